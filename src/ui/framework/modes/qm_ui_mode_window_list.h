@@ -12,8 +12,6 @@
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
-  X(WindowShopEditCircle, Menu_Focus_Edit_4B, QmUIWindowShopEditCircle) \
-  X(WindowShopEditBottom, Shop_Edit_Bottom, QmUIWindowShopEditBottom) \
   X(WindowRequestMain, Request_main, QmUIWindowRequest) \
   X(WindowRequestInfo, Request_Info, QmUIWindowRequestInfo) \
   X(WindowRequestSelect, Request_Select, QmUIWindowRequestSelect) \
@@ -95,6 +93,8 @@
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
   X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
+  X(WindowShopEditCircle, Menu_Focus_Edit_4B, QmUIWindowShopEditCircle) \
+  X(WindowShopEditBottom, Shop_Edit_Bottom, QmUIWindowShopEditBottom) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
@@ -232,8 +232,6 @@
   X(QmUIWindowCraftingDetail) \
   X(QmUIWindowItemUpgrade) \
   X(QmUIWindowItemUpgradeResult) \
-  X(QmUIWindowShopEditCircle) \
-  X(QmUIWindowShopEditBottom) \
   X(QmUIWindowRequest) \
   X(QmUIWindowRequestInfo) \
   X(QmUIWindowRequestSelect) \
