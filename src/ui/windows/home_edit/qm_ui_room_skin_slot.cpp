@@ -11,6 +11,8 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/characters/qm_camera.h"
+#include "src/context/edit/cd_edit_mode.h"
+#include "src/context/edit/cd_edit_mode_field.h"
 #include "src/context/home/cd_field.h"
 #include "src/context/inventory/cd_inventory_item.h"
 #include "src/field/grid/qm_field_area.h"
@@ -69,7 +71,13 @@ void QmUIRoomSkinSlot::OnClickEmpty(eQmFieldAreaKind kind) {
   if (!skins) return;
   skins->selectedSkinSlot = this;
   auto& part = kind == eQmFieldAreaKind::Floor ? skinItem_Floor : skinItem_Wall;
-  if (part) part->Clear();
+  // A part the working field still dresses keeps its skin, so that the pick replaces it (and the
+  // old one goes back to the inventory) instead of being laid over it and lost.
+  CDEditMode* edit = CDEditMode::Get();
+  std::shared_ptr<CDSkinItem> worn;
+  const bool dressed = edit && edit->EditField && edit->EditField->GetSkinItem(MyZoneUniqueKey, SkinTypeOf(kind), worn) &&
+                       worn && worn->Item_ID() > 0;
+  if (part && !dressed) part->Clear();
   if (const auto& picked = skins->GetTempInvenItem()) SetItemSlot(kind, picked);
 }
 

@@ -233,6 +233,14 @@ TEST_F(SkinSlotTest, TheSameSkinIsRefusedAndAnotherReplacesTheOldOneWhichGoesBac
   EXPECT_EQ(MessageIds().back(), 7025);
 }
 
+TEST_F(SkinSlotTest, APickTappedOnTheEmptyPartOfADressedWallReplacesItsSkinInsteadOfLosingIt) {
+  Pick(121);
+  Slot(34)->OnClickWall_Empty();
+  EXPECT_EQ(WorkingSkin(34, QmFieldSkinSlot::kWallSkin), 121);
+  EXPECT_EQ(WorkingCount(120), 1) << "the wallpaper it wore is back in the working inventory";
+  EXPECT_EQ(skins_->tempZoneToInvenSkins.size(), 1u);
+}
+
 TEST_F(SkinSlotTest, CancelPutsEverySkinBackAndTakesTheSoldSkinsGoldBack) {
   const int64_t gold = Edit().EditProfile->Gold();
   Pick(130);
