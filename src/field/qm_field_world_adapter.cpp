@@ -6,6 +6,7 @@
 #include "field/objects/qm_field_object.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_field_skin_manager.h"
+#include "field/placement/qm_field_skin_slot.h"
 #include "field/placement/qm_placement_object.h"
 #include "context/home/cd_field_object.h"
 #include "runtime/engine/game_object.h"
@@ -34,7 +35,12 @@ class QmFieldWorldAdapter::AreaView final : public IQmFieldArea {
     if (area_) area_->SetAreaSprite(name);
   }
   bool IsAreaSpriteLoadingCompleate() const override { return !area_ || area_->IsAreaSpriteLoadingCompleate(); }
-  void SetSlotIcon(eQmFieldAreaKind, int32_t, const std::string&) override {}
+  // The icon goes to the skin slot that stands for this area in the running skin edit.
+  void SetSlotIcon(eQmFieldAreaKind kind, int32_t atlasType, const std::string& icon) override {
+    QmFieldSkinManager* skins = QmFieldSkinManager::instance();
+    if (QmFieldSkinSlot* slot = skins && area_ ? skins->GetSkinSlot(area_.Get()) : nullptr)
+      slot->SetSlotIcon(kind, atlasType, icon);
+  }
 
  private:
   rt::Ref<QmFieldArea> area_;

@@ -15,19 +15,25 @@
 #include "src/field/overlay/qm_field_balloon_features.h"
 #include "src/field/placement/object_manager.h"
 #include "src/field/placement/qm_placement_object.h"
+#include "src/field/placement/qm_field_skin_manager.h"
 #include "src/field/placement/qm_room_edit_windows.h"
+#include "src/field/placement/qm_skin_edit_windows.h"
 #include "src/field/placement/qm_view_mode_window.h"
 #include "src/requests/qm_request_expansion.h"
 #include "src/requests/qm_request_room.h"
+#include "src/requests/qm_request_shop.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "src/ui/windows/dress_room/qm_ui_window_perfume.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
 #include "src/ui/windows/home_edit/qm_home_edit_item_windows.h"
 #include "src/ui/windows/item/qm_ui_window_item_info.h"
+#include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "src/ui/windows/item/qm_ui_window_popup_item_sell.h"
 #include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
+#include "src/ui/windows/home_edit/qm_ui_room_skin_slot.h"
 #include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_list.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_menu.h"
@@ -38,6 +44,8 @@
 #include "src/ui/windows/home_edit/qm_ui_window_viewmode.h"
 #include "src/ui/windows/home_edit/qm_ui_window_zone_open.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
+#include "src/ui/windows/home_edit/qm_ui_window_shop_edit_bottom.h"
+#include "src/ui/windows/home_edit/qm_ui_window_shop_edit_circle.h"
 
 namespace {
 
@@ -47,6 +55,8 @@ QmUIWindowRoomBottomEdit* Bar() { return QmUIWindowRoomBottomEdit::Current(); }
 class RoomEditWindows final : public QmNoRoomEditWindows {
  public:
   bool SetEditModeValue(const std::shared_ptr<CDFieldObject>& record, bool callFocusEdit) override {
+    // The copies of buy-and-place are held by the buy-and-place ring, not the edit bar.
+    if (QmUIWindowShopEditCircle::IsShopEdit) return true;
     QmUIWindowRoomBottomEdit* bar = Bar();
     return bar && bar->SetEditModeValue(nullptr, record, callFocusEdit);
   }
@@ -60,6 +70,7 @@ class RoomEditWindows final : public QmNoRoomEditWindows {
   }
   void ShowPositionFailed(int32_t messageId) override { home_edit::ShowMessage(messageId); }
   void ShowCircleUI(bool show) override {
+    if (QmUIWindowShopEditCircle::IsShopEdit) return;
     QmUIWindowObjectCircleUI* ring = QmUIWindowObjectCircleUI::Current();
     if (!ring) return;
     if (show)
@@ -92,6 +103,13 @@ class HomeWindows final : public QmNoHomeWindows {
   void RefreshCircleMenu() override {
     QmUIWindowObjectCircleUI* ring = QmUIWindowObjectCircleUI::Current();
     if (ring && ring->isShow) ring->UpdateFoodPasswordState();
+  }
+  // The buy-and-place bar's shown unit price is what a purchase entry carries.
+  std::optional<int64_t> GetTotalPriceByItemBuy(int32_t itemId, int32_t quantity) const override {
+    QmUIWindowShopEditBottom* bar = QmUIWindowShopEditBottom::Current();
+    std::optional<int64_t> unit = bar ? bar->ShownUnitPrice(itemId) : std::nullopt;
+    if (!unit) return std::nullopt;
+    return *unit * quantity;
   }
 };
 
@@ -134,6 +152,50 @@ class SlotEditWindows final : public QmSlotNoEditWindows {
     if (QmUIWindowRoomNameEdit* names = QmUIWindowRoomNameEdit::Current()) names->ShowSetRoomName(roomKey, currentName);
   }
   bool HasNewTag(int32_t roomKey) override { return QmUIWindowRoomList::HasNewTag(roomKey); }
+  void ShowCircleUI(const Quenmar::GameData::DBC_ShopGoods* goods, Goods_BuyPlaceType buyPlace, bool firstSetting) override {
+    if (QmUIWindowShopEditCircle* circle = QmUIWindowShopEditCircle::Current())
+      circle->ShowCircleUI(goods, buyPlace, firstSetting);
+  }
+  bool SetSkinByDrag(rt::GameObject* surface, const std::shared_ptr<CDInventoryStackItem>& item) override {
+    QmUIRoomSkinSlot* slot = surface ? surface->GetComponentInParent<QmUIRoomSkinSlot>(true) : nullptr;
+    if (!slot) return false;
+    slot->SetSkinByDrag(item);
+    return true;
+  }
+};
+
+// The inventory rows start placing a skin: the edit bar enters its skin edit with the slots of
+// the open zones, and the slots of the skin's kind light up.
+class SlotSkinEdit final : public IQmSlotSkinEdit {
+ public:
+  bool OnEdit_InvenToSkinSlot(int64_t itemClientKey) override {
+    QmFieldSkinManager* skins = QmFieldSkinManager::instance();
+    if (!skins) return false;
+    if (!skins->isShowSkinEdit) {
+      QmUIWindowRoomBottomEdit* bar = Bar();
+      if (bar) bar->SetSubState(eQmUISubState::SkinEdit);
+      skins->init(bar ? bar->GetGameObject() : nullptr);
+      if (!skins->CheckZoneCountAndShowSlots()) return false;
+    }
+    return skins->SetPickedInvenSkin(itemClientKey);
+  }
+  void ClearTempInvenItem() override {
+    if (QmFieldSkinManager* skins = QmFieldSkinManager::instance()) skins->ClearTempInvenItem();
+  }
+};
+
+// The skin manager's redraws and sub-state go to the edit bar.
+class SkinEditWindows final : public IQmSkinEditWindows {
+ public:
+  void SetSkinEditState() override {
+    if (QmUIWindowRoomBottomEdit* bar = Bar()) bar->SetSubState(eQmUISubState::SkinEdit);
+  }
+  void RefreshSkinList() override {
+    if (QmUIWindowRoomBottomEdit* bar = Bar()) bar->UpdateInventoryUIOnlySkinItem(true, home_edit::kSkinKindMax, true);
+  }
+  void RefreshInventoryList() override {
+    if (QmUIWindowRoomBottomEdit* bar = Bar()) bar->UpdateInventoryUI(false);
+  }
 };
 
 // The room requests ask the room list, the room menu and the swap loading window; the result
@@ -210,6 +272,11 @@ class HomeEditItemWindows final : public IQmHomeEditItemWindows {
                          std::function<void(int64_t)> use) override {
     if (QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo()) info->ShowItemInfo(stack, std::move(sell), std::move(use), false);
   }
+  void CloseItemWindows() override {
+    if (QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo(); info && info->IsShowWindow()) QmUIWindow::CloseWindow(info);
+    if (QmUIWindowPopupItemSell* sell = QmUIMode::WindowItemSell(); sell && sell->IsShowWindow())
+      QmUIWindow::CloseWindow(sell);
+  }
 };
 
 // The zone opening's result goes to the zone-open result window; the loading animation stays
@@ -234,6 +301,21 @@ class ZoneOpenResultWindows final : public IQmZoneOpenWindows {
 
  private:
   std::shared_ptr<IQmZoneOpenWindows> prev_;
+};
+
+// The top bar's perfume slots open the perfume removal window for their slot.
+class RoomTopPerfumeWindows final : public IQmRoomTopPerfumeWindows {
+ public:
+  void ShowPerfumeRemove(int32_t slotIndex) override {
+    QmUIWindowPerfumeRemove* remove = QmUIMode::WindowPerfumeRemove();
+    if (!remove) return;
+    remove->SetInfo(slotIndex);
+    if (!remove->IsShowWindow()) QmUIWindow::ShowWindow(remove);
+  }
+  void ClosePerfumeRemove() override {
+    QmUIWindowPerfumeRemove* remove = QmUIMode::WindowPerfumeRemove();
+    if (remove && remove->IsShowWindow()) QmUIWindow::CloseWindow(remove);
+  }
 };
 
 // The perfume context's notices go to the home's top bar.
@@ -313,6 +395,66 @@ class ZoneBalloonFeatures final : public QmFieldBalloonFeaturesLayer {
   }
 };
 
+// The purchase answers close buy-and-place, cancel it after a discount change and ask whether
+// the same goods can be bought again; every other call goes to what was installed before.
+class ShopEditWindows final : public IQmShopWindows {
+ public:
+  explicit ShopEditWindows(std::shared_ptr<IQmShopWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<IQmShopWindows>()) {}
+  void HideCircleUI() override {
+    if (QmUIWindowShopEditCircle* circle = QmUIWindowShopEditCircle::Current()) circle->HideCircleUI();
+    below_->HideCircleUI();
+  }
+  void CancelCircleUI() override {
+    if (QmUIWindowShopEditCircle* circle = QmUIWindowShopEditCircle::Current()) circle->OnButton_Cancel();
+    below_->CancelCircleUI();
+  }
+  void CheckContinueShopEditBuy(int32_t goodsId) override {
+    if (QmUIWindowShopEditBottom* bar = QmUIWindowShopEditBottom::Current())
+      bar->CheckContinueShopEditBuy(goodsId, true);
+    else
+      below_->CheckContinueShopEditBuy(goodsId);
+  }
+  void CloseItemInfo() override { below_->CloseItemInfo(); }
+  void CloseSetWindows() override { below_->CloseSetWindows(); }
+  void RefreshShopLayout() override { below_->RefreshShopLayout(); }
+  void RebuildCashShopList() override { below_->RebuildCashShopList(); }
+  void RefreshNpcShop() override { below_->RefreshNpcShop(); }
+  void FocusNpcShopGoods(int32_t goodsId) override { below_->FocusNpcShopGoods(goodsId); }
+  void RebuildNpcShopList() override { below_->RebuildNpcShopList(); }
+  void RefreshSetBuyLimits(int32_t itemId) override { below_->RefreshSetBuyLimits(itemId); }
+  void ReopenShop() override { below_->ReopenShop(); }
+  bool IsNpcShopShown() const override { return below_->IsNpcShopShown(); }
+  void NpcShopUpdateStockProcess() override { below_->NpcShopUpdateStockProcess(); }
+  void NpcShopNewGoodsStocked() override { below_->NpcShopNewGoodsStocked(); }
+  void SeasonPurchased(const std::vector<int32_t>& selection) override { below_->SeasonPurchased(selection); }
+  void CloseSeasonShop() override { below_->CloseSeasonShop(); }
+  void PromotionPurchased(int32_t promotionId, int32_t itemId, std::function<void()> onOk) override {
+    below_->PromotionPurchased(promotionId, itemId, std::move(onOk));
+  }
+
+ private:
+  std::shared_ptr<IQmShopWindows> below_;
+};
+
+// The daily mission's and the guide book's zone shortcuts open the zone opening window; the
+// step shortcut stays with what was installed before.
+class ZoneOpenShortcuts final : public IQmMissionShortcutWindows {
+ public:
+  explicit ZoneOpenShortcuts(std::shared_ptr<IQmMissionShortcutWindows> below) : below_(std::move(below)) {}
+  void OpenStepShortCut_Mission(const Quenmar::GameData::DBC_DailyMissionInfoTable& mission,
+                                Quenmar::GameData::Type_ShortcutType shortcutType, float progressValue,
+                                float targetValue) override {
+    if (below_) below_->OpenStepShortCut_Mission(mission, shortcutType, progressValue, targetValue);
+  }
+  void ShowZoneOpenReady(int32_t zoneId) override {
+    if (QmUIWindowZoneOpenReady* w = QmUIMode::WindowZoneOpenReady()) w->ShowZoneOpenReady(zoneId);
+  }
+
+ private:
+  std::shared_ptr<IQmMissionShortcutWindows> below_;
+};
+
 }  // namespace
 
 void QmWireWindowsHomeEdit() {
@@ -320,9 +462,14 @@ void QmWireWindowsHomeEdit() {
   FieldBalloonFeaturesSeam().Install(std::make_shared<ZoneBalloonFeatures>(FieldBalloonFeaturesSeam().Installed()));
   HomeEditItemWindowsSeam().Install(std::make_shared<HomeEditItemWindows>());
   SlotEditWindowsSeam().Install(std::make_shared<SlotEditWindows>());
+  SlotSkinEditSeam().Install(std::make_shared<SlotSkinEdit>());
+  SkinEditWindowsSeam().Install(std::make_shared<SkinEditWindows>());
+  ShopWindowsSeam().Install(std::make_shared<ShopEditWindows>(ShopWindowsSeam().Installed()));
+  MissionShortcutWindowsSeam().Install(std::make_shared<ZoneOpenShortcuts>(MissionShortcutWindowsSeam().Installed()));
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
   HomeWindowsSeam().Install(std::make_shared<HomeWindows>());
   PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
+  RoomTopPerfumeWindowsSeam().Install(std::make_shared<RoomTopPerfumeWindows>());
   RoomWindowsSeam().Install(std::make_shared<RoomWindows>(RoomWindowsSeam().Installed()));
   ViewModeWindowSeam().Install(std::make_shared<ViewModeWindow>());
   ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenResultWindows>(ZoneOpenWindowsSeam().Installed()));

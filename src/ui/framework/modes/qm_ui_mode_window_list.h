@@ -9,8 +9,6 @@
 
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
-  X(WindowShopEditCircle, Menu_Focus_Edit_4B, QmUIWindowShopEditCircle) \
-  X(WindowShopEditBottom, Shop_Edit_Bottom, QmUIWindowShopEditBottom) \
   X(WindowRequestMain, Request_main, QmUIWindowRequest) \
   X(WindowRequestInfo, Request_Info, QmUIWindowRequestInfo) \
   X(WindowRequestSelect, Request_Select, QmUIWindowRequestSelect) \
@@ -89,6 +87,8 @@
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
   X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
+  X(WindowShopEditCircle, Menu_Focus_Edit_4B, QmUIWindowShopEditCircle) \
+  X(WindowShopEditBottom, Shop_Edit_Bottom, QmUIWindowShopEditBottom) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
@@ -230,8 +230,6 @@
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
-  X(QmUIWindowShopEditCircle) \
-  X(QmUIWindowShopEditBottom) \
   X(QmUIWindowRequest) \
   X(QmUIWindowRequestInfo) \
   X(QmUIWindowRequestSelect) \

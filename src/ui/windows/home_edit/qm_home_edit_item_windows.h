@@ -28,6 +28,8 @@ class IQmHomeEditItemWindows {
   // stack's client key); no favourite button.
   virtual void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>& stack, std::function<void(int64_t)> sell,
                                  std::function<void(int64_t)> use) = 0;
+  // Closes the item info and the item sale window where shown.
+  virtual void CloseItemWindows() = 0;
 };
 
 class QmNoHomeEditItemWindows : public IQmHomeEditItemWindows {
@@ -37,6 +39,7 @@ class QmNoHomeEditItemWindows : public IQmHomeEditItemWindows {
   void ShowItemInfoById(int32_t, int32_t) override {}
   void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>&, std::function<void(int64_t)>,
                          std::function<void(int64_t)>) override {}
+  void CloseItemWindows() override {}
 };
 
 rt::Seam<IQmHomeEditItemWindows>& HomeEditItemWindowsSeam();

@@ -65,6 +65,7 @@ void RebuildSavedField(bool dynamicFirstSet) {
 
 void EndEditOfRegistry() {
   if (ObjectManager* registry = ObjectManager::instance()) registry->AllEditComplete();
+  if (QmFieldSkinManager* skins = QmFieldSkinManager::instance()) skins->HideAllSlots();
 }
 
 // Settles one entry against the objects new in this edit: a saved object needs no client key,

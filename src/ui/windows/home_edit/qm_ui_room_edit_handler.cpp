@@ -189,10 +189,9 @@ void QmUIRoomEditHandler::Confirm() {
     if (bar) bar->OnEdit_FieldObjectMove(FieldObject_ClientKey, record);
     registry->ClearAttatchObject();
   }
-  if (bar) {
-    bar->OnItemDrag = false;
-    bar->UpdateInventoryUI(true);
-  }
+  if (bar) bar->OnItemDrag = false;
+  if (skins) skins->HideAllSlots();
+  if (bar) bar->UpdateInventoryUI(true);
   if ((itemId == 0 || !bar || !bar->OnEdit_InvenToSameFieldObject(itemId)) && registry) registry->tempObjectClientKey = 0;
 }
 
@@ -201,8 +200,10 @@ void QmUIRoomEditHandler::OnCancelByType() {
   QmFieldSkinManager* skins = QmFieldSkinManager::instance();
   if (skins && skins->isShowSkinEdit) {
     if (bar) bar->SetFocusedItemClientKey(0);
+    skins->CancelSkinEdit();
   }
   if (ObjectManager* registry = ObjectManager::instance()) registry->EditCancel();
+  if (skins) skins->HideAllSlots();
   ReapplyViewMode();
   if (bar) bar->SetSubState(eQmUISubState::Window_Show);
 }
@@ -212,6 +213,10 @@ void QmUIRoomEditHandler::SetEditSkinMode() {
   if (!bar) return;
   bar->SetSubState(eQmUISubState::SkinEdit);
   bar->UpdateInventoryUIOnlySkinItem(false, home_edit::kSkinKindMax, true);
+  if (QmFieldSkinManager* skins = QmFieldSkinManager::instance()) {
+    skins->init(bar->GetGameObject());
+    skins->CheckZoneCountAndShowSlots();
+  }
 }
 
 void QmUIRoomEditHandler::OnMsgBox_SelecetAll_Fail(QmMsgBox&, QmMsgBoxAnswer) {
@@ -226,5 +231,6 @@ void QmUIRoomEditHandler::EditModeCancel(std::function<void()> onAfterCancelEdit
   if (registry && user && user->Home)
     if (auto field = user->Home->CurrentField()) registry->SettingRoom(field, false, false, false);
   if (registry) registry->AllEditComplete();
+  if (QmFieldSkinManager* skins = QmFieldSkinManager::instance()) skins->HideAllSlots();
   if (onAfterCancelEditFunc) onAfterCancelEditFunc();
 }

@@ -10,6 +10,7 @@
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/context/client_data.h"
+#include "src/context/character/cd_dress_room.h"
 #include "src/context/edit/cd_edit_mode.h"
 #include "src/context/edit/cd_room_swap.h"
 #include "src/context/profile/cd_profile.h"
@@ -45,15 +46,17 @@ using Quenmar::GameData::Ref_PriceType;
 using Quenmar::GameData::Ref_UIString;
 using namespace home_edit;
 
-rt::Seam<IQmNewPresetPrice>& NewPresetPriceSeam() {
-  static rt::Seam<IQmNewPresetPrice> seam("IQmNewPresetPrice", "windows", [] {
-    return std::shared_ptr<IQmNewPresetPrice>(std::make_shared<QmNoNewPresetPrice>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(NewPresetPriceSeam);
 
 namespace {
+
+// The new preset's price as the dress room's preset scene set it on the edited look.
+bool NewPresetPrice(Ref_PriceType& kind, int64_t& value) {
+  const auto& look = CDEditMode::Get()->EditCharactrEquip;
+  if (!look) return false;
+  kind = static_cast<Ref_PriceType>(look->ChangeBuyPriceType());
+  value = look->ChangeBuyPriceValue();
+  return true;
+}
 
 rt::Ref<QmUIWindowRoomNameEdit>& CurrentWindow() {
   static rt::Ref<QmUIWindowRoomNameEdit> window;
@@ -121,7 +124,7 @@ void QmUIWindowRoomNameEdit::ShowSetAvatarName(int64_t uniqueKey, const std::str
 void QmUIWindowRoomNameEdit::ShowSetAddAvatar(const std::string& name) {
   Ref_PriceType kind{};
   int64_t value = 0;
-  const bool priced = NewPresetPriceSeam().Get().Price(kind, value);
+  const bool priced = NewPresetPrice(kind, value);
   CDRoomNameEdit::Get()->InitViewPrice(Game(Ref_GameString::AddAvatar_PopUp_Name), Game(Ref_GameString::AddAvatar_PopUp_Desc),
                                        Game(Ref_GameString::AddAvatar_PopUp_AddBtn), priced ? SmallIcon(kind) : "",
                                        priced ? QmUtil::GetComma(value) : "");
@@ -235,7 +238,7 @@ void QmUIWindowRoomNameEdit::ChangeAddAvatar() {
   }
   Ref_PriceType kind{};
   int64_t price = 0;
-  if (!NewPresetPriceSeam().Get().Price(kind, price)) return;
+  if (!NewPresetPrice(kind, price)) return;
   CDUser* user = ClientData::MyUser();
   if (!user || !user->Profile || !user->Profile->PaymentPrice(kind, price, true)) {
     QmUtil::ShowNotEnoughValueMsgBox(kind);

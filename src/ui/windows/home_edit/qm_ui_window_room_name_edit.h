@@ -21,18 +21,6 @@ enum class Ref_PriceType : int32_t;
 class QmMsgBox;
 enum class QmMsgBoxAnswer : int32_t;
 
-// The price of a new avatar preset as the dress room's preset scene states it for the edited
-// look (kind and value); until the dress room lands there is none, and no preset is bought.
-class IQmNewPresetPrice {
- public:
-  virtual ~IQmNewPresetPrice() = default;
-  virtual bool Price(Quenmar::GameData::Ref_PriceType& kind, int64_t& value) = 0;
-};
-class QmNoNewPresetPrice : public IQmNewPresetPrice {
- public:
-  bool Price(Quenmar::GameData::Ref_PriceType&, int64_t&) override { return false; }
-};
-rt::Seam<IQmNewPresetPrice>& NewPresetPriceSeam();
 
 class QmUIWindowRoomNameEdit : public QmUIWindow {
  public:

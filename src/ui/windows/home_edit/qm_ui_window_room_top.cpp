@@ -45,7 +45,7 @@ RT_MESSAGE_NAMES(QmUIWindowRoomTopMessages, QM_UI_WINDOW_ROOM_TOP_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_WINDOW_ROOM_TOP_MESSAGES)
 
 rt::Seam<IQmRoomTopPerfumeWindows>& RoomTopPerfumeWindowsSeam() {
-  static rt::Seam<IQmRoomTopPerfumeWindows> seam("IQmRoomTopPerfumeWindows", "windows", [] {
+  static rt::Seam<IQmRoomTopPerfumeWindows> seam("IQmRoomTopPerfumeWindows", "", [] {
     return std::shared_ptr<IQmRoomTopPerfumeWindows>(std::make_shared<QmNoRoomTopPerfumeWindows>());
   });
   return seam;

@@ -246,6 +246,7 @@ struct RecordingItemWindows : IQmHomeEditItemWindows {
   void ShowItemInfoById(int32_t, int32_t) override {}
   void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>&, std::function<void(int64_t)>,
                          std::function<void(int64_t)>) override {}
+  void CloseItemWindows() override {}
 };
 
 class RoomEditSaleTest : public RoomEditTest {

@@ -12,20 +12,11 @@
 #include "runtime/ui/text/markup.h"
 #include "src/network/qm_server_constants.h"
 #include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "src/context/character/cd_dress_room.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 
 namespace home_edit_test {
 namespace {
-
-struct FixedPresetPrice : IQmNewPresetPrice {
-  Quenmar::GameData::Ref_PriceType kind = Quenmar::GameData::Ref_PriceType::GOLD;
-  int64_t value = 300;
-  bool Price(Quenmar::GameData::Ref_PriceType& k, int64_t& v) override {
-    k = kind;
-    v = value;
-    return true;
-  }
-};
 
 class RoomNameEditTest : public ::testing::Test, public HomeEditStage {
  protected:
@@ -138,16 +129,19 @@ TEST_F(RoomNameEditTest, APetRenameAsksFreeOrPaidWithTheNameAsWritten) {
 }
 
 TEST_F(RoomNameEditTest, ANewPresetForGoldIsBoughtWithoutAQuestionAndForCashAsks) {
-  auto price = std::make_shared<FixedPresetPrice>();
-  NewPresetPriceSeam().Install(price);
+  // The dress room's preset scene priced the edited look.
+  if (!Edit().EditCharactrEquip) Edit().EditCharactrEquip = std::make_shared<CDEditModeCharacterEquip>();
+  CDEditModeCharacterEquip& look = *Edit().EditCharactrEquip;
+  look.SetChangeBuyPriceType(static_cast<int32_t>(Quenmar::GameData::Ref_PriceType::GOLD));
+  look.SetChangeBuyPriceValue(300);
   names_->ShowSetAddAvatar("Look 2");
   harness_.Step(2);
   EXPECT_EQ(CDRoomNameEdit::Get()->ChangePriceString().value_or(""), "300");
   names_->OnClick_Change();
   EXPECT_TRUE(MessageIds().empty()) << "gold: no question";
 
-  price->kind = Quenmar::GameData::Ref_PriceType::CASH;
-  price->value = 5;
+  look.SetChangeBuyPriceType(static_cast<int32_t>(Quenmar::GameData::Ref_PriceType::CASH));
+  look.SetChangeBuyPriceValue(5);
   SetCash(20);
   names_->ShowSetAddAvatar("Look 3");
   names_->OnClick_Change();
