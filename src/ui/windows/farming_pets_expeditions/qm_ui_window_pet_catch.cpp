@@ -109,6 +109,9 @@ void QmUIWindowPetCatchSuccess::OnShowBefore() {
   UpdateScrollView();
 }
 
+// The button row is laid out again once it is visible: an aligner skips hidden children.
+void QmUIWindowPetCatchSuccess::OnShowAfter() { UpdateButtons(); }
+
 void QmUIWindowPetCatchSuccess::OnHideAfter() {
   if (QmUILayoutScrollView* list = m_petLayoutScroll.Get()) list->ClearLayout(true);
   if (QmObjectHandler* stage = m_petObjHandler.Get()) stage->DespawnObject(false);

@@ -54,6 +54,7 @@ class QmUIWindowPetCatchSuccess : public QmUIWindow {
  protected:
   void OnAwakeUI() override;
   void OnShowBefore() override;
+  void OnShowAfter() override;
   void OnHideAfter() override;
 };
 
