@@ -6,6 +6,8 @@
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"
+#include "requests/qm_request_pet.h"
+#include "requests/qm_request_pet_care.h"
 #include "requests/qm_request_pet_feeding.h"
 #include "requests/qm_request_plates.h"
 #include "requests/qm_request_reserved_farming.h"
@@ -16,7 +18,9 @@
 #include "src/ui/windows/item/qm_item_info_neighbours.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
+#include "src/ui/windows/qm_ui_window_main_menu.h"
 
 void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
@@ -31,4 +35,9 @@ void QmWireWindowsFarming() {
   PetCareWindowsSeam().Install(MakePetCareWindows());
   PetWindowsSeam().Install(MakePetWindows());
   ItemInfoNeighboursSeam().Install(MakeFarmingItemInfoNeighbours(ItemInfoNeighboursSeam().Installed()));
+  // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
+  PetHouseWindowsSeam().Install(MakePetCatchHouseWindows(PetHouseWindowsSeam().Installed()));
+  PetFieldSeam().Install(MakePetCatchField(PetFieldSeam().Installed()));
+  MainMenuWindowsSeam().Install(MakePetCatchMainMenu(MainMenuWindowsSeam().Installed()));
+  ExtendWindowsSeam().Install(MakePetHouseExtendWindows(ExtendWindowsSeam().Installed()));
 }

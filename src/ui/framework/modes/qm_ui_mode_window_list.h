@@ -28,9 +28,6 @@
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
   X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
-  X(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo) \
-  X(WindowPetEvolutionReady, Pet_Evolution_Ready, QmUIWindowPetEvolutionReady) \
-  X(WindowPetEvolutionResult, Pet_Evolution_Result, QmUIWindowPetEvolutionResult) \
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
   X(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat) \
@@ -43,8 +40,6 @@
   X(WindowPetReady, Pet_Ready, QmUIWindowPetReady) \
   X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
   X(WindowPetAction, Pet_Action, QmUIWindowPetAction) \
-  X(WindowPetFail, Pet_Taming_Fail, QmUIWindowPetCatchFail) \
-  X(WindowPetCatchSuccess, Pet_Taming_Success, QmUIWindowPetCatchSuccess) \
   X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
   X(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild) \
   X(WindowGuildReward, Guild_Popup_Reward, QmUIWindowPopupGuildRewardInfo) \
@@ -173,6 +168,11 @@
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
+  X(WindowPetEvolutionResult, Pet_Evolution_Result, QmUIWindowPetEvolutionResult) \
+  X(WindowPetEvolutionReady, Pet_Evolution_Ready, QmUIWindowPetEvolutionReady) \
+  X(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo) \
+  X(WindowPetFail, Pet_Taming_Fail, QmUIWindowPetCatchFail) \
+  X(WindowPetCatchSuccess, Pet_Taming_Success, QmUIWindowPetCatchSuccess) \
   X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
   X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
   X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
@@ -249,9 +249,6 @@
   X(QmUIWindowPopupPurchase) \
   X(QmUIWindowPetHouse) \
   X(QmUIWindowPetHouseTooltip) \
-  X(QmUIWindowPetPopupInfo) \
-  X(QmUIWindowPetEvolutionReady) \
-  X(QmUIWindowPetEvolutionResult) \
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
   X(QmUIWindowSquareChat) \
@@ -263,8 +260,6 @@
   X(QmUIWindowPetReady) \
   X(QmUIWindowPetTamBg) \
   X(QmUIWindowPetAction) \
-  X(QmUIWindowPetCatchFail) \
-  X(QmUIWindowPetCatchSuccess) \
   X(QmUIWindowPetProgress) \
   X(QmUIWindowGuild) \
   X(QmUIWindowPopupGuildRewardInfo) \

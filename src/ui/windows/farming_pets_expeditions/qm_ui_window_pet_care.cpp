@@ -50,7 +50,7 @@
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 
 using namespace Quenmar::GameData;
 
@@ -432,12 +432,12 @@ void QmUIWindowPetCare::OnButton_PassPetFoodCoolTime() {
 }
 
 void QmUIWindowPetCare::OnButton_PetInfo() {
-  const auto& show = PetInfoPopupSeam().Get();
-  if (!show) return;
+  QmUIWindowPetPopupInfo* info = QmUIMode::WindowPetPopupInfo();
+  if (!info) return;
   if (IsPetCareMode()) {
-    if (std::shared_ptr<CDPet> pet = EquippedPet()) show(pet);
+    if (std::shared_ptr<CDPet> pet = EquippedPet()) info->SetInfo(pet);
   } else if (QmUIMode::Current() == eQmUIMode::HotAirBalloon_Main) {
-    if (std::shared_ptr<CDPet> pet = CDPetCare::Get()->Pet()) show(pet);
+    if (std::shared_ptr<CDPet> pet = CDPetCare::Get()->Pet()) info->SetInfo(pet);
   }
 }
 

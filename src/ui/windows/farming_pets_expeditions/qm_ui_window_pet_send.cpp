@@ -19,6 +19,7 @@
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/framework/tooltips/qm_ui_tooltips.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 
 using namespace Quenmar::GameData;
 
@@ -32,12 +33,6 @@ QM_UI_WINDOW_REGISTER(WindowPetSend, Pet_Send, QmUIWindowPetSend)
   X(OnButton_ItemInfo_04) X(OnButton_ItemInfo_05) X(OnButton_BonusItemInfo_01) X(OnButton_BonusItemInfo_02) X(OnButton_Close)
 RT_MESSAGE_NAMES(QmUIPetSendMessages, QM_UI_PET_SEND_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_PET_SEND_METHODS)
-
-rt::Seam<std::function<void(const std::shared_ptr<CDPet>&)>>& PetInfoPopupSeam() {
-  static rt::Seam<std::function<void(const std::shared_ptr<CDPet>&)>> seam("PetInfoPopup", "windows");
-  return seam;
-}
-RT_SEAM_AT_START(PetInfoPopupSeam);
 
 namespace {
 
@@ -145,7 +140,7 @@ void QmUIWindowPetSend::OnButton_Send() {
 
 void QmUIWindowPetSend::OnButton_PetInfo() {
   if (!m_pet) return;
-  if (const auto& show = PetInfoPopupSeam().Get(); show) show(m_pet);
+  if (QmUIWindowPetPopupInfo* info = QmUIMode::WindowPetPopupInfo()) info->SetInfo(m_pet);
 }
 
 void QmUIWindowPetSend::OnButton_Close() {

@@ -5,11 +5,9 @@
 // caught leaves the taming scene as well.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
 #include "src/ui/framework/qm_ui_window.h"
 
@@ -73,6 +71,3 @@ class QmUIWindowPetSend : public QmUIWindow {
   std::shared_ptr<CDPet> m_pet;
   const Quenmar::GameData::DBC_PetData* m_dbcPetData = nullptr;
 };
-
-// The pet info popup for one pet; its window installs it (until then nothing opens).
-rt::Seam<std::function<void(const std::shared_ptr<CDPet>&)>>& PetInfoPopupSeam();

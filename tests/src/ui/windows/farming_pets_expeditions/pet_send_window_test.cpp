@@ -13,7 +13,9 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/tooltips/qm_ui_tooltips.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
+#include "context/pet/cd_pet_evolution.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "../windows_pictures.h"
 
@@ -106,10 +108,13 @@ TEST_F(PetSendWindowTest, TooltipsShowOnlyForFilledPositionsAndTheNameIsPlainTex
   EXPECT_TRUE(tip->IsShowWindow());
   EXPECT_EQ(CDTooltipString::Shared()->TooltipText(), std::optional<std::string>("spore"));
 
-  std::shared_ptr<CDPet> asked;
-  PetInfoPopupSeam().Install([&asked](const std::shared_ptr<CDPet>& pet) { asked = pet; });
   w->OnButton_PetInfo();
-  EXPECT_EQ(asked, w->pet());
+  RunBatches();
+  h.Step(20);
+  QmUIWindowPetPopupInfo* info = QmUIMode::WindowPetPopupInfo();
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->IsShowWindow());
+  EXPECT_EQ(CDPetData::Get()->Pet(), w->pet());
 }
 
 TEST_F(PetSendWindowTest, SendingTheCaughtPetLeavesTheTamingSceneAndAHousePetOnlyTheSendMode) {

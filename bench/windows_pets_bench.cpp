@@ -1,0 +1,96 @@
+// The pet windows' fills: the catch window's pet house of 500 pets sorted (the equipped one
+// first) and laid out with its storage rows, and the pet info popup made from its template and
+// filled for one pet.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "bench_tables.h"
+#include "bench_ui_scene.h"
+#include "bench_world.h"
+#include "context/client_data.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_house.h"
+#include "context/user/cd_user.h"
+#include "network/messages/home_records.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/game_object.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
+
+namespace bench_windows_pets {
+
+void BM_PetHouseOf500PetsFilledAndSorted(benchmark::State& state) {
+  constexpr int kPets = 500;
+  rt::ResetGlobalState();
+  bench_support::OpenTables(
+      "INSERT INTO PetHouseExpend (PetHouseId, PetHouseSlotNum, PetHouseBuyPriceType, PetHouseBuyPriceValue) VALUES"
+      " (1, 520, 0, 0);"
+      "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1);");
+  bench_support::World world;
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  CDPetHouse& house = *ClientData::MyUser()->PetHouse;
+  house.SetpetHouseId(1);
+  for (int i = 0; i < kPets; ++i) {
+    UserPetInfo record;
+    record.petUid = 1000 + i;
+    record.petId = 5;
+    record.petName = "pet" + std::to_string(i);
+    record.isEquip = i == kPets / 2;
+    house.AddPet(record);
+  }
+  auto caught = std::make_shared<CDPet>();
+  caught->PetUid = 1;
+  caught->PetId = 5;
+  caught->IsTemp = true;
+  house.SetTempPet(caught);
+  bench_support::UiScene scene = bench_support::MakeUiScene();
+  auto* w = bench_support::MakeFromSourceTemplate<QmUIWindowPetCatchSuccess>(scene, "Pet_Taming_Success");
+  if (!w) {
+    state.SkipWithError("no catch window");
+    return;
+  }
+  std::mt19937 shuffle(7);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::shuffle(house.PetList.begin(), house.PetList.end(), shuffle);
+    state.ResumeTiming();
+    w->UpdateScrollView();
+  }
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_PetHouseOf500PetsFilledAndSorted)->Unit(benchmark::kMicrosecond);
+
+void BM_PetInfoPopupMadeFromItsTemplateAndFilled(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::OpenTables("INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1);");
+  bench_support::World world;
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  UserPetInfo record;
+  record.petUid = 50;
+  record.petId = 5;
+  record.petName = "mochi";
+  ClientData::MyUser()->PetHouse->AddPet(record);
+  std::shared_ptr<CDPet> pet = ClientData::MyUser()->PetHouse->GetPet(50);
+  bench_support::UiScene scene = bench_support::MakeUiScene();
+  bench_support::SourceTemplate("Pet_popup_info");
+  for (auto _ : state) {
+    auto* w = bench_support::MakeFromSourceTemplate<QmUIWindowPetPopupInfo>(scene, "Pet_popup_info");
+    if (!w) {
+      state.SkipWithError("no info popup");
+      return;
+    }
+    w->SetInfo(pet);
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(w->GetGameObject());
+    state.ResumeTiming();
+  }
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_PetInfoPopupMadeFromItsTemplateAndFilled)->Unit(benchmark::kMicrosecond);
+
+}  // namespace bench_windows_pets

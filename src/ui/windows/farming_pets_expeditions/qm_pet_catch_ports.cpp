@@ -1,0 +1,136 @@
+#include "src/ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
+
+#include <optional>
+#include <utility>
+
+#include "requests/qm_request_pet.h"
+#include "requests/qm_request_pet_care.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "context/client_data.h"
+#include "context/inventory/cd_popup_extend.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_house.h"
+#include "context/user/cd_user.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_evolution.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
+#include "src/ui/windows/qm_ui_window_main_menu.h"
+
+namespace {
+
+QmUIWindowPetCatchSuccess* ShownCatchSuccess() {
+  QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess();
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+
+// Only a shown window is fetched: the taming scene's windows are not made just to be closed.
+void CloseIfShown(eQmWindowType type) {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  if (mgr && mgr->IsShowWindow(type)) QmUIWindow::CloseWindow(mgr->GetWindow(type));
+}
+
+class CatchHouseWindows final : public IQmPetHouseWindows {
+ public:
+  explicit CatchHouseWindows(std::shared_ptr<IQmPetHouseWindows> previous) : previous_(std::move(previous)) {}
+
+  void ShowCaughtPet() override {
+    CloseIfShown(eQmWindowType::Pet_TamBG);
+    CloseIfShown(eQmWindowType::Pet_Action);
+    if (QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess()) w->ShowPetCatch();
+    if (previous_) previous_->ShowCaughtPet();
+  }
+  void PetRenamed(const std::shared_ptr<CDPet>& pet) override {
+    if (QmUIWindowPetPopupInfo* info = QmUIMode::WindowPetPopupInfo(); info && info->IsShowWindow())
+      info->OnEndRenamePet(pet ? pet->PetName().value_or("") : "");
+    if (QmUIWindowPetCatchSuccess* w = ShownCatchSuccess()) w->UpdatePetInfo(pet);
+    if (previous_) previous_->PetRenamed(pet);
+  }
+
+  void ShowEvolutionResult(int32_t petId, int32_t evolutionStep) override {
+    if (QmUIWindowPetEvolutionResult* w = QmUIMode::WindowPetEvolutionResult()) w->SetInfo(petId, evolutionStep);
+    if (previous_) previous_->ShowEvolutionResult(petId, evolutionStep);
+  }
+  void UpdatePetHouse() override {
+    if (previous_) previous_->UpdatePetHouse();
+  }
+  void ResetTamingFood() override {
+    if (previous_) previous_->ResetTamingFood();
+  }
+  void ShowTamingPet(int32_t petId, int32_t grade) override {
+    if (previous_) previous_->ShowTamingPet(petId, grade);
+  }
+  void StartCatchGame(int32_t foodItemId, bool isSuccess, int32_t petId, int32_t buffId) override {
+    if (previous_) previous_->StartCatchGame(foodItemId, isSuccess, petId, buffId);
+  }
+  void ShowPetHouseExpanded(int32_t beforePetHouseId, int32_t afterPetHouseId) override {
+    if (previous_) previous_->ShowPetHouseExpanded(beforePetHouseId, afterPetHouseId);
+  }
+  void ShowExploreReward(const ConfirmExplorePetRes& res) override {
+    if (previous_) previous_->ShowExploreReward(res);
+  }
+
+ private:
+  std::shared_ptr<IQmPetHouseWindows> previous_;
+};
+
+class CatchField final : public IQmPetField {
+ public:
+  explicit CatchField(std::shared_ptr<IQmPetField> previous) : previous_(std::move(previous)) {}
+  void DespawnMyPet() override {
+    if (previous_) previous_->DespawnMyPet();
+  }
+  void SpawnMyPet() override {
+    if (previous_) previous_->SpawnMyPet();
+  }
+  void RemovePetBuffBalloons() override {
+    if (previous_) previous_->RemovePetBuffBalloons();
+  }
+  void RefreshPetWindows() override {
+    if (previous_) previous_->RefreshPetWindows();
+    if (QmUIWindowPetCatchSuccess* w = ShownCatchSuccess()) w->UpdateScrollView();
+  }
+
+ private:
+  std::shared_ptr<IQmPetField> previous_;
+};
+
+class PetHouseExtendWindows final : public IQmExtendWindows {
+ public:
+  explicit PetHouseExtendWindows(std::shared_ptr<IQmExtendWindows> previous) : previous_(std::move(previous)) {}
+  std::optional<int32_t> PetHouseStep() const override {
+    CDUser* user = ClientData::MyUser();
+    if (user && user->PetHouse) return user->PetHouse->petHouseId();
+    return previous_ ? previous_->PetHouseStep() : std::nullopt;
+  }
+  std::optional<int64_t> MineFieldObjectUniqueKey() const override {
+    return previous_ ? previous_->MineFieldObjectUniqueKey() : std::nullopt;
+  }
+
+ private:
+  std::shared_ptr<IQmExtendWindows> previous_;
+};
+
+class CatchMainMenu final : public QmMainMenuWindowsLayer {
+ public:
+  using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
+  void ShowTempPetCatch() override {
+    if (QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess()) w->ShowPetCatch();
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<IQmPetHouseWindows> MakePetCatchHouseWindows(std::shared_ptr<IQmPetHouseWindows> previous) {
+  return std::make_shared<CatchHouseWindows>(std::move(previous));
+}
+std::shared_ptr<IQmPetField> MakePetCatchField(std::shared_ptr<IQmPetField> previous) {
+  return std::make_shared<CatchField>(std::move(previous));
+}
+std::shared_ptr<IQmExtendWindows> MakePetHouseExtendWindows(std::shared_ptr<IQmExtendWindows> previous) {
+  return std::make_shared<PetHouseExtendWindows>(std::move(previous));
+}
+std::shared_ptr<IQmMainMenuWindows> MakePetCatchMainMenu(std::shared_ptr<IQmMainMenuWindows> previous) {
+  return std::make_shared<CatchMainMenu>(std::move(previous));
+}

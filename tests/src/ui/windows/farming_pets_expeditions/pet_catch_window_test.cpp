@@ -1,0 +1,298 @@
+// The catch results: the house with one storage row per free place (the equipped pet first and
+// the first storage row focused), the house's fill and last expansion, the tooltip each row
+// asks for, the keep, send, info and expand buttons, opening only with a caught pet, the reply
+// ports that show and redraw it, and the fail window.
+
+#include <set>
+
+#include "farming_windows_fixture.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
+#include "context/pet/cd_pet_house.h"
+#include "foundation/task/qm_task_group.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "requests/qm_request_pet.h"
+#include "requests/qm_request_pet_care.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/characters/handler/qm_object_handler.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/activity/qm_ui_layout_pet_house_slot.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
+#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "context/pet/cd_pet_evolution.h"
+#include "../windows_pictures.h"
+
+namespace farming_windows_test {
+namespace {
+
+using Row = QmUILayoutPetHouseSlot;
+
+// House step 1 holds 5 pets, step 2 holds 6.
+constexpr const char* kPetTables =
+    "INSERT INTO PetHouseExpend (PetHouseId, PetHouseSlotNum, PetHouseBuyPriceType, PetHouseBuyPriceValue) VALUES"
+    " (1, 5, 0, 0), (2, 6, 0, 100);"
+    "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1), (6, 'kuro', 2);"
+    "INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, Name_Jpn) VALUES (55, 1, 'white', 1, 'bone');";
+constexpr const char* kKeep = "QmRequest.SendToPetInventory";
+
+struct Tip {
+  int64_t uid;
+  int32_t option;
+  eQmPetTooltipType type;
+};
+
+class PetCatchWindowTest : public FarmingWindowsTest {
+ protected:
+  PetCatchWindowTest() : FarmingWindowsTest(true, kPetTables) {
+    QmNetGameData::Get()->PetHouseExpandData_LastID = 2;
+    PetHouseTooltipSeam().Install(QmPetHouseTooltipShow(
+        [this](const std::shared_ptr<CDPet>& pet, rt::Transform*, int32_t option, eQmPetTooltipType type) {
+          tips.push_back({pet ? pet->PetUid : 0, option, type});
+        }));
+  }
+
+  std::shared_ptr<CDPet> Keep(int64_t uid, bool equipped) {
+    UserPetInfo record;
+    record.petUid = uid;
+    record.petId = 5;
+    record.petName = "pet" + std::to_string(uid);
+    record.isEquip = equipped;
+    EXPECT_TRUE(House().AddPet(record));
+    return House().GetPet(uid);
+  }
+  std::shared_ptr<CDPet> Catch(int64_t uid = 900) {
+    auto pet = std::make_shared<CDPet>();
+    pet->PetUid = uid;
+    pet->PetId = 6;
+    pet->IsTemp = true;
+    pet->SetPetName(std::string("kuro"));
+    House().SetTempPet(pet);
+    return pet;
+  }
+  // A house at `step` with `stored` pets put away and, when asked, an equipped one added last.
+  void Fill(int32_t step, int stored, bool equipped) {
+    House().SetpetHouseId(step);
+    for (int i = 0; i < stored; ++i) Keep(100 + i, false);
+    if (equipped) Keep(200, true);
+  }
+  QmUIWindowPetCatchSuccess* Open() {
+    QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess();
+    EXPECT_NE(w, nullptr);
+    if (!w) return nullptr;
+    w->ShowPetCatch();
+    RunBatches();
+    h.Step(20);
+    return w;
+  }
+  std::vector<Row*> Rows(QmUIWindowPetCatchSuccess* w) {
+    std::vector<Row*> rows;
+    for (QmUILayoutItem* item : w->m_petLayoutScroll->GetLayoutItems())
+      if (Row* row = item ? item->GetDrawItem<Row>() : nullptr) rows.push_back(row);
+    return rows;
+  }
+  static std::shared_ptr<CDPet> PetOf(const Row* row) {
+    const auto data = row->GetDrawData<Row::SlotData>();
+    return data ? data->m_pet : nullptr;
+  }
+  void LeaveModes() {
+    while (QmUIMode::Current() != QmUIMode::Default()) QmUIMode::End(QmUIMode::Current(), 0);
+    RunBatches();
+    h.Step(20);
+  }
+  CDPetHouse& House() { return *User().PetHouse; }
+  static bool Shown(const rt::GameObject* go) { return go && go->ActiveSelf(); }
+
+  std::vector<Tip> tips;
+};
+
+TEST_F(PetCatchWindowTest, TheHouseListsItsPetsEquippedFirstThenOneStorageRowPerFreePlace) {
+  Fill(1, 3, true);
+  const std::shared_ptr<CDPet> caught = Catch();
+  QmUIWindowPetCatchSuccess* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Pet_Taming);
+  EXPECT_EQ(CDPetTaming::Get()->tempPet(), caught);
+  EXPECT_EQ(w->m_petObjHandler->DisplayPetID, 6);
+
+  const std::vector<Row*> rows = Rows(w);
+  ASSERT_EQ(rows.size(), 6u) << "four pets and two free places";
+  EXPECT_EQ(PetOf(rows[0])->PetUid, 200) << "the equipped pet first";
+  EXPECT_TRUE(Shown(rows[0]->m_togetherWidget.Get()));
+  for (size_t i = 1; i < 4; ++i) {
+    EXPECT_EQ(PetOf(rows[i])->PetUid, static_cast<int64_t>(99 + i)) << "stored pets keep their order";
+    EXPECT_TRUE(Shown(rows[i]->m_invenWidget.Get()));
+  }
+  for (size_t i = 4; i < 6; ++i) {
+    EXPECT_EQ(PetOf(rows[i]), caught);
+    EXPECT_TRUE(Shown(rows[i]->m_storageWidget.Get()));
+    EXPECT_FALSE(Shown(rows[i]->m_invenWidget.Get()));
+  }
+  EXPECT_EQ(CDPetTaming::Get()->PetSlotCount(), 3);
+  EXPECT_EQ(CDPetTaming::Get()->PetSlotMaxCount(), 5);
+  EXPECT_FALSE(CDPetTaming::Get()->IsMaxSlotCount());
+  EXPECT_TRUE(CDPetTaming::Get()->IsEquipPet());
+
+  // Hiding empties the list and the stage.
+  QmUIWindow::ForceCloseWindow(w);
+  h.Step(5);
+  EXPECT_TRUE(w->m_petLayoutScroll->GetLayoutItems().empty());
+}
+
+TEST_F(PetCatchWindowTest, AFullHouseAtItsLastStepShowsNoStorageRowAndTheCaughtPetCanStillGoAlong) {
+  Fill(2, 6, false);
+  Catch();
+  QmUIWindowPetCatchSuccess* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  EXPECT_EQ(Rows(w).size(), 6u);
+  for (Row* row : Rows(w)) EXPECT_FALSE(Shown(row->m_storageWidget.Get()));
+  EXPECT_TRUE(CDPetTaming::Get()->IsMaxSlotCount());
+  EXPECT_FALSE(CDPetTaming::Get()->IsEquipPet());
+  w->OnButton_Together();
+  EXPECT_TRUE(Queued(kKeep));
+}
+
+TEST_F(PetCatchWindowTest, NothingOpensWithoutACaughtPet) {
+  Fill(1, 1, false);
+  QmUIWindowPetCatchSuccess* w = Open();
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->IsShowWindow());
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Pet_Taming);
+}
+
+TEST_F(PetCatchWindowTest, EachRowAsksForTheTooltipOfItsKind) {
+  struct Case {
+    const char* what;
+    int stored;
+    eQmPetTooltipType equippedTip;
+  };
+  for (const Case& c : {Case{"a free place", 1, eQmPetTooltipType::Tooltip_House},
+                        Case{"a full house", 5, eQmPetTooltipType::Tooltip_Send}}) {
+    SCOPED_TRACE(c.what);
+    House().PetList.clear();
+    Fill(1, c.stored, true);
+    Catch();
+    QmUIWindowPetCatchSuccess* w = Open();
+    ASSERT_TRUE(w && w->IsShowWindow());
+    tips.clear();
+    const std::vector<Row*> rows = Rows(w);
+    ASSERT_GE(rows.size(), 2u);
+    for (Row* row : {rows[0], rows[1]}) w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, row);
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_EQ(tips[0].uid, 200);
+    EXPECT_EQ(tips[0].type, c.equippedTip);
+    EXPECT_EQ(tips[1].type, eQmPetTooltipType::Tooltip_PetCatch);
+    EXPECT_EQ(tips[0].option, 14);
+    QmUIWindow::ForceCloseWindow(w);
+    LeaveModes();
+  }
+}
+
+TEST_F(PetCatchWindowTest, TheSendInfoAndExpandButtonsActOnTheCaughtPet) {
+  Fill(1, 1, false);
+  const std::shared_ptr<CDPet> caught = Catch();
+  QmUIWindowPetCatchSuccess* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  w->OnButton_TempPetInfo();
+  RunBatches();
+  h.Step(20);
+  QmUIWindowPetPopupInfo* info = QmUIMode::WindowPetPopupInfo();
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->IsShowWindow());
+  EXPECT_EQ(CDPetData::Get()->Pet(), caught);
+  QmUIWindow::ForceCloseWindow(info);
+  w->OnButton_SendCenter();
+  RunBatches();
+  h.Step(20);
+  QmUIWindowPetSend* send = QmUIMode::WindowPetSend();
+  ASSERT_TRUE(send);
+  EXPECT_TRUE(send->IsShowWindow());
+  EXPECT_EQ(send->pet(), caught);
+}
+
+TEST_F(PetCatchWindowTest, TheRepliesShowTheCaughtPetAndRedrawItsRows) {
+  Fill(1, 2, false);
+  QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess();
+  ASSERT_TRUE(w);
+  const auto windows = MakePetCatchHouseWindows(nullptr);
+  const auto field = MakePetCatchField(nullptr);
+  // Not shown: the redraws do nothing.
+  field->RefreshPetWindows();
+  EXPECT_FALSE(w->IsShowWindow());
+
+  Catch();
+  windows->ShowCaughtPet();
+  RunBatches();
+  h.Step(20);
+  ASSERT_TRUE(w->IsShowWindow());
+  ASSERT_EQ(Rows(w).size(), 5u);
+
+  // A renamed pet: its row takes the new record.
+  auto renamed = std::make_shared<CDPet>();
+  renamed->PetUid = 101;
+  renamed->PetId = 5;
+  renamed->SetPetName(std::string("biscuit"));
+  windows->PetRenamed(renamed);
+  EXPECT_EQ(PetOf(Rows(w)[1]), renamed);
+  EXPECT_EQ(Rows(w)[1]->m_invenNameLabel->text(), "biscuit");
+
+  // The house changed (a pet kept): the list is built again.
+  Keep(102, false);
+  field->RefreshPetWindows();
+  EXPECT_EQ(Rows(w).size(), 5u);
+  EXPECT_EQ(PetOf(Rows(w)[2])->PetUid, 102);
+  EXPECT_EQ(CDPetTaming::Get()->PetSlotCount(), 3);
+
+  // The main menu's button opens the window again for a pet still waiting.
+  QmUIWindow::ForceCloseWindow(w);
+  LeaveModes();
+  MakePetCatchMainMenu(nullptr)->ShowTempPetCatch();
+  RunBatches();
+  h.Step(20);
+  EXPECT_TRUE(w->IsShowWindow());
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Pet_Taming);
+}
+
+TEST_F(PetCatchWindowTest, TheFailWindowShowsTheFoodAndItsCloseEndsTheTamingScene) {
+  QmUIMode::Begin(eQmUIMode::Pet_Taming, QmUIMode::useWindowTask);
+  RunBatches();
+  h.Step(5);
+  struct SampleKit : QmNoUtilWidgetKit {
+    rt::ui::UIAtlas* FindAtlas(Type_AtlasType) const override { return windows_test::SampleAtlas().get(); }
+  };
+  UtilWidgetKitSeam().Install(std::make_shared<SampleKit>());
+  QmUIWindowPetCatchFail* fail = QmUIMode::WindowPetFail();
+  ASSERT_TRUE(fail);
+  fail->ShowPetCatchFail(55);
+  RunBatches();
+  h.Step(20);
+  EXPECT_TRUE(fail->IsShowWindow());
+  EXPECT_EQ(fail->m_foodSprite->spriteName(), "white");
+  fail->OnButton_Close();
+  RunBatches();
+  h.Step(20);
+  EXPECT_FALSE(fail->IsShowWindow());
+  EXPECT_EQ(QmUIMode::Current(), QmUIMode::Default());
+}
+
+TEST_F(PetCatchWindowTest, PictureOfTheHouseWithACaughtPet) {
+  Fill(1, 2, true);
+  Catch();
+  QmUIWindowPetCatchSuccess* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  windows_test::Paint(w->GetGameObject());
+  h.Step(10);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -230, 60), 0.85f, 0.9f, 0.95f, 12)) << "the stage";
+  windows_test::KeepPicture("QM_PET_CATCH_PNG");
+}
+
+}  // namespace
+}  // namespace farming_windows_test

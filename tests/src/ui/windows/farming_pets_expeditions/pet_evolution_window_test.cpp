@@ -1,0 +1,153 @@
+// The evolution windows: the pet at its step and the next, the materials against the bag with
+// their tints and the evolve button, extra material slots hidden, the price paths (gold at once,
+// cash after 7010, a short wallet nothing), and the result's change after its duration with the
+// back key held meanwhile and free again when Confirm ends it early.
+
+#include "farming_windows_fixture.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_evolution.h"
+#include "context/pet/cd_pet_house.h"
+#include "foundation/task/qm_task_group.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/characters/handler/qm_object_handler.h"
+#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_evolution.h"
+
+namespace farming_windows_test {
+namespace {
+
+// Grade 1 pets evolve from step 1 with 5 of item 70 (the fixture's truffle bed) and 1 of item 71
+// for 50 gold; grade 2 pets for 3 gems and no materials.
+constexpr const char* kPetTables =
+    "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1), (6, 'kuro', 2);"
+    "INSERT INTO PetEvolutionInfo (PetEvolutionId, PetGrade, PetEv1To2ItemIdList, PetEv1To2ItemValueList,"
+    " PetEv1To2BuyPriceType, PetEv1To2BuyPriceValue) VALUES (1, 1, '70|71', '5|1', 0, 50), (2, 2, NULL, NULL, 1, 3);"
+    "INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, Name_Jpn) VALUES (71, 1, 'icon_bone', 1, 'bone');";
+constexpr const char* kEvolve = "QmRequest._EvolvePet";
+
+class PetEvolutionWindowTest : public FarmingWindowsTest {
+ protected:
+  PetEvolutionWindowTest() : FarmingWindowsTest(true, kPetTables) {}
+
+  std::shared_ptr<CDPet> Pet(int32_t petId, int32_t step = 1) {
+    UserPetInfo record;
+    record.petUid = 40 + petId;
+    record.petId = petId;
+    record.evolutionStep = step;
+    EXPECT_TRUE(User().PetHouse->AddPet(record));
+    std::shared_ptr<CDPet> pet = User().PetHouse->GetPet(40 + petId);
+    pet->SetIsMaxLv(true);
+    CDPetData::Get()->InitPetData(pet);
+    return pet;
+  }
+  QmUIWindowPetEvolutionReady* OpenReady() {
+    QmUIMode::Begin(eQmUIMode::Pet_Evolution_Ready, QmUIMode::useWindowTask);
+    RunBatches();
+    h.Step(20);
+    QmUIWindowPetEvolutionReady* w = QmUIMode::WindowPetEvolutionReady();
+    EXPECT_TRUE(w && w->IsShowWindow());
+    return w;
+  }
+  void LeaveModes() {
+    while (QmUIMode::Current() != QmUIMode::Default()) QmUIMode::End(QmUIMode::Current(), 0);
+    RunBatches();
+    h.Step(20);
+  }
+  static bool Shown(const rt::Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
+};
+
+TEST_F(PetEvolutionWindowTest, MaterialsShowHeldAgainstRequiredAndTheButtonNeedsThemAll) {
+  Own(70, 3);
+  Own(71, 1);
+  Pet(5, 1);
+  QmUIWindowPetEvolutionReady* w = OpenReady();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->PrevPetObjectHandler->DisplayPetEvolutionLv, 1);
+  EXPECT_EQ(w->NextPetObjectHandler->DisplayPetEvolutionLv, 2);
+  ASSERT_EQ(w->MaterialItemSlotList.size(), 4u);
+  QmUIBaseItemSlotInfo* spore = w->MaterialItemSlotList[0].Get();
+  ASSERT_TRUE(Shown(spore));
+  EXPECT_EQ(spore->m_ItemCountLabel->text(), "3/5");
+  EXPECT_EQ(spore->m_ItemBGSprite->color(), w->MaterialLackColor);
+  QmUIBaseItemSlotInfo* bone = w->MaterialItemSlotList[1].Get();
+  ASSERT_TRUE(Shown(bone));
+  EXPECT_EQ(bone->m_ItemCountLabel->text(), "1/1");
+  EXPECT_EQ(bone->m_ItemBGSprite->color(), w->MaterialEnoughColor);
+  // More slots than materials: the others are hidden.
+  for (size_t i = 2; i < 4; ++i) EXPECT_FALSE(Shown(w->MaterialItemSlotList[i].Get())) << i;
+  EXPECT_FALSE(w->m_PetEvolutionButton->isEnabled()) << "3 of 5 held";
+  w->OnBtn_PetEvolution();
+  EXPECT_FALSE(Queued(kEvolve));
+  LeaveModes();
+
+  // Enough of both: the gold price goes out at once.
+  Own(70, 2);
+  w = OpenReady();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->m_PetEvolutionButton->isEnabled());
+  presenter->boxes.clear();
+  w->OnBtn_PetEvolution();
+  EXPECT_TRUE(Queued(kEvolve));
+  EXPECT_TRUE(presenter->boxes.empty());
+  EXPECT_EQ(CDPetEvolution::Get()->PetEvolutionStep() + 1, 2);
+}
+
+TEST_F(PetEvolutionWindowTest, ACashPriceAsksFirstAndAShortWalletSendsNothing) {
+  Pet(6, 1);
+  QmUIWindowPetEvolutionReady* w = OpenReady();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->m_PetEvolutionButton->isEnabled()) << "no materials";
+  w->OnBtn_PetEvolution();
+  EXPECT_FALSE(Queued(kEvolve)) << "no gems";
+  ASSERT_FALSE(presenter->boxes.empty());
+  EXPECT_NE(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Cash_Pay_Ask));
+  UserMoney money;
+  money.gold = 1000;
+  money.cashFree = 5;
+  User().Profile->SetByDB(&money);
+  w->OnBtn_PetEvolution();
+  ASSERT_EQ(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Cash_Pay_Ask));
+  EXPECT_EQ(presenter->boxes.back()->Spec().inserts.front(), "3");
+  EXPECT_FALSE(Queued(kEvolve));
+  presenter->boxes.back()->Close(QmMsgBoxAnswer::OkYes);
+  EXPECT_TRUE(Queued(kEvolve));
+}
+
+TEST_F(PetEvolutionWindowTest, TheResultChangesAfterItsDurationAndConfirmFreesTheBackKeyEvenEarly) {
+  struct Case {
+    const char* what;
+    int confirmAfterFrames;  // frames of 0.1 s before Confirm
+    int32_t stepShown;       // the stage's step at Confirm
+  };
+  for (const Case& c : {Case{"after the change", 60, 3}, Case{"before the change", 20, 2}}) {
+    SCOPED_TRACE(c.what);
+    Pet(5, 2);
+    OpenReady();
+    QmUIMode::Begin(eQmUIMode::Pet_Evolution_Result, QmUIMode::useWindowTask);
+    QmUIWindowPetEvolutionResult* result = QmUIMode::WindowPetEvolutionResult();
+    ASSERT_TRUE(result);
+    result->SetInfo(5, 2);
+    RunBatches();
+    h.Step(c.confirmAfterFrames, 0.1);
+    ASSERT_TRUE(result->IsShowWindow());
+    EXPECT_EQ(result->PetObjectHandler->DisplayPetEvolutionLv, c.stepShown);
+    EXPECT_EQ(QmUIBackButtonHandler::BlockExecuteBackButtonHandler, c.stepShown == 2) << "held only while changing";
+    result->OnButton_Confirm();
+    RunBatches();
+    h.Step(20);
+    EXPECT_FALSE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
+    EXPECT_EQ(QmUIMode::Current(), QmUIMode::Default()) << "both evolution modes end";
+    EXPECT_FALSE(result->IsChanging());
+    // A change cut short does not come back later.
+    h.Step(60, 0.1);
+    EXPECT_FALSE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
+    User().PetHouse->PetList.clear();
+  }
+}
+
+}  // namespace
+}  // namespace farming_windows_test
