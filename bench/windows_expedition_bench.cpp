@@ -30,7 +30,7 @@ void OpenSeason() {
                             "INSERT INTO HabSeasonInfo (SeasonId, Region, Desc, SpecialPetList) VALUES (7, 'sea', 'Fly', '3|4|5');"
                             "INSERT INTO HabSeasonReward (Id, SeasonId, CriteriaType, CriteriaValue1, CriteriaValue2, GetItemIds,"
                             " GetItemCount, GetItemRate) VALUES (1, 7, 0, 0, 100000, '1|2', '1|1', '10000|5000|2500|100|0'),"
-                            " (2, 7, 2, 1000, 0, '3', '1');");
+                            " (2, 7, 2, 1000, 0, '3', '1', NULL);");
   auto season = std::make_shared<GmHabSeasonRecord>();
   season->seasonId = 7;
   season->developPoint = 500;
