@@ -23,4 +23,5 @@ void QmWireClient() {
   QmWireWindowsGuild();
   QmWireWindowsFarming();
   QmWireWindowsQuest();
+  QmWireWindowsExpedition();
 }

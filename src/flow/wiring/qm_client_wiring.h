@@ -38,6 +38,8 @@ void QmWireWindowsHomeEdit();
 void QmWireWindowsGuild();
 // The farming, pet and expedition windows.
 void QmWireWindowsFarming();
+// The air-balloon and voyage expedition windows (over the farming family's installs).
+void QmWireWindowsExpedition();
 // The shop, market and lucky-box windows.
 void QmWireWindowsShop();
 // The progression windows: request board, missions, achievements, login bonuses, guide book.

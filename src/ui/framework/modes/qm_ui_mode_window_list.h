@@ -51,14 +51,12 @@
   X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
   X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
   X(WindowGuildhudGroupRT, Guild_Hud_Group_RT, QmUIWindowGuildhudGroupRT) \
-  X(WindowAirBalloonMain, AirBalloon_main, QmUIWindowAirBalloonMain) \
   X(WindowExploreCountReward, AirBalloon_Reward, QmUIWindowExploreCountRewardPopup) \
   X(WindowExploreResultPopup, AirBalloon_SeasonEnd_Result, QmUIWindowExploreResultPopup) \
   X(WindowExploreRankingPopup, AirBalloon_Ranking, QmUIWindowExploreRankingPopup) \
   X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
   X(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu) \
   X(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo) \
-  X(WindowVoyageMain, Voyage_main, QmUIWindowVoyageMain) \
   X(WindowVoyExploreCountReward, Voyage_Reward, QmUIWindowVoyExploreCountRewardPopup) \
   X(WindowVoyExploreResultPopup, Voyage_SeasonEnd_Result, QmUIWindowVoyExploreResultPopup) \
   X(WindowVoyExploreRankingPopup, Voyage_Ranking, QmUIWindowVoyExploreRankingPopup) \
@@ -77,6 +75,8 @@
   X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
   X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
   X(WindowCaptureManager, Screenshot_main, QmCaptureManager) \
+  X(WindowAirBalloonMain, AirBalloon_main, QmUIWindowAirBalloonMain) \
+  X(WindowVoyageMain, Voyage_main, QmUIWindowVoyageMain) \
   X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
   X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
@@ -271,14 +271,12 @@
   X(QmUIWindowGuildChat) \
   X(QmUIWindowGuildChatEmoji) \
   X(QmUIWindowGuildhudGroupRT) \
-  X(QmUIWindowAirBalloonMain) \
   X(QmUIWindowExploreCountRewardPopup) \
   X(QmUIWindowExploreResultPopup) \
   X(QmUIWindowExploreRankingPopup) \
   X(QmUIWindowGuildPositionBoard) \
   X(QmUIWindowGuildMainMenu) \
   X(QmUIGuildChannelInfo) \
-  X(QmUIWindowVoyageMain) \
   X(QmUIWindowVoyExploreCountRewardPopup) \
   X(QmUIWindowVoyExploreResultPopup) \
   X(QmUIWindowVoyExploreRankingPopup) \

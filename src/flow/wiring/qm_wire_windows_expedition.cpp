@@ -1,0 +1,20 @@
+// The expedition windows' installs: what the expedition contexts and replies, the pet rows, the
+// pet replies and the main menu ask of these windows. Each wraps the install before it.
+
+#include "context/expedition/cd_expedition.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_avatar.h"
+#include "requests/qm_request_expedition.h"
+#include "requests/qm_request_pet_feeding.h"
+#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ports.h"
+#include "src/ui/windows/qm_ui_window_main_menu.h"
+
+void QmWireWindowsExpedition() {
+  ExpeditionWindowsSeam().Install(MakeExpeditionWindows(ExpeditionWindowsSeam().Installed()));
+  ExpeditionReplyWindowsSeam().Install(MakeExpeditionReplyWindows(ExpeditionReplyWindowsSeam().Installed()));
+  SlotFarmingWindowsSeam().Install(MakeExpeditionSlotWindows(SlotFarmingWindowsSeam().Installed()));
+  PetCareWindowsSeam().Install(MakeExpeditionPetCareWindows(PetCareWindowsSeam().Installed()));
+  AvatarWindowsSeam().Install(MakeExpeditionAvatarWindows(AvatarWindowsSeam().Installed()));
+  MainMenuAirBalloonSeam().Install(MakeAirBalloonMenuButton());
+}

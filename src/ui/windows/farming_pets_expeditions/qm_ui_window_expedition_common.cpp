@@ -1,0 +1,93 @@
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "context/client_data.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "context/util/qm_util_player.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_util_time.h"
+#include "gamedata/access/qm_string.h"
+#include "runtime/base/format.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider_2d.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
+
+using namespace Quenmar::GameData;
+
+namespace QmExpeditionWindow {
+
+namespace {
+std::string KstDate(int64_t unixMs) {
+  const rt::DateTime t = QmUtil::UnixTimeStampToKstTime(unixMs);
+  return rt::Format("{0}.{1}.{2}", {t.Year(), t.Month(), t.Day()});
+}
+void Show(rt::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+}  // namespace
+
+std::string PeriodText(int64_t startMs, int64_t endMs) { return KstDate(startMs) + " ~ " + KstDate(endMs); }
+
+void ShowDevelopProgress(rt::ui::UILabel* percent, rt::ui::UIProgressBar* bar, int64_t current, int64_t target) {
+  const float ratio = target != 0 ? static_cast<float>(current) / static_cast<float>(target) : 0.0f;
+  const int32_t shown = std::min(100, static_cast<int32_t>(std::trunc(ratio * 100.0f)));
+  if (percent) percent->SetText(rt::Format("{0}%", {shown}));
+  if (bar) bar->SetValue(ratio);
+}
+
+void ShowRewardChances(const std::vector<rt::Ref<QmUIExploreRewardSlot>>& gauges, const std::vector<int32_t>* rates) {
+  for (size_t i = 0; i < gauges.size(); ++i)
+    if (QmUIExploreRewardSlot* gauge = gauges[i].Get()) gauge->SetPercent(rates && i < rates->size() ? (*rates)[i] / 100 : 0);
+}
+
+void ShowState(const CDExpeditionBase& expedition, const StateWidgets& w) {
+  using State = CDExpeditionBase::eExploreState;
+  const State state = expedition.GetCurrentExploreState();
+  if (state == State::FreeExplorable && w.freeCount)
+    w.freeCount->SetText(
+        rt::Format("{0}/{1}", {TodayLimitCount - expedition.seasonExploreTodayCount(), TodayLimitCount}));
+  if (state == State::CashExplorable && w.cashPrice) w.cashPrice->SetText(rt::Format("{0}", {ExpeditionCashPrice}));
+  Show(w.free, state == State::FreeExplorable);
+  Show(w.cash, state == State::CashExplorable);
+  Show(w.exploring, state == State::Exploring);
+  Show(w.complete, state == State::Complete);
+  const std::pair<rt::ui::UISprite*, State> sprites[] = {
+      {w.exploringSprite, State::Exploring}, {w.completeSprite, State::Complete}, {w.seasonOffSprite, State::SeasonEnd}};
+  for (const auto& [sprite, own] : sprites) {
+    if (!sprite) continue;
+    sprite->GetGameObject()->SetActive(state == own);
+    if (state != own) continue;
+    if (auto* box = sprite->GetGameObject()->GetComponent<rt::BoxCollider2D>())
+      box->SetSize({static_cast<float>(sprite->width()), static_cast<float>(sprite->height())});
+  }
+}
+
+std::shared_ptr<QmMsgBox> AskCash(Ref_MessageBox id, int32_t price, std::function<void()> send) {
+  return QmString::MsgBox(
+      id,
+      [price, send = std::move(send)](QmMsgBox&, QmMsgBoxAnswer answer) {
+        if (answer != QmMsgBoxAnswer::OkYes) return;
+        CDUser* user = ClientData::MyUser();
+        if (!user || !user->Profile || !user->Profile->PaymentPrice(Ref_PriceType::CASH, price, true)) {
+          QmUtil::ShowNotEnoughValueMsgBox(Ref_PriceType::CASH);
+          return;
+        }
+        if (send) send();
+      },
+      {price});
+}
+
+bool IsBoxOpen(const std::shared_ptr<QmMsgBox>& box, Ref_MessageBox id) {
+  return box && !box->IsClosed() && !box->IsRefused() && box->Spec().source == QmMsgBoxSource::MessageBox &&
+         box->Spec().textId == static_cast<int32_t>(id);
+}
+
+void Notice(Ref_MessageBox id) { QmString::Notice(QmString::Get(id).value_or("")); }
+
+}  // namespace QmExpeditionWindow

@@ -1,0 +1,251 @@
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ports.h"
+
+#include <utility>
+
+#include "context/expedition/cd_expedition.h"
+#include "foundation/task/qm_task_group.h"
+#include "requests/qm_request.h"
+#include "requests/qm_request_expedition.h"
+#include "requests/qm_request_pet_feeding.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "requests/qm_request_avatar.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
+
+namespace {
+
+using Kind = eQmExpeditionKind;
+
+// The air-balloon window when it was made (a reply or a timer never makes it).
+QmUIWindowAirBalloonMain* MadeAirBalloon() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return mgr && mgr->IsHaveWindow(eQmWindowType::AirBalloon_main) ? QmUIMode::WindowAirBalloonMain() : nullptr;
+}
+
+QmUIWindowAirBalloonMain* ShownAirBalloon() {
+  QmUIWindowAirBalloonMain* w = MadeAirBalloon();
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+
+QmUIWindowVoyageMain* MadeVoyage() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Voyage_main) ? QmUIMode::WindowVoyageMain() : nullptr;
+}
+
+QmUIWindowVoyageMain* ShownVoyage() {
+  QmUIWindowVoyageMain* w = MadeVoyage();
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+
+// The context's calls, the same for both windows.
+template <class W>
+void Call(W* w, eQmExpeditionWindowCall call) {
+  if (!w) return;
+  switch (call) {
+    case eQmExpeditionWindowCall::CloseInstantCompleteMsgBox: w->CloseInstantCompleteMsgBox(); break;
+    case eQmExpeditionWindowCall::UpdateExpeditionState: w->UpdateExpeditionState(); break;
+    case eQmExpeditionWindowCall::CloseInstantGoBox: w->CloseInstantGoBox(); break;
+    case eQmExpeditionWindowCall::UpdateNoticeRanking:
+      w->UpdateNotice(static_cast<int32_t>(CDExpeditionBase::DisplayStateRewardType::Ranking_Reward));
+      break;
+  }
+}
+
+template <class T, class Fallback>
+std::shared_ptr<T> OrFallback(std::shared_ptr<T> previous) {
+  return previous ? std::move(previous) : std::make_shared<Fallback>();
+}
+
+class ExpeditionWindows final : public IQmExpeditionWindows {
+ public:
+  explicit ExpeditionWindows(std::shared_ptr<IQmExpeditionWindows> previous)
+      : previous_(OrFallback<IQmExpeditionWindows, QmNoExpeditionWindows>(std::move(previous))) {}
+
+  bool IsMainWindowShown(Kind kind) const override {
+    return kind == Kind::AirBalloon ? ShownAirBalloon() != nullptr : ShownVoyage() != nullptr;
+  }
+  void MainWindowCall(Kind kind, eQmExpeditionWindowCall call) override {
+    if (kind == Kind::AirBalloon)
+      Call(ShownAirBalloon(), call);
+    else
+      Call(ShownVoyage(), call);
+  }
+  bool IsRankingPopupShown(Kind kind) const override { return previous_->IsRankingPopupShown(kind); }
+  void RankingPopupUpdateSeasonState(Kind kind) override { previous_->RankingPopupUpdateSeasonState(kind); }
+
+ private:
+  std::shared_ptr<IQmExpeditionWindows> previous_;
+};
+
+class ExpeditionReplyWindows final : public IQmExpeditionReplyWindows {
+ public:
+  explicit ExpeditionReplyWindows(std::shared_ptr<IQmExpeditionReplyWindows> previous)
+      : previous_(OrFallback<IQmExpeditionReplyWindows, IQmExpeditionReplyWindows>(std::move(previous))) {}
+
+  // Both windows are built: their modes make them when the season record asks for them.
+  bool IsMainWindowCreated(Kind) const override { return true; }
+  void RefreshMainWindow(Kind kind) override {
+    if (kind == Kind::AirBalloon) {
+      if (QmUIWindowAirBalloonMain* w = ShownAirBalloon()) w->RefreshAfterReply();
+    } else if (QmUIWindowVoyageMain* w = MadeVoyage()) {
+      // A season reward refreshes it also while hidden.
+      w->UpdateInfo();
+    }
+  }
+  void SelectPartyTab(Kind kind) override {
+    if (kind != Kind::AirBalloon) return previous_->SelectPartyTab(kind);
+    if (QmUIWindowAirBalloonMain* w = ShownAirBalloon()) w->selectTab(QmUIWindowAirBalloonMain::Tab_Type::Party);
+  }
+  void UpdateNotice(Kind kind, int32_t type) override {
+    if (kind == Kind::AirBalloon) {
+      if (QmUIWindowAirBalloonMain* w = MadeAirBalloon()) w->UpdateNotice(type);
+    } else if (QmUIWindowVoyageMain* w = MadeVoyage()) {
+      w->UpdateNotice(type);
+    }
+  }
+
+  void CompleteExplore(Kind kind, int32_t itemId, int32_t count) override {
+    previous_->CompleteExplore(kind, itemId, count);
+  }
+  void CompleteSeason(Kind kind, int32_t rewardId, const UserMoney* adjust,
+                      const std::shared_ptr<UserMoney>& money) override {
+    previous_->CompleteSeason(kind, rewardId, adjust, money);
+  }
+  void CompletePioneer(Kind kind, int32_t rewardId) override { previous_->CompletePioneer(kind, rewardId); }
+  void ShowRankingPopup(Kind kind, int32_t rewardId, int64_t myRank, int64_t total) override {
+    previous_->ShowRankingPopup(kind, rewardId, myRank, total);
+  }
+  void SetRankingData(Kind kind, int32_t rewardId, int64_t myRank, int64_t total) override {
+    if (kind != Kind::Voyage) return previous_->SetRankingData(kind, rewardId, myRank, total);
+    if (QmUIWindowVoyageMain* w = ShownVoyage()) w->SetRankingData(rewardId, myRank, total);
+  }
+  bool TakeCountReward(Kind kind, const GiveHabSeasonRewardRes* hab, const GiveVoySeasonRewardRes* voy) override {
+    return previous_->TakeCountReward(kind, hab, voy);
+  }
+
+ private:
+  std::shared_ptr<IQmExpeditionReplyWindows> previous_;
+};
+
+class ExpeditionSlotWindows final : public IQmSlotFarmingWindows {
+ public:
+  explicit ExpeditionSlotWindows(std::shared_ptr<IQmSlotFarmingWindows> previous)
+      : previous_(OrFallback<IQmSlotFarmingWindows, QmSlotNoFarmingWindows>(std::move(previous))) {}
+
+  bool IsContainsPet(const CDPet* pet) override {
+    QmUIWindowAirBalloonMain* w = ShownAirBalloon();
+    return w && w->IsContainsPet(pet);
+  }
+
+  void ShowFarmingOpenCondition(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 position) override {
+    previous_->ShowFarmingOpenCondition(farm, position);
+  }
+  void ShowFarmingInfo(const Quenmar::GameData::DBC_FarmData* farm, rt::Transform* follow, int32_t options) override {
+    previous_->ShowFarmingInfo(farm, follow, options);
+  }
+  void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) override {
+    previous_->ShowAmpouleInfo(item, follow, options);
+  }
+  void ShowPetFoodInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) override {
+    previous_->ShowPetFoodInfo(item, follow, options);
+  }
+  bool IsFarmingInfoShown() override { return previous_->IsFarmingInfoShown(); }
+  bool IsAmpouleInfoShown() override { return previous_->IsAmpouleInfoShown(); }
+  void CloseFarmingInfo() override { previous_->CloseFarmingInfo(); }
+  void CloseAmpouleInfo() override { previous_->CloseAmpouleInfo(); }
+  void CloseFarmingProgress() override { previous_->CloseFarmingProgress(); }
+  void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 from, rt::Vector3 to) override {
+    previous_->ShowFarmingDragGuide(farm, from, to);
+  }
+  void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 from, rt::Vector3 to) override {
+    previous_->ShowItemDragGuide(item, from, to);
+  }
+  bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily family) override {
+    return previous_->IsCountRewardPopupOpen(family);
+  }
+  void RequestReceiveReward(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom) override {
+    previous_->RequestReceiveReward(family, std::move(flyFrom));
+  }
+  void ShowCountRewardPopup(eQmSlotExpeditionFamily family) override { previous_->ShowCountRewardPopup(family); }
+  void ShowOwnProfile() override { previous_->ShowOwnProfile(); }
+
+ private:
+  std::shared_ptr<IQmSlotFarmingWindows> previous_;
+};
+
+class NoPetCareWindows final : public IQmPetCareWindows {
+ public:
+  bool IsAirBalloonShown() const override { return false; }
+  bool IsPetHouseShown() const override { return false; }
+  void UpdateAirBalloonPetRow(const std::shared_ptr<CDPet>&) override {}
+  void UpdatePetHousePetRow(const std::shared_ptr<CDPet>&) override {}
+  void CancelPetHouseSelection() override {}
+  void ShowPetCareList(const std::shared_ptr<CDPet>&) override {}
+  void OnEndDefaultAction() override {}
+};
+
+class ExpeditionPetCareWindows final : public IQmPetCareWindows {
+ public:
+  explicit ExpeditionPetCareWindows(std::shared_ptr<IQmPetCareWindows> previous)
+      : previous_(OrFallback<IQmPetCareWindows, NoPetCareWindows>(std::move(previous))) {}
+
+  bool IsAirBalloonShown() const override { return ShownAirBalloon() != nullptr; }
+  void UpdateAirBalloonPetRow(const std::shared_ptr<CDPet>& pet) override {
+    if (QmUIWindowAirBalloonMain* w = ShownAirBalloon()) w->UpdatePetInfo(pet);
+  }
+
+  bool IsPetHouseShown() const override { return previous_->IsPetHouseShown(); }
+  void UpdatePetHousePetRow(const std::shared_ptr<CDPet>& pet) override { previous_->UpdatePetHousePetRow(pet); }
+  void CancelPetHouseSelection() override { previous_->CancelPetHouseSelection(); }
+  void ShowPetCareList(const std::shared_ptr<CDPet>& pet) override { previous_->ShowPetCareList(pet); }
+  void OnEndDefaultAction() override { previous_->OnEndDefaultAction(); }
+
+ private:
+  std::shared_ptr<IQmPetCareWindows> previous_;
+};
+
+// The preset lists' refresh reaches the voyage window too while it shows.
+class ExpeditionAvatarWindows final : public IQmAvatarWindows {
+ public:
+  explicit ExpeditionAvatarWindows(std::shared_ptr<IQmAvatarWindows> previous) : previous_(std::move(previous)) {}
+  void ReflashPresetWindow() override {
+    if (previous_) previous_->ReflashPresetWindow();
+  }
+  void UpdateShownAvatarLists() override {
+    if (previous_) previous_->UpdateShownAvatarLists();
+    if (QmUIWindowVoyageMain* w = ShownVoyage()) w->UpdateInfo();
+  }
+  void AvatarAdded(bool atOwnHome) override {
+    if (previous_) previous_->AvatarAdded(atOwnHome);
+  }
+  void UpdatePreviewChar(bool rebuilt) override {
+    if (previous_) previous_->UpdatePreviewChar(rebuilt);
+  }
+
+ private:
+  std::shared_ptr<IQmAvatarWindows> previous_;
+};
+
+}  // namespace
+
+std::shared_ptr<IQmAvatarWindows> MakeExpeditionAvatarWindows(std::shared_ptr<IQmAvatarWindows> previous) {
+  return std::make_shared<ExpeditionAvatarWindows>(std::move(previous));
+}
+
+std::shared_ptr<IQmExpeditionWindows> MakeExpeditionWindows(std::shared_ptr<IQmExpeditionWindows> previous) {
+  return std::make_shared<ExpeditionWindows>(std::move(previous));
+}
+std::shared_ptr<IQmExpeditionReplyWindows> MakeExpeditionReplyWindows(std::shared_ptr<IQmExpeditionReplyWindows> previous) {
+  return std::make_shared<ExpeditionReplyWindows>(std::move(previous));
+}
+std::shared_ptr<IQmSlotFarmingWindows> MakeExpeditionSlotWindows(std::shared_ptr<IQmSlotFarmingWindows> previous) {
+  return std::make_shared<ExpeditionSlotWindows>(std::move(previous));
+}
+std::shared_ptr<IQmPetCareWindows> MakeExpeditionPetCareWindows(std::shared_ptr<IQmPetCareWindows> previous) {
+  return std::make_shared<ExpeditionPetCareWindows>(std::move(previous));
+}
+std::function<void()> MakeAirBalloonMenuButton() {
+  return [] { QmRequest::Request("QmRequest._GetHabSeasonRecord", QmRequestExpedition::_GetHabSeasonRecord()); };
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What the expedition contexts, replies, rows and pet replies ask of the expedition windows of
+// this folder. Each answer wraps the install it replaces and passes on what these windows do not
+// answer (the voyage side and the popups until they land here).
+
+#include <functional>
+#include <memory>
+
+class IQmExpeditionWindows;
+class IQmExpeditionReplyWindows;
+class IQmSlotFarmingWindows;
+class IQmPetCareWindows;
+class IQmAvatarWindows;
+
+std::shared_ptr<IQmExpeditionWindows> MakeExpeditionWindows(std::shared_ptr<IQmExpeditionWindows> previous);
+std::shared_ptr<IQmExpeditionReplyWindows> MakeExpeditionReplyWindows(std::shared_ptr<IQmExpeditionReplyWindows> previous);
+// The pet rows' question whether the air-balloon party holds a pet.
+std::shared_ptr<IQmSlotFarmingWindows> MakeExpeditionSlotWindows(std::shared_ptr<IQmSlotFarmingWindows> previous);
+// A fed or renamed pet redrawn in the air-balloon list.
+std::shared_ptr<IQmPetCareWindows> MakeExpeditionPetCareWindows(std::shared_ptr<IQmPetCareWindows> previous);
+// The avatar-list reply's refresh of the shown voyage window.
+std::shared_ptr<IQmAvatarWindows> MakeExpeditionAvatarWindows(std::shared_ptr<IQmAvatarWindows> previous);
+// The main menu's air-balloon button: the season record, whose reply opens the window.
+std::function<void()> MakeAirBalloonMenuButton();
