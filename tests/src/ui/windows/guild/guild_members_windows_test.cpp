@@ -14,6 +14,7 @@
 #include "../windows_stage.h"
 #include "context/guild/cd_guild.h"
 #include "context/guild/cd_guild_chat.h"
+#include "context/hud/cd_hud_display.h"
 #include "context/inventory/cd_inventory.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
@@ -359,6 +360,29 @@ TEST_F(GuildMembersWindowsTest, TheChannelWindowNeedsTheConnectionAndListsTheOth
   channel_->OnButton_Close_Window();
   Frames(2);
   EXPECT_TRUE(channel_->m_ItemDatas.empty());
+}
+
+// The check-in result lets the HUD counters move on as it hides.
+TEST_F(GuildMembersWindowsTest, TheCheckInResultEndsTheHudFreezeAsItHides) {
+  std::shared_ptr<CDHudDisplay> hud = CDHudDisplay::Get();
+  ASSERT_TRUE(hud);
+  std::string error;
+  auto t = rt::TemplateData::Compile(
+      "CheckIn", R"({"name": "CheckIn", "layer": "UI", "components": [{"type": "UIPanel"},
+        {"type": "QmUIGuildCheckinResult", "fields": {"AnimationType": "None"}}]})",
+      nullptr, &error);
+  ASSERT_TRUE(t) << error;
+  rt::GameObject* go = t->Instantiate(stage_->cameraObject);
+  auto* result = go ? go->GetComponent<QmUIGuildCheckinResult>() : nullptr;
+  ASSERT_NE(result, nullptr);
+  result->HideForAccess();
+  QmUIWindow::ShowWindow(result);
+  Frames(1);
+  CDHudDisplay::SettingBegin(false, true, false, false, false);
+  EXPECT_EQ(hud->Gold->Status(), eQmHudStatus::WaitResultObj);
+  QmUIWindow::CloseWindow(result);
+  Frames(1);
+  EXPECT_EQ(hud->Gold->Status(), eQmHudStatus::ForceUpdate);
 }
 
 // ---- The menu ----
