@@ -1,6 +1,6 @@
 // The guild and timeline windows: the write window opened from its template and filled with a
-// card, fifty game-feed cards turned into their tags and payloads, and the guild search opened
-// with a list of one hundred guilds.
+// card, fifty game-feed cards turned into their tags and payloads, the guild search opened
+// with a list of one hundred guilds, and the member list opened with one hundred members.
 
 #include <benchmark/benchmark.h>
 
@@ -15,10 +15,13 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/template_data.h"
 #include "src/context/client_data.h"
+#include "src/context/guild/cd_guild.h"
 #include "src/context/guild/cd_guild_office.h"
 #include "src/network/messages/guild_messages.h"
+#include "src/network/qm_network.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_join.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_members.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace {
@@ -37,6 +40,17 @@ std::shared_ptr<const rt::TemplateData> Template(const std::string& name) {
   auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/" + name + ".template");
   std::string error;
   return text ? rt::TemplateData::Compile(name, *text, nullptr, &error) : nullptr;
+}
+
+// A window template whose rows are nested templates of data/ui/slots/social.
+std::shared_ptr<const rt::TemplateData> TemplateWithRows(const std::string& name) {
+  rt::TemplateResolver rows = [&rows](std::string_view row, std::string* error) -> std::shared_ptr<const rt::TemplateData> {
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/slots/social/" + std::string(row) + ".template");
+    return text ? rt::TemplateData::Compile(std::string(row), *text, rows, error) : nullptr;
+  };
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/" + name + ".template");
+  std::string error;
+  return text ? rt::TemplateData::Compile(name, *text, rows, &error) : nullptr;
 }
 
 class Screen {
@@ -117,5 +131,37 @@ void BM_GuildJoinOpenWith100Guilds(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GuildJoinOpenWith100Guilds)->Unit(benchmark::kMillisecond);
+
+// The member list made from its template, one hundred members sorted and laid out, drawn for a
+// frame.
+void BM_GuildMembersOpenWith100Members(benchmark::State& state) {
+  Screen screen;
+  const eQmNetworkKind kind = QmNetwork::Kind;
+  QmNetwork::Kind = eQmNetworkKind::Orvik;  // the rows are built on the live path only
+  auto t = TemplateWithRows("Guild_Member_Main");
+  proto::List<proto::Obj<GuildMember>> members = std::vector<proto::Obj<GuildMember>>{};
+  for (int i = 0; i < 100; ++i) {
+    auto m = std::make_shared<GuildMember>();
+    m->playerId = "p" + std::to_string(i);
+    m->type = i == 7 ? 1 : 0;
+    m->isTodayAttend = i % 3 == 0;
+    m->lastVisitTime = 1000 + i * 37 % 101;
+    m->profile = std::make_shared<UserBriefProfile>();
+    m->profile->playerId = m->playerId;
+    m->profile->nickname = "Member " + std::to_string(i);
+    members->push_back(m);
+  }
+  CDGuild::Get()->SetGuildInfo(members);
+  for (auto _ : state) {
+    QmUIWindowGuild* w = screen.Make<QmUIWindowGuild>(t);
+    w->ShowGuildWindow();
+    screen.Frame();
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(w->GetGameObject());
+    state.ResumeTiming();
+  }
+  QmNetwork::Kind = kind;
+}
+BENCHMARK(BM_GuildMembersOpenWith100Members)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "flow/managers/qm_ng_word_mgr.h"
+#include "flow/qm_flow_play_start.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "foundation/task/qm_task_group.h"
+#include "requests/qm_request_chat.h"
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_guild_board.h"
 #include "requests/qm_request_profile_images.h"
@@ -13,6 +16,7 @@
 #include "ui/slots/ports/qm_guild_rows_port.h"
 #include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/windows/guild/qm_guild_window_ports.h"
+#include "ui/windows/guild/qm_ui_window_guild_members.h"
 #include "ui/windows/photo/qm_photo_window_ports.h"
 #include "ui/windows/photo/qm_ui_window_popup_image_crop.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
@@ -31,6 +35,10 @@ void QmWireWindowsGuild() {
     if (QmUIWindowTimelineHashTagResult* result = QmUIMode::WindowTimelineHashTagResult()) result->Open(tag);
   }));
   GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>());
+  GuildFriendDataReadySeam().Install(
+      QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));
+  if (std::shared_ptr<IQmChatSpaces> spaces = ChatSpacesSeam().Installed())
+    ChatSpacesSeam().Install(std::make_shared<QmGuildChannelInfoLayer>(std::move(spaces)));
   GuildRowWindowsSeam().Install(std::make_shared<QmGuildRowWindowsPort>());
   GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>());
   MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>(MainMenuWindowsSeam().Installed()));

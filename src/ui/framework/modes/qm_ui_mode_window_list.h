@@ -41,22 +41,16 @@
   X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
   X(WindowPetAction, Pet_Action, QmUIWindowPetAction) \
   X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
-  X(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild) \
-  X(WindowGuildReward, Guild_Popup_Reward, QmUIWindowPopupGuildRewardInfo) \
   X(WindowGuildOffice, Guild_Office_Main, QmUIWindowGuildOffice) \
   X(WindowGuildDanationPopup, Popup_guild_donation, QmUIWindowGuildDonationPopup) \
   X(WindowGuildLevelPopup, Popup_guild_level, QmUIWindowGuildLevelPopup) \
   X(WindowGuildMsgPopup, Guild_Message, QmUIWindowPopupGuildmessage) \
-  X(WindowGuildAttendResult, Guild_Attend_Result, QmUIWindowGuildAttendResult) \
   X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
   X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
-  X(WindowGuildhudGroupRT, Guild_Hud_Group_RT, QmUIWindowGuildhudGroupRT) \
   X(WindowExploreCountReward, AirBalloon_Reward, QmUIWindowExploreCountRewardPopup) \
   X(WindowExploreResultPopup, AirBalloon_SeasonEnd_Result, QmUIWindowExploreResultPopup) \
   X(WindowExploreRankingPopup, AirBalloon_Ranking, QmUIWindowExploreRankingPopup) \
   X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
-  X(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu) \
-  X(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo) \
   X(WindowVoyExploreCountReward, Voyage_Reward, QmUIWindowVoyExploreCountRewardPopup) \
   X(WindowVoyExploreResultPopup, Voyage_SeasonEnd_Result, QmUIWindowVoyExploreResultPopup) \
   X(WindowVoyExploreRankingPopup, Voyage_Ranking, QmUIWindowVoyExploreRankingPopup) \
@@ -147,6 +141,12 @@
   X(WindowGuildTimeLineWrite, Guild_Timeline_Write, QmUIWindowGuildTimeLineWrite) \
   X(WindowGuildTimelinePost, Guild_Timeline_Post, QmUIWindowGuildTimeLinePost) \
   X(WindowGuildTimelineSetting, Guild_Timeline_Setting, QmUIWindowGuildTimeLineSetting) \
+  X(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild) \
+  X(WindowGuildReward, Guild_Popup_Reward, QmUIWindowPopupGuildRewardInfo) \
+  X(WindowGuildAttendResult, Guild_Attend_Result, QmUIWindowGuildAttendResult) \
+  X(WindowGuildhudGroupRT, Guild_Hud_Group_RT, QmUIWindowGuildhudGroupRT) \
+  X(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu) \
+  X(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo) \
   X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
@@ -261,22 +261,16 @@
   X(QmUIWindowPetTamBg) \
   X(QmUIWindowPetAction) \
   X(QmUIWindowPetProgress) \
-  X(QmUIWindowGuild) \
-  X(QmUIWindowPopupGuildRewardInfo) \
   X(QmUIWindowGuildOffice) \
   X(QmUIWindowGuildDonationPopup) \
   X(QmUIWindowGuildLevelPopup) \
   X(QmUIWindowPopupGuildmessage) \
-  X(QmUIWindowGuildAttendResult) \
   X(QmUIWindowGuildChat) \
   X(QmUIWindowGuildChatEmoji) \
-  X(QmUIWindowGuildhudGroupRT) \
   X(QmUIWindowExploreCountRewardPopup) \
   X(QmUIWindowExploreResultPopup) \
   X(QmUIWindowExploreRankingPopup) \
   X(QmUIWindowGuildPositionBoard) \
-  X(QmUIWindowGuildMainMenu) \
-  X(QmUIGuildChannelInfo) \
   X(QmUIWindowVoyExploreCountRewardPopup) \
   X(QmUIWindowVoyExploreResultPopup) \
   X(QmUIWindowVoyExploreRankingPopup) \

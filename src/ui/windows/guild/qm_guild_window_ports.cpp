@@ -4,7 +4,9 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/windows/guild/qm_ui_window_donation_item.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_channel_info.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_join.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_members.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_timeline_main.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_timeline_post.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_timeline_setting.h"
@@ -32,8 +34,33 @@ T* Shown(T* window) {
 
 }  // namespace
 
+QmGuildMemberWindowFinder QmGuildMemberWindowFinder::Screen() {
+  return {[](bool make) { return ::Screen(eQmWindowType::Guild_Member_Main, &QmUIMode::WindowGuildMain, make); },
+          [](bool make) {
+            return ::Screen(eQmWindowType::Guild_Attend_Result, &QmUIMode::WindowGuildAttendResult, make);
+          }};
+}
+
 bool QmGuildWindowsPort::IsShown(QmGuildWindow window) const {
-  return window == QmGuildWindow::Join && ShownJoin() != nullptr;
+  switch (window) {
+    case QmGuildWindow::Join: return ShownJoin() != nullptr;
+    case QmGuildWindow::Main: return Shown(find_.members(false)) != nullptr;
+    case QmGuildWindow::AttendResult: return Shown(find_.attendResult(false)) != nullptr;
+    default: return false;
+  }
+}
+
+void QmGuildWindowsPort::ShowGuildWindow() {
+  if (QmUIWindowGuild* members = find_.members(true)) members->ShowGuildWindow();
+}
+
+// Only a list that was made has rows to mark; its attendance count follows the rows.
+void QmGuildWindowsPort::SetGuildList(bool attended) {
+  if (QmUIWindowGuild* members = find_.members(false)) members->SetGuildList(attended);
+}
+
+void QmGuildWindowsPort::ShowResultWindow(int32_t rewardCount) {
+  if (QmUIWindowGuildAttendResult* result = find_.attendResult(true)) result->ShowResultWindow(rewardCount);
 }
 
 void QmGuildWindowsPort::UpdateLayoutScrollView() {
@@ -175,4 +202,22 @@ int32_t QmGuildBoardWindowsPort::SettingCommentNo() const {
 
 void QmGuildBoardWindowsPort::RemoveComment(int32_t commentNo) {
   if (QmUIWindowGuildTimeLinePost* post = find_.post(false)) post->RemoveComment(commentNo);
+}
+
+// ---- The guild square's channel window ----
+
+QmGuildChannelInfoLayer::QmGuildChannelInfoLayer(std::shared_ptr<IQmChatSpaces> below, Finder find)
+    : below_(std::move(below)), find_(std::move(find)) {}
+
+QmGuildChannelInfoLayer::Finder QmGuildChannelInfoLayer::ScreenWindow() {
+  return [] { return ::Screen(eQmWindowType::Guild_Chat_Channel_Info, &QmUIMode::WindowGuildChannelInfo, false); };
+}
+
+void QmGuildChannelInfoLayer::ShowChannelInfo(FieldType space, const GetChannelInfo2Res& info) {
+  QmUIGuildChannelInfo* window = space == FieldType::Association ? find_() : nullptr;
+  if (!window) {
+    below_->ShowChannelInfo(space, info);
+    return;
+  }
+  window->SetChannelInfo_New(info);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The guild family's answers to the guild requests', the guild rows' and the home menu's window
 // ports, for the windows this client has (the guild search and the founding popup, the guild
-// board's main, article, write and menu windows). The member
-// list, attendance, office and donation calls answer as a client without those windows; the
+// board's main, article, write and menu windows, the member list and its attendance result).
+// The office and donation calls answer as a client without those windows; the
 // home menu's inventory, guide book and pet buttons belong to other families and do nothing
 // here until they are joined.
 
@@ -11,23 +11,40 @@
 #include <string>
 #include <vector>
 
+#include "src/requests/qm_request_chat.h"
 #include "src/requests/qm_request_guild.h"
 #include "src/requests/qm_request_guild_board.h"
 #include "src/ui/slots/ports/qm_guild_rows_port.h"
 #include "src/ui/slots/ports/qm_slot_donation_panel_port.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 
+class QmUIWindowGuild;
+class QmUIWindowGuildAttendResult;
+
+// Where the member-list replies find the member list and its attendance result: with make, the
+// window is made when it is not yet; without, none until it was made.
+struct QmGuildMemberWindowFinder {
+  std::function<QmUIWindowGuild*(bool make)> members;
+  std::function<QmUIWindowGuildAttendResult*(bool make)> attendResult;
+  static QmGuildMemberWindowFinder Screen();
+};
+
 class QmGuildWindowsPort final : public IQmGuildWindows {
  public:
+  explicit QmGuildWindowsPort(QmGuildMemberWindowFinder find = QmGuildMemberWindowFinder::Screen())
+      : find_(std::move(find)) {}
   bool IsShown(QmGuildWindow window) const override;
   void UpdateLayoutScrollView() override;
   void UpdateSlotState(const std::string& guildId) override;
   void SetMaxMemberGuild(const std::string& guildId) override;
-  void ShowGuildWindow() override {}
-  void SetGuildList(bool) override {}
-  void ShowResultWindow(int32_t) override {}
+  void ShowGuildWindow() override;
+  void SetGuildList(bool attended) override;
+  void ShowResultWindow(int32_t rewardCount) override;
   void UpdateGuildOfficeUI() override {}
   void ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>&) override {}
+
+ private:
+  QmGuildMemberWindowFinder find_;
 };
 
 class QmUIWindowGuildTimeLineMain;
@@ -106,4 +123,32 @@ class QmGuildMainMenuWindowsPort final : public QmMainMenuWindowsLayer {
 class QmGuildDonationPanelPort final : public IQmSlotDonationPanel {
  public:
   void UpdateExchangeItem() override;
+};
+
+class QmUIGuildChannelInfo;
+
+// The guild square's channel-information reply reaches its window; every other call goes to the
+// layer below (the shared spaces' own answers).
+class QmGuildChannelInfoLayer final : public IQmChatSpaces {
+ public:
+  using Finder = std::function<QmUIGuildChannelInfo*()>;
+  QmGuildChannelInfoLayer(std::shared_ptr<IQmChatSpaces> below, Finder find = ScreenWindow());
+  void SetChatServerLive(FieldType space, bool live) override { below_->SetChatServerLive(space, live); }
+  void SetChatNotice(const std::string& notice) override { below_->SetChatNotice(notice); }
+  void ChangeChannel(FieldType space, const ChannelJoin2Res& channel) override { below_->ChangeChannel(space, channel); }
+  void JoinAgain(FieldType space) override { below_->JoinAgain(space); }
+  void LeftChannel(FieldType space) override { below_->LeftChannel(space); }
+  void AddMessages(FieldType space, const std::vector<std::shared_ptr<ChatMessage2>>& messages) override {
+    below_->AddMessages(space, messages);
+  }
+  void ShowChannelInfo(FieldType space, const GetChannelInfo2Res& info) override;
+  void UpdateFriendInfo(FieldType space, const std::string& playerId) override {
+    below_->UpdateFriendInfo(space, playerId);
+  }
+  // The channel window once it was made.
+  static Finder ScreenWindow();
+
+ private:
+  std::shared_ptr<IQmChatSpaces> below_;
+  Finder find_;
 };

@@ -90,10 +90,8 @@ void QmUIWindowGuildTimeLineMain::OnShowBefore() {
 }
 
 void QmUIWindowGuildTimeLineMain::OnHideAfter() {
-  ++generation_;
+  pages_.Reset();
   listening_ = false;
-  all_ = {};
-  author_ = {};
   pagingGroup_.reset();
   if (ArticleScrollView) ArticleScrollView->ClearLayout(false);
   if (QmTimelineMgr* store = QmTimelineMgr::Get()) store->ArticleClear();
@@ -104,7 +102,7 @@ void QmUIWindowGuildTimeLineMain::ShowTimeLine() { ShowWindow(); }
 void QmUIWindowGuildTimeLineMain::RefrestList() { Reload(); }
 
 void QmUIWindowGuildTimeLineMain::Reload() {
-  ++generation_;
+  pages_.Reset();
   listening_ = false;
   if (ArticleScrollView) ArticleScrollView->ClearLayout(false);
   if (QmTimelineMgr* store = QmTimelineMgr::Get()) store->ArticleClear();
@@ -113,33 +111,25 @@ void QmUIWindowGuildTimeLineMain::Reload() {
   InitLayoutScroll();
 }
 
-void QmUIWindowGuildTimeLineMain::ResetTabs() {
-  all_ = {};
-  author_ = {};
-  pagingGroup_.reset();
-}
+void QmUIWindowGuildTimeLineMain::ResetTabs() { pagingGroup_.reset(); }
 
 // ---- Pages ----
 
 void QmUIWindowGuildTimeLineMain::Timeline_GetArticleIds(int32_t offset) {
-  all_.nextOffset = offset;
+  State(Tab::All).nextOffset = offset;
   AskPage(Tab::All);
 }
 
 void QmUIWindowGuildTimeLineMain::Timeline_GetArticleIdsOfAuthor(int32_t offset) {
-  author_.nextOffset = offset;
+  State(Tab::Author).nextOffset = offset;
   AskPage(Tab::Author);
 }
 
 void QmUIWindowGuildTimeLineMain::AskPage(Tab tab) {
-  TabState& state = State(tab);
-  if (!state.paging) return;
-  // One page at a time: the sequencer refuses a second request of the same name, and a page
-  // must know the tab and offset it answers.
-  if (ask_) return;
-  ask_ = PageAsk{tab, state.nextOffset, generation_, false};
-  const char* name = tab == Tab::All ? kAllPageName : kAuthorPageName;
-  if (!QmTask::Get()->Request(QmNamedRoutine{name, PageRoutine(this, tab, state.nextOffset)})) ask_.reset();
+  pages_.Ask(tab, [this, tab](int32_t offset, uint32_t) {
+    const char* name = tab == Tab::All ? kAllPageName : kAuthorPageName;
+    return QmTask::Get()->Request(QmNamedRoutine{name, PageRoutine(this, tab, offset)});
+  });
 }
 
 rt::Routine QmUIWindowGuildTimeLineMain::PageRoutine(rt::Ref<QmUIWindowGuildTimeLineMain> self, Tab tab,
@@ -151,11 +141,10 @@ rt::Routine QmUIWindowGuildTimeLineMain::PageRoutine(rt::Ref<QmUIWindowGuildTime
 }
 
 void QmUIWindowGuildTimeLineMain::OnPageEnded() {
-  if (!ask_) return;
-  const PageAsk ended = *ask_;
-  ask_.reset();
+  const std::optional<QmTabPageList::PageAsk> ended = pages_.Finish();
+  if (!ended) return;
   // A failed page leaves its tab's offset: the next trigger asks the same page again.
-  if (ended.generation == generation_ && ended.tab == ShownTab()) return;
+  if (ended->generation == pages_.Generation() && ended->tab == ShownTab()) return;
   // The list was rebuilt, or the tab switched, while that page was out: the shown tab asks
   // for its first page now if it still has none.
   if (!IsShowWindow()) return;
@@ -163,25 +152,17 @@ void QmUIWindowGuildTimeLineMain::OnPageEnded() {
   if (shown.rows.empty() && shown.paging) AskPage(ShownTab());
 }
 
-QmUIWindowGuildTimeLineMain::PageAsk* QmUIWindowGuildTimeLineMain::CurrentAsk() {
-  if (!ask_ || ask_->arrived || ask_->generation != generation_) return nullptr;
-  return &*ask_;
-}
-
 void QmUIWindowGuildTimeLineMain::GetShareArticles(const std::vector<std::shared_ptr<GuildBoard>>& boards) {
-  PageAsk* ask = CurrentAsk();
+  QmTabPageList::PageAsk* ask = pages_.Current();
   if (!ask) return;
-  ask->arrived = true;
-  TabState& tab = State(ask->tab);
-  tab.nextOffset = ask->offset + PageSize();
-  AddArticles(tab, SortArticle(boards));
+  pages_.Arrived(*ask, PageSize());
+  AddArticles(State(ask->tab), SortArticle(boards));
 }
 
 void QmUIWindowGuildTimeLineMain::Timeline_GetArticles(const std::vector<std::string>&) {
-  PageAsk* ask = CurrentAsk();
+  QmTabPageList::PageAsk* ask = pages_.Current();
   if (!ask) return;
-  ask->arrived = true;
-  State(ask->tab).paging = false;
+  pages_.Ended(*ask);
   UpdateEmpty();
 }
 
@@ -215,9 +196,9 @@ void QmUIWindowGuildTimeLineMain::InitLayoutScroll() {
   sv->ClearStartPosition();
   sv->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
   if (sv->MainTopSpace() > 0) sv->AddSpace(0, sv->MainTopSpace());
-  all_.group = sv->BeginVertical("Timeline_BeginVertical All", eQmLayoutAlign::Center);
+  State(Tab::All).group = sv->BeginVertical("Timeline_BeginVertical All", eQmLayoutAlign::Center);
   sv->EndVertical();
-  author_.group = sv->BeginVertical("Timeline_BeginVertical Author", eQmLayoutAlign::Center);
+  State(Tab::Author).group = sv->BeginVertical("Timeline_BeginVertical Author", eQmLayoutAlign::Center);
   sv->EndVertical();
   pagingGroup_ = sv->BeginVertical("Timeline_BeginVertical PageMoreSlot", eQmLayoutAlign::Center);
   sv->BeginHorizontal("Request_BeginHorizontal. PageMoreSlot", eQmLayoutAlign::TopLeft);
@@ -226,8 +207,8 @@ void QmUIWindowGuildTimeLineMain::InitLayoutScroll() {
   sv->EndVertical();
   if (sv->MainBottomSpace() > 0) sv->AddSpace(0, sv->MainBottomSpace());
   sv->EndLayoutScroll();
-  all_.group->SetActive(IsArticleAllShow());
-  author_.group->SetActive(!IsArticleAllShow());
+  State(Tab::All).group->SetActive(IsArticleAllShow());
+  State(Tab::Author).group->SetActive(!IsArticleAllShow());
   sv->RefreshScrollView(true, false);
   sv->ApplyStartPosition();
   bPaging = true;
@@ -262,11 +243,12 @@ void QmUIWindowGuildTimeLineMain::ScrollToStart() {
 void QmUIWindowGuildTimeLineMain::UpdateEmpty() { CDTimeline::Get()->SetArticleRowCount(static_cast<int32_t>(LayoutItemDatas().size())); }
 
 void QmUIWindowGuildTimeLineMain::OnClickArticleListType() {
-  if (!all_.group) InitLayoutScroll();
-  if (!all_.group || IsArticleAllShow() == all_.group->mActiveSelf()) return;
+  if (!State(Tab::All).group) InitLayoutScroll();
+  const std::shared_ptr<QmUILayoutGroup> allGroup = State(Tab::All).group;
+  if (!allGroup || IsArticleAllShow() == allGroup->mActiveSelf()) return;
   const bool all = IsArticleAllShow();
-  all_.group->SetActive(all);
-  author_.group->SetActive(!all);
+  allGroup->SetActive(all);
+  State(Tab::Author).group->SetActive(!all);
   ScrollToStart();
   // Each tab keeps its rows and its place in the pages: an empty tab starts at its first page.
   TabState& shown = State(ShownTab());
@@ -312,19 +294,11 @@ void QmUIWindowGuildTimeLineMain::AddArticle(const std::shared_ptr<GuildBoard>& 
   sv->SetShowPosition(moved, {}, true, true);
 }
 
-void QmUIWindowGuildTimeLineMain::DropRow(TabState& tab, size_t index) {
-  std::shared_ptr<QmUILayoutItem> item = tab.rows[index];
-  tab.rows.erase(tab.rows.begin() + static_cast<std::ptrdiff_t>(index));
-  std::shared_ptr<QmUILayoutRect> line = item->mParent();
-  item->Detach();
-  if (line) line->Detach();
-}
-
 void QmUIWindowGuildTimeLineMain::RemoveLayoutItem(const std::string& boardId) {
   TabState& tab = State(ShownTab());
   for (size_t i = 0; i < tab.rows.size(); ++i) {
     if (IdOf(*tab.rows[i]) != boardId) continue;
-    DropRow(tab, i);
+    QmTabPageList::DropRow(tab, i);
     break;
   }
   Refresh();
@@ -335,7 +309,7 @@ void QmUIWindowGuildTimeLineMain::RefreshBlockUser(const std::string& playerId) 
   TabState& tab = State(ShownTab());
   for (size_t i = tab.rows.size(); i-- > 0;) {
     auto board = BoardOf(*tab.rows[i]);
-    if (board && board->authorId.value_or("") == playerId) DropRow(tab, i);
+    if (board && board->authorId.value_or("") == playerId) QmTabPageList::DropRow(tab, i);
   }
   ScrollToStart();
   Refresh();

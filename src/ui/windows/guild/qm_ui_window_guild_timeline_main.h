@@ -16,6 +16,7 @@
 #include "src/ui/framework/qm_ui_window.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/windows/timeline/qm_admin_article_info.h"
+#include "src/ui/windows/timeline/qm_tab_page_list.h"
 
 struct GuildBoard;
 class QmUILayoutScrollView;
@@ -29,7 +30,7 @@ class QmUIWindowGuildTimeLineMain : public QmUIWindow {
   RT_DESCRIBED(QmUIWindowGuildTimeLineMain);
   QmUIWindowGuildTimeLineMain();
 
-  enum class Tab : int32_t { All = 0, Author = 1 };
+  using Tab = QmPageTab;
 
   rt::Ref<QmUILayoutScrollView> ArticleScrollView;
   rt::Ref<rt::ui::UIPanel> ListRect;
@@ -79,29 +80,15 @@ class QmUIWindowGuildTimeLineMain : public QmUIWindow {
   void OnHideAfter() override;
 
  private:
-  struct TabState {
-    std::vector<std::shared_ptr<QmUILayoutItem>> rows;
-    std::shared_ptr<QmUILayoutGroup> group;
-    int32_t nextOffset = 0;
-    bool paging = true;
-  };
-  // The page in flight: its tab and offset, and the list it was asked for.
-  struct PageAsk {
-    Tab tab = Tab::All;
-    int32_t offset = 0;
-    uint32_t generation = 0;
-    bool arrived = false;
-  };
+  using TabState = QmTabPageList::TabState;
 
-  TabState& State(Tab tab) { return tab == Tab::All ? all_ : author_; }
-  const TabState& State(Tab tab) const { return tab == Tab::All ? all_ : author_; }
+  TabState& State(Tab tab) { return pages_.State(tab); }
+  const TabState& State(Tab tab) const { return pages_.State(tab); }
   void Reload();
   void ResetTabs();
   void AskPage(Tab tab);
   static rt::Routine PageRoutine(rt::Ref<QmUIWindowGuildTimeLineMain> self, Tab tab, int32_t offset);
   void OnPageEnded();
-  // The ask a reply belongs to; none for a reply of an earlier list.
-  PageAsk* CurrentAsk();
   void AddArticles(TabState& tab, const std::vector<std::shared_ptr<GuildBoard>>& boards);
   void InitLayoutScroll();
   std::shared_ptr<QmUILayoutItem> AddLayoutItem(TabState& tab, const std::shared_ptr<GuildBoard>& board,
@@ -110,12 +97,9 @@ class QmUIWindowGuildTimeLineMain : public QmUIWindow {
   void ScrollToStart();
   void UpdateEmpty();
   std::shared_ptr<QmUILayoutItem> FindRow(const std::string& boardId) const;
-  void DropRow(TabState& tab, size_t index);
 
-  TabState all_, author_;
+  QmTabPageList pages_;
   std::shared_ptr<QmUILayoutGroup> pagingGroup_;
-  std::optional<PageAsk> ask_;
-  uint32_t generation_ = 0;
   // Paging rows trigger pages only once rows were added to the list.
   bool listening_ = false;
 };

@@ -1,6 +1,7 @@
 #include "src/ui/windows/guild/qm_ui_window_guild_timeline_write.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -24,6 +25,7 @@
 #include "src/network/qm_server_constants.h"
 #include "src/requests/qm_request_guild_board.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/windows/timeline/qm_composer_text.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowGuildTimeLineWrite, QmUIWindow, RT_FIELD(laContent), RT_FIELD(InputContent), RT_FIELD(ScrollView))
@@ -97,9 +99,8 @@ void QmUIWindowGuildTimeLineWrite::OnHideAfter() {
 }
 
 std::string QmUIWindowGuildTimeLineWrite::TypedText() const {
-  // The label shows the hint while the input is empty: the typed text is the input's value.
-  if (InputContent && (!laContent || InputContent->label.Get() == laContent.Get())) return InputContent->value();
-  return laContent ? laContent->text() : std::string();
+  const rt::ui::UILabel* label = laContent ? laContent.Get() : (InputContent ? InputContent->label.Get() : nullptr);
+  return QmComposerText::Typed({InputContent.Get()}, label);
 }
 
 void QmUIWindowGuildTimeLineWrite::OnChangeInput(rt::ui::UILabel*) {
@@ -116,18 +117,7 @@ void QmUIWindowGuildTimeLineWrite::OnChangeInput(rt::ui::UILabel*) {
 }
 
 void QmUIWindowGuildTimeLineWrite::OnClickClose() {
-  if (Context().RemainText() >= BodyMax()) {
-    CloseWindow();
-    return;
-  }
-  if (closeBox_ && !closeBox_->IsClosed()) return;
-  rt::Ref<QmUIWindowGuildTimeLineWrite> self = this;
-  closeBox_ = QmString::MsgBox(Ref_MessageBox::Timeline_Close_Ask, [self](QmMsgBox&, QmMsgBoxAnswer answer) {
-    QmUIWindowGuildTimeLineWrite* w = self.Get();
-    if (!w) return;
-    w->closeBox_.reset();
-    if (answer == QmMsgBoxAnswer::OkYes) w->CloseWindow();
-  });
+  QmComposerText::CloseOrAsk(this, closeBox_, Context().RemainText(), BodyMax());
 }
 
 void QmUIWindowGuildTimeLineWrite::OnClickWriteGameFeedArticle() {
@@ -138,12 +128,12 @@ void QmUIWindowGuildTimeLineWrite::OnClickWriteGameFeedArticle() {
     bWriteEnable = true;
     return;
   }
-  std::string content = TypedText();
-  if (content == QmString::Get(Ref_UIString::Dsc_today_message).value_or("\x01")) content.clear();
-  if (content.find_first_not_of(' ') == std::string::npos) {
+  std::optional<std::string> sendable = QmComposerText::Sendable(TypedText());
+  if (!sendable) {
     bWriteEnable = true;
     return;
   }
+  std::string content = std::move(*sendable);
   if (UIForbiddenWordSeam().Get()(content)) {
     QmString::MsgBox(Ref_MessageBox::Cannot_Write_Ngword);
     bWriteEnable = true;

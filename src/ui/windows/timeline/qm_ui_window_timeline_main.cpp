@@ -103,12 +103,10 @@ void QmUIWindowTimelineMain::OnHideAfter() {
   // The shared articles' fetch ran on this window and ends with it; its page ends here.
   if (sharing_) {
     sharing_ = false;
-    ask_.reset();
+    pages_.Forget();
   }
-  ++generation_;
+  pages_.Reset();
   listening_ = false;
-  all_ = {};
-  author_ = {};
   if (ArticleScrollView) ArticleScrollView->ClearLayout(false);
   if (QmTimelineMgr* store = QmTimelineMgr::Get()) store->ArticleClear();
 }
@@ -116,11 +114,9 @@ void QmUIWindowTimelineMain::OnHideAfter() {
 void QmUIWindowTimelineMain::RefrestList() { Reload(); }
 
 void QmUIWindowTimelineMain::Reload() {
-  ++generation_;
+  pages_.Reset();
   listening_ = false;
   mShareArticles.clear();
-  all_ = {};
-  author_ = {};
   if (ArticleScrollView) ArticleScrollView->ClearLayout(false);
   if (QmTimelineMgr* store = QmTimelineMgr::Get()) store->ArticleClear();
   AskPage(ShownTab());
@@ -133,18 +129,17 @@ void QmUIWindowTimelineMain::RsfreshList(bool) {
   QmTimelineMgr* store = QmTimelineMgr::Get();
   TabState& tab = State(ShownTab());
   if (!store || !tab.group) return;
-  while (!tab.rows.empty()) DropRow(tab, tab.rows.size() - 1);
+  while (!tab.rows.empty()) QmTabPageList::DropRow(tab, tab.rows.size() - 1);
   AddPage(ShownTab(), store->Articles());
 }
 
 // ---- Pages ----
 
 void QmUIWindowTimelineMain::AskPage(Tab tab) {
-  TabState& state = State(tab);
-  if (!state.paging || ask_) return;
-  ask_ = PageAsk{tab, state.nextOffset, generation_, false};
-  const char* name = tab == Tab::All ? kAllIdsName : kAuthorIdsName;
-  if (!QmTask::Get()->Request(QmNamedRoutine{name, IdsRoutine(this, tab, state.nextOffset, generation_)})) ask_.reset();
+  pages_.Ask(tab, [this, tab](int32_t offset, uint32_t generation) {
+    const char* name = tab == Tab::All ? kAllIdsName : kAuthorIdsName;
+    return QmTask::Get()->Request(QmNamedRoutine{name, IdsRoutine(this, tab, offset, generation)});
+  });
 }
 
 rt::Routine QmUIWindowTimelineMain::IdsRoutine(rt::Ref<QmUIWindowTimelineMain> self, Tab tab, int32_t offset,
@@ -155,17 +150,11 @@ rt::Routine QmUIWindowTimelineMain::IdsRoutine(rt::Ref<QmUIWindowTimelineMain> s
   if (QmUIWindowTimelineMain* w = self.Get()) w->PageEnded(true, generation);
 }
 
-QmUIWindowTimelineMain::PageAsk* QmUIWindowTimelineMain::CurrentAsk() {
-  if (!ask_ || ask_->arrived || ask_->generation != generation_) return nullptr;
-  return &*ask_;
-}
-
 void QmUIWindowTimelineMain::Timeline_GetArticles(const std::vector<std::string>& articleIds, QmChainHold chain) {
-  PageAsk* ask = CurrentAsk();
+  QmTabPageList::PageAsk* ask = pages_.Current();
   if (!ask) return;
   if (articleIds.empty()) {
-    ask->arrived = true;
-    State(ask->tab).paging = false;
+    pages_.Ended(*ask);
     UpdateEmpty();
     return;
   }
@@ -186,10 +175,9 @@ rt::Routine QmUIWindowTimelineMain::BodiesRoutine(rt::Ref<QmUIWindowTimelineMain
 }
 
 void QmUIWindowTimelineMain::GetShareArticles(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain) {
-  PageAsk* ask = CurrentAsk();
+  QmTabPageList::PageAsk* ask = pages_.Current();
   if (!ask) return;
-  ask->arrived = true;
-  State(ask->tab).nextOffset = ask->offset + PageSize();
+  pages_.Arrived(*ask, PageSize());
   std::vector<std::shared_ptr<Article>> kept;
   std::vector<std::string> shareIds;
   for (const auto& a : articles) {
@@ -198,7 +186,7 @@ void QmUIWindowTimelineMain::GetShareArticles(const std::vector<std::shared_ptr<
     if (auto shared = SharedId(*a)) shareIds.push_back(*shared);
   }
   sharing_ = true;
-  StartRoutine(ShareRoutine(this, ask->tab, std::move(kept), std::move(shareIds), std::move(chain), generation_));
+  StartRoutine(ShareRoutine(this, ask->tab, std::move(kept), std::move(shareIds), std::move(chain), pages_.Generation()));
 }
 
 rt::Routine QmUIWindowTimelineMain::ShareRoutine(rt::Ref<QmUIWindowTimelineMain> self, Tab tab,
@@ -211,7 +199,7 @@ rt::Routine QmUIWindowTimelineMain::ShareRoutine(rt::Ref<QmUIWindowTimelineMain>
     co_await shares;
   }
   QmUIWindowTimelineMain* w = self.Get();
-  if (w && generation == w->generation_) w->AddPage(tab, std::move(page));
+  if (w && generation == w->pages_.Generation()) w->AddPage(tab, std::move(page));
   chain.reset();
   if (w) {
     w->sharing_ = false;
@@ -220,13 +208,12 @@ rt::Routine QmUIWindowTimelineMain::ShareRoutine(rt::Ref<QmUIWindowTimelineMain>
 }
 
 void QmUIWindowTimelineMain::PageEnded(bool idsStep, uint32_t generation) {
-  if (!ask_ || ask_->generation != generation) return;
+  if (!pages_.IsAsking(generation)) return;
   // The bodies' request, or the shared articles' fetch, is still out: the page ends with it.
   if ((idsStep && bodiesOut_) || sharing_) return;
-  const PageAsk ended = *ask_;
-  ask_.reset();
+  const std::optional<QmTabPageList::PageAsk> ended = pages_.Finish();
   // A failed page leaves its tab's offset: the next trigger asks the same page again.
-  if (ended.generation == generation_ && ended.tab == ShownTab()) return;
+  if (ended->generation == pages_.Generation() && ended->tab == ShownTab()) return;
   if (!IsShowWindow()) return;
   TabState& shown = State(ShownTab());
   if (shown.rows.empty() && shown.paging) AskPage(ShownTab());
@@ -279,9 +266,9 @@ void QmUIWindowTimelineMain::InitLayoutScroll() {
   sv->ClearStartPosition();
   sv->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
   if (sv->MainTopSpace() > 0) sv->AddSpace(0, sv->MainTopSpace());
-  all_.group = sv->BeginVertical("Timeline_BeginVertical All", eQmLayoutAlign::Center);
+  State(Tab::All).group = sv->BeginVertical("Timeline_BeginVertical All", eQmLayoutAlign::Center);
   sv->EndVertical();
-  author_.group = sv->BeginVertical("Timeline_BeginVertical Author", eQmLayoutAlign::Center);
+  State(Tab::Author).group = sv->BeginVertical("Timeline_BeginVertical Author", eQmLayoutAlign::Center);
   sv->EndVertical();
   sv->BeginVertical("Timeline_BeginVertical PageMoreSlot", eQmLayoutAlign::Center);
   sv->BeginHorizontal("Request_BeginHorizontal. PageMoreSlot", eQmLayoutAlign::TopLeft);
@@ -289,8 +276,8 @@ void QmUIWindowTimelineMain::InitLayoutScroll() {
   sv->EndHorizontal();
   sv->EndVertical();
   if (sv->MainBottomSpace() > 0) sv->AddSpace(0, sv->MainBottomSpace());
-  all_.group->SetActive(IsArticleAllShow());
-  author_.group->SetActive(!IsArticleAllShow());
+  State(Tab::All).group->SetActive(IsArticleAllShow());
+  State(Tab::Author).group->SetActive(!IsArticleAllShow());
   sv->EndLayoutScroll();
   sv->RefreshScrollView(true, false);
   sv->ApplyStartPosition();
@@ -328,11 +315,12 @@ void QmUIWindowTimelineMain::UpdateEmpty() {
 }
 
 void QmUIWindowTimelineMain::OnClickArticleListType() {
-  if (!all_.group) InitLayoutScroll();
-  if (!all_.group || IsArticleAllShow() == all_.group->mActiveSelf()) return;
+  if (!State(Tab::All).group) InitLayoutScroll();
+  const std::shared_ptr<QmUILayoutGroup> allGroup = State(Tab::All).group;
+  if (!allGroup || IsArticleAllShow() == allGroup->mActiveSelf()) return;
   const bool all = IsArticleAllShow();
-  all_.group->SetActive(all);
-  author_.group->SetActive(!all);
+  allGroup->SetActive(all);
+  State(Tab::Author).group->SetActive(!all);
   ScrollToStart();
   // Each tab keeps its rows and its place in the pages: an empty tab starts at its first page.
   TabState& shown = State(ShownTab());
@@ -378,19 +366,11 @@ void QmUIWindowTimelineMain::AddShareTargetArticle(const std::string& articleId)
     if (auto a = ArticleOf(*item)) mShareArticles[articleId] = a;
 }
 
-void QmUIWindowTimelineMain::DropRow(TabState& tab, size_t index) {
-  std::shared_ptr<QmUILayoutItem> item = tab.rows[index];
-  tab.rows.erase(tab.rows.begin() + static_cast<std::ptrdiff_t>(index));
-  std::shared_ptr<QmUILayoutRect> line = item->mParent();
-  item->Detach();
-  if (line) line->Detach();
-}
-
 void QmUIWindowTimelineMain::RemoveLayoutItem(const std::string& articleId) {
   TabState& tab = State(ShownTab());
   for (size_t i = 0; i < tab.rows.size(); ++i) {
     if (IdOf(*tab.rows[i]) != articleId) continue;
-    DropRow(tab, i);
+    QmTabPageList::DropRow(tab, i);
     break;
   }
   Refresh();
@@ -419,7 +399,7 @@ void QmUIWindowTimelineMain::RefreshBlockUser(const std::string& playerId) {
   for (size_t i = tab.rows.size(); i-- > 0;) {
     if (!tab.rows[i]->GetDrawData<ArticleSlot::ArticleSlotData>()) continue;  // banners stay
     auto a = ArticleOf(*tab.rows[i]);
-    if (a && a->authorId.value_or("") == playerId) DropRow(tab, i);
+    if (a && a->authorId.value_or("") == playerId) QmTabPageList::DropRow(tab, i);
   }
   ScrollToStart();
   Refresh();

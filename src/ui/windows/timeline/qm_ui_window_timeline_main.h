@@ -19,6 +19,7 @@
 #include "src/ui/framework/qm_ui_window.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/windows/timeline/qm_admin_article_info.h"
+#include "src/ui/windows/timeline/qm_tab_page_list.h"
 
 class QmUILayoutScrollView;
 namespace rt::ui {
@@ -31,7 +32,7 @@ class QmUIWindowTimelineMain : public QmUIWindow {
   RT_DESCRIBED(QmUIWindowTimelineMain);
   QmUIWindowTimelineMain();
 
-  enum class Tab : int32_t { All = 0, Author = 1 };
+  using Tab = QmPageTab;
   static constexpr int32_t kSummary_socialAction_clickTimeline = 1;
 
   rt::Ref<QmUILayoutScrollView> ArticleScrollView;
@@ -81,21 +82,10 @@ class QmUIWindowTimelineMain : public QmUIWindow {
   void OnHideAfter() override;
 
  private:
-  struct TabState {
-    std::vector<std::shared_ptr<QmUILayoutItem>> rows;
-    std::shared_ptr<QmUILayoutGroup> group;
-    int32_t nextOffset = 0;
-    bool paging = true;
-  };
-  struct PageAsk {
-    Tab tab = Tab::All;
-    int32_t offset = 0;
-    uint32_t generation = 0;
-    bool arrived = false;
-  };
+  using TabState = QmTabPageList::TabState;
 
-  TabState& State(Tab tab) { return tab == Tab::All ? all_ : author_; }
-  const TabState& State(Tab tab) const { return tab == Tab::All ? all_ : author_; }
+  TabState& State(Tab tab) { return pages_.State(tab); }
+  const TabState& State(Tab tab) const { return pages_.State(tab); }
   void Reload();
   void AskPage(Tab tab);
   static rt::Routine IdsRoutine(rt::Ref<QmUIWindowTimelineMain> self, Tab tab, int32_t offset, uint32_t generation);
@@ -105,7 +95,6 @@ class QmUIWindowTimelineMain : public QmUIWindow {
                                   std::vector<std::string> shareIds, QmChainHold chain, uint32_t generation);
   // A step of the page asked in that list generation ended.
   void PageEnded(bool idsStep, uint32_t generation);
-  PageAsk* CurrentAsk();
   void AddPage(Tab tab, std::vector<std::shared_ptr<Article>> articles);
   void InitLayoutScroll();
   void AttachRow(TabState& tab, const std::shared_ptr<Article>& article, int insertPosition);
@@ -113,11 +102,8 @@ class QmUIWindowTimelineMain : public QmUIWindow {
   void ScrollToStart();
   void UpdateEmpty();
   std::shared_ptr<QmUILayoutItem> FindRow(const std::string& articleId) const;
-  void DropRow(TabState& tab, size_t index);
 
-  TabState all_, author_;
-  std::optional<PageAsk> ask_;
-  uint32_t generation_ = 0;
+  QmTabPageList pages_;
   bool listening_ = false;
   bool bodiesOut_ = false;
   bool sharing_ = false;

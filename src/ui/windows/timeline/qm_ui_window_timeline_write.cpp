@@ -63,6 +63,7 @@
 #include "src/ui/shared/qm_ui_url_image_loader.h"
 #include "src/ui/slots/social/qm_social_row_binding.h"
 #include "src/ui/shared/qm_util_profile_image.h"
+#include "src/ui/windows/timeline/qm_composer_text.h"
 #include "src/ui/windows/timeline/qm_timeline_write_ports.h"
 
 RT_RECORD(QmUIWindowTimelineWrite, QmUIWindow, RT_FIELD(InputContent), RT_FIELD(InputGameFeedContent),
@@ -685,10 +686,7 @@ void QmUIWindowTimelineWrite::SetGameFeedWrite_Share(const std::shared_ptr<Artic
 // ---- Text ----
 
 std::string QmUIWindowTimelineWrite::TypedText(rt::ui::UILabel* label) const {
-  // An input's label shows its hint while the input is empty: the typed text is the value.
-  for (const rt::Ref<rt::ui::UIInput>* input : {&InputContent, &InputGameFeedContent})
-    if (*input && (*input)->label.Get() == label) return (*input)->value();
-  return label ? label->text() : std::string();
+  return QmComposerText::Typed({InputContent.Get(), InputGameFeedContent.Get()}, label);
 }
 
 void QmUIWindowTimelineWrite::OnChangeInput(rt::ui::UILabel* label) {
@@ -703,10 +701,8 @@ void QmUIWindowTimelineWrite::OnChangeInput(rt::ui::UILabel* label) {
 }
 
 std::string QmUIWindowTimelineWrite::GetContent() const {
-  std::string text = TypedText(Is(GameFeed, Ref_GameFeed::SHARE) ? laContent.Get() : laGameFeedContent.Get());
-  if (text == QmString::Get(Ref_UIString::Dsc_today_message).value_or("\x01")) text.clear();
-  if (text.find_first_not_of(' ') == std::string::npos) return {};
-  return text;
+  return QmComposerText::Sendable(TypedText(Is(GameFeed, Ref_GameFeed::SHARE) ? laContent.Get() : laGameFeedContent.Get()))
+      .value_or(std::string());
 }
 
 // ---- Write ----
@@ -761,17 +757,15 @@ void QmUIWindowTimelineWrite::WriteUserArticle(int32_t openLevel) {
     if (me->Profile) req->nickname = me->Profile->NickName().value_or("");
     if (me->LevelInfo) req->level = me->LevelInfo->UserLevel();
   }
-  std::string content = TypedText(laContent.Get());
-  if (content == QmString::Get(Ref_UIString::Dsc_today_message).value_or("\x01")) content.clear();
-  req->content = content;
-  req->openLevel = openLevel;
-  req->lang = std::string("ko");
-  const bool blank = content.find_first_not_of(' ') == std::string::npos;
-  if (blank) {
+  const std::optional<std::string> content = QmComposerText::Sendable(TypedText(laContent.Get()));
+  if (!content) {
     bWriteEnable = true;
     return;
   }
-  if (UIForbiddenWordSeam().Get()(content)) {
+  req->content = *content;
+  req->openLevel = openLevel;
+  req->lang = std::string("ko");
+  if (UIForbiddenWordSeam().Get()(*content)) {
     QmString::MsgBox(Ref_MessageBox::Cannot_Write_Ngword);
     bWriteEnable = true;
     return;
@@ -783,18 +777,7 @@ void QmUIWindowTimelineWrite::WriteUserArticle(int32_t openLevel) {
 // ---- Close and preview ----
 
 void QmUIWindowTimelineWrite::OnClickClose() {
-  if (Context().RemainText() >= QmServerConstants::Get()->TIMELINE_BODY_TEXT_MAX()) {
-    CloseWindow();
-    return;
-  }
-  if (closeBox_ && !closeBox_->IsClosed()) return;
-  rt::Ref<QmUIWindowTimelineWrite> self = this;
-  closeBox_ = QmString::MsgBox(Ref_MessageBox::Timeline_Close_Ask, [self](QmMsgBox&, QmMsgBoxAnswer answer) {
-    QmUIWindowTimelineWrite* w = self.Get();
-    if (!w) return;
-    w->closeBox_.reset();
-    if (answer == QmMsgBoxAnswer::OkYes) w->CloseWindow();
-  });
+  QmComposerText::CloseOrAsk(this, closeBox_, Context().RemainText(), QmServerConstants::Get()->TIMELINE_BODY_TEXT_MAX());
 }
 
 void QmUIWindowTimelineWrite::OnClickPreview() {
