@@ -27,7 +27,6 @@
   X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
   X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
-  X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
@@ -45,7 +44,6 @@
   X(WindowPetEvolutionResult, Pet_Evolution_Result, QmUIWindowPetEvolutionResult) \
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
-  X(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat) \
   X(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji) \
   X(WindowSquarehudGroupRT, Square_Hud_Group_RT, QmUIWindowSquarehudGroupRT) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
@@ -122,6 +120,9 @@
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
+  X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
+  X(WindowFriendTop, Friend_home_top, QmUIWindowFriendTop) \
+  X(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat) \
   X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
   X(WindowNickNameChange, Profile_name_edit, QmUIWindowNickNameChange) \
   X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
@@ -247,7 +248,6 @@
   X(QmUIWindowMarketSearchDetail) \
   X(QmUIWindowMarketFriend) \
   X(QmUIWindowPopupProfile) \
-  X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowPostBox) \
   X(QmUIWindowGuestBookMain) \
@@ -265,7 +265,6 @@
   X(QmUIWindowPetEvolutionResult) \
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
-  X(QmUIWindowSquareChat) \
   X(QmUIWindowSquareChatEmoji) \
   X(QmUIWindowSquarehudGroupRT) \
   X(QmUIWindowSquareMenuFocusChar) \
