@@ -24,6 +24,7 @@
 #include "runtime/engine/application.h"
 #include "ui/framework/common/qm_ui_global_common.h"
 #include "ui/framework/modes/qm_ui_mode.h"
+#include "ui/windows/social/qm_ui_window_friend_room_top.h"
 
 namespace {
 
@@ -60,7 +61,10 @@ rt::Routine LoadingUserVisit(std::shared_ptr<const VisitToOtherHomeRes> res, std
   QmUIMode::Init(eQmUIMode::Friend_home);
   // The visit bar's context: who is visited, whether a friend, and the hearts and foods already
   // taken today, which the balloons and the heart and food requests ask before they offer or send.
-  if (CDVisitInfo* visit = CDVisitInfo::Get())
+  // The bar fills it as it arrives; without the window manager the context is filled alone.
+  if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get())
+    bar->UserVisit(*res);
+  else if (CDVisitInfo* visit = CDVisitInfo::Get())
     visit->SetByVisit(*res, rt::Application::Platform() == rt::RuntimePlatform::IPhonePlayer);
   if (QmUIPanelFieldBalloon* balloons = QmUIPanelFieldBalloon::Get()) balloons->CloseBalloonAll(QmBalloonKind::FRIENDHEART);
   QmRequest::ClearRequestUniqueKey(0);
@@ -98,6 +102,9 @@ rt::Routine LoadingGoHome() {
   CDUser* user = ClientData::MyUser();
   if (user && user->Home) user->Home->SettingCurrentField();
   std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
+  // The host's summoned NPCs stay in the host's home; the own home's recent writers come back.
+  if (IQmFieldTaskNpcs& npcs = FieldTaskNpcsSeam().Get(); npcs.HasNpcManager()) npcs.DespawnSummonNPC_Friend_All();
+  if (field) QmRoomFieldSteps().CheckLastAvatars();
   if (field) QmRoomFieldSteps().RebuildField(field, FieldType::Dovrel, &HomeEnd);
   co_await rt::NextFrame{};
 }

@@ -199,6 +199,8 @@ eCommonResponse QmRequestFood::Res_EatFood_Orvik(Ref_CmdResult cmdResult, EatFoo
   SettingFoodRemainCount(ResEatFood_FieldObject_UniqueKey, res.remainCount);
   if (visit)
     if (CDFriend* friends = CDFriend::Get()) friends->AddUserEatFood(visit->UserID());
+  if (IQmSocialWindows& windows = SocialWindowsSeam().Get(); windows.IsShown(QmSocialWindow::FriendRoomTop))
+    windows.UpdateEatFood();
   if (FoodKeypadSeam().Get().IsShown()) {
     FoodFieldSeam().Get().CloseBalloon(ResEatFood_BalloonIconType, ResEatFood_FieldObject_ClientKey);
     SocialBox(kFoodPassword_Correct);

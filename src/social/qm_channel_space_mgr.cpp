@@ -819,7 +819,7 @@ void QmChannelSpaceMgr<TData>::Recv_Message2Csm(const Message2Csm& message) {
     if (gesture.empty()) gesture = Quenmar::Network::QmNetRandom::CreateRandomNumber(0, 2) == 0 ? "talk01" : "talk02";
     Avatars().PlayAnimation(avatar, gesture);
   }
-  AddLine({QmSpaceChatLine::Kind::Message, sender, member->Nickname(), text, 0, {}}, true);
+  AddLine({QmSpaceChatLine::Kind::Message, sender, member->Nickname(), text, 0, {}, message.messageId}, true);
   NoteChatSummary(sender);
 }
 
@@ -842,7 +842,7 @@ void QmChannelSpaceMgr<TData>::Recv_Emotion2Csm(const Emotion2Csm& message) {
   Avatars().PlayAnimation(member->ObjectHandler, row->AnimName());
   Avatars().SetDialogEmotion(member->ObjectHandler, row->MediumIcon(), FLT_MAX);
   AddLine({QmSpaceChatLine::Kind::Emotion, member->PlayerId(), member->Nickname(), {}, *id,
-           message.targetPlayerId.value_or("")},
+           message.targetPlayerId.value_or(""), message.messageId},
           true);
 }
 
@@ -899,7 +899,9 @@ void QmChannelSpaceMgr<TData>::AddMessage(const std::vector<std::shared_ptr<Chat
     MemberPtr member = GetChannelPlayer(sender);
     if (!member || !member->ObjectHandler) continue;
     member->lastmessageId = message->messageId;
-    AddLine({QmSpaceChatLine::Kind::History, sender, member->Nickname(), message->message.value_or(""), 0, {}}, true);
+    AddLine({QmSpaceChatLine::Kind::History, sender, member->Nickname(), message->message.value_or(""), 0, {},
+             message->messageId},
+            true);
     NoteChatSummary(sender);
   }
 }

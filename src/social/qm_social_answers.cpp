@@ -26,7 +26,7 @@ class SocialChatSpaces final : public IQmChatSpaces {
   }
   // The plaza chat's notice line.
   void SetChatNotice(const std::string& notice) override {
-    SpaceWindowsSeam().Get().AddChatLine(FieldType::Square, {QmSpaceChatLine::Kind::Notice, {}, {}, notice, 0, {}});
+    SpaceWindowsSeam().Get().SetChatNotice(FieldType::Square, notice);
   }
   void ChangeChannel(FieldType space, const ChannelJoin2Res& channel) override {
     if (space == FieldType::Square) {

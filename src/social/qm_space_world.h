@@ -137,6 +137,8 @@ struct QmSpaceChatLine {
   std::string text;
   int32_t emotionId = 0;
   std::string targetPlayerId;
+  // The chat server's id of a message, history line or emotion (0 for notices).
+  int64_t messageId = 0;
 };
 
 class IQmSpaceWindows {
@@ -144,6 +146,13 @@ class IQmSpaceWindows {
   virtual ~IQmSpaceWindows() = default;
   virtual void ClearChatList(FieldType space) = 0;
   virtual void AddChatLine(FieldType space, const QmSpaceChatLine& line) = 0;
+  // The channel notice of the chat-status reply; without a chat window it is a notice line.
+  virtual void SetChatNotice(FieldType space, const std::string& notice) {
+    QmSpaceChatLine line;
+    line.kind = QmSpaceChatLine::Kind::Notice;
+    line.text = notice;
+    AddChatLine(space, line);
+  }
   virtual bool IsPetCatchShown() const = 0;
   virtual void AddPetCatchLine(const QmSpaceChatLine& line) = 0;
   // A plain notice box.

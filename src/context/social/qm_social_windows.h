@@ -48,6 +48,8 @@ class IQmSocialWindows {
   // The profile popup follows an edit; called shown or not.
   virtual void UpdateProfileByEditFriend(const std::string& playerId, int32_t editState) = 0;
   virtual void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>& info) = 0;
+  // The visited home's bar after the player ate there.
+  virtual void UpdateEatFood() = 0;
   // After a block: the request board drops the player's requests (and its details window
   // closes), the guest-book and timeline windows and the food-eating list drop their rows.
   virtual void RefreshAfterBlock(const std::string& playerId) = 0;
@@ -85,6 +87,7 @@ class QmNoSocialWindows : public IQmSocialWindows {
   void UpdateBlockFriendList(const std::string&) override {}
   void UpdateProfileByEditFriend(const std::string&, int32_t) override {}
   void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>&) override {}
+  void UpdateEatFood() override {}
   void RefreshAfterBlock(const std::string&) override {}
   void ShowProfileWindow(const std::shared_ptr<FriendInfo>&, int32_t) override {}
   void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>&, int32_t,

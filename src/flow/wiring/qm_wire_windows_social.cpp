@@ -12,7 +12,13 @@
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "gamedata/pets_shops/user_emotion.h"
+#include "network/messages/chat_messages.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_heart.h"
+#include "requests/qm_request_visit.h"
+#include "social/qm_space_world.h"
+#include "social/qm_square_mgr.h"
 #include "requests/qm_request_shop.h"
 #include "tutorial/qm_tutorial_answers.h"
 #include "tutorial/qm_tutorial_manager.h"
@@ -24,10 +30,12 @@
 #include "ui/windows/social/qm_ui_window_block_friend.h"
 #include "ui/windows/social/qm_ui_window_friend.h"
 #include "ui/windows/social/qm_ui_window_friend_add.h"
+#include "ui/windows/social/qm_ui_window_friend_room_top.h"
 #include "ui/windows/social/qm_ui_window_nick_name_change.h"
 #include "ui/windows/social/qm_ui_window_popup_edit.h"
 #include "ui/windows/social/qm_ui_window_popup_edit_message.h"
 #include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
+#include "ui/windows/social/qm_ui_window_square_chat.h"
 #include "ui/slots/ports/qm_friend_rows_port.h"
 #include "context/social/cd_friend.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
@@ -35,12 +43,15 @@
 
 namespace {
 
-// The level-up parts of the contexts' window hooks; the profile pop-up, the friend-home bar and
-// the menu's tooltip are windows not in the client yet and keep their do-nothing answers.
+// The level-up parts of the contexts' window hooks and the visited home's bar; the profile pop-up
+// and the menu's tooltip are windows not in the client yet and keep their do-nothing answers.
 class SocialContextWindows final : public IQmContextWindows {
  public:
   void RefreshProfilePopup() override {}
-  bool IsShowFriendRoomTop() override { return false; }
+  bool IsShowFriendRoomTop() override {
+    const QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get();
+    return bar && bar->IsShowWindow();
+  }
   void MainMenuInventoryTooltip(bool) override {}
   void LevelUpWindowSetLocal(const ResLevelUpInfo& record) override {
     if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->SetLevelUpResultWindow(record);
@@ -98,8 +109,23 @@ class SocialWindows final : public QmNoSocialWindows {
     if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->UpdateByEditFriend(playerId, editState);
   }
   void SetVisitHistory(QmSocialWindow window, const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) override {
+    if (window == QmSocialWindow::FriendRoomTop) {
+      if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->Res_GetVisitHistory_Orvik(page);
+      return;
+    }
     if (window != QmSocialWindow::ProfileFriend) return;
     if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->SetVisitFriendLayoutView(page);
+  }
+  void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>& info) override {
+    if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->UpdateVisitFriendInfo_Orvik(info);
+  }
+  void UpdateEatFood() override {
+    if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->UpdateEatFood();
+  }
+  // The visited home's bar takes the player home; without it the way home runs alone.
+  void GoMyRoom() override {
+    if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->OnMyRoom();
+    else VisitLoadingSeam().Get().GoHome();
   }
   // A profile slot's tap: the preview loads that slot's picture (the photo windows' family).
   void ShowPhotoPreview(const std::string& url) override {
@@ -113,6 +139,7 @@ class SocialWindows final : public QmNoSocialWindows {
       case QmSocialWindow::FriendAdd: return QmUIWindowFriendAdd::Get();
       case QmSocialWindow::BlockFriend: return QmUIWindowBlockFriend::Get();
       case QmSocialWindow::ProfileFriend: return QmUIWindowPopupFriendProfile::Get();
+      case QmSocialWindow::FriendRoomTop: return QmUIWindowFriendRoomTop::Get();
       case QmSocialWindow::ProfileEdit: return QmUIWindowPopupEdit::Get();
       case QmSocialWindow::ProfileMessage: return QmUIWindowPopupEditMessage::Get();
       default: return nullptr;
@@ -175,6 +202,62 @@ class FriendProfileRowWindows final : public QmNoFriendRowWindows {
   std::shared_ptr<IQmFriendRowWindows> before_;
 };
 
+// The plaza's chat lines go to the plaza chat window; other spaces' lines, the pet catch and the
+// focus menus go on to what was installed before.
+class SquareChatWindows final : public IQmSpaceWindows {
+ public:
+  explicit SquareChatWindows(std::shared_ptr<IQmSpaceWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<QmSpaceChatLog>()) {}
+  void ClearChatList(FieldType space) override {
+    if (QmUIWindowSquareChat* w = Chat(space)) return w->ClearChatList();
+    below_->ClearChatList(space);
+  }
+  void AddChatLine(FieldType space, const QmSpaceChatLine& line) override {
+    QmUIWindowSquareChat* w = Chat(space);
+    if (!w) return below_->AddChatLine(space, line);
+    using Kind = QmSpaceChatLine::Kind;
+    switch (line.kind) {
+      case Kind::Message:
+      case Kind::History: {
+        QmSquareMgr* square = QmSquareMgr::Get();
+        auto sender = square ? square->GetChannelPlayer(line.senderId) : nullptr;
+        if (!sender) return;
+        Message2Csm message;
+        message.messageId = line.messageId;
+        message.senderId = line.senderId;
+        message.message = line.text;
+        w->AddChatMessage_New(message, *sender, line.kind == Kind::History);
+        return;
+      }
+      case Kind::Emotion: {
+        Emotion2Csm emotion;
+        emotion.messageId = line.messageId;
+        emotion.senderId = line.senderId;
+        emotion.emotionId = std::to_string(line.emotionId);
+        emotion.targetPlayerId = line.targetPlayerId;
+        w->AddChatMessage_New(emotion, Quenmar::GameData::DBC_UserEmotion::GetData(line.emotionId, false), line.nickname);
+        return;
+      }
+      case Kind::Notice: w->AddChatMessage(line.text); return;
+    }
+  }
+  void SetChatNotice(FieldType space, const std::string& text) override {
+    if (QmUIWindowSquareChat* w = Chat(space)) w->notice = text;
+    else below_->SetChatNotice(space, text);
+  }
+  bool IsPetCatchShown() const override { return below_->IsPetCatchShown(); }
+  void AddPetCatchLine(const QmSpaceChatLine& line) override { below_->AddPetCatchLine(line); }
+  void ShowNotice(const std::string& text) override { below_->ShowNotice(text); }
+  std::vector<std::string> ShownFocusMenuPlayers() const override { return below_->ShownFocusMenuPlayers(); }
+  void CloseFocusMenus() override { below_->CloseFocusMenus(); }
+
+ private:
+  static QmUIWindowSquareChat* Chat(FieldType space) {
+    return space == FieldType::Square ? QmUIWindowSquareChat::Get() : nullptr;
+  }
+  std::shared_ptr<IQmSpaceWindows> below_;
+};
+
 QmTutorialManager* RunningTutorial() {
   return QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;
 }
@@ -214,4 +297,8 @@ void QmWireWindowsSocial() {
   PhotoPreviewNeighboursSeam().Install(
       std::make_shared<FriendProfilePreviewNeighbours>(PhotoPreviewNeighboursSeam().Installed()));
   FriendRowWindowsSeam().Install(std::make_shared<FriendProfileRowWindows>(FriendRowWindowsSeam().Installed()));
+  SpaceWindowsSeam().Install(std::make_shared<SquareChatWindows>(SpaceWindowsSeam().Installed()));
+  FriendRoomTopHeartsSeam().Install(QmFriendRoomTopHearts([](const UserHarvestFriendHeart& info, int32_t count) {
+    if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->UpdateTodayHeartCount(info, count);
+  }));
 }

@@ -15,7 +15,6 @@
   X(WindowRequestReady, Request_Ready, QmUIWindowRequestReady) \
   X(WindowRequestEventTooltip, Request_HotTime_Tooltip, QmUIWindowRequestEventTooltip) \
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
-  X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
@@ -30,7 +29,6 @@
   X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
-  X(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat) \
   X(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji) \
   X(WindowSquarehudGroupRT, Square_Hud_Group_RT, QmUIWindowSquarehudGroupRT) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
@@ -105,6 +103,9 @@
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
+  X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
+  X(WindowFriendTop, Friend_home_top, QmUIWindowFriendTop) \
+  X(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat) \
   X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
   X(WindowNickNameChange, Profile_name_edit, QmUIWindowNickNameChange) \
   X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
@@ -236,7 +237,6 @@
   X(QmUIWindowRequestReady) \
   X(QmUIWindowRequestEventTooltip) \
   X(QmUIWindowPopupProfile) \
-  X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowPostBox) \
   X(QmUIWindowGuestBookMain) \
@@ -251,7 +251,6 @@
   X(QmUIWindowPetHouseTooltip) \
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
-  X(QmUIWindowSquareChat) \
   X(QmUIWindowSquareChatEmoji) \
   X(QmUIWindowSquarehudGroupRT) \
   X(QmUIWindowSquareMenuFocusChar) \

@@ -33,6 +33,7 @@
 #include "src/ui/shared/qm_util_profile_image.h"
 #include "src/ui/slots/common/qm_slot_photo.h"
 #include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
+#include "src/ui/windows/social/qm_ui_window_friend_room_top.h"
 
 RT_RECORD(QmUIWindowPopupFriendProfile, QmUIWindow, RT_FIELD(m_CharacterObjectHandler), RT_FIELD(m_TreeObjectHandler),
           RT_FIELD(m_PetObjectHandler), RT_FIELD(m_TreeSprite), RT_FIELD(m_MainUrlLoader), RT_FIELD(m_MainUrlLoader2),
@@ -195,6 +196,11 @@ void QmUIWindowPopupFriendProfile::RequestVisitors(int32_t offset) {
 }
 
 void QmUIWindowPopupFriendProfile::OnButton_VisitFriend() {
+  // The visited home's bar opens on the tab this popup was reached from.
+  if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) {
+    if (IsMyVisitor) bar->StateMyVisitor();
+    else bar->StateFriendVisit();
+  }
   QmRequestVisit::UserVisit(PlayerId(), false);
 }
 

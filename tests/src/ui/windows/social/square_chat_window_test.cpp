@@ -1,0 +1,299 @@
+// The plaza chat window from its template: the flood block on the server clock, forbidden words,
+// the chat connection's notices, live pushes with gap fetches and repeated ids, the 100-row cap,
+// player text shown as typed, emotion lines, the sizes and the keyboard lift.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../windows_pictures.h"
+#include "context/chat/cd_square_chat.h"
+#include "gamedata/pets_shops/user_emotion.h"
+#include "network/messages/chat_messages.h"
+#include "network/qm_network.h"
+#include "runtime/base/clock.h"
+#include "runtime/base/time_span.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/sdk/touch_keyboard.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/text/markup.h"
+#include "social/qm_space_world.h"
+#include "social/qm_square_mgr.h"
+#include "social_windows_fixture.h"
+#include "src/field/placement/object_manager.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/social/qm_ui_layout_chat_slot.h"
+#include "src/ui/windows/social/qm_ui_window_square_chat.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+
+namespace social_windows_test {
+namespace {
+
+using Quenmar::GameData::DBC_UserEmotion;
+constexpr const char* kGapFetch = "QmRequest._GetMessageReq_New";
+constexpr const char* kSend = "QmRequest._SendMessageReq_New";
+
+class SquareChatTest : public SocialWindowsTest {
+ protected:
+  SquareChatTest() {
+    using namespace Quenmar::GameData;
+    gamedata_test::UseTextImage({
+        DBC_CreateTableSql(DBC_GameString::TableInfo()),
+        DBC_CreateTableSql(DBC_UserEmotion::TableInfo()),
+        "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES "
+        "(1154, 'k', 'e', 'Slow down', 0), (1155, 'k', 'e', 'Chat is offline', 0), (1157, 'k', 'e', 'Notice: {0}', 0);",
+        "INSERT INTO UserEmotion (Value, ChatMsg01_Jpn, ChatMsg02_Jpn, ChatMsg03_Jpn, ChatMsg04_Jpn) VALUES "
+        "(4, '{0} waves', 'you wave at {0}', '{0} waves at you', '{0} waves at {1}');",
+    });
+    rt::Clock::SetCurrent(clock_);
+    clock_->Set(rt::DateTime::UtcNow());
+    QmNetwork::Get()->SetUserID("me");
+    QmSquareMgr::Get()->IsChatServerConnecting = true;
+    QmSquareMgr::Get()->m_CurChannelID = 7;
+    // The player stands in the plaza.
+    scene_ = rt::GameObject::Create("Scene");
+    scene_->AddComponent<ObjectManager>()->SetCurFieldType(FieldType::Square);
+  }
+  ~SquareChatTest() override { rt::Clock::SetCurrent(nullptr); }
+
+  QmUIWindowSquareChat* Open() {
+    QmUIWindowSquareChat* w = QmUIWindowSquareChat::Get();
+    EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
+    if (!w) return nullptr;
+    QmUIMode::Begin(eQmUIMode::Square, QmUIMode::useWindowTask);
+    RunBatches();
+    h.Step(3);
+    EXPECT_TRUE(w->IsShowWindow());
+    return w;
+  }
+  void Later(double seconds) { clock_->Set(clock_->UtcNow() + rt::TimeSpan::FromSeconds(seconds)); }
+  static ChannelPlayerInfo Sender(const std::string& id, const std::string& nickname, bool isFriend = false) {
+    ChannelPlayerInfo member;
+    member._PlayerInfo.playerId = id;
+    member._PlayerInfo.nickname = nickname;
+    member._PlayerLocation.serverIp = std::string("10.0.0.9");
+    member.bFriend = isFriend;
+    return member;
+  }
+  static Message2Csm Message(int64_t id, const std::string& sender, const std::string& text) {
+    Message2Csm m;
+    m.messageId = id;
+    m.senderId = sender;
+    m.channelId = 7;
+    m.message = text;
+    return m;
+  }
+  // Types the text and presses send.
+  static void Send(QmUIWindowSquareChat& w, const std::string& text) {
+    w.chatInput->SetValue(text);
+    w.ChatSendMessage();
+  }
+  static std::vector<std::string> Lines(const QmUIWindowSquareChat& w) {
+    std::vector<std::string> lines;
+    for (const auto& info : w.ChatInfolist) lines.push_back(info->message);
+    return lines;
+  }
+  static void ClearQueue() {
+    if (QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr) group->Clear();
+  }
+
+  std::shared_ptr<rt::ManualClock> clock_ = std::make_shared<rt::ManualClock>();
+  rt::GameObject* scene_ = nullptr;
+};
+
+// Eight sends in 10 s pass; the ninth starts a 300 s block in which every send is refused; the
+// first one after it goes.
+TEST_F(SquareChatTest, TheNinthSendWithinTenSecondsBlocksForFiveMinutes) {
+  QmUIWindowSquareChat* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < 8; ++i) {
+    Send(*w, "hello " + std::to_string(i));
+    EXPECT_TRUE(Queued(kSend)) << "send " << i + 1;
+    ClearQueue();
+    Later(1);
+  }
+  Send(*w, "ninth");
+  EXPECT_FALSE(Queued(kSend));
+  EXPECT_TRUE(w->bChatBlock);
+  EXPECT_EQ(Lines(*w).back(), "Slow down");
+  EXPECT_EQ(w->chatInput->value(), "") << "the refused text is gone too";
+  const size_t lines = w->ChatInfolist.size();
+  Later(299);
+  Send(*w, "still blocked");
+  EXPECT_FALSE(Queued(kSend));
+  EXPECT_EQ(w->ChatInfolist.size(), lines + 1);
+  EXPECT_EQ(Lines(*w).back(), "Slow down");
+  Later(2);
+  Send(*w, "free again");
+  EXPECT_TRUE(Queued(kSend));
+  EXPECT_FALSE(w->bChatBlock);
+}
+
+// A forbidden word or an empty line stays in the input and counts no attempt; with the chat
+// connection down the offline line is added and the input emptied.
+TEST_F(SquareChatTest, ForbiddenWordsStayAndAnOfflineChatSaysSo) {
+  UIForbiddenWordSeam().Install(
+      std::make_shared<QmUIForbiddenWordCheck>([](const std::string& t) { return t.find("bad") != std::string::npos; }));
+  QmUIWindowSquareChat* w = Open();
+  ASSERT_NE(w, nullptr);
+  const auto seeded = w->fSeanMegTime;
+  Send(*w, "a bad word");
+  EXPECT_EQ(w->chatInput->value(), "a bad word");
+  EXPECT_FALSE(Queued(kSend));
+  EXPECT_EQ(w->fSeanMegTime, seeded) << "no attempt recorded";
+  QmSquareMgr::Get()->IsChatServerConnecting = false;
+  Send(*w, "anyone?");
+  EXPECT_EQ(Lines(*w).back(), "Chat is offline");
+  EXPECT_EQ(w->chatInput->value(), "");
+  EXPECT_NE(w->fSeanMegTime, seeded) << "the attempt counts although nothing went out";
+  EXPECT_FALSE(Queued(kSend));
+}
+
+// Live pushes: a jump past the highest id fetches the gap once; an older push leaves the highest
+// id as it is; an id already shown is dropped, whatever its place.
+TEST_F(SquareChatTest, GapsAreFetchedAfterTheHighestIdAndRepeatsDropped) {
+  QmUIWindowSquareChat* w = Open();
+  ASSERT_NE(w, nullptr);
+  const ChannelPlayerInfo ann = Sender("ann", "Ann");
+  w->AddChatMessage_New(Message(7, "ann", "seven"), ann, false);
+  EXPECT_FALSE(Queued(kGapFetch)) << "the first message has nothing before it";
+  w->AddChatMessage_New(Message(8, "ann", "eight"), ann, false);
+  EXPECT_FALSE(Queued(kGapFetch)) << "8 follows 7";
+  w->AddChatMessage_New(Message(5, "ann", "five"), ann, false);
+  EXPECT_FALSE(Queued(kGapFetch));
+  ASSERT_TRUE(w->mLastMessageChatInfo);
+  EXPECT_EQ(w->mLastMessageChatInfo->messageId, "8") << "an older push does not lower the mark";
+  w->AddChatMessage_New(Message(11, "ann", "eleven"), ann, false);
+  EXPECT_TRUE(Queued(kGapFetch)) << "9 and 10 are missing";
+  ClearQueue();
+  // The fetched history fills in before 11; a repeat of a shown id (not only the newest) goes.
+  w->AddChatMessage_New(Message(9, "ann", "nine"), ann, true);
+  w->AddChatMessage_New(Message(7, "ann", "seven again"), ann, true);
+  w->AddChatMessage_New(Message(11, "ann", "eleven again"), ann, false);
+  EXPECT_EQ(w->ChatInfolist.size(), 5u);
+  std::vector<std::string> screen;
+  for (const auto& child : w->VerticalGroup->mChildRect)
+    if (auto* row = dynamic_cast<QmUILayoutChatSlot::ChatSlotData*>(
+            std::static_pointer_cast<QmUILayoutItem>(child)->mDrawData().get()))
+      screen.push_back(row->mChatinfo->messageId);
+  EXPECT_EQ(screen, (std::vector<std::string>{"7", "8", "5", "9", "11"}));
+  EXPECT_FALSE(Queued(kGapFetch));
+}
+
+// Nicknames and messages keep their markup as typed; the own, a friend's and anyone else's line
+// have their colours.
+TEST_F(SquareChatTest, PlayerTextIsShownAsTypedInItsColours) {
+  QmUIWindowSquareChat* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->AddChatMessage_New(Message(1, "me", "[FF0000]red"), Sender("me", "Mira"), false);
+  w->AddChatMessage_New(Message(2, "pal", "hi"), Sender("pal", "[Pal]", true), false);
+  w->AddChatMessage_New(Message(3, "x", "yo"), Sender("x", "Xan"), false);
+  using rt::ui::UIText::EscapeSymbols;
+  EXPECT_EQ(Lines(*w), (std::vector<std::string>{"[C7FF2B]Mira:[-][FFFFFF]" + EscapeSymbols("[FF0000]red") + "[-]",
+                                                  "[FFEE4E]" + EscapeSymbols("[Pal]") + ":hi[-]",
+                                                  "[FFFFFF]Xan:[-][FFFFFF]yo[-]"}));
+  // Emotions: no target; a target not in the channel gives a line without text.
+  Emotion2Csm wave;
+  wave.messageId = 4;
+  wave.senderId = std::string("x");
+  wave.emotionId = std::string("4");
+  const DBC_UserEmotion* row = DBC_UserEmotion::GetData(4, false);
+  ASSERT_NE(row, nullptr);
+  w->AddChatMessage_New(wave, row, "[Xan]");
+  EXPECT_EQ(Lines(*w).back(), "[FFAF00]" + EscapeSymbols("[Xan]") + " waves[-]");
+  wave.targetPlayerId = std::string("gone");
+  w->AddChatMessage_New(wave, row, "Xan");
+  EXPECT_EQ(Lines(*w).back(), "");
+  w->AddChatMessage_New(wave, nullptr, "Xan");
+  EXPECT_EQ(w->ChatInfolist.size(), 5u) << "no emotion row, no line";
+}
+
+// The 101st row takes away the earliest added one, also when that row is not the topmost.
+TEST_F(SquareChatTest, TheListKeepsTheLatestHundredRowsAdded) {
+  QmUIWindowSquareChat* w = Open();
+  ASSERT_NE(w, nullptr);
+  const ChannelPlayerInfo ann = Sender("ann", "Ann");
+  w->AddChatMessage_New(Message(1000, "ann", "live"), ann, false);
+  w->AddChatMessage_New(Message(10, "ann", "old history"), ann, true);  // above the first row
+  for (int i = 0; i < 99; ++i) w->AddChatMessage(std::to_string(i));
+  EXPECT_EQ(w->m_ItemDatas.size(), 100u);
+  ASSERT_EQ(w->VerticalGroup->mChildRect.size(), 100u);
+  std::vector<std::string> ids;
+  for (const auto& child : w->VerticalGroup->mChildRect)
+    if (auto* row = dynamic_cast<QmUILayoutChatSlot::ChatSlotData*>(
+            std::static_pointer_cast<QmUILayoutItem>(child)->mDrawData().get()))
+      ids.push_back(row->mChatinfo->messageId);
+  EXPECT_EQ(ids.front(), "10") << "the topmost row stays";
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), "1000"), 0) << "the first one added went";
+  // Its id may be shown again once it is gone.
+  w->AddChatMessage_New(Message(1000, "ann", "live"), ann, true);
+  EXPECT_EQ(w->m_ItemDatas.size(), 100u);
+}
+
+// Clearing keeps the channel notice and the offline line.
+TEST_F(SquareChatTest, ClearingAddsTheStandingNotices) {
+  QmUIWindowSquareChat* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->AddChatMessage("something");
+  SpaceWindowsSeam().Get().SetChatNotice(FieldType::Square, "[Be] kind");
+  QmSquareMgr::Get()->IsChatServerConnecting = false;
+  SpaceWindowsSeam().Get().ClearChatList(FieldType::Square);
+  EXPECT_EQ(Lines(*w), (std::vector<std::string>{"Notice: [Be] kind", "Chat is offline"}));
+  EXPECT_FALSE(w->mLastMessageChatInfo);
+}
+
+// The size buttons walk Min, Normal and Max; the keyboard lifts the panel on a phone display
+// only (no screen height, no lift).
+TEST_F(SquareChatTest, SizesAndTheKeyboardLift) {
+  QmUIWindowSquareChat* w = Open();
+  ASSERT_NE(w, nullptr);
+  using Size = QmUIWindowSquareChat::eChatBgSize;
+  struct Step {
+    void (QmUIWindowSquareChat::*button)();
+    Size then;
+  };
+  using W = QmUIWindowSquareChat;
+  const Step steps[] = {{&W::OnButton_Min, Size::Normal}, {&W::OnButton_Max, Size::Max}, {&W::OnButton_Max, Size::Max},
+                        {&W::OnButton_Min, Size::Min},    {&W::OnButton_Max, Size::Normal}, {&W::OnButton_ChatList, Size::Min}};
+  for (const Step& s : steps) {
+    (w->*s.button)();
+    EXPECT_EQ(w->mChatBGSize, s.then);
+    EXPECT_EQ(CDSquareChat::Get()->IsShowMaxBtn(), s.then != Size::Max);
+    EXPECT_EQ(w->btnMax->ActiveSelf(), s.then != Size::Max);
+    EXPECT_EQ(w->btnMini->ActiveSelf(), s.then == Size::Max);
+  }
+  EXPECT_EQ(QmUIWindowSquareChat::KeyboardOffset(2000, 1200), 640);
+  EXPECT_EQ(QmUIWindowSquareChat::KeyboardOffset(0, 0), 0);
+  w->OnButton_KeyBoard();
+  h.Step(2);
+  ASSERT_TRUE(rt::sdk::TouchKeyboard::visible());
+  EXPECT_EQ(w->GetTransform()->LocalPosition().y, 0) << "no display height: no lift";
+  QmUIWindowSquareChat::HeightPixels = 2000;
+  QmUIWindowSquareChat::VisibleFrameHeight = 1200;
+  h.Step(2);
+  EXPECT_EQ(w->GetTransform()->LocalPosition().y, 640);
+  EXPECT_EQ(w->nUIAddKeyBoadrHeight, 640);
+  w->chatInput->RemoveFocus();
+  h.Step(2);
+  EXPECT_EQ(w->GetTransform()->LocalPosition().y, 0);
+}
+
+TEST_F(SquareChatTest, APictureOfThePlazaChat) {
+  QmUIWindowSquareChat* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->AddChatMessage("Welcome to the plaza");
+  w->AddChatMessage_New(Message(1, "pal", "Nice hat!"), Sender("pal", "Pal", true), false);
+  w->AddChatMessage_New(Message(2, "me", "Thanks [grin]"), Sender("me", "Mira"), false);
+  w->AddChatMessage_New(Message(3, "x", "Anyone up for fishing?"), Sender("x", "Xan"), false);
+  windows_test::Paint(w->GetGameObject());
+  h.Step(3);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -230, -320), 0.36f, 0.72f, 0.34f)) << "the send button";
+  windows_test::KeepPicture("QM_PLAZA_CHAT_PNG");
+}
+
+}  // namespace
+}  // namespace social_windows_test
