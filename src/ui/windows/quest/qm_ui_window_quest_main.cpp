@@ -55,6 +55,7 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/framework/modes/qm_ui_window_stubs.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
@@ -116,6 +117,11 @@ CDQuest* Quests() {
   return user ? user->Quest.get() : nullptr;
 }
 
+bool CutSceneShown() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsShowWindow(eQmWindowType::Cut_Scene_main);
+}
+
 std::string Sprite(Type_AtlasType atlas, const std::string& name) {
   const QmUIAtlasManager* atlases = QmUIAtlasManager::Get();
   return atlases ? atlases->GetSpriteName(atlas, name, kDummyIcon) : name;
@@ -156,7 +162,7 @@ void QmUIWindowQuestMain::OnAwakeUI() {
 
 void QmUIWindowQuestMain::OnShowAfter() {
   if (CDShop* shop = CDShop::Get()) shop->CheckShopItemInfo();
-  UpdateQuestInfo();
+  if (!waitsForCutScene_) UpdateQuestInfo();
 }
 
 void QmUIWindowQuestMain::OnHideBefore() {
@@ -185,9 +191,12 @@ QmUIWindowQuestMain::eSetQuestInfoResult QmUIWindowQuestMain::SetQuestInfo(int32
   if (!quest) return eSetQuestInfoResult::None;
   mQuestID = quest->m_QuestId;
   if (quest->IsNew) {
+    // The cut scene fills this window when it hides; the mode may show it at once, and that
+    // showing fills nothing.
+    const bool cutScene = DBC_QuestCutSceneTable::GetData(mQuestID * 100 + 1, false) != nullptr;
+    waitsForCutScene_ = cutScene;
     QmUIMode::Begin(eQmUIMode::Quest, QmUIMode::useWindowTask);
-    if (DBC_QuestCutSceneTable::GetData(mQuestID * 100 + 1, false)) {
-      // The cut scene fills this window when it hides.
+    if (cutScene) {
       if (QmUIWindowQuestCutScene* cut = QmUIWindowQuestCutScene::Get()) cut->OpenCutScene(quest);
       return eSetQuestInfoResult::CutSceneMode;
     }
@@ -200,6 +209,8 @@ QmUIWindowQuestMain::eSetQuestInfoResult QmUIWindowQuestMain::SetQuestInfo(int32
 
 void QmUIWindowQuestMain::SetQuestInfo(const std::shared_ptr<CDQuestInfo>& quest) {
   if (!quest) return;
+  if (waitsForCutScene_ && CutSceneShown()) return;  // filled when the scene hides
+  waitsForCutScene_ = false;
   StopAllCoroutines();
   CDQuestMain* main = CDQuestMain::Get();
   main->DataInit();

@@ -101,6 +101,8 @@ class QmUIWindowQuestMain : public QmUIWindow {
   std::shared_ptr<CDQuestInfo> ShownQuest() const;
 
   std::shared_ptr<PendingFinish> pending_;
+  // A new quest's cut scene plays first; the window is filled when it hides.
+  bool waitsForCutScene_ = false;
 };
 
 // A "-{count}" fly-out of an item the quest takes, at a UI position: how long the caller waits

@@ -40,6 +40,8 @@
 #include "runtime/base/clock.h"
 #include "runtime/engine/application.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/engine/game_object.h"
 #include "src/ui/framework/common/qm_ui_message_box.h"
 #include "src/ui/slots/ports/qm_slot_quest_windows.h"
 #include "src/ui/windows/home_edit/qm_ui_window_zone_open.h"
@@ -76,7 +78,7 @@ UPDATE QuestInfoTable SET LimitTimeEnd = '2030-01-01 00:00:00' WHERE QuestId = 1
 INSERT INTO QuestInfoTable (QuestId, QuestType, ReqNpcId, QuestTitle_Jpn, RewType1, RewZoneId1, RewType2, RewGfNpcId2,
   RewGfValue2) VALUES (11, 1, 8, 'Lake', 7, 3, 6, 8, 4);
 INSERT INTO StepType (StepType, ShortcutType, StepTypeIconType, StepTypeIcon, StepValue1Type) VALUES
-  (12, 0, 2, 'icon_level', 0), (58, 0, 0, '', 0), (5, 0, 0, '', 0), (31, 0, 0, 'icon_link', 0), (19, 8, 0, '', 0);
+  (12, 0, 2, 'icon_leaf', 0), (58, 0, 0, '', 0), (5, 0, 0, '', 0), (31, 0, 0, 'icon_link', 0), (19, 8, 0, '', 0);
 INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2, Value6, Value7, IsGenderCheck, StepDesc_Jpn,
   StepDescMale_Jpn, IsPass, PassPriceType, PassPriceValue, PassValueFixed) VALUES
   (1001, 10, 12, 0, 5, 0, '', 0, 'Reach level 5', 'Reach level 5', 0, 0, 0, 0),
@@ -212,7 +214,7 @@ TEST_F(QuestMainWindowTest, TheFillShowsThreeStepsTheLaterCurrencyAndTheHomeList
     EXPECT_TRUE(Main().Step1.IsVisible());
     EXPECT_EQ(Main().Step1.ProgressValue(), 3) << "a level step counts the player's level";
     EXPECT_EQ(Main().Step1.ComplateValue(), 5);
-    EXPECT_EQ(Main().Step1.IconName().value_or(""), "icon_level");
+    EXPECT_EQ(Main().Step1.IconName().value_or(""), "icon_leaf") << "the step kind's own icon";
     EXPECT_EQ(Main().Step2.Desc().value_or(""), boy ? "Bring two, sir" : "Bring two");
     EXPECT_EQ(w->MinusItemID[1], boy ? 44 : 41) << "the item the quest takes";
     EXPECT_EQ(w->MinusItemCount[1], 2);
@@ -468,8 +470,12 @@ TEST_F(QuestMainWindowTest, APictureOfTheQuestWindow) {
   h.Step(2);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 260, -280), 0.36f, 0.72f, 0.34f)) << "the complete button";
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, 290), 0.36f, 0.62f, 0.85f)) << "the header";
+  rt::GameObject* icon = w->GetGameObject()->FindChild("Bg/Steps/Step1/Body/Icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->GetComponent<rt::ui::UISprite>()->spriteName(), "icon_leaf");
+  EXPECT_TRUE(icon->ActiveInHierarchy());
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 185, -280), 0.36f, 0.72f, 0.34f)) << "the complete button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -150, 290), 0.36f, 0.62f, 0.85f)) << "the header";
   windows_test::KeepPicture("QM_QUEST_MAIN_PNG");
 }
 
