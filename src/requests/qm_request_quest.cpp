@@ -17,6 +17,7 @@
 #include "network/messages/social_records.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/account_messages.h"
+#include "network/messages/orvik_envelope.h"
 #include "network/messages/quest_messages.h"
 #include "network/messages/shared_records.h"
 #include "requests/qm_request.h"
@@ -55,7 +56,20 @@ struct QuestFinish {
   std::weak_ptr<QmPacketWaitHold> hold;
 };
 
-eCommonResponse OnFinish(Ref_CmdResult code, FinishQuestRes& res, QuestFinish& finish) {
+// The reply's level-ups, for a window that shows them itself.
+QmQuestLevelUps LevelUpsOf(const Res_OrvikSubInfo* subInfo) {
+  QmQuestLevelUps levelUps;
+  if (subInfo && subInfo->levelUpInfos)
+    for (const auto& info : *subInfo->levelUpInfos) levelUps.push_back(info);
+  return levelUps;
+}
+// A window took the completion: the common post-reply step shows no level-up of it.
+void TakeLevelUps(bool taken, const Res_OrvikSubInfo* subInfo) {
+  if (taken && subInfo) const_cast<Res_OrvikSubInfo*>(subInfo)->levelUpInfos.reset();
+}
+
+eCommonResponse OnFinish(Ref_CmdResult code, FinishQuestRes& res, QuestFinish& finish,
+                         const Res_OrvikSubInfo* subInfo) {
   if (static_cast<int32_t>(code) == QmRequestQuest::kFailToGiveTolloEmoticon) {
     CommerceBox(QmRequestQuest::kTollo_Emoticon_Give_Error);
     if (QmUtil::IsExistModeNow({eQmUIMode::Quest})) QmUiServices::Presenter().UIModeEnd(eQmUIMode::Quest, 2);
@@ -63,25 +77,39 @@ eCommonResponse OnFinish(Ref_CmdResult code, FinishQuestRes& res, QuestFinish& f
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (QmUtil::IsExistModeNow({eQmUIMode::Quest})) {
-    Windows().QuestComplete(res, false, finish.hold.lock());
+    TakeLevelUps(Windows().QuestCompleteWithLevelUps(res, false, finish.hold.lock(), LevelUpsOf(subInfo)), subInfo);
   } else if (QmUtil::IsExistModeNow({eQmUIMode::Quest_Retention})) {
-    Windows().QuestComplete(res, true, finish.hold.lock());
+    TakeLevelUps(Windows().QuestCompleteWithLevelUps(res, true, finish.hold.lock(), LevelUpsOf(subInfo)), subInfo);
   }
   return eCommonResponse::PassThrough;
 }
 
-eCommonResponse OnRewardExtra(Ref_CmdResult code, CompleteQuestRewardExtraRes& res, QuestFinish& finish) {
+eCommonResponse OnRewardExtra(Ref_CmdResult code, CompleteQuestRewardExtraRes& res, QuestFinish& finish,
+                              const Res_OrvikSubInfo* subInfo) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().RewardExtraComplete(res, finish.hold.lock());
+  TakeLevelUps(Windows().RewardExtraCompleteWithLevelUps(res, finish.hold.lock(), LevelUpsOf(subInfo)), subInfo);
   return eCommonResponse::PassThrough;
 }
 
+// The send of a finish or reward-extra: the handler sees the reply's sub-info.
+template <class TRes>
+rt::RoutineHandle SendQuestFinish(std::shared_ptr<Req_Orvik> req,
+                                  eCommonResponse (*handler)(Ref_CmdResult, TRes&, QuestFinish&,
+                                                             const Res_OrvikSubInfo*),
+                                  std::shared_ptr<QuestFinish> finish) {
+  QmOrvikEvent<TRes, std::shared_ptr<QuestFinish>> event =
+      [handler](Ref_CmdResult code, TRes& res, const std::shared_ptr<QuestFinish>& own,
+                const Res_OrvikSubInfo* subInfo) { return handler(code, res, *own, subInfo); };
+  return SendSocial<TRes, std::shared_ptr<QuestFinish>>(std::move(req), std::move(event), std::move(finish));
+}
+
 rt::Routine SendFinish(std::shared_ptr<Req_Orvik> req,
-                       eCommonResponse (*handler)(Ref_CmdResult, FinishQuestRes&, QuestFinish&)) {
+                       eCommonResponse (*handler)(Ref_CmdResult, FinishQuestRes&, QuestFinish&,
+                                                  const Res_OrvikSubInfo*)) {
   QmQuestHold hold = std::make_shared<QmPacketWaitHold>(QmUiServices::RaisePacketWait(eQmLock::CheckOnce));
   auto finish = std::make_shared<QuestFinish>();
   finish->hold = hold;
-  rt::RoutineHandle wait = SendCommerce<FinishQuestRes>(std::move(req), handler, finish);
+  rt::RoutineHandle wait = SendQuestFinish<FinishQuestRes>(std::move(req), handler, finish);
   co_await wait;
 }
 
@@ -89,7 +117,7 @@ rt::Routine SendRewardExtra(std::shared_ptr<Req_Orvik> req) {
   QmQuestHold hold = std::make_shared<QmPacketWaitHold>(QmUiServices::RaisePacketWait(eQmLock::CheckOnce));
   auto finish = std::make_shared<QuestFinish>();
   finish->hold = hold;
-  rt::RoutineHandle wait = SendCommerce<CompleteQuestRewardExtraRes>(std::move(req), &OnRewardExtra, finish);
+  rt::RoutineHandle wait = SendQuestFinish<CompleteQuestRewardExtraRes>(std::move(req), &OnRewardExtra, finish);
   co_await wait;
 }
 

@@ -21,10 +21,12 @@ struct FinishAchievementRes;
 struct FinishQuestRes;
 struct GetAchievementRes;
 struct GetUserCollectionBookItemRes;
+struct LevelUpInfo;
 struct ReadQuestRes;
 struct Res_Orvik;
 
 using QmQuestHold = std::shared_ptr<QmPacketWaitHold>;
+using QmQuestLevelUps = std::vector<std::shared_ptr<LevelUpInfo>>;
 
 // The quest, achievement and guide-book windows the replies reach. A window that takes a
 // completion keeps the hold until its sequence has run; the fallbacks let go at once.
@@ -35,6 +37,16 @@ class IQmQuestReplyWindows {
   // the finish; false when it did not take it.
   virtual bool QuestComplete(const FinishQuestRes&, bool /*retention*/, QmQuestHold /*hold*/) { return false; }
   virtual bool RewardExtraComplete(const CompleteQuestRewardExtraRes&, QmQuestHold /*hold*/) { return false; }
+  // The same with the reply's level-ups: a window that takes the completion shows them after its
+  // own result, and the common post-reply step then shows none.
+  virtual bool QuestCompleteWithLevelUps(const FinishQuestRes& res, bool retention, QmQuestHold hold,
+                                         QmQuestLevelUps /*levelUps*/) {
+    return QuestComplete(res, retention, std::move(hold));
+  }
+  virtual bool RewardExtraCompleteWithLevelUps(const CompleteQuestRewardExtraRes& res, QmQuestHold hold,
+                                               QmQuestLevelUps /*levelUps*/) {
+    return RewardExtraComplete(res, std::move(hold));
+  }
   virtual void UpdateAchieveList() {}
   virtual void AchieveCompleted(int32_t /*achieveId*/, const FinishAchievementRes&) {}
   virtual void RefreshRewardView(int32_t /*achieveId*/) {}

@@ -1,7 +1,8 @@
-// The quest side windows' installs: the home quest list answers its rows, the quest log's
-// refreshes and the where-to-get buttons' questions; the step shortcut opens for daily missions
-// and the guide book; the guide book's recent keywords search its search tab. Each install lays
-// its answers over what other families installed first.
+// The quest windows' installs: the quest window opens from the home list's rows and the home's
+// quest NPCs, refreshes with the quest log and plays the finish reply; the home quest list
+// answers its rows, the quest log's refreshes and the where-to-get buttons' questions; the step
+// shortcut opens for daily missions and the guide book; the guide book's recent keywords search
+// its search tab. Each install lays its answers over what other families installed first.
 
 #include <memory>
 #include <optional>
@@ -9,7 +10,10 @@
 #include <vector>
 
 #include "context/quest/qm_quest_neighbours.h"
+#include "field/ai/qm_npc_neighbours.h"
+#include "flow/qm_global_game_status_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_quest.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/shared/qm_ui_tutorial.h"
@@ -18,6 +22,7 @@
 #include "src/ui/windows/item/qm_get_item_mgr.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "src/ui/windows/quest/qm_quest_window_links.h"
+#include "src/ui/windows/quest/qm_ui_window_quest_main.h"
 #include "src/ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
 #include "src/ui/windows/quest/qm_ui_window_room_quest.h"
 
@@ -29,16 +34,25 @@ bool Has(eQmWindowType type) {
 }
 // The home quest list when it was made already: a refresh never makes it.
 QmUIWindowRoomQuest* MadeRoomQuest() { return Has(eQmWindowType::Room_Hud_Quest) ? QmUIWindowRoomQuest::Get() : nullptr; }
+// The quest window while shown: the log's refreshes reach no hidden window.
+QmUIWindowQuestMain* ShownQuestMain() {
+  if (!Has(eQmWindowType::Quest_main)) return nullptr;
+  QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get();
+  return w && w->IsShowWindow() ? w : nullptr;
+}
 QmUIWindowQuestStepShortcut* ShownShortcut() {
   if (!Has(eQmWindowType::Quest_Step_ShortCut)) return nullptr;
   QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get();
   return w && w->IsShowWindow() ? w : nullptr;
 }
 
-// The rows of the home quest list: its colours and its rebuild. Opening the quest window waits
-// for that window.
+// The rows of the home quest list: the quest window opens on a row's quest; the list's colours
+// and its rebuild.
 class QuestRows final : public QmSlotNoQuestWindows {
  public:
+  void SetQuestInfo(int32_t questId) override {
+    if (QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get()) w->SetQuestInfo(questId);
+  }
   rt::Color QuestTypeMain() override {
     QmUIWindowRoomQuest* w = MadeRoomQuest();
     return w ? w->QuestTypeMain : QmSlotNoQuestWindows::QuestTypeMain();
@@ -65,7 +79,10 @@ class QuestLogWindows final : public IQmQuestWindows {
     if (QmUIWindowRoomQuest* w = MadeRoomQuest()) w->UpdateQuestList();
     below_->RoomQuestUpdateQuestList();
   }
-  void QuestMainUpdateQuestInfo() override { below_->QuestMainUpdateQuestInfo(); }
+  void QuestMainUpdateQuestInfo() override {
+    if (QmUIWindowQuestMain* w = ShownQuestMain()) w->UpdateQuestInfo();
+    below_->QuestMainUpdateQuestInfo();
+  }
   void QuestRetentionUpdateQuestList() override { below_->QuestRetentionUpdateQuestList(); }
   void ShowRetentionQuestIcon(bool show) override { below_->ShowRetentionQuestIcon(show); }
 
@@ -176,9 +193,71 @@ class CutSceneTutorialGate final : public IQmUITutorial {
   std::shared_ptr<IQmUITutorial> below_;
 };
 
+// The finish reply while mode Quest is on the stack goes to the quest window, which keeps the
+// hold until its completion step; every other reply is the families' installed before.
+class QuestFinishReplies final : public IQmQuestReplyWindows {
+ public:
+  explicit QuestFinishReplies(std::shared_ptr<IQmQuestReplyWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<IQmQuestReplyWindows>()) {}
+  bool QuestComplete(const FinishQuestRes& res, bool retention, QmQuestHold hold) override {
+    return QuestCompleteWithLevelUps(res, retention, std::move(hold), {});
+  }
+  bool QuestCompleteWithLevelUps(const FinishQuestRes& res, bool retention, QmQuestHold hold,
+                                 QmQuestLevelUps levelUps) override {
+    if (!retention)
+      if (QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get()) {
+        w->Res_QuestComplete_Orvik(res, std::move(hold), std::move(levelUps));
+        return true;
+      }
+    return below_->QuestCompleteWithLevelUps(res, retention, std::move(hold), std::move(levelUps));
+  }
+  bool RewardExtraComplete(const CompleteQuestRewardExtraRes& res, QmQuestHold hold) override {
+    return below_->RewardExtraComplete(res, std::move(hold));
+  }
+  bool RewardExtraCompleteWithLevelUps(const CompleteQuestRewardExtraRes& res, QmQuestHold hold,
+                                       QmQuestLevelUps levelUps) override {
+    return below_->RewardExtraCompleteWithLevelUps(res, std::move(hold), std::move(levelUps));
+  }
+  void UpdateAchieveList() override { below_->UpdateAchieveList(); }
+  void AchieveCompleted(int32_t id, const FinishAchievementRes& res) override { below_->AchieveCompleted(id, res); }
+  void RefreshRewardView(int32_t id) override { below_->RefreshRewardView(id); }
+  void CollectionBookItems(const GetUserCollectionBookItemRes& res) override { below_->CollectionBookItems(res); }
+  void TitleChanged(int32_t id, const std::string& title) override { below_->TitleChanged(id, title); }
+
+ private:
+  std::shared_ptr<IQmQuestReplyWindows> below_;
+};
+
+// A tap on a quest NPC in the home opens the quest window; the rest is the NPCs' fallback.
+class QuestNpcWindows final : public IQmNPCWindows {
+ public:
+  QuestNpcWindows(std::shared_ptr<IQmNPCWindows> below, IQmNPCWindows* fallback)
+      : below_(std::move(below)), next_(below_ ? below_.get() : fallback) {}
+  bool IsShowWindow(eQmWindowType type) override { return next_->IsShowWindow(type); }
+  QmUIWindowNPCTalk* TalkWindow() override { return next_->TalkWindow(); }
+  rt::GameObject* MakeTalkButton(const std::string& name) override { return next_->MakeTalkButton(name); }
+  void OpenQuest(int32_t questId) override {
+    if (QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get()) w->SetQuestInfo(questId);
+  }
+  bool IsCraftingMode() override { return next_->IsCraftingMode(); }
+
+ private:
+  std::shared_ptr<IQmNPCWindows> below_;
+  IQmNPCWindows* next_;  // the seam's own fallback lives as long as the seam's install
+};
+
 }  // namespace
 
 void QmWireWindowsQuest() {
+  QuestReplyWindowsSeam().Install(std::make_shared<QuestFinishReplies>(QuestReplyWindowsSeam().Installed()));
+  {
+    std::shared_ptr<IQmNPCWindows> below = NPCWindowsSeam().Installed();
+    IQmNPCWindows* fallback = below ? nullptr : &NPCWindowsSeam().Get();
+    NPCWindowsSeam().Install(std::make_shared<QuestNpcWindows>(std::move(below), fallback));
+  }
+  QuestReconnectSeam().Install(QmQuestReconnect([] {
+    if (QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::Get()) status->RequestReConnect();
+  }));
   // The navigator's sources for a step's items.
   QuestItemQuickMoveSeam().Install(QmQuestItemQuickMove(&QmGetItemMgr::GetQuestItemQuickMove));
   SlotQuestWindowsSeam().Install(std::make_shared<QuestRows>());

@@ -22,7 +22,6 @@
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
-  X(WindowQuestMain, Quest_main, QmUIWindowQuestMain) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
@@ -96,6 +95,7 @@
   X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
   X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
   X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
+  X(WindowQuestMain, Quest_main, QmUIWindowQuestMain) \
   X(WindowRoomQuest, Room_Hud_Quest, QmUIWindowRoomQuest) \
   X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
   X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
@@ -244,7 +244,6 @@
   X(QmUIWindowGuestBookFriendWrite) \
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
-  X(QmUIWindowQuestMain) \
   X(QmUIWindowQuestRetentionMain) \
   X(QmUIWindowPopupPurchase) \
   X(QmUIWindowPetHouse) \

@@ -1,14 +1,30 @@
 #include "src/ui/windows/quest/qm_quest_window_links.h"
 
 #include "context/quest/cd_quest.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/windows/quest/qm_ui_window_quest_main.h"
 
 namespace QmQuestWindowLinks {
 
-// The quest window is not in the client yet: its NPC, its cut-scene steps and its refill wait
-// for it.
-void OutQuestNpc() {}
-void QuestStepCheck() {}
-void ShowQuest(const std::shared_ptr<CDQuestInfo>&) {}
+namespace {
+// The quest window when it was made already: its NPC and its steps belong to a shown quest.
+QmUIWindowQuestMain* MadeQuestMain() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Quest_main) ? QmUIWindowQuestMain::Get() : nullptr;
+}
+}  // namespace
+
+void OutQuestNpc() {
+  if (QmUIWindowQuestMain* w = MadeQuestMain()) w->OutQuestNpc();
+}
+void QuestStepCheck() {
+  if (QmUIWindowQuestMain* w = MadeQuestMain()) w->QuestStepCheck();
+}
+void ShowQuest(const std::shared_ptr<CDQuestInfo>& quest) {
+  if (!quest) return;
+  // The quest mode under the cut scene shows the window again; it is filled here.
+  if (QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get()) w->SetQuestInfo(quest);
+}
 
 }  // namespace QmQuestWindowLinks
 

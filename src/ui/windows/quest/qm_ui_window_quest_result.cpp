@@ -13,6 +13,7 @@
 #include "context/quest/cd_quest_windows.h"
 #include "context/user/cd_user.h"
 #include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "foundation/ui_services/qm_util_modes.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/world/npc_data.h"
 #include "gamedata/world/quest_info_table.h"
@@ -30,6 +31,7 @@
 #include "src/ui/framework/modes/qm_ui_window_stubs.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/windows/quest/qm_reward_fly_out.h"
+#include "src/ui/windows/quest/qm_ui_window_quest_main.h"
 
 using Quenmar::GameData::DBC_NpcData;
 using Quenmar::GameData::DBC_QuestInfoTable;
@@ -77,6 +79,12 @@ void QmUIWindowQuestResult::OnAwakeUI() {
 void QmUIWindowQuestResult::OnShowBefore() {
   if (QmUIWindow* main = QmUIMode::WindowQuestMain(); main && main->IsShowWindow()) QmUIWindow::CloseWindow(main);
   bRewardAction = false;
+}
+
+void QmUIWindowQuestResult::OnButton_Close() {
+  ClickClose();
+  CloseWindow();
+  if (QmUtil::IsExistModeNow({eQmUIMode::Quest})) QmUIMode::End(eQmUIMode::Quest, QmUIMode::useWindowTask);
 }
 
 void QmUIWindowQuestResult::SetQuestInfo(int32_t questId, const std::vector<std::shared_ptr<GivenReward>>* rewards) {

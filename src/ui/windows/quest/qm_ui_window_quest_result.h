@@ -40,11 +40,9 @@ class QmUIWindowQuestResult : public QmUIWindow {
   // there is no list.
   void SetQuestInfo(int32_t questId, const std::vector<std::shared_ptr<GivenReward>>* rewards);
   void ClickClose() { bRewardAction = true; }
-  // The close control: the rewards fly as it closes.
-  void OnButton_Close() {
-    ClickClose();
-    CloseWindow();
-  }
+  // The close control: the rewards fly as it closes, and the quest mode a completion left
+  // open ends with it.
+  void OnButton_Close();
 
  protected:
   void OnAwakeUI() override;

@@ -1,0 +1,745 @@
+#include "src/ui/windows/quest/qm_ui_window_quest_main.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "characters/handler/qm_object_handler.h"
+#include "context/character/cd_char.h"
+#include "context/client_data.h"
+#include "context/hud/cd_hud_display.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/level/cd_level_info.h"
+#include "context/profile/cd_profile.h"
+#include "context/quest/cd_quest.h"
+#include "context/quest/cd_quest_windows.h"
+#include "context/shop/cd_shop.h"
+#include "context/user/cd_user.h"
+#include "context/util/qm_util_links.h"
+#include "context/util/qm_util_look.h"
+#include "context/util/qm_util_player.h"
+#include "field/ai/qm_npc_manager.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_window_steps.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_open_url_gate.h"
+#include "foundation/util/qm_util_time.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/items/expand_tables.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/game_feed.h"
+#include "gamedata/pets_shops/shop_info.h"
+#include "gamedata/tables/icon_tag_ui_link.h"
+#include "gamedata/tables/price_reward_type.h"
+#include "gamedata/world/farm_data.h"
+#include "gamedata/world/npc_data.h"
+#include "gamedata/world/quest_cut_scene_table.h"
+#include "gamedata/world/quest_info_table.h"
+#include "gamedata/world/quest_rules.h"
+#include "gamedata/world/quest_step_table.h"
+#include "gamedata/world/step_type.h"
+#include "gamedata/world/zone_list.h"
+#include "integration/zozaz_play_manager.h"
+#include "network/messages/quest_messages.h"
+#include "network/messages/shared_records.h"
+#include "network/qm_network.h"
+#include "requests/qm_deep_link_url.h"
+#include "requests/qm_request.h"
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/transform.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/modes/qm_ui_window_stubs.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/windows/home_edit/qm_ui_window_zone_open.h"
+#include "src/ui/windows/item/qm_get_item_mgr.h"
+#include "src/ui/windows/quest/qm_ui_window_level_up_result.h"
+#include "src/ui/windows/quest/qm_ui_window_quest_cut_scene.h"
+#include "src/ui/windows/quest/qm_ui_window_quest_result.h"
+#include "src/ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
+#include "src/ui/windows/quest/qm_ui_window_room_quest.h"
+
+using namespace Quenmar::GameData;
+
+RT_RECORD(QmUIWindowQuestMain, QmUIWindow, RT_FIELD(ObjectHandler), RT_FIELD(ObjectHandlerStepIcon),
+          RT_FIELD(RewardItemIcon), RT_FIELD(goRewardItems), RT_FIELD(objMinusItem))
+QM_UI_WINDOW_REGISTER(WindowQuestMain, Quest_main, QmUIWindowQuestMain)
+
+#define QM_UI_QUEST_MAIN_METHODS(X)                                                                      \
+  X(OnClickExit) X(OnClickPrevQuest) X(OnClickNextQuest) X(OnClickCutScene) X(OnClickShortCut1)          \
+  X(OnClickShortCut2) X(OnClickShortCut3) X(OnClickPassStep1) X(OnClickPassStep2) X(OnClickPassStep3) \
+  X(OnClickQuestComplete) X(Call_StepComplete)
+RT_MESSAGE_NAMES(QmUIQuestMainMessages, QM_UI_QUEST_MAIN_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_QUEST_MAIN_METHODS)
+
+rt::Seam<QmQuestItemMinus>& QuestItemMinusSeam() {
+  static rt::Seam<QmQuestItemMinus> seam("QmQuestItemMinus", "field AI");
+  return seam;
+}
+RT_SEAM_AT_START(QuestItemMinusSeam);
+
+rt::Seam<QmQuestReconnect>& QuestReconnectSeam() {
+  static rt::Seam<QmQuestReconnect> seam("QmQuestReconnect", "");
+  return seam;
+}
+RT_SEAM_AT_START(QuestReconnectSeam);
+
+// A finish reply from its arrival to the completion step. The hold keeps the input locked
+// for that time and goes with the record, whichever way the sequence ends.
+struct QmUIWindowQuestMain::PendingFinish {
+  FinishQuestRes res;
+  QmQuestHold hold;
+  QmQuestLevelUps levelUps;
+};
+
+namespace {
+
+constexpr int32_t kBoyCharId = 200;
+constexpr const char* kDummyIcon = "dummy_item_icon";
+constexpr const char* kCompleteInvoke = "QuestCompleteOrvik";
+constexpr const char* kLeaveInvoke = "OnClickExit";
+
+bool IsBoy() {
+  const CDUser* me = ClientData::MyUser();
+  return me && me->Char && me->Char->Char_ID() == kBoyCharId;
+}
+CDUser* User() { return ClientData::MyUser(); }
+CDQuest* Quests() {
+  CDUser* user = User();
+  return user ? user->Quest.get() : nullptr;
+}
+
+bool CutSceneShown() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsShowWindow(eQmWindowType::Cut_Scene_main);
+}
+
+std::string Sprite(Type_AtlasType atlas, const std::string& name) {
+  const QmUIAtlasManager* atlases = QmUIAtlasManager::Get();
+  return atlases ? atlases->GetSpriteName(atlas, name, kDummyIcon) : name;
+}
+
+// The step's item (or other key) with the gender rule.
+int32_t StepKey(const DBC_QuestStepTable& row) { return row.IsGenderCheck() && IsBoy() ? row.Value6() : row.Value1(); }
+
+// A table link: "http..." leaves through the browser gate (https on the allowed hosts), anything
+// else through the strict in-game link parser. False when it did not run.
+bool RunLink(const std::string& link) {
+  if (link.rfind("http", 0) == 0) return QmOpenUrlGate::Open(link);
+  return QmDeepLinkUrl::DovrelDeppLinkUrl(link);
+}
+
+// A one-step routine of a follow-up list: shows its window and finishes on the next frame.
+std::shared_ptr<QmTask_Base> ShowStep(const char* name, std::function<void()> show) {
+  auto routine = [](std::function<void()> run) -> rt::Routine {
+    run();
+    rt::NextFrame next;
+    co_await next;
+  };
+  return std::make_shared<QmTask_Enumerator>(QmNamedRoutine{name, routine(std::move(show))}, 100, 0);
+}
+
+}  // namespace
+
+QmUIWindowQuestMain::QmUIWindowQuestMain() { RT_MESSAGE_METHODS(QmUIQuestMainMessages, QM_UI_QUEST_MAIN_METHODS); }
+
+QmUIWindowQuestMain* QmUIWindowQuestMain::Get() { return QmUIMode::WindowQuestMain(); }
+
+void QmUIWindowQuestMain::OnAwakeUI() {
+  if (rt::GameObject* group = goRewardItems.Get())
+    for (int i = 0; i < group->GetTransform()->ChildCount(); ++i)
+      group->GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
+  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDQuestMain::Get()));
+}
+
+void QmUIWindowQuestMain::OnShowAfter() {
+  if (CDShop* shop = CDShop::Get()) shop->CheckShopItemInfo();
+  if (!waitsForCutScene_) UpdateQuestInfo();
+}
+
+void QmUIWindowQuestMain::OnHideBefore() {
+  MinusItemID.fill(0);
+  MinusItemCount.fill(0);
+}
+
+void QmUIWindowQuestMain::OnHideAfter() {
+  // Hidden before its completion step ran: the step runs now, so the rewards are applied and
+  // the input is let go.
+  if (!pending_) return;
+  CancelInvoke(kCompleteInvoke);
+  QuestCompleteOrvik();
+}
+
+std::shared_ptr<CDQuestInfo> QmUIWindowQuestMain::ShownQuest() const {
+  CDQuest* quests = Quests();
+  return quests && mQuestID != 0 ? quests->GetQuestInfo(mQuestID) : nullptr;
+}
+
+// ---- opening and filling
+
+QmUIWindowQuestMain::eSetQuestInfoResult QmUIWindowQuestMain::SetQuestInfo(int32_t questId) {
+  CDQuest* quests = Quests();
+  std::shared_ptr<CDQuestInfo> quest = quests ? quests->GetQuestInfo(questId) : nullptr;
+  if (!quest) return eSetQuestInfoResult::None;
+  mQuestID = quest->m_QuestId;
+  if (quest->IsNew) {
+    // The cut scene fills this window when it hides; the mode may show it at once, and that
+    // showing fills nothing.
+    const bool cutScene = DBC_QuestCutSceneTable::GetData(mQuestID * 100 + 1, false) != nullptr;
+    waitsForCutScene_ = cutScene;
+    QmUIMode::Begin(eQmUIMode::Quest, QmUIMode::useWindowTask);
+    if (cutScene) {
+      if (QmUIWindowQuestCutScene* cut = QmUIWindowQuestCutScene::Get()) cut->OpenCutScene(quest);
+      return eSetQuestInfoResult::CutSceneMode;
+    }
+  } else if (QmUIMode::Current() != eQmUIMode::Quest) {
+    QmUIMode::Begin(eQmUIMode::Quest, QmUIMode::useWindowTask);
+  }
+  SetQuestInfo(quest);
+  return eSetQuestInfoResult::QuestMode;
+}
+
+void QmUIWindowQuestMain::SetQuestInfo(const std::shared_ptr<CDQuestInfo>& quest) {
+  if (!quest) return;
+  if (waitsForCutScene_ && CutSceneShown()) return;  // filled when the scene hides
+  waitsForCutScene_ = false;
+  StopAllCoroutines();
+  CDQuestMain* main = CDQuestMain::Get();
+  main->DataInit();
+  for (const rt::Ref<QmUIBaseItemSlotInfo>& icon : RewardItemIcon)
+    if (QmUIBaseItemSlotInfo* i = icon.Get()) i->EmptySlot();
+  const DBC_QuestInfoTable* row = quest->QuestData();
+  if (!row) return;
+  main->SetIsTypeMain(row->QuestType == Type_QuestType::MAINQUEST);
+
+  if (QmObjectHandler* view = ObjectHandler.Get(); view && view->DisplayNpcID != row->ReqNpcId()) {
+    view->DisplayNpcID = row->ReqNpcId();
+    view->SetDisplayType(QmObjectHandler::eDisplay::Npc);
+    if (!row->ReqNpcAnim().empty()) view->StartAniState = row->ReqNpcAnim();
+    view->SpawnObject();
+  }
+  main->SetQuestTitle(row->QuestTitle());
+  const DBC_NpcData* npc = DBC_NpcData::GetData(row->ReqNpcId(), false);
+  main->SetNpcName(npc ? npc->NpcName() : std::string());
+  main->SetNpcIconName(npc ? npc->NpcIcon() : std::string());
+  main->SetQuestScript(QmString::GetWithFormat(row->QuestNpcScript()));
+  main->SetIsCutScene(DBC_QuestCutSceneTable::GetData(quest->m_QuestId * 100 + 1, false) != nullptr);
+  main->SetIsEnableComplate(quest->IsEnableComplete);
+
+  main->SetIsLimitTime(!row->LimitTimeEnd().empty());
+  if (quest->endLimitTime != 0) {
+    const int64_t left =
+        (quest->endDateTime - QmNetwork::CalculateServerUtcNow()).Ticks() / rt::TimeSpan::TicksPerSecond;
+    if (left >= 1) {
+      main->SetIsLimitTime(true);
+      main->SetRemainTime(QmUtil::GetLabelTime(static_cast<int>(std::min<int64_t>(left, INT32_MAX)), false));
+    }
+    RemainEndTime = quest->endDateTime;
+  }
+
+  for (int slot = 1; slot <= 3; ++slot) ShowReward(slot, *quest);
+
+  for (int i = 0; i < kStepSlots; ++i) main->GetQuestStep(i)->SetIsVisible(false);
+  for (size_t i = 0; i < quest->QuestStepInfoList.size() && i < static_cast<size_t>(kStepSlots); ++i) {
+    const std::shared_ptr<CDQuestStepInfo>& info = quest->QuestStepInfoList[i];
+    if (!info) continue;
+    rt::Component* iconView = i < ObjectHandlerStepIcon.size() ? ObjectHandlerStepIcon[i].Get() : nullptr;
+    FillStep(*main->GetQuestStep(static_cast<int>(i)), *info, iconView, static_cast<int>(i));
+  }
+  QuestShortCut();
+  EventExecuteUpdateInfo();
+  if (quest->IsNew) {
+    const int32_t id = quest->m_QuestId;
+    QmRequest::Request("QmRequest._ReadQuestReq", QmRequestQuest::_ReadQuestReq(id));
+  }
+}
+
+void QmUIWindowQuestMain::UpdateQuestInfo() {
+  if (mQuestID == 0) return;
+  if (std::shared_ptr<CDQuestInfo> quest = ShownQuest()) SetQuestInfo(quest);
+}
+
+void QmUIWindowQuestMain::ShowReward(int slot, const CDQuestInfo& quest) {
+  const DBC_QuestInfoTable* row = quest.QuestData();
+  if (!row) return;
+  const QmTableReward reward = QmQuestReward(*row, slot, IsBoy());
+  CDQuestMain* main = CDQuestMain::Get();
+  switch (reward.type) {
+    case Ref_RewardType::ITEM: {
+      const int free = main->RewItemId1() == 0 ? 0 : main->RewItemId2() == 0 ? 1 : main->RewItemId3() == 0 ? 2 : 3;
+      if (free < 3 && main->AddReward(reward) && static_cast<size_t>(free) < RewardItemIcon.size())
+        if (QmUIBaseItemSlotInfo* icon = RewardItemIcon[static_cast<size_t>(free)].Get())
+          icon->SetItemSlot(reward.itemId, reward.itemCount, nullptr);
+      break;
+    }
+    case Ref_RewardType::GOODFEELING: {
+      const int free = main->RewNpcId1() == 0 ? 0 : main->RewNpcId2() == 0 ? 1 : main->RewNpcId3() == 0 ? 2 : 3;
+      if (free >= 3 || !main->AddReward(reward)) break;
+      const DBC_NpcData* npc = DBC_NpcData::GetData(reward.npcId, false);
+      const std::string icon = npc ? npc->NpcIcon() : std::string();
+      if (free == 0) main->SetRewNpcIcon1(icon);
+      else if (free == 1) main->SetRewNpcIcon2(icon);
+      else main->SetRewNpcIcon3(icon);
+      break;
+    }
+    case Ref_RewardType::ZONE: {
+      const int free = main->Field1() == 0 ? 0 : main->Field2() == 0 ? 1 : main->Field3() == 0 ? 2 : 3;
+      if (free >= 3 || !main->AddReward(reward)) break;
+      const DBC_ZoneList* zone = DBC_ZoneList::GetData(reward.zoneId, false);
+      const std::string name = zone ? zone->Name() : std::string();
+      const std::string icon = zone ? zone->IconId() : std::string();
+      if (free == 0) main->SetFieldName1(name), main->SetFieldIconName1(icon);
+      else if (free == 1) main->SetFieldName2(name), main->SetFieldIconName2(icon);
+      else main->SetFieldName3(name), main->SetFieldIconName3(icon);
+      break;
+    }
+    default: main->AddReward(reward); break;  // the currencies; a later slot of one kind wins
+  }
+}
+
+void QmUIWindowQuestMain::FillStep(CDQuestStep& step, const CDQuestStepInfo& info, rt::Component* iconView, int slot) {
+  const DBC_QuestStepTable* row = info.StepData();
+  step.SetIsVisible(true);
+  MinusItemID[static_cast<size_t>(slot)] = 0;
+  MinusItemCount[static_cast<size_t>(slot)] = 0;
+  if (!row) return;
+  const Ref_StepType type = row->StepType;
+  step.SetDesc(row->IsGenderCheck() && IsBoy() ? row->StepDescMale() : row->StepDesc());
+  step.SetComplateValue(row->Value2());
+  const bool giveKind = type == Ref_StepType::GIVE_ITEM || type == Ref_StepType::HAVE_ITEM;
+  const bool cleared = info.IsComplete || (giveKind && info.IsGiveTypeComplete);
+  step.SetIsClear(cleared);
+  const DBC_StepType* kind = DBC_StepType::GetData(type, false);
+  const CDUser* user = User();
+  auto maxOfInventory = [&] {
+    const DBC_InventoryExpandData* r = DBC_InventoryExpandData::GetData(row->Value1(), false);
+    return r ? r->MaxCnt() : 0;
+  };
+  auto maxOfDressroom = [&] {
+    const DBC_DressroomExpandData* r = DBC_DressroomExpandData::GetData(row->Value1(), false);
+    return r ? r->MaxCnt() : 0;
+  };
+  if (cleared) {
+    step.SetIsPass(false);
+    step.SetIsGoFindItem(false);
+    step.SetProgressValue(step.ComplateValue());
+    int32_t both = -1;
+    if (type == Ref_StepType::EXPAND_DRESSROOM) both = maxOfDressroom();
+    else if (type == Ref_StepType::EXPAND_INVENTORY) both = maxOfInventory();
+    else if (type == Ref_StepType::UPGRADE_ITEM) both = 1;
+    if (both >= 0) {
+      step.SetProgressValue(both);
+      step.SetComplateValue(both);
+    }
+  } else {
+    step.SetIsPass(row->IsPass());
+    if (kind && kind->ShortcutType == Type_ShortcutType::GAMEFEEDUI) {
+      const DBC_GameFeed* feed = DBC_GameFeed::GetData(static_cast<Ref_GameFeed>(row->Value1()), false);
+      step.SetIsGoFindItem(feed && feed->ShortcutType() != 0);
+    } else {
+      step.SetIsGoFindItem(QmGetItemMgr::IsQuestQuickkMove(info));
+    }
+    switch (type) {
+      case Ref_StepType::LEVELUP: step.SetProgressValue(user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0); break;
+      case Ref_StepType::DECOPOINT:
+        step.SetProgressValue(user && user->Profile ? user->Profile->DisplayDecoPoint() : 0);
+        break;
+      case Ref_StepType::UPGRADE_ITEM:
+        step.SetProgressValue(0);
+        step.SetComplateValue(1);
+        break;
+      case Ref_StepType::EXPAND_INVENTORY:
+        step.SetProgressValue(user && user->Inventory ? user->Inventory->InventorySlotCount() : 0);
+        step.SetComplateValue(maxOfInventory());
+        break;
+      case Ref_StepType::EXPAND_DRESSROOM:
+        step.SetProgressValue(user && user->Inventory ? user->Inventory->MaxUniqueSlotCount() : 0);
+        step.SetComplateValue(maxOfDressroom());
+        break;
+      default: step.SetProgressValue(info.ProgressValue); break;
+    }
+    step.SetPassPriceValue(info.GetPassPriceValue());
+  }
+  step.InitItemIcon();
+  if (IQmUIObjectHandler* view = IQmUIObjectHandler::Of(iconView)) view->DespawnObject();
+  if (type == Ref_StepType::GIVE_ITEM) {
+    MinusItemID[static_cast<size_t>(slot)] = StepKey(*row);
+    MinusItemCount[static_cast<size_t>(slot)] = step.ComplateValue();
+  }
+  FillStepIcon(step, info, iconView);
+}
+
+void QmUIWindowQuestMain::FillStepIcon(CDQuestStep& step, const CDQuestStepInfo& info, rt::Component* iconView) {
+  const DBC_QuestStepTable* row = info.StepData();
+  const DBC_StepType* kind = row ? DBC_StepType::GetData(row->StepType, false) : nullptr;
+  if (!row || !kind) return;
+  if (row->StepType == Ref_StepType::OPEN_LINK) {
+    step.SetAtlasType(Type_AtlasType::ICONATLAS);
+    Type_DovrellinkType link = Type_DovrellinkType::Max;
+    std::string value;
+    if (!QmDeepLinkUrl::ParseDeepLinkUrl(row->Value7(), link, value)) {
+      step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, kind->StepTypeIcon()));
+      return;
+    }
+    switch (link) {
+      case Type_DovrellinkType::SHOPOPEN:
+      case Type_DovrellinkType::CASHSHOPOPEN: {
+        const DBC_ShopInfo* shop = DBC_ShopInfo::GetData(std::atoi(value.c_str()), false);
+        if (!shop) return;
+        step.SetAtlasType(Type_AtlasType::UIATLAS);
+        step.SetIconName(Sprite(Type_AtlasType::UIATLAS, shop->QuestIconName()));
+        return;
+      }
+      case Type_DovrellinkType::VISITFRIEND: step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, "icon_queststep_social")); return;
+      case Type_DovrellinkType::UIOPEN: {
+        const DBC_UiLinkType* ui = DBC_UiLinkType::GetData(static_cast<Ref_UiLinkType>(std::atoi(value.c_str())), false);
+        if (ui) step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, ui->QuestIconName()));
+        return;
+      }
+      case Type_DovrellinkType::MOVEFIELD: step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, "icon_queststep_link")); return;
+      default: return;
+    }
+  }
+  if (kind->StepTypeIconType() == 2) {
+    step.SetAtlasType(Type_AtlasType::ICONATLAS);
+    step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, kind->StepTypeIcon()));
+    return;
+  }
+  const int32_t key = StepKey(*row);
+  switch (kind->StepValue1Type()) {
+    case 0: {  // an item id
+      const DBC_ItemData* item = DBC_ItemData::GetData(key, false);
+      if (!item) return;
+      bool shownAsObject = false;
+      if (IQmUIObjectHandler* view = IQmUIObjectHandler::Of(iconView);
+          view && item->ItemType == Ref_ItemType::PLACEITEM &&
+          (item->PlaceType == Type_ItemPlaceType::FUNITURETYPE || item->PlaceType == Type_ItemPlaceType::PRODUCETYPE)) {
+        view->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
+        view->SpawnFieldObjectInUI(item->ItemId());
+        shownAsObject = true;
+      }
+      if (shownAsObject || kind->StepTypeIconType() != 1) return;
+      step.SetAtlasType(Type_AtlasType::ICONATLAS);
+      step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, item->IconId()));
+      step.SetIconSkinA(item->IconId_ColorA());
+      step.SetIconSkinB(item->IconId_ColorB());
+      bool showA = false, showB = false;
+      rt::Color a = rt::Color::White(), b = rt::Color::White();
+      QmUtil::SetIconSkinColorBGLayer(item, 0, 0, showA, showB, a, b);
+      step.SetSkinColorA(a);
+      step.SetSkinColorB(b);
+      return;
+    }
+    case 1: {  // a zone
+      step.SetAtlasType(Type_AtlasType::ICONATLAS);
+      if (const DBC_ZoneList* zone = DBC_ZoneList::GetData(key, false))
+        step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, zone->IconId()));
+      return;
+    }
+    case 4: {  // an NPC
+      step.SetAtlasType(Type_AtlasType::ICONATLAS);
+      const DBC_NpcData* npc = DBC_NpcData::GetData(key, false);
+      step.SetNpcIconName(npc ? npc->NpcIcon() : std::string());
+      return;
+    }
+    case 5: {  // a farm
+      step.SetAtlasType(Type_AtlasType::ICONATLAS);
+      const DBC_FarmData* farm = DBC_FarmData::GetData(key, false);
+      step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, farm ? farm->IconId() : std::string()));
+      return;
+    }
+    default: step.SetIconName(kDummyIcon); return;
+  }
+}
+
+void QmUIWindowQuestMain::QuestShortCut() {
+  CDQuestMain* main = CDQuestMain::Get();
+  std::vector<int32_t> order;
+  if (QmUIWindowRoomQuest* list = QmUIWindowRoomQuest::Get())
+    for (const std::shared_ptr<CDQuestInfo>& q : list->QuestInfoList)
+      if (q) order.push_back(q->m_QuestId);
+  main->SetPrevNext(mQuestID, order);
+}
+
+// ---- every frame: the time limit
+
+void QmUIWindowQuestMain::OnUpdateUI() {
+  CDQuestMain* main = CDQuestMain::Get();
+  if (!main->IsLimitTime()) return;
+  const int64_t left = (RemainEndTime - QmNetwork::CalculateServerUtcNow()).Ticks() / rt::TimeSpan::TicksPerSecond;
+  if (left >= 1) {
+    main->SetRemainTime(QmUtil::GetLabelTime(static_cast<int>(std::min<int64_t>(left, INT32_MAX)), false));
+    return;
+  }
+  main->SetRemainTime(QmString::Get(Ref_GameString::Time_Expired));
+  std::shared_ptr<CDQuestInfo> quest = ShownQuest();
+  if ((!quest || !quest->IsEnableComplete) && !IsInvoking(kLeaveInvoke)) Invoke(kLeaveInvoke, kLeaveDelay, [this] { OnClickExit(); });
+}
+
+// ---- buttons
+
+void QmUIWindowQuestMain::OutQuestNpc() {
+  try {
+    if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->OutQuestNPC(mQuestID);
+  } catch (const std::exception&) {
+    // The NPC's leaving is decoration; the window goes on without it.
+  }
+}
+
+void QmUIWindowQuestMain::OnClickExit() {
+  OutQuestNpc();
+  QmUIMode::End(eQmUIMode::Quest, QmUIMode::useWindowTask);
+  if (QmObjectHandler* view = ObjectHandler.Get()) {
+    view->DespawnObject(false);
+    view->DisplayNpcID = 0;
+  }
+  mQuestID = 0;
+}
+
+void QmUIWindowQuestMain::OnClickCutScene() {
+  std::shared_ptr<CDQuestInfo> quest = ShownQuest();
+  if (QmUIWindowQuestCutScene* cut = QmUIWindowQuestCutScene::Get(); cut && quest) cut->OpenCutScene(quest);
+}
+
+void QmUIWindowQuestMain::OnClickPrevQuest() {
+  const int32_t id = CDQuestMain::Get()->PrevQuestID();
+  if (id == 0) return;
+  CloseWindow();
+  if (SetQuestInfo(id) != eSetQuestInfoResult::CutSceneMode) ShowWindow();
+}
+
+void QmUIWindowQuestMain::OnClickNextQuest() {
+  const int32_t id = CDQuestMain::Get()->NextQuestID();
+  if (id == 0) return;
+  CloseWindow();
+  if (SetQuestInfo(id) != eSetQuestInfoResult::CutSceneMode) ShowWindow();
+}
+
+void QmUIWindowQuestMain::OnClickShortCut(int index) {
+  std::shared_ptr<CDQuestInfo> quest = ShownQuest();
+  if (!quest || index < 0 || static_cast<size_t>(index) >= quest->QuestStepInfoList.size()) return;
+  std::shared_ptr<CDQuestStepInfo> info = quest->QuestStepInfoList[static_cast<size_t>(index)];
+  if (!info) return;
+  mShortCutStepinfo = info;
+  if (CDQuest* quests = Quests()) quests->SetShortCut(quest->m_QuestId, index);
+  const DBC_QuestStepTable* row = info->StepData();
+  const DBC_StepType* kind = row ? DBC_StepType::GetData(row->StepType, false) : nullptr;
+  if (!row || !kind) return;
+  CDQuestStep* step = CDQuestMain::Get()->GetQuestStep(index);
+  auto openShortcut = [&] {
+    if (QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get(); w && step) w->OpenStepShortCut(info, *step);
+  };
+  switch (kind->ShortcutType) {
+    case Type_ShortcutType::ITEMSHORTCUT:
+    case Type_ShortcutType::FARMINNSHORTCUT: openShortcut(); break;
+    case Type_ShortcutType::OPENUI:
+      QmUtil::ShortCutUILink(kind->UILink);
+      OutQuestNpc();
+      break;
+    case Type_ShortcutType::UPGRADESHORTCUT:
+      if (row->StepType == Ref_StepType::UPGRADE_ITEM) openShortcut();
+      break;
+    case Type_ShortcutType::ZONEOPENUI:
+      if (row->StepType == Ref_StepType::EXPAND_ZONE) {
+        if (QmUIWindowZoneOpenReady* zone = QmUIMode::WindowZoneOpenReady()) zone->ShowZoneOpenReady(row->Value1());
+        OutQuestNpc();
+      }
+      break;
+    case Type_ShortcutType::EXTERNALLINK: OutQuestNpc(); break;
+    case Type_ShortcutType::GAMEFEEDUI:
+      OutQuestNpc();
+      if (row->Value1() == static_cast<int32_t>(Ref_GameFeed::FIELD)) QmUtil::ShortCutUILink(Ref_UiLinkType::SCREENSHOT);
+      else if (row->Value1() == static_cast<int32_t>(Ref_GameFeed::AVATAR)) QmUtil::ShortCutUILink(Ref_UiLinkType::WARDROBE);
+      break;
+    case Type_ShortcutType::MOVEFIELD:
+      if (!RunLink(row->Value7())) return;
+      break;
+    default: break;
+  }
+  if (row->StepType == Ref_StepType::OPEN_LINK) {
+    if (!RunLink(row->Value7())) return;
+    QmRequest::Request("QmRequest._DoQuest", QmRequestQuest::_DoQuest(info->StepId, 0));
+  }
+}
+
+void QmUIWindowQuestMain::OnClickPassStep(int index) {
+  std::shared_ptr<CDQuestInfo> quest = ShownQuest();
+  if (!quest || index < 0 || static_cast<size_t>(index) >= quest->QuestStepInfoList.size()) return;
+  const std::shared_ptr<CDQuestStepInfo>& info = quest->QuestStepInfoList[static_cast<size_t>(index)];
+  if (!info) return;
+  PassStepId = info->StepId;
+  const DBC_QuestStepTable* row = info->StepData();
+  if (!row) return;
+  const int32_t questId = quest->m_QuestId;
+  const int32_t stepId = PassStepId;
+  if (row->PassPriceType != Ref_PriceType::CASH) {
+    QmRequest::Request("QmRequest._CompleteQuestStepUsingMoneyReq",
+                       QmRequestQuest::_CompleteQuestStepUsingMoneyReq(questId, stepId));
+    return;
+  }
+  const int32_t price = info->GetPassPriceValue();
+  CDUser* user = User();
+  if (!user || !user->Profile || !user->Profile->PaymentPrice(Ref_PriceType::CASH, price, true)) {
+    QmUtil::ShowNotEnoughValueMsgBox(Ref_PriceType::CASH);
+    return;
+  }
+  const DBC_PriceType* priceRow = DBC_PriceType::GetData(Ref_PriceType::CASH, false);
+  QmString::MsgBox(
+      Ref_MessageBox::Cash_Pay_Ask,
+      [questId, stepId](QmMsgBox&, QmMsgBoxAnswer answer) {
+        if (answer != QmMsgBoxAnswer::OkYes) return;
+        QmRequest::Request("QmRequest._CompleteQuestStepUsingMoneyReq",
+                           QmRequestQuest::_CompleteQuestStepUsingMoneyReq(questId, stepId));
+      },
+      {std::to_string(price), priceRow ? priceRow->Name() : std::string()});
+}
+
+void QmUIWindowQuestMain::Call_StepComplete() {
+  if (QmUIWindow* popup = QmUIMode::WindowPopupPurchase(); popup && popup->IsShowWindow()) QmUIWindow::CloseWindow(popup);
+  QmRequest::Request("QmRequest._CompleteQuestStepUsingMoneyReq",
+                     QmRequestQuest::_CompleteQuestStepUsingMoneyReq(mQuestID, PassStepId));
+}
+
+void QmUIWindowQuestMain::QuestStepCheck() {
+  std::shared_ptr<CDQuestInfo> quest = ShownQuest();
+  if (!quest) return;
+  for (const std::shared_ptr<CDQuestStepInfo>& info : quest->QuestStepInfoList) {
+    const DBC_QuestStepTable* row = info ? info->StepData() : nullptr;
+    if (!row || info->IsComplete || row->StepType != Ref_StepType::SHOW_CUTSCENE) continue;
+    // One request per step: the same routine name would be refused while one is queued.
+    QmRequest::Request("QmRequest._DoQuest", QmRequestQuest::_DoQuest(info->StepId, 1), true);
+  }
+}
+
+int32_t QmUIWindowQuestMain::CurrentQuestRequireCount(int32_t itemId) const {
+  const DBC_QuestStepTable* row = mShortCutStepinfo ? mShortCutStepinfo->StepData() : nullptr;
+  if (!row) return 0;
+  return itemId == StepKey(*row) ? row->Value2() : 0;
+}
+
+// ---- completing
+
+void QmUIWindowQuestMain::OnClickQuestComplete() {
+  std::shared_ptr<CDQuestInfo> quest = ShownQuest();
+  const DBC_QuestInfoTable* row = quest ? quest->QuestData() : nullptr;
+  if (!row) return;
+  const DBC_QuestInfoTable::List* table = DBC_QuestInfoTable::GetAll();
+  const std::optional<std::string> others =
+      table ? QmQuestGroupOthersText(*row, *table) : std::optional<std::string>();
+  if (!others) {
+    OutQuestNpc();
+    QueueComplete();
+    return;
+  }
+  rt::Ref<QmUIWindowQuestMain> self(this);
+  QmString::MsgBox(
+      Ref_MessageBox::QuestSelect_Confirm,
+      [self](QmMsgBox&, QmMsgBoxAnswer answer) {
+        if (answer != QmMsgBoxAnswer::OkYes || !self) return;
+        self->OutQuestNpc();
+        self->QueueComplete();
+      },
+      {*others});
+}
+
+void QmUIWindowQuestMain::QueueComplete() {
+  // The finish request keeps the input locked from here; the window's own key only covers the
+  // queueing.
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  QmRequest::Request("QmRequest._CompleteFinishQuestReq", QmRequestQuest::_CompleteFinishQuestReq(mQuestID));
+}
+
+void QmUIWindowQuestMain::Res_QuestComplete_Orvik(const FinishQuestRes& res, QmQuestHold hold,
+                                                  QmQuestLevelUps levelUps) {
+  pending_ = std::make_shared<PendingFinish>(PendingFinish{res, std::move(hold), std::move(levelUps)});
+  CDQuestMain::Get()->SetIsEnableComplate(false);
+  std::optional<float> wait;
+  for (int slot = 0; slot < kStepSlots; ++slot) {
+    const size_t i = static_cast<size_t>(slot);
+    if (MinusItemID[i] == 0) continue;
+    rt::GameObject* at = i < objMinusItem.size() ? objMinusItem[i].Get() : nullptr;
+    const rt::Vector3 pos = at ? at->GetTransform()->Position() : GetTransform()->Position();
+    if (const QmQuestItemMinus& minus = QuestItemMinusSeam().Get())
+      if (std::optional<float> shown = minus(MinusItemID[i], MinusItemCount[i], pos)) wait = shown;
+    MinusItemID[i] = 0;
+  }
+  if (wait) Invoke(kCompleteInvoke, *wait, [this] { QuestCompleteOrvik(); });
+  else QuestCompleteOrvik();
+}
+
+void QmUIWindowQuestMain::QuestCompleteOrvik() {
+  std::shared_ptr<PendingFinish> done = std::move(pending_);
+  if (!done) return;
+  done->hold.reset();
+  const FinishQuestRes& res = done->res;
+  const std::vector<std::shared_ptr<GivenReward>>* rewards = res.givenRewards ? &*res.givenRewards : nullptr;
+  QmUIWindowQuestResult* result = QmUIWindowQuestResult::Get();
+  if (result) result->SetQuestInfo(res.finishedQuestId, rewards);
+  CloseWindow();
+
+  CDUser* user = User();
+  CDQuest* quests = Quests();
+  if (!quests || !quests->RemoveQuest(res.finishedQuestId)) {
+    QmString::MsgBox(Ref_MessageBox::Back_To_Login, [](QmMsgBox&, QmMsgBoxAnswer answer) {
+      if (answer != QmMsgBoxAnswer::OkYes) return;
+      if (const QmQuestReconnect& reconnect = QuestReconnectSeam().Get()) reconnect();
+    });
+  }
+  if (quests && res.finishedQuestIdByQuestGroupId)
+    for (int32_t id : *res.finishedQuestIdByQuestGroupId) quests->RemoveQuest(id);
+  if (QmUIWindowRoomQuest* list = QmUIWindowRoomQuest::Get()) list->UpdateQuestList();
+  if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashQuest_CompleteQuest(res);
+  if (user && user->Inventory) {
+    if (res.subratedUserStackItems) {
+      CDInventory::ItemCountMap stacks;
+      for (const auto& [itemId, count] : *res.subratedUserStackItems) stacks[itemId] = count;
+      user->Inventory->UpateRemoveStackItems(&stacks);
+    }
+    if (res.deletedDressroomItems)
+      for (int64_t key : *res.deletedDressroomItems) user->Inventory->RemoveUniqItemByUniqueKey(key);
+  }
+  if (!rewards) return;
+
+  for (const std::shared_ptr<GivenReward>& given : *rewards)
+    if (given && given->reward) CDHudDisplay::SettingBegin(given->reward.get());
+  int32_t zoneId = 0;
+  for (const std::shared_ptr<GivenReward>& given : *rewards) {
+    if (!given) continue;
+    if (given->reward && given->reward->rewardType == static_cast<int32_t>(Ref_RewardType::ZONE))
+      zoneId = given->reward->zoneId;
+    if (user) user->SetByReward_Orvik(*given);
+  }
+  if (user && user->LevelInfo) {
+    user->LevelInfo->SetUserLevel(res.userLevel);
+    user->LevelInfo->SetUserExp(res.userExp);
+  }
+  if (zoneId == 0 && done->levelUps.empty()) return;
+
+  std::vector<std::shared_ptr<QmTask_Base>> steps;
+  steps.push_back(std::make_shared<QmTask_WaitCloseWindow>(result));
+  if (zoneId != 0) {
+    QmUIWindowZoneOpenResult* zone = QmUIMode::WindowZoneOpenResult();
+    if (zone) zone->bCameraMove = true;
+    steps.push_back(ShowStep("Task_ShowZoneOpenWindow", [] {
+      if (QmUIWindowZoneOpenResult* w = QmUIMode::WindowZoneOpenResult()) w->ShowZoneOpenResult();
+    }));
+    steps.push_back(std::make_shared<QmTask_WaitCloseWindow>(zone));
+  }
+  if (!done->levelUps.empty() && done->levelUps.back()) {
+    CDHudDisplay::SettingBegin(false, false, true, false, true);
+    if (QmUIWindowLevelUpResult* levelUp = QmUIWindowLevelUpResult::Get())
+      levelUp->SetLevelUpResultWindow(*done->levelUps.back());
+    steps.push_back(ShowStep("Task_ShowLevelupWindow", [] {
+      if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->ShowLevelUpResultWindow();
+    }));
+  }
+  if (QmTask* task = QmTask::Get()) task->AddTaskAtNextList(steps);
+}
