@@ -300,6 +300,36 @@ TEST_F(ProgressRequestsTest, AQuestFinishNeverLeavesTheInputLocked) {
   }
 }
 
+TEST_F(ProgressRequestsTest, AQuestWindowTakingTheFinishGetsItsLevelUpsAndKeepsTheInputUntilItLetsGo) {
+  // The quest mode is on the stack, so the quest window is asked to play the finish.
+  struct QuestModeUi final : QmHeadlessUiPresenter {
+    std::vector<eQmUIMode> UIModeArray() override { return {eQmUIMode::Quest}; }
+  };
+  UiPresenterSeam().Install(std::make_shared<QuestModeUi>());
+  struct TakingWindow final : IQmQuestReplyWindows {
+    QmQuestLevelUps levelUps;
+    QmQuestHold kept;
+    bool QuestCompleteWithLevelUps(const FinishQuestRes&, bool retention, QmQuestHold hold,
+                                   QmQuestLevelUps given) override {
+      EXPECT_FALSE(retention);
+      kept = std::move(hold);
+      levelUps = std::move(given);
+      return true;
+    }
+  };
+  auto window = std::make_shared<TakingWindow>();
+  QuestReplyWindowsSeam().Install(window);
+  Replies(R"({"replies": {"dovrel_game://v1/quest/finish":
+    {"data": {"finishedQuestId": 1}, "levelUpInfos": [{"level": 6, "exp": 3}, {"level": 7, "exp": 1}]}}})");
+  ASSERT_TRUE(QmRequest::Request("QmRequest._CompleteFinishQuestReq", QmRequestQuest::_CompleteFinishQuestReq(1)));
+  ASSERT_TRUE(QueueIdle());
+  ASSERT_EQ(window->levelUps.size(), 2u);
+  EXPECT_EQ(window->levelUps.back()->level, 7);
+  EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce)) << "held while the window plays the completion";
+  window->kept.reset();
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
 TEST_F(ProgressRequestsTest, APaidQuestStepPaysItsWholeFeeFromTheWallet) {
   SetWallet(5000000000LL, 10, 5);
   ASSERT_TRUE(RunBeside(QmRequestQuest::_CompleteQuestStepUsingMoneyReq(1, 1)));

@@ -117,8 +117,14 @@ CDQuest* Quests() {
   return user ? user->Quest.get() : nullptr;
 }
 
+// The home quest list when it was made: its list is empty until it was opened.
+QmUIWindowRoomQuest* MadeRoomQuest() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Room_Hud_Quest) ? QmUIWindowRoomQuest::Get() : nullptr;
+}
+
 bool CutSceneShown() {
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
   return mgr && mgr->IsShowWindow(eQmWindowType::Cut_Scene_main);
 }
 
@@ -463,7 +469,7 @@ void QmUIWindowQuestMain::FillStepIcon(CDQuestStep& step, const CDQuestStepInfo&
 void QmUIWindowQuestMain::QuestShortCut() {
   CDQuestMain* main = CDQuestMain::Get();
   std::vector<int32_t> order;
-  if (QmUIWindowRoomQuest* list = QmUIWindowRoomQuest::Get())
+  if (QmUIWindowRoomQuest* list = MadeRoomQuest())
     for (const std::shared_ptr<CDQuestInfo>& q : list->QuestInfoList)
       if (q) order.push_back(q->m_QuestId);
   main->SetPrevNext(mQuestID, order);
@@ -695,7 +701,7 @@ void QmUIWindowQuestMain::QuestCompleteOrvik() {
   }
   if (quests && res.finishedQuestIdByQuestGroupId)
     for (int32_t id : *res.finishedQuestIdByQuestGroupId) quests->RemoveQuest(id);
-  if (QmUIWindowRoomQuest* list = QmUIWindowRoomQuest::Get()) list->UpdateQuestList();
+  if (QmUIWindowRoomQuest* list = MadeRoomQuest()) list->UpdateQuestList();
   if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashQuest_CompleteQuest(res);
   if (user && user->Inventory) {
     if (res.subratedUserStackItems) {
