@@ -8,7 +8,9 @@
 #include "context/expedition/cd_voyage.h"
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/home_records.h"
+#include "network/messages/quest_messages.h"
 #include "network/qm_network.h"
+#include "requests/qm_request_expedition.h"
 #include "requests/qm_request_avatar.h"
 #include "runtime/base/clock.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -285,6 +287,37 @@ TEST_F(VoyageWindowTest, ACrewRowListsTheSeasonsClothesOfItsAvatarForTheBuffTool
   EXPECT_FALSE(rows[0]->captainSlot[2]->ActiveSelf());
   rows[0]->OnButton_Buff();
   EXPECT_EQ(names, (std::vector<std::string>{"ring", "sea coat"}));
+}
+
+TEST_F(VoyageWindowTest, AStartReplyRefreshesTheWindowAndACompletionEndsTheVoyageEvenWhenHidden) {
+  Avatar(2, {103});
+  Voyage* w = Open();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->m_acquirePoint->text(), "150");
+  GoVoyExpeditionRes started;
+  started.money = std::make_shared<UserMoney>();
+  started.money->cashFree = 3;
+  started.expedition = std::make_shared<UserVoyExpedition>();
+  started.expedition->endTime = Ms(600);
+  started.expedition->expectEPoint = 999;
+  started.expedition->memberList = std::vector<int32_t>{2};
+  started.expedition->leader = 2;
+  QmRequestExpedition::OnRes_GoVoyExpedition_Orvik(Ref_CmdResult::SUCCESS, started);
+  EXPECT_EQ(w->m_acquirePoint->text(), "999");
+  EXPECT_TRUE(Active(w->m_btnExploring));
+  EXPECT_EQ(User().Profile->Cash(), 3);
+  Close();
+
+  CompleteVoyExpeditionRes completed;
+  completed.money = std::make_shared<UserMoney>();
+  completed.money->cashFree = 4;
+  QmRequestExpedition::Res_CompleteVoyExpedition_Orvik(Ref_CmdResult::SUCCESS, completed);
+  EXPECT_FALSE(CDVoyage::Get()->isHaveVoyExpedtion()) << "cleared with its window hidden";
+  EXPECT_EQ(User().Profile->Cash(), 4);
+  w = Open();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(Active(w->m_btnExploreFree));
+  EXPECT_EQ(w->m_acquirePoint->text(), "150");
 }
 
 TEST_F(VoyageWindowTest, PictureOfACrewWithItsCaptain) {
