@@ -396,18 +396,15 @@ void QmUIWindowMarketSearchDetail::OnButton_MarketProdectPurchase() {
     QmUtil::ShowNotEnoughValueMsgBox(Ref_PriceType::GOLD);
     return;
   }
-  bool room = true;
-  if (row->UseSlot()) {
-    room = row->IsUnique() ? !(user->Inventory && user->Inventory->IsDressRoomInvenFull())
-                           : user->IsEnoughInventorySlotCount(sale->itemId, sale->itemCount, nullptr, nullptr);
-  }
-  // A stack item's fit is the server's to judge; only a full dress room keeps the purchase here.
-  if (room || !row->IsUnique()) {
-    QmRequest::Request("QmRequest._Orvik_Market_Purchase", QmRequestMarket::_Orvik_Market_Purchase(sale->saleId.value_or("")));
+  if (row->UseSlot() && row->IsUnique() && user->Inventory && user->Inventory->IsDressRoomInvenFull()) {
+    QmUIWindowPopupExtend* extend = QmUIMode::WindowPopupExtend();
+    if (!extend || !extend->ShowDressRoomExtendWindow()) QmString::MsgBox(Ref_MessageBox::MailBox_Failed_No_Dressroom);
     return;
   }
-  QmUIWindowPopupExtend* extend = QmUIMode::WindowPopupExtend();
-  if (!extend || !extend->ShowDressRoomExtendWindow()) QmString::MsgBox(Ref_MessageBox::MailBox_Failed_No_Dressroom);
+  // Stacks that do not fit the bag are not bought: the bag's extension or its full box instead.
+  if (row->UseSlot() && !row->IsUnique() && !QmUtil::IsEnoghInventorySlot(sale->itemId, sale->itemCount, nullptr, nullptr))
+    return;
+  QmRequest::Request("QmRequest._Orvik_Market_Purchase", QmRequestMarket::_Orvik_Market_Purchase(sale->saleId.value_or("")));
 }
 
 void QmUIWindowMarketSearchDetail::OnButton_ShowProfilePopup() {

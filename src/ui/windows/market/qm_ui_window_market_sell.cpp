@@ -377,7 +377,8 @@ void QmUIWindowMarketReady::OnButton_SetRecentPrice() {
   if (recent == 0 || !m_PriceSlider) return;
   const int32_t min = ready->PriceMinValue, max = ready->PriceMaxValue;
   m_PriceSlider->SetValue(QmUtil::GetPriceSliderValueByPrice(recent, min, max));
-  ready->SetPriceInfo(recent, min, max);
+  // Another seller's price may lie outside this item's bounds: the listing stays within them.
+  ready->SetPriceInfo(std::clamp(recent, min, std::max(min, max)), min, max);
   ready->UpdatePriceInfo();
 }
 
@@ -385,6 +386,10 @@ void QmUIWindowMarketReady::OnButton_Market_Signup() {
   CDMarketReady* ready = Ready();
   const std::shared_ptr<CDInventoryItem>& item = ready->CurrentInventoryItem;
   if (!item) return;
+  // Only a count and price within the item's bounds are listed; the bounds hold what is shown.
+  if (ready->CountValue() < 1 || ready->CountValue() > ready->CountMaxValue() ||
+      ready->PriceValue() < ready->PriceMinValue || ready->PriceValue() > ready->PriceMaxValue)
+    return;
   const auto unique = std::dynamic_pointer_cast<CDInventoryUniqItem>(item);
   QmRequest::Request("QmRequest._Market_SignUp",
                      QmRequestMarket::_Market_SignUp(item->Item_ID(), ready->CountValue(), ready->PriceValue(),

@@ -82,7 +82,7 @@ std::string Rows() {
       " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7008, 1, 0, 0, 'k', 'e', 'Not enough gold.', '', '', ''),"
       " (7195, 1, 0, 0, 'k', 'e', 'Dress room full.', '', '', ''), (7300, 1, 0, 0, 'k', 'e', 'No purchases left.', '', '', ''),"
       " (7301, 1, 0, 0, 'k', 'e', 'Nothing left.', '', '', ''), (7376, 1, 0, 0, 'k', 'e', 'Not owned.', '', '', ''),"
-      " (7377, 1, 0, 0, 'k', 'e', 'Stall full.', '', '', ''), (7442, 1, 0, 0, 'k', 'e', 'Captcha wrong.', '', '', '');";
+      " (7377, 1, 0, 0, 'k', 'e', 'Stall full.', '', '', ''), (7047, 1, 0, 0, 'k', 'e', 'No room in the bag.', '', '', ''), (7442, 1, 0, 0, 'k', 'e', 'Captcha wrong.', '', '', '');";
   return sql;
 }
 
@@ -124,6 +124,7 @@ class MarketWindowsTest : public FrameworkTest {
     SetGold(5000);
     CDMarket::Get()->SetMyMarketSlotInfo(1);
     CDMarket::Get()->SetTodayMarketPurchaseCount(10, false);
+    User().Inventory->RemainInventorySlotCount = 10;
     QmWireWindowsShop();
   }
   ~MarketWindowsTest() override {
@@ -429,9 +430,15 @@ TEST_F(MarketWindowsTest, TheSellWindowHoldsCountAndPriceWithinTheItemsBounds) {
   EXPECT_EQ(Requested("QmRequest._Get_RecentMarketSaleSummary"), 1);
   EXPECT_EQ(ready->m_CommisionRateMessageLabel->text(), "Sale fee 10%");
 
-  // The recent price 0 does nothing; the 1000 step stops at the maximum.
+  // The recent price 0 does nothing; another seller's price is held within this item's bounds.
   ready->OnButton_SetRecentPrice();
   EXPECT_EQ(context->PriceValue(), 112);
+  for (const auto& [recent, price] : std::vector<std::pair<int32_t, int32_t>>{{2000, 1000}, {50, 112}, {640, 640}}) {
+    context->SetRecentSalePrice(recent);
+    ready->OnButton_SetRecentPrice();
+    EXPECT_EQ(context->PriceValue(), price) << recent;
+  }
+  // The 1000 step stops at the maximum.
   ready->OnButton_PriceChangeUnit_Thousand();
   EXPECT_TRUE(ready->m_1000UnitToggledObject->ActiveSelf());
   EXPECT_FALSE(ready->m_1UnitToggledObject->ActiveSelf());
@@ -596,22 +603,25 @@ TEST_F(MarketWindowsTest, APurchaseIsSentOnlyWithinTheLimitWithTheCaptchaSolvedT
     int64_t gold;
     int32_t item;
     bool dressRoomFull;
+    bool bagFull;
     int sent;
     std::vector<std::string> boxes;
   };
   // A second purchase of the same name would wait behind the first: the one sent comes last.
   for (const Case& c :
-       {Case{"no purchases left", 0, false, Typed::Nothing, 5000, 31, false, 0, {"No purchases left."}},
-        Case{"captcha not typed", 10, true, Typed::Nothing, 5000, 31, false, 0, {"Captcha wrong."}},
-        Case{"captcha with a leading space", 10, true, Typed::LeadingSpace, 5000, 31, false, 0, {"Captcha wrong."}},
-        Case{"captcha with a digit missing", 10, true, Typed::OneMissing, 5000, 31, false, 0, {"Captcha wrong."}},
-        Case{"2 999 gold for 1 000 x 3", 10, false, Typed::Nothing, 2999, 31, false, 0, {"Not enough gold."}},
-        Case{"a shirt with the dress room full", 10, false, Typed::Nothing, 5000, 32, true, 0, {}},
-        Case{"3 000 gold and the captcha typed", 10, true, Typed::Digits, 3000, 31, false, 1, {}}}) {
+       {Case{"no purchases left", 0, false, Typed::Nothing, 5000, 31, false, false, 0, {"No purchases left."}},
+        Case{"captcha not typed", 10, true, Typed::Nothing, 5000, 31, false, false, 0, {"Captcha wrong."}},
+        Case{"captcha with a leading space", 10, true, Typed::LeadingSpace, 5000, 31, false, false, 0, {"Captcha wrong."}},
+        Case{"captcha with a digit missing", 10, true, Typed::OneMissing, 5000, 31, false, false, 0, {"Captcha wrong."}},
+        Case{"2 999 gold for 1 000 x 3", 10, false, Typed::Nothing, 2999, 31, false, false, 0, {"Not enough gold."}},
+        Case{"a shirt with the dress room full", 10, false, Typed::Nothing, 5000, 32, true, false, 0, {}},
+        Case{"apples with the bag full", 10, false, Typed::Nothing, 5000, 31, false, true, 0, {}},
+        Case{"3 000 gold and the captcha typed", 10, true, Typed::Digits, 3000, 31, false, false, 1, {}}}) {
     SCOPED_TRACE(c.name);
     CDMarket::Get()->SetTodayMarketPurchaseCount(c.left, false);
     SetGold(c.gold);
     User().Inventory->SetIsDressRoomInvenFull(c.dressRoomFull);
+    User().Inventory->RemainInventorySlotCount = c.bagFull ? 0 : 10;
     CDCaptcha::Get()->SetIsCheckCaptcha(c.captcha);
     SlotShopWindowsSeam()->ShowMarketSearchDetailWindow("[ff0000]Mina[-]", "", Sale("b1", "p1", 1, c.item, 1000, 3));
     RunBatches();
@@ -637,6 +647,9 @@ TEST_F(MarketWindowsTest, APurchaseIsSentOnlyWithinTheLimitWithTheCaptchaSolvedT
     EXPECT_EQ(Requested("QmRequest._Orvik_Market_Purchase"), c.sent);
     if (c.dressRoomFull)
       EXPECT_TRUE(Shown(eQmWindowType::invenroty_popup_expand) || Boxes() == std::vector<std::string>{"Dress room full."});
+    else if (c.bagFull)
+      // The bag is at its largest here, so its full box shows (a smaller bag offers the extension).
+      EXPECT_EQ(Boxes(), std::vector<std::string>{"No room in the bag."});
     else
       EXPECT_EQ(Boxes(), c.boxes);
     CloseBoxes();
