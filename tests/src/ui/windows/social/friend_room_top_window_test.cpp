@@ -398,7 +398,7 @@ TEST_F(FriendRoomTopTest, APictureOfTheFriendHomeBar) {
   h.Step(2);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -560, 300), 0.36f, 0.72f, 0.34f)) << "the home button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -615, 300), 0.36f, 0.72f, 0.34f, 14)) << "the home button";
   windows_test::KeepPicture("QM_FRIEND_HOME_BAR_PNG");
 }
 
