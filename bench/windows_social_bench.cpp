@@ -2,7 +2,7 @@
 // tutorial runs (the farm check over its tiles), and the start check a window's show makes;
 // the reward window opened from its template and filled with six gains, and the block list
 // filled with a full list (100 players, the built-in block limit); the friend list filled with
-// 1 000 followed players sorted by hearts left.
+// 1 000 followed players sorted by hearts left; 500 plaza chat lines in one frame.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +32,9 @@
 #include "src/ui/windows/quest/qm_ui_window_tutorial_reward.h"
 #include "src/ui/windows/social/qm_ui_window_block_friend.h"
 #include "src/ui/windows/social/qm_ui_window_friend.h"
+#include "src/ui/windows/social/qm_ui_window_square_chat.h"
+#include "network/messages/chat_messages.h"
+#include "social/qm_channel_space_mgr.h"
 #include "network/qm_network.h"
 #include "tutorial/qm_task_tutorial_step.h"
 #include "tutorial/qm_tutorial_manager.h"
@@ -282,6 +285,47 @@ void BM_FriendListWindowOpenAndFill(benchmark::State& state) {
   QmNetwork::Kind = eQmNetworkKind::None;
 }
 
+// 500 plaza chat lines in one frame: each a live message with the next id, the list kept at
+// its 100 rows.
+void BM_PlazaChat500LinesInOneFrame(benchmark::State& state) {
+  rt::VirtualClock clock;
+  rt::Engine engine(&clock);
+  rt::Screen::SetResolution(1280, 720);
+  rt::Debug::SetEcho(false);
+  bench_support::OpenTables("");
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  std::string error;
+  const auto compiled = CompileWindowWithRow("/data/ui/slots/social/ChatSlot.template", "ChatSlot",
+                                             "/data/ui/windows/UI/Square_chat_List.template", "Square_chat_List", &error);
+  if (!compiled) {
+    state.SkipWithError(("template: " + error).c_str());
+    return;
+  }
+  rt::GameObject* root = compiled->stage->Instantiate();
+  rt::GameObject* go = compiled->window->Instantiate(root->FindChild("Camera"));
+  auto* w = go->GetComponent<QmUIWindowSquareChat>();
+  ChannelPlayerInfo sender;
+  sender._PlayerInfo.playerId = std::string("ann");
+  sender._PlayerInfo.nickname = std::string("Ann");
+  Message2Csm message;
+  message.senderId = std::string("ann");
+  message.message = std::string("a line of plaza chat");
+  int64_t id = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 500; ++i) {
+      message.messageId = ++id;
+      w->AddChatMessage_New(message, sender, false);
+    }
+    clock.Advance(1.0 / 60);
+    engine.RunFrame();
+    benchmark::DoNotOptimize(w->m_ItemDatas.size());
+  }
+  rt::GameObject::DestroyImmediate(go);
+  rt::GameObject::DestroyImmediate(root);
+  rt::ResetGlobalState();
+  rt::Debug::SetEcho(true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_TutorialLoad50ScriptsOf40Steps)->Unit(benchmark::kMillisecond);
@@ -291,3 +335,4 @@ BENCHMARK(BM_RewardWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlockListWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FriendListWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FriendSort1000ByHearts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlazaChat500LinesInOneFrame)->Unit(benchmark::kMicrosecond);

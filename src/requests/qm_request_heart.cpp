@@ -52,7 +52,7 @@ rt::Seam<IQmHeartBalloons>& HeartBalloonsSeam() {
 RT_SEAM_AT_START(HeartBalloonsSeam);
 
 rt::Seam<QmFriendRoomTopHearts>& FriendRoomTopHeartsSeam() {
-  static rt::Seam<QmFriendRoomTopHearts> seam("QmFriendRoomTopHearts", "windows");
+  static rt::Seam<QmFriendRoomTopHearts> seam("QmFriendRoomTopHearts", "");
   return seam;
 }
 RT_SEAM_AT_START(FriendRoomTopHeartsSeam);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "assets/qm_reset_stage.h"
 #include "context/chat/cd_square_chat.h"
@@ -254,10 +255,24 @@ void QmUIWindowSquareChat::AddRow(std::shared_ptr<ChatInfo> info, int insertPosi
       heldIds_.erase(IdOf(*gone));
     oldest->Detach();
   }
+  // The view is refreshed and scrolled once a frame however many lines arrived in it.
+  pendingLayout_ = true;
+  pendingPin_ = pendingPin_ || pinToBottom;
+}
+
+void QmUIWindowSquareChat::ApplyPendingLayout() {
+  QmUILayoutScrollView* list = m_SlotLayout.Get();
+  if (!pendingLayout_ || !list) return;
+  pendingLayout_ = false;
+  const bool pin = std::exchange(pendingPin_, false);
   const CDSquareChat* chat = CDSquareChat::Get();
   const bool scrolledAway = chat && chat->IsShowScrollDownBtn();
   if (CanScroll()) {
-    if (scrolledAway && !pinToBottom) return;
+    // A player reading older lines stays where they are, unless they wrote the new one.
+    if (scrolledAway && !pin) {
+      list->RefreshScrollView(true, false);
+      return;
+    }
     ScrollToLast(*list);
     return;
   }
@@ -268,6 +283,7 @@ void QmUIWindowSquareChat::AddRow(std::shared_ptr<ChatInfo> info, int insertPosi
 void QmUIWindowSquareChat::FocusLayoutRect(int64_t messageId) {
   QmUILayoutScrollView* list = m_SlotLayout.Get();
   if (!list) return;
+  ApplyPendingLayout();
   for (const auto& item : m_ItemDatas) {
     std::shared_ptr<ChatInfo> info = item ? InfoOf(*item) : nullptr;
     if (info && info->MsgType != SendMessageType::Notice && IdOf(*info) == messageId) {
@@ -445,6 +461,7 @@ void QmUIWindowSquareChat::OnHideAfter() {
 
 void QmUIWindowSquareChat::OnUpdateUI() {
   QmUIWindow::OnUpdateUI();
+  ApplyPendingLayout();
   if (!IsShowWindow()) return;
   rt::Transform* t = GetTransform();
   const rt::Vector3 p = t->LocalPosition();

@@ -114,6 +114,9 @@ class QmUIWindowSquareChat : public QmUIWindow {
   void ChatBgSizeChange();
   void SeedSendTimes();
   bool IsHeld(int64_t messageId) const;
+  void ApplyPendingLayout();
 
   std::set<int64_t> heldIds_;
+  bool pendingLayout_ = false;
+  bool pendingPin_ = false;
 };

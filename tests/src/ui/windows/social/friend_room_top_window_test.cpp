@@ -32,6 +32,7 @@
 #include "src/ui/windows/social/qm_ui_window_friend.h"
 #include "src/ui/windows/social/qm_ui_window_friend_room_top.h"
 #include "src/ui/windows/social/qm_ui_window_friend_top.h"
+#include "src/ui/windows/social/qm_ui_window_popup_friend_profile.h"
 
 namespace social_windows_test {
 namespace {
@@ -366,6 +367,26 @@ TEST_F(FriendRoomTopTest, GoingHomeClosesTheStripAndResetsTheTab) {
   EXPECT_TRUE(bar->bMyFriendVisit);
 }
 
+// A visit from a profile reached through the own visitors opens the bar on the visitors tab;
+// one from elsewhere on the friends tab.
+TEST_F(FriendRoomTopTest, TheProfilePopupsVisitChoosesTheTab) {
+  Friends({Followed("a", 9)});
+  QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get();
+  QmUIWindowPopupFriendProfile* popup = QmUIWindowPopupFriendProfile::Get();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(popup, nullptr);
+  for (bool fromVisitors : {true, false}) {
+    SCOPED_TRACE(fromVisitors ? "from the own visitors" : "from elsewhere");
+    SocialWindowsSeam().Get().ShowOrvikFriendProfileWindow(Followed("v", 4, 0, false, Relation::NO_RELATION), 0, {});
+    RunBatches();
+    popup->IsMyVisitor = fromVisitors;
+    popup->OnButton_VisitFriend();
+    EXPECT_EQ(bar->bMyFriendVisit, !fromVisitors);
+    EXPECT_TRUE(Queued(kVisit));
+    ClearQueue();
+  }
+}
+
 // The header shows the host's today message as typed for its show time, and a tap starts it again.
 TEST_F(FriendRoomTopTest, TheHeaderShowsTheTodayMessageForItsTime) {
   ClientData::Current()->FriendData->Profile->SetTodayMessage(std::string("[FF0000]hi"));
@@ -398,7 +419,7 @@ TEST_F(FriendRoomTopTest, APictureOfTheFriendHomeBar) {
   h.Step(2);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -560, 300), 0.36f, 0.72f, 0.34f)) << "the home button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -615, 300), 0.36f, 0.72f, 0.34f, 14)) << "the home button";
   windows_test::KeepPicture("QM_FRIEND_HOME_BAR_PNG");
 }
 

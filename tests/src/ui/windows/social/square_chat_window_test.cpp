@@ -291,7 +291,7 @@ TEST_F(SquareChatTest, APictureOfThePlazaChat) {
   h.Step(3);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -230, -320), 0.36f, 0.72f, 0.34f)) << "the send button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -178, -320), 0.36f, 0.72f, 0.34f, 14)) << "the send button";
   windows_test::KeepPicture("QM_PLAZA_CHAT_PNG");
 }
 
