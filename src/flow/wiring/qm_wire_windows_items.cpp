@@ -34,6 +34,10 @@
 #include "src/ui/windows/qm_ui_window_open_condition.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "src/field/camera/camera_ctrl.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
+#include "runtime/ui/controls/ui_slider.h"
+#include "src/tutorial/qm_tutorial_seams.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
 #include "src/ui/windows/crafting/qm_ui_window_reform_make.h"
 #include "src/ui/windows/crafting/qm_ui_window_recipe_info.h"
@@ -736,6 +740,13 @@ void QmWireWindowsItems() {
   CraftingResultNeighboursSeam().Install(std::make_shared<CraftingResultNeighbours>());
   ActionSpotWorldSeam().Install(std::make_shared<CraftingSpotWorld>(ActionSpotWorldSeam().Installed()));
   FieldBalloonFeaturesSeam().Install(std::make_shared<UpgradeBalloonFeatures>(FieldBalloonFeaturesSeam().Installed()));
+  // The tutorial's lock of the make window's count slider, for a window already made.
+  TutorialCraftSliderSeam().Install(QmTutorialCraftSliderActive([](bool active) {
+    QmUIWindowCraftingMake* w = MadeCraftingMake();
+    rt::ui::UISlider* slider = w ? w->m_CountSlider.Get() : nullptr;
+    if (auto* collider = slider ? slider->GetGameObject()->GetComponent<rt::Collider>() : nullptr)
+      collider->SetEnabled(active);
+  }));
   EndCraftSelectModeSeam().Install(QmEndCraftSelectMode([] {
     QmUIMode::End(eQmUIMode::Craft_Select, QmUIMode::useWindowTask);
   }));

@@ -7,7 +7,9 @@
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/qm_network.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/ui/controls/ui_slider.h"
+#include "src/tutorial/qm_tutorial_seams.h"
 #include "src/context/crafting/cd_crafting_make.h"
 #include "src/context/itemslot/cd_common_item_info.h"
 #include "src/context/itemslot/cd_crafting_detail_slot.h"
@@ -195,6 +197,19 @@ TEST_F(CraftingMakeTest, OnlyASuccessIsKeptAndItIsAppliedAfterTheBar) {
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Craft_Result);
   w->Res_MakeItemProcess();
   EXPECT_EQ(User().Inventory->GetItemCount(5), 2) << "an answer is applied once";
+}
+
+TEST_F(CraftingMakeTest, TheTutorialLocksAndFreesTheCountSlider) {
+  Stack(1, 18);
+  QmUIWindowCraftingMake* w = Open(800);
+  ASSERT_NE(w, nullptr);
+  auto* collider = w->m_CountSlider->GetGameObject()->GetComponent<rt::Collider>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_TRUE(collider->Enabled());
+  TutorialCraftSliderSeam().Get()(false);
+  EXPECT_FALSE(collider->Enabled()) << "locked while the tutorial runs";
+  TutorialCraftSliderSeam().Get()(true);
+  EXPECT_TRUE(collider->Enabled());
 }
 
 TEST_F(CraftingMakeTest, APictureOfTheMakeWindow) {

@@ -1,11 +1,14 @@
 // The item upgrade windows: the next grade's offer or "MAX" at the top, why an upgrade cannot
 // start, the cash question before a cash price and none before gold, the counts refreshed on
-// coming back, the count a crafting chain asks of the window, the start and completion answers.
+// coming back, the count a crafting chain asks of the window, the start and completion answers,
+// and the result listing the recipes the new grade opens.
 
 #include "../item/item_info_fixture.h"
 
 #include "src/context/crafting/cd_item_upgrade.h"
+#include "src/context/home/cd_field.h"
 #include "src/context/home/cd_field_object.h"
+#include "src/context/home/cd_home.h"
 #include "src/context/itemslot/cd_common_item_info.h"
 #include "src/gamedata/derived/qm_net_game_data.h"
 #include "src/gamedata/items/ref_item_kinds.h"
@@ -13,6 +16,8 @@
 #include "src/network/messages/field_messages.h"
 #include "src/network/messages/home_records.h"
 #include "src/network/qm_command_function.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "src/ui/windows/crafting/qm_ui_window_item_upgrade.h"
 
 namespace items_test {
@@ -32,7 +37,12 @@ constexpr const char* kUpgradeRows =
     " (901, 2, 62), (903, 1, 63);"
     "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
     " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7033, 1, 0, 0, 'k', 'e', 'Materials missing.', '', '', ''),"
-    " (7091, 1, 0, 0, 'k', 'e', 'Deco points too low.', '', '', '');";
+    " (7091, 1, 0, 0, 'k', 'e', 'Deco points too low.', '', '', '');"
+    // A chair recipe that opens with the workbench's second grade.
+    "INSERT INTO OpenData (OpenDataId, OpenType, ItemGroupId) VALUES (1, 8, 900);"
+    "INSERT INTO CraftingData (CraftId, CraftObjGroupId, CraftType, ReqItemId, ReqItemValue, GetItemId, GetItemValue,"
+    " CraftMax, CraftPriceType, CraftPriceValue, AnimTime, IsShow, ShowItemInfoShotcut, OpenDataId, OpenValue) VALUES"
+    " (700, 900, 1, '1', '1', '5', '1', 1, 0, 1, 1, 1, 1, '1', '2');";
 
 class ItemUpgradeTest : public ItemInfoWindowTest {
  protected:
@@ -193,6 +203,33 @@ TEST_F(ItemUpgradeTest, TheAnswersOfStartAndCompletion) {
   result->OnButton_Close();
   Settle();
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::Upgrade_Result);
+}
+
+TEST_F(ItemUpgradeTest, ACompletionShowsTheUpgradedObjectAndTheRecipesItOpens) {
+  auto field = std::make_shared<CDField>();
+  User().Home->FieldDic[1] = field;
+  User().Home->SetCurrentField(field);
+  std::shared_ptr<CDFieldObject> bench = field->AddFieldObject(50, 0, false, 0, 0);
+  ASSERT_NE(bench, nullptr);
+  bench->FieldObject_UniqueKey = 9050;
+  QmUIWindowItemUpgradeResult* result = QmUIMode::WindowItemUpgradeResult();
+  ASSERT_NE(result, nullptr) << rt::TemplateData::LastError();
+  result->Request_ItemUpgradeResult(bench, Ref_CraftType::WOODENCRAFTING, false);
+  Settle();
+  CompleteUpgradeFieldObjectRes done;
+  done.updatedFieldObject = std::make_shared<UserFieldObject>();
+  done.updatedFieldObject->id = 9050;
+  done.updatedFieldObject->itemId = 60;
+  ASSERT_EQ(QmUIWindowItemUpgradeResult::Res_CompleteUpgrade(Ref_CmdResult::SUCCESS, done), eCommonResponse::PassThrough);
+  Settle();
+  EXPECT_EQ(bench->Item_ID, 60) << "the object is the next grade";
+  ASSERT_NE(result->MainInfo, nullptr);
+  EXPECT_EQ(result->MainInfo->ItemId, 60);
+  ASSERT_EQ(CDItemUpgradeResult::Get()->OpenCraftingList.size(), 1u);
+  EXPECT_TRUE(CDItemUpgradeResult::Get()->IsOpenCraftingByUpgrade());
+  for (const auto& o : result->m_UpdateActiveList) EXPECT_TRUE(o->ActiveSelf());
+  EXPECT_EQ(result->ItemUpgradeResultLayout->FindDrawItems<QmUILayoutCraftingDetailSlot>(true, false).size(), 1u)
+      << "one row for the opened recipe";
 }
 
 }  // namespace
