@@ -34,10 +34,10 @@ namespace {
 
 using Row = QmUILayoutPetHouseSlot;
 
-// House step 1 holds 5 pets, step 2 holds 6.
+// House step 1 holds 5 pets, step 2 holds 6, step 3 holds 12.
 constexpr const char* kPetTables =
     "INSERT INTO PetHouseExpend (PetHouseId, PetHouseSlotNum, PetHouseBuyPriceType, PetHouseBuyPriceValue) VALUES"
-    " (1, 5, 0, 0), (2, 6, 0, 100);"
+    " (1, 5, 0, 0), (2, 6, 0, 100), (3, 12, 0, 200);"
     "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1), (6, 'kuro', 2);"
     "INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, Name_Jpn) VALUES (55, 1, 'white', 1, 'bone');";
 constexpr const char* kKeep = "QmRequest.SendToPetInventory";
@@ -143,6 +143,23 @@ TEST_F(PetCatchWindowTest, TheHouseListsItsPetsEquippedFirstThenOneStorageRowPer
   QmUIWindow::ForceCloseWindow(w);
   h.Step(5);
   EXPECT_TRUE(w->m_petLayoutScroll->GetLayoutItems().empty());
+}
+
+TEST_F(PetCatchWindowTest, TheFirstStorageRowIsBroughtIntoViewInALongHouse) {
+  QmNetGameData::Get()->PetHouseExpandData_LastID = 3;
+  Fill(3, 8, true);
+  const std::shared_ptr<CDPet> caught = Catch();
+  QmUIWindowPetCatchSuccess* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  size_t records = 0;
+  for (QmUILayoutItem* item : w->m_petLayoutScroll->GetLayoutItems())
+    if (item && item->GetDrawData<Row::SlotData>()) ++records;
+  ASSERT_EQ(records, 13u) << "nine pets and four free places";
+  // Row 10 (the first storage row) lies beyond the six places in view at the start.
+  EXPECT_GT(w->m_petLayoutScroll->GetShowPosition().x, 0.0f);
+  bool storageInView = false;
+  for (Row* row : Rows(w)) storageInView = storageInView || PetOf(row) == caught;
+  EXPECT_TRUE(storageInView);
 }
 
 TEST_F(PetCatchWindowTest, AFullHouseAtItsLastStepShowsNoStorageRowAndTheCaughtPetCanStillGoAlong) {
