@@ -38,8 +38,6 @@
   X(WindowQuestMain, Quest_main, QmUIWindowQuestMain) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
-  X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
-  X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
   X(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat) \
@@ -174,6 +172,8 @@
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
+  X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
+  X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
   X(WindowPetEvolutionResult, Pet_Evolution_Result, QmUIWindowPetEvolutionResult) \
   X(WindowPetEvolutionReady, Pet_Evolution_Ready, QmUIWindowPetEvolutionReady) \
   X(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo) \
@@ -258,8 +258,6 @@
   X(QmUIWindowQuestMain) \
   X(QmUIWindowQuestRetentionMain) \
   X(QmUIWindowPopupPurchase) \
-  X(QmUIWindowPetHouse) \
-  X(QmUIWindowPetHouseTooltip) \
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
   X(QmUIWindowSquareChat) \
