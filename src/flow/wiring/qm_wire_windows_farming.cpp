@@ -15,6 +15,7 @@
 #include "src/field/placement/qm_placed_object_taps.h"
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
 #include "src/ui/slots/ports/qm_slot_food_rows_port.h"
+#include "src/ui/slots/ports/qm_slot_pet_house_port.h"
 #include "src/ui/windows/item/qm_item_info_neighbours.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
@@ -40,4 +41,5 @@ void QmWireWindowsFarming() {
   PetFieldSeam().Install(MakePetCatchField(PetFieldSeam().Installed()));
   MainMenuWindowsSeam().Install(MakePetCatchMainMenu(MainMenuWindowsSeam().Installed()));
   ExtendWindowsSeam().Install(MakePetHouseExtendWindows(ExtendWindowsSeam().Installed()));
+  SlotPetHouseWindowSeam().Install(MakePetHouseRowsWindow());
 }

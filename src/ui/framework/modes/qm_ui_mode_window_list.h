@@ -24,8 +24,6 @@
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
-  X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
-  X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
   X(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji) \
@@ -169,6 +167,8 @@
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
+  X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
+  X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
   X(WindowPetEvolutionResult, Pet_Evolution_Result, QmUIWindowPetEvolutionResult) \
   X(WindowPetEvolutionReady, Pet_Evolution_Ready, QmUIWindowPetEvolutionReady) \
   X(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo) \
@@ -246,8 +246,6 @@
   X(QmUIWindowGuestBookSetting) \
   X(QmUIWindowQuestRetentionMain) \
   X(QmUIWindowPopupPurchase) \
-  X(QmUIWindowPetHouse) \
-  X(QmUIWindowPetHouseTooltip) \
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
   X(QmUIWindowSquareChatEmoji) \

@@ -1,7 +1,7 @@
 #include "src/ui/slots/ports/qm_slot_pet_house_port.h"
 
 rt::Seam<IQmSlotPetHouseWindow>& SlotPetHouseWindowSeam() {
-  static rt::Seam<IQmSlotPetHouseWindow> seam("IQmSlotPetHouseWindow", "windows",
+  static rt::Seam<IQmSlotPetHouseWindow> seam("IQmSlotPetHouseWindow", "",
                                               []() -> std::shared_ptr<IQmSlotPetHouseWindow> {
                                                 return std::make_shared<QmSlotNoPetHouseWindow>();
                                               });

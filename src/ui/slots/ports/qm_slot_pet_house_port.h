@@ -1,7 +1,7 @@
 #pragma once
 // What the pet house rows ask of the pet house window: whether it is choosing pets to feed
-// together (its rows then show their selection boxes). Until the window installs itself no
-// feeding is ever under way.
+// together (its rows then show their selection boxes). Without an install no feeding is ever
+// under way.
 
 #include "runtime/base/seam.h"
 

@@ -14,7 +14,9 @@
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_evolution.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 
@@ -44,6 +46,7 @@ class CatchHouseWindows final : public IQmPetHouseWindows {
   void PetRenamed(const std::shared_ptr<CDPet>& pet) override {
     if (QmUIWindowPetPopupInfo* info = QmUIMode::WindowPetPopupInfo(); info && info->IsShowWindow())
       info->OnEndRenamePet(pet ? pet->PetName().value_or("") : "");
+    if (QmUIWindowPetHouse* house = QmShownPetHouse()) house->UpdatePetInfo(pet);
     if (QmUIWindowPetCatchSuccess* w = ShownCatchSuccess()) w->UpdatePetInfo(pet);
     if (previous_) previous_->PetRenamed(pet);
   }
@@ -53,6 +56,7 @@ class CatchHouseWindows final : public IQmPetHouseWindows {
     if (previous_) previous_->ShowEvolutionResult(petId, evolutionStep);
   }
   void UpdatePetHouse() override {
+    if (QmUIWindowPetHouse* house = QmShownPetHouse()) house->UpdateInfo();
     if (previous_) previous_->UpdatePetHouse();
   }
   void ResetTamingFood() override {
@@ -89,7 +93,10 @@ class CatchField final : public IQmPetField {
   }
   void RefreshPetWindows() override {
     if (previous_) previous_->RefreshPetWindows();
-    if (QmUIWindowPetCatchSuccess* w = ShownCatchSuccess()) w->UpdateScrollView();
+    if (QmUIWindowPetHouse* house = QmShownPetHouse())
+      house->UpdateInfo();
+    else if (QmUIWindowPetCatchSuccess* w = ShownCatchSuccess())
+      w->UpdateScrollView();
   }
 
  private:

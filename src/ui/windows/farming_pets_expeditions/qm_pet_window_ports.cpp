@@ -2,6 +2,7 @@
 
 #include "context/pet/qm_pet_neighbours.h"
 #include "requests/qm_request_pet_feeding.h"
+#include "src/ui/slots/ports/qm_slot_pet_house_port.h"
 #include "src/ui/windows/item/qm_item_info_neighbours.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -10,6 +11,7 @@
 #include "src/field/camera/camera_ctrl.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "runtime/engine/transform.h"
 
 namespace {
@@ -23,12 +25,16 @@ QmUIWindowPetCare* ShownPetCare() {
 
 class PetCareWindows final : public IQmPetCareWindows {
  public:
-  // The pet house and the air-balloon window are not built yet.
+  // The air-balloon window is not built yet.
   bool IsAirBalloonShown() const override { return false; }
-  bool IsPetHouseShown() const override { return false; }
+  bool IsPetHouseShown() const override { return QmShownPetHouse() != nullptr; }
   void UpdateAirBalloonPetRow(const std::shared_ptr<CDPet>&) override {}
-  void UpdatePetHousePetRow(const std::shared_ptr<CDPet>&) override {}
-  void CancelPetHouseSelection() override {}
+  void UpdatePetHousePetRow(const std::shared_ptr<CDPet>& pet) override {
+    if (QmUIWindowPetHouse* w = QmShownPetHouse()) w->UpdatePetInfo(pet);
+  }
+  void CancelPetHouseSelection() override {
+    if (QmUIWindowPetHouse* w = QmShownPetHouse()) w->OnButton_Cancel();
+  }
   void ShowPetCareList(const std::shared_ptr<CDPet>& pet) override {
     if (QmUIWindowPetCare* w = ShownPetCare()) w->ShowPetCareList(pet);
   }
@@ -93,9 +99,27 @@ class FarmingItemInfoNeighbours final : public IQmItemInfoNeighbours {
 
 }  // namespace
 
+QmUIWindowPetHouse* QmShownPetHouse() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  QmUIWindowPetHouse* w = mgr && mgr->IsHaveWindow(eQmWindowType::Pet_House) ? QmUIMode::WindowPetHouse() : nullptr;
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+
 std::shared_ptr<IQmItemInfoNeighbours> MakeFarmingItemInfoNeighbours(std::shared_ptr<IQmItemInfoNeighbours> previous) {
   return std::make_shared<FarmingItemInfoNeighbours>(std::move(previous));
 }
+
+namespace {
+class PetHouseRowsWindow final : public IQmSlotPetHouseWindow {
+ public:
+  bool IsFeedingMode() override {
+    QmUIWindowPetHouse* w = QmShownPetHouse();
+    return w && w->IsFeedingMode();
+  }
+};
+}  // namespace
+
+std::shared_ptr<IQmSlotPetHouseWindow> MakePetHouseRowsWindow() { return std::make_shared<PetHouseRowsWindow>(); }
 
 std::shared_ptr<IQmPetCareWindows> MakePetCareWindows() { return std::make_shared<PetCareWindows>(); }
 std::shared_ptr<IQmPetWindows> MakePetWindows() { return std::make_shared<PetWindows>(); }

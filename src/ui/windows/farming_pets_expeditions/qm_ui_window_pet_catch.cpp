@@ -26,6 +26,7 @@
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/activity/qm_ui_layout_pet_house_slot.h"
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
 #include "src/ui/windows/item/qm_ui_window_popup_extend.h"
@@ -45,12 +46,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_PET_CATCH_METHODS)
 #define QM_UI_PET_CATCH_FAIL_METHODS(X) X(OnButton_Close)
 RT_MESSAGE_NAMES(QmUIPetCatchFailMessages, QM_UI_PET_CATCH_FAIL_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_PET_CATCH_FAIL_METHODS)
-
-rt::Seam<QmPetHouseTooltipShow>& PetHouseTooltipSeam() {
-  static rt::Seam<QmPetHouseTooltipShow> seam("PetHouseTooltip", "windows");
-  return seam;
-}
-RT_SEAM_AT_START(PetHouseTooltipSeam);
 
 namespace {
 
@@ -185,8 +180,9 @@ void QmUIWindowPetCatchSuccess::OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem*,
   if (data->m_pet->IsEquip())
     type = house && house->PetHouseSlotCount() - house->CurPetHouseSlotCount() > 0 ? eQmPetTooltipType::Tooltip_House
                                                                                    : eQmPetTooltipType::Tooltip_Send;
-  if (const QmPetHouseTooltipShow& show = PetHouseTooltipSeam().Get(); show)
-    show(data->m_pet, drawItem->GetTransform(), kTooltipOption, type);
+  if (QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip())
+    tip->ShowTooltipInfo(data->m_pet, drawItem->GetTransform(), kTooltipOption, rt::ui::UIWidget::Pivot::Center,
+                         static_cast<int32_t>(type));
 }
 
 void QmUIWindowPetCatchSuccess::OnButton_Together() {

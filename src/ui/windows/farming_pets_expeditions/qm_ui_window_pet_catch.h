@@ -5,10 +5,8 @@
 // window (Pet_Taming_Fail) shows the food the pet ran off with.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
-#include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
 #include "src/ui/framework/qm_ui_window.h"
 #include "src/ui/kit/qm_ui_layout.h"
@@ -71,8 +69,3 @@ class QmUIWindowPetCatchFail : public QmUIWindow {
   // The attempt is over: the window closes and the taming scene ends.
   void OnButton_Close();
 };
-
-// The pet tooltip over a row (the pet house window's), with the tooltip option bits, pivot centre.
-using QmPetHouseTooltipShow =
-    std::function<void(const std::shared_ptr<CDPet>& pet, rt::Transform* follow, int32_t option, eQmPetTooltipType type)>;
-rt::Seam<QmPetHouseTooltipShow>& PetHouseTooltipSeam();

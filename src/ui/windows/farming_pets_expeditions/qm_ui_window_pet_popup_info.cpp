@@ -3,17 +3,12 @@
 #include <string>
 
 #include "context/client_data.h"
-#include "context/hud/cd_hud_display.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_evolution.h"
-#include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_price.h"
 #include "gamedata/access/qm_string.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/pets_shops/pet_data.h"
-#include "gamedata/pets_shops/pet_house_expend.h"
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_pet.h"
@@ -27,8 +22,8 @@
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_name_edit.h"
-#include "src/ui/windows/item/qm_ui_window_popup_extend.h"
 
 using namespace Quenmar::GameData;
 
@@ -43,11 +38,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_PET_POPUP_INFO_METHODS)
 namespace {
 
 constexpr int32_t kAutoSettingPlay = 3;
-
-CDPetHouse* House() {
-  CDUser* user = ClientData::MyUser();
-  return user ? user->PetHouse.get() : nullptr;
-}
 
 void QueueEquip(const std::shared_ptr<CDPet>& pet, bool equip) {
   QmRequest::Request("QmRequest._EquipPet", QmRequestPet::_EquipPet(pet->PetUid, equip));
@@ -186,26 +176,5 @@ void QmUIWindowPetPopupInfo::SetEquip(const std::shared_ptr<CDPet>& pet) {
 }
 
 void QmUIWindowPetPopupInfo::SetStorage(const std::shared_ptr<CDPet>& pet) {
-  CDPetHouse* house = House();
-  if (!pet || !house) return;
-  if (house->EnoughtInventoryType() == Type_EnoughInventory::EnoughInventory) {
-    QueueEquip(pet, false);
-    return;
-  }
-  const QmNetGameData* data = QmNetGameData::Get();
-  if (!data || !data->IsNextPetHouseExpandData(house->petHouseId())) {
-    QmString::MsgBox(Ref_MessageBox::Pet_HouseFull_Max);
-    return;
-  }
-  const DBC_PetHouseExpend* next = DBC_PetHouseExpend::GetData(house->petHouseId() + 1, false);
-  if (!next) return;
-  const std::string priceName = QmUtil::GetPriceName(next->PetHouseBuyPriceType);
-  if (priceName.empty()) return;
-  m_confirmBox = QmString::MsgBox(
-      Ref_MessageBox::Pet_HouseFull_NotMax,
-      [](QmMsgBox&, QmMsgBoxAnswer answer) {
-        if (answer != QmMsgBoxAnswer::OkYes) return;
-        if (QmUIWindowPopupExtend* popup = QmUIMode::WindowPopupExtend()) popup->ShowPetHouseExtendWindow();
-      },
-      {next->PetHouseBuyPriceValue(), priceName});
+  if (std::shared_ptr<QmMsgBox> box = QmStorePetIntoHouse(pet)) m_confirmBox = std::move(box);
 }

@@ -23,6 +23,7 @@
 #include "src/ui/slots/activity/qm_ui_layout_pet_house_slot.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
@@ -42,20 +43,11 @@ constexpr const char* kPetTables =
     "INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, Name_Jpn) VALUES (55, 1, 'white', 1, 'bone');";
 constexpr const char* kKeep = "QmRequest.SendToPetInventory";
 
-struct Tip {
-  int64_t uid;
-  int32_t option;
-  eQmPetTooltipType type;
-};
-
 class PetCatchWindowTest : public FarmingWindowsTest {
  protected:
   PetCatchWindowTest() : FarmingWindowsTest(true, kPetTables) {
     QmNetGameData::Get()->PetHouseExpandData_LastID = 2;
-    PetHouseTooltipSeam().Install(QmPetHouseTooltipShow(
-        [this](const std::shared_ptr<CDPet>& pet, rt::Transform*, int32_t option, eQmPetTooltipType type) {
-          tips.push_back({pet ? pet->PetUid : 0, option, type});
-        }));
+
   }
 
   std::shared_ptr<CDPet> Keep(int64_t uid, bool equipped) {
@@ -108,8 +100,6 @@ class PetCatchWindowTest : public FarmingWindowsTest {
   }
   CDPetHouse& House() { return *User().PetHouse; }
   static bool Shown(const rt::GameObject* go) { return go && go->ActiveSelf(); }
-
-  std::vector<Tip> tips;
 };
 
 TEST_F(PetCatchWindowTest, TheHouseListsItsPetsEquippedFirstThenOneStorageRowPerFreePlace) {
@@ -197,15 +187,26 @@ TEST_F(PetCatchWindowTest, EachRowAsksForTheTooltipOfItsKind) {
     Catch();
     QmUIWindowPetCatchSuccess* w = Open();
     ASSERT_TRUE(w && w->IsShowWindow());
-    tips.clear();
     const std::vector<Row*> rows = Rows(w);
     ASSERT_GE(rows.size(), 2u);
-    for (Row* row : {rows[0], rows[1]}) w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, row);
-    ASSERT_EQ(tips.size(), 2u);
-    EXPECT_EQ(tips[0].uid, 200);
-    EXPECT_EQ(tips[0].type, c.equippedTip);
-    EXPECT_EQ(tips[1].type, eQmPetTooltipType::Tooltip_PetCatch);
-    EXPECT_EQ(tips[0].option, 14);
+    QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip();
+    ASSERT_TRUE(tip);
+    CDPetHouseTooltip* menu = CDPetHouseTooltip::Get();
+    // The equipped pet: store (house) only with a free place; sending and protection always.
+    w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, rows[0]);
+    ASSERT_TRUE(tip->pet());
+    EXPECT_EQ(tip->pet()->PetUid, 200);
+    EXPECT_EQ(menu->IsShowHouse(), c.equippedTip == eQmPetTooltipType::Tooltip_House);
+    EXPECT_TRUE(menu->IsShowSend());
+    EXPECT_FALSE(menu->IsShowEquip());
+    EXPECT_TRUE(tip->IsFollow() == false && tip->IsTouchHider() && tip->UsePivot() && tip->IsRestrictInCamera());
+    // A stored pet: the catch set (take along, send, protection).
+    w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, rows[1]);
+    EXPECT_EQ(tip->pet(), PetOf(rows[1]));
+    EXPECT_TRUE(menu->IsShowEquip());
+    EXPECT_FALSE(menu->IsShowHouse());
+    EXPECT_FALSE(menu->IsShowFeeding());
+    QmUIWindow::ForceCloseWindow(tip);
     QmUIWindow::ForceCloseWindow(w);
     LeaveModes();
   }

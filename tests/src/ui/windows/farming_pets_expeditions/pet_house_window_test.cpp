@@ -1,0 +1,194 @@
+// The pet house: the equipped pet on the stage and the others (locked first, the caught pet
+// never) with empty places up to the capacity, the expansion button at the last step, feeding
+// mode (select all leaving out pets that cannot eat, taps that toggle once, the refusals), the
+// tooltip's sets and lock text, and storing into a full house at its last step.
+
+#include "farming_windows_fixture.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_house.h"
+#include "foundation/task/qm_task_group.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "src/characters/handler/qm_object_handler.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/activity/qm_ui_layout_pet_house_slot.h"
+#include "src/ui/slots/ports/qm_slot_pet_house_port.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "../windows_pictures.h"
+
+namespace farming_windows_test {
+namespace {
+
+using Row = QmUILayoutPetHouseSlot;
+
+// The house holds ten pets at its only step.
+constexpr const char* kPetTables =
+    "INSERT INTO PetHouseExpend (PetHouseId, PetHouseSlotNum, PetHouseBuyPriceType, PetHouseBuyPriceValue) VALUES"
+    " (1, 10, 0, 0);"
+    "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1);"
+    "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1203, 'l', 'l', 'Lock'), (1204, 'u', 'u', 'Unlock');";
+
+class PetHouseWindowTest : public FarmingWindowsTest {
+ protected:
+  PetHouseWindowTest() : FarmingWindowsTest(true, kPetTables) {
+    QmNetGameData::Get()->PetHouseExpandData_LastID = 1;
+    SlotPetHouseWindowSeam().Install(MakePetHouseRowsWindow());
+    House().SetpetHouseId(1);
+  }
+  std::shared_ptr<CDPet> Keep(int64_t uid, bool equipped = false, bool locked = false) {
+    UserPetInfo record;
+    record.petUid = uid;
+    record.petId = 5;
+    record.petName = "pet" + std::to_string(uid);
+    record.isEquip = equipped;
+    EXPECT_TRUE(House().AddPet(record));
+    std::shared_ptr<CDPet> pet = House().GetPet(uid);
+    pet->SetIsLocked(locked);
+    return pet;
+  }
+  QmUIWindowPetHouse* Open() {
+    QmUIWindowPetHouse* w = QmUIMode::WindowPetHouse();
+    EXPECT_NE(w, nullptr);
+    if (!w) return nullptr;
+    QmUIWindow::ShowWindow(w);
+    RunBatches();
+    h.Step(20);
+    return w;
+  }
+  std::vector<Row*> Rows(QmUIWindowPetHouse* w) {
+    std::vector<Row*> rows;
+    for (QmUILayoutItem* item : w->LayoutScroll->GetLayoutItems())
+      if (Row* row = item ? item->GetDrawItem<Row>() : nullptr) rows.push_back(row);
+    return rows;
+  }
+  static std::shared_ptr<CDPet> PetOf(const Row* row) {
+    const auto data = row->GetDrawData<Row::SlotData>();
+    return data ? data->m_pet : nullptr;
+  }
+  CDPetHouse& House() { return *User().PetHouse; }
+};
+
+TEST_F(PetHouseWindowTest, TheHouseListsTheOtherPetsLockedFirstWithEmptyPlacesUpToItsCapacity) {
+  Keep(1, true);
+  Keep(2);
+  Keep(3);
+  Keep(4, false, true);
+  auto caught = std::make_shared<CDPet>();
+  caught->PetUid = 9;
+  caught->PetId = 5;
+  caught->IsTemp = true;
+  House().SetTempPet(caught);
+  QmUIWindowPetHouse* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  EXPECT_EQ(w->PetObjectHandler->DisplayPetID, 5) << "the equipped pet on the stage";
+  const std::vector<Row*> rows = Rows(w);
+  ASSERT_EQ(rows.size(), 10u) << "three pets and seven empty places";
+  EXPECT_EQ(PetOf(rows[0])->PetUid, 4) << "locked first";
+  EXPECT_EQ(PetOf(rows[1])->PetUid, 2);
+  EXPECT_EQ(PetOf(rows[2])->PetUid, 3);
+  for (size_t i = 3; i < rows.size(); ++i) EXPECT_EQ(PetOf(rows[i]), nullptr) << i;
+  EXPECT_FALSE(w->ExtendButton->isEnabled()) << "the last step";
+}
+
+TEST_F(PetHouseWindowTest, FeedingSelectsOnlyPetsThatCanEatAndTapsToggleOnce) {
+  Keep(1, true);
+  std::vector<std::shared_ptr<CDPet>> pets;
+  for (int64_t uid = 2; uid <= 6; ++uid) pets.push_back(Keep(uid));
+  pets[1]->PetFoodTimer().InitTimer(60.0);
+  pets[3]->PetFoodTimer().InitTimer(60.0);
+  QmUIWindowPetHouse* w = Open();
+  ASSERT_TRUE(w);
+  w->OnButton_Feeding();
+  EXPECT_TRUE(w->IsFeedingMode());
+  EXPECT_TRUE(w->m_btnFeedingCancel->ActiveSelf());
+  EXPECT_FALSE(w->m_btnFeeding->ActiveSelf());
+  EXPECT_FALSE(w->m_groupHouseExpand->ActiveSelf());
+  std::vector<Row*> rows = Rows(w);
+  ASSERT_GE(rows.size(), 5u);
+  EXPECT_TRUE(rows[0]->IsSelectMode());
+
+  w->OnButton_SelectAll();
+  EXPECT_EQ(w->SelectedPets().size(), 3u) << "two pets are in food cool time";
+  EXPECT_TRUE(w->m_btnFeedingDeselectAll->ActiveSelf());
+  // A selected row tapped leaves the selection; tapped again it comes back once.
+  w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, rows[0]);
+  EXPECT_EQ(w->SelectedPets().size(), 2u);
+  w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, rows[0]);
+  EXPECT_EQ(w->SelectedPets().size(), 3u);
+  // A pet that cannot eat is refused by name.
+  w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, rows[1]);
+  ASSERT_FALSE(presenter->boxes.empty());
+  EXPECT_EQ(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Pet_House_Select_Fail));
+  EXPECT_EQ(presenter->boxes.back()->Spec().inserts, std::vector<std::string>{"pet3"});
+  EXPECT_EQ(w->SelectedPets().size(), 3u);
+
+  w->OnButton_DeselectAll();
+  EXPECT_TRUE(w->SelectedPets().empty());
+  w->OnButton_OK();
+  EXPECT_EQ(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Pet_House_Select_Zero));
+  w->OnButton_Cancel();
+  EXPECT_FALSE(w->IsFeedingMode());
+  EXPECT_FALSE(rows[0]->IsSelectMode());
+  EXPECT_FALSE(rows[0]->m_invenCheckBox->ActiveSelf());
+}
+
+TEST_F(PetHouseWindowTest, TheTooltipOffersItsSetAndStoringIntoAFullHouseAtItsLastStepSendsNothing) {
+  std::shared_ptr<CDPet> equipped = Keep(1, true);
+  for (int64_t uid = 2; uid <= 11; ++uid) Keep(uid, false, uid == 2);
+  ASSERT_EQ(House().EnoughtInventoryType(), Type_EnoughInventory::LackInventory);
+  QmUIWindowPetHouse* w = Open();
+  ASSERT_TRUE(w);
+  QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip();
+  ASSERT_TRUE(tip);
+  const std::vector<Row*> rows = Rows(w);
+  ASSERT_FALSE(rows.empty());
+  w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, rows[0]);
+  RunBatches();
+  h.Step(10);
+  ASSERT_TRUE(tip->IsShowWindow());
+  EXPECT_EQ(tip->pet()->PetUid, 2);
+  CDPetHouseTooltip* menu = CDPetHouseTooltip::Get();
+  EXPECT_TRUE(menu->IsShowEquip() && menu->IsShowFeeding() && menu->IsShowSend() && menu->IsShowProtection());
+  EXPECT_FALSE(menu->IsShowHouse());
+  EXPECT_EQ(menu->LockText(), std::optional<std::string>("Unlock")) << "a locked pet";
+  tip->OnButton_Send();
+  EXPECT_TRUE(tip->IsShowWindow()) << "a locked pet is not sent";
+  tip->OnButton_Lock();
+  EXPECT_TRUE(Queued("QmRequest._UnLockPet"));
+  QmTask::Get()->RequestTaskGroup()->Clear();
+
+  w->OnButton_EquipPetTooltip();
+  RunBatches();
+  h.Step(10);
+  ASSERT_EQ(tip->pet(), equipped);
+  EXPECT_TRUE(menu->IsShowHouse());
+  EXPECT_EQ(menu->LockText(), std::optional<std::string>("Lock"));
+  tip->OnButton_Storage();
+  ASSERT_EQ(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Pet_House_StoreConfirm));
+  presenter->boxes.back()->Close(QmMsgBoxAnswer::OkYes);
+  EXPECT_EQ(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Pet_HouseFull_Max));
+  EXPECT_FALSE(Queued("QmRequest._EquipPet"));
+}
+
+TEST_F(PetHouseWindowTest, PictureOfTheHouseInFeedingMode) {
+  Keep(1, true);
+  Keep(2, false, true);
+  Keep(3);
+  Keep(4)->PetFoodTimer().InitTimer(60.0);
+  QmUIWindowPetHouse* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  w->OnButton_Feeding();
+  w->OnButton_SelectAll();
+  windows_test::Paint(w->GetGameObject());
+  h.Step(10);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -330, 140), 0.85f, 0.9f, 0.95f, 12)) << "the stage";
+  windows_test::KeepPicture("QM_PET_HOUSE_PNG");
+}
+
+}  // namespace
+}  // namespace farming_windows_test
