@@ -13,6 +13,7 @@
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_evolution.h"
@@ -48,6 +49,9 @@ class CatchHouseWindows final : public IQmPetHouseWindows {
       info->OnEndRenamePet(pet ? pet->PetName().value_or("") : "");
     if (QmUIWindowPetHouse* house = QmShownPetHouse()) house->UpdatePetInfo(pet);
     if (QmUIWindowPetCatchSuccess* w = ShownCatchSuccess()) w->UpdatePetInfo(pet);
+    // The air-balloon party list shows pet names too.
+    if (QmUIWindowAirBalloonMain* balloon = QmUIMode::WindowAirBalloonMain(); balloon && balloon->IsShowWindow())
+      balloon->UpdatePetInfo(pet);
     if (previous_) previous_->PetRenamed(pet);
   }
 
