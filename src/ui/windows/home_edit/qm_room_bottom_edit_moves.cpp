@@ -266,12 +266,22 @@ void QmUIWindowRoomBottomEdit::CallPopup_RollBack() {
     if (!self || answer != QmMsgBoxAnswer::OkYes) return;
     self->SetFocusedItemClientKey(0);
     self->SetFocusedFieldObjectClientKey(0);
-    if (QmFieldSkinManager* skins = QmFieldSkinManager::instance()) {
+    QmFieldSkinManager* skins = QmFieldSkinManager::instance();
+    const bool slotsShown = skins && skins->isShowSkinEdit;
+    if (skins) {
+      // The pending skin moves belong to the edit being dropped; the commit must not send them.
       skins->tempInvenToZoneSkins.clear();
       skins->tempZoneToInvenSkins.clear();
       skins->tempZoneToSellSkins.clear();
       skins->tempInvenToSellSkins.clear();
+      skins->RollBack();
     }
     self->InitRoomEditMode(true);
+    // Rolled back inside the skin edit: the slots come back at once, showing the saved skins,
+    // instead of leaving the skin edit open without any slot.
+    if (skins && slotsShown) {
+      skins->HideAllSlots();
+      skins->CheckZoneCountAndShowSlots();
+    }
   });
 }

@@ -260,6 +260,69 @@ TEST_F(SkinSlotTest, CancelPutsEverySkinBackAndTakesTheSoldSkinsGoldBack) {
   EXPECT_FALSE(skins_->isShowSkinEdit);
 }
 
+// The rollback asks first; on OK the skin slots are built anew, so none keeps a skin of the
+// dropped edit, and the pending skin moves go with the edit.
+TEST_F(SkinSlotTest, TheRollbackRebuildsTheSlotsFromTheSavedSkinsOnlyWhenAnsweredOk) {
+  Pick(130);
+  Slot(34)->OnClickFloor_Empty();
+  Pick(121);
+  Slot(34)->OnClickWall_Enquip();
+  ASSERT_EQ(WorkingSkin(34, QmFieldSkinSlot::kWallSkin), 121);
+  ASSERT_TRUE(skins_->HasPendingMoves());
+
+  Click(RoomEditButtonType::RollBack);
+  EXPECT_EQ(MessageIds().back(), QmUIWindowRoomBottomEdit::kRoom_EditMode_Revert);
+  Answer(QmMsgBoxAnswer::No);
+  EXPECT_EQ(WorkingSkin(34, QmFieldSkinSlot::kWallSkin), 121) << "any other answer keeps the edit";
+  EXPECT_EQ(WorkingSkin(34, QmFieldSkinSlot::kFloorSkin), 130);
+  EXPECT_TRUE(skins_->HasPendingMoves());
+
+  const rt::Ref<QmUIRoomSkinSlot> before(Slot(34));
+  Click(RoomEditButtonType::RollBack);
+  Answer(QmMsgBoxAnswer::OkYes);
+  harness_.Step(2);
+  EXPECT_FALSE(before) << "the slots of the dropped edit are gone";
+  EXPECT_FALSE(skins_->HasPendingMoves());
+  EXPECT_EQ(WorkingSkin(34, QmFieldSkinSlot::kWallSkin), 120);
+  EXPECT_EQ(WorkingSkin(34, QmFieldSkinSlot::kFloorSkin), 0);
+  EXPECT_EQ(WorkingCount(130), 1);
+  EXPECT_EQ(WorkingCount(121), 2);
+
+  // Rolled back inside the skin edit: it stays open with fresh slots of the saved skins.
+  EXPECT_EQ(bar_->GetCurrentSubState(), eQmUISubState::SkinEdit);
+  ASSERT_TRUE(skins_->isShowSkinEdit);
+  ASSERT_EQ(skins_->areasDic_Wall.size(), 2u);
+  QmUIRoomSkinSlot* fresh = Slot(34);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(fresh->skinItem_Wall->Item_ID(), 120);
+  EXPECT_EQ(fresh->SlotIconName(eQmFieldAreaKind::Wall), "icon_wall_blue");
+  EXPECT_FALSE(fresh->ItemSlot_Floor->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(SkinSlotTest, ARollbackOutsideTheSkinEditDropsTheHiddenSlotsAndTheNextSkinEditShowsTheSavedSkins) {
+  Pick(130);
+  Slot(34)->OnClickFloor_Empty();
+  Click(RoomEditButtonType::Confirm);
+  ASSERT_FALSE(skins_->isShowSkinEdit);
+  ASSERT_FALSE(skins_->areasDic_Wall.empty()) << "confirm only hides the slots";
+
+  Click(RoomEditButtonType::RollBack);
+  Answer(QmMsgBoxAnswer::OkYes);
+  harness_.Step(2);
+  EXPECT_TRUE(skins_->areasDic_Wall.empty());
+  EXPECT_TRUE(skins_->areasDic_Floor.empty());
+  EXPECT_FALSE(skins_->isShowSkinEdit);
+  EXPECT_EQ(WorkingSkin(34, QmFieldSkinSlot::kFloorSkin), 0);
+
+  Click(RoomEditButtonType::EDITSKIN);
+  harness_.Step(2);
+  ASSERT_NE(Slot(34), nullptr);
+  EXPECT_TRUE(Slot(34)->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(Slot(34)->ItemSlot_Floor->GetGameObject()->ActiveSelf()) << "the saved home has no floor skin";
+  EXPECT_EQ(Slot(34)->skinItem_Floor->Item_ID(), 0);
+}
+
 TEST_F(SkinSlotTest, ASlotFollowsItsWallAndOneWithoutAPointNeverMoves) {
   QmUIRoomSkinSlot* slot = Slot(34);
   ASSERT_NE(slot, nullptr);
