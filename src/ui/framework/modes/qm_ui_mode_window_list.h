@@ -30,7 +30,6 @@
   X(WindowSquarehudGroupRT, Square_Hud_Group_RT, QmUIWindowSquarehudGroupRT) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
-  X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
   X(WindowPetReady, Pet_Ready, QmUIWindowPetReady) \
   X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
@@ -191,6 +190,7 @@
   X(WindowLuckyBoxResult, LuckyBox_Result, QmUIWindowLuckyBoxResult) \
   X(WindowDailyMissionMain, Daily_Mission_Main, QmUIWindowDailyMission) \
   X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
+  X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
   X(WindowDailyMissionResult, Daily_Mission_Result, QmUIWindowDailyMissionResult) \
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
@@ -251,7 +251,6 @@
   X(QmUIWindowSquareChatEmoji) \
   X(QmUIWindowSquarehudGroupRT) \
   X(QmUIWindowSquareMenuFocusChar) \
-  X(QmUIWindowGuideBookLockInfo) \
   X(QmUIWindowGuideBookDetail) \
   X(QmUIWindowPetReady) \
   X(QmUIWindowPetTamBg) \
