@@ -69,13 +69,11 @@
   X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
   X(WindowGuildhudGroupRT, Guild_Hud_Group_RT, QmUIWindowGuildhudGroupRT) \
   X(WindowExploreCountReward, AirBalloon_Reward, QmUIWindowExploreCountRewardPopup) \
-  X(WindowExploreResultPopup, AirBalloon_SeasonEnd_Result, QmUIWindowExploreResultPopup) \
   X(WindowExploreRankingPopup, AirBalloon_Ranking, QmUIWindowExploreRankingPopup) \
   X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
   X(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu) \
   X(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo) \
   X(WindowVoyExploreCountReward, Voyage_Reward, QmUIWindowVoyExploreCountRewardPopup) \
-  X(WindowVoyExploreResultPopup, Voyage_SeasonEnd_Result, QmUIWindowVoyExploreResultPopup) \
   X(WindowVoyExploreRankingPopup, Voyage_Ranking, QmUIWindowVoyExploreRankingPopup) \
   X(WindowVoyageTooltip, Voyage_Tooltip, QmUIWindowVoyageTooltip) \
   X(WindowVoyageTooltipBuff, Voyage_TooltipBuff, QmUIWindowVoyageTooltipBuff) \
@@ -90,6 +88,8 @@
   X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
   X(WindowAirBalloonMain, AirBalloon_main, QmUIWindowAirBalloonMain) \
   X(WindowVoyageMain, Voyage_main, QmUIWindowVoyageMain) \
+  X(WindowExploreResultPopup, AirBalloon_SeasonEnd_Result, QmUIWindowExploreResultPopup) \
+  X(WindowVoyExploreResultPopup, Voyage_SeasonEnd_Result, QmUIWindowVoyExploreResultPopup) \
   X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
   X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
@@ -288,13 +288,11 @@
   X(QmUIWindowGuildChatEmoji) \
   X(QmUIWindowGuildhudGroupRT) \
   X(QmUIWindowExploreCountRewardPopup) \
-  X(QmUIWindowExploreResultPopup) \
   X(QmUIWindowExploreRankingPopup) \
   X(QmUIWindowGuildPositionBoard) \
   X(QmUIWindowGuildMainMenu) \
   X(QmUIGuildChannelInfo) \
   X(QmUIWindowVoyExploreCountRewardPopup) \
-  X(QmUIWindowVoyExploreResultPopup) \
   X(QmUIWindowVoyExploreRankingPopup) \
   X(QmUIWindowVoyageTooltip) \
   X(QmUIWindowVoyageTooltipBuff) \
