@@ -134,12 +134,14 @@ eCommonResponse QmRequestExpedition::Res_ReceiveSeasonReward(Ref_CmdResult code,
   if (Windows().TakeCountReward(kHab, &res, nullptr)) {
     kind = kCount_Reward;
   } else if (ExpeditionWindowsSeam().Get().IsRankingPopupShown(kHab)) {
-    // The result popup sets the wallet when the player confirms the season result.
+    // The result popup only shows the reward: the wallet is the server's as soon as it answers,
+    // however the popup closes afterwards.
     CDUser* user = User();
     std::shared_ptr<UserMoney> adjust;
     if (user && user->Profile && res.money) adjust = user->Profile->GetAdjustValue(*res.money);
     balloon->SetHabSeasonRecord(res.userHabSeasonRecord);
     Windows().CompleteSeason(kHab, res.habSeasonRewardId, adjust.get(), res.money);
+    SetWallet(res.money);
     if (ExpeditionWindowsSeam().Get().IsRankingPopupShown(kHab))
       ExpeditionWindowsSeam().Get().RankingPopupUpdateSeasonState(kHab);
     ApplyInventory(res);
@@ -251,6 +253,7 @@ eCommonResponse QmRequestExpedition::Res_ReceiveVoySeasonReward_Orvik(Ref_CmdRes
     if (user && user->Profile && res.money) adjust = user->Profile->GetAdjustValue(*res.money);
     voyage->SetVoySeasonRecord(res.userVoySeasonRecord);
     Windows().CompleteSeason(kVoy, res.voySeasonRewardId, adjust.get(), res.money);
+    SetWallet(res.money);
     if (ExpeditionWindowsSeam().Get().IsRankingPopupShown(kVoy))
       ExpeditionWindowsSeam().Get().RankingPopupUpdateSeasonState(kVoy);
     ApplyInventory(res);

@@ -42,11 +42,9 @@
   X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
   X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
   X(WindowExploreCountReward, AirBalloon_Reward, QmUIWindowExploreCountRewardPopup) \
-  X(WindowExploreResultPopup, AirBalloon_SeasonEnd_Result, QmUIWindowExploreResultPopup) \
   X(WindowExploreRankingPopup, AirBalloon_Ranking, QmUIWindowExploreRankingPopup) \
   X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
   X(WindowVoyExploreCountReward, Voyage_Reward, QmUIWindowVoyExploreCountRewardPopup) \
-  X(WindowVoyExploreResultPopup, Voyage_SeasonEnd_Result, QmUIWindowVoyExploreResultPopup) \
   X(WindowVoyExploreRankingPopup, Voyage_Ranking, QmUIWindowVoyExploreRankingPopup) \
   X(WindowVoyageTooltip, Voyage_Tooltip, QmUIWindowVoyageTooltip) \
   X(WindowVoyageTooltipBuff, Voyage_TooltipBuff, QmUIWindowVoyageTooltipBuff) \
@@ -65,6 +63,8 @@
   X(WindowCaptureManager, Screenshot_main, QmCaptureManager) \
   X(WindowAirBalloonMain, AirBalloon_main, QmUIWindowAirBalloonMain) \
   X(WindowVoyageMain, Voyage_main, QmUIWindowVoyageMain) \
+  X(WindowExploreResultPopup, AirBalloon_SeasonEnd_Result, QmUIWindowExploreResultPopup) \
+  X(WindowVoyExploreResultPopup, Voyage_SeasonEnd_Result, QmUIWindowVoyExploreResultPopup) \
   X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
   X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
@@ -263,11 +263,9 @@
   X(QmUIWindowGuildChat) \
   X(QmUIWindowGuildChatEmoji) \
   X(QmUIWindowExploreCountRewardPopup) \
-  X(QmUIWindowExploreResultPopup) \
   X(QmUIWindowExploreRankingPopup) \
   X(QmUIWindowGuildPositionBoard) \
   X(QmUIWindowVoyExploreCountRewardPopup) \
-  X(QmUIWindowVoyExploreResultPopup) \
   X(QmUIWindowVoyExploreRankingPopup) \
   X(QmUIWindowVoyageTooltip) \
   X(QmUIWindowVoyageTooltipBuff) \

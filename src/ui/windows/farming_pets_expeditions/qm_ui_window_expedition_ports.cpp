@@ -12,6 +12,7 @@
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
 #include "requests/qm_request_avatar.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
 
 namespace {
@@ -51,6 +52,12 @@ void Call(W* w, eQmExpeditionWindowCall call) {
       w->UpdateNotice(static_cast<int32_t>(CDExpeditionBase::DisplayStateRewardType::Ranking_Reward));
       break;
   }
+}
+
+// The result popup of that kind, made on first use (a reply shows it).
+QmUIWindowExploreResultPopup* ResultPopup(Kind kind) {
+  if (kind == Kind::AirBalloon) return QmUIMode::WindowExploreResultPopup();
+  return QmUIMode::WindowVoyExploreResultPopup();
 }
 
 template <class T, class Fallback>
@@ -107,13 +114,15 @@ class ExpeditionReplyWindows final : public IQmExpeditionReplyWindows {
   }
 
   void CompleteExplore(Kind kind, int32_t itemId, int32_t count) override {
-    previous_->CompleteExplore(kind, itemId, count);
+    if (QmUIWindowExploreResultPopup* w = ResultPopup(kind)) w->CompleteExplore(itemId, count);
   }
   void CompleteSeason(Kind kind, int32_t rewardId, const UserMoney* adjust,
                       const std::shared_ptr<UserMoney>& money) override {
-    previous_->CompleteSeason(kind, rewardId, adjust, money);
+    if (QmUIWindowExploreResultPopup* w = ResultPopup(kind)) w->CompleteSeason(rewardId, adjust, money.get());
   }
-  void CompletePioneer(Kind kind, int32_t rewardId) override { previous_->CompletePioneer(kind, rewardId); }
+  void CompletePioneer(Kind kind, int32_t rewardId) override {
+    if (QmUIWindowExploreResultPopup* w = ResultPopup(kind)) w->CompletePioneer(rewardId);
+  }
   void ShowRankingPopup(Kind kind, int32_t rewardId, int64_t myRank, int64_t total) override {
     previous_->ShowRankingPopup(kind, rewardId, myRank, total);
   }
