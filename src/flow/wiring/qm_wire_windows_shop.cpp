@@ -15,6 +15,7 @@
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/shop/qm_result_display_player.h"
 #include "ui/windows/shop/qm_shop_answers.h"
+#include "ui/windows/shop/qm_ui_window_cash_promotion.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void QmWireWindowsShop() {
   QmInstallLuckyBoxAnswers();
   QmInstallLuckyBoxWindows();
   QmInstallShopWindows();
+  QmInstallCashPromotionWindow();
   QmInstallMarketWindows();
   TutorialWindowsSeam().Install(std::make_shared<MarketTutorialWindows>(TutorialWindowsSeam().Installed()));
   QmOnlinePush::SetKindAction(kPushMarketSale, [](const OVValue& data, const auto&) {

@@ -214,6 +214,7 @@
   X(WindowShopCash, Shop_Cash, QmUIWindowShopCash) \
   X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
   X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
+  X(WindowCashPromotion, Popup_Event_sale, QmUIWindowCashPromotion) \
   X(WindowMarketMain, Market_Main, QmUIWindowMarket) \
   X(WindowMarketSelect, Market_Select, QmUIWindowMarketSelect) \
   X(WindowMarketReady, Market_Ready, QmUIWindowMarketReady) \

@@ -1,0 +1,231 @@
+#include "ui/windows/shop/qm_ui_window_cash_promotion.h"
+
+#include <utility>
+
+#include "context/util/qm_util_price.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_open_url_gate.h"
+#include "foundation/util/qm_util_friends.h"
+#include "foundation/util/qm_util_time.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/items/item_data.h"
+#include "network/qm_network.h"
+#include "requests/qm_deep_link_url.h"
+#include "runtime/base/format.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/routine.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/shared/qm_url_image_load_manager.h"
+
+using namespace Quenmar::GameData;
+
+RT_RECORD(QmUIWindowCashPromotion, QmUIWindow, RT_FIELD(m_ExpireDateRoot), RT_FIELD(m_BtnBuy), RT_FIELD(m_BtnConfirm),
+          RT_FIELD(m_BuyCount), RT_FIELD(m_BtnSkipToday), RT_FIELD(m_Texture), RT_FIELD(m_TextureMakePixelPerfect),
+          RT_FIELD(m_LabelPrice), RT_FIELD(m_SpritePrice), RT_FIELD(m_ExpireDateLabel), RT_FIELD(m_BuyCountLabel))
+QM_UI_WINDOW_REGISTER(WindowCashPromotion, Popup_Event_sale, QmUIWindowCashPromotion)
+
+#define QM_UI_CASH_PROMOTION_METHODS(X) X(OnClick_Buy) X(OnClick_Close) X(OnClick_SkipToday)
+RT_MESSAGE_NAMES(QmUICashPromotionMessages, QM_UI_CASH_PROMOTION_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_CASH_PROMOTION_METHODS)
+
+namespace {
+
+void SetActive(const rt::Ref<rt::GameObject>& o, bool active) {
+  if (o) o->SetActive(active);
+}
+
+// What the picture download answered; shared with its callback, which may come after the
+// window has gone.
+struct BannerLoad {
+  bool done = false;
+  std::shared_ptr<rt::Texture2D> texture;
+};
+
+}  // namespace
+
+QmUIWindowCashPromotion::QmUIWindowCashPromotion() {
+  RegisterMessage(std::string(QmUICashPromotionMessages::OnClick_Buy), [this](const std::any&) { OnClick_Buy(); });
+  RegisterMessage(std::string(QmUICashPromotionMessages::OnClick_Close), [this](const std::any&) { OnClick_Close(); });
+  RegisterMessage(std::string(QmUICashPromotionMessages::OnClick_SkipToday),
+                  [this](const std::any&) { OnClick_SkipToday(); });
+}
+
+QmUIWindowCashPromotion* QmUIWindowCashPromotion::Existing() {
+  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Popup_Event_sale) ? QmUIMode::WindowCashPromotion() : nullptr;
+}
+
+bool QmUIWindowCashPromotion::IsGoods(eCashPromotionPurchaseType type) {
+  return type == eCashPromotionPurchaseType::Sale || type == eCashPromotionPurchaseType::FirstBuy ||
+         type == eCashPromotionPurchaseType::Period;
+}
+
+void QmUIWindowCashPromotion::ReleaseTexture() {
+  if (m_Texture) m_Texture->SetMainTexture(nullptr);
+  m_LoadedTexture.reset();
+  if (!m_ImageUrl.empty() && QmUrlImageLoadManager::IsInstancing())
+    if (QmUrlImageLoadManager* images = QmUrlImageLoadManager::Get()) images->ReleaseImage(m_ImageUrl);
+  m_ImageUrl.clear();
+}
+
+rt::Routine QmUIWindowCashPromotion::ShowCashPromotion(QmCashPromotionPtr data, bool isLoginPopup) {
+  ReleaseTexture();
+  m_data = data;
+  if (!data) co_return;
+  // A link offer pops up only after a level-up; the list opens its link itself.
+  if (data->m_PurchaseType == eCashPromotionPurchaseType::LinkUrl && data->m_type != eCashPromotionShowType::LvUp)
+    co_return;
+  const bool goods = IsGoods(data->m_PurchaseType);
+  SetActive(m_BtnBuy, goods);
+  SetActive(m_BtnConfirm, !goods);
+  SetActive(m_BuyCount, goods && data->m_UseBuyCount);
+  SetActive(m_BtnSkipToday, isLoginPopup);
+
+  // The routine is awaited by the manager: the window may go while the picture downloads.
+  rt::Ref<QmUIWindowCashPromotion> self(this);
+  const std::string url = QmUtil::GetProfileImageUrl(data->m_ImageUrl, true);
+  auto load = std::make_shared<BannerLoad>();
+  {
+    QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_CashPromotionTextureDownload);
+    QmUrlImageLoadManager* images = QmUrlImageLoadManager::Get();
+    if (images) {
+      // Only an address the image gate lets through is counted by the cache.
+      if (!QmUtil::GateImageUrl(url).empty()) m_ImageUrl = url;
+      m_bLoading = true;
+      images->LoadImage(url, [load](QmImageUrlLoadInfo* info) {
+        load->done = true;
+        if (info) load->texture = info->ImageTex;
+      });
+    } else {
+      load->done = true;
+    }
+    while (!load->done) {
+      rt::NextFrame next;
+      co_await next;
+      if (!self) {
+        if (!url.empty() && QmUrlImageLoadManager::IsInstancing())
+          if (QmUrlImageLoadManager* left = QmUrlImageLoadManager::Get()) left->ReleaseImage(url);
+        co_return;
+      }
+    }
+  }
+  m_bLoading = false;
+  if (!load->texture) {
+    ReleaseTexture();
+    co_return;
+  }
+  const DBC_ItemData* item = goods ? DBC_ItemData::GetData(data->m_Itemid, false) : nullptr;
+  if (goods && !item) {
+    ReleaseTexture();
+    co_return;
+  }
+  m_LoadedTexture = load->texture;
+  if (m_Texture) {
+    m_Texture->SetMainTexture(m_LoadedTexture);
+    if (m_TextureMakePixelPerfect) m_Texture->MakePixelPerfect();
+  }
+  RefreshBuyCount();
+  SetActive(m_ExpireDateRoot, data->m_UseExpireDate);
+  if (data->m_UseExpireDate) RefreshExpireDate();
+  if (item)
+    QmUtil::SetShopPriceInfo(Ref_IconTagType::NONE, item->BuyPriceType, 0, m_LabelPrice.Get(), m_SpritePrice.Get(),
+                             nullptr, nullptr, static_cast<double>(item->BuyPriceValue()), nullptr, nullptr);
+  ShowWindow();
+  rt::WaitForEndOfFrame end;
+  co_await end;
+}
+
+void QmUIWindowCashPromotion::RefreshBuyCount() {
+  if (m_data && m_BuyCountLabel)
+    m_BuyCountLabel->SetText(rt::Format("{0}/{1}", {m_data->m_BuyCount, m_data->m_BuyMaxCount}));
+}
+
+void QmUIWindowCashPromotion::RefreshExpireDate() {
+  if (!m_data || !m_ExpireDateLabel) return;
+  const bool ended = !(m_data->m_ExpireDate > QmNetwork::CalculateServerUtcNow());
+  m_ExpireDateLabel->SetText(ended ? QmString::Get(Ref_GameString::Time_Expired).value_or("")
+                                   : QmUtil::GetRemainTime(m_data->m_ExpireDate));
+}
+
+void QmUIWindowCashPromotion::OnUpdateUI() {
+  if (m_data && m_data->m_UseExpireDate) RefreshExpireDate();
+}
+
+void QmUIWindowCashPromotion::OnClick_Buy() {
+  const QmCashPromotionPtr offer = m_data;
+  if (!offer || !IsGoods(offer->m_PurchaseType)) {
+    CloseWindow();
+    if (!offer || offer->m_PurchaseType != eCashPromotionPurchaseType::LinkUrl) return;
+    // Web addresses leave only through the link gate (https on the allowed hosts); anything
+    // else goes to the strict in-game link parser, which refuses what it does not know.
+    if (offer->m_LinkUrl.rfind("http", 0) == 0)
+      QmOpenUrlGate::Open(offer->m_LinkUrl);
+    else
+      QmDeepLinkUrl::DovrelDeppLinkUrl(offer->m_LinkUrl);
+    return;
+  }
+  if (QmCashPromotionMgr* manager = QmCashPromotionMgr::Get()) manager->PurchasePromotion(offer);
+}
+
+void QmUIWindowCashPromotion::OnClick_Close() { CloseWindow(); }
+
+void QmUIWindowCashPromotion::OnClick_SkipToday() {
+  if (m_data)
+    if (QmCashPromotionMgr* manager = QmCashPromotionMgr::Get()) manager->AddSkipCashPromotion(m_data->m_PromotionId);
+  CloseWindow();
+}
+
+void QmUIWindowCashPromotion::OnHideAfter() { ReleaseTexture(); }
+
+// ---- The answers to the cash promotion manager ----
+
+namespace {
+
+class CashPromotionWindowLayer final : public IQmCashPromotionWindows {
+ public:
+  explicit CashPromotionWindowLayer(std::shared_ptr<IQmCashPromotionWindows> below) : below_(std::move(below)) {}
+  bool IsListWindowShowing() override { return below_ && below_->IsListWindowShowing(); }
+  bool IsListWindowHidden() override { return !below_ || below_->IsListWindowHidden(); }
+  void CloseListWindow() override {
+    if (below_) below_->CloseListWindow();
+  }
+  void ShowListWindow() override {
+    if (below_) below_->ShowListWindow();
+  }
+  bool HasPromotionWindow() override { return QmUIMode::WindowCashPromotion() != nullptr; }
+  rt::Routine ShowCashPromotion(QmCashPromotionPtr promotion, bool isLoginPopup) override {
+    if (QmUIWindowCashPromotion* window = QmUIMode::WindowCashPromotion())
+      return window->ShowCashPromotion(std::move(promotion), isLoginPopup);
+    return Nothing();
+  }
+  bool IsPromotionWindowShowing() override {
+    QmUIWindowCashPromotion* window = QmUIWindowCashPromotion::Existing();
+    return window && window->IsShowWindow();
+  }
+  void RefreshBuyCount() override {
+    if (QmUIWindowCashPromotion* window = QmUIWindowCashPromotion::Existing()) window->RefreshBuyCount();
+    if (below_) below_->RefreshBuyCount();
+  }
+  void ShowFriendEventTooltip() override {
+    if (below_) below_->ShowFriendEventTooltip();
+  }
+
+ private:
+  static rt::Routine Nothing() { co_return; }
+  std::shared_ptr<IQmCashPromotionWindows> below_;
+};
+
+}  // namespace
+
+void QmInstallCashPromotionWindow() {
+  CashPromotionWindowsSeam().Install(std::make_shared<CashPromotionWindowLayer>(CashPromotionWindowsSeam().Installed()));
+}

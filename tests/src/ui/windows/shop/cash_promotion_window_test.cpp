@@ -1,0 +1,290 @@
+// The event-sale offer window made from its template and driven by the cash promotion manager:
+// which buttons an offer kind shows, the count, price and time-left labels, offers left out for
+// a missing picture or item row, and what buy, skip-today and link taps do.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../framework_fixture.h"
+#include "context/client_data.h"
+#include "context/option/cd_game_option.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_open_url_gate.h"
+#include "foundation/util/qm_util_friends.h"
+#include "foundation/util/qm_util_resources.h"
+#include "foundation/util/qm_util_time.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "network/messages/shared_records.h"
+#include "network/qm_network.h"
+#include "requests/qm_cash_promotion_mgr.h"
+#include "runtime/base/clock.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/framework/common/qm_ui_message_box.h"
+#include "src/ui/shared/qm_url_image_load_manager.h"
+#include "temp_dir.h"
+#include "../windows_pictures.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "ui/windows/shop/qm_ui_window_cash_promotion.h"
+
+namespace framework_test {
+namespace {
+
+using namespace Quenmar::GameData;
+using Kind = eCashPromotionPurchaseType;
+using Show = eCashPromotionShowType;
+
+constexpr const char* kRows =
+    "INSERT INTO ItemData (ItemId, IsShow, SortIndex, BuyPriceType, BuyPriceValue, MaxStack, UseSlot, Name_Kor, Name_Eng,"
+    " Name_Jpn) VALUES (51, 1, 1, 0, 40, 99, 1, 'r', 'r', 'Rose');"
+    "INSERT INTO PriceType (Value, SmallIcon, MediumIcon, Name_Jpn) VALUES (0, 'gold_s', 'gold_m', 'gold');"
+    "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1068, 'Ended', 'Ended', 'Ended');"
+    "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
+    " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7221, 1, 0, 0, 'k', 'e', 'The offer has ended.', '', '', ''),"
+    " (7254, 1, 0, 0, 'k', 'e', 'Bought {0}.', '', '', '');";
+
+constexpr const char* kBanner = "https://img.example.org/banner.png";
+
+class CashPromotionWindowTest : public FrameworkTest {
+ protected:
+  CashPromotionWindowTest() {
+    rt::Application::SetRoot(dir_.File("app"));
+    QmUtil::ResetDocumentsPath();
+    std::vector<std::string> sql;
+    for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
+    sql.push_back(kRows);
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    gamedata_test::UseTextImage(sql);
+    EXPECT_TRUE(UseSampleBundleFiles());
+    QmNetGameData::Get()->InitGameData();
+    ClientData::SetCurrent(std::make_shared<ClientData>());
+    UserMoney money;
+    money.gold = 500;
+    ClientData::MyUser()->Profile->SetByDB(&money);
+    QmWireWindowsShop();
+    QmImageUrlSettings::SetAllowedHosts({"img.example.org"});
+    QmOpenUrlGate::SetAllowedHosts({"news.example.org"});
+    rt::Application::ClearOpenedURLs();
+    // The banner is already downloaded: the window takes it from the picture cache.
+    auto info = std::make_shared<QmImageUrlLoadInfo>(kBanner);
+    info->ImageTex = std::make_shared<rt::Texture2D>(8, 4);
+    info->SetCurrentState(QmImageUrlLoadInfo::eState::Complete);
+    info->RefCount = 1;  // held by another widget too, so the cache keeps it between offers
+    QmUrlImageLoadManager::Get()->LoadInfoDic.Set(kBanner, info);
+    mgr_ = QmCashPromotionMgr::Get();
+  }
+  ~CashPromotionWindowTest() override {
+    QmUrlImageLoadManager::ResetForTests();
+    QmImageUrlSettings::Reset();
+    QmOpenUrlGate::Reset();
+    rt::Application::ClearOpenedURLs();
+    QmUIGlobalWindowMgr::Reset();
+    QmUIGlobalCommon::Reset();
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    QmNetGameData::Clear();
+    ClientData::SetCurrent(nullptr);
+    QmUtil::ResetDocumentsPath();
+  }
+
+  QmCashPromotionPtr Offer(int32_t id, Kind kind, Show show = Show::Login) {
+    auto offer = std::make_shared<QmCashPromotionData>();
+    offer->m_PromotionId = id;
+    offer->m_PurchaseType = kind;
+    offer->m_type = show;
+    offer->m_Itemid = 51;
+    offer->m_ImageUrl = kBanner;
+    return offer;
+  }
+  // The manager's pop-up step over these offers, as after login (skip-today offered) or not.
+  void Pop(std::vector<QmCashPromotionPtr> offers, bool login) {
+    mgr_->m_ShowList = std::move(offers);
+    mgr_->IsLoginPopup = login;
+    mgr_->StartRoutine(mgr_->_ShowCashPromotion());
+    h.Step(3);
+  }
+  QmUIWindowCashPromotion* Shown() {
+    QmUIWindowCashPromotion* window = QmUIWindowCashPromotion::Existing();
+    return window && window->IsShowWindow() ? window : nullptr;
+  }
+  void CloseShown() {
+    if (QmUIWindowCashPromotion* window = Shown()) window->OnClick_Close();
+    h.Step(3);
+  }
+  static bool Active(const rt::Ref<rt::GameObject>& o) { return o && o->ActiveSelf(); }
+  static void Press(QmUIWindowCashPromotion* window, const std::string& name) {
+    for (rt::ui::UIButton* button : window->GetGameObject()->GetComponentsInChildren<rt::ui::UIButton>(true))
+      if (button->GetGameObject()->Name() == name) {
+        ASSERT_EQ(button->onClick.size(), 1u);
+        EXPECT_TRUE(button->onClick[0].Execute()) << name << " reaches its handler";
+        return;
+      }
+    ADD_FAILURE() << "no button " << name;
+  }
+  std::vector<std::string> Boxes() {
+    std::vector<std::string> out;
+    for (QmUIMessageBox* box : Common()->GetMsgBox()) out.push_back(box->MessageText());
+    return out;
+  }
+  // The uses of the banner beyond the other widget's.
+  int BannerUses() const {
+    const auto* info = QmUrlImageLoadManager::Get()->LoadInfoDic.Find(kBanner);
+    return info ? (*info)->RefCount - 1 : -1;
+  }
+
+  testing_support::TempDir dir_;
+  std::shared_ptr<rt::ManualClock> clock_ =
+      std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
+  rt::ScopedClock scopedClock_{clock_};
+  QmCashPromotionMgr* mgr_ = nullptr;
+};
+
+TEST_F(CashPromotionWindowTest, AnOfferKindShowsItsButtonsAndSkipTodayOnlyAtLogin) {
+  struct Case {
+    const char* name;
+    Kind kind;
+    Show show;
+    int32_t maxBuy;
+    bool login;
+    bool shown, buy, confirm, count, skip;
+  };
+  for (const Case& c : {
+           Case{"sale with a limit at login", Kind::Sale, Show::Login, 3, true, true, true, false, true, true},
+           Case{"period without a limit from the list", Kind::Period, Show::UserType, 0, false, true, true, false, false, false},
+           Case{"first buy with a limit", Kind::FirstBuy, Show::LvUp, 1, false, true, true, false, true, false},
+           Case{"banner at login", Kind::DisplayBanner, Show::Login, 0, true, true, false, true, false, true},
+           Case{"link after a level-up", Kind::LinkUrl, Show::LvUp, 0, false, true, false, true, false, false},
+           Case{"link at login", Kind::LinkUrl, Show::Login, 0, true, false, false, false, false, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    QmCashPromotionPtr offer = Offer(7, c.kind, c.show);
+    offer->m_BuyMaxCount = c.maxBuy;
+    offer->m_UseBuyCount = c.maxBuy > 0;
+    Pop({offer}, c.login);
+    QmUIWindowCashPromotion* window = Shown();
+    ASSERT_EQ(window != nullptr, c.shown) << rt::TemplateData::LastError();
+    if (!window) continue;
+    EXPECT_EQ(Active(window->m_BtnBuy), c.buy);
+    EXPECT_EQ(Active(window->m_BtnConfirm), c.confirm);
+    EXPECT_EQ(Active(window->m_BuyCount), c.count);
+    EXPECT_EQ(Active(window->m_BtnSkipToday), c.skip);
+    ASSERT_TRUE(window->m_Texture);
+    EXPECT_TRUE(window->m_Texture->mainTexture() != nullptr);
+    EXPECT_EQ(BannerUses(), 1);
+    CloseShown();
+    EXPECT_EQ(BannerUses(), 0) << "the picture is released when the window hides";
+    EXPECT_TRUE(window->m_Texture->mainTexture() == nullptr);
+  }
+}
+
+TEST_F(CashPromotionWindowTest, LabelsShowCountPriceAndTimeLeftAndFollowAPurchase) {
+  QmCashPromotionPtr offer = Offer(8, Kind::Sale);
+  offer->m_BuyCount = 1;
+  offer->m_BuyMaxCount = 3;
+  offer->m_UseBuyCount = true;
+  offer->m_UseExpireDate = true;
+  offer->m_ExpireDate = QmNetwork::CalculateServerUtcNow() + rt::TimeSpan::FromHours(2);
+  mgr_->m_PromotionList = {offer};
+  Pop({offer}, true);
+  QmUIWindowCashPromotion* window = Shown();
+  ASSERT_NE(window, nullptr) << rt::TemplateData::LastError();
+  EXPECT_EQ(window->m_BuyCountLabel->text(), "1/3");
+  EXPECT_EQ(window->m_LabelPrice->text(), "40");
+  EXPECT_TRUE(Active(window->m_ExpireDateRoot));
+  EXPECT_EQ(window->m_ExpireDateLabel->text(), QmUtil::GetRemainTime(offer->m_ExpireDate));
+  EXPECT_NE(window->m_ExpireDateLabel->text(), "Ended");
+
+  ASSERT_TRUE(mgr_->OnPurhcaseSuccess(8, nullptr));
+  EXPECT_EQ(window->m_BuyCountLabel->text(), "2/3") << "a purchase refreshes the shown count";
+
+  clock_->Advance(rt::TimeSpan::FromHours(3));
+  h.Step();
+  EXPECT_EQ(window->m_ExpireDateLabel->text(), "Ended") << "the time left is redrawn every frame";
+  Press(window, "Btn_Buy");
+  h.Step(2);
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"Bought Rose.", "The offer has ended."}));
+}
+
+TEST_F(CashPromotionWindowTest, OffersWithoutPictureOrItemRowAreLeftOutAndTheNextShows) {
+  QmCashPromotionPtr refusedPicture = Offer(1, Kind::Sale);
+  refusedPicture->m_ImageUrl = "http://img.example.org/banner.png";
+  QmCashPromotionPtr noItem = Offer(2, Kind::Sale);
+  noItem->m_Itemid = 999;
+  QmCashPromotionPtr good = Offer(3, Kind::DisplayBanner);
+  Pop({refusedPicture, noItem, good}, false);
+  QmUIWindowCashPromotion* window = Shown();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->m_data);
+  EXPECT_EQ(window->m_data->m_PromotionId, 3);
+  EXPECT_EQ(BannerUses(), 1) << "the offer left out for its item row gave its picture back";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_CashPromotionTextureDownload));
+}
+
+TEST_F(CashPromotionWindowTest, SkipTodayIsKeptAndLinksLeaveOnlyThroughTheGates) {
+  Pop({Offer(9, Kind::Sale)}, true);
+  ASSERT_NE(Shown(), nullptr);
+  Press(Shown(), "Btn_SkipToday");
+  h.Step(3);
+  EXPECT_EQ(Shown(), nullptr);
+  const std::vector<int32_t>& skipped = QmLocalOptionStore::Get().GameOption().Skipped_CashPromotionIDList();
+  EXPECT_EQ(skipped, std::vector<int32_t>{9});
+  EXPECT_FALSE(mgr_->m_isChangedSkipList) << "the manager saved the skip once the window hid";
+
+  struct Case {
+    const char* link;
+    std::vector<std::string> opened;
+  };
+  for (const Case& c : {Case{"https://news.example.org/sale", {"https://news.example.org/sale"}},
+                        Case{"http://news.example.org/sale", {}}, Case{"https://elsewhere.example.com/", {}},
+                        Case{"httpx://news.example.org", {}}}) {
+    SCOPED_TRACE(c.link);
+    rt::Application::ClearOpenedURLs();
+    QmCashPromotionPtr link = Offer(10, Kind::LinkUrl, Show::LvUp);
+    link->m_LinkUrl = c.link;
+    Pop({link}, false);
+    ASSERT_NE(Shown(), nullptr);
+    Press(Shown(), "Btn_Confirm");
+    h.Step(3);
+    EXPECT_EQ(Shown(), nullptr) << "a link tap closes the window";
+    EXPECT_EQ(rt::Application::OpenedURLs(), c.opened);
+  }
+  EXPECT_TRUE(Boxes().empty()) << "a link offer is never handed to the purchase checks";
+}
+
+TEST_F(CashPromotionWindowTest, APictureShowsTheBannerAboveTheBuyButton) {
+  auto banner = std::make_shared<rt::Texture2D>(60, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 60; ++x) banner->SetPixel(x, y, rt::Color{0.2f, 0.4f, 0.8f, 1});
+  banner->Apply();
+  QmUrlImageLoadManager::Get()->LoadInfoDic.Find(kBanner)->get()->ImageTex = banner;
+  QmCashPromotionPtr offer = Offer(11, Kind::Sale);
+  offer->m_BuyMaxCount = 5;
+  offer->m_UseBuyCount = true;
+  offer->m_UseExpireDate = true;
+  offer->m_ExpireDate = QmNetwork::CalculateServerUtcNow() + rt::TimeSpan::FromHours(20);
+  Pop({offer}, true);
+  QmUIWindowCashPromotion* window = Shown();
+  ASSERT_NE(window, nullptr);
+  windows_test::Paint(window->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  h.Step(40);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, 120), 0.2f, 0.4f, 0.8f)) << "the banner";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -115, -240), 0.95f, 0.6f, 0.25f)) << "the buy button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -280, -310), 0.55f, 0.55f, 0.6f)) << "skip today";
+  windows_test::KeepPicture("QM_CASH_PROMOTION_PNG");
+}
+
+}  // namespace
+}  // namespace framework_test
