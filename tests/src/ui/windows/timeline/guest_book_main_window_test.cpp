@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../../../requests/social_requests_fixture.h"
+#include "../windows_pictures.h"
 #include "../windows_stage.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
@@ -318,4 +319,24 @@ TEST_F(GuestBookMainWindowTest, AnInlineReplyIsSentAndShownOnItsRow) {
   EXPECT_TRUE(main_->RemoveComment("e1"));
   EXPECT_FALSE(row->cdComment);
   EXPECT_EQ(main_->GetGuestBookData("e1")->commentTime, 0);
+}
+
+// The own book with its notice, an entry with a reply and a secret entry (QM_GUEST_BOOK_PNG).
+TEST_F(GuestBookMainWindowTest, PictureOfTheOwnBook) {
+  std::string replied = Entry("e1", "p2", 1766870000000);
+  replied.replace(replied.find(R"("hostId": "h")"), 13, std::string(R"("hostId": ")") + kOwn + "\"");
+  replied.insert(1, R"("nickname": "Juno", "level": 8, "commentTime": 1766875000000, "comment": )" +
+                        Quoted(BodyJson("Come again!")) + ",");
+  std::string secret = Entry("e2", "p3", 1766860000000, 1, "A secret hello");
+  secret.insert(1, R"("nickname": "Tavi", "level": 3, )");
+  std::string notice = Entry("n", kOwn, 1766880000000, 2, "Welcome to my home");
+  notice.insert(1, R"("nickname": "Mira", "level": 12, )");
+  Open(kOwn, notice, {replied, secret});
+  windows_test::Paint(main_->GetGameObject());
+  Frames(10);
+  EXPECT_EQ(RowIds(), (std::vector<std::string>{"N:n", "e1", "e2"}));
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(main_->Button_Write_Main->ActiveSelf());
+  windows_test::KeepPicture("QM_GUEST_BOOK_PNG");
 }
