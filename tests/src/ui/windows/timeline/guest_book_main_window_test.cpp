@@ -180,6 +180,8 @@ TEST_F(GuestBookMainWindowTest, TheFirstPageFollowsTheNoticeNewestFirstWithoutBl
       << "loaded in arrival order, blocked writers left out, the unreadable body kept";
   EXPECT_TRUE(main_->IsRemoveButtonEnabled());
   EXPECT_TRUE(main_->Button_Remove->ActiveSelf());
+  EXPECT_EQ(main_->LastSubState(), "Window_Show");
+  EXPECT_TRUE(main_->Widget_Alarm->ActiveSelf());
   EXPECT_FALSE(EmptyShown());
 
   // The next page comes when the paging row is reached, 50 further on, and goes below.
@@ -227,9 +229,16 @@ TEST_F(GuestBookMainWindowTest, TheButtonsAndEmptyMarkerFollowWhatThePagePlaced)
 
 // An NPC's book shows its first page only, and other players' secrets get no row there.
 TEST_F(GuestBookMainWindowTest, AnNpcBookStopsAtItsFirstPageAndHidesOtherPlayersSecrets) {
-  Open("npc.7", "", {Entry("s1", "p2", 300, 1), Entry("s2", kOwn, 200, 1), Entry("g1", "p3", 100)});
-  EXPECT_EQ(RowIds(), (std::vector<std::string>{"s2", "g1"}));
-  EXPECT_EQ(LoadedIds().size(), 3u) << "the hidden secret stays loaded";
+  std::vector<std::string> page = {Entry("s1", "p2", 300, 1), Entry("s2", kOwn, 200, 1), Entry("g1", "p3", 100)};
+  // Enough rows that the paging row is out of view until the list is scrolled.
+  for (int i = 0; i < 8; ++i) page.push_back(Entry("old" + std::to_string(i), "p5", 90 - i));
+  Open("npc.7", "", page);
+  std::vector<std::string> rows = RowIds();
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 2), (std::vector<std::string>{"s2", "g1"}));
+  EXPECT_EQ(main_->LastSubState(), "Guestbook_Friend");
+  EXPECT_FALSE(main_->Widget_Alarm->ActiveSelf());
+  EXPECT_EQ(LoadedIds().size(), 11u) << "the hidden secret stays loaded";
   EXPECT_FALSE(main_->Button_Remove->ActiveSelf()) << "not the player's book";
   ScrollToFoot();
   ASSERT_TRUE(QueueIdle());
