@@ -22,6 +22,7 @@
 #include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui/kit/qm_ui_list_view.h"
+#include "ui/windows/timeline/qm_guest_book_window_ports.h"
 #include "ui/windows/timeline/qm_timeline_window_ports.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
@@ -31,6 +32,7 @@ void QmWireWindowsGuild() {
       QmUIForbiddenWordCheck([](const std::string& text) { return QmNGWordMgr::Get().IsContainNGWord(text); }));
   TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>());
   TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>());
+  GuestBookWindowsSeam().Install(std::make_shared<QmGuestBookWindowsPort>(GuestBookWindowsSeam().Installed()));
   UIOpenHashTagResultSeam().Install(std::function<void(const std::string&)>([](const std::string& tag) {
     if (QmUIWindowTimelineHashTagResult* result = QmUIMode::WindowTimelineHashTagResult()) result->Open(tag);
   }));

@@ -17,7 +17,6 @@
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
-  X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
   X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
@@ -57,6 +56,7 @@
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
+  X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
   X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
   X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
@@ -240,7 +240,6 @@
   X(QmUIWindowPopupProfile) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowPostBox) \
-  X(QmUIWindowGuestBookMain) \
   X(QmUIWindowGuestBookWrite) \
   X(QmUIWindowGuestBookFriendWrite) \
   X(QmUIWindowGuestBookActivity) \

@@ -7,6 +7,7 @@
 #include "src/ui/windows/timeline/qm_ui_window_timeline_activity.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_main.h"
+#include "src/ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_post.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_setting.h"
@@ -34,7 +35,8 @@ QmTimelineWindowFinder QmTimelineWindowFinder::Screen() {
           ScreenWindow(eQmWindowType::TimeLine_HashTagList, &QmUIMode::WindowTimelineHashTagList),
           ScreenWindow(eQmWindowType::Timeline_Popup_HashTag, &QmUIMode::WindowTimelinePopupHashTag),
           ScreenWindow(eQmWindowType::TimeLine_Activity, &QmUIMode::WindowTimelineActivity),
-          ScreenWindow(eQmWindowType::TimeLine_main, &QmUIMode::WindowTimelineMain)};
+          ScreenWindow(eQmWindowType::TimeLine_main, &QmUIMode::WindowTimelineMain),
+          ScreenWindow(eQmWindowType::Guestbook_main, &QmUIMode::WindowGuestBookMain)};
 }
 
 bool QmTimelineRowWindowsPort::IsShown(eQmWindowType window) const {
@@ -300,4 +302,41 @@ void QmTimelineWindowsPort::AddShareTargetArticle(const std::string& articleId) 
 
 void QmTimelineWindowsPort::UpdateRemoveShareArticle(const std::string& articleId) {
   if (QmUIWindowTimelineMain* main = find_.main(false)) main->UpdateRemoveShareArticle(articleId);
+}
+
+// ---- The guest book's rows ----
+
+bool QmTimelineRowWindowsPort::IsMyGuestBook() const {
+  QmUIWindowGuestBookMain* book = find_.guestBook ? find_.guestBook(false) : nullptr;
+  return book && book->IsMyGuestBook();
+}
+
+std::string QmTimelineRowWindowsPort::GuestBookHostId() const {
+  QmUIWindowGuestBookMain* book = find_.guestBook ? find_.guestBook(false) : nullptr;
+  return book ? book->hostId : std::string();
+}
+
+rt::Color QmTimelineRowWindowsPort::SlotColorNormal() const {
+  QmUIWindowGuestBookMain* book = find_.guestBook ? find_.guestBook(false) : nullptr;
+  return book ? book->SlotColor_Normal : QmNoTimelineRowWindows::SlotColorNormal();
+}
+
+rt::Color QmTimelineRowWindowsPort::SlotColorSecret() const {
+  QmUIWindowGuestBookMain* book = find_.guestBook ? find_.guestBook(false) : nullptr;
+  return book ? book->SlotColor_Sceret : QmNoTimelineRowWindows::SlotColorSecret();
+}
+
+void QmTimelineRowWindowsPort::SetCommentTargetId(const std::string& guestBookId) {
+  if (QmUIWindowGuestBookMain* book = find_.guestBook ? find_.guestBook(false) : nullptr)
+    book->SetCommentTargetId(guestBookId);
+}
+
+std::string QmTimelineRowWindowsPort::GuestBookSubState() const {
+  QmUIWindowGuestBookMain* book = find_.guestBook ? find_.guestBook(false) : nullptr;
+  return book ? book->LastSubState() : std::string();
+}
+
+void QmTimelineRowWindowsPort::SetGuestBookShowState() {
+  if (QmUIWindowGuestBookMain* book = find_.guestBook ? find_.guestBook(false) : nullptr)
+    book->SetSubState("Window_Show");
 }

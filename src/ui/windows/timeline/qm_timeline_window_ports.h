@@ -15,6 +15,7 @@ class QmUIWindowTimelinePopupHashTag;
 class QmUIWindowTimelineHashTagResult;
 class QmUIWindowTimelineActivity;
 class QmUIWindowTimelineMain;
+class QmUIWindowGuestBookMain;
 
 // Where the ports find the article and hashtag windows: with make, a window is made when it is
 // not yet; without, none until it was made. By default the screen's (the window manager's).
@@ -25,6 +26,7 @@ struct QmTimelineWindowFinder {
   std::function<QmUIWindowTimelinePopupHashTag*(bool make)> tagPopup;
   std::function<QmUIWindowTimelineActivity*(bool make)> activity;
   std::function<QmUIWindowTimelineMain*(bool make)> main;
+  std::function<QmUIWindowGuestBookMain*(bool make)> guestBook;
   static QmTimelineWindowFinder Screen();
 };
 
@@ -103,6 +105,14 @@ class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
   void SetItemList(const std::vector<ContentInfo>& contents) override;
   void SetItemListFromLuckyBox(const std::vector<int32_t>& goodsIds) override;
   void SetItemListFromRewards(const std::vector<std::shared_ptr<Reward>>& rewards) override;
+  // The guest book's rows: whose book it is, their colours, the reply target, the sub-state.
+  bool IsMyGuestBook() const override;
+  std::string GuestBookHostId() const override;
+  rt::Color SlotColorNormal() const override;
+  rt::Color SlotColorSecret() const override;
+  void SetCommentTargetId(const std::string& guestBookId) override;
+  std::string GuestBookSubState() const override;
+  void SetGuestBookShowState() override;
 
  private:
   QmTimelineWindowFinder find_;

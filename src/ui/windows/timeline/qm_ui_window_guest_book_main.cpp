@@ -1,0 +1,579 @@
+#include "src/ui/windows/timeline/qm_ui_window_guest_book_main.h"
+
+#include <algorithm>
+
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/routine.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "src/context/character/cd_char.h"
+#include "src/context/character/game_feed_avatar.h"
+#include "src/context/client_data.h"
+#include "src/context/field/qm_field_world.h"
+#include "src/context/menu/cd_main_menu.h"
+#include "src/context/social/cd_friend.h"
+#include "src/context/social/cd_guest_book.h"
+#include "src/context/level/cd_level_info.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/user/cd_user.h"
+#include "src/field/placement/object_manager.h"
+#include "src/foundation/task/qm_task.h"
+#include "src/foundation/task/qm_task_group.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/tables/ref_message_box.h"
+#include "src/network/json/qm_net_function.h"
+#include "src/network/qm_network.h"
+#include "src/network/qm_server_constants.h"
+#include "src/requests/qm_request_guest_book.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/kit/displays/qm_ui_item_icon.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_guest_book_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_paging_slot.h"
+
+RT_RECORD(QmUIWindowGuestBookMain, QmUIWindow, RT_FIELD(GuestBookScrollView), RT_FIELD(Sprite_Empty),
+          RT_FIELD(Widget_Alarm), RT_FIELD(Button_Refresh), RT_FIELD(Button_Remove), RT_FIELD(Button_Write_Main),
+          RT_FIELD(Button_Write_Friend), RT_FIELD(Widget_Group_Btn), RT_FIELD(m_Rect), RT_FIELD(UISubState),
+          RT_FIELD(SlotColor_Normal), RT_FIELD(SlotColor_Sceret))
+QM_UI_WINDOW_REGISTER(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain)
+
+#define QM_UI_GUEST_BOOK_MAIN_METHODS(X) X(OnRefresh) X(OnClick_RemoveAll)
+RT_MESSAGE_NAMES(QmUIGuestBookMainMessages, QM_UI_GUEST_BOOK_MAIN_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_GUEST_BOOK_MAIN_METHODS)
+
+using namespace Quenmar::GameData;
+
+namespace {
+
+using EntrySlot = QmUILayoutGuestBookSlot;
+using NoticeSlot = QmUILayoutGuestBookNoticeSlot;
+constexpr float kStartDelay = 0.5f;
+constexpr const char* kWindowShow = "Window_Show";
+constexpr const char* kFriend = "Guestbook_Friend";
+
+int32_t PageSize() { return QmServerConstants::Get()->GUESTBOOK_LOADING_COUNT(); }
+bool IsLive() { return QmNetwork::Kind == eQmNetworkKind::Orvik; }
+std::string OwnId() { return QmNetwork::Get() ? QmNetwork::Get()->UserID() : std::string(); }
+std::string Str(const std::optional<std::string>& s) { return s.value_or(""); }
+
+FieldType ShownFieldType() {
+  const ObjectManager* objects = ObjectManager::instance();
+  return objects ? objects->CurFieldType() : FieldType::None;
+}
+
+std::optional<GuestBookJson> Body(const std::optional<std::string>& text) {
+  if (Str(text).empty()) return std::nullopt;
+  return GuestBookJson::FromJsonText(*text);
+}
+
+std::shared_ptr<GuestBook> EntryOf(const QmUILayoutItem& item) {
+  if (auto d = item.GetDrawData<EntrySlot::GuestBookSlotData>()) return d->mGuestBook;
+  if (auto d = item.GetDrawData<NoticeSlot::GuestBookNoticeData>()) return d->mGuestBook;
+  return nullptr;
+}
+
+std::shared_ptr<GameFeed_Avatar> LookOf(const std::optional<GuestBookJson>& body) {
+  if (!body || Str(body->avatarJson).empty()) return nullptr;
+  auto look = Quenmar::Network::QmNetFunction::ToObject<GameFeed_Avatar>(*body->avatarJson);
+  return look ? std::make_shared<GameFeed_Avatar>(*look) : nullptr;
+}
+
+// A changed row draws again if it is in view; its size may have changed either way.
+void Redraw(QmUILayoutItem& item) {
+  if (QmUILayoutDrawItem* drawn = item.GetDrawItem()) drawn->OnSpawnedDrawItem(&item);
+  item.SetIsDirtyViewRect(true);
+}
+
+bool IsWhite(const rt::Color& c) { return c.r == 1 && c.g == 1 && c.b == 1 && c.a == 1; }
+
+void SetShown(const rt::Ref<rt::GameObject>& object, bool shown) {
+  if (rt::GameObject* go = object.Get()) go->SetActive(shown);
+}
+
+}  // namespace
+
+QmUIWindowGuestBookMain::QmUIWindowGuestBookMain() {
+  RT_MESSAGE_METHODS(QmUIGuestBookMainMessages, QM_UI_GUEST_BOOK_MAIN_METHODS);
+}
+
+// ---- Lifecycle ----
+
+void QmUIWindowGuestBookMain::OnAwakeUI() {
+  if (IsWhite(SlotColor_Normal)) QmUIDisplayUtil::TryParseHtmlColor("#FFFDF9FF", SlotColor_Normal);
+  if (IsWhite(SlotColor_Sceret)) QmUIDisplayUtil::TryParseHtmlColor("#FFECABFF", SlotColor_Sceret);
+  CDGuestBook* book = CDGuestBook::Get();
+  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), book));
+  if (!UISubState) UISubState = GetGameObject()->GetComponentInChildren<QmUISubState>(true);
+  book->SetIsShowRefesh(false);
+  Realign();
+  book->SetRemainText(QmServerConstants::Get()->GUESTBOOK_BODY_TEXT_MAX());
+  if (QmUILayoutScrollView* sv = GuestBookScrollView.Get()) {
+    sv->InitBasePrefab(true);
+    rt::Ref<QmUIWindowGuestBookMain> self = this;
+    sv->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* draw) {
+      if (QmUIWindowGuestBookMain* w = self.Get()) w->OnLayoutEvent(e, item, draw);
+    });
+  }
+}
+
+void QmUIWindowGuestBookMain::OnEnable() {
+  QmUIWindow::OnEnable();
+  SetShown(Button_Remove, false);
+  SetShown(Button_Refresh, false);
+  const FieldType field = ShownFieldType();
+  if (field == FieldType::Dovrel) SetShown(Widget_Alarm, true);
+  if (field == FieldType::FriendHome) SetShown(Widget_Alarm, false);
+  Realign();
+}
+
+void QmUIWindowGuestBookMain::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  init();
+}
+
+void QmUIWindowGuestBookMain::OnHideAfter() {
+  QmUIWindow::OnHideAfter();
+  init();
+}
+
+void QmUIWindowGuestBookMain::OnShowAfter() {
+  QmUIWindow::OnShowAfter();
+  if (ShownFieldType() != FieldType::Dovrel) return;
+  CDGuestBook* book = CDGuestBook::Get();
+  book->SetUnreadArticleCount(0);
+  book->SetUnreadCount(book->NoticeCount());
+  if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetSocialAlarmCount(book->UnreadCount() + menu->TimelineAlarmCount());
+  if (hasInit) return;
+  hasInit = true;
+  if (!IsShowWindow()) ShowWindow();
+  myId = hostId = OwnId();
+  SetSubState(kWindowShow);
+  SetShown(Widget_Alarm, true);
+  book->SetIsShowRefesh(false);
+  Realign();
+  OnRefresh();
+}
+
+void QmUIWindowGuestBookMain::init() {
+  offset = lastoffset = 0;
+  hasNotice = false;
+  hasInit = false;
+  mGuestBookList.clear();
+  currnetNotice.reset();
+  ClearRows();
+  if (ShownFieldType() == FieldType::Dovrel) CDGuestBook::Get()->SetUnreadArticleCount(0);
+  InitLayoutScroll();
+}
+
+// ---- Opening ----
+
+void QmUIWindowGuestBookMain::ChangeGuestBook(const std::string& id) {
+  hasInit = false;
+  offset = lastoffset = 0;
+  hasNotice = false;
+  CDGuestBook::Get()->SetIsShowRefesh(false);
+  Realign();
+  InitWithHostId(id);
+}
+
+void QmUIWindowGuestBookMain::InitWithHostId(const std::string& id) {
+  if (hasInit) return;
+  hasInit = true;
+  hostId = id;
+  myId = OwnId();
+  Invoke("SetGuestBookSubstate", kStartDelay, [this] { SetGuestBookSubstate(); });
+}
+
+void QmUIWindowGuestBookMain::SetGuestBookSubstate() {
+  if (!IsShowWindow()) ShowWindow();
+  const bool own = IsMyGuestBook();
+  SetSubState(own ? kWindowShow : kFriend);
+  SetShown(Widget_Alarm, own);
+  CDGuestBook::Get()->SetIsShowRefesh(false);
+  Realign();
+  OnRefresh();
+}
+
+void QmUIWindowGuestBookMain::OnRefresh() {
+  // The reset keeps the book being shown; only what was loaded of it goes.
+  const std::string host = hostId, me = myId;
+  init();
+  hostId = host;
+  myId = me;
+  SetShown(Button_Refresh, false);
+  Realign();
+  AskNotice();
+}
+
+void QmUIWindowGuestBookMain::AskNotice() {
+  if (!IsLive()) return;
+  QmRequestGuestBook::Queue("QmRequest.GetGuestBookNotice", QmRequestGuestBook::GetGuestBookNotice(hostId));
+}
+
+void QmUIWindowGuestBookMain::AskPage(int32_t pageOffset) {
+  if (!IsLive()) return;
+  QmRequestGuestBook::Queue("QmRequest.GetGuestBook", QmRequestGuestBook::GetGuestBook(hostId, pageOffset, limit));
+}
+
+// ---- Replies ----
+
+void QmUIWindowGuestBookMain::SetGuestBookNotice(const std::shared_ptr<GuestBook>& notice) {
+  hasNotice = notice != nullptr;
+  currnetNotice = notice;
+  if (notice) mGuestBookList.push_back(notice);
+  limit = PageSize();
+  lastoffset = offset;
+  AskPage(lastoffset);
+}
+
+void QmUIWindowGuestBookMain::SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>& page, bool) {
+  if (page.empty()) bPaging = false;
+  std::vector<std::shared_ptr<GuestBook>> entries;
+  // Only the paging row placed: this is the book's first page.
+  if (GuestBookLayoutItemDatas.size() <= 1) {
+    InitLayoutScroll();
+    if (hasNotice && currnetNotice) entries.push_back(currnetNotice);
+  }
+  const CDFriend* friends = CDFriend::Get();
+  for (const auto& entry : page) {
+    if (!entry) continue;
+    const std::string guest = Str(entry->guestId);
+    if (friends && (friends->IsBlockOrvikFriend(guest) || friends->IsBlockerOrvikFriend(guest))) continue;
+    mGuestBookList.push_back(entry);
+    entries.push_back(entry);
+  }
+  SortGuestBooks(entries);
+  AddLayoutItems(entries);
+  ApplyPageButtons();
+  if (!page.empty()) bPaging = true;
+}
+
+void QmUIWindowGuestBookMain::SortGuestBooks(std::vector<std::shared_ptr<GuestBook>>& entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    const bool an = a->type == GuestBook::Type::NOTICE, bn = b->type == GuestBook::Type::NOTICE;
+    if (an != bn) return an;
+    return a->regTime > b->regTime;
+  });
+}
+
+void QmUIWindowGuestBookMain::OnResRemoveAll() {
+  OnRefresh();
+  box_ = QmString::MsgBox(Ref_MessageBox::Guestbook_DeleteAllFinish);
+}
+
+// ---- The list ----
+
+bool QmUIWindowGuestBookMain::IsNpcBook() const { return hostId.starts_with("npc"); }
+
+void QmUIWindowGuestBookMain::ClearRows() {
+  if (GuestBookScrollView) GuestBookScrollView->ClearLayout(false);
+  GuestBookLayoutItemDatas.clear();
+  entryGroup_.reset();
+}
+
+void QmUIWindowGuestBookMain::InitLayoutScroll() {
+  ClearRows();
+  QmUILayoutScrollView* sv = GuestBookScrollView.Get();
+  if (!sv) return;
+  const bool paging = bPaging;
+  bPaging = false;
+  sv->ClearStartPosition();
+  sv->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
+  entryGroup_ = sv->BeginVertical("GuestBook_BeginVertical", eQmLayoutAlign::Center);
+  sv->EndVertical();
+  sv->BeginVertical("GuestBook_BeginVertical PageMoreSlot", eQmLayoutAlign::Center);
+  sv->BeginHorizontal("GuestBook_BeginHorizontal PageMoreSlot", eQmLayoutAlign::TopLeft);
+  GuestBookLayoutItemDatas.push_back(
+      sv->AddItem(&typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>()));
+  sv->EndHorizontal();
+  sv->EndVertical();
+  sv->EndLayoutScroll();
+  sv->RefreshScrollView(true, false);
+  sv->ApplyStartPosition();
+  bPaging = paging;
+}
+
+void QmUIWindowGuestBookMain::AddLayoutItems(const std::vector<std::shared_ptr<GuestBook>>& entries) {
+  QmUILayoutScrollView* sv = GuestBookScrollView.Get();
+  if (!sv || !entryGroup_) return;
+  const bool paging = bPaging;
+  bPaging = false;
+  for (const auto& entry : entries) {
+    if (IsNpcBook() && Str(entry->guestId) != myId && entry->type == GuestBook::Type::PRIVATE) continue;
+    std::optional<GuestBookJson> body = Body(entry->content);
+    if (!body) continue;
+    std::shared_ptr<QmUILayoutItem::DrawData> data;
+    const std::type_info* kind = nullptr;
+    if (entry->type == GuestBook::Type::NOTICE) {
+      data = std::make_shared<NoticeSlot::GuestBookNoticeData>(entry, std::move(body), m_Rect.Get());
+      kind = &typeid(NoticeSlot);
+    } else {
+      data = std::make_shared<EntrySlot::GuestBookSlotData>(entry, false, false, std::move(body), Body(entry->comment),
+                                                            m_Rect.Get());
+      kind = &typeid(EntrySlot);
+    }
+    auto line = sv->AttachHorizontal(entryGroup_, "GuestBook_BeginHorizontal", eQmLayoutAlign::TopLeft, -1, nullptr,
+                                     nullptr);
+    if (sv->MainLeftSpace() > 0) sv->AttachSpace(line, sv->MainLeftSpace(), 0);
+    auto item = sv->AttachItem(line, kind, data);
+    if (sv->MainRightSpace() > 0) sv->AttachSpace(line, sv->MainRightSpace(), 0);
+    GuestBookLayoutItemDatas.push_back(item);
+  }
+  bPaging = paging;
+  Refresh();
+}
+
+void QmUIWindowGuestBookMain::Refresh() {
+  if (GuestBookScrollView) GuestBookScrollView->RefreshScrollView(true, false);
+}
+
+void QmUIWindowGuestBookMain::OnLayoutEvent(eQmLayoutEvent event, QmUILayoutItem* item, QmUILayoutDrawItem*) {
+  if (event != eQmLayoutEvent::SpawnDrawItem || !item || !item->GetDrawData<QmUILayoutPagingSlot::SlotData>()) return;
+  // An NPC's book shows its first page only.
+  if (IsNpcBook() || !bPaging) return;
+  bPaging = false;
+  offset += PageSize();
+  lastoffset = offset;
+  AskPage(offset);
+}
+
+// ---- Local updates ----
+
+void QmUIWindowGuestBookMain::AddOneGuestBookData(const std::shared_ptr<GuestBook>& entry) {
+  if (!entry) return;
+  if (entry->type == GuestBook::Type::NOTICE) {
+    currnetNotice = entry;
+    hasNotice = true;
+  }
+  InitLayoutScroll();
+  bPaging = true;
+  mGuestBookList.push_back(entry);
+  SortGuestBooks(mGuestBookList);
+  AddLayoutItems(mGuestBookList);
+  ApplyAddButtons(*entry);
+}
+
+void QmUIWindowGuestBookMain::ModifyGuestbook(const std::shared_ptr<GuestBook>& entry) {
+  if (!entry) return;
+  const std::string id = Str(entry->guestBookId);
+  auto loaded = std::find_if(mGuestBookList.begin(), mGuestBookList.end(),
+                             [&](const auto& e) { return Str(e->guestBookId) == id; });
+  if (loaded != mGuestBookList.end()) *loaded = entry;
+  for (const auto& item : GuestBookLayoutItemDatas) {
+    if (entry->type == GuestBook::Type::NOTICE) {
+      auto data = item->GetDrawData<NoticeSlot::GuestBookNoticeData>();
+      if (!data || !data->mGuestBook || Str(data->mGuestBook->guestBookId) != id) continue;
+      data->mGuestBook = entry;
+      if (auto body = Body(entry->content)) {
+        if (auto look = LookOf(body)) data->mAvatar = look;
+        data->cdMainContent = std::move(body);
+      }
+      Redraw(*item);
+    } else {
+      auto data = item->GetDrawData<EntrySlot::GuestBookSlotData>();
+      if (!data || !data->mGuestBook || Str(data->mGuestBook->guestBookId) != id) continue;
+      data->mGuestBook = entry;
+      if (auto body = Body(entry->content)) {
+        if (auto look = LookOf(body)) data->mAvatar = look;
+        data->cdMainContent = std::move(body);
+      }
+      Redraw(*item);
+    }
+  }
+  Refresh();
+}
+
+void QmUIWindowGuestBookMain::OnRegistGuestbookCommentComplete(const std::shared_ptr<GuestBook>& entry) {
+  CommentTarget_GBId.clear();
+  if (!entry) return;
+  const std::string id = Str(entry->guestBookId);
+  std::shared_ptr<GuestBook> stored = GetGuestBookData(id);
+  if (stored) {
+    stored->comment = entry->comment;
+    stored->commentTime = entry->commentTime;
+  }
+  for (const auto& item : GuestBookLayoutItemDatas) {
+    auto data = item->GetDrawData<EntrySlot::GuestBookSlotData>();
+    if (!data || !data->mGuestBook || Str(data->mGuestBook->guestBookId) != id) continue;
+    if (stored) data->mGuestBook = stored;
+    if (auto reply = Body(data->mGuestBook->comment)) {
+      if (auto look = LookOf(reply)) data->commentAvatar = look;
+      data->cdComment = std::move(reply);
+    }
+    Redraw(*item);
+  }
+  Refresh();
+}
+
+void QmUIWindowGuestBookMain::OnSubmitComment(const std::string& text) {
+  if (CommentTarget_GBId.empty() || text.empty()) return;
+  GuestBookJson json;
+  json.userId = OwnId();
+  if (CDUser* me = ClientData::MyUser()) {
+    if (me->Profile) json.nickName = me->Profile->NickName().value_or("");
+    if (me->LevelInfo) json.level = me->LevelInfo->UserLevel();
+    if (me->Char)
+      if (auto look = me->Char->GetGameFeedAvatar()) json.avatarJson = Quenmar::Network::QmNetFunction::ToJson(*look);
+  }
+  json.content = text;
+  if (!IsLive()) return;
+  QmRequestGuestBook::Queue("QmRequest.GetGuestBook_Comment_Write",
+                            QmRequestGuestBook::GetGuestBook_Comment_Write(CommentTarget_GBId, std::move(json)));
+}
+
+bool QmUIWindowGuestBookMain::RemoveNotice() {
+  if (!currnetNotice) return false;
+  return RemoveLayoutItem(Str(currnetNotice->guestBookId), GuestBook::Type::NOTICE);
+}
+
+bool QmUIWindowGuestBookMain::RemoveLayoutItem(const std::string& id, GuestBook::Type type) {
+  auto loaded = std::find_if(mGuestBookList.begin(), mGuestBookList.end(),
+                             [&](const auto& e) { return Str(e->guestBookId) == id; });
+  if (loaded != mGuestBookList.end()) mGuestBookList.erase(loaded);
+  const bool notice = type == GuestBook::Type::NOTICE;
+  bool removed = false;
+  for (auto it = GuestBookLayoutItemDatas.begin(); it != GuestBookLayoutItemDatas.end(); ++it) {
+    QmUILayoutItem& item = **it;
+    const bool isNoticeRow = item.GetDrawData<NoticeSlot::GuestBookNoticeData>() != nullptr;
+    auto entry = EntryOf(item);
+    if (!entry || isNoticeRow != notice || Str(entry->guestBookId) != id) continue;
+    if (isNoticeRow) {
+      std::erase(mGuestBookList, currnetNotice);
+      currnetNotice.reset();
+      hasNotice = false;
+    } else if (auto data = item.GetDrawData<EntrySlot::GuestBookSlotData>()) {
+      data->cdMainContent.reset();
+      data->cdComment.reset();
+    }
+    std::shared_ptr<QmUILayoutItem> row = *it;
+    GuestBookLayoutItemDatas.erase(it);
+    std::shared_ptr<QmUILayoutRect> line = row->mParent();
+    row->Detach();
+    if (line) line->Detach();
+    Refresh();
+    removed = true;
+    break;
+  }
+  ApplyRemoveButtons();
+  return removed;
+}
+
+bool QmUIWindowGuestBookMain::RemoveComment(const std::string& id) {
+  std::shared_ptr<GuestBook> stored = GetGuestBookData(id);
+  if (!stored) return false;
+  stored->comment.reset();
+  stored->commentTime = 0;
+  for (const auto& item : GuestBookLayoutItemDatas) {
+    auto data = item->GetDrawData<EntrySlot::GuestBookSlotData>();
+    if (!data || !data->mGuestBook || Str(data->mGuestBook->guestBookId) != id) continue;
+    data->mGuestBook = stored;
+    data->cdComment.reset();
+    data->commentAvatar.reset();
+    Redraw(*item);
+    Refresh();
+    return true;
+  }
+  return false;
+}
+
+void QmUIWindowGuestBookMain::OnClick_RemoveAll() {
+  if (mGuestBookList.empty()) return;
+  if (box_ && !box_->IsClosed()) return;
+  rt::Ref<QmUIWindowGuestBookMain> self = this;
+  box_ = QmString::MsgBox(Ref_MessageBox::Guestbook_DeleteAll_Ask, [self](QmMsgBox&, QmMsgBoxAnswer answer) {
+    QmUIWindowGuestBookMain* w = self.Get();
+    if (!w) return;
+    w->box_.reset();
+    if (answer != QmMsgBoxAnswer::OkYes || w->mGuestBookList.empty()) return;
+    // The server removes from the newest entry down: name the first one that is not the notice.
+    const auto& list = w->mGuestBookList;
+    std::shared_ptr<GuestBook> last = list.front();
+    if (last->type == GuestBook::Type::NOTICE) last = list.size() > 1 ? list[1] : nullptr;
+    if (!last) return;
+    QmRequestGuestBook::Queue("QmRequest.SetGuestBook_RemoveAll",
+                              QmRequestGuestBook::SetGuestBook_RemoveAll(Str(last->guestBookId)));
+  });
+}
+
+// ---- Buttons and markers ----
+
+void QmUIWindowGuestBookMain::Realign() {
+  if (QmUIChildWidgetAlign* align = Widget_Group_Btn.Get()) align->ReAlign();
+}
+
+void QmUIWindowGuestBookMain::SetEmpty(bool empty) { SetShown(Sprite_Empty, empty); }
+
+void QmUIWindowGuestBookMain::SetRefreshButton(bool active) {
+  SetShown(Button_Refresh, IsMyGuestBook() && active);
+  Realign();
+}
+
+void QmUIWindowGuestBookMain::SetRemoveButton(bool active) {
+  removeEnabled_ = IsMyGuestBook() && active;
+  if (rt::GameObject* button = Button_Remove.Get()) {
+    button->SetActive(IsMyGuestBook());
+    if (auto* b = button->GetComponent<rt::ui::UIButton>()) b->SetIsEnabled(active);
+  }
+  Realign();
+}
+
+void QmUIWindowGuestBookMain::ApplyPageButtons() {
+  const size_t rows = GuestBookLayoutItemDatas.size();
+  SetRemoveButton(rows > 2 || (rows == 2 && !hasNotice));
+  SetEmpty(rows < 2);
+}
+
+void QmUIWindowGuestBookMain::ApplyAddButtons(const GuestBook& added) {
+  const size_t rows = GuestBookLayoutItemDatas.size();
+  if (rows > 1) {
+    SetRemoveButton(!(rows == 2 && added.type == GuestBook::Type::NOTICE));
+    SetEmpty(false);
+  } else {
+    SetRemoveButton(false);
+    SetEmpty(true);
+  }
+}
+
+void QmUIWindowGuestBookMain::ApplyRemoveButtons() {
+  const size_t loaded = mGuestBookList.size();
+  SetRemoveButton(loaded > 1 || (loaded == 1 && mGuestBookList.front()->type != GuestBook::Type::NOTICE));
+  SetEmpty(loaded == 0);
+}
+
+// ---- Others ----
+
+void QmUIWindowGuestBookMain::GetActivityCount() {
+  if (!IsLive()) return;
+  QmRequestGuestBook::Queue("QmRequest.GetGuestBook_ActivityCount", QmRequestGuestBook::GetGuestBook_ActivityCount());
+}
+
+std::shared_ptr<GuestBook> QmUIWindowGuestBookMain::GetGuestBookData(const std::string& id) const {
+  for (const auto& entry : mGuestBookList)
+    if (Str(entry->guestBookId) == id) return entry;
+  return nullptr;
+}
+
+std::string QmUIWindowGuestBookMain::LastSubState() const {
+  const QmUISubState* state = UISubState.Get();
+  return state ? state->LastSubStateName() : std::string();
+}
+
+namespace {
+rt::Routine SubStateStep(rt::Ref<QmUIWindowGuestBookMain> self, std::string state) {
+  if (QmUIWindowGuestBookMain* w = self.Get())
+    if (QmUISubState* sub = w->UISubState.Get()) sub->SetState(state, false);
+  co_await rt::WaitForEndOfFrame{};
+}
+}  // namespace
+
+void QmUIWindowGuestBookMain::SetSubState(const std::string& state) {
+  if (QmTask* task = QmTask::Get())
+    task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
+        QmNamedRoutine{"QmUIWindowGuestBookMain.SetSubState", SubStateStep(this, state)}, 100));
+}

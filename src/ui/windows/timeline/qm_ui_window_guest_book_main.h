@@ -1,0 +1,119 @@
+#pragma once
+// The guest book (window type Guestbook_main, UI modes Guestbook and Friend_Guestbook): one
+// home's book at a time, the player's own or a visited one's. The notice comes first, then the
+// entries page by page, newest first within a page; entries by blocked or blocking players are
+// dropped, and in an NPC's book only the first page loads and other players' secret entries get
+// no row. Writes, edits, replies and removals change the loaded list and its rows in place.
+// The replies reach the window through the guest-book port.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "network/messages/social_records.h"
+#include "runtime/engine/math/color.h"
+#include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_layout.h"
+
+class QmUILayoutScrollView;
+class QmUISubState;
+class QmUIChildWidgetAlign;
+class QmMsgBox;
+namespace rt::ui {
+class UIButton;
+class UIPanel;
+}  // namespace rt::ui
+
+class QmUIWindowGuestBookMain : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowGuestBookMain);
+  QmUIWindowGuestBookMain();
+
+  // Template parts.
+  rt::Ref<QmUILayoutScrollView> GuestBookScrollView;
+  rt::Ref<rt::GameObject> Sprite_Empty, Widget_Alarm;
+  rt::Ref<rt::GameObject> Button_Refresh, Button_Remove, Button_Write_Main, Button_Write_Friend;
+  rt::Ref<QmUIChildWidgetAlign> Widget_Group_Btn;
+  rt::Ref<rt::ui::UIPanel> m_Rect;
+  rt::Ref<QmUISubState> UISubState;
+  rt::Color SlotColor_Normal = rt::Color::White();
+  rt::Color SlotColor_Sceret = rt::Color::White();
+
+  // State.
+  std::vector<std::shared_ptr<GuestBook>> mGuestBookList;
+  std::vector<std::shared_ptr<QmUILayoutItem>> GuestBookLayoutItemDatas;  // the paging row included
+  int32_t offset = 0, lastoffset = 0, limit = 50;
+  bool bPaging = false;
+  bool hasNotice = false;
+  std::shared_ptr<GuestBook> currnetNotice;
+  std::string hostId, myId;
+  bool hasInit = false;
+  std::string CommentTarget_GBId;
+
+  // ---- Opening ----
+  void InitByMainButton() {}
+  void InitWithHostId(const std::string& id);
+  void ChangeGuestBook(const std::string& id);
+  void SetGuestBookSubstate();
+  void OnRefresh();
+  bool IsMyGuestBook() const { return myId == hostId; }
+
+  // ---- Replies ----
+  void SetGuestBookNotice(const std::shared_ptr<GuestBook>& notice);
+  void SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>& page, bool append);
+  void OnResRemoveAll();
+
+  // ---- Local updates ----
+  void AddOneGuestBookData(const std::shared_ptr<GuestBook>& entry);
+  void ModifyGuestbook(const std::shared_ptr<GuestBook>& entry);
+  void OnRegistGuestbookCommentComplete(const std::shared_ptr<GuestBook>& entry);
+  void SetCommentTargetId(const std::string& id) { CommentTarget_GBId = id; }
+  void OnSubmitComment(const std::string& text);
+  bool RemoveNotice();
+  bool RemoveLayoutItem(const std::string& id, GuestBook::Type type);
+  bool RemoveComment(const std::string& id);
+  void OnClick_RemoveAll();
+
+  // ---- Buttons ----
+  void SetRefreshButton(bool active);
+  void SetRemoveButton(bool active);
+  bool IsRemoveButtonEnabled() const { return removeEnabled_; }
+
+  void GetActivityCount();
+  std::shared_ptr<GuestBook> GetGuestBookData(const std::string& id) const;
+  // The sub-state set as the next step of the global task group.
+  void SetSubState(const std::string& state);
+  std::string LastSubState() const;
+
+  void OnLayoutEvent(eQmLayoutEvent event, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
+  // Notice first, then newest first; equal times keep their order.
+  static void SortGuestBooks(std::vector<std::shared_ptr<GuestBook>>& entries);
+
+ protected:
+  void OnAwakeUI() override;
+  void OnShowBefore() override;
+  void OnShowAfter() override;
+  void OnHideAfter() override;
+  // Each time the window becomes active.
+  void OnEnable() override;
+
+ private:
+  void init();
+  void AskNotice();
+  void AskPage(int32_t pageOffset);
+  void InitLayoutScroll();
+  void ClearRows();
+  void AddLayoutItems(const std::vector<std::shared_ptr<GuestBook>>& entries);
+  void Refresh();
+  void Realign();
+  void SetEmpty(bool empty);
+  void ApplyPageButtons();
+  void ApplyAddButtons(const GuestBook& added);
+  void ApplyRemoveButtons();
+  bool IsNpcBook() const;
+
+  std::shared_ptr<QmUILayoutGroup> entryGroup_;
+  bool removeEnabled_ = false;
+  std::shared_ptr<QmMsgBox> box_;
+};
