@@ -26,7 +26,6 @@
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
   X(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji) \
-  X(WindowSquarehudGroupRT, Square_Hud_Group_RT, QmUIWindowSquarehudGroupRT) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
@@ -103,6 +102,7 @@
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowFriendTop, Friend_home_top, QmUIWindowFriendTop) \
   X(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat) \
+  X(WindowSquarehudGroupRT, Square_Hud_Group_RT, QmUIWindowSquarehudGroupRT) \
   X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
   X(WindowNickNameChange, Profile_name_edit, QmUIWindowNickNameChange) \
   X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
@@ -249,7 +249,6 @@
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
   X(QmUIWindowSquareChatEmoji) \
-  X(QmUIWindowSquarehudGroupRT) \
   X(QmUIWindowSquareMenuFocusChar) \
   X(QmUIWindowGuideBookDetail) \
   X(QmUIWindowPetReady) \

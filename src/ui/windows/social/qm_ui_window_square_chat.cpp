@@ -36,6 +36,7 @@
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/social/qm_ui_layout_chat_slot.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
+#include "src/ui/windows/social/qm_ui_window_square_hud_group_rt.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowSquareChat, QmUIWindow, RT_FIELD(m_SlotLayout), RT_FIELD(m_ScrollBar), RT_FIELD(nChatMaxCount),
