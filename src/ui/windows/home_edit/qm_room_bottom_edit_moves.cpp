@@ -22,6 +22,7 @@
 #include "src/network/json/qm_net_function.h"
 #include "src/network/qm_server_constants.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
+#include "src/ui/windows/home_edit/qm_home_edit_placement.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_edit_deco_penalty.h"
 
@@ -30,30 +31,6 @@ using Quenmar::Network::QmNetFunction;
 using namespace home_edit;
 
 namespace {
-
-// A placed object as the placement search sees it.
-class SearchObject final : public IQmPlacementSearchObject {
- public:
-  explicit SearchObject(QmPlacementObject& object) : object_(object) {}
-  const CDFieldObject* ContextData() const override { return object_.contextData().get(); }
-  void SetIsFlip(bool flip) override { object_.SetIsFlip(flip); }
-  bool CheckFieldObjectMove(TileCoord tile, bool includeInActive) override {
-    return object_.CheckFieldObjectMove(tile, includeInActive);
-  }
-  bool GetNearPlacementTileCoord(TileCoord start, int32_t maxSide, TileCoord& result) override {
-    return object_.GetNearPlacementTileCoord(start, maxSide, result);
-  }
-
- private:
-  QmPlacementObject& object_;
-};
-
-TileCoord CameraCentreTile() {
-  QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
-  rt::Camera* camera = rt::Camera::Main();
-  if (!tiles || !camera) return {};
-  return tiles->GetTileCoordByWorldPos(camera->GetTransform()->Position(), true);
-}
 
 bool IsFieldTile(TileCoord tile) {
   QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
@@ -138,7 +115,7 @@ std::shared_ptr<CDFieldObject> QmUIWindowRoomBottomEdit::OnEdit_InvenToFieldObje
           position.y -= collider->GetBounds().center.y - position.y;
         held->SetPosition(position);
       } else {
-        SearchObject search(*held);
+        PlacementSearchObject search(*held);
         bool near = false;
         const TileCoord tile = QmUtil::FindObjectPlacementTileCoord(*edit->EditField, search, !IsContinue, near);
         held->SetMyCoord(tile);

@@ -34,6 +34,7 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/displays/qm_ui_shop_slot.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
+#include "src/ui/windows/home_edit/qm_home_edit_placement.h"
 #include "src/ui/windows/home_edit/qm_ui_window_shop_edit_circle.h"
 
 using namespace Quenmar::GameData;
@@ -54,30 +55,6 @@ rt::Ref<QmUIWindowShopEditBottom>& CurrentBar() {
 }
 
 CDShopEditBottom& Context() { return *CDShopEditBottom::Get(); }
-
-// A placed copy as the placement search sees it.
-class SearchObject final : public IQmPlacementSearchObject {
- public:
-  explicit SearchObject(QmPlacementObject& object) : object_(object) {}
-  const CDFieldObject* ContextData() const override { return object_.contextData().get(); }
-  void SetIsFlip(bool flip) override { object_.SetIsFlip(flip); }
-  bool CheckFieldObjectMove(TileCoord tile, bool includeInActive) override {
-    return object_.CheckFieldObjectMove(tile, includeInActive);
-  }
-  bool GetNearPlacementTileCoord(TileCoord start, int32_t maxSide, TileCoord& result) override {
-    return object_.GetNearPlacementTileCoord(start, maxSide, result);
-  }
-
- private:
-  QmPlacementObject& object_;
-};
-
-TileCoord CameraTile() {
-  QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
-  rt::Camera* camera = rt::Camera::Main();
-  if (!tiles || !camera) return {};
-  return tiles->GetTileCoordByWorldPos(camera->GetTransform()->Position(), true);
-}
 
 QmPlacementObject* PlacedOf(rt::Object* object) {
   if (auto* go = dynamic_cast<rt::GameObject*>(object)) return go->GetComponent<QmPlacementObject>();
@@ -209,14 +186,14 @@ bool QmUIWindowShopEditBottom::AddAttachObject(bool isStart, bool isSetPrevCoord
   CDEditMode* edit = CDEditMode::Get();
   ObjectManager* registry = ObjectManager::instance();
   if (!edit->EditField || !registry) return false;
-  const TileCoord start = CameraTile();
+  const TileCoord start = CameraCentreTile();
   std::shared_ptr<CDFieldObject> object = edit->EditField->AddFieldObject(m_ShopGoodsData->ItemId(), 0, false, start.x, start.y);
   if (!object) return false;
   registry->AddFurniture(object, true, true);
   QmPlacementObject* held = registry->attachObject();
   if (!held) return false;
   m_CurrentAttachObject = held->GetGameObject();
-  SearchObject search(*held);
+  PlacementSearchObject search(*held);
   const TileCoord free = QmUtil::FindObjectPlacementTileCoord(*edit->EditField, search, placed == 0, IsFindNearCoord);
   TileCoord target = free;
   bool ok = false;
