@@ -16,23 +16,6 @@
 
 namespace {
 
-class NoGuestBookWindows final : public IQmGuestBookWindows {
- public:
-  void SetGuestBookNotice(const std::shared_ptr<GuestBook>&) override {}
-  void SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>&, bool) override {}
-  void OnResRemoveAll() override {}
-  void SetPlayerNotices(const std::vector<std::shared_ptr<PlayerNotice>>&) override {}
-  void ShowOneGuestBookDetail(const std::shared_ptr<GuestBook>&) override {}
-  void OnRegistGuestbookComplete(QmGuestBookWriter, const std::shared_ptr<GuestBook>&) override {}
-  void OnModifyGuestbookComplete(QmGuestBookWriter, const ModifyGuestBookRes&) override {}
-  void OnRegistGuestbookCommentComplete(const WriteGuestBookCommentRes&) override {}
-  void OnModifyGuestbookCommentComplete(const ModifyGuestBookCommentRes&) override {}
-  void OnResDelete() override {}
-  void OnResDeleteComment() override {}
-  void OnResReport() override {}
-  void OnResDiscard() override {}
-};
-
 IQmGuestBookWindows& Windows() { return GuestBookWindowsSeam().Get(); }
 
 using Handler = std::function<eCommonResponse(Ref_CmdResult)>;
@@ -73,7 +56,7 @@ std::vector<std::shared_ptr<T>> Present(const proto::List<proto::Obj<T>>& list) 
 
 rt::Seam<IQmGuestBookWindows>& GuestBookWindowsSeam() {
   static rt::Seam<IQmGuestBookWindows> seam("IQmGuestBookWindows", "windows", [] {
-    return std::shared_ptr<IQmGuestBookWindows>(std::make_shared<NoGuestBookWindows>());
+    return std::shared_ptr<IQmGuestBookWindows>(std::make_shared<QmNoGuestBookWindows>());
   });
   return seam;
 }

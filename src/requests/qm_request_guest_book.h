@@ -44,6 +44,23 @@ class IQmGuestBookWindows {
   virtual void OnResReport() = 0;
   virtual void OnResDiscard() = 0;
 };
+// Answers nothing: the client before any guest-book window (the seam's fallback).
+class QmNoGuestBookWindows final : public IQmGuestBookWindows {
+ public:
+  void SetGuestBookNotice(const std::shared_ptr<GuestBook>&) override {}
+  void SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>&, bool) override {}
+  void OnResRemoveAll() override {}
+  void SetPlayerNotices(const std::vector<std::shared_ptr<PlayerNotice>>&) override {}
+  void ShowOneGuestBookDetail(const std::shared_ptr<GuestBook>&) override {}
+  void OnRegistGuestbookComplete(QmGuestBookWriter, const std::shared_ptr<GuestBook>&) override {}
+  void OnModifyGuestbookComplete(QmGuestBookWriter, const ModifyGuestBookRes&) override {}
+  void OnRegistGuestbookCommentComplete(const WriteGuestBookCommentRes&) override {}
+  void OnModifyGuestbookCommentComplete(const ModifyGuestBookCommentRes&) override {}
+  void OnResDelete() override {}
+  void OnResDeleteComment() override {}
+  void OnResReport() override {}
+  void OnResDiscard() override {}
+};
 rt::Seam<IQmGuestBookWindows>& GuestBookWindowsSeam();
 
 class QmRequestGuestBook {

@@ -13,28 +13,8 @@
 
 using namespace Quenmar::GameData;
 
-namespace {
-// Answers nothing: the client before any guest-book window.
-class NoWindows final : public IQmGuestBookWindows {
- public:
-  void SetGuestBookNotice(const std::shared_ptr<GuestBook>&) override {}
-  void SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>&, bool) override {}
-  void OnResRemoveAll() override {}
-  void SetPlayerNotices(const std::vector<std::shared_ptr<PlayerNotice>>&) override {}
-  void ShowOneGuestBookDetail(const std::shared_ptr<GuestBook>&) override {}
-  void OnRegistGuestbookComplete(QmGuestBookWriter, const std::shared_ptr<GuestBook>&) override {}
-  void OnModifyGuestbookComplete(QmGuestBookWriter, const ModifyGuestBookRes&) override {}
-  void OnRegistGuestbookCommentComplete(const WriteGuestBookCommentRes&) override {}
-  void OnModifyGuestbookCommentComplete(const ModifyGuestBookCommentRes&) override {}
-  void OnResDelete() override {}
-  void OnResDeleteComment() override {}
-  void OnResReport() override {}
-  void OnResDiscard() override {}
-};
-}  // namespace
-
 QmGuestBookWindowsPort::QmGuestBookWindowsPort(std::shared_ptr<IQmGuestBookWindows> below, Finder find)
-    : below_(below ? std::move(below) : std::make_shared<NoWindows>()), find_(std::move(find)) {}
+    : below_(below ? std::move(below) : std::make_shared<QmNoGuestBookWindows>()), find_(std::move(find)) {}
 
 QmGuestBookWindowsPort::Finder QmGuestBookWindowsPort::Screen() {
   return []() -> QmUIWindowGuestBookMain* {
