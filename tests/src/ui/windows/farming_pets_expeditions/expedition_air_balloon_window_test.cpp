@@ -12,6 +12,7 @@
 #include "network/messages/quest_messages.h"
 #include "network/qm_network.h"
 #include "requests/qm_request_expedition.h"
+#include "requests/qm_request_pet_care.h"
 #include "runtime/base/clock.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -499,6 +500,24 @@ TEST_F(AirBalloonWindowTest, PictureOfAPartyWithItsChances) {
   ASSERT_TRUE(pic);
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 565, -238), 0.35f, 0.7f, 0.4f, 12)) << "the free start button";
   windows_test::KeepPicture("QM_EXPEDITION_MAIN_PNG");
+}
+
+// A rename answered by the pet windows reaches the shown party list too.
+TEST_F(AirBalloonWindowTest, ARenamedPetIsRedrawnInTheShownList) {
+  QmWireWindowsFarming();  // the pet windows' rename answer
+  Pet(10, 1);
+  Balloon* w = Open();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->petSlotDatas().size(), 1u);
+  // The rename answer's pet: the same uid, a new name.
+  auto renamed = std::make_shared<CDPet>();
+  renamed->PetId = 1;
+  renamed->PetUid = 10;
+  renamed->SetPetName(std::string("Mochi"));
+  PetHouseWindowsSeam().Get().PetRenamed(renamed);
+  ASSERT_EQ(w->petSlotDatas().size(), 1u);
+  EXPECT_EQ(w->petSlotDatas().front()->m_pet.get(), renamed.get());
+  EXPECT_EQ(w->petSlotDatas().front()->m_pet->PetName().value_or(""), "Mochi");
 }
 
 }  // namespace
