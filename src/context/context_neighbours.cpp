@@ -75,7 +75,7 @@ rt::Seam<IQmContextWindows>& ContextWindowsSeam() {
 RT_SEAM_AT_START(ContextWindowsSeam);
 
 rt::Seam<IQmContextFieldWorld>& ContextFieldWorldSeam() {
-  static rt::Seam<IQmContextFieldWorld> seam("IQmContextFieldWorld", "field world",
+  static rt::Seam<IQmContextFieldWorld> seam("IQmContextFieldWorld", "",
                                              &Make<IQmContextFieldWorld, NoContextFieldWorld>);
   return seam;
 }

@@ -68,7 +68,7 @@ void QmCharacterFieldActions::SetDoAttachTargetCtrl(const SpotPtr& spot) {
 }
 
 void QmCharacterFieldActions::SetFarmingTargetPlacementObject(const std::shared_ptr<IQmCharacterActionObject>& object) {
-  const auto previous = farming_.lock();
+  const std::shared_ptr<IQmCharacterActionObject> previous = farming_;
   if (object == previous) return;
   QmObjectChar* body = handler_.CharObj();
   if (previous) previous->RemoveFarmingActionChar(body);

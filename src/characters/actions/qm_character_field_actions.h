@@ -52,7 +52,7 @@ class QmCharacterFieldActions {
   SpotPtr DoAttachTargetCtrl() const { return attached_; }
   void SetDoAttachTargetCtrl(const SpotPtr& spot);
   // The object the body farms at; writing another one moves the body between their farmers.
-  std::shared_ptr<IQmCharacterActionObject> FarmingTargetPlacementObject() const { return farming_.lock(); }
+  const std::shared_ptr<IQmCharacterActionObject>& FarmingTargetPlacementObject() const { return farming_; }
   void SetFarmingTargetPlacementObject(const std::shared_ptr<IQmCharacterActionObject>& object);
 
   // Called by the body before its new status is stored.
@@ -79,5 +79,6 @@ class QmCharacterFieldActions {
   QmObjectHandler& handler_;
   // Held: the character owns its side of the link (the spot holds the handler weakly).
   std::shared_ptr<IQmCharacterActionSpot> attached_;
-  std::weak_ptr<IQmCharacterActionObject> farming_;
+  // Held while farming, as the attached spot is.
+  std::shared_ptr<IQmCharacterActionObject> farming_;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "characters/actions/qm_character_field_actions.h"
+#include "characters/actions/qm_farming_link.h"
 #include "characters/actions/qm_spot_link.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_my_pet_handler.h"
@@ -74,6 +75,11 @@ QmCharacterFieldActions& QmObjectHandler::Actions() {
 const std::shared_ptr<IQmSpotCharacter>& QmObjectHandler::SpotCharacter() {
   if (!spotCharacter_) spotCharacter_ = QmMakeSpotCharacter(*this);
   return spotCharacter_;
+}
+
+const std::shared_ptr<IQmFarmingActionChar>& QmObjectHandler::FarmingCharacter() {
+  if (!farmingCharacter_) farmingCharacter_ = QmMakeFarmingCharacter(*this);
+  return farmingCharacter_;
 }
 
 bool QmObjectHandler::IsDrawTitle() const {

@@ -24,6 +24,7 @@ class QmCharacterFieldActions;
 class QmCharacterMovement;
 class QmCharacterTitles;
 class QmObjectChar;
+class IQmFarmingActionChar;
 class QmUISortingOrderSetting;
 
 #define QM_OBJECT_HANDLER_DISPLAYS(X)                                                                     \
@@ -129,6 +130,8 @@ class QmObjectHandler : public rt::Component {
   // The character as action spots see it; made once, owned here, so their weak links end with
   // the handler.
   const std::shared_ptr<IQmSpotCharacter>& SpotCharacter();
+  // The character as the placed objects it farms at see it (made once, owned here).
+  const std::shared_ptr<IQmFarmingActionChar>& FarmingCharacter();
   // The room's own avatar, the visited friend and visiting avatars show a title.
   bool IsDrawTitle() const;
   // Characters on the character layer that get an edge pointer while out of view.
@@ -186,6 +189,7 @@ class QmObjectHandler : public rt::Component {
   std::unique_ptr<QmCharacterTitles> titles_;
   std::unique_ptr<QmCharacterFieldActions> actions_;
   std::shared_ptr<IQmSpotCharacter> spotCharacter_;
+  std::shared_ptr<IQmFarmingActionChar> farmingCharacter_;
 
   static inline std::map<eDisplay, std::vector<rt::Ref<QmObjectHandler>>> HandlerDic;
   static inline std::vector<rt::Ref<QmObjectHandler>> zList_;

@@ -30,7 +30,7 @@ using State = eQmPlacementAnimState;
 using PlayType = IQmPlacedSkeleton::ePlayType;
 
 rt::Seam<IQmFarmingCharacters>& FarmingCharactersSeam() {
-  static rt::Seam<IQmFarmingCharacters> seam("IQmFarmingCharacters", "characters", [] {
+  static rt::Seam<IQmFarmingCharacters> seam("IQmFarmingCharacters", "", [] {
     return std::shared_ptr<IQmFarmingCharacters>(std::make_shared<QmNoFarmingCharacters>());
   });
   return seam;

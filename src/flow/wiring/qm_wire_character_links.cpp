@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "characters/actions/qm_farming_link.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/movement/qm_character_tap_answers.h"
@@ -127,6 +128,8 @@ void QmWireCharacterLinks() {
   MoveFailureMarkerSeam().Install(std::make_shared<IndicatorFailureMarker>());
   NPCCharactersSeam().Install(std::make_shared<CharacterNPCs>());
   PetCharactersSeam().Install(std::make_shared<CharacterPets>());
+  // The room character farms and eats at placed objects (a visited friend beside it).
+  FarmingCharactersSeam().Install(std::make_shared<QmRoomFarmingCharacters>());
   MyPetSquareMovesSeam().Install(std::make_shared<PetSquareMoves>());
   SummonNpcFollowSeam().Install(QmSummonNpcFollow([](TileCoord tile) {
     if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->SetFollowSummonNPC(tile);

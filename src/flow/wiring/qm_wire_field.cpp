@@ -7,6 +7,7 @@
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_home.h"
 #include "context/user/cd_user.h"
+#include "field/build/qm_context_field_world.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
 #include "field/camera/qm_input_manager.h"
@@ -272,6 +273,8 @@ void WireFieldSprites();
 void QmWireField() {
   // The field's tile map, zones, moving objects and the object registry with its edit session.
   FieldWorldSeam().Install(std::make_shared<QmFieldWorldAdapter>());
+  // A reply that changes the home's records refreshes the shown field.
+  ContextFieldWorldSeam().Install(std::make_shared<QmContextFieldWorld>());
   // The collections' links (installed with the characters) load linked materials through the
   // field's material manager.
   Tk2dMaterialMgrSeam().Install(QmTk2dMaterialMgr::AsLinksManager());

@@ -13,7 +13,9 @@
 #include "../movement/character_field_fixture.h"
 #include "characters/actions/qm_action_spot.h"
 #include "characters/actions/qm_character_field_actions.h"
+#include "characters/actions/qm_farming_link.h"
 #include "characters/movement/qm_character_movement.h"
+#include "field/placement/qm_placement_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/screen.h"
 
@@ -260,6 +262,45 @@ TEST_F(FieldActionsTest, NpcActionPositionsAndRoomExits) {
   EXPECT_EQ(chair->seated, (std::vector<QmObjectHandler*>{npc}));
   EXPECT_EQ(npc->Actions().DoAttachTargetCtrl(), chair);
   EXPECT_EQ(exits->host->attached, nullptr) << "the exit let go";
+}
+
+// The join with the room objects: a placed object's character state makes the player's room
+// character (and the visited friend beside it) farm there, both stand in the object's farmer
+// list while they farm, and a walk takes the walker out of it.
+TEST_F(FieldActionsTest, APlacedObjectsFarmingStateMakesTheRoomCharactersFarmAtIt) {
+  FarmingCharactersSeam().Install(std::make_shared<QmRoomFarmingCharacters>());
+  rt::GameObject* go = rt::GameObject::Create("plot");
+  auto* plot = go->AddComponent<QmPlacementObject>();
+  go->GetTransform()->SetPosition(TilePos({5, 2}));
+  EXPECT_FALSE(FarmingCharactersSeam().Get().HasRoomCharacter());
+  plot->SetAniState(eQmPlacementAnimState::Char_Farming_Complete, true, QmPlacementObject::PlayAutoSetting);
+  EXPECT_EQ(plot->FarmingActionCharCount(), 0u) << "nobody farms without a room character";
+
+  QmObjectHandler* me = Character({0, 0}, eDisplay::MyChar, true);
+  QmObjectHandler* visited = Character({9, 9}, eDisplay::Friend, true);
+  ASSERT_EQ(QmObjectHandler::UniqueRoomCharHandler(), me);
+  plot->SetAniState(eQmPlacementAnimState::Char_Farming_Complete, true, QmPlacementObject::PlayAutoSetting);
+  EXPECT_EQ(me->CharObj()->CurrentStatus(), eStatus::FarmingAction);
+  EXPECT_EQ(visited->CharObj()->CurrentStatus(), eStatus::FarmingAction);
+  EXPECT_EQ(QmPlacementOf(me->Actions().FarmingTargetPlacementObject().get()), plot);
+  EXPECT_EQ(me->Actions().FarmingTargetPlacementObject(), visited->Actions().FarmingTargetPlacementObject())
+      << "one view of one object";
+  EXPECT_EQ(plot->FarmingActionCharCount(), 2u);
+  EXPECT_EQ(me->FarmingCharacter()->FarmingTargetPlacementObject(), plot);
+
+  // A second action at the same object adds nobody twice.
+  plot->SetAniState(eQmPlacementAnimState::Char_Farming_Complete, true, QmPlacementObject::PlayAutoSetting);
+  EXPECT_EQ(plot->FarmingActionCharCount(), 2u);
+
+  me->CharObj()->SetCurrentStatus(eStatus::Move);
+  EXPECT_EQ(me->Actions().FarmingTargetPlacementObject(), nullptr);
+  EXPECT_EQ(plot->FarmingActionCharCount(), 1u);
+
+  // The object goes while the friend still farms at it: the friend's link answers none.
+  rt::Object::DestroyImmediate(go);
+  EXPECT_EQ(QmPlacementOf(visited->Actions().FarmingTargetPlacementObject().get()), nullptr);
+  visited->CharObj()->SetCurrentStatus(eStatus::Stand);
+  EXPECT_EQ(visited->Actions().FarmingTargetPlacementObject(), nullptr);
 }
 
 }  // namespace
