@@ -99,7 +99,7 @@ void RollBack(const std::vector<Entity>& entities) {
 }  // namespace
 
 rt::Seam<IQmHarvestField>& HarvestFieldSeam() {
-  static rt::Seam<IQmHarvestField> seam("IQmHarvestField", "room objects", [] {
+  static rt::Seam<IQmHarvestField> seam("IQmHarvestField", "", [] {
     return std::shared_ptr<IQmHarvestField>(std::make_shared<NoHarvestField>());
   });
   return seam;

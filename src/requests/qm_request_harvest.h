@@ -24,8 +24,8 @@ struct LevelUpInfo;
 // What a plot becomes when its harvest animation ends.
 enum class eHarvestAfterStatus : int32_t { None = 0, InitReady = 1, InitProduce = 2, ResourceChange = 3, Remove = 4, Invisible = 5 };
 
-// The field's side of a harvested plot until the room objects are in: its harvest animation, the
-// object work of its after-status (temporary copies, re-placed records, removal) and its
+// The field's side of a harvested plot (the field's overlays answer it): its harvest animation,
+// the object work of its after-status (temporary copies, re-placed records, removal) and its
 // fly-outs. The fallback has no animation and plays nothing.
 class IQmHarvestField {
  public:

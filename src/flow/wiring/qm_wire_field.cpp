@@ -10,6 +10,7 @@
 #include "field/build/qm_context_field_world.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
+#include "field/overlay/qm_harvest_field.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/camera/qm_panorama_manager.h"
 #include "field/depth/qm_field_depth_checker.h"
@@ -275,6 +276,8 @@ void QmWireField() {
   FieldWorldSeam().Install(std::make_shared<QmFieldWorldAdapter>());
   // A reply that changes the home's records refreshes the shown field.
   ContextFieldWorldSeam().Install(std::make_shared<QmContextFieldWorld>());
+  // A harvested plot's show: the character's action, the copy of the crop, the fly-outs.
+  HarvestFieldSeam().Install(std::make_shared<QmHarvestField>());
   // The collections' links (installed with the characters) load linked materials through the
   // field's material manager.
   Tk2dMaterialMgrSeam().Install(QmTk2dMaterialMgr::AsLinksManager());
