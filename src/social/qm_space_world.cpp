@@ -29,7 +29,7 @@ class QmNoSpaceField final : public IQmSpaceField {
   FieldType type_ = FieldType::Dovrel;
 };
 
-// No characters yet: no avatar is made, so members keep records without avatars.
+// Without characters (tests that need none): no avatar is made, so members keep records only.
 class QmNoSpaceAvatars final : public IQmSpaceAvatars {
  public:
   QmAvatarId MakeAvatar(const QmAvatarSpec&) override { return 0; }
@@ -90,7 +90,7 @@ RT_SEAM_AT_START(SpaceFieldSeam);
 
 rt::Seam<IQmSpaceAvatars>& SpaceAvatarsSeam() {
   static rt::Seam<IQmSpaceAvatars> seam(
-      "IQmSpaceAvatars", "characters", [] { return std::shared_ptr<IQmSpaceAvatars>(std::make_shared<QmNoSpaceAvatars>()); });
+      "IQmSpaceAvatars", "", [] { return std::shared_ptr<IQmSpaceAvatars>(std::make_shared<QmNoSpaceAvatars>()); });
   return seam;
 }
 RT_SEAM_AT_START(SpaceAvatarsSeam);

@@ -195,7 +195,10 @@ void QmFieldDepthTrigger::MoveByPath(QmFieldPath resultPaths, float passSeconds,
       resultPaths.erase(resultPaths.begin());
       distance -= length;
       if (resultPaths.size() == 1) {
+        // Put at the end of the route, the body stands on the goal node's own tile too.
         SetPosition(at(0));
+        if (mgr)
+          if (const QmFieldTileInfo* tile = mgr->GetTileInfoByIndex(resultPaths[0].first)) SetMyCoord(tile->coordinate);
         return;
       }
       continue;

@@ -16,6 +16,7 @@
 #include "requests/qm_request_visit.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_social_answers.h"
+#include "social/qm_space_characters.h"
 #include "social/qm_space_field_adapter.h"
 #include "social/qm_square_mgr.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
@@ -80,6 +81,8 @@ class SocialSpaceMoves final : public IQmSharedSpaceMoves {
 void QmWireSocial() {
   // The field the spaces stand on, as far as the field world is built (its type, grid, routes).
   SpaceFieldSeam().Install(std::make_shared<QmSpaceFieldAdapter>());
+  // The other players stand on it as characters; the own avatar is the room character.
+  SpaceAvatarsSeam().Install(std::make_shared<QmSpaceCharacters>());
   // The chat replies, the lounge replies and a visit from a shared space reach the managers.
   ChatSpacesSeam().Install(MakeSocialChatSpaces());
   GuildLoungeSeam().Install(MakeSocialGuildLounge());

@@ -1,0 +1,51 @@
+#pragma once
+// The other players of a shared space as characters on its field: each avatar id names a
+// character handler of the space's display type, made from the player's look; the own avatar is
+// the room character. Walks replay the reported routes, seats are the space's shared spots.
+
+#include <map>
+
+#include "runtime/engine/object.h"
+#include "social/qm_space_world.h"
+
+class QmObjectHandler;
+
+class QmSpaceCharacters final : public IQmSpaceAvatars {
+ public:
+  // The id the own room character answers to.
+  static constexpr QmAvatarId kOwnAvatar = 1;
+
+  QmAvatarId MakeAvatar(const QmAvatarSpec& spec) override;
+  void DestroyAvatar(QmAvatarId avatar) override;
+  QmAvatarId OwnAvatar() const override;
+  int32_t SpawnOption(QmAvatarId avatar) const override;
+  void SetSpawnOption(QmAvatarId avatar, int32_t option) override;
+  void PlaceOnTile(QmAvatarId avatar, QmSpaceTile tile) override;
+  bool WalkPath(QmAvatarId avatar, const QmPathSegments& segments, float elapsedSeconds) override;
+  void WalkTo(QmAvatarId avatar, QmSpaceTile tile) override;
+  void StopWalk(QmAvatarId avatar) override;
+  QmAvatarStatus Status(QmAvatarId avatar) const override;
+  QmSpaceTile TileUnder(QmAvatarId avatar) const override;
+  void SetTitle(QmAvatarId avatar, const std::string& nickname, const std::string& title, rt::Color color) override;
+  void SetLook(QmAvatarId avatar, const GameFeed_Avatar& look) override;
+  void SetDialogText(QmAvatarId avatar, const std::string& text, float seconds) override;
+  void SetDialogEmotion(QmAvatarId avatar, const std::string& icon, float seconds) override;
+  void PlayAnimation(QmAvatarId avatar, const std::string& animation) override;
+  bool IsStandingAnimation(QmAvatarId avatar) const override;
+  bool HasOuterBalloon(QmAvatarId avatar) const override;
+  void SpawnOuterBalloon(QmAvatarId avatar, const std::string& profileUrl, OtherUserType type) override;
+  void RemoveOuterBalloon(QmAvatarId avatar) override;
+  void UpdateEffectBuff(QmAvatarId avatar, const std::vector<int32_t>& itemIds,
+                        const std::vector<int32_t>& petIds) override;
+  bool HasSpot(int32_t index) const override;
+  void AttachToSpot(QmAvatarId avatar, int32_t index, bool immediate) override;
+  std::optional<int32_t> AttachedSpot(QmAvatarId avatar) const override;
+  void ClearSpot(int32_t index) override;
+
+  // The handler behind an id; none once it is gone.
+  QmObjectHandler* Handler(QmAvatarId avatar) const;
+
+ private:
+  std::map<QmAvatarId, rt::Ref<QmObjectHandler>> avatars_;
+  QmAvatarId next_ = 100;
+};
