@@ -9,7 +9,10 @@
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
 #include "context/util/qm_util_look.h"
+#include "field/ai/qm_pet_ai_ctrl.h"
+#include "field/ai/qm_pet_manager.h"
 #include "field/spots/qm_field_action_ctrl.h"
+#include "gamedata/pets_shops/pet_data.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/transform.h"
@@ -222,4 +225,70 @@ std::optional<int32_t> QmSpaceCharacters::AttachedSpot(QmAvatarId avatar) const 
 
 void QmSpaceCharacters::ClearSpot(int32_t index) {
   if (QmFieldSharedActionCtrl* spot = QmFieldSharedActionCtrl::GetActionCtrl(index)) spot->SetAttachedHandler(nullptr);
+}
+
+// ---- Pets
+
+void QmSpacePets::Spawn(const std::string& ownerId, int32_t petId, int32_t evolution, QmAvatarId owner,
+                        QmSpaceTile tile) {
+  QmObjectHandler* handler = avatars_->Handler(owner);
+  QmPetManager* pets = QmPetManager::Get();
+  if (!handler || !pets) return;
+  pets->Spawn(ownerId, petId, evolution, handler, {tile.x, tile.y}, false, false, false);
+}
+
+void QmSpacePets::Despawn(const std::string& ownerId, bool immediate) {
+  if (QmPetManager* pets = QmPetManager::Instance()) pets->Despawn(ownerId, immediate);
+}
+
+bool QmSpacePets::Has(const std::string& ownerId) const {
+  QmPetManager* pets = QmPetManager::Instance();
+  return pets && pets->GetPetAICtrl(ownerId) != nullptr;
+}
+
+void QmSpacePets::Update(const std::string& ownerId, int32_t petId, int32_t evolution) {
+  QmPetManager* pets = QmPetManager::Instance();
+  QmPetAICtrl* pet = pets ? pets->GetPetAICtrl(ownerId) : nullptr;
+  QmObjectHandler* handler = pet ? pet->PetHandler.Get() : nullptr;
+  if (!handler) return;
+  handler->DisplayPetID = petId;
+  handler->DisplayPetEvolutionLv = evolution;
+  handler->InitPetObject();
+}
+
+void QmSpacePets::FollowPaths(const std::string& ownerId, const QmPathSegments& segments, MovePathVector2 target) {
+  QmPetManager* pets = QmPetManager::Instance();
+  QmPetAICtrl* pet = pets ? pets->GetPetAICtrl(ownerId) : nullptr;
+  if (!pet) return;
+  QmSegmentMap route;
+  for (const auto& [node, run] : segments) route.Set(node, run);
+  pet->StopMoveByPath();
+  pet->SetSquarePaths(route, target.x, target.y);
+}
+
+void QmSpacePets::DespawnAll() {
+  if (QmPetManager* pets = QmPetManager::Instance()) pets->DespawnAll(true);
+}
+
+void QmSpacePets::SpawnMine() {
+  if (QmPetManager* pets = QmPetManager::Get()) pets->SpawnMyPet();
+}
+
+void QmSpacePets::InitSpace(FieldType space) {
+  QmPetManager* pets = QmPetManager::Get();
+  if (!pets) return;
+  switch (space) {
+    case FieldType::Square: pets->StartRoutine(pets->initSquare()); break;
+    case FieldType::Association: pets->StartRoutine(pets->initGuild()); break;
+    default: pets->StartRoutine(pets->initDovrel()); break;
+  }
+}
+
+void QmSpacePets::InitPositions() {
+  if (QmPetManager* pets = QmPetManager::Get()) pets->StartRoutine(pets->InitPosition_Pet());
+}
+
+bool QmSpacePets::HasBuffEffect(int32_t petId) const {
+  const auto* row = Quenmar::GameData::DBC_PetData::GetData(petId, false);
+  return row && !row->PBPBuffTypeEffName().empty();
 }

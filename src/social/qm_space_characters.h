@@ -8,6 +8,9 @@
 #include "runtime/engine/object.h"
 #include "social/qm_space_world.h"
 
+#include <memory>
+#include <string>
+
 class QmObjectHandler;
 
 class QmSpaceCharacters final : public IQmSpaceAvatars {
@@ -48,4 +51,24 @@ class QmSpaceCharacters final : public IQmSpaceAvatars {
  private:
   std::map<QmAvatarId, rt::Ref<QmObjectHandler>> avatars_;
   QmAvatarId next_ = 100;
+};
+
+// The players' pets in a shared space, beside their owners' characters.
+class QmSpacePets final : public IQmSpacePets {
+ public:
+  explicit QmSpacePets(std::shared_ptr<QmSpaceCharacters> avatars) : avatars_(std::move(avatars)) {}
+
+  void Spawn(const std::string& ownerId, int32_t petId, int32_t evolution, QmAvatarId owner, QmSpaceTile tile) override;
+  void Despawn(const std::string& ownerId, bool immediate) override;
+  bool Has(const std::string& ownerId) const override;
+  void Update(const std::string& ownerId, int32_t petId, int32_t evolution) override;
+  void FollowPaths(const std::string& ownerId, const QmPathSegments& segments, MovePathVector2 target) override;
+  void DespawnAll() override;
+  void SpawnMine() override;
+  void InitSpace(FieldType space) override;
+  void InitPositions() override;
+  bool HasBuffEffect(int32_t petId) const override;
+
+ private:
+  std::shared_ptr<QmSpaceCharacters> avatars_;
 };

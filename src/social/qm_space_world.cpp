@@ -96,7 +96,7 @@ rt::Seam<IQmSpaceAvatars>& SpaceAvatarsSeam() {
 RT_SEAM_AT_START(SpaceAvatarsSeam);
 
 rt::Seam<IQmSpacePets>& SpacePetsSeam() {
-  static rt::Seam<IQmSpacePets> seam("IQmSpacePets", "field AI",
+  static rt::Seam<IQmSpacePets> seam("IQmSpacePets", "",
                                      [] { return std::shared_ptr<IQmSpacePets>(std::make_shared<QmNoSpacePets>()); });
   return seam;
 }

@@ -82,7 +82,9 @@ void QmWireSocial() {
   // The field the spaces stand on, as far as the field world is built (its type, grid, routes).
   SpaceFieldSeam().Install(std::make_shared<QmSpaceFieldAdapter>());
   // The other players stand on it as characters; the own avatar is the room character.
-  SpaceAvatarsSeam().Install(std::make_shared<QmSpaceCharacters>());
+  auto avatars = std::make_shared<QmSpaceCharacters>();
+  SpaceAvatarsSeam().Install(avatars);
+  SpacePetsSeam().Install(std::make_shared<QmSpacePets>(avatars));
   // The chat replies, the lounge replies and a visit from a shared space reach the managers.
   ChatSpacesSeam().Install(MakeSocialChatSpaces());
   GuildLoungeSeam().Install(MakeSocialGuildLounge());

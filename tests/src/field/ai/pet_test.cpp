@@ -24,6 +24,7 @@
 #include "runtime/engine/transform.h"
 #include "requests/qm_request_pet.h"
 #include "requests/qm_request_pet_feeding.h"
+#include "social/qm_space_characters.h"
 #include "src/flow/qm_flow_play_start.h"
 
 namespace npc_test {
@@ -276,6 +277,48 @@ TEST_F(FieldPetTest, ThePetsExploreBalloonFollowsItAndGoesWithEveryPet) {
   FieldBalloonsSeam().Get().RemoveBalloon(QmBalloonKind::PETBUFFGETITEM);
   EXPECT_FALSE(panel->GetBalloonInfo(QmBalloonKind::PETBUFFGETITEM, 78));
   EXPECT_FALSE(pet->IsHaveBalloon());
+}
+
+// The shared spaces' pets through their join: a player's pet comes beside the player's
+// avatar, changes with the player's pet, follows a reported route and goes; a pet for an
+// avatar that is not there does not come.
+TEST_F(FieldPetTest, ASharedSpacesPetsComeChangeFollowAndGoThroughTheSpaceJoin) {
+  QmObjectHandler* me = Owner({2, 2});
+  QmObjectHandler::UnRegister(me);
+  me->DisplayType = QmObjectHandler::eDisplay::MyChar;
+  me->IsUniqueRoomChar = true;
+  QmObjectHandler::Register(me);
+  ASSERT_EQ(QmObjectHandler::UniqueRoomCharHandler(), me);
+  QmSpacePets spacePets(std::make_shared<QmSpaceCharacters>());
+
+  spacePets.Spawn("mira", 5, 1, QmSpaceCharacters::kOwnAvatar, {2, 2});
+  ASSERT_TRUE(spacePets.Has("mira"));
+  QmPetAICtrl* pet = pets->GetPetAICtrl("mira");
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(pet->PetHandler->DisplayPetID, 5);
+  EXPECT_NE(QmPetManager::MyPetAICtrl(), pet) << "another player's pet is not the own pet";
+
+  spacePets.Update("mira", 6, 2);
+  EXPECT_EQ(pet->PetHandler->DisplayPetID, 6);
+  EXPECT_EQ(pet->PetHandler->DisplayPetEvolutionLv, 2);
+
+  const TileCoord from = PetBody(pet)->MyCoord();
+  const int32_t width = mgr_->RealEndCoord.x;
+  const TileCoord to{from.x == 0 ? 3 : 0, from.y};
+  QmPathSegments route;
+  std::vector<int32_t> crossed;
+  for (int32_t x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) crossed.push_back(x + from.y * width);
+  if (to.x < from.x) std::reverse(crossed.begin(), crossed.end());
+  route.try_emplace(from.x + from.y * width, crossed);
+  route.try_emplace(to.x + to.y * width, std::nullopt);
+  spacePets.FollowPaths("mira", route, {static_cast<float>(to.x), static_cast<float>(to.y)});
+  EXPECT_EQ(pet->SquarePaths.Count(), 2) << "the route waits for the owner's walk";
+  EXPECT_FLOAT_EQ(pet->OwnerTargetPosition.x, static_cast<float>(to.x));
+
+  spacePets.Spawn("juno", 5, 1, 999, {2, 2});
+  EXPECT_FALSE(spacePets.Has("juno"));
+  spacePets.Despawn("mira", true);
+  EXPECT_FALSE(spacePets.Has("mira"));
 }
 
 }  // namespace
