@@ -4,13 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "../characters/movement/character_field_fixture.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/game_feed_avatar.h"
+#include "field/depth/qm_field_depth_checker.h"
+#include "field/grid/qm_field_area.h"
+#include "field/objects/qm_field_object.h"
+#include "field/sample/qm_sample_home_field.h"
+#include "field/sample/qm_sample_space_fields.h"
 #include "field/spots/qm_field_action_ctrl.h"
+#include "foundation/util/qm_game_layers.h"
+#include "foundation/util/qm_template_assets.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/screen_capture.h"
+#include "runtime/engine/screen.h"
+#include "runtime/engine/templates/asset_refs.h"
+#include "runtime/engine/templates/template_data.h"
+#include "runtime/engine/transform.h"
 #include "social/qm_space_characters.h"
 
 namespace space_characters_test {
@@ -128,6 +145,97 @@ TEST_F(SpaceCharactersTest, SeatsAreTheSharedSpotsByIndexAndAnAvatarThatGoesLeav
   EXPECT_EQ(avatars_.Handler(id), nullptr);
   EXPECT_FALSE(gone) << "the avatar's object is destroyed";
   rt::Object::DestroyImmediate(seatObject);
+}
+
+// The sample plaza with its players: some standing about, two seated on a bench by the seat
+// indexes the channel names. The bodies are drawn over the paving. QM_PLAZA_AVATARS_PNG names
+// the file to keep the picture in (docs/plaza-avatars.png).
+TEST_F(SpaceCharactersTest, ThePlazasPlayersStandAndSitOnItsField) {
+  RegisterGameLayers();
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/field", &error);
+  ASSERT_NE(bundle, nullptr) << error;
+  auto paving = rt::sprites::LoadSpriteCollection(*bundle, QmSampleHome::kCollectionName, &error);
+  ASSERT_NE(paving, nullptr) << error;
+  rt::SetTemplateAssetResolver([paving](const rt::AssetRequest& r) -> std::shared_ptr<rt::Object> {
+    return r.kind == "SpriteCollection" && r.name == QmSampleHome::kCollectionName ? paving : nullptr;
+  });
+  auto plaza = std::dynamic_pointer_cast<rt::TemplateAsset>(bundle->LoadAsset(QmSampleSpaces::kPlazaTemplateName));
+  ASSERT_NE(plaza, nullptr);
+  rt::Object::DestroyImmediate(root_);
+  root_ = plaza->Instantiate();
+  mgr_ = root_->GetComponent<QmFieldTileMgr>();
+  ASSERT_NE(mgr_, nullptr);
+  mgr_->CalculateStatusByArea(false);
+  FieldPathFinderSeam().Get().BuildNodeMap(mgr_->RealStartCoord, mgr_->RealEndCoord, mgr_->TileInfos);
+  FieldPathFinderSeam().Get().SetWalkables(mgr_->TileInfos);
+
+  std::vector<QmAvatarId> players;
+  for (TileCoord t : {TileCoord{10, 10}, TileCoord{13, 12}, TileCoord{6, 15}, TileCoord{16, 6}, TileCoord{11, 18},
+                      TileCoord{18, 16}}) {
+    const QmAvatarId id = avatars_.MakeAvatar(Spec("Player" + std::to_string(players.size())));
+    ASSERT_NE(id, 0);
+    avatars_.PlaceOnTile(id, {t.x, t.y});
+    players.push_back(id);
+  }
+  std::vector<int32_t> seats;
+  for (QmFieldObject* object : mgr_->FieldStaticObjectList)
+    for (const auto& seat : object->ActionCtrls())
+      if (const auto* shared = dynamic_cast<const QmFieldSharedActionCtrl*>(seat.Get())) seats.push_back(shared->Index);
+  ASSERT_GE(seats.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const QmAvatarId id = avatars_.MakeAvatar(Spec("Seated" + std::to_string(i)));
+    avatars_.AttachToSpot(id, seats[static_cast<size_t>(i)], true);
+    EXPECT_EQ(avatars_.AttachedSpot(id), std::optional<int32_t>(seats[static_cast<size_t>(i)]));
+    players.push_back(id);
+  }
+  // The test's sample skeletons are in texels; the game's body templates scale them to the field.
+  for (QmAvatarId id : players) {
+    rt::Transform* body = avatars_.Handler(id)->CharObj()->GetTransform();
+    for (int i = 0; i < body->ChildCount(); ++i) body->GetChild(i)->SetLocalScale({0.01f, 0.01f, 1});
+  }
+  Frames(5);
+  QmFieldDepthChecker::SettingDepth(static_cast<int32_t>(QmFieldDepthChecker::eSettingDepthOption::Field) |
+                                    static_cast<int32_t>(QmFieldDepthChecker::eSettingDepthOption::DynamicObject));
+  QmFieldDepthChecker::UpdateSettingDepth();
+
+  rt::Screen::SetResolution(960, 720);
+  auto* cameraObject = rt::GameObject::Create("Camera");
+  auto* cam = cameraObject->AddComponent<rt::Camera>();
+  cam->SetOrthographic(true);
+  cam->SetBackgroundColor(rt::Color(0.16f, 0.18f, 0.22f, 1));
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+  for (QmFieldArea* area : mgr_->FieldAreas())
+    for (const rt::Vector3& corner : mgr_->GetAreaWorldCorners(area->Info, 1, true)) {
+      minX = std::min(minX, corner.x), maxX = std::max(maxX, corner.x);
+      minY = std::min(minY, corner.y), maxY = std::max(maxY, corner.y);
+    }
+  cameraObject->GetTransform()->SetPosition({(minX + maxX) / 2, (minY + maxY) / 2, -50});
+  cam->SetOrthographicSize(std::max((maxY - minY) / 2, (maxX - minX) / 2 * 720 / 960) * 0.6f);
+  auto shot = rt::ScreenCapture::CaptureCamera(*cam, rt::TextureFormat::RGB24);
+  ASSERT_NE(shot, nullptr);
+  // Each body shows as the sample's white figure over the beige paving, in a box above its feet.
+  auto whiteAbove = [&](rt::Vector3 feet) {
+    int white = 0;
+    for (float dy = 0.2f; dy <= 1.0f; dy += 0.05f)
+      for (float dx = -0.15f; dx <= 0.15f; dx += 0.05f) {
+        const rt::Vector3 p = cam->WorldToScreenPoint(feet + rt::Vector3{dx, dy, 0});
+        const rt::Color32 c = shot->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+        // Grey-white, unlike the paving's beige (whose red stands well above its blue).
+        white += std::min({c.r, c.g, c.b}) > 200 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 16;
+      }
+    return white;
+  };
+  int drawn = 0;
+  for (QmAvatarId id : players) drawn += whiteAbove(avatars_.Handler(id)->CharObj()->GetPosition()) >= 5;
+  EXPECT_EQ(whiteAbove(mgr_->GetWorldPosByTileCoord({8, 12}, eQmFieldZValue::Zero)), 0) << "an empty tile shows paving";
+  EXPECT_EQ(drawn, static_cast<int>(players.size())) << "every player shows over the paving";
+  if (const char* file = std::getenv("QM_PLAZA_AVATARS_PNG")) {
+    const auto png = shot->EncodeToPNG();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+  rt::Object::DestroyImmediate(cameraObject);
+  QmTemplateAssets::Install();
 }
 
 }  // namespace
