@@ -78,9 +78,20 @@ bool Contains(const std::vector<int32_t>& list, int32_t v) {
 
 }  // namespace
 
+bool QmSkeletonBuffEffects::AddBuffEffect(QmSkelAnimControl& control, const std::string& name, bool follow,
+                                          bool rotate, eKind kind) {
+  if (name.empty()) return false;
+  control.AddBuffEffectInfo(name, {}, follow, rotate, static_cast<eSkelEffectKind>(kind));
+  return true;
+}
+
+void QmSkeletonBuffEffects::DespawnEffects(QmSkelAnimControl& control, eKind kind) {
+  control.DespawnAllEffect(static_cast<int>(kind));
+}
+
 rt::Seam<IQmCharacterBuffEffects>& CharacterBuffEffectsSeam() {
   static rt::Seam<IQmCharacterBuffEffects> seam(
-      "IQmCharacterBuffEffects", "characters",
+      "IQmCharacterBuffEffects", "",
       []() -> std::shared_ptr<IQmCharacterBuffEffects> { return std::make_shared<NoBuffEffects>(); });
   return seam;
 }

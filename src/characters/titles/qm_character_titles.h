@@ -26,7 +26,7 @@ namespace rt {
 class Transform;
 }
 
-// The effects drawn on a body's skeletons (the skeleton-bound effects fill it).
+// The effects drawn on a body's skeletons (the wiring installs the skeleton effects below).
 class IQmCharacterBuffEffects {
  public:
   virtual ~IQmCharacterBuffEffects() = default;
@@ -38,6 +38,14 @@ class IQmCharacterBuffEffects {
   virtual void DespawnEffects(QmSkelAnimControl& control, eKind kind) = 0;
 };
 rt::Seam<IQmCharacterBuffEffects>& CharacterBuffEffectsSeam();
+
+// The effects as the body's skeleton effects (at its root bone, under the kind's mask).
+class QmSkeletonBuffEffects final : public IQmCharacterBuffEffects {
+ public:
+  bool AddBuffEffect(QmSkelAnimControl& control, const std::string& name, bool follow, bool rotate,
+                     eKind kind) override;
+  void DespawnEffects(QmSkelAnimControl& control, eKind kind) override;
+};
 
 // The pointer at the screen edge toward a character out of view (the field's edge pointers
 // fill it: they stand above the characters).

@@ -236,6 +236,7 @@ rt::Routine QmTask_SettingField::Run(std::shared_ptr<QmTask_SettingField> self, 
   mgr->SettingPathFinder_Walkables(edit);
   if (registry->UseRoomEditMode()) QmRoomGridMaker::InitForField();
   if (t.CollectFarmPosSetting(t.SettingOption)) t.coordDirty_ = true;
+  registry->SettingCollectFarmsVisible(t.CurrentField, mgr, true);
   FieldBuildBalloonsSeam().Get().SettingFieldBalloons(*t.CurrentField, t.SettingOption, t.isEditField);
   RoomCharacterPlacementSeam().Get().SettingRoomCharPosition(t.SettingOption, t.PrevCharCoord);
   if (!t.AddCollectFarms.empty() || !t.AddNormalItems.empty() || !t.AddPutOnItems.empty() || !t.ResetPutOnItems.empty() ||

@@ -20,7 +20,7 @@
 #include "ui/framework/qm_ui_window.h"
 
 rt::Seam<IQmVisitorCast>& VisitorCastSeam() {
-  static rt::Seam<IQmVisitorCast> seam("IQmVisitorCast", "characters", []() -> std::shared_ptr<IQmVisitorCast> {
+  static rt::Seam<IQmVisitorCast> seam("IQmVisitorCast", "", []() -> std::shared_ptr<IQmVisitorCast> {
     return std::make_shared<QmNoVisitorCast>();
   });
   return seam;

@@ -55,7 +55,7 @@ class IQmVisitorCast {
   virtual void OpenGuestBook() = 0;
 };
 
-// No characters yet: nobody visits.
+// Without characters (tests that need none): nobody visits.
 class QmNoVisitorCast : public IQmVisitorCast {
  public:
   std::shared_ptr<IQmVisitorCharacter> SpawnVisitor(const QmVisitorIdentity&, const std::string&, TileCoord,

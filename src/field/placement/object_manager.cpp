@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "context/home/cd_field_object.h"
 #include "context/home/cd_field.h"
+#include "context/home/cd_field_object.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "foundation/task/qm_task.h"
@@ -14,6 +14,7 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_edit_area_ctrl.h"
+#include "field/placement/qm_field_skin_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "field/placement/qm_room_grid_maker.h"
@@ -334,6 +335,26 @@ void ObjectManager::SettingRoom(const std::shared_ptr<CDField>& field, bool isEd
   QmTask::Get()->AddTaskAtNext(build);
   // A rebuilt home shows the mode chosen before; the edit field keeps every object normal.
   if (!isEditMode && !isEditField) QmTask::Get()->InsertTaskAtNext(build, std::make_shared<QmTask_SetLastViewmode>());
+}
+
+void ObjectManager::SetRoomSkinItems(const std::shared_ptr<CDField>& field, bool isEditMode) {
+  if (!field) return;
+  field->UpdateZoneData();
+  QmFieldSkinManager* skins = QmFieldSkinManager::instance();
+  if (isEditMode && skins && !skins->areasDic_Wall.empty()) skins->CheckZoneCountAndShowSlots();
+}
+
+void ObjectManager::SettingCollectFarmsVisible(const std::shared_ptr<CDField>& field, QmFieldTileMgr* tiles,
+                                               bool ignoreHarvestDirection) {
+  if (!field || !tiles) return;
+  for (QmPlacementObject* object : furnitures()) {
+    const std::shared_ptr<CDFieldObject>& record = object->contextData();
+    if (!record || record->FarmingKind() != eFarmingKind::CollectFarming) continue;
+    const int32_t zone = tiles->FindFieldObjectZoneID(object);
+    object->CurrentLockZoneID = field->IsLockZoneID(zone) ? zone : 0;
+    if (ignoreHarvestDirection && (record->ClientStatus() & HarvestFarming_Direction)) continue;
+    object->UpdateByFarmingInfo();
+  }
 }
 
 // ---- Wandering locks

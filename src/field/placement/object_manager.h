@@ -17,6 +17,7 @@
 #include "field/placement/qm_placement_object.h"
 
 class CDField;
+class QmFieldTileMgr;
 class CDFieldObject;
 namespace rt {
 class Material;
@@ -106,6 +107,13 @@ class ObjectManager : public rt::Component {
   void SettingRoom(const std::shared_ptr<CDField>& field, bool isEditMode, bool dynamicIsFirstSet, bool isEditField);
   static int32_t SettingRoomOptions(const CDField* field, bool isEditMode, bool dynamicIsFirstSet);
   void SetObjectActiveAll(bool active);
+  // The field's zones take their skin data again (the skin manager loads the wall and floor
+  // pictures); in the edit mode the shown skin slots are made again over them.
+  void SetRoomSkinItems(const std::shared_ptr<CDField>& field, bool isEditMode);
+  // Each collect spot takes its zone's lock and, unless its harvest is still showing and that is
+  // asked to be left alone, the look of its farm.
+  void SettingCollectFarmsVisible(const std::shared_ptr<CDField>& field, QmFieldTileMgr* tiles,
+                                  bool ignoreHarvestDirection);
 
   // ---- Wandering locks
   int32_t FieldObjectWanderingLock() const { return m_WanderingLock; }

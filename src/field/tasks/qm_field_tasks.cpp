@@ -17,13 +17,22 @@
 #include "runtime/engine/time.h"
 
 rt::Seam<IQmFieldTaskRoomObjects>& FieldTaskRoomObjectsSeam() {
-  static rt::Seam<IQmFieldTaskRoomObjects> seam("IQmFieldTaskRoomObjects", "room objects",
+  static rt::Seam<IQmFieldTaskRoomObjects> seam("IQmFieldTaskRoomObjects", "",
                                                 []() -> std::shared_ptr<IQmFieldTaskRoomObjects> {
                                                   return std::make_shared<QmNoFieldTaskRoomObjects>();
                                                 });
   return seam;
 }
 RT_SEAM_AT_START(FieldTaskRoomObjectsSeam);
+
+void QmRegistryRoomObjects::SetRoomSkinItems(const std::shared_ptr<CDField>& field, bool isEditMode) {
+  if (ObjectManager* registry = ObjectManager::instance()) registry->SetRoomSkinItems(field, isEditMode);
+}
+
+void QmRegistryRoomObjects::SettingCollectFarmsVisible(const std::shared_ptr<CDField>& field) {
+  if (ObjectManager* registry = ObjectManager::instance())
+    registry->SettingCollectFarmsVisible(field, QmFieldTileMgr::Get(), true);
+}
 
 rt::Seam<IQmFieldTaskNpcs>& FieldTaskNpcsSeam() {
   static rt::Seam<IQmFieldTaskNpcs> seam("IQmFieldTaskNpcs", "field AI",

@@ -28,11 +28,18 @@ class IQmFieldTaskRoomObjects {
   virtual void SettingCollectFarmsVisible(const std::shared_ptr<CDField>& field) = 0;
 };
 
-// Until the room objects' skins land: nothing to apply.
+// Nothing to apply (tests that need no registry).
 class QmNoFieldTaskRoomObjects : public IQmFieldTaskRoomObjects {
  public:
   void SetRoomSkinItems(const std::shared_ptr<CDField>&, bool) override {}
   void SettingCollectFarmsVisible(const std::shared_ptr<CDField>&) override {}
+};
+
+// The registry's answers: the zones' skins and the collect spots' locks and looks.
+class QmRegistryRoomObjects final : public IQmFieldTaskRoomObjects {
+ public:
+  void SetRoomSkinItems(const std::shared_ptr<CDField>& field, bool isEditMode) override;
+  void SettingCollectFarmsVisible(const std::shared_ptr<CDField>& field) override;
 };
 
 rt::Seam<IQmFieldTaskRoomObjects>& FieldTaskRoomObjectsSeam();

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "characters/actions/qm_character_field_actions.h"
 #include "characters/actions/qm_farming_link.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/movement/qm_character_movement.h"
@@ -25,6 +26,7 @@
 #include "field/camera/qm_input_manager.h"
 #include "field/objects/qm_field_object.h"  // the marker header reads its target
 #include "field/objects/qm_indicator_char_move.h"
+#include "field/placement/qm_placement_object.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/game_object.h"
@@ -68,9 +70,11 @@ class CharacterNPCs final : public IQmNPCCharacters {
   void StopWandering(QmObjectHandler& handler) override {
     if (QmSkelAnimWanderInfo* wander = WanderOf(handler, false)) wander->StopWandering();
   }
-  // The food object's own side (its eaters, the eating skin) needs the placed objects as action
-  // objects; until then the NPC plays the animation where it stands.
-  void FoodAction(QmObjectHandler& handler, QmPlacementObject*, const std::string& animName) override {
+  // The NPC eats at the food object beside it, wearing the food's eating skin; without the
+  // object, where it stands.
+  void FoodAction(QmObjectHandler& handler, QmPlacementObject* food, const std::string& animName) override {
+    const std::string skin = food && food->AnimInfo ? food->AnimInfo->Char_EatFood_AttachedSkin : std::string();
+    if (food && handler.Actions().FoodAction(QmCharacterFarmObjectOf(food), animName, true, skin, nullptr)) return;
     handler.SettingStartAnimInfo(animName, {}, 3, true, {});
   }
   void ShowDialog(QmObjectHandler& handler, const std::string& text, float seconds) override {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/titles/qm_character_titles.h"
 #include "characters/actions/qm_action_spot.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/actions/qm_spot_link.h"
@@ -122,6 +123,8 @@ void QmWireCharacters() {
   QmTk2dMaterialInfo::InstallAsLinkRecord();
   rt::sprites::SpriteCollectionData::SetMaterialProvider(std::make_shared<QmTk2dSpriteCollectionLinks>());
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(std::make_shared<UserMgrCharacterBodies>()));
+  // Worn items' and pets' buff effects are the body's skeleton effects.
+  CharacterBuffEffectsSeam().Install(std::make_shared<QmSkeletonBuffEffects>());
   RoomCharactersSeam().Install(std::shared_ptr<IQmRoomCharacters>(std::make_shared<HandlerRoomCharacters>()));
   CharacterHandlersSeam().Install(std::shared_ptr<IQmCharacterHandlers>(std::make_shared<ObjectHandlers>()));
   RoomOutSpotsSeam().Install(std::shared_ptr<IQmRoomOutSpots>(std::make_shared<FieldRoomOutSpots>()));

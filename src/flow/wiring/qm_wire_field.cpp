@@ -11,6 +11,7 @@
 #include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
 #include "field/overlay/qm_harvest_field.h"
+#include "field/tasks/qm_field_tasks.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/camera/qm_panorama_manager.h"
 #include "field/depth/qm_field_depth_checker.h"
@@ -278,6 +279,8 @@ void QmWireField() {
   ContextFieldWorldSeam().Install(std::make_shared<QmContextFieldWorld>());
   // A harvested plot's show: the character's action, the copy of the crop, the fly-outs.
   HarvestFieldSeam().Install(std::make_shared<QmHarvestField>());
+  // The field's set-up steps ask the registry for the zones' skins and the collect spots.
+  FieldTaskRoomObjectsSeam().Install(std::make_shared<QmRegistryRoomObjects>());
   // The collections' links (installed with the characters) load linked materials through the
   // field's material manager.
   Tk2dMaterialMgrSeam().Install(QmTk2dMaterialMgr::AsLinksManager());

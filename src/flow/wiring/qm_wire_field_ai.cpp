@@ -13,6 +13,7 @@
 #include "field/ai/qm_pet_ai_ctrl.h"
 #include "field/ai/qm_pet_manager.h"
 #include "field/ai/qm_pet_neighbours.h"
+#include "field/ai/qm_visitor_characters.h"
 #include "field/ai/qm_placed_object_characters.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/build/qm_task_setting_field.h"
@@ -32,7 +33,11 @@
 #include "requests/qm_request_pet_feeding.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/transform.h"
+#include "context/option/cd_game_option.h"
+#include "src/flow/managers/qm_global_local_db_mgr.h"
 #include "src/flow/qm_flow_play_start.h"
+#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "src/flow/qm_global_game_status_mgr.h"
 
 namespace {
@@ -194,6 +199,13 @@ class PanelFieldBuildBalloons final : public IQmFieldBuildBalloons {
 void QmWireFieldAI() {
   // The field's one route finder: the tile manager builds its node map and refreshes its bits.
   FieldPathFinderSeam().Install(std::make_shared<QmPathfinder2D>());
+  // The guest-book writers visit the own home; their balloons open the guest book.
+  VisitorCastSeam().Install(std::make_shared<QmVisitorCharacters>(
+      [] { return QmGlobalLocalDBMgr::Get().Option().High_Spec_ON(); },
+      [] {
+        if (!QmUIMode::Begin(eQmUIMode::Guestbook, QmUIMode::useWindowTask)) return;
+        if (QmUIWindowGuestBookMain* main = QmUIMode::WindowGuestBookMain()) main->InitByMainButton();
+      }));
   // A tap on furniture sends the player's character to its free spots; summons go to the NPCs.
   PlacedObjectCharactersSeam().Install(QmMakePlacedObjectCharacters());
   // Scripted talkers speak through the home's balloon panel (while there is one).

@@ -10,6 +10,7 @@
 
 #include "context/home/cd_field.h"
 #include "field/build/qm_task_setting_field.h"
+#include "field/grid/qm_field_zone.h"
 #include "field_placement_fixture.h"
 #include "foundation/task/qm_progress_print.h"
 
@@ -125,6 +126,32 @@ TEST_F(FieldBuildTest, ACollectFarmThatIsNotCompleteWaitsAtTheFarCorner) {
   EXPECT_EQ(registry_->GetFurnitureByClientKey(1)->MyCoord(), TileCoord(9, 9));
   EXPECT_NE(spot->ClientStatus() & CollectFarm_Need_PosSetting, 0);  // still waiting
   EXPECT_EQ(harvested->baseTileCoord_X, 3);  // a harvest in progress is left alone
+}
+
+// The build's collect-spot pass: a spot in a closed zone carries that zone as its lock, a spot
+// shows only once its farm is complete, and a spot whose harvest is still showing is left as it is.
+TEST_F(FieldBuildTest, CollectSpotsTakeTheirZonesLockAndTheirFarmsLook) {
+  field_->AddComponent<QmFieldZone>()->ZoneID = 4;
+  field_record_->GetZone(4, true)->ZoneState = eQmZoneState::Closed;
+  Put(106, 1, 11, {2, 2})->CurrentFarm()->SetCurrentStatus(CDFarm::eStatus::Complete);
+  Put(106, 2, 12, {4, 4})->CurrentFarm()->SetCurrentStatus(CDFarm::eStatus::Produce1);
+  Build();
+  QmPlacementObject* ripe = registry_->GetFurnitureByClientKey(1);
+  QmPlacementObject* growing = registry_->GetFurnitureByClientKey(2);
+  ASSERT_TRUE(ripe && growing);
+  EXPECT_EQ(ripe->CurrentLockZoneID, 4);
+  EXPECT_TRUE(ripe->SpriteActive());
+  EXPECT_FALSE(growing->SpriteActive());
+
+  field_record_->GetZone(4, true)->ZoneState = eQmZoneState::Opened;
+  growing->contextData()->CurrentFarm()->SetCurrentStatus(CDFarm::eStatus::Complete);
+  growing->contextData()->SetClientStatus(HarvestFarming_Direction);
+  growing->SetSpriteActive(false);
+  registry_->SettingCollectFarmsVisible(field_record_, mgr_, true);
+  EXPECT_EQ(ripe->CurrentLockZoneID, 0) << "the zone opened";
+  EXPECT_FALSE(growing->SpriteActive()) << "its harvest show is left alone";
+  registry_->SettingCollectFarmsVisible(field_record_, mgr_, false);
+  EXPECT_TRUE(growing->SpriteActive());
 }
 
 // What the build asks of the room characters and the balloons, in the order it asks.
