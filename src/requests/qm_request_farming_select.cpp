@@ -126,7 +126,7 @@ struct Answer {
 }  // namespace
 
 rt::Seam<IQmFarmingSelectField>& FarmingSelectFieldSeam() {
-  static rt::Seam<IQmFarmingSelectField> seam("IQmFarmingSelectField", "room objects", [] {
+  static rt::Seam<IQmFarmingSelectField> seam("IQmFarmingSelectField", "", [] {
     return std::shared_ptr<IQmFarmingSelectField>(std::make_shared<KeepFarmingSelectField>());
   });
   return seam;

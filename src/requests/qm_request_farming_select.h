@@ -20,7 +20,7 @@ struct SelectFarmObjectRes;
 struct UseAmpouleFarmObjectReq;
 struct UseAmpouleFarmObjectRes;
 
-// The field's side of planting and ampoule marks until the room objects are in. The fallback
+// The field's side of planting and ampoule marks (the field's overlays answer it). The fallback
 // keeps the object as it is and plays nothing.
 class IQmFarmingSelectField {
  public:

@@ -133,7 +133,7 @@ bool& AmpouleQueued() {
 }  // namespace
 
 rt::Seam<IQmReservedFarmingField>& ReservedFarmingFieldSeam() {
-  static rt::Seam<IQmReservedFarmingField> seam("IQmReservedFarmingField", "room objects", [] {
+  static rt::Seam<IQmReservedFarmingField> seam("IQmReservedFarmingField", "", [] {
     return std::shared_ptr<IQmReservedFarmingField>(std::make_shared<NoReservedFarmingField>());
   });
   return seam;

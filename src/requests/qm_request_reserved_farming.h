@@ -23,7 +23,7 @@ struct HarvestFarmedObjectWithReservationRes;
 struct SelectFarmObjectWithReservationRes;
 struct UseAmpouleFarmObjectWithReservationRes;
 
-// The field's side of a reserved harvest until the room objects are in: its fly-outs and the
+// The field's side of a reserved harvest (the field's overlays answer it): its fly-outs and the
 // look an object takes when its last farm is harvested. The fallback plays nothing.
 class IQmReservedFarmingField {
  public:

@@ -10,7 +10,9 @@
 #include "field/build/qm_context_field_world.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
+#include "field/overlay/qm_farming_select_field.h"
 #include "field/overlay/qm_harvest_field.h"
+#include "field/overlay/qm_reserved_farming_field.h"
 #include "field/tasks/qm_field_tasks.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/camera/qm_panorama_manager.h"
@@ -279,6 +281,9 @@ void QmWireField() {
   ContextFieldWorldSeam().Install(std::make_shared<QmContextFieldWorld>());
   // A harvested plot's show: the character's action, the copy of the crop, the fly-outs.
   HarvestFieldSeam().Install(std::make_shared<QmHarvestField>());
+  // Planting a plot and marking crops for an ampoule.
+  FarmingSelectFieldSeam().Install(std::make_shared<QmFarmingSelectField>());
+  ReservedFarmingFieldSeam().Install(std::make_shared<QmReservedFarmingField>());
   // The field's set-up steps ask the registry for the zones' skins and the collect spots.
   FieldTaskRoomObjectsSeam().Install(std::make_shared<QmRegistryRoomObjects>());
   // The collections' links (installed with the characters) load linked materials through the
