@@ -64,7 +64,7 @@ QmDisplayResultInfo RewardOf(const EatFoodRes& res) {
 }  // namespace
 
 rt::Seam<IQmFoodField>& FoodFieldSeam() {
-  static rt::Seam<IQmFoodField> seam("IQmFoodField", "field world", [] {
+  static rt::Seam<IQmFoodField> seam("IQmFoodField", "", [] {
     return std::shared_ptr<IQmFoodField>(std::make_shared<NoFoodField>());
   });
   return seam;

@@ -19,7 +19,7 @@ struct QmDisplayResultInfo;
 // Food balloon kinds.
 enum class QmFoodBalloon : int32_t { FRIENDFOOD = 4, FRIENDCASHFOOD = 8 };
 
-// The field's side of a meal until the field world is in. The fallback has no balloon panel,
+// The field's side of a meal (the field's overlays answer it). The fallback has no balloon panel,
 // takes every position as correct and plays nothing.
 class IQmFoodField {
  public:

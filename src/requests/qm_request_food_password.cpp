@@ -64,7 +64,7 @@ eCommonResponse ApplyLockChange(Ref_CmdResult cmdResult, const FoodRecords& reco
 }  // namespace
 
 rt::Seam<IQmFoodLockField>& FoodLockFieldSeam() {
-  static rt::Seam<IQmFoodLockField> seam("IQmFoodLockField", "field world", [] {
+  static rt::Seam<IQmFoodLockField> seam("IQmFoodLockField", "", [] {
     return std::shared_ptr<IQmFoodLockField>(std::make_shared<NoFoodLockField>());
   });
   return seam;

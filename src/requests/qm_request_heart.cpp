@@ -44,7 +44,7 @@ QmDisplayResultInfo RewardOf(const HarvestHeartRes& res) {
 }  // namespace
 
 rt::Seam<IQmHeartBalloons>& HeartBalloonsSeam() {
-  static rt::Seam<IQmHeartBalloons> seam("IQmHeartBalloons", "field world", [] {
+  static rt::Seam<IQmHeartBalloons> seam("IQmHeartBalloons", "", [] {
     return std::shared_ptr<IQmHeartBalloons>(std::make_shared<NoHeartBalloons>());
   });
   return seam;

@@ -17,7 +17,7 @@ struct HarvestHeartRes;
 struct QmDisplayResultInfo;
 struct UserHarvestFriendHeart;
 
-// The field's heart balloons and fly-outs until the field world is in. The fallback has no
+// The field's heart balloons and fly-outs (the field's overlays answer them). The fallback has no
 // balloon panel and plays nothing.
 class IQmHeartBalloons {
  public:

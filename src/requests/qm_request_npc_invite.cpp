@@ -61,7 +61,7 @@ QmDisplayResultInfo RewardOf(const InviteNpcFoodRes& res) {
 }  // namespace
 
 rt::Seam<IQmInvitedNpc>& InvitedNpcSeam() {
-  static rt::Seam<IQmInvitedNpc> seam("IQmInvitedNpc", "field AI", [] {
+  static rt::Seam<IQmInvitedNpc> seam("IQmInvitedNpc", "", [] {
     return std::shared_ptr<IQmInvitedNpc>(std::make_shared<NoInvitedNpc>());
   });
   return seam;

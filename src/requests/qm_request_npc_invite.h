@@ -19,7 +19,7 @@ struct BuyInviteNpcFoodCoolTimeRes;
 struct InviteNpcFoodRes;
 struct QmDisplayResultInfo;
 
-// The invited NPC on the field until the field AI is in. The fallback spawns nobody.
+// The invited NPC on the field (the field AI answers it). The fallback spawns nobody.
 class IQmInvitedNpc {
  public:
   virtual ~IQmInvitedNpc() = default;

@@ -130,7 +130,7 @@ void OpenFoodWindow(const std::shared_ptr<CDFieldObject>& food) {
 }  // namespace
 
 rt::Seam<IQmPlateField>& PlateFieldSeam() {
-  static rt::Seam<IQmPlateField> seam("IQmPlateField", "room objects", [] {
+  static rt::Seam<IQmPlateField> seam("IQmPlateField", "", [] {
     return std::shared_ptr<IQmPlateField>(std::make_shared<NoPlateField>());
   });
   return seam;

@@ -21,7 +21,7 @@ struct PutAwayEmptyPlateRes;
 struct PutAwayRemainedFoodRes;
 struct QmDisplayResultInfo;
 
-// The placed foods in the scene until the room objects are in. The fallback has no object
+// The placed foods in the scene (the field's overlays answer it). The fallback has no object
 // manager: nothing is placed, redrawn or played.
 class IQmPlateField {
  public:

@@ -11,7 +11,10 @@
 #include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
 #include "field/overlay/qm_farming_select_field.h"
+#include "field/overlay/qm_food_field.h"
 #include "field/overlay/qm_harvest_field.h"
+#include "field/overlay/qm_heart_balloons.h"
+#include "field/overlay/qm_plate_field.h"
 #include "field/overlay/qm_reserved_farming_field.h"
 #include "field/tasks/qm_field_tasks.h"
 #include "field/camera/qm_input_manager.h"
@@ -284,6 +287,12 @@ void QmWireField() {
   // Planting a plot and marking crops for an ampoule.
   FarmingSelectFieldSeam().Install(std::make_shared<QmFarmingSelectField>());
   ReservedFarmingFieldSeam().Install(std::make_shared<QmReservedFarmingField>());
+  // A friend's food eaten, and food locks redrawn.
+  auto food = std::make_shared<QmFoodField>();
+  FoodFieldSeam().Install(food);
+  FoodLockFieldSeam().Install(food);
+  PlateFieldSeam().Install(std::make_shared<QmPlateField>());
+  HeartBalloonsSeam().Install(std::make_shared<QmHeartBalloons>());
   // The field's set-up steps ask the registry for the zones' skins and the collect spots.
   FieldTaskRoomObjectsSeam().Install(std::make_shared<QmRegistryRoomObjects>());
   // The collections' links (installed with the characters) load linked materials through the

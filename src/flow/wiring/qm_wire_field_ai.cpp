@@ -13,6 +13,7 @@
 #include "field/ai/qm_pet_ai_ctrl.h"
 #include "field/ai/qm_pet_manager.h"
 #include "field/ai/qm_pet_neighbours.h"
+#include "field/ai/qm_invited_npc.h"
 #include "field/ai/qm_visitor_characters.h"
 #include "field/ai/qm_placed_object_characters.h"
 #include "field/placement/qm_placed_object_taps.h"
@@ -199,6 +200,8 @@ class PanelFieldBuildBalloons final : public IQmFieldBuildBalloons {
 void QmWireFieldAI() {
   // The field's one route finder: the tile manager builds its node map and refreshes its bits.
   FieldPathFinderSeam().Install(std::make_shared<QmPathfinder2D>());
+  // A food invitation brings its NPC to the food.
+  InvitedNpcSeam().Install(std::make_shared<QmInvitedNpc>());
   // The guest-book writers visit the own home; their balloons open the guest book.
   VisitorCastSeam().Install(std::make_shared<QmVisitorCharacters>(
       [] { return QmGlobalLocalDBMgr::Get().Option().High_Spec_ON(); },
