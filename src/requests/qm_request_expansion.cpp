@@ -177,7 +177,7 @@ rt::Seam<IQmZoneOpenWindows>& ZoneOpenWindowsSeam() {
 RT_SEAM_AT_START(ZoneOpenWindowsSeam);
 
 rt::Seam<QmZoneGridTask>& ZoneGridTaskSeam() {
-  static rt::Seam<QmZoneGridTask> seam("QmZoneGridTask", "room objects", [] {
+  static rt::Seam<QmZoneGridTask> seam("QmZoneGridTask", "", [] {
     return std::make_shared<QmZoneGridTask>([](int32_t) { return std::optional<rt::Routine>(); });
   });
   return seam;

@@ -1,6 +1,6 @@
 #pragma once
-// What the social requests ask of the shown field until the field world is in: which kind of
-// field shows, and whose home is being visited. The fallback answers "no field".
+// What the social requests ask of the shown field: which kind of field shows, and whose home is
+// being visited. The fallback answers "no field"; the client answers from the field world.
 
 #include <string>
 
@@ -16,3 +16,11 @@ class IQmSocialField {
   virtual std::string VisitedUserId() const = 0;
 };
 rt::Seam<IQmSocialField>& SocialFieldSeam();
+
+// The field world's answers (its registry's field type and visit flag) and the visit's owner.
+class QmSocialFieldOfWorld final : public IQmSocialField {
+ public:
+  FieldType CurFieldType() const override;
+  bool IsFriendHome() const override;
+  std::string VisitedUserId() const override;
+};

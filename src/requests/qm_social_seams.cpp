@@ -1,11 +1,13 @@
 // The seams the social requests declare, with the least behaviour they need until the shared
 // spaces, the windows and the field world are in.
 
+#include "context/field/qm_field_world.h"
+#include "context/social/qm_social_windows.h"
+#include "context/visit/cd_friend_home.h"
 #include "network/messages/chat_messages.h"
 #include "network/messages/social_messages.h"
 #include "requests/qm_request_chat.h"
 #include "requests/qm_social_field.h"
-#include "context/social/qm_social_windows.h"
 
 namespace {
 
@@ -42,8 +44,17 @@ rt::Seam<QmOwnCharacterStand>& OwnCharacterStandSeam() {
   return seam;
 }
 
+FieldType QmSocialFieldOfWorld::CurFieldType() const { return FieldWorldSeam()->CurFieldType(); }
+
+bool QmSocialFieldOfWorld::IsFriendHome() const { return FieldWorldSeam()->IsFriendHome(); }
+
+std::string QmSocialFieldOfWorld::VisitedUserId() const {
+  const CDVisitInfo* visit = IsFriendHome() ? CDVisitInfo::Get() : nullptr;
+  return visit ? visit->UserID() : std::string();
+}
+
 rt::Seam<IQmSocialField>& SocialFieldSeam() {
-  static rt::Seam<IQmSocialField> seam("IQmSocialField", "field world",
+  static rt::Seam<IQmSocialField> seam("IQmSocialField", "",
                                        [] { return std::shared_ptr<IQmSocialField>(std::make_shared<NoSocialField>()); });
   return seam;
 }

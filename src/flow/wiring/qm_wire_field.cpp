@@ -10,35 +10,37 @@
 #include "field/build/qm_context_field_world.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/camera/qm_panorama_manager.h"
+#include "field/depth/qm_field_depth_checker.h"
+#include "field/grid/qm_field_tile_mgr.h"
 #include "field/overlay/qm_farming_select_field.h"
 #include "field/overlay/qm_food_field.h"
 #include "field/overlay/qm_harvest_field.h"
 #include "field/overlay/qm_heart_balloons.h"
 #include "field/overlay/qm_plate_field.h"
 #include "field/overlay/qm_reserved_farming_field.h"
-#include "field/tasks/qm_field_tasks.h"
-#include "field/camera/qm_input_manager.h"
-#include "field/camera/qm_panorama_manager.h"
-#include "field/depth/qm_field_depth_checker.h"
-#include "field/grid/qm_field_tile_mgr.h"
+#include "field/overlay/qm_ui_outer_pos_balloon.h"
+#include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field/overlay/qm_ui_panel_indicator_mgr.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_edit_area_ctrl.h"
 #include "field/placement/qm_field_skin_manager.h"
+#include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placement_object_with_balloon.h"
-#include "field/placement/qm_placed_block_body.h"
-#include "field/overlay/qm_ui_panel_field_balloon.h"
-#include "field/overlay/qm_ui_outer_pos_balloon.h"
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field/placement/qm_room_grid_maker.h"
 #include "field/qm_field_world_adapter.h"
 #include "field/sprites/qm_tk2d_collection_mgr.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
+#include "field/tasks/qm_field_tasks.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/util/qm_util_resources.h"
 #include "gamedata/items/item_data.h"
+#include "requests/qm_request_expansion.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/sprites/sprite_collection.h"
@@ -293,6 +295,12 @@ void QmWireField() {
   FoodLockFieldSeam().Install(food);
   PlateFieldSeam().Install(std::make_shared<QmPlateField>());
   HeartBalloonsSeam().Install(std::make_shared<QmHeartBalloons>());
+  // A zone just opened gets its edit grid, when the room grid maker is there.
+  ZoneGridTaskSeam().Install(QmZoneGridTask([](int32_t zoneId) -> std::optional<rt::Routine> {
+    QmRoomGridMaker* grids = QmRoomGridMaker::instance();
+    if (!grids) return std::nullopt;
+    return QmRoomGridMaker::CreateGridTask(rt::Ref<QmRoomGridMaker>(grids), zoneId);
+  }));
   // The field's set-up steps ask the registry for the zones' skins and the collect spots.
   FieldTaskRoomObjectsSeam().Install(std::make_shared<QmRegistryRoomObjects>());
   // The collections' links (installed with the characters) load linked materials through the

@@ -19,6 +19,7 @@
 #include "network/messages/account_messages.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/shop_messages.h"
+#include "requests/qm_social_field.h"
 #include "requests/qm_aws_mgr.h"
 #include "requests/qm_cash_promotion_mgr.h"
 #include "requests/qm_popup_promotion_mgr.h"
@@ -174,6 +175,8 @@ rt::Routine CommerceOfferStep(bool show) {
 // requests, and the home contexts' food-password and friend's-food requests.
 void QmWireRequests() {
   SocialRequestsSeam().Install(std::make_shared<SocialRequests>());
+  // Visits, hearts and meals ask the field world which field shows and whose home it is.
+  SocialFieldSeam().Install(std::make_shared<QmSocialFieldOfWorld>());
   ResetDailyGameDataSeam().Install(QmContextRequest([] { QmRequest::Do_ResetDailyGameData(); }));
   PlayerLevelReportSeam().Install(QmPlayerLevelReport([](int32_t level) { QmPlatformMgr::SetPlayerLevel(level); }));
   GoBackgroundSeam().Install(QmGoBackgroundAction([] { QmRequest::Do_GoBackground(); }));
