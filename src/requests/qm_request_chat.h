@@ -54,7 +54,7 @@ class IQmChatSpaces {
 rt::Seam<IQmChatSpaces>& ChatSpacesSeam();
 
 // The player's own character in the shown field starts its standing animation (a check-in the
-// server says is already done). Empty until the characters are in.
+// server says is already done). The characters' wiring fills it.
 using QmOwnCharacterStand = std::function<void()>;
 rt::Seam<QmOwnCharacterStand>& OwnCharacterStandSeam();
 

@@ -40,7 +40,7 @@ rt::Seam<IQmChatSpaces>& ChatSpacesSeam() {
 }
 
 rt::Seam<QmOwnCharacterStand>& OwnCharacterStandSeam() {
-  static rt::Seam<QmOwnCharacterStand> seam("QmOwnCharacterStand", "characters");
+  static rt::Seam<QmOwnCharacterStand> seam("QmOwnCharacterStand", "");
   return seam;
 }
 

@@ -35,7 +35,7 @@ void QmRegistryRoomObjects::SettingCollectFarmsVisible(const std::shared_ptr<CDF
 }
 
 rt::Seam<IQmFieldTaskNpcs>& FieldTaskNpcsSeam() {
-  static rt::Seam<IQmFieldTaskNpcs> seam("IQmFieldTaskNpcs", "field AI",
+  static rt::Seam<IQmFieldTaskNpcs> seam("IQmFieldTaskNpcs", "",
                                          []() -> std::shared_ptr<IQmFieldTaskNpcs> { return std::make_shared<QmNoFieldTaskNpcs>(); });
   return seam;
 }

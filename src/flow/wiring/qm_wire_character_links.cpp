@@ -28,6 +28,7 @@
 #include "field/objects/qm_indicator_char_move.h"
 #include "field/placement/qm_placement_object.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_chat.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/routine.h"
@@ -132,6 +133,10 @@ void QmWireCharacterLinks() {
   MoveFailureMarkerSeam().Install(std::make_shared<IndicatorFailureMarker>());
   NPCCharactersSeam().Install(std::make_shared<CharacterNPCs>());
   PetCharactersSeam().Install(std::make_shared<CharacterPets>());
+  // A check-in the server says is already done: the own character stands (not forced).
+  OwnCharacterStandSeam().Install(QmOwnCharacterStand([] {
+    if (QmObjectHandler* own = QmObjectHandler::UniqueRoomCharHandler()) own->SettingStartAnimInfo("stand01", {}, 3, false, {});
+  }));
   // The room character farms and eats at placed objects (a visited friend beside it).
   FarmingCharactersSeam().Install(std::make_shared<QmRoomFarmingCharacters>());
   MyPetSquareMovesSeam().Install(std::make_shared<PetSquareMoves>());

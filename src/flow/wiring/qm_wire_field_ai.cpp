@@ -18,6 +18,7 @@
 #include "field/ai/qm_placed_object_characters.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/build/qm_task_setting_field.h"
+#include "field/tasks/qm_field_tasks.h"
 #include "field/grid/qm_field_path_finder.h"
 #include "field/objects/qm_field_object.h"
 #include "field/objects/qm_friend_avatar_manager.h"
@@ -195,11 +196,30 @@ class PanelFieldBuildBalloons final : public IQmFieldBuildBalloons {
   }
 };
 
+// The field set-up steps' NPCs: the friend's summoned NPCs through the NPC manager, and the
+// zone-open balloons of a field in the owner's form on the balloon panel.
+class FieldTaskNpcs final : public IQmFieldTaskNpcs {
+ public:
+  bool HasNpcManager() const override { return QmNPCManager::Instance() != nullptr; }
+  void DespawnSummonNPC_Friend_All() override {
+    if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->DespawnSummonNPC_Friend_All();
+  }
+  void SpawnSummonNPC(int32_t npcId, TileCoord tile, int64_t objectKey, bool ownFriend) override {
+    if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->SpawnSummonNPC(npcId, tile, objectKey, ownFriend);
+  }
+  void SettingZoneOpenBalloon(const std::shared_ptr<CDField>& field) override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+      QmHomeBalloons(*panel).SettingZoneOpenBalloon(field.get(), false);
+  }
+};
+
 }  // namespace
 
 void QmWireFieldAI() {
   // The field's one route finder: the tile manager builds its node map and refreshes its bits.
   FieldPathFinderSeam().Install(std::make_shared<QmPathfinder2D>());
+  // The field set-up steps' summoned NPCs and zone-open balloons.
+  FieldTaskNpcsSeam().Install(std::make_shared<FieldTaskNpcs>());
   // A food invitation brings its NPC to the food.
   InvitedNpcSeam().Install(std::make_shared<QmInvitedNpc>());
   // The guest-book writers visit the own home; their balloons open the guest book.
