@@ -7,6 +7,7 @@
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_field_skin_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
@@ -18,11 +19,18 @@
 #include "ui/framework/modes/qm_ui_mode.h"
 
 rt::Seam<IQmSkinEditState>& SkinEditStateSeam() {
-  static rt::Seam<IQmSkinEditState> seam("IQmSkinEditState", "room objects",
+  static rt::Seam<IQmSkinEditState> seam("IQmSkinEditState", "",
                                          [] { return std::shared_ptr<IQmSkinEditState>(std::make_shared<QmNoSkinEditState>()); });
   return seam;
 }
 RT_SEAM_AT_START(SkinEditStateSeam);
+
+bool QmSkinManagerEditState::HasSkinManager() const { return QmFieldSkinManager::instance() != nullptr; }
+
+bool QmSkinManagerEditState::IsShowSkinEdit() const {
+  const QmFieldSkinManager* skins = QmFieldSkinManager::instance();
+  return skins && skins->isShowSkinEdit;
+}
 
 RT_GLOBAL_RESET(kQmResetStageField, "EditAreaCtrl", [] {
   EditAreaCtrl::ForgetInstance();

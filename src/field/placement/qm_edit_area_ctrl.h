@@ -14,12 +14,19 @@ namespace rt::ui {
 class UIButton;
 }
 
-// The skin editor's slots, as the confirm button asks (the skin editor fills it).
+// The skin editor's slots, as the confirm button asks.
 class IQmSkinEditState {
  public:
   virtual ~IQmSkinEditState() = default;
   virtual bool HasSkinManager() const = 0;
   virtual bool IsShowSkinEdit() const = 0;
+};
+
+// The skin manager's own state (the client's answer).
+class QmSkinManagerEditState final : public IQmSkinEditState {
+ public:
+  bool HasSkinManager() const override;
+  bool IsShowSkinEdit() const override;
 };
 
 class QmNoSkinEditState : public IQmSkinEditState {

@@ -303,6 +303,8 @@ void QmWireField() {
   }));
   // The field's set-up steps ask the registry for the zones' skins and the collect spots.
   FieldTaskRoomObjectsSeam().Install(std::make_shared<QmRegistryRoomObjects>());
+  // The edit bar's confirm button asks the skin editor whether its slots are up.
+  SkinEditStateSeam().Install(std::make_shared<QmSkinManagerEditState>());
   // The collections' links (installed with the characters) load linked materials through the
   // field's material manager.
   Tk2dMaterialMgrSeam().Install(QmTk2dMaterialMgr::AsLinksManager());
