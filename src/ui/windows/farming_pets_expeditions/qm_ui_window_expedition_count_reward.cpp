@@ -1,6 +1,7 @@
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "context/client_data.h"
