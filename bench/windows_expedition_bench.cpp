@@ -1,6 +1,9 @@
 // The expedition windows' costs: the explore points of 50 pets of a season (special pets looked
 // up in the season's row), and the air-balloon window made from its template and filled (season
-// record, points and reward chances, the sorted pet list of 50 pets and the state buttons).
+// record, points and reward chances, the sorted pet list of 50 pets and the state buttons), and
+// the ranking popup made from its template and filled with 50 ranked players sent unsorted, and
+// that popup's picture of the 1280 x 720 screen; the count-reward popup (ten rows) and the
+// voyage badge list (ten grades) made from their templates and filled.
 
 #include <benchmark/benchmark.h>
 
@@ -15,10 +18,16 @@
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
+#include "network/messages/quest_messages.h"
 #include "network/messages/shared_records.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
 
 namespace bench_windows_expedition {
 
@@ -89,5 +98,132 @@ void BM_AirBalloonWindowMadeFromItsTemplateAndFilled(benchmark::State& state) {
   rt::ResetGlobalState();
 }
 BENCHMARK(BM_AirBalloonWindowMadeFromItsTemplateAndFilled)->Unit(benchmark::kMicrosecond);
+
+QmUIWindowExploreRankingPopup::RankList Ranked() {
+  QmUIWindowExploreRankingPopup::RankList ranked;
+  for (int i = 0; i < kPets; ++i) {
+    auto user = std::make_shared<RankedUserInfo>();
+    user->rank = (i * 17) % kPets + 1;  // every rank once, out of order
+    user->nickname = "player" + std::to_string(i);
+    user->epoint = 10000 - user->rank;
+    ranked.push_back(std::move(user));
+  }
+  return ranked;
+}
+
+void BM_RankingPopupMadeFromItsTemplateAndFilled(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::World world;
+  OpenSeason();
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  const QmUIWindowExploreRankingPopup::RankList ranked = Ranked();
+  bench_support::UiScene scene = bench_support::MakeUiScene();
+  bench_support::SourceTemplate("AirBalloon_Ranking");
+  size_t shown = 0;
+  for (auto _ : state) {
+    auto* w = bench_support::MakeFromSourceTemplate<QmUIWindowExploreRankingPopup>(scene, "AirBalloon_Ranking");
+    if (!w) {
+      state.SkipWithError("no ranking popup");
+      return;
+    }
+    w->OnShowWindow(ranked, 1, 3);
+    shown = w->shownRanking().size();
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(w->GetGameObject());
+    state.ResumeTiming();
+  }
+  state.counters["ranked"] = static_cast<double>(shown);
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_RankingPopupMadeFromItsTemplateAndFilled)->Unit(benchmark::kMicrosecond);
+
+void BM_RankingPopupPicture(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::World world;
+  OpenSeason();
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  bench_support::UiScene scene = bench_support::MakeUiScene();
+  auto* w = bench_support::MakeFromSourceTemplate<QmUIWindowExploreRankingPopup>(scene, "AirBalloon_Ranking");
+  if (!w) {
+    state.SkipWithError("no ranking popup");
+    return;
+  }
+  w->OnShowWindow(Ranked(), 1, 3);
+  rt::ui::UISpriteData white;
+  white.name = "white";
+  white.width = white.height = 12;
+  const auto atlas = bench_support::MakeSolidAtlas("bench-white", 16, rt::Color32(230, 220, 200, 255), white);
+  for (rt::ui::UISprite* sprite : w->GetGameObject()->GetComponentsInChildren<rt::ui::UISprite>(true))
+    sprite->SetAtlas(atlas.get());
+  world.Frame();
+  world.Frame();
+  for (auto _ : state) benchmark::DoNotOptimize(rt::ui::UIRenderer::CaptureScreen());
+  rt::GameObject::DestroyImmediate(w->GetGameObject());
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_RankingPopupPicture)->Unit(benchmark::kMillisecond);
+
+// Ten count rewards and ten grades of season 7.
+void OpenRewardRows() {
+  std::string rows =
+      "INSERT INTO HabSeasonInfo (SeasonId, Region, Desc, SpecialPetList) VALUES (7, 'sea', 'Fly', NULL);"
+      "INSERT INTO ItemData (ItemId, ItemType, Name_Jpn) VALUES (602, 1, 'map piece');";
+  for (int i = 1; i <= 10; ++i) {
+    rows += "INSERT INTO HabSeasonReward (Id, SeasonId, CriteriaType, CriteriaValue1, CriteriaValue2, GetItemIds,"
+            " GetItemCount, GetItemRate, Desc) VALUES (" +
+            std::to_string(100 + i) + ", 7, 1, " + std::to_string(10 * i) + ", 0, '602', '1', NULL, 'runs');";
+    rows += "INSERT INTO VoyGradeDesc (GradeId, CriteriaType, IconId, CriteriaValue1, CriteriaValue2, Name_Jpn) VALUES (" +
+            std::to_string(11 - i) + ", 0, 'icon', " + std::to_string(i) + ", " + std::to_string(i + 1) + ", 'grade');";
+  }
+  bench_support::OpenTables(rows);
+  auto season = std::make_shared<GmHabSeasonRecord>();
+  season->seasonId = 7;
+  CDAirBalloon::Get()->SetGMHabSeasonRecord(season);
+  auto record = std::make_shared<UserHabSeasonRecord>();
+  record->seasonId = 7;
+  record->countRewardPoint = 30;
+  record->ecount = 45;
+  CDAirBalloon::Get()->SetHabSeasonRecord(record);
+}
+
+template <class W>
+void MadeAndFilled(benchmark::State& state, const char* name, size_t (*fill)(W&)) {
+  rt::ResetGlobalState();
+  bench_support::World world;
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  OpenRewardRows();
+  bench_support::UiScene scene = bench_support::MakeUiScene();
+  bench_support::SourceTemplate(name);
+  size_t rows = 0;
+  for (auto _ : state) {
+    auto* w = bench_support::MakeFromSourceTemplate<W>(scene, name);
+    if (!w) {
+      state.SkipWithError("no window");
+      return;
+    }
+    rows = fill(*w);
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(w->GetGameObject());
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+  rt::ResetGlobalState();
+}
+
+void BM_CountRewardPopupMadeFromItsTemplateAndFilled(benchmark::State& state) {
+  MadeAndFilled<QmUIWindowExploreCountRewardPopup>(state, "AirBalloon_Reward", [](QmUIWindowExploreCountRewardPopup& w) {
+    w.OnShowWindow();
+    return w.states().size();
+  });
+}
+BENCHMARK(BM_CountRewardPopupMadeFromItsTemplateAndFilled)->Unit(benchmark::kMicrosecond);
+
+void BM_BadgeListMadeFromItsTemplateAndFilled(benchmark::State& state) {
+  MadeAndFilled<QmUIWindowVoyBadgeListPopup>(state, "Voyage_Badge", [](QmUIWindowVoyBadgeListPopup& w) {
+    w.OnShowWindow();
+    return w.shownGrades().size();
+  });
+}
+BENCHMARK(BM_BadgeListMadeFromItsTemplateAndFilled)->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench_windows_expedition

@@ -30,6 +30,7 @@ IQmExpeditionReplyWindows& Windows() { return ExpeditionReplyWindowsSeam().Get()
 bool MainShown(Kind kind) { return ExpeditionWindowsSeam().Get().IsMainWindowShown(kind); }
 
 CDUser* User() { return ClientData::MyUser(); }
+using Rankers = std::vector<std::shared_ptr<RankedUserInfo>>;
 
 void SetWallet(const std::shared_ptr<UserMoney>& money) {
   if (CDUser* user = User(); user && user->Profile && money) user->Profile->SetByDB(money.get());
@@ -117,7 +118,7 @@ rt::Routine QmRequestExpedition::_GetHabEPointRank() {
 
 eCommonResponse QmRequestExpedition::Res_GetHabEPointRank(Ref_CmdResult code, GetHabEPointRankRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().ShowRankingPopup(kHab, res.habSeasonRewardId, res.myRank, res.total);
+  Windows().ShowRankingPopup(kHab, res.rankers.value_or(Rankers()), res.habSeasonRewardId, res.myRank, res.total);
   return eCommonResponse::PassThrough;
 }
 
@@ -233,7 +234,8 @@ rt::Routine QmRequestExpedition::_GetVoyEPointRank(bool useRank) {
 eCommonResponse QmRequestExpedition::Res_GetVoyEPointRank_Orvik(Ref_CmdResult code, GetVoyEPointRankRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (MainShown(kVoy)) Windows().SetRankingData(kVoy, res.voySeasonRewardId, res.myRank, res.total);
-  if (res.useRank) Windows().ShowRankingPopup(kVoy, res.voySeasonRewardId, res.myRank, res.total);
+  if (res.useRank)
+    Windows().ShowRankingPopup(kVoy, res.rankers.value_or(Rankers()), res.voySeasonRewardId, res.myRank, res.total);
   return eCommonResponse::PassThrough;
 }
 

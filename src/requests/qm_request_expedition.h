@@ -23,6 +23,7 @@ struct GiveHabSeasonRewardRes;
 struct GiveVoySeasonRewardRes;
 struct GoHabExpeditionRes;
 struct GoVoyExpeditionRes;
+struct RankedUserInfo;
 struct UserMoney;
 
 // The expedition windows the replies refresh (main windows, result, ranking and count-reward
@@ -39,7 +40,9 @@ class IQmExpeditionReplyWindows {
   virtual void CompleteSeason(eQmExpeditionKind, int32_t /*rewardId*/, const UserMoney* /*adjust*/,
                               const std::shared_ptr<UserMoney>& /*money*/) {}
   virtual void CompletePioneer(eQmExpeditionKind, int32_t /*rewardId*/) {}
-  virtual void ShowRankingPopup(eQmExpeditionKind, int32_t /*rewardId*/, int64_t /*myRank*/, int64_t /*total*/) {}
+  // The ranking popup with the reply's ranked players.
+  virtual void ShowRankingPopup(eQmExpeditionKind, const std::vector<std::shared_ptr<RankedUserInfo>>& /*rankers*/,
+                                int32_t /*rewardId*/, int64_t /*myRank*/, int64_t /*total*/) {}
   virtual void SetRankingData(eQmExpeditionKind, int32_t /*rewardId*/, int64_t /*myRank*/, int64_t /*total*/) {}
   // The count-reward popup, when shown, takes the reward reply (it sets the wallet itself).
   virtual bool TakeCountReward(eQmExpeditionKind, const GiveHabSeasonRewardRes*, const GiveVoySeasonRewardRes*) {

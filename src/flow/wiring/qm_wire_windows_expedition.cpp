@@ -1,5 +1,6 @@
-// The expedition windows' installs: what the expedition contexts and replies, the pet rows, the
-// pet replies and the main menu ask of these windows. Each wraps the install before it.
+// The expedition windows' installs: what the expedition contexts and replies, the pet and crew
+// rows, the pet replies, the voyage window and the main menu ask of these windows. The layered
+// ones wrap the install before them.
 
 #include "context/expedition/cd_expedition.h"
 #include "flow/wiring/qm_client_wiring.h"
@@ -8,6 +9,7 @@
 #include "requests/qm_request_pet_feeding.h"
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ports.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 
 void QmWireWindowsExpedition() {
@@ -17,4 +19,7 @@ void QmWireWindowsExpedition() {
   PetCareWindowsSeam().Install(MakeExpeditionPetCareWindows(PetCareWindowsSeam().Installed()));
   AvatarWindowsSeam().Install(MakeExpeditionAvatarWindows(AvatarWindowsSeam().Installed()));
   MainMenuAirBalloonSeam().Install(MakeAirBalloonMenuButton());
+  VoyagePopupsSeam().Install(MakeVoyagePopups());
+  SlotVoyageBuffTooltipSeam().Install(MakeVoyageBuffTooltip());
+  AirBalloonPetTooltipSeam().Install(MakeAirBalloonPetTooltip());
 }

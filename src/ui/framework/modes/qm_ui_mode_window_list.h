@@ -39,14 +39,7 @@
   X(WindowGuildMsgPopup, Guild_Message, QmUIWindowPopupGuildmessage) \
   X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
   X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
-  X(WindowExploreCountReward, AirBalloon_Reward, QmUIWindowExploreCountRewardPopup) \
-  X(WindowExploreRankingPopup, AirBalloon_Ranking, QmUIWindowExploreRankingPopup) \
   X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
-  X(WindowVoyExploreCountReward, Voyage_Reward, QmUIWindowVoyExploreCountRewardPopup) \
-  X(WindowVoyExploreRankingPopup, Voyage_Ranking, QmUIWindowVoyExploreRankingPopup) \
-  X(WindowVoyageTooltip, Voyage_Tooltip, QmUIWindowVoyageTooltip) \
-  X(WindowVoyageTooltipBuff, Voyage_TooltipBuff, QmUIWindowVoyageTooltipBuff) \
-  X(WindowVoyageBadgePopup, Voyage_Badge, QmUIWindowVoyBadgeListPopup) \
   X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion) \
 
 // The getters of the windows the features build: each defined in its window's own .cpp
@@ -64,6 +57,13 @@
   X(WindowVoyageMain, Voyage_main, QmUIWindowVoyageMain) \
   X(WindowExploreResultPopup, AirBalloon_SeasonEnd_Result, QmUIWindowExploreResultPopup) \
   X(WindowVoyExploreResultPopup, Voyage_SeasonEnd_Result, QmUIWindowVoyExploreResultPopup) \
+  X(WindowExploreCountReward, AirBalloon_Reward, QmUIWindowExploreCountRewardPopup) \
+  X(WindowExploreRankingPopup, AirBalloon_Ranking, QmUIWindowExploreRankingPopup) \
+  X(WindowVoyExploreCountReward, Voyage_Reward, QmUIWindowVoyExploreCountRewardPopup) \
+  X(WindowVoyExploreRankingPopup, Voyage_Ranking, QmUIWindowVoyExploreRankingPopup) \
+  X(WindowVoyageTooltip, Voyage_Tooltip, QmUIWindowVoyageTooltip) \
+  X(WindowVoyageTooltipBuff, Voyage_TooltipBuff, QmUIWindowVoyageTooltipBuff) \
+  X(WindowVoyageBadgePopup, Voyage_Badge, QmUIWindowVoyBadgeListPopup) \
   X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
   X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
@@ -261,13 +261,6 @@
   X(QmUIWindowPopupGuildmessage) \
   X(QmUIWindowGuildChat) \
   X(QmUIWindowGuildChatEmoji) \
-  X(QmUIWindowExploreCountRewardPopup) \
-  X(QmUIWindowExploreRankingPopup) \
   X(QmUIWindowGuildPositionBoard) \
-  X(QmUIWindowVoyExploreCountRewardPopup) \
-  X(QmUIWindowVoyExploreRankingPopup) \
-  X(QmUIWindowVoyageTooltip) \
-  X(QmUIWindowVoyageTooltipBuff) \
-  X(QmUIWindowVoyBadgeListPopup) \
   X(QmUIWindowPopupPromotion) \
 

@@ -18,6 +18,7 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_tutorial_farming.h"
+#include "runtime/base/collation.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/described.h"
@@ -95,8 +96,9 @@ bool QmUIWindowAmpouleBottomList::ShowAmpouleSelect(QmPlacementObject* object) {
             row->UseAloneType == Type_ItemUseAloneType::AMPLEPOTION)
           candidates.push_back(row);
     std::stable_sort(candidates.begin(), candidates.end(), [](const DBC_ItemData* a, const DBC_ItemData* b) {
-      const std::string an = a->Name(), bn = b->Name();
-      return an != bn ? an < bn : a->ItemId() < b->ItemId();
+      // Names in the order of the player's language.
+      const int byName = rt::CompareCulture(a->Name(), b->Name());
+      return byName != 0 ? byName < 0 : a->ItemId() < b->ItemId();
     });
     const std::vector<int32_t>& fits = farm->FarmData()->AmpouleItemIdArray;
     rt::Ref<QmUIWindowAmpouleBottomList> self(this);

@@ -57,7 +57,7 @@ RT_MESSAGE_NAMES(QmUIAirBalloonMessages, QM_UI_AIR_BALLOON_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_AIR_BALLOON_METHODS)
 
 rt::Seam<QmAirBalloonPetTooltip>& AirBalloonPetTooltipSeam() {
-  static rt::Seam<QmAirBalloonPetTooltip> seam("AirBalloonPetTooltip", "windows");
+  static rt::Seam<QmAirBalloonPetTooltip> seam("AirBalloonPetTooltip");
   return seam;
 }
 RT_SEAM_AT_START(AirBalloonPetTooltipSeam);

@@ -134,7 +134,7 @@ class QmUIWindowAirBalloonMain : public QmUIWindow {
 
 // The pet-house tooltip over a pet row, centre pivot (tooltipOptions: eQmUITooltipOption bits;
 // petOptions: eQmUIPetTooltipOption bits), from which a pet in a bad mood can be fed; its window
-// installs it (until then nothing opens).
+// is installed by the wiring.
 using QmAirBalloonPetTooltip =
     std::function<void(const std::shared_ptr<CDPet>& pet, rt::Transform* at, int32_t tooltipOptions, int32_t petOptions)>;
 rt::Seam<QmAirBalloonPetTooltip>& AirBalloonPetTooltipSeam();

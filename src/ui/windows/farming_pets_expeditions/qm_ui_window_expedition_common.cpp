@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
+#include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
+#include "context/util/qm_util_item.h"
 #include "context/util/qm_util_player.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_time.h"
+#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/access/qm_string.h"
+#include "network/messages/shared_records.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
 #include "runtime/engine/physics/collider_2d.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
@@ -89,5 +95,42 @@ bool IsBoxOpen(const std::shared_ptr<QmMsgBox>& box, Ref_MessageBox id) {
 }
 
 void Notice(Ref_MessageBox id) { QmString::Notice(QmString::Get(id).value_or("")); }
+
+namespace {
+int64_t CashOf(const UserMoney& m) {
+  return std::min<int64_t>(static_cast<int64_t>(m.cashFree) + m.cashPay, std::numeric_limits<int32_t>::max());
+}
+}  // namespace
+
+void FlyReward(int32_t itemId, int32_t count, const UserMoney* adjust, const UserMoney* wallet, rt::GameObject* from,
+               int32_t& index) {
+  QmUIPanelResultObjMgr* flyer = QmUIPanelResultObjMgr::Get();
+  if (!flyer || !from) return;
+  const CDUser* me = ClientData::MyUser();
+  const CDProfile* profile = me ? me->Profile.get() : nullptr;
+  const UserMoney none;
+  const UserMoney& diff = adjust ? *adjust : none;
+  const UserMoney& total = wallet ? *wallet : none;
+  const rt::Vector3 at = from->GetTransform()->Position();
+  switch (QmUtil::GetRewardTypeByItemID(itemId)) {
+    case Ref_RewardType::GOLD:
+      flyer->AddPrice(Ref_PriceType::GOLD, adjust ? diff.gold : count,
+                      adjust ? total.gold : (profile ? profile->Gold() : 0), index, false, at);
+      break;
+    case Ref_RewardType::HEART:
+      flyer->AddPrice(Ref_PriceType::HEART, adjust ? diff.heart : count,
+                      adjust ? total.heart : (profile ? profile->Heart() : 0), index, false, at);
+      break;
+    case Ref_RewardType::CASH:
+      flyer->AddPrice(Ref_PriceType::CASH, adjust ? CashOf(diff) : count,
+                      adjust ? CashOf(total) : (profile ? profile->Cash() : 0), index, false, at);
+      break;
+    case Ref_RewardType::ITEM:
+      flyer->AddItem(itemId, count, me && me->Inventory ? me->Inventory->GetStackItemCount(itemId) : 0, index, false,
+                     at);
+      break;
+    default: break;  // no fly-out for other kinds; what follows the fly-outs still runs
+  }
+}
 
 }  // namespace QmExpeditionWindow

@@ -14,6 +14,7 @@
 #include "runtime/engine/object.h"
 
 class QmMsgBox;
+struct UserMoney;
 class QmUIExploreRewardSlot;
 namespace rt {
 class GameObject;
@@ -58,5 +59,12 @@ bool IsBoxOpen(const std::shared_ptr<QmMsgBox>& box, Quenmar::GameData::Ref_Mess
 
 // A message shown as a plain notice.
 void Notice(Quenmar::GameData::Ref_MessageBox id);
+
+// One reward item's fly-out from `from` to the HUD, numbered by `index`: gold, heart and cash fly
+// as money, an ordinary item as itself, other kinds not at all. With `adjust` the money is that
+// difference and its total `wallet` (a reward the server already paid); without, the money is
+// `count` and its total the player's wallet.
+void FlyReward(int32_t itemId, int32_t count, const UserMoney* adjust, const UserMoney* wallet, rt::GameObject* from,
+               int32_t& index);
 
 }  // namespace QmExpeditionWindow

@@ -12,8 +12,14 @@
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
 #include "requests/qm_request_avatar.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "network/messages/quest_messages.h"
+#include "src/ui/slots/ports/qm_slot_voyage_port.h"
 
 namespace {
 
@@ -38,6 +44,36 @@ QmUIWindowVoyageMain* MadeVoyage() {
 QmUIWindowVoyageMain* ShownVoyage() {
   QmUIWindowVoyageMain* w = MadeVoyage();
   return w && w->IsShowWindow() ? w : nullptr;
+}
+
+bool Made(eQmWindowType type) {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return mgr && mgr->IsHaveWindow(type);
+}
+
+// The ranking popup of that kind while it shows (a timer never makes it).
+QmUIWindowExploreRankingPopup* ShownRanking(Kind kind) {
+  QmUIWindowExploreRankingPopup* w = nullptr;
+  if (kind == Kind::AirBalloon) {
+    if (Made(eQmWindowType::AirBalloon_Ranking)) w = QmUIMode::WindowExploreRankingPopup();
+  } else if (Made(eQmWindowType::Voyage_Ranking)) {
+    w = QmUIMode::WindowVoyExploreRankingPopup();
+  }
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+
+QmUIWindowExploreCountRewardPopup* ShownCountReward(Kind kind) {
+  QmUIWindowExploreCountRewardPopup* w = nullptr;
+  if (kind == Kind::AirBalloon) {
+    if (Made(eQmWindowType::AirBalloon_Reward)) w = QmUIMode::WindowExploreCountReward();
+  } else if (Made(eQmWindowType::Voyage_Reward)) {
+    w = QmUIMode::WindowVoyExploreCountReward();
+  }
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+
+Kind KindOf(eQmSlotExpeditionFamily family) {
+  return family == eQmSlotExpeditionFamily::AirBalloon ? Kind::AirBalloon : Kind::Voyage;
 }
 
 // The context's calls, the same for both windows.
@@ -79,8 +115,10 @@ class ExpeditionWindows final : public IQmExpeditionWindows {
     else
       Call(ShownVoyage(), call);
   }
-  bool IsRankingPopupShown(Kind kind) const override { return previous_->IsRankingPopupShown(kind); }
-  void RankingPopupUpdateSeasonState(Kind kind) override { previous_->RankingPopupUpdateSeasonState(kind); }
+  bool IsRankingPopupShown(Kind kind) const override { return ShownRanking(kind) != nullptr; }
+  void RankingPopupUpdateSeasonState(Kind kind) override {
+    if (QmUIWindowExploreRankingPopup* w = ShownRanking(kind)) w->UpdateSeasonState();
+  }
 
  private:
   std::shared_ptr<IQmExpeditionWindows> previous_;
@@ -123,15 +161,26 @@ class ExpeditionReplyWindows final : public IQmExpeditionReplyWindows {
   void CompletePioneer(Kind kind, int32_t rewardId) override {
     if (QmUIWindowExploreResultPopup* w = ResultPopup(kind)) w->CompletePioneer(rewardId);
   }
-  void ShowRankingPopup(Kind kind, int32_t rewardId, int64_t myRank, int64_t total) override {
-    previous_->ShowRankingPopup(kind, rewardId, myRank, total);
+  void ShowRankingPopup(Kind kind, const std::vector<std::shared_ptr<RankedUserInfo>>& rankers, int32_t rewardId,
+                        int64_t myRank, int64_t) override {
+    QmUIWindowExploreRankingPopup* w =
+        kind == Kind::AirBalloon ? QmUIMode::WindowExploreRankingPopup() : QmUIMode::WindowVoyExploreRankingPopup();
+    if (w) w->OnShowWindow(rankers, rewardId, myRank);
   }
   void SetRankingData(Kind kind, int32_t rewardId, int64_t myRank, int64_t total) override {
     if (kind != Kind::Voyage) return previous_->SetRankingData(kind, rewardId, myRank, total);
     if (QmUIWindowVoyageMain* w = ShownVoyage()) w->SetRankingData(rewardId, myRank, total);
   }
   bool TakeCountReward(Kind kind, const GiveHabSeasonRewardRes* hab, const GiveVoySeasonRewardRes* voy) override {
-    return previous_->TakeCountReward(kind, hab, voy);
+    QmUIWindowExploreCountRewardPopup* w = ShownCountReward(kind);
+    if (!w) return false;
+    if (kind == Kind::AirBalloon && hab) {
+      w->SetGiveHabSeasonRewardRes(*hab);
+    } else if (kind == Kind::Voyage && voy) {
+      if (auto* twin = dynamic_cast<QmUIWindowVoyExploreCountRewardPopup*>(w)) twin->SetGiveVoySeasonRewardRes(*voy);
+    }
+    w->UpdateScrollView();
+    return true;
   }
 
  private:
@@ -172,12 +221,18 @@ class ExpeditionSlotWindows final : public IQmSlotFarmingWindows {
     previous_->ShowItemDragGuide(item, from, to);
   }
   bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily family) override {
-    return previous_->IsCountRewardPopupOpen(family);
+    return ShownCountReward(KindOf(family)) != nullptr;
   }
   void RequestReceiveReward(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom) override {
-    previous_->RequestReceiveReward(family, std::move(flyFrom));
+    if (QmUIWindowExploreCountRewardPopup* w = ShownCountReward(KindOf(family)))
+      w->RequestReceiveReward(std::move(flyFrom));
   }
-  void ShowCountRewardPopup(eQmSlotExpeditionFamily family) override { previous_->ShowCountRewardPopup(family); }
+  void ShowCountRewardPopup(eQmSlotExpeditionFamily family) override {
+    QmUIWindowExploreCountRewardPopup* w = family == eQmSlotExpeditionFamily::AirBalloon
+                                               ? QmUIMode::WindowExploreCountReward()
+                                               : QmUIMode::WindowVoyExploreCountReward();
+    if (w) w->OnShowWindow();
+  }
   void ShowOwnProfile() override { previous_->ShowOwnProfile(); }
 
  private:
@@ -237,7 +292,38 @@ class ExpeditionAvatarWindows final : public IQmAvatarWindows {
   std::shared_ptr<IQmAvatarWindows> previous_;
 };
 
+// The voyage window's own popups and the avatar tooltip beside a crew row.
+class VoyagePopups final : public IQmVoyagePopups {
+ public:
+  void ShowCountRewardPopup() override {
+    if (QmUIWindowExploreCountRewardPopup* w = QmUIMode::WindowVoyExploreCountReward()) w->OnShowWindow();
+  }
+  void ShowBadgeListPopup() override {
+    if (QmUIWindowVoyBadgeListPopup* w = QmUIMode::WindowVoyageBadgePopup()) w->OnShowWindow();
+  }
+  void ShowAvatarTooltip(const std::shared_ptr<CDAvatar>& avatar, rt::Transform* follow, int32_t options) override {
+    if (QmUIWindowVoyageTooltip* w = QmUIMode::WindowVoyageTooltip())
+      w->ShowTooltipInfo(avatar, follow, options, rt::ui::UIWidget::Pivot::Center);
+  }
+};
+
 }  // namespace
+
+std::shared_ptr<IQmVoyagePopups> MakeVoyagePopups() { return std::make_shared<VoyagePopups>(); }
+
+QmSlotVoyageBuffTooltip MakeVoyageBuffTooltip() {
+  return [](rt::Transform* follow, int32_t options, const std::vector<std::string>& names) {
+    if (QmUIWindowVoyageTooltipBuff* w = QmUIMode::WindowVoyageTooltipBuff())
+      w->ShowTooltipInfo(follow, options, rt::ui::UIWidget::Pivot::Center, names);
+  };
+}
+
+QmAirBalloonPetTooltip MakeAirBalloonPetTooltip() {
+  return [](const std::shared_ptr<CDPet>& pet, rt::Transform* at, int32_t options, int32_t petOptions) {
+    if (QmUIWindowPetHouseTooltip* w = QmUIMode::WindowPetHouseTooltip())
+      w->ShowTooltipInfo(pet, at, options, rt::ui::UIWidget::Pivot::Center, petOptions);
+  };
+}
 
 std::shared_ptr<IQmAvatarWindows> MakeExpeditionAvatarWindows(std::shared_ptr<IQmAvatarWindows> previous) {
   return std::make_shared<ExpeditionAvatarWindows>(std::move(previous));

@@ -1,16 +1,20 @@
 #pragma once
 // What the expedition contexts, replies, rows and pet replies ask of the expedition windows of
 // this folder. Each answer wraps the install it replaces and passes on what these windows do not
-// answer (the voyage side and the popups until they land here).
+// answer.
 
 #include <functional>
 #include <memory>
+
+#include "src/ui/slots/ports/qm_slot_voyage_port.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 
 class IQmExpeditionWindows;
 class IQmExpeditionReplyWindows;
 class IQmSlotFarmingWindows;
 class IQmPetCareWindows;
 class IQmAvatarWindows;
+class IQmVoyagePopups;
 
 std::shared_ptr<IQmExpeditionWindows> MakeExpeditionWindows(std::shared_ptr<IQmExpeditionWindows> previous);
 std::shared_ptr<IQmExpeditionReplyWindows> MakeExpeditionReplyWindows(std::shared_ptr<IQmExpeditionReplyWindows> previous);
@@ -20,5 +24,11 @@ std::shared_ptr<IQmSlotFarmingWindows> MakeExpeditionSlotWindows(std::shared_ptr
 std::shared_ptr<IQmPetCareWindows> MakeExpeditionPetCareWindows(std::shared_ptr<IQmPetCareWindows> previous);
 // The avatar-list reply's refresh of the shown voyage window.
 std::shared_ptr<IQmAvatarWindows> MakeExpeditionAvatarWindows(std::shared_ptr<IQmAvatarWindows> previous);
+// The voyage window's count-reward and badge lists and its avatar tooltip.
+std::shared_ptr<IQmVoyagePopups> MakeVoyagePopups();
+// A voyage crew row's buff tooltip.
+QmSlotVoyageBuffTooltip MakeVoyageBuffTooltip();
+// The pet-house tooltip over an air-balloon pet row (from which a pet in a bad mood is fed).
+QmAirBalloonPetTooltip MakeAirBalloonPetTooltip();
 // The main menu's air-balloon button: the season record, whose reply opens the window.
 std::function<void()> MakeAirBalloonMenuButton();

@@ -1,17 +1,10 @@
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "characters/qm_skel_anim.h"
-#include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
-#include "context/inventory/cd_inventory.h"
-#include "context/profile/cd_profile.h"
-#include "context/user/cd_user.h"
-#include "context/util/qm_util_item.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/hab_season_reward.h"
@@ -29,14 +22,13 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
 
 using Quenmar::GameData::DBC_HabSeasonReward;
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::DBC_VoySeasonReward;
 using Quenmar::GameData::Ref_ItemType;
-using Quenmar::GameData::Ref_PriceType;
-using Quenmar::GameData::Ref_RewardType;
 using Quenmar::GameData::Ref_UIString;
 using Quenmar::GameData::Type_ItemPlaceType;
 
@@ -79,10 +71,6 @@ void ShowItemObject(QmObjectHandler* view, const DBC_ItemData* item) {
   } else {
     handler->DespawnObject();
   }
-}
-
-int64_t CashOf(const UserMoney& m) {
-  return std::min<int64_t>(static_cast<int64_t>(m.cashFree) + m.cashPay, std::numeric_limits<int32_t>::max());
 }
 
 template <class Row>
@@ -218,32 +206,10 @@ void QmUIWindowExploreResultPopup::OnShowNameTooltip(int32_t idx) {
 }
 
 void QmUIWindowExploreResultPopup::FlyOut(int32_t itemId, int32_t count, rt::GameObject* from, int32_t& index) const {
-  QmUIPanelResultObjMgr* flyer = QmUIPanelResultObjMgr::Get();
-  if (!flyer || !from) return;
-  const CDUser* me = ClientData::MyUser();
-  const CDProfile* profile = me ? me->Profile.get() : nullptr;
-  const bool season = m_type == CompleteType::Season;
-  const rt::Vector3 at = from->GetTransform()->Position();
   // A ranking reward's money is the reply's difference; other rewards fly the row's count.
-  switch (QmUtil::GetRewardTypeByItemID(itemId)) {
-    case Ref_RewardType::GOLD:
-      flyer->AddPrice(Ref_PriceType::GOLD, season ? m_adjustValue.gold : count,
-                      season ? m_currentValue.gold : (profile ? profile->Gold() : 0), index, false, at);
-      break;
-    case Ref_RewardType::HEART:
-      flyer->AddPrice(Ref_PriceType::HEART, season ? m_adjustValue.heart : count,
-                      season ? m_currentValue.heart : (profile ? profile->Heart() : 0), index, false, at);
-      break;
-    case Ref_RewardType::CASH:
-      flyer->AddPrice(Ref_PriceType::CASH, season ? CashOf(m_adjustValue) : count,
-                      season ? CashOf(m_currentValue) : (profile ? profile->Cash() : 0), index, false, at);
-      break;
-    case Ref_RewardType::ITEM:
-      flyer->AddItem(itemId, count, me && me->Inventory ? me->Inventory->GetStackItemCount(itemId) : 0, index, false,
-                     at);
-      break;
-    default: break;  // no fly-out for other kinds; the steps after it still run
-  }
+  const bool season = m_type == CompleteType::Season;
+  QmExpeditionWindow::FlyReward(itemId, count, season ? &m_adjustValue : nullptr, season ? &m_currentValue : nullptr,
+                                from, index);
 }
 
 void QmUIWindowExploreResultPopup::OnButton_Confirm() {

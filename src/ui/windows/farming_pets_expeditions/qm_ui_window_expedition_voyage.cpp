@@ -61,7 +61,7 @@ RT_MESSAGE_NAMES(QmUIVoyageMessages, QM_UI_VOYAGE_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_VOYAGE_METHODS)
 
 rt::Seam<IQmVoyagePopups>& VoyagePopupsSeam() {
-  static rt::Seam<IQmVoyagePopups> seam("IQmVoyagePopups", "windows");
+  static rt::Seam<IQmVoyagePopups> seam("IQmVoyagePopups", "", [] { return std::make_shared<IQmVoyagePopups>(); });
   return seam;
 }
 RT_SEAM_AT_START(VoyagePopupsSeam);

@@ -132,7 +132,7 @@ class QmUIWindowVoyageMain : public QmUIWindow {
 };
 
 // The voyage's own popups and tooltip the window opens (the count-reward list, the badge list,
-// the avatar tooltip beside a crew row); their windows install them (until then none opens).
+// the avatar tooltip beside a crew row), installed by the wiring with the windows of this folder.
 class IQmVoyagePopups {
  public:
   virtual ~IQmVoyagePopups() = default;

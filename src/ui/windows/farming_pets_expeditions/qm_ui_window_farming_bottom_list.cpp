@@ -21,6 +21,7 @@
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_reserved_farming.h"
 #include "requests/qm_tutorial_farming.h"
+#include "runtime/base/collation.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
@@ -214,8 +215,9 @@ bool QmUIWindowFarmingBottomList::ShowAmpouleSelect(QmPlacementObject* placement
           row->UseAloneType == Type_ItemUseAloneType::AMPLEPOTION)
         candidates.push_back(row);
   std::stable_sort(candidates.begin(), candidates.end(), [](const DBC_ItemData* a, const DBC_ItemData* b) {
-    const std::string an = a->Name(), bn = b->Name();
-    if (an != bn) return an < bn;
+    // Names in the order of the player's language.
+    const int byName = rt::CompareCulture(a->Name(), b->Name());
+    if (byName != 0) return byName < 0;
     return a->ItemId() < b->ItemId();
   });
   const DBC_FarmData* farmRow = cdFarm->FarmData();

@@ -25,7 +25,7 @@ constexpr const char* kUseAmpoule = "QmRequest._Use_Ampoule";
 
 class AmpouleListTest : public FarmingWindowsTest {
  protected:
-  AmpouleListTest() : FarmingWindowsTest(true) {
+  explicit AmpouleListTest(const char* moreTables = "") : FarmingWindowsTest(true, moreTables) {
     rt::GameObject* go = rt::GameObject::Create("ObjectManager");
     go->AddComponent<QmInputManager>();
     PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
@@ -93,6 +93,25 @@ TEST_F(AmpouleListTest, ADragBoostsTheGrowingCropsOfTheSameFarmAndSendsOneBatch)
   ASSERT_TRUE(QmRequestFarmingSelect::ReqUseAmpouleInfo);
   EXPECT_EQ(QmRequestFarmingSelect::ReqUseAmpouleInfo->AddEntityDic.size(), 3u);
   EXPECT_TRUE(Queued(kUseAmpoule)) << "one batch at the end of the drag";
+}
+
+// Names whose bytes sort the other way round: "Bloom" before "apple".
+class AmpouleNamesTest : public AmpouleListTest {
+ protected:
+  AmpouleNamesTest()
+      : AmpouleListTest("UPDATE ItemData SET Name_Jpn = 'apple' WHERE ItemId = 60;"
+                        "UPDATE ItemData SET Name_Jpn = 'Bloom' WHERE ItemId = 61;") {}
+};
+
+TEST_F(AmpouleNamesTest, RowsSortByNameInThePlayersLanguage) {
+  Own(61, 5);
+  Own(60, 5);
+  QmPlacementObject* crop = Plot(1, {0, 0, 0}, Status::Produce1);
+  PlacedObjectTapsSeam().Get().ShowFarmingInfo(crop);
+  RunBatches();
+  QmUIWindowAmpouleBottomList* w = List();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  EXPECT_EQ(RowIds(w), (std::vector<int32_t>{60, 61})) << "apple, then Bloom";
 }
 
 TEST_F(AmpouleListTest, ACropThatCanTakeNoAmpouleOpensItsBalloonInstead) {

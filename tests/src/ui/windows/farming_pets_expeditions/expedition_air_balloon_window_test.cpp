@@ -25,6 +25,7 @@
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "src/ui/windows/item/qm_ui_window_treasure_box.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 #include "../windows_pictures.h"
@@ -350,6 +351,21 @@ TEST_F(AirBalloonWindowTest, APartyTakesNinePetsAndNeitherATenthNorOneInABadMood
   EXPECT_EQ(tooltipFor, (std::vector<int64_t>{11}));
   EXPECT_EQ(LastNotice(), "bad mood");
   EXPECT_EQ(Party(w).size(), 8u);
+}
+
+TEST_F(AirBalloonWindowTest, APetInABadMoodOpensThePetHouseTooltipWithItsFeedingButton) {
+  Pet(1, 1);
+  std::shared_ptr<CDPet> moody = Pet(2, 1);
+  moody->SetPetStatusType(Type_PetStatus::Bad);
+  Balloon* w = Open();
+  ASSERT_TRUE(w);
+  Click(w, 2);
+  h.Step(5);
+  QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip();
+  ASSERT_TRUE(tip && tip->IsShowWindow());
+  EXPECT_EQ(tip->pet(), moody);
+  EXPECT_TRUE(CDPetHouseTooltip::Get()->IsShowFeeding());
+  EXPECT_TRUE(Party(w).empty());
 }
 
 TEST_F(AirBalloonWindowTest, StartingAsksForThreePetsAndAfterTheFreeRunsChecksTheWalletWithoutTakingFromIt) {

@@ -3,6 +3,7 @@
 // reward's wallet taken from the server's reply however the popup closes afterwards.
 
 #include "farming_windows_fixture.h"
+#include "expedition_fly_outs.h"
 
 #include <algorithm>
 
@@ -54,35 +55,13 @@ struct RankingShown : QmNoExpeditionWindows {
 
 class ExpeditionResultTest : public FarmingWindowsTest {
  protected:
-  ExpeditionResultTest() : FarmingWindowsTest(true, kResultTables) {
-    QmWireWindowsExpedition();
-    hud_ = std::make_shared<CDHudDisplay>();
-    CDHudDisplay::SetGet(hud_);
-    UIResultObjectTargetsSeam().Install(std::make_shared<QmResultObjectTargets>());
-    const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_ResultObj.template");
-    std::string error;
-    auto data = rt::TemplateData::Compile("UI_ResultObj.template", text ? *text : "", nullptr, &error);
-    EXPECT_TRUE(data) << error;
-    flyRoot_ = rt::GameObject::Create("FlyOutRoot");
-    if (data) flyer_ = data->Instantiate(flyRoot_)->GetComponent<QmUIPanelResultObjMgr>();
-    rt::GameObject* counters = rt::GameObject::Create("Counters");
-    counters->GetTransform()->SetParent(flyRoot_->GetTransform(), false);
-    if (flyer_)
-      for (eQmUIResultTargetKind kind : {eQmUIResultTargetKind::Item, eQmUIResultTargetKind::Gold})
-        flyer_->SetTargetObject(kind, counters->AddComponent<QmUIResultTargetHandler>(), {});
-  }
-  ~ExpeditionResultTest() override { rt::GameObject::DestroyImmediate(flyRoot_); }
+  ExpeditionResultTest() : FarmingWindowsTest(true, kResultTables) { QmWireWindowsExpedition(); }
 
   // The values of the fly-outs started so far, in order.
   std::vector<int64_t> Flown() {
     RunBatches();
     h.Step(2);
-    std::vector<int64_t> values;
-    if (flyer_)
-      for (const QmFarmingResultExp* marker : flyer_->mObjPool.GetUsedItems<QmFarmingResultExp>())
-        values.push_back(marker->RewardValue);
-    std::sort(values.begin(), values.end());
-    return values;
+    return flyOuts_.Values();
   }
   static bool Active(const rt::Ref<rt::GameObject>& go) { return go && go->ActiveSelf(); }
   template <class C>
@@ -90,7 +69,7 @@ class ExpeditionResultTest : public FarmingWindowsTest {
     return c && c->GetGameObject()->ActiveSelf();
   }
   // The gold counter takes a value at once only while nothing holds it.
-  bool GoldCounterFree() { return hud_->Gold->SetValue(hud_->Gold->DisplayValue()); }
+  bool GoldCounterFree() { return flyOuts_.hud().Gold->SetValue(flyOuts_.hud().Gold->DisplayValue()); }
 
   GiveHabSeasonRewardRes RankingReply(int64_t gold) {
     GiveHabSeasonRewardRes res;
@@ -101,9 +80,7 @@ class ExpeditionResultTest : public FarmingWindowsTest {
     return res;
   }
 
-  std::shared_ptr<CDHudDisplay> hud_;
-  rt::GameObject* flyRoot_ = nullptr;
-  QmUIPanelResultObjMgr* flyer_ = nullptr;
+  ExpeditionFlyOuts flyOuts_;
 };
 
 TEST_F(ExpeditionResultTest, EachKindShowsItsTitlesAndItsRewardArea) {

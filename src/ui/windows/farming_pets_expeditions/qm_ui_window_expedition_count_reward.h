@@ -1,0 +1,92 @@
+#pragma once
+// The expedition count-reward popup (window type AirBalloon_Reward; the voyage twin
+// Voyage_Reward): the season's rewards for a number of expeditions, each received, receivable
+// or not yet, and the next one taken from its row. The server pays it; the popup stores the
+// reply and flies the reward from the row whose button was pressed.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/engine/object.h"
+#include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/slots/activity/qm_ui_layout_explore_count_reward_slot.h"
+
+class CDExpeditionBase;
+class QmUILayoutScrollView;
+struct GiveHabSeasonRewardRes;
+struct GiveVoySeasonRewardRes;
+struct UserMoney;
+
+class QmUIWindowExploreCountRewardPopup : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowExploreCountRewardPopup);
+  using Reward_State = QmUILayoutExploreCountRewardSlot::Reward_State;
+  QmUIWindowExploreCountRewardPopup();
+  ~QmUIWindowExploreCountRewardPopup() override;
+
+  rt::Ref<QmUILayoutScrollView> m_scrollView;
+
+  void OnShowWindow();
+  void UpdateScrollView();
+  // A row's receive button: remembers where the reward flies from and asks for it.
+  void RequestReceiveReward(rt::Ref<rt::GameObject> slot);
+  void SetGiveHabSeasonRewardRes(const GiveHabSeasonRewardRes& res);
+  void OnButton_Confirm();
+
+  // The next count to reach (0 when none is left) and whether the last reward was taken.
+  struct NextCount {
+    int64_t count = 0;
+    bool isLastReceived = false;
+  };
+  // `values`: the count rows' criteria values in id order.
+  static NextCount GetNextCountRewardId(const std::vector<int64_t>& values, const std::vector<int32_t>& ids,
+                                        int32_t countRewardPoint);
+  // The states of the rows last laid out, in order.
+  const std::vector<Reward_State>& states() const { return m_states; }
+  rt::GameObject* slot() const { return m_slot.Get(); }
+
+ protected:
+  // One count row as the popup reads it (either table).
+  struct CountRow {
+    int32_t id = 0;
+    int64_t value = 0;
+    const std::vector<int32_t>* itemIds = nullptr;
+    const std::vector<int32_t>* itemCounts = nullptr;
+    const void* row = nullptr;
+  };
+  virtual CDExpeditionBase& Expedition() const;
+  // False when the reward table cannot be read.
+  virtual bool TableReadable() const;
+  // The current season's count rows by ascending id.
+  virtual std::vector<CountRow> CountRows() const;
+  virtual bool FindRow(int32_t rewardId, CountRow& row) const;
+  virtual std::shared_ptr<QmUILayoutItem::DrawData> Record(const CountRow& row, Reward_State state) const;
+  virtual void QueueReceive() const;
+
+  // What both replies do: the season record stored, the reward flown from the remembered row,
+  // then the wallet and the items stored.
+  void ApplyReward(int32_t rewardId, const std::shared_ptr<UserMoney>& money, const std::function<void()>& storeRecord,
+                   const std::function<void()>& storeItems);
+
+ private:
+  rt::Ref<rt::GameObject> m_slot;
+  std::vector<Reward_State> m_states;
+  std::vector<std::shared_ptr<QmUILayoutItem>> m_items;
+};
+
+class QmUIWindowVoyExploreCountRewardPopup : public QmUIWindowExploreCountRewardPopup {
+ public:
+  RT_DESCRIBED(QmUIWindowVoyExploreCountRewardPopup);
+  void SetGiveVoySeasonRewardRes(const GiveVoySeasonRewardRes& res);
+
+ protected:
+  CDExpeditionBase& Expedition() const override;
+  bool TableReadable() const override;
+  std::vector<CountRow> CountRows() const override;
+  bool FindRow(int32_t rewardId, CountRow& row) const override;
+  std::shared_ptr<QmUILayoutItem::DrawData> Record(const CountRow& row, Reward_State state) const override;
+  void QueueReceive() const override;
+};
