@@ -36,6 +36,7 @@
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_progress.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
 #include "../windows_pictures.h"
 
@@ -504,6 +505,27 @@ TEST_F(PetTamingWindowTest, ThePetModeOpensThePetHouseAndItsCloseEndsTheMode) {
   h.Step(20);
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::Pet);
   EXPECT_FALSE(Shown(eQmWindowType::Pet_House));
+}
+
+// The bubble over the own pet is filled for the equipped pet each time it shows.
+TEST_F(PetTamingWindowTest, TheProgressBubbleShowsTheEquippedPet) {
+  UserPetInfo record;
+  record.petUid = 70;
+  record.petId = 6;
+  record.isEquip = true;
+  ASSERT_TRUE(User().PetHouse->AddPet(record));
+  User().PetHouse->SetEquipPetUid(70);
+  QmUIWindowPetProgress* bubble = QmUIMode::WindowPetProgress();
+  ASSERT_NE(bubble, nullptr);
+  QmUIWindow::ShowWindow(bubble);
+  h.Step(20);
+  ASSERT_TRUE(bubble->IsShowWindow());
+  EXPECT_EQ(CDPetProgress::Get()->Pet(), User().PetHouse->GetPet(70));
+  QmUIWindow::ForceCloseWindow(bubble);
+  User().PetHouse->SetEquipPetUid(0);
+  QmUIWindow::ShowWindow(bubble);
+  h.Step(20);
+  EXPECT_EQ(CDPetProgress::Get()->Pet(), nullptr) << "no pet equipped any more";
 }
 
 TEST_F(PetTamingWindowTest, PictureOfTheCatchGameInItsHitWindow) {
