@@ -51,4 +51,5 @@ void QmWireWindowsFarming() {
   ActionSpotWorldSeam().Install(MakePetTamingSpotWorld(ActionSpotWorldSeam().Installed()));
   SpaceWindowsSeam().Install(MakePetTamingSpaceWindows(SpaceWindowsSeam().Installed()));
   InstallPetTamingCutScene();
+  InstallAirBalloonPetTooltip();
 }
