@@ -1,7 +1,8 @@
 // The pet windows' fills: the catch window's pet house of 500 pets sorted (the equipped one
 // first) and laid out with its storage rows, the pet house window with the same 500 pets, the pet
 // info popup made from its template and filled for one pet, the taming food list made and filled
-// from a bag of 30 foods, and the catch game made, started and given ten chat lines.
+// from a bag of 30 foods, the catch game made, started and given ten chat lines, and the catch
+// game's picture over the taming scene.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,8 @@
 #include "network/messages/home_records.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "network/messages/chat_messages.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
@@ -196,5 +199,40 @@ void BM_PetCatchGameMadeStartedWithTenChatLines(benchmark::State& state) {
   rt::ResetGlobalState();
 }
 BENCHMARK(BM_PetCatchGameMadeStartedWithTenChatLines)->Unit(benchmark::kMicrosecond);
+
+void BM_PetCatchGamePicture1280x720(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::OpenTables("INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (6, 'kuro', 2);");
+  bench_support::World world;
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  bench_support::UiScene scene = bench_support::MakeUiScene();
+  auto* sceneWindow = bench_support::MakeFromSourceTemplate<QmUIWindowPetTamBg>(scene, "Pet_TamBG");
+  auto* w = bench_support::MakeFromSourceTemplate<QmUIWindowPetAction>(scene, "Pet_Action");
+  if (!w || !sceneWindow) {
+    state.SkipWithError("no catch game");
+    return;
+  }
+  // The templates' sprites drawn from one solid sprite (the sample atlas is not loaded here).
+  rt::ui::UISpriteData white;
+  white.name = "white";
+  white.width = white.height = 12;
+  auto atlas = bench_support::MakeSolidAtlas("bench", 16, rt::Color32(230, 200, 170, 255), white);
+  for (rt::GameObject* root : {sceneWindow->GetGameObject(), w->GetGameObject()})
+    for (rt::ui::UISprite* sprite : root->GetComponentsInChildren<rt::ui::UISprite>(true)) sprite->SetAtlas(atlas.get());
+  w->ShowPetAction(50, true, 6, 77);
+  ChannelPlayerInfo sender;
+  sender._PlayerInfo.playerId = std::string("ann");
+  sender._PlayerInfo.nickname = std::string("Ann");
+  for (int64_t id = 1; id <= 10; ++id) {
+    Message2Csm line;
+    line.messageId = id;
+    line.senderId = std::string("ann");
+    line.message = std::string("line ") + std::to_string(id);
+    w->AddChatMessage_New(line, sender, false);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(rt::ui::UIRenderer::CaptureScreen());
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_PetCatchGamePicture1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace bench_windows_pets
