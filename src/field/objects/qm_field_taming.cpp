@@ -15,7 +15,7 @@
 
 RT_ROOT_RECORD(QmFieldTamingMgr, RT_FIELD(m_tamingObjects), RT_FIELD(m_maxCount))
 RT_COMPONENT(QmFieldTamingMgr)
-RT_ROOT_RECORD(QmFieldTamingObject, RT_FIELD(m_baseTileCoord_X), RT_FIELD(m_baseTileCoord_Y))
+RT_ROOT_RECORD(QmFieldTamingObject, RT_FIELD(m_baseTileCoord_X), RT_FIELD(m_baseTileCoord_Y), RT_FIELD(m_cutSceneName))
 RT_COMPONENT(QmFieldTamingObject)
 
 rt::Seam<QmMySpotCharacter>& MySpotCharacterSeam() {
@@ -27,6 +27,14 @@ rt::Seam<QmMySpotCharacter>& MySpotCharacterSeam() {
   return seam;
 }
 RT_SEAM_AT_START(MySpotCharacterSeam);
+
+rt::Seam<QmTamingCutScene>& TamingCutSceneSeam() {
+  static rt::Seam<QmTamingCutScene> seam("QmTamingCutScene", "windows", []() -> std::shared_ptr<QmTamingCutScene> {
+    return std::make_shared<QmTamingCutScene>([](const std::string&) {});
+  });
+  return seam;
+}
+RT_SEAM_AT_START(TamingCutSceneSeam);
 
 namespace {
 
@@ -98,6 +106,7 @@ bool QmFieldTamingObject::OnReleaseObject(bool isCancel) {
   bool found = false;
   FindNearSurroundCoord(body->MyWalkableKind(), body->MyCoord(), target, found);
   if (found) {
+    TamingCutSceneSeam().Get()(m_cutSceneName);
     me->WalkTo(target, m_actionCtrl.Get());
   } else {
     me->PlayNoMoveAnimation();

@@ -19,6 +19,11 @@ class QmPlacementObject;
 using QmMySpotCharacter = std::function<std::shared_ptr<IQmSpotCharacter>()>;
 rt::Seam<QmMySpotCharacter>& MySpotCharacterSeam();
 
+// The taming scene takes the tapped spot's background picture (its name; empty for the default
+// one) before the character walks there (waits for "windows").
+using QmTamingCutScene = std::function<void(const std::string& cutSceneName)>;
+rt::Seam<QmTamingCutScene>& TamingCutSceneSeam();
+
 class QmFieldTamingMgr : public rt::Component {
  public:
   RT_DESCRIBED(QmFieldTamingMgr);
@@ -43,6 +48,8 @@ class QmFieldTamingObject : public QmFieldObject {
   RT_DESCRIBED(QmFieldTamingObject);
   int32_t m_baseTileCoord_X = 0;
   int32_t m_baseTileCoord_Y = 0;
+  // The background picture of the taming scene this spot opens; empty for the default one.
+  std::string m_cutSceneName;
 
   QmFieldActionCtrl* ActionCtrl() const { return m_actionCtrl.Get(); }
   void SetPositionByCoord(int32_t x, int32_t y);

@@ -13,6 +13,8 @@
 #include "requests/qm_request_reserved_farming.h"
 #include "src/field/overlay/qm_field_balloon_features.h"
 #include "src/field/placement/qm_placed_object_taps.h"
+#include "src/field/spots/qm_field_action_ctrl.h"
+#include "social/qm_space_world.h"
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
 #include "src/ui/slots/ports/qm_slot_food_rows_port.h"
 #include "src/ui/slots/ports/qm_slot_pet_house_port.h"
@@ -20,6 +22,7 @@
 #include "src/ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_pet_taming_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 
@@ -42,4 +45,11 @@ void QmWireWindowsFarming() {
   MainMenuWindowsSeam().Install(MakePetCatchMainMenu(MainMenuWindowsSeam().Installed()));
   ExtendWindowsSeam().Install(MakePetHouseExtendWindows(ExtendWindowsSeam().Installed()));
   SlotPetHouseWindowSeam().Install(MakePetHouseRowsWindow());
+  // The taming scene: the spot's action and background, the put-food answers, the catch game's
+  // chat; the pet mode opens the pet house.
+  PetHouseWindowsSeam().Install(MakePetTamingHouseWindows(PetHouseWindowsSeam().Installed()));
+  ActionSpotWorldSeam().Install(MakePetTamingSpotWorld(ActionSpotWorldSeam().Installed()));
+  SpaceWindowsSeam().Install(MakePetTamingSpaceWindows(SpaceWindowsSeam().Installed()));
+  InstallPetTamingCutScene();
+  InstallAirBalloonPetTooltip();
 }

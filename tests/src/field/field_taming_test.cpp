@@ -144,10 +144,15 @@ TEST_F(FieldTamingTest, ATapSendsTheOwnCharacterToTheNearestFreeTileAroundTheObj
   auto me = std::make_shared<Walker>();
   me->Body()->SetMyCoord({9, 8});
   MySpotCharacterSeam().Install(QmMySpotCharacter([me]() -> std::shared_ptr<IQmSpotCharacter> { return me; }));
+  // The taming scene takes the spot's picture only when the character goes there.
+  object->m_cutSceneName = "CutSceneBg_02";
+  std::vector<std::string> pictures;
+  TamingCutSceneSeam().Install(QmTamingCutScene([&pictures](const std::string& name) { pictures.push_back(name); }));
   // Nothing around is walkable yet (no route map): the character stays and shows it.
   EXPECT_TRUE(object->OnReleaseObject(false));
   EXPECT_FALSE(me->walkedTo.has_value());
   EXPECT_EQ(me->stays, 1);
+  EXPECT_TRUE(pictures.empty());
   // With the route map the nearest tile of the ring around (5, 5) to (9, 8) is (6, 6).
   FieldPathFinderSeam().Install(std::make_shared<QmPathfinder2D>());
   mgr_->PathFinder().BuildNodeMap(mgr_->RealStartCoord, mgr_->RealEndCoord, mgr_->TileInfos);
@@ -155,6 +160,7 @@ TEST_F(FieldTamingTest, ATapSendsTheOwnCharacterToTheNearestFreeTileAroundTheObj
   EXPECT_TRUE(object->OnReleaseObject(false));
   EXPECT_EQ(me->walkedTo, std::optional<TileCoord>(TileCoord(6, 6)));
   EXPECT_EQ(me->walkSpot, spot);
+  EXPECT_EQ(pictures, std::vector<std::string>{"CutSceneBg_02"});
 }
 
 }  // namespace

@@ -29,10 +29,6 @@
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
-  X(WindowPetReady, Pet_Ready, QmUIWindowPetReady) \
-  X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
-  X(WindowPetAction, Pet_Action, QmUIWindowPetAction) \
-  X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
   X(WindowGuildOffice, Guild_Office_Main, QmUIWindowGuildOffice) \
   X(WindowGuildDanationPopup, Popup_guild_donation, QmUIWindowGuildDonationPopup) \
   X(WindowGuildLevelPopup, Popup_guild_level, QmUIWindowGuildLevelPopup) \
@@ -173,6 +169,10 @@
   X(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo) \
   X(WindowPetFail, Pet_Taming_Fail, QmUIWindowPetCatchFail) \
   X(WindowPetCatchSuccess, Pet_Taming_Success, QmUIWindowPetCatchSuccess) \
+  X(WindowPetReady, Pet_Ready, QmUIWindowPetReady) \
+  X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
+  X(WindowPetAction, Pet_Action, QmUIWindowPetAction) \
+  X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
   X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
   X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
   X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
@@ -251,10 +251,6 @@
   X(QmUIWindowSquareChatEmoji) \
   X(QmUIWindowSquareMenuFocusChar) \
   X(QmUIWindowGuideBookDetail) \
-  X(QmUIWindowPetReady) \
-  X(QmUIWindowPetTamBg) \
-  X(QmUIWindowPetAction) \
-  X(QmUIWindowPetProgress) \
   X(QmUIWindowGuildOffice) \
   X(QmUIWindowGuildDonationPopup) \
   X(QmUIWindowGuildLevelPopup) \

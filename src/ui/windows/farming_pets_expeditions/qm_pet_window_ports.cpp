@@ -11,6 +11,7 @@
 #include "src/field/camera/camera_ctrl.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "runtime/engine/transform.h"
 
@@ -123,3 +124,11 @@ std::shared_ptr<IQmSlotPetHouseWindow> MakePetHouseRowsWindow() { return std::ma
 
 std::shared_ptr<IQmPetCareWindows> MakePetCareWindows() { return std::make_shared<PetCareWindows>(); }
 std::shared_ptr<IQmPetWindows> MakePetWindows() { return std::make_shared<PetWindows>(); }
+
+void InstallAirBalloonPetTooltip() {
+  AirBalloonPetTooltipSeam().Install(QmAirBalloonPetTooltip(
+      [](const std::shared_ptr<CDPet>& pet, rt::Transform* at, int32_t tooltipOptions, int32_t petOptions) {
+        if (QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip())
+          tip->ShowTooltipInfo(pet, at, tooltipOptions, rt::ui::UIWidget::Pivot::Center, petOptions);
+      }));
+}

@@ -21,3 +21,5 @@ std::shared_ptr<IQmSlotPetHouseWindow> MakePetHouseRowsWindow();
 // The item info window's pet food (the care mode focused on the food) and food plate (the code
 // keypad and its unlock) actions; the others go on to `previous`.
 std::shared_ptr<IQmItemInfoNeighbours> MakeFarmingItemInfoNeighbours(std::shared_ptr<IQmItemInfoNeighbours> previous);
+// The pet tooltip the air-balloon window opens over a pet row (a pet in a bad mood offers feeding).
+void InstallAirBalloonPetTooltip();

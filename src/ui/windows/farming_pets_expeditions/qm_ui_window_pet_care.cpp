@@ -51,6 +51,7 @@
 #include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_progress.h"
 
 using namespace Quenmar::GameData;
 

@@ -26,6 +26,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "src/characters/handler/qm_object_handler.h"
+#include "src/characters/movement/qm_character_movement.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
@@ -212,6 +213,15 @@ void QmUIWindowPetHouse::UpdatePetInfo(const std::shared_ptr<CDPet>& pet) {
 void QmUIWindowPetHouse::OnShowAfter() {
   UpdateInfo();
   SetExtendButtonEnable();
+  // The avatar waits in the room while its pets are looked after.
+  if (QmObjectHandler* me = QmObjectHandler::UniqueRoomCharHandler()) me->Movement().StopMove();
+}
+
+void QmUIWindowPetHouse::OnButton_Close() {
+  if (QmUIMode::Current() == eQmUIMode::Pet)
+    QmUIMode::End(eQmUIMode::Pet, QmUIMode::useWindowTask);
+  else
+    CloseWindow();
 }
 
 void QmUIWindowPetHouse::OnShowActionFinish() { SetExtendButtonEnable(); }

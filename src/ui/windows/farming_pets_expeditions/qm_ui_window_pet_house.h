@@ -61,7 +61,8 @@ class QmUIWindowPetHouse : public QmUIWindow {
   void OnButton_Cancel();
   void OnButton_SelectAll();
   void OnButton_DeselectAll();
-  void OnButton_Close() { CloseWindow(); }
+  // Ends the pet mode when the house was opened by it, else closes the window.
+  void OnButton_Close();
 
  protected:
   void OnAwakeUI() override;

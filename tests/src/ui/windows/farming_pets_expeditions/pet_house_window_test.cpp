@@ -15,6 +15,7 @@
 #include "src/ui/slots/activity/qm_ui_layout_pet_house_slot.h"
 #include "src/ui/slots/ports/qm_slot_pet_house_port.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "../windows_pictures.h"
@@ -171,6 +172,23 @@ TEST_F(PetHouseWindowTest, TheTooltipOffersItsSetAndStoringIntoAFullHouseAtItsLa
   presenter->boxes.back()->Close(QmMsgBoxAnswer::OkYes);
   EXPECT_EQ(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Pet_HouseFull_Max));
   EXPECT_FALSE(Queued("QmRequest._EquipPet"));
+}
+
+// The air-balloon window's tap on a pet in a bad mood opens this tooltip with its own set: the
+// info and feeding only.
+TEST_F(PetHouseWindowTest, TheAirBalloonOpensThePetTooltipWithItsFeedingSet) {
+  std::shared_ptr<CDPet> pet = Keep(5);
+  InstallAirBalloonPetTooltip();
+  rt::GameObject* row = rt::GameObject::Create("row");
+  AirBalloonPetTooltipSeam().Get()(pet, row->GetTransform(), 14, 32);
+  RunBatches();
+  h.Step(10);
+  QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip();
+  ASSERT_TRUE(tip && tip->IsShowWindow());
+  EXPECT_EQ(tip->pet(), pet);
+  CDPetHouseTooltip* menu = CDPetHouseTooltip::Get();
+  EXPECT_TRUE(menu->IsShowInfo() && menu->IsShowFeeding());
+  EXPECT_FALSE(menu->IsShowEquip() || menu->IsShowSend() || menu->IsShowHouse() || menu->IsShowProtection());
 }
 
 TEST_F(PetHouseWindowTest, PictureOfTheHouseInFeedingMode) {

@@ -1,0 +1,199 @@
+#include "src/ui/windows/farming_pets_expeditions/qm_pet_taming_ports.h"
+
+#include <string>
+#include <utility>
+
+#include "context/client_data.h"
+#include "context/pet/cd_pet_house.h"
+#include "context/user/cd_user.h"
+#include "field/objects/qm_field_taming.h"
+#include "field/spots/qm_field_action_ctrl.h"
+#include "gamedata/pets_shops/user_emotion.h"
+#include "network/messages/chat_messages.h"
+#include "requests/qm_request_pet_care.h"
+#include "social/qm_guild_mgr.h"
+#include "social/qm_space_world.h"
+#include "social/qm_square_mgr.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
+
+namespace {
+
+bool IsShown(eQmWindowType type) {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return mgr && mgr->IsShowWindow(type);
+}
+
+QmUIWindowPetAction* ShownPetAction() {
+  return IsShown(eQmWindowType::Pet_Action) ? QmUIMode::WindowPetAction() : nullptr;
+}
+
+class TamingHouseWindows final : public IQmPetHouseWindows {
+ public:
+  explicit TamingHouseWindows(std::shared_ptr<IQmPetHouseWindows> previous) : previous_(std::move(previous)) {}
+
+  void ResetTamingFood() override {
+    if (QmUIWindowPetTamBg* scene = QmShownPetTamBg()) scene->ResetFoodSprite();
+    if (previous_) previous_->ResetTamingFood();
+  }
+  void ShowTamingPet(int32_t petId, int32_t grade) override {
+    if (QmUIWindowPetTamBg* scene = QmShownPetTamBg()) scene->SpawnPetObject(petId, grade);
+    if (previous_) previous_->ShowTamingPet(petId, grade);
+  }
+  void StartCatchGame(int32_t foodItemId, bool isSuccess, int32_t petId, int32_t buffId) override {
+    if (IsShown(eQmWindowType::Pet_Ready)) {
+      if (QmUIWindow* ready = QmUIMode::WindowPetReady()) QmUIWindow::CloseWindow(ready);
+      if (QmUIWindowPetAction* action = QmUIMode::WindowPetAction())
+        action->ShowPetAction(foodItemId, isSuccess, petId, buffId);
+    }
+    if (previous_) previous_->StartCatchGame(foodItemId, isSuccess, petId, buffId);
+  }
+
+  void ShowEvolutionResult(int32_t petId, int32_t evolutionStep) override {
+    if (previous_) previous_->ShowEvolutionResult(petId, evolutionStep);
+  }
+  void PetRenamed(const std::shared_ptr<CDPet>& pet) override {
+    if (previous_) previous_->PetRenamed(pet);
+  }
+  void UpdatePetHouse() override {
+    if (previous_) previous_->UpdatePetHouse();
+  }
+  void ShowCaughtPet() override {
+    if (previous_) previous_->ShowCaughtPet();
+  }
+  void ShowPetHouseExpanded(int32_t beforePetHouseId, int32_t afterPetHouseId) override {
+    if (previous_) previous_->ShowPetHouseExpanded(beforePetHouseId, afterPetHouseId);
+  }
+  void ShowExploreReward(const ConfirmExplorePetRes& res) override {
+    if (previous_) previous_->ShowExploreReward(res);
+  }
+
+ private:
+  std::shared_ptr<IQmPetHouseWindows> previous_;
+};
+
+// The pet mode (the pet house) and the taming spot; every other spot action goes below.
+class TamingSpotWorld final : public IQmActionSpotWorld {
+ public:
+  static constexpr const char* kPetMode = "Pet";
+
+  explicit TamingSpotWorld(std::shared_ptr<IQmActionSpotWorld> below)
+      : below_(below ? std::move(below) : std::make_shared<QmNoActionSpotWorld>()) {}
+
+  void ShowPetTamingWindow() override {
+    CDUser* user = ClientData::MyUser();
+    if (user && user->PetHouse && user->PetHouse->TempPet()) {
+      if (QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess()) w->ShowPetCatch();
+    } else if (QmUIWindowPetReady* ready = QmUIMode::WindowPetReady()) {
+      ready->ShowPetReady();
+    }
+  }
+  void BeginUIMode(const std::string& mode) override {
+    if (mode != kPetMode) return below_->BeginUIMode(mode);
+    QmUIMode::Begin(eQmUIMode::Pet, QmUIMode::useWindowTask);
+  }
+  void EndUIMode(const std::string& mode) override {
+    if (mode != kPetMode) return below_->EndUIMode(mode);
+    QmUIMode::End(eQmUIMode::Pet, QmUIMode::useWindowTask);
+  }
+
+  FieldType CurrentFieldType() const override { return below_->CurrentFieldType(); }
+  bool IsFriendOfVisitedOwner() const override { return below_->IsFriendOfVisitedOwner(); }
+  bool IsFriendDataLoaded() const override { return below_->IsFriendDataLoaded(); }
+  bool IsPublicCraftObject(int32_t itemId) const override { return below_->IsPublicCraftObject(itemId); }
+  void OnModeTouched(const std::string& mode) override { below_->OnModeTouched(mode); }
+  void ShowWindow(const std::string& window) override { below_->ShowWindow(window); }
+  void HideWindow(const std::string& window) override { below_->HideWindow(window); }
+  void ChannelLeave(int32_t actionType) override { below_->ChannelLeave(actionType); }
+  void ShowLuckyBox(int32_t groupId) override { below_->ShowLuckyBox(groupId); }
+  void OpenGuildJoin() override { below_->OpenGuildJoin(); }
+  int32_t PlayerLevel() const override { return below_->PlayerLevel(); }
+  bool HasGuild() const override { return below_->HasGuild(); }
+  void ShowMessage(eQmSpotMessage message, std::function<void()> onOk) override {
+    below_->ShowMessage(message, std::move(onOk));
+  }
+  void StartCrafting(QmFieldActionCtrl& spot, IQmSpotCharacter* character, int32_t craftType,
+                     std::shared_ptr<CDFieldObject> record) override {
+    below_->StartCrafting(spot, character, craftType, std::move(record));
+  }
+  void GiveSummonedNpcAction(int32_t summonAction) override { below_->GiveSummonedNpcAction(summonAction); }
+  void SendCheckIn(int32_t spotIndex) override { below_->SendCheckIn(spotIndex); }
+
+ private:
+  std::shared_ptr<IQmActionSpotWorld> below_;
+};
+
+// The catch game's chat: the lines of the space it was sent in, as that space's member record
+// names the sender; lines of a sender no space knows are dropped.
+class TamingSpaceWindows final : public IQmSpaceWindows {
+ public:
+  explicit TamingSpaceWindows(std::shared_ptr<IQmSpaceWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<QmSpaceChatLog>()) {}
+
+  bool IsPetCatchShown() const override { return ShownPetAction() != nullptr || below_->IsPetCatchShown(); }
+  void AddPetCatchLine(const QmSpaceChatLine& line) override {
+    QmUIWindowPetAction* w = ShownPetAction();
+    if (!w) return below_->AddPetCatchLine(line);
+    using Kind = QmSpaceChatLine::Kind;
+    switch (line.kind) {
+      case Kind::Message:
+      case Kind::History: {
+        Message2Csm message;
+        message.messageId = line.messageId;
+        message.senderId = line.senderId;
+        message.message = line.text;
+        const bool history = line.kind == Kind::History;
+        if (QmSquareMgr* square = QmSquareMgr::Get())
+          if (auto sender = square->GetChannelPlayer(line.senderId))
+            return w->AddChatMessage_New(message, *sender, history);
+        if (QmGuildMgr* guild = QmGuildMgr::Get())
+          if (auto sender = guild->GetChannelPlayer(line.senderId))
+            return w->AddChatMessage_New(message, *sender, history);
+        return;
+      }
+      case Kind::Emotion: {
+        Emotion2Csm emotion;
+        emotion.messageId = line.messageId;
+        emotion.senderId = line.senderId;
+        emotion.emotionId = std::to_string(line.emotionId);
+        emotion.targetPlayerId = line.targetPlayerId;
+        w->AddChatMessage_New(emotion, Quenmar::GameData::DBC_UserEmotion::GetData(line.emotionId, false), line.nickname);
+        return;
+      }
+      case Kind::Notice: w->AddChatMessage(line.text); return;
+    }
+  }
+
+  void ClearChatList(FieldType space) override { below_->ClearChatList(space); }
+  void AddChatLine(FieldType space, const QmSpaceChatLine& line) override { below_->AddChatLine(space, line); }
+  void SetChatNotice(FieldType space, const std::string& notice) override { below_->SetChatNotice(space, notice); }
+  void ShowNotice(const std::string& text) override { below_->ShowNotice(text); }
+  std::vector<std::string> ShownFocusMenuPlayers() const override { return below_->ShownFocusMenuPlayers(); }
+  void CloseFocusMenus() override { below_->CloseFocusMenus(); }
+
+ private:
+  std::shared_ptr<IQmSpaceWindows> below_;
+};
+
+}  // namespace
+
+std::shared_ptr<IQmPetHouseWindows> MakePetTamingHouseWindows(std::shared_ptr<IQmPetHouseWindows> previous) {
+  return std::make_shared<TamingHouseWindows>(std::move(previous));
+}
+std::shared_ptr<IQmActionSpotWorld> MakePetTamingSpotWorld(std::shared_ptr<IQmActionSpotWorld> previous) {
+  return std::make_shared<TamingSpotWorld>(std::move(previous));
+}
+std::shared_ptr<IQmSpaceWindows> MakePetTamingSpaceWindows(std::shared_ptr<IQmSpaceWindows> previous) {
+  return std::make_shared<TamingSpaceWindows>(std::move(previous));
+}
+
+void InstallPetTamingCutScene() {
+  TamingCutSceneSeam().Install(QmTamingCutScene([](const std::string& cutSceneName) {
+    if (QmUIWindowPetTamBg* scene = QmUIMode::WindowPetTamBg()) scene->SetCutScene(cutSceneName);
+  }));
+}
