@@ -23,6 +23,7 @@
 #include "field/ai/qm_pet_ai_ctrl.h"
 #include "field/ai/qm_pet_manager.h"
 #include "field/ai/qm_pet_neighbours.h"
+#include "field/camera/camera_ctrl.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/objects/qm_field_object.h"  // the marker header reads its target
 #include "field/objects/qm_indicator_char_move.h"
@@ -32,7 +33,8 @@
 #include "runtime/base/signal.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/routine.h"
-#include "ui/windows/qm_ui_window_game_option.h"
+#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
 
 namespace {
 
@@ -104,8 +106,15 @@ class CharacterPets final : public IQmPetCharacters {
   void Move(QmObjectHandler& pet, TileCoord tile) override { pet.Movement().MoveNPC(tile, false); }
   // The pets' buff effects are not drawn yet.
   void ShowPetBuffEffect(QmObjectHandler&, int32_t) override {}
-  // Pet care opens from the windows, not built yet: the touch animation only.
-  void OnMyPetClick(QmPetAICtrl& pet) override { pet.TouchAnimation(); }
+  // A tap on the own pet: its touch animation, then (unless caring already) the camera goes
+  // to it and the pet care begins.
+  void OnMyPetClick(QmPetAICtrl& pet) override {
+    pet.TouchAnimation();
+    if (QmUIMode::Current() == eQmUIMode::Pet_Care) return;
+    if (CameraCtrl* camera = CameraCtrl::instance(); camera && pet.PetHandler)
+      camera->MoveTweenToTarget(pet.PetHandler->GetTransform(), 0.4f);
+    if (QmUIWindowPetCare* care = QmUIMode::WindowPetCare()) care->BeginMode();
+  }
 };
 
 class PetSquareMoves final : public IQmMyPetSquareMoves {
