@@ -273,6 +273,10 @@ void QmUIWindowRequestInfo::UpdateUIByItemChange() {
 
 void QmUIWindowRequestInfo::OnShowAfter() {
   if (RequestType == eRequestType::Npc && m_NpcData) SetNpcReward();
+  if (balloonPending_) {
+    balloonPending_ = false;
+    balloonTimer_ = StartRoutine(BalloonTimer());
+  }
 }
 
 void QmUIWindowRequestInfo::OnShowActionFinish() { RefreshAnchors(m_ItemCountLabel.Get()); }
@@ -345,11 +349,14 @@ void QmUIWindowRequestInfo::ShowNpcBalloon() {
   SetActive(m_NpcDialogue.Get(), true);
   SetActive(m_ReplyNpcDialogue.Get(), false);
   if (balloonTimer_.IsRunning()) balloonTimer_.Stop();
-  balloonTimer_ = StartRoutine(BalloonTimer());
+  // A window still hidden starts the timer once it shows.
+  balloonPending_ = !GetGameObject()->ActiveInHierarchy();
+  if (!balloonPending_) balloonTimer_ = StartRoutine(BalloonTimer());
   EventExecuteUpdateInfo();
 }
 
 void QmUIWindowRequestInfo::HideBalloons() {
+  balloonPending_ = false;
   if (balloonTimer_.IsRunning()) balloonTimer_.Stop();
   SetActive(m_NpcDialogue.Get(), false);
   SetActive(m_ReplyNpcDialogue.Get(), false);
@@ -477,14 +484,17 @@ void QmUIWindowRequestInfo::AfterOrvikNpcAcceptProcess(int32_t RequestDataId, bo
                                                         std::vector<std::shared_ptr<LevelUpInfo>> levelUps) {
   _resLevelUpInfo_Orvik = std::move(levelUps);
   RaiseAcceptLock();
-  sequence_ = StartRoutine(NpcAcceptSequence(RequestDataId, IsAddPost));
+  // A hidden window has nothing to play: the sequence ends at once.
+  if (!GetGameObject()->ActiveInHierarchy()) FinishSequence(IsAddPost);
+  else sequence_ = StartRoutine(NpcAcceptSequence(RequestDataId, IsAddPost));
 }
 
 void QmUIWindowRequestInfo::AfterOrvikFriendAcceptProcess(std::shared_ptr<UserPlayerRequest> completeRequest,
                                                            std::vector<std::shared_ptr<LevelUpInfo>> levelUps) {
   _resLevelUpInfo_Orvik = std::move(levelUps);
   RaiseAcceptLock();
-  sequence_ = StartRoutine(FriendAcceptSequence(std::move(completeRequest)));
+  if (!GetGameObject()->ActiveInHierarchy()) FinishSequence(false);
+  else sequence_ = StartRoutine(FriendAcceptSequence(std::move(completeRequest)));
 }
 
 rt::Routine QmUIWindowRequestInfo::NpcAcceptSequence(int32_t requestDataId, bool isAddPost) {

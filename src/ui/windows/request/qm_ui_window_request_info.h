@@ -132,5 +132,6 @@ class QmUIWindowRequestInfo : public QmUIWindow {
 
   std::optional<QmPacketWaitHold> acceptHold_;
   rt::RoutineHandle balloonTimer_;
+  bool balloonPending_ = false;
   rt::RoutineHandle sequence_;
 };

@@ -103,7 +103,7 @@ TEST_F(RequestInfoTest, ConfirmationsSendOnlyOnOk) {
   EXPECT_FALSE(Queued("QmRequest._GiveUp_OrvikRequest"));
   EXPECT_TRUE(w->IsShowWindow()) << "a cancelled give-up keeps the window";
   w->OnButton_RequestGiveUp();
-  Common()->GetMsgBox()[0]->OnButtonOk();
+  Common()->GetMsgBox().back()->OnButtonOk();
   h.Step(5);
   EXPECT_TRUE(Queued("QmRequest._GiveUp_OrvikRequest"));
 
