@@ -39,6 +39,7 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
@@ -209,6 +210,7 @@ void QmUIWindowRequestInfo::SetRequestInfoByFriend(const std::shared_ptr<CDReque
   SetItem(*request);
   SetItemCountInfo();
   CDRequestInfo::Get()->SetRequestInfoByFriend(*request);
+  ShowRequesterName();
   if (IsLive()) {
     QmUtil::SetProfileImage(m_FriendProfile ? m_FriendProfile->profileUrl.value_or("") : std::string(), m_UrlLoader.Get(),
                             m_DefaultProfileSprite.Get(), true, true, nullptr, false);
@@ -265,10 +267,17 @@ void QmUIWindowRequestInfo::UpdateUIByItemChange() {
   const std::shared_ptr<CDRequestItem>& shown = m_FriendData ? m_FriendData : m_NpcData;
   if (shown) {
     SetItemCountInfo();
-    if (m_FriendData) CDRequestInfo::Get()->SetRequestInfoByFriend(*m_FriendData);
-    else CDRequestInfo::Get()->SetRequestInfoByNpc(*m_NpcData, ShownRequestData());
+    if (m_FriendData) {
+      CDRequestInfo::Get()->SetRequestInfoByFriend(*m_FriendData);
+      ShowRequesterName();
+    } else CDRequestInfo::Get()->SetRequestInfoByNpc(*m_NpcData, ShownRequestData());
   }
   EventExecuteUpdateInfo();
+}
+
+// A player's name goes into markup labels: its brackets print as written.
+void QmUIWindowRequestInfo::ShowRequesterName() {
+  if (m_FriendData) CDRequestInfo::Get()->SetRequesterName(rt::ui::UIText::EscapeSymbols(m_FriendData->NickName()));
 }
 
 void QmUIWindowRequestInfo::OnShowAfter() {

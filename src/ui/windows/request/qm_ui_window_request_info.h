@@ -117,6 +117,7 @@ class QmUIWindowRequestInfo : public QmUIWindow {
   void SendGiveUp();
   void SetItem(const CDRequestItem& request);
   void SetItemCountInfo();
+  void ShowRequesterName();
   void SetNpcReward();
   void ShowNpcBalloon();
   void HideBalloons();

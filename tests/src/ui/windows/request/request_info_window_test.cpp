@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/ui_services/qm_ui_services.h"
+#include "offline/qm_db_friend.h"
 #include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/windows/request/qm_ui_window_request.h"
@@ -125,6 +126,16 @@ TEST_F(RequestInfoTest, ConfirmationsSendOnlyOnOk) {
   boxes.back()->OnButtonOk();
   h.Step(5);
   EXPECT_TRUE(Queued("QmRequest._GiveUp_OrvikRequest"));
+}
+
+TEST_F(RequestInfoTest, AFriendsNameShowsItsBracketsAsWritten) {
+  auto request = Friend("f1", 2, 1);
+  request->friendInfo = std::make_shared<QmFriendInfo>();
+  request->friendInfo->NickName = "[ff0000]Boss[-]";
+  QmUIWindowRequestInfo* w = Info();
+  ASSERT_NE(w, nullptr);
+  w->SetRequestInfoByFriend(request, nullptr, {});
+  EXPECT_EQ(CDRequestInfo::Get()->RequesterName().value_or(""), "[[]ff0000]Boss[[]-]");
 }
 
 TEST_F(RequestInfoTest, TheDisabledShareButtonSaysWhy) {
