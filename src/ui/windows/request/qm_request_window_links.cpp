@@ -111,7 +111,10 @@ class RequestTradeWindows final : public IQmTradeWindows {
   void RequestWindowUpdateList() override {
     if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->SetByUpdateList(true);
   }
-  void RequestInfoShowWindowForce() override { QmRequestInfoShowAgain(); }
+  // The details show their request again from the context's new state.
+  void RequestInfoShowWindowForce() override {
+    if (QmUIWindowRequestInfo* info = QmUIWindowRequestInfo::Existing()) info->ShowWindowForce();
+  }
   void CloseHotTimeTooltip() override {
     if (QmUIWindow* tooltip = MadeWindow(eQmWindowType::Request_HotTime_Tooltip)) QmUIWindow::CloseWindow(tooltip);
   }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "context/context_neighbours.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "network/messages/shared_records.h"
 #include "offline/qm_db_friend.h"
 #include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "runtime/ui/widgets/ui_label.h"
@@ -16,6 +18,19 @@
 
 namespace framework_test {
 namespace {
+
+// Counts the level-up window's shows; the rest answers nothing.
+class CountingLevelUps : public IQmContextWindows {
+ public:
+  void RefreshProfilePopup() override {}
+  bool IsShowFriendRoomTop() override { return false; }
+  void MainMenuInventoryTooltip(bool) override {}
+  void LevelUpWindowSetLocal(const ResLevelUpInfo&) override {}
+  void LevelUpWindowSetServer(const LevelUpInfo& record) override { levels.push_back(record.level); }
+  void LevelUpWindowShow() override { ++shows; }
+  std::vector<int32_t> levels;
+  int shows = 0;
+};
 
 class RequestInfoTest : public RequestWindowsTest {
  protected:
@@ -185,6 +200,38 @@ TEST_F(RequestInfoTest, AFillPlaysItsThanksUnderTheLockThenRefreshesTheBoard) {
   w->AfterOrvikNpcAcceptProcess(0, false, {});
   EXPECT_FALSE(w->IsSequenceRunning());
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::RequestAccept));
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(RequestInfoTest, AFriendFillShowsItsLevelUpOnceAfterTheThanks) {
+  auto levelUps = std::make_shared<CountingLevelUps>();
+  ContextWindowsSeam().Install(std::shared_ptr<IQmContextWindows>(levelUps));
+  QmUIWindowRequest* board = QmUIMode::WindowRequestMain();
+  ASSERT_NE(board, nullptr);
+  QmUIWindow::ShowWindow(board);
+  h.Step(5);
+  auto request = Friend("f1", 2, 2);
+  QmUIWindowRequestInfo* w = Info();
+  ASSERT_NE(w, nullptr);
+  w->SetRequestInfoByFriend(request, nullptr, {});
+  h.Step(10);
+  auto up = std::make_shared<LevelUpInfo>();
+  up->level = 8;
+  w->AfterOrvikFriendAcceptProcess(request->UserRequest, {up});
+  EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::RequestAccept));
+  EXPECT_EQ(levelUps->shows, 0) << "not before the thanks";
+  h.Step(12, 0.1);
+  EXPECT_FALSE(w->IsSequenceRunning());
+  EXPECT_EQ(levelUps->shows, 1);
+  h.Step(20);  // the board refresh hid the details: nothing is shown again
+  EXPECT_FALSE(w->IsShowWindow());
+  EXPECT_EQ(levelUps->shows, 1);
+  EXPECT_EQ(levelUps->levels, std::vector<int32_t>{8});
 }
 
 }  // namespace
