@@ -28,6 +28,7 @@
 #include "gamedata/world/request_data.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/shared_records.h"
+#include "offline/qm_db_friend.h"
 #include "network/messages/social_records.h"
 #include "network/qm_network.h"
 #include "network/qm_time_system.h"
@@ -216,6 +217,11 @@ void QmUIWindowRequestInfo::SetRequestInfoByFriend(const std::shared_ptr<CDReque
                             m_DefaultProfileSprite.Get(), true, true, nullptr, false);
     std::vector<proto::Obj<UserDressroomItem>> items(m_FriendItems.begin(), m_FriendItems.end());
     QmUtil::SetFriendChar(m_CharacterObjectHandler.Get(), m_FriendProfile.get(), items);
+  } else if (const std::shared_ptr<QmFriendInfo>& local = request->friendInfo) {
+    // Offline the requester's own record holds the photo and the look.
+    const QmFriendInfoView view{local->IsNpc, local->GetMainProfileUrl()};
+    QmUtil::SetProfileImage(&view, m_UrlLoader.Get(), m_DefaultProfileSprite.Get(), nullptr, false);
+    QmUtil::SetFriendChar(m_CharacterObjectHandler.Get(), local->FriendChar.get());
   }
   onButtonAccept = [this](eRequestType t) { return RequestAccept(t); };
   onButtonGiveUp = [this](eRequestType t) { return RequestGiveUp(t); };
