@@ -34,6 +34,7 @@
 #include "network/qm_time_system.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_board.h"
+#include "requests/qm_request_board_local.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -404,7 +405,11 @@ void QmUIWindowRequestInfo::OnButton_Close() { CloseWindow(this); }
 bool QmUIWindowRequestInfo::RequestAccept(eRequestType) {
   const std::shared_ptr<CDRequestItem> request = m_CurrentRequestItem;
   if (!request) return false;
-  if (!IsLive()) return false;  // the local request path has no fill routine
+  if (!IsLive()) {
+    const std::string requester = request->friendInfo ? request->friendInfo->UserId : request->UserId;
+    return QmRequest::Request("QmRequest._Accept_Request",
+                              QmRequestBoardLocal::_Accept_Request(RequestType, request->UniqueKey, requester));
+  }
   const std::string playerRequestId = request->UserRequest ? request->UserRequest->id.value_or("") : std::string();
   const int64_t npcRequestId = request->NpcRequest ? request->NpcRequest->id : 0;
   const std::string requester =
@@ -415,7 +420,11 @@ bool QmUIWindowRequestInfo::RequestAccept(eRequestType) {
 
 void QmUIWindowRequestInfo::SendGiveUp() {
   const std::shared_ptr<CDRequestItem> request = m_CurrentRequestItem;
-  if (!request || !IsLive()) return;
+  if (!request) return;
+  if (!IsLive()) {
+    QmRequest::Request("QmRequest._GiveUp_Request", QmRequestBoardLocal::_GiveUp_Request(RequestType, request->UniqueKey));
+    return;
+  }
   const std::string playerRequestId = request->UserRequest ? request->UserRequest->id.value_or("") : std::string();
   const int64_t npcRequestId = request->NpcRequest ? request->NpcRequest->id : 0;
   QmRequest::Request("QmRequest._GiveUp_OrvikRequest",
@@ -441,9 +450,11 @@ bool QmUIWindowRequestInfo::RequestCancel(eRequestType) {
   return true;
 }
 
+// Collecting a filled own request goes the local command path (the live board pays on fill).
 bool QmUIWindowRequestInfo::RequestReceive(eRequestType) {
-  // Collecting a filled own request is the local command path's; the live board pays on fill.
-  return false;
+  if (!m_CurrentRequestItem) return false;
+  return QmRequest::Request("QmRequest._Receive_Request",
+                            QmRequestBoardLocal::_Receive_Request(RequestType, m_CurrentRequestItem->UniqueKey));
 }
 
 void QmUIWindowRequestInfo::OnButton_ShowFriendProfile() {

@@ -236,3 +236,32 @@ TEST_F(RequestInfoTest, AFriendFillShowsItsLevelUpOnceAfterTheThanks) {
 
 }  // namespace
 }  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(RequestInfoTest, OfflineTheButtonsQueueTheLocalCommandsByKey) {
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  auto npc = std::make_shared<CDRequestItem>();
+  npc->RequestType = eRequestType::Npc;
+  npc->RequestState = eOtherRequestState::Normal;
+  npc->UniqueKey = 41;
+  npc->m_RequestDataId = 1;
+  QmUIWindowRequestInfo* w = ShowNpc(npc);
+  ASSERT_NE(w, nullptr);
+  ClearQueue();
+  w->OnButton_RequestAccept();
+  EXPECT_TRUE(Queued("QmRequest._Accept_Request"));
+  EXPECT_FALSE(Queued("QmRequest._Accept_OrvikRequest"));
+  h.Step(30);
+  w->OnButton_RequestGiveUp();
+  Common()->GetMsgBox().back()->OnButtonOk();
+  EXPECT_TRUE(Queued("QmRequest._GiveUp_Request"));
+  // The local sender answers every command with a failure: the holds end, nothing loops.
+  h.Step(30);
+  EXPECT_FALSE(Queued("QmRequest._Accept_Request"));
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+}  // namespace
+}  // namespace framework_test
