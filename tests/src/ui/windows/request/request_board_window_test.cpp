@@ -132,6 +132,53 @@ TEST_F(RequestBoardTest, AMissingTableRowLeavesOnlyThatRequestOffInBothKinds) {
   }
 }
 
+TEST_F(RequestBoardTest, ADyedPieceFillsOnlyOfflineAndAWornOneNever) {
+  struct Case {
+    eQmNetworkKind kind;
+    int32_t dye, avatar;
+    bool fillable;
+  };
+  const Case cases[] = {
+      {eQmNetworkKind::Orvik, 0, 0, true},  {eQmNetworkKind::Orvik, 7, 0, false},
+      {eQmNetworkKind::Client, 7, 0, true}, {eQmNetworkKind::Client, 0, 4, false},
+  };
+  QmUIWindowRequest* board = ShowBoard();
+  ASSERT_NE(board, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " dye " + std::to_string(c.dye) + " worn " +
+                 std::to_string(c.avatar));
+    auto chair = std::make_shared<CDInventoryUniqItem>();  // the table's colours are 0
+    chair->SetItem_ID(3);
+    chair->SetItem_Count(1);
+    chair->SetSkinColorIdA(c.dye);
+    chair->AvatarId = c.avatar;
+    User().Inventory->UniqueItemList = {chair};
+    Board().OrvikFriendRequests.reset();
+    Board().RequestItems.clear();
+    QmNetwork::Kind = c.kind;
+    // An apple request nobody can fill, then a chair request: a fillable chair moves ahead.
+    if (c.kind == eQmNetworkKind::Orvik) {
+      Friend("f1", 1, 9);
+      Friend("f2", 3, 1);
+    } else {
+      for (auto [key, item] : {std::pair<int64_t, int32_t>{1, 1}, {2, 3}}) {
+        auto entry = std::make_shared<CDRequestItem>();
+        entry->RequestType = eRequestType::Friend;
+        entry->RequestState = eOtherRequestState::Normal;
+        entry->UniqueKey = key;
+        entry->m_ItemId = item;
+        entry->m_ItemCount = item == 3 ? 1 : 9;
+        Board().AddRequestItem(entry);
+      }
+    }
+    board->SetByUpdateList(false);
+    std::vector<int32_t> items;
+    for (const auto& entry : board->ItemDatas)
+      if (auto* row = dynamic_cast<FriendRow*>(entry.get())) items.push_back(row->cdRequestItem->ItemId());
+    EXPECT_EQ(items, (c.fillable ? std::vector<int32_t>{3, 1} : std::vector<int32_t>{1, 3}));
+  }
+}
+
 TEST_F(RequestBoardTest, AFriendsHomeListsOnlyThatFriendUnlessOpenedForTheOwnBoard) {
   Own("m1");
   Npc(10, 1);
