@@ -24,4 +24,5 @@ void QmWireClient() {
   QmWireWindowsFarming();
   QmWireWindowsQuest();
   QmWireWindowsExpedition();
+  QmWireWindowsRequest();
 }

@@ -46,3 +46,6 @@ void QmWireWindowsShop();
 void QmWireWindowsProgress();
 // The quest side windows: cut scene, step shortcut, the home quest list.
 void QmWireWindowsQuest();
+// The request board windows: board, details, registration and item select (over the
+// progression, item and shop families' installs).
+void QmWireWindowsRequest();

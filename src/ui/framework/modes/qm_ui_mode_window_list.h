@@ -9,11 +9,6 @@
 
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
-  X(WindowRequestMain, Request_main, QmUIWindowRequest) \
-  X(WindowRequestInfo, Request_Info, QmUIWindowRequestInfo) \
-  X(WindowRequestSelect, Request_Select, QmUIWindowRequestSelect) \
-  X(WindowRequestReady, Request_Ready, QmUIWindowRequestReady) \
-  X(WindowRequestEventTooltip, Request_HotTime_Tooltip, QmUIWindowRequestEventTooltip) \
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
@@ -41,6 +36,11 @@
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
 #define QM_UI_MODE_BUILT_WINDOW_GETTERS(X) \
+  X(WindowRequestSelect, Request_Select, QmUIWindowRequestSelect) \
+  X(WindowRequestReady, Request_Ready, QmUIWindowRequestReady) \
+  X(WindowRequestInfo, Request_Info, QmUIWindowRequestInfo) \
+  X(WindowRequestMain, Request_main, QmUIWindowRequest) \
+  X(WindowRequestEventTooltip, Request_HotTime_Tooltip, QmUIWindowRequestEventTooltip) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
@@ -232,11 +232,6 @@
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
-  X(QmUIWindowRequest) \
-  X(QmUIWindowRequestInfo) \
-  X(QmUIWindowRequestSelect) \
-  X(QmUIWindowRequestReady) \
-  X(QmUIWindowRequestEventTooltip) \
   X(QmUIWindowPopupProfile) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowPostBox) \

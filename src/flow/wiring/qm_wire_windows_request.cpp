@@ -1,0 +1,39 @@
+// The request board windows' installs: the board requests' replies, the request rows' taps, the
+// request context's window calls, the get-item shortcut's moves to the board and the block
+// handler's removal, each over what the other families installed before; and the tutorial
+// told when the board or the registration window opens.
+
+#include "context/client_data.h"
+#include "context/quest/cd_tutorial.h"
+#include "context/social/qm_social_neighbours.h"
+#include "context/trade/qm_trade_ports.h"
+#include "context/user/cd_user.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_board.h"
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/slots/economy/qm_ui_layout_search_item_slot.h"
+#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "src/ui/windows/item/qm_get_item_mgr.h"
+#include "src/ui/windows/request/qm_request_window_links.h"
+#include "src/ui/windows/request/qm_request_window_ports.h"
+#include "tutorial/qm_tutorial_manager.h"
+
+void QmWireWindowsRequest() {
+  BoardWindowsSeam().Install(MakeQmRequestBoardReplies());
+  SlotBoardWindowsSeam().Install(MakeQmRequestBoardRows(SlotBoardWindowsSeam().Installed()));
+  TradeWindowsSeam().Install(MakeQmRequestTradeWindows(TradeWindowsSeam().Installed()));
+  GetItemMoveWindowsSeam().Install(MakeQmRequestGetItemMoves(GetItemMoveWindowsSeam().Installed()));
+  const std::shared_ptr<QmBlockedPlayerRemoved> blocked = BlockedPlayerRemovedSeam().Installed();
+  BlockedPlayerRemovedSeam().Install(QmBlockedPlayerRemoved(MakeQmRequestBlockRemoval(blocked ? *blocked : nullptr)));
+  UITabWindowsSeam().Install(MakeQmRequestSelectKeywords(UITabWindowsSeam().Installed()));
+  SlotShowRequestReadySeam().Install(QmSlotShowRequestReady(&QmRequestReadyOpen));
+  // The rows' reset and the friend row's owner profile are the board requests' routines.
+  SlotResetRequestSeam().Install(QmSlotResetRequest(&QmRequestBoard::_Reset_Request));
+  SlotProfileRequestInfoSeam().Install(QmSlotProfileRequestInfo(&QmRequestBoard::_GetProfile_RequestInfo));
+  RequestTutorialOpenUISeam().Install(QmRequestTutorialOpenUI([](const std::string& windowType) {
+    if (!QmTutorialManager::IsInstancing()) return;
+    const CDUser* me = ClientData::MyUser();
+    if (me && me->Tutorial && me->Tutorial->isCompletedAllTutorial) return;
+    QmTutorialManager::GET()->CheckTutorial_OpenUI(windowType);
+  }));
+}

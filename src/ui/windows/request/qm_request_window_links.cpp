@@ -1,0 +1,225 @@
+#include "src/ui/windows/request/qm_request_window_links.h"
+
+#include "runtime/ui/widgets/ui_widget.h"
+#include <utility>
+
+#include "context/trade/qm_trade_ports.h"
+#include "requests/qm_request_board.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "src/ui/windows/item/qm_get_item_mgr.h"
+#include "src/ui/windows/request/qm_ui_window_request.h"
+#include "src/ui/windows/request/qm_ui_window_request_event_tooltip.h"
+#include "src/ui/windows/request/qm_ui_window_request_info.h"
+#include "src/ui/windows/request/qm_ui_window_request_ready.h"
+#include "src/ui/windows/request/qm_ui_window_request_select.h"
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "context/trade/cd_request.h"
+
+namespace {
+
+QmUIGlobalWindowMgr* Mgr() { return QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr; }
+bool Shown(eQmWindowType type) {
+  QmUIGlobalWindowMgr* mgr = Mgr();
+  return mgr && mgr->IsShowWindow(type);
+}
+QmUIWindow* MadeWindow(eQmWindowType type) {
+  QmUIGlobalWindowMgr* mgr = Mgr();
+  return mgr && mgr->IsHaveWindow(type) ? mgr->GetWindow(type) : nullptr;
+}
+
+class RequestBoardReplies final : public IQmBoardWindows {
+ public:
+  void SetByUpdateList(bool keepScroll) override {
+    if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->SetByUpdateList(keepScroll);
+  }
+  void UpdateByRequestAccept() override {
+    if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->UpdateByRequestAccept();
+    else QmRequestInfoCloseForce();
+  }
+  // The new request shows in the details once the board is back.
+  void ShowOwnRequest(const std::string& requestId) override {
+    CDRequest* requests = CDRequest::Get();
+    if (!requests->OrvikMyRequests) return;
+    std::shared_ptr<CDRequestItem>* own = requests->OrvikMyRequests->Find(requestId);
+    if (!own || !*own) return;
+    if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->SetRequestInfoByUser(*own);
+    if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->IsOpenRequestInfoWindow = true;
+  }
+  void AfterOrvikNpcAcceptProcess(int32_t requestDataId, bool sendPostReward, QmLevelUps levelUps) override {
+    if (QmUIWindowRequestInfo* info = QmUIWindowRequestInfo::Existing())
+      info->AfterOrvikNpcAcceptProcess(requestDataId, sendPostReward, std::move(levelUps));
+  }
+  void AfterOrvikFriendAcceptProcess(std::shared_ptr<UserPlayerRequest> completed, QmLevelUps levelUps) override {
+    if (QmUIWindowRequestInfo* info = QmUIWindowRequestInfo::Existing())
+      info->AfterOrvikFriendAcceptProcess(std::move(completed), std::move(levelUps));
+  }
+  void SetRequestInfoByFriend(std::shared_ptr<CDRequestItem> row, std::shared_ptr<UserProfile> profile,
+                              std::vector<std::shared_ptr<UserDressroomItem>> equipped) override {
+    if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo())
+      info->SetRequestInfoByFriend(row, std::move(profile), std::move(equipped));
+  }
+  void UpdateByShareTimeLine() override {
+    if (QmUIWindowRequestInfo* info = QmUIWindowRequestInfo::Existing()) info->UpdateByShareTimeLine();
+  }
+  void OpenWantedItemChoice() override {
+    QmUIWindowRequest* board = QmUIWindowRequest::Existing();
+    if (!board || !board->IsOpenGetItem) return;
+    QmUIGlobalWindowMgr* mgr = Mgr();
+    if (mgr && mgr->IsCheckLimitOption(eQmWindowType::Request_Select, true)) {
+      board->IsOpenGetItem = false;
+      return;
+    }
+    QmRequestSelectOpen();
+  }
+  void CloseRequestInfoForce() override { QmRequestInfoCloseForce(); }
+};
+
+// The request rows' taps; the mission and achievement rows go below.
+class RequestBoardRows final : public IQmSlotBoardWindows {
+ public:
+  explicit RequestBoardRows(std::shared_ptr<IQmSlotBoardWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<QmSlotNoBoardWindows>()) {}
+  void SetRequestInfoByNpc(const std::shared_ptr<CDRequestItem>& request) override {
+    if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->SetRequestInfoByNpc(request);
+  }
+  void SetRequestInfoByUser(const std::shared_ptr<CDRequestItem>& request) override {
+    if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->SetRequestInfoByUser(request);
+  }
+  void ShowRequestSelectWindow() override { QmRequestSelectOpen(); }
+  void ShowRequestReadyWindow(const Quenmar::GameData::DBC_ItemData* item) override { QmRequestReadyOpen(item); }
+  void SetUseAchieveTitle(int32_t id) override { below_->SetUseAchieveTitle(id); }
+  void OnClickShortCut(int32_t missionId, float progress, float target) override {
+    below_->OnClickShortCut(missionId, progress, target);
+  }
+  void SetAchieveComplete(int32_t id) override { below_->SetAchieveComplete(id); }
+  void OnClickStepRewardComplete(const std::vector<RewardActionInfo>& rewards, int32_t missionId,
+                                 int64_t missionTime) override {
+    below_->OnClickStepRewardComplete(rewards, missionId, missionTime);
+  }
+
+ private:
+  std::shared_ptr<IQmSlotBoardWindows> below_;
+};
+
+// The request context's calls; the shop and lucky-box calls go below.
+class RequestTradeWindows final : public IQmTradeWindows {
+ public:
+  explicit RequestTradeWindows(std::shared_ptr<IQmTradeWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<QmNoTradeWindows>()) {}
+  void RequestWindowUpdateList() override {
+    if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->SetByUpdateList(true);
+  }
+  // The details show their request again from the context's new state.
+  void RequestInfoShowWindowForce() override {
+    if (QmUIWindowRequestInfo* info = QmUIWindowRequestInfo::Existing()) info->ShowWindowForce();
+  }
+  void CloseHotTimeTooltip() override {
+    if (QmUIWindow* tooltip = MadeWindow(eQmWindowType::Request_HotTime_Tooltip)) QmUIWindow::CloseWindow(tooltip);
+  }
+  bool IsOpenRequestInFriendHome() const override {
+    QmUIWindowRequest* board = QmUIWindowRequest::Existing();
+    return board && board->IsOpenRequestInFriendHome;
+  }
+  bool ShopIsActiveTab(int32_t tabId) const override { return below_->ShopIsActiveTab(tabId); }
+  bool LuckyBoxIsUseTicket() const override { return below_->LuckyBoxIsUseTicket(); }
+
+ private:
+  std::shared_ptr<IQmTradeWindows> below_;
+};
+
+// The get-item shortcut's moves to the board; the shops, market and crafting go below.
+class RequestGetItemMoves final : public IQmGetItemMoveWindows {
+ public:
+  explicit RequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<QmNoGetItemMoveWindows>()) {}
+  void FocusShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override { below_->FocusShopGoods(goods); }
+  void FocusNpcShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override { below_->FocusNpcShopGoods(goods); }
+  void FocusCashShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override {
+    below_->FocusCashShopGoods(goods);
+  }
+  void ShowMarketWindowByGetItem(const Quenmar::GameData::DBC_ItemData& item) override {
+    below_->ShowMarketWindowByGetItem(item);
+  }
+  void SetRequestGetItem(const Quenmar::GameData::DBC_ItemData& item, bool openedInFriendHome,
+                         bool isOpenGetItem) override {
+    QmUIWindowRequest* board = QmUIMode::WindowRequestMain();
+    if (!board) return;
+    board->IsOpenRequestInFriendHome = openedInFriendHome;
+    board->GetItemData = &item;
+    if (isOpenGetItem) board->IsOpenGetItem = true;
+  }
+  void SetRequestFocusIndicator() override {
+    if (QmUIWindowRequest* board = QmUIMode::WindowRequestMain())
+      board->SetFocusIndicator(eQmIndicatorOption::DespawnByTouch);
+  }
+  void CheckRequestFocusIndicator() override {
+    if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->CheckFocusIndicator();
+  }
+  void ShowRequestSelectWindow() override { QmRequestSelectOpen(); }
+  void CloseRequestInfoForce() override { QmRequestInfoCloseForce(); }
+  void SetCraftingDetail(int32_t craftType, const std::shared_ptr<CDFieldObject>& object, bool onlyUpdate,
+                         bool onlyFocus) override {
+    below_->SetCraftingDetail(craftType, object, onlyUpdate, onlyFocus);
+  }
+  void FocusCraftingSlotByItemId(int32_t craftId) override { below_->FocusCraftingSlotByItemId(craftId); }
+  void SetCraftingNotOpenByGetItem(bool notOpen) override { below_->SetCraftingNotOpenByGetItem(notOpen); }
+  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
+                             const std::shared_ptr<CDFieldObject>& object, bool setFirstTarget,
+                             bool setTarget) override {
+    below_->SetCraftingMakeWindow(entry, object, setFirstTarget, setTarget);
+  }
+
+ private:
+  std::shared_ptr<IQmGetItemMoveWindows> below_;
+};
+
+// A recent keyword's button searches it again; the market's and guide book's go below.
+class RequestSelectKeywords final : public QmUITabWindowsLayer {
+ public:
+  using QmUITabWindowsLayer::QmUITabWindowsLayer;
+  void SearchRequestItemByKeyword(const std::string& keyword) override {
+    if (QmUIWindowRequestSelect* select = QmUIWindowRequestSelect::Existing()) select->SearchRequestItemByKeyword(keyword);
+  }
+};
+
+}  // namespace
+
+void QmRequestInfoShowAgain() {
+  if (QmUIWindowRequestInfo* info = QmUIWindowRequestInfo::Existing(); info && !info->IsShowWindow())
+    info->ShowWindowForce();
+}
+
+void QmRequestInfoCloseForce() {
+  if (Shown(eQmWindowType::Request_Info))
+    if (QmUIWindowRequestInfo* info = QmUIWindowRequestInfo::Existing()) info->CloseWindowForce();
+}
+
+void QmRequestSelectOpen() {
+  if (QmUIWindowRequestSelect* select = QmUIMode::WindowRequestSelect()) select->ShowRequestSelectWindow();
+}
+
+void QmRequestReadyOpen(const Quenmar::GameData::DBC_ItemData* item) {
+  if (QmUIWindowRequestReady* ready = QmUIMode::WindowRequestReady()) ready->ShowRequestReadyWindow(item);
+}
+
+std::shared_ptr<IQmBoardWindows> MakeQmRequestBoardReplies() { return std::make_shared<RequestBoardReplies>(); }
+std::shared_ptr<IQmSlotBoardWindows> MakeQmRequestBoardRows(std::shared_ptr<IQmSlotBoardWindows> below) {
+  return std::make_shared<RequestBoardRows>(std::move(below));
+}
+std::shared_ptr<IQmTradeWindows> MakeQmRequestTradeWindows(std::shared_ptr<IQmTradeWindows> below) {
+  return std::make_shared<RequestTradeWindows>(std::move(below));
+}
+std::shared_ptr<IQmGetItemMoveWindows> MakeQmRequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below) {
+  return std::make_shared<RequestGetItemMoves>(std::move(below));
+}
+std::function<void(const std::string&)> MakeQmRequestBlockRemoval(std::function<void(const std::string&)> below) {
+  return [below = std::move(below)](const std::string& playerId) {
+    if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->RemoveRequestByBlock(playerId);
+    if (below) below(playerId);
+  };
+}
+std::shared_ptr<IQmUITabWindows> MakeQmRequestSelectKeywords(std::shared_ptr<IQmUITabWindows> below) {
+  return std::make_shared<RequestSelectKeywords>(std::move(below));
+}

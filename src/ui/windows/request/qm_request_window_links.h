@@ -1,0 +1,35 @@
+#pragma once
+// What the board requests, the rows, the trade contexts, the get-item shortcut and the block
+// handler ask of the request board windows, answered by the board, its details, registration
+// and item select windows. Each layer answers the board's calls and hands the rest to what was
+// installed below it. The wiring installs these.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class IQmBoardWindows;
+class IQmSlotBoardWindows;
+class IQmTradeWindows;
+class IQmGetItemMoveWindows;
+class IQmUITabWindows;
+namespace Quenmar::GameData {
+class DBC_ItemData;
+}
+
+// The details window shown again for its last request; closed wherever it shows.
+void QmRequestInfoShowAgain();
+void QmRequestInfoCloseForce();
+// The item choice for a new own request.
+void QmRequestSelectOpen();
+// The registration window for an item (a search row's tap).
+void QmRequestReadyOpen(const Quenmar::GameData::DBC_ItemData* item);
+
+std::shared_ptr<IQmBoardWindows> MakeQmRequestBoardReplies();
+std::shared_ptr<IQmSlotBoardWindows> MakeQmRequestBoardRows(std::shared_ptr<IQmSlotBoardWindows> below);
+std::shared_ptr<IQmTradeWindows> MakeQmRequestTradeWindows(std::shared_ptr<IQmTradeWindows> below);
+std::shared_ptr<IQmGetItemMoveWindows> MakeQmRequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below);
+// A blocked player's requests leave the board; then what was installed below runs.
+std::function<void(const std::string&)> MakeQmRequestBlockRemoval(std::function<void(const std::string&)> below);
+// The recent keyword buttons of the item select window.
+std::shared_ptr<IQmUITabWindows> MakeQmRequestSelectKeywords(std::shared_ptr<IQmUITabWindows> below);

@@ -1,0 +1,267 @@
+// The request details window: an NPC request's base rewards with the hot time's bonus, the
+// count text's colours, a second NPC row replacing the first, the confirmations that send only
+// on OK, the share button that is off, and the fill sequences under the request-accept lock
+// (a table row's thanks wait, none without a row).
+
+#include <string>
+#include <vector>
+
+#include "context/context_neighbours.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "network/messages/shared_records.h"
+#include "offline/qm_db_friend.h"
+#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/windows/request/qm_ui_window_request.h"
+#include "src/ui/windows/request/qm_ui_window_request_info.h"
+#include "request_windows_fixture.h"
+
+namespace framework_test {
+namespace {
+
+// Counts the level-up window's shows; the rest answers nothing.
+class CountingLevelUps : public IQmContextWindows {
+ public:
+  void RefreshProfilePopup() override {}
+  bool IsShowFriendRoomTop() override { return false; }
+  void MainMenuInventoryTooltip(bool) override {}
+  void LevelUpWindowSetLocal(const ResLevelUpInfo&) override {}
+  void LevelUpWindowSetServer(const LevelUpInfo& record) override { levels.push_back(record.level); }
+  void LevelUpWindowShow() override { ++shows; }
+  std::vector<int32_t> levels;
+  int shows = 0;
+};
+
+class RequestInfoTest : public RequestWindowsTest {
+ protected:
+  QmUIWindowRequestInfo* Info() {
+    QmUIWindowRequestInfo* w = QmUIMode::WindowRequestInfo();
+    EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
+    return w;
+  }
+  QmUIWindowRequestInfo* ShowNpc(const std::shared_ptr<CDRequestItem>& npc) {
+    QmUIWindowRequestInfo* w = Info();
+    if (!w) return nullptr;
+    w->SetRequestInfoByNpc(npc);
+    h.Step(10);
+    return w;
+  }
+  static std::string Label(const QmUIWindowRequestInfo& w, int widget) {
+    return w.m_NpcRewardLabels[widget] ? w.m_NpcRewardLabels[widget]->text() : "";
+  }
+  void HotTime(float goldRate) {
+    Board().StartTime = rt::DateTime::UtcNow().AddHours(-1);
+    Board().EndTime = rt::DateTime::UtcNow().AddHours(1);
+    Board().SetEnableEvent(true);
+    Board().RewardGoldBuffRate = goldRate;
+  }
+};
+
+TEST_F(RequestInfoTest, AnNpcRequestShowsItsBaseRewardsAndTheHotTimesBonus) {
+  HotTime(1.5f);
+  QmUIWindowRequestInfo* w = ShowNpc(Npc(10, 2));  // 120 gold and 4 affinity
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->IsShowWindow());
+  ASSERT_EQ(w->m_NpcRewardWidgets.size(), 8u);
+  EXPECT_TRUE(w->m_NpcRewardWidgets[QmUIWindowRequestInfo::kGold]->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(Label(*w, QmUIWindowRequestInfo::kGold), "120");
+  EXPECT_EQ(Label(*w, QmUIWindowRequestInfo::kAffinity), "+4");
+  EXPECT_FALSE(w->m_NpcRewardWidgets[QmUIWindowRequestInfo::kExp]->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(w->m_NpcRewardBuffGoldLabel->text(), "60");
+  EXPECT_TRUE(CDRequestInfo::Get()->IsShowNpcBuffGold());
+  EXPECT_EQ(CDRequestInfo::Get()->RequesterName().value_or(""), "Ole");
+
+  // A second NPC row while the first shows: the window shows the new request and its rewards.
+  QmUIWindowRequestInfo* again = ShowNpc(Npc(11, 1));  // 500 gold, 2 gems
+  ASSERT_EQ(again, w);
+  EXPECT_TRUE(w->IsShowWindow());
+  EXPECT_EQ(w->m_CurrentRequestItem->NpcRequest->id, 11);
+  EXPECT_EQ(Label(*w, QmUIWindowRequestInfo::kGold), "500");
+  EXPECT_EQ(Label(*w, QmUIWindowRequestInfo::kFirstItem), "2");
+  EXPECT_FALSE(w->m_NpcRewardWidgets[QmUIWindowRequestInfo::kAffinity]->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(RequestInfoTest, TheCountTextColoursHeldAndRequired) {
+  struct Case {
+    int32_t held;
+    bool countBuff;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3, false, "[d46a64FF]3[-][ad8b81FF]/5[-]"},
+      {7, false, "[6c9231FF]7/5[-]"},
+      {7, true, "[e88414FF]7/5[-]"},
+  };
+  for (const Case& c : cases) {
+    User().Inventory->StackItemList.clear();
+    Hold(2, c.held);
+    HotTime(1);
+    Board().RequestCountBuffRate = c.countBuff ? 0.5f : 1.0f;
+    Board().SetEnableEvent(c.countBuff);
+    auto friendRequest = Friend("f" + std::to_string(c.held) + (c.countBuff ? "b" : ""), 2, 5);
+    QmUIWindowRequestInfo* w = Info();
+    ASSERT_NE(w, nullptr);
+    w->SetRequestInfoByFriend(friendRequest, nullptr, {});
+    EXPECT_EQ(w->m_ItemCountLabel->text(), c.text) << c.held << " " << c.countBuff;
+  }
+}
+
+TEST_F(RequestInfoTest, ConfirmationsSendOnlyOnOk) {
+  QmUIWindowRequestInfo* w = ShowNpc(Npc(10, 1));
+  ASSERT_NE(w, nullptr);
+  ClearQueue();
+  w->OnButton_RequestGiveUp();
+  auto boxes = Common()->GetMsgBox();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->MessageText(), "Give this request up?");
+  boxes[0]->OnButtonCancel();
+  h.Step(5);
+  EXPECT_FALSE(Queued("QmRequest._GiveUp_OrvikRequest"));
+  EXPECT_TRUE(w->IsShowWindow()) << "a cancelled give-up keeps the window";
+  w->OnButton_RequestGiveUp();
+  Common()->GetMsgBox().back()->OnButtonOk();
+  h.Step(5);
+  EXPECT_TRUE(Queued("QmRequest._GiveUp_OrvikRequest"));
+
+  ClearQueue();
+  w->OnButton_RequestAccept();
+  EXPECT_TRUE(Queued("QmRequest._Accept_OrvikRequest"));
+
+  // An own request cancels for its fee.
+  ClearQueue();
+  ASSERT_TRUE(QmUIMode::Begin(eQmUIMode::Request, QmUIMode::useWindowTask));
+  RunBatches();
+  w->SetRequestInfoByUser(Own("m1"));
+  h.Step(5);
+  EXPECT_EQ(w->m_ItemCountLabel->text(), "[ad8b81FF]2[-]");
+  w->OnButton_RequestGiveUp();
+  boxes = Common()->GetMsgBox();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back()->MessageText(), "Cancel for a fee of 12 Gold?");
+  boxes.back()->OnButtonOk();
+  h.Step(5);
+  EXPECT_TRUE(Queued("QmRequest._GiveUp_OrvikRequest"));
+}
+
+TEST_F(RequestInfoTest, AFriendsNameShowsItsBracketsAsWritten) {
+  auto request = Friend("f1", 2, 1);
+  request->friendInfo = std::make_shared<QmFriendInfo>();
+  request->friendInfo->NickName = "[ff0000]Boss[-]";
+  QmUIWindowRequestInfo* w = Info();
+  ASSERT_NE(w, nullptr);
+  w->SetRequestInfoByFriend(request, nullptr, {});
+  EXPECT_EQ(CDRequestInfo::Get()->RequesterName().value_or(""), "[[]ff0000]Boss[[]-]");
+}
+
+TEST_F(RequestInfoTest, TheDisabledShareButtonSaysWhy) {
+  QmUIWindowRequestInfo* w = Info();
+  ASSERT_NE(w, nullptr);
+  w->OnButton_Share_Disable();
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Already shared today."});
+}
+
+TEST_F(RequestInfoTest, TheNpcBalloonGivesWayToTheReplyAfterTwoSeconds) {
+  QmUIWindowRequestInfo* w = ShowNpc(Npc(10, 1));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->m_NpcDialogue->ActiveSelf());
+  EXPECT_FALSE(w->m_ReplyNpcDialogue->ActiveSelf());
+  h.Step(21, 0.1);
+  EXPECT_FALSE(w->m_NpcDialogue->ActiveSelf());
+  EXPECT_TRUE(w->m_ReplyNpcDialogue->ActiveSelf());
+  w->SetRequestInfoByFriend(Friend("f1", 2, 1), nullptr, {});
+  EXPECT_FALSE(w->m_NpcDialogue->ActiveSelf());
+  EXPECT_FALSE(w->m_ReplyNpcDialogue->ActiveSelf());
+}
+
+TEST_F(RequestInfoTest, AFillPlaysItsThanksUnderTheLockThenRefreshesTheBoard) {
+  QmUIWindowRequest* board = QmUIMode::WindowRequestMain();
+  ASSERT_NE(board, nullptr);
+  QmUIWindow::ShowWindow(board);
+  h.Step(5);
+  QmUIWindowRequestInfo* w = ShowNpc(Npc(10, 1));
+  ASSERT_NE(w, nullptr);
+  QmUIBackButtonHandler::BlockExecuteBackButtonHandler = true;  // raised by the fill's send
+
+  w->AfterOrvikNpcAcceptProcess(1, false, {});
+  EXPECT_TRUE(w->IsSequenceRunning());
+  EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::RequestAccept));
+  EXPECT_EQ(CDRequestInfo::Get()->NpcScript().value_or(""), "Thank you!");
+  h.Step(10, 0.1);
+  EXPECT_TRUE(w->IsSequenceRunning()) << "the thanks last two seconds";
+  h.Step(12, 0.1);
+  EXPECT_FALSE(w->IsSequenceRunning());
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::RequestAccept));
+  EXPECT_FALSE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
+  h.Step(10);
+  EXPECT_FALSE(w->IsShowWindow()) << "the board refresh closed the details";
+
+  // Without a table row there is nothing to wait for.
+  w = ShowNpc(Npc(12, 1));
+  w->AfterOrvikNpcAcceptProcess(0, false, {});
+  EXPECT_FALSE(w->IsSequenceRunning());
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::RequestAccept));
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(RequestInfoTest, AFriendFillShowsItsLevelUpOnceAfterTheThanks) {
+  auto levelUps = std::make_shared<CountingLevelUps>();
+  ContextWindowsSeam().Install(std::shared_ptr<IQmContextWindows>(levelUps));
+  QmUIWindowRequest* board = QmUIMode::WindowRequestMain();
+  ASSERT_NE(board, nullptr);
+  QmUIWindow::ShowWindow(board);
+  h.Step(5);
+  auto request = Friend("f1", 2, 2);
+  QmUIWindowRequestInfo* w = Info();
+  ASSERT_NE(w, nullptr);
+  w->SetRequestInfoByFriend(request, nullptr, {});
+  h.Step(10);
+  auto up = std::make_shared<LevelUpInfo>();
+  up->level = 8;
+  w->AfterOrvikFriendAcceptProcess(request->UserRequest, {up});
+  EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::RequestAccept));
+  EXPECT_EQ(levelUps->shows, 0) << "not before the thanks";
+  h.Step(12, 0.1);
+  EXPECT_FALSE(w->IsSequenceRunning());
+  EXPECT_EQ(levelUps->shows, 1);
+  h.Step(20);  // the board refresh hid the details: nothing is shown again
+  EXPECT_FALSE(w->IsShowWindow());
+  EXPECT_EQ(levelUps->shows, 1);
+  EXPECT_EQ(levelUps->levels, std::vector<int32_t>{8});
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(RequestInfoTest, OfflineTheButtonsQueueTheLocalCommandsByKey) {
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  auto npc = std::make_shared<CDRequestItem>();
+  npc->RequestType = eRequestType::Npc;
+  npc->RequestState = eOtherRequestState::Normal;
+  npc->UniqueKey = 41;
+  npc->m_RequestDataId = 1;
+  QmUIWindowRequestInfo* w = ShowNpc(npc);
+  ASSERT_NE(w, nullptr);
+  ClearQueue();
+  w->OnButton_RequestAccept();
+  EXPECT_TRUE(Queued("QmRequest._Accept_Request"));
+  EXPECT_FALSE(Queued("QmRequest._Accept_OrvikRequest"));
+  h.Step(30);
+  w->OnButton_RequestGiveUp();
+  Common()->GetMsgBox().back()->OnButtonOk();
+  EXPECT_TRUE(Queued("QmRequest._GiveUp_Request"));
+  // The local sender answers every command with a failure: the holds end, nothing loops.
+  h.Step(30);
+  EXPECT_FALSE(Queued("QmRequest._Accept_Request"));
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+}  // namespace
+}  // namespace framework_test

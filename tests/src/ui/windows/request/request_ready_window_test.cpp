@@ -1,0 +1,143 @@
+// The request registration window: the count and price sliders with their bounds, the plus and
+// minus buttons and price steps, the totals, the price kept over a count change, a player who
+// cannot pay more than the lowest price (slider and price agree there), the held count, and the
+// sign-up behind the gold check and its confirmation.
+
+#include <string>
+#include <vector>
+
+#include "context/level/cd_level_info.h"
+#include "runtime/ui/controls/ui_slider.h"
+#include "src/ui/windows/request/qm_ui_window_request_ready.h"
+#include "request_windows_fixture.h"
+
+namespace framework_test {
+namespace {
+
+class RequestReadyTest : public RequestWindowsTest {
+ protected:
+  RequestReadyTest() {
+    QmServerConstants::Get()->SetREQUEST_MY_LIMIT_COUNT(1);
+    Gold(100000);
+  }
+  QmUIWindowRequestReady* Open(int32_t itemId) {
+    QmUIWindowRequestReady* w = QmUIMode::WindowRequestReady();
+    EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
+    if (!w) return nullptr;
+    w->ShowRequestReadyWindow(DBC_ItemData::GetData(itemId, false));
+    h.Step(5);
+    return w;
+  }
+  CDRequestReady& Ready() { return *CDRequestReady::Get(); }
+};
+
+TEST_F(RequestReadyTest, ThePriceRunsBetweenTheRatesOfTheSellPriceInItsSteps) {
+  QmUIWindowRequestReady* w = Open(3);  // sell price 35
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Ready().PriceMinValue, 70);
+  EXPECT_EQ(Ready().PriceMaxValue, 140);
+  EXPECT_EQ(w->m_PriceSlider->numberOfSteps, 71);
+  EXPECT_EQ(Ready().PriceValue(), 70);
+  EXPECT_TRUE(Queued("QmRequest._Get_RecentRequestSaleSummary"));
+
+  w->OnButton_PriceChangeUnit_Hundred();
+  w->OnButton_AddPriceValue();
+  EXPECT_EQ(Ready().PriceValue(), 140) << "capped at the maximum";
+  EXPECT_FALSE(Ready().IsEnableAddPriceButton());
+  w->OnButton_MinusPriceValue();
+  EXPECT_EQ(Ready().PriceValue(), 70);
+  EXPECT_FALSE(Ready().IsEnableMinusPriceButton());
+}
+
+TEST_F(RequestReadyTest, TheTotalsFollowCountAndPrice) {
+  QmUIWindowRequestReady* w = Open(3);
+  ASSERT_NE(w, nullptr);
+  w->OnButton_PriceChangeUnit_Ten();
+  w->OnButton_AddPriceValue();
+  w->OnButton_AddPriceValue();
+  w->OnButton_AddCountValue();
+  w->OnButton_AddCountValue();
+  EXPECT_EQ(Ready().CountValue(), 3);
+  EXPECT_EQ(Ready().PriceValue(), 90) << "the count change kept the price";
+  EXPECT_EQ(Ready().RewardValue(), 270);
+  EXPECT_EQ(Ready().CommissionValue(), 83);  // ceil(3 x 55 / 2)
+  EXPECT_EQ(Ready().AllPriceValue(), 353);
+}
+
+TEST_F(RequestReadyTest, TheCountSliderMapsItsValuesAndKeepsThePricesPosition) {
+  QmUIWindowRequestReady* w = Open(3);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Ready().CountMaxValue(), 10);
+  struct Case {
+    float value;
+    int32_t count;
+  };
+  w->m_PriceSlider->SetValue(20.0f / 70.0f);  // 90
+  ASSERT_EQ(Ready().PriceValue(), 90);
+  for (const Case& c : {Case{0, 1}, Case{1.0f / 9.0f, 2}, Case{1, 10}}) {
+    w->m_CountSlider->SetValue(c.value);
+    EXPECT_EQ(Ready().CountValue(), c.count) << c.value;
+    EXPECT_EQ(Ready().PriceValue(), 90) << c.value;
+    EXPECT_NEAR(w->m_PriceSlider->value(), 20.0f / 70.0f, 1e-4) << c.value;
+  }
+}
+
+TEST_F(RequestReadyTest, ALimitedItemNearItsLimitAllowsOneAndHoldsTheSlider) {
+  Hold(4, 4);
+  QmUIWindowRequestReady* w = Open(4);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Ready().CountMaxValue(), 1);
+  EXPECT_EQ(w->m_CountSlider->value(), 1);
+  EXPECT_FALSE(Ready().IsEnableAddCountButton());
+  EXPECT_FALSE(Ready().IsEnableMinusCountButton());
+  w->m_CountSlider->SetValue(0);
+  EXPECT_EQ(w->m_CountSlider->value(), 1) << "put back";
+  EXPECT_EQ(Ready().CountValue(), 1);
+}
+
+TEST_F(RequestReadyTest, APlayerWhoCannotPayMoreThanTheLowestPriceSeesSliderAndPriceAgree) {
+  Gold(70);
+  QmUIWindowRequestReady* w = Open(3);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->IsPriceLocked());
+  EXPECT_EQ(Ready().PriceValue(), 70);
+  EXPECT_EQ(w->m_PriceSlider->value(), 0) << "the slider shows the minimum it holds";
+  w->m_PriceSlider->SetValue(1);
+  EXPECT_EQ(w->m_PriceSlider->value(), 0);
+  EXPECT_EQ(Ready().PriceValue(), 70);
+  w->OnButton_AddPriceValue();
+  EXPECT_EQ(Ready().PriceValue(), 70);
+  EXPECT_FALSE(Ready().IsEnableAddPriceButton());
+}
+
+TEST_F(RequestReadyTest, TheHeldCountTopsOutAt999) {
+  Hold(3, 1234);
+  ASSERT_NE(Open(3), nullptr);
+  EXPECT_EQ(Ready().HaveItemCount().value_or(""), "999+");
+}
+
+TEST_F(RequestReadyTest, SignUpChecksGoldThenAsksBeforeSending) {
+  Gold(100);
+  QmUIWindowRequestReady* w = Open(3);
+  ASSERT_NE(w, nullptr);
+  ClearQueue();
+  w->OnButton_PriceChangeUnit_Ten();
+  w->OnButton_AddPriceValue();  // 80 x 1 + commission 23 = 103 > 100
+  w->OnButton_Request_Signup();
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Not enough gold."});
+  EXPECT_FALSE(Queued("QmRequest._Signup_Request"));
+  Common()->GetMsgBox()[0]->OnButtonCancel();
+  h.Step(5);
+
+  Gold(1000);
+  w->OnButton_Request_Signup();
+  auto boxes = Common()->GetMsgBox();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back()->MessageText(), "Post for 103 Gold?");
+  boxes.back()->OnButtonOk();
+  h.Step(5);
+  EXPECT_TRUE(Queued("QmRequest._Signup_Request"));
+}
+
+}  // namespace
+}  // namespace framework_test
