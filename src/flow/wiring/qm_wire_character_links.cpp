@@ -35,6 +35,7 @@
 #include "runtime/engine/routine.h"
 #include "ui/framework/modes/qm_ui_mode.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
+#include "ui/windows/qm_ui_window_game_option.h"
 
 namespace {
 
