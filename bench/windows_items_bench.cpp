@@ -1,7 +1,7 @@
 // The item windows filled from their data templates: the item info window showing an item with
 // buffs and recipes, the bag built for 2 000 stacks, one frame of the loading bar's fill,
-// where-to-get for one item in a home of 5 000 placed objects, and the exchange window filled
-// for a chosen item.
+// where-to-get for one item in a home of 5 000 placed objects, 1 000 recipes of one object listed
+// and filtered to what can be made now, and the exchange window filled for a chosen item.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +26,7 @@
 #include "src/context/inventory/cd_inventory_item.h"
 #include "src/field/placement/object_manager.h"
 #include "src/gamedata/derived/qm_net_game_data.h"
+#include "src/context/crafting/cd_crafting_detail.h"
 #include "src/context/exchange/cd_exchange_item.h"
 #include "src/gamedata/items/ref_item_kinds.h"
 #include "src/ui/windows/item/qm_get_item_mgr.h"
@@ -201,5 +202,39 @@ void BM_ExchangeWindowFilledForAChoice(benchmark::State& state) {
   ClientData::SetCurrent(nullptr);
 }
 BENCHMARK(BM_ExchangeWindowFilledForAChoice)->Unit(benchmark::kMicrosecond);
+
+// A workbench (item 900 of group 900) with 1 000 recipes; every other one needs wood (item 1),
+// of which the bag holds enough for them all.
+void BM_ThousandRecipesFilteredToWhatCanBeMadeNow(benchmark::State& state) {
+  Stage stage;
+  std::string sql = ItemRows(3) +
+                    "INSERT INTO ItemData (ItemId, ItemType, ItemGroupId, Grade, Name_Jpn) VALUES (900, 2, 900, 1, 'bench');"
+                    "INSERT INTO CraftingData (CraftId, CraftObjGroupId, CraftType, ReqItemId, ReqItemValue, GetItemId,"
+                    " GetItemValue, CraftMax, CraftPriceType, CraftPriceValue, AnimTime, IsShow, ShowItemInfoShotcut) VALUES ";
+  for (int i = 1; i <= 1000; ++i)
+    sql += "(" + std::to_string(1000 + i) + ", 900, 1, '" + (i % 2 ? "1" : "3") + "', '1', '2', '1', 5, 0, 0, 1, 1, 1)" +
+           (i < 1000 ? "," : ";");
+  bench_support::OpenTables(sql);
+  Quenmar::GameData::QmNetGameData::Clear();
+  Quenmar::GameData::QmNetGameData::Get()->InitGameData();
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  ClientData::MyUser()->Inventory->AddStackItem(1, 50);
+  CDCraftingDetail* detail = CDCraftingDetail::Get();
+  detail->UpdateCraftingDetailList(static_cast<Quenmar::GameData::Ref_CraftType>(1), 900);
+  detail->UpdateCraftingDetailCollection(true);
+  if (detail->m_OrignCraftList.size() != 1000 || detail->CraftingDetailSlotList.size() != 500) {
+    state.SkipWithError(("recipes listed: " + std::to_string(detail->m_OrignCraftList.size()) + ", makeable: " +
+                         std::to_string(detail->CraftingDetailSlotList.size()))
+                            .c_str());
+    return;
+  }
+  for (auto _ : state) {
+    detail->UpdateCraftingDetailList();
+    detail->UpdateCraftingDetailCollection(true);
+    benchmark::DoNotOptimize(detail->CraftingDetailSlotList.size());
+  }
+  ClientData::SetCurrent(nullptr);
+}
+BENCHMARK(BM_ThousandRecipesFilteredToWhatCanBeMadeNow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
