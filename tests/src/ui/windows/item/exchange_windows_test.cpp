@@ -11,6 +11,8 @@
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "src/context/exchange/cd_exchange_item.h"
+#include "src/field/spots/qm_field_action_ctrl.h"
+#include "src/ui/windows/guild/qm_ui_window_donation_item.h"
 #include "src/gamedata/items/ref_item_kinds.h"
 #include "src/network/messages/field_messages.h"
 #include "src/network/messages/orvik_envelope.h"
@@ -378,6 +380,25 @@ TEST_F(ExchangeWindowsTest, LeavingTheMachineWhileItWorksGivesBackEveryLock) {
   w->StartExchangeLoading(UserMoney{});
   EXPECT_FALSE(w->IsWorking());
   EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::_Exchange_Loading));
+}
+
+TEST_F(ExchangeWindowsTest, TheMachinesSpotOpensItEmptyAndTheGuildOfficeOpensThePickerForItself) {
+  Stack(1, 5);
+  Exchange().SetItem(Row(1));
+  ASSERT_TRUE(Exchange().IsSelectedItem());
+  ActionSpotWorldSeam().Get().OnModeTouched("ExchangeMachine");
+  EXPECT_FALSE(Exchange().IsSelectedItem());
+  EXPECT_FALSE(Exchange().SelectedExchangeData());
+  EXPECT_EQ(Exchange().MaxItemCount(), 0);
+
+  GuildDonationPickerSeam().Get()();
+  Settle();
+  QmUIWindowExchangeItemSelect* p = Picker();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->IsShowWindow());
+  EXPECT_EQ(p->m_WindowType, eQmExchangeWindow::Guild_Donation_Office);
+  EXPECT_TRUE(p->m_DonationTitle->ActiveSelf());
+  EXPECT_TRUE(PickerRows().empty()) << "wood goes to the machine only";
 }
 
 TEST_F(ExchangeWindowsTest, APictureOfTheExchangeWindow) {
