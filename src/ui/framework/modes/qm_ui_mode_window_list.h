@@ -52,11 +52,11 @@
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
 #define QM_UI_MODE_BUILT_WINDOW_GETTERS(X) \
+  X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
+  X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowExchangeItem, ExchangeMachine_Main, QmUIWindowExchangeItem) \
   X(WindowExchangeItemSelect, ExchangeMachine_Select, QmUIWindowExchangeItemSelect) \
   X(WindowExchangeResult, ExchangeMachine_Result, QmUIWindowExchangeResult) \
-  X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
-  X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
