@@ -6,7 +6,11 @@
 #include "item_info_fixture.h"
 #include "../windows_pictures.h"
 
+#include "runtime/base/file_io.h"
+#include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/time.h"
+#include "src/context/hud/cd_hud_display.h"
+#include "src/field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/events/ui_camera.h"
@@ -358,6 +362,46 @@ TEST_F(ExchangeWindowsTest, MailedRewardsAreToldAndADressRoomPieceLeavesNoChoice
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Some went to the mail box."});
   EXPECT_FALSE(Exchange().SelectedExchangeData()) << "a piece is exchanged once";
   EXPECT_FALSE(Exchange().IsSelectedItem());
+}
+
+TEST_F(ExchangeWindowsTest, TheCollectFliesTheGainedGoldAndTheItemsFromTheirCells) {
+  UIResultObjectTargetsSeam().Install(std::make_shared<QmResultObjectTargets>());
+  auto hud = std::make_shared<CDHudDisplay>();
+  CDHudDisplay::SetGet(hud);
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_ResultObj.template");
+  std::string error;
+  auto data = rt::TemplateData::Compile("UI_ResultObj.template", text ? *text : "", nullptr, &error);
+  ASSERT_TRUE(data) << error;
+  rt::GameObject* root = rt::GameObject::Create("FlyOutRoot");
+  QmUIPanelResultObjMgr* mgr = data->Instantiate(root)->GetComponent<QmUIPanelResultObjMgr>();
+  ASSERT_TRUE(mgr);
+  rt::GameObject* counters = rt::GameObject::Create("Counters");
+  counters->GetTransform()->SetParent(root->GetTransform(), false);
+  mgr->SetTargetObject(eQmUIResultTargetKind::Item, counters->AddComponent<QmUIResultTargetHandler>(), {});
+  mgr->SetTargetObject(eQmUIResultTargetKind::Gold, counters->AddComponent<QmUIResultTargetHandler>(), {});
+
+  Stack(5, 1);
+  QmUIWindowExchangeItem* w = OpenMachine();
+  ASSERT_NE(w, nullptr);
+  Exchange().SetItem(Row(5));
+  // The chair gave a bag of coins (a gold reward worth 50 to the wallet) and three apples.
+  Exchange().SetResult(Reply({{7, 1}, {2, 3}}, {}, false));
+  UserMoney gained;
+  gained.gold = 50;
+  w->StartExchangeLoading(gained);
+  WorkAndStamp(w);
+  QmUIWindowExchangeResult* r = Result();
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(mgr->mObjPool.GetUsedItems<QmFarmingResultExp>().empty()) << "nothing flies before the collect";
+  r->OnButton_GetReward();
+  RunBatches();
+  h.Step(2);
+  std::vector<int64_t> values;
+  for (const QmFarmingResultExp* marker : mgr->mObjPool.GetUsedItems<QmFarmingResultExp>())
+    values.push_back(marker->RewardValue);
+  std::sort(values.begin(), values.end());
+  EXPECT_EQ(values, (std::vector<int64_t>{3, 50})) << "the apples as items, the coins as the gold they added";
+  rt::GameObject::DestroyImmediate(root);
 }
 
 TEST_F(ExchangeWindowsTest, LeavingTheMachineWhileItWorksGivesBackEveryLock) {
