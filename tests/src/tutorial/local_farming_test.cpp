@@ -3,6 +3,7 @@
 // planted here, and the plot cleared back to ready without the crop's items or experience
 // reaching the player.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,10 @@
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/world/farm_data.h"
 #include "tutorial/qm_local_farming.h"
+#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/templates/template_data.h"
+#include "ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "tutorial_steps_fixture.h"
 
 namespace tutorial_steps_test {
@@ -151,6 +156,44 @@ TEST_F(LocalFarmingTest, AHarvestClearsThePlotAndLeavesThePlayerAsBefore) {
   EXPECT_TRUE(QmLocalFarming::Table().empty());
   EXPECT_EQ(Gold(), 70) << "the harvest gives no money";
   EXPECT_FALSE(QmLocalFarming::Do_Farming_Harvest(plot)) << "harvested once";
+}
+
+TEST_F(LocalFarmingTest, AnEmptyYieldFliesNoItemButTheExperienceIsAlwaysAskedFor) {
+  UIResultObjectTargetsSeam().Install(std::make_shared<QmResultObjectTargets>());
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_ResultObj.template");
+  std::string error;
+  auto data = rt::TemplateData::Compile("UI_ResultObj.template", text ? *text : "", nullptr, &error);
+  ASSERT_TRUE(data) << error;
+  rt::GameObject* root = rt::GameObject::Create("FlyOutRoot");
+  QmUIPanelResultObjMgr* mgr = data->Instantiate(root)->GetComponent<QmUIPanelResultObjMgr>();
+  ASSERT_TRUE(mgr);
+  rt::GameObject* counters = rt::GameObject::Create("Counters");
+  counters->GetTransform()->SetParent(root->GetTransform(), false);
+  mgr->SetTargetObject(eQmUIResultTargetKind::Item, counters->AddComponent<QmUIResultTargetHandler>(), {});
+  mgr->SetTargetObject(eQmUIResultTargetKind::Exp, counters->AddComponent<QmUIResultTargetHandler>(), {});
+  auto flown = [&] {
+    std::vector<int64_t> values;
+    for (const QmFarmingResultExp* marker : mgr->mObjPool.GetUsedItems<QmFarmingResultExp>())
+      values.push_back(marker->RewardValue);
+    std::sort(values.begin(), values.end());
+    return values;
+  };
+
+  // Rye yields nothing; wheat yields three: only the wheat's items fly, the farms' reward
+  // experience of both.
+  QmPlacementObject* rye = Plot(20, {1, 1});
+  QmPlacementObject* wheat = Plot(20, {2, 1});
+  ASSERT_TRUE(QmLocalFarming::Do_Farming_Select(rye, 9, 20));
+  ASSERT_TRUE(QmLocalFarming::Do_Farming_Select(wheat, 7, 20));
+  Farm(rye)->SetRewardUserExp(4);
+  Farm(wheat)->SetRewardUserExp(4);
+  ASSERT_TRUE(QmLocalFarming::Do_Farming_Harvest(rye));
+  Frames(3);
+  EXPECT_EQ(flown(), (std::vector<int64_t>{4}));
+  ASSERT_TRUE(QmLocalFarming::Do_Farming_Harvest(wheat));
+  Frames(3);
+  EXPECT_EQ(flown(), (std::vector<int64_t>{1, 1, 1, 4, 4})) << "a field fly-out per unit";
+  rt::GameObject::DestroyImmediate(root);
 }
 
 }  // namespace
