@@ -1,6 +1,7 @@
 // The item windows filled from their data templates: the item info window showing an item with
-// buffs and recipes, the bag built for 2 000 stacks, one frame of the loading bar's fill, and
-// where-to-get for one item in a home of 5 000 placed objects.
+// buffs and recipes, the bag built for 2 000 stacks, one frame of the loading bar's fill,
+// where-to-get for one item in a home of 5 000 placed objects, 1 000 recipes of one object listed
+// and filtered to what can be made now, and the exchange window filled for a chosen item.
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,11 @@
 #include "src/context/inventory/cd_inventory_item.h"
 #include "src/field/placement/object_manager.h"
 #include "src/gamedata/derived/qm_net_game_data.h"
+#include "src/context/crafting/cd_crafting_detail.h"
+#include "src/context/exchange/cd_exchange_item.h"
+#include "src/gamedata/items/ref_item_kinds.h"
 #include "src/ui/windows/item/qm_get_item_mgr.h"
+#include "src/ui/windows/item/qm_ui_window_exchange_item.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
 #include "src/ui/windows/item/qm_ui_window_item_info.h"
 
@@ -41,7 +46,7 @@ std::string SourceDir() {
 // Nested templates (the bag's cell) by name among data/.
 std::shared_ptr<const rt::TemplateData> Load(const std::string& path, std::string* error) {
   const std::string name = fs::path(path).stem().string();
-  for (const char* folder : {"/data/ui/windows/UI/", "/data/ui/slots/"}) {
+  for (const char* folder : {"/data/ui/windows/UI/", "/data/ui/slots/", "/data/ui/slots/economy/"}) {
     auto text = rt::ReadAllText(SourceDir() + folder + name + ".template");
     if (text) return rt::TemplateData::Compile(name, *text, [](std::string_view p, std::string* e) { return Load(std::string(p), e); }, error);
   }
@@ -166,5 +171,70 @@ void BM_WhereToGetInAHomeOf5000Objects(benchmark::State& state) {
   ClientData::SetCurrent(nullptr);
 }
 BENCHMARK(BM_WhereToGetInAHomeOf5000Objects)->Unit(benchmark::kMicrosecond);
+
+// Item 1 goes into the machine for three fixed rewards and three shown rare ones; 25 are held.
+void BM_ExchangeWindowFilledForAChoice(benchmark::State& state) {
+  Stage stage;
+  bench_support::OpenTables(
+      ItemRows(8) +
+      "INSERT INTO ExchangeItemData (ItemId, ExchangeType, ExchangePriceType, ExchangePriceValue, RewItemId,"
+      " RewItemValue, RareItemId, RareItemValue, RareItemUIShow, IsTestData, IsShow) VALUES"
+      " (1, 0, 0, 10, '2|3|4', '1|2|3', '5|6|7', '1|1|1', '1|1|1', 0, 1);");
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  ClientData::MyUser()->Inventory->AddStackItem(1, 25);
+  auto* w = stage.Make<QmUIWindowExchangeItem>("ExchangeMachine_Main", state);
+  if (!w) return;
+  CDExchangeItem* exchange = CDExchangeItem::Get();
+  const auto rows = exchange->CaculateInventoryExchangeItemList(Quenmar::GameData::Ref_ItemType::Max,
+                                                                eQmExchangeWindow::ExchangeMachine);
+  if (rows.empty()) {
+    state.SkipWithError("item 1 is no candidate");
+    return;
+  }
+  for (auto _ : state) {
+    exchange->SetItem(rows.front());
+    w->UpdateExchangeItem();
+    w->UpdateLayoutScroll(false);
+    benchmark::DoNotOptimize(w->m_items.size());
+  }
+  if (w->m_items.size() != 3) state.SkipWithError("the reward list is not three rows");
+  exchange->SetEmpty();
+  ClientData::SetCurrent(nullptr);
+}
+BENCHMARK(BM_ExchangeWindowFilledForAChoice)->Unit(benchmark::kMicrosecond);
+
+// A workbench (item 900 of group 900) with 1 000 recipes; every other one needs wood (item 1),
+// of which the bag holds enough for them all.
+void BM_ThousandRecipesFilteredToWhatCanBeMadeNow(benchmark::State& state) {
+  Stage stage;
+  std::string sql = ItemRows(3) +
+                    "INSERT INTO ItemData (ItemId, ItemType, ItemGroupId, Grade, Name_Jpn) VALUES (900, 2, 900, 1, 'bench');"
+                    "INSERT INTO CraftingData (CraftId, CraftObjGroupId, CraftType, ReqItemId, ReqItemValue, GetItemId,"
+                    " GetItemValue, CraftMax, CraftPriceType, CraftPriceValue, AnimTime, IsShow, ShowItemInfoShotcut) VALUES ";
+  for (int i = 1; i <= 1000; ++i)
+    sql += "(" + std::to_string(1000 + i) + ", 900, 1, '" + (i % 2 ? "1" : "3") + "', '1', '2', '1', 5, 0, 0, 1, 1, 1)" +
+           (i < 1000 ? "," : ";");
+  bench_support::OpenTables(sql);
+  Quenmar::GameData::QmNetGameData::Clear();
+  Quenmar::GameData::QmNetGameData::Get()->InitGameData();
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  ClientData::MyUser()->Inventory->AddStackItem(1, 50);
+  CDCraftingDetail* detail = CDCraftingDetail::Get();
+  detail->UpdateCraftingDetailList(static_cast<Quenmar::GameData::Ref_CraftType>(1), 900);
+  detail->UpdateCraftingDetailCollection(true);
+  if (detail->m_OrignCraftList.size() != 1000 || detail->CraftingDetailSlotList.size() != 500) {
+    state.SkipWithError(("recipes listed: " + std::to_string(detail->m_OrignCraftList.size()) + ", makeable: " +
+                         std::to_string(detail->CraftingDetailSlotList.size()))
+                            .c_str());
+    return;
+  }
+  for (auto _ : state) {
+    detail->UpdateCraftingDetailList();
+    detail->UpdateCraftingDetailCollection(true);
+    benchmark::DoNotOptimize(detail->CraftingDetailSlotList.size());
+  }
+  ClientData::SetCurrent(nullptr);
+}
+BENCHMARK(BM_ThousandRecipesFilteredToWhatCanBeMadeNow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

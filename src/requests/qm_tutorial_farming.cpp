@@ -3,7 +3,7 @@
 #include <memory>
 
 rt::Seam<IQmTutorialFarming>& TutorialFarmingSeam() {
-  static rt::Seam<IQmTutorialFarming> seam("IQmTutorialFarming", "tutorial", [] {
+  static rt::Seam<IQmTutorialFarming> seam("IQmTutorialFarming", "", [] {
     return std::shared_ptr<IQmTutorialFarming>(std::make_shared<QmNoTutorialFarming>());
   });
   return seam;

@@ -1,7 +1,7 @@
 #pragma once
 // The start tutorial's side of farming: while it runs, the farming entries hand each plot to
 // its client-only farming and nothing goes to the server; the planting request tells it every
-// crop planted. Until the tutorial is in, it never runs.
+// crop planted. The tutorial's local farming (src/tutorial/qm_local_farming.h) answers it.
 
 #include <cstdint>
 

@@ -56,6 +56,12 @@
 #include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
 #include "src/ui/windows/item/qm_ui_window_treasure_box.h"
+#include "src/ui/windows/item/qm_ui_window_exchange_item.h"
+#include "src/ui/windows/guild/qm_ui_window_donation_item.h"
+#include "src/context/exchange/cd_exchange_item.h"
+#include "src/requests/qm_request_exchange.h"
+#include "src/requests/qm_tutorial_farming.h"
+#include "src/tutorial/qm_local_farming.h"
 #include "src/requests/qm_request_lucky_box.h"
 #include "src/requests/qm_request_shop.h"
 #include "src/ui/windows/item/qm_ui_window_popup_extend.h"
@@ -183,6 +189,20 @@ class SlotItemWindows final : public QmSlotNoItemWindows {
   }
   void ShowMarketExtendWindow(const std::string& notice) override {
     if (QmUIWindowPopupExtend* w = Extend()) w->ShowMarketExtendWindow(NoticeOf(notice));
+  }
+  void UpdateExchangeItem() override {
+    if (QmUIWindowExchangeItem* w = QmUIWindowExchangeItem::Existing()) w->UpdateExchangeItem();
+  }
+  void UpdateLayoutScroll(bool keepPosition) override {
+    if (QmUIWindowExchangeItem* w = QmUIWindowExchangeItem::Existing()) w->UpdateLayoutScroll(keepPosition);
+  }
+};
+
+// The exchange reply starts the machine's working animation when its window exists.
+class ExchangeWindows final : public IQmExchangeWindows {
+ public:
+  void StartExchangeLoading(const UserMoney& gained) override {
+    if (QmUIWindowExchangeItem* w = QmUIWindowExchangeItem::Existing()) w->StartExchangeLoading(gained);
   }
 };
 
@@ -659,8 +679,8 @@ class CraftingResultNeighbours final : public IQmCraftingResultNeighbours {
   void CheckStepAfterCrafting() override { QmCraftingStepMgr::Get()->CheckStepAfterCrafting(); }
 };
 
-// The field's crafting action opens the crafting list; every other spot action goes to what was
-// installed before.
+// The field's crafting action opens the crafting list and the exchange machine opens with nothing
+// chosen; every other spot action goes to what was installed before.
 class CraftingSpotWorld final : public IQmActionSpotWorld {
  public:
   explicit CraftingSpotWorld(std::shared_ptr<IQmActionSpotWorld> below)
@@ -669,7 +689,11 @@ class CraftingSpotWorld final : public IQmActionSpotWorld {
   bool IsFriendOfVisitedOwner() const override { return below_->IsFriendOfVisitedOwner(); }
   bool IsFriendDataLoaded() const override { return below_->IsFriendDataLoaded(); }
   bool IsPublicCraftObject(int32_t itemId) const override { return below_->IsPublicCraftObject(itemId); }
-  void OnModeTouched(const std::string& mode) override { below_->OnModeTouched(mode); }
+  void OnModeTouched(const std::string& mode) override {
+    // The plaza's exchange machine opens with nothing chosen.
+    if (mode == "ExchangeMachine") CDExchangeItem::Get()->SetEmpty();
+    below_->OnModeTouched(mode);
+  }
   void BeginUIMode(const std::string& mode) override { below_->BeginUIMode(mode); }
   void EndUIMode(const std::string& mode) override { below_->EndUIMode(mode); }
   void ShowWindow(const std::string& window) override { below_->ShowWindow(window); }
@@ -738,6 +762,12 @@ void QmWireWindowsItems() {
   ItemInfoNeighboursSeam().Install(std::make_shared<ItemInfoNeighbours>(ItemInfoNeighboursSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));
   CraftingResultNeighboursSeam().Install(std::make_shared<CraftingResultNeighbours>());
+  ExchangeWindowsSeam().Install(std::make_shared<ExchangeWindows>());
+  TutorialFarmingSeam().Install(std::make_shared<QmLocalFarmingAnswers>());
+  GuildDonationPickerSeam().Install(QmGuildDonationPicker([] {
+    if (QmUIWindowExchangeItemSelect* picker = QmUIMode::WindowExchangeItemSelect())
+      picker->ShowExchangeItemSelect(eQmExchangeWindow::Guild_Donation_Office);
+  }));
   ActionSpotWorldSeam().Install(std::make_shared<CraftingSpotWorld>(ActionSpotWorldSeam().Installed()));
   FieldBalloonFeaturesSeam().Install(std::make_shared<UpgradeBalloonFeatures>(FieldBalloonFeaturesSeam().Installed()));
   // The tutorial's lock of the make window's count slider, for a window already made.

@@ -43,6 +43,9 @@
   X(WindowRequestEventTooltip, Request_HotTime_Tooltip, QmUIWindowRequestEventTooltip) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
+  X(WindowExchangeItem, ExchangeMachine_Main, QmUIWindowExchangeItem) \
+  X(WindowExchangeItemSelect, ExchangeMachine_Select, QmUIWindowExchangeItemSelect) \
+  X(WindowExchangeResult, ExchangeMachine_Result, QmUIWindowExchangeResult) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
