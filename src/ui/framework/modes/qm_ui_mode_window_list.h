@@ -15,7 +15,6 @@
   X(WindowRequestReady, Request_Ready, QmUIWindowRequestReady) \
   X(WindowRequestEventTooltip, Request_HotTime_Tooltip, QmUIWindowRequestEventTooltip) \
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
-  X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
@@ -71,6 +70,7 @@
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
   X(WindowShopEditCircle, Menu_Focus_Edit_4B, QmUIWindowShopEditCircle) \
   X(WindowShopEditBottom, Shop_Edit_Bottom, QmUIWindowShopEditBottom) \
+  X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
@@ -238,7 +238,6 @@
   X(QmUIWindowRequestReady) \
   X(QmUIWindowRequestEventTooltip) \
   X(QmUIWindowPopupProfile) \
-  X(QmUIWindowZoneEdit) \
   X(QmUIWindowPostBox) \
   X(QmUIWindowGuestBookWrite) \
   X(QmUIWindowGuestBookFriendWrite) \
