@@ -21,6 +21,7 @@
 #include "network/messages/home_records.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
+#include "src/gamedata/items/item_data.h"
 #include "src/ui/windows/home_edit/qm_edit_category_status.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 #include "src/ui/windows/home_edit/qm_ui_window_zone_edit.h"
@@ -81,7 +82,8 @@ void BM_ZoneEditWindowMadeFromItsTemplateAndFilled(benchmark::State& state) {
   rt::ResetGlobalState();
   bench_support::OpenTables(Items(40) +
                             "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, Name_Jpn) VALUES (1, 1, 15, 'a'),"
-                            " (2, 1, 16, 'b'), (3, 1, 17, 'c'), (4, 1, 18, 'd');");
+                            " (2, 1, 16, 'b'), (3, 1, 17, 'c'), (4, 1, 18, 'd');"
+                            "INSERT INTO FieldList (FieldId, FieldType, BuyPriceType) VALUES (1, 0, 99);");
   bench_support::World world;
   ClientData::SetCurrent(std::make_shared<ClientData>());
   CDUser& user = *ClientData::MyUser();
@@ -96,6 +98,7 @@ void BM_ZoneEditWindowMadeFromItsTemplateAndFilled(benchmark::State& state) {
     zone->zoneSeq = 16 + z;
     zone->fieldSeq = 1;
     zone->zoneGroupId = 15 + z;
+    if (z == 0) zone->zoneId = 35;  // the home's default zone: the home makes none of its own
     saved.zones->push_back(zone);
   }
   std::vector<std::shared_ptr<UserFieldObject>> objects;
