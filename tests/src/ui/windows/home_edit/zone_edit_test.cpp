@@ -14,6 +14,7 @@
 #include "../windows_pictures.h"
 #include "../windows_stage.h"
 #include "field/placement/qm_placed_block_body.h"
+#include "field/placement/qm_room_edit_windows.h"
 #include "foundation/util/qm_game_layers.h"
 #include "home_edit_fixture.h"
 #include "runtime/engine/layers.h"
@@ -294,6 +295,23 @@ TEST_F(ZoneEditTest, TheShownZonesFurnitureIsTintedWhileSelectedAndAReleaseTurns
   EXPECT_EQ(zoneEdit->CurrentZoneId, 2);
   EXPECT_EQ(zoneEdit->currentSubstate, eQmUISubState::FocusEdit);
   EXPECT_EQ(Rows(), Listed(2));
+}
+
+TEST_F(ZoneEditTest, ThePanelsSlideOutWhileAnObjectIsDraggedAndBackOnItsRelease) {
+  QmUIWindow::ShowWindow(zoneEdit);
+  harness_.Step(5);
+  rt::GameObject* panels = zoneEdit->EditZone_AnimPlayer->GetGameObject();
+  // What the field asks of the edit windows on a drag and on the release.
+  RoomEditWindowsSeam().Get().HideEditControls();
+  harness_.Step(30);
+  EXPECT_FALSE(zoneEdit->isShowUI);
+  EXPECT_FALSE(panels->ActiveSelf());
+  RoomEditWindowsSeam().Get().HideEditControls();  // a hidden panel is not hidden again
+  RoomEditWindowsSeam().Get().ShowEditControls();
+  harness_.Step(30);
+  EXPECT_TRUE(zoneEdit->isShowUI);
+  EXPECT_TRUE(panels->ActiveSelf());
+  EXPECT_NEAR(panels->GetTransform()->LocalPosition().y, -280.0f, 0.5f);
 }
 
 TEST_F(ZoneEditTest, LeavingTheZoneEditContinuesTheSameEditInTheBar) {
