@@ -266,16 +266,23 @@ void QmUIZoneEditFieldBalloon::SetStateSelect(bool ResetOther) {
 void QmUIZoneEditFieldBalloon::OnClick_EditBallon() {
   if (!Substate) return;
   IQmFieldBalloonFeatures& features = FieldBalloonFeaturesSeam().Get();
+  // The reset puts this balloon to normal too: the toggle goes from the state before the tap.
+  const bool wasSelected = isSelect;
   features.ResetZoneBalloons();
-  if (isSelect) {
+  if (wasSelected) {
     Substate->SetState(eQmUISubState::ViewField_Icon_Nomal, false);
   } else {
     Substate->SetState(eQmUISubState::ViewField_Icon_Select, false);
     features.ShowOnlyZoneItems(ZoneId);
   }
   features.FocusZone(ZoneId);
-  isSelect = !isSelect;
+  isSelect = !wasSelected;
   features.SetSelectZoneItemsColor(ZoneId, isSelect);
+}
+
+void QmUIZoneEditFieldBalloon::OnClick() {
+  OnClick_EditBallon();
+  QmUIFieldBalloon::OnClick();
 }
 
 // ---- expedition icons

@@ -145,6 +145,8 @@ class QmUIZoneEditFieldBalloon : public QmUIFieldBalloon {
   void SetStateNormal(bool ResetOther);
   void SetStateSelect(bool ResetOther);
   void OnClick_EditBallon();
+  // The balloon's own button: the toggle above, then the panel's tap (none for this kind).
+  void OnClick() override;
 };
 
 class QmUIExploreFieldBalloon : public QmUIFieldBalloon {

@@ -556,6 +556,7 @@ void ObjectManager::OnMouseDown() {
 void ObjectManager::OnDrag(float dx, float dy) {
   QmPlacementObject* object = attachObject();
   if (!object) return;
+  RoomEditWindowsSeam().Get().HideEditControls();
   if ((object->PlaceOption() & static_cast<int32_t>(eQmPlaceOption::IsCanMove)) == 0) return;
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   rt::Camera* cam = rt::Camera::Main();

@@ -14,6 +14,7 @@
 #include "field/placement/qm_flat_tile_ctrl.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/placement/qm_placement_object.h"
+#include "field/placement/qm_room_edit_windows.h"
 #include "gamedata/items/item_data.h"
 
 using Quenmar::GameData::DBC_ItemData;
@@ -168,7 +169,12 @@ bool QmPlacementObject::ReleaseObject(bool isCancel) {
   if (registry) registry->closeTimer();
   const bool edit = registry && registry->isEditMode;
   if (edit && (PlaceOption() & static_cast<int32_t>(eQmPlaceOption::IsCanMove)) && !isCancel) {
-    if (!registry->attachObject()) EditModeOn();
+    IQmRoomEditWindows& windows = RoomEditWindowsSeam().Get();
+    if (!registry->attachObject()) {
+      EditModeOn();
+      windows.ObjectReleasedForEdit(contextData_->Zone_UniqueKey);
+    }
+    if (registry->isEditMode) windows.ShowEditControls();
     registry->selectedFurniture = false;
   }
   if (isCancel) return false;

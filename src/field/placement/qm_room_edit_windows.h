@@ -30,6 +30,13 @@ class IQmRoomEditWindows {
   // The hold-timer window at a world point, shown after showSeconds and running coolSeconds.
   virtual void ShowHoldTimer(int layer, rt::Vector3 worldPoint, float showSeconds, float coolSeconds) = 0;
   virtual void CloseHoldTimer() = 0;
+  // A placed object was released into editing with nothing held before: the zone edit window
+  // turns to the object's zone (its unique key in the player's home).
+  virtual void ObjectReleasedForEdit(int32_t zoneUniqueKey) = 0;
+  // The edit windows' controls: shown again on a release while editing, hidden while the held
+  // object is dragged.
+  virtual void ShowEditControls() = 0;
+  virtual void HideEditControls() = 0;
 };
 
 class QmNoRoomEditWindows : public IQmRoomEditWindows {
@@ -44,6 +51,9 @@ class QmNoRoomEditWindows : public IQmRoomEditWindows {
   void ShowPositionFailed(int32_t) override {}
   void ShowHoldTimer(int, rt::Vector3, float, float) override {}
   void CloseHoldTimer() override {}
+  void ObjectReleasedForEdit(int32_t) override {}
+  void ShowEditControls() override {}
+  void HideEditControls() override {}
 };
 
 rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam();

@@ -8,7 +8,12 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 #include "src/characters/qm_camera.h"
+#include "src/context/client_data.h"
+#include "src/context/home/cd_field.h"
 #include "src/context/home/cd_field_object.h"
+#include "src/context/home/cd_home.h"
+#include "src/context/user/cd_user.h"
+#include "src/gamedata/world/zone_icon_type.h"
 #include "src/context/home/qm_home_neighbours.h"
 #include "src/context/inventory/cd_perfume.h"
 #include "src/field/objects/qm_util_placement.h"
@@ -42,6 +47,7 @@
 #include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
 #include "src/ui/windows/home_edit/qm_ui_window_timer_hold.h"
 #include "src/ui/windows/home_edit/qm_ui_window_viewmode.h"
+#include "src/ui/windows/home_edit/qm_ui_window_zone_edit.h"
 #include "src/ui/windows/home_edit/qm_ui_window_zone_open.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 #include "src/ui/windows/home_edit/qm_ui_window_shop_edit_bottom.h"
@@ -66,7 +72,27 @@ class RoomEditWindows final : public QmNoRoomEditWindows {
   }
   bool FieldObjectToInven(int64_t clientKey, bool isTempObject) override {
     QmUIWindowRoomBottomEdit* bar = Bar();
-    return bar && bar->OnEdit_FieldObjectToInven(clientKey, isTempObject);
+    const bool moved = bar && bar->OnEdit_FieldObjectToInven(clientKey, isTempObject);
+    // The object edit ended with the ring hidden: the zone edit's balloons come back.
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown()) zoneEdit->ResetBallonOnHideCircleUI(false);
+    return moved;
+  }
+  void ObjectReleasedForEdit(int32_t zoneUniqueKey) override {
+    QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown();
+    if (!zoneEdit) return;
+    CDUser* user = ClientData::MyUser();
+    std::shared_ptr<CDZone> zone = user && user->Home ? user->Home->GetZoneByUniqueKey(zoneUniqueKey) : nullptr;
+    zoneEdit->OnReleaseObject(zone ? zone->Zone_ID : -1);
+  }
+  void ShowEditControls() override {
+    QmUIWindowRoomBottomEdit* bar = Bar();
+    if (bar && bar->IsShowWindow()) bar->showEditUI(false);
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown()) zoneEdit->showEditUI();
+  }
+  void HideEditControls() override {
+    QmUIWindowRoomBottomEdit* bar = Bar();
+    if (bar && bar->IsShowWindow()) bar->hideEditUI();
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown()) zoneEdit->hideEditUI();
   }
   void ShowPositionFailed(int32_t messageId) override { home_edit::ShowMessage(messageId); }
   void ShowCircleUI(bool show) override {
@@ -113,8 +139,8 @@ class HomeWindows final : public QmNoHomeWindows {
   }
 };
 
-// The list rows ask the edit bar, the edit buttons, the room list, the name, swap and upgrade
-// windows; the zone and shop windows of the port are not built, so those stay with the fallback.
+// The list rows ask the edit bar, the edit buttons, the zone edit window, the room list, the
+// name, swap and upgrade windows; the shop windows of the port stay with the fallback.
 class SlotEditWindows final : public QmSlotNoEditWindows {
  public:
   void EditModeCancel(std::function<void()> afterCancel) override {
@@ -152,6 +178,19 @@ class SlotEditWindows final : public QmSlotNoEditWindows {
     if (QmUIWindowRoomNameEdit* names = QmUIWindowRoomNameEdit::Current()) names->ShowSetRoomName(roomKey, currentName);
   }
   bool HasNewTag(int32_t roomKey) override { return QmUIWindowRoomList::HasNewTag(roomKey); }
+  bool IsZoneEditExpandInven() override {
+    QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current();
+    return zoneEdit && zoneEdit->isExpandInven;
+  }
+  void ZoneEditSetNormalMode() override {
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->SetNormalMode();
+  }
+  void ZoneEditExpandInvenClose() override {
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->OnClick_ExpandInven_Close();
+  }
+  void ZoneEditSetFocusEditMode() override {
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->SetFocusEditMode();
+  }
   void ShowCircleUI(const Quenmar::GameData::DBC_ShopGoods* goods, Goods_BuyPlaceType buyPlace, bool firstSetting) override {
     if (QmUIWindowShopEditCircle* circle = QmUIWindowShopEditCircle::Current())
       circle->ShowCircleUI(goods, buyPlace, firstSetting);
@@ -268,9 +307,14 @@ class HomeEditItemWindows final : public IQmHomeEditItemWindows {
     if (QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo())
       info->SetShowItemInfo(itemId, 0, false, false, count, 0, 0, 0, false, false, false, false);
   }
-  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>& stack, std::function<void(int64_t)> sell,
-                         std::function<void(int64_t)> use) override {
-    if (QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo()) info->ShowItemInfo(stack, std::move(sell), std::move(use), false);
+  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>& stack, int32_t useLabelId,
+                         std::function<void(int64_t)> sell, std::function<void(int64_t)> use) override {
+    QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
+    if (!info) return;
+    if (useLabelId > 0)
+      info->ShowItemInfo(stack, useLabelId, std::move(sell), std::move(use));
+    else
+      info->ShowItemInfo(stack, std::move(sell), std::move(use), false);
   }
   void CloseItemWindows() override {
     if (QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo(); info && info->IsShowWindow()) QmUIWindow::CloseWindow(info);
@@ -386,13 +430,28 @@ class ViewModeTabWindows final : public IQmUITabWindows {
   std::shared_ptr<IQmUITabWindows> next_;
 };
 
-// A zone's balloon opens the zone opening window.
+// A zone's balloon opens the zone opening window; the zone edit balloons show their zone's icon
+// and act on the zone edit window.
 class ZoneBalloonFeatures final : public QmFieldBalloonFeaturesLayer {
  public:
   using QmFieldBalloonFeaturesLayer::QmFieldBalloonFeaturesLayer;
   void OpenZoneOpenReady(int32_t zoneId) override {
     if (QmUIWindowZoneOpenReady* w = QmUIMode::WindowZoneOpenReady()) w->ShowZoneOpenReady(zoneId);
   }
+  std::optional<std::string> ZoneIconSpriteName(int32_t zoneId) const override {
+    if (const auto* icon = Quenmar::GameData::DBC_ZoneIconType::GetData(zoneId, false)) return icon->IconSpriteName();
+    return QmFieldBalloonFeaturesLayer::ZoneIconSpriteName(zoneId);
+  }
+  void ResetZoneBalloons() override {
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->ResetBallonMode();
+  }
+  void SetSelectZoneItemsColor(int32_t, bool select) override {
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->SetSelectZoneItemsColor(select);
+  }
+  void ShowOnlyZoneItems(int32_t zoneId) override {
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->UpdateInventoryOnlyZoneItem(zoneId, false, true);
+  }
+  void FocusZone(int32_t zoneId) override { FocusCameraOnZone(zoneId); }
 };
 
 // The purchase answers close buy-and-place, cancel it after a discount change and ask whether

@@ -34,6 +34,11 @@ class Windows : public IQmRoomEditWindows {
   void ShowPositionFailed(int32_t id) override { messages.push_back(id); }
   void ShowHoldTimer(int, rt::Vector3, float, float) override {}
   void CloseHoldTimer() override {}
+  std::vector<int32_t> releasedZones;
+  int controlsShown = 0, controlsHidden = 0;
+  void ObjectReleasedForEdit(int32_t zoneUniqueKey) override { releasedZones.push_back(zoneUniqueKey); }
+  void ShowEditControls() override { ++controlsShown; }
+  void HideEditControls() override { ++controlsHidden; }
 };
 
 class FieldEditSessionTest : public FieldPlacementTest {
@@ -99,6 +104,28 @@ TEST_F(FieldEditSessionTest, AnObjectThatCannotMoveStaysAndARefusedFocusEndsTheE
   registry_->SetCurFieldType(FieldType::FriendHome);
   chair->EditModeOn();
   EXPECT_EQ(registry_->attachObject(), nullptr);
+}
+
+TEST_F(FieldEditSessionTest, AReleaseIntoEditingNamesItsZoneOnceAndADragHidesTheEditControls) {
+  registry_->EditModeStart();
+  QmPlacementObject* chair = Add(100, 1, 1, {2, 2});
+  chair->contextData()->Zone_UniqueKey = 16;
+  EXPECT_TRUE(chair->OnReleaseObject(false));
+  ASSERT_EQ(registry_->attachObject(), chair);
+  ASSERT_EQ(windows_->releasedZones.size(), 1u);
+  EXPECT_EQ(windows_->releasedZones.front(), chair->contextData()->Zone_UniqueKey);
+  EXPECT_EQ(windows_->controlsShown, 1);
+  EXPECT_EQ(windows_->controlsHidden, 0);
+  // Released again while held: the controls come back, the zone is not turned to again.
+  chair->OnReleaseObject(false);
+  EXPECT_EQ(windows_->releasedZones.size(), 1u);
+  EXPECT_EQ(windows_->controlsShown, 2);
+  DragTo({5, 6});
+  EXPECT_GT(windows_->controlsHidden, 0);
+  // A cancelled release tells the windows nothing.
+  chair->OnReleaseObject(true);
+  EXPECT_EQ(windows_->controlsShown, 2);
+  EXPECT_EQ(windows_->releasedZones.size(), 1u);
 }
 
 TEST_F(FieldEditSessionTest, CancelPutsTheObjectBackAndAnInventoryObjectGoesBackThere) {

@@ -10,7 +10,6 @@
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
-  X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
@@ -70,6 +69,7 @@
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
   X(WindowShopEditCircle, Menu_Focus_Edit_4B, QmUIWindowShopEditCircle) \
   X(WindowShopEditBottom, Shop_Edit_Bottom, QmUIWindowShopEditBottom) \
+  X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
@@ -236,7 +236,6 @@
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowPopupProfile) \
-  X(QmUIWindowZoneEdit) \
   X(QmUIWindowPostBox) \
   X(QmUIWindowGuestBookWrite) \
   X(QmUIWindowGuestBookFriendWrite) \

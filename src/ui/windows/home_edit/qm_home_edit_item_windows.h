@@ -25,9 +25,10 @@ class IQmHomeEditItemWindows {
   // The item info of an item id and count (no actions).
   virtual void ShowItemInfoById(int32_t itemId, int32_t count) = 0;
   // The item info of a working-inventory stack with its sell and use actions (each gets the
-  // stack's client key); no favourite button.
-  virtual void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>& stack, std::function<void(int64_t)> sell,
-                                 std::function<void(int64_t)> use) = 0;
+  // stack's client key); no favourite button. useLabelId, a UI string, names the use button
+  // (a placed skin's keep); 0 keeps the label of the item's kind.
+  virtual void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>& stack, int32_t useLabelId,
+                                 std::function<void(int64_t)> sell, std::function<void(int64_t)> use) = 0;
   // Closes the item info and the item sale window where shown.
   virtual void CloseItemWindows() = 0;
 };
@@ -37,7 +38,7 @@ class QmNoHomeEditItemWindows : public IQmHomeEditItemWindows {
   void ShowItemSellWindow(int32_t, int32_t, int32_t, std::function<bool(int32_t)>) override {}
   void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>&, bool, std::function<void()>) override {}
   void ShowItemInfoById(int32_t, int32_t) override {}
-  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>&, std::function<void(int64_t)>,
+  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>&, int32_t, std::function<void(int64_t)>,
                          std::function<void(int64_t)>) override {}
   void CloseItemWindows() override {}
 };

@@ -49,7 +49,7 @@ using StackPtr = std::shared_ptr<CDInventoryStackItem>;
   X(OnToggle_FarmCraft_INDOOR) X(OnToggle_FarmCraft_OUTDOOR) X(OnToggle_SortList_AMOUNT)                    \
   X(OnToggle_SortList_SIZE) X(OnToggle_SortList_DECO) X(OnClick_SortList) X(OnClick_SearchByKeyword)        \
   X(OnClick_SearchToggle) X(OnButton_Toggle_FreeIven) X(OnButton_Toggle_FreeSkinIven) \
-  X(OnClick_Filter_Furniture) X(OnClick_Filter_FarmCraft) X(OnClick_Filter_SortList)
+  X(OnClick_Filter_Furniture) X(OnClick_Filter_FarmCraft) X(OnClick_Filter_SortList) X(OnClick_OpenZoneEdit)
 RT_MESSAGE_NAMES(QmRoomBottomEditListMessages, QM_ROOM_BOTTOM_EDIT_LIST_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_ROOM_BOTTOM_EDIT_LIST_MESSAGES)
 
@@ -187,6 +187,7 @@ void QmUIWindowRoomBottomEdit::RegisterListMessages() {
   RegisterMessage(std::string(M::OnClick_Filter_Furniture), [this](const std::any&) { OnClick_Filter_Furniture(); });
   RegisterMessage(std::string(M::OnClick_Filter_FarmCraft), [this](const std::any&) { OnClick_Filter_FarmCraft(); });
   RegisterMessage(std::string(M::OnClick_Filter_SortList), [this](const std::any&) { OnClick_Filter_SortList(); });
+  RegisterMessage(std::string(M::OnClick_OpenZoneEdit), [this](const std::any&) { OnClick_OpenZoneEdit(); });
 }
 
 namespace {
@@ -625,7 +626,7 @@ void QmUIWindowRoomBottomEdit::OnLayoutEvent(eQmLayoutEvent layoutEvent, QmUILay
   const bool isSkin = row && row->PlaceType == Type_ItemPlaceType::SKINTYPE;
   rt::Ref<QmUIWindowRoomBottomEdit> self(this);
   HomeEditItemWindowsSeam().Get().ShowStackItemInfo(
-      stack,
+      stack, 0,
       [self](int64_t key) {
         if (self) self->Call_Inven_Popup_Sell(key);
       },

@@ -23,8 +23,10 @@
 #include "src/network/qm_server_constants.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
 #include "src/ui/windows/home_edit/qm_home_edit_placement.h"
+#include "src/ui/windows/home_edit/qm_home_edit_put_away.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_edit_deco_penalty.h"
+#include "src/ui/windows/home_edit/qm_ui_window_zone_edit.h"
 
 using Quenmar::GameData::Type_ItemPlaceType;
 using Quenmar::Network::QmNetFunction;
@@ -35,15 +37,6 @@ namespace {
 bool IsFieldTile(TileCoord tile) {
   QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
   return tiles && tiles->GetTileInfo(tile) != nullptr;
-}
-
-void MarkWrongPosition(int64_t clientKey) {
-  ObjectManager* registry = ObjectManager::instance();
-  QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
-  if (!registry || !tiles) return;
-  QmPlacementObject* placed = registry->GetFurnitureByClientKey(clientKey);
-  if (!placed || !placed->contextData()) return;
-  placed->contextData()->SetIsWrongPosition(!tiles->CheckFieldObjectPosition(placed, false, {placed}));
 }
 
 bool IsProducingBaseFarm(const std::shared_ptr<CDFieldObject>& object) {
@@ -211,29 +204,12 @@ bool QmUIWindowRoomBottomEdit::StoreFieldObject(int64_t fieldObjectClientKey, bo
     ShowMessage(kItem_Storage_Failed_Inventory_Is_Full);
     return false;
   }
-  ObjectManager* registry = ObjectManager::instance();
-  if (registry) registry->SaveEditPosition(false);
-  edit->SetIsCanRevert(true);
-  edit->EditInventory->EditMode_AddItem(row, object->Item_UniqueKey, object->Item_ID);
-
-  std::vector<int64_t> freed;
-  for (const std::shared_ptr<CDFieldObject>& child : edit->EditField->GetChildFieldObject(*object)) {
-    child->Parent_ClientKey = 0;
-    child->Parent_UniqueKey = 0;
-    if (object->isFlip) child->isFlip = !child->isFlip;
-    child->baseTileCoord_X += object->baseTileCoord_X;
-    child->baseTileCoord_Y += object->baseTileCoord_Y;
-    if (registry) registry->ApplyContextDataByClientKey(child->FieldObject_ClientKey, child, false);
-    freed.push_back(child->FieldObject_ClientKey);
-  }
-  for (int64_t key : freed) MarkWrongPosition(key);
-
-  edit->EditField->RemoveFieldObject(object);
-  edit->EditMode_CalculateDecoPoint();
-  if (row && registry &&
-      (row->PlaceType == Type_ItemPlaceType::FUNITURETYPE || row->PlaceType == Type_ItemPlaceType::PRODUCETYPE))
-    registry->RemoveFurniture(fieldObjectClientKey, true);
-  UpdateInventoryUI(true);
+  PutAwayFieldObject(object);
+  // The zone edit lists the working field too: it redraws instead of the bar's hidden list.
+  if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown())
+    zoneEdit->Refresh();
+  else
+    UpdateInventoryUI(true);
   return true;
 }
 

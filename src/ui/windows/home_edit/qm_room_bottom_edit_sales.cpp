@@ -16,6 +16,7 @@
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
 #include "src/ui/windows/home_edit/qm_home_edit_item_windows.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
+#include "src/ui/windows/home_edit/qm_ui_window_zone_edit.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::DBC_PriceType;
@@ -118,7 +119,10 @@ bool QmUIWindowRoomBottomEdit::ShowContentsOfPopupSell(SELL_TYPE sellType) {
   auto backToShown = [&] {
     registry->EditCancel();
     if (EditAreaCtrl* area = EditAreaCtrl::instance()) area->GetGameObject()->SetActive(false);
-    SetSubState(eQmUISubState::Window_Show);
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown())
+      zoneEdit->ResetBallonOnHideCircleUI(true);
+    else
+      SetSubState(eQmUISubState::Window_Show);
   };
   if (sellType == SELL_TYPE::SELL_TEMP && held && IsPlaced(held->dbcItemData())) {
     const int64_t key = held->FieldObject_ClientKey();

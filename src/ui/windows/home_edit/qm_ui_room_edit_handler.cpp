@@ -22,6 +22,7 @@
 #include "src/ui/shared/qm_ui_tutorial.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
+#include "src/ui/windows/home_edit/qm_ui_window_zone_edit.h"
 
 RT_ENUM_NAMES(RoomEditButtonType, QM_ROOM_EDIT_BUTTON_TYPE_MEMBERS)
 RT_ROOT_RECORD(QmUIRoomEditHandler, RT_FIELD(type))
@@ -190,8 +191,12 @@ void QmUIRoomEditHandler::Confirm() {
     registry->ClearAttatchObject();
   }
   if (bar) bar->OnItemDrag = false;
-  if (skins) skins->HideAllSlots();
-  if (bar) bar->UpdateInventoryUI(true);
+  if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown()) {
+    zoneEdit->ResetBallonOnHideCircleUI(true);
+  } else {
+    if (skins) skins->HideAllSlots();
+    if (bar) bar->UpdateInventoryUI(true);
+  }
   if ((itemId == 0 || !bar || !bar->OnEdit_InvenToSameFieldObject(itemId)) && registry) registry->tempObjectClientKey = 0;
 }
 
@@ -205,7 +210,10 @@ void QmUIRoomEditHandler::OnCancelByType() {
   if (ObjectManager* registry = ObjectManager::instance()) registry->EditCancel();
   if (skins) skins->HideAllSlots();
   ReapplyViewMode();
-  if (bar) bar->SetSubState(eQmUISubState::Window_Show);
+  if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown())
+    zoneEdit->ResetBallonOnHideCircleUI(false);
+  else if (bar)
+    bar->SetSubState(eQmUISubState::Window_Show);
 }
 
 void QmUIRoomEditHandler::SetEditSkinMode() {

@@ -19,6 +19,7 @@
 #include "src/field/placement/qm_field_skin_manager.h"
 #include "src/foundation/util/qm_util_crash.h"
 #include "src/gamedata/items/item_data.h"
+#include "src/gamedata/tables/ref_ui_string.h"
 #include "src/network/qm_network.h"
 #include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
@@ -153,8 +154,9 @@ void QmUIRoomSkinSlot::ShowSkinsInfo(eQmFieldAreaKind kind) {
   auto stack = std::make_shared<CDInventoryStackItem>(skin->Item_ID(), 1);
   stack->Item_ClientKey = skin->Item_ClientKey;
   IQmHomeEditItemWindows& windows = HomeEditItemWindowsSeam().Get();
+  // The use button keeps the skin: it goes back into the working inventory.
   windows.ShowStackItemInfo(
-      stack,
+      stack, static_cast<int32_t>(Quenmar::GameData::Ref_UIString::Btn_Item_Keep),
       [skin](int64_t) {
         // The sale asks its count (one) in the sale window; its confirm sells from the zone.
         if (!skin->ItemData()) return;

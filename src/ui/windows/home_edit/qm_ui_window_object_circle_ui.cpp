@@ -12,6 +12,7 @@
 #include "src/context/home/cd_field_object.h"
 #include "src/context/home/cd_food_password.h"
 #include "src/field/grid/constants.h"
+#include "src/field/overlay/qm_ui_panel_field_balloon.h"
 #include "src/field/placement/object_manager.h"
 #include "src/foundation/debug/qm_debug.h"
 #include "src/gamedata/items/item_data.h"
@@ -19,6 +20,7 @@
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
+#include "src/ui/windows/home_edit/qm_ui_window_zone_edit.h"
 
 RT_RECORD(QmUIWindowObjectCircleUI, QmUIWindow, RT_FIELD(FlipButton), RT_FIELD(SellButton), RT_FIELD(KeepButton),
           RT_FIELD(CancelButton), RT_FIELD(InfoButton), RT_FIELD(ComfirmButton), RT_FIELD(FoodPasswordButton),
@@ -69,6 +71,9 @@ void QmUIWindowObjectCircleUI::ShowCircleUI() {
     Show(FoodPasswordButton.Get(), false);
     return;
   }
+  // The zone balloons would stand over the ring while an object of the zone is edited.
+  if (QmUIWindowZoneEdit::Shown())
+    if (QmUIPanelFieldBalloon* balloons = QmUIPanelFieldBalloon::Get()) balloons->RemoveBalloon(QmBalloonKind::EDITMODE_ZONE);
   ObjectManager* registry = ObjectManager::instance();
   QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
   if (!held) return;

@@ -34,6 +34,7 @@
 #include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_edit_deco_penalty.h"
+#include "src/ui/windows/home_edit/qm_ui_window_zone_edit.h"
 
 RT_RECORD(QmUIWindowRoomBottomEdit, QmUIWindow, RT_FIELD(ItemLayoutScrollView), RT_FIELD(SkinEditScrollView),
           RT_FIELD(Button_Toggle), RT_FIELD(BottomInven), RT_FIELD(BottomInven_Skin), RT_FIELD(NoticeBar_Edit),
@@ -315,7 +316,13 @@ void QmUIWindowRoomBottomEdit::InitEditPanels() {
     if (*panel) (*panel)->Play_Window_Hide(true);
 }
 
-void QmUIWindowRoomBottomEdit::OnClick_OpenZoneEdit() { ChangeZoneEdit = true; }
+void QmUIWindowRoomBottomEdit::OnClick_OpenZoneEdit() {
+  ChangeZoneEdit = true;
+  if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) {
+    zoneEdit->isExpandInven = false;
+    zoneEdit->InitZoneObjectList();
+  }
+}
 
 QmPacketWaitHold& RoomEditCommitHold() {
   static QmPacketWaitHold hold;

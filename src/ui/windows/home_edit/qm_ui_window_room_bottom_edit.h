@@ -139,6 +139,8 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   void showEditUI(bool abs);
   void ShowBottomInven();
   void InitEditPanels();
+  // The zone edit button: the edit survives the bar's hide and the zone edit window fills its
+  // lists (the button's mode handler then begins ZoneEdit).
   void OnClick_OpenZoneEdit();
   // The fold-out panels' buttons: each opens its panel, or closes it when open.
   void OnClick_Filter_Furniture();
@@ -218,6 +220,10 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   // The bar the running client shows (none while it is not made).
   static QmUIWindowRoomBottomEdit* Current();
   static void ResetStatics();
+  // Lays rows out in a list (from the top unless saveScrollPos); the laid-out rows.
+  static std::vector<std::shared_ptr<QmUILayoutItem>> LayOut(QmUILayoutScrollView& list,
+                                                              std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> records,
+                                                              bool saveScrollPos);
 
  protected:
   void OnAwakeUI() override;
@@ -237,10 +243,6 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   // Abandons a commit that failed while it was built.
   void AbandonCommit(const std::string& stage);
   void RegisterListMessages();
-  // Lays rows out in a list (from the top unless saveScrollPos); the laid-out rows.
-  static std::vector<std::shared_ptr<QmUILayoutItem>> LayOut(QmUILayoutScrollView& list,
-                                                              std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> records,
-                                                              bool saveScrollPos);
   // The list state put back on a rollback, with its toggles.
   void RestoreListState();
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -41,6 +42,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/util/qm_util_tween_players.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
 
 namespace field_balloon_test {
 namespace {
@@ -350,6 +352,44 @@ TEST_F(FieldBalloonPanelTest, TapsRouteToTheFeatureOfTheirKind) {
     EXPECT_EQ(features->calls, c.calls);
     panel->RemoveBalloon(c.kind);
   }
+}
+
+// The zone edit's balloons: the zone's icon in both states and its name; a tap resets every
+// balloon (the tapped one too) and toggles from the state before the tap, showing the zone's list
+// only when it becomes selected.
+TEST_F(FieldBalloonPanelTest, AZoneEditBalloonTapTogglesItsZoneAndShowsTheListOnlyWhenSelecting) {
+  ASSERT_NE(panel, nullptr);
+  struct ZoneFeatures : RecordingFeatures {
+    QmUIZoneEditFieldBalloon* widget = nullptr;
+    std::optional<std::string> ZoneIconSpriteName(int32_t) const override { return "zone_garden_Off"; }
+    void ResetZoneBalloons() override {
+      Note("reset", 0);
+      if (widget) widget->SetStateNormal(false);
+    }
+    void SetSelectZoneItemsColor(int32_t zone, bool select) override { Note(select ? "tint" : "untint", zone); }
+    void ShowOnlyZoneItems(int32_t zone) override { Note("list", zone); }
+    void FocusZone(int32_t zone) override { Note("focus", zone); }
+  };
+  auto zones = std::make_shared<ZoneFeatures>();
+  FieldBalloonFeaturesSeam().Install(zones);
+  auto info = Add(K::EDITMODE_ZONE, 2, {5, -5, 0});
+  zones->widget = dynamic_cast<QmUIZoneEditFieldBalloon*>(info->Balloon.Get());
+  ASSERT_NE(zones->widget, nullptr);
+  ASSERT_TRUE(zones->widget->Icon_On && zones->widget->Icon_Off && zones->widget->Substate);
+  EXPECT_EQ(zones->widget->Icon_Off->spriteName(), "zone_garden_Off");
+  EXPECT_EQ(zones->widget->Icon_On->spriteName(), "zone_garden_On");
+  EXPECT_EQ(zones->widget->ZoneId, 2);
+
+  using Calls = std::vector<std::string>;
+  Tap(180, -180);
+  EXPECT_EQ(zones->calls, (Calls{"reset 0", "untint 2", "list 2", "focus 2", "tint 2"}));
+  EXPECT_TRUE(zones->widget->isSelect);
+  EXPECT_TRUE(zones->widget->Icon_On->GetGameObject()->ActiveSelf());
+  zones->calls.clear();
+  Tap(180, -180);
+  EXPECT_EQ(zones->calls, (Calls{"reset 0", "untint 2", "focus 2", "untint 2"})) << "a second tap deselects";
+  EXPECT_FALSE(zones->widget->isSelect);
+  EXPECT_FALSE(zones->widget->Icon_On->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(FieldBalloonPanelTest, LockedFoodOnlyOpensTheKeypadAndEditModeIgnoresTaps) {

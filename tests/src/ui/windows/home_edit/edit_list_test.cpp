@@ -45,9 +45,11 @@ struct RecordingItemWindows : QmNoHomeEditItemWindows {
   std::shared_ptr<CDInventoryStackItem> shown;
   std::function<void(int64_t)> sell, use;
   std::vector<int32_t> sellAsked;
-  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>& stack, std::function<void(int64_t)> s,
+  int32_t useLabel = -1;
+  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>& stack, int32_t label, std::function<void(int64_t)> s,
                          std::function<void(int64_t)> u) override {
     shown = stack;
+    useLabel = label;
     sell = std::move(s);
     use = std::move(u);
   }

@@ -244,7 +244,7 @@ struct RecordingItemWindows : IQmHomeEditItemWindows {
   }
   void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>&, bool, std::function<void()>) override {}
   void ShowItemInfoById(int32_t, int32_t) override {}
-  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>&, std::function<void(int64_t)>,
+  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>&, int32_t, std::function<void(int64_t)>,
                          std::function<void(int64_t)>) override {}
   void CloseItemWindows() override {}
 };

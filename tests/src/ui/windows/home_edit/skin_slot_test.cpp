@@ -23,6 +23,7 @@
 #include "src/characters/qm_camera.h"
 #include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
+#include "src/ui/windows/home_edit/qm_home_edit_item_windows.h"
 #include "src/ui/windows/home_edit/qm_ui_room_skin_slot.h"
 
 namespace home_edit_test {
@@ -239,6 +240,34 @@ TEST_F(SkinSlotTest, APickTappedOnTheEmptyPartOfADressedWallReplacesItsSkinInste
   EXPECT_EQ(WorkingSkin(34, QmFieldSkinSlot::kWallSkin), 121);
   EXPECT_EQ(WorkingCount(120), 1) << "the wallpaper it wore is back in the working inventory";
   EXPECT_EQ(skins_->tempZoneToInvenSkins.size(), 1u);
+}
+
+// The info of a worn skin names its use button "keep" (UI string 1058); that button puts the
+// skin back into the working inventory.
+TEST_F(SkinSlotTest, AWornSkinsInfoOffersKeepWhichPutsItBackIntoTheWorkingInventory) {
+  struct InfoWindows : QmNoHomeEditItemWindows {
+    std::shared_ptr<CDInventoryStackItem> shown;
+    int32_t label = -1;
+    std::function<void(int64_t)> use;
+    void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>& stack, int32_t useLabel,
+                           std::function<void(int64_t)>, std::function<void(int64_t)> u) override {
+      shown = stack;
+      label = useLabel;
+      use = std::move(u);
+    }
+  };
+  auto windows = std::make_shared<InfoWindows>();
+  HomeEditItemWindowsSeam().Install(windows);
+  Slot(34)->OnClickWall_Enquip();  // nothing picked: the worn wallpaper's info
+  ASSERT_NE(windows->shown, nullptr);
+  EXPECT_EQ(windows->shown->Item_ID(), 120);
+  EXPECT_EQ(windows->label, 1058);
+  ASSERT_TRUE(windows->use);
+  const int32_t before = WorkingCount(120);
+  windows->use(windows->shown->Item_ClientKey);
+  EXPECT_EQ(WorkingSkin(34, QmFieldSkinSlot::kWallSkin), 0);
+  EXPECT_EQ(WorkingCount(120), before + 1);
+  EXPECT_EQ(user_->Home->CurrentField()->GetZone(34, false)->Skin_Wall->Item_ID(), 120) << "the saved home is untouched";
 }
 
 TEST_F(SkinSlotTest, CancelPutsEverySkinBackAndTakesTheSoldSkinsGoldBack) {
