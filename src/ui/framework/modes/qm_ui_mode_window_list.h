@@ -14,18 +14,13 @@
   X(WindowRequestSelect, Request_Select, QmUIWindowRequestSelect) \
   X(WindowRequestReady, Request_Ready, QmUIWindowRequestReady) \
   X(WindowRequestEventTooltip, Request_HotTime_Tooltip, QmUIWindowRequestEventTooltip) \
-  X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
-  X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
-  X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
-  X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
-  X(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
@@ -52,6 +47,11 @@
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
 #define QM_UI_MODE_BUILT_WINDOW_GETTERS(X) \
+  X(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji) \
+  X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
+  X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
+  X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
+  X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
@@ -237,18 +237,13 @@
   X(QmUIWindowRequestSelect) \
   X(QmUIWindowRequestReady) \
   X(QmUIWindowRequestEventTooltip) \
-  X(QmUIWindowPopupProfile) \
   X(QmUIWindowZoneEdit) \
-  X(QmUIWindowPostBox) \
   X(QmUIWindowGuestBookWrite) \
   X(QmUIWindowGuestBookFriendWrite) \
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
   X(QmUIWindowQuestRetentionMain) \
   X(QmUIWindowPopupPurchase) \
-  X(QmUIWindowChannelInfo) \
-  X(QmUIWindowChannelChange) \
-  X(QmUIWindowSquareChatEmoji) \
   X(QmUIWindowSquareMenuFocusChar) \
   X(QmUIWindowGuideBookDetail) \
   X(QmUIWindowPetReady) \

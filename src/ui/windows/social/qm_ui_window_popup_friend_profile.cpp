@@ -34,6 +34,7 @@
 #include "src/ui/slots/common/qm_slot_photo.h"
 #include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "src/ui/windows/social/qm_ui_window_friend_room_top.h"
+#include "src/ui/windows/social/qm_ui_window_popup_profile.h"
 
 RT_RECORD(QmUIWindowPopupFriendProfile, QmUIWindow, RT_FIELD(m_CharacterObjectHandler), RT_FIELD(m_TreeObjectHandler),
           RT_FIELD(m_PetObjectHandler), RT_FIELD(m_TreeSprite), RT_FIELD(m_MainUrlLoader), RT_FIELD(m_MainUrlLoader2),
