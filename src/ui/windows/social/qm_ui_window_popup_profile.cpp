@@ -131,6 +131,10 @@ void QmUIWindowPopupProfile::ShowProfileWindow(const std::shared_ptr<FriendInfo>
   CDPopupProfile* bound = CDPopupProfile::Get();
   bound->SetProfilePopup();
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), bound));
+  BindMyData();
+}
+
+void QmUIWindowPopupProfile::BindMyData() {
   // The name, counts and message come from the player's own record.
   if (rt::GameObject* group = m_MyDataGroup.Get())
     rt::binding::RootContext::FindOrAdd(group)->SetContext(ClientData::Current());
@@ -195,6 +199,7 @@ void QmUIWindowPopupProfile::OnButton_ShareTolloBadge() {
 
 void QmUIWindowPopupProfile::OnAwakeUI() {
   QmUIWindow::OnAwakeUI();
+  BindMyData();  // before the labels' bindings first look for their holder
   Visitors.Attach(VisitFriendLayout.Get(), [this](int32_t offset) { RequestVisitors(offset); });
 }
 

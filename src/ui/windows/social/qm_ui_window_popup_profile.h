@@ -78,5 +78,6 @@ class QmUIWindowPopupProfile : public QmUIWindow {
 
  private:
   void SelectSlot(int32_t slot);
+  void BindMyData();
   void RequestVisitors(int32_t offset);
 };

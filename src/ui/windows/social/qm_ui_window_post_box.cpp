@@ -149,8 +149,10 @@ void QmUIWindowPostBox::UpdataPostlistInfo(bool keepPosition) {
     m_ItemDatas.push_back(std::make_shared<Row>(m));
     if (IsSystem(m)) ++system;
   }
-  if (CDPostBox* box = Box()) box->SetPostCurCount(system);
-  PostBoxStateSeam()->SetPostBoxStateClose(m_ItemDatas.empty());
+  if (CDPostBox* box = Box()) {
+    box->SetPostCurCount(system);
+    box->SetPostBoxStateClose(m_ItemDatas.empty());
+  }
   QmUILayoutScrollView* list = PostSlotLayout.Get();
   if (!list) return;
   list->ClearLayout(false);
@@ -229,7 +231,7 @@ void QmUIWindowPostBox::Res_GetAttachedBenefits_Orvik(const GetAttachedBenefitsR
   }
   RemoveMessages(done);
   UpdataPostlistInfo(true);
-  Load();
+  if (IsShowWindow()) Load();
   // The reply handler already told of mails the server listed as failed.
   const bool listedFailures = res.failedMessageIds && !res.failedMessageIds->empty();
   if (partlyFailed && !listedFailures)

@@ -35,6 +35,7 @@ class ChannelWindowsTest : public SocialWindowsTest {
   ChannelWindowsTest() {
     ClientData::SetCurrent(std::make_shared<ClientData>());
     QmNetwork::Get()->SetUserID("me");
+    ClientData::MyUser()->Profile->SetUserID(std::string("me"));
     QmSquareMgr::Get()->m_CurChannelID = 7;
     scene_ = rt::GameObject::Create("Scene");
     scene_->AddComponent<ObjectManager>()->SetCurFieldType(FieldType::Square);

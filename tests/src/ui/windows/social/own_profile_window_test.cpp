@@ -159,7 +159,10 @@ TEST_F(OwnProfileWindowTest, TheReplyFillsTheRecordTheFlagsAndTheGatedThumbnails
   EXPECT_EQ(Label(w, "Bg/Info/Name/Nickname"), "[ff0000]Me[-]");
   EXPECT_EQ(Label(w, "Bg/Info/Message"), "[b]hello");
   EXPECT_EQ(Label(w, "Bg/Info/Counts/Followers"), "7");
-  EXPECT_EQ(Label(w, "Bg/Info/Name/Title"), popup->ProfileTitle().value_or("<none>"));
+  // The title inside the player's part still shows the popup's own context.
+  popup->SetProfileTitle(std::string("Gardener"));
+  Settle();
+  EXPECT_EQ(Label(w, "Bg/Info/Name/Title"), "Gardener");
 
   // A null record changes nothing.
   SocialWindowsSeam().Get().ShowProfileWindow(nullptr, 0);

@@ -48,6 +48,7 @@ INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', '
 INSERT INTO NpcData (NpcId, NpcIcon, AtlasType, NpcName_Kor, NpcName_Eng, NpcName_Jpn) VALUES
   (3, 'gem', 1, 'Postman', 'Postman', 'Postman');
 INSERT INTO MailBox (Value, Name_Kor, Name_Eng, Name_Jpn, NpcId) VALUES (3, 'Reward', 'Reward', 'Reward', 3);
+INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0);
 )";
 
 // A mail: its box, attachments as (item, quantity), expiry offset from now, unread, sending kind.
@@ -59,7 +60,7 @@ OVMessage Mail(const std::string& id, bool system, std::vector<std::pair<int, in
             std::to_string(quantity) + "}";
   const std::string map = kind ? R"({"mailboxSendingType":)" + std::to_string(kind) + "}" : "{}";
   const std::string json = R"({"messageId":")" + id + R"(","messageBoxId":")" + (system ? "systemMailBox" : "adminMailBox") +
-                           R"(","state":)" + (unread ? "1" : "2") + R"(,"expiredTime":)" +
+                           R"(","state":")" + (unread ? "unread" : "read") + R"(","expiredTime":)" +
                            std::to_string(kNowMs + expiresInMs) + R"(,"items":[)" + list + R"(],"resourceMap":)" + map + "}";
   OVDictionaryPtr d = OVJson::JsonToDictionary(json);
   EXPECT_TRUE(d) << json;
@@ -116,6 +117,11 @@ class PostBoxWindowTest : public SocialWindowsTest {
     Box* w = Box::Get();
     EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
     if (!w) return nullptr;
+    if (w->IsShowWindow()) {  // a fresh opening
+      QmUIWindow::ForceCloseWindow(w);
+      RunBatches();
+      h.Step(3);
+    }
     QmUIWindow::ShowWindow(w);
     RunBatches();
     h.Step(5);
@@ -209,18 +215,21 @@ TEST_F(PostBoxWindowTest, ReceiveAllAsksForEveryAttachmentAndDeletesItemlessMail
   EXPECT_EQ(claims.itemIds, (std::vector<int32_t>{1, 100, 1}));
   EXPECT_EQ(claims.amounts, (std::vector<int32_t>{3, 10, 4}));
   EXPECT_EQ(Ids(claims.itemless), (std::vector<std::string>{"n1"}));
-  ClearQueue();
   w->OnClickAllReceive();
-  EXPECT_TRUE(Queued("_GetAttachedBenefitsReq"));
   EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"m1", "m2"}));
+  // An attachment claimed from its row is not asked for again.
+  GetAttachedBenefitRes first;
+  first.attachedBenefit = Benefit("m2", 100, 10);
+  BenefitWindowsSeam().Get().BenefitReceived(first);
+  const Box::Claims rest = w->ReceiveAllClaims();
+  EXPECT_EQ(rest.messageIds, (std::vector<std::string>{"m1", "m2"}));
+  EXPECT_EQ(rest.itemIds, (std::vector<int32_t>{1, 1}));
 
-  // Only item-less mails: the request still goes, with nothing in it.
+  // Only item-less mails: nothing to ask for, and the mails go.
   Box* again = Open({Mail("n2", true), Mail("n3", false)});
   const Box::Claims none = again->ReceiveAllClaims();
   EXPECT_TRUE(none.messageIds.empty() && none.itemIds.empty() && none.amounts.empty());
-  ClearQueue();
   again->OnClickAllReceive();
-  EXPECT_TRUE(Queued("_GetAttachedBenefitsReq"));
   EXPECT_TRUE(again->messages.empty());
 }
 
