@@ -268,9 +268,8 @@ void QmUIWindowPopupFriendProfile::MoveProfileFriendButton(bool isRight) {
 void QmUIWindowPopupFriendProfile::OnButton_CloseWindow() {
   CloseWindow();
   if (!ShowProfileWhenClose) return;
-  // The own popup comes back and fetches itself anew.
+  // The own popup comes back; its showing fetches the profile anew.
   if (QmUIWindow* own = QmUIMode::WindowProfile()) QmUIWindow::ShowWindow(own);
-  Queue("QmRequest._Profile_Update", QmRequestProfile::_Profile_Update());
 }
 
 void QmUIWindowPopupFriendProfile::OnAwakeUI() {
