@@ -33,6 +33,8 @@
 #include "src/ui/windows/social/qm_ui_window_block_friend.h"
 #include "src/ui/windows/social/qm_ui_window_friend.h"
 #include "src/ui/windows/social/qm_ui_window_square_chat.h"
+#include "src/ui/windows/social/qm_ui_window_post_box.h"
+#include "platform/ov_json.h"
 #include "network/messages/chat_messages.h"
 #include "social/qm_channel_space_mgr.h"
 #include "network/qm_network.h"
@@ -285,6 +287,25 @@ void BM_FriendListWindowOpenAndFill(benchmark::State& state) {
   QmNetwork::Kind = eQmNetworkKind::None;
 }
 
+// The post box over 200 read system mails, each with one attachment: the load's check and the
+// list.
+void BM_PostBoxWindowOpenAndFill200(benchmark::State& state) {
+  std::vector<OVMessage> mails;
+  for (int i = 0; i < 200; ++i) {
+    const std::string json = R"({"messageId":"m)" + std::to_string(i) +
+                             R"(","messageBoxId":"systemMailBox","state":2,"expiredTime":4102444800000,)"
+                             R"("items":[{"itemCode":"1","quantity":2}],"resourceMap":{}})";
+    mails.emplace_back(OVJson::JsonToDictionary(json));
+  }
+  TimeWindowFill<QmUIWindowPostBox>(state, {"/data/ui/slots/social/PostSlot.template", "PostSlot",
+                                            "/data/ui/windows/UI/Postbox_main.template", "Postbox_main"},
+                                    [&mails](QmUIWindowPostBox& w) {
+                                      w.AddMessage(mails);
+                                      w.LoadMessageComplate("systemMailBox", true);
+                                      return w.m_ItemDatas.size();
+                                    });
+}
+
 // 500 plaza chat lines in one frame: each a live message with the next id, the list kept at
 // its 100 rows.
 void BM_PlazaChat500LinesInOneFrame(benchmark::State& state) {
@@ -336,3 +357,4 @@ BENCHMARK(BM_BlockListWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FriendListWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FriendSort1000ByHearts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlazaChat500LinesInOneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PostBoxWindowOpenAndFill200)->Unit(benchmark::kMicrosecond);

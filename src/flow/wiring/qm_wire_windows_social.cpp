@@ -35,6 +35,12 @@
 #include "ui/windows/social/qm_ui_window_popup_edit.h"
 #include "ui/windows/social/qm_ui_window_popup_edit_message.h"
 #include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
+#include "ui/windows/social/qm_ui_window_popup_profile.h"
+#include "ui/windows/social/qm_ui_window_post_box.h"
+#include "ui/windows/social/qm_ui_window_channel.h"
+#include "network/qm_net_orvik_msg_post.h"
+#include "requests/qm_request_benefits.h"
+#include "requests/qm_request_chat.h"
 #include "ui/windows/social/qm_ui_window_square_chat.h"
 #include "ui/slots/ports/qm_friend_rows_port.h"
 #include "context/social/cd_friend.h"
@@ -47,7 +53,11 @@ namespace {
 // and the menu's tooltip are windows not in the client yet and keep their do-nothing answers.
 class SocialContextWindows final : public IQmContextWindows {
  public:
-  void RefreshProfilePopup() override {}
+  // The own profile popup fetches itself anew while it shows.
+  void RefreshProfilePopup() override {
+    QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get();
+    if (w && w->IsShowWindow()) w->_Get_MyProfile(false);
+  }
   bool IsShowFriendRoomTop() override {
     const QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get();
     return bar && bar->IsShowWindow();
@@ -100,6 +110,9 @@ class SocialWindows final : public QmNoSocialWindows {
   void UpdateBlockFriendList(const std::string& playerId) override {
     if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) w->UpdateBlockFriendList(playerId);
   }
+  void ShowProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitCount) override {
+    if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) w->ShowProfileWindow(info, todayVisitCount);
+  }
   void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitCount,
                                     const std::vector<std::shared_ptr<UserDressroomItem>>& equipped) override {
     QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get();
@@ -111,6 +124,10 @@ class SocialWindows final : public QmNoSocialWindows {
   void SetVisitHistory(QmSocialWindow window, const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) override {
     if (window == QmSocialWindow::FriendRoomTop) {
       if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->Res_GetVisitHistory_Orvik(page);
+      return;
+    }
+    if (window == QmSocialWindow::Profile) {
+      if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) w->SetVisitFriendLayoutView(page);
       return;
     }
     if (window != QmSocialWindow::ProfileFriend) return;
@@ -142,6 +159,7 @@ class SocialWindows final : public QmNoSocialWindows {
       case QmSocialWindow::FriendRoomTop: return QmUIWindowFriendRoomTop::Get();
       case QmSocialWindow::ProfileEdit: return QmUIWindowPopupEdit::Get();
       case QmSocialWindow::ProfileMessage: return QmUIWindowPopupEditMessage::Get();
+      case QmSocialWindow::Profile: return QmUIWindowPopupProfile::Get();
       default: return nullptr;
     }
   }
@@ -152,6 +170,10 @@ class FriendLinkScreen final : public QmUtilScreensLayer {
  public:
   using QmUtilScreensLayer::QmUtilScreensLayer;
   void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override {
+    if (link == Quenmar::GameData::Ref_UiLinkType::PROFILE) {
+      if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) QmUIWindow::ShowWindow(w);
+      return;
+    }
     if (link != Quenmar::GameData::Ref_UiLinkType::FRIENDSADD) return QmUtilScreensLayer::OpenLinkScreen(link);
     if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) QmUIWindow::ShowWindow(w);
   }
@@ -175,7 +197,9 @@ class FriendProfilePreviewNeighbours final : public IQmPhotoPreviewNeighbours {
   void SetOwnBalloonProfileUrl(const std::string& url) override { if (before_) before_->SetOwnBalloonProfileUrl(url); }
   void UpdateTimelineProfileUrl(const std::string& url) override { if (before_) before_->UpdateTimelineProfileUrl(url); }
   void UpdateGuildOfficeUI() override { if (before_) before_->UpdateGuildOfficeUI(); }
-  void UpdateProfilePopup() override { if (before_) before_->UpdateProfilePopup(); }
+  void UpdateProfilePopup() override {
+    if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) w->SetProfileUrl();
+  }
   void MoveProfileFriendButton(bool next) override {
     if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->MoveProfileFriendButton(next);
   }
@@ -189,9 +213,15 @@ class FriendProfilePreviewNeighbours final : public IQmPhotoPreviewNeighbours {
 class FriendProfileRowWindows final : public QmNoFriendRowWindows {
  public:
   explicit FriendProfileRowWindows(std::shared_ptr<IQmFriendRowWindows> before) : before_(std::move(before)) {}
-  void OpenOwnProfile() override { if (before_) before_->OpenOwnProfile(); }
-  void OrvikDeleteMessage(const std::string& id) override { if (before_) before_->OrvikDeleteMessage(id); }
-  void ShowItemInfo(int32_t itemId) override { if (before_) before_->ShowItemInfo(itemId); }
+  void OpenOwnProfile() override {
+    if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) QmUIWindow::ShowWindow(w);
+  }
+  void OrvikDeleteMessage(const std::string& id) override {
+    if (QmUIWindowPostBox* w = QmUIWindowPostBox::Get()) w->OrvikDeleteMessage(id, nullptr, nullptr, 0);
+  }
+  void ShowItemInfo(int32_t itemId) override {
+    if (QmUIWindowPostBox* w = QmUIWindowPostBox::Get()) w->ShowItemInfo(itemId);
+  }
   void OpenDressRoomExtend() override { if (before_) before_->OpenDressRoomExtend(); }
   void OpenInventoryExtend(int32_t id) override { if (before_) before_->OpenInventoryExtend(id); }
   void SetFriendProfileIsMyVisitor(bool isMyVisitor) override {
@@ -258,6 +288,58 @@ class SquareChatWindows final : public IQmSpaceWindows {
   std::shared_ptr<IQmSpaceWindows> below_;
 };
 
+// The mailbox client's pages reach the post box while it shows.
+class PostBoxPages final : public IQmPostBoxWindow {
+ public:
+  void AddMessage(const std::vector<OVMessage>& page) override {
+    if (QmUIWindowPostBox* w = Shown()) w->AddMessage(page);
+  }
+  void LoadMessageComplate(const std::string& box, bool complete) override {
+    if (QmUIWindowPostBox* w = Shown()) w->LoadMessageComplate(box, complete);
+  }
+
+ private:
+  static QmUIWindowPostBox* Shown() {
+    QmUIWindowPostBox* w = QmUIWindowPostBox::Get();
+    return w && w->IsShowWindow() ? w : nullptr;
+  }
+};
+
+// The claim replies go to the post box; the gift and M-point windows' replies go on below.
+class PostBoxBenefits final : public QmBenefitWindowsLayer {
+ public:
+  using QmBenefitWindowsLayer::QmBenefitWindowsLayer;
+  void BenefitReceived(const GetAttachedBenefitRes& res) override {
+    if (QmUIWindowPostBox* w = QmUIWindowPostBox::Get()) w->BenefitReceived(res);
+  }
+  void BenefitsReceived(const GetAttachedBenefitsRes& res) override {
+    if (QmUIWindowPostBox* w = QmUIWindowPostBox::Get()) w->Res_GetAttachedBenefits_Orvik(res);
+  }
+};
+
+// The plaza's channel-information reply fills its window; the other calls go on below.
+class PlazaChannelInfo final : public IQmChatSpaces {
+ public:
+  explicit PlazaChannelInfo(std::shared_ptr<IQmChatSpaces> below) : below_(std::move(below)) {}
+  void SetChatServerLive(FieldType space, bool live) override { below_->SetChatServerLive(space, live); }
+  void SetChatNotice(const std::string& notice) override { below_->SetChatNotice(notice); }
+  void ChangeChannel(FieldType space, const ChannelJoin2Res& channel) override { below_->ChangeChannel(space, channel); }
+  void JoinAgain(FieldType space) override { below_->JoinAgain(space); }
+  void LeftChannel(FieldType space) override { below_->LeftChannel(space); }
+  void AddMessages(FieldType space, const std::vector<std::shared_ptr<ChatMessage2>>& messages) override {
+    below_->AddMessages(space, messages);
+  }
+  void ShowChannelInfo(FieldType space, const GetChannelInfo2Res& info) override {
+    QmUIWindowChannelInfo* w = space == FieldType::Square ? QmUIWindowChannelInfo::Get() : nullptr;
+    if (w) return w->SetChannelInfo_New(info);
+    below_->ShowChannelInfo(space, info);
+  }
+  void UpdateFriendInfo(FieldType space, const std::string& playerId) override { below_->UpdateFriendInfo(space, playerId); }
+
+ private:
+  std::shared_ptr<IQmChatSpaces> below_;
+};
+
 QmTutorialManager* RunningTutorial() {
   return QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;
 }
@@ -298,6 +380,10 @@ void QmWireWindowsSocial() {
       std::make_shared<FriendProfilePreviewNeighbours>(PhotoPreviewNeighboursSeam().Installed()));
   FriendRowWindowsSeam().Install(std::make_shared<FriendProfileRowWindows>(FriendRowWindowsSeam().Installed()));
   SpaceWindowsSeam().Install(std::make_shared<SquareChatWindows>(SpaceWindowsSeam().Installed()));
+  PostBoxWindowSeam().Install(std::make_shared<PostBoxPages>());
+  if (std::shared_ptr<IQmChatSpaces> spaces = ChatSpacesSeam().Installed())
+    ChatSpacesSeam().Install(std::make_shared<PlazaChannelInfo>(std::move(spaces)));
+  BenefitWindowsSeam().Install(std::make_shared<PostBoxBenefits>(BenefitWindowsSeam().Installed()));
   FriendRoomTopHeartsSeam().Install(QmFriendRoomTopHearts([](const UserHarvestFriendHeart& info, int32_t count) {
     if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->UpdateTodayHeartCount(info, count);
   }));

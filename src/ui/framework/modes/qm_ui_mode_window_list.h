@@ -9,17 +9,12 @@
 
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
-  X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
-  X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
-  X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
-  X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
-  X(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
@@ -40,6 +35,11 @@
   X(WindowRequestInfo, Request_Info, QmUIWindowRequestInfo) \
   X(WindowRequestMain, Request_main, QmUIWindowRequest) \
   X(WindowRequestEventTooltip, Request_HotTime_Tooltip, QmUIWindowRequestEventTooltip) \
+  X(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji) \
+  X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
+  X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
+  X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
+  X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowExchangeItem, ExchangeMachine_Main, QmUIWindowExchangeItem) \
@@ -235,17 +235,12 @@
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
-  X(QmUIWindowPopupProfile) \
-  X(QmUIWindowPostBox) \
   X(QmUIWindowGuestBookWrite) \
   X(QmUIWindowGuestBookFriendWrite) \
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
   X(QmUIWindowQuestRetentionMain) \
   X(QmUIWindowPopupPurchase) \
-  X(QmUIWindowChannelInfo) \
-  X(QmUIWindowChannelChange) \
-  X(QmUIWindowSquareChatEmoji) \
   X(QmUIWindowSquareMenuFocusChar) \
   X(QmUIWindowGuideBookDetail) \
   X(QmUIWindowGuildOffice) \

@@ -31,6 +31,7 @@
 #include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/shared/qm_ui_url_image_loader.h"
 #include "src/ui/shared/qm_util_profile_image.h"
+#include "src/ui/windows/social/qm_ui_window_popup_profile.h"
 
 RT_RECORD(QmUIWindowRoomTop, QmUIWindow, RT_FIELD(m_MainProfile), RT_FIELD(m_UrlLoader), RT_FIELD(m_EditGoldStart),
           RT_FIELD(m_EditCashStart), RT_FIELD(m_EditHeartStart), RT_FIELD(m_PerfumeSlotBtns),

@@ -34,6 +34,7 @@
 #include "src/ui/slots/common/qm_slot_photo.h"
 #include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "src/ui/windows/social/qm_ui_window_friend_room_top.h"
+#include "src/ui/windows/social/qm_ui_window_popup_profile.h"
 
 RT_RECORD(QmUIWindowPopupFriendProfile, QmUIWindow, RT_FIELD(m_CharacterObjectHandler), RT_FIELD(m_TreeObjectHandler),
           RT_FIELD(m_PetObjectHandler), RT_FIELD(m_TreeSprite), RT_FIELD(m_MainUrlLoader), RT_FIELD(m_MainUrlLoader2),
@@ -267,9 +268,8 @@ void QmUIWindowPopupFriendProfile::MoveProfileFriendButton(bool isRight) {
 void QmUIWindowPopupFriendProfile::OnButton_CloseWindow() {
   CloseWindow();
   if (!ShowProfileWhenClose) return;
-  // The own popup comes back and fetches itself anew.
+  // The own popup comes back; its showing fetches the profile anew.
   if (QmUIWindow* own = QmUIMode::WindowProfile()) QmUIWindow::ShowWindow(own);
-  Queue("QmRequest._Profile_Update", QmRequestProfile::_Profile_Update());
 }
 
 void QmUIWindowPopupFriendProfile::OnAwakeUI() {

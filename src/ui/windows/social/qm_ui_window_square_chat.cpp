@@ -36,6 +36,8 @@
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/social/qm_ui_layout_chat_slot.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
+#include "src/ui/windows/social/qm_ui_window_channel.h"
+#include "src/ui/windows/social/qm_ui_window_square_chat_emoji.h"
 #include "src/ui/windows/social/qm_ui_window_square_hud_group_rt.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
@@ -390,6 +392,8 @@ void QmUIWindowSquareChat::ChatBgSizeChange() {
   EventExecuteUpdateInfo();
   OnButton_ScrollDonw();
   chat->SetIsShowScrollDownBtn(scrolledAway);
+  // The emotion picker follows the panel's emotion point.
+  if (QmUIWindowSquareChatEmoji* emoji = QmUIWindowSquareChatEmoji::Get()) emoji->ResetLoc();
 }
 
 void QmUIWindowSquareChat::OnButton_ScrollDonw() {

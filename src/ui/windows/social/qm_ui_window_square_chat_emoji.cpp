@@ -1,0 +1,39 @@
+#include "src/ui/windows/social/qm_ui_window_square_chat_emoji.h"
+
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/widgets/ui_widget.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/windows/social/qm_ui_window_square_chat.h"
+
+RT_RECORD(QmUIWindowSquareChatEmoji, QmUIWindow, RT_FIELD(EmojiList), RT_FIELD(EmojiBg), RT_FIELD(go))
+QM_UI_WINDOW_REGISTER(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji)
+
+QmUIWindowSquareChatEmoji* QmUIWindowSquareChatEmoji::Get() { return QmUIMode::WindowSquareChatEmoji(); }
+
+void QmUIWindowSquareChatEmoji::OnAwakeUI() {
+  QmUIWindow::OnAwakeUI();
+  QmUIWindowSquareChat* chat = QmUIWindowSquareChat::Get();
+  rt::GameObject* point = chat ? chat->Emoji.Get() : nullptr;
+  if (!point) return;
+  // The bottom edge sits on the point, the top edge keeps the widget's height above it.
+  for (rt::ui::UIWidget* w : {EmojiList.Get(), EmojiBg.Get()}) {
+    if (!w) continue;
+    w->bottomAnchor.Set(point->GetTransform(), 0.f, 0);
+    w->topAnchor.Set(point->GetTransform(), 0.f, w->height());
+    w->UpdateAnchors();
+  }
+}
+
+void QmUIWindowSquareChatEmoji::ResetLoc() {
+  for (rt::ui::UIWidget* w : {EmojiList.Get(), EmojiBg.Get()})
+    if (w) w->UpdateAnchors();
+}
+
+void QmUIWindowSquareChatEmoji::OnShowAfter() {
+  QmUIWindow::OnShowAfter();
+  ResetLoc();
+}
