@@ -11,12 +11,16 @@
 #include "context/social/cd_friend_add.h"
 #include "context/user/cd_user_local_view.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
+#include "integration/pyrel_firebase.h"
 #include "integration/qm_game_flow_port.h"
+#include "integration/qm_local_notification.h"
+#include "integration/qm_platform_mgr.h"
 #include "network/qm_game_server_message.h"
 #include "network/qm_network.h"
 #include "network/qm_request_etc_data.h"
 #include "offline/qm_local_player_view.h"
 #include "requests/qm_request.h"
+#include "ui/windows/qm_ui_window_game_option.h"
 #include "foundation/task/qm_task_group.h"
 
 namespace {
@@ -41,11 +45,33 @@ class LoginEtcData final : public IQmEtcDataLogin {
   std::shared_ptr<IQmEtcDataLogin> trade_ = QmRequest::MakeTradeEtcData();
 };
 
+// The options window's platform side: the notice, coupon and support views, the local
+// notifications taken again from the stored options, and the push topics.
+class OptionPlatform final : public IQmGameOptionPlatform {
+ public:
+  void ShowNoticeView() override {
+    if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->ShowNoticeView();
+  }
+  void ShowCouponPopup() override {
+    if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->ShowCouponPopup();
+  }
+  void ShowCSView() override {
+    if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->ShowCSView();
+  }
+  void SetPushAlarm(bool, bool) override {
+    if (QmLocalNotificationMgr* notifications = QmLocalNotificationMgr::Get()) notifications->SetPushAlarm();
+  }
+  void SetSubscribeState(bool subscribed) override {
+    if (PyrelFirebaseManager* pushes = PyrelFirebaseManager::Instance()) pushes->SetSubscribeState(subscribed);
+  }
+};
+
 }  // namespace
 
 // The platform client's, the network core's and the local rules' seams, and the game server's
 // push handlers.
 void QmWirePlatformAndNetwork() {
+  GameOptionPlatformSeam().Install(std::make_shared<OptionPlatform>());
   QmGameServerPushes::Install();
   // A kicked player gets no more simple notices.
   BeforeKickNoticeSeam().Install(QmBeforeKickNotice([] { GameFlowSeam()->SetAllowSimpleNotice(false); }));

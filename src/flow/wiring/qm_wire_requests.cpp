@@ -19,11 +19,11 @@
 #include "network/messages/account_messages.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/shop_messages.h"
-#include "requests/qm_social_field.h"
 #include "requests/qm_aws_mgr.h"
 #include "requests/qm_cash_promotion_mgr.h"
 #include "requests/qm_popup_promotion_mgr.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_benefits.h"
 #include "requests/qm_request_board.h"
 #include "requests/qm_request_food_password.h"
 #include "requests/qm_request_friends.h"
@@ -36,14 +36,18 @@
 #include "requests/qm_request_room.h"
 #include "requests/qm_request_shop_stock.h"
 #include "requests/qm_request_visit.h"
+#include "requests/qm_social_field.h"
 #include "requests/zozaz_play_offers.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 #include "ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui/framework/modes/qm_ui_mode.h"
 #include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/shared/qm_url_image_load_manager.h"
 #include "ui/slots/economy/qm_ui_layout_room_hav.h"
+#include "ui/windows/home_edit/qm_ui_window_room_top.h"
+#include "ui/windows/qm_ui_window_game_option.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "ui/windows/start_steps/qm_task_lucky_box_list.h"
 
@@ -167,6 +171,18 @@ rt::Routine CommerceOfferStep(bool show) {
   }
 }
 
+// The options window's profile side: the home top bar's picture loaded again, and the gift
+// policy sent (the request reads the stored option; a refusal puts it back).
+class OptionProfileRequests final : public IQmGameOptionProfile {
+ public:
+  void ReloadProfileImage() override {
+    if (QmUIWindowRoomTop* top = QmUIMode::WindowRoomTop()) top->ReLoadUrlImageLoader();
+  }
+  void EditAllowGift(int32_t) override {
+    QmRequest::Request("QmRequest.EditAllowGift", QmRequestBenefits::EditAllowGift());
+  }
+};
+
 }  // namespace
 
 // The request routines where the layers below ask for them: the daily reset timer's expiry, the
@@ -177,6 +193,7 @@ void QmWireRequests() {
   SocialRequestsSeam().Install(std::make_shared<SocialRequests>());
   // Visits, hearts and meals ask the field world which field shows and whose home it is.
   SocialFieldSeam().Install(std::make_shared<QmSocialFieldOfWorld>());
+  GameOptionProfileSeam().Install(std::make_shared<OptionProfileRequests>());
   ResetDailyGameDataSeam().Install(QmContextRequest([] { QmRequest::Do_ResetDailyGameData(); }));
   PlayerLevelReportSeam().Install(QmPlayerLevelReport([](int32_t level) { QmPlatformMgr::SetPlayerLevel(level); }));
   GoBackgroundSeam().Install(QmGoBackgroundAction([] { QmRequest::Do_GoBackground(); }));

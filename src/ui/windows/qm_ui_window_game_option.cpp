@@ -67,7 +67,7 @@ IQmGameOptionProfile& OptionProfile() { return GameOptionProfileSeam().Get(); }
 }  // namespace
 
 rt::Seam<IQmGameOptionPlatform>& GameOptionPlatformSeam() {
-  static rt::Seam<IQmGameOptionPlatform> seam("IQmGameOptionPlatform", "promotions and commerce requests", [] {
+  static rt::Seam<IQmGameOptionPlatform> seam("IQmGameOptionPlatform", "", [] {
     return std::shared_ptr<IQmGameOptionPlatform>(std::make_shared<NoGameOptionPlatform>());
   });
   return seam;
@@ -83,7 +83,7 @@ rt::Seam<IQmGameOptionField>& GameOptionFieldSeam() {
 RT_SEAM_AT_START(GameOptionFieldSeam);
 
 rt::Seam<IQmGameOptionProfile>& GameOptionProfileSeam() {
-  static rt::Seam<IQmGameOptionProfile> seam("IQmGameOptionProfile", "social requests", [] {
+  static rt::Seam<IQmGameOptionProfile> seam("IQmGameOptionProfile", "", [] {
     return std::shared_ptr<IQmGameOptionProfile>(std::make_shared<NoGameOptionProfile>());
   });
   return seam;
