@@ -22,7 +22,6 @@
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
-  X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
   X(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji) \
@@ -47,7 +46,6 @@
   X(WindowVoyageTooltip, Voyage_Tooltip, QmUIWindowVoyageTooltip) \
   X(WindowVoyageTooltipBuff, Voyage_TooltipBuff, QmUIWindowVoyageTooltipBuff) \
   X(WindowVoyageBadgePopup, Voyage_Badge, QmUIWindowVoyBadgeListPopup) \
-  X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion) \
 
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
@@ -215,6 +213,9 @@
   X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
   X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
   X(WindowCashPromotion, Popup_Event_sale, QmUIWindowCashPromotion) \
+  X(WindowCashPromotionList, Shop_EventSale_Main, QmUIWindowCashPromotionList) \
+  X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion) \
+  X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
   X(WindowMarketMain, Market_Main, QmUIWindowMarket) \
   X(WindowMarketSelect, Market_Select, QmUIWindowMarketSelect) \
   X(WindowMarketReady, Market_Ready, QmUIWindowMarketReady) \
@@ -245,7 +246,6 @@
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
   X(QmUIWindowQuestRetentionMain) \
-  X(QmUIWindowPopupPurchase) \
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
   X(QmUIWindowSquareChatEmoji) \
@@ -269,5 +269,4 @@
   X(QmUIWindowVoyageTooltip) \
   X(QmUIWindowVoyageTooltipBuff) \
   X(QmUIWindowVoyBadgeListPopup) \
-  X(QmUIWindowPopupPromotion) \
 
