@@ -103,14 +103,21 @@ QmCashPromotionBtnCtrl::QmCashPromotionBtnCtrl() {
   RT_MESSAGE_METHODS(QmCashPromotionButtonMessages, QM_CASH_PROMOTION_BUTTON_METHODS);
 }
 
-void QmCashPromotionBtnCtrl::Awake() {
-  QmCashPromotionMgr* manager = QmCashPromotionMgr::Get();
+void QmCashPromotionBtnCtrl::Awake() { Register(QmCashPromotionMgr::Get()); }
+
+void QmCashPromotionBtnCtrl::Register(QmCashPromotionMgr* manager) {
+  m_manager = manager;
   if (!manager) return;
   // The manager outlives HUD screens: a callback of a button that has gone does nothing.
   rt::Ref<QmCashPromotionBtnCtrl> self(this);
   manager->SetUpdatePromotionCallback([self](int count) {
     if (self) self->SetPromotionCount(count);
   });
+}
+
+void QmCashPromotionBtnCtrl::FollowNewManager() {
+  // A login destroys the manager; the one made after it must tell this button too.
+  if (!m_manager && QmCashPromotionMgr::IsInstancing()) Register(QmCashPromotionMgr::Get());
 }
 
 void QmCashPromotionBtnCtrl::SetPromotionCount(int count) {
@@ -130,6 +137,7 @@ void QmCashPromotionBtnCtrl::SetActiveButton() {
 }
 
 void QmCashPromotionBtnCtrl::OnEnable() {
+  FollowNewManager();
   if (QmCashPromotionMgr* manager = Manager()) m_count = manager->promotionCount();
   m_isActivated = m_count > 0;
   QmUITweenAnimPlayer* tween = m_tween.Get();
@@ -139,6 +147,7 @@ void QmCashPromotionBtnCtrl::OnEnable() {
 }
 
 void QmCashPromotionBtnCtrl::Update() {
+  FollowNewManager();
   if (!m_isActivated || !m_RemainTimeLabel) return;
   QmCashPromotionMgr* manager = Manager();
   m_RemainTimeLabel->SetText(manager && manager->hasExpireDate() ? QmUtil::GetRemainTime(manager->minExpireDate())

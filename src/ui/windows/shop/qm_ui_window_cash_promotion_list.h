@@ -11,6 +11,7 @@
 #include "runtime/engine/object.h"
 #include "src/ui/framework/qm_ui_window.h"
 
+class QmCashPromotionMgr;
 class QmUILayoutItem;
 class QmUILayoutScrollView;
 class QmUITweenAnimPlayer;
@@ -61,7 +62,11 @@ class QmCashPromotionBtnCtrl : public rt::Component {
   void Update() override;
 
  private:
+  void Register(QmCashPromotionMgr* manager);
+  void FollowNewManager();
+
   int m_count = 0;
+  rt::Ref<QmCashPromotionMgr> m_manager;
 };
 
 // Installs the offer window, the list and the menu's tooltip as the cash promotion manager's

@@ -343,6 +343,15 @@ TEST_F(PromotionWindowsTest, TheMenuButtonCountsOpenOffersShowsTheEarliestEndAnd
   h.Step(3);
   EXPECT_EQ(ShownList(), nullptr);
   EXPECT_EQ(BannerUses(), 0) << "the rows gave their pictures back";
+
+  // A new login's manager starts empty and tells the same button.
+  QmCashPromotionMgr::DestroyInstance();
+  mgr = QmCashPromotionMgr::Get();
+  h.Step(30);
+  EXPECT_FALSE(face->ActiveSelf()) << "the new manager has no offers";
+  mgr->SetPromotion_Orvik(&one);
+  h.Step(2);
+  EXPECT_TRUE(face->ActiveSelf());
 }
 
 TEST_F(PromotionWindowsTest, ARowOpensTheOfferWithoutSkipTodayAndBuyingTheLastUnitDropsItEverywhere) {
