@@ -83,7 +83,7 @@ std::string ItemName(int32_t itemId) {
 }  // namespace
 
 rt::Seam<IQmCashPromotionWindows>& CashPromotionWindowsSeam() {
-  static rt::Seam<IQmCashPromotionWindows> seam("IQmCashPromotionWindows", "windows", [] {
+  static rt::Seam<IQmCashPromotionWindows> seam("IQmCashPromotionWindows", "", [] {
     return std::shared_ptr<IQmCashPromotionWindows>(std::make_shared<NoCashPromotionWindows>());
   });
   return seam;

@@ -36,7 +36,7 @@ void ResetPopupPromotions() { QmPopupPromotionMgr::DestroyInstance(); }
 }  // namespace
 
 rt::Seam<IQmPopupPromotionWindow>& PopupPromotionWindowSeam() {
-  static rt::Seam<IQmPopupPromotionWindow> seam("IQmPopupPromotionWindow", "windows", [] {
+  static rt::Seam<IQmPopupPromotionWindow> seam("IQmPopupPromotionWindow", "", [] {
     return std::shared_ptr<IQmPopupPromotionWindow>(std::make_shared<NoPopupPromotionWindow>());
   });
   return seam;

@@ -15,7 +15,8 @@
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/shop/qm_result_display_player.h"
 #include "ui/windows/shop/qm_shop_answers.h"
-#include "ui/windows/shop/qm_ui_window_cash_promotion.h"
+#include "ui/windows/shop/qm_ui_window_cash_promotion_list.h"
+#include "ui/windows/shop/qm_ui_window_popup_promotion.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ void QmWireWindowsShop() {
   QmInstallLuckyBoxAnswers();
   QmInstallLuckyBoxWindows();
   QmInstallShopWindows();
-  QmInstallCashPromotionWindow();
+  QmInstallCashPromotionWindows();
+  QmInstallPopupPromotionWindow();
   QmInstallMarketWindows();
   TutorialWindowsSeam().Install(std::make_shared<MarketTutorialWindows>(TutorialWindowsSeam().Installed()));
   QmOnlinePush::SetKindAction(kPushMarketSale, [](const OVValue& data, const auto&) {

@@ -14,7 +14,6 @@
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
-  X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
@@ -25,7 +24,6 @@
   X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
   X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
   X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
-  X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion) \
 
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
@@ -218,6 +216,9 @@
   X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
   X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
   X(WindowCashPromotion, Popup_Event_sale, QmUIWindowCashPromotion) \
+  X(WindowCashPromotionList, Shop_EventSale_Main, QmUIWindowCashPromotionList) \
+  X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion) \
+  X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
   X(WindowMarketMain, Market_Main, QmUIWindowMarket) \
   X(WindowMarketSelect, Market_Select, QmUIWindowMarketSelect) \
   X(WindowMarketReady, Market_Ready, QmUIWindowMarketReady) \
@@ -240,7 +241,6 @@
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
   X(QmUIWindowQuestRetentionMain) \
-  X(QmUIWindowPopupPurchase) \
   X(QmUIWindowSquareMenuFocusChar) \
   X(QmUIWindowGuideBookDetail) \
   X(QmUIWindowGuildOffice) \
@@ -250,5 +250,4 @@
   X(QmUIWindowGuildChat) \
   X(QmUIWindowGuildChatEmoji) \
   X(QmUIWindowGuildPositionBoard) \
-  X(QmUIWindowPopupPromotion) \
 

@@ -66,6 +66,7 @@
 #include "src/ui/windows/quest/qm_ui_window_quest_result.h"
 #include "src/ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
 #include "src/ui/windows/quest/qm_ui_window_room_quest.h"
+#include "src/ui/windows/shop/qm_ui_window_popup_purchase.h"
 
 using namespace Quenmar::GameData;
 

@@ -1,16 +1,7 @@
 #include "ui/windows/shop/qm_ui_window_cash_promotion.h"
 
-#include <utility>
-
-#include "context/util/qm_util_price.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "foundation/util/qm_open_url_gate.h"
-#include "foundation/util/qm_util_friends.h"
-#include "foundation/util/qm_util_time.h"
-#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
-#include "network/qm_network.h"
-#include "requests/qm_deep_link_url.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -23,7 +14,7 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/shared/qm_url_image_load_manager.h"
+#include "ui/windows/shop/qm_promotion_banner.h"
 
 using namespace Quenmar::GameData;
 
@@ -41,13 +32,6 @@ namespace {
 void SetActive(const rt::Ref<rt::GameObject>& o, bool active) {
   if (o) o->SetActive(active);
 }
-
-// What the picture download answered; shared with its callback, which may come after the
-// window has gone.
-struct BannerLoad {
-  bool done = false;
-  std::shared_ptr<rt::Texture2D> texture;
-};
 
 }  // namespace
 
@@ -72,9 +56,7 @@ bool QmUIWindowCashPromotion::IsGoods(eCashPromotionPurchaseType type) {
 void QmUIWindowCashPromotion::ReleaseTexture() {
   if (m_Texture) m_Texture->SetMainTexture(nullptr);
   m_LoadedTexture.reset();
-  if (!m_ImageUrl.empty() && QmUrlImageLoadManager::IsInstancing())
-    if (QmUrlImageLoadManager* images = QmUrlImageLoadManager::Get()) images->ReleaseImage(m_ImageUrl);
-  m_ImageUrl.clear();
+  QmReleasePromotionBanner(m_ImageUrl);
 }
 
 rt::Routine QmUIWindowCashPromotion::ShowCashPromotion(QmCashPromotionPtr data, bool isLoginPopup) {
@@ -92,28 +74,18 @@ rt::Routine QmUIWindowCashPromotion::ShowCashPromotion(QmCashPromotionPtr data, 
 
   // The routine is awaited by the manager: the window may go while the picture downloads.
   rt::Ref<QmUIWindowCashPromotion> self(this);
-  const std::string url = QmUtil::GetProfileImageUrl(data->m_ImageUrl, true);
-  auto load = std::make_shared<BannerLoad>();
+  std::string held;
+  std::shared_ptr<QmPromotionBannerLoad> load;
   {
     QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_CashPromotionTextureDownload);
-    QmUrlImageLoadManager* images = QmUrlImageLoadManager::Get();
-    if (images) {
-      // Only an address the image gate lets through is counted by the cache.
-      if (!QmUtil::GateImageUrl(url).empty()) m_ImageUrl = url;
-      m_bLoading = true;
-      images->LoadImage(url, [load](QmImageUrlLoadInfo* info) {
-        load->done = true;
-        if (info) load->texture = info->ImageTex;
-      });
-    } else {
-      load->done = true;
-    }
+    load = QmLoadPromotionBanner(data->m_ImageUrl, &held);
+    m_ImageUrl = held;
+    m_bLoading = !load->done;
     while (!load->done) {
       rt::NextFrame next;
       co_await next;
       if (!self) {
-        if (!url.empty() && QmUrlImageLoadManager::IsInstancing())
-          if (QmUrlImageLoadManager* left = QmUrlImageLoadManager::Get()) left->ReleaseImage(url);
+        QmReleasePromotionBanner(held);
         co_return;
       }
     }
@@ -136,9 +108,7 @@ rt::Routine QmUIWindowCashPromotion::ShowCashPromotion(QmCashPromotionPtr data, 
   RefreshBuyCount();
   SetActive(m_ExpireDateRoot, data->m_UseExpireDate);
   if (data->m_UseExpireDate) RefreshExpireDate();
-  if (item)
-    QmUtil::SetShopPriceInfo(Ref_IconTagType::NONE, item->BuyPriceType, 0, m_LabelPrice.Get(), m_SpritePrice.Get(),
-                             nullptr, nullptr, static_cast<double>(item->BuyPriceValue()), nullptr, nullptr);
+  if (item) QmShowPromotionPrice(*item, m_LabelPrice.Get(), m_SpritePrice.Get());
   ShowWindow();
   rt::WaitForEndOfFrame end;
   co_await end;
@@ -151,9 +121,7 @@ void QmUIWindowCashPromotion::RefreshBuyCount() {
 
 void QmUIWindowCashPromotion::RefreshExpireDate() {
   if (!m_data || !m_ExpireDateLabel) return;
-  const bool ended = !(m_data->m_ExpireDate > QmNetwork::CalculateServerUtcNow());
-  m_ExpireDateLabel->SetText(ended ? QmString::Get(Ref_GameString::Time_Expired).value_or("")
-                                   : QmUtil::GetRemainTime(m_data->m_ExpireDate));
+  m_ExpireDateLabel->SetText(QmPromotionTimeLeftText(m_data->m_ExpireDate));
 }
 
 void QmUIWindowCashPromotion::OnUpdateUI() {
@@ -165,12 +133,7 @@ void QmUIWindowCashPromotion::OnClick_Buy() {
   if (!offer || !IsGoods(offer->m_PurchaseType)) {
     CloseWindow();
     if (!offer || offer->m_PurchaseType != eCashPromotionPurchaseType::LinkUrl) return;
-    // Web addresses leave only through the link gate (https on the allowed hosts); anything
-    // else goes to the strict in-game link parser, which refuses what it does not know.
-    if (offer->m_LinkUrl.rfind("http", 0) == 0)
-      QmOpenUrlGate::Open(offer->m_LinkUrl);
-    else
-      QmDeepLinkUrl::DovrelDeppLinkUrl(offer->m_LinkUrl);
+    QmOpenPromotionLink(offer->m_LinkUrl);
     return;
   }
   if (QmCashPromotionMgr* manager = QmCashPromotionMgr::Get()) manager->PurchasePromotion(offer);
@@ -185,47 +148,3 @@ void QmUIWindowCashPromotion::OnClick_SkipToday() {
 }
 
 void QmUIWindowCashPromotion::OnHideAfter() { ReleaseTexture(); }
-
-// ---- The answers to the cash promotion manager ----
-
-namespace {
-
-class CashPromotionWindowLayer final : public IQmCashPromotionWindows {
- public:
-  explicit CashPromotionWindowLayer(std::shared_ptr<IQmCashPromotionWindows> below) : below_(std::move(below)) {}
-  bool IsListWindowShowing() override { return below_ && below_->IsListWindowShowing(); }
-  bool IsListWindowHidden() override { return !below_ || below_->IsListWindowHidden(); }
-  void CloseListWindow() override {
-    if (below_) below_->CloseListWindow();
-  }
-  void ShowListWindow() override {
-    if (below_) below_->ShowListWindow();
-  }
-  bool HasPromotionWindow() override { return QmUIMode::WindowCashPromotion() != nullptr; }
-  rt::Routine ShowCashPromotion(QmCashPromotionPtr promotion, bool isLoginPopup) override {
-    if (QmUIWindowCashPromotion* window = QmUIMode::WindowCashPromotion())
-      return window->ShowCashPromotion(std::move(promotion), isLoginPopup);
-    return Nothing();
-  }
-  bool IsPromotionWindowShowing() override {
-    QmUIWindowCashPromotion* window = QmUIWindowCashPromotion::Existing();
-    return window && window->IsShowWindow();
-  }
-  void RefreshBuyCount() override {
-    if (QmUIWindowCashPromotion* window = QmUIWindowCashPromotion::Existing()) window->RefreshBuyCount();
-    if (below_) below_->RefreshBuyCount();
-  }
-  void ShowFriendEventTooltip() override {
-    if (below_) below_->ShowFriendEventTooltip();
-  }
-
- private:
-  static rt::Routine Nothing() { co_return; }
-  std::shared_ptr<IQmCashPromotionWindows> below_;
-};
-
-}  // namespace
-
-void QmInstallCashPromotionWindow() {
-  CashPromotionWindowsSeam().Install(std::make_shared<CashPromotionWindowLayer>(CashPromotionWindowsSeam().Installed()));
-}

@@ -62,7 +62,3 @@ class QmUIWindowCashPromotion : public QmUIWindow {
  private:
   void ReleaseTexture();
 };
-
-// Lays the window's answers over the installed cash promotion windows (the list window and the
-// menu tooltip stay with what was there).
-void QmInstallCashPromotionWindow();

@@ -33,6 +33,7 @@
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_benefits.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/panels/ui_panel.h"
@@ -401,6 +402,48 @@ TEST_F(CashGiftWindowsTest, AnEmptyHistoryShowsTheEmptyMessage) {
   EXPECT_TRUE(CDGiftHistory::Get()->IsGiftHistoryEmpty());
   EXPECT_EQ(CDGiftHistory::Get()->EmptyMessage(), std::optional<std::string>("No gifts sent yet."));
   EXPECT_TRUE(HistoryRows(history).empty());
+}
+
+// The openers: the visited home's gift button begins the gift shop, the settings' sent-gifts
+// button shows the history (asking its first page) inside the settings' mode.
+TEST_F(CashGiftWindowsTest, TheVisitedHomesGiftButtonOpensTheShopAndTheSettingsButtonTheHistory) {
+  auto press = [](QmUIWindow* window, const std::string& name) {
+    ASSERT_NE(window, nullptr) << rt::TemplateData::LastError();
+    for (rt::ui::UIButton* button : window->GetGameObject()->GetComponentsInChildren<rt::ui::UIButton>(true))
+      if (button->GetGameObject()->Name() == name) {
+        ASSERT_EQ(button->onClick.size(), 1u);
+        EXPECT_TRUE(button->onClick[0].Execute()) << name << " reaches its handler";
+        return;
+      }
+    ADD_FAILURE() << "no button " << name;
+  };
+  CDVisitInfo::Get()->SetIsGiftTag(true);
+  press(Mgr()->GetWindow(eQmWindowType::Friend_home_main), "Btn_Gift");
+  RunBatches();
+  h.Step(3);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Shop_Gift);
+  QmUIWindowGiftShop* shop = QmUIWindowGiftShop::Existing();
+  ASSERT_TRUE(shop && shop->IsShowWindow());
+  EXPECT_EQ(shop->m_ItemDatas.size(), 3u) << "the shop filled its offers";
+  EXPECT_FALSE(CDVisitInfo::Get()->IsGiftTag());
+  QmUIMode::End(eQmUIMode::Shop_Gift, QmUIMode::useWindowTask);
+  RunBatches();
+  h.Step(2);
+
+  HoldRequestQueue();
+  QmUIMode::Begin(eQmUIMode::Setting_main, QmUIMode::useWindowTask);
+  RunBatches();
+  h.Step(3);
+  ASSERT_FALSE(Shown(eQmWindowType::Setting_gift_list)) << "the history waits for its button";
+  press(Mgr()->GetWindow(eQmWindowType::Setting_main), "Btn_GiftHistory");
+  RunBatches();
+  h.Step(3);
+  EXPECT_TRUE(Shown(eQmWindowType::Setting_gift_list));
+  EXPECT_EQ(Requested("QmRequest._GetPresentHistoryReq"), 1);
+  QmUIMode::End(eQmUIMode::Setting_main, QmUIMode::useWindowTask);
+  RunBatches();
+  h.Step(3);
+  EXPECT_FALSE(Shown(eQmWindowType::Setting_gift_list)) << "the history goes with the settings";
 }
 
 TEST_F(CashGiftWindowsTest, APictureOfTheHeartTabShowsItsTabOnAndTheOthersOff) {

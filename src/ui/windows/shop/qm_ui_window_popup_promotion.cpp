@@ -1,0 +1,180 @@
+#include "ui/windows/shop/qm_ui_window_popup_promotion.h"
+
+#include <utility>
+
+#include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/items/item_data.h"
+#include "runtime/base/format.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/routine.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/windows/shop/qm_promotion_banner.h"
+
+using namespace Quenmar::GameData;
+using Purchase = QmPopupPromotionData::ePurchaseType;
+
+RT_RECORD(QmUIWindowPopupPromotion, QmUIWindow, RT_FIELD(m_ExpireDateRoot), RT_FIELD(m_BtnBuy), RT_FIELD(m_BtnConfirm),
+          RT_FIELD(m_BuyCount), RT_FIELD(m_Texture), RT_FIELD(m_TextureMakePixelPerfect), RT_FIELD(m_LabelPrice),
+          RT_FIELD(m_SpritePrice), RT_FIELD(m_ExpireDateLabel), RT_FIELD(m_BuyCountLabel))
+QM_UI_WINDOW_REGISTER(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion)
+
+#define QM_UI_POPUP_PROMOTION_METHODS(X) X(OnClick_Buy) X(OnClick_Close) X(OnClick_SkipToday)
+RT_MESSAGE_NAMES(QmUIPopupPromotionMessages, QM_UI_POPUP_PROMOTION_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_POPUP_PROMOTION_METHODS)
+
+namespace {
+
+void SetActive(const rt::Ref<rt::GameObject>& o, bool active) {
+  if (o) o->SetActive(active);
+}
+
+}  // namespace
+
+QmUIWindowPopupPromotion::QmUIWindowPopupPromotion() {
+  RegisterMessage(std::string(QmUIPopupPromotionMessages::OnClick_Buy), [this](const std::any&) { OnClick_Buy(); });
+  RegisterMessage(std::string(QmUIPopupPromotionMessages::OnClick_Close),
+                  [this](const std::any&) { OnClick_Close(); });
+  RegisterMessage(std::string(QmUIPopupPromotionMessages::OnClick_SkipToday),
+                  [this](const std::any&) { OnClick_SkipToday(); });
+}
+
+QmUIWindowPopupPromotion* QmUIWindowPopupPromotion::Existing() {
+  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::IngamePopupPromotion) ? QmUIMode::WindowPopupPromotion() : nullptr;
+}
+
+void QmUIWindowPopupPromotion::ReleaseTexture() {
+  if (m_Texture) m_Texture->SetMainTexture(nullptr);
+  m_LoadedTexture.reset();
+  QmReleasePromotionBanner(m_ImageUrl);
+}
+
+rt::Routine QmUIWindowPopupPromotion::ShowPopupPromotion(QmPopupPromotionPtr data) {
+  ReleaseTexture();
+  m_data = data;
+  if (!data) co_return;
+  const bool goods = data->IsGoods();
+  SetActive(m_BtnBuy, goods);
+  SetActive(m_BtnConfirm, !goods && data->m_purchaseType != Purchase::PURCHASE_TYPE_IMAGE_OPEN);
+  SetActive(m_BuyCount, goods);
+
+  // The routine is awaited by the manager: the window may go at any wait below.
+  rt::Ref<QmUIWindowPopupPromotion> self(this);
+  std::string held;
+  std::shared_ptr<QmPromotionBannerLoad> load;
+  {
+    QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_CashPromotionTextureDownload);
+    load = QmLoadPromotionBanner(data->m_imageUrl, &held);
+    m_ImageUrl = held;
+    m_bLoading = !load->done;
+    while (!load->done) {
+      rt::NextFrame next;
+      co_await next;
+      if (!self) {
+        QmReleasePromotionBanner(held);
+        co_return;
+      }
+    }
+  }
+  m_bLoading = false;
+  if (!load->texture) {
+    ReleaseTexture();
+    co_return;
+  }
+  const DBC_ItemData* item = goods ? DBC_ItemData::GetData(data->m_productItemId, false) : nullptr;
+  if (goods && !item) {
+    ReleaseTexture();
+    co_return;
+  }
+  m_LoadedTexture = load->texture;
+  if (m_Texture) {
+    m_Texture->SetMainTexture(m_LoadedTexture);
+    if (m_TextureMakePixelPerfect) m_Texture->MakePixelPerfect();
+  }
+  RefreshBuyCount();
+  SetActive(m_ExpireDateRoot, goods);
+  RefreshExpireDate();
+  if (item) QmShowPromotionPrice(*item, m_LabelPrice.Get(), m_SpritePrice.Get());
+  m_curUIMode = QmUIMode::Current();
+  ShowWindow();
+
+  rt::WaitForEndOfFrame end;
+  co_await end;
+  while (self && self->CurUIState() != UIState::Hide) {
+    rt::NextFrame next;
+    co_await next;
+  }
+  if (!self || data->m_purchaseType != Purchase::PURCHASE_TYPE_LINK_OPEN) co_return;
+  // The player followed the link: the next banner waits until they are back.
+  const eQmUIMode shownIn = m_curUIMode;
+  while (QmUIMode::Current() != shownIn && QmUIMode::Current() != QmUIMode::Default()) {
+    rt::NextFrame next;
+    co_await next;
+  }
+}
+
+void QmUIWindowPopupPromotion::RefreshBuyCount() {
+  if (m_data && m_BuyCountLabel)
+    m_BuyCountLabel->SetText(rt::Format("{0}/{1}", {m_data->m_buyCount, m_data->m_maxBuyCount}));
+}
+
+void QmUIWindowPopupPromotion::RefreshExpireDate() {
+  if (m_data && m_ExpireDateLabel) m_ExpireDateLabel->SetText(QmPromotionTimeLeftText(m_data->m_endTime));
+}
+
+void QmUIWindowPopupPromotion::OnUpdateUI() {
+  if (m_data) RefreshExpireDate();
+}
+
+void QmUIWindowPopupPromotion::OnClick_Buy() {
+  const QmPopupPromotionPtr promotion = m_data;
+  if (promotion && promotion->IsGoods()) {
+    if (QmPopupPromotionMgr* manager = QmPopupPromotionMgr::Get()) manager->PurchasePromotion(promotion);
+    return;
+  }
+  // Banners, links and kinds this client does not know only close.
+  CloseWindow();
+  if (promotion && promotion->m_purchaseType == Purchase::PURCHASE_TYPE_LINK_OPEN)
+    QmOpenPromotionLink(promotion->m_linkUrl);
+}
+
+void QmUIWindowPopupPromotion::OnClick_Close() { CloseWindow(); }
+
+void QmUIWindowPopupPromotion::OnClick_SkipToday() {
+  if (m_data)
+    if (QmPopupPromotionMgr* manager = QmPopupPromotionMgr::Get()) manager->AddSkipPromotion(m_data->m_id);
+  CloseWindow();
+}
+
+void QmUIWindowPopupPromotion::OnHideAfter() { ReleaseTexture(); }
+
+namespace {
+
+class PopupPromotionWindow final : public IQmPopupPromotionWindow {
+ public:
+  bool HasWindow() override { return QmUIMode::WindowPopupPromotion() != nullptr; }
+  rt::Routine ShowPopupPromotion(QmPopupPromotionPtr promotion) override {
+    if (QmUIWindowPopupPromotion* window = QmUIMode::WindowPopupPromotion())
+      return window->ShowPopupPromotion(std::move(promotion));
+    return Nothing();
+  }
+  void RefreshBuyCount() override {
+    if (QmUIWindowPopupPromotion* window = QmUIWindowPopupPromotion::Existing()) window->RefreshBuyCount();
+  }
+
+ private:
+  static rt::Routine Nothing() { co_return; }
+};
+
+}  // namespace
+
+void QmInstallPopupPromotionWindow() { PopupPromotionWindowSeam().Install(std::make_shared<PopupPromotionWindow>()); }
