@@ -33,15 +33,8 @@
   X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
   X(WindowPetAction, Pet_Action, QmUIWindowPetAction) \
   X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
-  X(WindowGuildOffice, Guild_Office_Main, QmUIWindowGuildOffice) \
-  X(WindowGuildDanationPopup, Popup_guild_donation, QmUIWindowGuildDonationPopup) \
-  X(WindowGuildLevelPopup, Popup_guild_level, QmUIWindowGuildLevelPopup) \
-  X(WindowGuildMsgPopup, Guild_Message, QmUIWindowPopupGuildmessage) \
-  X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
-  X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
   X(WindowExploreCountReward, AirBalloon_Reward, QmUIWindowExploreCountRewardPopup) \
   X(WindowExploreRankingPopup, AirBalloon_Ranking, QmUIWindowExploreRankingPopup) \
-  X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
   X(WindowVoyExploreCountReward, Voyage_Reward, QmUIWindowVoyExploreCountRewardPopup) \
   X(WindowVoyExploreRankingPopup, Voyage_Ranking, QmUIWindowVoyExploreRankingPopup) \
   X(WindowVoyageTooltip, Voyage_Tooltip, QmUIWindowVoyageTooltip) \
@@ -145,6 +138,13 @@
   X(WindowGuildhudGroupRT, Guild_Hud_Group_RT, QmUIWindowGuildhudGroupRT) \
   X(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu) \
   X(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo) \
+  X(WindowGuildOffice, Guild_Office_Main, QmUIWindowGuildOffice) \
+  X(WindowGuildDanationPopup, Popup_guild_donation, QmUIWindowGuildDonationPopup) \
+  X(WindowGuildLevelPopup, Popup_guild_level, QmUIWindowGuildLevelPopup) \
+  X(WindowGuildMsgPopup, Guild_Message, QmUIWindowPopupGuildmessage) \
+  X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
+  X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
+  X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
   X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
@@ -255,15 +255,8 @@
   X(QmUIWindowPetTamBg) \
   X(QmUIWindowPetAction) \
   X(QmUIWindowPetProgress) \
-  X(QmUIWindowGuildOffice) \
-  X(QmUIWindowGuildDonationPopup) \
-  X(QmUIWindowGuildLevelPopup) \
-  X(QmUIWindowPopupGuildmessage) \
-  X(QmUIWindowGuildChat) \
-  X(QmUIWindowGuildChatEmoji) \
   X(QmUIWindowExploreCountRewardPopup) \
   X(QmUIWindowExploreRankingPopup) \
-  X(QmUIWindowGuildPositionBoard) \
   X(QmUIWindowVoyExploreCountRewardPopup) \
   X(QmUIWindowVoyExploreRankingPopup) \
   X(QmUIWindowVoyageTooltip) \
