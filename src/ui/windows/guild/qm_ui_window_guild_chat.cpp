@@ -126,6 +126,11 @@ QmUIWindowGuildChat::QmUIWindowGuildChat() { RT_MESSAGE_METHODS(QmUIGuildChatMes
 
 QmUIWindowGuildChat* QmUIWindowGuildChat::Get() { return QmUIMode::WindowGuildChat(); }
 
+void QmUIWindowGuildChat::Remember(std::shared_ptr<ChatInfo> line) {
+  ChatInfolist.push_back(std::move(line));
+  while (ChatInfolist.size() > static_cast<size_t>(std::max(nChatMaxCount, 1)) * 2) ChatInfolist.pop_front();
+}
+
 // ---- Lines ----
 
 void QmUIWindowGuildChat::AddChatMessage(const std::string& msg) {
@@ -133,7 +138,7 @@ void QmUIWindowGuildChat::AddChatMessage(const std::string& msg) {
   info->messageId = "0";
   info->MsgType = SendMessageType::Notice;
   info->message = msg;
-  ChatInfolist.push_back(info);
+  Remember(info);
   UpdateLayoutScroll(info, false, -1);
 }
 
@@ -178,7 +183,7 @@ void QmUIWindowGuildChat::AddChatMessage_New(const Message2Csm& res, const QmCha
     mLastMessageChatInfo = info;
   }
   UpdateLayoutScroll(info, own, place);
-  ChatInfolist.push_back(info);
+  Remember(info);
 }
 
 void QmUIWindowGuildChat::AddChatMessage_New(const Emotion2Csm* res, const DBC_UserEmotion* UserEmotion,
@@ -209,7 +214,7 @@ void QmUIWindowGuildChat::AddChatMessage_New(const Emotion2Csm* res, const DBC_U
             rt::Format(wrap(UserEmotion->ChatMsg04()), {rt::FormatArg(Plain(NickName)), rt::FormatArg(targetName)});
     }
   }
-  ChatInfolist.push_back(info);
+  Remember(info);
   UpdateLayoutScroll(info, false, -1);
 }
 
@@ -253,9 +258,9 @@ void QmUIWindowGuildChat::UpdateLayoutScroll(std::shared_ptr<ChatInfo> line, boo
   m_ItemDrawDatas.push_back(data);
   // The earliest added row goes first, wherever it stands on screen.
   while (static_cast<int32_t>(m_ItemDatas.size()) > nChatMaxCount) {
-    std::shared_ptr<QmUILayoutItem> oldest = m_ItemDatas.front();
-    m_ItemDatas.erase(m_ItemDatas.begin());
-    m_ItemDrawDatas.erase(m_ItemDrawDatas.begin());
+    std::shared_ptr<QmUILayoutItem> oldest = std::move(m_ItemDatas.front());
+    m_ItemDatas.pop_front();
+    m_ItemDrawDatas.pop_front();
     oldest->Detach();
   }
   // Many lines in one frame refresh and scroll the view once, at the frame's update.

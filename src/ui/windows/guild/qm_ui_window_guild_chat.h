@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +45,11 @@ class QmUIWindowGuildChat : public QmUIWindow {
   rt::Ref<QmUILayoutScrollView> m_SlotLayout;
   rt::Ref<rt::ui::UIScrollBar> m_ScrollBar;
   std::shared_ptr<QmUILayoutGroup> VerticalGroup;
-  std::vector<std::shared_ptr<QmUILayoutItem>> m_ItemDatas;  // in the order they were added
-  std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> m_ItemDrawDatas;
-  std::vector<std::shared_ptr<ChatInfo>> ChatInfolist;
+  std::deque<std::shared_ptr<QmUILayoutItem>> m_ItemDatas;  // in the order they were added
+  std::deque<std::shared_ptr<QmUILayoutItem::DrawData>> m_ItemDrawDatas;
+  // The lines received; only the count and the last line are read, so it keeps the latest
+  // lines only (at most twice the row cap).
+  std::deque<std::shared_ptr<ChatInfo>> ChatInfolist;
   std::shared_ptr<ChatInfo> mLastMessageChatInfo;  // the last live message, for gap fetches
   std::string notice;
   int32_t nChatMaxCount = 100;
@@ -92,6 +95,7 @@ class QmUIWindowGuildChat : public QmUIWindow {
   void OnUpdateUI() override;
 
  private:
+  void Remember(std::shared_ptr<ChatInfo> line);
   void UpdateLayoutScroll(std::shared_ptr<ChatInfo> line, bool bFocusBottom, int insertPosition);
   void InitLayoutScroll(QmUILayoutScrollView& list);
   void ApplyPendingLayout();
