@@ -1,6 +1,7 @@
 // The guild and timeline windows: the write window opened from its template and filled with a
 // card, fifty game-feed cards turned into their tags and payloads, the guild search opened
-// with a list of one hundred guilds, and the member list opened with one hundred members.
+// with a list of one hundred guilds, the member list opened with one hundred members, the guild
+// office opened and filled, and five hundred guild chat lines arriving in one frame.
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +21,12 @@
 #include "src/network/messages/guild_messages.h"
 #include "src/network/qm_network.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/network/messages/chat_messages.h"
+#include "src/social/qm_channel_space_mgr.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_chat.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_join.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_members.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_office.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace {
@@ -51,6 +56,20 @@ std::shared_ptr<const rt::TemplateData> TemplateWithRows(const std::string& name
   auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/" + name + ".template");
   std::string error;
   return text ? rt::TemplateData::Compile(name, *text, rows, &error) : nullptr;
+}
+
+// A window template whose nested templates are rows of data/ui/slots/social or other window
+// templates (the office nests the donation panel).
+std::shared_ptr<const rt::TemplateData> TemplateWithNested(const std::string& name) {
+  rt::TemplateResolver nested = [&nested](std::string_view part, std::string* error) -> std::shared_ptr<const rt::TemplateData> {
+    for (const char* folder : {"/data/ui/slots/social/", "/data/ui/windows/UI/"})
+      if (auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + folder + std::string(part) + ".template"))
+        return rt::TemplateData::Compile(std::string(part), *text, nested, error);
+    return nullptr;
+  };
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/" + name + ".template");
+  std::string error;
+  return text ? rt::TemplateData::Compile(name, *text, nested, &error) : nullptr;
 }
 
 class Screen {
@@ -163,5 +182,51 @@ void BM_GuildMembersOpenWith100Members(benchmark::State& state) {
   QmNetwork::Kind = kind;
 }
 BENCHMARK(BM_GuildMembersOpenWith100Members)->Unit(benchmark::kMillisecond);
+
+// The guild office made from its template (with the nested donation panel), filled and drawn
+// for a frame.
+void BM_GuildOfficeOpenAndFill(benchmark::State& state) {
+  Screen screen;
+  auto t = TemplateWithNested("Guild_Office_Main");
+  CDGuildOffince* office = CDGuildOffince::Get();
+  office->SetGuildName(std::string("[FF0000]Meadow Club"));
+  office->SetGuildDesc(std::string("Growing together"));
+  office->SetMasterName(std::string("Juno"));
+  office->SetGuildLevel(2);
+  for (auto _ : state) {
+    QmUIWindowGuildOffice* w = screen.Make<QmUIWindowGuildOffice>(t);
+    w->UpdateGuildOfficeUI();
+    screen.Frame();
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(w->GetGameObject());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_GuildOfficeOpenAndFill)->Unit(benchmark::kMillisecond);
+
+// Five hundred messages reaching the guild chat in one frame, the list kept at its 100 rows.
+void BM_GuildChat500LinesInOneFrame(benchmark::State& state) {
+  Screen screen;
+  auto t = TemplateWithNested("Guild_Chat");
+  QmUIWindowGuildChat* w = screen.Make<QmUIWindowGuildChat>(t);
+  AssociationPlayerInfo sender;
+  sender._PlayerInfo.playerId = std::string("p1");
+  sender._PlayerInfo.nickname = std::string("[FF0000]Juno");
+  Message2Csm message;
+  message.senderId = std::string("p1");
+  message.message = std::string("Harvest party tonight!");
+  int64_t id = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 500; ++i) {
+      // Live ids in order: no gap to fetch.
+      message.messageId = ++id;
+      w->AddChatMessage_New(message, sender, false);
+    }
+    screen.Frame();
+  }
+  if (w->m_ItemDatas.size() != 100) state.SkipWithError("the list did not keep its 100 rows");
+  rt::GameObject::DestroyImmediate(w->GetGameObject());
+}
+BENCHMARK(BM_GuildChat500LinesInOneFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -28,6 +28,7 @@ class NoGuildOffice final : public IQmGuildOffice {
   void UpdateKickOutMemberLayoutScroll() override {}
   void HideGuildMessagePopup() override {}
   void UpdateMyBaseInfo() override {}
+  void SelectRecoverContribution() override { QmRequestGuildManagement::AskRecoverContribution(true); }
 };
 
 using Self = QmRequestGuildManagement;
@@ -80,7 +81,7 @@ void ReloadJoinRequestsBox() {
 void ContributionStep() {
   const CDProfile* profile = OwnProfile();
   if (profile && profile->UserGuildContribution() != 0) {
-    Self::AskRecoverContribution(true);
+    Office().SelectRecoverContribution();
     return;
   }
   GuildLoungeSeam().Get().ChannelLeaveTowardsHome();

@@ -30,6 +30,9 @@ class IQmGuildOffice {
   // The guild-join window shows the player's level, nickname, contribution and look again
   // (only while it shows).
   virtual void UpdateMyBaseInfo() = 0;
+  // After leaving or disbanding with contribution left: the buy-back question. The fallback
+  // asks it here (AskRecoverContribution).
+  virtual void SelectRecoverContribution() = 0;
 };
 rt::Seam<IQmGuildOffice>& GuildOfficeSeam();
 

@@ -10,6 +10,7 @@
 #include "requests/qm_request_chat.h"
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_guild_board.h"
+#include "requests/qm_request_guild_management.h"
 #include "requests/qm_request_profile_images.h"
 #include "requests/qm_timeline_windows.h"
 #include "ui/framework/modes/qm_ui_mode.h"
@@ -37,11 +38,14 @@ void QmWireWindowsGuild() {
     if (QmUIWindowTimelineHashTagResult* result = QmUIMode::WindowTimelineHashTagResult()) result->Open(tag);
   }));
   GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>());
+  GuildOfficeSeam().Install(std::make_shared<QmGuildOfficePort>());
+  PhotoPreviewNeighboursSeam().Install(std::make_shared<QmGuildOfficePreviewLayer>(PhotoPreviewNeighboursSeam().Installed()));
   GuildFriendDataReadySeam().Install(
       QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));
   if (std::shared_ptr<IQmChatSpaces> spaces = ChatSpacesSeam().Installed())
     ChatSpacesSeam().Install(std::make_shared<QmGuildChannelInfoLayer>(std::move(spaces)));
   GuildRowWindowsSeam().Install(std::make_shared<QmGuildRowWindowsPort>());
+  SpaceWindowsSeam().Install(std::make_shared<QmGuildChatSpaceLayer>(SpaceWindowsSeam().Installed()));
   GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>());
   MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>(MainMenuWindowsSeam().Installed()));
   SlotDonationPanelSeam().Install(std::make_shared<QmGuildDonationPanelPort>());

@@ -234,7 +234,8 @@ namespace Quenmar::GameData {
   X(Guild_LevelUp, 1225) \
   X(LuckyBox_AdView_Desc, 1226) \
   X(Guild_Donation_Sentence, 1227) \
-  X(Max, 1228) \
+  X(Guild_Buff_None, 1228) \
+  X(Max, 1229) \
 
 QM_DECLARE_ENUM(Ref_GameString, QM_ENUM_Ref_GameString)
 

@@ -448,7 +448,7 @@ TEST(EnumTablesTest, NamesAndValuesBothWaysWithTheDefaultsForStrangers) {
   EXPECT_EQ(QmEnum::Ref_PushData_GetValue("UPGRADE_PUSH"), Ref_PushData::UPGRADE_PUSH);
   EXPECT_EQ(QmEnum::Ref_PushData_GetName(static_cast<Ref_PushData>(0)), std::nullopt);
   EXPECT_EQ(QmEnum::Ref_GameString_GetValue("x"), Ref_GameString::Max);
-  EXPECT_EQ(static_cast<int>(Ref_GameString::Max), 1228);  // the guild donation sentence is the last key
+  EXPECT_EQ(static_cast<int>(Ref_GameString::Max), 1229);  // the guild office's empty-buff text is the last key
 
   // Flags: a member by name and back; two flags together are no member.
   EXPECT_EQ(QmEnum::eQmDebug_GetValue("Warning"), eQmDebug::Warning);

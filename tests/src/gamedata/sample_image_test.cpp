@@ -227,7 +227,7 @@ TEST(Enums, NamesAndValuesFromTheDeclarations) {
   EXPECT_EQ(static_cast<int>(Ref_UIString::Btn_PurchaseLB), 2160);
   EXPECT_EQ(static_cast<int>(Ref_UIString::Dsc_friend_recommend), 1145);
   EXPECT_EQ(static_cast<int>(Ref_MessageBox::Guild_Permission_Denied), 7384);
-  EXPECT_EQ(static_cast<int>(Ref_GameString::Max), 1228);
+  EXPECT_EQ(static_cast<int>(Ref_GameString::Max), 1229);
   EXPECT_EQ(static_cast<int>(Ref_FreeBundleString::Orvik_Error_CouponServerError), 60503);
   EXPECT_EQ(static_cast<int>(Ref_CmdResult::REFRESHED_GAME_DATA), 100008);
   EXPECT_EQ(EnumName(static_cast<Ref_UIString>(1049)), nullptr);  // a gap in the numbering

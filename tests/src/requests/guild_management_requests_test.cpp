@@ -39,6 +39,7 @@ struct RecordingOffice : IQmGuildOffice {
   void UpdateKickOutMemberLayoutScroll() override { calls.push_back("Kick"); }
   void HideGuildMessagePopup() override { calls.push_back("HideMessage"); }
   void UpdateMyBaseInfo() override { calls.push_back("BaseInfo"); }
+  void SelectRecoverContribution() override { Mgmt::AskRecoverContribution(true); }
 };
 
 std::shared_ptr<GuildMember> Requester(const char* id) {

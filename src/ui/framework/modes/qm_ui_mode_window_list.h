@@ -17,13 +17,6 @@
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
-  X(WindowGuildOffice, Guild_Office_Main, QmUIWindowGuildOffice) \
-  X(WindowGuildDanationPopup, Popup_guild_donation, QmUIWindowGuildDonationPopup) \
-  X(WindowGuildLevelPopup, Popup_guild_level, QmUIWindowGuildLevelPopup) \
-  X(WindowGuildMsgPopup, Guild_Message, QmUIWindowPopupGuildmessage) \
-  X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
-  X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
-  X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
 
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
@@ -142,6 +135,13 @@
   X(WindowGuildhudGroupRT, Guild_Hud_Group_RT, QmUIWindowGuildhudGroupRT) \
   X(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu) \
   X(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo) \
+  X(WindowGuildOffice, Guild_Office_Main, QmUIWindowGuildOffice) \
+  X(WindowGuildDanationPopup, Popup_guild_donation, QmUIWindowGuildDonationPopup) \
+  X(WindowGuildLevelPopup, Popup_guild_level, QmUIWindowGuildLevelPopup) \
+  X(WindowGuildMsgPopup, Guild_Message, QmUIWindowPopupGuildmessage) \
+  X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
+  X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
+  X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
   X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
@@ -243,11 +243,4 @@
   X(QmUIWindowQuestRetentionMain) \
   X(QmUIWindowSquareMenuFocusChar) \
   X(QmUIWindowGuideBookDetail) \
-  X(QmUIWindowGuildOffice) \
-  X(QmUIWindowGuildDonationPopup) \
-  X(QmUIWindowGuildLevelPopup) \
-  X(QmUIWindowPopupGuildmessage) \
-  X(QmUIWindowGuildChat) \
-  X(QmUIWindowGuildChatEmoji) \
-  X(QmUIWindowGuildPositionBoard) \
 

@@ -1,12 +1,18 @@
 #include "src/ui/windows/guild/qm_guild_window_ports.h"
 
+#include "src/gamedata/pets_shops/user_emotion.h"
+#include "src/network/messages/chat_messages.h"
 #include "src/network/messages/guild_board_messages.h"
+#include "src/social/qm_guild_mgr.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/windows/guild/qm_ui_window_donation_item.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_channel_info.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_chat.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_join.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_members.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_office.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_office_popups.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_timeline_main.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_timeline_post.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_timeline_setting.h"
@@ -38,14 +44,28 @@ QmGuildMemberWindowFinder QmGuildMemberWindowFinder::Screen() {
   return {[](bool make) { return ::Screen(eQmWindowType::Guild_Member_Main, &QmUIMode::WindowGuildMain, make); },
           [](bool make) {
             return ::Screen(eQmWindowType::Guild_Attend_Result, &QmUIMode::WindowGuildAttendResult, make);
-          }};
+          },
+          [](bool make) { return ::Screen(eQmWindowType::Guild_Office_Main, &QmUIMode::WindowGuildOffice, make); },
+          [](bool make) {
+            return ::Screen(eQmWindowType::Popup_guild_donation, &QmUIMode::WindowGuildDanationPopup, make);
+          },
+          [](bool make) { return ::Screen(eQmWindowType::Guild_Message, &QmUIMode::WindowGuildMsgPopup, make); }};
 }
+
+namespace {
+template <class T>
+T* Find(const std::function<T*(bool)>& finder, bool make) {
+  return finder ? finder(make) : nullptr;
+}
+}  // namespace
 
 bool QmGuildWindowsPort::IsShown(QmGuildWindow window) const {
   switch (window) {
     case QmGuildWindow::Join: return ShownJoin() != nullptr;
     case QmGuildWindow::Main: return Shown(find_.members(false)) != nullptr;
     case QmGuildWindow::AttendResult: return Shown(find_.attendResult(false)) != nullptr;
+    case QmGuildWindow::Office: return Shown(Find(find_.office, false)) != nullptr;
+    case QmGuildWindow::DonationPopup: return Shown(Find(find_.donationPopup, false)) != nullptr;
     default: return false;
   }
 }
@@ -83,6 +103,53 @@ void QmGuildRowWindowsPort::RequestJoinGuild(const std::string& guildId) {
 
 void QmGuildRowWindowsPort::CancelJoinGuild(const std::string& guildId) {
   if (QmUIWindowGuildJoin* join = ShownJoin()) join->CancelJoinGuild(guildId);
+}
+
+void QmGuildWindowsPort::UpdateGuildOfficeUI() {
+  if (QmUIWindowGuildOffice* office = Find(find_.office, false)) office->UpdateGuildOfficeUI();
+}
+
+void QmGuildWindowsPort::ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>& members) {
+  if (QmUIWindowGuildDonationPopup* popup = Find(find_.donationPopup, true)) popup->ShowGuildDonationList(members);
+}
+
+// ---- The office ----
+
+QmUIWindowGuildMangerPopup* QmGuildOfficePort::ActivePanel() const {
+  QmUIWindowGuildOffice* office = Find(find_.office, false);
+  QmUIWindowGuildMangerPopup* panel = office ? office->m_GuildManagement_Master.Get() : nullptr;
+  return panel && panel->GetGameObject()->ActiveInHierarchy() ? panel : nullptr;
+}
+
+bool QmGuildOfficePort::IsManagerPopupActive() const { return ActivePanel() != nullptr; }
+
+void QmGuildOfficePort::SetRequestGuildList(const std::vector<std::shared_ptr<GuildMember>>&, bool switchTab) {
+  if (QmUIWindowGuildMangerPopup* panel = ActivePanel()) panel->SetRequestGuildList(switchTab);
+}
+
+void QmGuildOfficePort::UpdateTransferMemberLayoutScroll() {
+  if (QmUIWindowGuildMangerPopup* panel = ActivePanel()) panel->UpdateTransferMemberLayoutScroll(true, true);
+}
+
+void QmGuildOfficePort::UpdateKickOutMemberLayoutScroll() {
+  if (QmUIWindowGuildMangerPopup* panel = ActivePanel()) panel->UpdateKickOutMemberLayoutScroll(true, true);
+}
+
+void QmGuildOfficePort::HideGuildMessagePopup() {
+  if (QmUIWindowPopupGuildmessage* popup = Find(find_.message, false)) QmUIWindow::CloseWindow(popup);
+}
+
+void QmGuildOfficePort::UpdateMyBaseInfo() {
+  if (QmUIWindowGuildJoin* join = ShownJoin()) join->UpdateMyBaseInfo();
+}
+
+void QmGuildOfficePort::SelectRecoverContribution() {
+  if (QmUIWindowGuildOffice* office = Find(find_.office, false)) return office->SelectRecoverContribution(0);
+  QmRequestGuildManagement::AskRecoverContribution(true);
+}
+
+void QmGuildOfficePreviewLayer::UpdateGuildOfficeUI() {
+  if (QmUIWindowGuildOffice* office = Find(find_.office, false)) office->UpdateGuildOfficeUI();
 }
 
 void QmGuildMainMenuWindowsPort::OpenGuildJoin() {
@@ -220,4 +287,57 @@ void QmGuildChannelInfoLayer::ShowChannelInfo(FieldType space, const GetChannelI
     return;
   }
   window->SetChannelInfo_New(info);
+}
+
+// ---- The guild chat ----
+
+QmGuildChatSpaceLayer::QmGuildChatSpaceLayer(std::shared_ptr<IQmSpaceWindows> below, Finder find)
+    : below_(below ? std::move(below) : std::make_shared<QmSpaceChatLog>()), find_(std::move(find)) {}
+
+QmGuildChatSpaceLayer::Finder QmGuildChatSpaceLayer::ScreenWindow() {
+  return [] { return QmUIWindowGuildChat::Get(); };
+}
+
+QmUIWindowGuildChat* QmGuildChatSpaceLayer::Chat(FieldType space) const {
+  return space == FieldType::Association && find_ ? find_() : nullptr;
+}
+
+void QmGuildChatSpaceLayer::ClearChatList(FieldType space) {
+  if (QmUIWindowGuildChat* w = Chat(space)) return w->ClearChatList();
+  below_->ClearChatList(space);
+}
+
+void QmGuildChatSpaceLayer::SetChatNotice(FieldType space, const std::string& text) {
+  if (QmUIWindowGuildChat* w = Chat(space)) w->notice = text;
+  else below_->SetChatNotice(space, text);
+}
+
+void QmGuildChatSpaceLayer::AddChatLine(FieldType space, const QmSpaceChatLine& line) {
+  QmUIWindowGuildChat* w = Chat(space);
+  if (!w) return below_->AddChatLine(space, line);
+  using Kind = QmSpaceChatLine::Kind;
+  switch (line.kind) {
+    case Kind::Message:
+    case Kind::History: {
+      QmGuildMgr* guild = QmGuildMgr::Get();
+      auto sender = guild ? guild->GetChannelPlayer(line.senderId) : nullptr;
+      if (!sender) return;
+      Message2Csm message;
+      message.messageId = line.messageId;
+      message.senderId = line.senderId;
+      message.message = line.text;
+      w->AddChatMessage_New(message, *sender, line.kind == Kind::History);
+      return;
+    }
+    case Kind::Emotion: {
+      Emotion2Csm emotion;
+      emotion.messageId = line.messageId;
+      emotion.senderId = line.senderId;
+      emotion.emotionId = std::to_string(line.emotionId);
+      emotion.targetPlayerId = line.targetPlayerId;
+      w->AddChatMessage_New(&emotion, Quenmar::GameData::DBC_UserEmotion::GetData(line.emotionId, false), line.nickname);
+      return;
+    }
+    case Kind::Notice: w->AddChatMessage(line.text); return;
+  }
 }

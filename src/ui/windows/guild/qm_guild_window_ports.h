@@ -1,8 +1,8 @@
 #pragma once
 // The guild family's answers to the guild requests', the guild rows' and the home menu's window
 // ports, for the windows this client has (the guild search and the founding popup, the guild
-// board's main, article, write and menu windows, the member list and its attendance result).
-// The office and donation calls answer as a client without those windows; the
+// board's main, article, write and menu windows, the member list and its attendance result,
+// the office with its management panel, introduction editor and donation record). The
 // home menu's inventory, guide book and pet buttons belong to other families and do nothing
 // here until they are joined.
 
@@ -14,18 +14,30 @@
 #include "src/requests/qm_request_chat.h"
 #include "src/requests/qm_request_guild.h"
 #include "src/requests/qm_request_guild_board.h"
+#include "src/requests/qm_request_guild_management.h"
 #include "src/ui/slots/ports/qm_guild_rows_port.h"
 #include "src/ui/slots/ports/qm_slot_donation_panel_port.h"
+#include "src/social/qm_space_world.h"
+#include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 
+class QmUIWindow;
 class QmUIWindowGuild;
 class QmUIWindowGuildAttendResult;
+class QmUIWindowGuildDonationPopup;
+class QmUIWindowGuildMangerPopup;
+class QmUIWindowGuildOffice;
+class QmUIWindowPopupGuildmessage;
 
-// Where the member-list replies find the member list and its attendance result: with make, the
-// window is made when it is not yet; without, none until it was made.
+// Where the guild replies find the member list, its attendance result, the office, its donation
+// record and its introduction editor: with make, the window is made when it is not yet; without,
+// none until it was made. A finder left empty finds nothing.
 struct QmGuildMemberWindowFinder {
   std::function<QmUIWindowGuild*(bool make)> members;
   std::function<QmUIWindowGuildAttendResult*(bool make)> attendResult;
+  std::function<QmUIWindowGuildOffice*(bool make)> office;
+  std::function<QmUIWindowGuildDonationPopup*(bool make)> donationPopup;
+  std::function<QmUIWindowPopupGuildmessage*(bool make)> message;
   static QmGuildMemberWindowFinder Screen();
 };
 
@@ -40,12 +52,32 @@ class QmGuildWindowsPort final : public IQmGuildWindows {
   void ShowGuildWindow() override;
   void SetGuildList(bool attended) override;
   void ShowResultWindow(int32_t rewardCount) override;
-  void UpdateGuildOfficeUI() override {}
-  void ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>&) override {}
+  void UpdateGuildOfficeUI() override;
+  void ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>& members) override;
 
  private:
   QmGuildMemberWindowFinder find_;
 };
+
+// The management replies reach the office and its panel; without an office the contribution
+// question is asked by the requests' own box.
+class QmGuildOfficePort final : public IQmGuildOffice {
+ public:
+  explicit QmGuildOfficePort(QmGuildMemberWindowFinder find = QmGuildMemberWindowFinder::Screen())
+      : find_(std::move(find)) {}
+  bool IsManagerPopupActive() const override;
+  void SetRequestGuildList(const std::vector<std::shared_ptr<GuildMember>>& list, bool switchTab) override;
+  void UpdateTransferMemberLayoutScroll() override;
+  void UpdateKickOutMemberLayoutScroll() override;
+  void HideGuildMessagePopup() override;
+  void UpdateMyBaseInfo() override;
+  void SelectRecoverContribution() override;
+
+ private:
+  QmUIWindowGuildMangerPopup* ActivePanel() const;
+  QmGuildMemberWindowFinder find_;
+};
+
 
 class QmUIWindowGuildTimeLineMain;
 class QmUIWindowGuildTimeLinePost;
@@ -113,6 +145,24 @@ class QmGuildBoardWindowsPort final : public IQmGuildBoardWindows {
   QmGuildBoardWindowFinder find_;
 };
 
+// A new guild mark redraws the office; the preview's other neighbours go to the layer below.
+class QmGuildOfficePreviewLayer final : public IQmPhotoPreviewNeighbours {
+ public:
+  explicit QmGuildOfficePreviewLayer(std::shared_ptr<IQmPhotoPreviewNeighbours> below,
+                                     QmGuildMemberWindowFinder find = QmGuildMemberWindowFinder::Screen())
+      : below_(std::move(below)), find_(std::move(find)) {}
+  void SetRoomTopProfileUrl(const std::string& url) override { if (below_) below_->SetRoomTopProfileUrl(url); }
+  void SetOwnBalloonProfileUrl(const std::string& url) override { if (below_) below_->SetOwnBalloonProfileUrl(url); }
+  void UpdateTimelineProfileUrl(const std::string& url) override { if (below_) below_->UpdateTimelineProfileUrl(url); }
+  void UpdateGuildOfficeUI() override;
+  void UpdateProfilePopup() override { if (below_) below_->UpdateProfilePopup(); }
+  void MoveProfileFriendButton(bool next) override { if (below_) below_->MoveProfileFriendButton(next); }
+
+ private:
+  std::shared_ptr<IQmPhotoPreviewNeighbours> below_;
+  QmGuildMemberWindowFinder find_;
+};
+
 class QmGuildMainMenuWindowsPort final : public QmMainMenuWindowsLayer {
  public:
   using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
@@ -150,5 +200,30 @@ class QmGuildChannelInfoLayer final : public IQmChatSpaces {
 
  private:
   std::shared_ptr<IQmChatSpaces> below_;
+  Finder find_;
+};
+
+class QmUIWindowGuildChat;
+
+// The guild square's chat lines go to the guild chat window; other spaces' lines, the pet catch
+// and the focus menus go on to the layer below.
+class QmGuildChatSpaceLayer final : public IQmSpaceWindows {
+ public:
+  using Finder = std::function<QmUIWindowGuildChat*()>;
+  explicit QmGuildChatSpaceLayer(std::shared_ptr<IQmSpaceWindows> below, Finder find = ScreenWindow());
+  void ClearChatList(FieldType space) override;
+  void AddChatLine(FieldType space, const QmSpaceChatLine& line) override;
+  void SetChatNotice(FieldType space, const std::string& notice) override;
+  bool IsPetCatchShown() const override { return below_->IsPetCatchShown(); }
+  void AddPetCatchLine(const QmSpaceChatLine& line) override { below_->AddPetCatchLine(line); }
+  void ShowNotice(const std::string& text) override { below_->ShowNotice(text); }
+  std::vector<std::string> ShownFocusMenuPlayers() const override { return below_->ShownFocusMenuPlayers(); }
+  void CloseFocusMenus() override { below_->CloseFocusMenus(); }
+  // The guild chat window, made on first use.
+  static Finder ScreenWindow();
+
+ private:
+  QmUIWindowGuildChat* Chat(FieldType space) const;
+  std::shared_ptr<IQmSpaceWindows> below_;
   Finder find_;
 };

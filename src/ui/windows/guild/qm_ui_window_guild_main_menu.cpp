@@ -5,9 +5,14 @@
 #include "runtime/engine/templates/described.h"
 #include "src/gamedata/access/qm_string.h"
 #include "src/gamedata/tables/ref_message_box.h"
+#include "src/context/client_data.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/user/cd_user.h"
+#include "src/requests/qm_request_guild.h"
 #include "src/social/qm_guild_mgr.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_office_popups.h"
 
 RT_RECORD(QmUIWindowGuildMainMenu, QmUIWindow)
 QM_UI_WINDOW_REGISTER(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu)
@@ -25,31 +30,30 @@ namespace {
 
 constexpr int32_t kUseWindowTask = 2;
 
-class NoGuildOfficeEntry final : public IQmGuildOfficeEntry {
- public:
-  void OpenOffice() override {}
-  void OpenPositionBoard() override {}
-};
+const CDProfile* OwnProfile() {
+  const CDUser* me = ClientData::MyUser();
+  return me ? me->Profile.get() : nullptr;
+}
 
 }  // namespace
-
-rt::Seam<IQmGuildOfficeEntry>& GuildOfficeEntrySeam() {
-  static rt::Seam<IQmGuildOfficeEntry> seam("IQmGuildOfficeEntry", "windows", [] {
-    return std::shared_ptr<IQmGuildOfficeEntry>(std::make_shared<NoGuildOfficeEntry>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(GuildOfficeEntrySeam);
 
 QmUIWindowGuildMainMenu::QmUIWindowGuildMainMenu() {
   RT_MESSAGE_METHODS(QmUIGuildMainMenuMessages, QM_UI_GUILD_MAIN_MENU_METHODS);
 }
 
-void QmUIWindowGuildMainMenu::OnButton_GuildOffice() { GuildOfficeEntrySeam().Get().OpenOffice(); }
+void QmUIWindowGuildMainMenu::OnButton_GuildOffice() {
+  const CDProfile* profile = OwnProfile();
+  QmRequestGuild::Queue("QmRequest._RequestGuildProfile",
+                        QmRequestGuild::_RequestGuildProfile(profile ? profile->GuildID().value_or("") : std::string()));
+  QmUIMode::Begin(eQmUIMode::Guild_Donation_Office, kUseWindowTask);
+}
 
 void QmUIWindowGuildMainMenu::OnButton_GuildAssociationMember() { QmUIMode::Begin(eQmUIMode::Guild_Main, kUseWindowTask); }
 
-void QmUIWindowGuildMainMenu::OnButton_GuildPostionBoard() { GuildOfficeEntrySeam().Get().OpenPositionBoard(); }
+void QmUIWindowGuildMainMenu::OnButton_GuildPostionBoard() {
+  if (QmUIWindowGuildPositionBoard* board = QmUIMode::WindowGuildPositionBoard()) board->ShowGuildPositionPopup();
+  QmUIMode::Begin(eQmUIMode::Guild_Position_Board, kUseWindowTask);
+}
 
 void QmUIWindowGuildMainMenu::OnButton_GuildTimeLine() { QmUIMode::Begin(eQmUIMode::Guild_Time_Line, kUseWindowTask); }
 

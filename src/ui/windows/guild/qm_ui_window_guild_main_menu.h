@@ -6,30 +6,19 @@
 
 #include <memory>
 
-#include "runtime/base/seam.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 class QmMsgBox;
-
-// The office and position-board windows the menu opens. The fallback is a client without them:
-// the buttons open nothing (rather than a mode with no window to leave it by).
-class IQmGuildOfficeEntry {
- public:
-  virtual ~IQmGuildOfficeEntry() = default;
-  // Asks for the guild's office data and enters the office's mode.
-  virtual void OpenOffice() = 0;
-  // Fills the position boards and enters their mode.
-  virtual void OpenPositionBoard() = 0;
-};
-rt::Seam<IQmGuildOfficeEntry>& GuildOfficeEntrySeam();
 
 class QmUIWindowGuildMainMenu : public QmUIWindow {
  public:
   RT_DESCRIBED(QmUIWindowGuildMainMenu);
   QmUIWindowGuildMainMenu();
 
+  // Asks for the guild's office data and enters the office's mode.
   void OnButton_GuildOffice();
   void OnButton_GuildAssociationMember();
+  // Fills the position boards and enters their mode.
   void OnButton_GuildPostionBoard();
   void OnButton_GuildTimeLine();
   // Asks where to go: home (yes), the plaza (no) or nowhere (cancel).

@@ -114,7 +114,8 @@ class GuildMembersWindowsTest : public SocialRequestsTest {
     menu_ = Make<QmUIWindowGuildMainMenu>(*stage_, "UI/Guild_hud_main");
     ASSERT_TRUE(members_ && result_ && reward_ && channel_ && menu_);
     GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>(
-        QmGuildMemberWindowFinder{[this](bool) { return members_; }, [this](bool) { return result_; }}));
+        QmGuildMemberWindowFinder{[this](bool) { return members_; }, [this](bool) { return result_; }, nullptr, nullptr,
+                                  nullptr}));
     Frames(2);
   }
   void TearDown() override {
