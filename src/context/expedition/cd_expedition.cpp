@@ -20,7 +20,7 @@ RT_SEAM_AT_START(ExpeditionWindowsSeam);
 
 rt::Seam<IQmShipCharacters>& ShipCharactersSeam() {
   static rt::Seam<IQmShipCharacters> seam(
-      "ShipCharactersSeam", "characters",
+      "ShipCharactersSeam", "",
       [] { return std::shared_ptr<IQmShipCharacters>(std::make_shared<QmNoShipCharacters>()); });
   return seam;
 }

@@ -53,8 +53,8 @@ class QmNoExpeditionWindows : public IQmExpeditionWindows {
 rt::Seam<IQmExpeditionWindows>& ExpeditionWindowsSeam();
 
 // What the ship asks of the characters before they are built on top of it: the ship's
-// character component and the avatar presets. Installed into ShipCharactersSeam; until then the
-// ship carries nobody.
+// character component and the avatar presets. The characters' wiring installs it; the fallback
+// carries nobody.
 class IQmShipCharacters {
  public:
   virtual ~IQmShipCharacters() = default;

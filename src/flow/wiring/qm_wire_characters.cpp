@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/handler/qm_ship_characters.h"
 #include "characters/titles/qm_character_titles.h"
 #include "characters/actions/qm_action_spot.h"
 #include "characters/actions/qm_character_field_actions.h"
@@ -125,6 +126,8 @@ void QmWireCharacters() {
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(std::make_shared<UserMgrCharacterBodies>()));
   // Worn items' and pets' buff effects are the body's skeleton effects.
   CharacterBuffEffectsSeam().Install(std::make_shared<QmSkeletonBuffEffects>());
+  // The voyage ship carries the leader's look.
+  ShipCharactersSeam().Install(std::make_shared<QmShipCharacters>());
   RoomCharactersSeam().Install(std::shared_ptr<IQmRoomCharacters>(std::make_shared<HandlerRoomCharacters>()));
   CharacterHandlersSeam().Install(std::shared_ptr<IQmCharacterHandlers>(std::make_shared<ObjectHandlers>()));
   RoomOutSpotsSeam().Install(std::shared_ptr<IQmRoomOutSpots>(std::make_shared<FieldRoomOutSpots>()));
