@@ -28,7 +28,6 @@
   X(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
-  X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
   X(WindowPetReady, Pet_Ready, QmUIWindowPetReady) \
   X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
   X(WindowPetAction, Pet_Action, QmUIWindowPetAction) \
@@ -191,6 +190,7 @@
   X(WindowDailyMissionMain, Daily_Mission_Main, QmUIWindowDailyMission) \
   X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
   X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
+  X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
   X(WindowDailyMissionResult, Daily_Mission_Result, QmUIWindowDailyMissionResult) \
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
@@ -250,7 +250,6 @@
   X(QmUIWindowChannelChange) \
   X(QmUIWindowSquareChatEmoji) \
   X(QmUIWindowSquareMenuFocusChar) \
-  X(QmUIWindowGuideBookDetail) \
   X(QmUIWindowPetReady) \
   X(QmUIWindowPetTamBg) \
   X(QmUIWindowPetAction) \
