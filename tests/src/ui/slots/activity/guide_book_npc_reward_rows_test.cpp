@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "gamedata/world/step_type.h"
 #include "runtime/base/clock.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
@@ -240,6 +242,17 @@ TEST_F(GuideBookNpcRewardRowsTest, ARewardShowsItsStateItsRewardAndThePagesCount
   List(tpl, {RewardRecord(2, true, false, 0)});
   TapOn(Nth<Reward>(0));
   EXPECT_EQ(book->achievements, (std::vector<std::pair<int32_t, bool>>{{1, true}, {2, false}}));
+}
+
+TEST_F(GuideBookNpcRewardRowsTest, TheNpcRowsAsAPicture) {
+  Npc* tpl = LoadRow<Npc>("GuideBookNPCSlot");
+  ASSERT_TRUE(tpl);
+  List(tpl, {Met(31, 3, 450, 600), Met(32, 0, 0, 0), Locked(30), Locked(5)}, 2);
+  auto shot = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(shot);
+  if (const char* keep = std::getenv("QM_GUIDE_BOOK_NPC_ROWS_PNG")) rt::ui::UIRenderer::WriteScreenPng(keep);
+  EXPECT_EQ(Rows<Npc>().size(), 4u);
+  EXPECT_TRUE(Shown(Nth<Npc>(3)->Widget_Time_Close_Notice.Get()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../framework_fixture.h"
+#include "../windows_pictures.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"
@@ -29,6 +30,8 @@
 #include "network/messages/social_records.h"
 #include "network/qm_network.h"
 #include "runtime/base/clock.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/panels/ui_panel.h"
@@ -309,6 +312,23 @@ TEST_F(GuideBookDetailTest, TheBooksRowTapsComeBackOneSecondAfterTheDetailShows)
   RunBatches();
   EXPECT_FALSE(Shown(eQmWindowType::Book_Info));
   EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::CheckOnce));
+}
+
+TEST_F(GuideBookDetailTest, APictureOfAnNpcPage) {
+  Detail* d = Open();
+  ASSERT_NE(d, nullptr);
+  Exp(33, 450);
+  d->SetData(33);
+  RunBatches();
+  windows_test::Paint(d->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  h.Step(10);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 300, -250), 0.98f, 0.95f, 0.9f)) << "the board";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -230, 40), 0.93f, 0.9f, 0.84f)) << "the frame the NPC stands in";
+  windows_test::KeepPicture("QM_GUIDE_BOOK_DETAIL_PNG");
 }
 
 }  // namespace
