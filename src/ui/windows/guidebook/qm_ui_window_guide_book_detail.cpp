@@ -150,6 +150,8 @@ void QmUIWindowGuideBookDetail::SetData(int32_t npcId) {
   if (const DBC_NpcData* npc = DBC_NpcData::GetData(npcId, false)) {
     npcName = npc->NpcName();
     npcPlayerId = npc->NpcPlayerId();
+    // The previous page's NPC goes before this one is drawn.
+    if (NPC_Handler) NPC_Handler->DespawnObject(false);
     QmUILayoutGuideBookNPCSlot::SpawnNPCHandler(NPC_Handler.Get(), npcId, UIrect.Get());
     CDGFInfo* gf = GFInfo();
     const int32_t level = gf ? gf->GetGFLevelByNPCId(npcId) : 0;
