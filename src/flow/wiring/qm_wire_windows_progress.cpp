@@ -14,6 +14,7 @@
 #include "requests/qm_request_quest.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "src/ui/slots/ports/qm_slot_guide_book_port.h"
 #include "src/ui/slots/ports/qm_slot_welcome_event_port.h"
 #include "src/ui/windows/achievement/qm_ui_window_achievement.h"
 #include "src/ui/windows/guidebook/qm_guide_book_links.h"
@@ -37,6 +38,7 @@ void QmWireWindowsProgress() {
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());
   // The guide book: its menu button and UI link wrap what other windows installed before.
   GuideBookRefreshSeam().Install(MakeQmGuideBookRefresh());
+  SlotGuideBookWindowsSeam().Install(MakeQmGuideBookRowWindows());
   MainMenuWindowsSeam().Install(MakeQmGuideBookMenuButton(MainMenuWindowsSeam().Installed()));
   UtilScreensSeam().Install(MakeQmGuideBookLinkScreen(UtilScreensSeam().Installed()));
   // The tutorial: a planting drag picks nothing while a harvest check waits.

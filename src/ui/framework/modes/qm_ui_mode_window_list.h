@@ -16,7 +16,6 @@
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
-  X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
 
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
@@ -192,6 +191,7 @@
   X(WindowDailyMissionMain, Daily_Mission_Main, QmUIWindowDailyMission) \
   X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
   X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
+  X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
   X(WindowDailyMissionResult, Daily_Mission_Result, QmUIWindowDailyMissionResult) \
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
@@ -242,5 +242,4 @@
   X(QmUIWindowGuestBookSetting) \
   X(QmUIWindowQuestRetentionMain) \
   X(QmUIWindowSquareMenuFocusChar) \
-  X(QmUIWindowGuideBookDetail) \
 

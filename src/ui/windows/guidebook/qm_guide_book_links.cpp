@@ -4,6 +4,10 @@
 #include "gamedata/tables/ref_kinds.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/slots/ports/qm_slot_guide_book_port.h"
+#include "src/ui/windows/achievement/qm_ui_window_achievement.h"
+#include "src/ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
+#include "src/ui/windows/guidebook/qm_ui_window_guide_book_lock_info.h"
 #include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 
@@ -13,6 +17,31 @@ QmUIWindowGuideBookMain* MadeGuideBook() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::Book_Main) ? QmUIMode::WindowGuideBookMain() : nullptr;
 }
+QmUIWindowGuideBookDetail* ShownDetail() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsShowWindow(eQmWindowType::Book_Info) ? QmUIMode::WindowGuideBookDetail() : nullptr;
+}
+
+class QmGuideBookRowWindows final : public IQmSlotGuideBookWindows {
+ public:
+  bool IsClickSlot() override {
+    QmUIWindowGuideBookMain* book = QmUIMode::WindowGuideBookMain();
+    return book && book->IsClickSlot;
+  }
+  void SetIsClickSlot(bool on) override {
+    if (QmUIWindowGuideBookMain* book = QmUIMode::WindowGuideBookMain()) book->IsClickSlot = on;
+  }
+  void OpenNpcDetail(int32_t npcId) override {
+    if (QmUIWindowGuideBookDetail* detail = QmUIMode::WindowGuideBookDetail()) detail->SetData(npcId);
+  }
+  bool OpenLockInfo(const CDGuideBookData& page) override {
+    QmUIWindowGuideBookLockInfo* lock = QmUIMode::WindowGuideBookLockInfo();
+    return lock && lock->OpenFor(page);
+  }
+  void OpenAchievement(int32_t achieveId, bool isRewarded) override {
+    if (QmUIWindowAchievement* window = QmUIMode::WindowAchievementMain()) window->SetAchieveShortCut(achieveId, isRewarded);
+  }
+};
 void OpenedByButton() {
   if (QmUIWindowGuideBookMain* book = QmUIMode::WindowGuideBookMain()) {
     book->OpenByButton = true;
@@ -63,6 +92,16 @@ std::function<void()> MakeQmGuideBookRefresh() {
 
 void QmGuideBookCollectionItems() {
   if (QmUIWindowGuideBookMain* book = MadeGuideBook()) book->OnResGetUserCollectionBookItems();
+  if (QmUIWindowGuideBookDetail* detail = ShownDetail(); detail && detail->ViewType == BookDetailType::COLLECTION)
+    detail->RefreshCollection();
+}
+
+void QmGuideBookAchieveClaimed(int32_t achieveId) {
+  if (QmUIWindowGuideBookDetail* detail = ShownDetail()) detail->RefreshRewardView(achieveId);
+}
+
+std::shared_ptr<IQmSlotGuideBookWindows> MakeQmGuideBookRowWindows() {
+  return std::make_shared<QmGuideBookRowWindows>();
 }
 
 std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous) {

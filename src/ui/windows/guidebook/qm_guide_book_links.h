@@ -5,7 +5,10 @@
 #include <functional>
 #include <memory>
 
+#include <cstdint>
+
 class IQmMainMenuWindows;
+class IQmSlotGuideBookWindows;
 class IQmUtilScreens;
 
 // Opens the guide book as its button does: marked as opened by a button and initialised
@@ -13,7 +16,12 @@ class IQmUtilScreens;
 void QmOpenGuideBookByButton();
 // The NPC affinity answer rebuilds the NPC list of a guide book already made.
 std::function<void()> MakeQmGuideBookRefresh();
-// The collection-items answer reaches a guide book already made.
+// The collection-items answer reaches a guide book already made, and its detail page while it
+// shows a collection.
 void QmGuideBookCollectionItems();
+// A claimed achievement redraws the detail page's rewards that list it.
+void QmGuideBookAchieveClaimed(int32_t achieveId);
+// What the book's rows open: the detail page, the lock window and the achievement window.
+std::shared_ptr<IQmSlotGuideBookWindows> MakeQmGuideBookRowWindows();
 std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous);
 std::shared_ptr<IQmUtilScreens> MakeQmGuideBookLinkScreen(std::shared_ptr<IQmUtilScreens> previous);

@@ -140,7 +140,7 @@ void QmUIWindowGuideBookMain::UpdateLayoutScroll(const std::vector<const DBC_Boo
   std::vector<int32_t> seen;
   for (const auto* group : {&met, &notMet})
     for (const CDGuideBookData& page : *group) {
-      ItemDatas_NPC.push_back(std::make_shared<QmGuideBookNPCRow>(page));
+      ItemDatas_NPC.push_back(std::make_shared<QmGuideBookNPCRow>(page, m_Rect.Get()));
       NPCIdList.push_back(page.NpcId);
       if (!IsLive() || !page.hasNPC || !marks) continue;
       auto mark = marks->find(std::to_string(page.NpcId));

@@ -12,7 +12,8 @@
 #include "runtime/engine/routine.h"
 #include "src/ui/framework/qm_ui_window.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/windows/guidebook/cd_guide_book_data.h"
+#include "src/ui/slots/activity/cd_guide_book_data.h"
+#include "src/ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
 
 namespace rt::ui {
 class UIToggle;
@@ -27,11 +28,7 @@ enum class GuideBookFilter : int32_t { TOTAL = 0, CRAFT = 1, FARMCRAFT = 2, SET 
 enum class GuideBookNPCGetType : int32_t { QUEST = 0, ITEM = 1, CLOSED = 2 };
 
 // The records the guide book's rows are laid out from.
-class QmGuideBookNPCRow : public QmUILayoutItem::DrawData {
- public:
-  explicit QmGuideBookNPCRow(CDGuideBookData page) : GuideBookData(std::move(page)) {}
-  CDGuideBookData GuideBookData;
-};
+using QmGuideBookNPCRow = QmUILayoutGuideBookNPCSlot::ItemSlotData;
 class QmGuideBookCollectionRow : public QmUILayoutItem::DrawData {
  public:
   QmGuideBookCollectionRow(std::shared_ptr<CDGuideBookData> page, rt::ui::UIWidget* rect)

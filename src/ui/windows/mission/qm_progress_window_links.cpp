@@ -99,6 +99,7 @@ class QmAchievementReplies final : public IQmQuestReplyWindows {
     if (QmUIWindowAchievement* book = MadeBook()) book->EventExecuteTitleButtonChange();
   }
   void CollectionBookItems(const GetUserCollectionBookItemRes&) override { QmGuideBookCollectionItems(); }
+  void RefreshRewardView(int32_t achieveId) override { QmGuideBookAchieveClaimed(achieveId); }
 };
 
 // The achievement banner the alarm shows; the displays' other windows keep their fallback.

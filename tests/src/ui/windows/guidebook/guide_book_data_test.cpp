@@ -16,7 +16,7 @@
 #include "runtime/engine/application.h"
 #include "src/context/player_fixture.h"
 #include "src/ui/windows/guidebook/book_keyword_local_info.h"
-#include "src/ui/windows/guidebook/cd_guide_book_data.h"
+#include "src/ui/slots/activity/cd_guide_book_data.h"
 #include "temp_dir.h"
 
 namespace player_test {

@@ -1,0 +1,191 @@
+#include "src/ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
+
+#include "characters/control/qm_skel_anim_control.h"
+#include "characters/handler/qm_object_handler.h"
+#include "context/util/qm_util_look.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_util_time.h"
+#include "foundation/util/qm_util_widgets.h"
+#include "gamedata/tables/ref_message_box.h"
+#include "gamedata/world/gf_table.h"
+#include "gamedata/world/npc_data.h"
+#include "network/qm_network.h"
+#include "runtime/base/format.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/tweens/ui_tweener.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/slots/common/qm_slot_record.h"
+#include "src/ui/slots/ports/qm_slot_guide_book_port.h"
+
+using namespace Quenmar::GameData;
+
+RT_RECORD(QmUILayoutGuideBookNPCSlot, QmUILayoutDrawItem, RT_FIELD(SubState), RT_FIELD(Sprite_NPC_OPEN),
+          RT_FIELD(Sprite_NPC_LOCK), RT_FIELD(Group_GFLevel), RT_FIELD(Label_Like_Value), RT_FIELD(Label_NPC_Name),
+          RT_FIELD(Group_ExpProgress), RT_FIELD(GF_Exp_Progress), RT_FIELD(Widget_Tag), RT_FIELD(Label_Tag),
+          RT_FIELD(Sprite_Tag), RT_FIELD(Widget_TimeCount), RT_FIELD(Label_TimeCount), RT_FIELD(Widget_TimeLimit),
+          RT_FIELD(Widget_Time_Close_Notice), RT_FIELD(Label_TimeCount_Notice), RT_FIELD(Sprite_icon_Time))
+RT_COMPONENT(QmUILayoutGuideBookNPCSlot)
+
+namespace {
+
+constexpr int32_t kMsgNpcCannotBeMetAnyMore = static_cast<int32_t>(Ref_MessageBox::Collection_NPC_DontGet);
+constexpr double kDeadlineHours = 24.0;
+
+void Realign(rt::GameObject* group) {
+  if (!group) return;
+  if (auto* align = group->GetComponent<QmUIChildWidgetAlign>()) align->ReAlign();
+}
+
+}  // namespace
+
+float QmUILayoutGuideBookNPCSlot::GFProgress(int32_t level, int32_t exp, int32_t next) {
+  const DBC_GFTable* row = level >= 2 ? DBC_GFTable::GetData(level, false) : nullptr;
+  const int32_t base = row ? row->GFExp() : 0;
+  // A level with no span left (the last one) reads full rather than dividing by zero.
+  if (next - base <= 0) return 1.0f;
+  return static_cast<float>(exp - base) / static_cast<float>(next - base);
+}
+
+void QmUILayoutGuideBookNPCSlot::SpawnNPCHandler(QmObjectHandler* view, int32_t npcId, rt::ui::UIWidget* rect) {
+  if (!view) return;
+  if (IQmUIObjectHandler* clip = IQmUIObjectHandler::Of(view))
+    clip->SetClippingRectFirst(rect ? rect->GetGameObject()->GetComponent<rt::ui::UIPanel>() : nullptr);
+  view->SetDisplayType(QmObjectHandler::eDisplay::Npc);
+  view->DisplayNpcID = npcId;
+  view->SettingStartAnimInfo("stand01", "", static_cast<int32_t>(QmSkelAnimControl::ePlayType::Normal), true, "");
+  view->SpawnObject();
+}
+
+eQmLayoutSpawnResult QmUILayoutGuideBookNPCSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
+  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  UpdateLayout(ownerItem);
+  return result;
+}
+
+void QmUILayoutGuideBookNPCSlot::OnDespawnedDrawItem() {
+  QmUILayoutDrawItem::OnDespawnedDrawItem();
+  showTime = isDeadLine = false;
+}
+
+void QmUILayoutGuideBookNPCSlot::ShowTimeForm(TimeForm form) {
+  QmUtil::SetActive(Widget_TimeCount.Get(), form == TimeForm::Counting);
+  QmUtil::SetActive(Widget_Time_Close_Notice.Get(), form == TimeForm::Deadline);
+  QmUtil::SetActive(Widget_TimeLimit.Get(), form == TimeForm::Ended);
+  showTime = form == TimeForm::Counting || form == TimeForm::Deadline;
+  isDeadLine = form == TimeForm::Deadline;
+  if (form == TimeForm::Counting) {
+    QmUtil::SetLabelText(Label_TimeCount.Get(), QmUtil::GetRemainTime(endDate));
+    Realign(Widget_TimeCount.Get());
+  } else if (form == TimeForm::Deadline) {
+    QmUtil::SetLabelText(Label_TimeCount_Notice.Get(), QmUtil::GetRemainTime(endDate));
+    Realign(Widget_Time_Close_Notice.Get());
+    QmUtil::SetActive(Sprite_icon_Time.Get(), true);
+    if (Sprite_icon_Time)
+      if (auto* tween = Sprite_icon_Time->GetComponent<rt::ui::UITweener>()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+      }
+  }
+}
+
+void QmUILayoutGuideBookNPCSlot::UpdateLayout(QmUILayoutItem* /*owner*/) {
+  if (const auto rec = QmSlotRecord::Exact<ItemSlotData>(*this)) {
+    const CDGuideBookData& page = rec->GuideBookData;
+    endDate = page.endDate;
+    const DBC_NpcData* npc = DBC_NpcData::GetData(page.NpcId, false);
+    if (page.hasNPC) {
+      if (SubState) SubState->SetState(eQmUISubState::Book_NPC_Open, true);
+      if (Sprite_NPC_OPEN) Sprite_NPC_OPEN->SetSpriteName(rt::Format("{0}_open", {page.Sprite_name}));
+      const bool friendship = npc && npc->IsGFTable();
+      QmUtil::SetActive(Group_GFLevel.Get(), friendship);
+      QmUtil::SetActive(Group_ExpProgress.Get(), friendship);
+      if (friendship) {
+        QmUtil::SetLabelText(Label_Like_Value.Get(), rt::Format("{0}", {page.GF_Level}));
+        if (GF_Exp_Progress) GF_Exp_Progress->SetValue(GFProgress(page.GF_Level, page.currentExp, page.targetExp));
+      }
+      QmUtil::SetLabelText(Label_NPC_Name.Get(), rt::Format("{0}", {page.NPC_Name}));
+      ShowTimeForm(TimeForm::None);
+    } else {
+      if (SubState) SubState->SetState(eQmUISubState::Book_NPC_Lock, true);
+      if (Sprite_NPC_LOCK) Sprite_NPC_LOCK->SetSpriteName(rt::Format("{0}_lock", {page.Sprite_name}));
+      if (page.startDate == rt::DateTime::MinValue) {
+        ShowTimeForm(TimeForm::None);
+        isClosed = false;
+      } else {
+        const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
+        if (now < endDate) {
+          isClosed = false;
+          ShowTimeForm((endDate - now).TotalHours() >= kDeadlineHours ? TimeForm::Counting : TimeForm::Deadline);
+        } else {
+          ShowTimeForm(TimeForm::Ended);
+          isClosed = true;
+        }
+      }
+    }
+    SetTag(page);
+  }
+  EventExecuteUpdateInfo();
+}
+
+void QmUILayoutGuideBookNPCSlot::SetTag(const CDGuideBookData& page) {
+  const bool tagged = page.IconTag != Ref_IconTagType::NONE;
+  if (tagged) {
+    QmUtil::SetLabelText(Label_Tag.Get(), rt::Format("{0}", {page.tag}));
+    if (Sprite_Tag) Sprite_Tag->SetColor(QmUtil::GetColorById(page.tagColorId, 0));
+  }
+  QmUtil::SetActive(Label_Tag.Get(), tagged);
+  Realign(Widget_Tag.Get());
+}
+
+void QmUILayoutGuideBookNPCSlot::Update() {
+  QmUILayoutDrawItem::Update();
+  if (!showTime || endDate == rt::DateTime::MinValue) return;
+  if (QmNetwork::CalculateServerUtcNow() < endDate) {
+    // The form stays until the next layout; only its text counts down.
+    rt::ui::UILabel* label = isDeadLine ? Label_TimeCount_Notice.Get() : Label_TimeCount.Get();
+    QmUtil::SetLabelText(label, QmUtil::GetRemainTime(endDate));
+    Realign(isDeadLine ? Widget_Time_Close_Notice.Get() : Widget_TimeCount.Get());
+    return;
+  }
+  ShowTimeForm(TimeForm::Ended);
+  isClosed = true;
+}
+
+bool QmUILayoutGuideBookNPCSlot::PassClickGuard() {
+  IQmSlotGuideBookWindows& book = SlotGuideBookWindowsSeam().Get();
+  if (book.IsClickSlot() || !QmSlotRecord::Exact<ItemSlotData>(*this)) return false;
+  book.SetIsClickSlot(true);
+  return true;
+}
+
+void QmUILayoutGuideBookNPCSlot::OnClick() {
+  QmUILayoutDrawItem::OnClick();
+  const auto rec = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (rec && rec->GuideBookData.hasNPC) OnDrawItemClick_Open();
+  else OnDrawItemClick_Lock();
+}
+
+void QmUILayoutGuideBookNPCSlot::OnDrawItemClick_Open() {
+  if (!PassClickGuard()) return;
+  SlotGuideBookWindowsSeam()->OpenNpcDetail(QmSlotRecord::Exact<ItemSlotData>(*this)->GuideBookData.NpcId);
+}
+
+void QmUILayoutGuideBookNPCSlot::OnDrawItemClick_Lock() {
+  if (!PassClickGuard()) return;
+  IQmSlotGuideBookWindows& book = SlotGuideBookWindowsSeam().Get();
+  if (isClosed) {
+    QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, kMsgNpcCannotBeMetAnyMore);
+    book.SetIsClickSlot(false);
+    return;
+  }
+  // Nothing opens for an open type that names no way: the guard goes again so the book answers.
+  if (!book.OpenLockInfo(QmSlotRecord::Exact<ItemSlotData>(*this)->GuideBookData)) book.SetIsClickSlot(false);
+}
