@@ -21,7 +21,6 @@
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
-  X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
@@ -96,6 +95,7 @@
   X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
   X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
   X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
+  X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
@@ -244,7 +244,6 @@
   X(QmUIWindowGuestBookFriendWrite) \
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
-  X(QmUIWindowQuestRetentionMain) \
   X(QmUIWindowPopupPurchase) \
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
