@@ -193,7 +193,8 @@ void CDQuestRetentionMain::UpdateListStatus(const std::vector<std::shared_ptr<CD
   int64_t end = CDQuest::MaxRetentionQuestLimitTime();
   for (const auto& row : rows)
     if (row && row->QuestInfo && row->QuestInfo->HasLimitTime()) end = std::min(end, row->QuestInfo->endLimitTime);
-  const rt::TimeSpan left = QmQuestUnixMsToUtc(end) - QmTimeSystem::UtcNow();
+  // The server-corrected clock: a changed device clock must not move the set's end.
+  const rt::TimeSpan left = QmQuestUnixMsToUtc(end) - QmNetwork::CalculateServerUtcNow();
   InitTimer(static_cast<double>(left.Ticks()) / rt::TimeSpan::TicksPerSecond, std::move(onEnd));
 }
 

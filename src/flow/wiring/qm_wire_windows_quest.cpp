@@ -17,12 +17,14 @@
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/shared/qm_ui_tutorial.h"
+#include "src/ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
 #include "src/ui/slots/ports/qm_slot_quest_windows.h"
 #include "src/ui/windows/guidebook/qm_collection_search_manager.h"
 #include "src/ui/windows/item/qm_get_item_mgr.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "src/ui/windows/quest/qm_quest_window_links.h"
 #include "src/ui/windows/quest/qm_ui_window_quest_main.h"
+#include "src/ui/windows/quest/qm_ui_window_quest_retention_main.h"
 #include "src/ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
 #include "src/ui/windows/quest/qm_ui_window_room_quest.h"
 
@@ -38,6 +40,11 @@ QmUIWindowRoomQuest* MadeRoomQuest() { return Has(eQmWindowType::Room_Hud_Quest)
 QmUIWindowQuestMain* ShownQuestMain() {
   if (!Has(eQmWindowType::Quest_main)) return nullptr;
   QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get();
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+QmUIWindowQuestRetentionMain* ShownRetention() {
+  if (!Has(eQmWindowType::Quest_Retention)) return nullptr;
+  QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get();
   return w && w->IsShowWindow() ? w : nullptr;
 }
 QmUIWindowQuestStepShortcut* ShownShortcut() {
@@ -83,7 +90,10 @@ class QuestLogWindows final : public IQmQuestWindows {
     if (QmUIWindowQuestMain* w = ShownQuestMain()) w->UpdateQuestInfo();
     below_->QuestMainUpdateQuestInfo();
   }
-  void QuestRetentionUpdateQuestList() override { below_->QuestRetentionUpdateQuestList(); }
+  void QuestRetentionUpdateQuestList() override {
+    if (QmUIWindowQuestRetentionMain* w = ShownRetention()) w->UpdateQuestList();
+    below_->QuestRetentionUpdateQuestList();
+  }
   void ShowRetentionQuestIcon(bool show) override { below_->ShowRetentionQuestIcon(show); }
 
  private:
@@ -209,6 +219,11 @@ class QuestFinishReplies final : public IQmQuestReplyWindows {
         w->Res_QuestComplete_Orvik(res, std::move(hold), std::move(levelUps));
         return true;
       }
+    if (retention)
+      if (QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get()) {
+        w->Res_QuestComplete_Orvik(res, std::move(hold), std::move(levelUps));
+        return true;
+      }
     return below_->QuestCompleteWithLevelUps(res, retention, std::move(hold), std::move(levelUps));
   }
   bool RewardExtraComplete(const CompleteQuestRewardExtraRes& res, QmQuestHold hold) override {
@@ -216,6 +231,10 @@ class QuestFinishReplies final : public IQmQuestReplyWindows {
   }
   bool RewardExtraCompleteWithLevelUps(const CompleteQuestRewardExtraRes& res, QmQuestHold hold,
                                        QmQuestLevelUps levelUps) override {
+    if (QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get()) {
+      w->Res_CompleteQuestRewardExtra_Orvik(res, std::move(hold), std::move(levelUps));
+      return true;
+    }
     return below_->RewardExtraCompleteWithLevelUps(res, std::move(hold), std::move(levelUps));
   }
   void UpdateAchieveList() override { below_->UpdateAchieveList(); }
@@ -226,6 +245,29 @@ class QuestFinishReplies final : public IQmQuestReplyWindows {
 
  private:
   std::shared_ptr<IQmQuestReplyWindows> below_;
+};
+
+// The retention rows' buttons and fly-outs go to the retention window; the where-to-get marks
+// ask the navigator, the hand-over fly-outs the overlay's minus marker.
+class RetentionRows final : public IQmRetentionQuestRowWindow {
+ public:
+  void OnClickShortCut(QmUILayoutQuestRetentionSlot& row, int index) override {
+    if (QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get()) w->OnClickShortCut(row, index);
+  }
+  void SetPopupPass(QmUILayoutQuestRetentionSlot& row, int index) override {
+    if (QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get()) w->SetPopupPass(row, index);
+  }
+  void OnClickQuestComplete(QmUILayoutQuestRetentionSlot& row) override {
+    if (QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get()) w->OnClickQuestComplete(row);
+  }
+  void PlayRewardAction(const std::vector<RewardActionInfo>& rewards) override {
+    if (QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get()) w->PlayRewardAction(rewards);
+  }
+  bool IsQuestQuickMove(const CDQuestStepInfo& info) override { return QmGetItemMgr::IsQuestQuickkMove(info); }
+  std::optional<float> QuestItemMinus(int32_t itemId, int32_t count, rt::Vector3 pos) override {
+    const QmQuestItemMinus& minus = QuestItemMinusSeam().Get();
+    return minus ? minus(itemId, count, pos) : std::nullopt;
+  }
 };
 
 // A tap on a quest NPC in the home opens the quest window; the rest is the NPCs' fallback.
@@ -261,6 +303,7 @@ void QmWireWindowsQuest() {
   // The navigator's sources for a step's items.
   QuestItemQuickMoveSeam().Install(QmQuestItemQuickMove(&QmGetItemMgr::GetQuestItemQuickMove));
   SlotQuestWindowsSeam().Install(std::make_shared<QuestRows>());
+  RetentionQuestRowWindowSeam().Install(std::make_shared<RetentionRows>());
   QuestWindowsSeam().Install(std::make_shared<QuestLogWindows>(QuestWindowsSeam().Installed()));
   MissionShortcutWindowsSeam().Install(std::make_shared<MissionShortcuts>(MissionShortcutWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<QuestTabWindows>(UITabWindowsSeam().Installed()));

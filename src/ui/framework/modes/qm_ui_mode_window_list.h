@@ -13,7 +13,6 @@
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
-  X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
 
@@ -85,6 +84,7 @@
   X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
   X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
   X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
+  X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
@@ -240,6 +240,5 @@
   X(QmUIWindowGuestBookFriendWrite) \
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
-  X(QmUIWindowQuestRetentionMain) \
   X(QmUIWindowSquareMenuFocusChar) \
 

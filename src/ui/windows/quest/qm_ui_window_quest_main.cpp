@@ -59,6 +59,7 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
 #include "src/ui/windows/home_edit/qm_ui_window_zone_open.h"
 #include "src/ui/windows/item/qm_get_item_mgr.h"
 #include "src/ui/windows/quest/qm_ui_window_level_up_result.h"
@@ -104,7 +105,6 @@ struct QmUIWindowQuestMain::PendingFinish {
 namespace {
 
 constexpr int32_t kBoyCharId = 200;
-constexpr const char* kDummyIcon = "dummy_item_icon";
 constexpr const char* kCompleteInvoke = "QuestCompleteOrvik";
 constexpr const char* kLeaveInvoke = "OnClickExit";
 
@@ -127,11 +127,6 @@ QmUIWindowRoomQuest* MadeRoomQuest() {
 bool CutSceneShown() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
   return mgr && mgr->IsShowWindow(eQmWindowType::Cut_Scene_main);
-}
-
-std::string Sprite(Type_AtlasType atlas, const std::string& name) {
-  const QmUIAtlasManager* atlases = QmUIAtlasManager::Get();
-  return atlases ? atlases->GetSpriteName(atlas, name, kDummyIcon) : name;
 }
 
 // The step's item (or other key) with the gender rule.
@@ -313,158 +308,11 @@ void QmUIWindowQuestMain::ShowReward(int slot, const CDQuestInfo& quest) {
 }
 
 void QmUIWindowQuestMain::FillStep(CDQuestStep& step, const CDQuestStepInfo& info, rt::Component* iconView, int slot) {
-  const DBC_QuestStepTable* row = info.StepData();
-  step.SetIsVisible(true);
-  MinusItemID[static_cast<size_t>(slot)] = 0;
-  MinusItemCount[static_cast<size_t>(slot)] = 0;
-  if (!row) return;
-  const Ref_StepType type = row->StepType;
-  step.SetDesc(row->IsGenderCheck() && IsBoy() ? row->StepDescMale() : row->StepDesc());
-  step.SetComplateValue(row->Value2());
-  const bool giveKind = type == Ref_StepType::GIVE_ITEM || type == Ref_StepType::HAVE_ITEM;
-  const bool cleared = info.IsComplete || (giveKind && info.IsGiveTypeComplete);
-  step.SetIsClear(cleared);
-  const DBC_StepType* kind = DBC_StepType::GetData(type, false);
-  const CDUser* user = User();
-  auto maxOfInventory = [&] {
-    const DBC_InventoryExpandData* r = DBC_InventoryExpandData::GetData(row->Value1(), false);
-    return r ? r->MaxCnt() : 0;
-  };
-  auto maxOfDressroom = [&] {
-    const DBC_DressroomExpandData* r = DBC_DressroomExpandData::GetData(row->Value1(), false);
-    return r ? r->MaxCnt() : 0;
-  };
-  if (cleared) {
-    step.SetIsPass(false);
-    step.SetIsGoFindItem(false);
-    step.SetProgressValue(step.ComplateValue());
-    int32_t both = -1;
-    if (type == Ref_StepType::EXPAND_DRESSROOM) both = maxOfDressroom();
-    else if (type == Ref_StepType::EXPAND_INVENTORY) both = maxOfInventory();
-    else if (type == Ref_StepType::UPGRADE_ITEM) both = 1;
-    if (both >= 0) {
-      step.SetProgressValue(both);
-      step.SetComplateValue(both);
-    }
-  } else {
-    step.SetIsPass(row->IsPass());
-    if (kind && kind->ShortcutType == Type_ShortcutType::GAMEFEEDUI) {
-      const DBC_GameFeed* feed = DBC_GameFeed::GetData(static_cast<Ref_GameFeed>(row->Value1()), false);
-      step.SetIsGoFindItem(feed && feed->ShortcutType() != 0);
-    } else {
-      step.SetIsGoFindItem(QmGetItemMgr::IsQuestQuickkMove(info));
-    }
-    switch (type) {
-      case Ref_StepType::LEVELUP: step.SetProgressValue(user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0); break;
-      case Ref_StepType::DECOPOINT:
-        step.SetProgressValue(user && user->Profile ? user->Profile->DisplayDecoPoint() : 0);
-        break;
-      case Ref_StepType::UPGRADE_ITEM:
-        step.SetProgressValue(0);
-        step.SetComplateValue(1);
-        break;
-      case Ref_StepType::EXPAND_INVENTORY:
-        step.SetProgressValue(user && user->Inventory ? user->Inventory->InventorySlotCount() : 0);
-        step.SetComplateValue(maxOfInventory());
-        break;
-      case Ref_StepType::EXPAND_DRESSROOM:
-        step.SetProgressValue(user && user->Inventory ? user->Inventory->MaxUniqueSlotCount() : 0);
-        step.SetComplateValue(maxOfDressroom());
-        break;
-      default: step.SetProgressValue(info.ProgressValue); break;
-    }
-    step.SetPassPriceValue(info.GetPassPriceValue());
-  }
-  step.InitItemIcon();
-  if (IQmUIObjectHandler* view = IQmUIObjectHandler::Of(iconView)) view->DespawnObject();
-  if (type == Ref_StepType::GIVE_ITEM) {
-    MinusItemID[static_cast<size_t>(slot)] = StepKey(*row);
-    MinusItemCount[static_cast<size_t>(slot)] = step.ComplateValue();
-  }
-  FillStepIcon(step, info, iconView);
-}
-
-void QmUIWindowQuestMain::FillStepIcon(CDQuestStep& step, const CDQuestStepInfo& info, rt::Component* iconView) {
-  const DBC_QuestStepTable* row = info.StepData();
-  const DBC_StepType* kind = row ? DBC_StepType::GetData(row->StepType, false) : nullptr;
-  if (!row || !kind) return;
-  if (row->StepType == Ref_StepType::OPEN_LINK) {
-    step.SetAtlasType(Type_AtlasType::ICONATLAS);
-    Type_DovrellinkType link = Type_DovrellinkType::Max;
-    std::string value;
-    if (!QmDeepLinkUrl::ParseDeepLinkUrl(row->Value7(), link, value)) {
-      step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, kind->StepTypeIcon()));
-      return;
-    }
-    switch (link) {
-      case Type_DovrellinkType::SHOPOPEN:
-      case Type_DovrellinkType::CASHSHOPOPEN: {
-        const DBC_ShopInfo* shop = DBC_ShopInfo::GetData(std::atoi(value.c_str()), false);
-        if (!shop) return;
-        step.SetAtlasType(Type_AtlasType::UIATLAS);
-        step.SetIconName(Sprite(Type_AtlasType::UIATLAS, shop->QuestIconName()));
-        return;
-      }
-      case Type_DovrellinkType::VISITFRIEND: step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, "icon_queststep_social")); return;
-      case Type_DovrellinkType::UIOPEN: {
-        const DBC_UiLinkType* ui = DBC_UiLinkType::GetData(static_cast<Ref_UiLinkType>(std::atoi(value.c_str())), false);
-        if (ui) step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, ui->QuestIconName()));
-        return;
-      }
-      case Type_DovrellinkType::MOVEFIELD: step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, "icon_queststep_link")); return;
-      default: return;
-    }
-  }
-  if (kind->StepTypeIconType() == 2) {
-    step.SetAtlasType(Type_AtlasType::ICONATLAS);
-    step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, kind->StepTypeIcon()));
-    return;
-  }
-  const int32_t key = StepKey(*row);
-  switch (kind->StepValue1Type()) {
-    case 0: {  // an item id
-      const DBC_ItemData* item = DBC_ItemData::GetData(key, false);
-      if (!item) return;
-      bool shownAsObject = false;
-      if (IQmUIObjectHandler* view = IQmUIObjectHandler::Of(iconView);
-          view && item->ItemType == Ref_ItemType::PLACEITEM &&
-          (item->PlaceType == Type_ItemPlaceType::FUNITURETYPE || item->PlaceType == Type_ItemPlaceType::PRODUCETYPE)) {
-        view->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
-        view->SpawnFieldObjectInUI(item->ItemId());
-        shownAsObject = true;
-      }
-      if (shownAsObject || kind->StepTypeIconType() != 1) return;
-      step.SetAtlasType(Type_AtlasType::ICONATLAS);
-      step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, item->IconId()));
-      step.SetIconSkinA(item->IconId_ColorA());
-      step.SetIconSkinB(item->IconId_ColorB());
-      bool showA = false, showB = false;
-      rt::Color a = rt::Color::White(), b = rt::Color::White();
-      QmUtil::SetIconSkinColorBGLayer(item, 0, 0, showA, showB, a, b);
-      step.SetSkinColorA(a);
-      step.SetSkinColorB(b);
-      return;
-    }
-    case 1: {  // a zone
-      step.SetAtlasType(Type_AtlasType::ICONATLAS);
-      if (const DBC_ZoneList* zone = DBC_ZoneList::GetData(key, false))
-        step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, zone->IconId()));
-      return;
-    }
-    case 4: {  // an NPC
-      step.SetAtlasType(Type_AtlasType::ICONATLAS);
-      const DBC_NpcData* npc = DBC_NpcData::GetData(key, false);
-      step.SetNpcIconName(npc ? npc->NpcIcon() : std::string());
-      return;
-    }
-    case 5: {  // a farm
-      step.SetAtlasType(Type_AtlasType::ICONATLAS);
-      const DBC_FarmData* farm = DBC_FarmData::GetData(key, false);
-      step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, farm ? farm->IconId() : std::string()));
-      return;
-    }
-    default: step.SetIconName(kDummyIcon); return;
-  }
+  const QmQuestStepItem taken = QmFillQuestStep(step, info, iconView, nullptr, [](const CDQuestStepInfo& i) {
+    return QmGetItemMgr::IsQuestQuickkMove(i);
+  });
+  MinusItemID[static_cast<size_t>(slot)] = taken.itemId;
+  MinusItemCount[static_cast<size_t>(slot)] = taken.count;
 }
 
 void QmUIWindowQuestMain::QuestShortCut() {

@@ -93,7 +93,6 @@ class QmUIWindowQuestMain : public QmUIWindow {
  private:
   struct PendingFinish;
   void FillStep(CDQuestStep& step, const CDQuestStepInfo& info, rt::Component* iconView, int slot);
-  void FillStepIcon(CDQuestStep& step, const CDQuestStepInfo& info, rt::Component* iconView);
   void ShowReward(int slot, const CDQuestInfo& quest);
   void QuestShortCut();
   void QueueComplete();

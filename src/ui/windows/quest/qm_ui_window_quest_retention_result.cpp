@@ -1,5 +1,6 @@
 #include "src/ui/windows/quest/qm_ui_window_quest_retention_result.h"
 #include "src/ui/windows/quest/qm_reward_fly_out.h"
+#include "src/ui/windows/quest/qm_ui_window_quest_retention_main.h"
 
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
