@@ -17,8 +17,6 @@
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
-  X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
-  X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
@@ -56,6 +54,8 @@
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
+  X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
+  X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
   X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
   X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
@@ -240,8 +240,6 @@
   X(QmUIWindowPopupProfile) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowPostBox) \
-  X(QmUIWindowGuestBookWrite) \
-  X(QmUIWindowGuestBookFriendWrite) \
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
   X(QmUIWindowQuestRetentionMain) \
