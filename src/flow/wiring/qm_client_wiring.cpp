@@ -21,6 +21,7 @@ void QmWireClient() {
   QmWireWindowsItems();
   QmWireWindowsHomeEdit();
   QmWireWindowsGuild();
+  QmWireWindowsGuestBook();
   QmWireWindowsFarming();
   QmWireWindowsQuest();
   QmWireWindowsExpedition();

@@ -36,6 +36,8 @@ void QmWireWindowsItems();
 void QmWireWindowsHomeEdit();
 // The guild, timeline, guest-book and photo windows.
 void QmWireWindowsGuild();
+// The guest book's write windows.
+void QmWireWindowsGuestBook();
 // The farming, pet and expedition windows.
 void QmWireWindowsFarming();
 // The air-balloon and voyage expedition windows (over the farming family's installs).

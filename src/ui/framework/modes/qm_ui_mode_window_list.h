@@ -9,8 +9,6 @@
 
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
-  X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
-  X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
@@ -36,6 +34,8 @@
   X(WindowExchangeResult, ExchangeMachine_Result, QmUIWindowExchangeResult) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
+  X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
+  X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
   X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
   X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
@@ -236,8 +236,6 @@
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
-  X(QmUIWindowGuestBookWrite) \
-  X(QmUIWindowGuestBookFriendWrite) \
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
   X(QmUIWindowSquareMenuFocusChar) \

@@ -13,6 +13,7 @@
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/windows/timeline/qm_ui_window_guest_book_main.h"
+#include "src/ui/windows/timeline/qm_ui_window_guest_book_write.h"
 
 RT_ROOT_RECORD(QmGuestBookBtnCtrl)
 RT_COMPONENT(QmGuestBookBtnCtrl)
@@ -59,13 +60,14 @@ void QmGuestBookBtnCtrl::OnClickVisitFriend() {
   if (QmUIWindowGuestBookMain* main = QmUIMode::WindowGuestBookMain()) main->InitWithHostId(host);
 }
 
-// The write windows come with their own Part: until then they are only shown, not prepared.
 void QmGuestBookBtnCtrl::OnClick_Write_Mine() {
   if (QmGuestBookWriteButtonsBlocked()) return;
   UIWindowManagerSeam().Get().ShowWindow(eQmWindowType::Guestbook_user_write, false, "");
+  if (QmUIWindowGuestBookWrite* write = QmUIMode::WindowGuestBookWrite()) write->InitMine();
 }
 
+// Empty: the book of the home being visited.
 void QmGuestBookBtnCtrl::OnClick_Write_Friend() {
   if (QmGuestBookWriteButtonsBlocked()) return;
-  UIWindowManagerSeam().Get().ShowWindow(eQmWindowType::Guestbook_friend_write, false, "");
+  if (QmUIWindowGuestBookFriendWrite* write = QmUIMode::WindowGuestBookFriendWrite()) write->InitByFriendId("", "");
 }

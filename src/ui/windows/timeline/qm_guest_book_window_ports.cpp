@@ -10,11 +10,28 @@
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/windows/timeline/qm_ui_window_guest_book_main.h"
+#include "src/ui/windows/timeline/qm_ui_window_guest_book_write.h"
 
 using namespace Quenmar::GameData;
 
-QmGuestBookWindowsPort::QmGuestBookWindowsPort(std::shared_ptr<IQmGuestBookWindows> below, Finder find)
-    : below_(below ? std::move(below) : std::make_shared<QmNoGuestBookWindows>()), find_(std::move(find)) {}
+QmGuestBookWindowsPort::QmGuestBookWindowsPort(std::shared_ptr<IQmGuestBookWindows> below, Finder find,
+                                               QmGuestBookWriteFinder writers)
+    : below_(below ? std::move(below) : std::make_shared<QmNoGuestBookWindows>()),
+      find_(std::move(find)),
+      writers_(std::move(writers)) {}
+
+namespace {
+template <class T>
+T* ScreenWindow(eQmWindowType type, T* (*getter)()) {
+  QmUIGlobalWindowMgr* manager = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return manager && manager->IsHaveWindow(type) ? getter() : nullptr;
+}
+}  // namespace
+
+QmGuestBookWriteFinder QmGuestBookWriteFinder::Screen() {
+  return {[] { return ScreenWindow(eQmWindowType::Guestbook_user_write, &QmUIMode::WindowGuestBookWrite); },
+          [] { return ScreenWindow(eQmWindowType::Guestbook_friend_write, &QmUIMode::WindowGuestBookFriendWrite); }};
+}
 
 QmGuestBookWindowsPort::Finder QmGuestBookWindowsPort::Screen() {
   return []() -> QmUIWindowGuestBookMain* {
@@ -38,20 +55,39 @@ void QmGuestBookWindowsPort::OnResRemoveAll() {
 }
 
 void QmGuestBookWindowsPort::OnRegistGuestbookCommentComplete(const WriteGuestBookCommentRes& res) {
-  QmUIWindowGuestBookMain* main = find_();
-  if (res.errCode != 0) {
-    QmString::MsgBox(Ref_MessageBox::Guestbook_Write_Failed);
-    if (main) main->OnRefresh();
-    return;
+  if (QmUIWindowGuestBookWrite* own = writers_.own ? writers_.own() : nullptr)
+    own->OnRegistGuestbookCommentComplete(res);
+  else
+    QmUIWindowGuestBookWrite::ShowReplyAnswer(find_(), res.guestBook, res.errCode, false);
+}
+
+void QmGuestBookWindowsPort::OnModifyGuestbookCommentComplete(const ModifyGuestBookCommentRes& res) {
+  if (QmUIWindowGuestBookWrite* own = writers_.own ? writers_.own() : nullptr)
+    own->OnModifyGuestbookCommentComplete(res);
+  else
+    QmUIWindowGuestBookWrite::ShowReplyAnswer(find_(), res.guestBook, res.errCode, true);
+}
+
+// The requests hand over a write's answer on success only.
+void QmGuestBookWindowsPort::OnRegistGuestbookComplete(QmGuestBookWriter writer, const std::shared_ptr<GuestBook>& entry) {
+  constexpr int32_t kSuccess = 200;
+  if (writer == QmGuestBookWriter::Friend) {
+    if (QmUIWindowGuestBookFriendWrite* w = writers_.other ? writers_.other() : nullptr)
+      return w->OnRegistGuestbookComplete(kSuccess, entry);
+  } else if (QmUIWindowGuestBookWrite* w = writers_.own ? writers_.own() : nullptr) {
+    return w->OnRegistGuestbookComplete(kSuccess, entry);
   }
-  QmString::MsgBox(Ref_MessageBox::Guestbook_Write_Success);
-  if (!res.guestBook || !main) return;
-  auto entry = std::make_shared<GuestBook>(*res.guestBook);
-  if (const CDUser* me = ClientData::MyUser()) {
-    if (entry->nickname.value_or("").empty() && me->Profile) entry->nickname = me->Profile->NickName();
-    if (entry->level == 0 && me->LevelInfo) entry->level = me->LevelInfo->UserLevel();
+  Below().OnRegistGuestbookComplete(writer, entry);
+}
+
+void QmGuestBookWindowsPort::OnModifyGuestbookComplete(QmGuestBookWriter writer, const ModifyGuestBookRes& res) {
+  if (writer == QmGuestBookWriter::Friend) {
+    if (QmUIWindowGuestBookFriendWrite* w = writers_.other ? writers_.other() : nullptr)
+      return w->OnModifyGuestbookComplete(res);
+  } else if (QmUIWindowGuestBookWrite* w = writers_.own ? writers_.own() : nullptr) {
+    return w->OnModifyGuestbookComplete(res);
   }
-  main->OnRegistGuestbookCommentComplete(entry);
+  Below().OnModifyGuestbookComplete(writer, res);
 }
 
 void QmGuestBookWindowsPort::SetPlayerNotices(const std::vector<std::shared_ptr<PlayerNotice>>& notices) {
@@ -59,15 +95,6 @@ void QmGuestBookWindowsPort::SetPlayerNotices(const std::vector<std::shared_ptr<
 }
 void QmGuestBookWindowsPort::ShowOneGuestBookDetail(const std::shared_ptr<GuestBook>& entry) {
   Below().ShowOneGuestBookDetail(entry);
-}
-void QmGuestBookWindowsPort::OnRegistGuestbookComplete(QmGuestBookWriter writer, const std::shared_ptr<GuestBook>& entry) {
-  Below().OnRegistGuestbookComplete(writer, entry);
-}
-void QmGuestBookWindowsPort::OnModifyGuestbookComplete(QmGuestBookWriter writer, const ModifyGuestBookRes& res) {
-  Below().OnModifyGuestbookComplete(writer, res);
-}
-void QmGuestBookWindowsPort::OnModifyGuestbookCommentComplete(const ModifyGuestBookCommentRes& res) {
-  Below().OnModifyGuestbookCommentComplete(res);
 }
 void QmGuestBookWindowsPort::OnResDelete() { Below().OnResDelete(); }
 void QmGuestBookWindowsPort::OnResDeleteComment() { Below().OnResDeleteComment(); }

@@ -8,6 +8,7 @@
 #include "src/ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_main.h"
 #include "src/ui/windows/timeline/qm_ui_window_guest_book_main.h"
+#include "src/ui/windows/timeline/qm_ui_window_guest_book_write.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_post.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_setting.h"
@@ -329,6 +330,13 @@ rt::Color QmTimelineRowWindowsPort::SlotColorSecret() const {
 void QmTimelineRowWindowsPort::SetCommentTargetId(const std::string& guestBookId) {
   if (QmUIWindowGuestBookMain* book = find_.guestBook ? find_.guestBook(false) : nullptr)
     book->SetCommentTargetId(guestBookId);
+}
+
+void QmTimelineRowWindowsPort::InitCommentWrite(const std::string& guestBookId) {
+  QmUIWindowGuestBookWrite* write = QmUIMode::WindowGuestBookWrite();
+  if (!write) return;
+  write->InitComment(guestBookId);
+  QmUIWindow::ShowWindow(write);
 }
 
 std::string QmTimelineRowWindowsPort::GuestBookSubState() const {

@@ -111,6 +111,8 @@ class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
   rt::Color SlotColorNormal() const override;
   rt::Color SlotColorSecret() const override;
   void SetCommentTargetId(const std::string& guestBookId) override;
+  // A row's reply button: the own-book write window prepared for the reply, and shown.
+  void InitCommentWrite(const std::string& guestBookId) override;
   std::string GuestBookSubState() const override;
   void SetGuestBookShowState() override;
 

@@ -36,6 +36,7 @@
 #include "src/ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_paging_slot.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowGuestBookMain, QmUIWindow, RT_FIELD(GuestBookScrollView), RT_FIELD(Sprite_Empty),
           RT_FIELD(Widget_Alarm), RT_FIELD(Button_Refresh), RT_FIELD(Button_Remove), RT_FIELD(Button_Write_Main),
@@ -422,9 +423,20 @@ void QmUIWindowGuestBookMain::OnSubmitComment(const std::string& text) {
       if (auto look = me->Char->GetGameFeedAvatar()) json.avatarJson = Quenmar::Network::QmNetFunction::ToJson(*look);
   }
   json.content = text;
+  // A reply is read by others like any entry: its words are checked the same way.
+  if (UIForbiddenWordSeam().Get()(text)) {
+    QmString::MsgBox(Ref_MessageBox::Cannot_Write_Ngword);
+    return;
+  }
   if (!IsLive()) return;
   QmRequestGuestBook::Queue("QmRequest.GetGuestBook_Comment_Write",
                             QmRequestGuestBook::GetGuestBook_Comment_Write(CommentTarget_GBId, std::move(json)));
+}
+
+bool QmUIWindowGuestBookMain::HasNoticeRow() const {
+  return std::any_of(GuestBookLayoutItemDatas.begin(), GuestBookLayoutItemDatas.end(), [](const auto& item) {
+    return item->template GetDrawData<NoticeSlot::GuestBookNoticeData>() != nullptr;
+  });
 }
 
 bool QmUIWindowGuestBookMain::RemoveNotice() {

@@ -71,6 +71,8 @@ class QmUIWindowGuestBookMain : public QmUIWindow {
   void SetCommentTargetId(const std::string& id) { CommentTarget_GBId = id; }
   void OnSubmitComment(const std::string& text);
   bool RemoveNotice();
+  // Whether the notice has its row in the list.
+  bool HasNoticeRow() const;
   bool RemoveLayoutItem(const std::string& id, GuestBook::Type type);
   bool RemoveComment(const std::string& id);
   void OnClick_RemoveAll();
