@@ -80,10 +80,11 @@ TEST_F(CharacterEdgePointersTest, APointerStandsHiddenUnderThePanelAndGoesWithIt
   pointer->SetRotation({-40, 0, 0}, static_cast<int32_t>(OuterSide::LEFT));
   EXPECT_EQ(widget->outerSide, OuterSide::LEFT);
 
-  rt::GameObject* widgetObject = widget->GetGameObject();
+  // Held by reference: a new object made in the same frame may take the freed address.
+  rt::Ref<rt::GameObject> widgetObject(widget->GetGameObject());
   pointer.reset();
   harness.Step(1);
-  EXPECT_FALSE(rt::IsAlive(widgetObject)) << "the owner let go of its pointer";
+  EXPECT_FALSE(widgetObject) << "the owner let go of its pointer";
   rt::Object::DestroyImmediate(panelObject);
 }
 
