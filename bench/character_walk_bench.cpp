@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_bare_bodies.h"
 #include "bench_world.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
@@ -20,24 +21,7 @@
 
 namespace {
 
-class StillSkeleton final : public IQmSkelAnimControl {
- public:
-  void SetDirection(rt::Vector3) override {}
-  void PlayAnimation(const std::string&, bool) override {}
-  void StopAnimationRoutine() override {}
-};
-
-class BareBodies final : public IQmCharacterBodies {
- public:
-  QmObjectChar* SpawnCharacter(const ICharLook&, bool) override {
-    auto* body = rt::GameObject::Create("body")->AddComponent<QmObjectChar>();
-    body->AllowStartAniState = false;
-    body->SetSkelAnimControl(skeleton);
-    return body;
-  }
-  void DespawnCharacter(QmObjectChar* body) override { rt::Object::DestroyImmediate(body->GetGameObject()); }
-  std::shared_ptr<StillSkeleton> skeleton = std::make_shared<StillSkeleton>();
-};
+using bench_support::BareBodies;
 
 void BM_CharactersWalking200(benchmark::State& state) {
   constexpr int kSide = 40, kCount = 200;

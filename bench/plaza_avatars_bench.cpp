@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_bare_bodies.h"
 #include "bench_world.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
@@ -26,24 +27,7 @@
 
 namespace {
 
-class StillSkeleton final : public IQmSkelAnimControl {
- public:
-  void SetDirection(rt::Vector3) override {}
-  void PlayAnimation(const std::string&, bool) override {}
-  void StopAnimationRoutine() override {}
-};
-
-class BareBodies final : public IQmCharacterBodies {
- public:
-  QmObjectChar* SpawnCharacter(const ICharLook&, bool) override {
-    auto* body = rt::GameObject::Create("body")->AddComponent<QmObjectChar>();
-    body->AllowStartAniState = false;
-    body->SetSkelAnimControl(skeleton);
-    return body;
-  }
-  void DespawnCharacter(QmObjectChar* body) override { rt::Object::DestroyImmediate(body->GetGameObject()); }
-  std::shared_ptr<StillSkeleton> skeleton = std::make_shared<StillSkeleton>();
-};
+using bench_support::BareBodies;
 
 // Pet handlers as their template makes them: a handler with its pet behaviour.
 class BarePetHandlers final : public IQmPetHandlerPool {
