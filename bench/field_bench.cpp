@@ -183,6 +183,10 @@ BENCHMARK(BM_FieldStatusAndZoneVisibility100x100)->Unit(benchmark::kMicrosecond)
 void BM_FieldRoomGridsOfEveryZone100x100(benchmark::State& state) {
   bench_support::World world;
   HomeField field(true);
+  // The lines are drawn against the field camera.
+  auto* camera = rt::GameObject::Create("Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<rt::Camera>()->SetOrthographic(true);
   auto* go = rt::GameObject::Create("RoomGridMaker");
   auto* grids = go->AddComponent<QmRoomGridMaker>();
   for (auto _ : state) {
@@ -191,6 +195,7 @@ void BM_FieldRoomGridsOfEveryZone100x100(benchmark::State& state) {
   }
   if (grids->floorGrids.size() < 10 || grids->wallGrids.size() < 10) state.SkipWithError("not every zone has its lines");
   rt::Object::DestroyImmediate(go);
+  rt::Object::DestroyImmediate(camera);
   rt::ResetGlobalState();
 }
 BENCHMARK(BM_FieldRoomGridsOfEveryZone100x100)->Unit(benchmark::kMillisecond);
