@@ -7,12 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "context/client_data.h"
-#include "context/home/cd_field.h"
-#include "context/home/cd_home.h"
-#include "context/user/cd_user.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "field_placement_fixture.h"
+#include "field_player_home.h"
 #include "network/qm_time_system.h"
 #include "ui/kit/displays/qm_ui_display_ports.h"
 
@@ -34,12 +31,7 @@ class FieldUpgradeCheckTest : public FieldPlacementTest {
  protected:
   void SetUp() override {
     FieldPlacementTest::SetUp();
-    data_ = std::make_shared<ClientData>();
-    data_->Init();
-    ClientData::SetCurrent(data_);
-    field_record_->Field_ID = 1;
-    ClientData::MyUser()->Home->FieldDic.Set(1, field_record_);
-    ClientData::MyUser()->Home->SetCurrentField(field_record_);
+    data_ = UseAsPlayersHome(field_record_);
     AddItem({200, "workbench"});
     // The tool: a placed object with a crafting spot and an upgrade effect authored shown.
     QmPlacementTemplates::Register("workbench", [] {
