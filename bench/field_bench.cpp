@@ -1,7 +1,7 @@
 // The home field at scale: the full depth sort of 5 000 drawables (3 000 floor furniture with
 // trigger partners), its dynamic pass with 200 walkers, a screen point's tile, a 30-ring walkable
-// search, the status words with zone visibility on a 100 x 100 grid, and 5 000 field sprites built
-// over ten shared footprint meshes.
+// search, the status words with zone visibility on a 100 x 100 grid, the edit grids of every zone
+// of that grid, and 5 000 field sprites built over ten shared footprint meshes.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
+#include "field/placement/qm_room_grid_maker.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "runtime/sprites/sprite_collection.h"
 #include "runtime/base/global_reset.h"
@@ -26,9 +27,10 @@ namespace {
 
 using Opt = QmFieldDepthChecker::eSettingDepthOption;
 
-// A 100 x 100 field with ten zones of floor areas (half of them closed) and a wall strip each.
+// A 100 x 100 field with ten zones of floor areas (half of them closed unless all are open) and a
+// wall strip each.
 struct HomeField {
-  HomeField() {
+  explicit HomeField(bool allOpen = false) {
     root = rt::GameObject::Create("Field");
     root->SetActive(false);
     mgr = root->AddComponent<QmFieldTileMgr>();
@@ -40,7 +42,7 @@ struct HomeField {
       zoneObject->GetTransform()->SetParent(root->GetTransform());
       auto* zone = zoneObject->AddComponent<QmFieldZone>();
       zone->ZoneID = z + 1;
-      zone->PresetState = z % 2 ? eQmZoneState::Closed : eQmZoneState::Opened;
+      zone->PresetState = z % 2 && !allOpen ? eQmZoneState::Closed : eQmZoneState::Opened;
       for (int a = 0; a < 2; ++a) {
         auto* areaObject = rt::GameObject::Create("Area");
         areaObject->GetTransform()->SetParent(zoneObject->GetTransform());
@@ -175,6 +177,28 @@ void BM_FieldStatusAndZoneVisibility100x100(benchmark::State& state) {
   rt::ResetGlobalState();
 }
 BENCHMARK(BM_FieldStatusAndZoneVisibility100x100)->Unit(benchmark::kMicrosecond);
+
+// The edit mode's grid lines of every zone of the 100 x 100 field drawn again (the earlier lines
+// and material freed first), as a room set-up does.
+void BM_FieldRoomGridsOfEveryZone100x100(benchmark::State& state) {
+  bench_support::World world;
+  HomeField field(true);
+  // The lines are drawn against the field camera.
+  auto* camera = rt::GameObject::Create("Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<rt::Camera>()->SetOrthographic(true);
+  auto* go = rt::GameObject::Create("RoomGridMaker");
+  auto* grids = go->AddComponent<QmRoomGridMaker>();
+  for (auto _ : state) {
+    grids->init();
+    benchmark::DoNotOptimize(grids->floorGrids.data());
+  }
+  if (grids->floorGrids.size() < 10 || grids->wallGrids.size() < 10) state.SkipWithError("not every zone has its lines");
+  rt::Object::DestroyImmediate(go);
+  rt::Object::DestroyImmediate(camera);
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_FieldRoomGridsOfEveryZone100x100)->Unit(benchmark::kMillisecond);
 
 void BM_Field5000SpritesWithSharedMeshes(benchmark::State& state) {
   bench_support::World world;

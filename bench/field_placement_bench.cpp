@@ -1,6 +1,7 @@
 // Room objects at scale: a touch routed to the pressed object among 5 000 placed objects, one
 // frame of dragging an attached object, a camera frame with momentum and bounds, the view mode
-// of 5 000 objects switched, and the save of an edit over a registry of 5 000.
+// of 5 000 objects switched, the save of an edit over a registry of 5 000, and the field build of
+// those 5 000 from their records.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "bench_world.h"
+#include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
+#include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/depth/qm_field_depth_checker.h"
@@ -194,5 +197,25 @@ void BM_PlacementSaveEditOver5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlacementSaveEditOver5000)->Unit(benchmark::kMillisecond);
+
+// The field build of that home from its records into an emptied registry: every frame the build
+// step runs (its slices and pauses) is timed; emptying the registry between runs is not.
+void BM_PlacementFieldBuildOf5000FromRecords(benchmark::State& state) {
+  PlacedHome home;
+  auto field = std::make_shared<CDField>();
+  for (const auto& record : home.records) field->FieldObjectDic.Set(record->FieldObject_ClientKey, record);
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    home.registry->ClearAllObject();
+    auto build = std::make_shared<QmTask_SettingField>(field, 195, std::nullopt, false);
+    state.ResumeTiming();
+    rt::RoutineHandle run = home.registry->StartRoutine(build->_DoTask(nullptr));
+    for (int i = 0; i < 600 && run.IsRunning(); ++i, ++frames) home.world.Frame();
+  }
+  if (home.registry->Count() != static_cast<int32_t>(home.records.size())) state.SkipWithError("not every object was built");
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlacementFieldBuildOf5000FromRecords)->Unit(benchmark::kMillisecond);
 
 }  // namespace

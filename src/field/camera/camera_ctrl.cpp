@@ -8,6 +8,8 @@
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_edit_area_ctrl.h"
+#include "field/placement/qm_placement_object.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
@@ -79,6 +81,8 @@ void CameraCtrl::init() {
   startRollbackBuffer = false;
   springRunning = false;
   m_Momentum = {};
+  isStartFollow = false;
+  ClearFarmGatherToolCameraLookPos();
   // Pointer events that hit no widget come to the field camera.
   rt::ui::UICamera::fallThrough = GetGameObject();
 }
@@ -115,6 +119,7 @@ void CameraCtrl::Update() {
     }
   }
   CheckPinchZoom();
+  CheckCameraFollowObject();
   CheckFollowTarget(dt);
   StepCraftFocus(dt);
   if (springRunning) {
@@ -137,6 +142,7 @@ void CameraCtrl::OnDragCamera(rt::Vector2 delta) {
   onTweenToTarget = false;
   startFollowTarget = false;
   followTarget = nullptr;
+  ClearFarmGatherToolCameraLookPos();
   // While an attached object is held, the finger moves the object instead of the view.
   ObjectManager* registry = ObjectManager::instance();
   if (registry && registry->isEditMode && registry->attachObject() && registry->selectedFurniture) {
@@ -214,11 +220,13 @@ void CameraCtrl::CheckPinchZoom() {
     const float before = (a0 - b0).Magnitude();
     nowZooming = true;
     startRollbackBuffer = false;
+    ClearFarmGatherToolCameraLookPos();
     OnZoom((now - before) * 0.0005f);
   } else if (lastTouchCount != 1 && count == 2 && !QmInputManager::IsOverUI()) {
     // The second finger has just joined: the pinch starts with the next frame's movement.
     nowZooming = true;
     startRollbackBuffer = false;
+    ClearFarmGatherToolCameraLookPos();
   } else {
     EndOfZoomCheck();
   }
@@ -340,9 +348,111 @@ void CameraCtrl::OnApplicationPause(bool paused) {
 
 // ---- Follow, focus and capture
 
+bool CameraCtrl::IsOutsideBounds() const {
+  rt::Transform* lt = m_ScrollAreaLeftTop.Get();
+  rt::Transform* rb = m_ScrollAreaRightBottom.Get();
+  if (!lt || !rb) return false;
+  const rt::Vector3 offset = CalculateConstrainOffset(lt->Position(), rb->Position());
+  return std::fabs(offset.x) >= 1e-4f || std::fabs(offset.y) >= 1e-4f;
+}
+
+bool CameraCtrl::EdgeFollowWanted() {
+  const float halfW = static_cast<float>(rt::Screen::Width()) * 0.5f;
+  const float halfH = static_cast<float>(rt::Screen::Height()) * 0.5f;
+  if (std::fabs(camPos.x - objPos.x) > halfW * static_cast<float>(followStartRangeX) * 0.01f ||
+      std::fabs(camPos.y - objPos.y) > halfH * static_cast<float>(followStartRangeY) * 0.01f) {
+    isStartFollow = true;
+  } else if (!isStartFollow) {
+    return false;
+  }
+  const float d = rt::Vector2{camPos.x - objPos.x, camPos.y - objPos.y}.Magnitude();
+  if (d < halfW * static_cast<float>(followStopRangePX) * 0.01f) {
+    isStartFollow = false;
+    return false;
+  }
+  return true;
+}
+
+void CameraCtrl::CheckCameraFollowObject() {
+  if (Constants::IsStartTutorial) return;
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  rt::Camera* cam = MainCamera ? MainCamera : rt::Camera::Main();
+  if (!mgr || !cam) return;
+  m_ScrollAreaLeftTop = mgr->mScrollAreaLeftTop;
+  m_ScrollAreaRightBottom = mgr->mScrollAreaRightBottom;
+  if (!followCam) followCam.emplace();
+  ObjectManager* registry = ObjectManager::instance();
+  QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
+  if (held && !IsFarmGatherToolTargetPos) {
+    const rt::Vector3 centre = held->GetColliderCenter();
+    camPos = cam->WorldToScreenPoint(GetTransform()->Position());
+    objPos = cam->WorldToScreenPoint(centre);
+    if (IsOutsideBounds()) {
+      // At a side bound the view follows only away from it.
+      const float x = GetTransform()->Position().x;
+      const float dL = std::fabs(x - m_ScrollAreaLeftTop->Position().x);
+      const float dR = std::fabs(x - m_ScrollAreaRightBottom->Position().x);
+      const bool away = (dL < dR && objPos.x > camPos.x) || (dL > dR && objPos.x < camPos.x);
+      if (!away) {
+        isStartFollow = false;
+        return;
+      }
+    }
+    if (!EdgeFollowWanted()) return;
+    followCam->StartFollow(centre, *GetTransform(), followSpeed, mOffset);
+    if (EditAreaCtrl* area = EditAreaCtrl::instance(); area && !registry->selectedFurniture)
+      area->SetArrrowsPosition(held->GetPositionForArrow());
+    return;
+  }
+  if (!IsFarmGatherToolDragMode) return;
+  const rt::Vector3 pointer = rt::Input::MousePosition();
+  const rt::Vector3 w = cam->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+  camPos = cam->WorldToScreenPoint(GetTransform()->Position());
+  objPos = {pointer.x, pointer.y, 0};
+  if (ConstrainToBounds(true, 13)) {
+    isStartFollow = false;
+    return;
+  }
+  if (!EdgeFollowWanted()) return;
+  followCam->StartFollow(w, *GetTransform(), followSpeed, mOffset);
+}
+
+void CameraCtrl::SetFarmGatherToolDragMode(bool on) {
+  // A follow the tool started does not carry over into the next edge follow.
+  if (IsFarmGatherToolDragMode && !on) isStartFollow = false;
+  IsFarmGatherToolDragMode = on;
+  ClearFarmGatherToolCameraLookPos();
+}
+
+void CameraCtrl::SetFarmGatherToolCameraLookPos(rt::Vector3 adjust, float speed) {
+  ClearFarmGatherToolCameraLookPos();
+  StartRoutine(LookMove(rt::Ref<CameraCtrl>(this), GetTransform()->Position() + adjust, speed, ++lookToken_));
+}
+
+void CameraCtrl::ClearFarmGatherToolCameraLookPos() {
+  ++lookToken_;
+  IsFarmGatherToolTargetPos = false;
+}
+
+rt::Routine CameraCtrl::LookMove(rt::Ref<CameraCtrl> self, rt::Vector3 target, float speed, int token) {
+  if (!self) co_return;
+  self->IsFarmGatherToolTargetPos = true;
+  while (self && self->lookToken_ == token) {
+    const rt::Vector3 p = self->GetTransform()->Position();
+    if (std::fabs(target.x - p.x) <= 0.001f && std::fabs(target.y - p.y) <= 0.001f) break;
+    self->GetTransform()->SetPosition(rt::Vector3::Lerp(p, target, rt::Time::UnscaledDeltaTime() * speed));
+    rt::NextFrame next;
+    co_await next;
+  }
+  if (!self || self->lookToken_ != token) co_return;
+  rt::NextFrame last;
+  co_await last;
+  if (self && self->lookToken_ == token) self->IsFarmGatherToolTargetPos = false;
+}
+
 void CameraCtrl::CheckFollowTarget(float dt) {
   rt::Transform* target = followTarget.Get();
-  if (!startFollowTarget || !target) return;
+  if (!startFollowTarget || !target || IsFarmGatherToolTargetPos) return;
   // One follow step toward the target, kept inside the bounds.
   if (!followCam) followCam.emplace();
   followCam->StartFollow(target->Position(), *GetTransform(), followTargetSpeed, mOffset);

@@ -88,6 +88,20 @@ class CameraCtrl : public rt::Component {
   rt::Vector3 Position_Capture{1, -0.5f, -100};
   float ZoomFactor_Capture = 0.115f;
   std::optional<QmCameraProperty> tempProp_Capture;
+  // ---- Edge follow: the held furniture piece, or the finger while the farming tool is dragged,
+  // nearing the screen's edge pulls the view along (percentages of half the screen).
+  int followStartRangeX = 70;
+  int followStartRangeY = 60;
+  int followStopRangePX = 5;
+  float followSpeed = 5;
+  bool isStartFollow = false;
+  rt::Vector3 camPos, objPos;
+  bool IsFarmGatherToolDragMode = false;
+  bool IsFarmGatherToolTargetPos = false;
+  void SetFarmGatherToolDragMode(bool on);
+  // Eases the view toward its position plus `adjust`, at `speed` per second of real time.
+  void SetFarmGatherToolCameraLookPos(rt::Vector3 adjust, float speed);
+  void ClearFarmGatherToolCameraLookPos();
   void FocusTarget(rt::Transform* target);
   void CancelFocusTarget();
   void FocusTargetInstant(rt::Transform* target, float zoomfactor);
@@ -143,6 +157,14 @@ class CameraCtrl : public rt::Component {
 
  private:
   void initZoomScale();
+  void CheckCameraFollowObject();
+  // Starts or stops the edge follow against the followed point's screen position; false when
+  // no step is to be taken this frame.
+  bool EdgeFollowWanted();
+  // Whether the view lies outside the scroll rectangle (nothing is moved).
+  bool IsOutsideBounds() const;
+  static rt::Routine LookMove(rt::Ref<CameraCtrl> self, rt::Vector3 target, float speed, int token);
+  int lookToken_ = 0;
   void CheckFollowTarget(float dt);
   void StepCraftFocus(float dt);
   static rt::Routine TweenTo(rt::Ref<CameraCtrl> self, rt::Vector3 to, float seconds, int token);

@@ -169,7 +169,9 @@ bool QmFieldDepthChecker::IsTileCountOne() const {
 }
 
 void QmFieldDepthChecker::SetUIBalloonInfo(const std::shared_ptr<IQmFieldBalloonDepth>& balloon) {
-  if (mWeakBalloon.expired() || mWeakBalloon.lock() != balloon) mWeakBalloon = balloon;
+  if (!mWeakBalloon.expired() && mWeakBalloon.lock() == balloon) return;
+  mWeakBalloon = balloon;
+  OnChanged_UIBalloonInfo();
 }
 
 void QmFieldDepthChecker::SetObjectActive(bool active) {

@@ -221,6 +221,8 @@ class QmFieldDepthChecker : public rt::Component {
   void OnDestroy() override;
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;
+  // The field balloon's record was replaced (or given for the first time).
+  virtual void OnChanged_UIBalloonInfo() {}
 
   TileCoord mMyCoord;
 

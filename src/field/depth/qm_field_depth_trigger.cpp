@@ -128,6 +128,12 @@ rt::Seam<IQmMoveMarker>& MoveMarkerSeam() {
 }
 RT_SEAM_AT_START(MoveMarkerSeam);
 
+void QmFieldDepthTrigger::PinBalloonPosition(rt::Vector3 world) {
+  lastMyPoos = GetPosition();
+  lastBalloonPos = world;
+  initBalloonPos = true;
+}
+
 rt::Vector3 QmFieldDepthTrigger::BalloonPosition() {
   const rt::Vector3 position = GetPosition();
   const rt::Vector3 moved = position - lastMyPoos;

@@ -81,6 +81,8 @@ class QmFieldDepthTrigger : public QmFieldDepthChecker {
   rt::Vector3 ProgressTargetPosition;
   rt::Vector3 CharTargetPosition;
   rt::Ref<rt::Transform> CameraTargetTrans;
+  // Shown while the object upgrades (authored on the object's template).
+  rt::Ref<rt::GameObject> UpgradeEffectObject;
   rt::Vector3 CenterAddPos;
   std::string SortingLayerName = "Default";
   int32_t SortingOrder = -1;
@@ -142,6 +144,10 @@ class QmFieldDepthTrigger : public QmFieldDepthChecker {
 
  protected:
   void OnEnable() override;
+  // The balloon stands at `world` until the body moves or a pool hands it out again.
+  void PinBalloonPosition(rt::Vector3 world);
+  // The balloon's place is found again on the next ask.
+  void ResetBalloonPosition() { initBalloonPos = false; }
 
  private:
   static rt::Routine _MoveByPath(rt::Ref<QmFieldDepthTrigger> self, QmFieldPath resultPaths, bool completeIsStand,

@@ -7,6 +7,7 @@
 #include "field/spots/qm_field_action_ctrl.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_area.h"
+#include "field/grid/qm_field_position_check.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
 #include "gamedata/world/world_enums.h"
@@ -550,31 +551,11 @@ bool QmFieldTileMgr::CheckFieldObjectPosition(QmFieldObject* object, bool includ
                                               const std::vector<QmFieldObject*>& ignore) {
   if (object->ObjectKind == eQmFieldObjectKind::CollectFarm) return true;
   QmFieldObject* parent = object->PutonParent();
-  QmFieldObject* tested = parent ? parent : object;
-  for (const TileCoord& c : tested->AreaInfo.GetTileCoords(false)) {
-    const QmFieldTileInfo* info = GetTileInfo(c);
-    if (!info || !info->IsCheckPlaceOption(tested->PlaceOption(), tested->AreaInfo.WallKind(), false)) return false;
-  }
+  if (!QmTilesAllowPlaceOption(*this, parent ? *parent : *object)) return false;
   for (QmFieldObject* rival : GetFieldObjects(includeInActive)) {
-    if (!rt::IsAlive(rival) || rival == object || rival->ObjectKind != object->ObjectKind) continue;
+    if (!rt::IsAlive(rival) || rival == object) continue;
     if (std::find(ignore.begin(), ignore.end(), rival) != ignore.end()) continue;
-    if (HasOption(rival->PlaceOption(), eQmPlaceOption::IgnoreCheckMove)) continue;
-    if (!parent) {
-      if (rival->PutonParent() || rival->ObjectKind == eQmFieldObjectKind::CollectFarm) continue;
-    } else if (rival->PutonParent() != parent) {
-      continue;
-    }
-    const bool opposedWalls = object->AreaInfo.AreaKind == eQmFieldAreaKind::Wall &&
-                              rival->AreaInfo.AreaKind == eQmFieldAreaKind::Wall &&
-                              object->AreaInfo.WallKind() != TileCoord::eWallKind::None &&
-                              rival->AreaInfo.WallKind() != TileCoord::eWallKind::None &&
-                              object->AreaInfo.WallKind() != rival->AreaInfo.WallKind();
-    for (const TileCoord& c : object->AreaInfo.GetTileCoords(false)) {
-      if (!rival->AreaInfo.CheckInArea(c, false)) continue;
-      // Two walls may share their corner column.
-      if (opposedWalls && rival->AreaInfo.CheckInWallVerticalEdge(c, false)) continue;
-      return false;
-    }
+    if (QmRivalBlocksPosition(*object, parent, *rival)) return false;
   }
   return true;
 }

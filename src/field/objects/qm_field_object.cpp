@@ -145,6 +145,10 @@ QmFieldDepthChecker::eLayerKind QmFieldObject::GetRoomLayerKind() const {
   }
 }
 
+void QmFieldObject::Start() {
+  if (rt::GameObject* effect = UpgradeEffectObject.Get(); effect && effect->ActiveSelf()) effect->SetActive(false);
+}
+
 void QmFieldObject::Awake() {
   QmFieldDepthTrigger::Awake();
   mFrontSide = ObjectKind == eQmFieldObjectKind::Furniture_Wall ? eQmFrontSide::RIGHT : eQmFrontSide::LEFT;

@@ -130,6 +130,8 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
 
  protected:
   void Awake() override;
+  // The upgrade effect starts hidden.
+  void Start() override;
   // Children whose parent moved on leave the list; the rest stand on their surface tiles.
   void Update() override;
   // The object's own pictures take the layer and consecutive orders from depth (or one order).

@@ -3,11 +3,20 @@
 #include <algorithm>
 
 #include "field/grid/constants.h"
+#include "field/placement/qm_trigger_relays.h"
 #include "runtime/engine/application.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 
 int32_t QmFieldStair::PlaceOption() const {
   if (rt::Application::IsPlaying()) return 0;
   return static_cast<int32_t>(eQmPlaceOption::IsFloor) | static_cast<int32_t>(eQmPlaceOption::IsStair);
+}
+
+void QmFieldStair::Awake() {
+  QmFieldStaticObject::Awake();
+  for (rt::Collider* collider : GetComponentsInChildren<rt::Collider>(true))
+    if (!collider->GetComponent<FurnitureColliderCtrl>()) collider->GetGameObject()->AddComponent<FurnitureColliderCtrl>();
 }
 
 void QmFieldStair::RegisterObjectChar(QmFieldDepthChecker* body) {

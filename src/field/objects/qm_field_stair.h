@@ -22,6 +22,10 @@ class QmFieldStair : public QmFieldStaticObject {
   // A character body whose tiles all lie on the stair.
   bool IsOverTileCoord(const QmFieldDepthChecker* other) const override;
 
+ protected:
+  // Every collider under the stair hands its trigger overlaps to the stair.
+  void Awake() override;
+
  private:
   // Live bodies, sorted by the depth sort's order when there are two or more.
   std::vector<QmFieldDepthChecker*> BodiesInOrder();

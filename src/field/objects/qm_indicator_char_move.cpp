@@ -12,6 +12,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/base_sprite.h"
+#include "runtime/ui/tweens/ui_tweener.h"
 
 RT_ROOT_RECORD(QmIndicatorCharMove, RT_FIELD(spritePointer), RT_FIELD(spritePlate), RT_FIELD(UseAutoHide),
                RT_FIELD(AutoHideTime))
@@ -61,10 +62,26 @@ void QmIndicatorCharMove::Hide() {
   Deactivate();
 }
 
+void QmIndicatorCharMove::Awake() {
+  QmFieldDepthChecker::Awake();
+  m_tweeners.clear();
+  for (rt::sprites::BaseSprite* sprite : {spritePointer.Get(), spritePlate.Get()}) {
+    if (!sprite) continue;
+    for (rt::ui::UITweener* tween : sprite->GetComponentsInChildren<rt::ui::UITweener>(true)) m_tweeners.emplace_back(tween);
+  }
+}
+
 void QmIndicatorCharMove::Activate() {
   shown_ = true;
   SetShown(spritePointer.Get(), true);
   SetShown(spritePlate.Get(), !m_hasTarget);
+  for (const auto& ref : m_tweeners) {
+    if (rt::ui::UITweener* tween = ref.Get()) {
+      // Forward first, so a ping-pong caught on its way back also starts from its beginning.
+      tween->PlayForward();
+      tween->ResetToBeginning();
+    }
+  }
   QmFieldDepthChecker::SettingDepth(eSettingDepthOption::Field);
 }
 

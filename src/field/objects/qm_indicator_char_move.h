@@ -5,6 +5,7 @@
 // hides it again after the shown marker's auto-hide time (unscaled).
 
 #include <memory>
+#include <vector>
 
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/depth/qm_field_depth_trigger.h"
@@ -14,6 +15,9 @@ class QmFieldActionCtrl;
 class QmFieldObject;
 namespace rt::sprites {
 class BaseSprite;
+}
+namespace rt::ui {
+class UITweener;
 }
 
 class QmIndicatorCharMove : public QmFieldDepthChecker {
@@ -35,12 +39,18 @@ class QmIndicatorCharMove : public QmFieldDepthChecker {
   void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) override;
   void SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) override;
   bool RayCast(eQmRayCastKind, const rt::Ray&, rt::RaycastHit&) override { return false; }
+  // The pointer's and the plate's tweens, restarted from their beginning whenever it is shown.
+  const std::vector<rt::Ref<rt::ui::UITweener>>& Tweeners() const { return m_tweeners; }
+
+ protected:
+  void Awake() override;
 
  private:
   void Activate();
   void Deactivate();
 
   rt::Ref<QmFieldObject> m_target;
+  std::vector<rt::Ref<rt::ui::UITweener>> m_tweeners;
   bool m_hasTarget = false;
   bool shown_ = false;
 };

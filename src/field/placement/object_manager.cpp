@@ -11,6 +11,7 @@
 #include "field/field_reset_stage.h"
 #include "runtime/base/global_reset.h"
 #include "field/grid/constants.h"
+#include "field/grid/qm_field_position_check.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_edit_area_ctrl.h"
@@ -664,10 +665,15 @@ int32_t ObjectManager::CalculateWrongPositionPenalty(QmPlacementObject* object) 
 void ObjectManager::CheckWorngPosition(bool /*edit*/) {
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   if (!mgr) return;
+  std::vector<QmPlacementObject*> checked;
+  std::vector<QmFieldObject*> asField;
   for (QmPlacementObject* object : furnitures()) {
     if (!object->contextData() || !object->dbcItemData()) continue;
-    object->contextData()->SetIsWrongPosition(!mgr->CheckFieldObjectPosition(object, true, {object}));
+    checked.push_back(object);
+    asField.push_back(object);
   }
+  const std::vector<bool> right = QmCheckFieldObjectPositions(*mgr, asField, true);
+  for (size_t i = 0; i < checked.size(); ++i) checked[i]->contextData()->SetIsWrongPosition(!right[i]);
 }
 
 rt::Routine ObjectManager::CheckPostionEveryObject(rt::Ref<ObjectManager> self, std::shared_ptr<bool> result) {

@@ -11,6 +11,7 @@
 #include "field/placement/qm_placement_object.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/layers.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/mesh.h"
@@ -134,6 +135,8 @@ void RegisterSamplePlacementTemplates() {
         spot->ActionType = QmFieldActionCtrl::eActionType::TargetToAttach;
         spot->animStateName = "sitchairstart01";
       }
+      // Furniture is drawn by the field camera only, on the layer the edit controls use too.
+      if (const int layer = rt::LayerMask::NameToLayer("BuildObject"); layer >= 0) go->SetLayerRecursively(layer);
       return go;
     });
   }

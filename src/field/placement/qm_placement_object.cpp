@@ -299,6 +299,7 @@ void QmPlacementObject::OnDespawned() {
   if (PutonParent()) SetPutonParent(nullptr);
   ClearStayTriggerByDespawn();
   ClearContextData();
+  if (rt::GameObject* effect = UpgradeEffectObject.Get()) effect->SetActive(false);
 }
 
 void QmPlacementObject::SetSpriteActive(bool active) {

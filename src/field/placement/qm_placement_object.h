@@ -107,6 +107,8 @@ class QmPlacementObject : public QmFieldObject {
   bool GetNearPlacementTileCoord(TileCoord first, int32_t maxFindSide, TileCoord& result);
   const std::array<rt::Vector3, 4>& GetPositionForFlatTile();
   const std::array<rt::Vector3, 4>& GetPositionForArrow();
+  // The centre of its own collider's bounds; the zero vector without a collider.
+  rt::Vector3 GetColliderCenter() const;
   // The in-game tint keeps its colour and takes this alpha.
   void SetAlpha(float alpha);
 

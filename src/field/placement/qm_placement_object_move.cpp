@@ -8,6 +8,7 @@
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/transform.h"
 
 void QmPlacementObject::EditModeOn() {
@@ -123,6 +124,11 @@ const std::array<rt::Vector3, 4>& QmPlacementObject::GetPositionForFlatTile() {
     corner(IsFlip() ? a.Mid0 : a.Mid1, IsFlip() ? 1 : 3, flatTilePosArray_[3]);
   }
   return flatTilePosArray_;
+}
+
+rt::Vector3 QmPlacementObject::GetColliderCenter() const {
+  const rt::Collider* col = GetComponent<rt::Collider>();
+  return col ? col->GetBounds().center : rt::Vector3{};
 }
 
 const std::array<rt::Vector3, 4>& QmPlacementObject::GetPositionForArrow() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "context/expedition/cd_air_balloon.h"
+#include "context/expedition/cd_voyage.h"
 #include "field/grid/constants.h"
 #include "field/placement/object_manager.h"
 #include "runtime/engine/render/camera.h"
@@ -97,6 +99,17 @@ void QmPlacementObjectWithBalloon::OnDespawned() {
 void QmPlacementObjectWithBalloon::Update() {
   QmPlacementObject::Update();
   CheckOuterBallon();
+}
+
+void QmPlacementObjectWithBalloon::OnChanged_UIBalloonInfo() {
+  QmPlacementObject::OnChanged_UIBalloonInfo();
+  const CDExpeditionBase* expedition = nullptr;
+  if (m_balloonType == Type_ObjectWithBalloon::Voyage) expedition = CDVoyage::Get();
+  if (m_balloonType == Type_ObjectWithBalloon::HotAirBalloon) expedition = CDAirBalloon::Get();
+  if (expedition && expedition->GetCurrentExploreState() == CDExpeditionBase::eExploreState::Exploring)
+    PinBalloonPosition(GetPosition() + subBalloonTargetPos);
+  else
+    ResetBalloonPosition();
 }
 
 void QmPlacementObjectWithBalloon::OnDisable() {

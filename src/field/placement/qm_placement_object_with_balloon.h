@@ -78,6 +78,8 @@ class QmPlacementObjectWithBalloon : public QmPlacementObject {
  protected:
   void Update() override;
   void OnDisable() override;
+  // During its expedition the field balloon is pinned at subBalloonTargetPos from the object.
+  void OnChanged_UIBalloonInfo() override;
   void OnDestroy() override;
 
  private:

@@ -2,16 +2,24 @@
 
 #include <array>
 
+#include "context/client_data.h"
 #include "context/field/qm_field_world.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_field_object.h"
+#include "context/home/cd_home.h"
+#include "context/user/cd_user.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/depth/qm_field_depth_trigger.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
 #include "field/objects/qm_field_object.h"
+#include "field/placement/qm_placement_object.h"
+#include "network/qm_time_system.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
+#include "ui/kit/displays/qm_ui_display_ports.h"
 
 using ePlayType = IQmSpotCharacter::ePlayType;
 using eActionType = QmFieldActionCtrl::eActionType;
@@ -38,6 +46,12 @@ rt::Seam<IQmActionSpotWorld>& ActionSpotWorldSeam() {
   return seam;
 }
 RT_SEAM_AT_START(ActionSpotWorldSeam);
+
+rt::Seam<std::function<void(const CDFieldObject&)>>& UpgradeFinishedBalloonSeam() {
+  static rt::Seam<std::function<void(const CDFieldObject&)>> seam("UpgradeFinishedBalloon", "");
+  return seam;
+}
+RT_SEAM_AT_START(UpgradeFinishedBalloonSeam);
 
 namespace {
 
@@ -82,6 +96,32 @@ void QmFieldActionCtrl::Awake() {
   mParentOwner = GetComponentInParent<QmFieldDepthChecker>(true);
   const int slot = RoomOutSlot(ActionType);
   if (slot >= 0) RoomOutSpots()[static_cast<size_t>(slot)] = this;
+}
+
+void QmFieldActionCtrl::Update() { CheckFinishUpgrade(); }
+
+void QmFieldActionCtrl::CheckFinishUpgrade() {
+  QmFieldDepthChecker* owner = mParentOwner.Get();
+  auto* placed = dynamic_cast<QmPlacementObject*>(owner);
+  const std::shared_ptr<CDFieldObject> record = placed ? placed->contextData() : nullptr;
+  if (record && record->UpgradeState() == UpgradeProgress &&
+      record->UpgradeTime <= QmTimeSystem::UtcNow()) {
+    // The player's own record of the tool is the one finished (a visited home's is not).
+    CDUser* user = ClientData::MyUser();
+    const std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
+    const std::shared_ptr<CDFieldObject> mine = field ? field->GetFieldObjectByClientKey(record->FieldObject_ClientKey) : nullptr;
+    if (mine && mine->CheckFinishUpgrade()) {
+      if (const auto& balloon = UpgradeFinishedBalloonSeam().Get(); balloon) balloon(*mine);
+      IQmUIDisplayFramework& framework = UIDisplayFrameworkSeam().Get();
+      if (framework.IsShowWindow(eQmWindowType::ToolTip_String)) framework.CloseStringTooltip();
+    }
+  }
+  auto* body = dynamic_cast<QmFieldDepthTrigger*>(owner);
+  rt::GameObject* effect = body ? body->UpgradeEffectObject.Get() : nullptr;
+  if (effect && record) {
+    const bool upgrading = record->UpgradeState() == UpgradeProgress;
+    if (effect->ActiveSelf() != upgrading) effect->SetActive(upgrading);
+  }
 }
 
 void QmFieldActionCtrl::OnDestroy() {

@@ -117,6 +117,10 @@ class QmNoActionSpotWorld : public IQmActionSpotWorld {
 
 rt::Seam<IQmActionSpotWorld>& ActionSpotWorldSeam();
 
+// A crafting tool's upgrade came to its end: its progress balloon becomes its crafting balloon
+// (the field's balloon panel answers it).
+rt::Seam<std::function<void(const CDFieldObject&)>>& UpgradeFinishedBalloonSeam();
+
 class QmFieldActionCtrl : public rt::Component {
  public:
   RT_DESCRIBED(QmFieldActionCtrl);
@@ -178,6 +182,11 @@ class QmFieldActionCtrl : public rt::Component {
   // (a weak link: a character gone by then gets nothing).
   std::shared_ptr<IQmFieldActionSpot> AsWalkTarget(const std::shared_ptr<IQmSpotCharacter>& character);
 
+  // An upgrade of the owning placed object whose time has come is finished on the player's
+  // record, and the owner's upgrade effect is shown exactly while an upgrade runs. Every frame,
+  // and when the upgrade balloon's countdown ends.
+  void CheckFinishUpgrade();
+
   // The spot draws nothing: it hands its place in the owner's sorting to the attached body.
   void SetSpriteDepth(const std::string& sortingLayerName, int32_t& depth);
   void SetSpriteZPos(const std::string& sortingLayerName, int32_t depth, rt::Vector3& zPos);
@@ -189,6 +198,7 @@ class QmFieldActionCtrl : public rt::Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
 
  private:
   void PlayStartAnimation(IQmSpotCharacter& handler);

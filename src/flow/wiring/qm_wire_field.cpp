@@ -18,6 +18,7 @@
 #include "field/overlay/qm_food_field.h"
 #include "field/overlay/qm_harvest_field.h"
 #include "field/overlay/qm_heart_balloons.h"
+#include "field/overlay/qm_home_balloons.h"
 #include "field/overlay/qm_plate_field.h"
 #include "field/overlay/qm_reserved_farming_field.h"
 #include "field/overlay/qm_ui_outer_pos_balloon.h"
@@ -32,6 +33,7 @@
 #include "field/placement/qm_placement_object_with_balloon.h"
 #include "field/placement/qm_room_grid_maker.h"
 #include "field/qm_field_world_adapter.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "field/sprites/qm_tk2d_collection_mgr.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
 #include "field/tasks/qm_field_tasks.h"
@@ -45,6 +47,8 @@
 #include "runtime/engine/layers.h"
 #include "runtime/sprites/sprite_collection.h"
 #include "runtime/ui/core/ui_root.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
 #include "ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui/framework/util/qm_util_tween_players.h"
 
@@ -330,6 +334,17 @@ void QmWireField() {
     CameraCtrl* camera = CameraCtrl::instance();
     return camera ? camera->MainCamera : nullptr;
   };
+  // The farming tool's drag pulls the view along near the screen's edges.
+  GatherToolCameraDragModeSeam().Install(std::function<void(bool)>([](bool on) {
+    if (CameraCtrl* camera = CameraCtrl::instance()) camera->SetFarmGatherToolDragMode(on);
+  }));
+  // A crafting tool whose upgrade ended shows its crafting balloon again.
+  UpgradeFinishedBalloonSeam().Install(std::function<void(const CDFieldObject&)>([](const CDFieldObject& record) {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) QmHomeBalloons(*panel).ChangeUpgradeProgressToFinish(record);
+  }));
+  // A farming or ampoule list that hides brings the field back to the player's last view mode.
+  QueueLastViewModeStepSeam().Install(
+      std::function<void()>([] { QmTask::Get()->AddTaskAtNext(std::make_shared<QmTask_SetLastViewmode>()); }));
   WireFieldSprites();
 }
 

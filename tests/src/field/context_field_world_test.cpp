@@ -14,6 +14,7 @@
 #include "field/build/qm_context_field_world.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field_placement_fixture.h"
+#include "field_player_home.h"
 #include "network/messages/home_records.h"
 #include "network/messages/orvik_envelope.h"
 #include "offline/qm_local_home_messages.h"
@@ -27,13 +28,8 @@ class ContextFieldWorldTest : public FieldPlacementTest {
  protected:
   void SetUp() override {
     FieldPlacementTest::SetUp();
-    data_ = std::make_shared<ClientData>();
-    data_->Init();
-    ClientData::SetCurrent(data_);
+    data_ = UseAsPlayersHome(field_record_);
     home_ = ClientData::MyUser()->Home.get();
-    field_record_->Field_ID = 1;
-    home_->FieldDic.Set(1, field_record_);
-    home_->SetCurrentField(field_record_);
     Put(100, 1, 11, {1, 1});
     Put(100, 2, 12, {3, 3});
     auto build = std::make_shared<QmTask_SettingField>(field_record_, 195, std::nullopt, false);

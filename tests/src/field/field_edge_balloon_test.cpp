@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "context/expedition/cd_voyage.h"
 #include "field/grid/constants.h"
 #include "field/placement/qm_placement_object_with_balloon.h"
 #include "field_placement_fixture.h"
+#include "network/messages/shared_records.h"
+#include "network/qm_network.h"
+#include "runtime/base/clock.h"
 
 namespace field_placement_test {
 namespace {
@@ -111,6 +115,54 @@ TEST_F(FieldEdgeBalloonTest, OnlyTheOwnHomeMakesEdgeBalloons) {
   EXPECT_EQ(ship->OuterBalloon(), nullptr);
   camera_->GetTransform()->SetPosition({-200, -200, -50});
   harness_.Step(1);  // nothing to show, nothing fails
+}
+
+// A field balloon record as the balloon panel keeps it.
+class BalloonRecord : public IQmFieldBalloonDepth {
+ public:
+  void SetSpriteDepth(const std::string&, int&) override {}
+};
+
+TEST_F(FieldEdgeBalloonTest, DuringTheShipsExpeditionItsFieldBalloonIsPinnedBesideIt) {
+  auto clock = std::make_shared<rt::ManualClock>(rt::DateTime(2026, 3, 1, 12, 0, 0));
+  rt::ScopedClock scoped(clock);
+  QmNetwork::PacketRecvServerTime = clock->UtcNow();
+  const auto at = [&](double seconds) {
+    return (clock->UtcNow() + rt::TimeSpan::FromSeconds(seconds)).ToUnixTimeMilliseconds();
+  };
+  auto season = std::make_shared<GmVoySeasonRecord>();
+  season->seasonId = 1;
+  season->startTime = at(-3600);
+  season->endTime = at(86400);
+  CDVoyage::Get()->SetGMVoySeasonRecord(season);
+  auto voyage = std::make_shared<UserVoyExpedition>();
+  voyage->seasonId = 1;
+  voyage->endTime = at(600);
+  CDVoyage::Get()->SetVoyExpedition(voyage);
+  ASSERT_EQ(CDVoyage::Get()->GetCurrentExploreState(), CDExpeditionBase::eExploreState::Exploring);
+
+  auto* ship = static_cast<Obj*>(Add(400, 1, 1, {2, 2}));
+  ship->subBalloonTargetPos = {0.5f, 2.0f, 0};
+  const rt::Vector3 unpinned = ship->BalloonPosition();
+  auto first = std::make_shared<BalloonRecord>();
+  ship->SetUIBalloonInfo(first);
+  const rt::Vector3 pinned = ship->GetPosition() + ship->subBalloonTargetPos;
+  EXPECT_EQ(ship->BalloonPosition(), pinned);
+  EXPECT_FALSE(unpinned == pinned);
+
+  // No voyage out any more: the next record finds its place again.
+  CDVoyage::Get()->SetVoyExpedition(nullptr);
+  ASSERT_NE(CDVoyage::Get()->GetCurrentExploreState(), CDExpeditionBase::eExploreState::Exploring);
+  auto second = std::make_shared<BalloonRecord>();
+  ship->SetUIBalloonInfo(second);
+  EXPECT_EQ(ship->BalloonPosition(), unpinned);
+
+  // A reward object never pins, whatever the voyage does.
+  CDVoyage::Get()->SetVoyExpedition(voyage);
+  ASSERT_EQ(CDVoyage::Get()->GetCurrentExploreState(), CDExpeditionBase::eExploreState::Exploring);
+  ship->m_balloonType = Obj::Type_ObjectWithBalloon::Reward;
+  ship->SetUIBalloonInfo(first);
+  EXPECT_EQ(ship->BalloonPosition(), unpinned);
 }
 
 }  // namespace

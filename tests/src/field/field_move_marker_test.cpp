@@ -22,6 +22,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/base_sprite.h"
 #include "runtime/sprites/collection_asset.h"
+#include "runtime/ui/tweens/ui_tweener.h"
 
 namespace {
 
@@ -132,6 +133,26 @@ TEST_F(FieldMoveMarkerTest, AtASpotThePointerStandsOverItsObjectWithoutPlate) {
   EXPECT_TRUE(Shown(success->spritePlate));
   QmIndicatorCharMoveMgr::AsMoveMarker()->Hide();
   EXPECT_FALSE(success->IsShown());
+}
+
+TEST_F(FieldMoveMarkerTest, EveryShowRestartsThePointersBobFromItsBeginning) {
+  for (QmIndicatorCharMove* marker : {mgr->m_MoveSuccess.Get(), mgr->m_MoveFail.Get()}) {
+    ASSERT_NE(marker, nullptr);
+    ASSERT_EQ(marker->Tweeners().size(), 1u) << "the pointer's bob, gathered at start-up";
+    rt::ui::UITweener* bob = marker->Tweeners()[0].Get();
+    rt::Transform* pointer = marker->spritePointer->GetTransform();
+    mgr->Show(marker, rt::Vector3{1, 1, 0});
+    EXPECT_TRUE(bob->Enabled());
+    EXPECT_FLOAT_EQ(bob->tweenFactor(), 0.0f);
+    EXPECT_NEAR(pointer->LocalPosition().y, 0.3f, 1e-5f);
+    harness_.Step(30, 1.0 / 60);  // half a second: on its way back
+    EXPECT_GT(pointer->LocalPosition().y, 0.3f + 1e-3f);
+    mgr->Show(marker, rt::Vector3{2, 1, 0});
+    EXPECT_FLOAT_EQ(bob->tweenFactor(), 0.0f);
+    EXPECT_NEAR(pointer->LocalPosition().y, 0.3f, 1e-5f);
+    harness_.Step(6, 1.0 / 60);
+    EXPECT_GT(pointer->LocalPosition().y, 0.3f) << "and it plays forward again";
+  }
 }
 
 TEST_F(FieldMoveMarkerTest, ThePlateAndPointerSortAfterTheMarkersOrder) {

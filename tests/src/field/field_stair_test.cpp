@@ -10,7 +10,9 @@
 #include "field/grid/constants.h"
 #include "field/objects/qm_field_stair.h"
 #include "field/objects/qm_placement_anim_info.h"
+#include "field/placement/qm_trigger_relays.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/renderer.h"
 
 namespace {
@@ -108,6 +110,33 @@ TEST_F(FieldStairTest, OnlyACharacterBodyWhollyOnTheStairIsOverIt) {
   }
   EXPECT_FALSE(stair->IsOverTileCoord(nullptr));
   EXPECT_EQ(stair->PlaceOption(), 0) << "the running game places nothing by a stair";
+}
+
+TEST_F(FieldStairTest, EveryColliderUnderTheStairRelaysToItOnce) {
+  auto* go = rt::GameObject::Create("Stair");
+  made_.push_back(go);
+  go->SetActive(false);
+  go->AddComponent<rt::BoxCollider>();
+  auto* rail = rt::GameObject::Create("Rail");
+  rail->GetTransform()->SetParent(go->GetTransform(), false);
+  rail->AddComponent<rt::BoxCollider>();
+  rail->SetActive(false);  // inactive ones too
+  auto* step = rt::GameObject::Create("Step");
+  step->GetTransform()->SetParent(go->GetTransform(), false);
+  step->AddComponent<rt::BoxCollider>();
+  step->AddComponent<FurnitureColliderCtrl>();  // one already there stays the only one
+  auto* bare = rt::GameObject::Create("Bare");
+  bare->GetTransform()->SetParent(go->GetTransform(), false);
+  auto* stair = go->AddComponent<QmFieldStair>();
+  go->SetActive(true);
+  for (rt::GameObject* node : {go, rail, step}) {
+    SCOPED_TRACE(node->Name());
+    const std::vector<FurnitureColliderCtrl*> relays = node->GetComponents<FurnitureColliderCtrl>();
+    ASSERT_EQ(relays.size(), 1u);
+    rail->SetActive(true);  // its relay wakes with it
+    EXPECT_EQ(relays[0]->parentDepthTrigger.Get(), stair);
+  }
+  EXPECT_TRUE(bare->GetComponents<FurnitureColliderCtrl>().empty()) << "a node without a collider gets none";
 }
 
 TEST(PlacementAnimInfoTest, EachStateNamesItsFieldAndOthersNothing) {

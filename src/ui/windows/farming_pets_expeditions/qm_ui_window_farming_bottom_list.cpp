@@ -52,7 +52,7 @@ RT_RECORD(QmUIWindowFarmingBottomList, QmUIWindow, RT_FIELD(FarmingStyle), RT_FI
 QM_UI_WINDOW_REGISTER(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList)
 
 rt::Seam<std::function<void()>>& QueueLastViewModeStepSeam() {
-  static rt::Seam<std::function<void()>> seam("QueueLastViewModeStep", "windows");
+  static rt::Seam<std::function<void()>> seam("QueueLastViewModeStep", "");
   return seam;
 }
 RT_SEAM_AT_START(QueueLastViewModeStepSeam);

@@ -100,8 +100,8 @@ class QmUIWindowFarmingBottomList : public QmUIWindow {
   rt::Connection input_, zoom_;
 };
 
-// The home edit's step that brings the field back to the player's last view mode, queued next
-// when the list hides; the home edit windows install it (until then nothing is queued).
+// The step that brings the field back to the player's last view mode, queued next when the
+// list hides; the client's field wiring installs the field's task step.
 rt::Seam<std::function<void()>>& QueueLastViewModeStepSeam();
 // Whether the running tutorial is in one of its harvest steps (a planting drag picks nothing
 // then); the tutorial installs it.

@@ -36,7 +36,7 @@ RT_RECORD(QmUIWindowMenuGatherTool, QmUIWindow, RT_FIELD(ToolTweenGroup), RT_FIE
 QM_UI_WINDOW_REGISTER(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool)
 
 rt::Seam<std::function<void(bool)>>& GatherToolCameraDragModeSeam() {
-  static rt::Seam<std::function<void(bool)>> seam("GatherToolCameraDragMode", "room objects");
+  static rt::Seam<std::function<void(bool)>> seam("GatherToolCameraDragMode", "");
   return seam;
 }
 RT_SEAM_AT_START(GatherToolCameraDragModeSeam);

@@ -62,6 +62,6 @@ class QmUIWindowMenuGatherTool : public QmUIWindow, public QmUIGatherToolWindow 
   rt::Connection input_;
 };
 
-// The field camera's edge-follow mode while the tool is dragged; the room objects' camera
-// installs it (until then the camera stays where it is).
+// The field camera's edge-follow mode while the tool is dragged; the client's field wiring
+// installs the field camera's.
 rt::Seam<std::function<void(bool)>>& GatherToolCameraDragModeSeam();
