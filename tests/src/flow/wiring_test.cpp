@@ -68,8 +68,8 @@ namespace {
 // when a subsystem lands, its name leaves this list and its seams must be wired.
 const std::vector<std::string>& StillToCome() {
   static const std::vector<std::string> names = {
-      "field world", "room objects", "characters", "field AI", "promotions and commerce requests",
-      "social requests", "list rows", "windows", "tutorial", "local mode",
+      "field world", "room objects", "characters", "field AI", "list rows", "windows", "tutorial",
+      "platform store",
   };
   return names;
 }
