@@ -80,12 +80,12 @@ void BM_ResizeOnWorkerThenJpeg4096To1024(benchmark::State& state) {
   auto source = std::make_shared<rt::Texture2D>(4096, 3072, rt::TextureFormat::RGBA32, false);
   source->SetPixels32(std::vector<rt::Color32>(4096u * 3072u, rt::Color32{120, 80, 40, 255}));
   const std::string path = (std::filesystem::temp_directory_path() / "qm_resize_bench.jpg").string();
-  double longestFrameUs = 0, jpegMs = 0, copyMs = 0;
+  double longestFrameUs = 0, jpegMs = 0, initMs = 0;
   for (auto _ : state) {
     QmResizeTextureThread worker;
-    const auto copyStart = std::chrono::steady_clock::now();
-    worker.Init(source, 1024, 768);  // the caller's copy of the source pixels
-    copyMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - copyStart).count();
+    const auto initStart = std::chrono::steady_clock::now();
+    worker.Init(source, 1024, 768);  // on the main thread: the job takes the source, copies nothing
+    initMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - initStart).count();
     rt::RoutineHandle run = host->StartRoutine(worker._ResizeTexture());
     while (run.IsRunning()) {
       const auto before = std::chrono::steady_clock::now();
@@ -100,7 +100,7 @@ void BM_ResizeOnWorkerThenJpeg4096To1024(benchmark::State& state) {
   }
   state.counters["longest_frame_us"] = longestFrameUs;
   state.counters["jpeg_ms"] = jpegMs;
-  state.counters["source_copy_ms"] = copyMs;
+  state.counters["init_ms"] = initMs;
   std::filesystem::remove(path);
   rt::ResetGlobalState();
 }

@@ -16,7 +16,9 @@ std::atomic<int> resizeWorkersRunning{0};
 }  // namespace
 
 struct QmResizeTextureThread::Job {
-  std::shared_ptr<const std::vector<rt::Color32>> source;
+  // Held by the main thread's object too until after the join, so the texture never goes on
+  // the worker.
+  std::shared_ptr<const rt::Texture2D> source;
   rt::Vector2 sourceSize;
   float width = 0;
   float height = 0;
@@ -34,8 +36,7 @@ void QmResizeTextureThread::JoinWorker() {
 
 void QmResizeTextureThread::SetSourceTexture(const std::shared_ptr<rt::Texture2D>& source) {
   if (!source) return;
-  // Four bytes a pixel: a full-size photo's copy stays a quarter of a float copy.
-  m_aSourceColor = std::make_shared<std::vector<rt::Color32>>(source->GetPixels32());
+  m_source = source;
   m_vSourceSize = rt::Vector2(static_cast<float>(source->Width()), static_cast<float>(source->Height()));
 }
 
@@ -106,19 +107,20 @@ rt::Routine QmResizeTextureThread::_ResizeTexture() {
   JoinWorker();
   const int W = static_cast<int>(m_xWidth);
   const int H = static_cast<int>(m_xHeight);
-  if (!m_aSourceColor || W <= 0 || H <= 0) {
+  if (!m_source || W <= 0 || H <= 0) {
     m_job.reset();
     co_return;
   }
   auto job = std::make_shared<Job>();
-  job->source = m_aSourceColor;
+  job->source = m_source;
   job->sourceSize = m_vSourceSize;
   job->width = m_xWidth;
   job->height = m_xHeight;
   m_job = job;
   resizeWorkersRunning.fetch_add(1);
   m_worker = std::thread([job] {
-    const std::vector<rt::Color> colors = Scale(*job->source, job->sourceSize, job->width, job->height);
+    const std::vector<rt::Color> colors =
+        Scale(job->source->GetPixels32(), job->sourceSize, job->width, job->height);
     job->scaled.resize(colors.size());
     for (size_t i = 0; i < colors.size(); ++i) {
       const rt::Color& c = colors[i];
@@ -171,8 +173,8 @@ void QmResizeTextureThread::ClearResizedTexture() { m_resizedTexture.reset(); }
 void QmResizeTextureThread::Release() {
   JoinWorker();
   bool freed = DropResized();
-  if (m_aSourceColor) {
-    m_aSourceColor.reset();
+  if (m_source) {
+    m_source.reset();
     freed = true;
   }
   m_job.reset();

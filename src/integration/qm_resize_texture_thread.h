@@ -3,7 +3,7 @@
 // texture on the main thread (where textures are made) and can write it as a JPEG file. One
 // object per job; the same object may run another job after Init.
 //
-// The worker owns nothing but the job it was handed: the source copy, the sizes and the scaled
+// The worker owns nothing but the job it was handed: the source, the sizes and the scaled
 // pixels live in a shared job record, so a routine stopped half-way or an object destroyed while
 // the worker runs never leaves the thread writing into freed memory. The done flag is set with
 // release ordering after the last scaled pixel; the main thread reads it with acquire ordering
@@ -30,8 +30,10 @@ class QmResizeTextureThread {
   QmResizeTextureThread(const QmResizeTextureThread&) = delete;
   QmResizeTextureThread& operator=(const QmResizeTextureThread&) = delete;
 
-  // Copies the full-size pixels and the size; none changes nothing. The caller may destroy the
-  // source right after.
+  // Keeps the source and its size; none changes nothing. The worker reads the full-size pixels
+  // itself, so the main thread never copies a whole photo. The caller may drop or destroy the
+  // source right after (its pixels stay with this job), but must not write them until the job
+  // has ended.
   void SetSourceTexture(const std::shared_ptr<rt::Texture2D>& source);
   void SetSize(float size_x, float size_y);
   void Init(const std::shared_ptr<rt::Texture2D>& source, float size_x, float size_y);
@@ -50,7 +52,7 @@ class QmResizeTextureThread {
   void ReleaseResizedTexture();
   // Forgets the scaled texture without destroying it: the caller owns it now.
   void ClearResizedTexture();
-  // Everything back to a fresh job: texture, scaled and source pixels, both flags.
+  // Everything back to a fresh job: texture, scaled pixels, the source, both flags.
   void Release();
   // JPEG at quality 80, replacing the file; false without a scaled texture or when the file
   // cannot be written (then no partial file stays).
@@ -71,7 +73,7 @@ class QmResizeTextureThread {
   bool DropResized();
 
   bool m_isSuccess = false;
-  std::shared_ptr<std::vector<rt::Color32>> m_aSourceColor;
+  std::shared_ptr<const rt::Texture2D> m_source;
   rt::Vector2 m_vSourceSize{0, 0};
   float m_xWidth = 0;
   float m_xHeight = 0;

@@ -15,6 +15,8 @@
 #include "context/visit/cd_friend_home.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/items/item_data.h"
+#include "integration/analytics/qm_home_life_reports.h"
+#include "integration/zozaz_play_manager.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_server_constants.h"
@@ -187,11 +189,14 @@ eCommonResponse QmRequestFood::Res_EatFood_Orvik(Ref_CmdResult cmdResult, EatFoo
   }
   CDUser* user = ClientData::MyUser();
   CDProfile* profile = user ? user->Profile.get() : nullptr;
+  const std::shared_ptr<UserMoney> adjust = QmHomeLifeReports::AdjustOf(res.money.get());
   QmRequest::AddDisplayResultInfo(ResEatFood_FieldObject_UniqueKey, RewardOf(res));
   if (profile) {
     profile->SetTodayFoodCount(res.foodCountOnToday);
     if (res.money) profile->SetByDB(res.money.get());
   }
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
+    QmHomeLifeReports::TPStashFriend_DoEatFood(*analytics, adjust.get(), res);
   if (user && user->Inventory && res.modifiedInventoryStackItems)
     user->Inventory->SetByModifiedInfo(res.modifiedInventoryStackItems.get());
   CDVisitInfo* visit = CDVisitInfo::Get();

@@ -1,5 +1,7 @@
 #include "requests/qm_request_heart.h"
 
+#include <vector>
+
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
@@ -9,6 +11,7 @@
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
 #include "context/social/qm_social_windows.h"
+#include "integration/zozaz_play_manager.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
@@ -143,6 +146,11 @@ eCommonResponse QmRequestHeart::Res_Friend_HeartAcquire_Orvik(Ref_CmdResult cmdR
     if (const QmFriendRoomTopHearts& topBar = FriendRoomTopHeartsSeam().Get(); topBar)
       topBar(*res.harvestHeartInfo, res.heartCountOnToday);
     if (profile && profile->IsHeartMax() && visit) visit->SetIsShowHeartCount(false);
+  }
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) {
+    const UserHarvestFriendHeart& heart = *res.harvestHeartInfo;
+    analytics->TPStashFriend_DoVisitingHeart(heart.friendId.value_or(""), heart.itemIdList.value_or(std::vector<int32_t>{}),
+                                             heart.itemCountList.value_or(std::vector<int32_t>{}), heart.heartCnt);
   }
   return eCommonResponse::PassThrough;
 }

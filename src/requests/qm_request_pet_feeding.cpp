@@ -1,5 +1,6 @@
 #include "requests/qm_request_pet_feeding.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
+#include "integration/analytics/qm_home_life_reports.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/home_records.h"
 #include "network/messages/pet_messages.h"
@@ -69,10 +71,12 @@ void Park(const TReq& req) {
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) analytics->AddZozazDictionary(req);
 }
 
-// The parked request leaves the store with its reply.
-template <class TReq>
-void Unpark() {
-  if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) analytics->RemoveZozazDictionary<TReq>();
+// The parked request leaves the store with its reply, and the feeding is reported.
+template <class TReq, class TRes>
+void UnparkAndReport(const TRes& res, void (*report)(ZozazPlayManager&, const TReq&, const TRes&)) {
+  ZozazPlayManager* analytics = ZozazPlayManager::Find();
+  if (!analytics) return;
+  if (std::optional<TReq> req = analytics->GetZozazDictionary<TReq>(true)) report(*analytics, *req, res);
 }
 
 }  // namespace
@@ -147,7 +151,7 @@ eCommonResponse QmRequestPetFeeding::OnResGiveFood_Orvik(Ref_CmdResult cmdResult
   std::shared_ptr<CDPet> equipped = house ? house->GetEquipPet() : nullptr;
   std::shared_ptr<CDPet> fed = house && res.changedUserPetInfo ? house->GetPet(uid) : nullptr;
   const int32_t before = LevelOf(fed);
-  Unpark<GiveFoodReq>();
+  UnparkAndReport<GiveFoodReq>(res, &QmHomeLifeReports::TPStashPet_GiveFood);
   if (house && res.changedUserPetInfo) house->ChangePet(res.changedUserPetInfo.get());
   if (user && user->Inventory && res.stackItemInventory) user->Inventory->SetByModifiedInfo(res.stackItemInventory.get());
   if (user) user->LateUpdateInfo();
@@ -179,7 +183,7 @@ eCommonResponse QmRequestPetFeeding::OnResGiveFoods_Orvik(Ref_CmdResult cmdResul
   IQmPetCareWindows& windows = PetCareWindowsSeam().Get();
   windows.CancelPetHouseSelection();
   if (user && user->Inventory && res.stackItemInventory) user->Inventory->SetByModifiedInfo(res.stackItemInventory.get());
-  Unpark<GiveFoodsReq>();
+  UnparkAndReport<GiveFoodsReq>(res, &QmHomeLifeReports::TPStashPet_GiveFoods);
   size_t records = 0;
   size_t capped = 0;
   if (res.changedUserPetInfo)

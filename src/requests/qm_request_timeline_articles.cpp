@@ -16,10 +16,14 @@
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/pets_shops/game_feed.h"
+#include "integration/analytics/qm_home_life_reports.h"
+#include "integration/zozaz_play_manager.h"
 #include "network/messages/social_messages.h"
 #include "network/messages/social_records.h"
 #include "network/messages/timeline_messages.h"
 #include "network/qm_server_constants.h"
+#include "requests/qm_request.h"
+#include "requests/qm_request_board.h"
 #include "requests/qm_request_social_frame.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_timeline_mgr.h"
@@ -232,7 +236,16 @@ rt::Routine QmRequestTimeline::_Timeline_WriteGameFeedArticle(WriteGameFeedArtic
     if (res.article && res.article->gameFeed) {
       kind = res.article->gameFeed->type;
       ShareOff(kind);
-      if (kind == kRequestKind) Windows().RequestShared(res.sharePriceType, res.sharePriceValue);
+      if (kind == kRequestKind) {
+        // The advertised request: reported, then its share time set on the board.
+        const std::string requestId = SharedRequestIdSeam().Has() ? SharedRequestIdSeam().Get()() : std::string();
+        if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
+          QmHomeLifeReports::TPStashPet_ShareTimelineRequest(*analytics, static_cast<Ref_PriceType>(res.sharePriceType),
+                                                             res.sharePriceValue, requestId);
+        QmRequest::Request("QmRequest._SetShareTimeUserPlayerRequest",
+                           QmRequestBoard::_SetShareTimeUserPlayerRequest(requestId));
+        Windows().RequestShared(res.sharePriceType, res.sharePriceValue);
+      }
       if (kind == kShareKind) {
         Windows().AddShareTargetArticle(res.article->gameFeed->value1.value_or(""));
         Windows().AddMainArticle(res.article, false);

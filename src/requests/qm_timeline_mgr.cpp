@@ -52,6 +52,12 @@ IQmTimelineWindows& Windows() { return TimelineWindowsSeam().Get(); }
 
 }  // namespace
 
+rt::Seam<QmSharedRequestId>& SharedRequestIdSeam() {
+  static rt::Seam<QmSharedRequestId> seam("QmSharedRequestId", "windows");
+  return seam;
+}
+RT_SEAM_AT_START(SharedRequestIdSeam);
+
 rt::Seam<IQmTimelineWindows>& TimelineWindowsSeam() {
   static rt::Seam<IQmTimelineWindows> seam("IQmTimelineWindows", "windows", [] {
     return std::shared_ptr<IQmTimelineWindows>(std::make_shared<NoTimelineWindows>());

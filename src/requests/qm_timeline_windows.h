@@ -4,6 +4,7 @@
 // a chain hold: the window lets go of it (or passes it on) when its step is done, so dropping it
 // never leaves input locked. The fallback shows no window and lets every chain go at once.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,3 +82,8 @@ class IQmTimelineWindows {
   virtual int32_t SympathyCommentNo() const = 0;
 };
 rt::Seam<IQmTimelineWindows>& TimelineWindowsSeam();
+
+// The board request the request info window shows (its id; empty without the window): a shared
+// request card advertises that request.
+using QmSharedRequestId = std::function<std::string()>;
+rt::Seam<QmSharedRequestId>& SharedRequestIdSeam();

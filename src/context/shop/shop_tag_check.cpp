@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "assets/qm_reset_stage.h"
 #include "context/shop/cd_shop.h"
 #include "context/trade/qm_trade_ports.h"
 #include "context/trade/qm_trade_local_files.h"
@@ -9,6 +10,7 @@
 #include "network/messages/shop_messages.h"
 #include "network/qm_network.h"
 #include "platform/ov_json.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/base/number_parse.h"
 #include "runtime/base/text.h"
 
@@ -267,3 +269,4 @@ ShopTagCheckInfo& ShopTagCheckInfo::Local() {
 }
 
 void ShopTagCheckInfo::ResetLocal() { LocalSlot().reset(); }
+RT_GLOBAL_RESET(kQmResetStageContext, "ShopTagCheckInfo::ResetLocal", &ShopTagCheckInfo::ResetLocal)

@@ -353,12 +353,6 @@ void CDRequest::SetSkinByFieldType() {
   SetCurrentFieldType(static_cast<int32_t>(type));
 }
 
-rt::Seam<CDRequest::VisitedRequests>& CDRequest::LocalVisitedRequestsSeam() {
-  static rt::Seam<VisitedRequests> seam("CDRequest::LocalVisitedRequestsSeam", "local mode");
-  return seam;
-}
-RT_SEAM_AT_START(CDRequest::LocalVisitedRequestsSeam);
-
 // ---- Offline mode ----
 
 void CDRequest::SetUpdateTime(rt::DateTime value) {
@@ -542,25 +536,29 @@ void CDRequest::ChangeAnimObject() {
   std::vector<Entry> npcs;
   if (local) {
     // The local lists: the own board's, or the visited home's (its friend items only).
-    std::map<eRequestType, LocalItems>* lists = nullptr;
-    if (!world->IsFriendHome()) lists = &GetRequestItems();
-    else if (const VisitedRequests& visited = LocalVisitedRequestsSeam().Get()) lists = visited();
-    if (lists) {
-      auto found = lists->find(eRequestType::Friend);
-      if (found != lists->end())
+    if (world->IsFriendHome()) {
+      std::shared_ptr<ClientData> root = ClientData::Current();
+      if (root && root->FriendData) {
+        auto found = root->FriendData->FriendRequests.find(eRequestType::Friend);
+        if (found != root->FriendData->FriendRequests.end())
+          for (const auto& [key, item] : found->second)
+            if (item) friends.push_back({item->ItemId(), item->ItemCount(), item->RequestState});
+      }
+    } else {
+      std::map<eRequestType, LocalItems>& lists = GetRequestItems();
+      auto found = lists.find(eRequestType::Friend);
+      if (found != lists.end())
         for (const auto& [key, item] : found->second)
           if (item) friends.push_back({item->ItemId(), item->ItemCount(), item->RequestState});
-      if (!world->IsFriendHome()) {
-        auto npc = lists->find(eRequestType::Npc);
-        if (npc != lists->end())
-          for (const auto& [key, item] : npc->second) {
-            if (!item) continue;
-            if (!item->NpcRequestData) item->NpcRequestData = DBC_RequestData::GetData(item->RequestDataId(), false);
-            if (!item->NpcRequestData) return;  // the board stays as it was
-            npcs.push_back({item->NpcRequestData->RequestItemId(),
-                            QmUtil::CheckRequestItemValue(item->NpcRequestData->RequestItemValue()), item->RequestState});
-          }
-      }
+      auto npc = lists.find(eRequestType::Npc);
+      if (npc != lists.end())
+        for (const auto& [key, item] : npc->second) {
+          if (!item) continue;
+          if (!item->NpcRequestData) item->NpcRequestData = DBC_RequestData::GetData(item->RequestDataId(), false);
+          if (!item->NpcRequestData) return;  // the board stays as it was
+          npcs.push_back({item->NpcRequestData->RequestItemId(),
+                          QmUtil::CheckRequestItemValue(item->NpcRequestData->RequestItemValue()), item->RequestState});
+        }
     }
   } else if (world->IsFriendHome()) {
     std::shared_ptr<ClientData> root = ClientData::Current();

@@ -180,10 +180,6 @@ class CDRequest : public rt::binding::Context {
   bool RemoveRequestItem(eRequestType type, int64_t uniqueKey);
   bool PassWaitTimeRequest(eRequestType type, int64_t uniqueKey);
   std::map<eRequestType, LocalItems>& GetRequestItems();
-  // The visited home's local request lists (the local visit answers while a friend's home
-  // shows; until it does there are none).
-  using VisitedRequests = std::function<std::map<eRequestType, LocalItems>*()>;
-  static rt::Seam<VisitedRequests>& LocalVisitedRequestsSeam();
   bool CheckIsUpdateNow() const;
 
   // The board object.

@@ -23,6 +23,7 @@ RT_GLOBAL_RESET(kQmResetStageFlow, "QmStartLogin::AutoChooseGuest", [] { QmStart
 namespace {
 constexpr const char* kSplashPrefab = "Prefabs_UI_Common/UI_Splash";
 constexpr const char* kMyCharHandlerPrefab = "Prefabs/Char/MyChar_Handler";
+constexpr const char* kFriendCharHandlerPrefab = "Prefabs/Char/FriendChar_Handler";
 }  // namespace
 
 QmStartBase* QmStartBase::CurrentStart() { return mWeakCurrentStart.Get(); }
@@ -194,6 +195,9 @@ void QmStartBase::RegisterScenes() {
     // field build places it.
     if (!QmUtil::PrefabToGameObject(kMyCharHandlerPrefab))
       rt::Debug::LogWarning(std::string("QmStartRoom: no room character at ") + kMyCharHandlerPrefab);
+    // The visited friend's avatar: its handler waits without a body until a visit places it.
+    if (!QmUtil::PrefabToGameObject(kFriendCharHandlerPrefab))
+      rt::Debug::LogWarning(std::string("QmStartRoom: no friend character at ") + kFriendCharHandlerPrefab);
     rt::GameObject::Create("QmStartRoom")->AddComponent<QmStartRoom>();
   });
   rt::SceneManager::RegisterScene("MainPlatform", [](rt::Scene) {

@@ -1,11 +1,13 @@
 #include "flow/wiring/qm_client_wiring.h"
 
 #include <memory>
+#include <vector>
 
 #include "context/client_data.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/quest/qm_quest_neighbours.h"
+#include "context/shop/cd_shop.h"
 #include "context/social/cd_popup_profile.h"
 #include "context/timer/cd_timer.h"
 #include "context/user/cd_user.h"
@@ -50,5 +52,10 @@ void QmWireContext() {
   UtilWidgetKitSeam().Install(std::make_shared<QmUIKitUtilWidgetKit>());
   PostBoxStateSeam().Install(std::make_shared<PlayerPostBox>());
   Quenmar::GameData::DerivedDataClientSeam().Install(QmUtil::MakeDerivedDataClient());
+  // The local mode's new-goods marks of the money shop's tabs live in the local file's record.
+  Quenmar::GameData::LocalShopTagCheckSeam().Install(Quenmar::GameData::QmLocalShopTagCheck(
+      [](int32_t tabId, const std::vector<const Quenmar::GameData::DBC_ShopGoods*>& goods) {
+        ShopTagCheckInfo::Local().SetItemListByTab(tabId, &goods);
+      }));
   TutorialCompleteTrackingSeam().Install(QmTutorialCompleteTracking(&QmAppsFlyer::TrackEvent_TutorialComplete));
 }

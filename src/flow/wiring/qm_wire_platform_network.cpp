@@ -1,6 +1,7 @@
 #include "flow/wiring/qm_client_wiring.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,10 +12,12 @@
 #include "context/social/cd_friend_add.h"
 #include "context/user/cd_user_local_view.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
+#include "flow/qm_flow_play_start.h"
 #include "integration/pyrel_firebase.h"
 #include "integration/qm_game_flow_port.h"
 #include "integration/qm_local_notification.h"
 #include "integration/qm_platform_mgr.h"
+#include "integration/qm_tollo_friend_info.h"
 #include "network/qm_game_server_message.h"
 #include "network/qm_network.h"
 #include "network/qm_request_etc_data.h"
@@ -66,6 +69,16 @@ class OptionPlatform final : public IQmGameOptionPlatform {
   }
 };
 
+// The messenger's friends at the character set-up: cleared, fetched, answered.
+class PublisherFriends final : public IQmPublisherFriends {
+ public:
+  void ClearPublisherFriendInfo() override { QmToLloFriendInfo::Get().Clear(); }
+  std::optional<rt::Routine> FetchPublisherFriendInfo() override {
+    return QmToLloFriendInfo::SetToLloFriendInfosWhenStartProcess();
+  }
+  bool IsPublisherFriendInfoDone() override { return QmToLloFriendInfo::Get().IsResponseDone(); }
+};
+
 }  // namespace
 
 // The platform client's, the network core's and the local rules' seams, and the game server's
@@ -77,5 +90,6 @@ void QmWirePlatformAndNetwork() {
   BeforeKickNoticeSeam().Install(QmBeforeKickNotice([] { GameFlowSeam()->SetAllowSimpleNotice(false); }));
   LocalPlayerViewSeam().Install(MakeLocalPlayerView());
   EtcDataLoginSeam().Install(std::make_shared<LoginEtcData>());
+  PublisherFriendsSeam().Install(std::make_shared<PublisherFriends>());
   SessionSenderSeam().Install(QmSessionSender(&QmNetwork::SendThroughSession));
 }

@@ -3,6 +3,8 @@
 // handler's removal, each over what the other families installed before; and the tutorial
 // told when the board or the registration window opens.
 
+#include <string>
+
 #include "context/client_data.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/social/qm_social_neighbours.h"
@@ -10,12 +12,16 @@
 #include "context/user/cd_user.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_board.h"
+#include "requests/qm_timeline_windows.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/slots/economy/qm_ui_layout_search_item_slot.h"
 #include "src/ui/slots/ports/qm_slot_board_windows.h"
 #include "src/ui/windows/item/qm_get_item_mgr.h"
 #include "src/ui/windows/request/qm_request_window_links.h"
 #include "src/ui/windows/request/qm_request_window_ports.h"
+#include "src/ui/windows/request/qm_ui_window_request_info.h"
 #include "tutorial/qm_tutorial_manager.h"
 
 void QmWireWindowsRequest() {
@@ -35,5 +41,13 @@ void QmWireWindowsRequest() {
     const CDUser* me = ClientData::MyUser();
     if (me && me->Tutorial && me->Tutorial->isCompletedAllTutorial) return;
     QmTutorialManager::GET()->CheckTutorial_OpenUI(windowType);
+  }));
+  // A shared request card advertises the request the info window shows (a window not made
+  // yet shows none).
+  SharedRequestIdSeam().Install(QmSharedRequestId([]() -> std::string {
+    QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+    if (!windows || !windows->IsHaveWindow(eQmWindowType::Request_Info)) return {};
+    QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo();
+    return info ? info->RequestId_Orvik() : std::string();
   }));
 }

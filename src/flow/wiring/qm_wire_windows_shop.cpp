@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "flow/wiring/qm_client_wiring.h"
 #include "network/qm_online_push.h"
@@ -11,12 +12,14 @@
 #include "tutorial/steps/qm_tutorial_windows.h"
 #include "ui/windows/luckybox/qm_lucky_box_answers.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
+#include "ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"
 #include "ui/windows/market/qm_market_answers.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/shop/qm_result_display_player.h"
 #include "ui/windows/shop/qm_shop_answers.h"
 #include "ui/windows/shop/qm_ui_window_cash_promotion_list.h"
 #include "ui/windows/shop/qm_ui_window_popup_promotion.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace {
 
@@ -54,6 +57,12 @@ void QmWireWindowsShop() {
   ResultDisplayPlayerSeam().Install(std::make_shared<QmResultDisplayPlayer>());
   QmInstallLuckyBoxAnswers();
   QmInstallLuckyBoxWindows();
+  // A draw's share opens the timeline's write window with the box and its goods.
+  LuckyBoxShareWriteSeam().Install(
+      QmLuckyBoxShareWrite([](int32_t, int32_t lbId, const std::vector<int32_t>& rewardIds) {
+        if (QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite())
+          write->SetGameFeedWrite_LuckBox_Orvik(lbId, rewardIds, false);
+      }));
   QmInstallShopWindows();
   QmInstallCashPromotionWindows();
   QmInstallPopupPromotionWindow();

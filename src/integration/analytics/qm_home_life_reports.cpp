@@ -15,9 +15,11 @@
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
+#include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
 #include "context/util/qm_util_player.h"
+#include "context/visit/cd_friend_home.h"
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/expand_tables.h"
 #include "gamedata/items/item_data.h"
@@ -55,6 +57,7 @@ constexpr const char* kInviteNpcSlug = "주민초대";
 constexpr const char* kClearPlateSlug = "빈그릇치우기";
 constexpr const char* kPutAwayFoodSlug = "음식 수거";
 constexpr const char* kBuffSlug = "버프";
+constexpr const char* kShareRequestSlug = "광고하기";
 
 using Params = std::vector<std::pair<std::string, std::string>>;
 
@@ -168,6 +171,54 @@ void QmHomeLifeReports::TPStashPet_DismissPet(ZozazPlayManager& m, const Release
   if (!temporary) m.TPStash_DismissPet(row->PetName(), 1);
   GetItems(m, res.defaultRewardItemMap, "DismissPet", kReleaseSlug, row->PetName());
   GetItems(m, res.rewardRareItemMap, "DismissPet", kReleaseSlug, row->PetName());
+  m.UploadData();
+}
+
+void QmHomeLifeReports::TPStashPet_GiveFood(ZozazPlayManager& m, const GiveFoodReq& req, const GiveFoodRes& res) {
+  const DBC_PetData* row = PetRow(res.changedUserPetInfo);
+  if (!row) return;
+  m.TPStash_UseItem(req.foodItemId, 1, "ChangeCustomAbility", kFeedSlug, row->PetName());
+  m.UploadData();
+}
+
+void QmHomeLifeReports::TPStashPet_GiveFoods(ZozazPlayManager& m, const GiveFoodsReq& req, const GiveFoodsRes& res) {
+  if (!res.changedUserPetInfo) return;
+  for (const proto::Obj<UserPetInfo>& pet : *res.changedUserPetInfo) {
+    const DBC_PetData* row = PetRow(pet);
+    if (!row) return;
+    m.TPStash_UseItem(req.foodItemId, 1, "ChangeCustomAbility", kFeedSlug, row->PetName());
+  }
+  m.UploadData();
+}
+
+void QmHomeLifeReports::TPStashPet_ShareTimelineRequest(ZozazPlayManager& m, Ref_PriceType priceType,
+                                                        int32_t priceValue, const std::string& requestId) {
+  CDRequest* board = CDRequest::Get();
+  const CDRequestItemPtr* own =
+      board && board->OrvikMyRequests ? board->OrvikMyRequests->Find(requestId) : nullptr;
+  if (own && *own) {
+    const DBC_ItemData* item = DBC_ItemData::GetData((*own)->ItemId(), false);
+    if (!item) return;
+    m.TPStash_UseCurrencyByPriceType(priceType, priceValue, "PlayQuest", kShareRequestSlug, std::string(item->Name()));
+  }
+  m.UploadData();
+}
+
+void QmHomeLifeReports::TPStashFriend_DoEatFood(ZozazPlayManager& m, const UserMoney* adjustMoney,
+                                                const EatFoodRes& res) {
+  std::shared_ptr<ClientData> data = ClientData::Current();
+  const std::shared_ptr<CDFriendHome> friendHome = data ? data->FriendData : nullptr;
+  const std::string visited = friendHome ? ZozazPlayManager::PseudonymousPlayerId(friendHome->Friend_UserId()) : "";
+  Record("GetBonus", {{"player_uuid", m.player_uuid()},
+                      {"character_uuid", m.character_uuid()},
+                      {"bonus_slug", ZozazPlayManager::bonus_slug_eatfood},
+                      {"is_automated", "false"},
+                      {"bonus_category_slug", ZozazPlayManager::bonus_category_slug_visit}});
+  m.TPStash_GetItemModified(res.modifiedInventoryStackItems.get(), "GetBonus", ZozazPlayManager::bonus_category_slug_visit,
+                            visited);
+  if (adjustMoney && adjustMoney->heart > 0 && friendHome)
+    m.TPStash_GetCurrencyByPriceType(Ref_PriceType::HEART, adjustMoney->heart, "GetBonus",
+                                     ZozazPlayManager::bonus_category_slug_visit, visited);
   m.UploadData();
 }
 

@@ -9,16 +9,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "integration/zozaz_play_manager.h"
 
 struct BuyInviteNpcFoodCoolTimeRes;
 struct ConfirmExplorePetRes;
+struct EatFoodRes;
 struct EquipPetRes;
 struct EvolvePetRes;
 struct ExpandStackItemInventoryRes;
 struct ExpendPetHouseRes;
+struct GiveFoodReq;
+struct GiveFoodRes;
+struct GiveFoodsReq;
+struct GiveFoodsRes;
 struct InviteNpcFoodRes;
 struct KeepPetRes;
 struct OpenZoneRes;
@@ -54,6 +60,17 @@ class QmHomeLifeReports {
   // No dismiss event for the pet house's temporary pet.
   static void TPStashPet_DismissPet(ZozazPlayManager& m, const ReleasePetRes& res);
   static void TPStashSquare_PutPetFood(ZozazPlayManager& m, const PutFoodReq& req);
+  // One food used for the fed pet; several pets: one each, stopping (no upload) at a pet
+  // without its table row.
+  static void TPStashPet_GiveFood(ZozazPlayManager& m, const GiveFoodReq& req, const GiveFoodRes& res);
+  static void TPStashPet_GiveFoods(ZozazPlayManager& m, const GiveFoodsReq& req, const GiveFoodsRes& res);
+  // The price of advertising one of the player's own board requests on the timeline, under its
+  // item's name; a request not among the player's own uploads without an event.
+  static void TPStashPet_ShareTimelineRequest(ZozazPlayManager& m, Quenmar::GameData::Ref_PriceType priceType,
+                                              int32_t priceValue, const std::string& requestId);
+  // Food eaten in a friend's home: the bonus, the items got and the hearts, the friend named
+  // only through the keyed hash.
+  static void TPStashFriend_DoEatFood(ZozazPlayManager& m, const UserMoney* adjustMoney, const EatFoodRes& res);
   static void TPStashSquare_CatchPet(ZozazPlayManager& m, const UserPetInfo& petInfo);
 
   // ---- Zones, rooms and the warehouse

@@ -607,18 +607,23 @@ TEST_F(TradeTest, OfflineBoardKeepsKnownFriendsRequestsAndShowsTheLocalListsInIt
   EXPECT_EQ(requests.RequestItems[eRequestType::Npc].Count(), 3);
   EXPECT_EQ(requests.RequestItems.count(static_cast<eRequestType>(4)), 0u);
 
-  // In a friend's home the visited home's friend items show, no NPC requests.
-  std::map<eRequestType, CDRequest::LocalItems> visited;
+  // In a friend's home the visited home's friend items show, no NPC requests (the own board's
+  // items are not the visited home's).
+  auto visited = std::make_shared<CDFriendHome>();
   auto waiting = std::make_shared<CDRequestItem>(*add(2, 40, "ann", 1, 7, 1));
-  visited[eRequestType::Friend].Set(40, waiting);
-  visited[eRequestType::Npc].Set(41, std::make_shared<CDRequestItem>(*add(3, 41, "", 2, 7, 1)));
-  CDRequest::LocalVisitedRequestsSeam().Install(CDRequest::VisitedRequests([&] { return &visited; }));
+  visited->FriendRequests[eRequestType::Friend][40] = waiting;
+  visited->FriendRequests[eRequestType::Npc][41] = std::make_shared<CDRequestItem>(*add(3, 41, "", 2, 7, 1));
+  ClientData::Current()->FriendData = visited;
   world_->friendHome = true;
   world_->animation.clear();
   requests.ChangeAnimObject();
   EXPECT_EQ(world_->animation[slots[0]], "so_state04_stand01");
   for (size_t i = 1; i < slots.size(); ++i) EXPECT_EQ(world_->animation[slots[i]], "so_state01_stand01") << i;
-  CDRequest::LocalVisitedRequestsSeam().Reset();
+  // No visited home loaded: nothing shows on the board.
+  ClientData::Current()->FriendData = nullptr;
+  world_->animation.clear();
+  requests.ChangeAnimObject();
+  for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(world_->animation[slots[i]], "so_state01_stand01") << i;
 }
 
 TEST_F(TradeTest, CaptchaIsDrawnOncePerPassedPurchaseAndMatchedExactly) {

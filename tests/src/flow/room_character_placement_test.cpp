@@ -11,6 +11,8 @@
 #include "field/grid/qm_field_area.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "foundation/util/qm_util_resources.h"
+#include "runtime/engine/assets/resources.h"
 #include "src/characters/movement/character_field_fixture.h"
 
 namespace room_character_placement_test {
@@ -132,6 +134,29 @@ TEST_F(RoomCharacterPlacementTest, AFieldBuildTakesTheAvatarsTileAndHidesItAsIts
   EXPECT_TRUE(mine->GetGameObject()->ActiveSelf());
   QmTask_SettingField hidden(nullptr, 0, std::nullopt, false);
   EXPECT_FALSE(mine->GetGameObject()->ActiveSelf());
+}
+
+// The home scene's friend handler, made from its template, is the visited friend's room
+// character: a visit gives it a body on a door tile, and any other build takes the body back.
+TEST_F(RoomCharacterPlacementTest, TheFriendsHandlerFromItsTemplateStandsInTheHomeOnlyOnAVisit) {
+  Room(true);
+  rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/resources");
+  rt::GameObject* go = QmUtil::PrefabToGameObject("Prefabs/Char/FriendChar_Handler");
+  ASSERT_NE(go, nullptr);
+  QmObjectHandler* host = QmObjectHandler::UniqueRoomFriendHandler();
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->GetGameObject(), go);
+  EXPECT_EQ(host->DisplayType, QmObjectHandler::eDisplay::Friend);
+  EXPECT_NE(host, QmObjectHandler::UniqueRoomCharHandler());
+
+  QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet, Opt::FriendVisit}), {0, 0});
+  ASSERT_NE(host->CharObj(), nullptr) << "the visit gives the friend her body";
+  EXPECT_TRUE(host->GetGameObject()->ActiveSelf());
+  const TileCoord at = host->CharObj()->MyCoord();
+  EXPECT_TRUE(at == (TileCoord{4, 0}) || at == (TileCoord{5, 0})) << at.x << "," << at.y;
+
+  QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet}), {0, 0});
+  EXPECT_EQ(host->CharObj(), nullptr) << "at home the friend has no body";
 }
 
 }  // namespace

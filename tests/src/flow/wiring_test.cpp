@@ -28,11 +28,14 @@
 #include "context/context_neighbours.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/postbox/cd_post_box.h"
+#include "context/shop/cd_shop.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_friend_add.h"
 #include "context/trade/cd_market.h"
 #include "context/user/cd_user.h"
 #include "flow/managers/qm_global_user_mgr.h"
+#include "foundation/task/qm_task_group.h"
+#include "flow/qm_flow_play_start.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/debug/qm_debug_mgr.h"
 #include "foundation/debug/qm_debug_overlay.h"
@@ -41,10 +44,12 @@
 #include "foundation/util/qm_util_destroy.h"
 #include "foundation/util/qm_util_friends.h"
 #include "foundation/util/qm_util_time.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/tables/game_string.h"
 #include "integration/qm_game_flow_port.h"
+#include "integration/qm_tollo_friend_info.h"
 #include "network/qm_net_orvik_msg_post.h"
 #include "network/qm_network.h"
 #include "network/qm_request_etc_data.h"
@@ -63,8 +68,8 @@ namespace {
 // when a subsystem lands, its name leaves this list and its seams must be wired.
 const std::vector<std::string>& StillToCome() {
   static const std::vector<std::string> names = {
-      "field world", "room objects", "characters", "field AI", "promotions and commerce requests",
-      "social requests", "list rows", "windows", "tutorial", "local mode",
+      "field world", "room objects", "characters", "field AI", "list rows", "windows", "tutorial",
+      "platform store",
   };
   return names;
 }
@@ -253,6 +258,28 @@ TEST_F(ClientWiringTest, TheMailboxFlagsEtcDataAndBlockingReachThePlayersContext
   EXPECT_TRUE(QmUtil::IsBlockOrBlocker("blocker"));
   EXPECT_FALSE(QmUtil::IsBlockOrBlocker("friend"));
   QmNetwork::Kind = eQmNetworkKind::None;
+}
+
+// The local mode's shop marks land in the local file's record, and the messenger friends'
+// wait at the start of play is the platform layer's registry.
+TEST_F(ClientWiringTest, TheLocalShopMarksAndTheMessengerFriendsAreThePlatformAndLocalRecords) {
+  QmWireClient();
+  QmNetwork::Get()->SetUserID("local-player");
+  EXPECT_FALSE(ShopTagCheckInfo::Local().IsNewTagByTab(201));
+  ASSERT_TRUE(Quenmar::GameData::LocalShopTagCheckSeam().Has());
+  Quenmar::GameData::LocalShopTagCheckSeam().Get()(201, {});
+  EXPECT_TRUE(ShopTagCheckInfo::Local().IsNewTagByTab(201)) << "a tab seen the first time is new";
+  ShopTagCheckInfo::Local().SetTagValue(201, false);
+  Quenmar::GameData::LocalShopTagCheckSeam().Get()(201, {});
+  EXPECT_FALSE(ShopTagCheckInfo::Local().IsNewTagByTab(201)) << "nothing unseen: the mark stays off";
+
+  IQmPublisherFriends& friends = PublisherFriendsSeam().Get();
+  QmToLloFriendInfo::Get().AddTolloFriendByErrorCode("uuid-1", -530);
+  friends.ClearPublisherFriendInfo();
+  EXPECT_TRUE(QmToLloFriendInfo::Get().ResCodeToLloFriends().empty());
+  std::optional<rt::Routine> fetch = friends.FetchPublisherFriendInfo();
+  EXPECT_TRUE(fetch.has_value()) << "the platform layer's fetch runs at the character set-up";
+  EXPECT_TRUE(friends.IsPublisherFriendInfoDone());
 }
 
 // The sprites' atlas hooks reach the atlas materials once wired, and the reset takes them back.

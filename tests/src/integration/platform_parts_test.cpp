@@ -6,6 +6,7 @@
 #include "integration/qm_network_type_checker.h"
 #include "integration/qm_platform_scene.h"
 #include "integration/qm_scene_instance.h"
+#include "integration/qm_tollo_friend_info.h"
 #include "gamedata/items/item_data.h"
 #include "integration/zozaz_play_manager.h"
 #include "integration_fixture.h"
@@ -518,4 +519,30 @@ TEST_F(IntegrationTest, ItemRowsAreSortedIntoTheServicesItemKinds) {
   EXPECT_STREQ(ZozazPlayManager::GetTPEquipEntity(&cloth), "EquipEquipment");
   EXPECT_TRUE(ZozazPlayManager::GetTPIsUsableItemType(Kind::Material));
   EXPECT_FALSE(ZozazPlayManager::GetTPIsUsableItemType(Kind::Cosmetic));
+}
+
+// ---- The messenger's friends ----
+
+TEST_F(IntegrationTest, TheMessengerFriendRegistryKeepsTheFirstCodeAndTheStartUpFetchEndsAFrameLater) {
+  QmToLloFriendInfo& info = QmToLloFriendInfo::Get();
+  info.AddTolloFriendByErrorCode("uuid-1", -530);
+  info.AddTolloFriendByErrorCode("uuid-1", -1);  // the first code stays
+  info.AddTolloFriendByErrorCode("uuid-2", -1);
+  EXPECT_TRUE(info.IsContainFriendByErrorCode("uuid-1", -530));
+  EXPECT_FALSE(info.IsContainFriendByErrorCode("uuid-1", -1));
+  EXPECT_FALSE(info.IsContainFriendByErrorCode("uuid-3", -530));
+  // Nobody is a messenger friend in this client.
+  EXPECT_FALSE(QmToLloFriendInfo::IsToLloFriend("uuid-1"));
+  EXPECT_EQ(QmToLloFriendInfo::GetTolloFriendId("uuid-1"), "");
+  EXPECT_FALSE(QmToLloFriendInfo::GetTolloFriendAllowMsg("uuid-1"));
+  info.Clear();
+  EXPECT_TRUE(info.ResCodeToLloFriends().empty());
+  // Without the messenger's sign-in the answer is in at once; the fetch still runs its frame.
+  EXPECT_TRUE(info.IsResponseDone());
+  rt::RoutineHandle fetch =
+      QmRequest::DirectHost()->StartRoutine(QmToLloFriendInfo::SetToLloFriendInfosWhenStartProcess());
+  EXPECT_TRUE(fetch.IsRunning());
+  Frames(2);
+  EXPECT_FALSE(fetch.IsRunning());
+  EXPECT_TRUE(info.IsResponseDone());
 }

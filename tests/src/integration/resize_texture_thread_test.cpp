@@ -104,7 +104,9 @@ TEST_F(ResizeTextureThreadTest, ThePicturesAreScaledOnAWorkerWhileFramesGoOnAndT
   source->SetPixels32(std::vector<rt::Color32>(2048u * 2048u, rt::Color32{200, 100, 50, 0}));
   QmResizeTextureThread worker;
   worker.Init(source, 1024, 512);
-  source.reset();  // the worker holds its own copy
+  // Destroyed and dropped by the caller: the job still holds its pixels.
+  rt::Object::Destroy(source.get());
+  source.reset();
 
   rt::RoutineHandle run = host_->StartRoutine(worker._ResizeTexture());
   // The call returned with the worker still scaling: the main thread was not held up.

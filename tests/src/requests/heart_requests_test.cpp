@@ -7,10 +7,13 @@
 #include "context/home/cd_field_object.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "foundation/util/qm_client_settings.h"
+#include "integration/zozaz_play_manager.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_heart.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/sdk/player_analytics.h"
 #include "social_requests_fixture.h"
 
 namespace {
@@ -210,4 +213,27 @@ TEST_F(HeartRequestsTest, TheDailyResetsVisitBookkeepingFreesTodaysHearts) {
   EXPECT_EQ(CDVisitInfo::Get()->EatFoodCount(), 0);
   EXPECT_TRUE(QmRequestHeart::Do_Visiting_Heart(object));
   ASSERT_TRUE(HeartDone());
+}
+
+// A heart taken is reported by its handler, never with the friend's plain id.
+TEST_F(HeartRequestsTest, ATakenHeartIsReportedWithoutTheFriendsPlainId) {
+  QmClientSettings settings;
+  settings.analyticsIdKey = "test-analytics-key";
+  settings.Apply();
+  ASSERT_TRUE(ZozazPlayManager::Instance());
+  rt::sdk::PlayerAnalytics::Reset();
+  ASSERT_TRUE(QmRequestHeart::Do_Visiting_Heart(Place(5001, 1)));
+  ASSERT_TRUE(HeartDone());
+  std::vector<rt::sdk::AnalyticsEvent> events = rt::sdk::PlayerAnalytics::Sent();
+  for (auto& event : rt::sdk::PlayerAnalytics::Recorded()) events.push_back(event);
+  bool bonus = false;
+  for (const auto& event : events) {
+    for (const auto& [name, value] : event.Parameters)
+      EXPECT_EQ(value.find("loopback-friend-1"), std::string::npos) << event.Kind << " " << name;
+    if (event.Kind == "GetBonus" && event.Find("bonus_slug") && *event.Find("bonus_slug") == "하트 클릭" &&
+        event.Find("bonus_category_slug") && *event.Find("bonus_category_slug") == "방문하기")
+      bonus = true;
+  }
+  EXPECT_TRUE(bonus) << "the heart's bonus, reported by the reply's handler";
+  QmClientSettings().Apply();
 }

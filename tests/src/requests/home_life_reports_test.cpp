@@ -15,6 +15,10 @@
 #include "context/inventory/cd_inventory_item.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
+#include "context/profile/cd_profile.h"
+#include "context/trade/cd_request.h"
+#include "context/visit/cd_friend_home.h"
+#include "foundation/util/qm_client_settings.h"
 #include "gamedata/items/item_data.h"
 #include "integration/analytics/qm_home_life_reports.h"
 #include "network/messages/field_messages.h"
@@ -298,3 +302,129 @@ TEST_F(FoodReportsTest, ASaleReportsTheMoneyOfEachSoldItemAndNothingWhenASoldSta
   EXPECT_TRUE(AnyEventMentions("Lamp"));
   EXPECT_TRUE(AnyEventMentions(ZozazPlayManager::inventory_category_slug()));
 }
+
+namespace {
+
+// Feeding, a shared board request and food eaten in a friend's home.
+class FeedAndVisitReportsTest : public HomeLifeReportsTest {
+ protected:
+  static std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>> Got(int32_t itemId, int32_t count) {
+    auto changes = std::make_shared<ModifiedInfo<int32_t, UserStackItem>>();
+    changes->updated.emplace();
+    auto stack = std::make_shared<UserStackItem>();
+    stack->itemId = itemId;
+    stack->count = count;
+    (*changes->updated)[itemId] = stack;
+    return changes;
+  }
+  void TearDown() override {
+    QmClientSettings().Apply();
+    HomeLifeReportsTest::TearDown();
+  }
+};
+
+TEST_F(FeedAndVisitReportsTest, FeedingUsesOneFoodForEachPetAndStopsAtAPetWithoutItsRow) {
+  GiveFoodReq one;
+  one.foodItemId = 1;
+  one.foodItemCliCnt = 4;
+  GiveFoodRes fed;
+  fed.changedUserPetInfo = Pet(5, 9, 1);
+  QmHomeLifeReports::TPStashPet_GiveFood(*mgr_, one, fed);
+  ASSERT_EQ(Kinds(), std::vector<std::string>{"UseMaterial"});
+  EXPECT_EQ(*First("UseMaterial")->Find("item_quantity"), "1") << "one food, not the count the client held";
+  EXPECT_EQ(*First("UseMaterial")->Find("where_to_slug"), "Fluff");
+  EXPECT_EQ(*First("UseMaterial")->Find("where_to_category_slug"), "먹이주기");
+  EXPECT_GT(rt::sdk::PlayerAnalytics::UploadCalls(), 0);
+
+  rt::sdk::PlayerAnalytics::Reset();
+  fed.changedUserPetInfo = Pet(5, 99, 1);  // no row
+  QmHomeLifeReports::TPStashPet_GiveFood(*mgr_, one, fed);
+  EXPECT_TRUE(Events().empty());
+
+  GiveFoodsReq many;
+  many.foodItemId = 1;
+  GiveFoodsRes all;
+  all.changedUserPetInfo.emplace();
+  all.changedUserPetInfo->push_back(Pet(5, 9, 1));
+  all.changedUserPetInfo->push_back(Pet(6, 9, 2));
+  rt::sdk::PlayerAnalytics::Reset();
+  QmHomeLifeReports::TPStashPet_GiveFoods(*mgr_, many, all);
+  EXPECT_EQ(Kinds(), (std::vector<std::string>{"UseMaterial", "UseMaterial"}));
+  EXPECT_GT(rt::sdk::PlayerAnalytics::UploadCalls(), 0);
+  // A pet without its row ends the report half-way and nothing is uploaded.
+  all.changedUserPetInfo->insert(all.changedUserPetInfo->begin() + 1, Pet(7, 99, 1));
+  rt::sdk::PlayerAnalytics::Reset();
+  QmHomeLifeReports::TPStashPet_GiveFoods(*mgr_, many, all);
+  EXPECT_EQ(Kinds(), std::vector<std::string>{"UseMaterial"});
+  EXPECT_EQ(rt::sdk::PlayerAnalytics::UploadCalls(), 0);
+}
+
+TEST_F(FeedAndVisitReportsTest, ASharedRequestReportsItsPriceOnlyForTheOwnRequestWithAnItemRow) {
+  CDRequest& board = *CDRequest::Get();
+  board.OrvikMyRequests.emplace();
+  auto own = [&](const char* id, int32_t itemId) {
+    auto request = std::make_shared<UserPlayerRequest>();
+    request->id = std::string(id);
+    request->itemId = itemId;
+    board.OrvikMyRequests->Set(id, std::make_shared<CDRequestItem>(request, eRequestType::Me, eRequestPlaceType::Room, nullptr));
+  };
+  own("req-own-1", 1);
+  own("req-own-2", 999);  // its item has no row
+  QmHomeLifeReports::TPStashPet_ShareTimelineRequest(*mgr_, Quenmar::GameData::Ref_PriceType::HEART, 5, "req-own-1");
+  ASSERT_EQ(Kinds(), std::vector<std::string>{"UseCurrency"});
+  const rt::sdk::AnalyticsEvent* used = First("UseCurrency");
+  EXPECT_EQ(*used->Find("currency_quantity"), "5");
+  EXPECT_EQ(*used->Find("where_to_entity"), "PlayQuest");
+  EXPECT_EQ(*used->Find("where_to_category_slug"), "광고하기");
+  EXPECT_EQ(*used->Find("where_to_slug"), "Wool");
+  EXPECT_GT(rt::sdk::PlayerAnalytics::UploadCalls(), 0);
+
+  rt::sdk::PlayerAnalytics::Reset();
+  QmHomeLifeReports::TPStashPet_ShareTimelineRequest(*mgr_, Quenmar::GameData::Ref_PriceType::HEART, 5, "req-own-2");
+  EXPECT_TRUE(Events().empty());
+  EXPECT_EQ(rt::sdk::PlayerAnalytics::UploadCalls(), 0) << "a request whose item is unknown sends nothing at all";
+
+  rt::sdk::PlayerAnalytics::Reset();
+  QmHomeLifeReports::TPStashPet_ShareTimelineRequest(*mgr_, Quenmar::GameData::Ref_PriceType::HEART, 5, "someone-else");
+  EXPECT_TRUE(Events().empty());
+  EXPECT_GT(rt::sdk::PlayerAnalytics::UploadCalls(), 0) << "another request: no event, the queue still goes";
+  board.OrvikMyRequests.reset();
+}
+
+TEST_F(FeedAndVisitReportsTest, FoodEatenAtAFriendsHomeNamesTheFriendOnlyByTheKeyedHash) {
+  constexpr const char* kFriend = "loopback-friend-1";
+  for (const char* key : {"", "test-analytics-key"}) {
+    SCOPED_TRACE(*key ? "with a key" : "without a key");
+    QmClientSettings settings;
+    settings.analyticsIdKey = key;
+    settings.Apply();
+    auto visited = std::make_shared<CDFriendHome>();
+    visited->Profile->SetUserID(std::string(kFriend));
+    ClientData::Current()->FriendData = visited;
+    Own(1, 2);
+    EatFoodRes res;
+    res.modifiedInventoryStackItems = Got(1, 5);
+    UserMoney adjust;
+    adjust.heart = 3;
+    rt::sdk::PlayerAnalytics::Reset();
+    QmHomeLifeReports::TPStashFriend_DoEatFood(*mgr_, &adjust, res);
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{"GetBonus", "GetMaterial", "GetCurrency"}));
+    EXPECT_EQ(*First("GetBonus")->Find("bonus_slug"), "음식 먹기");
+    EXPECT_EQ(*First("GetMaterial")->Find("item_quantity"), "3");
+    EXPECT_EQ(*First("GetCurrency")->Find("currency_quantity"), "3");
+    EXPECT_FALSE(AnyEventMentions(kFriend));
+    EXPECT_EQ(*First("GetCurrency")->Find("from_slug"), ZozazPlayManager::PseudonymousPlayerId(kFriend));
+    EXPECT_EQ(ZozazPlayManager::PseudonymousPlayerId(kFriend).empty(), !*key);
+    ClientData::MyUser()->Inventory->StackItemList.clear();
+  }
+  // No friend's home loaded: no hearts reported; no hearts won: none either.
+  ClientData::Current()->FriendData = nullptr;
+  EatFoodRes res;
+  UserMoney adjust;
+  adjust.heart = 3;
+  rt::sdk::PlayerAnalytics::Reset();
+  QmHomeLifeReports::TPStashFriend_DoEatFood(*mgr_, &adjust, res);
+  EXPECT_EQ(Kinds(), std::vector<std::string>{"GetBonus"});
+}
+
+}  // namespace

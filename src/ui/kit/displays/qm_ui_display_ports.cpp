@@ -24,8 +24,7 @@ rt::Seam<IQmUIDisplayWindows>& UIDisplayWindowsSeam() {
 RT_SEAM_AT_START(UIDisplayWindowsSeam);
 
 rt::Seam<std::function<std::optional<BillingPriceData>(int32_t)>>& UIBillingPriceSeam() {
-  static rt::Seam<std::function<std::optional<BillingPriceData>(int32_t)>> seam("UIBillingPrice",
-                                                                                "promotions and commerce requests");
+  static rt::Seam<std::function<std::optional<BillingPriceData>(int32_t)>> seam("UIBillingPrice", "platform store");
   return seam;
 }
 RT_SEAM_AT_START(UIBillingPriceSeam);
