@@ -8,6 +8,7 @@
 #include "network/qm_server_constants.h"
 #include "runtime/base/members.h"
 #include "runtime/base/utf16.h"
+#include "assets/qm_reset_stage.h"
 
 using namespace Quenmar::GameData;
 
@@ -21,6 +22,14 @@ RT_RECORD(CDTimelineSetting, rt::binding::Context, QM_BIND_FIELD(IsShare), QM_BI
 
 CDTimeline* CDTimeline::Get() { return QmContextSingleton<CDTimeline>::Get(); }
 CDTimelineSetting* CDTimelineSetting::Get() { return QmContextSingleton<CDTimelineSetting>::Get(); }
+
+namespace {
+void ResetTimelineSingletons() {
+  QmContextSingleton<CDTimeline>::Reset();
+  QmContextSingleton<CDTimelineSetting>::Reset();
+}
+}  // namespace
+RT_GLOBAL_RESET(kQmResetStageContext, "ResetTimelineSingletons", &ResetTimelineSingletons)
 
 void CDTimeline::OnTimelineInfo(int32_t playerNoticeCount, int32_t unreadTimelineCount) {
   SetNoticeCount(playerNoticeCount);
