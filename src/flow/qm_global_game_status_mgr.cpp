@@ -369,4 +369,4 @@ void QmGlobalGameStatusMgr::Update() {
   BackKey();
 }
 
-// The start-up chain is defined in qm_flow_connect.cpp, the play start in qm_flow_play_start.cpp.
+// The start-up chain is defined in qm_flow_start.cpp, the play start in qm_flow_play_start.cpp.

@@ -9,7 +9,7 @@
 //
 // One facade, its concerns defined beside the flow parts they belong with: the instance and the
 // status in qm_global_game_status_mgr.cpp; the start-up and connect chains in
-// qm_flow_connect.cpp; the play start in qm_flow_play_start.cpp; the housekeeping in
+// qm_flow_start.cpp; the play start in qm_flow_play_start.cpp; the housekeeping in
 // qm_flow_housekeeping.cpp; the notices and the log hook in qm_flow_notices.cpp; the loading
 // images in qm_flow_loading.cpp; the field templates in qm_flow_steps.cpp; the result hooks in
 // qm_flow_progress.cpp.

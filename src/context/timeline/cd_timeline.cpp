@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "context/context_singleton.h"
+#include "context/menu/cd_main_menu.h"
+#include "context/social/cd_guest_book.h"
+#include "context/timeline/qm_timeline_pushes.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_ui_string.h"
+#include "network/messages/push_messages.h"
+#include "network/qm_game_server_message.h"
 #include "network/qm_server_constants.h"
 #include "runtime/base/members.h"
 #include "runtime/base/utf16.h"
@@ -84,4 +89,19 @@ void CDTimelineSetting::SetByGuildBoardArticle(bool isOwn) {
   SetIsDelete(isOwn);
   SetIsHide(false);
   SetIsReport(false);
+}
+
+void QmTimelinePushes::Install() {
+  QmGameServerMessage::Get()->SetHandler<TimelineInfoGsm>(&Recv_TimelineInfoGsm);
+}
+
+void QmTimelinePushes::Recv_TimelineInfoGsm(const TimelineInfoGsm& message) {
+  if (!message.loginInfo) return;
+  const LoginInfo& info = *message.loginInfo;
+  CDTimeline::Get()->OnTimelineInfo(info.playerNoticeCount, info.timelineUnreadCount);
+  CDMainMenu* menu = CDMainMenu::Get();
+  menu->SetTimelineAlarmCount(info.playerNoticeCount + info.timelineUnreadCount);
+  CDGuestBook* book = CDGuestBook::Get();
+  book->OnTimelineInfo(info.guestBookUnreadCount, info.guestBookNoticeCount, info.guildBoardUnreadCount);
+  menu->SetSocialAlarmCount(book->UnreadCount() + menu->TimelineAlarmCount());
 }

@@ -1,6 +1,6 @@
 // The local mode's twins of the server-change operations for trade, crafting, upgrades and shop
 // purchases: they take the offline mode's older command replies. Only the local request path
-// calls them. The developer command's twin is the cheat's (context/cheat/cd_user_cheat.cpp).
+// calls them. The developer command's twin is the cheat's (context/cheat/qm_cheat_command.cpp).
 
 #include "context/context_neighbours.h"
 #include "context/affinity/cd_gf_info.h"
