@@ -1,7 +1,7 @@
 #include "context/client_data.h"
 
 #include "context/hud/cd_hud_display.h"
-#include "context/social/cd_social.h"
+#include "context/visit/cd_friend_home.h"
 #include "context/user/cd_user.h"
 #include "runtime/base/members.h"
 #include "assets/qm_reset_stage.h"

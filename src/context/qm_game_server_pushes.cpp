@@ -2,10 +2,8 @@
 
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
-#include "context/menu/cd_main_menu.h"
 #include "context/quest/cd_quest.h"
 #include "context/social/cd_guest_book.h"
-#include "context/timeline/cd_timeline.h"
 #include "context/user/cd_user.h"
 #include "network/messages/push_messages.h"
 #include "network/qm_game_server_message.h"
@@ -13,7 +11,6 @@
 void QmGameServerPushes::Install() {
   QmGameServerMessage* dispatch = QmGameServerMessage::Get();
   dispatch->SetHandler<FoodInfosGsm>(&Recv_FoodInfosGsm);
-  dispatch->SetHandler<TimelineInfoGsm>(&Recv_TimelineInfoGsm);
   dispatch->SetHandler<GuestBookInfoGsm>(&Recv_GuestBookInfoGsm);
   dispatch->SetHandler<AddedUserQuestGsm>(&Recv_AddedUserQuestGsm);
 }
@@ -23,17 +20,6 @@ void QmGameServerPushes::Recv_FoodInfosGsm(const FoodInfosGsm& message) {
   if (!user || !user->Home) return;
   FoodRows rows = message.foodInfos.value_or(FoodRows{});
   user->Home->SetFoodInfo(message.foodInfos ? &rows : nullptr, true);
-}
-
-void QmGameServerPushes::Recv_TimelineInfoGsm(const TimelineInfoGsm& message) {
-  if (!message.loginInfo) return;
-  const LoginInfo& info = *message.loginInfo;
-  CDTimeline::Get()->OnTimelineInfo(info.playerNoticeCount, info.timelineUnreadCount);
-  CDMainMenu* menu = CDMainMenu::Get();
-  menu->SetTimelineAlarmCount(info.playerNoticeCount + info.timelineUnreadCount);
-  CDGuestBook* book = CDGuestBook::Get();
-  book->OnTimelineInfo(info.guestBookUnreadCount, info.guestBookNoticeCount, info.guildBoardUnreadCount);
-  menu->SetSocialAlarmCount(book->UnreadCount() + menu->TimelineAlarmCount());
 }
 
 void QmGameServerPushes::Recv_GuestBookInfoGsm(const GuestBookInfoGsm& message) {

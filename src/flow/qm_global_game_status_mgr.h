@@ -7,8 +7,9 @@
 // accumulated second of fixed steps; the back key and the quit box) and hosts the start-up and
 // connect chains, the play start and the common result hooks of every game-server response.
 //
-// One facade, its concerns defined beside the flow parts they belong with: the status, the
-// start-up chains and the play start in qm_global_game_status_mgr.cpp; the housekeeping in
+// One facade, its concerns defined beside the flow parts they belong with: the instance and the
+// status in qm_global_game_status_mgr.cpp; the start-up and connect chains in
+// qm_flow_start.cpp; the play start in qm_flow_play_start.cpp; the housekeeping in
 // qm_flow_housekeeping.cpp; the notices and the log hook in qm_flow_notices.cpp; the loading
 // images in qm_flow_loading.cpp; the field templates in qm_flow_steps.cpp; the result hooks in
 // qm_flow_progress.cpp.

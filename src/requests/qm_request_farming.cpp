@@ -4,6 +4,7 @@
 
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
+#include "context/edit/cd_edit_mode.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field.h"
@@ -71,6 +72,8 @@ eCommonResponse QmRequestFarming::OnRes_FarmingComplete_Orvik(Ref_CmdResult code
   CDUser* user = User();
   if (!user || !user->Home) return eCommonResponse::PassThrough;
   user->UpdateByFarmingComplete(res);
+  // The edit mode's working wallet pays from the same money.
+  CDEditMode::Get()->EditProfile->SetByDB(res.money.get());
   // The finished plot redraws in the scene.
   if (std::shared_ptr<CDField> current = user->Home->CurrentField(); current && res.userFieldObject) {
     auto changed = std::make_shared<ModifiedInfo<int64_t, UserFieldObject>>();

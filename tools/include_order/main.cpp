@@ -96,9 +96,10 @@ const std::map<std::string, int, std::less<>>& InnerRanks() {
 // The reset of every context singleton (progress) stands with them: it names the whole core.
 const std::map<std::string, int, std::less<>>& ContextFeatureRanks() {
   static const std::map<std::string, int, std::less<>> ranks = {
-      {"src/context/chat", 1},     {"src/context/crafting", 1}, {"src/context/exchange", 1},
+      {"src/context/chat", 1},     {"src/context/cheat", 1},    {"src/context/crafting", 1},
+      {"src/context/edit", 1},     {"src/context/exchange", 1}, {"src/context/expedition", 1},
       {"src/context/guild", 1},    {"src/context/loading", 1},  {"src/context/mission", 1},
-      {"src/context/progress", 1},
+      {"src/context/progress", 1}, {"src/context/timeline", 1},
   };
   return ranks;
 }

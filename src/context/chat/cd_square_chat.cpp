@@ -2,7 +2,6 @@
 
 #include "context/chat/cd_tollo_share.h"
 #include "context/context_singleton.h"
-#include "context/timeline/cd_timeline.h"
 #include "runtime/base/members.h"
 #include "assets/qm_reset_stage.h"
 
@@ -22,8 +21,6 @@ void ResetChatSingletons() {
   QmContextSingleton<CDSquareChat>::Reset();
   QmContextSingleton<CDSquareMenuFocusChar>::Reset();
   QmContextSingleton<CDChannelInfo>::Reset();
-  QmContextSingleton<CDTimeline>::Reset();
-  QmContextSingleton<CDTimelineSetting>::Reset();
   QmContextSingleton<CDTolloShare>::Reset();
 }
 RT_GLOBAL_RESET(kQmResetStageContext, "ResetChatSingletons", &ResetChatSingletons)

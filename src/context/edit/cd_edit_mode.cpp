@@ -5,6 +5,8 @@
 #include "context/character/cd_dress_room.h"
 #include "context/client_data.h"
 #include "context/context_singleton.h"
+#include "context/edit/cd_room_swap.h"
+#include "context/edit/cd_shop_edit_bottom.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_food_password.h"
 #include "context/home/cd_home.h"
@@ -69,6 +71,17 @@ void CDEditModeProfile::Init(const CDProfile& p) {
 // ---- Edit mode
 
 CDEditMode* CDEditMode::Get() { return QmContextSingleton<CDEditMode>::Get(); }
+
+namespace {
+// The editing screens' singletons back to new ones.
+void ResetEditSingletons() {
+  QmContextSingleton<CDEditMode>::Reset();
+  QmContextSingleton<CDShopEditBottom>::Reset();
+  QmContextSingleton<CDRoomSwap>::Reset();
+  QmContextSingleton<CDRoomNameEdit>::Reset();
+}
+}  // namespace
+RT_GLOBAL_RESET(kQmResetStageContext, "ResetEditSingletons", &ResetEditSingletons)
 
 CDEditMode::CDEditMode()
     : EditProfile(std::make_shared<CDEditModeProfile>()),

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "context/context_singleton.h"
+#include "context/expedition/cd_voyage.h"
+#include "context/expedition/qm_expedition_records.h"
 #include "context/field/qm_field_world.h"
 #include "context/menu/cd_main_menu.h"
 #include "gamedata/pets_shops/hab_season_info.h"
@@ -160,4 +162,17 @@ bool CDAirBalloon::IsSpecialPet(int32_t season, int32_t petId) const {
   if (!info) return false;
   const auto& pets = info->SpecialPetListArray;
   return std::find(pets.begin(), pets.end(), petId) != pets.end();
+}
+
+void QmExpeditionRecords::SetHabExpedition(std::shared_ptr<UserHabExpedition> record) {
+  CDAirBalloon::Get()->SetHabExpedition(std::move(record));
+}
+void QmExpeditionRecords::SetHabSeasonRecord(std::shared_ptr<UserHabSeasonRecord> record) {
+  CDAirBalloon::Get()->SetHabSeasonRecord(std::move(record));
+}
+void QmExpeditionRecords::SetVoyExpedition(std::shared_ptr<UserVoyExpedition> record) {
+  CDVoyage::Get()->SetVoyExpedition(std::move(record));
+}
+void QmExpeditionRecords::SetVoySeasonRecord(std::shared_ptr<UserVoySeasonRecord> record) {
+  CDVoyage::Get()->SetVoySeasonRecord(std::move(record));
 }

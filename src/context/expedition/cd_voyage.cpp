@@ -13,6 +13,7 @@
 #include "gamedata/pets_shops/voy_season_reward.h"
 #include "network/messages/shared_records.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(CDVoyage, rt::binding::Context)
 
@@ -35,6 +36,7 @@ CDVoyage* CDVoyage::Get() {
 }
 bool CDVoyage::IsCDVoyageExist() { return Instance() != nullptr; }
 void CDVoyage::ResetForTests() { Instance().reset(); }
+RT_GLOBAL_RESET(kQmResetStageContext, "CDVoyage::ResetForTests", &CDVoyage::ResetForTests)
 
 void CDVoyage::SetGMVoySeasonRecord(std::shared_ptr<GmVoySeasonRecord> record) {
   m_gmVoySeasonRecord = record;

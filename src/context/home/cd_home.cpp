@@ -5,9 +5,6 @@
 #include <unordered_set>
 
 #include "context/context_singleton.h"
-#include "context/edit/cd_edit_mode.h"
-#include "context/edit/cd_room_swap.h"
-#include "context/edit/cd_shop_edit_bottom.h"
 #include "context/home/cd_farm_data.h"
 #include "context/home/cd_invite_npc.h"
 #include "context/field/qm_field_world.h"
@@ -545,11 +542,7 @@ std::shared_ptr<UserFarmSlotData> CDHome::GetUserFarmSlotDataById(int64_t id) {
 
 void ResetHomeSingletons() {
   QmContextSingleton<CDInviteNPC>::Reset();
-  QmContextSingleton<CDEditMode>::Reset();
   QmContextSingleton<CDUIZoneOpen>::Reset();
-  QmContextSingleton<CDShopEditBottom>::Reset();
-  QmContextSingleton<CDRoomSwap>::Reset();
-  QmContextSingleton<CDRoomNameEdit>::Reset();
   QmContextSingleton<CDFarmData>::Reset();
   QmContextSingleton<CDAmpouleData>::Reset();
   CDFoodPassword::ResetForTests();

@@ -8,7 +8,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
-#include "context/social/cd_social.h"
+#include "context/visit/cd_friend_home.h"
 #include "context/user/cd_user.h"
 #include "foundation/neighbour_services.h"
 #include "gamedata/items/level_curve.h"

@@ -6,8 +6,7 @@
 #include "context/util/qm_util_item.h"
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
-#include "context/expedition/cd_air_balloon.h"
-#include "context/expedition/cd_voyage.h"
+#include "context/profile/qm_expedition_records.h"
 #include "context/social/cd_social.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/world/world_neighbour_enums.h"
@@ -240,21 +239,29 @@ void CDProfile::SetByDB(const UserInfo* info) {
   SetByDB(info->userVoySeasonRecord);
 }
 
+rt::Seam<IQmExpeditionRecords>& ExpeditionRecordsSeam() {
+  static rt::Seam<IQmExpeditionRecords> seam("ExpeditionRecordsSeam", "", [] {
+    return std::shared_ptr<IQmExpeditionRecords>(std::make_shared<QmNoExpeditionRecords>());
+  });
+  return seam;
+}
+RT_SEAM_AT_START(ExpeditionRecordsSeam);
+
 void CDProfile::SetByDB(std::shared_ptr<UserHabExpedition> record) {
   m_habExpedition = record;
-  CDAirBalloon::Get()->SetHabExpedition(std::move(record));
+  ExpeditionRecordsSeam()->SetHabExpedition(std::move(record));
 }
 void CDProfile::SetByDB(std::shared_ptr<UserHabSeasonRecord> record) {
   m_habSeasonRecord = record;
-  CDAirBalloon::Get()->SetHabSeasonRecord(std::move(record));
+  ExpeditionRecordsSeam()->SetHabSeasonRecord(std::move(record));
 }
 void CDProfile::SetByDB(std::shared_ptr<UserVoyExpedition> record) {
   m_voyExpedition = record;
-  CDVoyage::Get()->SetVoyExpedition(std::move(record));
+  ExpeditionRecordsSeam()->SetVoyExpedition(std::move(record));
 }
 void CDProfile::SetByDB(std::shared_ptr<UserVoySeasonRecord> record) {
   m_voySeasonRecord = record;
-  CDVoyage::Get()->SetVoySeasonRecord(std::move(record));
+  ExpeditionRecordsSeam()->SetVoySeasonRecord(std::move(record));
 }
 
 void CDProfile::SetSocialInfo(int32_t todayVisitCount, const OrvikSocialEntity* social) {

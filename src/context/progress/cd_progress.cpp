@@ -2,8 +2,6 @@
 
 #include "context/achievement/cd_achievement.h"
 #include "context/affinity/cd_gf_info.h"
-#include "context/expedition/cd_air_balloon.h"
-#include "context/expedition/cd_voyage.h"
 #include "context/home/cd_home.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/pet/cd_pet_house.h"
@@ -20,8 +18,6 @@
 #include "assets/qm_reset_stage.h"
 
 void ResetContextSingletons() {
-  CDAirBalloon::ResetForTests();
-  CDVoyage::ResetForTests();
   ResetAchievementSingletons();
   ResetTradeSingletons();
   ResetShopSingletons();

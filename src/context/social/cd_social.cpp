@@ -6,5 +6,4 @@ void ResetSocialSingletons() {
   QmContextSingleton<CDFriend>::Reset();
   QmContextSingleton<CDPopupProfile>::Reset();
   QmContextSingleton<CDPopupFriendProfile>::Reset();
-  QmContextSingleton<CDVisitInfo>::Reset();
 }

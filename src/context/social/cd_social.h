@@ -1,5 +1,6 @@
 #pragma once
-// The look, social and visit contexts the player model makes and calls.
+// The look and social contexts the player model makes and calls (the visit's are
+// context/visit/cd_friend_home.h).
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,6 @@
 #include "context/social/cd_friend.h"
 #include "context/social/cd_popup_profile.h"
 #include "context/social/cd_profile_greeting.h"
-#include "context/visit/cd_friend_home.h"
 
 struct UserInfo;
 struct UserAvatar;

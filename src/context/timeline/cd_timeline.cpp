@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "context/context_singleton.h"
+#include "context/menu/cd_main_menu.h"
+#include "context/social/cd_guest_book.h"
+#include "context/timeline/qm_timeline_pushes.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_ui_string.h"
+#include "network/messages/push_messages.h"
+#include "network/qm_game_server_message.h"
 #include "network/qm_server_constants.h"
 #include "runtime/base/members.h"
 #include "runtime/base/utf16.h"
+#include "assets/qm_reset_stage.h"
 
 using namespace Quenmar::GameData;
 
@@ -21,6 +27,14 @@ RT_RECORD(CDTimelineSetting, rt::binding::Context, QM_BIND_FIELD(IsShare), QM_BI
 
 CDTimeline* CDTimeline::Get() { return QmContextSingleton<CDTimeline>::Get(); }
 CDTimelineSetting* CDTimelineSetting::Get() { return QmContextSingleton<CDTimelineSetting>::Get(); }
+
+namespace {
+void ResetTimelineSingletons() {
+  QmContextSingleton<CDTimeline>::Reset();
+  QmContextSingleton<CDTimelineSetting>::Reset();
+}
+}  // namespace
+RT_GLOBAL_RESET(kQmResetStageContext, "ResetTimelineSingletons", &ResetTimelineSingletons)
 
 void CDTimeline::OnTimelineInfo(int32_t playerNoticeCount, int32_t unreadTimelineCount) {
   SetNoticeCount(playerNoticeCount);
@@ -75,4 +89,19 @@ void CDTimelineSetting::SetByGuildBoardArticle(bool isOwn) {
   SetIsDelete(isOwn);
   SetIsHide(false);
   SetIsReport(false);
+}
+
+void QmTimelinePushes::Install() {
+  QmGameServerMessage::Get()->SetHandler<TimelineInfoGsm>(&Recv_TimelineInfoGsm);
+}
+
+void QmTimelinePushes::Recv_TimelineInfoGsm(const TimelineInfoGsm& message) {
+  if (!message.loginInfo) return;
+  const LoginInfo& info = *message.loginInfo;
+  CDTimeline::Get()->OnTimelineInfo(info.playerNoticeCount, info.timelineUnreadCount);
+  CDMainMenu* menu = CDMainMenu::Get();
+  menu->SetTimelineAlarmCount(info.playerNoticeCount + info.timelineUnreadCount);
+  CDGuestBook* book = CDGuestBook::Get();
+  book->OnTimelineInfo(info.guestBookUnreadCount, info.guestBookNoticeCount, info.guildBoardUnreadCount);
+  menu->SetSocialAlarmCount(book->UnreadCount() + menu->TimelineAlarmCount());
 }

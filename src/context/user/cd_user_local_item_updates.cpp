@@ -1,6 +1,6 @@
 // The local mode's twins of the server-change operations for trade, crafting, upgrades and shop
 // purchases: they take the offline mode's older command replies. Only the local request path
-// calls them. The developer command's twin exists in development builds only.
+// calls them. The developer command's twin is the cheat's (context/cheat/qm_cheat_command.cpp).
 
 #include "context/context_neighbours.h"
 #include "context/affinity/cd_gf_info.h"
@@ -19,10 +19,6 @@
 #include "offline/qm_db_quest.h"
 #include "offline/qm_local_craft_messages.h"
 #include "offline/qm_local_item_messages.h"
-
-#if QM_DEVELOPMENT_BUILD
-#include "context/cheat/qm_cheat_command.h"
-#endif
 
 #define QM_LOCAL_PROFILE() Profile->SetByDB(res.Profile.get())
 #define QM_LOCAL_LEVEL() LevelInfo->SetByDB(res.LevelInfo.get())
@@ -119,50 +115,3 @@ void CDUser::UpdateBySeasonGoodsBuy(const RES_SEASONGOODS_BUY& res) {
   QM_LOCAL_INVENTORY();
   LateUpdateInfo();
 }
-
-#if QM_DEVELOPMENT_BUILD
-void CDUser::UpdateByCheat(const RES_CHEAT_COMMAND& res) {
-  using Command = QmCheatCommand::Command;
-  const QmDBUser& dbUser = res.dbUser;
-  switch (static_cast<Command>(res.cheatCommand)) {
-    case Command::GetGold:
-      if (dbUser.Profile) Profile->SetGold(dbUser.Profile->Gold);
-      break;
-    case Command::GetCash_free:
-      if (dbUser.Profile) Profile->SetCash_Free(dbUser.Profile->Cash_Free);
-      break;
-    case Command::GetHeart:
-      if (dbUser.Profile) Profile->SetHeart(dbUser.Profile->Heart);
-      break;
-    case Command::GetItem:
-    case Command::GetAllMaterialItems:
-    case Command::GetAllUseItems:
-    case Command::GetAllFurnitureItems:
-    case Command::GetAllClothItems:
-    case Command::GetAllEatableItems:
-    case Command::AddInventorySlotCount:
-      SetInventoryByDB(dbUser.Inventory.get());
-      PostBox->SetByDB(dbUser.PostBox.get());
-      Quest->SetByDB(dbUser.Quest.get());
-      break;
-    case Command::SetUserLevel:
-    case Command::AddUserExp:
-    case Command::SetWorldLevel:
-    case Command::AddWorldExp:
-    case Command::SetCraftingLevel:
-    case Command::AddCraftingExp:
-      LevelInfo->SetByDB(dbUser.LevelInfo.get());
-      Quest->SetByDB(dbUser.Quest.get());
-      break;
-    case Command::QuestAdd:
-      Quest->SetByDB(dbUser.Quest.get());
-      break;
-    case Command::ZoneOpen:
-      Home->UpdateByCheatZoneOpen(res);
-      break;
-    default:  // GetActionPoint, SetShopNpcDayofWeek: nothing
-      break;
-  }
-  LateUpdateInfo();
-}
-#endif  // QM_DEVELOPMENT_BUILD

@@ -4,7 +4,6 @@
 #include "context/affinity/cd_gf_info.h"
 #include "context/character/cd_char.h"
 #include "context/context_neighbours.h"
-#include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
@@ -203,7 +202,6 @@ void CDUser::UpdateByFarmingSelect(const SelectFarmObjectRes& res) {
 void CDUser::UpdateByFarmingComplete(const CompleteFarmingObjectRes& res) {
   Home->UpdateByFarmingComplete(res);
   QM_STEP_MONEY(money);
-  CDEditMode::Get()->EditProfile->SetByDB(res.money.get());
   LateUpdateInfo();
 }
 

@@ -26,6 +26,7 @@
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_trade.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::DBC_MarketExpandData;
 
@@ -171,6 +172,11 @@ bool CDFriendHome::RemoveRequestItem(int64_t uniqueKey) {
 // ---- The visit bar
 
 CDVisitInfo* CDVisitInfo::Get() { return QmContextSingleton<CDVisitInfo>::Get(); }
+
+namespace {
+void ResetVisitInfo() { QmContextSingleton<CDVisitInfo>::Reset(); }
+}  // namespace
+RT_GLOBAL_RESET(kQmResetStageContext, "ResetVisitInfo", &ResetVisitInfo)
 
 std::string CDVisitInfo::UserID() const {
   if (VisitUser) return VisitUser->UserId;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/client_data.h"
+#include "context/expedition/qm_expedition_records.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/quest/qm_quest_neighbours.h"
@@ -46,6 +47,8 @@ class PlayerPostBox final : public IQmPostBoxState {
 void QmWireContext() {
   // The profile pop-up's guild slot reads the guild office (a feature context beside it).
   GuildMarkUrlSeam().Install(QmGuildMarkUrl([] { return CDGuildOffince::Get()->GuildMarkURL().value_or(""); }));
+  // The profile's expedition and season records go on to the expedition contexts above it.
+  ExpeditionRecordsSeam().Install(std::make_shared<QmExpeditionRecords>());
   CDTimer::InstallPauseShift();
   // The trade contexts' local files are the local file store's.
   QmGlobalLocalDBMgr::InstallTradeLocalFiles();

@@ -9,6 +9,7 @@
 #include "context/menu/cd_main_menu.h"
 #include "context/option/cd_game_option.h"
 #include "context/qm_game_server_pushes.h"
+#include "context/timeline/qm_timeline_pushes.h"
 #include "context/social/cd_friend_add.h"
 #include "context/user/cd_user_local_view.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
@@ -86,6 +87,7 @@ class PublisherFriends final : public IQmPublisherFriends {
 void QmWirePlatformAndNetwork() {
   GameOptionPlatformSeam().Install(std::make_shared<OptionPlatform>());
   QmGameServerPushes::Install();
+  QmTimelinePushes::Install();
   // A kicked player gets no more simple notices.
   BeforeKickNoticeSeam().Install(QmBeforeKickNotice([] { GameFlowSeam()->SetAllowSimpleNotice(false); }));
   LocalPlayerViewSeam().Install(MakeLocalPlayerView());

@@ -4,6 +4,7 @@
 #include "context/quest/cd_quest.h"
 #include "context/social/cd_guest_book.h"
 #include "context/timeline/cd_timeline.h"
+#include "context/timeline/qm_timeline_pushes.h"
 #include "network/qm_game_server_message.h"
 #include "ov_json_parse.h"
 #include "player_fixture.h"
@@ -17,6 +18,7 @@ class GameServerPushesTest : public PlayerTest {
     PlayerTest::SetUp();
     QmGameServerMessage::ResetForTests();
     QmGameServerPushes::Install();
+    QmTimelinePushes::Install();
   }
   void TearDown() override {
     QmGameServerMessage::ResetForTests();

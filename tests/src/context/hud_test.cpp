@@ -2,7 +2,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
-#include "context/social/cd_social.h"
+#include "context/visit/cd_friend_home.h"
 #include "engine_harness.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "network/messages/shared_records.h"

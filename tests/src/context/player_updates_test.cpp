@@ -324,8 +324,9 @@ TEST_F(PlayerUpdatesTest, EveryFamilyAppliesItsPiecesInOrder) {
     EXPECT_EQ(user.Profile->DecoPoint(), c.deco);
     EXPECT_EQ(user.GetItemCurrentCount(10, true, false, false), c.stack);
   }
-  // Farming completion also reaches the edit mode's working profile.
-  EXPECT_EQ(CDEditMode::Get()->EditProfile->Gold(), 13);
+  // The edit mode's working wallet is the farming request's to set (the edit screens stand
+  // above the player's core): the player's update leaves it alone.
+  EXPECT_EQ(CDEditMode::Get()->EditProfile->Gold(), 0);
 }
 
 }  // namespace

@@ -26,11 +26,17 @@
 #include "context/chat/qm_shared_spaces.h"
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
+#include "context/expedition/cd_air_balloon.h"
+#include "context/expedition/cd_voyage.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/shop/cd_shop.h"
+#include "context/profile/cd_profile.h"
+#include "context/profile/qm_expedition_records.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_friend_add.h"
+#include "context/social/cd_guest_book.h"
+#include "context/timeline/cd_timeline.h"
 #include "context/trade/cd_market.h"
 #include "context/user/cd_user.h"
 #include "flow/managers/qm_global_user_mgr.h"
@@ -45,11 +51,14 @@
 #include "foundation/util/qm_util_friends.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/derived/qm_net_game_data.h"
+#include "ov_json_parse.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/tables/game_string.h"
 #include "integration/qm_game_flow_port.h"
 #include "integration/qm_tollo_friend_info.h"
+#include "network/messages/shared_records.h"
+#include "network/qm_game_server_message.h"
 #include "network/qm_net_orvik_msg_post.h"
 #include "network/qm_network.h"
 #include "network/qm_request_etc_data.h"
@@ -280,6 +289,38 @@ TEST_F(ClientWiringTest, TheLocalShopMarksAndTheMessengerFriendsAreThePlatformAn
   std::optional<rt::Routine> fetch = friends.FetchPublisherFriendInfo();
   EXPECT_TRUE(fetch.has_value()) << "the platform layer's fetch runs at the character set-up";
   EXPECT_TRUE(friends.IsPublisherFriendInfoDone());
+// The expeditions and the timeline stand above the player's core: the wiring carries the
+// profile's season records to the air balloon and the voyage, and the login-counters push to
+// the timeline. Unwired, the profile keeps its records and the push has no handler.
+TEST_F(ClientWiringTest, TheProfilesSeasonRecordsAndTheCountersPushReachTheirFeatureContexts) {
+  auto hab = std::make_shared<UserHabSeasonRecord>();
+  hab->seasonId = 4;
+  auto unwired = std::make_shared<CDProfile>();
+  unwired->SetByDB(hab);
+  EXPECT_EQ(unwired->m_habSeasonRecord, hab);
+  EXPECT_EQ(CDAirBalloon::Get()->m_habSeasonRecord, nullptr) << "not wired: the profile only";
+  auto push = [] {
+    QmGameServerMessage::Get()->RecvBody(
+        "login/TimelineInfoGsm",
+        testing_support::ParseJson(R"({"loginInfo": {"playerNoticeCount": 2, "timelineUnreadCount": 5}})").AsDictionary());
+  };
+  push();
+  EXPECT_EQ(CDTimeline::Get()->NoticeCount(), 0);
+
+  QmWireClient();
+  ASSERT_TRUE(QmGlobalUserMgr::Get()->Init());
+  CDUser* user = ClientData::MyUser();
+  ASSERT_TRUE(user && user->Profile);
+  user->Profile->SetByDB(hab);
+  auto voy = std::make_shared<UserVoySeasonRecord>();
+  voy->seasonId = 6;
+  user->Profile->SetByDB(voy);
+  EXPECT_EQ(CDAirBalloon::Get()->m_habSeasonRecord, hab);
+  EXPECT_EQ(CDVoyage::Get()->m_voySeasonRecord, voy);
+  push();
+  EXPECT_EQ(CDTimeline::Get()->NoticeCount(), 2);
+  EXPECT_EQ(CDTimeline::Get()->NewArticleCount(), 5);
+  EXPECT_EQ(CDMainMenu::Get()->TimelineAlarmCount(), 7);
 }
 
 // The sprites' atlas hooks reach the atlas materials once wired, and the reset takes them back.

@@ -245,6 +245,25 @@ TEST_F(FarmingSelectRequestsTest, SeedsThatRunOutEndTheDrag) {
       << "the working wallet follows the player's again";
 }
 
+// A finished farm's reply pays from the player's wallet and sets the edit mode's working wallet
+// to the same money; a refused one changes neither.
+TEST_F(FarmingSelectRequestsTest, AFinishedFarmsReplySetsThePlayersAndTheWorkingWallet) {
+  ClientData::MyUser()->Profile->SetGold(120);
+  CDEditMode::Get()->EditProfile->SetGold(120);
+  CompleteFarmingObjectRes res;
+  res.money = std::make_shared<UserMoney>();
+  res.money->gold = 13;
+  EXPECT_EQ(QmRequestFarming::OnRes_FarmingComplete_Orvik(Quenmar::GameData::Ref_CmdResult::SUCCESS, res), eCommonResponse::PassThrough);
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 13);
+  EXPECT_EQ(CDEditMode::Get()->EditProfile->Gold(), 13);
+
+  res.money->gold = 99;
+  EXPECT_EQ(QmRequestFarming::OnRes_FarmingComplete_Orvik(Quenmar::GameData::Ref_CmdResult::NOT_ENOUGH_STORAGE, res),
+            eCommonResponse::NextExecute);
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 13);
+  EXPECT_EQ(CDEditMode::Get()->EditProfile->Gold(), 13);
+}
+
 TEST_F(FarmingSelectRequestsTest, ARefusedOrLostPlantingEmptiesItsPlotsAgain) {
   for (int code : {600003, 110}) {
     SCOPED_TRACE(code);

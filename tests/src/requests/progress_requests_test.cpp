@@ -14,6 +14,7 @@
 #include "network/messages/market_messages.h"
 #include "network/messages/shared_records.h"
 #include "context/trade/cd_request.h"
+#include "context/expedition/qm_expedition_records.h"
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_board.h"
 #include "requests/qm_request_etc_cleanup.h"
@@ -48,6 +49,7 @@ class ProgressRequestsTest : public CommerceRequestsTest {
     CommerceRequestsTest::SetUp();
     LuckyBoxManagerSeam().Install(boxes_);
     MarketWindowsSeam().Install(market_);
+    ExpeditionRecordsSeam().Install(std::make_shared<QmExpeditionRecords>());  // the profile's records
   }
   std::shared_ptr<RecordingLuckyBoxes> boxes_ = std::make_shared<RecordingLuckyBoxes>();
   std::shared_ptr<RecordingMarketWindows> market_ = std::make_shared<RecordingMarketWindows>();

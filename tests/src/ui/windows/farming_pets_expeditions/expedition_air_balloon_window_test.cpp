@@ -8,6 +8,7 @@
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/timer/cd_timer.h"
+#include "context/expedition/qm_expedition_records.h"
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/quest_messages.h"
 #include "network/qm_network.h"
@@ -62,6 +63,7 @@ class AirBalloonWindowTest : public FarmingWindowsTest {
     QmNetwork::PacketRecvClientTime = kNow;
     QmNetwork::PacketRecvTimeGap = {};
     QmWireWindowsExpedition();
+    ExpeditionRecordsSeam().Install(std::make_shared<QmExpeditionRecords>());  // the profile's records
     SetSeason(7, 30);
     SetRecord(0);
   }

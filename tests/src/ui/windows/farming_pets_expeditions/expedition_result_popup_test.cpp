@@ -9,6 +9,7 @@
 
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
+#include "context/expedition/qm_expedition_records.h"
 #include "context/hud/cd_hud_display.h"
 #include "network/messages/quest_messages.h"
 #include "network/qm_network.h"
@@ -55,7 +56,10 @@ struct RankingShown : QmNoExpeditionWindows {
 
 class ExpeditionResultTest : public FarmingWindowsTest {
  protected:
-  ExpeditionResultTest() : FarmingWindowsTest(true, kResultTables) { QmWireWindowsExpedition(); }
+  ExpeditionResultTest() : FarmingWindowsTest(true, kResultTables) {
+    QmWireWindowsExpedition();
+    ExpeditionRecordsSeam().Install(std::make_shared<QmExpeditionRecords>());  // the profile's records
+  }
 
   // The values of the fly-outs started so far, in order.
   std::vector<int64_t> Flown() {

@@ -6,6 +6,7 @@
 #include "farming_windows_fixture.h"
 #include "context/character/cd_avatar.h"
 #include "context/expedition/cd_voyage.h"
+#include "context/expedition/qm_expedition_records.h"
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/home_records.h"
 #include "network/messages/quest_messages.h"
@@ -54,6 +55,7 @@ class VoyageWindowTest : public FarmingWindowsTest {
     QmNetwork::PacketRecvClientTime = kNow;
     QmNetwork::PacketRecvTimeGap = {};
     QmWireWindowsExpedition();
+    ExpeditionRecordsSeam().Install(std::make_shared<QmExpeditionRecords>());  // the profile's records
     SetSeason();
   }
   ~VoyageWindowTest() override { QmNetwork::PacketRecvTimeGap = {}; }
