@@ -289,6 +289,8 @@ TEST_F(ClientWiringTest, TheLocalShopMarksAndTheMessengerFriendsAreThePlatformAn
   std::optional<rt::Routine> fetch = friends.FetchPublisherFriendInfo();
   EXPECT_TRUE(fetch.has_value()) << "the platform layer's fetch runs at the character set-up";
   EXPECT_TRUE(friends.IsPublisherFriendInfoDone());
+}
+
 // The expeditions and the timeline stand above the player's core: the wiring carries the
 // profile's season records to the air balloon and the voyage, and the login-counters push to
 // the timeline. Unwired, the profile keeps its records and the push has no handler.
