@@ -13,6 +13,7 @@ void QmWireClient() {
   QmWireFieldAI();
   QmWireCharacterLinks();
   QmWireSocial();
+  QmWireWindowsFocusMenu();
   QmWireFlow();
   QmWireWindowsSocial();
   QmWireWindowsShop();

@@ -25,6 +25,8 @@ void QmWireFieldAI();
 void QmWireCharacterLinks();
 // The plaza and the guild square.
 void QmWireSocial();
+// The tapped characters' focus menus (below the chat windows' layers of the shared spaces).
+void QmWireWindowsFocusMenu();
 // The social and quest windows and the tutorial manager.
 void QmWireWindowsSocial();
 void QmWireFlow();
