@@ -11,6 +11,7 @@
 #include "context/util/qm_util_look.h"
 #include "field/ai/qm_pet_ai_ctrl.h"
 #include "field/ai/qm_pet_manager.h"
+#include "field/camera/qm_input_manager.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "runtime/engine/game_object.h"
@@ -62,6 +63,8 @@ void QmSetCharacterMenuTap(QmObjectHandler& character) {
   if (!body) return;
   rt::Ref<QmObjectHandler> weak(&character);
   body->OnClickPlayer = [weak] {
+    // A drag that began on the body releases it too; only a tap opens the menu.
+    if (QmInputManager* input = QmInputManager::instance(); input && input->phase == eQmTouchPhase::Moved) return;
     QmObjectHandler* handler = weak.Get();
     const QmCharacterMenuOpen& open = CharacterMenuSeam().Get();
     if (handler && open) open(*handler);

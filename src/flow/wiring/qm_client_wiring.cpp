@@ -17,6 +17,7 @@ void QmWireClient() {
   QmWireFlow();
   QmWireWindowsSocial();
   QmWireWindowsShop();
+  QmWireTutorialWindows();
   QmWireWindowsProgress();
   QmWireWindowsDressRoom();
   QmWireWindowsItems();

@@ -29,6 +29,8 @@
 #include "runtime/engine/transform.h"
 #include "social/qm_space_characters.h"
 #include "social/qm_square_mgr.h"
+#include "../windows_pictures.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "social_windows_fixture.h"
 #include "src/ui/windows/social/qm_ui_window_square_menu_focus_char.h"
 
@@ -132,6 +134,21 @@ TEST_F(FocusMenuTest, ATappedPlazaPlayerGetsTheCharacterMenuWithItsProfileAndEmo
   EXPECT_TRUE(SpaceWindowsSeam().Get().ShownFocusMenuPlayers().empty());
 }
 
+// The input manager releases a pressed body also when the press turns into a drag of the view;
+// that release opens nothing, the tap's release does.
+TEST_F(FocusMenuTest, ADragThatBeganOnAPlayerOpensNoMenu) {
+  QmObjectHandler* juno = Member("p-juno", 3, 4);
+  ASSERT_NE(juno, nullptr);
+  QmInputManager::instance()->phase = eQmTouchPhase::Moved;
+  juno->CharObj()->OnReleaseObject(true);
+  h.Step(3);
+  EXPECT_FALSE(Shown(CharMenu()));
+  QmInputManager::instance()->phase = eQmTouchPhase::Ended;
+  juno->CharObj()->OnReleaseObject(false);
+  h.Step(3);
+  EXPECT_TRUE(Shown(CharMenu()));
+}
+
 TEST_F(FocusMenuTest, TheEmotionButtonShowsTheEmotionsAndAGroundTouchOrZoomCloses) {
   QmObjectHandler* juno = Member("p-juno", 3, 4);
   ASSERT_NE(juno, nullptr);
@@ -232,6 +249,31 @@ TEST_F(FocusMenuTest, TheVisitedFriendOpensOnTheEmotionsAndOtherCharactersOpenNo
     h.Step(3);
     EXPECT_FALSE(Shown(CharMenu())) << "a cleared tap opens nothing";
   }
+}
+
+// The character menu as it stands over a tapped player (no field camera here: the balloon's
+// point is the screen's centre), and its emotion row.
+TEST_F(FocusMenuTest, APictureOfTheCharacterMenu) {
+  QmObjectHandler* juno = Member("p-juno", 3, 4);
+  ASSERT_NE(juno, nullptr);
+  TapBody(*juno);
+  ASSERT_TRUE(Shown(CharMenu()));
+  windows_test::Paint(CharMenu()->GetGameObject());
+  h.Step(3);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -160, 0), 0.55f, 0.75f, 0.95f, 14)) << "the profile button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 160, 0), 0.5f, 0.5f, 0.5f, 14))
+      << "the walk button greyed: no walkable tile was selected";
+  windows_test::KeepPicture("QM_FOCUS_MENU_PNG");
+  TapButton(*CharMenu(), "Menu/Btn_Emotion");
+  windows_test::Paint(CharMenu()->GetGameObject());
+  h.Step(10);
+  pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -105, 20), 0.95f, 0.85f, 0.45f, 14)) << "an emotion";
+  EXPECT_FALSE(windows_test::Near(windows_test::At(*pic, -160, 0), 0.55f, 0.75f, 0.95f, 14)) << "the menu part hidden";
+  windows_test::KeepPicture("QM_FOCUS_MENU_EMOTIONS_PNG");
 }
 
 }  // namespace
