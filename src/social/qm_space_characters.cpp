@@ -11,6 +11,7 @@
 #include "context/util/qm_util_look.h"
 #include "field/ai/qm_pet_ai_ctrl.h"
 #include "field/ai/qm_pet_manager.h"
+#include "field/camera/qm_input_manager.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "runtime/engine/game_object.h"
@@ -51,6 +52,38 @@ rt::Transform* SpaceRoot(int32_t displayType) {
 
 }  // namespace
 
+rt::Seam<QmCharacterMenuOpen>& CharacterMenuSeam() {
+  static rt::Seam<QmCharacterMenuOpen> seam("QmCharacterMenuOpen", "");
+  return seam;
+}
+RT_SEAM_AT_START(CharacterMenuSeam);
+
+void QmSetCharacterMenuTap(QmObjectHandler& character) {
+  QmObjectChar* body = character.CharObj();
+  if (!body) return;
+  rt::Ref<QmObjectHandler> weak(&character);
+  body->OnClickPlayer = [weak] {
+    // A drag that began on the body releases it too; only a tap opens the menu.
+    if (QmInputManager* input = QmInputManager::instance(); input && input->phase == eQmTouchPhase::Moved) return;
+    QmObjectHandler* handler = weak.Get();
+    const QmCharacterMenuOpen& open = CharacterMenuSeam().Get();
+    if (handler && open) open(*handler);
+  };
+}
+
+void QmClearCharacterMenuTap(QmObjectHandler& character) {
+  // A body handed back to a pool must not keep answering for this character.
+  if (QmObjectChar* body = character.CharObj()) body->OnClickPlayer = nullptr;
+}
+
+QmAvatarId QmSpaceCharacters::AvatarOf(const QmObjectHandler* character) const {
+  if (!character) return 0;
+  if (character == QmObjectHandler::UniqueRoomCharHandler()) return kOwnAvatar;
+  for (const auto& [id, handler] : avatars_)
+    if (handler.Get() == character) return id;
+  return 0;
+}
+
 QmObjectHandler* QmSpaceCharacters::Handler(QmAvatarId avatar) const {
   if (avatar == kOwnAvatar) return QmObjectHandler::UniqueRoomCharHandler();
   auto it = avatars_.find(avatar);
@@ -78,6 +111,7 @@ QmAvatarId QmSpaceCharacters::MakeAvatar(const QmAvatarSpec& spec) {
   titles.CustomChar_NickName = spec.nickname;
   titles.CustomChar_Title = spec.title;
   if (const int layer = rt::LayerMask::NameToLayer("Character"); layer >= 0) go->SetLayerRecursively(layer);
+  QmSetCharacterMenuTap(*handler);
   const QmAvatarId id = next_++;
   avatars_[id] = rt::Ref<QmObjectHandler>(handler);
   return id;
@@ -88,6 +122,7 @@ void QmSpaceCharacters::DestroyAvatar(QmAvatarId avatar) {
   auto it = avatars_.find(avatar);
   if (it == avatars_.end()) return;
   if (QmObjectHandler* handler = it->second.Get()) {
+    QmClearCharacterMenuTap(*handler);
     handler->DespawnObject(false);
     rt::Object::Destroy(handler->GetGameObject());
   }
@@ -161,7 +196,11 @@ void QmSpaceCharacters::SetTitle(QmAvatarId avatar, const std::string& nickname,
 void QmSpaceCharacters::SetLook(QmAvatarId avatar, const GameFeed_Avatar& look) {
   QmObjectHandler* handler = Handler(avatar);
   if (!handler || avatar == kOwnAvatar) return;
-  if (std::shared_ptr<ICharLook> made = LookOf(look)) handler->InitCustomObject(std::move(made));
+  if (std::shared_ptr<ICharLook> made = LookOf(look)) {
+    QmClearCharacterMenuTap(*handler);
+    handler->InitCustomObject(std::move(made));
+    QmSetCharacterMenuTap(*handler);
+  }
 }
 
 void QmSpaceCharacters::SetDialogText(QmAvatarId avatar, const std::string& text, float seconds) {

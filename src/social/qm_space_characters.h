@@ -3,15 +3,25 @@
 // character handler of the space's display type, made from the player's look; the own avatar is
 // the room character. Walks replay the reported routes, seats are the space's shared spots.
 
+#include <functional>
 #include <map>
-
-#include "runtime/engine/object.h"
-#include "social/qm_space_world.h"
-
 #include <memory>
 #include <string>
 
+#include "runtime/base/seam.h"
+#include "runtime/engine/object.h"
+#include "social/qm_space_world.h"
+
 class QmObjectHandler;
+
+// A tap on another player's body (a friend, a plaza or guild-square player) opens that
+// character's menu; the windows answer.
+using QmCharacterMenuOpen = std::function<void(QmObjectHandler& character)>;
+rt::Seam<QmCharacterMenuOpen>& CharacterMenuSeam();
+// Makes a tap on the character's present body open its menu (again whenever the body is made
+// anew); a character without a body is left alone.
+void QmSetCharacterMenuTap(QmObjectHandler& character);
+void QmClearCharacterMenuTap(QmObjectHandler& character);
 
 class QmSpaceCharacters final : public IQmSpaceAvatars {
  public:
@@ -44,6 +54,7 @@ class QmSpaceCharacters final : public IQmSpaceAvatars {
   void AttachToSpot(QmAvatarId avatar, int32_t index, bool immediate) override;
   std::optional<int32_t> AttachedSpot(QmAvatarId avatar) const override;
   void ClearSpot(int32_t index) override;
+  QmAvatarId AvatarOf(const QmObjectHandler* character) const override;
 
   // The handler behind an id; none once it is gone.
   QmObjectHandler* Handler(QmAvatarId avatar) const;

@@ -23,6 +23,8 @@
 // A member's avatar as the characters keep it; 0 is none.
 using QmAvatarId = int64_t;
 
+class QmObjectHandler;
+
 // The profile icon of an avatar's off-screen edge balloon.
 enum class OtherUserType : int32_t { None = 0, Friends = 1, Guild = 2, Both = 3 };
 
@@ -106,6 +108,11 @@ class IQmSpaceAvatars {
   virtual void AttachToSpot(QmAvatarId avatar, int32_t index, bool immediate) = 0;
   virtual std::optional<int32_t> AttachedSpot(QmAvatarId avatar) const = 0;
   virtual void ClearSpot(int32_t index) = 0;
+  // The avatar a character handler shows (a tapped body asks who it is); 0 for none.
+  virtual QmAvatarId AvatarOf(const QmObjectHandler* character) const {
+    static_cast<void>(character);
+    return 0;
+  }
 };
 rt::Seam<IQmSpaceAvatars>& SpaceAvatarsSeam();
 

@@ -17,6 +17,7 @@
 #include "field/objects/qm_friend_avatar_manager.h"
 #include "network/qm_net_random.h"
 #include "runtime/binding/data_context.h"
+#include "social/qm_space_characters.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
@@ -238,8 +239,11 @@ void QmGlobalUserMgr::SettingRoomCharPosition(int32_t options, TileCoord prevCoo
   int32_t friendOptions = options;
   if (HasOption(options, Opt::FriendVisit)) {
     friendHandler->SpawnObject();
+    // A tap on the visited friend opens the character menu on its emotions.
+    QmSetCharacterMenuTap(*friendHandler);
     friendOptions |= static_cast<int32_t>(Opt::CharIsShow);
   } else {
+    QmClearCharacterMenuTap(*friendHandler);
     friendHandler->DespawnObject(false);
     friendOptions &= ~static_cast<int32_t>(Opt::CharIsShow);
   }

@@ -13,9 +13,11 @@ void QmWireClient() {
   QmWireFieldAI();
   QmWireCharacterLinks();
   QmWireSocial();
+  QmWireWindowsFocusMenu();
   QmWireFlow();
   QmWireWindowsSocial();
   QmWireWindowsShop();
+  QmWireTutorialWindows();
   QmWireWindowsProgress();
   QmWireWindowsDressRoom();
   QmWireWindowsItems();

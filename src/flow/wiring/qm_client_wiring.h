@@ -25,6 +25,8 @@ void QmWireFieldAI();
 void QmWireCharacterLinks();
 // The plaza and the guild square.
 void QmWireSocial();
+// The tapped characters' focus menus (below the chat windows' layers of the shared spaces).
+void QmWireWindowsFocusMenu();
 // The social and quest windows and the tutorial manager.
 void QmWireWindowsSocial();
 void QmWireFlow();
@@ -44,6 +46,8 @@ void QmWireWindowsFarming();
 void QmWireWindowsExpedition();
 // The shop, market and lucky-box windows.
 void QmWireWindowsShop();
+// The tutorial steps' arrows on the shop and crafting windows (over the shop family's layer).
+void QmWireTutorialWindows();
 // The progression windows: request board, missions, achievements, login bonuses, guide book.
 void QmWireWindowsProgress();
 // The quest side windows: cut scene, step shortcut, the home quest list.

@@ -11,6 +11,8 @@
 #include "context/trade/qm_trade_ports.h"
 #include "context/user/cd_user.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "gamedata/tables/ref_kinds.h"
+#include "network/qm_online_push.h"
 #include "requests/qm_request_board.h"
 #include "requests/qm_timeline_windows.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
@@ -36,6 +38,11 @@ void QmWireWindowsRequest() {
   // The rows' reset and the friend row's owner profile are the board requests' routines.
   SlotResetRequestSeam().Install(QmSlotResetRequest(&QmRequestBoard::_Reset_Request));
   SlotProfileRequestInfoSeam().Install(QmSlotProfileRequestInfo(&QmRequestBoard::_GetProfile_RequestInfo));
+  QmOnlinePush::SetKindAction(static_cast<int32_t>(Quenmar::GameData::Ref_PushData::REQUEST_FINISH_NOTICE),
+                              [](const OVValue& data, const auto&) {
+                                if (auto push = QmOnlinePush::GetPushData<QmOnlinePush_Request>(data))
+                                  QmRequestFilledElsewhere(push->requestid.value_or(""));
+                              });
   RequestTutorialOpenUISeam().Install(QmRequestTutorialOpenUI([](const std::string& windowType) {
     if (!QmTutorialManager::IsInstancing()) return;
     const CDUser* me = ClientData::MyUser();

@@ -3,7 +3,7 @@
 #include <memory>
 
 rt::Seam<IQmTutorialWindows>& TutorialWindowsSeam() {
-  static rt::Seam<IQmTutorialWindows> seam("IQmTutorialWindows", "windows",
+  static rt::Seam<IQmTutorialWindows> seam("IQmTutorialWindows", "",
                                            []() -> std::shared_ptr<IQmTutorialWindows> { return std::make_shared<QmTutorialNoWindows>(); });
   return seam;
 }

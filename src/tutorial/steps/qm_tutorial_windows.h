@@ -1,7 +1,7 @@
 #pragma once
-// What the steps ask of windows of other families that the client does not have yet (the
-// crafting make and detail windows, the shop, the market). Until they land the fallback gives
-// the least: no crafting slider, nothing to focus, no market to move.
+// What the steps ask of windows of other families (the crafting make and detail windows, the
+// shop, the market), answered by the wiring; the fallback gives the least: no crafting slider,
+// nothing to focus, no market to move.
 
 #include <cstdint>
 #include <string>

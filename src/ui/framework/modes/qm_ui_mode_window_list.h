@@ -11,12 +11,12 @@
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
-  X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
-  X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
 
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
 #define QM_UI_MODE_BUILT_WINDOW_GETTERS(X) \
+  X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
+  X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
   X(WindowRequestSelect, Request_Select, QmUIWindowRequestSelect) \
   X(WindowRequestReady, Request_Ready, QmUIWindowRequestReady) \
   X(WindowRequestInfo, Request_Info, QmUIWindowRequestInfo) \
@@ -238,5 +238,4 @@
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
-  X(QmUIWindowSquareMenuFocusChar) \
 

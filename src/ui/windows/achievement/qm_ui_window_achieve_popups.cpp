@@ -13,6 +13,7 @@
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/windows/mission/qm_mission_reward_flyout.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowAchieveCompletePopup, QmUIWindow, RT_FIELD(ItemRect), RT_FIELD(ItemIcon),
           RT_FIELD(Sprite_Reward_Item), RT_FIELD(Sprite_Reward_Gold), RT_FIELD(Sprite_Reward_Cash),
@@ -24,11 +25,6 @@ QM_UI_WINDOW_REGISTER(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAc
 
 using namespace Quenmar::GameData;
 
-rt::Seam<QmShareAchievementPost>& ShareAchievementPostSeam() {
-  static rt::Seam<QmShareAchievementPost> seam("QmShareAchievementPost", "windows");
-  return seam;
-}
-RT_SEAM_AT_START(ShareAchievementPostSeam);
 
 namespace {
 
@@ -113,7 +109,7 @@ void QmUIWindowAchieveCompletePopup::OnHideActionStart() {
 void QmUIWindowAchieveCompletePopup::Close() { CloseWindow(this); }
 
 void QmUIWindowAchieveCompletePopup::OnClickShare() {
-  if (ShareAchievementPostSeam().Has()) ShareAchievementPostSeam().Get()(kGameFeedAchievement, mAchieveID);
+  if (QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite()) write->SetGameFeedWrite_Achieve(mAchieveID);
 }
 
 #define QM_UI_ACHIEVE_OBTAIN_METHODS(X) X(OnClick)

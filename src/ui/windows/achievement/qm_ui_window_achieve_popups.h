@@ -21,15 +21,9 @@ enum class Ref_RewardType : int32_t;
 class CDAchievementInfo;
 class QmUIItemIcon;
 
-// The timeline's write window for a game-event post (kind, achievement id); until it lands the
-// share button opens nothing.
-using QmShareAchievementPost = std::function<void(int32_t gameFeedKind, int32_t achieveId)>;
-rt::Seam<QmShareAchievementPost>& ShareAchievementPostSeam();
-
 class QmUIWindowAchieveCompletePopup : public QmUIWindow {
  public:
   RT_DESCRIBED(QmUIWindowAchieveCompletePopup);
-  static constexpr int32_t kGameFeedAchievement = 8;
   QmUIWindowAchieveCompletePopup();
 
   rt::Ref<rt::ui::UIPanel> ItemRect;

@@ -32,7 +32,9 @@
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/activity/qm_ui_layout_open_contents_slot.h"
+#include "src/ui/windows/crafting/qm_crafting_step_mgr.h"
 #include "src/ui/windows/start_steps/qm_start_of_play_steps.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 using Quenmar::GameData::Ref_OpenType;
 using Quenmar::GameData::Ref_PriceType;
@@ -46,13 +48,6 @@ QM_UI_WINDOW_REGISTER(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUp
 RT_MESSAGE_NAMES(QmUILevelUpMessages, QM_UI_LEVEL_UP_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_LEVEL_UP_METHODS)
 
-rt::Seam<IQmLevelUpNeighbours>& LevelUpNeighboursSeam() {
-  static rt::Seam<IQmLevelUpNeighbours> seam(
-      "IQmLevelUpNeighbours", "windows",
-      [] { return std::shared_ptr<IQmLevelUpNeighbours>(std::make_shared<QmLevelUpNoNeighbours>()); });
-  return seam;
-}
-RT_SEAM_AT_START(LevelUpNeighboursSeam);
 
 namespace {
 
@@ -195,12 +190,13 @@ void QmUIWindowLevelUpResult::OnButton_CloseLevelUpResultWindow() {
   CloseWindow();
   const std::vector<eQmUIMode> stack = QmUIMode::Array();
   if (std::find(stack.begin(), stack.end(), eQmUIMode::Craft_Ready) != stack.end())
-    LevelUpNeighboursSeam()->CheckStepAfterCrafting();
+    QmCraftingStepMgr::Get()->CheckStepAfterCrafting();
 }
 
 void QmUIWindowLevelUpResult::OnButton_Share() {
   CDUser* me = Me();
-  LevelUpNeighboursSeam()->SetGameFeedWrite_Levelup(me && me->LevelInfo ? me->LevelInfo->UserLevel() : 0);
+  if (QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite())
+    write->SetGameFeedWrite_Levelup(me && me->LevelInfo ? me->LevelInfo->UserLevel() : 0);
 }
 
 void QmUIWindowLevelUpResult::OnButton_ShareTolloFeed() {

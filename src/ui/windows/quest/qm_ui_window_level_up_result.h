@@ -66,18 +66,3 @@ class QmUIWindowLevelUpResult : public QmUIWindow {
   rt::RoutineHandle animation_;
 };
 
-// What the level-up result asks of windows of other families.
-class IQmLevelUpNeighbours {
- public:
-  virtual ~IQmLevelUpNeighbours() = default;
-  // The timeline write window takes the level as a level-up game-feed article.
-  virtual void SetGameFeedWrite_Levelup(int32_t level) = 0;
-  // A multi-step crafting goes on with its next step.
-  virtual void CheckStepAfterCrafting() = 0;
-};
-class QmLevelUpNoNeighbours : public IQmLevelUpNeighbours {
- public:
-  void SetGameFeedWrite_Levelup(int32_t) override {}
-  void CheckStepAfterCrafting() override {}
-};
-rt::Seam<IQmLevelUpNeighbours>& LevelUpNeighboursSeam();

@@ -35,6 +35,10 @@
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "src/ui/windows/item/qm_ui_window_treasure_box.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::QmString;
@@ -54,17 +58,35 @@ QM_UI_WINDOW_REGISTER(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialR
 RT_MESSAGE_NAMES(QmUITutorialRewardMessages, QM_UI_TUTORIAL_REWARD_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_TUTORIAL_REWARD_METHODS)
 
-rt::Seam<IQmRewardTreasureBoxWindows>& RewardTreasureBoxWindowsSeam() {
-  static rt::Seam<IQmRewardTreasureBoxWindows> seam(
-      "IQmRewardTreasureBoxWindows", "windows",
-      [] { return std::shared_ptr<IQmRewardTreasureBoxWindows>(std::make_shared<QmRewardNoTreasureBoxWindows>()); });
-  return seam;
-}
-RT_SEAM_AT_START(RewardTreasureBoxWindowsSeam);
 
 namespace {
 
 CDUser* Me() { return ClientData::MyUser(); }
+
+// A window the reward reads only when it was made: reading must not make it.
+template <class T>
+T* Made(eQmWindowType type, T* (*getter)()) {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
+}
+
+// The treasure-box windows a box's result comes from.
+std::string BoxName(bool isSelectBox) {
+  if (isSelectBox) {
+    QmUIWindowTreasureBoxSelect* select = Made(eQmWindowType::Treasurebox_Select, &QmUIMode::WindowTreaseurSelectBox);
+    return select ? select->BoxName : std::string();
+  }
+  QmUIWindowTreasureBox* box = Made(eQmWindowType::Treasurebox, &QmUIMode::WindowTreaseurBox);
+  return box ? box->BoxName : std::string();
+}
+int32_t BoxId() {
+  QmUIWindowTreasureBox* box = Made(eQmWindowType::Treasurebox, &QmUIMode::WindowTreaseurBox);
+  return box ? box->BoxId : 0;
+}
+float GetBoxItemRate(const Reward& reward) {
+  QmUIWindowTreasureBox* box = Made(eQmWindowType::Treasurebox, &QmUIMode::WindowTreaseurBox);
+  return box ? static_cast<float>(box->GetBoxItemRate(reward.itemId)) : 0.0f;
+}
 
 std::string Text(Ref_UIString id) { return QmString::Get(id).value_or(""); }
 std::string Text(Ref_GameString id) { return QmString::Get(id).value_or(""); }
@@ -206,8 +228,7 @@ void QmUIWindowTutorialReward::ShowTreasureBoxReward(
     const std::vector<std::shared_ptr<GivenReward>>& gRewards,
     const std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>>& modifiedInfo,
     const std::shared_ptr<ModifiedInfo<int64_t, UserDressroomItem>>& modifiedDressroomItems, bool isSelectBox) {
-  IQmRewardTreasureBoxWindows& boxes = RewardTreasureBoxWindowsSeam().Get();
-  SetLabels(boxes.BoxName(isSelectBox), Text(static_cast<Ref_GameString>(1205)));
+  SetLabels(BoxName(isSelectBox), Text(static_cast<Ref_GameString>(1205)));
   ShowViews(false, true, true);
   TreasureReward = gRewards;
   RewardResult.reset();
@@ -269,7 +290,8 @@ void QmUIWindowTutorialReward::ShowTreasureBoxReward(
     me->Inventory->SetByModifiedInfo(modifiedInfo.get());
     me->Inventory->SetByModifiedInfo(modifiedDressroomItems.get());
   }
-  boxes.UpdateInventorySlotInfo();
+  if (QmUIWindowInventory* inventory = Made(eQmWindowType::Inventory_main, &QmUIMode::WindowInventory))
+    inventory->UpdateSlotInfo(true);
   ReplaceRows(rows);
   m_rewards = gRewards;
   ShowWindow();
@@ -382,19 +404,17 @@ void QmUIWindowTutorialReward::HideShareButton() {
 }
 
 void QmUIWindowTutorialReward::OnClick_GameFeed() {
-  IQmRewardTreasureBoxWindows& boxes = RewardTreasureBoxWindowsSeam().Get();
   std::vector<std::shared_ptr<GivenReward>> sorted = m_rewards;
-  const int32_t boxId = boxes.BoxId();
-  if (Quenmar::GameData::DBC_BoxData::GetData(boxId, false)) {
+  if (Quenmar::GameData::DBC_BoxData::GetData(BoxId(), false)) {
     std::stable_sort(sorted.begin(), sorted.end(),
                      [&](const std::shared_ptr<GivenReward>& a, const std::shared_ptr<GivenReward>& b) {
-                       const float ra = a && a->reward ? boxes.GetBoxItemRate(boxId, *a->reward) : 0;
-                       const float rb = b && b->reward ? boxes.GetBoxItemRate(boxId, *b->reward) : 0;
+                       const float ra = a && a->reward ? GetBoxItemRate(*a->reward) : 0;
+                       const float rb = b && b->reward ? GetBoxItemRate(*b->reward) : 0;
                        return ra < rb;
                      });
   }
   std::vector<std::shared_ptr<Reward>> rewards;
   for (const std::shared_ptr<GivenReward>& given : sorted)
     if (given && given->reward) rewards.push_back(given->reward);
-  boxes.SetGameFeedWrite_Box(rewards);
+  if (QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite()) write->SetGameFeedWrite_Box(rewards);
 }

@@ -90,25 +90,3 @@ class QmUIWindowTutorialReward : public QmUIWindow {
   rt::RoutineHandle animation_;
 };
 
-// The treasure-box windows the reward window reads: the box's name (the select-box window's when
-// asked) and its id and the rate of an item in it (the box windows are not in the client yet).
-class IQmRewardTreasureBoxWindows {
- public:
-  virtual ~IQmRewardTreasureBoxWindows() = default;
-  virtual std::string BoxName(bool isSelectBox) = 0;
-  virtual int32_t BoxId() = 0;
-  virtual float GetBoxItemRate(int32_t boxId, const Reward& reward) = 0;
-  // The inventory window's slot counts follow the inventory.
-  virtual void UpdateInventorySlotInfo() = 0;
-  // The timeline write window takes the rewards as a box game-feed article.
-  virtual void SetGameFeedWrite_Box(const std::vector<std::shared_ptr<Reward>>& rewards) = 0;
-};
-class QmRewardNoTreasureBoxWindows : public IQmRewardTreasureBoxWindows {
- public:
-  std::string BoxName(bool) override { return {}; }
-  int32_t BoxId() override { return 0; }
-  float GetBoxItemRate(int32_t, const Reward&) override { return 0; }
-  void UpdateInventorySlotInfo() override {}
-  void SetGameFeedWrite_Box(const std::vector<std::shared_ptr<Reward>>&) override {}
-};
-rt::Seam<IQmRewardTreasureBoxWindows>& RewardTreasureBoxWindowsSeam();

@@ -29,6 +29,14 @@ QmUIWindow* MadeWindow(eQmWindowType type) {
   return mgr && mgr->IsHaveWindow(type) ? mgr->GetWindow(type) : nullptr;
 }
 
+}  // namespace
+
+void QmRequestFilledElsewhere(const std::string& friendRequestId) {
+  if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->UpdateByRequestPush(friendRequestId);
+}
+
+namespace {
+
 class RequestBoardReplies final : public IQmBoardWindows {
  public:
   void SetByUpdateList(bool keepScroll) override {

@@ -24,6 +24,9 @@ void QmRequestInfoCloseForce();
 void QmRequestSelectOpen();
 // The registration window for an item (a search row's tap).
 void QmRequestReadyOpen(const Quenmar::GameData::DBC_ItemData* item);
+// A friend's request on the board was filled by another player (the online push): the board,
+// when it was made, marks it done and closes the details.
+void QmRequestFilledElsewhere(const std::string& friendRequestId);
 
 std::shared_ptr<IQmBoardWindows> MakeQmRequestBoardReplies();
 std::shared_ptr<IQmSlotBoardWindows> MakeQmRequestBoardRows(std::shared_ptr<IQmSlotBoardWindows> below);

@@ -4,6 +4,7 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/windows/social/qm_ui_window_popup_profile.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_activity.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_main.h"
@@ -38,6 +39,10 @@ QmTimelineWindowFinder QmTimelineWindowFinder::Screen() {
           ScreenWindow(eQmWindowType::TimeLine_Activity, &QmUIMode::WindowTimelineActivity),
           ScreenWindow(eQmWindowType::TimeLine_main, &QmUIMode::WindowTimelineMain),
           ScreenWindow(eQmWindowType::Guestbook_main, &QmUIMode::WindowGuestBookMain)};
+}
+
+void QmTimelineRowWindowsPort::OpenOwnProfile() {
+  if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) QmUIWindow::ShowWindow(w);
 }
 
 bool QmTimelineRowWindowsPort::IsShown(eQmWindowType window) const {

@@ -80,6 +80,8 @@ class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
   explicit QmTimelineRowWindowsPort(QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen())
       : find_(std::move(find)) {}
   bool IsShown(eQmWindowType window) const override;
+  // A row of the player's own: the own profile popup.
+  void OpenOwnProfile() override;
   // A row's article: the article window.
   void OpenPost(const std::shared_ptr<Article>& article) override;
   void GetNextComment() override;

@@ -33,6 +33,7 @@
 #include "src/ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "src/ui/windows/achievement/qm_ui_window_achievement.h"
 #include "src/ui/windows/mission/qm_progress_window_links.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace framework_test {
 namespace {
@@ -249,8 +250,7 @@ namespace {
 
 TEST_F(AchievementWindowTest, TheCompletePopupShowsTheRewardAndTheBannerOpensTheBook) {
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());  // the client's popup, not the recorder
-  std::vector<std::pair<int32_t, int32_t>> shared;
-  ShareAchievementPostSeam().Install(QmShareAchievementPost([&](int32_t kind, int32_t id) { shared.push_back({kind, id}); }));
+  std::vector<std::pair<int32_t, std::string>> shared;
   struct Case {
     int32_t id;
     std::string title;
@@ -270,11 +270,14 @@ TEST_F(AchievementWindowTest, TheCompletePopupShowsTheRewardAndTheBannerOpensThe
     EXPECT_EQ(popup->GetGameObject()->FindChild("Name")->GetComponent<rt::ui::UILabel>()->text(), c.title);
     EXPECT_EQ(popup->mAchieveID, c.id);
     popup->OnClickShare();
+    if (QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite())
+      shared.push_back({write->GameFeed, write->Value1.value_or("")});
     QmUIWindow::CloseWindow(popup);
     h.Step(30);
     EXPECT_FALSE(popup->IsShowWindow());
   }
-  EXPECT_EQ(shared, (std::vector<std::pair<int32_t, int32_t>>{{8, 20}, {8, 21}}));
+  EXPECT_EQ(shared, (std::vector<std::pair<int32_t, std::string>>{{8, "20"}, {8, "21"}}))
+      << "the share prepares the timeline's achievement card";
 
   // The banner of a newly met achievement, as the alarm shows it.
   SetEntries({Entry(20, 1, 1)});

@@ -27,6 +27,8 @@
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_detail.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "tutorial/steps/qm_tutorial_windows.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
 
 namespace items_test {
@@ -255,6 +257,21 @@ TEST_F(CraftingListTest, AGuideIndicatorMarksItsRowOrClearsItsRequest) {
   }
   EXPECT_NE(w->GetFocusWiget(800), nullptr);
   EXPECT_EQ(w->GetFocusWiget(4242), nullptr);
+}
+
+// A tutorial arrow on a crafting row reaches the list through the steps' window seam.
+TEST_F(CraftingListTest, TheTutorialsArrowOnACraftingRowMarksThatRow) {
+  QmUIWindowCraftingDetail* w = Open(50);
+  ASSERT_NE(w, nullptr);
+  QmWireTutorialWindows();
+  TutorialWindowsSeam()->FocusCraftRow(801, eQmIndicatorOption::Normal, TIndicatorOption{});
+  std::vector<int32_t> marked;
+  for (QmUILayoutItem* item : w->ItemDatas)
+    if (auto row = item->GetDrawData<QmUILayoutCraftingDetailSlot::ItemSlotData>();
+        row && row->IndicatorOption() == eQmIndicatorOption::Normal)
+      marked.push_back(row->CraftingData()->CraftId());
+  EXPECT_EQ(marked, std::vector<int32_t>{801});
+  EXPECT_EQ(w->FocusIndicatorCraftID, 0) << "the request is used up";
 }
 
 TEST_F(CraftingListTest, TheUpgradeButtonsAndAnEmptyReformList) {

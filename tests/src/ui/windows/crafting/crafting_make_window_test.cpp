@@ -19,6 +19,8 @@
 #include "src/network/qm_command_function.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "tutorial/steps/qm_tutorial_windows.h"
 
 namespace items_test {
 namespace {
@@ -97,6 +99,20 @@ TEST_F(CraftingMakeTest, TheSliderStepsGiveTheCounts) {
   EXPECT_FLOAT_EQ(slider.value(), 1.0f);
   w->OnButton_MinusMakeCount();
   EXPECT_EQ(w->GetCurrentMakeCount(), 1) << "a one-step slider does not move";
+}
+
+// The tutorial's slider check reads this window's count slider at its end.
+TEST_F(CraftingMakeTest, TheTutorialSeesTheCountSliderAtItsEnd) {
+  QmWireTutorialWindows();
+  EXPECT_FALSE(TutorialWindowsSeam()->CraftSliderAtEnd()) << "no make window made yet";
+  EXPECT_FALSE(Mgr()->IsHaveWindow(eQmWindowType::Craft_Ready)) << "asking made none";
+  Stack(1, 18);
+  QmUIWindowCraftingMake* w = Open(800);
+  ASSERT_NE(w, nullptr);
+  for (float value : {0.0f, 0.75f, 1.0f}) {
+    w->m_CountSlider->SetValue(value);
+    EXPECT_EQ(TutorialWindowsSeam()->CraftSliderAtEnd(), value == 1.0f) << value;
+  }
 }
 
 TEST_F(CraftingMakeTest, WithoutMaterialsTheCountStaysOneAndTheCraftIsRefused) {

@@ -19,6 +19,7 @@
 #include "src/context/profile/cd_profile.h"
 #include "src/context/user/cd_user.h"
 #include "src/ui/windows/quest/qm_ui_window_level_up_result.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 #include "flow/wiring/qm_client_wiring.h"
 
 namespace framework_test {
@@ -106,6 +107,19 @@ TEST_F(LevelUpWindowTest, MoneyIsAppliedWhenPreparedAndCashOnlyWhenItClosesEvenW
   EXPECT_EQ(w->m_txtReward->text(), "20");
   EXPECT_TRUE(CDMainMenu::Get()->IsOpenGuild()) << "level 10 opens the guild";
   Close(w);
+}
+
+// The share button hands the player's level to the timeline write window as a level-up card.
+TEST_F(LevelUpWindowTest, ShareWritesTheLevelAsALevelUpCard) {
+  QmUIWindowLevelUpResult* w = Show(LevelUp(10, 5, 100, 0));
+  ASSERT_NE(w, nullptr);
+  w->OnButton_Share();
+  RunBatches();
+  h.Step(3);
+  QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite();
+  ASSERT_NE(write, nullptr) << rt::TemplateData::LastError();
+  EXPECT_EQ(write->GameFeed, 1) << "a LEVELUP card";
+  EXPECT_EQ(write->Value1.value_or(""), "10");
 }
 
 TEST_F(LevelUpWindowTest, TheContextsHooksReachTheWindow) {

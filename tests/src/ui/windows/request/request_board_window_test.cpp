@@ -11,7 +11,10 @@
 #include "../windows_pictures.h"
 #include "context/visit/cd_friend_home.h"
 #include "field/grid/constants.h"
+#include "gamedata/tables/push_data.h"
 #include "network/messages/market_messages.h"
+#include "network/qm_online_push.h"
+#include "ov_json_parse.h"
 #include "requests/qm_request_board.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -329,6 +332,34 @@ TEST_F(RequestBoardTest, PushesAndBlocksUpdateTheBoardInPlace) {
   EXPECT_EQ(Order(*board), (std::vector<std::string>{"empty", "empty", "empty", "friend f2"}));
   EXPECT_FALSE(Board().OrvikFriendRequests->ContainsKey("f1"));
   EXPECT_EQ(board->LayoutItems.size(), 4u);
+}
+
+// The server's online notification of a request filled by someone else reaches the board
+// through the push dispatcher; other ids and a board never made change nothing.
+TEST_F(RequestBoardTest, TheFilledElsewherePushReachesTheBoardThroughTheDispatcher) {
+  UseTables(DBC_CreateTableSql(Quenmar::GameData::DBC_PushData::TableInfo()) +
+            ";INSERT INTO PushData (Value, PushPlace, Online, Offline, PushTitle_Kor, PushTitle_Eng, PushTitle_Jpn,"
+            " PushDesc_Kor, PushDesc_Eng, PushDesc_Jpn, IsTestData) VALUES (17, 0, 1, 0, 't', 't', 't', 'd', 'd', 'd', 0);");
+  auto push = [](const std::string& json) {
+    QmOnlinePush::RecvBody("push://v2/online/onMessage", testing_support::ParseJson(json).AsDictionary());
+  };
+  Board().OrvikMyRequests.emplace();
+  Hold(3, 5);
+  Friend("f1", 3, 1);
+  Friend("f2", 3, 1);
+  push(R"({"pushDataId": 17, "pushData": {"requestid": "f1"}})");
+  EXPECT_EQ((*Board().OrvikFriendRequests->Find("f1"))->RequestState, eOtherRequestState::Normal)
+      << "no board made yet: the lists are asked for anew when it opens";
+
+  QmUIWindowRequest* board = ShowBoard();
+  ASSERT_NE(board, nullptr);
+  board->SetByUpdateList(false);
+  push(R"({"pushDataId": 17, "pushData": {"requestid": "nope"}})");
+  push(R"({"pushDataId": 17, "pushData": []})");
+  EXPECT_EQ((*Board().OrvikFriendRequests->Find("f2"))->RequestState, eOtherRequestState::Normal);
+  push(R"({"pushDataId": "17", "pushData": {"requestid": "f2"}})");
+  EXPECT_EQ((*Board().OrvikFriendRequests->Find("f2"))->RequestState, eOtherRequestState::AlreadyDone);
+  EXPECT_EQ((*Board().OrvikFriendRequests->Find("f1"))->RequestState, eOtherRequestState::Normal);
 }
 
 TEST_F(RequestBoardTest, TheTooltipListsTheActiveBuffsInItsOrder) {

@@ -18,6 +18,7 @@
 #include "src/ui/slots/social/qm_ui_layout_profile_visit_slot.h"
 #include "src/ui/windows/social/qm_ui_window_popup_friend_profile.h"
 #include "src/ui/windows/social/qm_ui_window_popup_profile.h"
+#include "src/ui/windows/timeline/qm_timeline_window_ports.h"
 
 namespace social_windows_test {
 namespace {
@@ -123,6 +124,18 @@ TEST_F(OwnProfileWindowTest, EveryShowingFetchesTheProfileAndClosesTheFriendPopu
   Settle();
   EXPECT_TRUE(Queued(kProfile)) << "fetched again on the next showing";
   EXPECT_TRUE(SocialWindowsSeam().Get().IsShown(QmSocialWindow::Profile));
+}
+
+// A timeline, guest-book or notice row of the player's own opens this popup through the
+// timeline family's row port, which fetches the profile as any showing does.
+TEST_F(OwnProfileWindowTest, TheTimelineRowsOwnProfileOpensThisPopup) {
+  QmTimelineRowWindowsPort rows;
+  rows.OpenOwnProfile();
+  Settle();
+  QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->IsShowWindow());
+  EXPECT_TRUE(Queued(kProfile));
 }
 
 // Slots 1, 2 and 4 hold photos, slot 2 the main one; slot 4's address names a host off the list.
