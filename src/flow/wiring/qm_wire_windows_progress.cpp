@@ -22,7 +22,6 @@
 #include "src/ui/windows/guidebook/qm_guide_book_links.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 #include "src/ui/windows/start_steps/qm_start_of_play_steps.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 #include "src/ui/windows/mission/qm_progress_window_links.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
 #include "tutorial/qm_tutorial_manager.h"
@@ -32,10 +31,6 @@ void QmWireWindowsProgress() {
   SlotBoardWindowsSeam().Install(MakeQmMissionBoardRows());
   QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
-  // The completed achievement's share opens the timeline's write window with its post.
-  ShareAchievementPostSeam().Install(QmShareAchievementPost([](int32_t, int32_t achieveId) {
-    if (QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite()) write->SetGameFeedWrite_Achieve(achieveId);
-  }));
   UIDisplayWindowsSeam().Install(MakeQmAchievementBanner(UIDisplayWindowsSeam().Installed()));
   DailyMissionIconSeam().Install(MakeQmHudDailyMissionIcon());
   LoginBonusScreensSeam().Install(MakeQmHudRetentionBonusIcon());

@@ -1,11 +1,10 @@
-// The share buttons of the achievement and lucky-box results reach the timeline's write window
-// through the wiring: each opens it with its own card and the values the post carries.
+// The share button of the lucky-box results reaches the timeline's write window through the
+// wiring: it opens it with its own card and the values the post carries.
 
 #include <vector>
 
 #include "../ui/framework_fixture.h"
 #include "src/flow/wiring/qm_client_wiring.h"
-#include "src/ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "src/ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
@@ -14,26 +13,18 @@ namespace {
 
 class WireSharePostsTest : public FrameworkTest {};
 
-TEST_F(WireSharePostsTest, TheAchievementAndDrawSharesOpenTheWriteWindowWithTheirOwnCards) {
+TEST_F(WireSharePostsTest, TheDrawShareOpensTheWriteWindowWithItsOwnCard) {
   UseTexts();
   ASSERT_NE(Mgr(), nullptr);
   ASSERT_NE(Common(), nullptr);
-  EXPECT_FALSE(ShareAchievementPostSeam().Has());
-  QmWireWindowsProgress();
+  EXPECT_FALSE(LuckyBoxShareWriteSeam().Has());
   QmWireWindowsShop();
-  ASSERT_TRUE(ShareAchievementPostSeam().Has());
   ASSERT_TRUE(LuckyBoxShareWriteSeam().Has());
-
-  ShareAchievementPostSeam().Get()(QmUIWindowAchieveCompletePopup::kGameFeedAchievement, 501);
-  h.Step(10);
-  QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite();
-  ASSERT_NE(write, nullptr);
-  EXPECT_TRUE(write->IsShowWindow());
-  EXPECT_EQ(write->GameFeed, 8);
-  EXPECT_EQ(write->Value1, std::optional<std::string>("501"));
 
   LuckyBoxShareWriteSeam().Get()(14, 7, std::vector<int32_t>{2, 1});
   h.Step(10);
+  QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite();
+  ASSERT_NE(write, nullptr);
   EXPECT_TRUE(write->IsShowWindow());
   EXPECT_EQ(write->GameFeed, 14);
   EXPECT_EQ(write->Value1, std::optional<std::string>("7"));
