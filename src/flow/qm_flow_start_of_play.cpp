@@ -19,6 +19,15 @@
 #include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui/windows/qm_ui_window_review.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
+#include "ui/windows/shop/qm_store_billing.h"
+
+namespace {
+// Store purchases the last run could not deliver go to the server again.
+rt::Routine ReplayStorePurchases() {
+  QmStoreBilling::ReplayPending();
+  co_return;
+}
+}  // namespace
 
 std::vector<std::shared_ptr<QmTask_Base>> QmFlowStartOfPlay::Steps(rt::Routine waitMainTutorial) {
   std::vector<std::shared_ptr<QmTask_Base>> steps;
@@ -26,6 +35,7 @@ std::vector<std::shared_ptr<QmTask_Base>> QmFlowStartOfPlay::Steps(rt::Routine w
     steps.push_back(std::make_shared<QmTask_Enumerator>(QmNamedRoutine{name, std::move(r)}, amount));
   };
   routine("QmTask_ZozazGetOffer", QmFlowPorts::OfferStep(false), QmTask::DEFAULT_TASK_AMOUNT);
+  routine("QmStoreBilling.ReplayPending", ReplayStorePurchases(), 100);
   routine("_WaitMainTutorial", std::move(waitMainTutorial), 100);
   steps.push_back(std::make_shared<QmTask_LoginBonus>());
   steps.push_back(std::make_shared<QmTask_LoginBonusMonthly>());

@@ -339,6 +339,18 @@ struct BuyCashGoodsReq : Req_Orvik {
   int64_t totalItemPrice = 0;
 };
 
+// A purchase made in the device's store, handed to the server with the store's receipt. The
+// server checks the receipt before it delivers, and answers as for a cash-shop purchase
+// (BuyCashGoodsRes): the wallet and the items the product brought. Delivering a transaction
+// twice leaves the wallet as the first delivery did.
+struct VerifyStoreReceiptReq : Req_Orvik {
+  QM_REQUEST(VerifyStoreReceiptReq, "dovrel_game://v1/shop/buy/storeReceipt");
+  int32_t cashId = 0;
+  proto::String productId;
+  proto::String transactionId;
+  proto::String receipt;
+};
+
 struct ContinuousBuyGoodsReq : Req_Orvik {
   QM_REQUEST(ContinuousBuyGoodsReq, "dovrel_game://v1/shop/buy/continuous");
   proto::List<proto::Obj<ContinuousBuyGoods>> continuousBuyGoodsList;
