@@ -103,6 +103,7 @@ RT_RECORD(SellItemReq, Req_Orvik, RT_FIELD(sellUniqItems), RT_FIELD(sellStackIte
 RT_RECORD(SetStockTimeOfNpcShopReq, Req_Orvik, RT_FIELD(shopId))
 RT_RECORD(BuyCashGoodsRes, Res_Orvik, RT_FIELD(shopId), RT_FIELD(itemId), RT_FIELD(userMoney),
           RT_FIELD(modifiedStackItems), RT_FIELD(modifiedDressroomItems))
+RT_RECORD(VerifyStoreReceiptRes, BuyCashGoodsRes)
 RT_RECORD(BuyFieldRes, Res_Orvik, RT_FIELD(shopId), RT_FIELD(fieldId), RT_FIELD(userMoney),
           RT_FIELD(field), RT_FIELD(zones))
 RT_RECORD(BuyFreeLuckyBoxRes, Res_Orvik, RT_FIELD(userLuckyBoxInfo), RT_FIELD(money),

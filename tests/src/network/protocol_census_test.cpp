@@ -94,8 +94,6 @@ TEST(ProtocolCensus, EndpointsAreDistinctAndEveryRequestHasItsResponse) {
       {"DiscardGuestBookReq", "Res_Orvik"},
       {"ReportGuestBookReq", "Res_Orvik"},
       {"DiscardCommentReq", "Res_Orvik"},
-      // A store purchase is answered as a cash-shop purchase.
-      {"VerifyStoreReceiptReq", "BuyCashGoodsRes"},
   };
   std::map<std::string, std::string> owner;
   std::set<std::string> withoutUrl, responses, answered, unanswered;

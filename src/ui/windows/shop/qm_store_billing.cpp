@@ -58,7 +58,7 @@ std::string ItemName(int32_t itemId) {
   return item ? item->Name() : std::string();
 }
 
-eCommonResponse OnDelivered(Ref_CmdResult code, BuyCashGoodsRes& res, rt::sdk::StorePurchase& purchase) {
+eCommonResponse OnDelivered(Ref_CmdResult code, VerifyStoreReceiptRes& res, rt::sdk::StorePurchase& purchase) {
   if (code != Ref_CmdResult::SUCCESS) {
     // Kept unfinished in the store: the next start hands it over again.
     rt::Debug::Log("QmStoreBilling: the receipt of " + purchase.TransactionId + " was not taken (" +
@@ -148,7 +148,7 @@ rt::Routine QmStoreBilling::VerifyReceipt(rt::sdk::StorePurchase purchase, int32
   req->transactionId = purchase.TransactionId;
   req->receipt = purchase.Receipt;
   auto record = std::make_shared<rt::sdk::StorePurchase>(std::move(purchase));
-  rt::RoutineHandle wait = SendCommerce<BuyCashGoodsRes>(req, &OnDelivered, record);
+  rt::RoutineHandle wait = SendCommerce<VerifyStoreReceiptRes>(req, &OnDelivered, record);
   co_await wait;
 }
 
