@@ -21,21 +21,12 @@
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "ui/windows/shop/qm_store_billing.h"
 
-namespace {
-// Store purchases the last run could not deliver go to the server again.
-rt::Routine ReplayStorePurchases() {
-  QmStoreBilling::ReplayPending();
-  co_return;
-}
-}  // namespace
-
 std::vector<std::shared_ptr<QmTask_Base>> QmFlowStartOfPlay::Steps(rt::Routine waitMainTutorial) {
   std::vector<std::shared_ptr<QmTask_Base>> steps;
   auto routine = [&](const char* name, rt::Routine r, int amount) {
     steps.push_back(std::make_shared<QmTask_Enumerator>(QmNamedRoutine{name, std::move(r)}, amount));
   };
   routine("QmTask_ZozazGetOffer", QmFlowPorts::OfferStep(false), QmTask::DEFAULT_TASK_AMOUNT);
-  routine("QmStoreBilling.ReplayPending", ReplayStorePurchases(), 100);
   routine("_WaitMainTutorial", std::move(waitMainTutorial), 100);
   steps.push_back(std::make_shared<QmTask_LoginBonus>());
   steps.push_back(std::make_shared<QmTask_LoginBonusMonthly>());
@@ -63,6 +54,8 @@ void QmFlowStartOfPlay::RequestProgressData() {
   else
     QmRequest::Request("QmRequest.GetUserCollectionBookItems", QmRequestQuest::GetUserCollectionBookItems(true));
   if (CDDailyMissionMain* missions = CDDailyMissionMain::Get()) missions->CheckMissionOpenLevel();
+  // Store purchases an earlier run could not deliver go to the server again.
+  QmStoreBilling::ReplayPending();
 }
 
 void QmFlowStartOfPlay::BeginRoomMode() {

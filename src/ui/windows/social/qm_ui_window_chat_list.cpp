@@ -68,8 +68,10 @@ void ResetDisplay() {
 // One clock for the whole flood check: the server's local time.
 rt::DateTime Now() { return QmNetwork::CalculateServerLocalNow(); }
 
-// Text a player wrote: shown as typed, never read as markup.
-std::string Plain(const std::string& text) { return rt::ui::UIText::EscapeSymbols(text); }
+// Text a player wrote: shown as typed, never read as markup (only "[" opens markup).
+std::string Plain(const std::string& text) {
+  return text.find('[') == std::string::npos ? text : rt::ui::UIText::EscapeSymbols(text);
+}
 
 std::string GameText(Ref_GameString id, rt::FormatArg arg = rt::FormatArg(std::string())) {
   return rt::Format(QmString::Get(id).value_or(""), {arg});

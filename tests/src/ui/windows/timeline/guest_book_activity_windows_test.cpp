@@ -18,6 +18,7 @@
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/tables/message_box.h"
 #include "gamedata/tables/ui_string.h"
+#include "gamedata/tables/game_string.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "network/messages/guestbook_messages.h"
 #include "runtime/base/file_io.h"
@@ -70,7 +71,8 @@ std::string Notice(int64_t seq, int type, int64_t modTime, const std::string& pl
   return R"({"noticeSeq": )" + std::to_string(seq) + R"(, "noticeGroup": )" + std::to_string(group) +
          R"(, "noticeType": )" + std::to_string(type) + R"(, "noticeState": )" + std::to_string(state) +
          R"(, "contentId": ")" + content + R"(", "modTime": )" + std::to_string(modTime) +
-         R"(, "noticePlayerId": ")" + player + R"(", "noticePlayerNickname": "Nick )" + player + R"("})";
+         R"(, "noticePlayerId": ")" + player + R"(", "noticePlayerLevel": 7, "noticePlayerNickname": "Nick )" + player +
+         R"("})";
 }
 std::string NoticePage(const std::vector<std::string>& notices) {
   std::string list;
@@ -100,7 +102,11 @@ class GuestBookActivityWindowsTest : public SocialRequestsTest {
     SocialRequestsTest::SetUp();
     std::string script = DBC_CreateTableSql(DBC_MessageBox::TableInfo()) + DBC_CreateTableSql(DBC_UIString::TableInfo()) +
                          "INSERT INTO UIString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES "
-                         "(2014, 'k', 'e', 'Reply from {0}', 0);";
+                         "(2014, 'k', 'e', 'Reply from {0}', 0);" +
+                         DBC_CreateTableSql(DBC_GameString::TableInfo()) +
+                         "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES "
+                         "(1053, 'k', 'e', '{0} answered in the guest book', 0), (1054, 'k', 'e', '{0} follows you', 0), "
+                         "(1225, 'k', 'e', 'The guild reached a new level', 0);";
     ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
     stage_ = std::make_unique<windows_test::WindowStage>();
     main_ = Make<QmUIWindowGuestBookMain>("UI/Guestbook_main");
