@@ -15,6 +15,7 @@
 #include "context/menu/cd_main_menu.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
+#include "foundation/neighbour_services.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/tables/message_box.h"
 #include "gamedata/tables/ui_string.h"
@@ -438,6 +439,14 @@ TEST_F(GuestBookActivityWindowsTest, AnUnmatchedAnswerKeepsTheMenuAndTheDetailVi
 // The activity list with a reply, a follower and a guild notice, newest first
 // (QM_GUEST_BOOK_ACTIVITY_PNG).
 TEST_F(GuestBookActivityWindowsTest, PictureOfTheActivity) {
+  GameStringSeam().Install(QmGameStringSource([](int row) -> std::string {
+    switch (row) {
+      case 1053: return "{0} answered in your guest book";
+      case 1054: return "{0} follows you now";
+      case 1225: return "Your guild reached a new level";
+      default: return {};
+    }
+  }));
   ShowActivity({NoticePage({Notice(1, 1, 1766870000000), Notice(2, 5, 1766880000000, "p3"),
                             Notice(3, 9, 1766860000000, "p4")})});
   windows_test::Paint(activity_->GetGameObject());
