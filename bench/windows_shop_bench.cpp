@@ -141,6 +141,38 @@ void BM_LuckyBoxTenDrawResultWindowMadeAndFilled(benchmark::State& state) {
 }
 BENCHMARK(BM_LuckyBoxTenDrawResultWindowMadeAndFilled)->Unit(benchmark::kMicrosecond);
 
+// A frame of the lucky-box opening while it waits on real time (the start wait and the music's
+// routine), against the same frame with the window shown and nothing running (Arg 0): the
+// difference is the opening's own cost a frame, the UI pass being in both.
+void BM_LuckyBoxOpeningFrame(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::World world;
+  bench_support::OpenTables(kBoxRows);
+  const bench_support::UiScene scene = bench_support::MakeUiScene();
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/LuckyBox_Progress_Loading.template");
+  std::string error;
+  auto tpl = rt::TemplateData::Compile("LuckyBox_Progress_Loading.template", text ? *text : "", nullptr, &error);
+  if (!tpl) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  QmLuckyBoxMgr::Get()->SetBuyResult({101, 102, 101, 101, 102, 101, 101, 101, 102, 101}, false);
+  rt::GameObject* go = tpl->Instantiate(scene.root);
+  auto* window = go->GetComponent<QmUIWindowLuckyBoxLoading>();
+  window->WaitStarting = 1e9f;  // the opening never leaves its wait while measured
+  for (LuckyBoxBGMSound& sound : window->m_LuckyBoxBGMSounds) sound.SoundDelay = 1e9f;
+  const bool running = state.range(0) != 0;
+  if (running) window->OnShowLuckyBoxOpen();
+  world.Frame();
+  for (auto _ : state) world.Frame();
+  if (running && window->CurrentPhase() != QmUIWindowLuckyBoxLoading::Phase::Start)
+    state.SkipWithError("the opening left its start wait");
+  state.SetLabel(running ? "opening running" : "window only");
+  rt::GameObject::DestroyImmediate(go);
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_LuckyBoxOpeningFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Window templates nest their row templates by file name from the slot folders.
 std::shared_ptr<const rt::TemplateData> SlotTemplate(std::string_view name, std::string* why) {
   const std::string file = std::string(name) + ".template";

@@ -19,6 +19,7 @@
 #include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui/windows/qm_ui_window_review.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
+#include "ui/windows/shop/qm_store_billing.h"
 
 std::vector<std::shared_ptr<QmTask_Base>> QmFlowStartOfPlay::Steps(rt::Routine waitMainTutorial) {
   std::vector<std::shared_ptr<QmTask_Base>> steps;
@@ -53,6 +54,8 @@ void QmFlowStartOfPlay::RequestProgressData() {
   else
     QmRequest::Request("QmRequest.GetUserCollectionBookItems", QmRequestQuest::GetUserCollectionBookItems(true));
   if (CDDailyMissionMain* missions = CDDailyMissionMain::Get()) missions->CheckMissionOpenLevel();
+  // Store purchases an earlier run could not deliver go to the server again.
+  QmStoreBilling::ReplayPending();
 }
 
 void QmFlowStartOfPlay::BeginRoomMode() {

@@ -23,7 +23,8 @@ class QmFlowStartOfPlay {
   // manager to run it (without one the screens would wait for ever).
   static bool IsMainRoomTutorialPending();
   // The play start's progress requests: the achievement map while the player's map has fewer
-  // than 10 entries, else the collection book; then the daily missions check their level.
+  // than 10 entries, else the collection book; then the daily missions check their level, and
+  // the store's unfinished purchases go to the server again.
   static void RequestProgressData();
   static rt::Routine InitTempPetTooltip();
   static rt::Routine InitPerfumeNotice();

@@ -1,11 +1,14 @@
 #include "flow/qm_visit_field_steps.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "context/client_data.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
+#include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
 #include "field/ai/qm_pet_ai_ctrl.h"
@@ -25,6 +28,7 @@
 #include "ui/framework/common/qm_ui_global_common.h"
 #include "ui/framework/modes/qm_ui_mode.h"
 #include "ui/windows/social/qm_ui_window_friend_room_top.h"
+#include "ui/windows/timeline/qm_ui_window_guest_book_activity.h"
 
 namespace {
 
@@ -56,8 +60,17 @@ rt::Routine VisitBalloons(std::shared_ptr<CDField> field) {
   co_return;
 }
 
+// A visit asked with the guest-book flag ends in the visited player's book, its write window open.
+rt::Routine OpenVisitedGuestBook() {
+  std::shared_ptr<ClientData> data = ClientData::Current();
+  std::shared_ptr<CDFriendHome> home = data ? data->FriendData : nullptr;
+  if (home && home->Profile)
+    QmOpenGuestBookAfterVisit(home->Profile->UserID().value_or(""), home->Profile->NickName().value_or(""));
+  co_return;
+}
+
 rt::Routine LoadingUserVisit(std::shared_ptr<const VisitToOtherHomeRes> res, std::shared_ptr<CDField> field,
-                             int32_t option) {
+                             int32_t option, bool openGuestBook) {
   QmUIMode::Init(eQmUIMode::Friend_home);
   // The visit bar's context: who is visited, whether a friend, and the hearts and foods already
   // taken today, which the balloons and the heart and food requests ask before they offer or send.
@@ -75,14 +88,16 @@ rt::Routine LoadingUserVisit(std::shared_ptr<const VisitToOtherHomeRes> res, std
     registry->ResetField();
   }
   if (QmTask* task = QmTask::Get()) {
-    task->AddTaskAtNextList({
+    std::vector<std::shared_ptr<QmTask_Base>> steps = {
         std::make_shared<QmTask_SettingFieldEnviroment>(field, false, option),
         std::make_shared<QmTask_SettingField>(field, option, std::nullopt, false),
         std::make_shared<QmTask_SetLastViewmode>(),
         std::make_shared<QmTask_SettingFriendSummonNPC>(field),
         Step("QmPetManager.initFriendHome", FriendPets()),
         Step("QmRequest._Loading_UserVisit_Balloons", VisitBalloons(field)),
-    });
+    };
+    if (openGuestBook) steps.push_back(Step("QmRequest._Loading_UserVisit_GuestBook", OpenVisitedGuestBook()));
+    task->AddTaskAtNextList(steps);
   }
   if (CameraCtrl* camera = CameraCtrl::instance()) camera->init();
   co_await rt::NextFrame{};
@@ -112,10 +127,10 @@ rt::Routine LoadingGoHome() {
 }  // namespace
 
 void QmVisitFieldSteps::LoadVisitedHome(const VisitToOtherHomeRes& res, const std::shared_ptr<CDField>& field,
-                                        int32_t fieldOption, bool) {
+                                        int32_t fieldOption, bool openGuestBook) {
   if (!field) return;
   RunBehindLoading("QmRequest._Loading_UserVisit_Orvik",
-                   LoadingUserVisit(std::make_shared<const VisitToOtherHomeRes>(res), field, fieldOption));
+                   LoadingUserVisit(std::make_shared<const VisitToOtherHomeRes>(res), field, fieldOption, openGuestBook));
 }
 
 void QmVisitFieldSteps::GoHome() { RunBehindLoading("QmRequest._Loading_GoHome", LoadingGoHome()); }

@@ -4,6 +4,7 @@
 
 #include "runtime/base/file_io.h"
 #include "runtime/engine/render/texture.h"
+#include "runtime/sdk/app_store.h"
 #include "runtime/sdk/mobile_backend.h"
 
 namespace loopback {
@@ -58,6 +59,8 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
   made->server->AddSignInAnswers();
   // The game-server connect offers the mobile back-end's ID token, which the server checks.
   made->server->SetIdTokenKey(rt::sdk::MobileBackend::TokenKey());
+  // A store purchase is delivered only with a receipt the device's store issued.
+  made->server->SetStoreReceiptKey(rt::sdk::AppStore::ReceiptKey());
   for (const char* script : {"/loopback/login_chain.json", "/loopback/flow_replies.json",
                              "/loopback/social_replies.json", "/loopback/commerce_replies.json",
                              "/loopback/homelife_replies.json"}) {

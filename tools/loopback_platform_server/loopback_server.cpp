@@ -26,6 +26,7 @@
 #include "runtime/base/clock.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/hash.h"
+#include "runtime/sdk/app_store.h"
 #include "runtime/sdk/mobile_backend.h"
 #include "chat_channels.h"
 #include "self_signed_certificate.h"
@@ -36,6 +37,21 @@ namespace {
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 using Json = nlohmann::ordered_json;
+
+constexpr const char* kStoreReceiptUri = "dovrel_game://v1/shop/buy/storeReceipt";
+constexpr int64_t kReceiptRefused = 301001;  // the game's "invalid parameter"
+
+std::string TextField(const Json& body, const char* key) {
+  return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+}
+
+// The store purchase's body names a product and transaction and carries their receipt.
+bool StoreReceiptHolds(const std::vector<uint8_t>& key, const Json& body) {
+  const std::string product = TextField(body, "productId");
+  const std::string transaction = TextField(body, "transactionId");
+  if (product.empty() || transaction.empty()) return false;
+  return rt::sdk::VerifyStoreReceipt(key, TextField(body, "receipt"), product, transaction);
+}
 
 std::string AcceptKey(const std::string& key) {
   std::string joined = key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
@@ -453,6 +469,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   std::optional<PongMode> pongModeAfterSignIn;  // takes over once a sign-in frame arrives
   std::optional<std::vector<uint8_t>> idTokenKey;  // game-server logins must carry a valid token
   int refusedGameLogins = 0;
+  std::optional<std::vector<uint8_t>> storeReceiptKey;  // store purchases must carry a valid receipt
+  int refusedStoreReceipts = 0;
   // The player the last accepted game-server login named; game replies answer for it.
   std::string gamePlayerId = kDefaultPlayerId;
   int accepted = 0;
@@ -682,6 +700,15 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
             answer.desc = "token refused";
             ++refusedGameLogins;
           }
+        }
+        if (storeReceiptKey && uri == kStoreReceiptUri && !StoreReceiptHolds(*storeReceiptKey, frame[2])) {
+          // Only a receipt the store issued for the product and transaction it names is
+          // delivered; a made-up or altered one is refused and delivers nothing.
+          answer = Answer{};
+          answer.status = kReceiptRefused;
+          answer.desc = "receipt refused";
+          answer.content = "{}";
+          ++refusedStoreReceipts;
         }
         if (uri == "session://v2/app/login" && answer.status == 200 && frame[2].is_object() &&
             frame[2].contains("playerId") && frame[2]["playerId"].is_string() &&
@@ -997,6 +1024,16 @@ void Server::SetPongMode(PongMode mode, int delayMs) {
   std::lock_guard<std::mutex> guard(impl_->lock);
   impl_->pongMode = mode;
   impl_->pongDelayMs = delayMs;
+}
+
+void Server::SetStoreReceiptKey(std::vector<uint8_t> key) {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  impl_->storeReceiptKey = std::move(key);
+}
+
+int Server::RefusedStoreReceipts() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->refusedStoreReceipts;
 }
 
 void Server::SetIdTokenKey(std::vector<uint8_t> key) {

@@ -116,6 +116,11 @@ class Server {
   // mobile_backend.h); any other is answered 401 "token refused".
   void SetIdTokenKey(std::vector<uint8_t> key);
   int RefusedGameLogins() const;
+  // From now on a store purchase ("dovrel_game://v1/shop/buy/storeReceipt") must carry a receipt
+  // the device's store made under this key for the product and transaction it names
+  // (runtime/sdk/app_store.h); any other is answered with result 301001 and delivers nothing.
+  void SetStoreReceiptKey(std::vector<uint8_t> key);
+  int RefusedStoreReceipts() const;
 
   // The chat server (chat_channels.h): from now on the chat-channel requests are answered from
   // the channels this server hosts, not from the replies, and their events pushed to the other

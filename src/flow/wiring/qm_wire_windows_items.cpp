@@ -20,6 +20,8 @@
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/windows/crafting/qm_crafting_step_mgr.h"
+#include "src/ui/windows/item/qm_treasure_box_answers.h"
+#include "src/ui/windows/crafting/qm_crafting_step_answers.h"
 #include "src/ui/windows/crafting/qm_crafting_result_neighbours.h"
 #include "src/ui/windows/crafting/qm_crafting_spot_action.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_detail.h"
@@ -746,6 +748,8 @@ class UpgradeBalloonFeatures final : public QmFieldBalloonFeaturesLayer {
 }  // namespace
 
 void QmWireWindowsItems() {
+  QmInstallTreasureBoxAnswers();
+  QmInstallCraftingStepTargets();
   SlotItemWindowsSeam().Install(std::make_shared<SlotItemWindows>());
   UIDisplayWindowsSeam().Install(std::make_shared<DisplayWindows>(UIDisplayWindowsSeam().Installed()));
   ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());

@@ -7,6 +7,7 @@
 #include "flow/wiring/qm_client_wiring.h"
 #include "network/qm_online_push.h"
 #include "requests/qm_display_result_info.h"
+#include "runtime/sdk/app_store.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "tutorial/steps/qm_tutorial_windows.h"
@@ -54,6 +55,10 @@ class MarketTutorialWindows final : public IQmTutorialWindows {
 }  // namespace
 
 void QmWireWindowsShop() {
+  // The desktop's store sells the sample game data's cash products (a phone's store lists its own).
+  rt::sdk::AppStore::SetProducts({{"sample_cash_100", "\u00a5120", "JPY", 120},
+                                  {"sample.cash.100", "\u00a5120", "JPY", 120},
+                                  {"sample_cash_500", "\u00a5610", "JPY", 610}});
   ResultDisplayPlayerSeam().Install(std::make_shared<QmResultDisplayPlayer>());
   QmInstallLuckyBoxAnswers();
   QmInstallLuckyBoxWindows();

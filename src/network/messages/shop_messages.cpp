@@ -80,6 +80,8 @@ RT_RECORD(GetTodayInGamePromotionsReq, Req_Orvik, RT_FIELD(types))
 RT_RECORD(GetWelcomeEventPromotionReq, Req_Orvik)
 RT_RECORD(BuyCashGoodsReq, Req_Orvik, RT_FIELD(shopId), RT_FIELD(itemValue),
           RT_FIELD(totalItemPrice))
+RT_RECORD(VerifyStoreReceiptReq, Req_Orvik, RT_FIELD(cashId), RT_FIELD(productId), RT_FIELD(transactionId),
+          RT_FIELD(receipt))
 RT_RECORD(ContinuousBuyGoodsReq, Req_Orvik, RT_FIELD(continuousBuyGoodsList))
 RT_RECORD(BuyFieldReq, Req_Orvik, RT_FIELD(shopId), RT_FIELD(fieldId), RT_FIELD(totalFieldPrice))
 RT_RECORD(BuyGoodsReq, Req_Orvik, RT_FIELD(shopId), RT_FIELD(itemId), RT_FIELD(itemValue),
@@ -101,6 +103,7 @@ RT_RECORD(SellItemReq, Req_Orvik, RT_FIELD(sellUniqItems), RT_FIELD(sellStackIte
 RT_RECORD(SetStockTimeOfNpcShopReq, Req_Orvik, RT_FIELD(shopId))
 RT_RECORD(BuyCashGoodsRes, Res_Orvik, RT_FIELD(shopId), RT_FIELD(itemId), RT_FIELD(userMoney),
           RT_FIELD(modifiedStackItems), RT_FIELD(modifiedDressroomItems))
+RT_RECORD(VerifyStoreReceiptRes, BuyCashGoodsRes)
 RT_RECORD(BuyFieldRes, Res_Orvik, RT_FIELD(shopId), RT_FIELD(fieldId), RT_FIELD(userMoney),
           RT_FIELD(field), RT_FIELD(zones))
 RT_RECORD(BuyFreeLuckyBoxRes, Res_Orvik, RT_FIELD(userLuckyBoxInfo), RT_FIELD(money),

@@ -339,6 +339,18 @@ struct BuyCashGoodsReq : Req_Orvik {
   int64_t totalItemPrice = 0;
 };
 
+// A purchase made in the device's store, handed to the server with the store's receipt. The
+// server checks the receipt before it delivers, and answers as for a cash-shop purchase
+// (VerifyStoreReceiptRes): the wallet and the items the product brought. Delivering a transaction
+// twice leaves the wallet as the first delivery did.
+struct VerifyStoreReceiptReq : Req_Orvik {
+  QM_REQUEST(VerifyStoreReceiptReq, "dovrel_game://v1/shop/buy/storeReceipt");
+  int32_t cashId = 0;
+  proto::String productId;
+  proto::String transactionId;
+  proto::String receipt;
+};
+
 struct ContinuousBuyGoodsReq : Req_Orvik {
   QM_REQUEST(ContinuousBuyGoodsReq, "dovrel_game://v1/shop/buy/continuous");
   proto::List<proto::Obj<ContinuousBuyGoods>> continuousBuyGoodsList;
@@ -431,6 +443,11 @@ struct BuyCashGoodsRes : Res_Orvik {
   proto::Obj<UserMoney> userMoney;
   proto::Obj<ModifiedInfo<int32_t, UserStackItem>> modifiedStackItems;
   proto::Obj<ModifiedInfo<int64_t, UserDressroomItem>> modifiedDressroomItems;
+};
+
+// The delivery of a store purchase: what a cash-shop purchase answers.
+struct VerifyStoreReceiptRes : BuyCashGoodsRes {
+  QM_RESPONSE(VerifyStoreReceiptRes);
 };
 
 struct BuyFieldRes : Res_Orvik {

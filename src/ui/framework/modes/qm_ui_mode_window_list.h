@@ -11,6 +11,8 @@
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
+  X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
+  X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
 
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
@@ -35,6 +37,8 @@
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
   X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
+  X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
+  X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
   X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
@@ -238,4 +242,5 @@
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
+  X(QmUIWindowSquareMenuFocusChar) \
 

@@ -26,6 +26,8 @@
 #include "ui/windows/shop/qm_ui_window_shop_npc.h"
 #include "ui/windows/shop/qm_ui_window_gift.h"
 #include "ui/windows/shop/qm_ui_window_shop_cash.h"
+#include "ui/windows/shop/qm_store_billing.h"
+#include "context/util/qm_util_price.h"
 #include "context/util/qm_util_screens.h"
 #include "requests/qm_request_benefits.h"
 
@@ -142,7 +144,8 @@ class SetShopSlotWindows final : public IQmSlotShopWindows {
   void OpenSetBuyInfo(int32_t shopSetId) override {
     if (QmUIWindowShopSetBuyInfo* set = QmUIMode::WindowShopSetBuyInfo()) set->OpenSetBuyInfo(shopSetId);
   }
-  void OfferRealMoneyItem(int32_t itemId) override { below_->OfferRealMoneyItem(itemId); }
+  // A real-money row: bought in the device's store, delivered once the server took the receipt.
+  void OfferRealMoneyItem(int32_t itemId) override { QmStoreBilling::OfferRealMoneyItem(itemId); }
   void SetMarketRewardGoldPosition(rt::Vector3 p) override { below_->SetMarketRewardGoldPosition(p); }
   void SetMarketSearchCounts(int32_t min, int32_t current) override { below_->SetMarketSearchCounts(min, current); }
   void ShowMarketProductDetailWindow(const std::shared_ptr<UserMarketSale>& sale) override {
@@ -304,4 +307,7 @@ void QmInstallShopWindows() {
   DeepLinkShopTabSeam().Install(QmDeepLinkShopTab([](int32_t tab) {
     if (QmUIWindowShop* shop = QmUIMode::WindowShop()) shop->OpenTabType = static_cast<Type_ShopTapType>(tab);
   }));
+  // The price real-money rows show is the device store's.
+  UIBillingPriceSeam().Install(std::make_shared<std::function<std::optional<BillingPriceData>(int32_t)>>(
+      [](int32_t itemId) { return QmStoreBilling::PriceOfItem(itemId); }));
 }

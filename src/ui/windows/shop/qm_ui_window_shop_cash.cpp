@@ -24,6 +24,7 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_shop_cash_slot.h"
+#include "ui/windows/shop/qm_store_billing.h"
 
 using namespace Quenmar::GameData;
 
@@ -41,10 +42,7 @@ std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
   return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
 }
 
-Type_MarketType DeviceStore() {
-  return rt::Application::Platform() == rt::RuntimePlatform::IPhonePlayer ? Type_MarketType::APPLE
-                                                                          : Type_MarketType::GOOGLEPLAY;
-}
+Type_MarketType DeviceStore() { return QmStoreBilling::DeviceMarket(); }
 
 QmUILayoutScrollView::Records CashGoodsRows() {
   QmUILayoutScrollView::Records rows;

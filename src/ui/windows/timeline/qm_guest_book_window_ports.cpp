@@ -9,16 +9,18 @@
 #include "src/network/messages/guestbook_messages.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/windows/timeline/qm_ui_window_guest_book_activity.h"
 #include "src/ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "src/ui/windows/timeline/qm_ui_window_guest_book_write.h"
 
 using namespace Quenmar::GameData;
 
 QmGuestBookWindowsPort::QmGuestBookWindowsPort(std::shared_ptr<IQmGuestBookWindows> below, Finder find,
-                                               QmGuestBookWriteFinder writers)
+                                               QmGuestBookWriteFinder writers, QmGuestBookActivityFinder activity)
     : below_(below ? std::move(below) : std::make_shared<QmNoGuestBookWindows>()),
       find_(std::move(find)),
-      writers_(std::move(writers)) {}
+      writers_(std::move(writers)),
+      activity_(std::move(activity)) {}
 
 namespace {
 template <class T>
@@ -31,6 +33,11 @@ T* ScreenWindow(eQmWindowType type, T* (*getter)()) {
 QmGuestBookWriteFinder QmGuestBookWriteFinder::Screen() {
   return {[] { return ScreenWindow(eQmWindowType::Guestbook_user_write, &QmUIMode::WindowGuestBookWrite); },
           [] { return ScreenWindow(eQmWindowType::Guestbook_friend_write, &QmUIMode::WindowGuestBookFriendWrite); }};
+}
+
+QmGuestBookActivityFinder QmGuestBookActivityFinder::Screen() {
+  return {[] { return ScreenWindow(eQmWindowType::Guestbook_Activity, &QmUIMode::WindowGuestBookActivity); },
+          [] { return ScreenWindow(eQmWindowType::Guestbook_Setting, &QmUIMode::WindowGuestBookSetting); }};
 }
 
 QmGuestBookWindowsPort::Finder QmGuestBookWindowsPort::Screen() {
@@ -91,12 +98,31 @@ void QmGuestBookWindowsPort::OnModifyGuestbookComplete(QmGuestBookWriter writer,
 }
 
 void QmGuestBookWindowsPort::SetPlayerNotices(const std::vector<std::shared_ptr<PlayerNotice>>& notices) {
+  if (QmUIWindowGuestBookActivity* w = Activity()) return w->SetPlayerNotices(notices);
   Below().SetPlayerNotices(notices);
 }
 void QmGuestBookWindowsPort::ShowOneGuestBookDetail(const std::shared_ptr<GuestBook>& entry) {
+  if (QmUIWindowGuestBookActivity* w = Activity()) return w->ShowOneGuestBookDetail(entry);
   Below().ShowOneGuestBookDetail(entry);
 }
-void QmGuestBookWindowsPort::OnResDelete() { Below().OnResDelete(); }
-void QmGuestBookWindowsPort::OnResDeleteComment() { Below().OnResDeleteComment(); }
-void QmGuestBookWindowsPort::OnResReport() { Below().OnResReport(); }
-void QmGuestBookWindowsPort::OnResDiscard() { Below().OnResDiscard(); }
+void QmGuestBookWindowsPort::OnResDelete() {
+  if (QmUIWindowGuestBookSetting* w = Menu()) return w->OnResDelete();
+  Below().OnResDelete();
+}
+void QmGuestBookWindowsPort::OnResDeleteComment() {
+  if (QmUIWindowGuestBookSetting* w = Menu()) return w->OnResDeleteComment();
+  Below().OnResDeleteComment();
+}
+void QmGuestBookWindowsPort::OnResReport() {
+  if (QmUIWindowGuestBookSetting* w = Menu()) return w->OnResReport();
+  Below().OnResReport();
+}
+void QmGuestBookWindowsPort::OnResDiscard() {
+  if (QmUIWindowGuestBookSetting* w = Menu()) return w->OnResDiscard();
+  Below().OnResDiscard();
+}
+
+QmUIWindowGuestBookActivity* QmGuestBookWindowsPort::Activity() const {
+  return activity_.activity ? activity_.activity() : nullptr;
+}
+QmUIWindowGuestBookSetting* QmGuestBookWindowsPort::Menu() const { return activity_.menu ? activity_.menu() : nullptr; }

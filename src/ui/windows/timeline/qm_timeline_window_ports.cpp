@@ -8,6 +8,7 @@
 #include "src/ui/windows/timeline/qm_ui_window_timeline_activity.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_main.h"
+#include "src/ui/windows/timeline/qm_ui_window_guest_book_activity.h"
 #include "src/ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "src/ui/windows/timeline/qm_ui_window_guest_book_write.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_post.h"
@@ -38,7 +39,9 @@ QmTimelineWindowFinder QmTimelineWindowFinder::Screen() {
           ScreenWindow(eQmWindowType::Timeline_Popup_HashTag, &QmUIMode::WindowTimelinePopupHashTag),
           ScreenWindow(eQmWindowType::TimeLine_Activity, &QmUIMode::WindowTimelineActivity),
           ScreenWindow(eQmWindowType::TimeLine_main, &QmUIMode::WindowTimelineMain),
-          ScreenWindow(eQmWindowType::Guestbook_main, &QmUIMode::WindowGuestBookMain)};
+          ScreenWindow(eQmWindowType::Guestbook_main, &QmUIMode::WindowGuestBookMain),
+          ScreenWindow(eQmWindowType::Guestbook_Activity, &QmUIMode::WindowGuestBookActivity),
+          ScreenWindow(eQmWindowType::Guestbook_Setting, &QmUIMode::WindowGuestBookSetting)};
 }
 
 void QmTimelineRowWindowsPort::OpenOwnProfile() {
@@ -57,6 +60,14 @@ bool QmTimelineRowWindowsPort::IsShown(eQmWindowType window) const {
   if (window == eQmWindowType::TimeLine_post) {
     QmUIWindowTimelinePost* post = find_.post(false);
     return post && post->IsShowWindow();
+  }
+  if (window == eQmWindowType::Guestbook_main) {
+    QmUIWindowGuestBookMain* book = find_.guestBook ? find_.guestBook(false) : nullptr;
+    return book && book->IsShowWindow();
+  }
+  if (window == eQmWindowType::Guestbook_Activity) {
+    QmUIWindowGuestBookActivity* activity = find_.guestBookActivity ? find_.guestBookActivity(false) : nullptr;
+    return activity && activity->IsShowWindow();
   }
   if (window != eQmWindowType::TimeLine_Write || !QmUIGlobalWindowMgr::IsInstancing()) return false;
   return QmUIGlobalWindowMgr::Get()->IsShowWindow(window);
@@ -353,3 +364,18 @@ void QmTimelineRowWindowsPort::SetGuestBookShowState() {
   if (QmUIWindowGuestBookMain* book = find_.guestBook ? find_.guestBook(false) : nullptr)
     book->SetSubState("Window_Show");
 }
+
+void QmTimelineRowWindowsPort::OpenGuestBookSetting(const QmGuestBookSettingAsk& ask) {
+  if (QmUIWindowGuestBookSetting* menu = find_.guestBookSetting ? find_.guestBookSetting(true) : nullptr) menu->Init(ask);
+}
+
+void QmTimelineRowWindowsPort::CloseGuestBookActivity() {
+  if (QmUIWindowGuestBookActivity* activity = find_.guestBookActivity ? find_.guestBookActivity(false) : nullptr)
+    QmUIWindow::CloseWindow(activity);
+}
+
+void QmTimelineRowWindowsPort::OpenFriendGuestBookWrite(const std::string& friendId) {
+  if (QmUIWindowGuestBookFriendWrite* write = QmUIMode::WindowGuestBookFriendWrite()) write->InitByFriendId(friendId, "");
+}
+
+void QmTimelineRowWindowsPort::EndGuestBookMode() { QmUIMode::End(eQmUIMode::Guestbook, QmUIMode::useWindowTask); }

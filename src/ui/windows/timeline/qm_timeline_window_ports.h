@@ -16,6 +16,8 @@ class QmUIWindowTimelineHashTagResult;
 class QmUIWindowTimelineActivity;
 class QmUIWindowTimelineMain;
 class QmUIWindowGuestBookMain;
+class QmUIWindowGuestBookActivity;
+class QmUIWindowGuestBookSetting;
 
 // Where the ports find the article and hashtag windows: with make, a window is made when it is
 // not yet; without, none until it was made. By default the screen's (the window manager's).
@@ -27,6 +29,8 @@ struct QmTimelineWindowFinder {
   std::function<QmUIWindowTimelineActivity*(bool make)> activity;
   std::function<QmUIWindowTimelineMain*(bool make)> main;
   std::function<QmUIWindowGuestBookMain*(bool make)> guestBook;
+  std::function<QmUIWindowGuestBookActivity*(bool make)> guestBookActivity;
+  std::function<QmUIWindowGuestBookSetting*(bool make)> guestBookSetting;
   static QmTimelineWindowFinder Screen();
 };
 
@@ -117,6 +121,11 @@ class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
   void InitCommentWrite(const std::string& guestBookId) override;
   std::string GuestBookSubState() const override;
   void SetGuestBookShowState() override;
+  // A row's menu button: the entry menu with the flags the row chose.
+  void OpenGuestBookSetting(const QmGuestBookSettingAsk& ask) override;
+  void CloseGuestBookActivity() override;
+  void OpenFriendGuestBookWrite(const std::string& friendId) override;
+  void EndGuestBookMode() override;
 
  private:
   QmTimelineWindowFinder find_;

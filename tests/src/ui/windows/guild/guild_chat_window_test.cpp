@@ -303,14 +303,21 @@ TEST_F(GuildChatTest, TheListKeepsTheLatestHundredRowsAdded) {
   const AssociationPlayerInfo ann = Sender("ann", "Ann");
   w->AddChatMessage_New(Message(1000, "ann", "live"), ann, false);
   for (int i = 0; i < 99; ++i) w->AddChatMessage(std::to_string(i));
+  h.Step(1);
   EXPECT_EQ(ScreenIds(*w).front(), "1000");
   w->AddChatMessage("the 101st");
+  h.Step(1);
   EXPECT_EQ(w->m_ItemDatas.size(), 100u);
   const std::vector<std::string> ids = ScreenIds(*w);
   ASSERT_EQ(ids.size(), 100u);
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "1000"), 0);
   for (int i = 0; i < 500; ++i) w->AddChatMessage_New(Message(2000 + i, "ann", "burst"), ann, false);
+  // Within the frame only the lines that survive the cap wait to be laid out.
+  EXPECT_EQ(w->PendingRowCount(), 100u);
+  EXPECT_TRUE(w->m_ItemDatas.empty()) << "the older rows went as the burst came in";
+  EXPECT_EQ(w->ChatInfolist.size(), 200u) << "the received lines are kept to twice the cap";
   h.Step(1);
+  EXPECT_EQ(w->PendingRowCount(), 0u);
   EXPECT_EQ(w->m_ItemDatas.size(), 100u);
   EXPECT_EQ(ScreenIds(*w).front(), "2400");
   EXPECT_EQ(ScreenIds(*w).back(), "2499");

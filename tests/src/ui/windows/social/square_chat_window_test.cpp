@@ -173,6 +173,7 @@ TEST_F(SquareChatTest, GapsAreFetchedAfterTheHighestIdAndRepeatsDropped) {
   w->AddChatMessage_New(Message(7, "ann", "seven again"), ann, true);
   w->AddChatMessage_New(Message(11, "ann", "eleven again"), ann, false);
   EXPECT_EQ(w->ChatInfolist.size(), 5u);
+  h.Step(1);
   std::vector<std::string> screen;
   for (const auto& child : w->VerticalGroup->mChildRect)
     if (auto* row = dynamic_cast<QmUILayoutChatSlot::ChatSlotData*>(
@@ -218,6 +219,7 @@ TEST_F(SquareChatTest, TheListKeepsTheLatestHundredRowsAdded) {
   w->AddChatMessage_New(Message(1000, "ann", "live"), ann, false);
   w->AddChatMessage_New(Message(10, "ann", "old history"), ann, true);  // above the first row
   for (int i = 0; i < 99; ++i) w->AddChatMessage(std::to_string(i));
+  h.Step(1);
   EXPECT_EQ(w->m_ItemDatas.size(), 100u);
   ASSERT_EQ(w->VerticalGroup->mChildRect.size(), 100u);
   std::vector<std::string> ids;
@@ -229,7 +231,9 @@ TEST_F(SquareChatTest, TheListKeepsTheLatestHundredRowsAdded) {
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "1000"), 0) << "the first one added went";
   // Its id may be shown again once it is gone.
   w->AddChatMessage_New(Message(1000, "ann", "live"), ann, true);
+  h.Step(1);
   EXPECT_EQ(w->m_ItemDatas.size(), 100u);
+  EXPECT_EQ(w->ChatInfolist.back()->messageId, "1000");
 }
 
 // Clearing keeps the channel notice and the offline line.

@@ -1,0 +1,520 @@
+#include "src/ui/windows/social/qm_ui_window_chat_list.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "assets/qm_reset_stage.h"
+#include "context/hud/cd_hud_display.h"
+#include "foundation/util/qm_util_crash.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/pets_shops/user_emotion.h"
+#include "gamedata/world/field_list.h"
+#include "network/messages/chat_messages.h"
+#include "network/qm_network.h"
+#include "runtime/base/format.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/base/members.h"
+#include "runtime/base/time_span.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/transform.h"
+#include "runtime/sdk/touch_keyboard.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/controls/ui_scroll_bar.h"
+#include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_widget.h"
+#include "social/qm_guild_mgr.h"
+#include "social/qm_square_mgr.h"
+#include "src/field/placement/object_manager.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/social/qm_ui_layout_chat_slot.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+
+RT_RECORD(QmUIWindowChatList, QmUIWindow, RT_FIELD(m_SlotLayout), RT_FIELD(m_ScrollBar), RT_FIELD(nChatMaxCount),
+          RT_FIELD(nChatBlockCount), RT_FIELD(fChatCheckTime), RT_FIELD(fChatBlockDurTime), RT_FIELD(notice),
+          RT_FIELD(chatInput), RT_FIELD(chatWidget), RT_FIELD(ChatSize1), RT_FIELD(ChatSize2), RT_FIELD(ChatSizeMax),
+          RT_FIELD(ChatSizeKeyBoardMax), RT_FIELD(btnMax), RT_FIELD(btnMini), RT_FIELD(Emoji))
+
+#define QM_UI_CHAT_LIST_METHODS(X)                                                                      \
+  X(ChatSendMessage) X(OnButton_Max) X(OnButton_Min) X(OnButton_ChatList) X(OnButton_Emoji)             \
+  X(OnButton_KeyBoard) X(OnButton_ScrollDonw) X(OnButton_SquareChannelInfo) X(OnScrollValueChange)      \
+  X(OnChange_Input)
+RT_MESSAGE_NAMES(QmUIChatListMessages, QM_UI_CHAT_LIST_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_CHAT_LIST_METHODS)
+
+int32_t QmUIWindowChatList::HeightPixels = 0;
+int32_t QmUIWindowChatList::VisibleFrameHeight = 0;
+
+namespace {
+
+using Quenmar::GameData::DBC_FieldList;
+using Quenmar::GameData::DBC_UserEmotion;
+using Quenmar::GameData::QmString;
+using Quenmar::GameData::Ref_GameString;
+using Row = QmUILayoutChatSlot::ChatSlotData;
+
+constexpr const char* kEmotionWrap = "[FFAF00]{0}[-]";
+constexpr std::string_view kTextColour = ":[-][FFFFFF]";
+constexpr std::string_view kLineEnd = "[-]";
+constexpr int32_t kKeyboardTop = -100;
+
+void ResetDisplay() {
+  QmUIWindowChatList::HeightPixels = 0;
+  QmUIWindowChatList::VisibleFrameHeight = 0;
+}
+
+// One clock for the whole flood check: the server's local time.
+rt::DateTime Now() { return QmNetwork::CalculateServerLocalNow(); }
+
+// Text a player wrote: shown as typed, never read as markup (only "[" opens markup).
+std::string Plain(const std::string& text) {
+  return text.find('[') == std::string::npos ? text : rt::ui::UIText::EscapeSymbols(text);
+}
+
+std::string GameText(Ref_GameString id, rt::FormatArg arg = rt::FormatArg(std::string())) {
+  return rt::Format(QmString::Get(id).value_or(""), {arg});
+}
+
+int64_t IdOf(const ChatInfo& info) {
+  int64_t id = 0;
+  std::from_chars(info.messageId.data(), info.messageId.data() + info.messageId.size(), id);
+  return id;
+}
+
+std::shared_ptr<ChatInfo> InfoOf(const QmUILayoutItem& item) {
+  auto* row = dynamic_cast<Row*>(item.mDrawData().get());
+  return row ? row->mChatinfo : nullptr;
+}
+
+FieldType CurrentField() {
+  ObjectManager* registry = ObjectManager::instance();
+  return registry ? registry->CurFieldType() : FieldType::None;
+}
+
+void SetActive(const rt::Ref<rt::GameObject>& go, bool active) {
+  if (rt::GameObject* o = go.Get()) o->SetActive(active);
+}
+
+}  // namespace
+
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUIWindowChatList", &ResetDisplay)
+
+QmUIWindowChatList::QmUIWindowChatList() { RT_MESSAGE_METHODS(QmUIChatListMessages, QM_UI_CHAT_LIST_METHODS); }
+
+void QmUIWindowChatList::Configure(RepeatRule rule, const char* overlapReport, LineColours colours) {
+  rule_ = rule;
+  overlapReport_ = overlapReport;
+  colours_ = colours;
+}
+
+int32_t QmUIWindowChatList::KeyboardOffset(int32_t screen, int32_t visible) {
+  // Without a screen height (no phone display) nothing is lifted: the share is undefined.
+  if (screen <= 0) return 0;
+  const float share = static_cast<float>(screen - visible) * 1280.0f / static_cast<float>(screen);
+  return static_cast<int32_t>(share) + 128;
+}
+
+// ---- Lines ----
+
+void QmUIWindowChatList::AddChatMessage(const std::string& text) {
+  auto info = std::make_shared<ChatInfo>();
+  info->messageId = "0";
+  info->MsgType = SendMessageType::Notice;
+  info->message = text;
+  Take(std::move(info), false, false);
+}
+
+void QmUIWindowChatList::AddMessageLine(const Message2Csm& res, const std::string& nickname,
+                                        const std::string& serverIp, bool isFriend, bool bMissMessage) {
+  const bool repeat = rule_ == RepeatRule::Anywhere
+                          ? heldIds_.count(res.messageId) != 0
+                          : !ChatInfolist.empty() && ChatInfolist.back()->MsgType != SendMessageType::Notice &&
+                                IdOf(*ChatInfolist.back()) == res.messageId;
+  if (repeat) {
+    // The report names the event and the message id only: no player id or server address
+    // leaves the client.
+    QmUtil::Fabric_Exception(overlapReport_, "messageId = " + std::to_string(res.messageId), 0);
+    return;
+  }
+  auto info = std::make_shared<ChatInfo>();
+  info->senderId = res.senderId.value_or("");
+  info->messageId = std::to_string(res.messageId);
+  info->NickName = nickname;
+  info->serverIp = serverIp;
+  info->MsgType = SendMessageType::Message;
+  const bool own = !info->senderId.empty() && info->senderId == OwnId();
+  // Built by hand rather than through the formatter: a burst of lines in one frame is common.
+  const std::string name = Plain(nickname);
+  const std::string text = Plain(res.message.value_or(""));
+  const std::string_view colour = own ? colours_.own : isFriend ? colours_.friend_ : colours_.other;
+  const std::string_view mid = !own && isFriend ? std::string_view(colours_.friendMid) : kTextColour;
+  std::string& line = info->message;
+  line.reserve(colour.size() + name.size() + mid.size() + text.size() + kLineEnd.size());
+  line.append(colour).append(name).append(mid).append(text).append(kLineEnd);
+
+  if (!bMissMessage) {
+    // The gap after the highest live id is fetched once; an older push leaves the mark alone.
+    const int64_t last = mLastMessageChatInfo ? IdOf(*mLastMessageChatInfo) : 0;
+    if (mLastMessageChatInfo && res.messageId > last + 1) RequestGap(last + 1, res.messageId - 1);
+    if (!mLastMessageChatInfo || res.messageId > last) mLastMessageChatInfo = info;
+  }
+  if (rule_ == RepeatRule::Anywhere) heldIds_.insert(res.messageId);
+  Take(std::move(info), bMissMessage, own);
+}
+
+void QmUIWindowChatList::AddEmotionLine(const Emotion2Csm& res, const DBC_UserEmotion* emotion,
+                                        const std::string& NickName) {
+  // An emotion without its table row has no text to show.
+  if (!emotion) return;
+  auto info = std::make_shared<ChatInfo>();
+  info->MsgType = SendMessageType::Emotion;
+  info->senderId = res.senderId.value_or("");
+  info->messageId = std::to_string(res.messageId);
+  info->NickName = NickName;
+  auto wrap = [](const std::string& column) { return rt::Format(kEmotionWrap, {rt::FormatArg(column)}); };
+  const std::string target = res.targetPlayerId.value_or("");
+  if (target.empty()) {
+    info->message = rt::Format(wrap(emotion->ChatMsg01()), {rt::FormatArg(Plain(NickName))});
+  } else if (std::string targetName; ChannelNickname(target, &targetName)) {
+    // A target who has left the channel leaves the line without text.
+    targetName = Plain(targetName);
+    const std::string me = OwnId();
+    if (info->senderId == me)
+      info->message = rt::Format(wrap(emotion->ChatMsg02()), {rt::FormatArg(targetName)});
+    else if (target == me)
+      info->message = rt::Format(wrap(emotion->ChatMsg03()), {rt::FormatArg(Plain(NickName))});
+    else
+      info->message = rt::Format(wrap(emotion->ChatMsg04()), {rt::FormatArg(Plain(NickName)), rt::FormatArg(targetName)});
+  }
+  Take(std::move(info), false, false);
+}
+
+void QmUIWindowChatList::Take(std::shared_ptr<ChatInfo> info, bool missed, bool pin) {
+  ChatInfolist.push_back(info);
+  while (ChatInfolist.size() > static_cast<size_t>(std::max(nChatMaxCount, 1)) * 2) ChatInfolist.pop_front();
+  pending_.push_back({std::move(info), missed});
+  // The earliest added line goes first, wherever it stands on screen: a row already laid out,
+  // else a line of this frame that never becomes one.
+  const size_t cap = static_cast<size_t>(std::max(nChatMaxCount, 0));
+  while (m_ItemDatas.size() + pending_.size() > cap) {
+    if (!m_ItemDatas.empty()) {
+      std::shared_ptr<QmUILayoutItem> oldest = std::move(m_ItemDatas.front());
+      m_ItemDatas.pop_front();
+      m_ItemDrawDatas.pop_front();
+      if (std::shared_ptr<ChatInfo> gone = InfoOf(*oldest)) Forget(*gone);
+      oldest->Detach();
+    } else {
+      Forget(*pending_.front().info);
+      pending_.pop_front();
+    }
+  }
+  // The rows are attached, and the view refreshed and scrolled, once a frame.
+  pendingLayout_ = true;
+  pendingPin_ = pendingPin_ || pin;
+}
+
+void QmUIWindowChatList::Forget(const ChatInfo& info) {
+  if (rule_ == RepeatRule::Anywhere && info.MsgType != SendMessageType::Notice) heldIds_.erase(IdOf(info));
+}
+
+void QmUIWindowChatList::ClearChatList() {
+  if (QmUILayoutScrollView* list = m_SlotLayout.Get()) list->ClearLayout(true);
+  ChatInfolist.clear();
+  m_ItemDatas.clear();
+  m_ItemDrawDatas.clear();
+  pending_.clear();
+  heldIds_.clear();
+  mLastMessageChatInfo.reset();
+  VerticalGroup.reset();
+  if (!notice.empty()) AddChatMessage(GameText(Ref_GameString::Square_Chat_Noti_Desc_Color, rt::FormatArg(notice)));
+  if (!ChatConnected()) AddChatMessage(GameText(Ref_GameString::Chat_Server_Error));
+}
+
+// ---- The list ----
+
+void QmUIWindowChatList::EnsureGroup(QmUILayoutScrollView& list) {
+  if (VerticalGroup) return;
+  list.BeginLayoutScroll(eQmLayoutDir::Vertical, true, nullptr);
+  if (list.MainTopSpace() > 0) list.AddSpace(0, list.MainTopSpace());
+  VerticalGroup = list.BeginVertical("ChatList_BeginVertical", eQmLayoutAlign::Center);
+  list.EndVertical();
+  if (list.MainBottomSpace() > 0) list.AddSpace(0, list.MainBottomSpace());
+  list.EndLayoutScroll();
+  list.RefreshScrollView(true, false);
+  list.ApplyStartPosition();
+}
+
+// A fetched older line goes before the first row with a later id; -1 (the end) without one.
+int QmUIWindowChatList::InsertPosition(int64_t messageId) const {
+  auto later = std::find_if(m_ItemDatas.begin(), m_ItemDatas.end(), [&](const auto& item) {
+    std::shared_ptr<ChatInfo> held = item ? InfoOf(*item) : nullptr;
+    return held && held->MsgType != SendMessageType::Notice && IdOf(*held) > messageId;
+  });
+  if (later == m_ItemDatas.end() || !VerticalGroup) return -1;
+  const auto& children = VerticalGroup->mChildRect;
+  auto at = std::find(children.begin(), children.end(), std::static_pointer_cast<QmUILayoutRect>(*later));
+  return at == children.end() ? -1 : static_cast<int>(at - children.begin());
+}
+
+void QmUIWindowChatList::AttachPending() {
+  QmUILayoutScrollView* list = m_SlotLayout.Get();
+  if (!list || pending_.empty()) return;
+  EnsureGroup(*list);
+  std::deque<PendingRow> lines = std::exchange(pending_, {});
+  for (PendingRow& line : lines) {
+    const int place = line.missed ? InsertPosition(IdOf(*line.info)) : -1;
+    auto data = std::make_shared<Row>(line.info);
+    std::shared_ptr<QmUILayoutItem> item = list->AttachItem(VerticalGroup, &typeid(QmUILayoutChatSlot), data, place);
+    if (!item) {
+      Forget(*line.info);
+      continue;
+    }
+    m_ItemDatas.push_back(std::move(item));
+    m_ItemDrawDatas.push_back(std::move(data));
+  }
+}
+
+bool QmUIWindowChatList::CanScroll() const {
+  QmUILayoutScrollView* list = m_SlotLayout.Get();
+  return list && list->shouldMoveVertically();
+}
+
+void QmUIWindowChatList::ScrollToLast(QmUILayoutScrollView& list) {
+  list.RefreshScrollView(true, false);
+  if (!m_ItemDatas.empty()) list.FocusLayoutRect(m_ItemDatas.back(), eQmLayoutAlign::Bottom, 0);
+}
+
+void QmUIWindowChatList::ApplyPendingLayout() {
+  QmUILayoutScrollView* list = m_SlotLayout.Get();
+  if (!pendingLayout_ || !list) return;
+  pendingLayout_ = false;
+  AttachPending();
+  const bool pin = std::exchange(pendingPin_, false);
+  if (CanScroll()) {
+    // A player reading older lines stays where they are, unless they wrote the new one.
+    if (ScrolledAway() && !pin) {
+      list->RefreshScrollView(true, false);
+      return;
+    }
+    ScrollToLast(*list);
+    return;
+  }
+  list->RefreshScrollView(true, false);
+  if (CanScroll()) ScrollToLast(*list);
+}
+
+void QmUIWindowChatList::FocusLayoutRect(int64_t messageId) {
+  QmUILayoutScrollView* list = m_SlotLayout.Get();
+  if (!list) return;
+  ApplyPendingLayout();
+  for (const auto& item : m_ItemDatas) {
+    std::shared_ptr<ChatInfo> info = item ? InfoOf(*item) : nullptr;
+    if (info && info->MsgType != SendMessageType::Notice && IdOf(*info) == messageId) {
+      list->FocusLayoutRect(item, eQmLayoutAlign::Center, 0);
+      return;
+    }
+  }
+}
+
+void QmUIWindowChatList::OnScrollValueChange() {
+  rt::ui::UIScrollBar* bar = m_ScrollBar.Get();
+  if (m_ItemDatas.size() <= 1 || !bar) return;
+  if (!CanScroll()) {
+    SetScrolledAway(false);
+    return;
+  }
+  SetScrolledAway(bar->value() != 1.0f);
+}
+
+void QmUIWindowChatList::OnButton_ScrollDonw() {
+  if (QmUILayoutScrollView* list = m_SlotLayout.Get()) {
+    ApplyPendingLayout();
+    list->RefreshScrollView(true, false);
+    if (!m_ItemDatas.empty()) list->FocusLayoutRect(m_ItemDatas.back(), eQmLayoutAlign::Center, 0);
+  }
+  SetScrolledAway(false);
+  if (rt::ui::UIScrollBar* bar = m_ScrollBar.Get()) bar->SetValue(1);
+}
+
+// ---- Sending ----
+
+bool QmUIWindowChatList::IsChat() {
+  const rt::DateTime now = Now();
+  if (bChatBlock) {
+    if (now > fChatBlockEndTime) {
+      bChatBlock = false;
+      return true;
+    }
+    AddChatMessage(GameText(Ref_GameString::Chat_Too_Tired));
+    return false;
+  }
+  const double age = (now - fSeanMegTime.front()).TotalSeconds();
+  std::rotate(fSeanMegTime.begin(), fSeanMegTime.begin() + 1, fSeanMegTime.end());
+  fSeanMegTime.back() = now;
+  if (age > fChatCheckTime) return true;
+  // Presentation only: the chat server keeps its own limit. The end is on the same clock as the
+  // check, so the block lasts its length whatever the device's clock says.
+  bChatBlock = true;
+  fChatBlockEndTime = now + rt::TimeSpan::FromSeconds(fChatBlockDurTime);
+  AddChatMessage(GameText(Ref_GameString::Chat_Too_Tired));
+  return false;
+}
+
+// Hands the text to the current field's manager; false when nothing could go out.
+bool QmUIWindowChatList::Deliver(const std::string& text) {
+  switch (CurrentField()) {
+    case FieldType::Square: {
+      QmSquareMgr* square = QmSquareMgr::Get();
+      if (!square || !square->IsChatServerConnecting) return false;
+      square->_SendMessageReq(SendMessageType::Message, text);
+      return true;
+    }
+    case FieldType::Association: {
+      QmGuildMgr* guild = QmGuildMgr::Get();
+      if (!guild || !guild->IsChatServerConnecting) return false;
+      guild->_SendMessageReq(SendMessageType::Message, text);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void QmUIWindowChatList::ChatSendMessage() {
+  rt::ui::UIInput* input = chatInput.Get();
+  if (!input) return;
+  if (!ChatConnected()) AddChatMessage(GameText(Ref_GameString::Chat_Server_Error));
+  const std::string text = input->value();
+  // The word filter shows its own alert; the text stays for editing.
+  if (text.empty() || UIForbiddenWordSeam().Get()(text)) return;
+  // A refused send loses its text; one that could not go out keeps it where the window says so.
+  if (!IsChat() || Deliver(text) || !KeepsUndeliveredText()) input->SetValue("");
+}
+
+// ---- Sizes and the keyboard ----
+
+void QmUIWindowChatList::OnButton_Max() {
+  if (mChatBGSize == eChatBgSize::Normal) mChatBGSize = eChatBgSize::Max;
+  else if (mChatBGSize == eChatBgSize::Min) mChatBGSize = eChatBgSize::Normal;
+  ChatBgSizeChange();
+}
+
+void QmUIWindowChatList::OnButton_Min() {
+  if (mChatBGSize == eChatBgSize::Max) mChatBGSize = eChatBgSize::Min;
+  ChatBgSizeChange();
+}
+
+void QmUIWindowChatList::OnButton_ChatList() {
+  mChatBGSize = eChatBgSize::Min;
+  ChatBgSizeChange();
+}
+
+void QmUIWindowChatList::ChatBgSizeChange() {
+  rt::ui::UIWidget* panel = chatWidget.Get();
+  if (!panel) return;
+  rt::ui::UIWidget* frame = nullptr;
+  switch (mChatBGSize) {
+    case eChatBgSize::Max: {
+      if (rt::ui::UIWidget* keyboardFrame = ChatSizeKeyBoardMax.Get()) {
+        const int top = kKeyboardTop - nUIAddKeyBoadrHeight;
+        if (keyboardFrame->topAnchor.absolute != top) {
+          keyboardFrame->topAnchor.absolute = top;
+          keyboardFrame->UpdateAnchors();
+        }
+      }
+      const bool keyboard = chatInput && chatInput->isSelected() && rt::sdk::TouchKeyboard::visible();
+      frame = keyboard ? ChatSizeKeyBoardMax.Get() : ChatSizeMax.Get();
+      break;
+    }
+    case eChatBgSize::Normal: frame = ChatSize2.Get(); break;
+    case eChatBgSize::Min: frame = ChatSize1.Get(); break;
+  }
+  if (frame) panel->SetAnchor(frame->GetTransform(), 0, 0, 0, 0);
+  const bool showMax = mChatBGSize != eChatBgSize::Max;
+  SetShowMaxBtn(showMax);
+  SetActive(btnMax, showMax);
+  SetActive(btnMini, !showMax);
+  for (QmUIWindow* bar : CoveredBars()) {
+    if (!bar) continue;
+    if (!showMax) QmUIWindow::CloseWindow(bar);
+    else if (!bar->IsShowWindow()) QmUIWindow::ShowWindow(bar);
+  }
+  const bool scrolledAway = ScrolledAway();
+  EventExecuteUpdateInfo();
+  OnButton_ScrollDonw();
+  SetScrolledAway(scrolledAway);
+  ResetEmojiPanel();
+}
+
+// ---- Buttons ----
+
+void QmUIWindowChatList::OnButton_Emoji() {
+  QmUIWindow* emoji = EmojiWindow();
+  if (!emoji) return;
+  if (emoji->IsShowWindow()) QmUIWindow::CloseWindow(emoji);
+  else QmUIWindow::ShowWindow(emoji);
+}
+
+void QmUIWindowChatList::OnButton_KeyBoard() {
+  if (rt::ui::UIInput* input = chatInput.Get()) input->SetSelected(true);
+}
+
+void QmUIWindowChatList::OnButton_SquareChannelInfo() {
+  if (ChatConnected()) {
+    if (QmUIWindow* info = ChannelInfoWindow()) QmUIWindow::ShowWindow(info);
+    return;
+  }
+  if (IsShowWindow()) AddChatMessage(GameText(Ref_GameString::Chat_Server_Error));
+}
+
+// ---- Life ----
+
+void QmUIWindowChatList::OnAwakeUI() {
+  QmUIWindow::OnAwakeUI();
+  if (rt::binding::Context* context = ChatContext())
+    SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context));
+  mLastMessageChatInfo.reset();
+}
+
+void QmUIWindowChatList::OnShowAfter() {
+  QmUIWindow::OnShowAfter();
+  SetShowMaxBtn(true);
+  SetShowChatList(true);
+  SetScrolledAway(false);
+  SetActive(btnMax, true);
+  SetActive(btnMini, false);
+  if (rt::ui::UIScrollBar* bar = m_ScrollBar.Get()) bar->SetValue(1);
+  // The send times start a minute back; a block in force stays.
+  fSeanMegTime.fill(Now() - rt::TimeSpan::FromMinutes(1));
+  if (const DBC_FieldList* row = DBC_FieldList::GetData(FieldListId(), false))
+    if (std::shared_ptr<CDHudDisplay> hud = CDHudDisplay::Get()) hud->SetSquareFieldName(row->Name());
+  ChatBgSizeChange();
+  rt::Vector3 p = GetTransform()->LocalPosition();
+  GetTransform()->SetLocalPosition({p.x, 0, p.z});
+}
+
+void QmUIWindowChatList::OnHideAfter() {
+  QmUIWindow::OnHideAfter();
+  rt::Vector3 p = GetTransform()->LocalPosition();
+  GetTransform()->SetLocalPosition({p.x, 0, p.z});
+}
+
+void QmUIWindowChatList::OnUpdateUI() {
+  QmUIWindow::OnUpdateUI();
+  ApplyPendingLayout();
+  if (!IsShowWindow()) return;
+  rt::Transform* t = GetTransform();
+  const rt::Vector3 p = t->LocalPosition();
+  const bool keyboard = chatInput && chatInput->isSelected() && rt::sdk::TouchKeyboard::visible();
+  if (keyboard) {
+    const int32_t offset = KeyboardOffset(HeightPixels, VisibleFrameHeight);
+    if (static_cast<int32_t>(p.y) == offset) return;
+    nUIAddKeyBoadrHeight = offset;
+    t->SetLocalPosition({p.x, static_cast<float>(offset), p.z});
+    ChatBgSizeChange();
+  } else if (p.y != 0) {
+    t->SetLocalPosition({p.x, 0, p.z});
+    ChatBgSizeChange();
+  }
+}

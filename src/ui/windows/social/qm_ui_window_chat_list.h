@@ -1,0 +1,173 @@
+#pragma once
+// What the plaza's and the guild square's chat panels share: the channel's chat, emotion and
+// notice lines as pooled rows (at most nChatMaxCount, the earliest added going first), the
+// player's messages sent to the current field's manager behind a flood check, three sizes and a
+// lift above the soft keyboard. Player-written parts are shown as typed.
+//
+// Lines are taken at once (the cap, repeats and gaps are decided as they arrive), but rows are
+// attached once a frame, at the window's update: a burst of lines in one frame lays out only the
+// rows that survive the cap.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/base/date_time.h"
+#include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/slots/social/qm_chat_info.h"
+
+namespace rt::ui {
+class UIInput;
+class UIScrollBar;
+class UIWidget;
+}  // namespace rt::ui
+class QmUILayoutGroup;
+class QmUILayoutScrollView;
+struct Emotion2Csm;
+struct Message2Csm;
+namespace Quenmar::GameData {
+class DBC_UserEmotion;
+}
+
+#define QM_CHAT_BG_SIZE_MEMBERS(X) X(Min, 0) X(Normal, 1) X(Max, 2)
+
+class QmUIWindowChatList : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowChatList);
+  RT_NESTED_ENUM(eChatBgSize, int32_t, QM_CHAT_BG_SIZE_MEMBERS);
+  QmUIWindowChatList();
+
+  // Game texts of the notice lines.
+  static constexpr int32_t kChat_Too_Tired = 1154;
+  static constexpr int32_t kChat_Server_Error = 1155;
+  static constexpr int32_t kSquare_Chat_Noti_Desc_Color = 1157;
+  static constexpr int32_t kFloodSends = 8;
+
+  rt::Ref<QmUILayoutScrollView> m_SlotLayout;
+  rt::Ref<rt::ui::UIScrollBar> m_ScrollBar;
+  std::shared_ptr<QmUILayoutGroup> VerticalGroup;
+  std::deque<std::shared_ptr<QmUILayoutItem>> m_ItemDatas;  // attached rows, in the order added
+  std::deque<std::shared_ptr<QmUILayoutItem::DrawData>> m_ItemDrawDatas;
+  // The lines received; only the count and the last line are read, so it keeps the latest
+  // lines only (at most twice the row cap).
+  std::deque<std::shared_ptr<ChatInfo>> ChatInfolist;
+  // The highest message id of the live pushes: the next gap starts after it.
+  std::shared_ptr<ChatInfo> mLastMessageChatInfo;
+  std::string notice;
+  int32_t nChatMaxCount = 100;
+  int32_t nChatBlockCount = kFloodSends;
+  float fChatCheckTime = 10;
+  float fChatBlockDurTime = 300;
+  std::array<rt::DateTime, kFloodSends> fSeanMegTime{};  // the last sends, oldest first
+  bool bChatBlock = false;
+  rt::DateTime fChatBlockEndTime{};
+  eChatBgSize mChatBGSize = eChatBgSize::Normal;
+  int32_t nUIAddKeyBoadrHeight = 0;
+  rt::Ref<rt::ui::UIInput> chatInput;
+  rt::Ref<rt::ui::UIWidget> chatWidget, ChatSize1, ChatSize2, ChatSizeMax, ChatSizeKeyBoardMax;
+  rt::Ref<rt::GameObject> btnMax, btnMini, Emoji;
+
+  // The display this client runs on: the screen's height in pixels and the height the soft
+  // keyboard leaves visible. Only a phone build fills them; with no screen height there is no
+  // lift.
+  static int32_t HeightPixels;
+  static int32_t VisibleFrameHeight;
+  // The lift in UI units for a keyboard leaving `visible` of `screen` pixels (0 without a screen
+  // height).
+  static int32_t KeyboardOffset(int32_t screen, int32_t visible);
+
+  // A notice line (already in the window's colours).
+  void AddChatMessage(const std::string& text);
+  void ClearChatList();
+  void FocusLayoutRect(int64_t messageId);
+  // Lines not yet laid out as rows (they are at the next update).
+  size_t PendingRowCount() const { return pending_.size(); }
+
+  void ChatSendMessage();
+  void OnButton_Max();
+  void OnButton_Min();
+  void OnButton_ChatList();
+  void OnButton_Emoji();
+  void OnButton_KeyBoard();
+  void OnButton_ScrollDonw();
+  void OnButton_SquareChannelInfo();
+  void OnScrollValueChange();
+  void OnChange_Input() {}
+  // True when a send may go now; records the attempt.
+  bool IsChat();
+
+ protected:
+  // A repeated message id is dropped when it repeats the last line, or wherever it is held.
+  enum class RepeatRule { LastLine, Anywhere };
+  // A message line reads colour, nickname, ":", text colour, text, "[-]": the colour codes that
+  // open the own, a friend's and anyone else's line, and what follows a friend's nickname.
+  struct LineColours {
+    const char* own;
+    const char* friend_;
+    const char* other;
+    const char* friendMid;
+  };
+  // The window's own rules, set by its constructor.
+  void Configure(RepeatRule rule, const char* overlapReport, LineColours colours);
+
+  // A player's message: the sender's nickname and server address as the channel knows them.
+  void AddMessageLine(const Message2Csm& res, const std::string& nickname, const std::string& serverIp, bool isFriend,
+                      bool bMissMessage);
+  void AddEmotionLine(const Emotion2Csm& res, const Quenmar::GameData::DBC_UserEmotion* emotion,
+                      const std::string& NickName);
+
+  // What differs between the plaza and the guild square (a bare list: no channel, no bars).
+  virtual bool ChatConnected() const { return false; }
+  virtual std::string OwnId() const { return {}; }
+  virtual void RequestGap(int64_t /*from*/, int64_t /*to*/) {}
+  // The nickname of a player in the channel; false when the player is not there.
+  virtual bool ChannelNickname(const std::string& /*playerId*/, std::string* /*nickname*/) const { return false; }
+  virtual bool ScrolledAway() const { return false; }
+  virtual void SetScrolledAway(bool /*value*/) {}
+  virtual void SetShowMaxBtn(bool /*value*/) {}
+  virtual void SetShowChatList(bool /*value*/) {}
+  virtual rt::binding::Context* ChatContext() { return nullptr; }
+  // The bars the largest size covers.
+  virtual std::vector<QmUIWindow*> CoveredBars() { return {}; }
+  virtual QmUIWindow* EmojiWindow() { return nullptr; }
+  // The emotion picker follows the panel's emotion point, when it is made.
+  virtual void ResetEmojiPanel() {}
+  virtual QmUIWindow* ChannelInfoWindow() { return nullptr; }
+  virtual int32_t FieldListId() const { return 0; }
+  // Whether a text that could not go out stays in the input for another try.
+  virtual bool KeepsUndeliveredText() const { return true; }
+
+  void OnAwakeUI() override;
+  void OnShowAfter() override;
+  void OnHideAfter() override;
+  void OnUpdateUI() override;
+
+ private:
+  struct PendingRow {
+    std::shared_ptr<ChatInfo> info;
+    bool missed = false;  // a fetched older line: placed before the first later one
+  };
+  void Take(std::shared_ptr<ChatInfo> info, bool missed, bool pin);
+  void Forget(const ChatInfo& info);
+  void EnsureGroup(QmUILayoutScrollView& list);
+  int InsertPosition(int64_t messageId) const;
+  void AttachPending();
+  void ApplyPendingLayout();
+  void ScrollToLast(QmUILayoutScrollView& list);
+  bool CanScroll() const;
+  void ChatBgSizeChange();
+  bool Deliver(const std::string& text);
+
+  RepeatRule rule_ = RepeatRule::Anywhere;
+  const char* overlapReport_ = "QmUIWindowChatList Message2Csm Overlap";
+  LineColours colours_{"[C7FF2B]", "[FFEE4E]", "[FFFFFF]", ":[-][FFFFFF]"};
+  std::set<int64_t> heldIds_;  // ids of the rows and pending lines (RepeatRule::Anywhere)
+  std::deque<PendingRow> pending_;
+  bool pendingLayout_ = false;
+  bool pendingPin_ = false;
+};
