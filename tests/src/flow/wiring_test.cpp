@@ -78,7 +78,6 @@ namespace {
 const std::vector<std::string>& StillToCome() {
   static const std::vector<std::string> names = {
       "field world", "room objects", "characters", "field AI", "list rows", "windows", "tutorial",
-      "platform store",
   };
   return names;
 }

@@ -24,7 +24,7 @@ rt::Seam<IQmUIDisplayWindows>& UIDisplayWindowsSeam() {
 RT_SEAM_AT_START(UIDisplayWindowsSeam);
 
 rt::Seam<std::function<std::optional<BillingPriceData>(int32_t)>>& UIBillingPriceSeam() {
-  static rt::Seam<std::function<std::optional<BillingPriceData>(int32_t)>> seam("UIBillingPrice", "platform store");
+  static rt::Seam<std::function<std::optional<BillingPriceData>(int32_t)>> seam("UIBillingPrice", "");
   return seam;
 }
 RT_SEAM_AT_START(UIBillingPriceSeam);

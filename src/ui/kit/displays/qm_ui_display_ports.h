@@ -180,6 +180,6 @@ class QmUIDisplayWindowsLayer : public IQmUIDisplayWindows {
 
 rt::Seam<IQmUIDisplayWindows>& UIDisplayWindowsSeam();
 
-// The platform store's price record of a real-money item (none: not known yet): the store's
-// client fills it.
+// The device store's price record of a real-money item (none: not known yet): the shop's
+// store billing fills it.
 rt::Seam<std::function<std::optional<BillingPriceData>(int32_t itemId)>>& UIBillingPriceSeam();
