@@ -1,7 +1,6 @@
 #pragma once
-// What the reward window and the timeline write window read of the treasure-box windows: the
-// box shown (name, id, item, item rates), the inventory's slot counts, the box game-feed
-// writer, and the capture preview (the shop's set preview window serves it).
+// What the timeline write window reads of the treasure-box windows: the box's item, and the
+// capture preview (the shop's set preview window serves it).
 
-// Installs the answers of RewardTreasureBoxWindowsSeam and TimelineWriteNeighboursSeam.
+// Installs the answer of TimelineWriteNeighboursSeam.
 void QmInstallTreasureBoxAnswers();
