@@ -21,6 +21,7 @@
 #include "requests/qm_request_harvest.h"
 #include "src/characters/qm_camera.h"
 #include "src/field/placement/object_manager.h"
+#include "src/field/qm_field_world_adapter.h"
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "context/client_data.h"
 #include "context/home/cd_field_object.h"
@@ -102,8 +103,9 @@ void BM_SeedDragCheckerStepOver500Plots(benchmark::State& state) {
 BENCHMARK(BM_SeedDragCheckerStepOver500Plots)->Unit(benchmark::kMicrosecond);
 
 // 300 ripe wheat plots of the scythe's group in a 20 x 15 grid; the tool is dragged from plot to
-// plot, one plot a move, row by row. A whole pass harvests every plot into one batch; between
-// passes (untimed) the batch is dropped and the plots ripen again.
+// plot, one plot a move, row by row, each move with the engine frame in which its trigger meets
+// the crops (so the whole frame is in the figure). A whole pass harvests every plot into one
+// batch; between passes (untimed) the batch is dropped and the plots ripen again.
 void BM_GatherToolDragOver300RipeCrops(benchmark::State& state) {
   constexpr int kCrops = 300, kColumns = 20;
   rt::ResetGlobalState();
@@ -117,6 +119,7 @@ void BM_GatherToolDragOver300RipeCrops(benchmark::State& state) {
   const int fieldLayer = rt::LayerMask::NameToLayer("Field");
   Camera("field", fieldLayer, {0, 0, -10}, 5);
   ClientData::SetCurrent(std::make_shared<ClientData>());
+  FieldWorldSeam().Install(std::make_shared<QmFieldWorldAdapter>());  // the client's view of the placed crops
   CDUser& user = *ClientData::MyUser();
   auto field = std::make_shared<CDField>();
   field->Field_ID = 1;
@@ -124,9 +127,12 @@ void BM_GatherToolDragOver300RipeCrops(benchmark::State& state) {
   user.Home->FieldDic.Set(1, field);
   user.Home->SetCurrentField(field);
   bench_support::UiScene scene = bench_support::MakeUiScene();
+  scene.camera->SetCullingMask(1 << rt::LayerMask::NameToLayer("UI"));  // the field has a camera of its own
 
   rt::GameObject* root = rt::GameObject::Create("ObjectManager");
-  root->AddComponent<QmInputManager>()->SetEnabled(false);
+  QmInputManager* input = root->AddComponent<QmInputManager>();
+  input->SetEnabled(false);
+  input->OnTouch = true;  // the finger stays down through the drag
   root->AddComponent<ObjectManager>();
   std::vector<QmPlacementObject*> crops;
   for (int i = 0; i < kCrops; ++i) {
@@ -179,7 +185,8 @@ void BM_GatherToolDragOver300RipeCrops(benchmark::State& state) {
     }
     const rt::Vector3 at = crops[static_cast<size_t>(next++)]->GetTransform()->Position();
     item->GetTransform()->SetPosition(QmCamera::FieldPos_To_UIPos(at, true));
-    w->OnMenuIconDragMove({0, 0});
+    w->OnMenuIconDragMove({0, 0});  // moves the trigger there and harvests what it met
+    world.Frame();                   // the frame in which the trigger meets the crops
   }
   if (harvested == 0 && QmRequestHarvest::HarvestEntityList)
     harvested = QmRequestHarvest::HarvestEntityList->size();
