@@ -567,7 +567,7 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
     vertical ? AddSpace(1, MainTopSpace()) : AddSpace(MainLeftSpace(), 1);
   for (int g = 0; g < lines; ++g) {
     if (vertical) {
-      BeginHorizontal("Auto row =" + std::to_string(g), align, -1, lineType, groupRecord(g));  // once a line: no format parse
+      BeginHorizontal("Auto row =" + std::to_string(g), align, -1, lineType, groupRecord(g));  // a plain join: made once a line
       if (MainLeftSpace() > 0) AddSpace(MainLeftSpace(), 1);
     } else {
       BeginVertical("Auto col =" + std::to_string(g), align, -1, lineType, groupRecord(g));
