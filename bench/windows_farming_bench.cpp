@@ -1,7 +1,8 @@
 // The farming windows' per-move and per-frame costs: a seed drag's checker step (switched on,
-// moved, and asked for the plots it collected) over a home of 500 plots already touched, and
-// 200 field-anchored progress windows kept over their points in one frame; and the mine slot and
-// pet send windows made from their templates and filled.
+// moved, and asked for the plots it collected) over a home of 500 plots already touched, a
+// gather-tool drag over 300 ripe crops (each move harvesting the crops under the tool into the
+// drag's batch), and 200 field-anchored progress windows kept over their points in one frame; and
+// the mine slot and pet send windows made from their templates and filled.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,13 @@
 #include "bench_ui_scene.h"
 #include "bench_world.h"
 #include "context/home/cd_farm.h"
+#include "context/home/cd_field.h"
+#include "foundation/task/qm_task_group.h"
+#include "requests/qm_request_harvest.h"
+#include "src/characters/qm_camera.h"
+#include "src/field/placement/object_manager.h"
+#include "src/field/qm_field_world_adapter.h"
+#include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "context/client_data.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
@@ -33,6 +41,7 @@
 #include "src/field/placement/qm_placement_object.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_field_pos.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_mine_multi_slot.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
 
@@ -92,6 +101,101 @@ void BM_SeedDragCheckerStepOver500Plots(benchmark::State& state) {
   rt::ResetGlobalState();
 }
 BENCHMARK(BM_SeedDragCheckerStepOver500Plots)->Unit(benchmark::kMicrosecond);
+
+// 300 ripe wheat plots of the scythe's group in a 20 x 15 grid; the tool is dragged from plot to
+// plot, one plot a move, row by row, each move with the engine frame in which its trigger meets
+// the crops (so the whole frame is in the figure). A whole pass harvests every plot into one
+// batch; between passes (untimed) the batch is dropped and the plots ripen again.
+void BM_GatherToolDragOver300RipeCrops(benchmark::State& state) {
+  constexpr int kCrops = 300, kColumns = 20;
+  rt::ResetGlobalState();
+  bench_support::World world;
+  bench_support::OpenTables(
+      "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType) VALUES (20, 5, 1, 2, 2, 2);"
+      "INSERT INTO FarmData (FarmId, FarmType, ItemId, GrowthTime, Name_Jpn, IsShow, IconId, GatherUIType,"
+      " GatherUIGroup) VALUES (1, 2, 20, 100, 'wheat', 1, 'icon_leaf', 1, 7);"
+      "INSERT INTO GatherUIType (Value, IconSpriteName) VALUES (1, 'icon_leaf');");
+  EnsureFieldLayer();
+  const int fieldLayer = rt::LayerMask::NameToLayer("Field");
+  Camera("field", fieldLayer, {0, 0, -10}, 5);
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  FieldWorldSeam().Install(std::make_shared<QmFieldWorldAdapter>());  // the client's view of the placed crops
+  CDUser& user = *ClientData::MyUser();
+  auto field = std::make_shared<CDField>();
+  field->Field_ID = 1;
+  field->Field_UniqueKey = 5;
+  user.Home->FieldDic.Set(1, field);
+  user.Home->SetCurrentField(field);
+  bench_support::UiScene scene = bench_support::MakeUiScene();
+  scene.camera->SetCullingMask(1 << rt::LayerMask::NameToLayer("UI"));  // the field has a camera of its own
+
+  rt::GameObject* root = rt::GameObject::Create("ObjectManager");
+  QmInputManager* input = root->AddComponent<QmInputManager>();
+  input->SetEnabled(false);
+  input->OnTouch = true;  // the finger stays down through the drag
+  root->AddComponent<ObjectManager>();
+  std::vector<QmPlacementObject*> crops;
+  for (int i = 0; i < kCrops; ++i) {
+    rt::GameObject* go = rt::GameObject::Create("plot");
+    go->SetLayer(fieldLayer);
+    go->GetTransform()->SetPosition({-3 + static_cast<float>(i % kColumns) * 0.3f,
+                                     -2 + static_cast<float>(i / kColumns) * 0.3f, 0});
+    go->AddComponent<rt::BoxCollider>()->SetSize({0.25f, 0.25f, 1});
+    auto* placed = go->AddComponent<QmPlacementObject>();
+    auto object = std::make_shared<CDFieldObject>(1000 + i);
+    object->FieldObject_UniqueKey = 1 + i;
+    object->Item_ID = 20;
+    placed->SetContextData(object);
+    placed->SetCurrentRoomLayerKind(Layer::Furniture_Floor);
+    field->FieldObjectDic.Set(object->FieldObject_UniqueKey, object);
+    crops.push_back(placed);
+  }
+  auto ripen = [&] {
+    for (QmPlacementObject* crop : crops) {
+      std::shared_ptr<CDFarm> farm = crop->contextData()->CurrentFarm();
+      farm->SetFarm_ID(1);
+      farm->SetGrowthTotalSeconds(100);
+      farm->SetRemainSeconds(0);
+      farm->SetCurrentStatus(CDFarm::eStatus::Complete);
+    }
+  };
+  ripen();
+
+  auto* w = bench_support::MakeFromSourceTemplate<QmUIWindowMenuGatherTool>(scene, "Farming_GatherTool");
+  if (!w) {
+    state.SkipWithError("no gather tool");
+    return;
+  }
+  w->ShowFarmGatherTool(crops[0]);
+  world.Frame();
+  rt::GameObject* dragged = rt::GameObject::Create("tool");
+  dragged->GetTransform()->SetParent(w->GetTransform(), false);
+  auto* item = dragged->AddComponent<QmUIFarmGatherDragDropItem>();
+  w->SetDragDropItem(item);
+  int next = 0;
+  size_t harvested = 0;
+  for (auto _ : state) {
+    if (next == kCrops) {
+      state.PauseTiming();
+      harvested = QmRequestHarvest::HarvestEntityList ? QmRequestHarvest::HarvestEntityList->size() : 0;
+      QmRequestHarvest::Reset();
+      ripen();
+      next = 0;
+      state.ResumeTiming();
+    }
+    const rt::Vector3 at = crops[static_cast<size_t>(next++)]->GetTransform()->Position();
+    item->GetTransform()->SetPosition(QmCamera::FieldPos_To_UIPos(at, true));
+    w->OnMenuIconDragMove({0, 0});  // moves the trigger there and harvests what it met
+    world.Frame();                   // the frame in which the trigger meets the crops
+  }
+  if (harvested == 0 && QmRequestHarvest::HarvestEntityList)
+    harvested = QmRequestHarvest::HarvestEntityList->size();
+  state.counters["harvested_a_pass"] = static_cast<double>(harvested);
+  w->SetDragDropItem(nullptr);
+  QmRequestHarvest::Reset();
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_GatherToolDragOver300RipeCrops)->Unit(benchmark::kMicrosecond);
 
 void BM_200FieldAnchoredWindowsAFrame(benchmark::State& state) {
   constexpr int kWindows = 200;

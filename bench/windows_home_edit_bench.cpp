@@ -1,6 +1,7 @@
 // The home edit windows' costs: the edit list of 2 000 items filtered, sorted and searched by
-// keyword on the edit bar made from its template, and the zone edit window made from its template
-// and filled over a working field of 600 objects in four zones.
+// keyword on the edit bar made from its template, the zone edit window made from its template
+// and filled over a working field of 600 objects in four zones, and the commit's field-edit
+// request built from the working copies of a home of 5 000 objects with 300 changes.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
+#include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
@@ -140,5 +142,74 @@ void BM_ZoneEditWindowMadeFromItsTemplateAndFilled(benchmark::State& state) {
   rt::ResetGlobalState();
 }
 BENCHMARK(BM_ZoneEditWindowMadeFromItsTemplateAndFilled)->Unit(benchmark::kMicrosecond);
+
+// A home of 5 000 objects in one zone (every fifth standing on the one before it); the edit moves
+// 200 of them, puts 50 away and places 50 new ones. Only the commit's build of its one request
+// (the difference, the entries and their parent keys) is timed; the working copies are taken
+// again, untimed, for every build.
+void BM_CommitRequestOf5000ObjectsWith300Changes(benchmark::State& state) {
+  constexpr int kObjects = 5000;
+  rt::ResetGlobalState();
+  bench_support::OpenTables(Items(200) +
+                            "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, Name_Jpn) VALUES (1, 1, 15, 'a');"
+                            "INSERT INTO FieldList (FieldId, FieldType, BuyPriceType) VALUES (1, 0, 99);");
+  bench_support::World world;
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  CDUser& user = *ClientData::MyUser();
+  UserFieldData saved;
+  auto field = std::make_shared<UserField>();
+  field->fieldSeq = 1;
+  field->fieldId = 1;
+  saved.fields.emplace() = {field};
+  saved.zones.emplace();
+  auto zone = std::make_shared<UserZone>();
+  zone->zoneSeq = 16;
+  zone->fieldSeq = 1;
+  zone->zoneGroupId = 15;
+  zone->zoneId = 35;
+  saved.zones->push_back(zone);
+  saved.dovrelFieldObjects.emplace();
+  for (int i = 1; i <= kObjects; ++i) {
+    auto o = std::make_shared<UserFieldObject>();
+    o->id = i;
+    o->itemId = 1000 + i % 200;
+    o->zoneSeq = 16;
+    o->parentId = i % 5 == 0 ? i - 1 : 0;
+    o->posX = i % 97;
+    o->posY = i % 89;
+    saved.dovrelFieldObjects->push_back(o);
+  }
+  user.Home->SetByDB(&saved, nullptr, false);
+  bench_support::UiScene scene = bench_support::MakeUiScene();
+  auto* bar = bench_support::MakeFromSourceTemplate<QmUIWindowRoomBottomEdit>(scene, "Room_Hud_BottomEdit");
+  if (!bar) {
+    state.SkipWithError("no edit bar");
+    return;
+  }
+  bar->HideForAccess();
+  size_t entries = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    CDEditMode& edit = *CDEditMode::Get();
+    edit.Init(user, eEditKind::FieldEdit, {2});
+    std::vector<std::shared_ptr<CDFieldObject>> objects = edit.EditField->FieldObjectList();
+    for (int i = 0; i < 200; ++i) objects[static_cast<size_t>(i * 20)]->baseTileCoord_X += 1;
+    for (int i = 0; i < 50; ++i) edit.EditField->RemoveFieldObject(objects[static_cast<size_t>(i * 20 + 7)]);
+    for (int i = 0; i < 50; ++i) edit.EditField->AddFieldObject(1000 + i, 0, false, 1, 1);
+    QmUIWindowRoomBottomEdit::IsDoing_OnEditComplete = false;
+    state.ResumeTiming();
+    bar->OnEdit_Complete_Orvik();
+    state.PauseTiming();
+    auto count = [](const auto& list) -> size_t { return list ? list->size() : 0; };
+    if (const auto& req = bar->RequestFieldEdit_Orvik)
+      entries = count(req->deployNewFieldObjects) + count(req->moveFieldObjects) + count(req->storeFieldObjectIds);
+    for (int f = 0; f < 3; ++f) world.Frame();  // the queued step ends without a network
+    state.ResumeTiming();
+  }
+  state.counters["entries"] = static_cast<double>(entries);
+  ClientData::SetCurrent(nullptr);
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_CommitRequestOf5000ObjectsWith300Changes)->Unit(benchmark::kMillisecond);
 
 }  // namespace bench_windows_home_edit

@@ -7,6 +7,7 @@
 
 #include "context/client_data.h"
 #include "context/context_singleton.h"
+#include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_home.h"
 #include "context/home/qm_home_neighbours.h"
 #include "context/user/cd_user.h"
@@ -45,6 +46,16 @@ void NoticeOf(Ref_MessageBox key) { QmUiServices::Notice(QmString::Get(key).valu
 std::shared_ptr<CDHome> PlayerHome() {
   auto root = ClientData::Current();
   return root && root->MyData ? root->MyData->Home : nullptr;
+}
+
+// The foods an edit-mode change may touch: those of the working field, never the saved home.
+std::vector<std::shared_ptr<CDFieldObject>> EditFoodList() {
+  std::vector<std::shared_ptr<CDFieldObject>> out;
+  CDEditMode* mode = CDEditMode::Get();
+  if (!mode || !mode->EditField) return out;
+  for (const auto& object : mode->EditField->FieldObjectList())
+    if (const DBC_ItemData* row = object ? object->ItemData() : nullptr; row && row->Eatable()) out.push_back(object);
+  return out;
 }
 
 std::string ItemName(const CDFieldObject& food) {
@@ -195,6 +206,27 @@ void CDFoodPassword::SetFriendFieldObject(rt::Ref<rt::Object> placement, const s
   ClearPassword();
 }
 
+std::vector<std::shared_ptr<CDFieldObject>> CDFoodPassword::FoodsToChange(bool isEditMode, bool lockedOnly) const {
+  std::vector<std::shared_ptr<CDFieldObject>> out;
+  if (!m_Target) return out;
+  if (!IsAllApply()) {
+    out.push_back(m_Target);
+    return out;
+  }
+  // One rule online and in the edit: every food of the same item with portions left; the edit
+  // applies it to its working field, online the request names the saved foods.
+  std::vector<std::shared_ptr<CDFieldObject>> foods;
+  if (isEditMode) {
+    foods = EditFoodList();
+  } else if (auto home = PlayerHome()) {
+    foods = home->GetAllFoodList();
+  }
+  for (const auto& food : foods)
+    if (food && food->Item_ID == m_Target->Item_ID && food->RemainCount > 0 && (!lockedOnly || food->IsHavePassword))
+      out.push_back(food);
+  return out;
+}
+
 void CDFoodPassword::RequestSetFoodPassword(bool isEditMode) {
   if (m_Entered.size() != PasswordMaxCount) return;
   ClearLastPassword();
@@ -213,15 +245,7 @@ void CDFoodPassword::RequestSetFoodPassword(bool isEditMode) {
     request->password = symbols;
     requests.push_back(std::move(request));
   };
-  if (IsAllApply()) {
-    if (auto home = PlayerHome())
-      for (const auto& food : home->GetAllFoodList()) {
-        if (!food) continue;
-        if (isEditMode || (m_Target && food->Item_ID == m_Target->Item_ID && food->RemainCount > 0)) apply(food);
-      }
-  } else if (m_Target) {
-    apply(m_Target);
-  }
+  for (const auto& food : FoodsToChange(isEditMode, false)) apply(food);
   m_LastNumbs = symbols;
   m_LastColor = m_Color;
   if (isEditMode) {
@@ -244,17 +268,7 @@ void CDFoodPassword::RequestReleaseFoodPassword(bool isEditMode) {
       keys.push_back(food->FieldObject_UniqueKey);
     }
   };
-  if (IsAllApply()) {
-    if (auto home = PlayerHome())
-      for (const auto& food : home->GetAllFoodList()) {
-        if (!food) continue;
-        if (isEditMode ||
-            (m_Target && food->Item_ID == m_Target->Item_ID && food->RemainCount > 0 && food->IsHavePassword))
-          release(food);
-      }
-  } else if (m_Target) {
-    release(m_Target);
-  }
+  for (const auto& food : FoodsToChange(isEditMode, true)) release(food);
   if (isEditMode) {
     HomeWindowsSeam().Get().RefreshCircleMenu();
     NoticeOf(Ref_MessageBox::FoodPassword_Clear);

@@ -86,6 +86,9 @@ class CDFoodPassword : public rt::binding::Context {
  private:
   void SetSlot(int position, int32_t symbol);
   void EnterFood(const CDFieldObject& food, bool isAbleConfirm);
+  // The target alone, or with "apply to all" every food of its item that still has portions
+  // (and a password, for a release).
+  std::vector<std::shared_ptr<CDFieldObject>> FoodsToChange(bool isEditMode, bool lockedOnly) const;
 
   std::vector<int32_t> m_Entered;
   int32_t m_Color = Max;

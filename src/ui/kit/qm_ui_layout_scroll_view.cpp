@@ -567,10 +567,10 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
     vertical ? AddSpace(1, MainTopSpace()) : AddSpace(MainLeftSpace(), 1);
   for (int g = 0; g < lines; ++g) {
     if (vertical) {
-      BeginHorizontal(rt::Format("Auto row ={0}", {g}), align, -1, lineType, groupRecord(g));
+      BeginHorizontal("Auto row =" + std::to_string(g), align, -1, lineType, groupRecord(g));  // a plain join: made once a line
       if (MainLeftSpace() > 0) AddSpace(MainLeftSpace(), 1);
     } else {
-      BeginVertical(rt::Format("Auto col ={0}", {g}), align, -1, lineType, groupRecord(g));
+      BeginVertical("Auto col =" + std::to_string(g), align, -1, lineType, groupRecord(g));
       if (MainTopSpace() > 0) AddSpace(1, MainTopSpace());
     }
     for (int k = 0; k < per; ++k) {

@@ -5,6 +5,7 @@
 #include "context/home/qm_home_neighbours.h"
 #include "context/home/cd_food_password.h"
 #include "context/home/cd_home.h"
+#include "context/edit/cd_edit_mode.h"
 #include "engine_harness.h"
 #include "home_world_fake.h"
 #include "foundation/util/crash_log.h"
@@ -135,24 +136,81 @@ TEST_F(FoodTest, SettingAndReleasingPasswordsOnlineAndInEditMode) {
   EXPECT_EQ(sets_[0][0]->passwordColor, CDFoodPassword::Blue);
   EXPECT_FALSE(target->IsHavePassword) << "online the server's answer sets it";
 
-  // The next food opens with the last password; in edit mode every food gets it.
+  // The next food opens with the last password.
   auto other = user_->Home->GetFieldObjectByFieldObjectUniqueKey(3);
   pad.SetFieldObject(other, true);
   EXPECT_EQ(pad.EnteredSymbols(), (std::vector<int32_t>{1, 2, 3, 4}));
   EXPECT_EQ(pad.foodPasswordColor(), CDFoodPassword::Blue);
-  pad.RequestSetFoodPassword(true);
-  for (const auto& food : user_->Home->GetAllFoodList()) {
-    EXPECT_TRUE(food->IsHavePassword) << food->FieldObject_UniqueKey;
-    EXPECT_EQ(*food->FoodPassword, (std::vector<int32_t>{1, 2, 3, 4}));
-  }
-  // Releasing in edit mode gives each food a new empty list: a copy taken before keeps its own.
-  auto before = other->Clone();
+
+  // Releasing in edit mode gives the food a new empty list: a copy taken before keeps its own.
   pad.SetIsAllApply(false);
+  pad.RequestSetFoodPassword(true);
+  ASSERT_TRUE(other->IsHavePassword);
+  auto before = other->Clone();
   pad.RequestReleaseFoodPassword(true);
   EXPECT_FALSE(other->IsHavePassword);
   EXPECT_TRUE(other->FoodPassword->empty());
   EXPECT_EQ(*before->FoodPassword, (std::vector<int32_t>{1, 2, 3, 4}));
   EXPECT_TRUE(other->IsModifed(*before));
+}
+
+// "Apply to all" follows one rule in the edit as online: the foods of the target's item that
+// still have portions. The edit changes only its working copies; the saved home waits for the
+// commit.
+TEST_F(FoodTest, ApplyToAllInTheEditTakesTheOnlineRuleOnTheWorkingCopiesOnly) {
+  UserFieldData data =
+      home_test::OneZoneHome({Food(1, 6, 3), Food(2, 6, 0), Food(3, 7, 2), Food(4, 6, 1), Food(5, 6, 2, true)});
+  user_->Home->SetByDB(&data, nullptr, false);
+  CDEditMode::Get()->Init(*user_, CDEditMode::eKind::FieldEdit);
+  CDField& working = *CDEditMode::Get()->EditField;
+  auto copy = [&](int64_t id) {
+    for (const auto& object : working.FieldObjectList())
+      if (object->FieldObject_UniqueKey == id) return object;
+    return std::shared_ptr<CDFieldObject>();
+  };
+  for (int64_t id : {1, 2, 3, 4, 5}) ASSERT_TRUE(copy(id)) << id;
+  ASSERT_NE(copy(1), user_->Home->GetFieldObjectByFieldObjectUniqueKey(1)) << "the edit holds copies";
+
+  CDFoodPassword& pad = *CDFoodPassword::Get();
+  pad.SetFieldObjectFromEditMode(copy(1));
+  pad.SetIsAllApply(true);
+  for (int32_t s : {9, 11, 0, 13}) pad.SetPasswordNumber(s, true);
+  pad.SetfoodPasswordColor(CDFoodPassword::Green);
+  pad.RequestSetFoodPassword(true);
+  EXPECT_TRUE(sets_.empty()) << "the edit sends nothing: its commit carries the codes";
+  struct Want {
+    int64_t id;
+    bool locked;
+    const char* why;
+  };
+  for (const Want& w : {Want{1, true, "the target"}, Want{4, true, "same item, a portion left"},
+                        Want{5, true, "same item, its old code replaced"}, Want{2, false, "no portion left"},
+                        Want{3, false, "another item"}}) {
+    SCOPED_TRACE(w.why);
+    EXPECT_EQ(copy(w.id)->IsHavePassword, w.locked);
+    if (w.locked) {
+      EXPECT_EQ(*copy(w.id)->FoodPassword, (std::vector<int32_t>{9, 11, 0, 13}));
+      EXPECT_EQ(copy(w.id)->FoodPasswordColor, CDFoodPassword::Green);
+    }
+  }
+  for (int64_t id : {1, 2, 3, 4})
+    EXPECT_FALSE(user_->Home->GetFieldObjectByFieldObjectUniqueKey(id)->IsHavePassword) << "saved food " << id;
+  EXPECT_EQ(*user_->Home->GetFieldObjectByFieldObjectUniqueKey(5)->FoodPassword, (std::vector<int32_t>{1, 2, 3, 4}));
+
+  // The release takes the same foods, those still locked; the empty plate and the other item
+  // keep what they had.
+  copy(2)->IsHavePassword = true;
+  copy(2)->FoodPassword = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1, 1, 1, 1});
+  pad.SetFieldObjectFromEditMode(copy(4));
+  pad.SetIsAllApply(true);
+  pad.RequestReleaseFoodPassword(true);
+  for (int64_t id : {1, 4, 5}) {
+    EXPECT_FALSE(copy(id)->IsHavePassword) << id;
+    EXPECT_EQ(copy(id)->FoodPasswordColor, CDFoodPassword::Max) << id;
+  }
+  EXPECT_TRUE(copy(2)->IsHavePassword) << "no portion left: not touched";
+  EXPECT_TRUE(user_->Home->GetFieldObjectByFieldObjectUniqueKey(5)->IsHavePassword) << "the saved home keeps its code";
+  CDEditMode::Get()->End(CDEditMode::eKind::FieldEdit);
 }
 
 TEST_F(FoodTest, EmptyPlatesAreListedInOrderWithTheirBonusesAndMismatchesReported) {

@@ -442,16 +442,25 @@ void QmUIWindowRoomBottomEdit::SortByType(std::vector<StackPtr>& inventoryStackI
         return 0;
     }
   };
-  auto filled = [](const StackPtr& s) { return s && !s->IsEmpty; };
-  std::vector<StackPtr> sorted = inventoryStackItem;
-  std::sort(sorted.begin(), sorted.end(), [&](const StackPtr& a, const StackPtr& b) {
+  // Each row's key is read once; the sort then moves plain records.
+  struct Keyed {
+    bool filled;
+    int32_t key;
+    StackPtr stack;
+  };
+  std::vector<Keyed> sorted;
+  sorted.reserve(inventoryStackItem.size());
+  for (StackPtr& stack : inventoryStackItem) {
+    const bool filled = stack && !stack->IsEmpty;
+    sorted.push_back({filled, filled ? key(*stack) : 0, std::move(stack)});
+  }
+  std::sort(sorted.begin(), sorted.end(), [IsReverseSort](const Keyed& a, const Keyed& b) {
     // Empty rows stay last whatever the direction.
-    if (filled(a) != filled(b)) return filled(a);
-    if (!filled(a)) return false;
-    const int32_t ka = key(*a), kb = key(*b);
-    return IsReverseSort ? ka < kb : ka > kb;
+    if (a.filled != b.filled) return a.filled;
+    if (!a.filled) return false;
+    return IsReverseSort ? a.key < b.key : a.key > b.key;
   });
-  inventoryStackItem = std::move(sorted);
+  for (size_t i = 0; i < sorted.size(); ++i) inventoryStackItem[i] = std::move(sorted[i].stack);
 }
 
 // ---- Building the object list

@@ -20,6 +20,7 @@
 #include "src/field/placement/qm_view_mode_window.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/shared/qm_ui_tutorial.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 #include "src/ui/windows/home_edit/qm_ui_window_zone_edit.h"
@@ -157,12 +158,7 @@ void QmUIRoomEditHandler::OnClick() {
     }
     case RoomEditButtonType::FoodPassword: {
       QmPlacementObject* held = registry->attachObject();
-      CDFoodPassword* password = CDFoodPassword::Get();
-      if (!held || !held->contextData() || !password) break;
-      if (held->contextData()->IsHavePassword)
-        password->RequestReleaseFoodPasswordFromEditMode(held->contextData());
-      else
-        password->SetFieldObjectFromEditMode(held->contextData());
+      if (held) OnFoodPasswordButton(held->contextData());
       break;
     }
   }
@@ -171,6 +167,15 @@ void QmUIRoomEditHandler::OnClick() {
   if (tutorial.IsStartTutorial()) {
     Constants::TUTO_Target_ButtonName.clear();
     tutorial.ClearTargetNames();
+  }
+}
+
+void QmUIRoomEditHandler::OnFoodPasswordButton(const std::shared_ptr<CDFieldObject>& food) {
+  if (!food) return;
+  if (food->IsHavePassword) {
+    if (CDFoodPassword* password = CDFoodPassword::Get()) password->RequestReleaseFoodPasswordFromEditMode(food);
+  } else if (QmUIWindowFoodPasswordKeypad* keypad = QmUIMode::WindowFoodPasswordKeypad()) {
+    keypad->ShowPasswordKeypadEditMode(food);
   }
 }
 

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/routine.h"
 
+class CDFieldObject;
 class QmMsgBox;
 enum class QmMsgBoxAnswer : int32_t;
 
@@ -39,6 +41,9 @@ class QmUIRoomEditHandler : public rt::Component {
   void OnMsgBox_SelecetAll_Fail(QmMsgBox& box, QmMsgBoxAnswer answer);
   // Leaves the home edit: the field goes back to the saved state, then the callback runs.
   void EditModeCancel(std::function<void()> onAfterCancelEditFunc);
+  // The held food's password button: a locked food loses its code on the working copy at once;
+  // an open one gets the keypad in its edit use.
+  static void OnFoodPasswordButton(const std::shared_ptr<CDFieldObject>& food);
 
   // The commit step the last EditComplete click started (done when none).
   const rt::RoutineHandle& CommitStep() const { return commit_; }

@@ -251,6 +251,35 @@ TEST_F(DressRoomWindowTest, TheAnswerMovesTheAvatarIdsAndWearsTheNewItemOnlyOnSu
   EXPECT_FALSE(Edit().IsEnabledConfirm()) << "the copy now matches the player";
 }
 
+// On the local network kind the change goes to the local sender, which fails it a frame later:
+// the wait ends with that answer and the player keeps the look and items of before.
+TEST_F(DressRoomWindowTest, TheLocalChangeEndsItsWaitOnTheLocalAnswerAndChangesNothing) {
+  QmNetwork::ResetForTests();
+  QmNetwork::Get()->SetUserID("me");
+  std::vector<Ref_CmdResult> answers;
+  QmNetwork::Get()->RegisterDefaultPostCommonResponse(
+      [&](const rt::TypeInfo&, Ref_CmdResult code, const std::vector<std::string>*, bool) { answers.push_back(code); });
+  CDInventoryUniqItemPtr coat = Own(1, 10), sold = Own(2, 11);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  w->ItemEquip(coat, eEquip::Max, false);
+  w->SellItemList.push_back(sold);
+  ASSERT_EQ(KeyIn(Edit(), eEquip::Clothes), 1);
+  w->IsMoveDyeWindow = true;
+  w->OnCharPreviewItemEquip(nullptr);
+  h.Step(10);
+  EXPECT_EQ(answers, std::vector<Ref_CmdResult>{Ref_CmdResult::UNDEFINED_REQUEST}) << "one command, answered";
+  EXPECT_FALSE(w->IsMoveDyeWindow) << "the step went on past the answer";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce)) << "the wait ended with the answer";
+  EXPECT_EQ(QmNetwork::CurrentRequestNames(), "request is zero");
+  EXPECT_EQ(KeyIn(*User().Char, eEquip::Clothes), 0) << "the player's look is as it was";
+  EXPECT_EQ(coat->AvatarId, 0);
+  EXPECT_TRUE(User().Inventory->GetUniqItemByUniqueKey(2)) << "the sale did not happen";
+  QmNetwork::Kind = eQmNetworkKind::None;
+  QmNetwork::ResetForTests();
+}
+
 TEST_F(DressRoomWindowTest, LeavingWithChangesAsksAndOnlyYesSends) {
   CDInventoryUniqItemPtr coat = Own(1, 10);
   QmUIWindowDressRoom* w = Open();

@@ -11,6 +11,7 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+#include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
 
 namespace farming_windows_test {
 namespace {
@@ -116,6 +117,34 @@ TEST_F(FoodPasswordTest, AVisitorsTypedCodeGoesToTheServerAndTheKeypadWaitsForIt
   h.Step(20);
   EXPECT_FALSE(keypad->IsShowWindow());
   EXPECT_FALSE(port.IsShown());
+}
+
+// The home edit's password button on the held food: an open food gets the keypad in its edit
+// use, whose confirm writes the code onto that copy only; a locked one loses its code at once.
+TEST_F(FoodPasswordTest, TheEditButtonOpensTheEditKeypadForAnOpenFoodAndUnlocksALockedOne) {
+  ASSERT_TRUE(keypad);
+  std::shared_ptr<CDFieldObject> open = Food(5);
+  QmUIRoomEditHandler::OnFoodPasswordButton(open);
+  h.Step(20);
+  ASSERT_TRUE(keypad->IsShowWindow());
+  EXPECT_EQ(keypad->CurrentUse(), Use::Password_Keypad_Editmode);
+  Keys({2, 0, 13, 8});
+  keypad->OnButton_RedBadge();
+  keypad->OnButton_Confirm();
+  h.Step(20);
+  EXPECT_FALSE(keypad->IsShowWindow());
+  EXPECT_TRUE(requests->setCodes.empty()) << "the edit's commit carries the code";
+  ASSERT_TRUE(open->IsHavePassword);
+  EXPECT_EQ(*open->FoodPassword, (std::vector<int32_t>{2, 0, 13, 8}));
+  EXPECT_EQ(open->FoodPasswordColor, CDFoodPassword::Red);
+
+  QmUIRoomEditHandler::OnFoodPasswordButton(open);
+  h.Step(20);
+  EXPECT_FALSE(open->IsHavePassword) << "the second press unlocks";
+  EXPECT_FALSE(keypad->IsShowWindow()) << "without the keypad";
+  QmUIRoomEditHandler::OnFoodPasswordButton(nullptr);  // nothing held: nothing happens
+  h.Step(5);
+  EXPECT_FALSE(keypad->IsShowWindow());
 }
 
 TEST_F(FoodPasswordTest, TheUnlockWindowShowsTheCodeAndReleasesIt) {
