@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "bench_bare_bodies.h"
+#include "bench_field.h"
 #include "bench_world.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/qm_characters.h"
-#include "field/grid/qm_field_path_finder.h"
-#include "field/grid/qm_field_tile_mgr.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
@@ -27,15 +26,8 @@ void BM_CharactersWalking200(benchmark::State& state) {
   constexpr int kSide = 40, kCount = 200;
   bench_support::World world;
   rt::Time::SetFixedDeltaTime(1.0f / 60);
-  FieldPathFinderSeam().Install(std::make_shared<QmPathfinder2D>());
+  bench_support::BareField field("Field", kSide);
   CharacterBodiesSeam().Install(std::make_shared<BareBodies>());
-  rt::GameObject* root = rt::GameObject::Create("Field");
-  root->SetActive(false);
-  auto* mgr = root->AddComponent<QmFieldTileMgr>();
-  mgr->RealEndCoord = {kSide, kSide};
-  mgr->TileInfos.resize(kSide * kSide);
-  root->SetActive(true);
-  FieldPathFinderSeam().Get().SetWalkables(mgr->TileInfos);
 
   std::vector<QmObjectHandler*> handlers;
   for (int i = 0; i < kCount; ++i) {
@@ -70,7 +62,7 @@ void BM_CharactersWalking200(benchmark::State& state) {
   state.counters["walking_at_end"] = walking;
   state.counters["per_character"] = benchmark::Counter(static_cast<double>(state.iterations() * kCount),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  rt::Object::DestroyImmediate(root);
+  field.Destroy();
   for (QmObjectHandler* h : handlers) rt::Object::DestroyImmediate(h->GetGameObject());
   rt::ResetGlobalState();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_sample_bodies.h"
 #include "bench_world.h"
 #include "characters/skeleton/animation_state.h"
 #include "characters/skeleton/attachment_loader.h"
@@ -60,37 +61,17 @@ void Wear(SkeletonRenderer& body, const std::vector<std::string>& skins) {
   }
 }
 
-// The sample character's front skeleton read from the built character bundle; the loader that
-// cut its attachments lives as long as the asset.
-struct SampleFront {
-  std::string error;
-  std::unique_ptr<SpriteCollectionAttachmentLoader> loader;
-  std::shared_ptr<SkeletonDataAsset> asset;
-
-  bool Load() {
-    auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
-    auto collection = bundle ? rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error) : nullptr;
-    auto text = bundle ? std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset("Char_Front.json")) : nullptr;
-    if (!collection || !text) return false;
-    loader = std::make_unique<SpriteCollectionAttachmentLoader>(collection);
-    SkeletonJson reader(loader.get());
-    asset = std::make_shared<SkeletonDataAsset>("Char_Front.json");
-    asset->spriteCollection = collection;
-    asset->skeletonData = reader.ReadSkeletonDataText(text->Text(), SkeletonData::eDataKind::Normal, "char_sample", "Char");
-    return true;
-  }
-};
 
 // A dressed, dyed body taken from a pool that has no copy to hand back (so its template is copied
 // with its skeleton), dyed, posed and meshed in its first frame, then returned.
 void BM_DressedBodyFromPool(benchmark::State& state) {
   bench_support::World world;
-  SampleFront sample;
+  bench_support::SampleSkeletons sample;
   if (!sample.Load()) {
     state.SkipWithError(("no sample character: " + sample.error).c_str());
     return;
   }
-  const std::shared_ptr<SkeletonDataAsset>& asset = sample.asset;
+  const std::shared_ptr<SkeletonDataAsset>& asset = sample.Front();
   BenchDye dye;
   rt::GameObject* prefab = rt::GameObject::Create("Char_Body");
   prefab->SetActive(false);
@@ -126,12 +107,12 @@ void BM_FiftyCharactersPictured(benchmark::State& state) {
   auto* camera = cameraObject->AddComponent<rt::Camera>();
   camera->SetOrthographic(true);
   camera->SetOrthographicSize(360);
-  SampleFront sample;
+  bench_support::SampleSkeletons sample;
   if (!sample.Load()) {
     state.SkipWithError(("no sample character: " + sample.error).c_str());
     return;
   }
-  const std::shared_ptr<SkeletonDataAsset>& asset = sample.asset;
+  const std::shared_ptr<SkeletonDataAsset>& asset = sample.Front();
   BenchDye dye;
   const char* animations[] = {"stand01", "idle01", "walk01", "sitchairstart01", "sitchairstand01"};
   for (int i = 0; i < 50; ++i) {

@@ -2,14 +2,11 @@
 
 #include "characters/control/qm_skel_anim_control.h"
 #include "characters/handler/qm_object_handler.h"
-#include "context/util/qm_util_look.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "foundation/util/qm_util_time.h"
 #include "foundation/util/qm_util_widgets.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "gamedata/world/gf_table.h"
 #include "gamedata/world/npc_data.h"
-#include "network/qm_network.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
@@ -17,10 +14,8 @@
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "runtime/ui/tweens/ui_tweener.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/slots/common/qm_slot_record.h"
 #include "src/ui/slots/ports/qm_slot_guide_book_port.h"
@@ -35,15 +30,7 @@ RT_RECORD(QmUILayoutGuideBookNPCSlot, QmUILayoutDrawItem, RT_FIELD(SubState), RT
 RT_COMPONENT(QmUILayoutGuideBookNPCSlot)
 
 namespace {
-
 constexpr int32_t kMsgNpcCannotBeMetAnyMore = static_cast<int32_t>(Ref_MessageBox::Collection_NPC_DontGet);
-constexpr double kDeadlineHours = 24.0;
-
-void Realign(rt::GameObject* group) {
-  if (!group) return;
-  if (auto* align = group->GetComponent<QmUIChildWidgetAlign>()) align->ReAlign();
-}
-
 }  // namespace
 
 float QmUILayoutGuideBookNPCSlot::GFProgress(int32_t level, int32_t exp, int32_t next) {
@@ -75,25 +62,9 @@ void QmUILayoutGuideBookNPCSlot::OnDespawnedDrawItem() {
   showTime = isDeadLine = false;
 }
 
-void QmUILayoutGuideBookNPCSlot::ShowTimeForm(TimeForm form) {
-  QmUtil::SetActive(Widget_TimeCount.Get(), form == TimeForm::Counting);
-  QmUtil::SetActive(Widget_Time_Close_Notice.Get(), form == TimeForm::Deadline);
-  QmUtil::SetActive(Widget_TimeLimit.Get(), form == TimeForm::Ended);
-  showTime = form == TimeForm::Counting || form == TimeForm::Deadline;
-  isDeadLine = form == TimeForm::Deadline;
-  if (form == TimeForm::Counting) {
-    QmUtil::SetLabelText(Label_TimeCount.Get(), QmUtil::GetRemainTime(endDate));
-    Realign(Widget_TimeCount.Get());
-  } else if (form == TimeForm::Deadline) {
-    QmUtil::SetLabelText(Label_TimeCount_Notice.Get(), QmUtil::GetRemainTime(endDate));
-    Realign(Widget_Time_Close_Notice.Get());
-    QmUtil::SetActive(Sprite_icon_Time.Get(), true);
-    if (Sprite_icon_Time)
-      if (auto* tween = Sprite_icon_Time->GetComponent<rt::ui::UITweener>()) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-      }
-  }
+QmGuideBookTimeLimit QmUILayoutGuideBookNPCSlot::TimeLimit() const {
+  return {Widget_TimeCount.Get(),        Label_TimeCount.Get(),  Widget_Time_Close_Notice.Get(),
+          Label_TimeCount_Notice.Get(), Sprite_icon_Time.Get(), Widget_TimeLimit.Get()};
 }
 
 void QmUILayoutGuideBookNPCSlot::UpdateLayout(QmUILayoutItem* /*owner*/) {
@@ -112,51 +83,25 @@ void QmUILayoutGuideBookNPCSlot::UpdateLayout(QmUILayoutItem* /*owner*/) {
         if (GF_Exp_Progress) GF_Exp_Progress->SetValue(GFProgress(page.GF_Level, page.currentExp, page.targetExp));
       }
       QmUtil::SetLabelText(Label_NPC_Name.Get(), rt::Format("{0}", {page.NPC_Name}));
-      ShowTimeForm(TimeForm::None);
+      TimeLimit().Show(QmGuideBookTimeLimit::Form::None, endDate, showTime, isDeadLine);
     } else {
       if (SubState) SubState->SetState(eQmUISubState::Book_NPC_Lock, true);
       if (Sprite_NPC_LOCK) Sprite_NPC_LOCK->SetSpriteName(rt::Format("{0}_lock", {page.Sprite_name}));
-      if (page.startDate == rt::DateTime::MinValue) {
-        ShowTimeForm(TimeForm::None);
-        isClosed = false;
-      } else {
-        const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
-        if (now < endDate) {
-          isClosed = false;
-          ShowTimeForm((endDate - now).TotalHours() >= kDeadlineHours ? TimeForm::Counting : TimeForm::Deadline);
-        } else {
-          ShowTimeForm(TimeForm::Ended);
-          isClosed = true;
-        }
-      }
+      // Without a start the entry has no time limit and never ends.
+      const auto form = page.startDate == rt::DateTime::MinValue ? QmGuideBookTimeLimit::Form::None
+                                                                 : QmGuideBookTimeLimit::FormAt(endDate);
+      TimeLimit().Show(form, endDate, showTime, isDeadLine);
+      isClosed = form == QmGuideBookTimeLimit::Form::Ended;
     }
-    SetTag(page);
+    QmShowGuideBookTag(page, Label_Tag.Get(), Sprite_Tag.Get(), false);
+    QmGuideBookRealign(Widget_Tag.Get());
   }
   EventExecuteUpdateInfo();
 }
 
-void QmUILayoutGuideBookNPCSlot::SetTag(const CDGuideBookData& page) {
-  const bool tagged = page.IconTag != Ref_IconTagType::NONE;
-  if (tagged) {
-    QmUtil::SetLabelText(Label_Tag.Get(), rt::Format("{0}", {page.tag}));
-    if (Sprite_Tag) Sprite_Tag->SetColor(QmUtil::GetColorById(page.tagColorId, 0));
-  }
-  QmUtil::SetActive(Label_Tag.Get(), tagged);
-  Realign(Widget_Tag.Get());
-}
-
 void QmUILayoutGuideBookNPCSlot::Update() {
   QmUILayoutDrawItem::Update();
-  if (!showTime || endDate == rt::DateTime::MinValue) return;
-  if (QmNetwork::CalculateServerUtcNow() < endDate) {
-    // The form stays until the next layout; only its text counts down.
-    rt::ui::UILabel* label = isDeadLine ? Label_TimeCount_Notice.Get() : Label_TimeCount.Get();
-    QmUtil::SetLabelText(label, QmUtil::GetRemainTime(endDate));
-    Realign(isDeadLine ? Widget_Time_Close_Notice.Get() : Widget_TimeCount.Get());
-    return;
-  }
-  ShowTimeForm(TimeForm::Ended);
-  isClosed = true;
+  if (TimeLimit().Tick(endDate, showTime, isDeadLine)) isClosed = true;
 }
 
 bool QmUILayoutGuideBookNPCSlot::PassClickGuard() {

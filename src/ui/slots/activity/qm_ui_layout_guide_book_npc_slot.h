@@ -9,6 +9,7 @@
 #include "runtime/base/date_time.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/slots/activity/cd_guide_book_data.h"
+#include "src/ui/slots/activity/qm_guide_book_time_limit.h"
 
 class QmObjectHandler;
 class QmUISubState;
@@ -65,9 +66,7 @@ class QmUILayoutGuideBookNPCSlot : public QmUILayoutDrawItem {
   static float GFProgress(int32_t level, int32_t exp, int32_t next);
 
  private:
-  enum class TimeForm { None, Counting, Deadline, Ended };
-  void ShowTimeForm(TimeForm form);
-  void SetTag(const CDGuideBookData& page);
+  QmGuideBookTimeLimit TimeLimit() const;
   // The click guard: false when the book is busy or the row has no record; else it is raised.
   bool PassClickGuard();
 };

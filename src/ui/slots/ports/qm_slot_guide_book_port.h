@@ -1,6 +1,6 @@
 #pragma once
 // What the guide book's rows ask of the book's windows: the book's tap guard, the detail page of
-// an NPC, the window that tells how to meet a locked NPC and the achievement a reward belongs
+// an NPC or a collection, the window that tells how to meet a locked NPC and the achievement a reward belongs
 // to. Until the windows install themselves the guard is a plain flag and nothing opens.
 
 #include <cstdint>
@@ -16,6 +16,7 @@ class IQmSlotGuideBookWindows {
   virtual bool IsClickSlot() = 0;
   virtual void SetIsClickSlot(bool on) = 0;
   virtual void OpenNpcDetail(int32_t npcId) = 0;
+  virtual void OpenCollectionDetail(const CDGuideBookData& page) = 0;
   // False when the page's open type names no way to meet the NPC.
   virtual bool OpenLockInfo(const CDGuideBookData& page) = 0;
   virtual void OpenAchievement(int32_t achieveId, bool isRewarded) = 0;
@@ -26,6 +27,7 @@ class QmSlotNoGuideBookWindows : public IQmSlotGuideBookWindows {
   bool IsClickSlot() override { return clickSlot_; }
   void SetIsClickSlot(bool on) override { clickSlot_ = on; }
   void OpenNpcDetail(int32_t) override {}
+  void OpenCollectionDetail(const CDGuideBookData&) override {}
   bool OpenLockInfo(const CDGuideBookData&) override { return false; }
   void OpenAchievement(int32_t, bool) override {}
 

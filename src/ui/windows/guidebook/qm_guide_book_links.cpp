@@ -34,6 +34,9 @@ class QmGuideBookRowWindows final : public IQmSlotGuideBookWindows {
   void OpenNpcDetail(int32_t npcId) override {
     if (QmUIWindowGuideBookDetail* detail = QmUIMode::WindowGuideBookDetail()) detail->SetData(npcId);
   }
+  void OpenCollectionDetail(const CDGuideBookData& page) override {
+    if (QmUIWindowGuideBookDetail* detail = QmUIMode::WindowGuideBookDetail()) detail->SetData_Collection(page);
+  }
   bool OpenLockInfo(const CDGuideBookData& page) override {
     QmUIWindowGuideBookLockInfo* lock = QmUIMode::WindowGuideBookLockInfo();
     return lock && lock->OpenFor(page);

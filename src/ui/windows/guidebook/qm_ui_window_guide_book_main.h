@@ -13,6 +13,7 @@
 #include "src/ui/framework/qm_ui_window.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/activity/cd_guide_book_data.h"
+#include "src/ui/slots/activity/qm_ui_layout_guide_book_collection_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
 
 namespace rt::ui {
@@ -29,13 +30,7 @@ enum class GuideBookNPCGetType : int32_t { QUEST = 0, ITEM = 1, CLOSED = 2 };
 
 // The records the guide book's rows are laid out from.
 using QmGuideBookNPCRow = QmUILayoutGuideBookNPCSlot::ItemSlotData;
-class QmGuideBookCollectionRow : public QmUILayoutItem::DrawData {
- public:
-  QmGuideBookCollectionRow(std::shared_ptr<CDGuideBookData> page, rt::ui::UIWidget* rect)
-      : GuideBookData(std::move(page)), UIrect(rect) {}
-  std::shared_ptr<CDGuideBookData> GuideBookData;
-  rt::ui::UIWidget* UIrect = nullptr;
-};
+using QmGuideBookCollectionRow = QmUILayoutGuideBookCollectionSlot::ItemSlotData;
 
 class QmUIWindowGuideBookMain : public QmUIWindow {
  public:

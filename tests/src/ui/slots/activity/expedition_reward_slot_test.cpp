@@ -21,6 +21,7 @@
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "src/ui/slots/activity/qm_ui_layout_explore_count_reward_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_explore_reward_slot.h"
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace slots_test {
@@ -165,6 +166,35 @@ TEST_F(ExpeditionRewardSlotTest, RankedPlayersShowTheirFiguresAndThePlayersOwnRo
   EXPECT_EQ(row->m_UserName->text(), "Mina");
   TapOn(row->m_defaultImage->GetComponent<rt::ui::UISprite>());
   EXPECT_EQ(ranking->ownProfiles, 1);  // no profile request for the player's own row
+}
+
+// The plain reward row of either family: its record carries nothing, so a spawn leaves what the
+// labels show, and its receive button asks no popup for anything.
+class PlainRewardRowTest : public ExpeditionRewardSlotTest {
+ protected:
+  template <class Row>
+  void KeepsItsLabelsAndReceivesNothing(const char* name) {
+    SCOPED_TRACE(name);
+    Row* tpl = LoadRow<Row>(name);
+    ASSERT_TRUE(tpl);
+    List(tpl, {std::make_shared<typename Row::SlotData>()});
+    Row* row = Nth<Row>(0);
+    ASSERT_TRUE(row && row->m_countLabel && row->m_itemName && row->m_btnReceive);
+    row->m_countLabel->SetText("3");
+    row->m_itemName->SetText("Gem");
+    List(tpl, {std::make_shared<typename Row::SlotData>()});
+    Row* again = Nth<Row>(0);
+    ASSERT_EQ(again, row) << "the pooled row";
+    EXPECT_EQ(again->m_countLabel->text(), "3");
+    EXPECT_EQ(again->m_itemName->text(), "Gem");
+    TapOn(again->m_btnReceive->template GetComponent<rt::ui::UISprite>());
+    EXPECT_TRUE(popups->asked.empty());
+  }
+};
+
+TEST_F(PlainRewardRowTest, BothFamiliesKeepTheirLabelsAndReceiveNothing) {
+  KeepsItsLabelsAndReceivesNothing<QmUILayoutExploreRewardSlot>("ExploreRewardSlot");
+  KeepsItsLabelsAndReceivesNothing<QmUILayoutVoyExploreRewardSlot>("VoyExploreRewardSlot");
 }
 
 }  // namespace

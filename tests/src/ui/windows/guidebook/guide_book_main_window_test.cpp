@@ -25,6 +25,9 @@
 #include "network/messages/home_records.h"
 #include "network/qm_network.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/slots/common/qm_slot_record.h"
+#include "src/ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
 #include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
@@ -173,6 +176,21 @@ TEST_F(GuideBookMainWindowTest, CollectionPagesCountEveryRowAndTheFilterKeepsThe
   EXPECT_EQ(ten.TargetValue, 3) << "a repeated item counts again";
   EXPECT_EQ(ten.ProgressValue, 1);
   EXPECT_EQ(book->BookIdList, (std::vector<int32_t>{11, 12, 10})) << "sort index, then book id";
+  // The collection page draws a row for each listed page; a tap opens that page's detail.
+  ASSERT_NE(book->CollectionScrollView.Get(), nullptr);
+  h.Step(2);
+  auto rows = book->CollectionScrollView->FindDrawItems<QmUILayoutGuideBookCollectionSlot>(true, false);
+  ASSERT_EQ(rows.size(), 3u);
+  auto record = QmSlotRecord::Exact<QmGuideBookCollectionRow>(*rows[0]);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(rows[0]->Label_Collection_Amount->text(),
+            std::to_string(record->GuideBookData->ProgressValue) + "/" + std::to_string(record->GuideBookData->TargetValue));
+  rows[0]->OnClick();
+  h.Step(30);
+  EXPECT_TRUE(QmUIGlobalWindowMgr::Get()->IsShowWindow(eQmWindowType::Book_Info));
+  ASSERT_NE(QmUIMode::WindowGuideBookDetail(), nullptr);
+  EXPECT_EQ(QmUIMode::WindowGuideBookDetail()->CurrentBookId, record->GuideBookData->BookId);
+  book->IsClickSlot = false;
 
   struct Case {
     rt::ui::UIToggle* toggle;
