@@ -53,6 +53,43 @@ LineScratch& Scratch() {
 
 RT_GLOBAL_RESET(kQmResetStageField, "QmPathfinder2D line scratch", [] { Scratch() = LineScratch(); });
 
+// Each walkable refresh of any finder gets its own number.
+uint64_t NextWalkGeneration() {
+  static uint64_t generation = 0;
+  return ++generation;
+}
+
+// One row of a map's tiles as bits (bit x for column x); maps up to this wide use them.
+__extension__ typedef unsigned __int128 QmRowBits;
+constexpr int32_t kReachMaxWidth = 128;
+
+// Every tile of `walk` with a seed at or below it in the same walkable run (seeds lie in walk):
+// adding a seed carries through the rest of its run.
+inline QmRowBits FillUp(QmRowBits seeds, QmRowBits walk) { return (((walk + seeds) ^ walk) & walk) | seeds; }
+
+// What monotone steps over walkable tiles reach from one waypoint, per quadrant, in rows of
+// bits: a straight line check only ever passes such tiles (the smoothing's filter). Shared like
+// the line scratch; a quadrant's rows are made as far as a question needs them.
+struct ReachScratch {
+  uint64_t generation = 0;
+  int32_t kind = -1, width = 0, height = 0;
+  // The kind's walkable bits per row, as stored and mirrored (bit width - 1 - x), so that both
+  // directions of x fill towards larger bits.
+  std::vector<QmRowBits> walk[2];
+  int32_t origin = -1;
+  // Quadrant q = mirrored x (1) | decreasing y (2): its rows by distance from the origin's row.
+  std::vector<QmRowBits> rows[4];
+  int32_t made[4] = {0, 0, 0, 0};
+  bool ended[4] = {false, false, false, false};
+};
+
+ReachScratch& Reach() {
+  static ReachScratch scratch;
+  return scratch;
+}
+
+RT_GLOBAL_RESET(kQmResetStageField, "QmPathfinder2D reach scratch", [] { Reach() = ReachScratch(); });
+
 }  // namespace
 
 rt::Seam<IQmFieldPathFinder>& FieldPathFinderSeam() {
@@ -73,6 +110,7 @@ void QmPathfinder2D::Create2DMap(TileCoord start, TileCoord end, const std::vect
   CreateHeight = height;
   Map.assign(static_cast<size_t>(width) * static_cast<size_t>(height), QmNode{});
   walkBits.assign(Map.size(), 0);
+  walkGeneration = NextWalkGeneration();
   SetListsSize(width * height);
   for (int32_t y = 0; y < height; ++y) {
     for (int32_t x = 0; x < width; ++x) {
@@ -109,6 +147,7 @@ void QmPathfinder2D::SettingWalkables(const std::vector<QmFieldTileInfo>& tileIn
     }
   }
   for (size_t i = 0; i < Map.size(); ++i) walkBits[i] = static_cast<uint8_t>(Map[i].walkable);
+  walkGeneration = NextWalkGeneration();
 }
 
 void QmPathfinder2D::SetListsSize(int32_t size) {
@@ -326,7 +365,8 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
     bool found = false;
     // Most lines tried here fail: only the farthest reachable one records its tiles.
     for (size_t j = n - 1; j > i; --j) {
-      if (IsLineWalkable(kind, route[i], route[j]) && IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
+      if (MayLineReach(route[i], route[j]) && IsLineWalkable(kind, route[i], route[j]) &&
+          IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
         segmentMap.Set(route[i], crossed);
         DebugFinalPathIDs.Set(route[i], crossed);
         i = j;
@@ -340,6 +380,65 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
       ++i;
     }
   }
+}
+
+// A walkable line from A to B passes, besides A, only tiles of one monotone chain: each fine
+// step moves a tile at most one column and one row, always towards B, and the chain's ends lie
+// next to A and B. B, a tile of the route, is walkable. So a B that monotone steps over
+// walkable tiles cannot reach from A has no walkable line from A.
+bool QmPathfinder2D::MayLineReach(int32_t fromId, int32_t toId) {
+  const int32_t width = CreateWidth, height = CreateHeight;
+  if (width > kReachMaxWidth || fromId < 0 || toId < 0 || fromId >= NodeCount() || toId >= NodeCount()) return true;
+  ReachScratch& r = Reach();
+  const int32_t kind = static_cast<int32_t>(searchKind);
+  if (r.generation != walkGeneration || r.kind != kind || r.width != width || r.height != height) {
+    r.generation = walkGeneration;
+    r.kind = kind;
+    r.width = width;
+    r.height = height;
+    for (auto& rows : r.walk) rows.assign(static_cast<size_t>(height), 0);
+    for (auto& rows : r.rows) rows.assign(static_cast<size_t>(height), 0);
+    const uint8_t need = static_cast<uint8_t>(kind);
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x)
+        if ((walkBits[static_cast<size_t>(x + y * width)] & need) == need) {
+          r.walk[0][static_cast<size_t>(y)] |= QmRowBits(1) << x;
+          r.walk[1][static_cast<size_t>(y)] |= QmRowBits(1) << (width - 1 - x);
+        }
+    r.origin = -1;
+  }
+  if (r.origin != fromId) {
+    r.origin = fromId;
+    for (int q = 0; q < 4; ++q) {
+      r.made[q] = 0;
+      r.ended[q] = false;
+    }
+  }
+  const int32_t ax = fromId % width, ay = fromId / width;
+  const int32_t bx = toId % width, by = toId / width;
+  const bool mirrored = bx < ax, down = by < ay;
+  const int q = (mirrored ? 1 : 0) | (down ? 2 : 0);
+  const std::vector<QmRowBits>& walk = r.walk[mirrored ? 1 : 0];
+  std::vector<QmRowBits>& rows = r.rows[q];
+  const int32_t distance = down ? ay - by : by - ay;
+  while (r.made[q] <= distance && !r.ended[q]) {
+    const int32_t step = r.made[q];
+    const QmRowBits here = walk[static_cast<size_t>(down ? ay - step : ay + step)];
+    QmRowBits seeds;
+    if (step == 0) {
+      seeds = QmRowBits(1) << (mirrored ? width - 1 - ax : ax);
+    } else {
+      const QmRowBits previous = rows[static_cast<size_t>(step - 1)];
+      seeds = previous | (previous << 1);
+    }
+    const QmRowBits reached = FillUp(seeds & here, here);
+    rows[static_cast<size_t>(step)] = reached;
+    ++r.made[q];
+    if (reached == 0) r.ended[q] = true;
+  }
+  if (distance >= r.made[q]) return false;
+  const int32_t column = mirrored ? width - 1 - bx : bx;
+  return ((rows[static_cast<size_t>(distance)] >> column) & 1) != 0;
 }
 
 // ---- Line checks on a grid BresenhamDivCount times finer than the tiles

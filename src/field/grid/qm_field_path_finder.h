@@ -129,6 +129,10 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   int32_t BHGetLowest();
   void BHSiftUp(size_t index);
   void BuildResult(int32_t goalId, QmSegmentMap& segmentMap);
+  // False when no straight line from the waypoint to the tile can be walkable (the tile lies
+  // outside what monotone steps over walkable tiles reach from the waypoint); true otherwise,
+  // and always on grids too wide for the reach rows.
+  bool MayLineReach(int32_t fromId, int32_t toId);
   // The fine walk of a line: each tile visited, in walk order (a tile the walk stays on for
   // several steps comes once), and whether the walk runs from the end's side.
   template <class Visit>
@@ -138,6 +142,9 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   std::vector<QmNode> Map;
   // Each node's walkable bits packed tight: the smoothing's line checks read nothing else.
   std::vector<uint8_t> walkBits;
+  // Names the walkable bits of the last refresh, unique across finders: the smoothing's reach
+  // rows (built from them) are kept while it stays the same.
+  uint64_t walkGeneration = 0;
   // A search's state of each tile, by node id. A cell whose stamp is not the running search's
   // is untouched by it, so a search starts without clearing the grid.
   struct SearchCell {
