@@ -76,11 +76,53 @@ struct ReachScratch {
   // The kind's walkable bits per row, as stored and mirrored (bit width - 1 - x), so that both
   // directions of x fill towards larger bits.
   std::vector<QmRowBits> walk[2];
-  int32_t origin = -1;
+  // Each tile's column and row by node id, so the questions need no division.
+  std::vector<int16_t> column, row;
+  int32_t originX = 0, originY = 0;
   // Quadrant q = mirrored x (1) | decreasing y (2): its rows by distance from the origin's row.
   std::vector<QmRowBits> rows[4];
   int32_t made[4] = {0, 0, 0, 0};
   bool ended[4] = {false, false, false, false};
+
+  void SetOrigin(int32_t id) {
+    originX = column[static_cast<size_t>(id)];
+    originY = row[static_cast<size_t>(id)];
+    for (int q = 0; q < 4; ++q) {
+      made[q] = 0;
+      ended[q] = false;
+    }
+  }
+  // Whether monotone steps from the origin reach the tile.
+  bool Reaches(int32_t id) {
+    const int32_t bx = column[static_cast<size_t>(id)], by = row[static_cast<size_t>(id)];
+    const bool mirrored = bx < originX, down = by < originY;
+    const int q = (mirrored ? 1 : 0) | (down ? 2 : 0);
+    const int32_t distance = down ? originY - by : by - originY;
+    if (distance >= made[q] && !Extend(q, distance)) return false;
+    const int32_t bit = mirrored ? width - 1 - bx : bx;
+    return ((rows[q][static_cast<size_t>(distance)] >> bit) & 1) != 0;
+  }
+  // Makes the quadrant's rows up to the distance; false when they ended before it.
+  bool Extend(int q, int32_t distance) {
+    const bool mirrored = (q & 1) != 0, down = (q & 2) != 0;
+    const std::vector<QmRowBits>& bits = walk[mirrored ? 1 : 0];
+    while (made[q] <= distance && !ended[q]) {
+      const int32_t step = made[q];
+      const QmRowBits here = bits[static_cast<size_t>(down ? originY - step : originY + step)];
+      QmRowBits seeds;
+      if (step == 0) {
+        seeds = QmRowBits(1) << (mirrored ? width - 1 - originX : originX);
+      } else {
+        const QmRowBits previous = rows[q][static_cast<size_t>(step - 1)];
+        seeds = previous | (previous << 1);
+      }
+      const QmRowBits reached = FillUp(seeds & here, here);
+      rows[q][static_cast<size_t>(step)] = reached;
+      ++made[q];
+      if (reached == 0) ended[q] = true;
+    }
+    return distance < made[q];
+  }
 };
 
 ReachScratch& Reach() {
@@ -111,6 +153,7 @@ void QmPathfinder2D::Create2DMap(TileCoord start, TileCoord end, const std::vect
   Map.assign(static_cast<size_t>(width) * static_cast<size_t>(height), QmNode{});
   walkBits.assign(Map.size(), 0);
   walkGeneration = NextWalkGeneration();
+  FrameWalkables();
   SetListsSize(width * height);
   for (int32_t y = 0; y < height; ++y) {
     for (int32_t x = 0; x < width; ++x) {
@@ -148,12 +191,23 @@ void QmPathfinder2D::SettingWalkables(const std::vector<QmFieldTileInfo>& tileIn
   }
   for (size_t i = 0; i < Map.size(); ++i) walkBits[i] = static_cast<uint8_t>(Map[i].walkable);
   walkGeneration = NextWalkGeneration();
+  FrameWalkables();
+}
+
+void QmPathfinder2D::FrameWalkables() {
+  const int32_t framed = FramedWidth();
+  framedBits.assign(static_cast<size_t>(framed) * static_cast<size_t>(CreateHeight + 2), 0);
+  for (int32_t y = 0; y < CreateHeight; ++y)
+    for (int32_t x = 0; x < CreateWidth; ++x)
+      framedBits[static_cast<size_t>(x + 1 + (y + 1) * framed)] =
+          static_cast<uint8_t>(walkBits[static_cast<size_t>(x + y * CreateWidth)] | kFramedInside);
 }
 
 void QmPathfinder2D::SetListsSize(int32_t size) {
+  // One cell per framed tile; the open list never holds more entries than the map has tiles.
   const size_t count = size > 0 ? static_cast<size_t>(size) : 0;
-  cells.assign(count, SearchCell{});
-  searchStamp = 0;
+  cells.assign(static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2), SearchCell{});
+  openMark = 0;
   sortedOpenList.clear();
   sortedOpenList.reserve(count);
 }
@@ -212,21 +266,36 @@ bool QmPathfinder2D::FindPath(eQmWalkableKind kind, int32_t startId, int32_t end
   endNode = GetNode(endId);
   if (!startNode || !endNode) return false;
 
-  if (cells.size() != Map.size()) SetListsSize(NodeCount());
-  if (++searchStamp == 0) {
-    for (SearchCell& cell : cells) cell.stamp = 0;
-    searchStamp = 1;
+  const size_t framedCount = static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2);
+  if (cells.size() != framedCount || framedBits.size() != framedCount) {
+    SetListsSize(NodeCount());
+    FrameWalkables();
+  }
+  openMark += 2;
+  if (openMark < 2) {
+    for (SearchCell& cell : cells) cell.mark = 0;
+    openMark = 2;
   }
   sortedOpenList.clear();
 
-  SearchCell& first = cells[static_cast<size_t>(startId)];
-  first = SearchCell{0, 0, -1, -1, searchStamp, false};
-  BHInsertNode({startId, 0});
+  // Aggression scales the estimate up from plain distance; below zero it is plain distance. Each
+  // axis is cut to whole units on its own, so the estimate is one term per column plus one per row.
+  const float scale = HeuristicAggression >= 0 ? 10.0f * static_cast<float>(HeuristicAggression) + 10.0f : 10.0f;
+  headingX.assign(static_cast<size_t>(FramedWidth()), 0);
+  headingY.assign(static_cast<size_t>(CreateHeight + 2), 0);
+  for (int32_t x = 0; x < CreateWidth; ++x)
+    headingX[static_cast<size_t>(x + 1)] = static_cast<int32_t>(std::trunc(scale * static_cast<float>(std::abs(x - endNode->x))));
+  for (int32_t y = 0; y < CreateHeight; ++y)
+    headingY[static_cast<size_t>(y + 1)] = static_cast<int32_t>(std::trunc(scale * static_cast<float>(std::abs(y - endNode->y))));
+
+  const int32_t framedStart = FramedId(startId), framedEnd = FramedId(endId);
+  cells[static_cast<size_t>(framedStart)] = SearchCell{0, 0, -1, -1, openMark, startNode->x, startNode->y};
+  BHInsertNode({framedStart, 0});
 
   while (!sortedOpenList.empty()) {
     const int32_t id = BHGetLowest();
-    cells[static_cast<size_t>(id)].closed = true;
-    if (id == endId) {
+    cells[static_cast<size_t>(id)].mark = openMark + 1;
+    if (id == framedEnd) {
       BuildResult(id, segmentMap);
       return true;
     }
@@ -246,37 +315,27 @@ constexpr NeighbourStep kEightSteps[] = {{-1, -1, 14}, {0, -1, 10}, {1, -1, 14},
                                          {1, 0, 10},   {-1, 1, 14}, {0, 1, 10},  {1, 1, 14}};
 constexpr NeighbourStep kFourSteps[] = {{0, -1, 10}, {-1, 0, 10}, {1, 0, 10}, {0, 1, 10}};
 
-// The weighted Manhattan distance to the goal, each axis cut to whole units on its own.
-int32_t Heuristic(float scale, int32_t x, int32_t y, int32_t goalX, int32_t goalY) {
-  const float dx = static_cast<float>(std::abs(x - goalX));
-  const float dy = static_cast<float>(std::abs(y - goalY));
-  return static_cast<int32_t>(std::trunc(scale * dx)) + static_cast<int32_t>(std::trunc(scale * dy));
-}
-
 }  // namespace
 
 void QmPathfinder2D::NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t currentId) {
-  const int32_t width = CreateWidth, height = CreateHeight;
-  const int32_t cx = currentId % width, cy = currentId / width;
-  const uint8_t need = static_cast<uint8_t>(kind);
-  const uint8_t* bits = walkBits.data();
+  const int32_t framed = FramedWidth();
+  const uint8_t need = static_cast<uint8_t>(static_cast<uint8_t>(kind) | kFramedInside);
+  const uint8_t* bits = framedBits.data();
   SearchCell* cellAt = cells.data();
-  const int32_t currentG = cellAt[currentId].G;
+  const int32_t* headX = headingX.data();
+  const int32_t* headY = headingY.data();
+  const SearchCell& current = cellAt[currentId];
+  const int32_t currentG = current.G, cx = current.x, cy = current.y;
+  const uint32_t open = openMark, closed = openMark + 1;
   const NeighbourStep* steps = diagonal ? kEightSteps : kFourSteps;
   const int32_t stepCount = diagonal ? 8 : 4;
-  // Aggression scales the estimate up from plain distance; below zero it is plain distance.
-  const float scale = HeuristicAggression >= 0 ? 10.0f * static_cast<float>(HeuristicAggression) + 10.0f : 10.0f;
-  const int32_t goalX = endNode->x, goalY = endNode->y;
   for (int32_t s = 0; s < stepCount; ++s) {
-    const int32_t x = cx + steps[s].dx, y = cy + steps[s].dy;
-    if (x < 0 || x >= width || y < 0 || y >= height) continue;
-    const int32_t id = x + y * width;
+    const int32_t id = currentId + steps[s].dx + steps[s].dy * framed;
     if ((bits[id] & need) != need) continue;
     SearchCell& cell = cellAt[id];
-    const bool seen = cell.stamp == searchStamp;
-    if (seen && cell.closed) continue;
+    if (cell.mark == closed) continue;
     const int32_t g = currentG + steps[s].cost;
-    if (seen) {
+    if (cell.mark == open) {
       if (g < cell.G) {
         cell.parent = currentId;
         cell.G = g;
@@ -286,8 +345,9 @@ void QmPathfinder2D::NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t
       }
       continue;
     }
-    const int32_t h = Heuristic(scale, x, y, goalX, goalY);
-    cell = SearchCell{g, h, currentId, -1, searchStamp, false};
+    const int32_t x = cx + steps[s].dx, y = cy + steps[s].dy;
+    const int32_t h = headX[x + 1] + headY[y + 1];
+    cell = SearchCell{g, h, currentId, -1, open, x, y};
     BHInsertNode({id, g + h});
   }
 }
@@ -344,8 +404,9 @@ int32_t QmPathfinder2D::BHGetLowest() {
 
 void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   std::vector<int32_t>& route = DebugFirstPathIDs;
+  // The cells are by framed id; the route names tiles by node id.
   for (int32_t id = goalId; id >= 0 && cells[static_cast<size_t>(id)].parent >= 0; id = cells[static_cast<size_t>(id)].parent)
-    route.push_back(id);
+    route.push_back(cells[static_cast<size_t>(id)].x + cells[static_cast<size_t>(id)].y * CreateWidth);
   route.push_back(startNode->ID);
   std::reverse(route.begin(), route.end());
   route.push_back(endNode->ID);
@@ -360,13 +421,16 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   const eQmWalkableKind kind = searchKind;
   std::vector<int32_t> crossed;
   const size_t n = route.size();
+  ReachScratch& reach = Reach();
   size_t i = 0;
   while (i <= n - 1) {
     bool found = false;
-    // Most lines tried here fail: only the farthest reachable one records its tiles.
+    const bool filtered = PrepareReach(route[i]);
+    // Most lines tried here fail: the filter drops most of them unwalked, and only the farthest
+    // walkable one records its tiles.
     for (size_t j = n - 1; j > i; --j) {
-      if (MayLineReach(route[i], route[j]) && IsLineWalkable(kind, route[i], route[j]) &&
-          IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
+      if (filtered && !reach.Reaches(route[j])) continue;
+      if (IsLineWalkable(kind, route[i], route[j]) && IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
         segmentMap.Set(route[i], crossed);
         DebugFinalPathIDs.Set(route[i], crossed);
         i = j;
@@ -386,9 +450,9 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
 // step moves a tile at most one column and one row, always towards B, and the chain's ends lie
 // next to A and B. B, a tile of the route, is walkable. So a B that monotone steps over
 // walkable tiles cannot reach from A has no walkable line from A.
-bool QmPathfinder2D::MayLineReach(int32_t fromId, int32_t toId) {
+bool QmPathfinder2D::PrepareReach(int32_t fromId) {
   const int32_t width = CreateWidth, height = CreateHeight;
-  if (width > kReachMaxWidth || fromId < 0 || toId < 0 || fromId >= NodeCount() || toId >= NodeCount()) return true;
+  if (width > kReachMaxWidth || height > 32767 || fromId < 0 || fromId >= NodeCount()) return false;
   ReachScratch& r = Reach();
   const int32_t kind = static_cast<int32_t>(searchKind);
   if (r.generation != walkGeneration || r.kind != kind || r.width != width || r.height != height) {
@@ -398,47 +462,21 @@ bool QmPathfinder2D::MayLineReach(int32_t fromId, int32_t toId) {
     r.height = height;
     for (auto& rows : r.walk) rows.assign(static_cast<size_t>(height), 0);
     for (auto& rows : r.rows) rows.assign(static_cast<size_t>(height), 0);
+    r.column.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    r.row.resize(r.column.size());
     const uint8_t need = static_cast<uint8_t>(kind);
     for (int32_t y = 0; y < height; ++y)
-      for (int32_t x = 0; x < width; ++x)
+      for (int32_t x = 0; x < width; ++x) {
+        r.column[static_cast<size_t>(x + y * width)] = static_cast<int16_t>(x);
+        r.row[static_cast<size_t>(x + y * width)] = static_cast<int16_t>(y);
         if ((walkBits[static_cast<size_t>(x + y * width)] & need) == need) {
           r.walk[0][static_cast<size_t>(y)] |= QmRowBits(1) << x;
           r.walk[1][static_cast<size_t>(y)] |= QmRowBits(1) << (width - 1 - x);
         }
-    r.origin = -1;
+      }
   }
-  if (r.origin != fromId) {
-    r.origin = fromId;
-    for (int q = 0; q < 4; ++q) {
-      r.made[q] = 0;
-      r.ended[q] = false;
-    }
-  }
-  const int32_t ax = fromId % width, ay = fromId / width;
-  const int32_t bx = toId % width, by = toId / width;
-  const bool mirrored = bx < ax, down = by < ay;
-  const int q = (mirrored ? 1 : 0) | (down ? 2 : 0);
-  const std::vector<QmRowBits>& walk = r.walk[mirrored ? 1 : 0];
-  std::vector<QmRowBits>& rows = r.rows[q];
-  const int32_t distance = down ? ay - by : by - ay;
-  while (r.made[q] <= distance && !r.ended[q]) {
-    const int32_t step = r.made[q];
-    const QmRowBits here = walk[static_cast<size_t>(down ? ay - step : ay + step)];
-    QmRowBits seeds;
-    if (step == 0) {
-      seeds = QmRowBits(1) << (mirrored ? width - 1 - ax : ax);
-    } else {
-      const QmRowBits previous = rows[static_cast<size_t>(step - 1)];
-      seeds = previous | (previous << 1);
-    }
-    const QmRowBits reached = FillUp(seeds & here, here);
-    rows[static_cast<size_t>(step)] = reached;
-    ++r.made[q];
-    if (reached == 0) r.ended[q] = true;
-  }
-  if (distance >= r.made[q]) return false;
-  const int32_t column = mirrored ? width - 1 - bx : bx;
-  return ((rows[static_cast<size_t>(distance)] >> column) & 1) != 0;
+  r.SetOrigin(fromId);
+  return true;
 }
 
 // ---- Line checks on a grid BresenhamDivCount times finer than the tiles
