@@ -66,6 +66,18 @@ rt::Transform* ChildNode(rt::GameObject* parent, const char* name) {
 rt::Vector3 Lerp(rt::Vector3 a, rt::Vector3 b, float t) { return a + (b - a) * t; }
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
+// The pool tells every marker when it is handed out and taken back.
+bool IsPoolMessage(std::string_view name) {
+  return name == rt::PoolMessage::OnSpawned || name == rt::PoolMessage::OnDespawned;
+}
+template <class Marker>
+bool AnswerPoolMessage(Marker& marker, std::string_view name) {
+  if (name == rt::PoolMessage::OnSpawned) marker.OnSpawned();
+  else if (name == rt::PoolMessage::OnDespawned) marker.OnDespawned();
+  else return false;
+  return true;
+}
+
 // The object whose routines outlive a marker's own activity (the game flow's), else the manager.
 rt::Component* RoutineHost() {
   if (rt::Component* host = GameFlowSeam().Get().RoutineHost()) return host;
@@ -77,19 +89,11 @@ rt::Component* RoutineHost() {
 // ---- the motion
 
 bool QmFarmingResultMove::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == rt::PoolMessage::OnSpawned) {
-    OnSpawned();
-    return true;
-  }
-  if (name == rt::PoolMessage::OnDespawned) {
-    OnDespawned();
-    return true;
-  }
-  return Component::OnMessage(name, arg);
+  return AnswerPoolMessage(*this, name) || Component::OnMessage(name, arg);
 }
 
 bool QmFarmingResultMove::HandlesMessage(std::string_view name) const {
-  return name == rt::PoolMessage::OnSpawned || name == rt::PoolMessage::OnDespawned || Component::HandlesMessage(name);
+  return IsPoolMessage(name) || Component::HandlesMessage(name);
 }
 
 void QmFarmingResultMove::ShowAction(int32_t createIndex, rt::Vector3 currentPos, rt::Vector3 targetPos) {
@@ -267,19 +271,11 @@ void QmFarmingResultExp::OnComplete() {
 // ---- the quest item marker
 
 bool QmQuestMinusItem::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == rt::PoolMessage::OnSpawned) {
-    OnSpawned();
-    return true;
-  }
-  if (name == rt::PoolMessage::OnDespawned) {
-    OnDespawned();
-    return true;
-  }
-  return Component::OnMessage(name, arg);
+  return AnswerPoolMessage(*this, name) || Component::OnMessage(name, arg);
 }
 
 bool QmQuestMinusItem::HandlesMessage(std::string_view name) const {
-  return name == rt::PoolMessage::OnSpawned || name == rt::PoolMessage::OnDespawned || Component::HandlesMessage(name);
+  return IsPoolMessage(name) || Component::HandlesMessage(name);
 }
 
 void QmQuestMinusItem::SetItem(int32_t ItemID) {

@@ -169,20 +169,20 @@ TEST_F(SceneCastTest, ThePlayersOwnCharacterActsInASceneAndStaysAfterIt) {
   EXPECT_EQ(cast.Spawn(eQmSceneDisplay::MyChar, 0, 0, 0, nullptr), nullptr) << "no own character in the room";
   EXPECT_EQ(cast.Spawn(static_cast<eQmSceneDisplay>(1), 0, 0, 0, nullptr), nullptr) << "a kind without character";
 
-  // A character with a body (an NPC look: the fixture's bodies), made the room's own.
+  // The room's own character, given a body of an NPC look (the fixture's bodies): spawned while
+  // it reads as an NPC, then its own kind again.
   rt::GameObject* go = rt::GameObject::Create("me");
-  go->SetActive(false);
   auto* me = go->AddComponent<QmObjectHandler>();
-  me->DisplayType = QmObjectHandler::eDisplay::Npc;
-  me->DisplayNpcID = 3;
-  go->SetActive(true);
-  me->SpawnObject();
-  ASSERT_NE(me->CharObj(), nullptr);
   QmObjectHandler::UnRegister(me);
   me->DisplayType = QmObjectHandler::eDisplay::MyChar;
   me->IsUniqueRoomChar = true;
   QmObjectHandler::Register(me);
   ASSERT_EQ(QmObjectHandler::UniqueRoomCharHandler(), me);
+  me->DisplayType = QmObjectHandler::eDisplay::Npc;
+  me->DisplayNpcID = 3;
+  me->SpawnObject();
+  me->DisplayType = QmObjectHandler::eDisplay::MyChar;
+  ASSERT_NE(me->CharObj(), nullptr);
   std::shared_ptr<IQmSceneActor> actor = cast.Spawn(eQmSceneDisplay::MyChar, 0, 0, 0, nullptr);
   ASSERT_NE(actor, nullptr);
   EXPECT_EQ(HandlerOf(actor), me);
