@@ -563,10 +563,52 @@ bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32
   const uint8_t need = static_cast<uint8_t>(kind);
   const uint8_t* bits = walkBits.data();
   if ((bits[startId] & need) != need) return false;
-  bool ok = true;
-  bool reversed = false;
-  WalkLine(startId, endId, reversed, [&](int32_t id) { return ok = (bits[id] & need) == need; });
-  return ok;
+  // The verdict needs only the set of tiles the fine walk visits, not their order: the walk is
+  // run from both of its ends at once, so a blocked tile near either end stops it early. The
+  // error term before each step lies in [2 minor - 2 major, 2 minor), so from the term after a
+  // step the term before it, and whether the step moved the minor axis, follow uniquely; after
+  // the last step it is back at its first value.
+  const int32_t width = CreateWidth;
+  const int32_t ax = startId % width, ay = startId / width, bx = endId % width, by = endId / width;
+  const int32_t X0 = BresenhamDivCount * ax, Y0 = BresenhamDivCount * ay;
+  const int32_t X1 = BresenhamDivCount * bx, Y1 = BresenhamDivCount * by;
+  const int32_t dx = std::abs(X1 - X0), dy = std::abs(Y1 - Y0);
+  const bool steep = dy > dx;
+  const int32_t major = steep ? dy : dx, minor = steep ? dx : dy;
+  const int32_t low = steep ? std::min(Y0, Y1) : std::min(X0, X1);
+  const bool firstIsStart = steep ? Y0 <= Y1 : X0 <= X1;
+  const int32_t minorFirst = steep ? (firstIsStart ? X0 : X1) : (firstIsStart ? Y0 : Y1);
+  const int32_t minorLast = steep ? (firstIsStart ? X1 : X0) : (firstIsStart ? Y1 : Y0);
+  const int32_t step = minorFirst < minorLast ? 1 : -1;
+  auto walkable = [&](int32_t majorAt, int32_t minorAt) {
+    const int32_t tx = (steep ? minorAt : majorAt) / BresenhamDivCount;
+    const int32_t ty = (steep ? majorAt : minorAt) / BresenhamDivCount;
+    return (bits[tx + ty * width] & need) == need;
+  };
+  const int32_t lowest = 2 * minor - 2 * major;
+  int32_t forward = 0, forwardMinor = minorFirst, forwardError = 2 * minor - major;
+  int32_t backward = major - 1, backwardMinor = minorLast, backwardError = 2 * minor - major;
+  while (forward <= backward) {
+    if (forwardError >= 0) {
+      forwardMinor += step;
+      forwardError += 2 * (minor - major);
+    } else {
+      forwardError += 2 * minor;
+    }
+    if (!walkable(low + forward, forwardMinor)) return false;
+    ++forward;
+    if (forward > backward) break;
+    if (!walkable(low + backward, backwardMinor)) return false;
+    const int32_t still = backwardError - 2 * minor;
+    if (still >= lowest) {
+      backwardError = still;
+    } else {
+      backwardError = still + 2 * major;
+      backwardMinor -= step;
+    }
+    --backward;
+  }
+  return true;
 }
 
 int32_t QmPathfinder2D::GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, int32_t startId, int32_t endId,

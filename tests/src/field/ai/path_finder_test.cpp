@@ -375,6 +375,24 @@ TEST(PathFinderTest, TheQuickLineVerdictMatchesTheRecordingLineCheck) {
       }
   EXPECT_GT(walkable, 1000) << "the grid has open lines";
   EXPECT_GT(blocked, 1000) << "and blocked ones";
+  // Random grids of other shapes: steep, flat and diagonal lines of every length.
+  uint32_t seed = 99;
+  auto next = [&](uint32_t bound) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % bound;
+  };
+  for (int round = 0; round < 4; ++round) {
+    std::vector<std::string> rows(static_cast<size_t>(4 + next(14)), std::string(static_cast<size_t>(4 + next(14)), '.'));
+    for (auto& row : rows)
+      for (char& c : row) c = next(100) < 22 ? '#' : '.';
+    Grid random(rows);
+    const int32_t tiles = random.finder.CreateWidth * random.finder.CreateHeight;
+    for (int32_t a = 0; a < tiles; ++a)
+      for (int32_t b = 0; b < tiles; ++b)
+        ASSERT_EQ(random.finder.IsLineWalkable(W::CharObject, a, b),
+                  random.finder.IsBresenhamLine_WalkableCheck(W::CharObject, a, b, crossed))
+            << "round " << round << " from " << a << " to " << b;
+  }
 }
 
 // The search written as plainly as its rules read: nodes copied into an open array, a binary heap
