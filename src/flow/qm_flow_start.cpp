@@ -321,7 +321,10 @@ rt::Routine QmGlobalGameStatusMgr::_WaitPreLoadingAsync() {
     return false;
   };
   while (pending()) co_await rt::NextFrame{};
-  // The user manager's resource caching is not built: bodies load their templates when spawned.
+  if (QmGlobalUserMgr* users = QmGlobalUserMgr::Get()) {
+    rt::RoutineHandle warming = users->StartRoutine(users->ResourcesCashingProcess());
+    co_await warming;
+  }
   while (!QmSpine::QmSkeletonDataMgr::IsLoadFinished()) co_await rt::NextFrame{};
 }
 

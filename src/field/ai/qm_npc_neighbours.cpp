@@ -102,7 +102,7 @@ rt::Seam<IQmNPCCharacters>& NPCCharactersSeam() {
 RT_SEAM_AT_START(NPCCharactersSeam);
 
 rt::Seam<IQmNPCHandlerPool>& NPCHandlerPoolSeam() {
-  static rt::Seam<IQmNPCHandlerPool> seam("IQmNPCHandlerPool", "room objects", [] {
+  static rt::Seam<IQmNPCHandlerPool> seam("IQmNPCHandlerPool", "", [] {
     return std::shared_ptr<IQmNPCHandlerPool>(std::make_shared<HandlersFromTemplate>());
   });
   return seam;

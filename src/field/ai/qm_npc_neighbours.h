@@ -39,9 +39,9 @@ class IQmNPCCharacters {
 };
 rt::Seam<IQmNPCCharacters>& NPCCharactersSeam();
 
-// Where NPC handlers come from and go back to (waits for "room objects", whose object pool keeps
-// them). The fallback makes each one from the "Prefabs/NPC/NPC_Handler" template and destroys
-// it when it is given back.
+// Where NPC handlers come from and go back to (the client's is the field's handler pool,
+// field/ai/qm_handler_pools.h). The fallback makes each one from the "Prefabs/NPC/NPC_Handler"
+// template and destroys it when it is given back.
 class IQmNPCHandlerPool {
  public:
   virtual ~IQmNPCHandlerPool() = default;

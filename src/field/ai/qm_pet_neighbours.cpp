@@ -54,7 +54,7 @@ rt::Seam<IQmPetCharacters>& PetCharactersSeam() {
 RT_SEAM_AT_START(PetCharactersSeam);
 
 rt::Seam<IQmPetHandlerPool>& PetHandlerPoolSeam() {
-  static rt::Seam<IQmPetHandlerPool> seam("IQmPetHandlerPool", "room objects", [] {
+  static rt::Seam<IQmPetHandlerPool> seam("IQmPetHandlerPool", "", [] {
     return std::shared_ptr<IQmPetHandlerPool>(std::make_shared<PetsFromTemplate>());
   });
   return seam;

@@ -42,7 +42,7 @@ class IQmPetCharacters {
 };
 rt::Seam<IQmPetCharacters>& PetCharactersSeam();
 
-// Where pet handlers come from and go back to (waits for "room objects"). The fallback makes
+// Where pet handlers come from and go back to (the field's handler pool in the client). The fallback makes
 // each from the "Prefabs/Pet/Pet_Handler" template and destroys it when given back.
 class IQmPetHandlerPool {
  public:

@@ -53,6 +53,85 @@ LineScratch& Scratch() {
 
 RT_GLOBAL_RESET(kQmResetStageField, "QmPathfinder2D line scratch", [] { Scratch() = LineScratch(); });
 
+// Each walkable refresh of any finder gets its own number.
+uint64_t NextWalkGeneration() {
+  static uint64_t generation = 0;
+  return ++generation;
+}
+
+// One row of a map's tiles as bits (bit x for column x); maps up to this wide use them.
+__extension__ typedef unsigned __int128 QmRowBits;
+constexpr int32_t kReachMaxWidth = 128;
+
+// Every tile of `walk` with a seed at or below it in the same walkable run (seeds lie in walk):
+// adding a seed carries through the rest of its run.
+inline QmRowBits FillUp(QmRowBits seeds, QmRowBits walk) { return (((walk + seeds) ^ walk) & walk) | seeds; }
+
+// What monotone steps over walkable tiles reach from one waypoint, per quadrant, in rows of
+// bits: a straight line check only ever passes such tiles (the smoothing's filter). Shared like
+// the line scratch; a quadrant's rows are made as far as a question needs them.
+struct ReachScratch {
+  uint64_t generation = 0;
+  int32_t kind = -1, width = 0, height = 0;
+  // The kind's walkable bits per row, as stored and mirrored (bit width - 1 - x), so that both
+  // directions of x fill towards larger bits.
+  std::vector<QmRowBits> walk[2];
+  // Each tile's column and row by node id, so the questions need no division.
+  std::vector<int16_t> column, row;
+  int32_t originX = 0, originY = 0;
+  // Quadrant q = mirrored x (1) | decreasing y (2): its rows by distance from the origin's row.
+  std::vector<QmRowBits> rows[4];
+  int32_t made[4] = {0, 0, 0, 0};
+  bool ended[4] = {false, false, false, false};
+
+  void SetOrigin(int32_t id) {
+    originX = column[static_cast<size_t>(id)];
+    originY = row[static_cast<size_t>(id)];
+    for (int q = 0; q < 4; ++q) {
+      made[q] = 0;
+      ended[q] = false;
+    }
+  }
+  // Whether monotone steps from the origin reach the tile.
+  bool Reaches(int32_t id) {
+    const int32_t bx = column[static_cast<size_t>(id)], by = row[static_cast<size_t>(id)];
+    const bool mirrored = bx < originX, down = by < originY;
+    const int q = (mirrored ? 1 : 0) | (down ? 2 : 0);
+    const int32_t distance = down ? originY - by : by - originY;
+    if (distance >= made[q] && !Extend(q, distance)) return false;
+    const int32_t bit = mirrored ? width - 1 - bx : bx;
+    return ((rows[q][static_cast<size_t>(distance)] >> bit) & 1) != 0;
+  }
+  // Makes the quadrant's rows up to the distance; false when they ended before it.
+  bool Extend(int q, int32_t distance) {
+    const bool mirrored = (q & 1) != 0, down = (q & 2) != 0;
+    const std::vector<QmRowBits>& bits = walk[mirrored ? 1 : 0];
+    while (made[q] <= distance && !ended[q]) {
+      const int32_t step = made[q];
+      const QmRowBits here = bits[static_cast<size_t>(down ? originY - step : originY + step)];
+      QmRowBits seeds;
+      if (step == 0) {
+        seeds = QmRowBits(1) << (mirrored ? width - 1 - originX : originX);
+      } else {
+        const QmRowBits previous = rows[q][static_cast<size_t>(step - 1)];
+        seeds = previous | (previous << 1);
+      }
+      const QmRowBits reached = FillUp(seeds & here, here);
+      rows[q][static_cast<size_t>(step)] = reached;
+      ++made[q];
+      if (reached == 0) ended[q] = true;
+    }
+    return distance < made[q];
+  }
+};
+
+ReachScratch& Reach() {
+  static ReachScratch scratch;
+  return scratch;
+}
+
+RT_GLOBAL_RESET(kQmResetStageField, "QmPathfinder2D reach scratch", [] { Reach() = ReachScratch(); });
+
 }  // namespace
 
 rt::Seam<IQmFieldPathFinder>& FieldPathFinderSeam() {
@@ -73,6 +152,8 @@ void QmPathfinder2D::Create2DMap(TileCoord start, TileCoord end, const std::vect
   CreateHeight = height;
   Map.assign(static_cast<size_t>(width) * static_cast<size_t>(height), QmNode{});
   walkBits.assign(Map.size(), 0);
+  walkGeneration = NextWalkGeneration();
+  FrameWalkables();
   SetListsSize(width * height);
   for (int32_t y = 0; y < height; ++y) {
     for (int32_t x = 0; x < width; ++x) {
@@ -109,12 +190,24 @@ void QmPathfinder2D::SettingWalkables(const std::vector<QmFieldTileInfo>& tileIn
     }
   }
   for (size_t i = 0; i < Map.size(); ++i) walkBits[i] = static_cast<uint8_t>(Map[i].walkable);
+  walkGeneration = NextWalkGeneration();
+  FrameWalkables();
+}
+
+void QmPathfinder2D::FrameWalkables() {
+  const int32_t framed = FramedWidth();
+  framedBits.assign(static_cast<size_t>(framed) * static_cast<size_t>(CreateHeight + 2), 0);
+  for (int32_t y = 0; y < CreateHeight; ++y)
+    for (int32_t x = 0; x < CreateWidth; ++x)
+      framedBits[static_cast<size_t>(x + 1 + (y + 1) * framed)] =
+          static_cast<uint8_t>(walkBits[static_cast<size_t>(x + y * CreateWidth)] | kFramedInside);
 }
 
 void QmPathfinder2D::SetListsSize(int32_t size) {
+  // One cell per framed tile; the open list never holds more entries than the map has tiles.
   const size_t count = size > 0 ? static_cast<size_t>(size) : 0;
-  cells.assign(count, SearchCell{});
-  searchStamp = 0;
+  cells.assign(static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2), SearchCell{});
+  openMark = 0;
   sortedOpenList.clear();
   sortedOpenList.reserve(count);
 }
@@ -173,21 +266,36 @@ bool QmPathfinder2D::FindPath(eQmWalkableKind kind, int32_t startId, int32_t end
   endNode = GetNode(endId);
   if (!startNode || !endNode) return false;
 
-  if (cells.size() != Map.size()) SetListsSize(NodeCount());
-  if (++searchStamp == 0) {
-    for (SearchCell& cell : cells) cell.stamp = 0;
-    searchStamp = 1;
+  const size_t framedCount = static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2);
+  if (cells.size() != framedCount || framedBits.size() != framedCount) {
+    SetListsSize(NodeCount());
+    FrameWalkables();
+  }
+  openMark += 2;
+  if (openMark < 2) {
+    for (SearchCell& cell : cells) cell.mark = 0;
+    openMark = 2;
   }
   sortedOpenList.clear();
 
-  SearchCell& first = cells[static_cast<size_t>(startId)];
-  first = SearchCell{0, 0, -1, -1, searchStamp, false};
-  BHInsertNode({startId, 0});
+  // Aggression scales the estimate up from plain distance; below zero it is plain distance. Each
+  // axis is cut to whole units on its own, so the estimate is one term per column plus one per row.
+  const float scale = HeuristicAggression >= 0 ? 10.0f * static_cast<float>(HeuristicAggression) + 10.0f : 10.0f;
+  headingX.assign(static_cast<size_t>(FramedWidth()), 0);
+  headingY.assign(static_cast<size_t>(CreateHeight + 2), 0);
+  for (int32_t x = 0; x < CreateWidth; ++x)
+    headingX[static_cast<size_t>(x + 1)] = static_cast<int32_t>(std::trunc(scale * static_cast<float>(std::abs(x - endNode->x))));
+  for (int32_t y = 0; y < CreateHeight; ++y)
+    headingY[static_cast<size_t>(y + 1)] = static_cast<int32_t>(std::trunc(scale * static_cast<float>(std::abs(y - endNode->y))));
+
+  const int32_t framedStart = FramedId(startId), framedEnd = FramedId(endId);
+  cells[static_cast<size_t>(framedStart)] = SearchCell{0, 0, -1, -1, openMark, startNode->x, startNode->y};
+  BHInsertNode({framedStart, 0});
 
   while (!sortedOpenList.empty()) {
     const int32_t id = BHGetLowest();
-    cells[static_cast<size_t>(id)].closed = true;
-    if (id == endId) {
+    cells[static_cast<size_t>(id)].mark = openMark + 1;
+    if (id == framedEnd) {
       BuildResult(id, segmentMap);
       return true;
     }
@@ -207,37 +315,27 @@ constexpr NeighbourStep kEightSteps[] = {{-1, -1, 14}, {0, -1, 10}, {1, -1, 14},
                                          {1, 0, 10},   {-1, 1, 14}, {0, 1, 10},  {1, 1, 14}};
 constexpr NeighbourStep kFourSteps[] = {{0, -1, 10}, {-1, 0, 10}, {1, 0, 10}, {0, 1, 10}};
 
-// The weighted Manhattan distance to the goal, each axis cut to whole units on its own.
-int32_t Heuristic(float scale, int32_t x, int32_t y, int32_t goalX, int32_t goalY) {
-  const float dx = static_cast<float>(std::abs(x - goalX));
-  const float dy = static_cast<float>(std::abs(y - goalY));
-  return static_cast<int32_t>(std::trunc(scale * dx)) + static_cast<int32_t>(std::trunc(scale * dy));
-}
-
 }  // namespace
 
 void QmPathfinder2D::NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t currentId) {
-  const int32_t width = CreateWidth, height = CreateHeight;
-  const int32_t cx = currentId % width, cy = currentId / width;
-  const uint8_t need = static_cast<uint8_t>(kind);
-  const uint8_t* bits = walkBits.data();
+  const int32_t framed = FramedWidth();
+  const uint8_t need = static_cast<uint8_t>(static_cast<uint8_t>(kind) | kFramedInside);
+  const uint8_t* bits = framedBits.data();
   SearchCell* cellAt = cells.data();
-  const int32_t currentG = cellAt[currentId].G;
+  const int32_t* headX = headingX.data();
+  const int32_t* headY = headingY.data();
+  const SearchCell& current = cellAt[currentId];
+  const int32_t currentG = current.G, cx = current.x, cy = current.y;
+  const uint32_t open = openMark, closed = openMark + 1;
   const NeighbourStep* steps = diagonal ? kEightSteps : kFourSteps;
   const int32_t stepCount = diagonal ? 8 : 4;
-  // Aggression scales the estimate up from plain distance; below zero it is plain distance.
-  const float scale = HeuristicAggression >= 0 ? 10.0f * static_cast<float>(HeuristicAggression) + 10.0f : 10.0f;
-  const int32_t goalX = endNode->x, goalY = endNode->y;
   for (int32_t s = 0; s < stepCount; ++s) {
-    const int32_t x = cx + steps[s].dx, y = cy + steps[s].dy;
-    if (x < 0 || x >= width || y < 0 || y >= height) continue;
-    const int32_t id = x + y * width;
+    const int32_t id = currentId + steps[s].dx + steps[s].dy * framed;
     if ((bits[id] & need) != need) continue;
     SearchCell& cell = cellAt[id];
-    const bool seen = cell.stamp == searchStamp;
-    if (seen && cell.closed) continue;
+    if (cell.mark == closed) continue;
     const int32_t g = currentG + steps[s].cost;
-    if (seen) {
+    if (cell.mark == open) {
       if (g < cell.G) {
         cell.parent = currentId;
         cell.G = g;
@@ -247,8 +345,9 @@ void QmPathfinder2D::NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t
       }
       continue;
     }
-    const int32_t h = Heuristic(scale, x, y, goalX, goalY);
-    cell = SearchCell{g, h, currentId, -1, searchStamp, false};
+    const int32_t x = cx + steps[s].dx, y = cy + steps[s].dy;
+    const int32_t h = headX[x + 1] + headY[y + 1];
+    cell = SearchCell{g, h, currentId, -1, open, x, y};
     BHInsertNode({id, g + h});
   }
 }
@@ -305,8 +404,9 @@ int32_t QmPathfinder2D::BHGetLowest() {
 
 void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   std::vector<int32_t>& route = DebugFirstPathIDs;
+  // The cells are by framed id; the route names tiles by node id.
   for (int32_t id = goalId; id >= 0 && cells[static_cast<size_t>(id)].parent >= 0; id = cells[static_cast<size_t>(id)].parent)
-    route.push_back(id);
+    route.push_back(cells[static_cast<size_t>(id)].x + cells[static_cast<size_t>(id)].y * CreateWidth);
   route.push_back(startNode->ID);
   std::reverse(route.begin(), route.end());
   route.push_back(endNode->ID);
@@ -321,11 +421,15 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   const eQmWalkableKind kind = searchKind;
   std::vector<int32_t> crossed;
   const size_t n = route.size();
+  ReachScratch& reach = Reach();
   size_t i = 0;
   while (i <= n - 1) {
     bool found = false;
-    // Most lines tried here fail: only the farthest reachable one records its tiles.
+    const bool filtered = PrepareReach(route[i]);
+    // Most lines tried here fail: the filter drops most of them unwalked, and only the farthest
+    // walkable one records its tiles.
     for (size_t j = n - 1; j > i; --j) {
+      if (filtered && !reach.Reaches(route[j])) continue;
       if (IsLineWalkable(kind, route[i], route[j]) && IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
         segmentMap.Set(route[i], crossed);
         DebugFinalPathIDs.Set(route[i], crossed);
@@ -340,6 +444,39 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
       ++i;
     }
   }
+}
+
+// A walkable line from A to B passes, besides A, only tiles of one monotone chain: each fine
+// step moves a tile at most one column and one row, always towards B, and the chain's ends lie
+// next to A and B. B, a tile of the route, is walkable. So a B that monotone steps over
+// walkable tiles cannot reach from A has no walkable line from A.
+bool QmPathfinder2D::PrepareReach(int32_t fromId) {
+  const int32_t width = CreateWidth, height = CreateHeight;
+  if (width > kReachMaxWidth || height > 32767 || fromId < 0 || fromId >= NodeCount()) return false;
+  ReachScratch& r = Reach();
+  const int32_t kind = static_cast<int32_t>(searchKind);
+  if (r.generation != walkGeneration || r.kind != kind || r.width != width || r.height != height) {
+    r.generation = walkGeneration;
+    r.kind = kind;
+    r.width = width;
+    r.height = height;
+    for (auto& rows : r.walk) rows.assign(static_cast<size_t>(height), 0);
+    for (auto& rows : r.rows) rows.assign(static_cast<size_t>(height), 0);
+    r.column.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    r.row.resize(r.column.size());
+    const uint8_t need = static_cast<uint8_t>(kind);
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x) {
+        r.column[static_cast<size_t>(x + y * width)] = static_cast<int16_t>(x);
+        r.row[static_cast<size_t>(x + y * width)] = static_cast<int16_t>(y);
+        if ((walkBits[static_cast<size_t>(x + y * width)] & need) == need) {
+          r.walk[0][static_cast<size_t>(y)] |= QmRowBits(1) << x;
+          r.walk[1][static_cast<size_t>(y)] |= QmRowBits(1) << (width - 1 - x);
+        }
+      }
+  }
+  r.SetOrigin(fromId);
+  return true;
 }
 
 // ---- Line checks on a grid BresenhamDivCount times finer than the tiles
@@ -426,10 +563,52 @@ bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32
   const uint8_t need = static_cast<uint8_t>(kind);
   const uint8_t* bits = walkBits.data();
   if ((bits[startId] & need) != need) return false;
-  bool ok = true;
-  bool reversed = false;
-  WalkLine(startId, endId, reversed, [&](int32_t id) { return ok = (bits[id] & need) == need; });
-  return ok;
+  // The verdict needs only the set of tiles the fine walk visits, not their order: the walk is
+  // run from both of its ends at once, so a blocked tile near either end stops it early. The
+  // error term before each step lies in [2 minor - 2 major, 2 minor), so from the term after a
+  // step the term before it, and whether the step moved the minor axis, follow uniquely; after
+  // the last step it is back at its first value.
+  const int32_t width = CreateWidth;
+  const int32_t ax = startId % width, ay = startId / width, bx = endId % width, by = endId / width;
+  const int32_t X0 = BresenhamDivCount * ax, Y0 = BresenhamDivCount * ay;
+  const int32_t X1 = BresenhamDivCount * bx, Y1 = BresenhamDivCount * by;
+  const int32_t dx = std::abs(X1 - X0), dy = std::abs(Y1 - Y0);
+  const bool steep = dy > dx;
+  const int32_t major = steep ? dy : dx, minor = steep ? dx : dy;
+  const int32_t low = steep ? std::min(Y0, Y1) : std::min(X0, X1);
+  const bool firstIsStart = steep ? Y0 <= Y1 : X0 <= X1;
+  const int32_t minorFirst = steep ? (firstIsStart ? X0 : X1) : (firstIsStart ? Y0 : Y1);
+  const int32_t minorLast = steep ? (firstIsStart ? X1 : X0) : (firstIsStart ? Y1 : Y0);
+  const int32_t step = minorFirst < minorLast ? 1 : -1;
+  auto walkable = [&](int32_t majorAt, int32_t minorAt) {
+    const int32_t tx = (steep ? minorAt : majorAt) / BresenhamDivCount;
+    const int32_t ty = (steep ? majorAt : minorAt) / BresenhamDivCount;
+    return (bits[tx + ty * width] & need) == need;
+  };
+  const int32_t lowest = 2 * minor - 2 * major;
+  int32_t forward = 0, forwardMinor = minorFirst, forwardError = 2 * minor - major;
+  int32_t backward = major - 1, backwardMinor = minorLast, backwardError = 2 * minor - major;
+  while (forward <= backward) {
+    if (forwardError >= 0) {
+      forwardMinor += step;
+      forwardError += 2 * (minor - major);
+    } else {
+      forwardError += 2 * minor;
+    }
+    if (!walkable(low + forward, forwardMinor)) return false;
+    ++forward;
+    if (forward > backward) break;
+    if (!walkable(low + backward, backwardMinor)) return false;
+    const int32_t still = backwardError - 2 * minor;
+    if (still >= lowest) {
+      backwardError = still;
+    } else {
+      backwardError = still + 2 * major;
+      backwardMinor -= step;
+    }
+    --backward;
+  }
+  return true;
 }
 
 int32_t QmPathfinder2D::GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, int32_t startId, int32_t endId,

@@ -125,10 +125,15 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   const QmNode& MapAt(int32_t x, int32_t y) const { return Map[static_cast<size_t>(x + y * CreateWidth)]; }
   bool Satisfies(eQmWalkableKind kind, int32_t x, int32_t y) const;
   void NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t currentId);
+  void FrameWalkables();
   void BHInsertNode(QmNodeSearch entry);
   int32_t BHGetLowest();
   void BHSiftUp(size_t index);
   void BuildResult(int32_t goalId, QmSegmentMap& segmentMap);
+  // Sets the smoothing's filter up for a waypoint: the shared reach rows then tell the tiles no
+  // straight line from it can walk to (those that monotone steps over walkable tiles do not
+  // reach). False on grids too wide for the rows: no filter.
+  bool PrepareReach(int32_t fromId);
   // The fine walk of a line: each tile visited, in walk order (a tile the walk stays on for
   // several steps comes once), and whether the walk runs from the end's side.
   template <class Visit>
@@ -138,17 +143,31 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   std::vector<QmNode> Map;
   // Each node's walkable bits packed tight: the smoothing's line checks read nothing else.
   std::vector<uint8_t> walkBits;
-  // A search's state of each tile, by node id. A cell whose stamp is not the running search's
-  // is untouched by it, so a search starts without clearing the grid.
+  // Names the walkable bits of the last refresh, unique across finders: the smoothing's reach
+  // rows (built from them) are kept while it stays the same.
+  uint64_t walkGeneration = 0;
+  // The search runs over the map framed by one column and row of no tile on every side, so a
+  // neighbour needs no bounds test: its cells and heap entries use framed ids
+  // ((x + 1) + (y + 1) * (width + 2)). Per framed cell: the walkable bits, and kFramedInside for
+  // the map's own tiles.
+  static constexpr uint8_t kFramedInside = 0x80;
+  std::vector<uint8_t> framedBits;
+  int32_t FramedWidth() const { return CreateWidth + 2; }
+  int32_t FramedId(int32_t id) const { return id % CreateWidth + 1 + (id / CreateWidth + 1) * FramedWidth(); }
+  // A search's state of each tile, by framed id. A cell whose mark is neither of the running
+  // search's two is untouched by it, so a search starts without clearing the grid.
   struct SearchCell {
     int32_t G = 0, H = 0;
     int32_t parent = -1;
     int32_t heapIndex = -1;
-    uint32_t stamp = 0;
-    bool closed = false;
+    uint32_t mark = 0;
+    int32_t x = 0, y = 0;
   };
   std::vector<SearchCell> cells;
-  uint32_t searchStamp = 0;
+  // The running search's marks: openMark while on the open list, openMark + 1 once closed.
+  uint32_t openMark = 0;
+  // The heuristic's two terms by framed column and row, for the running search's goal.
+  std::vector<int32_t> headingX, headingY;
   const QmNode* startNode = nullptr;
   const QmNode* endNode = nullptr;
   eQmWalkableKind searchKind = eQmWalkableKind::None;

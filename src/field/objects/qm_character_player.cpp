@@ -8,7 +8,7 @@
 #include "runtime/engine/routine.h"
 
 rt::Seam<IQmSceneCast>& SceneCastSeam() {
-  static rt::Seam<IQmSceneCast> seam("IQmSceneCast", "characters",
+  static rt::Seam<IQmSceneCast> seam("IQmSceneCast", "",
                                      []() -> std::shared_ptr<IQmSceneCast> { return std::make_shared<QmNoSceneCast>(); });
   return seam;
 }

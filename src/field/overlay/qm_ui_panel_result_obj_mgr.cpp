@@ -21,7 +21,10 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/framework/util/qm_util_tween_players.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 RT_ROOT_RECORD(QmFarmingResultMove, RT_FIELD(SpawnGapSeconds), RT_FIELD(BounceSeconds), RT_FIELD(BounceCount),
                RT_FIELD(BounceRandomMinRange), RT_FIELD(BounceRandomMaxRange), RT_FIELD(BounceStartHeight),
@@ -32,9 +35,13 @@ RT_COMPONENT(QmFarmingResultMove)
 RT_RECORD(QmFarmingResultExp, QmFarmingResultMove, RT_FIELD(expText), RT_FIELD(ItemIcon), RT_FIELD(ItemIconLayerA),
           RT_FIELD(ItemIconLayerB))
 RT_COMPONENT(QmFarmingResultExp)
+RT_ROOT_RECORD(QmQuestMinusItem, RT_FIELD(itemicon), RT_FIELD(tweenPlayer), RT_FIELD(lacount), RT_FIELD(spriteTemp),
+               RT_FIELD(WaitTime))
+RT_COMPONENT(QmQuestMinusItem)
 RT_ROOT_RECORD(QmUIPanelResultObjMgr, RT_FIELD(Farming_Exp), RT_FIELD(Farming_Item), RT_FIELD(Farming_Price),
                RT_FIELD(Famring_Gold_TintColor), RT_FIELD(Famring_Cash_TintColor), RT_FIELD(Famring_Heart_TintColor),
-               RT_FIELD(UI_Exp), RT_FIELD(UI_Item), RT_FIELD(UI_Gold), RT_FIELD(UI_Cash), RT_FIELD(UI_Heart))
+               RT_FIELD(UI_Exp), RT_FIELD(UI_Item), RT_FIELD(UI_Gold), RT_FIELD(UI_Cash), RT_FIELD(UI_Heart),
+               RT_FIELD(Quest_ItemMinus))
 RT_COMPONENT(QmUIPanelResultObjMgr)
 
 using R = QmRewardType;
@@ -59,6 +66,18 @@ rt::Transform* ChildNode(rt::GameObject* parent, const char* name) {
 rt::Vector3 Lerp(rt::Vector3 a, rt::Vector3 b, float t) { return a + (b - a) * t; }
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
+// The pool tells every marker when it is handed out and taken back.
+bool IsPoolMessage(std::string_view name) {
+  return name == rt::PoolMessage::OnSpawned || name == rt::PoolMessage::OnDespawned;
+}
+template <class Marker>
+bool AnswerPoolMessage(Marker& marker, std::string_view name) {
+  if (name == rt::PoolMessage::OnSpawned) marker.OnSpawned();
+  else if (name == rt::PoolMessage::OnDespawned) marker.OnDespawned();
+  else return false;
+  return true;
+}
+
 // The object whose routines outlive a marker's own activity (the game flow's), else the manager.
 rt::Component* RoutineHost() {
   if (rt::Component* host = GameFlowSeam().Get().RoutineHost()) return host;
@@ -70,19 +89,11 @@ rt::Component* RoutineHost() {
 // ---- the motion
 
 bool QmFarmingResultMove::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == rt::PoolMessage::OnSpawned) {
-    OnSpawned();
-    return true;
-  }
-  if (name == rt::PoolMessage::OnDespawned) {
-    OnDespawned();
-    return true;
-  }
-  return Component::OnMessage(name, arg);
+  return AnswerPoolMessage(*this, name) || Component::OnMessage(name, arg);
 }
 
 bool QmFarmingResultMove::HandlesMessage(std::string_view name) const {
-  return name == rt::PoolMessage::OnSpawned || name == rt::PoolMessage::OnDespawned || Component::HandlesMessage(name);
+  return IsPoolMessage(name) || Component::HandlesMessage(name);
 }
 
 void QmFarmingResultMove::ShowAction(int32_t createIndex, rt::Vector3 currentPos, rt::Vector3 targetPos) {
@@ -257,6 +268,58 @@ void QmFarmingResultExp::OnComplete() {
   if (CDHudValue* counter = QmUIPanelResultObjMgr::Counter(RewardType)) counter->SetTargetValue(TotalValue);
 }
 
+// ---- the quest item marker
+
+bool QmQuestMinusItem::OnMessage(std::string_view name, const std::any& arg) {
+  return AnswerPoolMessage(*this, name) || Component::OnMessage(name, arg);
+}
+
+bool QmQuestMinusItem::HandlesMessage(std::string_view name) const {
+  return IsPoolMessage(name) || Component::HandlesMessage(name);
+}
+
+void QmQuestMinusItem::SetItem(int32_t ItemID) {
+  bool preview = false;
+  if (itemicon) {
+    itemicon->SetItem(ItemID, Ref_IconDataType::ITEM, nullptr);
+    if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(itemicon->ObjectHandler.Get()))
+      preview = handler->HasFieldObject();
+  }
+  if (spriteTemp) spriteTemp->GetGameObject()->SetActive(preview);
+}
+
+void QmQuestMinusItem::SetCount(int32_t count) {
+  if (lacount) lacount->SetText(rt::Format("-{0}", {count}));
+}
+
+void QmQuestMinusItem::OnSpawned() {
+  GetGameObject()->SetActive(true);
+  float seconds = 0;
+  if (tweenPlayer) {
+    tweenPlayer->SetActiveWithTween(true, false, false);
+    seconds = tweenPlayer->SelfEnableTotalDuration();
+  }
+  StartRoutine(_ReturnAfterShow(rt::Ref<QmQuestMinusItem>(this), seconds));
+}
+
+void QmQuestMinusItem::OnDespawned() {
+  StopAllRoutines();
+  if (itemicon) itemicon->EmptySlot();
+}
+
+rt::Routine QmQuestMinusItem::_ReturnAfterShow(rt::Ref<QmQuestMinusItem> self, float seconds) {
+  if (seconds > 0) {
+    rt::WaitForSeconds shown{seconds};
+    co_await shown;
+  } else {
+    // Even a marker without a show animation stands for a frame.
+    rt::NextFrame frame;
+    co_await frame;
+  }
+  if (!self) co_return;
+  if (QmUIPanelResultObjMgr* mgr = QmUIPanelResultObjMgr::Get()) mgr->OnQuestMinusItemFinished(self.Get());
+}
+
 // ---- the manager
 
 QmUIPanelResultObjMgr* QmUIPanelResultObjMgr::Get() { return gInstance; }
@@ -409,6 +472,23 @@ void QmUIPanelResultObjMgr::AddPrice(QmPriceType priceType, int64_t priceValue, 
       marker->InitText(target, reward, each, totalValue, createIndex, start, local, poolKind, finished);
     ++createIndex;
   }
+}
+
+float QmUIPanelResultObjMgr::QuestItemMinus(int32_t ItemID, int32_t count, rt::Vector3 pos, bool* shown) {
+  if (shown) *shown = false;
+  // The marker keeps the depth of the point it is shown at.
+  const rt::Vector3 local = GetTransform()->InverseTransformPoint(pos);
+  auto* marker = Quest_ItemMinus ? mObjPool.UseItem<QmQuestMinusItem>(Quest_ItemMinus.Get(), local, QmQuestMinusItem::kPoolKind)
+                                 : nullptr;
+  if (!marker) return 0;
+  if (shown) *shown = true;
+  marker->SetItem(ItemID);
+  marker->SetCount(count);
+  return marker->tweenPlayer ? marker->WaitTime : 0;
+}
+
+void QmUIPanelResultObjMgr::OnQuestMinusItemFinished(QmQuestMinusItem* marker) {
+  if (marker) mObjPool.UnUseItem<QmQuestMinusItem>(marker, QmQuestMinusItem::kPoolKind);
 }
 
 int32_t QmUIPanelResultObjMgr::GetResultObjectCount(QmRewardType rewardType) const {

@@ -20,6 +20,8 @@
 #include "src/ui/framework/pools/qm_ui_pool.h"
 
 class CDHudValue;
+class QmUIItemIcon;
+class QmUITweenAnimPlayer;
 namespace rt::ui {
 class UILabel;
 class UISprite;
@@ -94,6 +96,32 @@ class QmFarmingResultExp : public QmFarmingResultMove {
   void ShowText(bool show, const std::string& text);
 };
 
+// The "-N" marker of an item a quest takes: shown on the spot by its tween player's show
+// animation, then handed back to the manager's pool once that has played.
+class QmQuestMinusItem : public rt::Component {
+ public:
+  RT_DESCRIBED(QmQuestMinusItem);
+  static constexpr int32_t kPoolKind = 8;
+  rt::Ref<QmUIItemIcon> itemicon;
+  rt::Ref<QmUITweenAnimPlayer> tweenPlayer;
+  rt::Ref<rt::ui::UILabel> lacount;
+  // Shown behind the icon only while it shows a placed object's copy.
+  rt::Ref<rt::ui::UISprite> spriteTemp;
+  float WaitTime = 0.5f;
+
+  void SetItem(int32_t ItemID);
+  void SetCount(int32_t count);
+  void OnSpawned();
+  void OnDespawned();
+
+ protected:
+  bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
+
+ private:
+  static rt::Routine _ReturnAfterShow(rt::Ref<QmQuestMinusItem> self, float seconds);
+};
+
 class QmUIPanelResultObjMgr : public rt::Component {
  public:
   RT_DESCRIBED(QmUIPanelResultObjMgr);
@@ -105,6 +133,7 @@ class QmUIPanelResultObjMgr : public rt::Component {
   rt::Color Famring_Gold_TintColor{1, 0.85f, 0.2f, 1}, Famring_Cash_TintColor{0.4f, 0.8f, 1, 1},
       Famring_Heart_TintColor{1, 0.45f, 0.55f, 1};
   rt::Ref<rt::GameObject> UI_Exp, UI_Item, UI_Gold, UI_Cash, UI_Heart;
+  rt::Ref<rt::GameObject> Quest_ItemMinus;
   QmUIPool mObjPool;
 
   void SetTargetObject(eQmUIResultTargetKind kind, QmUIResultTargetHandler* handler, rt::Vector3 worldPos);
@@ -117,6 +146,11 @@ class QmUIPanelResultObjMgr : public rt::Component {
                rt::Vector3 worldPos);
   void AddPrice(QmPriceType priceType, int64_t priceValue, int64_t totalValue, int32_t& createIndex,
                 bool isFieldWorldPos, rt::Vector3 worldPos);
+  // One "-count" marker of the item at a UI world position: the seconds the caller should wait
+  // before going on (the marker's WaitTime when it has a tween player, else 0). `shown` tells
+  // whether a marker was handed out at all.
+  float QuestItemMinus(int32_t ItemID, int32_t count, rt::Vector3 pos, bool* shown = nullptr);
+  void OnQuestMinusItemFinished(QmQuestMinusItem* marker);
   void OnFarmingResultFinished(QmFarmingResultMove* move);
   int32_t GetResultObjectCount(QmRewardType rewardType) const;
 

@@ -1,6 +1,8 @@
 #include "flow/managers/qm_global_user_mgr.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
@@ -120,14 +122,35 @@ std::string QmGlobalUserMgr::CharacterTemplateName(const ICharLook& look) {
   }
 }
 
+namespace {
+
+// A build without character bodies has no bundle for them: nothing to make, nothing to report.
+bool HasCharacterBundle() {
+  const BuildInfo* info = QmLoadAsset::buildinfo();
+  if (!info || !info->IsBundleLoad) return true;
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(QmAssetBundlesMgr::FilePathOf("character"), ignored);
+}
+
+}  // namespace
+
+rt::Routine QmGlobalUserMgr::ResourcesCashingProcess() {
+  QmUtil::BeginAssetBundle(eBundleNameType::Character);
+  std::vector<std::string> names;
+  if (const auto* rows = HasCharacterBundle() ? Quenmar::GameData::DBC_CharData::GetAll() : nullptr)
+    for (const auto* row : *rows) names.emplace_back(row ? std::string(row->ResName()) : std::string());
+  for (const std::string& name : names) {
+    if (!name.empty()) QmUtil::ResourcesLoad(name, eBundleNameType::Character, false, true);
+    co_await rt::NextFrame{};
+  }
+  QmUtil::EndAssetBundle(eBundleNameType::Character);
+  co_await rt::NextFrame{};
+}
+
 QmObjectChar* QmGlobalUserMgr::SpawnCharacter(const ICharLook& look, bool usePool) {
   const std::string name = CharacterTemplateName(look);
   if (name.empty()) return nullptr;
-  // A build without character bodies has no bundle for them: nothing to make, nothing to report.
-  if (const BuildInfo* info = QmLoadAsset::buildinfo(); info && info->IsBundleLoad) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(QmAssetBundlesMgr::FilePathOf("character"), ignored)) return nullptr;
-  }
+  if (!HasCharacterBundle()) return nullptr;
   rt::GameObject* instance = nullptr;
   if (usePool) {
     if (!mObjectPool) return nullptr;

@@ -11,6 +11,7 @@
 
 #include "field/grid/tile_coord.h"
 #include "foundation/util/qm_mono_singleton.h"
+#include "runtime/engine/routine.h"
 
 class ClientData;
 class ICharLook;
@@ -35,6 +36,9 @@ class QmGlobalUserMgr : public QmMonoSingleton {
   void SettingContext();
   // The player's room character: spawned by the character subsystem's handler (none: logged).
   void SpawnMyCharacter();
+  // Warms the asset cache with every avatar body of the body table, one row a frame (an empty
+  // row takes its frame too), with the character bundle held open meanwhile.
+  rt::Routine ResourcesCashingProcess();
   // A body from the look's template (the player's body, NPC or pet row; a pet by its evolution
   // level): from the pool, or made and told OnSpawned. None for other kinds, a missing row or
   // template, or a template without a body component (which is put back or destroyed).

@@ -8,6 +8,8 @@
 #include "context/field/qm_field_world.h"
 #include "characters/handler/qm_object_handler.h"
 #include "field/ai/qm_field_ai_answers.h"
+#include "field/ai/qm_handler_pools.h"
+#include "field/ai/qm_scene_cast.h"
 #include "field/ai/qm_npc_manager.h"
 #include "field/ai/qm_npc_neighbours.h"
 #include "field/ai/qm_pet_ai_ctrl.h"
@@ -39,6 +41,8 @@
 #include "src/flow/managers/qm_global_local_db_mgr.h"
 #include "src/flow/qm_flow_play_start.h"
 #include "ui/framework/modes/qm_ui_mode.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
+#include "ui/windows/quest/qm_ui_window_quest_main.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "src/flow/qm_global_game_status_mgr.h"
 
@@ -267,4 +271,20 @@ void QmWireFieldAI() {
   }));
   // Characters off screen show their pointer at the edge, under the balloon panel.
   CharacterEdgePointersSeam().Install(std::shared_ptr<IQmCharacterEdgePointers>(std::make_shared<QmCharacterEdgePointers>()));
+  // NPC and pet handlers (the managers', the tutorial's, the scripted scenes') share one pool.
+  auto handlerPools = std::make_shared<QmFieldHandlerPools>();
+  NPCHandlerPoolSeam().Install(std::shared_ptr<IQmNPCHandlerPool>(handlerPools));
+  PetHandlerPoolSeam().Install(std::shared_ptr<IQmPetHandlerPool>(handlerPools));
+  SceneCastSeam().Install(std::make_shared<QmSceneCast>(handlerPools, handlerPools));
+  QuestItemMinusSeam().Install(QmQuestItemMinus([](int32_t itemId, int32_t count, rt::Vector3 pos) -> std::optional<float> {
+    QmUIPanelResultObjMgr* mgr = QmUIPanelResultObjMgr::Get();
+    bool shown = false;
+    const float wait = mgr ? mgr->QuestItemMinus(itemId, count, pos, &shown) : 0;
+    if (!shown) return std::nullopt;
+    return wait;
+  }));
+  MainMenuPetBalloonsSeam().Install(QmMainMenuPetBalloons([] {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+      panel->SetActiveBalloonAll(QmBalloonKind::PETBUFFGETITEM, true);
+  }));
 }

@@ -77,7 +77,7 @@ rt::Seam<QmMainMenuAirBalloon>& MainMenuAirBalloonSeam() {
 RT_SEAM_AT_START(MainMenuAirBalloonSeam);
 
 rt::Seam<QmMainMenuPetBalloons>& MainMenuPetBalloonsSeam() {
-  static rt::Seam<QmMainMenuPetBalloons> seam("QmMainMenuPetBalloons", "field world");
+  static rt::Seam<QmMainMenuPetBalloons> seam("QmMainMenuPetBalloons", "");
   return seam;
 }
 RT_SEAM_AT_START(MainMenuPetBalloonsSeam);

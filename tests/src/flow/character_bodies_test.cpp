@@ -20,6 +20,7 @@
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/spawn_pool.h"
+#include "runtime/engine/routine.h"
 
 namespace {
 
@@ -130,6 +131,29 @@ TEST_F(CharacterBodiesTest, ATemplateWithoutABodyIsPutAwayAndGivesNone) {
   for (const char* name : {"pet_2_e2", "pet_2_e3"})
     if (rt::GameObject* go = rt::GameObject::Find(name); go && go->ActiveInHierarchy()) ++left;
   EXPECT_EQ(left, 0);
+}
+
+// The avatar warm-up: one frame for each row of the body table, then one to end; a bundle build
+// without the character bundle has nothing to warm and ends at the next frame.
+TEST_F(CharacterBodiesTest, TheWarmUpTakesOneFramePerBodyRowAndThenEnds) {
+  const auto* rows = DBC_CharData::GetAll();
+  ASSERT_TRUE(rows && !rows->empty());
+  for (const auto* row : *rows) BodyTemplate(std::string(row->ResName()));
+  auto framesToEnd = [&] {
+    rt::RoutineHandle warming = users_->StartRoutine(users_->ResourcesCashingProcess());
+    int frames = 0;
+    while (warming.IsRunning() && frames < 100) {
+      harness_.Step();
+      ++frames;
+    }
+    EXPECT_FALSE(warming.IsRunning());
+    return frames;
+  };
+  EXPECT_EQ(framesToEnd(), static_cast<int>(rows->size()) + 1);
+  BuildInfo bundles;
+  bundles.IsBundleLoad = true;
+  QmLoadAsset::SetBuildInfo(bundles);
+  EXPECT_EQ(framesToEnd(), 1) << "no character bundle: nothing to warm";
 }
 
 }  // namespace

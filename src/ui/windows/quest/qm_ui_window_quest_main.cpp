@@ -83,7 +83,7 @@ RT_MESSAGE_NAMES(QmUIQuestMainMessages, QM_UI_QUEST_MAIN_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_QUEST_MAIN_METHODS)
 
 rt::Seam<QmQuestItemMinus>& QuestItemMinusSeam() {
-  static rt::Seam<QmQuestItemMinus> seam("QmQuestItemMinus", "field AI");
+  static rt::Seam<QmQuestItemMinus> seam("QmQuestItemMinus", "");
   return seam;
 }
 RT_SEAM_AT_START(QuestItemMinusSeam);

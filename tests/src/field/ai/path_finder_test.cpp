@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -374,6 +375,181 @@ TEST(PathFinderTest, TheQuickLineVerdictMatchesTheRecordingLineCheck) {
       }
   EXPECT_GT(walkable, 1000) << "the grid has open lines";
   EXPECT_GT(blocked, 1000) << "and blocked ones";
+  // Random grids of other shapes: steep, flat and diagonal lines of every length.
+  uint32_t seed = 99;
+  auto next = [&](uint32_t bound) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % bound;
+  };
+  for (int round = 0; round < 4; ++round) {
+    std::vector<std::string> rows(static_cast<size_t>(4 + next(14)), std::string(static_cast<size_t>(4 + next(14)), '.'));
+    for (auto& row : rows)
+      for (char& c : row) c = next(100) < 22 ? '#' : '.';
+    Grid random(rows);
+    const int32_t tiles = random.finder.CreateWidth * random.finder.CreateHeight;
+    for (int32_t a = 0; a < tiles; ++a)
+      for (int32_t b = 0; b < tiles; ++b)
+        ASSERT_EQ(random.finder.IsLineWalkable(W::CharObject, a, b),
+                  random.finder.IsBresenhamLine_WalkableCheck(W::CharObject, a, b, crossed))
+            << "round " << round << " from " << a << " to " << b;
+  }
+}
+
+// The search written as plainly as its rules read: nodes copied into an open array, a binary heap
+// with each node's place kept on the node, parents as links. Gives the raw route, or none.
+std::optional<Ids> ReferenceRoute(const QmPathfinder2D& finder, W kind, int32_t startId, int32_t endId) {
+  struct Node {
+    int32_t x = 0, y = 0, id = -1, F = 0, H = 0, G = 0, parent = -1, sortedIndex = -1;
+  };
+  struct Entry {
+    int32_t id, F;
+  };
+  const int32_t width = finder.CreateWidth, height = finder.CreateHeight, count = width * height;
+  if (startId < 0 || endId < 0 || startId >= count || endId >= count) return std::nullopt;
+  std::vector<std::optional<Node>> open(static_cast<size_t>(count)), closed(static_cast<size_t>(count));
+  std::vector<Entry> heap;
+  auto node = [&](int32_t id) -> Node& { return *open[static_cast<size_t>(id)]; };
+  auto swapAt = [&](size_t a, size_t b) {
+    std::swap(heap[a], heap[b]);
+    node(heap[a].id).sortedIndex = static_cast<int32_t>(a);
+    node(heap[b].id).sortedIndex = static_cast<int32_t>(b);
+  };
+  auto siftUp = [&](size_t i) {
+    while (i > 0 && heap[i].F < heap[(i - 1) / 2].F) {
+      swapAt(i, (i - 1) / 2);
+      i = (i - 1) / 2;
+    }
+  };
+  auto pop = [&]() -> int32_t {
+    if (heap.size() == 1) {
+      const int32_t id = heap[0].id;
+      heap.clear();
+      return id;
+    }
+    const int32_t root = heap[0].id;
+    heap[0] = heap.back();
+    heap.pop_back();
+    size_t i = 0;
+    for (;;) {
+      node(heap[i].id).sortedIndex = static_cast<int32_t>(i);
+      const size_t left = 2 * i + 1, right = left + 1;
+      if (left >= heap.size()) break;
+      const size_t child = right < heap.size() && heap[right].F < heap[left].F ? right : left;
+      if (!(heap[child].F < heap[i].F)) break;
+      swapAt(i, child);
+      i = child;
+    }
+    return root;
+  };
+  const float f = finder.HeuristicAggression >= 0 ? 10.0f * static_cast<float>(finder.HeuristicAggression) + 10.0f : 10.0f;
+  const int32_t gx = endId % width, gy = endId / width;
+  Node first;
+  first.x = startId % width;
+  first.y = startId / width;
+  first.id = startId;
+  open[static_cast<size_t>(startId)] = first;
+  heap.push_back({startId, 0});
+  node(startId).sortedIndex = 0;
+  while (!heap.empty()) {
+    const int32_t id = pop();
+    const Node current = node(id);
+    closed[static_cast<size_t>(id)] = current;
+    open[static_cast<size_t>(id)].reset();
+    if (id == endId) {
+      Ids route;
+      for (int32_t at = id; closed[static_cast<size_t>(at)]->parent >= 0; at = closed[static_cast<size_t>(at)]->parent)
+        route.push_back(at);
+      route.push_back(startId);
+      std::reverse(route.begin(), route.end());
+      route.push_back(endId);
+      return route;
+    }
+    for (int32_t dy = -1; dy <= 1; ++dy)
+      for (int32_t dx = -1; dx <= 1; ++dx) {
+        if ((dx == 0 && dy == 0) || (!finder.MoveDiagonal && dx != 0 && dy != 0)) continue;
+        const int32_t x = current.x + dx, y = current.y + dy;
+        if (!finder.IsWalkable(kind, x, y)) continue;
+        const int32_t next = x + y * width;
+        if (closed[static_cast<size_t>(next)]) continue;
+        const int32_t g = current.G + (dx == 0 || dy == 0 ? 10 : 14);
+        if (open[static_cast<size_t>(next)]) {
+          Node& known = node(next);
+          if (g < known.G) {
+            known.parent = id;
+            known.G = g;
+            known.F = known.H + g;
+            heap[static_cast<size_t>(known.sortedIndex)].F = known.F;
+            siftUp(static_cast<size_t>(known.sortedIndex));
+          }
+          continue;
+        }
+        Node made;
+        made.x = x;
+        made.y = y;
+        made.id = next;
+        made.parent = id;
+        made.H = static_cast<int32_t>(std::trunc(f * static_cast<float>(std::abs(x - gx)))) +
+                 static_cast<int32_t>(std::trunc(f * static_cast<float>(std::abs(y - gy))));
+        made.G = g;
+        made.F = g + made.H;
+        open[static_cast<size_t>(next)] = made;
+        heap.push_back({next, made.F});
+        node(next).sortedIndex = static_cast<int32_t>(heap.size() - 1);
+        siftUp(heap.size() - 1);
+      }
+  }
+  return std::nullopt;
+}
+
+// Random grids of every width class (the widest past what the smoothing's reach rows hold),
+// densities, kinds, neighbour counts and aggressions: the finder's raw route and segment map are
+// those of the plain search and the plain smoothing, found or refused alike.
+TEST(PathFinderTest, RoutesOfRandomGridsMatchThePlainSearchAndSmoothing) {
+  uint32_t seed = 12345;
+  auto next = [&](uint32_t bound) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % bound;
+  };
+  struct Shape {
+    int width, height, wallPercent, routes;
+  };
+  const std::vector<Shape> shapes = {{7, 5, 25, 40}, {30, 30, 30, 30}, {64, 20, 35, 20}, {100, 100, 28, 6},
+                                     {128, 12, 30, 10}, {140, 30, 25, 8}};
+  int found = 0, refused = 0, nullWaypoints = 0;
+  for (const Shape& shape : shapes) {
+    std::vector<std::string> rows(static_cast<size_t>(shape.height), std::string(static_cast<size_t>(shape.width), '.'));
+    for (auto& row : rows)
+      for (char& c : row) {
+        const uint32_t roll = next(100);
+        c = roll < static_cast<uint32_t>(shape.wallPercent) ? '#' : (roll < static_cast<uint32_t>(shape.wallPercent) + 8 ? 'c' : '.');
+      }
+    Grid grid(rows);
+    for (int r = 0; r < shape.routes; ++r) {
+      const W kind = std::vector<W>{W::CharObject, W::FieldObject, W::FieldObject2, W::None}[next(4)];
+      grid.finder.MoveDiagonal = next(2) == 1;
+      grid.finder.HeuristicAggression = static_cast<int32_t>(next(3)) - 1;
+      const int32_t count = shape.width * shape.height;
+      const int32_t start = static_cast<int32_t>(next(static_cast<uint32_t>(count)));
+      const int32_t goal = static_cast<int32_t>(next(static_cast<uint32_t>(count)));
+      SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + " route " + std::to_string(r));
+      QmSegmentMap map;
+      const bool ok = grid.finder.FindPath(kind, start, goal, map);
+      const std::optional<Ids> expected = ReferenceRoute(grid.finder, kind, start, goal);
+      ASSERT_EQ(ok, expected.has_value());
+      if (!ok) {
+        EXPECT_EQ(map.Count(), 0u);
+        ++refused;
+        continue;
+      }
+      ++found;
+      ASSERT_EQ(grid.finder.DebugFirstPathIDs, *expected);
+      EXPECT_EQ(Fingerprint(map), Fingerprint(ReferenceSmoothing(grid.finder, kind, *expected)));
+      for (const auto& [waypoint, line] : map) nullWaypoints += line ? 0 : 1;
+    }
+  }
+  EXPECT_GT(found, 50) << "most routes exist";
+  EXPECT_GT(refused, 10) << "and some are refused";
+  EXPECT_GT(nullWaypoints, found) << "waypoints without a straight line come up too";
 }
 
 // Smoothed routes of fixed grids and their raw routes, kept as they were: the walk a character

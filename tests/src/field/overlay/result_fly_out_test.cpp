@@ -24,6 +24,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/framework/util/qm_util_tween_players.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 namespace fly_out_test {
 namespace {
@@ -229,6 +230,63 @@ TEST_F(FlyOutTest, ACounterIsNeverLeftWaitingWhenTheMarkersGoAnotherWay) {
   EXPECT_EQ(hud->Heart->Status(), S::ZeroResultObj);
   h.Step(240);  // the routines of the gone markers end quietly
   EXPECT_EQ(hud->Heart->Status(), S::ZeroResultObj);
+}
+
+// The quest's "-N" marker: shown where the caller says, the wait it asks for, back in the pool
+// once its show animation has played, and the same copy again for the next removal.
+TEST_F(FlyOutTest, AQuestItemMarkerShowsItsCountAndGoesBackAfterItsShow) {
+  ASSERT_NE(mgr, nullptr);
+  ASSERT_NE(mgr->Quest_ItemMinus.Get(), nullptr) << "the template carries the marker";
+  auto shownMarkers = [&] { return mgr->mObjPool.GetUsedItems<QmQuestMinusItem>(); };
+  bool shown = false;
+  const rt::Vector3 at{0.25f, -0.1f, 0.5f};
+  const float wait = mgr->QuestItemMinus(500, 3, at, &shown);
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(shownMarkers().size(), 1u);
+  QmQuestMinusItem* marker = shownMarkers().front();
+  EXPECT_FLOAT_EQ(wait, marker->WaitTime) << "a marker with a tween player asks for its wait";
+  EXPECT_EQ(marker->lacount->text(), "-3");
+  const rt::Vector3 local = mgr->GetTransform()->InverseTransformPoint(at);
+  EXPECT_NEAR(marker->GetTransform()->LocalPosition().x, local.x, 1e-3f);
+  EXPECT_NEAR(marker->GetTransform()->LocalPosition().y, local.y, 1e-3f);
+  EXPECT_NEAR(marker->GetTransform()->LocalPosition().z, local.z, 1e-3f) << "the depth is kept";
+  const float show = marker->tweenPlayer->SelfEnableTotalDuration();
+  ASSERT_GT(show, 0.1f);
+  h.Step(static_cast<int>(show * 60) - 3);
+  EXPECT_EQ(shownMarkers().size(), 1u) << "still showing";
+  h.Step(6);
+  EXPECT_TRUE(shownMarkers().empty()) << "back after its show";
+  EXPECT_FALSE(marker->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(marker->GetTransform()->Parent()->GetGameObject()->Name(), "UnUseNode");
+  // The next removal reuses the parked marker.
+  mgr->QuestItemMinus(501, 12, {}, &shown);
+  ASSERT_EQ(shownMarkers().size(), 1u);
+  EXPECT_EQ(shownMarkers().front(), marker);
+  EXPECT_EQ(marker->lacount->text(), "-12");
+  // Two at once take two markers.
+  mgr->QuestItemMinus(502, 1, {}, &shown);
+  EXPECT_EQ(shownMarkers().size(), 2u);
+}
+
+TEST_F(FlyOutTest, AQuestItemMarkerWithoutTemplateOrTweenAsksForNoWait) {
+  ASSERT_NE(mgr, nullptr);
+  rt::GameObject* tpl = mgr->Quest_ItemMinus.Get();
+  ASSERT_NE(tpl, nullptr);
+  bool shown = true;
+  mgr->Quest_ItemMinus = nullptr;
+  EXPECT_FLOAT_EQ(mgr->QuestItemMinus(500, 2, {}, &shown), 0);
+  EXPECT_FALSE(shown) << "nothing to show it with";
+  // A template without a show animation: shown, no wait, back a frame later.
+  rt::GameObject* plain = rt::GameObject::Create("Plain_ItemMinus");
+  plain->SetActive(false);
+  plain->AddComponent<QmQuestMinusItem>();
+  mgr->Quest_ItemMinus = plain;
+  EXPECT_FLOAT_EQ(mgr->QuestItemMinus(500, 2, {}, &shown), 0);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(mgr->mObjPool.GetUsedItems<QmQuestMinusItem>().size(), 1u);
+  h.Step(2);
+  EXPECT_TRUE(mgr->mObjPool.GetUsedItems<QmQuestMinusItem>().empty());
+  rt::Object::DestroyImmediate(plain);
 }
 
 }  // namespace
