@@ -117,6 +117,21 @@ void OVDebug::SetLogLevel(OVDebugLevel level) {
 bool OVDebug::useVelkaLog() { return consoleMode.load(); }
 void OVDebug::SetUseVelkaLog(bool console) { consoleMode.store(console); }
 
+bool OVDebug::Writes(OVDebugLevel line) {
+  if (!consoleMode.load()) return false;
+  switch (line) {
+    case OVDebugLevel::Verbose:
+      return Passes(LineKind::Verbose);
+    case OVDebugLevel::Debug:
+      return Passes(LineKind::Debug);
+    case OVDebugLevel::Error:
+      return Passes(LineKind::Error);
+    case OVDebugLevel::None:
+      break;
+  }
+  return false;
+}
+
 void OVDebug::Verbose(std::string_view text) { Write(LineKind::Verbose, text); }
 void OVDebug::Debug(std::string_view text) { Write(LineKind::Debug, text); }
 void OVDebug::Error(std::string_view text) { Write(LineKind::Error, text); }

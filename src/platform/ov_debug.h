@@ -18,6 +18,10 @@ class OVDebug {
   static bool useVelkaLog();
   static void SetUseVelkaLog(bool console);
 
+  // A line of this level would reach the console: callers test it before building a costly line
+  // (a whole frame's text) that would otherwise be made only to be dropped.
+  static bool Writes(OVDebugLevel line);
+
   static void Verbose(std::string_view text);
   static void Debug(std::string_view text);
   static void Error(std::string_view text);

@@ -163,7 +163,9 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
         }
       }
       sent = true;
-      if (waits) OVDebug::Verbose("transaction registered : " + transaction->ToString());
+      if (waits && OVDebug::Writes(OVDebugLevel::Verbose)) {
+        OVDebug::Verbose("transaction registered : " + transaction->ToString());
+      }
 
       std::optional<std::string> text = request->RequestString();
       if (!text) {
@@ -177,7 +179,9 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
         }
         return;
       }
-      OVDebug::Debug("OVSessionConnection::Send(" + *text + ")");
+      if (OVDebug::Writes(OVDebugLevel::Debug)) {
+        OVDebug::Debug("OVSessionConnection::Send(" + *text + ")");
+      }
       if (socket) {
         socket->Send(std::move(*text));
       } else {
@@ -223,7 +227,7 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
   }
 
   void OnMessage(const std::string& text, uint64_t socketGeneration) {
-    OVDebug::Debug("OVSessionConnection::OnMessage : " + text);
+    if (OVDebug::Writes(OVDebugLevel::Debug)) OVDebug::Debug("OVSessionConnection::OnMessage : " + text);
     std::optional<OVValue> value = OVJson::JsonToObject(text);  // logs a parse failure
     if (!value) {
       EndUnreadableReply(PeekTransactionNo(text), socketGeneration);

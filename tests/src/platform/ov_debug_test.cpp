@@ -28,6 +28,11 @@ TEST(OVDebug, LevelsGateTheLines) {
     EXPECT_EQ(capture.CountContaining("e-line"), c.error);
     EXPECT_EQ(capture.CountContaining("w-line"), 1);  // at every level
     EXPECT_EQ(capture.CountContaining("x-line"), 1);
+    // What callers test before building a costly line says the same as what reaches the console.
+    EXPECT_EQ(OVDebug::Writes(OVDebugLevel::Verbose), c.verbose == 1);
+    EXPECT_EQ(OVDebug::Writes(OVDebugLevel::Debug), c.debug == 1);
+    EXPECT_EQ(OVDebug::Writes(OVDebugLevel::Error), c.error == 1);
+    EXPECT_FALSE(OVDebug::Writes(OVDebugLevel::None));
   }
 }
 
@@ -57,6 +62,8 @@ TEST(OVDebug, NothingOutsideConsoleMode) {
   OVDebug::SetUseVelkaLog(false);
   OVDebug::Warning("hidden");
   EXPECT_TRUE(capture.Texts().empty());
+  EXPECT_FALSE(OVDebug::Writes(OVDebugLevel::Verbose));
+  EXPECT_FALSE(OVDebug::Writes(OVDebugLevel::Error));
 }
 
 TEST(OVDebug, BufferedLogsOnlyWarn) {
