@@ -701,13 +701,14 @@ template <class Visit>
 void WalkShotKinds(const rt::Ray& ray, const std::vector<eLayerKind>& kinds, bool walkAll, Visit visit) {
   std::vector<QmFieldDepthChecker*> candidates;
   const bool indexed = !walkAll && RayCandidates(ray, candidates);
-  if (indexed && candidates.empty()) return;
   for (eLayerKind layerKind : kinds) {
     const auto& bucket = QmFieldDepthChecker::Bucket(layerKind);
     for (auto e = bucket.rbegin(); e != bucket.rend(); ++e) {
       QmFieldDepthChecker* entry = e->Get();
       if (!entry) continue;
-      if (indexed && !std::binary_search(candidates.begin(), candidates.end(), entry)) continue;
+      // One without colliders answers by itself, out of the tree's sight: it is always asked.
+      if (indexed && !std::binary_search(candidates.begin(), candidates.end(), entry) && !entry->MyColliders().empty())
+        continue;
       if (visit(entry)) return;
     }
   }
