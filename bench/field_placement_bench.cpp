@@ -17,6 +17,7 @@
 #include "field/camera/camera_ctrl.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/depth/qm_field_depth_checker.h"
+#include "field/depth/qm_touch_ray_walk.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
@@ -131,6 +132,24 @@ void BM_PlacementTouchDownAmong5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlacementTouchDownAmong5000)->Unit(benchmark::kMicrosecond);
+
+// The touch ray alone among the 5 000: asking every entry (arg 1) against asking only those the
+// collider tree names (arg 0).
+void BM_PlacementTouchRayAmong5000(benchmark::State& state) {
+  PlacedHome home;
+  const rt::Vector2 at = home.ScreenOf({50, 50});
+  const rt::Ray ray = home.camera->GetComponent<rt::Camera>()->ScreenPointToRay({at.x, at.y, 0});
+  const bool walkAll = state.range(0) != 0;
+  const auto& kinds = QmFieldDepthChecker::sDefaultShotRayCastKinds();
+  if (!QmTouchRayWalk::First(ray, QmFieldDepthChecker::eQmRayCastKind::Normal, kinds, walkAll)) {
+    state.SkipWithError("the ray presses nothing");
+    return;
+  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        QmTouchRayWalk::First(ray, QmFieldDepthChecker::eQmRayCastKind::Normal, kinds, walkAll));
+}
+BENCHMARK(BM_PlacementTouchRayAmong5000)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_PlacementEditDragOneTileAFrame(benchmark::State& state) {
   PlacedHome home;

@@ -1,4 +1,5 @@
 #include "field/depth/qm_field_depth_checker.h"
+#include "field/depth/qm_touch_ray_walk.h"
 
 #include <algorithm>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
+#include "runtime/engine/physics/physics.h"
 #include "runtime/engine/render/renderer.h"
 #include "ui/kit/qm_renderer_clipping.h"
 #include "runtime/engine/physics/collider_2d.h"
@@ -216,9 +218,16 @@ void QmFieldDepthChecker::ClearStayTriggerByDespawn() {
   StayTriggerDic.clear();
 }
 
+namespace {
+// How far a touch ray reaches into the field.
+constexpr float kRayLength = 1000.0f;
+}  // namespace
+
 bool QmFieldDepthChecker::RayCast(eQmRayCastKind /*kind*/, const rt::Ray& ray, rt::RaycastHit& hitInfo) {
+  // A switched-off collider (or one on a hidden child) is not pressable.
   for (rt::Collider* collider : MyColliders())
-    if (rt::IsAlive(collider) && collider->Raycast(ray, hitInfo, 1000.0f)) return true;
+    if (rt::IsAlive(collider) && collider->IsActiveAndEnabled() && collider->Raycast(ray, hitInfo, kRayLength))
+      return true;
   return false;
 }
 
@@ -670,41 +679,75 @@ std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::ShotRayCastToDepthChekerL
   return ShotRayCastList(MainCameraRay(pos), kind, shotKinds);
 }
 
-QmFieldDepthChecker* QmFieldDepthChecker::ShotRayCast(const rt::Ray& ray, eQmRayCastKind kind,
-                                                      const std::vector<eLayerKind>& shotKinds) {
-  for (eLayerKind layerKind : shotKinds) {
-    auto it = sSettingDepthDic.find(layerKind);
-    if (it == sSettingDepthDic.end()) continue;
-    const auto& bucket = it->second;
-    // The last entry was drawn in front by the last sort.
+namespace {
+// The drawables owning a collider the ray meets (each collider counts for every drawable above
+// it), sorted for lookup; false when the physics' tree cannot stand for the walk.
+bool RayCandidates(const rt::Ray& ray, std::vector<QmFieldDepthChecker*>& out) {
+  if (!rt::Physics::QueriesHitTriggers()) return false;  // the tree would leave trigger colliders out
+  rt::Physics::SyncTransforms();                          // moves made this frame count
+  for (const rt::RaycastHit& hit : rt::Physics::RaycastAll(ray, kRayLength, rt::Physics::kAllLayers)) {
+    if (!rt::IsAlive(hit.collider)) continue;
+    for (rt::Transform* t = hit.collider->GetTransform(); t; t = t->Parent())
+      for (QmFieldDepthChecker* d : t->GetGameObject()->GetComponents<QmFieldDepthChecker>()) out.push_back(d);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return true;
+}
+
+// Calls visit(entry) for the entries to ask, in the buckets' order (last drawn first); stops when
+// visit returns true.
+template <class Visit>
+void WalkShotKinds(const rt::Ray& ray, const std::vector<eLayerKind>& kinds, bool walkAll, Visit visit) {
+  std::vector<QmFieldDepthChecker*> candidates;
+  const bool indexed = !walkAll && RayCandidates(ray, candidates);
+  for (eLayerKind layerKind : kinds) {
+    const auto& bucket = QmFieldDepthChecker::Bucket(layerKind);
     for (auto e = bucket.rbegin(); e != bucket.rend(); ++e) {
       QmFieldDepthChecker* entry = e->Get();
       if (!entry) continue;
-      rt::RaycastHit hit;
-      if (QmFieldDepthChecker* over = entry->RayCastOver(kind, ray, hit)) return over;
-      if (entry->RayCast(kind, ray, hit)) return entry;
+      // One without colliders answers by itself, out of the tree's sight: it is always asked.
+      if (indexed && !std::binary_search(candidates.begin(), candidates.end(), entry) && !entry->MyColliders().empty())
+        continue;
+      if (visit(entry)) return;
     }
   }
-  return nullptr;
+}
+}  // namespace
+
+QmFieldDepthChecker* QmTouchRayWalk::First(const rt::Ray& ray, QmFieldDepthChecker::eQmRayCastKind kind,
+                                            const std::vector<eLayerKind>& shotKinds, bool walkAll) {
+  QmFieldDepthChecker* found = nullptr;
+  WalkShotKinds(ray, shotKinds, walkAll, [&](QmFieldDepthChecker* entry) {
+    rt::RaycastHit hit;
+    if (QmFieldDepthChecker* over = entry->RayCastOver(kind, ray, hit)) found = over;
+    else if (entry->RayCast(kind, ray, hit)) found = entry;
+    return found != nullptr;
+  });
+  return found;
+}
+
+std::vector<QmFieldDepthChecker*> QmTouchRayWalk::All(const rt::Ray& ray, QmFieldDepthChecker::eQmRayCastKind kind,
+                                                      const std::vector<eLayerKind>& shotKinds, bool walkAll) {
+  const auto& kinds = shotKinds.empty() ? QmFieldDepthChecker::sSquareShotRayCastKinds() : shotKinds;
+  std::vector<QmFieldDepthChecker*> found;
+  WalkShotKinds(ray, kinds, walkAll, [&](QmFieldDepthChecker* entry) {
+    rt::RaycastHit hit;
+    if (QmFieldDepthChecker* over = entry->RayCastOver(kind, ray, hit)) found.push_back(over);
+    if (entry->RayCast(kind, ray, hit)) found.push_back(entry);
+    return false;
+  });
+  return found;
+}
+
+QmFieldDepthChecker* QmFieldDepthChecker::ShotRayCast(const rt::Ray& ray, eQmRayCastKind kind,
+                                                      const std::vector<eLayerKind>& shotKinds) {
+  return QmTouchRayWalk::First(ray, kind, shotKinds, false);
 }
 
 std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::ShotRayCastList(const rt::Ray& ray, eQmRayCastKind kind,
                                                                        const std::vector<eLayerKind>& shotKinds) {
-  const auto& kinds = shotKinds.empty() ? sSquareShotRayCastKinds() : shotKinds;
-  std::vector<QmFieldDepthChecker*> found;
-  for (eLayerKind layerKind : kinds) {
-    auto it = sSettingDepthDic.find(layerKind);
-    if (it == sSettingDepthDic.end()) continue;
-    const auto& bucket = it->second;
-    for (auto e = bucket.rbegin(); e != bucket.rend(); ++e) {
-      QmFieldDepthChecker* entry = e->Get();
-      if (!entry) continue;
-      rt::RaycastHit hit;
-      if (QmFieldDepthChecker* over = entry->RayCastOver(kind, ray, hit)) found.push_back(over);
-      if (entry->RayCast(kind, ray, hit)) found.push_back(entry);
-    }
-  }
-  return found;
+  return QmTouchRayWalk::All(ray, kind, shotKinds, false);
 }
 
 void QmFieldDepthChecker::ResetStatics() {

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine_harness.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/depth/qm_global_setting_depth_mgr.h"
+#include "field/depth/qm_touch_ray_walk.h"
 #include "field/grid/constants.h"
 #include "field/objects/qm_field_object.h"
 #include "runtime/engine/game_object.h"
@@ -265,6 +268,76 @@ TEST_F(FieldDepthTest, TouchRaysWalkKindsInOrderAndBucketsFromTheFront) {
   EXPECT_EQ(QmFieldDepthChecker::ShotRayCast(miss, QmFieldDepthChecker::eQmRayCastKind::Normal, kinds), nullptr);
   EXPECT_EQ(QmFieldDepthChecker::sSquareShotRayCastKinds().front(), Kind::NoSettingChar);
   EXPECT_EQ(QmFieldDepthChecker::sSquareShotRayCastKinds().size(), 10u);
+}
+
+// The collider tree only narrows which entries are asked: over a random field, as drawables
+// are placed, moved, switched off and removed, every ray gets the same answer as asking all.
+TEST_F(FieldDepthTest, TouchRaysThroughTheColliderTreeAnswerAsTheFullWalk) {
+  std::mt19937 rng(20261228);
+  auto uni = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  const auto& kinds = QmFieldDepthChecker::sSquareShotRayCastKinds();
+  std::vector<Drawable*> drawables;
+  auto place = [&] {
+    auto* go = rt::GameObject::Create("Touchable");
+    go->SetActive(false);
+    auto* d = go->AddComponent<Drawable>();
+    d->kind = kinds[rng() % kinds.size()];
+    d->SetMyCoord({static_cast<int>(rng() % 40), static_cast<int>(rng() % 40)});
+    go->GetTransform()->SetPosition({uni(-20, 20), uni(-20, 20), uni(-5, 5)});
+    // Colliders on the drawable itself or on a child; some triggers, some switched off.
+    const int colliders = 1 + static_cast<int>(rng() % 2);
+    for (int i = 0; i < colliders; ++i) {
+      rt::GameObject* holder = go;
+      if (rng() % 2) {
+        holder = rt::GameObject::Create("Part");
+        holder->GetTransform()->SetParent(go->GetTransform());
+        holder->GetTransform()->SetLocalPosition({uni(-2, 2), uni(-2, 2), 0});
+      }
+      auto* box = holder->AddComponent<rt::BoxCollider>();
+      box->SetSize({uni(0.5f, 4), uni(0.5f, 4), uni(0.5f, 2)});
+      box->SetIsTrigger(rng() % 4 == 0);
+      if (rng() % 8 == 0) box->SetEnabled(false);
+    }
+    go->SetActive(true);
+    made_.push_back(go);
+    drawables.push_back(d);
+  };
+  for (int i = 0; i < 200; ++i) place();
+  Run(Opt::CalculateLayerKind | Opt::Field);
+
+  int hits = 0;
+  auto compareRays = [&] {
+    for (int i = 0; i < 300; ++i) {
+      const rt::Vector3 dir = i % 3 ? rt::Vector3{0, 0, 1} : rt::Vector3{uni(-0.3f, 0.3f), uni(-0.3f, 0.3f), 1};
+      const rt::Ray ray{{uni(-22, 22), uni(-22, 22), -50}, dir.Normalized()};
+      const auto kind = QmFieldDepthChecker::eQmRayCastKind::Normal;
+      QmFieldDepthChecker* walked = QmTouchRayWalk::First(ray, kind, kinds, true);
+      ASSERT_EQ(QmFieldDepthChecker::ShotRayCast(ray, kind, kinds), walked) << "ray " << i;
+      ASSERT_EQ(QmFieldDepthChecker::ShotRayCastList(ray, kind, kinds),
+                QmTouchRayWalk::All(ray, kind, kinds, true))
+          << "ray " << i;
+      if (walked) ++hits;
+    }
+  };
+  compareRays();
+  // Moved in this frame (no step between), switched off, removed, and newly placed.
+  for (int i = 0; i < 40; ++i)
+    drawables[rng() % drawables.size()]->GetTransform()->SetPosition({uni(-20, 20), uni(-20, 20), 0});
+  for (int i = 0; i < 10; ++i)
+    for (rt::Collider* c : drawables[rng() % drawables.size()]->MyColliders()) c->SetEnabled(rng() % 2 == 0);
+  for (int i = 0; i < 20; ++i) {
+    const size_t at = rng() % drawables.size();
+    rt::GameObject* go = drawables[at]->GetGameObject();
+    made_.erase(std::find(made_.begin(), made_.end(), go));
+    rt::Object::DestroyImmediate(go);
+    drawables.erase(drawables.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  for (int i = 0; i < 30; ++i) place();
+  Run(Opt::CalculateLayerKind | Opt::Field);
+  compareRays();
+  // The field is dense enough that many rays press something and many do not.
+  EXPECT_GT(hits, 150);
+  EXPECT_LT(hits, 570);
 }
 
 TEST_F(FieldDepthTest, TheManagerRunsTheSortLateInTheFrame) {
