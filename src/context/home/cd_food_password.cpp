@@ -7,7 +7,6 @@
 
 #include "context/client_data.h"
 #include "context/context_singleton.h"
-#include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_home.h"
 #include "context/home/qm_home_neighbours.h"
 #include "context/user/cd_user.h"
@@ -51,9 +50,7 @@ std::shared_ptr<CDHome> PlayerHome() {
 // The foods an edit-mode change may touch: those of the working field, never the saved home.
 std::vector<std::shared_ptr<CDFieldObject>> EditFoodList() {
   std::vector<std::shared_ptr<CDFieldObject>> out;
-  CDEditMode* mode = CDEditMode::Get();
-  if (!mode || !mode->EditField) return out;
-  for (const auto& object : mode->EditField->FieldObjectList())
+  for (const auto& object : EditFieldObjectsSeam().Get()())
     if (const DBC_ItemData* row = object ? object->ItemData() : nullptr; row && row->Eatable()) out.push_back(object);
   return out;
 }

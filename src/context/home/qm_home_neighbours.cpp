@@ -13,3 +13,11 @@ rt::Seam<IQmHomeWindows>& HomeWindowsSeam() {
   return seam;
 }
 RT_SEAM_AT_START(HomeWindowsSeam);
+
+rt::Seam<QmEditFieldObjects>& EditFieldObjectsSeam() {
+  static rt::Seam<QmEditFieldObjects> seam("EditFieldObjectsSeam", "", [] {
+    return std::make_shared<QmEditFieldObjects>([] { return std::vector<std::shared_ptr<CDFieldObject>>(); });
+  });
+  return seam;
+}
+RT_SEAM_AT_START(EditFieldObjectsSeam);

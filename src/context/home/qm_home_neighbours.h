@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <functional>
 #include <vector>
 
 #include "runtime/base/seam.h"
@@ -56,3 +57,10 @@ class QmNoHomeWindows : public IQmHomeWindows {
 };
 
 rt::Seam<IQmHomeWindows>& HomeWindowsSeam();
+
+class CDFieldObject;
+
+// The placed objects of the edit's working field (the edit stands above the home): none
+// outside an edit. The wiring fills it from the edit mode.
+using QmEditFieldObjects = std::function<std::vector<std::shared_ptr<CDFieldObject>>()>;
+rt::Seam<QmEditFieldObjects>& EditFieldObjectsSeam();

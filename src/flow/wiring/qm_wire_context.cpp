@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "context/client_data.h"
+#include "context/edit/cd_edit_mode.h"
 #include "context/expedition/qm_expedition_records.h"
 #include "context/guild/cd_guild_office.h"
+#include "context/home/qm_home_neighbours.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/quest/qm_quest_neighbours.h"
 #include "context/shop/cd_shop.h"
@@ -49,6 +51,11 @@ void QmWireContext() {
   GuildMarkUrlSeam().Install(QmGuildMarkUrl([] { return CDGuildOffince::Get()->GuildMarkURL().value_or(""); }));
   // The profile's expedition and season records go on to the expedition contexts above it.
   ExpeditionRecordsSeam().Install(std::make_shared<QmExpeditionRecords>());
+  // The home's food codes change the edit's working copies while editing.
+  EditFieldObjectsSeam().Install(QmEditFieldObjects([] {
+    CDEditMode* mode = CDEditMode::Get();
+    return mode && mode->EditField ? mode->EditField->FieldObjectList() : std::vector<std::shared_ptr<CDFieldObject>>();
+  }));
   CDTimer::InstallPauseShift();
   // The trade contexts' local files are the local file store's.
   QmGlobalLocalDBMgr::InstallTradeLocalFiles();

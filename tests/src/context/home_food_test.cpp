@@ -14,6 +14,7 @@
 #include "network/messages/home_records.h"
 #include "player_fixture.h"
 #include "runtime/engine/game_object.h"
+#include "src/flow/wiring/qm_client_wiring.h"
 
 namespace player_test {
 namespace {
@@ -161,6 +162,7 @@ TEST_F(FoodTest, ApplyToAllInTheEditTakesTheOnlineRuleOnTheWorkingCopiesOnly) {
   UserFieldData data =
       home_test::OneZoneHome({Food(1, 6, 3), Food(2, 6, 0), Food(3, 7, 2), Food(4, 6, 1), Food(5, 6, 2, true)});
   user_->Home->SetByDB(&data, nullptr, false);
+  QmWireContext();  // the edit's working field reaches the home's food codes through the wiring
   CDEditMode::Get()->Init(*user_, CDEditMode::eKind::FieldEdit);
   CDField& working = *CDEditMode::Get()->EditField;
   auto copy = [&](int64_t id) {
