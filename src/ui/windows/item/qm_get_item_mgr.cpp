@@ -359,9 +359,16 @@ std::shared_ptr<CDFieldObject> QmGetItemMgr::IsContainFieldObject(int32_t ItemId
   const std::shared_ptr<CDField> field = FieldOf(false);
   if (!field) return nullptr;
   std::shared_ptr<CDFieldObject> remembered;
+  // A home holds many copies of the same piece: an item already found not to produce is skipped
+  // without looking at its row again.
+  int32_t lastNonProducer = 0;
   for (const auto& [key, object] : field->FieldObjectDic) {
-    const DBC_ItemData* item = object ? object->ItemData() : nullptr;
-    if (!IsProduceItem(item)) continue;
+    if (!object || (lastNonProducer != 0 && object->Item_ID == lastNonProducer)) continue;
+    const DBC_ItemData* item = object->ItemData();
+    if (!IsProduceItem(item)) {
+      lastNonProducer = object->Item_ID;
+      continue;
+    }
     const std::shared_ptr<CDFarm> farm = object->CurrentFarm();
     const DBC_FarmData* crop = farm ? farm->FarmData() : nullptr;
     if (crop) {
