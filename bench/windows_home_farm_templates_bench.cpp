@@ -1,6 +1,6 @@
-// Every window of the home edit, dress room, farming, pet and expedition folders: made from its
-// template (the window's own start included) and its picture at 1280 x 720 once shown, over an
-// empty game data image. The windows' fills with data have benchmarks of their own beside this
+// Every window of the home edit, dress room, farming, pet, expedition, friend, profile, chat,
+// post box, quest, guide book and progression folders: made from its template (the window's own
+// start included) and its picture at 1280 x 720 once shown, over an empty game data image. The windows' fills with data have benchmarks of their own beside this
 // one (bench/windows_*_bench.cpp); these give each window's open and picture figure.
 
 #include <benchmark/benchmark.h>
@@ -41,6 +41,18 @@ constexpr const char* kWindows[] = {
     "AirBalloon_main", "AirBalloon_Reward", "AirBalloon_Ranking", "AirBalloon_SeasonEnd_Result", "Voyage_main",
     "Voyage_Reward", "Voyage_Ranking", "Voyage_SeasonEnd_Result", "Voyage_Tooltip", "Voyage_TooltipBuff",
     "Voyage_Badge",
+    // Friends, profiles, chat, post box and quests.
+    "Friends_main", "Friends_Add", "Setting_block_list", "Friend_home_main", "Friend_home_top", "Profile_Main",
+    "Profile_Friend", "Profile_Edit", "Profile_name_edit", "Profile_Greeting", "Profile_Message", "Postbox_main",
+    "Square_chat_List", "Square_Chat_Emoji", "Square_Hud_Group_RT", "Channel_Popup_info", "Channel_Popup_change",
+    "Square_Menu_Focus_Char", "Quest_main", "Quest_Result", "Quest_Step_ShortCut", "Quest_Retention",
+    "Quest_Retention_Result", "Room_Hud_Quest", "Cut_Scene_main", "Popup_NPC_Comment", "CHR_LevelUP_Result",
+    "Tutorial_Result",
+    // The guide book and the progression windows.
+    "Book_Main", "Book_Info", "Book_NPC_Lock_Info", "LoginBonus_Weekly", "LoginBonus_Monthly",
+    "LoginBonus_Retention", "LoginBonus_Result", "Quest_Event", "Room_Hud_RightTop", "Room_Hud_LeftTop",
+    "Daily_Mission_Main", "Daily_Mission_Result", "Achievement_main", "Achievement_result", "Achievement_obtain",
+    "Request_main", "Request_Info", "Request_Ready", "Request_Select", "Request_HotTime_Tooltip",
 };
 
 // A player over empty tables, a running engine and the UI scene; reset when the benchmark ends.

@@ -195,7 +195,7 @@ class QmChannelSpaceMgr : public rt::Component {
   void AddMemberFromEntry(const PlayerInfo2& entry, const Location2* myLocation);
   void GoHomeStep();
   bool ReportRunningLoads(const char* operation) const;
-  // S36: the route of another player when it is safe to replay.
+  // The route of another player, when it is safe to replay.
   std::optional<QmPathSegments> CheckedRoute(const proto::Map<int32_t, proto::List<int32_t>>& route,
                                              QmSpaceTile target) const;
   bool TileInGrid(QmSpaceTile tile) const;

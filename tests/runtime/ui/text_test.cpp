@@ -46,7 +46,7 @@ TEST(MarkupTest, UnknownBracketsAndPlainModeAreText) {
 }
 
 TEST(MarkupTest, EscapedPlayerTextCannotChangeColourOrStyle) {
-  // Safety S2: a player's name goes through EscapeSymbols before it enters a formatted label.
+  // A player's name goes through EscapeSymbols before it enters a formatted label.
   const std::string name = "[FF0000]Boss[-][b]![url=evil]";
   const std::string shown = rt::Format("Hello {0}, welcome", {rt::FormatArg(UIText::EscapeSymbols(name))});
   const auto t = UIText::Parse(shown, rt::Color::White());

@@ -155,7 +155,7 @@ TEST_F(PlazaTest, MembersAppearAlongTheirWalksSeatedFromTheChannelObjectsAndBloc
   EXPECT_EQ(avatars_->At(avatars_->own).spawnOption, 1 | 2048);
   EXPECT_EQ(CDSquareChat::Get()->UserCount(), 6);
 
-  // F208: a refresh keeps the state creation gave.
+  // A refresh keeps the state creation gave.
   Square().UpdateFriendInfo("p-friend");
   EXPECT_EQ(AvatarOf("p-friend").balloon, OtherUserType::Both);
   Square().UpdateFriendInfo("p-guild");
@@ -315,7 +315,7 @@ TEST_F(PlazaTest, ALinesBalloonLastsByItsLengthAndIsCutAfter60Units) {
     EXPECT_EQ(a.dialogSeconds, c.seconds) << c.units;
     EXPECT_EQ(a.dialog, c.cut ? std::string(57, 'a') + "..." : text) << c.units;
   }
-  // F209: a pair that straddles the 57th unit is kept whole or dropped whole.
+  // A pair that straddles the 57th unit is kept whole or dropped whole.
   std::string smile = "\xF0\x9F\x98\x80";  // two UTF-16 units
   std::string text = std::string(56, 'a') + smile + std::string(10, 'b');
   Push(Square(), {Line("p-2", text)});
