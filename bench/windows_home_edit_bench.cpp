@@ -45,6 +45,26 @@ std::string Items(int count) {
   return sql;
 }
 
+// The saved home of one field with `zoneCount` zones (sequence 16 on, groups 15 on; the first is
+// the home's default zone, of which the home makes none of its own).
+UserFieldData OneFieldHome(int zoneCount) {
+  UserFieldData saved;
+  auto field = std::make_shared<UserField>();
+  field->fieldSeq = 1;
+  field->fieldId = 1;
+  saved.fields.emplace() = {field};
+  saved.zones.emplace();
+  for (int z = 0; z < zoneCount; ++z) {
+    auto zone = std::make_shared<UserZone>();
+    zone->zoneSeq = 16 + z;
+    zone->fieldSeq = 1;
+    zone->zoneGroupId = 15 + z;
+    if (z == 0) zone->zoneId = 35;
+    saved.zones->push_back(zone);
+  }
+  return saved;
+}
+
 void BM_EditListOf2000FilteredSortedAndSearched(benchmark::State& state) {
   constexpr int kItems = 2000;
   rt::ResetGlobalState();
@@ -89,20 +109,7 @@ void BM_ZoneEditWindowMadeFromItsTemplateAndFilled(benchmark::State& state) {
   bench_support::World world;
   ClientData::SetCurrent(std::make_shared<ClientData>());
   CDUser& user = *ClientData::MyUser();
-  UserFieldData saved;
-  auto field = std::make_shared<UserField>();
-  field->fieldSeq = 1;
-  field->fieldId = 1;
-  saved.fields.emplace() = {field};
-  saved.zones.emplace();
-  for (int z = 0; z < 4; ++z) {
-    auto zone = std::make_shared<UserZone>();
-    zone->zoneSeq = 16 + z;
-    zone->fieldSeq = 1;
-    zone->zoneGroupId = 15 + z;
-    if (z == 0) zone->zoneId = 35;  // the home's default zone: the home makes none of its own
-    saved.zones->push_back(zone);
-  }
+  UserFieldData saved = OneFieldHome(4);
   std::vector<std::shared_ptr<UserFieldObject>> objects;
   for (int i = 0; i < kObjects; ++i) {
     auto o = std::make_shared<UserFieldObject>();
@@ -156,18 +163,7 @@ void BM_CommitRequestOf5000ObjectsWith300Changes(benchmark::State& state) {
   bench_support::World world;
   ClientData::SetCurrent(std::make_shared<ClientData>());
   CDUser& user = *ClientData::MyUser();
-  UserFieldData saved;
-  auto field = std::make_shared<UserField>();
-  field->fieldSeq = 1;
-  field->fieldId = 1;
-  saved.fields.emplace() = {field};
-  saved.zones.emplace();
-  auto zone = std::make_shared<UserZone>();
-  zone->zoneSeq = 16;
-  zone->fieldSeq = 1;
-  zone->zoneGroupId = 15;
-  zone->zoneId = 35;
-  saved.zones->push_back(zone);
+  UserFieldData saved = OneFieldHome(1);
   saved.dovrelFieldObjects.emplace();
   for (int i = 1; i <= kObjects; ++i) {
     auto o = std::make_shared<UserFieldObject>();
