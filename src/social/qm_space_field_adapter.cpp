@@ -4,16 +4,95 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/user/cd_user.h"
+#include "characters/handler/qm_object_handler.h"
+#include "field/ai/qm_npc_manager.h"
+#include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_path_finder.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_tile_status.h"
+#include "field/objects/qm_friend_avatar_manager.h"
+#include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
+#include "field/sprites/qm_tk2d_material_mgr.h"
+#include "field/tasks/qm_field_tasks.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_steps.h"
+#include "social/qm_space_characters.h"
+#include "ui/framework/common/qm_ui_global_common.h"
+#include "ui/framework/modes/qm_ui_mode.h"
 
-void QmSpaceFieldAdapter::Run(const std::vector<QmSpaceStep>& steps) {
-  for (const QmSpaceStep& step : steps)
+namespace {
+
+std::vector<std::shared_ptr<QmTask_Base>> TasksOf(std::vector<QmSpaceStep>& steps, int childAmount) {
+  std::vector<std::shared_ptr<QmTask_Base>> tasks;
+  tasks.reserve(steps.size());
+  for (QmSpaceStep& step : steps) {
+    if (!step) continue;
+    auto task = std::make_shared<QmTask_ExecuteFunc>(100, "QmSpaceStep", std::vector<QmTask_Base::Void_Func>{std::move(step)});
+    task->SetChildTaskAmount(childAmount);
+    tasks.push_back(std::move(task));
+  }
+  return tasks;
+}
+
+// Without a task group (a bare world) the steps run at once, so the space's chain still ends.
+void RunNow(std::vector<QmSpaceStep>& steps) {
+  for (QmSpaceStep& step : steps)
     if (step) step();
+}
+
+}  // namespace
+
+void QmSpaceFieldAdapter::RunLoading(std::vector<QmSpaceStep> steps) {
+  using Option = QmUIGlobalCommon::eQmLoadingOption;
+  if (QmUIGlobalCommon* common = QmUIGlobalCommon::Get()) {
+    common->Loading(QmUIGlobalCommon::eQmSceneType::None, Option::MainLoadingWindow | Option::Tip_Random, {},
+                    TasksOf(steps, QmTask::LARGE_TASK_AMOUNT));
+    return;
+  }
+  AddStepsAtNext(std::move(steps));
+}
+
+void QmSpaceFieldAdapter::AddStepsAtNext(std::vector<QmSpaceStep> steps) {
+  QmTask* task = QmTask::Get();
+  if (!task) {
+    RunNow(steps);
+    return;
+  }
+  task->AddTaskAtNextList(TasksOf(steps, QmTask::LARGE_TASK_AMOUNT));
+}
+
+void QmSpaceFieldAdapter::SettingField(int32_t fieldId, int32_t options) {
+  CDUser* user = ClientData::MyUser();
+  std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
+  // The caller made the field current; a home without it (no such field sent) keeps its field.
+  if (!field || field->Field_ID != fieldId) return;
+  if (ObjectManager* registry = ObjectManager::instance()) registry->ResetField();
+  QmTk2dMaterialMgr::UnLoadProcess(false);
+  QmTask* task = QmTask::Get();
+  if (!task) return;
+  task->AddTaskAtNextList({
+      std::make_shared<QmTask_SettingFieldEnviroment>(field, false, options),
+      std::make_shared<QmTask_SettingField>(field, options, std::nullopt, false),
+  });
+}
+
+void QmSpaceFieldAdapter::BeginUIMode(int32_t mode) {
+  const auto uiMode = static_cast<eQmUIMode>(mode);
+  if (QmUIMode::Default() == uiMode) return;
+  QmUIMode::Init(uiMode);
+  QmUIMode::Begin(uiMode, QmUIMode::useWindowTask);
+}
+
+void QmSpaceFieldAdapter::RemoveShortcutBalloons() {
+  if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) panel->CloseBalloonAll(QmBalloonKind::SHORTCUT);
+}
+
+void QmSpaceFieldAdapter::DespawnEveryNPC() {
+  if (QmFriendAvatarManager* visitors = QmFriendAvatarManager::GET()) visitors->DespawnAll();
+  if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->DespawnEveryNPC();
 }
 
 FieldType QmSpaceFieldAdapter::CurFieldType() const {
@@ -28,9 +107,16 @@ void QmSpaceFieldAdapter::SetCurFieldType(FieldType type) {
 
 bool QmSpaceFieldAdapter::HasObjectManager() const { return ObjectManager::instance() != nullptr; }
 
-void QmSpaceFieldAdapter::FocusCamera(QmAvatarId, bool) {
-  // The avatars' transforms come with the characters; until then the camera is only set up.
-  if (CameraCtrl* camera = CameraCtrl::instance()) camera->init();
+void QmSpaceFieldAdapter::FocusCamera(QmAvatarId avatar, bool instant) {
+  CameraCtrl* camera = CameraCtrl::instance();
+  if (!camera) return;
+  camera->init();
+  QmObjectHandler* body = avatars_ && avatar ? avatars_->Handler(avatar) : nullptr;
+  if (!body) return;
+  if (instant)
+    camera->FocusTargetInstant(body->GetTransform(), 0);
+  else
+    camera->FocusTarget(body->GetTransform());
 }
 
 void QmSpaceFieldAdapter::SortDynamicDepth() {

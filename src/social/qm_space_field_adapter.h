@@ -1,22 +1,29 @@
 #pragma once
-// The shared spaces' view of the home field world as far as it is built: the registry's field
-// type (so the field world answers IsSquare for the plaza), the tile map's grid, walkable tiles
-// and tile positions, the depth sort and the zones. The global loading screen and the field
-// set-up steps are not in the client yet: steps run at once and the field is not rebuilt.
+// The shared spaces' field in the running client: the registry's field type (so the field world
+// answers IsSquare for the plaza), the global loading screen and the main task group's steps,
+// the field rebuilt from the home's current field (the plaza and guild square are fields of the
+// home, as the login sends them), the UI mode stack, the NPCs and shortcut balloons, the camera
+// on an avatar's body, the depth sort, the zones and the route finder's grid.
+
+#include <memory>
 
 #include "social/qm_space_world.h"
 
+class QmSpaceCharacters;
+
 class QmSpaceFieldAdapter final : public IQmSpaceField {
  public:
+  explicit QmSpaceFieldAdapter(std::shared_ptr<QmSpaceCharacters> avatars = nullptr) : avatars_(std::move(avatars)) {}
+
   FieldType CurFieldType() const override;
   void SetCurFieldType(FieldType type) override;
   bool HasObjectManager() const override;
-  void RunLoading(std::vector<QmSpaceStep> steps) override { Run(steps); }
-  void AddStepsAtNext(std::vector<QmSpaceStep> steps) override { Run(steps); }
-  void SettingField(int32_t, int32_t) override {}
-  void BeginUIMode(int32_t) override {}
-  void RemoveShortcutBalloons() override {}
-  void DespawnEveryNPC() override {}
+  void RunLoading(std::vector<QmSpaceStep> steps) override;
+  void AddStepsAtNext(std::vector<QmSpaceStep> steps) override;
+  void SettingField(int32_t fieldId, int32_t options) override;
+  void BeginUIMode(int32_t mode) override;
+  void RemoveShortcutBalloons() override;
+  void DespawnEveryNPC() override;
   void FocusCamera(QmAvatarId avatar, bool instant) override;
   void SortDynamicDepth() override;
   void UpdateZoneVisible() override;
@@ -25,7 +32,7 @@ class QmSpaceFieldAdapter final : public IQmSpaceField {
   MovePathVector2 TileWorldPos(QmSpaceTile tile) const override;
 
  private:
-  static void Run(const std::vector<QmSpaceStep>& steps);
+  std::shared_ptr<QmSpaceCharacters> avatars_;
   // Kept while no registry exists, so a space entered before the field keeps its type.
   FieldType type_ = FieldType::Dovrel;
 };

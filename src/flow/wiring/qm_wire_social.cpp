@@ -79,10 +79,10 @@ class SocialSpaceMoves final : public IQmSharedSpaceMoves {
 }  // namespace
 
 void QmWireSocial() {
-  // The field the spaces stand on, as far as the field world is built (its type, grid, routes).
-  SpaceFieldSeam().Install(std::make_shared<QmSpaceFieldAdapter>());
-  // The other players stand on it as characters; the own avatar is the room character.
+  // The other players stand on the space's field as characters; the own avatar is the room
+  // character. The field is rebuilt behind the loading screen, the camera on the avatars' bodies.
   auto avatars = std::make_shared<QmSpaceCharacters>();
+  SpaceFieldSeam().Install(std::make_shared<QmSpaceFieldAdapter>(avatars));
   SpaceAvatarsSeam().Install(avatars);
   SpacePetsSeam().Install(std::make_shared<QmSpacePets>(avatars));
   // The chat replies, the lounge replies and a visit from a shared space reach the managers.

@@ -520,9 +520,13 @@ TEST_F(PlazaTest, TheFieldAdapterSetsTheRegistrysFieldTypeSoTheFieldWorldSeesThe
   rt::GameObject* scene = rt::GameObject::Create("field");
   ObjectManager* registry = scene->AddComponent<ObjectManager>();
   ASSERT_EQ(ObjectManager::instance(), registry);
-  Square().Square_Change_New(nullptr);  // the offline plaza
+  Square().Square_Change_New(nullptr);  // the offline plaza, its steps on the main task group
+  ASSERT_TRUE(QueueIdle());
   EXPECT_TRUE(registry->isSquare());
+  EXPECT_FALSE(Square().bSpaceFieldLoading) << "the camera step ran after the loading step";
   Square().GoDovrel();
+  ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(registry->CurFieldType(), FieldType::Dovrel);
+  EXPECT_FALSE(Square().bDovrelFieldLoading);
   EXPECT_FALSE(SpaceFieldSeam().Get().IsTileOnGrid({0, 0})) << "no route finder grid yet";
 }
