@@ -55,14 +55,12 @@ inline Color32 Sample(const RasterTexture& t, float u, float v) {
   const int wx = static_cast<int>((fx - flx) * 256.0f), wy = static_cast<int>((fy - fly) * 256.0f);
   const int x0 = Wrap(static_cast<int>(flx), t.width, t.repeat), x1 = Wrap(static_cast<int>(flx) + 1, t.width, t.repeat);
   const int y0 = Wrap(static_cast<int>(fly), t.height, t.repeat), y1 = Wrap(static_cast<int>(fly) + 1, t.height, t.repeat);
-  const Color32 c00 = t.pixels[y0 * t.width + x0], c10 = t.pixels[y0 * t.width + x1];
-  const Color32 c01 = t.pixels[y1 * t.width + x0], c11 = t.pixels[y1 * t.width + x1];
-  const int ix = 256 - wx, iy = 256 - wy;
-  auto mix = [&](int a, int b, int c, int d) {
-    return static_cast<uint8_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16);
-  };
-  return {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g), mix(c00.b, c10.b, c01.b, c11.b),
-          mix(c00.a, c10.a, c01.a, c11.a)};
+  const Color32* r0 = t.pixels + y0 * t.width;
+  const Color32* r1 = t.pixels + y1 * t.width;
+  const uint32_t c00 = Word(r0 + x0), c10 = Word(r0 + x1), c01 = Word(r1 + x0), c11 = Word(r1 + x1);
+  // Four equal texels mix to themselves; most texels of a picture's inside are such.
+  if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) == 0) return FromWord(c00);
+  return FromWord(MixTexels(c00, c10, c01, c11, wx, wy, 256 - wy));
 }
 
 // A colour as fixed point, 0..256 a channel.
@@ -185,6 +183,11 @@ void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const Raster
     ddx[k] = (d1 * e2y - d2 * e1y) * inv;
     ddy[k] = (d2 * e1x - d1 * e2x) * inv;
   }
+  // One colour over the triangle, affine and unclipped (most sprites and meshes): the tint is
+  // the same at every pixel, and only the texture coordinates move.
+  bool flatTint = !perspective && s.clipCount == 0;
+  for (int k = 2; k < 6 && flatTint; ++k) flatTint = ddx[k] == 0 && ddy[k] == 0;
+  const Tint8 tint = flatTint ? Tint8::Of(va[2], va[3], va[4], va[5]) : Tint8{};
   long long drawn = 0;
   for (int y = y0; y <= y1; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
@@ -211,25 +214,44 @@ void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const Raster
     const int xs = std::max(x0, static_cast<int>(std::floor(lo)));
     const int xe = std::min(x1, static_cast<int>(std::ceil(hi)));
     if (xs > xe) continue;
+    // Edge values exactly, not stepped: two triangles must agree on a pixel of their shared
+    // edge, or it is drawn twice or not at all.
+    auto inside = [&](int x) {
+      const float pxf = static_cast<float>(x) + 0.5f;
+      const float w0 = Edge(b, c, pxf, py), w1 = Edge(c, a, pxf, py), w2 = Edge(a, b, pxf, py);
+      return w0 >= 0 && w1 >= 0 && w2 >= 0 && !(w0 == 0 && !ownA) && !(w1 == 0 && !ownB) && !(w2 == 0 && !ownC);
+    };
+    // Along a row each edge value only rises or only falls, in floating point too (every step of
+    // Edge is monotonic in x), so the pixels inside are one run: its ends are tested, not the rest.
+    int first = xs;
+    while (first <= xe && !inside(first)) ++first;
+    if (first > xe) continue;
+    int last = xe;
+    while (last > first && !inside(last)) --last;
     const float px0 = static_cast<float>(xs) + 0.5f;
     float at[kAttrs];
     for (int k = 0; k < kAttrs; ++k) at[k] = va[k] + ddx[k] * (px0 - a.x) + ddy[k] * (py - a.y);
+    // The attributes are stepped from the span's start, as before, so every pixel gets the same
+    // values whichever run it lies in.
+    for (int x = xs; x < first; ++x)
+      for (int k = 0; k < kAttrs; ++k) at[k] += ddx[k];
     Color32* row = t.pixels + static_cast<size_t>(y) * t.stride;
-    for (int x = xs; x <= xe; ++x) {
-      // Edge values exactly, not stepped: two triangles must agree on a pixel of their shared
-      // edge, or it is drawn twice or not at all.
-      const float pxf = static_cast<float>(x) + 0.5f;
-      const float w0 = Edge(b, c, pxf, py), w1 = Edge(c, a, pxf, py), w2 = Edge(a, b, pxf, py);
-      const bool inside = w0 >= 0 && w1 >= 0 && w2 >= 0 && !(w0 == 0 && !ownA) && !(w1 == 0 && !ownB) &&
-                          !(w2 == 0 && !ownC);
-      if (inside) {
-        const float iw = perspective ? 1.0f / at[8] : 1.0f;
-        const float cover = s.clipCount ? ClipCover(s, at[6] * iw, at[7] * iw) : 1.0f;
-        if (cover > 0) {
-          const Color32 tex = Sample(s.texture, at[0] * iw, at[1] * iw);
-          Put(row[x], tex, Tint8::Of(at[2] * iw, at[3] * iw, at[4] * iw, at[5] * iw * cover), s.blend);
-          ++drawn;
-        }
+    if (flatTint) {
+      for (int x = first; x <= last; ++x) {
+        Put(row[x], Sample(s.texture, at[0], at[1]), tint, s.blend);
+        at[0] += ddx[0];
+        at[1] += ddx[1];
+      }
+      drawn += last - first + 1;
+      continue;
+    }
+    for (int x = first; x <= last; ++x) {
+      const float iw = perspective ? 1.0f / at[8] : 1.0f;
+      const float cover = s.clipCount ? ClipCover(s, at[6] * iw, at[7] * iw) : 1.0f;
+      if (cover > 0) {
+        const Color32 tex = Sample(s.texture, at[0] * iw, at[1] * iw);
+        Put(row[x], tex, Tint8::Of(at[2] * iw, at[3] * iw, at[4] * iw, at[5] * iw * cover), s.blend);
+        ++drawn;
       }
       for (int k = 0; k < kAttrs; ++k) at[k] += ddx[k];
     }
