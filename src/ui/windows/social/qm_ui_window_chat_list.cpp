@@ -211,7 +211,8 @@ void QmUIWindowChatList::AddMessageLine(const Message2Csm& res, const std::strin
     QmUtil::Fabric_Exception(overlapReport_, "messageId = " + std::to_string(res.messageId), 0);
     return;
   }
-  const std::string senderId = res.senderId.value_or("");
+  static const std::string kNoSender;
+  const std::string& senderId = res.senderId ? *res.senderId : kNoSender;
   const bool own = !senderId.empty() && senderId == OwnId();
   QmChatLines::Line& line = NewLine(SendMessageType::Message, res.messageId);
   ChatInfo& info = *line.info;
