@@ -277,7 +277,7 @@ void QmUIWindowChatList::Take(bool pin) {
       m_ItemDatas.pop_front();
       m_ItemDrawDatas.pop_front();
       if (std::shared_ptr<ChatInfo> gone = InfoOf(*oldest)) Forget(gone->MsgType, IdOf(*gone));
-      oldest->Detach();
+      leaving_.push_back(std::move(oldest));
     } else {
       const QmChatLines::Line& dropped = ChatInfolist.At(ChatInfolist.size() - pending_);
       Forget(dropped.info->MsgType, dropped.id);
@@ -305,6 +305,7 @@ void QmUIWindowChatList::ClearChatList() {
   ChatInfolist.clear();
   m_ItemDatas.clear();
   m_ItemDrawDatas.clear();
+  leaving_.clear();
   pending_ = 0;
   heldIds_.clear();
   mLastMessageChatInfo.reset();
@@ -340,6 +341,11 @@ int QmUIWindowChatList::InsertPosition(int64_t messageId) const {
   return at == children.end() ? -1 : static_cast<int>(at - children.begin());
 }
 
+void QmUIWindowChatList::DetachLeaving() {
+  for (auto it = leaving_.rbegin(); it != leaving_.rend(); ++it) (*it)->Detach();
+  leaving_.clear();
+}
+
 void QmUIWindowChatList::AttachPending() {
   QmUILayoutScrollView* list = m_SlotLayout.Get();
   if (!list || pending_ == 0) return;
@@ -373,6 +379,7 @@ void QmUIWindowChatList::ApplyPendingLayout() {
   QmUILayoutScrollView* list = m_SlotLayout.Get();
   if (!pendingLayout_ || !list) return;
   pendingLayout_ = false;
+  DetachLeaving();
   AttachPending();
   const bool pin = std::exchange(pendingPin_, false);
   if (CanScroll()) {

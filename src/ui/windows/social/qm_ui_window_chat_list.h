@@ -208,6 +208,7 @@ class QmUIWindowChatList : public QmUIWindow {
   void EnsureGroup(QmUILayoutScrollView& list);
   int InsertPosition(int64_t messageId) const;
   void AttachPending();
+  void DetachLeaving();
   void ApplyPendingLayout();
   void ScrollToLast(QmUILayoutScrollView& list);
   bool CanScroll() const;
@@ -221,6 +222,10 @@ class QmUIWindowChatList : public QmUIWindow {
   std::vector<int64_t> heldIds_;
   int64_t lastLiveId_ = 0;  // mLastMessageChatInfo's id
   size_t pending_ = 0;      // the latest lines of ChatInfolist not yet laid out as rows
+  // Rows the cap took out of m_ItemDatas this frame, oldest first: they leave the layout
+  // together at the next update, newest first, so a burst that replaces every row does not
+  // shift the rest of the list once per row.
+  std::vector<std::shared_ptr<QmUILayoutItem>> leaving_;
   bool pendingLayout_ = false;
   bool pendingPin_ = false;
 };
