@@ -136,15 +136,15 @@ void QmChatLines::SetCapacity(size_t capacity) {
 }
 
 QmChatLines::Line& QmChatLines::Push() {
-  size_t slot = 0;
+  Line* slot = nullptr;
   if (count_ < ring_.size()) {
-    slot = (head_ + count_) % ring_.size();
+    slot = &At(count_);
     ++count_;
   } else {
-    slot = head_;
-    head_ = (head_ + 1) % ring_.size();
+    slot = &ring_[head_];
+    if (++head_ == ring_.size()) head_ = 0;
   }
-  Line& line = ring_[slot];
+  Line& line = *slot;
   // A record no row or reader holds any more is reused with its buffers.
   if (line.info && line.info.use_count() == 1) {
     ChatInfo& info = *line.info;

@@ -77,7 +77,10 @@ class QmChatLines {
   void SetCapacity(size_t capacity);
   // The record of a new latest line, cleared (the oldest goes when full).
   Line& Push();
-  Line& At(size_t index) const { return ring_[(head_ + index) % ring_.size()]; }
+  Line& At(size_t index) const {
+    const size_t at = head_ + index;  // both below the ring's size: no division needed
+    return ring_[at < ring_.size() ? at : at - ring_.size()];
+  }
   static const std::shared_ptr<ChatInfo>& Made(Line& line);
 
   mutable std::vector<Line> ring_;
