@@ -146,22 +146,35 @@ QmChatLines::Line& QmChatLines::Push() {
   }
   Line& line = *slot;
   // A record no row or reader holds any more is reused with its buffers.
-  if (line.info && line.info.use_count() == 1) {
-    ChatInfo& info = *line.info;
-    info.messageId.clear();
-    info.senderId.clear();
-    info.message.clear();
-    info.NickName.clear();
-    info.serverIp.clear();
-    info.MsgType = SendMessageType::Message;
-  } else {
-    line.info = std::make_shared<ChatInfo>();
+  if (!line.info || line.info.use_count() != 1) {
+    if (line.info) held_.push_back(std::move(line.info));
+    if (!free_.empty()) {
+      line.info = std::move(free_.back());
+      free_.pop_back();
+    } else {
+      line.info = std::make_shared<ChatInfo>();
+    }
   }
+  ChatInfo& info = *line.info;
+  info.messageId.clear();
+  info.senderId.clear();
+  info.message.clear();
+  info.NickName.clear();
+  info.serverIp.clear();
+  info.MsgType = SendMessageType::Message;
   line.id = 0;
   line.text.clear();
   line.made = true;
   line.missed = false;
   return line;
+}
+
+void QmChatLines::Reclaim() {
+  auto let = std::partition(held_.begin(), held_.end(), [](const auto& info) { return info.use_count() != 1; });
+  for (auto it = let; it != held_.end() && free_.size() < ring_.size(); ++it) free_.push_back(std::move(*it));
+  held_.erase(let, held_.end());
+  // Records a reader keeps for good are only let go of.
+  if (held_.size() > ring_.size()) held_.clear();
 }
 
 const std::shared_ptr<ChatInfo>& QmChatLines::Made(Line& line) {
@@ -222,7 +235,7 @@ void QmUIWindowChatList::AddMessageLine(const Message2Csm& res, const std::strin
   // The shown text waits for the row: a burst drops most lines before they are laid out.
   if (res.message) line.text = *res.message;
   line.colour = own ? colours_.own : isFriend ? colours_.friend_ : colours_.other;
-  line.mid = !own && isFriend ? std::string_view(colours_.friendMid) : kTextColour;
+  line.mid = !own && isFriend ? colours_.friendMid : kTextColour;
   line.made = false;
   line.missed = bMissMessage;
 
@@ -273,11 +286,12 @@ void QmUIWindowChatList::Take(bool pin) {
   const size_t cap = static_cast<size_t>(std::max(nChatMaxCount, 0));
   while (m_ItemDatas.size() + pending_ > cap) {
     if (!m_ItemDatas.empty()) {
-      std::shared_ptr<QmUILayoutItem> oldest = std::move(m_ItemDatas.front());
+      // Every row's data is a chat line's, made by AttachPending.
+      const ChatInfo& gone = *static_cast<const Row&>(*m_ItemDrawDatas.front()).mChatinfo;
+      Forget(gone.MsgType, IdOf(gone));
+      leaving_.push_back(std::move(m_ItemDatas.front()));
       m_ItemDatas.pop_front();
       m_ItemDrawDatas.pop_front();
-      if (std::shared_ptr<ChatInfo> gone = InfoOf(*oldest)) Forget(gone->MsgType, IdOf(*gone));
-      leaving_.push_back(std::move(oldest));
     } else {
       const QmChatLines::Line& dropped = ChatInfolist.At(ChatInfolist.size() - pending_);
       Forget(dropped.info->MsgType, dropped.id);
@@ -344,6 +358,7 @@ int QmUIWindowChatList::InsertPosition(int64_t messageId) const {
 void QmUIWindowChatList::DetachLeaving() {
   for (auto it = leaving_.rbegin(); it != leaving_.rend(); ++it) (*it)->Detach();
   leaving_.clear();
+  ChatInfolist.Reclaim();
 }
 
 void QmUIWindowChatList::AttachPending() {

@@ -77,6 +77,9 @@ class QmChatLines {
   void SetCapacity(size_t capacity);
   // The record of a new latest line, cleared (the oldest goes when full).
   Line& Push();
+  // Records replaced in the ring while a row or a reader still held them return to use once
+  // they are let go (the window calls this after its rows left the layout).
+  void Reclaim();
   Line& At(size_t index) const {
     const size_t at = head_ + index;  // both below the ring's size: no division needed
     return ring_[at < ring_.size() ? at : at - ring_.size()];
@@ -85,6 +88,8 @@ class QmChatLines {
 
   mutable std::vector<Line> ring_;
   size_t head_ = 0, count_ = 0;
+  std::vector<std::shared_ptr<ChatInfo>> held_;  // out of the ring, still held elsewhere
+  std::vector<std::shared_ptr<ChatInfo>> free_;  // out of the ring, held by no one
 };
 
 #define QM_CHAT_BG_SIZE_MEMBERS(X) X(Min, 0) X(Normal, 1) X(Max, 2)
@@ -161,10 +166,10 @@ class QmUIWindowChatList : public QmUIWindow {
   // A message line reads colour, nickname, ":", text colour, text, "[-]": the colour codes that
   // open the own, a friend's and anyone else's line, and what follows a friend's nickname.
   struct LineColours {
-    const char* own;
-    const char* friend_;
-    const char* other;
-    const char* friendMid;
+    std::string_view own;
+    std::string_view friend_;
+    std::string_view other;
+    std::string_view friendMid;
   };
   // The window's own rules, set by its constructor.
   void Configure(RepeatRule rule, const char* overlapReport, LineColours colours);
@@ -221,8 +226,9 @@ class QmUIWindowChatList : public QmUIWindow {
   RepeatRule rule_ = RepeatRule::Anywhere;
   const char* overlapReport_ = "QmUIWindowChatList Message2Csm Overlap";
   LineColours colours_{"[C7FF2B]", "[FFEE4E]", "[FFFFFF]", ":[-][FFFFFF]"};
-  // Ids of the rows and pending lines (RepeatRule::Anywhere), sorted; at most the cap.
-  std::vector<int64_t> heldIds_;
+  // Ids of the rows and pending lines (RepeatRule::Anywhere), sorted; at most the cap. The
+  // oldest line, the one the cap takes next, mostly holds the lowest id.
+  std::deque<int64_t> heldIds_;
   int64_t lastLiveId_ = 0;  // mLastMessageChatInfo's id
   size_t pending_ = 0;      // the latest lines of ChatInfolist not yet laid out as rows
   // Rows the cap took out of m_ItemDatas this frame, oldest first: they leave the layout
