@@ -123,6 +123,68 @@ int32_t QmUIWindowChatList::KeyboardOffset(int32_t screen, int32_t visible) {
 
 // ---- Lines ----
 
+size_t QmChatIdSet::Home(int64_t id) const {
+  return static_cast<size_t>((static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 32) & (ids_.size() - 1);
+}
+
+bool QmChatIdSet::Contains(int64_t id) const {
+  if (ids_.empty()) return false;
+  for (size_t i = Home(id);; i = (i + 1) & (ids_.size() - 1)) {
+    if (!used_[i]) return false;
+    if (ids_[i] == id) return true;
+  }
+}
+
+void QmChatIdSet::Grow() {
+  std::vector<int64_t> old;
+  std::vector<uint8_t> oldUsed;
+  old.swap(ids_);
+  oldUsed.swap(used_);
+  const size_t size = old.empty() ? 256 : old.size() * 2;
+  ids_.assign(size, 0);
+  used_.assign(size, 0);
+  count_ = 0;
+  for (size_t i = 0; i < old.size(); ++i)
+    if (oldUsed[i]) Insert(old[i]);
+}
+
+void QmChatIdSet::Insert(int64_t id) {
+  // At most half full, so every probe ends soon.
+  if ((count_ + 1) * 2 > ids_.size()) Grow();
+  size_t i = Home(id);
+  for (; used_[i]; i = (i + 1) & (ids_.size() - 1))
+    if (ids_[i] == id) return;
+  ids_[i] = id;
+  used_[i] = 1;
+  ++count_;
+}
+
+void QmChatIdSet::Erase(int64_t id) {
+  if (ids_.empty()) return;
+  const size_t mask = ids_.size() - 1;
+  size_t i = Home(id);
+  for (; used_[i]; i = (i + 1) & mask)
+    if (ids_[i] == id) break;
+  if (!used_[i]) return;
+  used_[i] = 0;
+  --count_;
+  // Entries after the gap that could not sit at their home move back into it.
+  for (size_t j = (i + 1) & mask; used_[j]; j = (j + 1) & mask) {
+    const size_t home = Home(ids_[j]);
+    const bool between = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+    if (between) continue;
+    ids_[i] = ids_[j];
+    used_[i] = 1;
+    used_[j] = 0;
+    i = j;
+  }
+}
+
+void QmChatIdSet::Clear() {
+  std::fill(used_.begin(), used_.end(), 0);
+  count_ = 0;
+}
+
 void QmChatLines::SetCapacity(size_t capacity) {
   if (capacity == ring_.size()) return;
   std::vector<Line> kept;
@@ -213,7 +275,7 @@ void QmUIWindowChatList::AddMessageLine(const Message2Csm& res, const std::strin
                                         const std::string& serverIp, bool isFriend, bool bMissMessage) {
   bool repeat = false;
   if (rule_ == RepeatRule::Anywhere) {
-    repeat = std::binary_search(heldIds_.begin(), heldIds_.end(), res.messageId);
+    repeat = heldIds_.Contains(res.messageId);
   } else if (!ChatInfolist.empty()) {
     const QmChatLines::Line& last = ChatInfolist.At(ChatInfolist.size() - 1);
     repeat = last.info->MsgType != SendMessageType::Notice && last.id == res.messageId;
@@ -304,14 +366,12 @@ void QmUIWindowChatList::Take(bool pin) {
 }
 
 void QmUIWindowChatList::Hold(int64_t id) {
-  auto at = std::lower_bound(heldIds_.begin(), heldIds_.end(), id);
-  if (at == heldIds_.end() || *at != id) heldIds_.insert(at, id);
+  heldIds_.Insert(id);
 }
 
 void QmUIWindowChatList::Forget(SendMessageType type, int64_t id) {
   if (rule_ != RepeatRule::Anywhere || type == SendMessageType::Notice) return;
-  auto at = std::lower_bound(heldIds_.begin(), heldIds_.end(), id);
-  if (at != heldIds_.end() && *at == id) heldIds_.erase(at);
+  heldIds_.Erase(id);
 }
 
 void QmUIWindowChatList::ClearChatList() {
@@ -321,7 +381,7 @@ void QmUIWindowChatList::ClearChatList() {
   m_ItemDrawDatas.clear();
   leaving_.clear();
   pending_ = 0;
-  heldIds_.clear();
+  heldIds_.Clear();
   mLastMessageChatInfo.reset();
   lastLiveId_ = 0;
   VerticalGroup.reset();

@@ -92,6 +92,24 @@ class QmChatLines {
   std::vector<std::shared_ptr<ChatInfo>> free_;  // out of the ring, held by no one
 };
 
+// A set of message ids without allocation once grown: open addressing, linear probing, removal
+// by shifting back (no tombstones).
+class QmChatIdSet {
+ public:
+  bool Contains(int64_t id) const;
+  void Insert(int64_t id);
+  void Erase(int64_t id);
+  void Clear();
+  size_t size() const { return count_; }
+
+ private:
+  size_t Home(int64_t id) const;
+  void Grow();
+  std::vector<int64_t> ids_;
+  std::vector<uint8_t> used_;
+  size_t count_ = 0;
+};
+
 #define QM_CHAT_BG_SIZE_MEMBERS(X) X(Min, 0) X(Normal, 1) X(Max, 2)
 
 class QmUIWindowChatList : public QmUIWindow {
@@ -226,9 +244,8 @@ class QmUIWindowChatList : public QmUIWindow {
   RepeatRule rule_ = RepeatRule::Anywhere;
   const char* overlapReport_ = "QmUIWindowChatList Message2Csm Overlap";
   LineColours colours_{"[C7FF2B]", "[FFEE4E]", "[FFFFFF]", ":[-][FFFFFF]"};
-  // Ids of the rows and pending lines (RepeatRule::Anywhere), sorted; at most the cap. The
-  // oldest line, the one the cap takes next, mostly holds the lowest id.
-  std::deque<int64_t> heldIds_;
+  // Ids of the rows and pending lines (RepeatRule::Anywhere); at most the cap.
+  QmChatIdSet heldIds_;
   int64_t lastLiveId_ = 0;  // mLastMessageChatInfo's id
   size_t pending_ = 0;      // the latest lines of ChatInfolist not yet laid out as rows
   // Rows the cap took out of m_ItemDatas this frame, oldest first: they leave the layout
