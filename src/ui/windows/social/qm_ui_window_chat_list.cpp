@@ -217,13 +217,8 @@ QmChatLines::Line& QmChatLines::Push() {
       line.info = std::make_shared<ChatInfo>();
     }
   }
-  ChatInfo& info = *line.info;
-  info.messageId.clear();
-  info.senderId.clear();
-  info.message.clear();
-  info.NickName.clear();
-  info.serverIp.clear();
-  info.MsgType = SendMessageType::Message;
+  // Every kind of line sets the fields it has; the shown text is built by appending.
+  line.info->message.clear();
   line.id = 0;
   line.text.clear();
   line.made = true;
@@ -239,12 +234,21 @@ void QmChatLines::Reclaim() {
   if (held_.size() > ring_.size()) held_.clear();
 }
 
-const std::shared_ptr<ChatInfo>& QmChatLines::Made(Line& line) {
+const std::shared_ptr<ChatInfo>& QmChatLines::Made(Line& line) const {
   if (line.made) return line.info;
   line.made = true;
   std::string& shown = line.info->message;
   shown.append(line.colour);
-  AppendPlain(shown, line.info->NickName);
+  const std::string& nick = line.info->NickName;
+  if (nick.find('[') == std::string::npos) {
+    shown.append(nick);
+  } else {
+    if (nick != lastNick_) {
+      lastNick_ = nick;
+      lastNickShown_ = rt::ui::UIText::EscapeSymbols(nick);
+    }
+    shown.append(lastNickShown_);
+  }
   shown.append(line.mid);
   AppendPlain(shown, line.text);
   shown.append(kLineEnd);
@@ -267,6 +271,9 @@ QmChatLines::Line& QmUIWindowChatList::NewLine(SendMessageType type, int64_t id)
 
 void QmUIWindowChatList::AddChatMessage(const std::string& text) {
   QmChatLines::Line& line = NewLine(SendMessageType::Notice, 0);
+  line.info->senderId.clear();
+  line.info->NickName.clear();
+  line.info->serverIp.clear();
   line.info->message = text;
   Take(false);
 }
@@ -337,6 +344,7 @@ void QmUIWindowChatList::AddEmotionLine(const Emotion2Csm& res, const DBC_UserEm
   QmChatLines::Line& line = NewLine(SendMessageType::Emotion, res.messageId);
   line.info->senderId = sender;
   line.info->NickName = NickName;
+  line.info->serverIp.clear();
   line.info->message = std::move(shown);
   Take(false);
 }
@@ -352,6 +360,7 @@ void QmUIWindowChatList::Take(bool pin) {
       const ChatInfo& gone = *static_cast<const Row&>(*m_ItemDrawDatas.front()).mChatinfo;
       Forget(gone.MsgType, IdOf(gone));
       leaving_.push_back(std::move(m_ItemDatas.front()));
+      spareRows_.push_back(std::move(m_ItemDrawDatas.front()));
       m_ItemDatas.pop_front();
       m_ItemDrawDatas.pop_front();
     } else {
@@ -380,6 +389,7 @@ void QmUIWindowChatList::ClearChatList() {
   m_ItemDatas.clear();
   m_ItemDrawDatas.clear();
   leaving_.clear();
+  spareRows_.clear();
   pending_ = 0;
   heldIds_.Clear();
   mLastMessageChatInfo.reset();
@@ -418,7 +428,6 @@ int QmUIWindowChatList::InsertPosition(int64_t messageId) const {
 void QmUIWindowChatList::DetachLeaving() {
   for (auto it = leaving_.rbegin(); it != leaving_.rend(); ++it) (*it)->Detach();
   leaving_.clear();
-  ChatInfolist.Reclaim();
 }
 
 void QmUIWindowChatList::AttachPending() {
@@ -429,7 +438,14 @@ void QmUIWindowChatList::AttachPending() {
   for (size_t i = first; i < ChatInfolist.size(); ++i) {
     QmChatLines::Line& line = ChatInfolist.At(i);
     const int place = line.missed ? InsertPosition(line.id) : -1;
-    auto data = std::make_shared<Row>(QmChatLines::Made(line));
+    std::shared_ptr<QmUILayoutItem::DrawData> data;
+    // The data of a row that left serves again once nothing else holds it.
+    while (!spareRows_.empty() && !data) {
+      if (spareRows_.back().use_count() == 1) data = std::move(spareRows_.back());
+      spareRows_.pop_back();
+    }
+    if (data) static_cast<Row&>(*data).mChatinfo = ChatInfolist.Made(line);
+    else data = std::make_shared<Row>(ChatInfolist.Made(line));
     std::shared_ptr<QmUILayoutItem> item = list->AttachItem(VerticalGroup, &typeid(QmUILayoutChatSlot), data, place);
     if (!item) {
       Forget(line.info->MsgType, line.id);
@@ -456,6 +472,8 @@ void QmUIWindowChatList::ApplyPendingLayout() {
   pendingLayout_ = false;
   DetachLeaving();
   AttachPending();
+  spareRows_.clear();
+  ChatInfolist.Reclaim();
   const bool pin = std::exchange(pendingPin_, false);
   if (CanScroll()) {
     // A player reading older lines stays where they are, unless they wrote the new one.

@@ -84,12 +84,15 @@ class QmChatLines {
     const size_t at = head_ + index;  // both below the ring's size: no division needed
     return ring_[at < ring_.size() ? at : at - ring_.size()];
   }
-  static const std::shared_ptr<ChatInfo>& Made(Line& line);
+  const std::shared_ptr<ChatInfo>& Made(Line& line) const;
 
   mutable std::vector<Line> ring_;
   size_t head_ = 0, count_ = 0;
   std::vector<std::shared_ptr<ChatInfo>> held_;  // out of the ring, still held elsewhere
   std::vector<std::shared_ptr<ChatInfo>> free_;  // out of the ring, held by no one
+  // The last nickname with markup symbols made, as typed and escaped: a run of lines from one
+  // sender escapes it once.
+  mutable std::string lastNick_, lastNickShown_;
 };
 
 // A set of message ids without allocation once grown: open addressing, linear probing, removal
@@ -252,6 +255,8 @@ class QmUIWindowChatList : public QmUIWindow {
   // together at the next update, newest first, so a burst that replaces every row does not
   // shift the rest of the list once per row.
   std::vector<std::shared_ptr<QmUILayoutItem>> leaving_;
+  // The row data of rows that left, for the next rows (once their layout items are gone).
+  std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> spareRows_;
   bool pendingLayout_ = false;
   bool pendingPin_ = false;
 };
