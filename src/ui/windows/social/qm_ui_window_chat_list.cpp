@@ -278,8 +278,8 @@ void QmUIWindowChatList::AddChatMessage(const std::string& text) {
   Take(false);
 }
 
-void QmUIWindowChatList::AddMessageLine(const Message2Csm& res, const std::string& nickname,
-                                        const std::string& serverIp, bool isFriend, bool bMissMessage) {
+void QmUIWindowChatList::AddMessageLine(const Message2Csm& res, const std::optional<std::string>& nickname,
+                                        const std::optional<std::string>& serverIp, bool isFriend, bool bMissMessage) {
   bool repeat = false;
   if (rule_ == RepeatRule::Anywhere) {
     repeat = heldIds_.Contains(res.messageId);
@@ -299,8 +299,10 @@ void QmUIWindowChatList::AddMessageLine(const Message2Csm& res, const std::strin
   QmChatLines::Line& line = NewLine(SendMessageType::Message, res.messageId);
   ChatInfo& info = *line.info;
   info.senderId = senderId;
-  info.NickName = nickname;
-  info.serverIp = serverIp;
+  if (nickname) info.NickName = *nickname;
+  else info.NickName.clear();
+  if (serverIp) info.serverIp = *serverIp;
+  else info.serverIp.clear();
   // The shown text waits for the row: a burst drops most lines before they are laid out.
   if (res.message) line.text = *res.message;
   line.colour = own ? colours_.own : isFriend ? colours_.friend_ : colours_.other;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <string>
 #include <vector>
@@ -196,8 +197,8 @@ class QmUIWindowChatList : public QmUIWindow {
   void Configure(RepeatRule rule, const char* overlapReport, LineColours colours);
 
   // A player's message: the sender's nickname and server address as the channel knows them.
-  void AddMessageLine(const Message2Csm& res, const std::string& nickname, const std::string& serverIp, bool isFriend,
-                      bool bMissMessage);
+  void AddMessageLine(const Message2Csm& res, const std::optional<std::string>& nickname,
+                      const std::optional<std::string>& serverIp, bool isFriend, bool bMissMessage);
   void AddEmotionLine(const Emotion2Csm& res, const Quenmar::GameData::DBC_UserEmotion* emotion,
                       const std::string& NickName);
 
