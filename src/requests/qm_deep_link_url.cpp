@@ -55,9 +55,10 @@ std::optional<int32_t> Number(std::string_view text) {
   return static_cast<int32_t>(n);
 }
 
-// A kind by its exact name or its exact number (1 to 5).
+// A kind by its exact name, or by the exact number of a kind that runs (1 to 5).
 std::optional<Type_DovrellinkType> Kind(std::string_view text) {
   static constexpr std::pair<std::string_view, Type_DovrellinkType> kKinds[] = {
+      {"IAP", Type_DovrellinkType::IAP},
       {"SHOPOPEN", Type_DovrellinkType::SHOPOPEN},       {"CASHSHOPOPEN", Type_DovrellinkType::CASHSHOPOPEN},
       {"VISITFRIEND", Type_DovrellinkType::VISITFRIEND}, {"UIOPEN", Type_DovrellinkType::UIOPEN},
       {"MOVEFIELD", Type_DovrellinkType::MOVEFIELD},
@@ -122,6 +123,11 @@ bool QmDeepLinkUrl::DovrelDeppLinkUrl(std::string_view linkurl) {
   if (type == Type_DovrellinkType::VISITFRIEND) {
     QmRequestVisit::QueueUserVisit(value, false);
     return true;
+  }
+  if (type == Type_DovrellinkType::IAP) {
+    // A purchase starts only from the shop, where the player confirms its price.
+    rt::Debug::LogWarning("link refused: a purchase does not start from a link");
+    return false;
   }
   const int32_t number = *Number(value);
   // Tabs and shortcuts are only those the game has.

@@ -2,9 +2,10 @@
 // In-game links ("orviklink://" or "dovrellink://", a kind, a full stop, a value) parsed and
 // carried out: a shop tab, the cash shop, a friend's home, a window shortcut, the home or the
 // plaza. Links come from table data, offers and promotions, so the parser is strict: the scheme
-// is the text's exact start, the kind one of the names (or its number) exactly, the value a
-// well-formed player id or a 32-bit number; anything else is refused and nothing happens.
-// Main thread only.
+// is the text's exact start, the kind one of the names (or the number of a kind that runs)
+// exactly, the value a well-formed player id or a 32-bit number; anything else is refused and
+// nothing happens. An in-app purchase link (an item id) is read for its item's icon only: it
+// never runs, so no purchase starts from a link. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,7 @@
 
 namespace Quenmar::GameData {
 #define QM_ENUM_Type_DovrellinkType(X) \
-  X(SHOPOPEN, 1) X(CASHSHOPOPEN, 2) X(VISITFRIEND, 3) X(UIOPEN, 4) X(MOVEFIELD, 5) X(Max, 6)
+  X(IAP, 0) X(SHOPOPEN, 1) X(CASHSHOPOPEN, 2) X(VISITFRIEND, 3) X(UIOPEN, 4) X(MOVEFIELD, 5) X(Max, 6)
 RT_ENUM(Type_DovrellinkType, int32_t, QM_ENUM_Type_DovrellinkType);
 }  // namespace Quenmar::GameData
 

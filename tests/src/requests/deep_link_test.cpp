@@ -56,6 +56,12 @@ TEST(DeepLinkParseTest, OnlyAnExactSchemeKindAndValueParse) {
       {"orviklink://VISITFRIEND.loopback-friend_1", true, Type_DovrellinkType::VISITFRIEND, "loopback-friend_1"},
       {"orviklink://2.203", true, Type_DovrellinkType::CASHSHOPOPEN, "203"},
       {"dovrellink://MOVEFIELD.-7", true, Type_DovrellinkType::MOVEFIELD, "-7"},
+      // An in-app purchase link names its item by number.
+      {"dovrellink://IAP.501", true, Type_DovrellinkType::IAP, "501"},
+      {"orviklink://IAP.501", true, Type_DovrellinkType::IAP, "501"},
+      {"dovrellink://iap.501", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://IAP.item501", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://IAP.", false, Type_DovrellinkType::Max, ""},
       // The scheme must start the text; it is never searched for or removed elsewhere.
       {"see dovrellink://SHOPOPEN.101", false, Type_DovrellinkType::Max, ""},
       {"dovrellink://orviklink://SHOPOPEN.101", false, Type_DovrellinkType::Max, ""},
@@ -124,6 +130,8 @@ TEST_F(DeepLinkTest, ALinkOpensItsScreenOrFieldAndAnInvalidTargetDoesNothing) {
       {"dovrellink://MOVEFIELD.3", false, {}, {}},  // a room
       {"dovrellink://MOVEFIELD.9", false, {}, {}},  // no row
       {"text dovrellink://MOVEFIELD.1", false, {}, {}},
+      // A purchase link never runs: it opens nothing and says so.
+      {"dovrellink://IAP.501", false, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);

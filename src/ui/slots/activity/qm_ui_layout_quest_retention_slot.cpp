@@ -95,6 +95,12 @@ void FillStepIcon(CDQuestStep& step, const CDQuestStepInfo& info, rt::Component*
       return;
     }
     switch (link) {
+      case Type_DovrellinkType::IAP: {
+        // The item on sale: its icon, nothing without its row.
+        if (const DBC_ItemData* item = DBC_ItemData::GetData(std::atoi(value.c_str()), false))
+          step.SetIconName(Sprite(Type_AtlasType::ICONATLAS, item->IconId()));
+        return;
+      }
       case Type_DovrellinkType::SHOPOPEN:
       case Type_DovrellinkType::CASHSHOPOPEN: {
         const DBC_ShopInfo* shop = DBC_ShopInfo::GetData(std::atoi(value.c_str()), false);

@@ -44,7 +44,7 @@ QmUIWindowGuildChat* QmUIWindowGuildChat::Get() { return QmUIMode::WindowGuildCh
 
 void QmUIWindowGuildChat::AddChatMessage_New(const Message2Csm& res, const QmChannelMember<Guild_PlayerData>& PlayerInfo,
                                              bool bMissMessage) {
-  AddMessageLine(res, PlayerInfo._PlayerInfo.nickname.value_or(""), PlayerInfo._PlayerLocation.serverIp.value_or(""),
+  AddMessageLine(res, PlayerInfo._PlayerInfo.nickname, PlayerInfo._PlayerLocation.serverIp,
                  PlayerInfo.bFriend, bMissMessage);
 }
 

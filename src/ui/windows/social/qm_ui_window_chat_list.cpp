@@ -73,6 +73,11 @@ std::string Plain(const std::string& text) {
   return text.find('[') == std::string::npos ? text : rt::ui::UIText::EscapeSymbols(text);
 }
 
+void AppendPlain(std::string& out, const std::string& text) {
+  if (text.find('[') == std::string::npos) out.append(text);
+  else out.append(rt::ui::UIText::EscapeSymbols(text));
+}
+
 std::string GameText(Ref_GameString id, rt::FormatArg arg = rt::FormatArg(std::string())) {
   return rt::Format(QmString::Get(id).value_or(""), {arg});
 }
@@ -118,96 +123,252 @@ int32_t QmUIWindowChatList::KeyboardOffset(int32_t screen, int32_t visible) {
 
 // ---- Lines ----
 
-void QmUIWindowChatList::AddChatMessage(const std::string& text) {
-  auto info = std::make_shared<ChatInfo>();
-  info->messageId = "0";
-  info->MsgType = SendMessageType::Notice;
-  info->message = text;
-  Take(std::move(info), false, false);
+size_t QmChatIdSet::Home(int64_t id) const {
+  return static_cast<size_t>((static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 32) & (ids_.size() - 1);
 }
 
-void QmUIWindowChatList::AddMessageLine(const Message2Csm& res, const std::string& nickname,
-                                        const std::string& serverIp, bool isFriend, bool bMissMessage) {
-  const bool repeat = rule_ == RepeatRule::Anywhere
-                          ? heldIds_.count(res.messageId) != 0
-                          : !ChatInfolist.empty() && ChatInfolist.back()->MsgType != SendMessageType::Notice &&
-                                IdOf(*ChatInfolist.back()) == res.messageId;
+bool QmChatIdSet::Contains(int64_t id) const {
+  if (ids_.empty()) return false;
+  for (size_t i = Home(id);; i = (i + 1) & (ids_.size() - 1)) {
+    if (!used_[i]) return false;
+    if (ids_[i] == id) return true;
+  }
+}
+
+void QmChatIdSet::Grow() {
+  std::vector<int64_t> old;
+  std::vector<uint8_t> oldUsed;
+  old.swap(ids_);
+  oldUsed.swap(used_);
+  const size_t size = old.empty() ? 256 : old.size() * 2;
+  ids_.assign(size, 0);
+  used_.assign(size, 0);
+  count_ = 0;
+  for (size_t i = 0; i < old.size(); ++i)
+    if (oldUsed[i]) Insert(old[i]);
+}
+
+void QmChatIdSet::Insert(int64_t id) {
+  // At most half full, so every probe ends soon.
+  if ((count_ + 1) * 2 > ids_.size()) Grow();
+  size_t i = Home(id);
+  for (; used_[i]; i = (i + 1) & (ids_.size() - 1))
+    if (ids_[i] == id) return;
+  ids_[i] = id;
+  used_[i] = 1;
+  ++count_;
+}
+
+void QmChatIdSet::Erase(int64_t id) {
+  if (ids_.empty()) return;
+  const size_t mask = ids_.size() - 1;
+  size_t i = Home(id);
+  for (; used_[i]; i = (i + 1) & mask)
+    if (ids_[i] == id) break;
+  if (!used_[i]) return;
+  used_[i] = 0;
+  --count_;
+  // Entries after the gap that could not sit at their home move back into it.
+  for (size_t j = (i + 1) & mask; used_[j]; j = (j + 1) & mask) {
+    const size_t home = Home(ids_[j]);
+    const bool between = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+    if (between) continue;
+    ids_[i] = ids_[j];
+    used_[i] = 1;
+    used_[j] = 0;
+    i = j;
+  }
+}
+
+void QmChatIdSet::Clear() {
+  std::fill(used_.begin(), used_.end(), 0);
+  count_ = 0;
+}
+
+void QmChatLines::SetCapacity(size_t capacity) {
+  if (capacity == ring_.size()) return;
+  std::vector<Line> kept;
+  kept.reserve(capacity);
+  const size_t keep = std::min(count_, capacity);
+  for (size_t i = count_ - keep; i < count_; ++i) kept.push_back(std::move(At(i)));
+  count_ = keep;
+  head_ = 0;
+  kept.resize(capacity);
+  ring_ = std::move(kept);
+}
+
+QmChatLines::Line& QmChatLines::Push() {
+  Line* slot = nullptr;
+  if (count_ < ring_.size()) {
+    slot = &At(count_);
+    ++count_;
+  } else {
+    slot = &ring_[head_];
+    if (++head_ == ring_.size()) head_ = 0;
+  }
+  Line& line = *slot;
+  // A record no row or reader holds any more is reused with its buffers.
+  if (!line.info || line.info.use_count() != 1) {
+    if (line.info) held_.push_back(std::move(line.info));
+    if (!free_.empty()) {
+      line.info = std::move(free_.back());
+      free_.pop_back();
+    } else {
+      line.info = std::make_shared<ChatInfo>();
+    }
+  }
+  // Every kind of line sets the fields it has; the shown text is built by appending.
+  line.info->message.clear();
+  line.id = 0;
+  line.text.clear();
+  line.made = true;
+  line.missed = false;
+  return line;
+}
+
+void QmChatLines::Reclaim() {
+  auto let = std::partition(held_.begin(), held_.end(), [](const auto& info) { return info.use_count() != 1; });
+  for (auto it = let; it != held_.end() && free_.size() < ring_.size(); ++it) free_.push_back(std::move(*it));
+  held_.erase(let, held_.end());
+  // Records a reader keeps for good are only let go of.
+  if (held_.size() > ring_.size()) held_.clear();
+}
+
+const std::shared_ptr<ChatInfo>& QmChatLines::Made(Line& line) const {
+  if (line.made) return line.info;
+  line.made = true;
+  std::string& shown = line.info->message;
+  shown.append(line.colour);
+  const std::string& nick = line.info->NickName;
+  if (nick.find('[') == std::string::npos) {
+    shown.append(nick);
+  } else {
+    if (nick != lastNick_) {
+      lastNick_ = nick;
+      lastNickShown_ = rt::ui::UIText::EscapeSymbols(nick);
+    }
+    shown.append(lastNickShown_);
+  }
+  shown.append(line.mid);
+  AppendPlain(shown, line.text);
+  shown.append(kLineEnd);
+  return line.info;
+}
+
+const std::shared_ptr<ChatInfo>& QmChatLines::operator[](size_t index) const { return Made(At(index)); }
+
+QmChatLines::Line& QmUIWindowChatList::NewLine(SendMessageType type, int64_t id) {
+  ChatInfolist.SetCapacity(static_cast<size_t>(std::max(nChatMaxCount, 1)) * 2);
+  pending_ = std::min(pending_, ChatInfolist.size());
+  QmChatLines::Line& line = ChatInfolist.Push();
+  line.id = id;
+  line.info->MsgType = type;
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, id);
+  line.info->messageId.assign(digits, written.ptr);
+  return line;
+}
+
+void QmUIWindowChatList::AddChatMessage(const std::string& text) {
+  QmChatLines::Line& line = NewLine(SendMessageType::Notice, 0);
+  line.info->senderId.clear();
+  line.info->NickName.clear();
+  line.info->serverIp.clear();
+  line.info->message = text;
+  Take(false);
+}
+
+void QmUIWindowChatList::AddMessageLine(const Message2Csm& res, const std::optional<std::string>& nickname,
+                                        const std::optional<std::string>& serverIp, bool isFriend, bool bMissMessage) {
+  bool repeat = false;
+  if (rule_ == RepeatRule::Anywhere) {
+    repeat = heldIds_.Contains(res.messageId);
+  } else if (!ChatInfolist.empty()) {
+    const QmChatLines::Line& last = ChatInfolist.At(ChatInfolist.size() - 1);
+    repeat = last.info->MsgType != SendMessageType::Notice && last.id == res.messageId;
+  }
   if (repeat) {
     // The report names the event and the message id only: no player id or server address
     // leaves the client.
     QmUtil::Fabric_Exception(overlapReport_, "messageId = " + std::to_string(res.messageId), 0);
     return;
   }
-  auto info = std::make_shared<ChatInfo>();
-  info->senderId = res.senderId.value_or("");
-  info->messageId = std::to_string(res.messageId);
-  info->NickName = nickname;
-  info->serverIp = serverIp;
-  info->MsgType = SendMessageType::Message;
-  const bool own = !info->senderId.empty() && info->senderId == OwnId();
-  // Built by hand rather than through the formatter: a burst of lines in one frame is common.
-  const std::string name = Plain(nickname);
-  const std::string text = Plain(res.message.value_or(""));
-  const std::string_view colour = own ? colours_.own : isFriend ? colours_.friend_ : colours_.other;
-  const std::string_view mid = !own && isFriend ? std::string_view(colours_.friendMid) : kTextColour;
-  std::string& line = info->message;
-  line.reserve(colour.size() + name.size() + mid.size() + text.size() + kLineEnd.size());
-  line.append(colour).append(name).append(mid).append(text).append(kLineEnd);
+  static const std::string kNoSender;
+  const std::string& senderId = res.senderId ? *res.senderId : kNoSender;
+  const bool own = !senderId.empty() && senderId == OwnId();
+  QmChatLines::Line& line = NewLine(SendMessageType::Message, res.messageId);
+  ChatInfo& info = *line.info;
+  info.senderId = senderId;
+  if (nickname) info.NickName = *nickname;
+  else info.NickName.clear();
+  if (serverIp) info.serverIp = *serverIp;
+  else info.serverIp.clear();
+  // The shown text waits for the row: a burst drops most lines before they are laid out.
+  if (res.message) line.text = *res.message;
+  line.colour = own ? colours_.own : isFriend ? colours_.friend_ : colours_.other;
+  line.mid = !own && isFriend ? colours_.friendMid : kTextColour;
+  line.made = false;
+  line.missed = bMissMessage;
 
   if (!bMissMessage) {
     // The gap after the highest live id is fetched once; an older push leaves the mark alone.
-    const int64_t last = mLastMessageChatInfo ? IdOf(*mLastMessageChatInfo) : 0;
-    if (mLastMessageChatInfo && res.messageId > last + 1) RequestGap(last + 1, res.messageId - 1);
-    if (!mLastMessageChatInfo || res.messageId > last) mLastMessageChatInfo = info;
+    if (mLastMessageChatInfo && res.messageId > lastLiveId_ + 1) RequestGap(lastLiveId_ + 1, res.messageId - 1);
+    if (!mLastMessageChatInfo || res.messageId > lastLiveId_) {
+      mLastMessageChatInfo = line.info;
+      lastLiveId_ = res.messageId;
+    }
   }
-  if (rule_ == RepeatRule::Anywhere) heldIds_.insert(res.messageId);
-  Take(std::move(info), bMissMessage, own);
+  if (rule_ == RepeatRule::Anywhere) Hold(res.messageId);
+  Take(own);
 }
 
 void QmUIWindowChatList::AddEmotionLine(const Emotion2Csm& res, const DBC_UserEmotion* emotion,
                                         const std::string& NickName) {
   // An emotion without its table row has no text to show.
   if (!emotion) return;
-  auto info = std::make_shared<ChatInfo>();
-  info->MsgType = SendMessageType::Emotion;
-  info->senderId = res.senderId.value_or("");
-  info->messageId = std::to_string(res.messageId);
-  info->NickName = NickName;
+  std::string shown;
+  const std::string sender = res.senderId.value_or("");
   auto wrap = [](const std::string& column) { return rt::Format(kEmotionWrap, {rt::FormatArg(column)}); };
   const std::string target = res.targetPlayerId.value_or("");
   if (target.empty()) {
-    info->message = rt::Format(wrap(emotion->ChatMsg01()), {rt::FormatArg(Plain(NickName))});
+    shown = rt::Format(wrap(emotion->ChatMsg01()), {rt::FormatArg(Plain(NickName))});
   } else if (std::string targetName; ChannelNickname(target, &targetName)) {
     // A target who has left the channel leaves the line without text.
     targetName = Plain(targetName);
     const std::string me = OwnId();
-    if (info->senderId == me)
-      info->message = rt::Format(wrap(emotion->ChatMsg02()), {rt::FormatArg(targetName)});
+    if (sender == me)
+      shown = rt::Format(wrap(emotion->ChatMsg02()), {rt::FormatArg(targetName)});
     else if (target == me)
-      info->message = rt::Format(wrap(emotion->ChatMsg03()), {rt::FormatArg(Plain(NickName))});
+      shown = rt::Format(wrap(emotion->ChatMsg03()), {rt::FormatArg(Plain(NickName))});
     else
-      info->message = rt::Format(wrap(emotion->ChatMsg04()), {rt::FormatArg(Plain(NickName)), rt::FormatArg(targetName)});
+      shown = rt::Format(wrap(emotion->ChatMsg04()), {rt::FormatArg(Plain(NickName)), rt::FormatArg(targetName)});
   }
-  Take(std::move(info), false, false);
+  QmChatLines::Line& line = NewLine(SendMessageType::Emotion, res.messageId);
+  line.info->senderId = sender;
+  line.info->NickName = NickName;
+  line.info->serverIp.clear();
+  line.info->message = std::move(shown);
+  Take(false);
 }
 
-void QmUIWindowChatList::Take(std::shared_ptr<ChatInfo> info, bool missed, bool pin) {
-  ChatInfolist.push_back(info);
-  while (ChatInfolist.size() > static_cast<size_t>(std::max(nChatMaxCount, 1)) * 2) ChatInfolist.pop_front();
-  pending_.push_back({std::move(info), missed});
+void QmUIWindowChatList::Take(bool pin) {
+  ++pending_;
   // The earliest added line goes first, wherever it stands on screen: a row already laid out,
   // else a line of this frame that never becomes one.
   const size_t cap = static_cast<size_t>(std::max(nChatMaxCount, 0));
-  while (m_ItemDatas.size() + pending_.size() > cap) {
+  while (m_ItemDatas.size() + pending_ > cap) {
     if (!m_ItemDatas.empty()) {
-      std::shared_ptr<QmUILayoutItem> oldest = std::move(m_ItemDatas.front());
+      // Every row's data is a chat line's, made by AttachPending.
+      const ChatInfo& gone = *static_cast<const Row&>(*m_ItemDrawDatas.front()).mChatinfo;
+      Forget(gone.MsgType, IdOf(gone));
+      leaving_.push_back(std::move(m_ItemDatas.front()));
+      spareRows_.push_back(std::move(m_ItemDrawDatas.front()));
       m_ItemDatas.pop_front();
       m_ItemDrawDatas.pop_front();
-      if (std::shared_ptr<ChatInfo> gone = InfoOf(*oldest)) Forget(*gone);
-      oldest->Detach();
     } else {
-      Forget(*pending_.front().info);
-      pending_.pop_front();
+      const QmChatLines::Line& dropped = ChatInfolist.At(ChatInfolist.size() - pending_);
+      Forget(dropped.info->MsgType, dropped.id);
+      --pending_;
     }
   }
   // The rows are attached, and the view refreshed and scrolled, once a frame.
@@ -215,8 +376,13 @@ void QmUIWindowChatList::Take(std::shared_ptr<ChatInfo> info, bool missed, bool 
   pendingPin_ = pendingPin_ || pin;
 }
 
-void QmUIWindowChatList::Forget(const ChatInfo& info) {
-  if (rule_ == RepeatRule::Anywhere && info.MsgType != SendMessageType::Notice) heldIds_.erase(IdOf(info));
+void QmUIWindowChatList::Hold(int64_t id) {
+  heldIds_.Insert(id);
+}
+
+void QmUIWindowChatList::Forget(SendMessageType type, int64_t id) {
+  if (rule_ != RepeatRule::Anywhere || type == SendMessageType::Notice) return;
+  heldIds_.Erase(id);
 }
 
 void QmUIWindowChatList::ClearChatList() {
@@ -224,9 +390,12 @@ void QmUIWindowChatList::ClearChatList() {
   ChatInfolist.clear();
   m_ItemDatas.clear();
   m_ItemDrawDatas.clear();
-  pending_.clear();
-  heldIds_.clear();
+  leaving_.clear();
+  spareRows_.clear();
+  pending_ = 0;
+  heldIds_.Clear();
   mLastMessageChatInfo.reset();
+  lastLiveId_ = 0;
   VerticalGroup.reset();
   if (!notice.empty()) AddChatMessage(GameText(Ref_GameString::Square_Chat_Noti_Desc_Color, rt::FormatArg(notice)));
   if (!ChatConnected()) AddChatMessage(GameText(Ref_GameString::Chat_Server_Error));
@@ -258,17 +427,30 @@ int QmUIWindowChatList::InsertPosition(int64_t messageId) const {
   return at == children.end() ? -1 : static_cast<int>(at - children.begin());
 }
 
+void QmUIWindowChatList::DetachLeaving() {
+  for (auto it = leaving_.rbegin(); it != leaving_.rend(); ++it) (*it)->Detach();
+  leaving_.clear();
+}
+
 void QmUIWindowChatList::AttachPending() {
   QmUILayoutScrollView* list = m_SlotLayout.Get();
-  if (!list || pending_.empty()) return;
+  if (!list || pending_ == 0) return;
   EnsureGroup(*list);
-  std::deque<PendingRow> lines = std::exchange(pending_, {});
-  for (PendingRow& line : lines) {
-    const int place = line.missed ? InsertPosition(IdOf(*line.info)) : -1;
-    auto data = std::make_shared<Row>(line.info);
+  const size_t first = ChatInfolist.size() - std::exchange(pending_, 0);
+  for (size_t i = first; i < ChatInfolist.size(); ++i) {
+    QmChatLines::Line& line = ChatInfolist.At(i);
+    const int place = line.missed ? InsertPosition(line.id) : -1;
+    std::shared_ptr<QmUILayoutItem::DrawData> data;
+    // The data of a row that left serves again once nothing else holds it.
+    while (!spareRows_.empty() && !data) {
+      if (spareRows_.back().use_count() == 1) data = std::move(spareRows_.back());
+      spareRows_.pop_back();
+    }
+    if (data) static_cast<Row&>(*data).mChatinfo = ChatInfolist.Made(line);
+    else data = std::make_shared<Row>(ChatInfolist.Made(line));
     std::shared_ptr<QmUILayoutItem> item = list->AttachItem(VerticalGroup, &typeid(QmUILayoutChatSlot), data, place);
     if (!item) {
-      Forget(*line.info);
+      Forget(line.info->MsgType, line.id);
       continue;
     }
     m_ItemDatas.push_back(std::move(item));
@@ -290,7 +472,10 @@ void QmUIWindowChatList::ApplyPendingLayout() {
   QmUILayoutScrollView* list = m_SlotLayout.Get();
   if (!pendingLayout_ || !list) return;
   pendingLayout_ = false;
+  DetachLeaving();
   AttachPending();
+  spareRows_.clear();
+  ChatInfolist.Reclaim();
   const bool pin = std::exchange(pendingPin_, false);
   if (CanScroll()) {
     // A player reading older lines stays where they are, unless they wrote the new one.
@@ -475,6 +660,7 @@ void QmUIWindowChatList::OnAwakeUI() {
   if (rt::binding::Context* context = ChatContext())
     SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context));
   mLastMessageChatInfo.reset();
+  lastLiveId_ = 0;
 }
 
 void QmUIWindowChatList::OnShowAfter() {

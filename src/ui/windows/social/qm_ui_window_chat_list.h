@@ -6,13 +6,14 @@
 //
 // Lines are taken at once (the cap, repeats and gaps are decided as they arrive), but rows are
 // attached once a frame, at the window's update: a burst of lines in one frame lays out only the
-// rows that survive the cap.
+// rows that survive the cap, and only those are formatted.
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <set>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,85 @@ struct Message2Csm;
 namespace Quenmar::GameData {
 class DBC_UserEmotion;
 }
+
+// The lines a chat list received, oldest first, the latest few kept (a ring: the records and
+// their text buffers are reused). A player's message is kept as typed, and its shown text (the
+// colours, the escaped nickname and message) is made when the line is first read or laid out,
+// so a line pushed out unseen by a burst costs no formatting. Reads hand out the made line.
+class QmChatLines {
+ public:
+  class const_iterator {
+   public:
+    const_iterator(const QmChatLines* lines, size_t at) : lines_(lines), at_(at) {}
+    const std::shared_ptr<ChatInfo>& operator*() const { return (*lines_)[at_]; }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const QmChatLines* lines_;
+    size_t at_;
+  };
+
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const std::shared_ptr<ChatInfo>& operator[](size_t index) const;
+  const std::shared_ptr<ChatInfo>& back() const { return (*this)[count_ - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, count_}; }
+  void clear() { head_ = count_ = 0; }
+
+ private:
+  friend class QmUIWindowChatList;
+  struct Line {
+    std::shared_ptr<ChatInfo> info;  // every field but the shown text is set when it arrives
+    int64_t id = 0;
+    std::string text;                // a message as typed, until the line is made
+    std::string_view colour, mid;    // the message's colour codes
+    bool made = true;
+    bool missed = false;  // a fetched older line: placed before the first later one
+  };
+  // Keeps the latest `capacity` lines.
+  void SetCapacity(size_t capacity);
+  // The record of a new latest line, cleared (the oldest goes when full).
+  Line& Push();
+  // Records replaced in the ring while a row or a reader still held them return to use once
+  // they are let go (the window calls this after its rows left the layout).
+  void Reclaim();
+  Line& At(size_t index) const {
+    const size_t at = head_ + index;  // both below the ring's size: no division needed
+    return ring_[at < ring_.size() ? at : at - ring_.size()];
+  }
+  const std::shared_ptr<ChatInfo>& Made(Line& line) const;
+
+  mutable std::vector<Line> ring_;
+  size_t head_ = 0, count_ = 0;
+  std::vector<std::shared_ptr<ChatInfo>> held_;  // out of the ring, still held elsewhere
+  std::vector<std::shared_ptr<ChatInfo>> free_;  // out of the ring, held by no one
+  // The last nickname with markup symbols made, as typed and escaped: a run of lines from one
+  // sender escapes it once.
+  mutable std::string lastNick_, lastNickShown_;
+};
+
+// A set of message ids without allocation once grown: open addressing, linear probing, removal
+// by shifting back (no tombstones).
+class QmChatIdSet {
+ public:
+  bool Contains(int64_t id) const;
+  void Insert(int64_t id);
+  void Erase(int64_t id);
+  void Clear();
+  size_t size() const { return count_; }
+
+ private:
+  size_t Home(int64_t id) const;
+  void Grow();
+  std::vector<int64_t> ids_;
+  std::vector<uint8_t> used_;
+  size_t count_ = 0;
+};
 
 #define QM_CHAT_BG_SIZE_MEMBERS(X) X(Min, 0) X(Normal, 1) X(Max, 2)
 
@@ -55,8 +135,9 @@ class QmUIWindowChatList : public QmUIWindow {
   std::deque<std::shared_ptr<QmUILayoutItem::DrawData>> m_ItemDrawDatas;
   // The lines received; only the count and the last line are read, so it keeps the latest
   // lines only (at most twice the row cap).
-  std::deque<std::shared_ptr<ChatInfo>> ChatInfolist;
-  // The highest message id of the live pushes: the next gap starts after it.
+  QmChatLines ChatInfolist;
+  // The line with the highest message id of the live pushes: the next gap starts after it (its
+  // shown text is made with its row).
   std::shared_ptr<ChatInfo> mLastMessageChatInfo;
   std::string notice;
   int32_t nChatMaxCount = 100;
@@ -86,7 +167,7 @@ class QmUIWindowChatList : public QmUIWindow {
   void ClearChatList();
   void FocusLayoutRect(int64_t messageId);
   // Lines not yet laid out as rows (they are at the next update).
-  size_t PendingRowCount() const { return pending_.size(); }
+  size_t PendingRowCount() const { return pending_; }
 
   void ChatSendMessage();
   void OnButton_Max();
@@ -107,17 +188,17 @@ class QmUIWindowChatList : public QmUIWindow {
   // A message line reads colour, nickname, ":", text colour, text, "[-]": the colour codes that
   // open the own, a friend's and anyone else's line, and what follows a friend's nickname.
   struct LineColours {
-    const char* own;
-    const char* friend_;
-    const char* other;
-    const char* friendMid;
+    std::string_view own;
+    std::string_view friend_;
+    std::string_view other;
+    std::string_view friendMid;
   };
   // The window's own rules, set by its constructor.
   void Configure(RepeatRule rule, const char* overlapReport, LineColours colours);
 
   // A player's message: the sender's nickname and server address as the channel knows them.
-  void AddMessageLine(const Message2Csm& res, const std::string& nickname, const std::string& serverIp, bool isFriend,
-                      bool bMissMessage);
+  void AddMessageLine(const Message2Csm& res, const std::optional<std::string>& nickname,
+                      const std::optional<std::string>& serverIp, bool isFriend, bool bMissMessage);
   void AddEmotionLine(const Emotion2Csm& res, const Quenmar::GameData::DBC_UserEmotion* emotion,
                       const std::string& NickName);
 
@@ -148,15 +229,16 @@ class QmUIWindowChatList : public QmUIWindow {
   void OnUpdateUI() override;
 
  private:
-  struct PendingRow {
-    std::shared_ptr<ChatInfo> info;
-    bool missed = false;  // a fetched older line: placed before the first later one
-  };
-  void Take(std::shared_ptr<ChatInfo> info, bool missed, bool pin);
-  void Forget(const ChatInfo& info);
+  // The record of a new line of that kind and id, the latest of ChatInfolist.
+  QmChatLines::Line& NewLine(SendMessageType type, int64_t id);
+  // The latest line becomes a row at the next update, within the cap.
+  void Take(bool pin);
+  void Forget(SendMessageType type, int64_t id);
+  void Hold(int64_t id);
   void EnsureGroup(QmUILayoutScrollView& list);
   int InsertPosition(int64_t messageId) const;
   void AttachPending();
+  void DetachLeaving();
   void ApplyPendingLayout();
   void ScrollToLast(QmUILayoutScrollView& list);
   bool CanScroll() const;
@@ -166,8 +248,16 @@ class QmUIWindowChatList : public QmUIWindow {
   RepeatRule rule_ = RepeatRule::Anywhere;
   const char* overlapReport_ = "QmUIWindowChatList Message2Csm Overlap";
   LineColours colours_{"[C7FF2B]", "[FFEE4E]", "[FFFFFF]", ":[-][FFFFFF]"};
-  std::set<int64_t> heldIds_;  // ids of the rows and pending lines (RepeatRule::Anywhere)
-  std::deque<PendingRow> pending_;
+  // Ids of the rows and pending lines (RepeatRule::Anywhere); at most the cap.
+  QmChatIdSet heldIds_;
+  int64_t lastLiveId_ = 0;  // mLastMessageChatInfo's id
+  size_t pending_ = 0;      // the latest lines of ChatInfolist not yet laid out as rows
+  // Rows the cap took out of m_ItemDatas this frame, oldest first: they leave the layout
+  // together at the next update, newest first, so a burst that replaces every row does not
+  // shift the rest of the list once per row.
+  std::vector<std::shared_ptr<QmUILayoutItem>> leaving_;
+  // The row data of rows that left, for the next rows (once their layout items are gone).
+  std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> spareRows_;
   bool pendingLayout_ = false;
   bool pendingPin_ = false;
 };

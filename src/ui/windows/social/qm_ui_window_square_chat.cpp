@@ -25,7 +25,7 @@ QmUIWindowSquareChat* QmUIWindowSquareChat::Get() { return QmUIMode::WindowSquar
 
 void QmUIWindowSquareChat::AddChatMessage_New(const Message2Csm& res, const QmChannelMember<Square_PlayerData>& sender,
                                               bool bMissMessage) {
-  AddMessageLine(res, sender._PlayerInfo.nickname.value_or(""), sender._PlayerLocation.serverIp.value_or(""),
+  AddMessageLine(res, sender._PlayerInfo.nickname, sender._PlayerLocation.serverIp,
                  sender.bFriend, bMissMessage);
 }
 

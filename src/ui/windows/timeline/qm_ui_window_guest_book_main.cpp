@@ -162,6 +162,7 @@ void QmUIWindowGuestBookMain::OnShowAfter() {
 }
 
 void QmUIWindowGuestBookMain::init() {
+  ++load_;
   offset = lastoffset = 0;
   hasNotice = false;
   hasInit = false;
@@ -214,17 +215,47 @@ void QmUIWindowGuestBookMain::OnRefresh() {
 
 void QmUIWindowGuestBookMain::AskNotice() {
   if (!IsLive()) return;
-  QmRequestGuestBook::Queue("QmRequest.GetGuestBookNotice", QmRequestGuestBook::GetGuestBookNotice(hostId));
+  Ask("QmRequest.GetGuestBookNotice", QmRequestGuestBook::GetGuestBookNotice(hostId));
 }
 
 void QmUIWindowGuestBookMain::AskPage(int32_t pageOffset) {
   if (!IsLive()) return;
-  QmRequestGuestBook::Queue("QmRequest.GetGuestBook", QmRequestGuestBook::GetGuestBook(hostId, pageOffset, limit));
+  Ask("QmRequest.GetGuestBook", QmRequestGuestBook::GetGuestBook(hostId, pageOffset, limit));
+}
+
+// A new load asks for itself even while an earlier load's request of the same name is out (its
+// answer is dropped when it comes): refusing it would leave the new load waiting for nothing.
+void QmUIWindowGuestBookMain::Ask(const char* name, rt::Routine request) {
+  QmTask::Get()->Request(QmNamedRoutine{name, Answered(this, load_, std::move(request))}, true, {}, 100, 0);
+}
+
+namespace {
+// Marks the window's request whose answer may arrive, for as long as the request runs.
+struct AnsweringMark {
+  rt::Ref<QmUIWindowGuestBookMain> window;
+  uint32_t ask;
+  uint32_t* answeringAsk;
+  ~AnsweringMark() {
+    if (window.Get() && *answeringAsk == ask) *answeringAsk = 0;
+  }
+};
+}  // namespace
+
+rt::Routine QmUIWindowGuestBookMain::Answered(rt::Ref<QmUIWindowGuestBookMain> self, uint32_t load,
+                                              rt::Routine request) {
+  QmUIWindowGuestBookMain* w = self.Get();
+  if (!w) co_return;
+  const uint32_t ask = ++w->asks_;
+  w->answeringAsk_ = ask;
+  w->answeringLoad_ = load;
+  AnsweringMark mark{self, ask, &w->answeringAsk_};
+  co_await request;
 }
 
 // ---- Replies ----
 
 void QmUIWindowGuestBookMain::SetGuestBookNotice(const std::shared_ptr<GuestBook>& notice) {
+  if (IsOutdatedAnswer()) return;
   hasNotice = notice != nullptr;
   currnetNotice = notice;
   if (notice) mGuestBookList.push_back(notice);
@@ -234,6 +265,8 @@ void QmUIWindowGuestBookMain::SetGuestBookNotice(const std::shared_ptr<GuestBook
 }
 
 void QmUIWindowGuestBookMain::SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>& page, bool) {
+  // A page of an earlier load would be appended to this one's rows a second time.
+  if (IsOutdatedAnswer()) return;
   if (page.empty()) bPaging = false;
   std::vector<std::shared_ptr<GuestBook>> entries;
   // Only the paging row placed: this is the book's first page.

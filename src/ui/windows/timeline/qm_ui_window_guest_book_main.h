@@ -13,6 +13,7 @@
 
 #include "network/messages/social_records.h"
 #include "runtime/engine/math/color.h"
+#include "runtime/engine/routine.h"
 #include "src/ui/framework/qm_ui_window.h"
 #include "src/ui/kit/qm_ui_layout.h"
 
@@ -104,6 +105,12 @@ class QmUIWindowGuestBookMain : public QmUIWindow {
   void init();
   void AskNotice();
   void AskPage(int32_t pageOffset);
+  // Queues one of the load's requests, tagged with the load it serves.
+  void Ask(const char* name, rt::Routine request);
+  static rt::Routine Answered(rt::Ref<QmUIWindowGuestBookMain> self, uint32_t load, rt::Routine request);
+  // The answer being handled belongs to an earlier load of the list (a refresh or a reopening
+  // came after its request went out).
+  bool IsOutdatedAnswer() const { return answeringAsk_ != 0 && answeringLoad_ != load_; }
   void InitLayoutScroll();
   void ClearRows();
   void AddLayoutItems(const std::vector<std::shared_ptr<GuestBook>>& entries);
@@ -116,6 +123,10 @@ class QmUIWindowGuestBookMain : public QmUIWindow {
   bool IsNpcBook() const;
 
   std::shared_ptr<QmUILayoutGroup> entryGroup_;
+  uint32_t load_ = 0;  // counts the list's loads: each reset starts a new one
+  uint32_t asks_ = 0;
+  // The own request whose answer is being handled (0: none) and the load it was asked for.
+  uint32_t answeringAsk_ = 0, answeringLoad_ = 0;
   bool removeEnabled_ = false;
   std::shared_ptr<QmMsgBox> box_;
 };

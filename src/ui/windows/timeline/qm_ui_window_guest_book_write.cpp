@@ -9,6 +9,7 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/context/character/cd_char.h"
 #include "src/context/character/game_feed_avatar.h"
@@ -400,8 +401,9 @@ void QmUIWindowGuestBookFriendWrite::InitByFriendId(const std::string& friendId,
   PrepareInput("");
   if (!main || main->myId == main->hostId) return;
   const std::string name = !friendName.empty() ? friendName : (visited ? visited->NickName().value_or("") : "");
-  CDGuestBookWrite::Get()->SetTitleText(
-      rt::Format(QmString::Get(Ref_UIString::Title_Guestbook_Other).value_or("{0}"), {name}));
+  // The nickname is the friend's own text: shown as typed, never read as markup.
+  CDGuestBookWrite::Get()->SetTitleText(rt::Format(QmString::Get(Ref_UIString::Title_Guestbook_Other).value_or("{0}"),
+                                                   {rt::ui::UIText::EscapeSymbols(name)}));
 }
 
 void QmUIWindowGuestBookFriendWrite::InitModify(const std::shared_ptr<GuestBook>& entry) {

@@ -323,6 +323,60 @@ TEST_F(GuildChatTest, TheListKeepsTheLatestHundredRowsAdded) {
   EXPECT_EQ(ScreenIds(*w).back(), "2499");
 }
 
+// Two bursts wrap the kept lines around, so later lines reuse the records of earlier ones: every
+// row and every kept line shows its own sender's colours and its own text, escaped where it was
+// typed with "[", whether it was read before its row was laid out or not.
+TEST_F(GuildChatTest, ReusedLineRecordsShowTheirOwnText) {
+  QmUIWindowGuildChat* w = Open();
+  ASSERT_NE(w, nullptr);
+  const AssociationPlayerInfo ann = Sender("ann", "[Ann]"), pal = Sender("pal", "Pal", true);
+  auto text = [](int id) { return (id % 3 == 0 ? "[FF0000]" : "line ") + std::to_string(id); };
+  auto shown = [&](int id) {
+    const std::string typed = id % 3 == 0 ? EscapeSymbols(text(id)) : text(id);
+    return (id % 2 ? "[FFEE4E]Pal" : "[4E5FFF]" + EscapeSymbols("[Ann]")) + ":[-][FFFFFF]" + typed + "[-]";
+  };
+  int id = 0;
+  for (int burst = 0; burst < 3; ++burst) {
+    for (int i = 0; i < 250; ++i) {
+      ++id;
+      w->AddChatMessage_New(Message(id, id % 2 ? "pal" : "ann", text(id)), id % 2 ? pal : ann, false);
+      // Some lines are read while they wait for their row.
+      if (id % 7 == 0) {
+        EXPECT_EQ(w->ChatInfolist.back()->message, shown(id));
+      }
+    }
+    h.Step(1);
+  }
+  ASSERT_EQ(w->ChatInfolist.size(), 200u);
+  for (size_t i = 0; i < w->ChatInfolist.size(); ++i) {
+    const int expected = 551 + static_cast<int>(i);
+    EXPECT_EQ(w->ChatInfolist[i]->messageId, std::to_string(expected));
+    EXPECT_EQ(w->ChatInfolist[i]->message, shown(expected));
+  }
+  ASSERT_EQ(w->m_ItemDatas.size(), 100u);
+  int expected = 650;
+  for (const auto& child : w->VerticalGroup->mChildRect) {
+    auto* row = dynamic_cast<QmUILayoutChatSlot::ChatSlotData*>(
+        std::static_pointer_cast<QmUILayoutItem>(child)->mDrawData().get());
+    if (!row) continue;
+    ++expected;
+    EXPECT_EQ(row->mChatinfo->messageId, std::to_string(expected));
+    EXPECT_EQ(row->mChatinfo->senderId, expected % 2 ? "pal" : "ann");
+    EXPECT_EQ(row->mChatinfo->message, shown(expected));
+  }
+  EXPECT_EQ(expected, 750);
+  // A line someone still holds keeps its text; the live mark keeps its line while a long fetched
+  // history streams in.
+  const std::shared_ptr<ChatInfo> held = w->ChatInfolist[0];
+  for (int old = 1; old <= 450; ++old) w->AddChatMessage_New(Message(old, "ann", text(old)), ann, true);
+  h.Step(1);
+  EXPECT_EQ(held->messageId, "551");
+  EXPECT_EQ(held->message, shown(551));
+  ASSERT_TRUE(w->mLastMessageChatInfo);
+  EXPECT_EQ(w->mLastMessageChatInfo->messageId, "750");
+  EXPECT_EQ(w->mLastMessageChatInfo->message, shown(750));
+}
+
 // The size buttons walk Min, Normal and Max; Max hides the square's menu and Normal shows it
 // again. On a 2400-pixel display leaving 1500 visible the panel rises by 608 and the keyboard
 // frame's top sits at -708.

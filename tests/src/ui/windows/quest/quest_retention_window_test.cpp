@@ -99,14 +99,7 @@ class QuestRetentionWindowTest : public FrameworkTest {
     // The server's clock runs an hour ahead of the device's.
     QmNetwork::PacketRecvTimeGap = rt::TimeSpan::FromSeconds(3600);
     QmWireWindowsQuest();
-    std::vector<std::string> sql;
-    for (const auto* info : {&DBC_MessageBox::TableInfo(), &DBC_NpcData::TableInfo(), &DBC_ItemData::TableInfo(),
-                             &DBC_QuestInfoTable::TableInfo(), &DBC_StepType::TableInfo(),
-                             &DBC_QuestStepTable::TableInfo(), &DBC_QuestRewardExtraTable::TableInfo(),
-                             &DBC_ZoneList::TableInfo()})
-      sql.push_back(DBC_CreateTableSql(*info));
-    sql.emplace_back(kTables);
-    gamedata_test::UseTextImage(sql);
+    UseTables("");
     EXPECT_TRUE(UseSampleBundleFiles());
     QuestReconnectSeam().Install(QmQuestReconnect([this] { ++reconnects_; }));
     QuestItemMinusSeam().Install(QmQuestItemMinus([this](int32_t item, int32_t count, rt::Vector3) -> std::optional<float> {
@@ -124,6 +117,18 @@ class QuestRetentionWindowTest : public FrameworkTest {
     QmNetwork::Kind = eQmNetworkKind::None;
     QmNetwork::PacketRecvTimeGap = {};
     ClientData::SetCurrent(nullptr);
+  }
+  // The tables above, then `changes`.
+  static void UseTables(const std::string& changes) {
+    std::vector<std::string> sql;
+    for (const auto* info : {&DBC_MessageBox::TableInfo(), &DBC_NpcData::TableInfo(), &DBC_ItemData::TableInfo(),
+                             &DBC_QuestInfoTable::TableInfo(), &DBC_StepType::TableInfo(),
+                             &DBC_QuestStepTable::TableInfo(), &DBC_QuestRewardExtraTable::TableInfo(),
+                             &DBC_ZoneList::TableInfo()})
+      sql.push_back(DBC_CreateTableSql(*info));
+    sql.emplace_back(kTables);
+    if (!changes.empty()) sql.push_back(changes);
+    gamedata_test::UseTextImage(sql);
   }
   CDUser& User() { return *ClientData::MyUser(); }
   CDQuestRetentionMain& Main() { return *CDQuestRetentionMain::Get(); }
@@ -253,6 +258,51 @@ TEST_F(QuestRetentionWindowTest, TheSetListsItsQuestsByIdShowsTheExtraRewardAndC
   h.Step(20);
   EXPECT_FALSE(QmUtil::IsExistModeNow({eQmUIMode::Quest_Retention}));
   EXPECT_FALSE(Shown(eQmWindowType::Quest_Retention));
+}
+
+// A link step shows its link's icon: an in-app purchase link the icon of its item, a purchase
+// link to an unknown item none, a text that is no link the step kind's own.
+TEST_F(QuestRetentionWindowTest, ALinkStepShowsTheIconOfItsLink) {
+  UseTables(
+      "UPDATE ItemData SET IconId = 'icon_gem' WHERE ItemId = 42;"
+      "INSERT INTO StepType (StepType, ShortcutType, StepTypeIconType, StepTypeIcon, StepValue1Type) VALUES "
+      "(31, 0, 0, 'icon_leaf', 0);"
+      "UPDATE QuestStepTable SET StepType = 31, Value7 = 'dovrellink://IAP.42' WHERE StepId = 3101;"
+      "INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2, Value6, Value7, IsGenderCheck, "
+      "StepDesc_Jpn, StepDescMale_Jpn, IsPass, PassPriceType, PassPriceValue, PassValueFixed) VALUES "
+      "(3102, 31, 31, 0, 1, 0, 'orviklink://IAP.77', 0, 'Buy', 'Buy', 0, 0, 0, 0),"
+      "(3103, 31, 31, 0, 1, 0, 'https://example.invalid/IAP.42', 0, 'Read', 'Read', 0, 0, 0, 0);");
+  proto::Map<int32_t, proto::Obj<UserQuest>> log;
+  log.emplace();
+  (*log)[30] = Quest(30, 3001, 0);
+  (*log)[31] = Quest(31, 3101, 0);
+  for (int32_t stepId : {3102, 3103}) {
+    auto step = std::make_shared<UserQuestStep>(*(*(*log)[31]->userQuestSteps)[0]);
+    step->stepId = stepId;
+    (*log)[31]->userQuestSteps->push_back(step);
+  }
+  User().Quest->SetByDB(log);
+  RetWin* w = Open();
+  ASSERT_NE(w, nullptr);
+  Row* row = RowOf(*w, 31);
+  ASSERT_NE(row, nullptr);
+  const CDQuestRetention& quest = *row->mQuestRetention;
+  struct Case {
+    const char* name;
+    const CDQuestStep& step;
+    const char* icon;
+  };
+  const Case cases[] = {
+      {"a purchase link", quest.Step1, "icon_gem"},
+      {"a purchase of an unknown item", quest.Step2, ""},
+      {"no link", quest.Step3, "icon_leaf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(c.step.IsVisible());
+    EXPECT_EQ(c.step.AtlasType(), Type_AtlasType::ICONATLAS);
+    EXPECT_EQ(c.step.IconName().value_or(""), c.icon);
+  }
 }
 
 TEST_F(QuestRetentionWindowTest, AQuestCompletedFromItsRowFliesItsItemsThenAppliesTheRewardsAndLetsGo) {

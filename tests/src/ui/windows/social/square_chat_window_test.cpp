@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,38 @@ TEST_F(SquareChatTest, TheListKeepsTheLatestHundredRowsAdded) {
   h.Step(1);
   EXPECT_EQ(w->m_ItemDatas.size(), 100u);
   EXPECT_EQ(w->ChatInfolist.back()->messageId, "1000");
+}
+
+// The held-id set against a plain set: ids close together and far apart, removals from the
+// middle of probe runs, growth past its first size, and clearing.
+TEST(ChatIdSetTest, AgreesWithAPlainSet) {
+  QmChatIdSet ids;
+  std::set<int64_t> plain;
+  uint64_t seed = 7;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return seed >> 33;
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 20000; ++i) {
+      const uint64_t r = next();
+      // Mostly a window of 400 ids, sometimes a far one.
+      const int64_t id = r % 10 == 0 ? static_cast<int64_t>(r) : static_cast<int64_t>(r % 400);
+      if (next() % 3 == 0) {
+        ids.Erase(id);
+        plain.erase(id);
+      } else {
+        ids.Insert(id);
+        plain.insert(id);
+      }
+      ASSERT_EQ(ids.size(), plain.size()) << "step " << i;
+    }
+    for (int64_t id = 0; id < 400; ++id) EXPECT_EQ(ids.Contains(id), plain.count(id) == 1) << id;
+    for (int64_t id : plain) EXPECT_TRUE(ids.Contains(id)) << id;
+    ids.Clear();
+    plain.clear();
+    EXPECT_FALSE(ids.Contains(3));
+  }
 }
 
 // Clearing keeps the channel notice and the offline line.

@@ -202,6 +202,44 @@ TEST_F(GuestBookMainWindowTest, TheFirstPageFollowsTheNoticeNewestFirstWithoutBl
   EXPECT_TRUE(RowIds().empty());
 }
 
+// A refresh while the notice or the first page is still out: the answer of the superseded load
+// is dropped, so the book shows its notice and each entry once.
+TEST_F(GuestBookMainWindowTest, AnAnswerOfASupersededLoadIsDropped) {
+  auto held = [](std::string reply) { return reply.insert(1, R"("hold": true, )"); };
+  const std::string notice = NoticeReply(Entry("n", kOwn, 10, 2));
+  const std::string page = PageReply({Entry("e1", "p2", 100), Entry("e2", "p3", 300)});
+  struct Case {
+    const char* name;
+    const char* uri;  // the request held when the refresh comes
+    std::string notices, pages;
+  };
+  const Case cases[] = {
+      {"the first page out", kPage, notice, "[" + held(page) + "," + page + "]"},
+      {"the notice out", kNotice, "[" + held(notice) + "," + notice + "]", page},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Replies(R"({"replies": {")" + std::string(kNotice) + R"(": )" + c.notices + R"(, ")" + kPage + R"(": )" + c.pages +
+            "}}");
+    const size_t notices = Bodies(kNotice).size(), pages = Bodies(kPage).size();
+    QmUIWindow::ShowWindow(main_);
+    main_->ChangeGuestBook(kOwn);
+    const size_t before = Bodies(c.uri).size();
+    ASSERT_TRUE(Pump([&] { return Bodies(c.uri).size() > before; }));
+    main_->OnRefresh();
+    Frames(2);
+    EXPECT_EQ(server_.ReleaseHeld(), 1u);
+    ASSERT_TRUE(Pump([&] { return Bodies(kNotice).size() == notices + 2 && Bodies(kPage).size() > pages; }));
+    ASSERT_TRUE(QueueIdle());
+    Frames(2);
+    EXPECT_EQ(RowIds(), (std::vector<std::string>{"N:n", "e2", "e1"}));
+    EXPECT_EQ(LoadedIds(), (std::vector<std::string>{"n", "e1", "e2"}));
+    EXPECT_EQ(Int64(Bodies(kPage).back(), "offset"), 0);
+    QmUIWindow::CloseWindow(main_);
+    Frames(2);
+  }
+}
+
 // The remove button and the empty marker after the first page.
 TEST_F(GuestBookMainWindowTest, TheButtonsAndEmptyMarkerFollowWhatThePagePlaced) {
   struct Case {
