@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "characters/qm_skel_anim.h"
+#include "characters/control/qm_skel_anim_control.h"
+#include "characters/skeleton/skeleton_renderer.h"
 #include "foundation/task/qm_task_base.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector3.h"
 
@@ -27,30 +29,52 @@ namespace rt {
 class Camera;
 }
 
-// The component on each step's animation object; its skeletal animations are the character
-// subsystem's controllers (a stand-in until that subsystem lands).
-class QmPrologueAnim : public rt::Component {
+// The component on each step's animation object: one animation control per skeleton of the
+// step, this component their owner.
+class QmPrologueAnim : public rt::Component, public ISkelAnimOwner {
  public:
   RT_DESCRIBED(QmPrologueAnim);
-  std::vector<QmSkelAnimation> SkelAnimList;
+  QmPrologueAnim();
+  ~QmPrologueAnim() override;
+  // The step's skeletons (below its object).
+  std::vector<rt::Ref<QmSpine::SkeletonAnimation>> SkelAnimList;
 
   void InitAnimControl();
   void SetAniState(const std::string& name);
   void SetEventAniComplete(std::function<void()> handler);
   void RemoveEventAniComplete();
-  rt::Vector3 GetSlotPosition(const std::string& slotName, const std::string& aniName) const;
+  // Where the slot stands in the step's space (its bone's world position); zero without one.
+  rt::Vector3 GetSlotPosition(const std::string& slotName, const std::string& aniName);
   // Back depth, one depth per renderer, front depth; `depth` ends one past the front.
   void SetSpriteDepth(const std::string& layer, int& depth);
   void SetSpriteVisibleColor(float r, float g, float b, float a);
-  const std::vector<QmSkelAnimRecordPlayer>& Controls() const { return m_SkelAnimControlList; }
+  const std::vector<std::unique_ptr<QmSkelAnimControl>>& Controls() const { return m_SkelAnimControlList; }
+  int BackDepth() const { return m_backDepth; }
+  int FrontDepth() const { return m_frontDepth; }
+
+  // ---- the controls' owner
+  QmSkelAnimControl* GetSkelAnimControl() override;
+  rt::GameObject* MyObject() override { return GetGameObject(); }
+  rt::Component* RoutineHost() override { return this; }
+  rt::Vector3 GetLossyScale() override;
+  rt::Vector3 GetLocalScale() override;
+  void SetLocalScale(rt::Vector3 scale, bool isDirLeft) override;
+  bool IsAllowWaitState() override { return true; }
+  void OnSkelAnimEvent(eSkelAnimEvent, const std::string&, const std::string&) override {}
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
-  std::vector<QmSkelAnimRecordPlayer> m_SkelAnimControlList;
+  std::vector<std::unique_ptr<QmSkelAnimControl>> m_SkelAnimControlList;
   bool m_isInit = false;
+  rt::Connection m_completeConnection;
+  int m_backDepth = 0;
+  int m_frontDepth = 0;
 };
 
 // One step of the story (template data).
