@@ -210,7 +210,6 @@ void QmPrologueMgr::Awake() {
 
 void QmPrologueMgr::OnDestroy() {
   SetSkip(false);
-  DespawnWalkers();
   if (m_PrologueWindow) rt::Object::Destroy(m_PrologueWindow->GetGameObject());
   m_PrologueWindow = {};
   if (m_instance == this) m_instance = nullptr;
@@ -296,10 +295,9 @@ void QmPrologueMgr::PlayPrologueStep(int stepNum) {
       if (!m_PrologueWindow->IsShowWindow()) QmUIWindow::ShowWindow(m_PrologueWindow.Get());
       // The home load follows the story's last step, also when the window's loading is the only
       // thing left of it.
-      m_PrologueWindow->BeginLoading(step.m_NpcID);
+      m_PrologueWindow->BeginLoading(step.m_NpcID, m_posChar, m_posNpc);
     }
     m_homeLoadStarted = true;
-    SpawnWalkers(step);
   }
   if (anim) {
     anim->SetAniState(step.m_AnimName);
@@ -492,32 +490,6 @@ rt::Routine QmPrologueMgr::_FadeAndPlay(int stepNum) {
   PlayPrologueStep(stepNum);
 }
 
-void QmPrologueMgr::SpawnWalkers(const QmPrologueStep& step) {
-  DespawnWalkers();
-  QmGlobalUserMgr* users = QmGlobalUserMgr::Get();
-  if (!users) return;
-  CDAccountCreate* created = CDAccountCreate::Get();
-  const QmCharLookDefault avatar(eQmCharKind::Player, created ? created->Char_ID() : 0);
-  const QmCharLookDefault npc(eQmCharKind::Npc, step.m_NpcID);
-  const rt::Vector3 places[] = {m_posChar, m_posNpc};
-  int i = 0;
-  for (const QmCharLookDefault* look : {&avatar, &npc}) {
-    QmObjectChar* body = users->SpawnCharacter(*look, true);
-    const rt::Vector3 at = places[i++];
-    if (!body) continue;
-    body->GetGameObject()->GetTransform()->SetPosition(at);
-    body->InitByLoadingScene(static_cast<int32_t>(eQmSceneType::MainPrologue));
-    m_walkers.push_back(body);
-  }
-  if (m_walkers.empty()) rt::Debug::Log("QmPrologueMgr: no character bodies to walk on the loading screen");
-}
-
-void QmPrologueMgr::DespawnWalkers() {
-  if (QmGlobalUserMgr::IsInstancing())
-    for (QmObjectChar* body : m_walkers) QmGlobalUserMgr::Get()->DespawnCharacter(body);
-  m_walkers.clear();
-}
-
 // ---- The status machine's part ----
 
 void QmPrologueMgr::OnStatusPrologue() {
@@ -537,6 +509,7 @@ void QmPrologueMgr::OnStatusAfterCreateAccount() {
   if (QmUIWindowPrologue* window = mgr->m_PrologueWindow.Get(); window && !window->IsShowWindow())
     QmUIWindow::ShowWindow(window);
   if (CDAccountCreate* created = CDAccountCreate::Get()) mgr->NickName = created->NickName().value_or("");
+  if (QmUIWindowPrologue* window = mgr->m_PrologueWindow.Get()) window->SetCharacterObjectHandler();
   if (mgr->IsSkipAll) {
     mgr->PlayLoadingHome();
   } else {

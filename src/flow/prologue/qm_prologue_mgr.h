@@ -157,8 +157,6 @@ class QmPrologueMgr : public rt::Component {
   const std::vector<rt::Ref<QmPrologueAnim>>& AnimCopies() const { return m_PrologueAnimList; }
   rt::Vector3 CharPosition() const { return m_posChar; }
   rt::Vector3 NpcPosition() const { return m_posNpc; }
-  // The loading screen's walkers (the new avatar and the step's NPC), when bodies exist.
-  const std::vector<QmObjectChar*>& Walkers() const { return m_walkers; }
 
  protected:
   void Awake() override;
@@ -171,8 +169,6 @@ class QmPrologueMgr : public rt::Component {
   void HandOverToAccountCreate();
   // The home load when the story has no loading step, or ran past its last step without one.
   void LoadHomeWithoutStep();
-  void SpawnWalkers(const QmPrologueStep& step);
-  void DespawnWalkers();
 
   static inline bool m_IsAllowMake = true;
   static inline QmPrologueMgr* m_instance = nullptr;
@@ -193,7 +189,6 @@ class QmPrologueMgr : public rt::Component {
   rt::Ref<QmUIWindowPrologue> m_PrologueWindow;
   bool m_pressed = false;
   float m_pressTime = 0;
-  std::vector<QmObjectChar*> m_walkers;
   bool m_homeLoadStarted = false;
 };
 

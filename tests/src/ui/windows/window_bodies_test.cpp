@@ -42,6 +42,7 @@
 #include "src/ui/windows/qm_ui_window_account_create.h"
 #include "src/ui/windows/qm_ui_window_developer.h"
 #include "src/ui/windows/qm_ui_window_loading_main.h"
+#include "src/ui/windows/qm_ui_window_prologue.h"
 #include "src/context/loading/cd_loading.h"
 #include "windows_pictures.h"
 #include "windows_stage.h"
@@ -267,6 +268,51 @@ TEST_F(WindowBodiesTest, TheLoadingWindowsWalkerIsThePlayersBodyWalking) {
   QmUIWindow::CloseWindow(w);
   h.Step(30);
   ClientData::SetCurrent(nullptr);
+  CDLoading::ResetForTests();
+}
+
+// The prologue's loading step: the new avatar (the account-creation look) walks beside the
+// step's NPC, who talks in the balloon; the avatar looking on wears the same look.
+TEST_F(WindowBodiesTest, TheProloguesLoadingWalksTheNewAvatarBesideTheStepsNpc) {
+  auto* w = stage->Make<QmUIWindowPrologue>(QmUIWindowPrologue::kTemplate);
+  ASSERT_NE(w, nullptr);
+  Paint(w->GetGameObject());
+  stage->camera->SetBackgroundColor({0.35f, 0.55f, 0.75f, 1});
+  QmUIWindow::ShowWindow(w);
+  h.Step(30);
+  EXPECT_EQ(BodyOf(w->m_CharLoading.Get()), nullptr) << "no walkers during the story";
+  EXPECT_EQ(BodyOf(w->m_NpcLoading.Get()), nullptr);
+  CDAccountCreate::Get()->InitParts();
+  CDAccountCreate::Get()->SetClothSkinDataID(7);
+  CDLoading::Get()->SetTipStringOpening1(std::vector<std::string>{"Welcome to the island!"});
+  w->BeginLoading(3);
+  h.Step(30);
+  QmObjectChar* avatar = BodyOf(w->m_CharLoading.Get());
+  QmObjectChar* npc = BodyOf(w->m_NpcLoading.Get());
+  ASSERT_NE(avatar, nullptr);
+  ASSERT_NE(npc, nullptr);
+  EXPECT_EQ(avatar->Char_Kind, eQmCharKind::Player);
+  EXPECT_EQ(avatar->Char_ID, 100);
+  EXPECT_EQ(Worn(avatar, Parts::clothes), "cloth_01") << "the look account creation made";
+  EXPECT_EQ(npc->Char_Kind, eQmCharKind::Npc);
+  EXPECT_EQ(npc->Char_ID, 3);
+  for (QmObjectChar* body : {avatar, npc}) {
+    EXPECT_EQ(body->AnimationName(), "walk01");
+    EXPECT_TRUE(body->AnimationLoops());
+  }
+  w->SetCharacterObjectHandler();
+  h.Step(2);
+  QmObjectChar* stare = BodyOf(w->m_CharStare.Get());
+  ASSERT_NE(stare, nullptr);
+  EXPECT_EQ(Worn(stare, Parts::clothes), "cloth_01");
+  EXPECT_EQ(stare->AnimationName(), "stand01") << "the sample has no stare01: it stands";
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_GT(PixelsUnlike(*pic, -200, -240, -100, -60, 0.35f, 0.55f, 0.75f), 100) << "the avatar is drawn";
+  EXPECT_GT(PixelsUnlike(*pic, 100, -240, 200, -60, 0.35f, 0.55f, 0.75f), 100) << "the NPC is drawn";
+  KeepPicture("QM_PROLOGUE_LOADING_PNG");
+  QmUIWindow::CloseWindow(w);
+  h.Step(30);
   CDLoading::ResetForTests();
 }
 
