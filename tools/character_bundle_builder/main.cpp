@@ -333,7 +333,8 @@ int main(int argc, char** argv) {
   std::shared_ptr<QmSpine::SkeletonData> front;
   if (!CheckSkeleton(dataDir + "/Char_Front.json", loader, characterAnimations, &front) ||
       !CheckSkeleton(dataDir + "/Char_Back.json", loader, characterAnimations, nullptr) ||
-      !CheckSkeleton(dataDir + "/Pet_Sample.json", loader, {"Pet_stand01", "Pet_walk01"}, nullptr))
+      !CheckSkeleton(dataDir + "/Pet_Sample.json", loader, {"Pet_stand01", "Pet_walk01"}, nullptr) ||
+      !CheckSkeleton(dataDir + "/Prologue_Scene.json", loader, {"opening01", "meet01", "home01", "walk01"}, nullptr))
     return 1;
   rt::FileError readError;
   const auto split = rt::ReadAllBytes(dataDir + "/cloth_02.skin.json", &readError);
@@ -345,7 +346,7 @@ int main(int argc, char** argv) {
     return Stop(std::string("cloth_02.skin.json: ") + e.what());
   }
 
-  for (const char* name : {"Char_Front.json", "Char_Back.json", "Pet_Sample.json", "cloth_02.skin.json"}) {
+  for (const char* name : {"Char_Front.json", "Char_Back.json", "Pet_Sample.json", "Prologue_Scene.json", "cloth_02.skin.json"}) {
     rt::BundleEntry entry;
     entry.name = name;
     entry.kind = rt::AssetKind::Text;

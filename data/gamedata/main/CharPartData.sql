@@ -1,4 +1,4 @@
--- Avatar parts: the body types and the girl's default parts.
+-- Avatar parts: the body types, the girl's default parts and a second clothes and skin colour.
 INSERT INTO CharPartData (CharPartId, CharPartType, Name_Kor, Name_Eng, Name_Jpn, IconId, IconId_ColorA, IconId_ColorB, ReqBodyType, DefaultCharId, DefaultEyeColorId, DefaultHairSkin, DefaultHairColorId, DefaultClothSkin, DefaultClothSkinColorAMeterialType, DefaultClothSkinColorAId, DefaultClothSkinColorBMeterialType, DefaultClothSkinColorBId, DefaultBodyColorId, DefaultFaceSkin, IconTagType, IsCreate, IsDressroom, SortIndex, IsTestData) VALUES
   (100, 6, '파츠 100', 'Look 100', 'パーツ 100', 'icon_girl', '', '', 0, 100, 0, '', 0, '', 0, 0, 0, 0, 0, '', 0, 1, 1, 1, 0),
   (200, 6, '파츠 200', 'Look 200', 'パーツ 200', 'icon_boy', '', '', 0, 200, 0, '', 0, '', 0, 0, 0, 0, 0, '', 0, 1, 1, 2, 0),
@@ -7,4 +7,6 @@ INSERT INTO CharPartData (CharPartId, CharPartType, Name_Kor, Name_Eng, Name_Jpn
   (3, 2, '파츠 3', 'Look 3', 'パーツ 3', '', '', '', 100, 0, 0, '', 2, '', 0, 0, 0, 0, 0, '', 0, 1, 0, 3, 0),
   (4, 3, '파츠 4', 'Look 4', 'パーツ 4', '', '', '', 100, 0, 0, '', 0, 'cloth_girl01', 3, 1, 3, 2, 0, '', 0, 1, 0, 6, 0),
   (5, 4, '파츠 5', 'Look 5', 'パーツ 5', '', '', '', 100, 0, 0, '', 0, '', 0, 0, 0, 0, 1, '', 1, 1, 1, 7, 0),
-  (6, 5, '파츠 6', 'Look 6', 'パーツ 6', '', '', '', 100, 0, 0, '', 0, '', 0, 0, 0, 0, 0, 'face_girl01', 0, 1, 1, 8, 0);
+  (6, 5, '파츠 6', 'Look 6', 'パーツ 6', '', '', '', 100, 0, 0, '', 0, '', 0, 0, 0, 0, 0, 'face_girl01', 0, 1, 1, 8, 0),
+  (7, 3, '파츠 7', 'Look 7', 'パーツ 7', '', '', '', 100, 0, 0, '', 0, 'cloth_01', 3, 2, 3, 1, 0, '', 0, 1, 0, 9, 0),
+  (8, 4, '파츠 8', 'Look 8', 'パーツ 8', '', '', '', 100, 0, 0, '', 0, '', 0, 0, 0, 0, 2, '', 0, 1, 1, 10, 0);

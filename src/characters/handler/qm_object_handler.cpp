@@ -11,6 +11,7 @@
 #include "characters/handler/qm_my_pet_handler.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/qm_characters.h"
+#include "characters/skeleton/skeleton_renderer.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
@@ -261,6 +262,16 @@ void QmObjectHandler::Update() {
 
 void QmObjectHandler::LateUpdate() {
   if (titles_) titles_->UpdateBalloonDialog();
+  ApplyUIRenderQueue();
+}
+
+void QmObjectHandler::ApplyUIRenderQueue() {
+  QmUISortingOrderSetting* sorting = MySortingOrderSetting();
+  QmObjectChar* body = CharObj();
+  if (!sorting || !body || sorting->Current_RenderQueue() < 0) return;
+  // The skeletons rebuild their materials: the queue the window's order asks for is theirs to keep.
+  for (QmSpine::SkeletonRenderer* skeleton : body->GetGameObject()->GetComponentsInChildren<QmSpine::SkeletonRenderer>(true))
+    skeleton->SetRenderQueue(sorting->Current_RenderQueue());
 }
 
 void QmObjectHandler::ApplyZValueList() {
@@ -453,6 +464,11 @@ void QmObjectHandler::SpawnObject() {
   }
   body->SetSpriteDepth(SortingLayerName, SortingOrder);
   if (control) control->SkeletonLateUpdate();
+  // A body drawn among a window's widgets takes its place in their order.
+  if (QmUISortingOrderSetting* sorting = MySortingOrderSetting()) {
+    sorting->ResettingSortingOrder();
+    ApplyUIRenderQueue();
+  }
   Titles().OnSpawnEffectBuff();
   // Each spawn gets a fresh edge pointer (when this kind draws one).
   Titles().DestroyOuterBallon();
@@ -464,6 +480,10 @@ void QmObjectHandler::DespawnObject(bool isSaveObjectId) {
   if (titles_) titles_->DestroyOuterBallon();
   if (body) {
     body->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame, rt::Color::White());
+    // A pooled body leaves the window's order behind.
+    if (MySortingOrderSetting())
+      for (QmSpine::SkeletonRenderer* skeleton : body->GetGameObject()->GetComponentsInChildren<QmSpine::SkeletonRenderer>(true))
+        skeleton->SetRenderQueue(-1);
     CharacterBodiesSeam().Get().DespawnCharacter(body);
     if (!isSaveObjectId) {
       DisplayNpcID = 0;

@@ -170,6 +170,8 @@ class QmObjectHandler : public rt::Component {
 
  private:
   static void ApplyZValueList();
+  // The window's draw order (the sorting setting beside the handler) reaches the body's skeletons.
+  void ApplyUIRenderQueue();
   static void SetUnique(rt::Ref<QmObjectHandler>& slot, QmObjectHandler* handler);
   // The player's own pet handler, hidden and shown with any other handler.
   static QmObjectHandler* MyPetHandler();

@@ -1,5 +1,7 @@
 #include "characters/skeleton/skeleton_renderer.h"
 
+#include <algorithm>
+
 #include "characters/skeleton/animation_state.h"
 #include "characters/skeleton/skeleton.h"
 #include "characters/skeleton/skeleton_data_asset.h"
@@ -252,11 +254,49 @@ void SkeletonRenderer::LateUpdate() {
   if (!tintChanged && !build_.materialMissing) ++LateUpdateCheckCount;
 }
 
+void SkeletonRenderer::SetRenderQueue(int queue) {
+  if (queue == renderQueue_) return;
+  renderQueue_ = queue;
+  if (queue < 0) queuedMaterials_.clear();
+  // A still pose is not built again: its renderer takes the new order now.
+  if (auto* renderer = GetComponent<rt::MeshRenderer>(); renderer && !sharedMaterials_.empty())
+    renderer->SetSharedMaterials(DrawMaterials());
+}
+
+std::vector<std::shared_ptr<rt::Material>> SkeletonRenderer::DrawMaterials() {
+  if (renderQueue_ < 0) return sharedMaterials_;
+  std::vector<std::pair<std::shared_ptr<rt::Material>, std::shared_ptr<rt::Material>>> kept;
+  std::vector<std::shared_ptr<rt::Material>> out;
+  out.reserve(sharedMaterials_.size());
+  for (const std::shared_ptr<rt::Material>& shared : sharedMaterials_) {
+    if (!shared) {
+      out.push_back(nullptr);
+      continue;
+    }
+    std::shared_ptr<rt::Material> copy;
+    for (const auto& [from, to] : kept)
+      if (from == shared) copy = to;
+    for (const auto& [from, to] : queuedMaterials_)
+      if (!copy && from == shared) {
+        copy = to;
+        // A material loaded after the copy was made brings its texture and colours along.
+        copy->CopyPropertiesFromMaterial(*shared);
+      }
+    if (!copy) copy = std::make_shared<rt::Material>(*shared);
+    copy->SetRenderQueue(renderQueue_);
+    if (std::none_of(kept.begin(), kept.end(), [&](const auto& p) { return p.first == shared; }))
+      kept.emplace_back(shared, copy);
+    out.push_back(copy);
+  }
+  queuedMaterials_ = std::move(kept);
+  return out;
+}
+
 void SkeletonRenderer::ApplyLateUpdate() {
   const int count = build_.SubmeshCount();
   sharedMaterials_.assign(build_.submeshMaterials.begin(), build_.submeshMaterials.end());
   auto* renderer = GetComponent<rt::MeshRenderer>();
-  if (renderer) renderer->SetSharedMaterials(sharedMaterials_);
+  if (renderer) renderer->SetSharedMaterials(DrawMaterials());
   std::shared_ptr<rt::Mesh>& mesh = useMesh1_ ? mesh1_ : mesh2_;
   if (!mesh) return;
   if (build_.trianglesChanged) mesh->Clear();
@@ -291,7 +331,7 @@ void SkeletonRenderer::ApplyLateUpdate() {
 void SkeletonRenderer::ApplyCashingInfo(const QmSkeletonMeshInfo& info) {
   const int count = static_cast<int>(info.submeshMaterials.size());
   sharedMaterials_.assign(info.submeshMaterials.begin(), info.submeshMaterials.end());
-  if (auto* renderer = GetComponent<rt::MeshRenderer>()) renderer->SetSharedMaterials(sharedMaterials_);
+  if (auto* renderer = GetComponent<rt::MeshRenderer>()) renderer->SetSharedMaterials(DrawMaterials());
   std::shared_ptr<rt::Mesh>& mesh = useMesh1_ ? mesh1_ : mesh2_;
   if (!mesh) return;
   mesh->Clear();

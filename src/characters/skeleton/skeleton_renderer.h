@@ -111,6 +111,11 @@ class SkeletonRenderer : public rt::Component {
   int BuildCount() const { return buildCount_; }
   const SkeletonMeshBuild& MeshBuild() const { return build_; }
 
+  // The draw order of a body shown inside a window (-1: the materials' own): the renderer draws
+  // with copies of the materials at that queue, one copy per material, kept while it is used.
+  int RenderQueue() const { return renderQueue_; }
+  void SetRenderQueue(int queue);
+
   virtual void Reset();
   void Clear();
   void RegisterSpriteCollection();
@@ -165,6 +170,10 @@ class SkeletonRenderer : public rt::Component {
   std::shared_ptr<rt::Mesh> mesh1_, mesh2_;
   bool useMesh1_ = true;
   std::vector<std::shared_ptr<rt::Material>> sharedMaterials_;
+  int renderQueue_ = -1;
+  std::vector<std::pair<std::shared_ptr<rt::Material>, std::shared_ptr<rt::Material>>> queuedMaterials_;
+  // The materials the renderer is given: the shared ones, or their copies at RenderQueue().
+  std::vector<std::shared_ptr<rt::Material>> DrawMaterials();
   rt::MaterialPropertyBlock MyMatPropBlock;
   SkeletonMeshBuild build_;
   std::shared_ptr<MaterialUser> user_;

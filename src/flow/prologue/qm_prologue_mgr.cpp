@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "characters/qm_characters.h"
+#include "characters/skeleton/animation.h"
+#include "characters/skeleton/skeleton.h"
+#include "characters/skeleton/skeleton_data.h"
 #include "context/character/cd_account_create.h"
 #include "context/character/cd_char.h"
 #include "flow/managers/qm_global_time_mgr.h"
@@ -28,6 +31,8 @@
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/renderer.h"
+#include "runtime/engine/transform.h"
 #include "runtime/engine/scene_queries.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
@@ -65,6 +70,9 @@ eQmGameStatus Status() {
 
 // ---- QmPrologueAnim ----
 
+QmPrologueAnim::QmPrologueAnim() = default;
+QmPrologueAnim::~QmPrologueAnim() = default;
+
 void QmPrologueAnim::Awake() {
   InitAnimControl();
   int depth = 1000;
@@ -74,44 +82,84 @@ void QmPrologueAnim::Awake() {
 void QmPrologueAnim::InitAnimControl() {
   if (m_isInit) return;
   m_isInit = true;
-  for (const QmSkelAnimation& animation : SkelAnimList) m_SkelAnimControlList.emplace_back(animation);
+  for (const rt::Ref<QmSpine::SkeletonAnimation>& skeleton : SkelAnimList) {
+    auto control = std::make_unique<QmSkelAnimControl>();
+    control->InitAnimControl(this, skeleton.Get(), nullptr);
+    m_SkelAnimControlList.push_back(std::move(control));
+  }
+}
+
+void QmPrologueAnim::OnEnable() {
+  for (const auto& control : m_SkelAnimControlList) control->OnOwnerEnable();
+}
+
+void QmPrologueAnim::OnDisable() {
+  for (const auto& control : m_SkelAnimControlList) control->OnOwnerDisable();
+}
+
+void QmPrologueAnim::OnDestroy() {
+  m_completeConnection.Disconnect();
+  for (const auto& control : m_SkelAnimControlList) control->OnOwnerDestroy();
 }
 
 void QmPrologueAnim::Update() {
-  // Game time: fast-forward and the skip question's pause reach the animations.
-  const float dt = rt::Time::DeltaTime();
-  for (QmSkelAnimRecordPlayer& control : m_SkelAnimControlList) control.Update(dt);
+  for (const auto& control : m_SkelAnimControlList) control->UpdateEffectTransform();
 }
 
+QmSkelAnimControl* QmPrologueAnim::GetSkelAnimControl() {
+  return m_SkelAnimControlList.empty() ? nullptr : m_SkelAnimControlList.front().get();
+}
+
+rt::Vector3 QmPrologueAnim::GetLossyScale() { return GetTransform()->LossyScale(); }
+rt::Vector3 QmPrologueAnim::GetLocalScale() { return GetTransform()->LocalScale(); }
+void QmPrologueAnim::SetLocalScale(rt::Vector3 scale, bool) { GetTransform()->SetLocalScale(scale); }
+
 void QmPrologueAnim::SetAniState(const std::string& name) {
-  for (QmSkelAnimRecordPlayer& control : m_SkelAnimControlList)
-    control.SetAniState(name, QmSkelAnimRecordPlayer::ePlayType::AutoSetting);
+  // Game time plays them: fast-forward and the skip question's pause reach the skeletons.
+  for (const auto& control : m_SkelAnimControlList)
+    control->SetAniState(name, QmSkelAnimControl::ePlayType::AutoSetting, true, true, {}, true);
 }
 
 void QmPrologueAnim::SetEventAniComplete(std::function<void()> handler) {
-  if (!m_SkelAnimControlList.empty()) m_SkelAnimControlList.front().SetEventAniComplete(std::move(handler));
+  m_completeConnection.Disconnect();
+  if (QmSkelAnimControl* first = GetSkelAnimControl())
+    m_completeConnection = first->OnAniComplete.Connect(std::move(handler));
 }
 
-void QmPrologueAnim::RemoveEventAniComplete() {
-  if (!m_SkelAnimControlList.empty()) m_SkelAnimControlList.front().RemoveEventAniComplete();
-}
+void QmPrologueAnim::RemoveEventAniComplete() { m_completeConnection.Disconnect(); }
 
-rt::Vector3 QmPrologueAnim::GetSlotPosition(const std::string& slotName, const std::string& aniName) const {
-  if (m_SkelAnimControlList.empty()) return {};
-  return m_SkelAnimControlList.front().GetSlotPosition(slotName, aniName);
+rt::Vector3 QmPrologueAnim::GetSlotPosition(const std::string& slotName, const std::string& aniName) {
+  QmSkelAnimControl* first = GetSkelAnimControl();
+  if (slotName.empty()) return {};  // no slot named: none to find (the finder refuses empty names)
+  // Asked before the step's first frame: the skeleton is posed at the animation's start first.
+  QmSpine::SkeletonAnimation* shown = first ? first->SkelFront : nullptr;
+  if (QmSpine::Skeleton* pose = shown ? shown->skeleton() : nullptr; pose && pose->Data()) {
+    pose->SetToSetupPose();
+    if (std::shared_ptr<QmSpine::Animation> animation = pose->Data()->FindAnimation(aniName))
+      animation->Apply(*pose, 0, 0, false, nullptr);
+    pose->UpdateWorldTransform();
+  }
+  rt::Vector3 position;
+  rt::Quaternion rotation;
+  if (!first || !first->GetSlotTransform(slotName, {}, position, rotation)) return {};
+  return position;
 }
 
 void QmPrologueAnim::SetSpriteDepth(const std::string& layer, int& depth) {
-  // Without the skeletal renderers each animation counts as one renderer.
-  const int back = depth;
-  depth += 1 + static_cast<int>(m_SkelAnimControlList.size());
-  const int front = depth;
-  ++depth;
-  for (QmSkelAnimRecordPlayer& control : m_SkelAnimControlList) control.SetSortingDepth(layer, back, front);
+  m_backDepth = depth++;
+  for (const rt::Ref<QmSpine::SkeletonAnimation>& skeleton : SkelAnimList)
+    if (skeleton)
+      for (rt::Renderer* r : skeleton->GetGameObject()->GetComponentsInChildren<rt::Renderer>(true)) {
+        r->SetSortingLayerName(layer);
+        r->SetSortingOrder(depth++);
+      }
+  m_frontDepth = depth++;
+  for (const auto& control : m_SkelAnimControlList)
+    if (control->Effects) control->Effects->SetSpriteDepth(layer, m_backDepth, m_frontDepth);
 }
 
 void QmPrologueAnim::SetSpriteVisibleColor(float r, float g, float b, float a) {
-  for (QmSkelAnimRecordPlayer& control : m_SkelAnimControlList) control.SetColor(r, g, b, a);
+  for (const auto& control : m_SkelAnimControlList) control->SetTintColor(rt::Color{r, g, b, a});
 }
 
 // ---- The manager ----
@@ -162,7 +210,6 @@ void QmPrologueMgr::Awake() {
 
 void QmPrologueMgr::OnDestroy() {
   SetSkip(false);
-  DespawnWalkers();
   if (m_PrologueWindow) rt::Object::Destroy(m_PrologueWindow->GetGameObject());
   m_PrologueWindow = {};
   if (m_instance == this) m_instance = nullptr;
@@ -248,10 +295,9 @@ void QmPrologueMgr::PlayPrologueStep(int stepNum) {
       if (!m_PrologueWindow->IsShowWindow()) QmUIWindow::ShowWindow(m_PrologueWindow.Get());
       // The home load follows the story's last step, also when the window's loading is the only
       // thing left of it.
-      m_PrologueWindow->BeginLoading(step.m_NpcID);
+      m_PrologueWindow->BeginLoading(step.m_NpcID, m_posChar, m_posNpc);
     }
     m_homeLoadStarted = true;
-    SpawnWalkers(step);
   }
   if (anim) {
     anim->SetAniState(step.m_AnimName);
@@ -444,32 +490,6 @@ rt::Routine QmPrologueMgr::_FadeAndPlay(int stepNum) {
   PlayPrologueStep(stepNum);
 }
 
-void QmPrologueMgr::SpawnWalkers(const QmPrologueStep& step) {
-  DespawnWalkers();
-  QmGlobalUserMgr* users = QmGlobalUserMgr::Get();
-  if (!users) return;
-  CDAccountCreate* created = CDAccountCreate::Get();
-  const QmCharLookDefault avatar(eQmCharKind::Player, created ? created->Char_ID() : 0);
-  const QmCharLookDefault npc(eQmCharKind::Npc, step.m_NpcID);
-  const rt::Vector3 places[] = {m_posChar, m_posNpc};
-  int i = 0;
-  for (const QmCharLookDefault* look : {&avatar, &npc}) {
-    QmObjectChar* body = users->SpawnCharacter(*look, true);
-    const rt::Vector3 at = places[i++];
-    if (!body) continue;
-    body->GetGameObject()->GetTransform()->SetPosition(at);
-    body->InitByLoadingScene(static_cast<int32_t>(eQmSceneType::MainPrologue));
-    m_walkers.push_back(body);
-  }
-  if (m_walkers.empty()) rt::Debug::Log("QmPrologueMgr: no character bodies to walk on the loading screen");
-}
-
-void QmPrologueMgr::DespawnWalkers() {
-  if (QmGlobalUserMgr::IsInstancing())
-    for (QmObjectChar* body : m_walkers) QmGlobalUserMgr::Get()->DespawnCharacter(body);
-  m_walkers.clear();
-}
-
 // ---- The status machine's part ----
 
 void QmPrologueMgr::OnStatusPrologue() {
@@ -489,6 +509,7 @@ void QmPrologueMgr::OnStatusAfterCreateAccount() {
   if (QmUIWindowPrologue* window = mgr->m_PrologueWindow.Get(); window && !window->IsShowWindow())
     QmUIWindow::ShowWindow(window);
   if (CDAccountCreate* created = CDAccountCreate::Get()) mgr->NickName = created->NickName().value_or("");
+  if (QmUIWindowPrologue* window = mgr->m_PrologueWindow.Get()) window->SetCharacterObjectHandler();
   if (mgr->IsSkipAll) {
     mgr->PlayLoadingHome();
   } else {

@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "characters/qm_skel_anim.h"
+#include "characters/control/qm_skel_anim_control.h"
+#include "characters/skeleton/skeleton_renderer.h"
 #include "foundation/task/qm_task_base.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector3.h"
 
@@ -27,30 +29,52 @@ namespace rt {
 class Camera;
 }
 
-// The component on each step's animation object; its skeletal animations are the character
-// subsystem's controllers (a stand-in until that subsystem lands).
-class QmPrologueAnim : public rt::Component {
+// The component on each step's animation object: one animation control per skeleton of the
+// step, this component their owner.
+class QmPrologueAnim : public rt::Component, public ISkelAnimOwner {
  public:
   RT_DESCRIBED(QmPrologueAnim);
-  std::vector<QmSkelAnimation> SkelAnimList;
+  QmPrologueAnim();
+  ~QmPrologueAnim() override;
+  // The step's skeletons (below its object).
+  std::vector<rt::Ref<QmSpine::SkeletonAnimation>> SkelAnimList;
 
   void InitAnimControl();
   void SetAniState(const std::string& name);
   void SetEventAniComplete(std::function<void()> handler);
   void RemoveEventAniComplete();
-  rt::Vector3 GetSlotPosition(const std::string& slotName, const std::string& aniName) const;
+  // Where the slot stands in the step's space (its bone's world position); zero without one.
+  rt::Vector3 GetSlotPosition(const std::string& slotName, const std::string& aniName);
   // Back depth, one depth per renderer, front depth; `depth` ends one past the front.
   void SetSpriteDepth(const std::string& layer, int& depth);
   void SetSpriteVisibleColor(float r, float g, float b, float a);
-  const std::vector<QmSkelAnimRecordPlayer>& Controls() const { return m_SkelAnimControlList; }
+  const std::vector<std::unique_ptr<QmSkelAnimControl>>& Controls() const { return m_SkelAnimControlList; }
+  int BackDepth() const { return m_backDepth; }
+  int FrontDepth() const { return m_frontDepth; }
+
+  // ---- the controls' owner
+  QmSkelAnimControl* GetSkelAnimControl() override;
+  rt::GameObject* MyObject() override { return GetGameObject(); }
+  rt::Component* RoutineHost() override { return this; }
+  rt::Vector3 GetLossyScale() override;
+  rt::Vector3 GetLocalScale() override;
+  void SetLocalScale(rt::Vector3 scale, bool isDirLeft) override;
+  bool IsAllowWaitState() override { return true; }
+  void OnSkelAnimEvent(eSkelAnimEvent, const std::string&, const std::string&) override {}
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
-  std::vector<QmSkelAnimRecordPlayer> m_SkelAnimControlList;
+  std::vector<std::unique_ptr<QmSkelAnimControl>> m_SkelAnimControlList;
   bool m_isInit = false;
+  rt::Connection m_completeConnection;
+  int m_backDepth = 0;
+  int m_frontDepth = 0;
 };
 
 // One step of the story (template data).
@@ -133,8 +157,6 @@ class QmPrologueMgr : public rt::Component {
   const std::vector<rt::Ref<QmPrologueAnim>>& AnimCopies() const { return m_PrologueAnimList; }
   rt::Vector3 CharPosition() const { return m_posChar; }
   rt::Vector3 NpcPosition() const { return m_posNpc; }
-  // The loading screen's walkers (the new avatar and the step's NPC), when bodies exist.
-  const std::vector<QmObjectChar*>& Walkers() const { return m_walkers; }
 
  protected:
   void Awake() override;
@@ -147,8 +169,6 @@ class QmPrologueMgr : public rt::Component {
   void HandOverToAccountCreate();
   // The home load when the story has no loading step, or ran past its last step without one.
   void LoadHomeWithoutStep();
-  void SpawnWalkers(const QmPrologueStep& step);
-  void DespawnWalkers();
 
   static inline bool m_IsAllowMake = true;
   static inline QmPrologueMgr* m_instance = nullptr;
@@ -169,7 +189,6 @@ class QmPrologueMgr : public rt::Component {
   rt::Ref<QmUIWindowPrologue> m_PrologueWindow;
   bool m_pressed = false;
   float m_pressTime = 0;
-  std::vector<QmObjectChar*> m_walkers;
   bool m_homeLoadStarted = false;
 };
 

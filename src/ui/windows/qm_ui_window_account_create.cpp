@@ -326,7 +326,8 @@ void QmUIWindowAccountCreate::OnClickRandomSelect() {
 
 void QmUIWindowAccountCreate::ApplyAvatarLook() {
   IQmCharacterHandlers& handlers = CharacterHandlersSeam().Get();
-  const QmCharLookDefault look(eQmCharKind::Player, Look().Char_ID());
+  // The body wears the record's parts and colours as they are now (a snapshot per change).
+  const QmCharLookOfChar look(std::shared_ptr<CDChar>(std::shared_ptr<void>(), &Look()));
   for (const rt::Ref<rt::GameObject>& handler : {CharHandler, CharHandlerComplete})
     if (handler) handlers.InitCustomObject(handler.Get(), look, "stand01");
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Account creation in the middle of the prologue: the new player picks a star tree, shapes the
 // avatar and chooses a nickname, which the server checks before the account is made. The
-// window edits the look record the creation request sends (CDAccountCreate); the avatar and
-// tree bodies are drawn by the character and field subsystems once they land.
+// window edits the look record the creation request sends (CDAccountCreate), which the avatar's
+// character handler wears; the trees' field-object bodies are not drawn yet.
 
 #include <cstdint>
 #include <memory>

@@ -479,7 +479,8 @@ void QmUIWindowCharCheatViewer::UpdateCharacterEquip() {
   m_equip->SetIsEquipAcc3(has(eEquip::Accessory3));
   m_equip->SetIsEquipAcc4(has(eEquip::Accessory4));
   IQmCharacterHandlers& handlers = CharacterHandlersSeam().Get();
-  const QmCharLookDefault look(eQmCharKind::Player, Body());
+  // The previews wear the working copy: its body, parts and the items stepped to.
+  const QmCharLookOfChar look(m_equip);
   const bool equipped = !m_equip->EquipItems.empty();
   if (m_charFrontObj) handlers.InitCustomObject(m_charFrontObj.Get(), look, equipped ? "change_cloth01" : "idle01");
   if (m_charBackObj) handlers.InitCustomObject(m_charBackObj.Get(), look, "idle01");

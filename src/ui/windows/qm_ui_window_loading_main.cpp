@@ -6,6 +6,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "src/characters/handler/qm_object_handler.h"
 #include "src/characters/qm_characters.h"
 #include "src/context/loading/cd_loading.h"
 #include "src/integration/qm_network_type_checker.h"
@@ -137,8 +138,11 @@ void QmUIWindowLoadingMain::OnShowAfter() {
 
 void QmUIWindowLoadingMain::OnEnable() {
   QmUIWindowLoading::OnEnable();
-  if (QmObjectChar* body = GetGameObject()->GetComponentInChildren<QmObjectChar>(true))
-    body->InitByLoadingScene(m_loadingSceneType);
+  // The handler's own enable may come after this one: its body is spawned here first.
+  QmObjectHandler* handler = GetGameObject()->GetComponentInChildren<QmObjectHandler>(true);
+  if (!handler) return;
+  handler->SpawnObject();
+  if (QmObjectChar* body = handler->CharObj()) body->InitByLoadingScene(m_loadingSceneType);
 }
 
 void QmUIWindowLoadingMain::OnDisable() {

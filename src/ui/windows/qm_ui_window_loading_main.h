@@ -43,8 +43,7 @@ class QmUIWindowLoadingMain : public QmUIWindowLoading {
   void OnHideAfter() override;
   void OnShowAfter() override;
   void OnDisable() override;
-  // A character among the window's children starts walking (its body is the character
-  // subsystem's).
+  // A character handler among the window's children gets its body, which starts walking.
   void OnEnable() override;
 
  private:

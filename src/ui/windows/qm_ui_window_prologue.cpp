@@ -7,7 +7,13 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/characters/handler/qm_object_handler.h"
+#include "src/characters/qm_camera.h"
+#include "src/characters/qm_characters.h"
+#include "src/context/character/cd_account_create.h"
+#include "src/context/character/cd_char.h"
 #include "src/context/loading/cd_loading.h"
+#include "runtime/engine/transform.h"
 #include "src/foundation/task/qm_progress_print.h"
 #include "src/foundation/task/qm_task.h"
 #include "src/foundation/task/qm_task_group.h"
@@ -17,7 +23,8 @@
 #include "src/ui/shared/qm_ui_tween_anim.h"
 #include "src/ui/shared/qm_util_tween.h"
 
-RT_RECORD(QmUIWindowPrologue, QmUIWindow, RT_FIELD(m_EventObjectList), RT_FIELD(m_NpcTalkObject),
+RT_RECORD(QmUIWindowPrologue, QmUIWindow, RT_FIELD(m_EventObjectList), RT_FIELD(m_CharStare),
+          RT_FIELD(m_CharLoading), RT_FIELD(m_NpcLoading), RT_FIELD(m_NpcTalkObject),
           RT_FIELD(m_NpcNameLabel), RT_FIELD(m_NpcTalkLabel), RT_FIELD(m_TouchObject), RT_FIELD(m_SkipBtnObject),
           RT_FIELD(m_fForceWaitingLoadTime), RT_FIELD(m_fChangeLoadingStringTime))
 RT_COMPONENT(QmUIWindowPrologue)
@@ -31,6 +38,27 @@ rt::Seam<IQmUIPrologueFlow>& UIPrologueFlowSeam() {
 RT_SEAM_AT_START(UIPrologueFlowSeam);
 
 namespace {
+
+constexpr int32_t kPlayNormal = 0, kPlayAutoSetting = 3;
+
+QmObjectHandler* HandlerOn(const rt::Ref<rt::GameObject>& go) {
+  return go ? go->GetComponent<QmObjectHandler>() : nullptr;
+}
+
+// The handler wears a snapshot of the account-creation look and plays `anim`.
+void ShowCreatedLook(QmObjectHandler* handler, const std::string& anim, int32_t playType) {
+  if (!handler) return;
+  const QmCharLookOfChar created(std::shared_ptr<CDChar>(std::shared_ptr<void>(), CDAccountCreate::Get()));
+  handler->InitCustomObject(std::make_shared<QmCharLookDefault>(created));
+  handler->SettingStartAnimInfo(anim, "", playType, true, "");
+}
+
+// A place in the story's field as the UI camera sees it; without both cameras the handler keeps
+// its own place.
+void MoveToFieldPlace(const rt::Ref<rt::GameObject>& go, rt::Vector3 fieldPos) {
+  if (!go || !QmCamera::FieldCamera() || !QmCamera::UICamera()) return;
+  go->GetTransform()->SetPosition(QmCamera::FieldPos_To_UIPos(fieldPos, true));
+}
 
 // Waits until `seconds` of real time have passed since it was made (not since it started), so
 // the loading as a whole lasts at least that long.
@@ -105,13 +133,26 @@ void QmUIWindowPrologue::OnClick_SkipAll() {
   UIPrologueFlowSeam()->SkipPrologue();
 }
 
-void QmUIWindowPrologue::BeginLoading(int32_t npcId) {
+void QmUIWindowPrologue::SetCharacterObjectHandler() { ShowCreatedLook(HandlerOn(m_CharStare), "stare01", kPlayNormal); }
+
+void QmUIWindowPrologue::BeginLoading(int32_t npcId, rt::Vector3 posChar, rt::Vector3 posNpc) {
   m_isLoading = true;
   if (QmNetworkTypeChecker* checker = QmNetworkTypeChecker::Get()) checker->StartPoll();
   m_nNpcTalkNum = 0;
   m_nNpckID = npcId;
   OnClick_LoadingDialogue();
-  // The walking avatar and NPC come with the character subsystem.
+  // The new avatar walks beside the step's NPC.
+  if (QmObjectHandler* avatar = HandlerOn(m_CharLoading)) {
+    MoveToFieldPlace(m_CharLoading, posChar);
+    ShowCreatedLook(avatar, "walk01", kPlayAutoSetting);
+  }
+  if (QmObjectHandler* npc = HandlerOn(m_NpcLoading)) {
+    MoveToFieldPlace(m_NpcLoading, posNpc);
+    if (npc->DisplayType != QmObjectHandler::eDisplay::Npc) npc->SetDisplayType(QmObjectHandler::eDisplay::Npc);
+    npc->DisplayNpcID = npcId;
+    npc->InitCharObject();
+    npc->SettingStartAnimInfo("walk01", "", kPlayAutoSetting, true, "");
+  }
   if (!m_ProgressPrint)
     m_ProgressPrint = std::make_shared<QmProgressPrint>(
         [self = rt::Ref<QmUIWindowPrologue>(this)](float v, bool ignoreTip) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/base/seam.h"
+#include "runtime/engine/math/vector3.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 class QmTask_Base;
@@ -54,6 +55,10 @@ class QmUIWindowPrologue : public QmUIWindow {
   QmUIWindowPrologue();
 
   std::vector<rt::Ref<rt::GameObject>> m_EventObjectList;
+  // Character handlers: the new avatar looking on, and the avatar and NPC of the loading step.
+  rt::Ref<rt::GameObject> m_CharStare;
+  rt::Ref<rt::GameObject> m_CharLoading;
+  rt::Ref<rt::GameObject> m_NpcLoading;
   rt::Ref<rt::GameObject> m_NpcTalkObject;
   rt::Ref<rt::ui::UILabel> m_NpcNameLabel;
   rt::Ref<rt::ui::UILabel> m_NpcTalkLabel;
@@ -62,8 +67,11 @@ class QmUIWindowPrologue : public QmUIWindow {
   float m_fForceWaitingLoadTime = 10;
   float m_fChangeLoadingStringTime = 7;
 
-  // The loading step of the story (the NPC of that step); the home load always follows.
-  void BeginLoading(int32_t npcId);
+  // The loading step of the story (the NPC of that step, the walkers' places in the story's
+  // field); the home load always follows.
+  void BeginLoading(int32_t npcId, rt::Vector3 posChar = {}, rt::Vector3 posNpc = {});
+  // The avatar looking on wears the account-creation look.
+  void SetCharacterObjectHandler();
   void SetActiveTouchObject(bool state);
   void ResetEventObject();
   void SetProgressBar(float rate, bool ignoreTip);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/skeleton/animation_state.h"
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow_fixture.h"
 #include "runtime/engine/input/input.h"
@@ -70,8 +71,15 @@ TEST_F(PrologueFlowTest, ANewAccountPlaysTheStoryCreatesItsAccountAndTheLoadingS
   ASSERT_EQ(mgr->AnimCopies()[0]->Controls().size(), 1u);
   EXPECT_TRUE(mgr->AnimCopies()[0]->GetGameObject()->ActiveInHierarchy());
   RunFrames(10);
-  EXPECT_EQ(mgr->AnimCopies()[0]->Controls()[0].State(), "opening01");
-  EXPECT_GT(mgr->AnimCopies()[0]->Controls()[0].Elapsed(), 0.1f);
+  // The step's skeleton plays its animation through the animation control.
+  EXPECT_EQ(mgr->AnimCopies()[0]->Controls()[0]->CurrentAniStateName(), "opening01");
+  QmSpine::SkeletonAnimation* scene = mgr->AnimCopies()[0]->SkelAnimList[0].Get();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->skeleton(), nullptr) << "the scene's skeleton came from the character bundle";
+  EXPECT_EQ(scene->AnimationName(), "opening01");
+  ASSERT_NE(scene->state(), nullptr);
+  ASSERT_NE(scene->state()->GetCurrent(0), nullptr);
+  EXPECT_GT(scene->state()->GetCurrent(0)->time, 0.1f);
 
   // The first step moves on when its animation ends; the second waits for a touch, which
   // counts only after its 1 s block.

@@ -5,7 +5,19 @@
 
 #include <memory>
 
+#include "characters/skeleton/animation_state.h"
+#include "characters/skeleton/attachment_loader.h"
+#include "characters/skeleton/skeleton.h"
+#include "characters/skeleton/skeleton_data.h"
+#include "characters/skeleton/skeleton_data_asset.h"
+#include "characters/skeleton/skeleton_json.h"
+#include "characters/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/sprites/collection_asset.h"
+#include "gamedata/items/animation_tables.h"
+#include "runtime/engine/render/renderer.h"
+#include "src/gamedata/gamedata_support.h"
 #include "runtime/engine/scene_manager.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/prologue/qm_prologue_mgr.h"
@@ -49,6 +61,8 @@ class ProloguePlayerTest : public ::testing::Test {
     QmUIMode::Reset();
     rt::Time::SetTimeScale(1);
     rt::Application::Reset();
+    Quenmar::GameData::DBC_AnimationLists::Clear();
+    gamedata_test::ResetFramework();
   }
   struct StepSpec {
     float seconds;
@@ -68,9 +82,10 @@ class ProloguePlayerTest : public ::testing::Test {
       rt::GameObject* animObject = rt::GameObject::Create("Step" + std::to_string(i));
       animObject->GetTransform()->SetParent(go->GetTransform(), false);
       animObject->SetActive(false);
-      auto* anim = animObject->AddComponent<QmPrologueAnim>();
       const std::string name = "a" + std::to_string(i);
-      anim->SkelAnimList.push_back({name, {{name, specs[i].seconds}}, {}});
+      anim_rows_ += (i ? ", ('" : "('") + name + "', 0, 'Max', 0, 0, NULL, 1, 0)";
+      auto* anim = animObject->AddComponent<QmPrologueAnim>();
+      anim->SkelAnimList.emplace_back(SceneSkeleton(animObject, name, specs[i].seconds));
       QmPrologueStep step;
       step.m_PrologueAnim = rt::Ref<QmPrologueAnim>(anim);
       step.m_AnimName = name;
@@ -80,8 +95,54 @@ class ProloguePlayerTest : public ::testing::Test {
       step.m_isLoading = specs[i].loading;
       mgr->m_StepList.push_back(step);
     }
+    // The animation table names each step's animation (played once, nothing after it).
+    std::string script = Quenmar::GameData::DBC_CreateTableSql(Quenmar::GameData::DBC_AnimationLists::TableInfo()) +
+                         "INSERT INTO AnimationLists (AnimName, AnimLoopType, DefaultNextAnim, RndMinTime, RndMaxTime,"
+                         " RndAnimLists, ExistFrontAnim, ExistBackAnim) VALUES " + anim_rows_ + ";";
+    EXPECT_TRUE(Quenmar::GameData::QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
+    Quenmar::GameData::QmGameDataMgr::m_IsDBCLoadStarted = true;
     EXPECT_EQ(QmPrologueMgr::Get(), mgr);
     return mgr;
+  }
+  // The story's skeletons have no attachments.
+  struct NoAttachmentLoader final : QmSpine::AttachmentLoader {
+    std::shared_ptr<QmSpine::RegionAttachment> NewRegionAttachment(QmSpine::Skin&, const std::string&, const std::string&) override { return nullptr; }
+    std::shared_ptr<QmSpine::MeshAttachment> NewMeshAttachment(QmSpine::Skin&, const std::string&, const std::string&) override { return nullptr; }
+    std::shared_ptr<QmSpine::SkinnedMeshAttachment> NewSkinnedMeshAttachment(QmSpine::Skin&, const std::string&, const std::string&) override { return nullptr; }
+    std::shared_ptr<QmSpine::BoundingBoxAttachment> NewBoundingBoxAttachment(QmSpine::Skin&, const std::string&) override { return nullptr; }
+  };
+  static NoAttachmentLoader& NoAttachments() {
+    static NoAttachmentLoader loader;
+    return loader;
+  }
+  // The sample character's collection (a skeleton asset needs one to link against).
+  static std::shared_ptr<rt::sprites::SpriteCollectionData> SampleCollection() {
+    static std::shared_ptr<rt::sprites::SpriteCollectionData> collection = [] {
+      std::string error;
+      auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
+      EXPECT_TRUE(bundle) << error;
+      return bundle ? rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error) : nullptr;
+    }();
+    return collection;
+  }
+  // A skeleton below the step with one animation `name` of that length (a bone moving).
+  static QmSpine::SkeletonAnimation* SceneSkeleton(rt::GameObject* parent, const std::string& name, float seconds) {
+    const std::string text = R"({"skeleton": {"hash": "story"}, "bones": [{"name": "root"}, {"name": "mark", "parent": "root"}],
+      "slots": [{"name": "char_pos", "bone": "mark"}], "animations": {")" + name +
+                             R"(": {"bones": {"mark": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": )" +
+                             std::to_string(seconds) + R"(, "x": 10, "y": 0}]}}}}})";
+    QmSpine::SkeletonJson reader(&NoAttachments());
+    auto asset = std::make_shared<QmSpine::SkeletonDataAsset>(name);
+    asset->spriteCollection = SampleCollection();
+    asset->skeletonData = reader.ReadSkeletonDataText(text, QmSpine::SkeletonData::eDataKind::Normal, "story", "Story");
+    rt::GameObject* go = rt::GameObject::Create("Scene");
+    go->GetTransform()->SetParent(parent->GetTransform(), false);
+    go->AddComponent<rt::MeshFilter>();
+    go->AddComponent<rt::MeshRenderer>();
+    auto* skeleton = go->AddComponent<QmSpine::SkeletonAnimation>();
+    skeleton->skeletonDataAsset = asset;
+    skeleton->Reset();
+    return skeleton;
   }
   void Play() { status_->SetCurrentStatus(S::Prologue); }  // shows the story from its first step
   void Tap() {
@@ -90,6 +151,7 @@ class ProloguePlayerTest : public ::testing::Test {
     rt::InputDevice::MouseUp(0);
     h_.Step(1, 0.01);
   }
+  std::string anim_rows_;
   testing_support::TempDir dir_;
   testing_support::EngineHarness h_;
   QmGlobalGameStatusMgr* status_ = nullptr;
@@ -97,6 +159,54 @@ class ProloguePlayerTest : public ::testing::Test {
 
 constexpr int32_t kAnimEnd = QmPrologueStep::AnimationEnd;
 constexpr int32_t kTouch = QmPrologueStep::Touch;
+
+// A step's animation object: one animation control per skeleton, the depths numbered around its
+// renderers, the animation played on the skeletons with its completion told once, and slot
+// places read from the posed skeleton.
+TEST_F(ProloguePlayerTest, AStepsSkeletonsPlayThroughTheirControlsAndTellTheirEndOnce) {
+  QmPrologueMgr* mgr = Story({{0.5f, kAnimEnd}}, 99);
+  QmPrologueAnim* anim = mgr->m_StepList[0].m_PrologueAnim.Get();
+  ASSERT_NE(anim, nullptr);
+  rt::GameObject* step = anim->GetGameObject();
+  anim->SkelAnimList.emplace_back(SceneSkeleton(step, "a0", 0.5f));  // a second skeleton
+  step->SetActive(true);  // wakes: controls made, depths numbered from 1000
+  ASSERT_EQ(anim->Controls().size(), 2u);
+  EXPECT_EQ(anim->GetSkelAnimControl(), anim->Controls()[0].get());
+  EXPECT_EQ(anim->BackDepth(), 1000);
+  EXPECT_EQ(anim->SkelAnimList[0]->GetComponent<rt::MeshRenderer>()->SortingOrder(), 1001);
+  EXPECT_EQ(anim->SkelAnimList[1]->GetComponent<rt::MeshRenderer>()->SortingOrder(), 1002);
+  EXPECT_EQ(anim->FrontDepth(), 1003);
+  int depth = 10;
+  anim->SetSpriteDepth("UI", depth);
+  EXPECT_EQ(anim->FrontDepth(), 13);
+  EXPECT_EQ(depth, 14);
+
+  // The slot's place is its bone's at the animation's start, whatever was playing before.
+  EXPECT_EQ(anim->GetSlotPosition("char_pos", "a0").x, step->GetTransform()->Position().x);
+  EXPECT_EQ(anim->GetSlotPosition("no_such_slot", "a0"), rt::Vector3{});
+  EXPECT_EQ(anim->GetSlotPosition("", "a0"), rt::Vector3{});
+
+  int ends = 0;
+  anim->SetEventAniComplete([&] { ++ends; });
+  anim->SetAniState("a0");
+  for (const auto& control : anim->Controls()) EXPECT_EQ(control->CurrentAniStateName(), "a0");
+  EXPECT_EQ(anim->SkelAnimList[1]->AnimationName(), "a0");
+  EXPECT_FALSE(anim->SkelAnimList[0]->loop) << "a story animation plays once";
+  h_.Step(20, 1.0 / 60);
+  EXPECT_EQ(ends, 0);
+  QmSpine::Bone* mark = anim->SkelAnimList[0]->skeleton()->FindBone("mark");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_GT(mark->worldX, 0.0f) << "the skeleton is posed by the animation";
+  h_.Step(20, 1.0 / 60);  // past 0.5 s
+  EXPECT_EQ(ends, 1) << "the first control's end, told once";
+  h_.Step(60, 1.0 / 60);
+  EXPECT_EQ(ends, 1);
+  // Played again without the handler: nothing is told.
+  anim->RemoveEventAniComplete();
+  anim->SetAniState("a0");
+  h_.Step(60, 1.0 / 60);
+  EXPECT_EQ(ends, 1);
+}
 
 TEST_F(ProloguePlayerTest, ATouchBlockIsMeasuredInGameTimeAndEitherEventMovesABothFlagsStepOn) {
   QmPrologueMgr* mgr = Story({{10, kTouch, QmPrologueStep::CustomTime, 2}, {1, kTouch | kAnimEnd}, {5, kAnimEnd}}, 99);

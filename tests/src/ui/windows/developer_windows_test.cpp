@@ -181,7 +181,6 @@ TEST_F(DeveloperWindowsTest, TheViewersListsAndMarksFollowTheirButtons) {
   stage.TapObject(h, acc1->GetGameObject());
   h.Step(20);
   ASSERT_TRUE(root->FindChild("Slot3/AccList/Group")->ActiveSelf()) << "the tap opened the list";
-  if (auto pic = rt::ui::UIRenderer::CaptureScreen()) windows_test::KeepPicture("QM_LOOK_VIEWER_PNG");
   acc1->ItemInstances()[0]->GetGameObject()->SendMessage("OnClick");
   h.Step(20);
   const std::string first = viewer->AccSlotName(Slot::Acc01);

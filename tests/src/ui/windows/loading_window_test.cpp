@@ -5,6 +5,7 @@
 #include "foundation/task/qm_task_steps.h"
 #include "network/messages/login_messages.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/characters/handler/qm_object_handler.h"
 #include "src/characters/qm_characters.h"
 #include "src/context/loading/cd_loading.h"
 #include "src/ui/shared/qm_ui_url_image_loader.h"
@@ -73,11 +74,11 @@ TEST_F(LoadingWindowTest, ProgressTipAndVersionReachTheirBoundTextsAndThePicture
   EXPECT_EQ(Text(w, "Tip"), "Water the star tree every day");
   EXPECT_EQ(Text(w, "Network"), "wifi");
   EXPECT_EQ(Text(w, "Version").rfind("Version : ", 0), 0u) << Text(w, "Version");
-  // The template's character walks while the window is up.
-  QmObjectChar* walker = w->GetGameObject()->GetComponentInChildren<QmObjectChar>(true);
+  // The template's walker is a character handler; without a player's look it shows no body
+  // (window_bodies_test.cpp walks the player's body).
+  QmObjectHandler* walker = w->GetGameObject()->GetComponentInChildren<QmObjectHandler>(true);
   ASSERT_NE(walker, nullptr);
-  EXPECT_EQ(walker->AnimationName(), "walk01");
-  EXPECT_TRUE(walker->AnimationLoops());
+  EXPECT_EQ(walker->CharObj(), nullptr);
 
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
@@ -85,7 +86,6 @@ TEST_F(LoadingWindowTest, ProgressTipAndVersionReachTheirBoundTextsAndThePicture
   EXPECT_TRUE(Near(At(*pic, -300, 120), 0.86f, 0.7f, 0.52f)) << "picture frame";
   EXPECT_TRUE(Near(At(*pic, -400, -250), 0.36f, 0.72f, 0.34f)) << "the filled half of the bar";
   EXPECT_TRUE(Near(At(*pic, 300, -250), 0.45f, 0.32f, 0.24f)) << "the empty half";
-  windows_test::KeepPicture("QM_LOADING_WINDOW_PNG");
 }
 
 TEST_F(LoadingWindowTest, OnePictureStaysTwoRotateAtLeastASecondEachAndOtherKindsShowNone) {

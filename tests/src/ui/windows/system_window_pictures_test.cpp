@@ -87,7 +87,7 @@ TEST_F(SystemWindowPicturesTest, TheAccountCreationWindowInBothSteps) {
   EXPECT_TRUE(Near(At(*pic, 560, 30), 0.75f, 0.55f, 0.35f)) << "the random-look button";
   EXPECT_TRUE(Near(At(*pic, -388, 177), 0.3f, 0.34f, 0.42f)) << "the first part row";
   EXPECT_TRUE(Near(At(*pic, -348, 177), 1, 1, 1)) << "its icon";
-  KeepPicture("QM_ACCOUNT_CREATE_PNG");
+  // The picture with the avatar's body is window_bodies_test.cpp's.
   Quenmar::GameData::DBC_CharPartData::Clear();
 }
 

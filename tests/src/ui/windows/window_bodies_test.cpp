@@ -1,0 +1,320 @@
+// Real character bodies in the windows that show one: the account creation's avatar wearing the
+// picked parts and colours, the look viewer's two previews wearing the stepped items, and the
+// loading window's walker with the player's look. The bodies come from the character bundle
+// through the user manager, as the client makes them; the pictures are the software renderer's.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/look/qm_skeleton_dyeing.h"
+#include "characters/qm_characters.h"
+#include "characters/skeleton/skeleton_renderer.h"
+#include "context/character/cd_account_create.h"
+#include "context/character/cd_char.h"
+#include "context/client_data.h"
+#include "context/user/cd_user.h"
+#include "engine_harness.h"
+#include "flow/managers/qm_global_user_mgr.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "foundation/util/qm_template_assets.h"
+#include "gamedata/access/qm_game_data_mgr.h"
+#include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "gamedata/framework/dbc_column.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "runtime/base/file_io.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/render/material.h"
+#include "runtime/engine/render/renderer.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/panels/ui_draw_call.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "src/gamedata/framework/qm_sqlite_image_builder.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/windows/qm_ui_window_account_create.h"
+#include "src/ui/windows/qm_ui_window_developer.h"
+#include "src/ui/windows/qm_ui_window_loading_main.h"
+#include "src/ui/windows/qm_ui_window_prologue.h"
+#include "src/context/loading/cd_loading.h"
+#include "windows_pictures.h"
+#include "windows_stage.h"
+
+namespace windows_test {
+namespace {
+
+using Parts = QmSpine::SkeletonRenderer::eParts;
+
+class WindowBodiesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rt::Application::SetPlaying(true);
+    // Every table reads the sample image on demand.
+    for (const Quenmar::GameData::DBC_TableInfo* info : Quenmar::GameData::DBC_AllTables()) info->clear();
+    auto image = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/GameData.bytes");
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(Quenmar::GameData::QmSqliteDBMgr::Instance()->MakeDefaultDBFile(
+        false, Quenmar::GameData::MakeImageBytes(std::move(*image))));
+    Quenmar::GameData::QmGameDataMgr::m_IsDBCLoadStarted = true;
+    // The bodies come from the character bundle, as in the client.
+    QmTemplateAssets::Install();
+    BuildInfo info;
+    info.IsBundleLoad = true;
+    QmLoadAsset::SetBuildInfo(info);
+    QmAssetBundlesMgr::BaseDownloadingURL = QM_GAMEDATA_DIR;
+    ASSERT_TRUE(QmAssetBundlesMgr::Initialize());
+    QmWireCharacters();
+    ASSERT_NE(QmGlobalUserMgr::Get(), nullptr);
+    stage = std::make_unique<WindowStage>();
+  }
+  void TearDown() override {
+    stage.reset();
+    for (const Quenmar::GameData::DBC_TableInfo* info : Quenmar::GameData::DBC_AllTables()) info->clear();
+    rt::ResetGlobalState();
+  }
+
+  static QmObjectChar* BodyOf(rt::GameObject* handlerObject) {
+    auto* handler = handlerObject ? handlerObject->GetComponent<QmObjectHandler>() : nullptr;
+    return handler ? handler->CharObj() : nullptr;
+  }
+  static QmSpine::SkeletonAnimation* Skeleton(QmObjectChar* body, const char* side) {
+    rt::Transform* t = body ? body->GetGameObject()->GetTransform()->Find(side) : nullptr;
+    return t ? t->GetGameObject()->GetComponent<QmSpine::SkeletonAnimation>() : nullptr;
+  }
+  static std::string Worn(QmObjectChar* body, Parts part) {
+    QmSpine::SkeletonAnimation* front = Skeleton(body, "Front");
+    const std::string* name = front ? front->GetPartsSkinName(part) : nullptr;
+    return name ? *name : "<none>";
+  }
+  static rt::Color BodyColour(QmObjectChar* body) {
+    QmSpine::SkeletonAnimation* front = Skeleton(body, "Front");
+    auto* dyeing = front ? front->GetGameObject()->GetComponent<QmSkeletonDyeing>() : nullptr;
+    QmSkeletonDyeingInfo* info = dyeing ? dyeing->GetDyeingInfo(eDyeingPartKind::Body) : nullptr;
+    return info ? info->CompareColor : rt::Color{-1, -1, -1, -1};
+  }
+  // Pixels of the body colour's family drawn inside a rectangle of virtual points.
+  static int PixelsUnlike(const rt::Texture2D& pic, int x0, int y0, int x1, int y1, float r, float g, float b) {
+    int n = 0;
+    for (int y = y0; y < y1; y += 2)
+      for (int x = x0; x < x1; x += 2)
+        if (!Near(At(pic, x, y), r, g, b, 12)) ++n;
+    return n;
+  }
+
+  testing_support::EngineHarness h;
+  std::unique_ptr<WindowStage> stage;
+};
+
+TEST_F(WindowBodiesTest, TheAccountCreationAvatarIsARealBodyThatWearsThePickedPartsAndColours) {
+  auto* w = stage->Make<QmUIWindowAccountCreate>("UI/Account_Create");
+  ASSERT_NE(w, nullptr);
+  Paint(w->GetGameObject());
+  QmUIWindow::ShowWindow(w);
+  h.Step(40);
+  w->SubState->SetState("CreateAccount_InputName", true);
+  w->SelectPartType(3, true);
+  h.Step(10);
+  QmObjectChar* body = BodyOf(w->CharHandler.Get());
+  ASSERT_NE(body, nullptr) << "the handler spawned the body of the preset look";
+  EXPECT_EQ(body->Char_ID, 100);
+  EXPECT_EQ(body->GetGameObject()->GetTransform()->Parent(), w->CharHandler->GetTransform());
+  EXPECT_EQ(body->AnimationName(), "stand01") << "posed";
+  ASSERT_NE(Skeleton(body, "Front"), nullptr);
+  ASSERT_NE(Skeleton(body, "Front")->skeleton(), nullptr);
+  EXPECT_EQ(Worn(body, Parts::clothes), "cloth_girl01");
+  EXPECT_EQ(Worn(body, Parts::hair), "hair_01") << "the preset's worn hair item";
+  EXPECT_EQ(Worn(body, Parts::face), "face_girl01");
+  const rt::Color lightSkin = BodyColour(body);
+  // The body takes its place in the window's draw order: just after its stage.
+  auto* stageSprite = w->GetGameObject()->FindChild("InputName")->FindChild("AvatarStage")->GetComponent<rt::ui::UISprite>();
+  ASSERT_NE(stageSprite, nullptr);
+  ASSERT_NE(stageSprite->drawCall(), nullptr);
+  auto* meshRenderer = Skeleton(body, "Front")->GetComponent<rt::MeshRenderer>();
+  ASSERT_NE(meshRenderer, nullptr);
+  ASSERT_FALSE(meshRenderer->SharedMaterials().empty());
+  for (const auto& material : meshRenderer->SharedMaterials())
+    if (material) {
+      EXPECT_EQ(material->RenderQueueValue(), stageSprite->drawCall()->renderQueue());
+    }
+  EXPECT_EQ(Skeleton(body, "Front")->RenderQueue(), stageSprite->drawCall()->renderQueue());
+
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  // The stage behind the avatar keeps its colour around the body; the body covers part of it.
+  EXPECT_TRUE(Near(At(*pic, -100, 230), 0.95f, 0.8f, 0.65f)) << "the avatar's stage";
+  EXPECT_GT(PixelsUnlike(*pic, -60, -40, 60, 200, 0.95f, 0.8f, 0.65f), 200) << "the body is drawn over its stage";
+  KeepPicture("QM_ACCOUNT_CREATE_PNG");
+
+  // A clothes pick changes what the same body wears; a skin-colour pick its body colour.
+  ASSERT_NE(std::find(w->CharPartClothesSkinList.begin(), w->CharPartClothesSkinList.end(), 7),
+            w->CharPartClothesSkinList.end());
+  w->SelectPartItem(7);
+  h.Step(2);
+  EXPECT_EQ(BodyOf(w->CharHandler.Get()), body) << "the same body, dressed anew";
+  EXPECT_EQ(Worn(body, Parts::clothes), "cloth_01");
+  w->SelectPartItem(8);
+  h.Step(2);
+  const rt::Color darkSkin = BodyColour(body);
+  EXPECT_NE(darkSkin, lightSkin) << "the skin colour reached the body's dye";
+  EXPECT_LT(darkSkin.r, lightSkin.r);
+  // The window shows again from the preset: the body follows.
+  QmUIWindow::CloseWindow(w);
+  h.Step(40);
+  QmUIWindow::ShowWindow(w);
+  h.Step(40);
+  QmObjectChar* again = BodyOf(w->CharHandler.Get());
+  ASSERT_NE(again, nullptr);
+  EXPECT_GE(Skeleton(again, "Front")->RenderQueue(), 3000);
+  EXPECT_EQ(Worn(again, Parts::clothes), "cloth_girl01");
+  EXPECT_EQ(BodyColour(again), lightSkin);
+}
+
+#if QM_DEVELOPMENT_BUILD
+TEST_F(WindowBodiesTest, TheLookViewersPreviewsWearTheSteppedItemsFrontAndBack) {
+  using Slot = QmUIWindowCharCheatViewer::Play_SkinType;
+  auto* viewer = stage->Make<QmUIWindowCharCheatViewer>("UI/Cheat_Chr_Viewer");
+  ASSERT_NE(viewer, nullptr);
+  Paint(viewer->GetGameObject());
+  QmUIWindow::ShowWindow(viewer);
+  h.Step(30);
+  viewer->SetDefaultChar(100);
+  h.Step(2);
+  QmObjectChar* front = BodyOf(viewer->m_charFrontObj.Get());
+  QmObjectChar* back = BodyOf(viewer->m_charBackObj.Get());
+  ASSERT_NE(front, nullptr);
+  ASSERT_NE(back, nullptr);
+  EXPECT_NE(front, back);
+  EXPECT_EQ(front->Char_ID, 100);
+  ASSERT_NE(front->GetSkelAnimControl(), nullptr);
+  ASSERT_NE(back->GetSkelAnimControl(), nullptr);
+  EXPECT_TRUE(front->GetSkelAnimControl()->IsDirFront());
+  EXPECT_FALSE(back->GetSkelAnimControl()->IsDirFront()) << "the second preview shows the back";
+  EXPECT_EQ(Worn(front, Parts::hair), "hair_girl01");
+
+  // Hair and clothes stepped to their first items: both previews wear them.
+  viewer->RewindSlot(static_cast<int>(Slot::Hair));
+  viewer->RewindSlot(static_cast<int>(Slot::Clothes));
+  h.Step(2);
+  ASSERT_EQ(viewer->EquippedItem(Slot::Hair), 41);
+  ASSERT_EQ(viewer->EquippedItem(Slot::Clothes), 47);
+  for (QmObjectChar* body : {front, back}) {
+    SCOPED_TRACE(body == front ? "front" : "back");
+    EXPECT_EQ(BodyOf(body == front ? viewer->m_charFrontObj.Get() : viewer->m_charBackObj.Get()), body);
+    EXPECT_EQ(Worn(body, Parts::hair), "hair_01");
+    EXPECT_EQ(Worn(body, Parts::clothes), "cloth_01");
+  }
+  // The next hair item is the other hair skin.
+  viewer->m_playToggle[static_cast<size_t>(Slot::Hair)] = true;
+  h.Step(70, 1.0 / 60);
+  viewer->m_playToggle[static_cast<size_t>(Slot::Hair)] = false;
+  ASSERT_EQ(viewer->EquippedItem(Slot::Hair), 42);
+  EXPECT_EQ(Worn(front, Parts::hair), "hair_02");
+
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_GT(PixelsUnlike(*pic, -360, 20, -240, 220, 0.95f, 0.8f, 0.65f), 100) << "the front body over its stage";
+  KeepPicture("QM_LOOK_VIEWER_PNG");
+}
+#endif
+
+TEST_F(WindowBodiesTest, TheLoadingWindowsWalkerIsThePlayersBodyWalking) {
+  auto* w = stage->Make<QmUIWindowLoadingMain>(QmUIWindowLoadingMain::kTemplate);
+  ASSERT_NE(w, nullptr);
+  Paint(w->GetGameObject());
+  rt::GameObject* walker = w->GetGameObject()->FindChild("Walker");
+  ASSERT_NE(walker, nullptr);
+  QmUIWindow::ShowWindow(w);
+  h.Step(30);
+  EXPECT_EQ(BodyOf(walker), nullptr) << "no player's look yet: no body";
+  QmUIWindow::CloseWindow(w);
+  h.Step(30);
+
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  CDUser* me = ClientData::MyUser();
+  ASSERT_NE(me, nullptr);
+  me->Char = std::make_shared<CDChar>();
+  // Body 100 with its default parts.
+  me->Char->SetChar_ID(100);
+  me->Char->SetHairSkinDataID(2);
+  me->Char->SetHairColorDataID(3);
+  me->Char->SetClothSkinDataID(4);
+  me->Char->SetBodyColorDataID(5);
+  me->Char->SetFaceSkinDataID(6);
+  me->Char->SetEyeColorDataID(1);
+  me->IsInit = true;
+  CDLoading::Get()->SetTipDesc(std::string("Water the star tree every day"));
+  CDLoading::Get()->SetNetworkConnectionType(std::string("wifi"));
+  QmUIWindow::ShowWindow(w);
+  w->SetProgressValue(0.5f);
+  h.Step(30);
+  QmObjectChar* body = BodyOf(walker);
+  ASSERT_NE(body, nullptr) << "the walker has the player's body";
+  EXPECT_EQ(body->Char_ID, 100);
+  EXPECT_EQ(body->AnimationName(), "walk01");
+  EXPECT_TRUE(body->AnimationLoops());
+  EXPECT_EQ(Worn(body, Parts::clothes), "cloth_girl01");
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(Near(At(*pic, -620, 340), 0.96f, 0.86f, 0.7f)) << "background";
+  EXPECT_GT(PixelsUnlike(*pic, -580, -130, -500, 40, 0.96f, 0.86f, 0.7f), 100) << "the walker over the background";
+  KeepPicture("QM_LOADING_WINDOW_PNG");
+  QmUIWindow::CloseWindow(w);
+  h.Step(30);
+  ClientData::SetCurrent(nullptr);
+  CDLoading::ResetForTests();
+}
+
+// The prologue's loading step: the new avatar (the account-creation look) walks beside the
+// step's NPC, who talks in the balloon; the avatar looking on wears the same look.
+TEST_F(WindowBodiesTest, TheProloguesLoadingWalksTheNewAvatarBesideTheStepsNpc) {
+  auto* w = stage->Make<QmUIWindowPrologue>(QmUIWindowPrologue::kTemplate);
+  ASSERT_NE(w, nullptr);
+  Paint(w->GetGameObject());
+  stage->camera->SetBackgroundColor({0.35f, 0.55f, 0.75f, 1});
+  QmUIWindow::ShowWindow(w);
+  h.Step(30);
+  EXPECT_EQ(BodyOf(w->m_CharLoading.Get()), nullptr) << "no walkers during the story";
+  EXPECT_EQ(BodyOf(w->m_NpcLoading.Get()), nullptr);
+  CDAccountCreate::Get()->InitParts();
+  CDAccountCreate::Get()->SetClothSkinDataID(7);
+  CDLoading::Get()->SetTipStringOpening1(std::vector<std::string>{"Welcome to the island!"});
+  w->BeginLoading(3);
+  h.Step(30);
+  QmObjectChar* avatar = BodyOf(w->m_CharLoading.Get());
+  QmObjectChar* npc = BodyOf(w->m_NpcLoading.Get());
+  ASSERT_NE(avatar, nullptr);
+  ASSERT_NE(npc, nullptr);
+  EXPECT_EQ(avatar->Char_Kind, eQmCharKind::Player);
+  EXPECT_EQ(avatar->Char_ID, 100);
+  EXPECT_EQ(Worn(avatar, Parts::clothes), "cloth_01") << "the look account creation made";
+  EXPECT_EQ(npc->Char_Kind, eQmCharKind::Npc);
+  EXPECT_EQ(npc->Char_ID, 3);
+  for (QmObjectChar* body : {avatar, npc}) {
+    EXPECT_EQ(body->AnimationName(), "walk01");
+    EXPECT_TRUE(body->AnimationLoops());
+  }
+  w->SetCharacterObjectHandler();
+  h.Step(2);
+  QmObjectChar* stare = BodyOf(w->m_CharStare.Get());
+  ASSERT_NE(stare, nullptr);
+  EXPECT_EQ(Worn(stare, Parts::clothes), "cloth_01");
+  EXPECT_EQ(stare->AnimationName(), "stand01") << "the sample has no stare01: it stands";
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_GT(PixelsUnlike(*pic, -200, -240, -100, -60, 0.35f, 0.55f, 0.75f), 100) << "the avatar is drawn";
+  EXPECT_GT(PixelsUnlike(*pic, 100, -240, 200, -60, 0.35f, 0.55f, 0.75f), 100) << "the NPC is drawn";
+  KeepPicture("QM_PROLOGUE_LOADING_PNG");
+  QmUIWindow::CloseWindow(w);
+  h.Step(30);
+  CDLoading::ResetForTests();
+}
+
+}  // namespace
+}  // namespace windows_test
