@@ -10,6 +10,7 @@
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/sample/qm_sample_space_fields.h"
+#include "field_flow_support.h"
 #include "flow_fixture.h"
 #include "social/qm_square_mgr.h"
 #include "ui/framework/common/qm_ui_global_common.h"
@@ -18,26 +19,9 @@
 
 namespace {
 
-struct BatchingHeadlessUi : QmHeadlessUiPresenter {
-  int64_t UICompleteBatchingNumber() override { return QmUIWindow::mUICompleteBatchingNumber; }
-};
-
-bool LoadingDone() {
-  QmUIGlobalCommon* common = QmUIGlobalCommon::IsInstancing() ? QmUIGlobalCommon::Get() : nullptr;
-  return !common || !common->IsLoadingMode();
-}
-
 int32_t ShownTileField() {
   QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
   return tiles ? tiles->FieldID : 0;
-}
-
-std::set<int64_t> PlacedKeys() {
-  std::set<int64_t> keys;
-  if (ObjectManager* registry = ObjectManager::instance())
-    for (QmPlacementObject* placed : registry->furnitures())
-      if (placed && placed->contextData()) keys.insert(placed->contextData()->FieldObject_UniqueKey);
-  return keys;
 }
 
 TEST_F(FlowTest, JoiningThePlazaBuildsItsFieldBehindTheLoadingScreenAndGoingHomeBuildsTheHomeAgain) {

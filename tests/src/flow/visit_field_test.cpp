@@ -12,6 +12,7 @@
 #include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
+#include "field_flow_support.h"
 #include "flow_fixture.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -25,20 +26,6 @@
 
 namespace {
 
-std::set<int64_t> PlacedKeys() {
-  std::set<int64_t> keys;
-  if (ObjectManager* registry = ObjectManager::instance())
-    for (QmPlacementObject* placed : registry->furnitures())
-      if (placed && placed->contextData()) keys.insert(placed->contextData()->FieldObject_UniqueKey);
-  return keys;
-}
-
-// The headless screen, with the window framework's batches completing as they do on screen (a
-// UI mode begun with its window task waits for them).
-struct BatchingHeadlessUi : QmHeadlessUiPresenter {
-  int64_t UICompleteBatchingNumber() override { return QmUIWindow::mUICompleteBatchingNumber; }
-};
-
 // The client key of the placed object bound to a record of this unique key, or 0.
 int64_t ClientKeyOf(int64_t uniqueKey) {
   if (ObjectManager* registry = ObjectManager::instance())
@@ -46,11 +33,6 @@ int64_t ClientKeyOf(int64_t uniqueKey) {
       if (placed && placed->contextData() && placed->contextData()->FieldObject_UniqueKey == uniqueKey)
         return placed->contextData()->FieldObject_ClientKey;
   return 0;
-}
-
-bool LoadingDone() {
-  QmUIGlobalCommon* common = QmUIGlobalCommon::IsInstancing() ? QmUIGlobalCommon::Get() : nullptr;
-  return !common || !common->IsLoadingMode();
 }
 
 TEST_F(FlowTest, AVisitShowsTheFriendsHomeInsteadOfTheOwnAndTheWayHomeBringsItBack) {
