@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
 #include "field/placement/qm_flat_tile_ctrl.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_room_edit_windows.h"
@@ -210,7 +212,12 @@ TEST_F(FieldEditPictureTest, TheSampleHomeStandsInDepthOrder) {
   };
   for (const Sample& s : samples)
     AddItem({s.item, s.res, s.place, Type_ItemPlaceLocateType::FLOORTYPE, s.floor, s.w, s.h, true, s.kind});
-  RegisterSamplePlacementTemplates();  // the catalogue's block bodies replace the fixture's stand-ins
+  // The sample templates' block bodies, from the build's bundles, replace the fixture's stand-ins.
+  for (const Sample& s : samples) QmPlacementTemplates::Unregister(s.res);
+  BuildInfo info;
+  info.IsBundleLoad = true;
+  QmLoadAsset::SetBuildInfo(info);
+  QmAssetBundlesMgr::BaseDownloadingURL = QM_GAMEDATA_DIR;
 
   std::vector<std::array<rt::Vector3, 4>> tiles;
   std::vector<rt::Color32> tileColours;
