@@ -231,6 +231,20 @@ void BM_PlacementSaveEditOver5000(benchmark::State& state) {
 }
 BENCHMARK(BM_PlacementSaveEditOver5000)->Unit(benchmark::kMillisecond);
 
+// The same save with the attach (the long touch that starts the edit, its outlines shown) untimed.
+void BM_PlacementSaveOnlyOver5000(benchmark::State& state) {
+  PlacedHome home;
+  QmPlacementObject* chair = home.registry->GetFurnitureByClientKey(1234);
+  for (auto _ : state) {
+    state.PauseTiming();
+    chair->EditModeOn();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(home.registry->SaveEditPosition(true));
+    for (QmPlacementObject* object : home.registry->furnitures()) object->GetSaveData();
+  }
+}
+BENCHMARK(BM_PlacementSaveOnlyOver5000)->Unit(benchmark::kMillisecond);
+
 // The field build of that home from its records into an emptied registry: every frame the build
 // step runs (its slices and pauses) is timed; emptying the registry between runs is not.
 void BM_PlacementFieldBuildOf5000FromRecords(benchmark::State& state) {
