@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace rt {
@@ -185,23 +186,35 @@ void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const Raster
     ddx[k] = (d1 * e2y - d2 * e1y) * inv;
     ddy[k] = (d2 * e1x - d1 * e2x) * inv;
   }
+  // One colour, no texture, no clip, affine: every pixel gets the same texel and tint, so they
+  // are worked out once (the same values the per-pixel path would compute).
+  bool flat = !perspective && s.clipCount == 0 && !s.texture.pixels;
+  for (int k = 2; k <= 5 && flat; ++k) flat = va[k] == vb[k] && va[k] == vc[k];
+  const Color32 flatTex = Sample(s.texture, 0, 0);
+  const Tint8 flatTint = Tint8::Of(va[2], va[3], va[4], va[5]);
   long long drawn = 0;
   for (int y = y0; y <= y1; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
     // The span of the row inside all three edges, from each edge's crossing.
     float lo = static_cast<float>(x0), hi = static_cast<float>(x1) + 1;
+    // The crossings themselves, for the pixels well inside them.
+    float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
+    bool onFlatEdge = false;
     auto narrow = [&](const RasterVertex& p, const RasterVertex& q) {
       const float dy = q.y - p.y, dx = q.x - p.x;
       // Edge(p, q, X, py) = dx * (py - p.y) - dy * (X - p.x) >= 0
       if (dy == 0) {
         if (dx * (py - p.y) < 0) hi = lo - 1;
+        if (py == p.y) onFlatEdge = true;
         return;
       }
       const float cross = p.x + dx * (py - p.y) / dy;
       if (dy > 0) {
         hi = std::min(hi, cross + 1.0f);
+        right = std::min(right, cross);
       } else {
         lo = std::max(lo, cross - 1.0f);
+        left = std::max(left, cross);
       }
     };
     narrow(b, c);
@@ -211,10 +224,29 @@ void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const Raster
     const int xs = std::max(x0, static_cast<int>(std::floor(lo)));
     const int xe = std::min(x1, static_cast<int>(std::ceil(hi)));
     if (xs > xe) continue;
+    Color32* row = t.pixels + static_cast<size_t>(y) * t.stride;
+    if (flat) {
+      // A pixel centre a quarter pixel or more inside every crossing is inside every edge (the
+      // crossings are off by far less); only those nearer an edge are tested exactly.
+      const float sureLo = onFlatEdge ? std::numeric_limits<float>::infinity() : left + 0.25f;
+      const float sureHi = right - 0.25f;
+      for (int x = xs; x <= xe; ++x) {
+        const float pxf = static_cast<float>(x) + 0.5f;
+        bool inside = pxf >= sureLo && pxf <= sureHi;
+        if (!inside) {
+          const float w0 = Edge(b, c, pxf, py), w1 = Edge(c, a, pxf, py), w2 = Edge(a, b, pxf, py);
+          inside = w0 >= 0 && w1 >= 0 && w2 >= 0 && !(w0 == 0 && !ownA) && !(w1 == 0 && !ownB) && !(w2 == 0 && !ownC);
+        }
+        if (inside) {
+          Put(row[x], flatTex, flatTint, s.blend);
+          ++drawn;
+        }
+      }
+      continue;
+    }
     const float px0 = static_cast<float>(xs) + 0.5f;
     float at[kAttrs];
     for (int k = 0; k < kAttrs; ++k) at[k] = va[k] + ddx[k] * (px0 - a.x) + ddy[k] * (py - a.y);
-    Color32* row = t.pixels + static_cast<size_t>(y) * t.stride;
     for (int x = xs; x <= xe; ++x) {
       // Edge values exactly, not stepped: two triangles must agree on a pixel of their shared
       // edge, or it is drawn twice or not at all.
