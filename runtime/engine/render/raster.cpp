@@ -211,10 +211,10 @@ void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const Raster
       const float cross = p.x + dx * (py - p.y) / dy;
       if (dy > 0) {
         hi = std::min(hi, cross + 1.0f);
-        right = std::min(right, cross);
+        if (flat) right = std::min(right, cross);
       } else {
         lo = std::max(lo, cross - 1.0f);
-        left = std::max(left, cross);
+        if (flat) left = std::max(left, cross);
       }
     };
     narrow(b, c);
