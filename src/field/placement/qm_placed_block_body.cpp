@@ -71,7 +71,16 @@ void QmPlacedBlockBody::Rebuild() {
     c.insert(c.end(), 4, colour);
     t.insert(t.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
   };
-  for (size_t i = 0; i < sides.size(); ++i) quad(sides[i].second, Shade(Colour, i < 2 ? 0.55f : 0.75f));
+  // The footprint's winding: a side whose outward normal points up the screen is behind the
+  // top and the front sides, which cover it whole, so it is not drawn.
+  float winding = 0;
+  for (int i = 0; i < 4; ++i) winding += base[i].x * base[(i + 1) % 4].y - base[(i + 1) % 4].x * base[i].y;
+  for (size_t i = 0; i < sides.size(); ++i) {
+    const std::array<rt::Vector3, 4>& q = sides[i].second;
+    const float outwardY = winding > 0 ? -(q[1].x - q[0].x) : (q[1].x - q[0].x);
+    if (outwardY > 0) continue;
+    quad(q, Shade(Colour, i < 2 ? 0.55f : 0.75f));
+  }
   quad({base[0] + up, base[1] + up, base[2] + up, base[3] + up}, Colour);
   auto mesh = std::make_shared<rt::Mesh>("block");
   mesh->SetVertices(v);

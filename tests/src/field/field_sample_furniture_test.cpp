@@ -166,7 +166,7 @@ TEST_F(FieldSampleSpawnTest, ARecordOfASampleItemSpawnsItsDataTemplateFromThePoo
   ASSERT_NE(body, nullptr);
   auto* filter = body->GetGameObject()->GetComponent<rt::MeshFilter>();
   ASSERT_NE(filter->SharedMesh(), nullptr);
-  EXPECT_EQ(filter->SharedMesh()->Vertices().size(), 20u);  // four sides and the top
+  EXPECT_EQ(filter->SharedMesh()->Vertices().size(), 12u);  // the top and the two sides facing the view
   EXPECT_NE(chair->GetComponentInChildren<QmFieldActionCtrl>(true), nullptr);
 
   // A copy taken back waits for the next spawn of the same template.
