@@ -1,10 +1,11 @@
 // Room objects at scale: a touch routed to the pressed object among 5 000 placed objects, one
 // frame of dragging an attached object, a camera frame with momentum and bounds, the view mode
-// of 5 000 objects switched, the save of an edit over a registry of 5 000, and the field build of
-// those 5 000 from their records.
+// of 5 000 objects switched, the save of an edit over a registry of 5 000, the field build of
+// those 5 000 from their records, and a 1280 x 720 picture of them drawn with their bodies.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,12 +23,15 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/object_pool_manager.h"
+#include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_placement_object.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/raster.h"
+#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/sprite_camera.h"
@@ -38,9 +42,10 @@ namespace {
 using Quenmar::GameData::DBC_ItemData;
 
 // A 100 x 100 room floor with 5 000 placed 1 x 1 chairs on every other tile, each with a
-// collider, registered and depth sorted.
+// collider, registered and depth sorted; with `bodies`, each drawn as the sample furniture is
+// (a block body on its footprint).
 struct PlacedHome {
-  PlacedHome() {
+  explicit PlacedHome(bool bodies = false) {
     rt::Screen::SetResolution(1280, 720);
     camera = rt::GameObject::Create("Camera");
     camera->SetTag("MainCamera");
@@ -72,12 +77,21 @@ struct PlacedHome {
     item.SetPlaceHeight(1);
     item.SetIsMove(true);
     item.SetIsFloor(true);
-    QmPlacementTemplates::Register("chair", [] {
+    QmPlacementTemplates::Register("chair", [bodies] {
       auto* go = rt::GameObject::Create("chair");
       go->SetActive(false);
       go->AddComponent<QmPlacementObject>();
       auto* box = go->AddComponent<rt::BoxCollider>();
       box->SetSize({0.6f, 0.6f, 0.6f});
+      if (bodies) {
+        auto* draw = rt::GameObject::Create("Draw");
+        draw->GetTransform()->SetParent(go->GetTransform(), false);
+        draw->AddComponent<rt::MeshFilter>();
+        draw->AddComponent<rt::MeshRenderer>();
+        auto* body = draw->AddComponent<QmPlacedBlockBody>();
+        body->Colour = rt::Color32(90, 130, 190, 255);
+        body->Height = 0.7f;
+      }
       return go;
     });
     int64_t key = 1;
@@ -217,6 +231,20 @@ void BM_PlacementSaveEditOver5000(benchmark::State& state) {
 }
 BENCHMARK(BM_PlacementSaveEditOver5000)->Unit(benchmark::kMillisecond);
 
+// The same save with the attach (the long touch that starts the edit, its outlines shown) untimed.
+void BM_PlacementSaveOnlyOver5000(benchmark::State& state) {
+  PlacedHome home;
+  QmPlacementObject* chair = home.registry->GetFurnitureByClientKey(1234);
+  for (auto _ : state) {
+    state.PauseTiming();
+    chair->EditModeOn();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(home.registry->SaveEditPosition(true));
+    for (QmPlacementObject* object : home.registry->furnitures()) object->GetSaveData();
+  }
+}
+BENCHMARK(BM_PlacementSaveOnlyOver5000)->Unit(benchmark::kMillisecond);
+
 // The field build of that home from its records into an emptied registry: every frame the build
 // step runs (its slices and pauses) is timed; emptying the registry between runs is not.
 void BM_PlacementFieldBuildOf5000FromRecords(benchmark::State& state) {
@@ -236,5 +264,30 @@ void BM_PlacementFieldBuildOf5000FromRecords(benchmark::State& state) {
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlacementFieldBuildOf5000FromRecords)->Unit(benchmark::kMillisecond);
+
+// The home's picture: the 5 000 bodies (built and depth sorted in the frames before) drawn by
+// the field camera over the whole field at 1280 x 720.
+void BM_PlacementHomePicture1280x720Of5000(benchmark::State& state) {
+  PlacedHome home(true);
+  auto* cam = home.camera->GetComponent<rt::Camera>();
+  cam->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  const auto& c = home.mgr->RealWorldCorners();
+  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+  for (const rt::Vector3& p : c) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  home.camera->GetTransform()->SetPosition({(minX + maxX) / 2, (minY + maxY) / 2, -100});
+  cam->SetOrthographicSize(std::max((maxY - minY) / 2, (maxX - minX) / 2 * 720 / 1280) + 1);
+  home.world.Frame();
+  home.world.Frame();
+  cam->Render();
+  for (auto _ : state) {
+    rt::ResetRasterPixelCount();
+    cam->Render();
+  }
+  state.counters["pixels"] = static_cast<double>(rt::RasterPixelCount());
+}
+BENCHMARK(BM_PlacementHomePicture1280x720Of5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -82,6 +82,12 @@ void CameraCtrl::init() {
   springRunning = false;
   m_Momentum = {};
   isStartFollow = false;
+  isStartAutoZoomIn = false;
+  isRollBackCameraStarted = false;
+  startZoomMax_EditSkin = false;
+  startRollBackZoom = false;
+  autoZoomOrigin_.reset();
+  ++autoZoomToken_;
   ClearFarmGatherToolCameraLookPos();
   // Pointer events that hit no widget come to the field camera.
   rt::ui::UICamera::fallThrough = GetGameObject();
@@ -121,7 +127,14 @@ void CameraCtrl::Update() {
   CheckPinchZoom();
   CheckCameraFollowObject();
   CheckFollowTarget(dt);
-  StepCraftFocus(dt);
+  // One zoom mode a frame; the area fit comes first.
+  if (isStartAutoZoomIn) {
+    StepAutoZoom(dt);
+  } else if (!(isStartFocusConer && hasTargetCorners) && StepSkinZoom(dt)) {
+    // The skin zoom held the crafting roll-back back this frame.
+  } else {
+    StepCraftFocus(dt);
+  }
   if (springRunning) {
     // The soft bounds spring: eases toward its target in real time.
     rt::Vector3 p = GetTransform()->Position();
@@ -383,7 +396,7 @@ void CameraCtrl::CheckCameraFollowObject() {
   if (!followCam) followCam.emplace();
   ObjectManager* registry = ObjectManager::instance();
   QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
-  if (held && !IsFarmGatherToolTargetPos) {
+  if (held && !isStartAutoZoomIn && !IsFarmGatherToolTargetPos) {
     const rt::Vector3 centre = held->GetColliderCenter();
     camPos = cam->WorldToScreenPoint(GetTransform()->Position());
     objPos = cam->WorldToScreenPoint(centre);
@@ -404,7 +417,7 @@ void CameraCtrl::CheckCameraFollowObject() {
       area->SetArrrowsPosition(held->GetPositionForArrow());
     return;
   }
-  if (!IsFarmGatherToolDragMode) return;
+  if (!IsFarmGatherToolDragMode || isStartAutoZoomIn) return;
   const rt::Vector3 pointer = rt::Input::MousePosition();
   const rt::Vector3 w = cam->ScreenToWorldPoint({pointer.x, pointer.y, 0});
   camPos = cam->WorldToScreenPoint(GetTransform()->Position());
@@ -546,8 +559,17 @@ void CameraCtrl::SetCameraZoomMax(ZoomMaxType type) {
   nowZooming = false;
   startRollbackBuffer = false;
   isSkinEditing = true;
-  SetZoomFactor(m_ConvertZoomFactor_Skin.x);
-  UpdatePixelSize();
+  startRollBackZoom = false;
+  startZoomMax_EditSkin = true;
+}
+
+void CameraCtrl::RollBackZoom() {
+  isSkinEditing = false;
+  startZoomMax_EditSkin = false;
+  if (!OriginCamProperty || OriginCamProperty->Zoomfactor <= 0) return;
+  onTweenToTarget = true;
+  StartRoutine(TweenTo(rt::Ref<CameraCtrl>(this), OriginCamProperty->CamPosition, FocusSpeed * 0.01f, ++tweenToken_));
+  startRollBackZoom = true;
 }
 
 void CameraCtrl::RollBackCaputure() {
@@ -630,4 +652,112 @@ void CameraCtrl::StepCraftFocus(float dt) {
     startRollBackZoom_Craft = false;
     hasTargetCorners = false;
   }
+}
+
+// ---- Skin editing's zoom-out and roll-back
+
+bool CameraCtrl::StepSkinZoom(float dt) {
+  if (startZoomMax_EditSkin) {
+    const float zoom = MoveTowards(ZoomFactor(), m_ConvertZoomFactor_Skin.x, dt * ZoomSpeed_EditSkin);
+    SetZoomFactor(zoom);
+    UpdatePixelSize();
+    if (zoom == m_ConvertZoomFactor_Skin.x) startZoomMax_EditSkin = false;
+    return true;
+  }
+  if (!startRollBackZoom) return false;
+  if (!OriginCamProperty) {
+    startRollBackZoom = false;
+    return true;
+  }
+  QmCameraProperty& saved = *OriginCamProperty;
+  saved.Zoomfactor = std::clamp(saved.Zoomfactor, m_ConvertZoomFactor.x, m_ConvertZoomFactor.y);
+  const float zoom = MoveTowards(ZoomFactor(), saved.Zoomfactor, dt * ZoomSpeed_EditSkin);
+  SetZoomFactor(zoom);
+  if (zoom >= saved.Zoomfactor) {
+    startRollBackZoom = false;
+    SetZoomFactor(saved.Zoomfactor);
+    m_ZoomScale = saved.ZoomScale;
+    m_ZoomVector = saved.ZoomVector;
+  }
+  UpdatePixelSize();
+  return true;
+}
+
+// ---- Automatic zoom to a tile area
+
+void CameraCtrl::StepAutoZoom(float dt) {
+  const TileCoord none{0, 0};
+  if (autoZoomArea_TopLeft == none && autoZoomArea_BottomRight == none) {
+    isStartAutoZoomIn = false;
+    return;
+  }
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  rt::Camera* cam = MainCamera ? MainCamera : rt::Camera::Main();
+  if (!mgr || !cam) return;
+  const rt::Vector3 tl = mgr->GetWorldPosByTileCoord(autoZoomArea_TopLeft, eQmFieldZValue::Zero);
+  const rt::Vector3 br = mgr->GetWorldPosByTileCoord(autoZoomArea_BottomRight, eQmFieldZValue::Zero);
+  // The view from before the mode, kept once: saving it every frame would make the roll-back
+  // return to the fitted view.
+  if (!autoZoomOrigin_)
+    autoZoomOrigin_ = QmCameraProperty{ZoomFactor(), m_ZoomScale, m_ZoomVector, GetTransform()->LocalPosition()};
+
+  camPos = cam->WorldToScreenPoint(GetTransform()->Position());
+  const float halfW = static_cast<float>(cam->PixelWidth()) * 0.5f;
+  const float halfH = static_cast<float>(cam->PixelHeight()) * 0.5f;
+  const rt::Vector3 s0 = cam->ScreenToWorldPoint({camPos.x - halfW, camPos.y - halfH, 0});
+  const rt::Vector3 s1 = cam->ScreenToWorldPoint({camPos.x + halfW, camPos.y + halfH, 0});
+  const int screenDiagonal = static_cast<int>(rt::Vector2{s1.x - s0.x, s1.y - s0.y}.Magnitude());
+  const int areaDiagonal = static_cast<int>(rt::Vector2{br.x - tl.x, br.y - tl.y}.Magnitude());
+  bool fitted = screenDiagonal == areaDiagonal;
+  if (!fitted) {
+    float lowBuffer = 0;
+    const rt::Vector2 range = ZoomRange(lowBuffer);
+    // A smaller view zooms out (a smaller factor shows more).
+    const float target = screenDiagonal < areaDiagonal ? range.x : range.y;
+    if (ZoomFactor() == target) {
+      // The range ends before the diagonals meet: this is the closest fit, and waiting on
+      // would hold the view on the area for good.
+      fitted = true;
+    } else {
+      SetZoomFactor(MoveTowards(ZoomFactor(), target, cameraMove_Speed * 0.01f * dt));
+      UpdatePixelSize();
+      initZoomScale();
+    }
+  }
+
+  const rt::Vector3 r1{std::min(tl.x, br.x), std::max(tl.y, br.y), 0};
+  const rt::Vector3 r2{std::max(tl.x, br.x), std::min(tl.y, br.y), 0};
+  const rt::Vector3 offset = CalculateConstrainOffset(r1, r2);
+  if (std::fabs(offset.x) >= 1e-4f || std::fabs(offset.y) >= 1e-4f) {
+    springTarget = GetTransform()->Position() - offset;
+    springStrength = 13;
+    springRunning = true;
+    m_Momentum = {};
+  }
+
+  const rt::Vector3 p = GetTransform()->Position();
+  const rt::Vector3 centre{(tl.x + br.x) * 0.5f, (tl.y + br.y) * 0.5f, p.z};
+  if ((centre - p).Magnitude() > 0.1f) {
+    // The jump outdoes the easing, which would pull the view off the centre again.
+    springRunning = false;
+    GetTransform()->SetPosition(centre);
+    return;
+  }
+  if (!fitted) return;
+  isStartAutoZoomIn = false;
+  if (isRollBackCameraStarted) return;
+  isRollBackCameraStarted = true;
+  StartRoutine(AutoZoomRollBack(rt::Ref<CameraCtrl>(this), *autoZoomOrigin_, ++autoZoomToken_));
+}
+
+rt::Routine CameraCtrl::AutoZoomRollBack(rt::Ref<CameraCtrl> self, QmCameraProperty view, int token) {
+  rt::WaitForSeconds wait{self ? self->autoZoom_RollBackDelay : 0.0f};
+  co_await wait;
+  if (!self || self->autoZoomToken_ != token) co_return;
+  self->SetZoomFactor(view.Zoomfactor);
+  self->UpdatePixelSize();
+  self->initZoomScale();
+  self->GetTransform()->SetLocalPosition(view.CamPosition);
+  self->autoZoomOrigin_.reset();
+  self->isRollBackCameraStarted = false;
 }

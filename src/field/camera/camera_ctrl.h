@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "field/camera/qm_camera_companions.h"
+#include "field/grid/tile_coord.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector2.h"
@@ -107,6 +108,8 @@ class CameraCtrl : public rt::Component {
   void FocusTargetInstant(rt::Transform* target, float zoomfactor);
   void MoveTweenToTarget(rt::Transform* target, float moveTime);
   void SetCameraZoomMax(ZoomMaxType type);
+  // Skin editing ended: the view eases back to the set-up view, its zoom kept in the field's range.
+  void RollBackZoom();
   void RollBackCaputure();
   // ---- Crafting close-up: four world corners (bottom-left, top-left, top-right, bottom-right)
   // fill the screen's width; the view before it is kept for the roll-back.
@@ -117,9 +120,20 @@ class CameraCtrl : public rt::Component {
   float FocusZoomfactor = 0;
   bool startRollBackZoom_Craft = false;
   float ZoomSpeed_EditSkin = 2;
+  bool startZoomMax_EditSkin = false;
+  bool startRollBackZoom = false;
   // False (and nothing moves) without a target.
   bool FocusMoveByCorners(rt::Transform* target, const std::array<rt::Vector3, 4>& corners);
   void RollBackCamera_Carft();
+  // ---- Automatic zoom to a tile area: the view zooms until its diagonal matches the area's
+  // (in whole world units), centred on it, and returns to the earlier view after a delay. Only
+  // set on a running camera (init clears it); both tiles at (0, 0) end it.
+  bool isStartAutoZoomIn = false;
+  TileCoord autoZoomArea_TopLeft{0, 0};
+  TileCoord autoZoomArea_BottomRight{0, 0};
+  float autoZoom_RollBackDelay = 2;
+  float cameraMove_Speed = 10;
+  bool isRollBackCameraStarted = false;
   std::optional<QmCameraProperty> OriginCamProperty;
   std::optional<QmCameraProperty> LastCamProperty;
   rt::Ref<rt::Transform> m_ScrollAreaLeftTop;
@@ -167,6 +181,12 @@ class CameraCtrl : public rt::Component {
   int lookToken_ = 0;
   void CheckFollowTarget(float dt);
   void StepCraftFocus(float dt);
+  void StepAutoZoom(float dt);
+  // The skin zoom-out, else its roll-back; false when neither runs.
+  bool StepSkinZoom(float dt);
+  static rt::Routine AutoZoomRollBack(rt::Ref<CameraCtrl> self, QmCameraProperty view, int token);
+  int autoZoomToken_ = 0;
+  std::optional<QmCameraProperty> autoZoomOrigin_;
   static rt::Routine TweenTo(rt::Ref<CameraCtrl> self, rt::Vector3 to, float seconds, int token);
   static rt::Routine CancelFocusLater(rt::Ref<CameraCtrl> self, int token);
   int tweenToken_ = 0;

@@ -7,7 +7,6 @@
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/spots/qm_field_action_ctrl.h"
-#include "foundation/util/qm_util_resources.h"
 #include "gamedata/world/world_enums.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/described.h"
@@ -38,10 +37,10 @@ RT_SEAM_AT_START(TamingCutSceneSeam);
 
 namespace {
 
-// A catalogued template by name, else the farming objects' bundle by asset name (never a path).
+// A registered template by name, else the farming objects' bundle by one plain asset name: a
+// name with a folder in it is refused, not cut down to its last part.
 rt::GameObject* MakeWildObject(const std::string& name) {
-  if (QmPlacementTemplates::Has(name)) return QmPlacementTemplates::Make(name);
-  return QmUtil::PrefabToGameObject(name, eBundleNameType::FarmingObjs);
+  return QmPlacementTemplates::Make(name, eBundleNameType::FarmingObjs);
 }
 
 }  // namespace

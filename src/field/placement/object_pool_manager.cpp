@@ -1,11 +1,14 @@
 #include "field/placement/object_pool_manager.h"
 
+#include "assets/qm_safe_path.h"
 #include "context/home/cd_field_object.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
 #include "field/placement/qm_placement_object.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
+#include "foundation/util/qm_util_resources.h"
+#include "runtime/engine/assets/asset.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/transform.h"
 
@@ -27,10 +30,23 @@ RT_GLOBAL_RESET(kQmResetStageField, "ObjectPoolManager", [] {
 })
 
 void QmPlacementTemplates::Register(const std::string& name, Builder builder) { Catalogue()[name] = std::move(builder); }
+void QmPlacementTemplates::Unregister(const std::string& name) { Catalogue().erase(name); }
 bool QmPlacementTemplates::Has(const std::string& name) { return Catalogue().count(name) != 0; }
-rt::GameObject* QmPlacementTemplates::Make(const std::string& name) {
-  auto it = Catalogue().find(name);
-  return it == Catalogue().end() || !it->second ? nullptr : it->second();
+rt::GameObject* QmPlacementTemplates::Make(const std::string& name, eBundleNameType bundle) {
+  if (auto it = Catalogue().find(name); it != Catalogue().end()) return it->second ? it->second() : nullptr;
+  // The name comes from an item row: one plain name, looked up in the bundle's index only.
+  if (!QmUtil::IsSafeName(name, QmUtil::eNameRule::FileName)) {
+    rt::Debug::LogWarning("QmPlacementTemplates: refused the template name \"" + name + "\"");
+    return nullptr;
+  }
+  const eBundleNameType kinds[] = {eBundleNameType::furnitures, eBundleNameType::FarmingObjs};
+  for (eBundleNameType kind : kinds) {
+    if (bundle != eBundleNameType::None && kind != bundle) continue;
+    auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(
+        QmUtil::ResourcesLoad(name, kind, false, ObjectPoolManager::UseCachingLoad));
+    if (prefab && prefab->IsAlive()) return prefab->Instantiate();
+  }
+  return nullptr;
 }
 void QmPlacementTemplates::Clear() { Catalogue().clear(); }
 
@@ -51,7 +67,7 @@ QmPlacementObject* ObjectPoolManager::Spawn(rt::Transform* parent, const std::sh
       list.pop_back();
     }
   }
-  if (!copy) copy = QmPlacementTemplates::Make(templ.name);
+  if (!copy) copy = QmPlacementTemplates::Make(templ.name, templ.bundle);
   if (!copy) {
     rt::Debug::LogWarning("ObjectPoolManager.Spawn: no template \"" + templ.name + "\"", this);
     return nullptr;

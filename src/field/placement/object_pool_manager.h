@@ -1,8 +1,9 @@
 #pragma once
-// Makes and takes back the scene objects behind placed objects, by template name. Templates come
-// from one catalogue of named builders (the field's own drawn templates), so a name read from an
-// item row can only pick a catalogued template, never a path. Returned copies wait, hidden under
-// the pool's object, for the next spawn of the same name.
+// Makes and takes back the scene objects behind placed objects, by template name. Templates are
+// data in the bundle of their kind (furniture or farming objects), found through the bundle's
+// index, so a name read from an item row can only pick a packed template, never a path; named
+// builders registered here come first (tests and tools). Returned copies wait, hidden under the
+// pool's object, for the next spawn of the same name.
 
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qm_bundle_name_type.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
 
@@ -20,15 +22,18 @@ class GameObject;
 class Transform;
 }  // namespace rt
 
-// Named template builders of placed objects. A builder makes one fresh scene object carrying a
-// QmPlacementObject.
+// Templates of placed objects by name. A registered builder makes one fresh scene object
+// carrying a QmPlacementObject; a name without one loads from the bundles.
 class QmPlacementTemplates {
  public:
   using Builder = std::function<rt::GameObject*()>;
   static void Register(const std::string& name, Builder builder);
+  static void Unregister(const std::string& name);
   static bool Has(const std::string& name);
-  // A new object of the template; null for a name not in the catalogue.
-  static rt::GameObject* Make(const std::string& name);
+  // A new object of the template: a registered builder's, else the data template of that name
+  // in the bundle of `bundle` (None: the furniture bundle, then the farming objects'). Null for
+  // a name that is neither, or that is no plain name.
+  static rt::GameObject* Make(const std::string& name, eBundleNameType bundle = eBundleNameType::None);
   static void Clear();
 };
 

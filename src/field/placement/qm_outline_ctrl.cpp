@@ -35,10 +35,7 @@ const std::array<rt::Vector3, 4>& Corners(const QmFieldAreaInfo& area, QmFieldTi
 }  // namespace
 RT_GLOBAL_RESET(kQmResetStageField, "OutlineCtrl", ResetOutlines)
 
-rt::lines::Line* OutlineCtrl::line() const {
-  rt::GameObject* node = outline_.Get();
-  return node ? node->GetComponent<rt::lines::Line>() : nullptr;
-}
+rt::lines::Line* OutlineCtrl::line() const { return outline_.Get() ? line_.Get() : nullptr; }
 
 rt::GameObject* OutlineCtrl::DrawFloorGrid(const QmFieldAreaInfo& area, const Quenmar::GameData::DBC_ItemData& item,
                                            QmFieldTileMgr& mgr) {
@@ -61,6 +58,8 @@ rt::GameObject* OutlineCtrl::DrawFloorGrid(const QmFieldAreaInfo& area, const Qu
   node->SetActive(false);
   node->GetTransform()->SetParent(GetTransform(), true);
   outline_ = node;
+  line_ = made;
+  sortingSet_ = false;
   return node;
 }
 
@@ -80,10 +79,13 @@ void OutlineCtrl::SetActive(bool active) {
 }
 
 void OutlineCtrl::SetSortingOrder(const std::string& layer, int32_t order) {
-  if (rt::lines::Line* l = line()) {
-    l->SetSortingLayerName(layer);
-    l->SetSortingOrder(order);
-  }
+  rt::lines::Line* l = line();
+  if (!l || (sortingSet_ && order == sortingOrder_ && layer == sortingLayer_)) return;
+  l->SetSortingLayerName(layer);
+  l->SetSortingOrder(order);
+  sortingLayer_ = layer;
+  sortingOrder_ = order;
+  sortingSet_ = true;
 }
 
 void OutlineCtrl::RemoveOutline() {
@@ -92,6 +94,7 @@ void OutlineCtrl::RemoveOutline() {
     rt::lines::Line::Destroy(l);
   }
   outline_ = nullptr;
+  line_ = nullptr;
   rt::Object::DestroyImmediate(GetGameObject());
 }
 

@@ -7,6 +7,7 @@
 #include "field/depth/qm_field_depth_checker.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
+#include "runtime/engine/object.h"
 
 class QmFieldAreaInfo;
 class QmFieldTileMgr;
@@ -46,6 +47,11 @@ class OutlineCtrl : public rt::Component {
 
  private:
   rt::Ref<rt::GameObject> outline_;
+  rt::Ref<rt::lines::Line> line_;
+  // The sort writes every outline's order on each run; an unchanged one is left alone.
+  std::string sortingLayer_;
+  int32_t sortingOrder_ = 0;
+  bool sortingSet_ = false;
 };
 
 // The outline template: the node carrying the controller.

@@ -7,17 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_placement_object.h"
-#include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/engine/game_object.h"
-#include "runtime/engine/layers.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/world_renderer.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
+
+RT_ROOT_RECORD(QmPlacedBlockBody, RT_FIELD(Colour), RT_FIELD(Height))
+RT_COMPONENT(QmPlacedBlockBody)
 
 namespace {
 rt::Color32 Shade(rt::Color32 c, float f) {
@@ -69,7 +71,16 @@ void QmPlacedBlockBody::Rebuild() {
     c.insert(c.end(), 4, colour);
     t.insert(t.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
   };
-  for (size_t i = 0; i < sides.size(); ++i) quad(sides[i].second, Shade(Colour, i < 2 ? 0.55f : 0.75f));
+  // The footprint's winding: a side whose outward normal points up the screen is behind the
+  // top and the front sides, which cover it whole, so it is not drawn.
+  float winding = 0;
+  for (int i = 0; i < 4; ++i) winding += base[i].x * base[(i + 1) % 4].y - base[(i + 1) % 4].x * base[i].y;
+  for (size_t i = 0; i < sides.size(); ++i) {
+    const std::array<rt::Vector3, 4>& q = sides[i].second;
+    const float outwardY = winding > 0 ? -(q[1].x - q[0].x) : (q[1].x - q[0].x);
+    if (outwardY > 0) continue;
+    quad(q, Shade(Colour, i < 2 ? 0.55f : 0.75f));
+  }
   quad({base[0] + up, base[1] + up, base[2] + up, base[3] + up}, Colour);
   auto mesh = std::make_shared<rt::Mesh>("block");
   mesh->SetVertices(v);
@@ -84,60 +95,4 @@ void QmPlacedBlockBody::Rebuild() {
   }
   if (auto* renderer = GetComponent<rt::MeshRenderer>(); renderer && !renderer->SharedMaterial())
     renderer->SetSharedMaterial(BodyMaterial());
-}
-
-void RegisterSamplePlacementTemplates() {
-  struct Sample {
-    const char* name;
-    eQmFieldObjectKind kind;
-    rt::Color32 colour;
-    float height;
-    bool seat = false;  // a seat spot the avatar sits on when the piece is tapped
-  };
-  // The sample catalogue's furniture, produce and wall items, drawn as blocks.
-  static const Sample samples[] = {
-      {"obj_021", eQmFieldObjectKind::Furniture_Floor, {196, 120, 80, 255}, 0.9f},
-      {"obj_022", eQmFieldObjectKind::Furniture_Floor, {90, 130, 190, 255}, 0.7f, true},
-      {"obj_023", eQmFieldObjectKind::Furniture_Floor, {120, 170, 90, 255}, 1.3f},
-      {"obj_024", eQmFieldObjectKind::Furniture_Floor, {220, 190, 90, 255}, 0.6f, true},
-      {"obj_025", eQmFieldObjectKind::Furniture_Floor, {150, 100, 160, 255}, 1.1f},
-      {"obj_026", eQmFieldObjectKind::Furniture_Floor, {170, 60, 70, 255}, 0.04f},
-      {"obj_027", eQmFieldObjectKind::Furniture_Floor, {70, 120, 130, 255}, 0.04f},
-      {"obj_028", eQmFieldObjectKind::Furniture_Floor, {110, 80, 60, 255}, 1.6f},
-      {"obj_029", eQmFieldObjectKind::Furniture_Floor, {230, 130, 60, 255}, 0.8f},
-      {"obj_030", eQmFieldObjectKind::Furniture_Floor, {100, 100, 110, 255}, 1.0f},
-      {"obj_031", eQmFieldObjectKind::Produce_Static, {110, 80, 50, 255}, 0.15f},
-      {"obj_032", eQmFieldObjectKind::Produce_Static, {90, 160, 60, 255}, 0.5f},
-      {"obj_033", eQmFieldObjectKind::Produce_Static, {200, 60, 60, 255}, 0.4f},
-      {"obj_034", eQmFieldObjectKind::Produce_Static, {240, 200, 70, 255}, 0.4f},
-      {"obj_035", eQmFieldObjectKind::Produce_Static, {60, 140, 70, 255}, 1.4f},
-      {"obj_039", eQmFieldObjectKind::Furniture_Wall, {200, 200, 220, 255}, 0.8f},
-      {"obj_040", eQmFieldObjectKind::Furniture_Floor, {160, 140, 110, 255}, 0.9f},
-  };
-  for (const Sample& s : samples) {
-    QmPlacementTemplates::Register(s.name, [s] {
-      auto* go = rt::GameObject::Create(s.name);
-      go->SetActive(false);
-      go->AddComponent<QmPlacementObject>()->ObjectKind = s.kind;
-      auto* box = go->AddComponent<rt::BoxCollider>();
-      box->SetSize({0.8f, 0.8f, 4.0f});
-      auto* draw = rt::GameObject::Create("Draw");
-      draw->GetTransform()->SetParent(go->GetTransform(), false);
-      draw->AddComponent<rt::MeshFilter>();
-      draw->AddComponent<rt::MeshRenderer>();
-      auto* body = draw->AddComponent<QmPlacedBlockBody>();
-      body->Colour = s.colour;
-      body->Height = s.height;
-      if (s.seat) {
-        auto* seat = rt::GameObject::Create("Seat");
-        seat->GetTransform()->SetParent(go->GetTransform(), false);
-        auto* spot = seat->AddComponent<QmFieldActionCtrl>();
-        spot->ActionType = QmFieldActionCtrl::eActionType::TargetToAttach;
-        spot->animStateName = "sitchairstart01";
-      }
-      // Furniture is drawn by the field camera only, on the layer the edit controls use too.
-      if (const int layer = rt::LayerMask::NameToLayer("BuildObject"); layer >= 0) go->SetLayerRecursively(layer);
-      return go;
-    });
-  }
 }

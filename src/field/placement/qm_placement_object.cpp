@@ -16,6 +16,8 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/renderer.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 
 using Quenmar::GameData::DBC_ItemData;
@@ -24,6 +26,12 @@ using Quenmar::GameData::Type_ItemFloorType;
 using Quenmar::GameData::Type_ItemPlaceLocateType;
 using Quenmar::GameData::Type_ItemPlaceType;
 using P = eQmPlaceOption;
+
+
+// Templates of placed objects are data: they set the kind; the rest comes from the item row.
+const rt::EnumInfo& RtEnumInfo(eQmFieldObjectKind);  // named with the field's template records
+RT_ROOT_RECORD(QmPlacementObject, RT_FIELD(ObjectKind))
+RT_COMPONENT(QmPlacementObject)
 
 namespace {
 constexpr int32_t Bit(P p) { return static_cast<int32_t>(p); }

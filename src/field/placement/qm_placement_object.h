@@ -48,6 +48,7 @@ QmPlacementTemplate TemplateOf(const CDFieldObject& data);
 
 class QmPlacementObject : public QmFieldObject {
  public:
+  RT_DESCRIBED(QmPlacementObject);
   eBundleNameType LoadedBundleNameType = eBundleNameType::None;
   std::string LoadedTemplateName;
   bool mIsClickThisITem = false;

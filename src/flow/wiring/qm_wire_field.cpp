@@ -28,7 +28,6 @@
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_edit_area_ctrl.h"
 #include "field/placement/qm_field_skin_manager.h"
-#include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placement_object_with_balloon.h"
 #include "field/placement/qm_room_grid_maker.h"
@@ -314,7 +313,6 @@ void QmWireField() {
   Tk2dMaterialMgrSeam().Install(QmTk2dMaterialMgr::AsLinksManager());
 
   // ---- Room objects: the registry, the field build, touch routing and the camera
-  RegisterSamplePlacementTemplates();
   FlowFieldSceneSeam().Install(std::make_shared<FieldScene>());
   UIHoldTimerSeam().Install(std::make_shared<RegistryHoldTimer>());
   PlacedObjectBalloonsSeam().Install(std::make_shared<PanelPlacedBalloons>());

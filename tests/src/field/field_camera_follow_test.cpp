@@ -1,7 +1,7 @@
 // The field camera's edge follow: a held furniture piece far from the view's centre pulls the
 // view along until it is close, and at a side bound only away from it; the finger does the same
 // while the farming tool is dragged; the farming tool's look move, ended by a drag. Also the
-// sample furniture's layer and the two window seams the field wiring fills.
+// two window seams the field wiring fills.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,9 @@
 #include <functional>
 
 #include "field/camera/camera_ctrl.h"
-#include "field/placement/qm_placed_block_body.h"
 #include "field_placement_fixture.h"
 #include "flow/wiring/qm_client_wiring.h"
-#include "foundation/util/qm_game_layers.h"
 #include "runtime/engine/input/input.h"
-#include "runtime/engine/layers.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
 
@@ -201,25 +198,6 @@ TEST_F(FieldCameraFollowTest, AHiddenFarmingListPutsTheLastViewModeBackOnTheFiel
   harness_.Step(3);
   EXPECT_EQ(registry_->CurrentViewMode, ViewModeType::CARPET);
   EXPECT_EQ(object_->CurrentObjectViewMode, ViewModeType::CARPET);
-}
-
-TEST(FieldSampleFurnitureTest, SampleFurnitureStandsOnTheBuildObjectLayer) {
-  testing_support::EngineHarness harness;
-  RegisterGameLayers();
-  RegisterSamplePlacementTemplates();
-  const int layer = rt::LayerMask::NameToLayer("BuildObject");
-  ASSERT_GE(layer, 0);
-  for (const char* name : {"obj_021", "obj_022", "obj_031", "obj_039"}) {
-    SCOPED_TRACE(name);
-    rt::GameObject* go = QmPlacementTemplates::Make(name);
-    ASSERT_NE(go, nullptr);
-    EXPECT_EQ(go->Layer(), layer);
-    rt::Transform* t = go->GetTransform();
-    ASSERT_GT(t->ChildCount(), 0);
-    for (int i = 0; i < t->ChildCount(); ++i) EXPECT_EQ(t->GetChild(i)->GetGameObject()->Layer(), layer);
-    rt::Object::DestroyImmediate(go);
-  }
-  rt::ResetGlobalState();
 }
 
 }  // namespace

@@ -286,4 +286,54 @@ TEST_F(FieldCameraTest, TheCraftingCloseUpFillsTheScreenWithTheCornersAndRollsBa
   EXPECT_FLOAT_EQ(ctrl_->originZoomFactor, 0.0f) << "nothing kept for a second roll-back";
 }
 
+TEST_F(FieldCameraTest, TheSkinEditorZoomsOutAtItsSpeedAndRollsBackIntoTheFieldsRange) {
+  ASSERT_TRUE(ctrl_->OriginCamProperty.has_value());
+  const float setUp = ctrl_->OriginCamProperty->Zoomfactor;
+  const rt::Vector3 setUpAt = ctrl_->OriginCamProperty->CamPosition;
+  ASSERT_GE(setUp, 0.5f);
+  ctrl_->m_ConvertZoomFactor_Skin = {0.3f, 1.0f};
+  ctrl_->SetZoomFactor(1.2f);
+  ctrl_->SetCameraZoomMax(CameraCtrl::ZoomMaxType::EDIT_SKIN);
+  EXPECT_FLOAT_EQ(Pos().y, 4.7f);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 1.2f);  // no jump: the zoom moves frame by frame
+  harness_.Step(1, 0.1);
+  EXPECT_NEAR(ctrl_->ZoomFactor(), 1.0f, 1e-5f);  // 2 zoom units a second
+  harness_.Step(60, 1.0 / 60);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 0.3f);
+  EXPECT_FALSE(ctrl_->startZoomMax_EditSkin);
+  ctrl_->OnZoom(-1);  // the skin range holds while editing
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 0.3f);
+
+  ctrl_->RollBackZoom();
+  EXPECT_FALSE(ctrl_->isSkinEditing);
+  harness_.Step(1, 0.1);
+  EXPECT_NEAR(ctrl_->ZoomFactor(), 0.5f, 1e-5f);
+  harness_.Step(120, 1.0 / 60);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), setUp);
+  EXPECT_FALSE(ctrl_->startRollBackZoom);
+  EXPECT_NEAR(Pos().x, setUpAt.x, 1e-4f);
+  EXPECT_NEAR(Pos().y, setUpAt.y, 1e-4f);
+
+  // A set-up zoom outside the field's range comes back clamped, and the record with it.
+  ctrl_->OriginCamProperty->Zoomfactor = 3.0f;
+  ctrl_->SetCameraZoomMax(CameraCtrl::ZoomMaxType::EDIT_SKIN);
+  harness_.Step(120, 1.0 / 60);
+  ctrl_->RollBackZoom();
+  harness_.Step(120, 1.0 / 60);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 2.0f);
+  EXPECT_FLOAT_EQ(ctrl_->OriginCamProperty->Zoomfactor, 2.0f);
+}
+
+TEST_F(FieldCameraTest, WithoutASetUpViewTheSkinRollBackOnlyEndsTheSkinRange) {
+  ctrl_->OriginCamProperty.reset();
+  ctrl_->SetCameraZoomMax(CameraCtrl::ZoomMaxType::EDIT_SKIN);
+  harness_.Step(120, 1.0 / 60);
+  const float zoom = ctrl_->ZoomFactor();
+  ctrl_->RollBackZoom();
+  harness_.Step(30, 1.0 / 60);
+  EXPECT_FALSE(ctrl_->isSkinEditing);
+  EXPECT_FALSE(ctrl_->startRollBackZoom);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), zoom);
+}
+
 }  // namespace

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
 #include "field/placement/qm_flat_tile_ctrl.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_room_edit_windows.h"
@@ -210,7 +214,12 @@ TEST_F(FieldEditPictureTest, TheSampleHomeStandsInDepthOrder) {
   };
   for (const Sample& s : samples)
     AddItem({s.item, s.res, s.place, Type_ItemPlaceLocateType::FLOORTYPE, s.floor, s.w, s.h, true, s.kind});
-  RegisterSamplePlacementTemplates();  // the catalogue's block bodies replace the fixture's stand-ins
+  // The sample templates' block bodies, from the build's bundles, replace the fixture's stand-ins.
+  for (const Sample& s : samples) QmPlacementTemplates::Unregister(s.res);
+  BuildInfo info;
+  info.IsBundleLoad = true;
+  QmLoadAsset::SetBuildInfo(info);
+  QmAssetBundlesMgr::BaseDownloadingURL = QM_GAMEDATA_DIR;
 
   std::vector<std::array<rt::Vector3, 4>> tiles;
   std::vector<rt::Color32> tileColours;
@@ -285,6 +294,89 @@ TEST_F(FieldEditPictureTest, TheSampleHomeStandsInDepthOrder) {
     std::fclose(f);
   }
   for (auto* go : drawn_) rt::Object::DestroyImmediate(go);
+}
+
+// A block body draws its top and only the sides facing the view: the picture must be the one of
+// the same body with all four sides drawn behind it, for footprints of every shape and both flips.
+TEST_F(FieldEditPictureTest, ABlockBodyShowsWhatTheBodyWithAllItsSidesShows) {
+  rt::Screen::SetResolution(320, 240);
+  RegisterGameLayers();
+  for (const char* res : {"chair", "sofa", "bench"}) {
+    QmPlacementTemplates::Register(res, [res] {
+      auto* go = rt::GameObject::Create(res);
+      go->SetActive(false);
+      go->AddComponent<QmPlacementObject>();
+      auto* draw = rt::GameObject::Create("Draw");
+      draw->GetTransform()->SetParent(go->GetTransform(), false);
+      draw->AddComponent<rt::MeshFilter>();
+      draw->AddComponent<rt::MeshRenderer>();
+      auto* body = draw->AddComponent<QmPlacedBlockBody>();
+      body->Colour = rt::Color32(180, 90, 60, 255);
+      body->Height = 1.4f;
+      return go;
+    });
+  }
+  struct Case {
+    int32_t item;
+    TileCoord at;
+    bool flip;
+  };
+  const Case cases[] = {{100, {4, 4}, false}, {101, {4, 4}, false}, {101, {4, 4}, true},
+                        {103, {4, 3}, false}, {103, {4, 3}, true}};
+  int64_t key = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item * 10 + c.flip);
+    QmPlacementObject* object = Add(c.item, key, key, c.at, c.flip);
+    ++key;
+    ASSERT_NE(object, nullptr);
+    harness_.Step(1);
+    object->GetTransform()->Find("Draw")->GetGameObject()->GetComponent<QmPlacedBlockBody>()->Rebuild();
+    camera_->GetTransform()->SetPosition({object->GetPosition().x, object->GetPosition().y + 0.8f, -50});
+    Cam()->SetOrthographicSize(2.5f);
+    auto culled = rt::ScreenCapture::CaptureCamera(*Cam(), rt::TextureFormat::RGB24);
+    ASSERT_NE(culled, nullptr);
+    // Every side, the ones further up the screen first, then the top: the body before culling.
+    rt::GameObject* draw = object->GetTransform()->Find("Draw")->GetGameObject();
+    auto* body = draw->GetComponent<QmPlacedBlockBody>();
+    const auto& p = object->GetPositionForFlatTile();
+    const rt::Vector3 origin = draw->GetTransform()->Position();
+    const rt::Vector3 up{0, body->Height, 0};
+    std::array<rt::Vector3, 4> base;
+    for (int i = 0; i < 4; ++i) base[i] = rt::Vector3{p[i].x - origin.x, p[i].y - origin.y, 0};
+    std::vector<std::pair<float, std::array<rt::Vector3, 4>>> sides;
+    for (int i = 0; i < 4; ++i)
+      sides.push_back({(base[i].y + base[(i + 1) % 4].y) / 2, {base[i], base[(i + 1) % 4], base[(i + 1) % 4] + up, base[i] + up}});
+    std::sort(sides.begin(), sides.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    auto shade = [&](float f) {
+      const rt::Color32 k = body->Colour;
+      return rt::Color32(static_cast<uint8_t>(k.r * f), static_cast<uint8_t>(k.g * f), static_cast<uint8_t>(k.b * f), k.a);
+    };
+    std::vector<std::array<rt::Vector3, 4>> quads;
+    std::vector<rt::Color32> colours;
+    for (size_t i = 0; i < sides.size(); ++i) {
+      quads.push_back(sides[i].second);
+      colours.push_back(shade(i < 2 ? 0.55f : 0.75f));
+    }
+    quads.push_back({base[0] + up, base[1] + up, base[2] + up, base[3] + up});
+    colours.push_back(body->Colour);
+    auto* filter = draw->GetComponent<rt::MeshFilter>();
+    const size_t culledVertices = filter->SharedMesh()->Vertices().size();
+    EXPECT_LT(culledVertices, 20u);
+    filter->SetSharedMesh(Quads(quads, colours));
+    auto whole = rt::ScreenCapture::CaptureCamera(*Cam(), rt::TextureFormat::RGB24);
+    ASSERT_NE(whole, nullptr);
+    int differ = 0, bodyPixels = 0;
+    for (int y = 0; y < whole->Height(); ++y)
+      for (int x = 0; x < whole->Width(); ++x) {
+        differ += whole->GetPixel32(x, y) != culled->GetPixel32(x, y);
+        const rt::Color32 px = whole->GetPixel32(x, y);
+        bodyPixels += std::abs(px.r - body->Colour.r) <= 2 && std::abs(px.g - body->Colour.g) <= 2 &&
+                      std::abs(px.b - body->Colour.b) <= 2;
+      }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(bodyPixels, 50);  // the top is in the picture
+    ASSERT_TRUE(registry_->RemoveFurniture(object, true));
+  }
 }
 
 }  // namespace
