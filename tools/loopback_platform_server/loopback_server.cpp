@@ -461,6 +461,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   mutable std::condition_variable changed;
   uint64_t generation = 0;
   std::vector<std::string> frames;
+  std::vector<std::string> wire;  // "ping", "pong" and text frames, in the order they happened
   Answer defaultAnswer;
   std::map<std::string, Answer> answers;
   std::map<std::string, std::deque<Answer>> queuedAnswers;
@@ -576,14 +577,21 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     {
       std::lock_guard<std::mutex> guard(lock);
       ++pings;
+      wire.push_back("ping");
       mode = pongMode;
       delay = pongDelayMs;
     }
     Notify();
     if (mode == PongMode::Silent) return;
-    std::string pong = EncodeFrame(0xA, payload);
-    if (mode == PongMode::Answer) return connection->Write(pong, false);
-    SendLater(connection, pong, delay);
+    auto pong = [self = shared_from_this(), bytes = EncodeFrame(0xA, payload)](Connection& target) {
+      {
+        std::lock_guard<std::mutex> guard(self->lock);
+        self->wire.push_back("pong");
+      }
+      target.Write(bytes, false);
+    };
+    if (mode == PongMode::Answer) return pong(*connection);
+    Later(connection, delay, std::move(pong));
   }
 
   // Runs the action on the connection after the delay, unless the socket closed meanwhile or
@@ -654,6 +662,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       {
         std::lock_guard<std::mutex> guard(lock);
         frames.push_back(text);
+        wire.push_back(text);
         if (heldReply) held.push_back({connection, *heldReply});
       }
       Notify();
@@ -1049,6 +1058,11 @@ int Server::RefusedGameLogins() const {
 void Server::SetPongModeAfterSignIn(PongMode mode) {
   std::lock_guard<std::mutex> guard(impl_->lock);
   impl_->pongModeAfterSignIn = mode;
+}
+
+std::vector<std::string> Server::WireEvents() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->wire;
 }
 
 std::vector<std::string> Server::Frames() const {
