@@ -138,19 +138,21 @@ rt::Routine QmResizeTextureThread::_ResizeTexture() {
   m_job = job;
   resizeWorkersRunning.fetch_add(1);
   m_worker = std::thread([job] {
-    const std::vector<rt::Color> colors =
-        Scale(job->source->GetPixels32(), job->sourceSize, job->width, job->height);
-    job->scaled.resize(colors.size());
-    for (size_t i = 0; i < colors.size(); ++i) {
-      const rt::Color& c = colors[i];
-      rt::Color32 q = rt::Color(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f),
-                                std::clamp(c.a, 0.f, 1.f))
-                          .ToColor32();
-      q.a = 255;
-      job->scaled[i] = q;
-    }
-    job->done.store(true, std::memory_order_release);
+    {
+      const std::vector<rt::Color> colors =
+          Scale(job->source->GetPixels32(), job->sourceSize, job->width, job->height);
+      job->scaled.resize(colors.size());
+      for (size_t i = 0; i < colors.size(); ++i) {
+        const rt::Color& c = colors[i];
+        rt::Color32 q = rt::Color(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f),
+                                  std::clamp(c.a, 0.f, 1.f))
+                            .ToColor32();
+        q.a = 255;
+        job->scaled[i] = q;
+      }
+    }  // the float pixels are freed here, before done, so the main thread's join waits for nothing
     resizeWorkersRunning.fetch_sub(1);
+    job->done.store(true, std::memory_order_release);
   });
   while (!job->done.load(std::memory_order_acquire)) {
     rt::NextFrame next;
@@ -160,8 +162,10 @@ rt::Routine QmResizeTextureThread::_ResizeTexture() {
   rt::WaitForEndOfFrame endOfFrame;
   co_await endOfFrame;
   if (job->scaled.size() != static_cast<size_t>(W) * static_cast<size_t>(H)) co_return;
-  auto texture = std::make_shared<rt::Texture2D>(W, H, rt::TextureFormat::RGB24, false);
-  if (texture->Width() != W || texture->Height() != H || !texture->SetPixels32(job->scaled)) co_return;
+  // The texture takes the worker's pixels as they are: nothing of the picture's size is made,
+  // filled or copied on the main thread.
+  auto texture = std::make_shared<rt::Texture2D>(W, H, rt::TextureFormat::RGB24, false, std::move(job->scaled));
+  if (texture->Width() != W || texture->Height() != H) co_return;
   texture->Apply();
   m_resizedTexture = std::move(texture);
   m_isSuccess = true;

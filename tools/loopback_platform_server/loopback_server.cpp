@@ -461,7 +461,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   mutable std::condition_variable changed;
   uint64_t generation = 0;
   std::vector<std::string> frames;
-  std::vector<std::string> wire;  // "ping", "pong" and text frames, in the order they happened
+  // Pings received (-1), pongs written (-2) and text frames (their index in `frames`), in the
+  // order they happened.
+  std::vector<int64_t> wire;
   Answer defaultAnswer;
   std::map<std::string, Answer> answers;
   std::map<std::string, std::deque<Answer>> queuedAnswers;
@@ -577,7 +579,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     {
       std::lock_guard<std::mutex> guard(lock);
       ++pings;
-      wire.push_back("ping");
+      wire.push_back(-1);
       mode = pongMode;
       delay = pongDelayMs;
     }
@@ -586,7 +588,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     auto pong = [self = shared_from_this(), bytes = EncodeFrame(0xA, payload)](Connection& target) {
       {
         std::lock_guard<std::mutex> guard(self->lock);
-        self->wire.push_back("pong");
+        self->wire.push_back(-2);
       }
       target.Write(bytes, false);
     };
@@ -661,8 +663,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     auto record = [&](const std::string* heldReply) {
       {
         std::lock_guard<std::mutex> guard(lock);
+        wire.push_back(static_cast<int64_t>(frames.size()));
         frames.push_back(text);
-        wire.push_back(text);
         if (heldReply) held.push_back({connection, *heldReply});
       }
       Notify();
@@ -1062,7 +1064,11 @@ void Server::SetPongModeAfterSignIn(PongMode mode) {
 
 std::vector<std::string> Server::WireEvents() const {
   std::lock_guard<std::mutex> guard(impl_->lock);
-  return impl_->wire;
+  std::vector<std::string> events;
+  events.reserve(impl_->wire.size());
+  for (int64_t event : impl_->wire)
+    events.push_back(event == -1 ? "ping" : event == -2 ? "pong" : impl_->frames[static_cast<size_t>(event)]);
+  return events;
 }
 
 std::vector<std::string> Server::Frames() const {
