@@ -70,8 +70,8 @@ struct ResizeHost : rt::Component {};
 
 // The whole job as the profile picture runs it: the worker scales a 4096 x 3072 picture to
 // 1024 x 768 while frames go on (the longest frame is kept), the texture is made on the main
-// thread, then written as a JPEG file; the caller's copy of the source and the JPEG are timed
-// apart (both run on the calling thread).
+// thread from the worker's pixels, then written as a JPEG file; the main thread's Init and the
+// JPEG are timed apart (both run on the calling thread).
 void BM_ResizeOnWorkerThenJpeg4096To1024(benchmark::State& state) {
   rt::SteadyClock clock;
   rt::Engine engine{&clock};
@@ -81,6 +81,7 @@ void BM_ResizeOnWorkerThenJpeg4096To1024(benchmark::State& state) {
   source->SetPixels32(std::vector<rt::Color32>(4096u * 3072u, rt::Color32{120, 80, 40, 255}));
   const std::string path = (std::filesystem::temp_directory_path() / "qm_resize_bench.jpg").string();
   double longestFrameUs = 0, jpegMs = 0, initMs = 0;
+  std::vector<double> textureFrames;
   for (auto _ : state) {
     QmResizeTextureThread worker;
     const auto initStart = std::chrono::steady_clock::now();
@@ -88,10 +89,12 @@ void BM_ResizeOnWorkerThenJpeg4096To1024(benchmark::State& state) {
     initMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - initStart).count();
     rt::RoutineHandle run = host->StartRoutine(worker._ResizeTexture());
     while (run.IsRunning()) {
+      const bool hadTexture = worker.resizedTexture() != nullptr;
       const auto before = std::chrono::steady_clock::now();
       engine.RunFrame();
-      longestFrameUs = std::max(longestFrameUs,
-                                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count());
+      const double frameUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count();
+      longestFrameUs = std::max(longestFrameUs, frameUs);
+      if (!hadTexture && worker.resizedTexture()) textureFrames.push_back(frameUs);
     }
     const auto before = std::chrono::steady_clock::now();
     const bool saved = worker.SaveResizedTexture_ToJPG(path);
@@ -99,6 +102,12 @@ void BM_ResizeOnWorkerThenJpeg4096To1024(benchmark::State& state) {
     if (!saved) state.SkipWithError("the JPEG was not written");
   }
   state.counters["longest_frame_us"] = longestFrameUs;
+  // The frame that made the texture, the job's one piece of main-thread work, median over the
+  // runs (the longest frame of a loaded machine is often one the main thread lost the processor in).
+  if (!textureFrames.empty()) {
+    std::nth_element(textureFrames.begin(), textureFrames.begin() + textureFrames.size() / 2, textureFrames.end());
+    state.counters["texture_frame_us"] = textureFrames[textureFrames.size() / 2];
+  }
   state.counters["jpeg_ms"] = jpegMs;
   state.counters["init_ms"] = initMs;
   std::filesystem::remove(path);

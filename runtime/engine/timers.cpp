@@ -155,16 +155,21 @@ struct RealTimeTimers::State {
   TimerQueue queue;
   std::mutex wakeMutex;
   std::condition_variable wake;
-  uint64_t changes = 0;  // bumped on every schedule, so the thread re-reads the next due time
+  uint64_t changes = 0;  // bumped by a schedule due before the thread's wait ends
+  // The due time the thread sleeps until (the largest value when there is none, the smallest
+  // while it runs callbacks and will read the queue again anyway): a timer due later needs no
+  // wake-up, so the session's time-out of every request costs this thread nothing.
+  int64_t sleepingUntil = std::numeric_limits<int64_t>::min();
   bool stopping = false;
   int64_t startNs = SteadyNs();
   std::thread thread;
 
   int64_t NowMs() const { return (SteadyNs() - startNs) / 1000000; }
 
-  void Wake() {
+  void WakeFor(int64_t dueMs) {
     {
       std::lock_guard<std::mutex> lock(wakeMutex);
+      if (dueMs >= sleepingUntil) return;
       ++changes;
     }
     wake.notify_all();
@@ -178,12 +183,14 @@ struct RealTimeTimers::State {
       std::optional<int64_t> next = queue.NextDueMs();
       int64_t now = NowMs();
       if (next && *next <= now) {
+        sleepingUntil = std::numeric_limits<int64_t>::min();
         lock.unlock();
         queue.RunOneDue(now);
         lock.lock();
         continue;
       }
       auto changed = [&] { return stopping || changes != seen; };
+      sleepingUntil = next ? *next : std::numeric_limits<int64_t>::max();
       if (next)
         wake.wait_for(lock, std::chrono::milliseconds(std::min(*next - now, kLongestWaitMs)),
                       changed);
@@ -211,17 +218,17 @@ RealTimeTimers::~RealTimeTimers() {
 int64_t RealTimeTimers::NowMs() const { return s_->NowMs(); }
 
 TimerId RealTimeTimers::ScheduleOnce(int64_t delayMs, std::function<void()> callback) {
-  TimerId id =
-      s_->queue.Add(SaturatingAdd(NowMs(), std::max<int64_t>(0, delayMs)), 0, std::move(callback));
-  s_->Wake();
+  const int64_t due = SaturatingAdd(NowMs(), std::max<int64_t>(0, delayMs));
+  TimerId id = s_->queue.Add(due, 0, std::move(callback));
+  s_->WakeFor(due);
   return id;
 }
 
 TimerId RealTimeTimers::SchedulePeriodic(int64_t firstDelayMs, int64_t periodMs,
                                          std::function<void()> callback) {
-  TimerId id = s_->queue.Add(SaturatingAdd(NowMs(), std::max<int64_t>(0, firstDelayMs)),
-                             std::max<int64_t>(1, periodMs), std::move(callback));
-  s_->Wake();
+  const int64_t due = SaturatingAdd(NowMs(), std::max<int64_t>(0, firstDelayMs));
+  TimerId id = s_->queue.Add(due, std::max<int64_t>(1, periodMs), std::move(callback));
+  s_->WakeFor(due);
   return id;
 }
 

@@ -37,6 +37,10 @@ class WebSocketClient {
   virtual void Send(std::string text) = 0;
   // Sends a ping and blocks until its pong or `wait`; false on time-out or a dead socket.
   virtual bool Ping(std::chrono::milliseconds wait) = 0;
+  // The same without blocking: `answer` runs once, on the I/O thread (true on the pong, false
+  // after `wait` or when the socket fails), or on the calling thread when the socket is not open.
+  // Sends queued by `answer` leave after everything queued before them, the ping included.
+  virtual void PingThen(std::chrono::milliseconds wait, std::function<void(bool alive)> answer) = 0;
   // Closes the socket (politely when it can); later sends fail. Blocks briefly.
   virtual void Close() = 0;
 };

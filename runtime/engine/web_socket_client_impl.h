@@ -70,6 +70,7 @@ class Core {
   virtual bool IsAlive() const = 0;
   virtual void Send(std::string text) = 0;
   virtual bool Ping(std::chrono::milliseconds wait) = 0;
+  virtual void PingThen(std::chrono::milliseconds wait, std::function<void(bool alive)> answer) = 0;
   virtual void Close() = 0;
   // Drops the socket at once, without the closing handshake.
   virtual void ForceClose() = 0;
@@ -121,28 +122,43 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
   }
 
   bool Ping(std::chrono::milliseconds wait) override {
-    if (!open_) return false;
     auto answered = std::make_shared<std::promise<bool>>();
     std::future<bool> result = answered->get_future();
+    PingThen(wait, [answered](bool alive) { answered->set_value(alive); });
+    // The I/O thread answers by `wait`; the margin only guards against a thread that is stuck.
+    return result.wait_for(wait + std::chrono::seconds(1)) == std::future_status::ready &&
+           result.get();
+  }
+
+  void PingThen(std::chrono::milliseconds wait, std::function<void(bool alive)> answer) override {
+    if (!open_) {
+      answer(false);
+      return;
+    }
     uint64_t id;
     {
       std::lock_guard<std::mutex> guard(pingLock_);
       id = ++pingCounter_;
-      pings_[id] = answered;
+      pings_[id].answer = std::move(answer);
     }
     auto self = this->shared_from_this();
-    asio::post(io_, [self, id] {
+    asio::post(io_, [self, id, wait] {
       if (!self->open_) {
         self->AnswerPing(id, false);
         return;
       }
-      websocket::ping_data payload(std::to_string(id));
-      self->Enqueue(Outgoing{payload});
+      auto timer = std::make_shared<asio::steady_timer>(self->io_, wait);
+      {
+        std::lock_guard<std::mutex> guard(self->pingLock_);
+        auto it = self->pings_.find(id);
+        if (it == self->pings_.end()) return;  // failed meanwhile
+        it->second.timer = timer;
+      }
+      timer->async_wait([self, id](beast::error_code ec) {
+        if (!ec) self->AnswerPing(id, false);
+      });
+      self->Enqueue(Outgoing{websocket::ping_data(std::to_string(id))});
     });
-    bool alive = result.wait_for(wait) == std::future_status::ready && result.get();
-    std::lock_guard<std::mutex> guard(pingLock_);
-    pings_.erase(id);
-    return alive;
   }
 
   void Close() override {
@@ -292,18 +308,31 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     }
   }
 
+  // I/O thread (and the timers of pings run there): each ping is answered once, outside the
+  // lock, since an answer may ping again.
   void AnswerPing(uint64_t id, bool alive) {
-    std::lock_guard<std::mutex> guard(pingLock_);
-    auto it = pings_.find(id);
-    if (it == pings_.end()) return;
-    it->second->set_value(alive);
-    pings_.erase(it);
+    PendingPing ping;
+    {
+      std::lock_guard<std::mutex> guard(pingLock_);
+      auto it = pings_.find(id);
+      if (it == pings_.end()) return;
+      ping = std::move(it->second);
+      pings_.erase(it);
+    }
+    if (ping.timer) ping.timer->cancel();
+    if (ping.answer) ping.answer(alive);
   }
 
   void FailPings() {
-    std::lock_guard<std::mutex> guard(pingLock_);
-    for (auto& [id, promise] : pings_) promise->set_value(false);
-    pings_.clear();
+    std::map<uint64_t, PendingPing> failed;
+    {
+      std::lock_guard<std::mutex> guard(pingLock_);
+      failed.swap(pings_);
+    }
+    for (auto& [id, ping] : failed) {
+      if (ping.timer) ping.timer->cancel();
+      if (ping.answer) ping.answer(false);
+    }
   }
 
   void StartClose(std::shared_ptr<std::promise<void>> done) {
@@ -359,9 +388,13 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
   bool writing_ = false;        // I/O thread only
   std::atomic<bool> open_{false};
   std::atomic<bool> closed_{false};
+  struct PendingPing {
+    std::function<void(bool)> answer;
+    std::shared_ptr<asio::steady_timer> timer;  // set on the I/O thread when the ping is queued
+  };
   std::mutex pingLock_;
   uint64_t pingCounter_ = 0;
-  std::map<uint64_t, std::shared_ptr<std::promise<bool>>> pings_;
+  std::map<uint64_t, PendingPing> pings_;
 };
 
 // The public object: owns the I/O thread. Destroying it closes the socket and lets the thread
@@ -398,6 +431,9 @@ class Handle : public WebSocketClient {
   bool IsAlive() const override { return core_->IsAlive(); }
   void Send(std::string text) override { core_->Send(std::move(text)); }
   bool Ping(std::chrono::milliseconds wait) override { return core_->Ping(wait); }
+  void PingThen(std::chrono::milliseconds wait, std::function<void(bool alive)> answer) override {
+    core_->PingThen(wait, std::move(answer));
+  }
   void Close() override { core_->Close(); }
 
  private:

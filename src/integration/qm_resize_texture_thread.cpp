@@ -68,22 +68,20 @@ std::vector<rt::Color> QmResizeTextureThread::Scale(const std::vector<rt::Color3
   std::vector<rt::Color> scaled(n);
   const float rx = sourceSize.x / width;
   const float ry = sourceSize.y / height;
-  // A whole-number width gives the same cell as the float remainder, without a division a pixel.
-  const bool wholeWidth = static_cast<float>(W) == width;
-  for (size_t i = 0; i < n; ++i) {
-    const float column = wholeWidth ? static_cast<float>(i % static_cast<size_t>(W))
-                                    : std::fmod(static_cast<float>(i), width);
-    const float row = wholeWidth ? static_cast<float>(i / static_cast<size_t>(W))
-                                 : std::floor(static_cast<float>(i) / width);
-    // The target cell's lower-left corner on the source, and the box around it.
+  // The box of a target cell on the source: from the cell's lower-left corner, half a cell's
+  // span each way, clipped to the picture.
+  auto columnBox = [&](float column, int& x0, int& x1) {
     const float px = column / width * sourceSize.x;
+    x0 = static_cast<int>(std::max(std::floor(px - rx * 0.5f), 0.0f));
+    x1 = static_cast<int>(std::min(std::ceil(px + rx * 0.5f), sourceSize.x));
+  };
+  auto rowBox = [&](float row, int& y0, int& y1) {
     const float py = row / height * sourceSize.y;
-    const int x0 = static_cast<int>(std::max(std::floor(px - rx * 0.5f), 0.0f));
-    const int x1 = static_cast<int>(std::min(std::ceil(px + rx * 0.5f), sourceSize.x));
-    const int y0 = static_cast<int>(std::max(std::floor(py - ry * 0.5f), 0.0f));
-    const int y1 = static_cast<int>(std::min(std::ceil(py + ry * 0.5f), sourceSize.y));
+    y0 = static_cast<int>(std::max(std::floor(py - ry * 0.5f), 0.0f));
+    y1 = static_cast<int>(std::min(std::ceil(py + ry * 0.5f), sourceSize.y));
+  };
+  auto average = [&](int x0, int x1, int y0, int y1, rt::Color& out) {
     uint64_t r = 0, g = 0, b = 0, a = 0;
-    uint64_t count = 0;
     for (int y = y0; y < y1; ++y) {
       const rt::Color32* line = source.data() + static_cast<size_t>(y) * static_cast<size_t>(sourceWidth);
       for (int x = x0; x < x1; ++x) {
@@ -92,12 +90,33 @@ std::vector<rt::Color> QmResizeTextureThread::Scale(const std::vector<rt::Color3
         b += line[x].b;
         a += line[x].a;
       }
-      count += static_cast<uint64_t>(std::max(x1 - x0, 0));
     }
-    if (count == 0) continue;  // a box wholly outside the picture stays transparent black
+    const uint64_t count = static_cast<uint64_t>(std::max(x1 - x0, 0)) * static_cast<uint64_t>(std::max(y1 - y0, 0));
+    if (count == 0) return;  // a box wholly outside the picture stays transparent black
     const float scale = 1.0f / (255.0f * static_cast<float>(count));
-    scaled[i] = rt::Color(static_cast<float>(r) * scale, static_cast<float>(g) * scale,
-                          static_cast<float>(b) * scale, static_cast<float>(a) * scale);
+    out = rt::Color(static_cast<float>(r) * scale, static_cast<float>(g) * scale, static_cast<float>(b) * scale,
+                    static_cast<float>(a) * scale);
+  };
+  if (static_cast<float>(W) == width) {
+    // A whole-number width: every row shares the columns' boxes, each worked out once.
+    std::vector<int> columnFrom(static_cast<size_t>(W)), columnTo(static_cast<size_t>(W));
+    for (int column = 0; column < W; ++column)
+      columnBox(static_cast<float>(column), columnFrom[static_cast<size_t>(column)], columnTo[static_cast<size_t>(column)]);
+    for (int row = 0; row < H; ++row) {
+      int y0 = 0, y1 = 0;
+      rowBox(static_cast<float>(row), y0, y1);
+      rt::Color* out = scaled.data() + static_cast<size_t>(row) * static_cast<size_t>(W);
+      for (int column = 0; column < W; ++column)
+        average(columnFrom[static_cast<size_t>(column)], columnTo[static_cast<size_t>(column)], y0, y1, out[column]);
+    }
+    return scaled;
+  }
+  // Otherwise the cell of pixel i follows the float remainder of i by the width.
+  for (size_t i = 0; i < n; ++i) {
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    columnBox(std::fmod(static_cast<float>(i), width), x0, x1);
+    rowBox(std::floor(static_cast<float>(i) / width), y0, y1);
+    average(x0, x1, y0, y1, scaled[i]);
   }
   return scaled;
 }
@@ -119,19 +138,21 @@ rt::Routine QmResizeTextureThread::_ResizeTexture() {
   m_job = job;
   resizeWorkersRunning.fetch_add(1);
   m_worker = std::thread([job] {
-    const std::vector<rt::Color> colors =
-        Scale(job->source->GetPixels32(), job->sourceSize, job->width, job->height);
-    job->scaled.resize(colors.size());
-    for (size_t i = 0; i < colors.size(); ++i) {
-      const rt::Color& c = colors[i];
-      rt::Color32 q = rt::Color(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f),
-                                std::clamp(c.a, 0.f, 1.f))
-                          .ToColor32();
-      q.a = 255;
-      job->scaled[i] = q;
-    }
-    job->done.store(true, std::memory_order_release);
+    {
+      const std::vector<rt::Color> colors =
+          Scale(job->source->GetPixels32(), job->sourceSize, job->width, job->height);
+      job->scaled.resize(colors.size());
+      for (size_t i = 0; i < colors.size(); ++i) {
+        const rt::Color& c = colors[i];
+        rt::Color32 q = rt::Color(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f),
+                                  std::clamp(c.a, 0.f, 1.f))
+                            .ToColor32();
+        q.a = 255;
+        job->scaled[i] = q;
+      }
+    }  // the float pixels are freed here, before done, so the main thread's join waits for nothing
     resizeWorkersRunning.fetch_sub(1);
+    job->done.store(true, std::memory_order_release);
   });
   while (!job->done.load(std::memory_order_acquire)) {
     rt::NextFrame next;
@@ -141,8 +162,10 @@ rt::Routine QmResizeTextureThread::_ResizeTexture() {
   rt::WaitForEndOfFrame endOfFrame;
   co_await endOfFrame;
   if (job->scaled.size() != static_cast<size_t>(W) * static_cast<size_t>(H)) co_return;
-  auto texture = std::make_shared<rt::Texture2D>(W, H, rt::TextureFormat::RGB24, false);
-  if (texture->Width() != W || texture->Height() != H || !texture->SetPixels32(job->scaled)) co_return;
+  // The texture takes the worker's pixels as they are: nothing of the picture's size is made,
+  // filled or copied on the main thread.
+  auto texture = std::make_shared<rt::Texture2D>(W, H, rt::TextureFormat::RGB24, false, std::move(job->scaled));
+  if (texture->Width() != W || texture->Height() != H) co_return;
   texture->Apply();
   m_resizedTexture = std::move(texture);
   m_isSuccess = true;

@@ -120,6 +120,16 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
   // socket that happens to carry the same transaction number.
   uint64_t generation = 0;
   std::function<int64_t()> ticks = OVLocalTicksNow;
+  // While Open runs, checks of the current socket wait for its connect instead of failing on a
+  // socket not there yet or still connecting: a round of sends moved over from the socket being
+  // replaced then goes out on the new one, not into a reconnect.
+  struct DeferredCheck {
+    uint64_t socket;
+    std::chrono::milliseconds wait;
+    std::function<void(bool)> answer;
+  };
+  int opening = 0;
+  std::vector<DeferredCheck> checksAfterOpen;
 
   std::shared_ptr<rt::WebSocketClient> Socket() const {
     std::lock_guard<std::mutex> guard(lock);
@@ -401,7 +411,41 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
     if (socket) socket->Close();
   }
 
+  // Any thread; see DeferredCheck.
+  void CheckThen(uint64_t socketGeneration, std::chrono::milliseconds wait,
+                 std::function<void(bool)> answer) {
+    std::shared_ptr<rt::WebSocketClient> socket;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      if (opening > 0 && generation == socketGeneration) {
+        checksAfterOpen.push_back({socketGeneration, wait, std::move(answer)});
+        return;
+      }
+      if (generation == socketGeneration) socket = ws;
+    }
+    if (!socket) {
+      answer(false);
+      return;
+    }
+    socket->PingThen(wait, std::move(answer));
+  }
+
   bool Open(const std::string& address) {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      ++opening;
+    }
+    bool opened = OpenNow(address);
+    std::vector<DeferredCheck> deferred;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      if (--opening == 0) deferred.swap(checksAfterOpen);
+    }
+    for (DeferredCheck& check : deferred) CheckThen(check.socket, check.wait, std::move(check.answer));
+    return opened;
+  }
+
+  bool OpenNow(const std::string& address) {
     Close();
     // Plain sockets carry the secret and the tokens in clear: loopback or named hosts only.
     std::optional<OVEndpoint> endpoint = OVParseEndpoint(address);
@@ -513,6 +557,12 @@ bool OVSessionConnection::CheckAliveOn(uint64_t socketGeneration,
     if (core_->generation == socketGeneration) socket = core_->ws;
   }
   return socket && socket->Ping(wait);
+}
+
+void OVSessionConnection::CheckAliveOnThen(uint64_t socketGeneration,
+                                           std::chrono::milliseconds wait,
+                                           std::function<void(bool alive)> answer) const {
+  core_->CheckThen(socketGeneration, wait, std::move(answer));
 }
 
 void OVSessionConnection::SendPing() const {

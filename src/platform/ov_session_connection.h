@@ -61,6 +61,11 @@ class OVSessionConnection {
   bool CheckAlive(std::chrono::milliseconds wait = kLivenessWait) const;
   // The same check of the socket numbered `socket` only: false once it is not the current one.
   bool CheckAliveOn(uint64_t socket, std::chrono::milliseconds wait) const;
+  // The same without blocking: `answer` runs once, on the socket's I/O thread, or at once on the
+  // calling thread when that socket is gone or not open. Sends made from `answer` are written
+  // after the ping. While Open runs, the check of the current socket waits for its connect.
+  void CheckAliveOnThen(uint64_t socket, std::chrono::milliseconds wait,
+                        std::function<void(bool alive)> answer) const;
   // One ping, its answer traced as "true" or "false".
   void SendPing() const;
 

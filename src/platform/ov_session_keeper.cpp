@@ -23,8 +23,8 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
   rt::ThreadPool& pool;
   OVSessionKeeperHooks hooks;
   const std::chrono::milliseconds wait;
-  // Pool work in flight: the keeper's end waits for it, since it reaches the connection and the
-  // main-thread queue, which go away with the core right after.
+  // Pool work and rounds' ends in flight: the keeper's end waits for them, since they reach the
+  // connection and the main-thread queue, which go away with the core right after.
   std::mutex workLock;
   std::condition_variable workDone;
   int working = 0;
@@ -44,9 +44,11 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
 
   // Sends share ping rounds: a round takes every send asked before its ping is written and, on
   // the pong, sends them in order on the socket it pinged; sends asked meanwhile wait for the
-  // next round. One pool thread per round, not per send, so the pool no longer bounds the
-  // request rate. Rounds belong to a socket and run one at a time per socket: a ping hanging on
-  // a dropped socket never holds up the sends (a resume's login among them) of the next one.
+  // next round. The ping does not block a thread: the pong's own handler on the socket's I/O
+  // thread writes the round's sends and pings for the next round, so a request costs no pool
+  // thread and no hand-over between threads beyond the socket's own. Rounds belong to a socket
+  // and run one at a time per socket: a ping hanging on a dropped socket never holds up the
+  // sends (a resume's login among them) of the next one.
   using Pending = std::pair<std::shared_ptr<OVSessionRequest>, OVSessionCallback>;
   struct Lane {
     std::vector<Pending> next;
@@ -55,7 +57,8 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
   std::mutex sendLock;
   std::map<uint64_t, Lane> lanes;  // by socket number
 
-  // Held by a pool task while it runs; false (the task does nothing) once the keeper ends.
+  // Held by pool work and by a round's end while they run; false (they do nothing) once the
+  // keeper ends.
   class Work {
    public:
     explicit Work(State& state) : state_(state) {
@@ -132,37 +135,26 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
     StartRound(socket);
   }
 
-  // The lane is marked running; a refused pool fails what waits into the dead-socket path.
+  // The lane is marked running: its waiting sends become the round, then the ping goes out.
   void StartRound(uint64_t socket) {
-    std::weak_ptr<State> weak = weak_from_this();
-    if (pool.Submit([weak, socket] {
-          if (auto self = weak.lock()) self->RunRound(socket);
-        }))
-      return;
-    std::vector<Pending> round;
+    auto round = std::make_shared<std::vector<Pending>>();
     {
       std::lock_guard<std::mutex> guard(sendLock);
-      auto lane = lanes.find(socket);
-      if (lane != lanes.end()) {
-        round.swap(lane->second.next);
-        lanes.erase(lane);
-      }
+      round->swap(lanes[socket].next);
     }
-    FailRound(std::move(round));
+    std::weak_ptr<State> weak = weak_from_this();
+    connection.CheckAliveOnThen(socket, wait, [weak, socket, round](bool alive) {
+      if (auto self = weak.lock()) self->EndRound(socket, std::move(*round), alive);
+    });
   }
 
-  // Pool thread. All of it under the work guard: the connection and the main-thread queue go
-  // away with the keeper.
-  void RunRound(uint64_t socket) {
+  // On the pong (the socket's I/O thread) or its failure. All of it under the work guard: the
+  // connection and the main-thread queue go away with the keeper.
+  void EndRound(uint64_t socket, std::vector<Pending> round, bool alive) {
     Work work(*this);
     if (!work) return;
-    std::vector<Pending> round;
-    {
-      std::lock_guard<std::mutex> guard(sendLock);
-      round.swap(lanes[socket].next);
-    }
     size_t sent = 0;
-    if (connection.CheckAliveOn(socket, wait)) {
+    if (alive) {
       sawAlive.store(true);
       // Stops at the first send the socket no longer takes (closed or replaced meanwhile).
       while (sent < round.size() &&

@@ -1,15 +1,15 @@
 #pragma once
 // Keeps the platform session usable: every send first checks the socket with a ping written after
-// it was asked for (sends waiting together share one ping, on a pool thread), and a dead socket
-// is reconnected through the core's resume; the core's liveness tick (every 30 s while
-// authorised) does the same check and, when a resume brings the socket back, tells the game to
-// release what lost requests had locked. The core owns one.
+// it was asked for (sends waiting together share one ping; the pong's handler sends them), and a
+// dead socket is reconnected through the core's resume; the core's liveness tick (every 30 s
+// while authorised) does the same check and, when a resume brings the socket back, tells the game
+// to release what lost requests had locked. The core owns one.
 //
-// No pong wait ever runs on the main thread: every check runs on the pool and reports back
-// through the main-thread queue. Reconnects are bounded: at most one starts per liveness tick
-// (the send path shares the tick's allowance), and after kMaxReconnects in a row that never
-// brought back a socket answering its pings, the session is reported lost and nothing
-// reconnects until the game asks again (ResetReconnects).
+// No pong wait ever runs on the main thread: a send's check waits on nothing, the liveness check
+// runs on the pool, and both report back through the main-thread queue. Reconnects are bounded:
+// at most one starts per liveness tick (the send path shares the tick's allowance), and after
+// kMaxReconnects in a row that never brought back a socket answering its pings, the session is
+// reported lost and nothing reconnects until the game asks again (ResetReconnects).
 
 #include <chrono>
 #include <functional>

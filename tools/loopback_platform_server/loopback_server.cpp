@@ -461,6 +461,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   mutable std::condition_variable changed;
   uint64_t generation = 0;
   std::vector<std::string> frames;
+  // Pings received (-1), pongs written (-2) and text frames (their index in `frames`), in the
+  // order they happened.
+  std::vector<int64_t> wire;
   Answer defaultAnswer;
   std::map<std::string, Answer> answers;
   std::map<std::string, std::deque<Answer>> queuedAnswers;
@@ -576,14 +579,21 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     {
       std::lock_guard<std::mutex> guard(lock);
       ++pings;
+      wire.push_back(-1);
       mode = pongMode;
       delay = pongDelayMs;
     }
     Notify();
     if (mode == PongMode::Silent) return;
-    std::string pong = EncodeFrame(0xA, payload);
-    if (mode == PongMode::Answer) return connection->Write(pong, false);
-    SendLater(connection, pong, delay);
+    auto pong = [self = shared_from_this(), bytes = EncodeFrame(0xA, payload)](Connection& target) {
+      {
+        std::lock_guard<std::mutex> guard(self->lock);
+        self->wire.push_back(-2);
+      }
+      target.Write(bytes, false);
+    };
+    if (mode == PongMode::Answer) return pong(*connection);
+    Later(connection, delay, std::move(pong));
   }
 
   // Runs the action on the connection after the delay, unless the socket closed meanwhile or
@@ -653,6 +663,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     auto record = [&](const std::string* heldReply) {
       {
         std::lock_guard<std::mutex> guard(lock);
+        wire.push_back(static_cast<int64_t>(frames.size()));
         frames.push_back(text);
         if (heldReply) held.push_back({connection, *heldReply});
       }
@@ -1049,6 +1060,15 @@ int Server::RefusedGameLogins() const {
 void Server::SetPongModeAfterSignIn(PongMode mode) {
   std::lock_guard<std::mutex> guard(impl_->lock);
   impl_->pongModeAfterSignIn = mode;
+}
+
+std::vector<std::string> Server::WireEvents() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  std::vector<std::string> events;
+  events.reserve(impl_->wire.size());
+  for (int64_t event : impl_->wire)
+    events.push_back(event == -1 ? "ping" : event == -2 ? "pong" : impl_->frames[static_cast<size_t>(event)]);
+  return events;
 }
 
 std::vector<std::string> Server::Frames() const {

@@ -153,6 +153,9 @@ class Server {
   void SetPongModeAfterSignIn(PongMode mode);
 
   std::vector<std::string> Frames() const;  // every text frame received, in order
+  // The sessions' traffic in the order it happened: "ping" for a ping received, "pong" for a
+  // pong written, and each text frame received.
+  std::vector<std::string> WireEvents() const;
   size_t FrameCount() const;
   size_t HeldCount() const;
   int OpenConnections() const;

@@ -43,6 +43,19 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
       mipChain_(mipChain),
       pixels_(static_cast<size_t>(width_) * height_, Blank(format)) {}
 
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain,
+                     std::vector<Color32>&& pixels)
+    : Texture("", ClampSide(width), ClampSide(height)), format_(format), mipChain_(mipChain) {
+  const size_t count = static_cast<size_t>(width_) * height_;
+  if (width_ != width || height_ != height || pixels.size() != count) {
+    pixels_.assign(count, Blank(format));
+    return;
+  }
+  pixels_ = std::move(pixels);
+  if (format_ == TextureFormat::RGB24)
+    for (Color32& c : pixels_) c.a = 255;
+}
+
 std::shared_ptr<Texture2D> Texture2D::FromImage(ByteSpan bytes, std::string* error) {
   return FromImage(bytes, ImageCaps{}, error);
 }

@@ -99,6 +99,10 @@ class Texture2D final : public Texture {
   // Sizes are clamped to 1..kMaxTextureSide. Pixels start transparent black (opaque for RGB24).
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
             bool mipChain = true);
+  // Takes `pixels` (rows from the bottom) without copying them when there are width x height of
+  // them; otherwise the texture starts blank as above. RGB24 keeps alpha at 1.
+  Texture2D(int width, int height, TextureFormat format, bool mipChain,
+            std::vector<Color32>&& pixels);
 
   // A texture from PNG or JPEG bytes (RGBA32, or RGB24 for an image without alpha), or none
   // with the reason in *error (also logged).

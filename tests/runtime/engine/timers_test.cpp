@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -166,6 +167,29 @@ TEST(RealTimeTimers, APeriodicTimerKeepsFiringUntilCancelled) {
   idReady.set_value(id);
   thirdTurn.get_future().get();
   EXPECT_EQ(timers.PendingCount(), 0u);
+}
+
+// The thread is woken only for a timer due before the one it sleeps for; a timer due later is
+// found when that one fires.
+TEST(RealTimeTimers, AnEarlierTimerWakesTheSleepingThreadAndALaterOneStillFires) {
+  rt::RealTimeTimers timers;
+  timers.ScheduleOnce(3600 * 1000, [] {});  // what the thread sleeps for
+  std::mutex lock;
+  std::vector<int> order;
+  std::promise<void> bothFired;
+  timers.ScheduleOnce(30, [&] {
+    std::lock_guard<std::mutex> guard(lock);
+    order.push_back(1);
+  });
+  timers.ScheduleOnce(60, [&] {  // due after the one the thread now sleeps for: no wake-up
+    std::lock_guard<std::mutex> guard(lock);
+    order.push_back(2);
+    bothFired.set_value();
+  });
+  ASSERT_EQ(bothFired.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  std::lock_guard<std::mutex> guard(lock);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_EQ(timers.PendingCount(), 1u);
 }
 
 }  // namespace

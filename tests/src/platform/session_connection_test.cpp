@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "../../../tools/loopback_platform_server/loopback_server.h"
 #include "log_capture.h"
@@ -547,6 +549,59 @@ TEST_F(SessionTest, ASocketByNumberIsPingedAndWrittenOnlyWhileItIsTheCurrentOne)
   connection_->Close();
   EXPECT_NE(connection_->SocketGeneration(), second);
   EXPECT_FALSE(connection_->SendOnSocket(second, Request("test://closed"), Into(stale)));
+}
+
+// The check that blocks no thread: answered once, on the socket's own thread, by the pong, by
+// the wait running out, or at once when the socket asked for is not the current one.
+TEST_F(SessionTest, ACheckWithoutBlockingIsAnsweredOnceByThePongOrItsWait) {
+  struct Answer {
+    std::promise<std::pair<bool, std::thread::id>> given;
+    std::atomic<int> calls{0};
+  };
+  auto check = [&](uint64_t socket, std::chrono::milliseconds wait, Answer& answer) {
+    connection_->CheckAliveOnThen(socket, wait, [&answer](bool alive) {
+      if (answer.calls.fetch_add(1) == 0) answer.given.set_value({alive, std::this_thread::get_id()});
+    });
+    return answer.given.get_future();
+  };
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  const uint64_t first = connection_->SocketGeneration();
+
+  Answer pong;
+  auto answered = check(first, 2s, pong);
+  ASSERT_EQ(answered.wait_for(5s), std::future_status::ready);
+  auto [alive, thread] = answered.get();
+  EXPECT_TRUE(alive);
+  EXPECT_NE(thread, std::this_thread::get_id());
+
+  server_.SetPongMode(loopback::PongMode::Silent);
+  Answer silent;
+  const auto start = std::chrono::steady_clock::now();
+  auto timedOut = check(first, 200ms, silent);
+  ASSERT_EQ(timedOut.wait_for(5s), std::future_status::ready);
+  EXPECT_FALSE(timedOut.get().first);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms);
+
+  // A ping still waiting when its socket is replaced fails then, not at its wait.
+  Answer dropped;
+  auto replaced = check(first, 30s, dropped);
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == 3; }, 5s));
+  server_.SetPongMode(loopback::PongMode::Answer);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  ASSERT_EQ(replaced.wait_for(5s), std::future_status::ready);
+  EXPECT_FALSE(replaced.get().first);
+
+  Answer stale;
+  auto atOnce = check(first, 2s, stale);
+  ASSERT_EQ(atOnce.wait_for(0s), std::future_status::ready);  // on this thread, in the call
+  EXPECT_FALSE(atOnce.get().first);
+  EXPECT_EQ(server_.PingsReceived(), 3);
+
+  Answer current;
+  auto fresh = check(connection_->SocketGeneration(), 2s, current);
+  ASSERT_EQ(fresh.wait_for(5s), std::future_status::ready);
+  EXPECT_TRUE(fresh.get().first);
+  for (Answer* each : {&pong, &silent, &dropped, &stale, &current}) EXPECT_EQ(each->calls.load(), 1);
 }
 
 TEST_F(SessionTest, NoSecretInAnyLogLine) {

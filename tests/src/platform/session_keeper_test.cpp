@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -46,34 +44,30 @@ class SessionKeeperTest : public ::testing::Test {
     return std::make_shared<OVSessionRequest>(uri, OVJson::JsonToDictionary("{}"));
   }
 
-  // Holds both pool threads, so that sends asked meanwhile wait together for the next round.
-  void HoldPool() {
-    for (int i = 0; i < 2; ++i) {
-      pool_.Submit([this] {
-        std::unique_lock<std::mutex> guard(holdLock_);
-        ++held_;
-        holdWake_.notify_all();
-        holdWake_.wait(guard, [this] { return released_; });
-      });
-    }
-    std::unique_lock<std::mutex> guard(holdLock_);
-    holdWake_.wait(guard, [this] { return held_ == 2; });
+  // A round in flight on the current socket, its pong held back `pongDelayMs` by the server:
+  // sends asked until then wait together for the next round.
+  void HoldARound(const std::string& uri, std::vector<std::string>& answered, int pongDelayMs = 300) {
+    server_.SetPongMode(loopback::PongMode::Delay, pongDelayMs);
+    const int before = server_.PingsReceived();
+    Send(uri, answered);
+    ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == before + 1; }, 5s));
   }
-  void ReleasePool() {
-    {
-      std::lock_guard<std::mutex> guard(holdLock_);
-      released_ = true;
-    }
-    holdWake_.notify_all();
+
+  void Send(const std::string& uri, std::vector<std::string>& answered) {
+    keeper_->SendRequest(Request(uri), [&answered, uri](const OVResult& r, OVDictionaryPtr) {
+      answered.push_back(uri + ":" + std::to_string(r.code()));
+    });
+  }
+
+  static std::string UriOf(const std::string& frame) {
+    OVListPtr list = OVJson::JsonToObject(frame)->AsList();
+    return *(*list)[0].AsString();
   }
 
   // The uris of the frames the server received, in order.
   std::vector<std::string> FrameUris() const {
     std::vector<std::string> uris;
-    for (const std::string& frame : server_.Frames()) {
-      OVListPtr list = OVJson::JsonToObject(frame)->AsList();
-      uris.push_back(*(*list)[0].AsString());
-    }
+    for (const std::string& frame : server_.Frames()) uris.push_back(UriOf(frame));
     return uris;
   }
 
@@ -98,10 +92,6 @@ class SessionKeeperTest : public ::testing::Test {
   bool resumeWorks_ = true;
   int resumes_ = 0;
   int revived_ = 0;
-  std::mutex holdLock_;
-  std::condition_variable holdWake_;
-  int held_ = 0;
-  bool released_ = false;
 };
 
 TEST_F(SessionKeeperTest, EverySendIsPrecededByAPing) {
@@ -116,80 +106,78 @@ TEST_F(SessionKeeperTest, EverySendIsPrecededByAPing) {
 
 TEST_F(SessionKeeperTest, SendsAskedTogetherShareOnePingAndLeaveInOrder) {
   ASSERT_TRUE(connection_->Open(server_.Url()));
-  server_.SetPongMode(loopback::PongMode::Delay, 300);
   std::vector<std::string> answered;
-  auto send = [&](const std::string& uri) {
-    keeper_->SendRequest(Request(uri), [&answered, uri](const OVResult& r, OVDictionaryPtr) {
-      answered.push_back(uri + ":" + std::to_string(r.code()));
-    });
-  };
-  HoldPool();
-  send("test://a");
-  send("test://b");
-  send("test://c");
-  ReleasePool();
+  HoldARound("test://w", answered);
+  Send("test://a", answered);
+  Send("test://b", answered);
+  Send("test://c", answered);
   // Asked once the round's ping is out: it waits for a ping of its own.
-  ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == 1; }, 5s));
-  send("test://d");
-  ASSERT_TRUE(main_.PumpUntil([&] { return answered.size() == 4; }));
-  EXPECT_EQ(server_.PingsReceived(), 2);
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == 2; }, 5s));
+  Send("test://d", answered);
+  ASSERT_TRUE(main_.PumpUntil([&] { return answered.size() == 5; }));
+  EXPECT_EQ(server_.PingsReceived(), 3);
   EXPECT_EQ(FrameUris(),
-            (std::vector<std::string>{"test://a", "test://b", "test://c", "test://d"}));
-  EXPECT_EQ(answered, (std::vector<std::string>{"test://a:200", "test://b:200", "test://c:200",
-                                                "test://d:200"}));
+            (std::vector<std::string>{"test://w", "test://a", "test://b", "test://c", "test://d"}));
+  EXPECT_EQ(answered, (std::vector<std::string>{"test://w:200", "test://a:200", "test://b:200",
+                                                "test://c:200", "test://d:200"}));
   EXPECT_EQ(resumes_, 0);
 }
 
-TEST_F(SessionKeeperTest, ALostPongFailsTheWholeRoundIntoTheReconnectInOrder) {
-  keeper_ = std::make_unique<OVSessionKeeper>(*connection_, main_, pool_, hooks_, 200ms);
+// The pong of a ping written before a send was asked never lets that send out: only the pong of
+// a ping written after it does, so a frame always follows a pong the socket gave since it was
+// asked for.
+TEST_F(SessionKeeperTest, ASendWaitsForThePongOfAPingWrittenAfterItWasAsked) {
   ASSERT_TRUE(connection_->Open(server_.Url()));
-  server_.SetPongMode(loopback::PongMode::Silent);
   std::vector<std::string> answered;
-  HoldPool();
-  for (const char* uri : {"test://a", "test://b", "test://c"}) {
-    std::string name = uri;
-    keeper_->SendRequest(Request(name), [&answered, name](const OVResult& r, OVDictionaryPtr) {
-      answered.push_back(name + ":" + std::to_string(r.code()));
-    });
-  }
-  ReleasePool();
-  ASSERT_TRUE(main_.PumpUntil([&] { return answered.size() == 3 && !keeper_->IsBusy(); }));
+  HoldARound("test://w", answered);  // its pong comes 300 ms later, after a was asked
+  Send("test://a", answered);
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == 2; }, 5s));
+  server_.SetPongMode(loopback::PongMode::Answer);
+  Send("test://b", answered);
+  ASSERT_TRUE(main_.PumpUntil([&] { return answered.size() == 3; }));
+  std::vector<std::string> wire;
+  for (const std::string& event : server_.WireEvents())
+    wire.push_back(event == "ping" || event == "pong" ? event : UriOf(event));
+  EXPECT_EQ(wire, (std::vector<std::string>{"ping", "pong", "test://w", "ping", "pong", "test://a",
+                                            "ping", "pong", "test://b"}));
+  EXPECT_EQ(answered, (std::vector<std::string>{"test://w:200", "test://a:200", "test://b:200"}));
+}
+
+TEST_F(SessionKeeperTest, ALostPongFailsTheWholeRoundIntoTheReconnectInOrder) {
+  keeper_ = std::make_unique<OVSessionKeeper>(*connection_, main_, pool_, hooks_, 1000ms);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  std::vector<std::string> answered;
+  HoldARound("test://w", answered);
+  server_.SetPongMode(loopback::PongMode::Silent);  // the next round's ping goes unanswered
+  for (const char* uri : {"test://a", "test://b", "test://c"}) Send(uri, answered);
+  ASSERT_TRUE(main_.PumpUntil([&] { return answered.size() == 4 && !keeper_->IsBusy(); }));
   // One ping for the round; its first send takes the tick's one reconnect, the rest fail at once
   // (so they are answered before the first one's reply comes back).
-  EXPECT_EQ(server_.PingsReceived(), 1);
+  EXPECT_EQ(server_.PingsReceived(), 2);
   EXPECT_EQ(resumes_, 1);
   std::sort(answered.begin(), answered.end());
-  EXPECT_EQ(answered,
-            (std::vector<std::string>{"test://a:200", "test://b:1001", "test://c:1001"}));
-  EXPECT_EQ(FrameUris(), (std::vector<std::string>{"test://a"}));
+  EXPECT_EQ(answered, (std::vector<std::string>{"test://a:200", "test://b:1001", "test://c:1001",
+                                                "test://w:200"}));
+  EXPECT_EQ(FrameUris(), (std::vector<std::string>{"test://w", "test://a"}));
 }
 
 TEST_F(SessionKeeperTest, ARoundWhoseSocketWasReplacedSendsOnTheNewSocketAfterItsOwnPing) {
   ASSERT_TRUE(connection_->Open(server_.Url()));
   std::vector<std::string> answered;
-  auto send = [&](const std::string& uri) {
-    keeper_->SendRequest(Request(uri), [&answered, uri](const OVResult& r, OVDictionaryPtr) {
-      answered.push_back(uri + ":" + std::to_string(r.code()));
-    });
-  };
-  HoldPool();
-  send("test://a");
-  send("test://b");
-  // The socket they were asked on is replaced before their round pings it.
+  HoldARound("test://w", answered);  // w's ping waits for its pong on the first socket
+  Send("test://a", answered);
+  Send("test://b", answered);
+  // The socket they were asked on is replaced before any of them left.
   ASSERT_TRUE(connection_->Open(server_.Url()));
-  send("test://c");
-  ReleasePool();
-  ASSERT_TRUE(main_.PumpUntil([&] { return answered.size() == 3 && !keeper_->IsBusy(); }));
-  // No reconnect, no failure: the new socket is alive and pinged. (The two rounds may run side
-  // by side, so c may leave before a and b.)
+  Send("test://c", answered);
+  ASSERT_TRUE(main_.PumpUntil([&] { return answered.size() == 4 && !keeper_->IsBusy(); }));
+  // No reconnect, no failure: everything goes out on the new socket, pinged there, in order.
   EXPECT_EQ(resumes_, 0);
   EXPECT_EQ(server_.AcceptedConnections(), 2);
-  EXPECT_GE(server_.PingsReceived(), 1);
-  std::vector<std::string> uris = FrameUris();
-  std::sort(uris.begin(), uris.end());
-  EXPECT_EQ(uris, (std::vector<std::string>{"test://a", "test://b", "test://c"}));
-  std::sort(answered.begin(), answered.end());
-  EXPECT_EQ(answered, (std::vector<std::string>{"test://a:200", "test://b:200", "test://c:200"}));
+  EXPECT_GE(server_.PingsReceived(), 3);
+  EXPECT_EQ(FrameUris(), (std::vector<std::string>{"test://w", "test://a", "test://b", "test://c"}));
+  EXPECT_EQ(answered, (std::vector<std::string>{"test://w:200", "test://a:200", "test://b:200",
+                                                "test://c:200"}));
 }
 
 TEST_F(SessionKeeperTest, DeadSocketIsResumedBeforeTheSend) {

@@ -193,6 +193,26 @@ TEST(TextureTest, PixelsBlocksAndFormats) {
   EXPECT_FALSE(t.IsReadable());
 }
 
+TEST(TextureTest, ATextureTakesPixelsOfItsSizeAndStartsBlankWithAnyOther) {
+  std::vector<Color32> pixels(6);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = Color32(static_cast<uint8_t>(i * 40), 7, 9, 100);
+  Texture2D rgba(3, 2, TextureFormat::RGBA32, false, std::vector<Color32>(pixels));
+  EXPECT_EQ(rgba.GetPixels32(), pixels) << "rows from the bottom, alpha as given";
+  EXPECT_EQ(rgba.GetPixel32(2, 1), Color32(200, 7, 9, 100));
+  Texture2D rgb(3, 2, TextureFormat::RGB24, false, std::vector<Color32>(pixels));
+  EXPECT_EQ(rgb.GetPixel32(1, 0), Color32(40, 7, 9, 255)) << "RGB24 keeps alpha at 1";
+  struct Case {
+    int w, h;
+    size_t count;
+  } wrong[] = {{3, 3, 6}, {2, 2, 6}, {0, 6, 6}};
+  for (const Case& c : wrong) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " with " << c.count);
+    Texture2D t(c.w, c.h, TextureFormat::RGBA32, false, std::vector<Color32>(c.count, Color32(1, 2, 3, 4)));
+    EXPECT_EQ(t.GetPixels32().size(), static_cast<size_t>(t.Width()) * static_cast<size_t>(t.Height()));
+    EXPECT_EQ(t.GetPixel32(0, 0), Color32(0, 0, 0, 0)) << "blank, not the pixels given";
+  }
+}
+
 TEST(TextureTest, ReadPixelsFromTheActiveTargetOrTheScreen) {
   rt::Screen::SetResolution(8, 4);
   rt::ResetRenderTargets();
