@@ -77,6 +77,9 @@ struct QmDepthSortRun {
   static void DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
   static void Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
   static void SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
+  // The dynamic pass over the kept static keys; false (nothing done) when the proof fails.
+  static bool RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
+  static void WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int32_t latestStatic, rt::Vector3& zPos);
 };
 
 QmFieldDepthChecker::QmFieldDepthChecker() = default;
@@ -315,17 +318,22 @@ bool QmFieldDepthChecker::CheckIn_Line_Floor(const QmFieldDepthChecker* target, 
   return t.x - t.y >= r.x - r.y ? t.y < r.y : t.x < r.x;
 }
 
-bool QmFieldDepthChecker::CheckIn_Range_Floor(const QmFieldDepthChecker* target, const QmFieldDepthChecker* range,
-                                              int32_t expand) {
-  const TileCoord tF = target->GetFirstTileCoordinate();
-  const TileCoord tL = target->GetLeftTileCoordinate();
-  const TileCoord tR = target->GetRightTileCoordinate();
+namespace {
+// The floor test with the target's first, left and right tiles already read.
+bool InRangeFloor(TileCoord tF, TileCoord tL, TileCoord tR, const QmFieldDepthChecker* range, int32_t expand) {
   const TileCoord rF = range->GetFirstTileCoordinate();
   TileCoord rL = range->GetLeftTileCoordinate();
   TileCoord rR = range->GetRightTileCoordinate();
   rL = {rL.x + Sign(rL.x - rF.x) * expand, rL.y + Sign(rL.y - rF.y) * expand};
   rR = {rR.x + Sign(rR.x - rF.x) * expand, rR.y + Sign(rR.y - rF.y) * expand};
   return EdgePasses(tF, tL, tR, rF, rL) || EdgePasses(tF, tL, tR, rF, rR);
+}
+}  // namespace
+
+bool QmFieldDepthChecker::CheckIn_Range_Floor(const QmFieldDepthChecker* target, const QmFieldDepthChecker* range,
+                                              int32_t expand) {
+  return InRangeFloor(target->GetFirstTileCoordinate(), target->GetLeftTileCoordinate(),
+                      target->GetRightTileCoordinate(), range, expand);
 }
 
 bool QmFieldDepthChecker::CheckIn_Range_Wall(const QmFieldDepthChecker* target, const QmFieldDepthChecker* range) {
@@ -367,17 +375,19 @@ void QmFieldDepthChecker::CalculateBackObjectList() {
   if (!ActiveObject(this)) return;
   tempBackObjectList.clear();
   const eLayerKind kind = m_CurrentRoomLayerKind;
+  if (StayTriggerDic.empty()) return;
   QmFieldDepthChecker* parent = GetParentDepthChecker();
+  const TileCoord tF = GetFirstTileCoordinate(), tL = GetLeftTileCoordinate(), tR = GetRightTileCoordinate();
   for (const auto& [id, ref] : StayTriggerDic) {
     QmFieldDepthChecker* t = ref.Get();
     if (!IsLive(t) || t->m_CurrentRoomLayerKind != kind) continue;
     bool back = false;
     if (kind == eLayerKind::Furniture_Floor || kind == eLayerKind::Furniture_Puton) {
       if (!parent) {
-        back = CheckIn_Range_Floor(this, t, 0) || t->IsOverTileCoord(this);
+        back = InRangeFloor(tF, tL, tR, t, 0) || t->IsOverTileCoord(this);
       } else {
         back = t->GetParentDepthChecker() == parent && t->DepthPriority() >= DepthPriority() &&
-               CheckIn_Range_Floor(this, t, 0);
+               InRangeFloor(tF, tL, tR, t, 0);
       }
     } else if (kind == eLayerKind::Furniture_Wall) {
       back = t->GetWallKind() == GetWallKind() && t->mMyCoord.y < mMyCoord.y && CheckIn_Range_Wall(this, t);
@@ -402,10 +412,17 @@ void QmFieldDepthChecker::CalculateDepthPriority() {
   const uint32_t epoch = ++sVisitEpoch;
   stack.assign(1, this);
   visitMark_ = epoch;
+  // A chain of back objects that leads back here counts this drawable once too.
+  bool selfCounted = false;
   while (!stack.empty()) {
     QmFieldDepthChecker* d = stack.back();
     stack.pop_back();
     for (QmFieldDepthChecker* b : d->tempBackObjectList) {
+      if (b == this && !selfCounted && !IsDynamicObject()) {
+        selfCounted = true;
+        FinalDepthPriorityList.push_back(DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
+        continue;
+      }
       if (b->visitMark_ == epoch || !IsLive(b) || b->IsDynamicObject()) continue;
       b->visitMark_ = epoch;
       FinalDepthPriorityList.push_back(b->DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
@@ -480,17 +497,54 @@ void TakeOrder(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, const std::vec
     if (bucket[i].Get() != keys[i].drawable) bucket[i] = rt::Ref<QmFieldDepthChecker>(keys[i].drawable);
 }
 
+// The floor bucket's static drawables as the last run left them, in order, with their keys and
+// what those keys were read from. Between full passes a static drawable's array does not change
+// (only the full pass writes it); its priority and position are proved unchanged by its tile's
+// priority and its transform's change stamp, so the dynamic pass need not gather its key again.
+struct KeptStatic {
+  SortKey key;
+  const rt::Transform* transform;
+  uint64_t stamp;
+};
+std::vector<KeptStatic> sKeptStatics;
+bool sKeptValid = false;
+
+void KeepStatics(const std::vector<SortKey>& keys) {
+  sKeptStatics.clear();
+  for (const SortKey& k : keys) {
+    if (k.drawable->IsDynamicObject()) continue;
+    const rt::Transform* t = k.drawable->MyTransform();
+    sKeptStatics.push_back({k, t, t ? t->ChangeStamp() : 0});
+  }
+  sKeptValid = true;
+}
+
+bool StillKept(const KeptStatic& kept, QmFieldDepthChecker* d) {
+  if (kept.key.drawable != d) return false;
+  const rt::Transform* t = d->MyTransform();
+  return t == kept.transform && (!t || t->ChangeStamp() == kept.stamp) && d->DepthPriority() == kept.key.priority &&
+         d->HasFinalDepthPriorityArray == kept.key.hasArray &&
+         d->FinalDepthPriorityArray.data() == kept.key.array && d->FinalDepthPriorityArray.size() == kept.key.length;
+}
+
 }  // namespace
 
 // Destroyed entries are gone before this, so the comparison is a total order over live ones.
 // The live entries are sorted by their gathered keys (nothing is destroyed during a run) and the
 // bucket takes their order.
+namespace {
+std::vector<SortKey> sKeys;
+}  // namespace
+
 void QmDepthSortRun::Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
   DropDestroyed(bucket);
-  static std::vector<SortKey> keys;
+  std::vector<SortKey>& keys = sKeys;
   keys.clear();
   for (const auto& r : bucket) keys.push_back(KeyOf(r.Get()));
-  std::stable_sort(keys.begin(), keys.end(), KeyLess);
+  // The comparison is a total order, so any sort gives the one answer; a bucket usually stands
+  // in the order of the last run already.
+  if (std::is_sorted(keys.begin(), keys.end(), KeyLess)) return;
+  std::sort(keys.begin(), keys.end(), KeyLess);
   TakeOrder(bucket, keys);
 }
 
@@ -505,12 +559,101 @@ void QmDepthSortRun::SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& buck
   for (const auto& r : bucket) (r->IsDynamicObject() ? dynamics : statics).push_back(KeyOf(r.Get()));
   if (!std::is_sorted(statics.begin(), statics.end(), KeyLess)) {
     Sort(bucket);
+    KeepStatics(sKeys);
     return;
   }
-  std::stable_sort(dynamics.begin(), dynamics.end(), KeyLess);
+  std::sort(dynamics.begin(), dynamics.end(), KeyLess);
   merged.clear();
   std::merge(statics.begin(), statics.end(), dynamics.begin(), dynamics.end(), std::back_inserter(merged), KeyLess);
   TakeOrder(bucket, merged);
+  KeepStatics(statics);
+}
+
+bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  if (!sKeptValid) return false;
+  // The proof: the bucket holds, apart from its wanderers, exactly the kept drawables in their
+  // kept order, none destroyed and none changed.
+  struct Wanderer {
+    SortKey key;
+    size_t oldAt;
+    size_t after;  // how many static drawables sort before it
+  };
+  static std::vector<Wanderer> wanderers;
+  wanderers.clear();
+  size_t kept = 0;
+  for (size_t i = 0; i < bucket.size(); ++i) {
+    QmFieldDepthChecker* d = bucket[i].Get();
+    if (!d) return false;
+    if (d->IsDynamicObject()) {
+      wanderers.push_back({{}, i, 0});
+      wanderers.back().key.drawable = d;
+      continue;
+    }
+    if (kept >= sKeptStatics.size() || !StillKept(sKeptStatics[kept], d)) return false;
+    ++kept;
+  }
+  if (kept != sKeptStatics.size()) return false;
+
+  for (Wanderer& w : wanderers) w.key.drawable->CalculateDynamicDepthPriority();
+  for (Wanderer& w : wanderers) w.key = KeyOf(w.key.drawable);
+  std::sort(wanderers.begin(), wanderers.end(), [](const Wanderer& a, const Wanderer& b) { return KeyLess(a.key, b.key); });
+  // Each wanderer's place among the statics, searched on from the previous one's.
+  size_t from = 0;
+  for (Wanderer& w : wanderers) {
+    auto at = std::partition_point(sKeptStatics.begin() + static_cast<std::ptrdiff_t>(from), sKeptStatics.end(),
+                                   [&](const KeptStatic& s) { return KeyLess(s.key, w.key); });
+    w.after = from = static_cast<size_t>(at - sKeptStatics.begin());
+  }
+  // The bucket takes the new order only where a wanderer changed places.
+  size_t first = bucket.size(), last = 0;
+  for (size_t j = 0; j < wanderers.size(); ++j) {
+    const size_t newAt = wanderers[j].after + j;
+    if (newAt == wanderers[j].oldAt) continue;
+    first = std::min({first, newAt, wanderers[j].oldAt});
+    last = std::max({last, newAt, wanderers[j].oldAt});
+  }
+  if (first <= last) {
+    size_t j = 0;
+    while (j < wanderers.size() && wanderers[j].after + j < first) ++j;
+    size_t st = first - j;  // statics before `first`
+    for (size_t i = first; i <= last; ++i) {
+      QmFieldDepthChecker* want = nullptr;
+      if (j < wanderers.size() && wanderers[j].after + j == i) want = wanderers[j++].key.drawable;
+      else want = sKeptStatics[st++].key.drawable;
+      if (bucket[i].Get() != want) bucket[i] = rt::Ref<QmFieldDepthChecker>(want);
+    }
+  }
+  // Wanderers after the same static take consecutive orders from that static's last order.
+  rt::Vector3 zPos{};
+  int32_t running = Constants::FIELD_DEPTH_START;
+  size_t group = SIZE_MAX;
+  for (Wanderer& w : wanderers) {
+    const int32_t latestStatic =
+        w.after == 0 ? Constants::FIELD_DEPTH_START : sKeptStatics[w.after - 1].key.drawable->MyLastSortingOrder;
+    if (w.after != group) {
+      group = w.after;
+      running = latestStatic;
+    }
+    WriteDynamic(w.key.drawable, running, latestStatic, zPos);
+  }
+  return true;
+}
+
+void QmDepthSortRun::WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int32_t latestStatic, rt::Vector3& zPos) {
+  static const std::string kLayer = "Field";
+  const int32_t cap = latestStatic + Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP - 2;
+  if (running > cap) running = cap;
+  d->MyStartSortingOrder = running;
+  if (Constants::UseSortingOrder) {
+    int32_t depth = running;
+    d->SetSpriteDepth(kLayer, depth);
+    d->MyLastSortingOrder = depth;
+  } else {
+    d->SetSpriteZPos(kLayer, Constants::FIELD_DEPTH_START, zPos);
+    d->MyLastSortingOrder = running;
+  }
+  d->MyLastSortingLayerName = kLayer;
+  running += 1;
 }
 
 void QmDepthSortRun::Refile() {
@@ -546,6 +689,7 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       for (auto& r : bucket) r->tempBackObjectList.clear();
     }
     Sort(bucket);
+    if (kind == eLayerKind::Furniture_Floor) KeepStatics(sKeys);
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
         for (auto& r : bucket)
@@ -565,34 +709,22 @@ void QmDepthSortRun::RunDynamic() {
   auto it = QmFieldDepthChecker::sSettingDepthDic.find(eLayerKind::Furniture_Floor);
   if (it == QmFieldDepthChecker::sSettingDepthDic.end()) return;
   auto& bucket = it->second;
-  DropDestroyed(bucket);
-  for (auto& r : bucket)
-    if (r->IsDynamicObject()) r->CalculateDynamicDepthPriority();
-  SortDynamic(bucket);
-  const std::string layer = "Field";
-  int32_t running = Constants::FIELD_DEPTH_START;
-  int32_t latestStatic = Constants::FIELD_DEPTH_START;
-  rt::Vector3 zPos{};
-  for (auto& r : bucket) {
-    QmFieldDepthChecker* d = r.Get();
-    if (!d) continue;
-    if (!d->IsDynamicObject()) {
-      running = latestStatic = d->MyLastSortingOrder;
-      continue;
+  if (!RunDynamicOverKeptStatics(bucket)) {
+    DropDestroyed(bucket);
+    for (auto& r : bucket)
+      if (r->IsDynamicObject()) r->CalculateDynamicDepthPriority();
+    SortDynamic(bucket);
+    int32_t running = Constants::FIELD_DEPTH_START;
+    int32_t latestStatic = Constants::FIELD_DEPTH_START;
+    rt::Vector3 zPos{};
+    for (auto& r : bucket) {
+      QmFieldDepthChecker* d = r.Get();
+      if (!d->IsDynamicObject()) {
+        running = latestStatic = d->MyLastSortingOrder;
+        continue;
+      }
+      WriteDynamic(d, running, latestStatic, zPos);
     }
-    const int32_t cap = latestStatic + Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP - 2;
-    if (running > cap) running = cap;
-    d->MyStartSortingOrder = running;
-    if (Constants::UseSortingOrder) {
-      int32_t depth = running;
-      d->SetSpriteDepth(layer, depth);
-      d->MyLastSortingOrder = depth;
-    } else {
-      d->SetSpriteZPos(layer, Constants::FIELD_DEPTH_START, zPos);
-      d->MyLastSortingOrder = running;
-    }
-    d->MyLastSortingLayerName = layer;
-    running += 1;
   }
   QmFieldDepthChecker::SettingBalloonDepth();
 }
@@ -751,6 +883,8 @@ std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::ShotRayCastList(const rt:
 }
 
 void QmFieldDepthChecker::ResetStatics() {
+  sKeptStatics.clear();
+  sKeptValid = false;
   sRegistryDic.clear();
   sSettingDepthDic.clear();
   sSettingDepthOption = 0;

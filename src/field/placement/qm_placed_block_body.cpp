@@ -118,7 +118,8 @@ void RegisterSamplePlacementTemplates() {
     QmPlacementTemplates::Register(s.name, [s] {
       auto* go = rt::GameObject::Create(s.name);
       go->SetActive(false);
-      go->AddComponent<QmPlacementObject>()->ObjectKind = s.kind;
+      auto* object = go->AddComponent<QmPlacementObject>();
+      object->ObjectKind = s.kind;
       auto* box = go->AddComponent<rt::BoxCollider>();
       box->SetSize({0.8f, 0.8f, 4.0f});
       auto* draw = rt::GameObject::Create("Draw");
@@ -128,12 +129,14 @@ void RegisterSamplePlacementTemplates() {
       auto* body = draw->AddComponent<QmPlacedBlockBody>();
       body->Colour = s.colour;
       body->Height = s.height;
+      object->MyDrawObject = draw;
       if (s.seat) {
         auto* seat = rt::GameObject::Create("Seat");
         seat->GetTransform()->SetParent(go->GetTransform(), false);
         auto* spot = seat->AddComponent<QmFieldActionCtrl>();
         spot->ActionType = QmFieldActionCtrl::eActionType::TargetToAttach;
         spot->animStateName = "sitchairstart01";
+        object->overDrawObjects.emplace_back(seat);
       }
       // Furniture is drawn by the field camera only, on the layer the edit controls use too.
       if (const int layer = rt::LayerMask::NameToLayer("BuildObject"); layer >= 0) go->SetLayerRecursively(layer);
