@@ -314,27 +314,41 @@ TEST_F(FieldDepthTest, TheSortOrdersRandomFieldsAsThePlainRulesDo) {
       order = d->MyLastSortingOrder;
     }
 
-    // The wanderers move and meet others; the dynamic pass places them among the rest.
+    // The wanderers move and meet others; the dynamic pass places them among the rest. In the
+    // second round a static piece is pushed aside and another leaves the field as well.
     std::map<QmFieldDepthChecker*, int32_t> staticLast;
     for (QmFieldDepthChecker* d : live) staticLast[d] = d->MyLastSortingOrder;
-    for (QmFieldDepthChecker* d : live)
-      if (d->IsDynamicObject()) {
-        d->SetMyCoord({pick(12), pick(12)});
-        d->OnOverlapStart(live[static_cast<size_t>(pick(static_cast<int>(live.size())))]);
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(round);
+      for (QmFieldDepthChecker* d : live)
+        if (d->IsDynamicObject()) {
+          d->SetMyCoord({pick(12), pick(12)});
+          d->OnOverlapStart(live[static_cast<size_t>(pick(static_cast<int>(live.size())))]);
+        }
+      if (round == 1) {
+        for (QmFieldDepthChecker* d : live)
+          if (!d->IsDynamicObject()) {
+            d->GetTransform()->SetPosition({5, 5, 0});
+            break;
+          }
+        auto gone = std::find_if(live.begin(), live.end(), [](QmFieldDepthChecker* d) { return !d->IsDynamicObject(); });
+        rt::Object::DestroyImmediate((*gone)->GetGameObject());
+        live.erase(gone);
       }
-    Run(static_cast<int32_t>(Opt::DynamicObject));
-    const std::vector<QmFieldDepthChecker*> dynamicExpected = reference.Dynamic(live);
-    ASSERT_EQ(bucketOrder(), dynamicExpected);
-    int32_t running = kStart, latestStatic = kStart;
-    for (QmFieldDepthChecker* d : dynamicExpected) {
-      if (!d->IsDynamicObject()) {
-        running = latestStatic = staticLast[d];
-        EXPECT_EQ(d->MyLastSortingOrder, staticLast[d]) << "a static drawable keeps its orders";
-        continue;
+      Run(static_cast<int32_t>(Opt::DynamicObject));
+      const std::vector<QmFieldDepthChecker*> dynamicExpected = reference.Dynamic(live);
+      ASSERT_EQ(bucketOrder(), dynamicExpected);
+      int32_t running = kStart, latestStatic = kStart;
+      for (QmFieldDepthChecker* d : dynamicExpected) {
+        if (!d->IsDynamicObject()) {
+          running = latestStatic = staticLast[d];
+          EXPECT_EQ(d->MyLastSortingOrder, staticLast[d]) << "a static drawable keeps its orders";
+          continue;
+        }
+        running = std::min(running, latestStatic + Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP - 2);
+        EXPECT_EQ(d->MyStartSortingOrder, running);
+        ++running;
       }
-      running = std::min(running, latestStatic + Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP - 2);
-      EXPECT_EQ(d->MyStartSortingOrder, running);
-      ++running;
     }
     for (QmFieldObject* o : objects)
       if (rt::IsAlive(o)) rt::Object::DestroyImmediate(o->GetGameObject());
