@@ -1,5 +1,6 @@
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/depth/qm_touch_ray_walk.h"
+#include "field/depth/qm_depth_sort_notes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,6 +25,13 @@ using eSettingDepthOption = QmFieldDepthChecker::eSettingDepthOption;
 namespace {
 
 constexpr int32_t Bit(eSettingDepthOption o) { return static_cast<int32_t>(o); }
+
+// Counters of what invalidates the floor bucket's kept keys: a static drawable's tile or
+// footprint, a destroyed drawable, a change of a bucket's list, a balloon link.
+uint64_t sKeyEpoch = 0;
+uint64_t sDestroyEpoch = 0;
+uint64_t sBucketEpoch = 0;
+uint64_t sBalloonEpoch = 0;
 
 std::recursive_mutex& LockObject() {
   static std::recursive_mutex lock;
@@ -79,16 +87,23 @@ struct QmDepthSortRun {
   static void SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
   // The dynamic pass over the kept static keys; false (nothing done) when the proof fails.
   static bool RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
+  static void SettingBalloonDepthKept();
   static void WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int32_t latestStatic, rt::Vector3& zPos);
 };
 
 QmFieldDepthChecker::QmFieldDepthChecker() = default;
 
-QmFieldDepthChecker::~QmFieldDepthChecker() { Unregister(); }
+QmFieldDepthChecker::~QmFieldDepthChecker() {
+  ++sDestroyEpoch;
+  Unregister();
+}
+
+void QmDepthSortNoteKeyChange() { ++sKeyEpoch; }
 
 void QmFieldDepthChecker::SetMyCoord(TileCoord coord) {
   if (coord == mMyCoord) return;
   mMyCoord = coord;
+  if (!IsDynamicObject()) ++sKeyEpoch;
   CalculateAreaInfo();
 }
 
@@ -176,6 +191,7 @@ bool QmFieldDepthChecker::IsTileCountOne() const {
 void QmFieldDepthChecker::SetUIBalloonInfo(const std::shared_ptr<IQmFieldBalloonDepth>& balloon) {
   if (!mWeakBalloon.expired() && mWeakBalloon.lock() == balloon) return;
   mWeakBalloon = balloon;
+  ++sBalloonEpoch;
   OnChanged_UIBalloonInfo();
 }
 
@@ -247,7 +263,10 @@ void QmFieldDepthChecker::OnEnable() {
 
 void QmFieldDepthChecker::OnDisable() { Unregister(); }
 
-void QmFieldDepthChecker::OnDestroy() { Unregister(); }
+void QmFieldDepthChecker::OnDestroy() {
+  ++sDestroyEpoch;
+  Unregister();
+}
 
 void QmFieldDepthChecker::Unregister() {
   if (!IsRegistered) return;
@@ -298,6 +317,7 @@ bool QmFieldDepthChecker::AddToSettingDepthDic(QmFieldDepthChecker* depthChecker
                list.end());
   }
   sSettingDepthDic[current].emplace_back(depthChecker);
+  ++sBucketEpoch;
   depthChecker->LastApplyRoomLayerKind = current;
   return true;
 }
@@ -436,23 +456,27 @@ void QmFieldDepthChecker::CalculateDepthPriority() {
 void QmFieldDepthChecker::CalculateDynamicDepthPriority() {
   if (!ActiveObject(this)) return;
   FinalDepthPriorityList.clear();
-  if (m_CurrentRoomLayerKind == eLayerKind::Furniture_Floor && !GetParentDepthChecker()) {
+  const int32_t own = DepthPriority();
+  if (!StayTriggerDic.empty() && m_CurrentRoomLayerKind == eLayerKind::Furniture_Floor && !GetParentDepthChecker()) {
+    const TileCoord tF = GetFirstTileCoordinate(), tL = GetLeftTileCoordinate(), tR = GetRightTileCoordinate();
     for (const auto& [id, ref] : StayTriggerDic) {
       QmFieldDepthChecker* t = ref.Get();
       if (!IsLive(t) || t->m_CurrentRoomLayerKind != eLayerKind::Furniture_Floor) continue;
-      if (CheckIn_Range_Floor(this, t, 0) || t->IsOverTileCoord(this) || t->DepthPriority() < DepthPriority()) {
+      // The three tests lead to the same entry; the cheapest is asked first.
+      const int32_t theirs = t->DepthPriority();
+      if (theirs < own || InRangeFloor(tF, tL, tR, t, 0) || t->IsOverTileCoord(this)) {
         FinalDepthPriorityList.push_back(
-            t->IsDynamicObject()
-                ? t->DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2 + Constants::ROOM_DEPTH_PRIORITY_GAP / 4
-                : t->StaticFinalDepthPriority + 2);
+            t->IsDynamicObject() ? theirs + Constants::ROOM_DEPTH_PRIORITY_GAP / 2 + Constants::ROOM_DEPTH_PRIORITY_GAP / 4
+                                 : t->StaticFinalDepthPriority + 2);
       }
     }
   }
-  FinalDepthPriorityList.push_back(DepthPriority());
+  FinalDepthPriorityList.push_back(own);
   SetFinalFromList();
 }
 
 void QmDepthSortRun::DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  ++sBucketEpoch;
   bucket.erase(std::remove_if(bucket.begin(), bucket.end(), [](const auto& r) { return !r; }), bucket.end());
 }
 
@@ -462,27 +486,34 @@ namespace {
 // comparison touches no drawable. Compares exactly as CompareLive.
 struct SortKey {
   const int32_t* array;
+  int32_t head;  // array[0] when the array is not empty, so most comparisons read no array
   uint32_t length;
   bool hasArray;
   int32_t priority;
   float y, x;
   int id;
   QmFieldDepthChecker* drawable;
+  // Read on the same visit for keeping the floor bucket (not compared).
+  const rt::Transform* transform;
+  uint64_t stamp;
+  bool dynamic;
+  bool balloon;
 };
 
 SortKey KeyOf(QmFieldDepthChecker* d) {
   const rt::Transform* t = d->MyTransform();
   const rt::Vector3 p = t ? t->Position() : rt::Vector3{};
-  return {d->FinalDepthPriorityArray.data(), static_cast<uint32_t>(d->FinalDepthPriorityArray.size()),
-          d->HasFinalDepthPriorityArray,     d->DepthPriority(),
-          p.y,                               p.x,
-          d->GetInstanceID(),                d};
+  const auto& a = d->FinalDepthPriorityArray;
+  return {a.data(), a.empty() ? 0 : a.front(), static_cast<uint32_t>(a.size()), d->HasFinalDepthPriorityArray,
+          d->DepthPriority(), p.y, p.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0, d->IsDynamicObject(),
+          d->IsHaveBalloon()};
 }
 
 bool KeyLess(const SortKey& l, const SortKey& r) {
   if (l.hasArray && r.hasArray) {
     const uint32_t n = std::min(l.length, r.length);
-    for (uint32_t i = 0; i < n; ++i)
+    if (n > 0 && l.head != r.head) return l.head < r.head;
+    for (uint32_t i = 1; i < n; ++i)
       if (l.array[i] != r.array[i]) return l.array[i] < r.array[i];
     if (l.length != r.length) return l.length > r.length;  // the longer array sorts first
   }
@@ -493,40 +524,75 @@ bool KeyLess(const SortKey& l, const SortKey& r) {
 }
 
 void TakeOrder(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, const std::vector<SortKey>& keys) {
+  ++sBucketEpoch;
   for (size_t i = 0; i < keys.size(); ++i)
     if (bucket[i].Get() != keys[i].drawable) bucket[i] = rt::Ref<QmFieldDepthChecker>(keys[i].drawable);
 }
 
-// The floor bucket's static drawables as the last run left them, in order, with their keys and
-// what those keys were read from. Between full passes a static drawable's array does not change
-// (only the full pass writes it); its priority and position are proved unchanged by its tile's
-// priority and its transform's change stamp, so the dynamic pass need not gather its key again.
+// The floor bucket as the last run left it: its static drawables in order with their keys, its
+// wanderers with their places, and which statics had a balloon. Between full passes a static
+// drawable's array does not change (only the full pass writes it); while no static tile or
+// footprint changed, nothing was destroyed, no bucket list changed and no balloon link changed
+// (the counters above), only a move of a static's transform could change its key, and that is
+// read from the transform's change stamp. So the dynamic pass need not touch the statics.
 struct KeptStatic {
   SortKey key;
   const rt::Transform* transform;
   uint64_t stamp;
 };
-std::vector<KeptStatic> sKeptStatics;
-bool sKeptValid = false;
+struct KeptStamp {
+  const rt::Transform* transform;
+  uint64_t stamp;
+};
+struct KeptFloor {
+  bool valid = false;
+  std::vector<KeptStamp> stamps;  // apart from the keys, so the check reads only these
+  uint64_t keyEpoch = 0, destroyEpoch = 0, bucketEpoch = 0, balloonEpoch = 0;
+  std::vector<KeptStatic> statics;
+  std::vector<QmFieldDepthChecker*> wanderers;  // in bucket order
+  std::vector<size_t> wandererAt;
+  std::vector<size_t> balloonStatics;  // statics with a balloon link when kept
+};
+KeptFloor sKept;
 
+void KeepEpochs() {
+  sKept.keyEpoch = sKeyEpoch;
+  sKept.destroyEpoch = sDestroyEpoch;
+  sKept.bucketEpoch = sBucketEpoch;
+  sKept.balloonEpoch = sBalloonEpoch;
+}
+
+// `keys` in the bucket's order.
 void KeepStatics(const std::vector<SortKey>& keys) {
-  sKeptStatics.clear();
-  for (const SortKey& k : keys) {
-    if (k.drawable->IsDynamicObject()) continue;
-    const rt::Transform* t = k.drawable->MyTransform();
-    sKeptStatics.push_back({k, t, t ? t->ChangeStamp() : 0});
+  sKept.statics.clear();
+  sKept.wanderers.clear();
+  sKept.wandererAt.clear();
+  sKept.balloonStatics.clear();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const SortKey& k = keys[i];
+    if (k.dynamic) {
+      sKept.wanderers.push_back(k.drawable);
+      sKept.wandererAt.push_back(i);
+      continue;
+    }
+    if (k.balloon) sKept.balloonStatics.push_back(sKept.statics.size());
+    sKept.statics.push_back({k, k.transform, k.stamp});
   }
-  sKeptValid = true;
+  sKept.stamps.clear();
+  for (const KeptStatic& k : sKept.statics)
+    if (k.transform) sKept.stamps.push_back({k.transform, k.stamp});
+  KeepEpochs();
+  sKept.valid = true;
 }
 
-bool StillKept(const KeptStatic& kept, QmFieldDepthChecker* d) {
-  if (kept.key.drawable != d) return false;
-  const rt::Transform* t = d->MyTransform();
-  return t == kept.transform && (!t || t->ChangeStamp() == kept.stamp) && d->DepthPriority() == kept.key.priority &&
-         d->HasFinalDepthPriorityArray == kept.key.hasArray &&
-         d->FinalDepthPriorityArray.data() == kept.key.array && d->FinalDepthPriorityArray.size() == kept.key.length;
+bool KeptStillHolds() {
+  if (!sKept.valid || sKept.keyEpoch != sKeyEpoch || sKept.destroyEpoch != sDestroyEpoch ||
+      sKept.bucketEpoch != sBucketEpoch || sKept.balloonEpoch != sBalloonEpoch)
+    return false;
+  for (const KeptStamp& k : sKept.stamps)
+    if (k.transform->ChangeStamp() != k.stamp) return false;
+  return true;
 }
-
 }  // namespace
 
 // Destroyed entries are gone before this, so the comparison is a total order over live ones.
@@ -536,16 +602,40 @@ namespace {
 std::vector<SortKey> sKeys;
 }  // namespace
 
-void QmDepthSortRun::Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
-  DropDestroyed(bucket);
-  std::vector<SortKey>& keys = sKeys;
-  keys.clear();
-  for (const auto& r : bucket) keys.push_back(KeyOf(r.Get()));
+namespace {
+// The bucket's live drawables, destroyed entries dropped from the bucket on the way: one walk of
+// the handles, after which the run works on plain pointers (nothing is destroyed during a run).
+std::vector<QmFieldDepthChecker*> sLive;
+
+void GatherLive(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  sLive.clear();
+  size_t kept = 0;
+  for (size_t i = 0; i < bucket.size(); ++i) {
+    QmFieldDepthChecker* d = bucket[i].Get();
+    if (!d) continue;
+    if (kept != i) bucket[kept] = std::move(bucket[i]);
+    ++kept;
+    sLive.push_back(d);
+  }
+  if (kept != bucket.size()) ++sBucketEpoch;
+  bucket.resize(kept);
+}
+
+// Sorts the gathered keys (in bucket order) and gives the bucket their order.
+void SortKeys(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
   // The comparison is a total order, so any sort gives the one answer; a bucket usually stands
   // in the order of the last run already.
-  if (std::is_sorted(keys.begin(), keys.end(), KeyLess)) return;
-  std::sort(keys.begin(), keys.end(), KeyLess);
-  TakeOrder(bucket, keys);
+  if (std::is_sorted(sKeys.begin(), sKeys.end(), KeyLess)) return;
+  std::sort(sKeys.begin(), sKeys.end(), KeyLess);
+  TakeOrder(bucket, sKeys);
+}
+}  // namespace
+
+void QmDepthSortRun::Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  GatherLive(bucket);
+  sKeys.clear();
+  for (QmFieldDepthChecker* d : sLive) sKeys.push_back(KeyOf(d));
+  SortKeys(bucket);
 }
 
 // Only the wanderers got new arrays: when the others still stand in sorted order (they keep
@@ -566,13 +656,11 @@ void QmDepthSortRun::SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& buck
   merged.clear();
   std::merge(statics.begin(), statics.end(), dynamics.begin(), dynamics.end(), std::back_inserter(merged), KeyLess);
   TakeOrder(bucket, merged);
-  KeepStatics(statics);
+  KeepStatics(merged);
 }
 
 bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
-  if (!sKeptValid) return false;
-  // The proof: the bucket holds, apart from its wanderers, exactly the kept drawables in their
-  // kept order, none destroyed and none changed.
+  if (!KeptStillHolds() || bucket.size() != sKept.statics.size() + sKept.wanderers.size()) return false;
   struct Wanderer {
     SortKey key;
     size_t oldAt;
@@ -580,29 +668,19 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
   };
   static std::vector<Wanderer> wanderers;
   wanderers.clear();
-  size_t kept = 0;
-  for (size_t i = 0; i < bucket.size(); ++i) {
-    QmFieldDepthChecker* d = bucket[i].Get();
-    if (!d) return false;
-    if (d->IsDynamicObject()) {
-      wanderers.push_back({{}, i, 0});
-      wanderers.back().key.drawable = d;
-      continue;
-    }
-    if (kept >= sKeptStatics.size() || !StillKept(sKeptStatics[kept], d)) return false;
-    ++kept;
+  for (size_t j = 0; j < sKept.wanderers.size(); ++j) {
+    QmFieldDepthChecker* d = sKept.wanderers[j];
+    d->CalculateDynamicDepthPriority();
+    wanderers.push_back({KeyOf(d), sKept.wandererAt[j], 0});
   }
-  if (kept != sKeptStatics.size()) return false;
-
-  for (Wanderer& w : wanderers) w.key.drawable->CalculateDynamicDepthPriority();
-  for (Wanderer& w : wanderers) w.key = KeyOf(w.key.drawable);
   std::sort(wanderers.begin(), wanderers.end(), [](const Wanderer& a, const Wanderer& b) { return KeyLess(a.key, b.key); });
   // Each wanderer's place among the statics, searched on from the previous one's.
+  const auto& statics = sKept.statics;
   size_t from = 0;
   for (Wanderer& w : wanderers) {
-    auto at = std::partition_point(sKeptStatics.begin() + static_cast<std::ptrdiff_t>(from), sKeptStatics.end(),
-                                   [&](const KeptStatic& s) { return KeyLess(s.key, w.key); });
-    w.after = from = static_cast<size_t>(at - sKeptStatics.begin());
+    auto at = std::partition_point(statics.begin() + static_cast<std::ptrdiff_t>(from), statics.end(),
+                                   [&](const KeptStatic& k) { return KeyLess(k.key, w.key); });
+    w.after = from = static_cast<size_t>(at - statics.begin());
   }
   // The bucket takes the new order only where a wanderer changed places.
   size_t first = bucket.size(), last = 0;
@@ -619,9 +697,13 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
     for (size_t i = first; i <= last; ++i) {
       QmFieldDepthChecker* want = nullptr;
       if (j < wanderers.size() && wanderers[j].after + j == i) want = wanderers[j++].key.drawable;
-      else want = sKeptStatics[st++].key.drawable;
+      else want = statics[st++].key.drawable;
       if (bucket[i].Get() != want) bucket[i] = rt::Ref<QmFieldDepthChecker>(want);
     }
+  }
+  for (size_t j = 0; j < wanderers.size(); ++j) {
+    sKept.wanderers[j] = wanderers[j].key.drawable;
+    sKept.wandererAt[j] = wanderers[j].after + j;
   }
   // Wanderers after the same static take consecutive orders from that static's last order.
   rt::Vector3 zPos{};
@@ -629,7 +711,7 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
   size_t group = SIZE_MAX;
   for (Wanderer& w : wanderers) {
     const int32_t latestStatic =
-        w.after == 0 ? Constants::FIELD_DEPTH_START : sKeptStatics[w.after - 1].key.drawable->MyLastSortingOrder;
+        w.after == 0 ? Constants::FIELD_DEPTH_START : statics[w.after - 1].key.drawable->MyLastSortingOrder;
     if (w.after != group) {
       group = w.after;
       running = latestStatic;
@@ -637,6 +719,32 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
     WriteDynamic(w.key.drawable, running, latestStatic, zPos);
   }
   return true;
+}
+
+// The balloon pass with the floor bucket's balloons taken from the kept state: the statics
+// that had one and the wanderers, in the bucket's order.
+void QmDepthSortRun::SettingBalloonDepthKept() {
+  static const std::string kBalloon = "Balloon";
+  int32_t order = 0;
+  auto write = [&](QmFieldDepthChecker* d) {
+    if (auto balloon = d->UIBalloonInfo()) balloon->SetSpriteDepth(kBalloon, order);
+  };
+  for (auto& [kind, bucket] : QmFieldDepthChecker::sSettingDepthDic) {
+    if (kind == eLayerKind::Furniture_Floor) {
+      size_t b = 0;
+      for (size_t j = 0; j < sKept.wanderers.size(); ++j) {
+        const size_t after = sKept.wandererAt[j] - j;
+        for (; b < sKept.balloonStatics.size() && sKept.balloonStatics[b] < after; ++b)
+          write(sKept.statics[sKept.balloonStatics[b]].key.drawable);
+        if (sKept.wanderers[j]->IsHaveBalloon()) write(sKept.wanderers[j]);
+      }
+      for (; b < sKept.balloonStatics.size(); ++b) write(sKept.statics[sKept.balloonStatics[b]].key.drawable);
+    } else if (kind == eLayerKind::Furniture_Flat || kind == eLayerKind::Furniture_Puton) {
+      for (auto& r : bucket)
+        if (QmFieldDepthChecker* d = r.Get()) write(d);
+    }
+    order += 1;
+  }
 }
 
 void QmDepthSortRun::WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int32_t latestStatic, rt::Vector3& zPos) {
@@ -657,6 +765,7 @@ void QmDepthSortRun::WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int3
 }
 
 void QmDepthSortRun::Refile() {
+  ++sBucketEpoch;
   for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) list.clear();
   for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
     if (!IsLive(d)) continue;
@@ -672,6 +781,7 @@ void QmDepthSortRun::Refile() {
 }
 
 void QmDepthSortRun::RunFull(int32_t pending) {
+  bool floorKept = false;
   std::string current = "Default";
   int32_t order = Constants::FIELD_DEPTH_START;
   for (auto& [kind, bucket] : QmFieldDepthChecker::sSettingDepthDic) {
@@ -681,35 +791,48 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       current = layer.layer;
       order = current == "Shadow" ? 1 : Constants::FIELD_DEPTH_START;
     }
-    DropDestroyed(bucket);
+    GatherLive(bucket);
     if (kind == eLayerKind::Furniture_Wall || kind == eLayerKind::Furniture_Floor ||
         kind == eLayerKind::Furniture_Puton) {
-      for (auto& r : bucket) r->CalculateBackObjectList();
-      for (auto& r : bucket) r->CalculateDepthPriority();
-      for (auto& r : bucket) r->tempBackObjectList.clear();
+      for (QmFieldDepthChecker* d : sLive) d->CalculateBackObjectList();
+      for (QmFieldDepthChecker* d : sLive) d->CalculateDepthPriority();
     }
-    Sort(bucket);
-    if (kind == eLayerKind::Furniture_Floor) KeepStatics(sKeys);
+    // The back-object lists are emptied on the same visit that reads the keys.
+    sKeys.clear();
+    for (QmFieldDepthChecker* d : sLive) {
+      d->tempBackObjectList.clear();
+      sKeys.push_back(KeyOf(d));
+    }
+    SortKeys(bucket);
+    if (kind == eLayerKind::Furniture_Floor) {
+      KeepStatics(sKeys);
+      floorKept = true;
+    }
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
-        for (auto& r : bucket)
-          if (r) r->SetSpriteDepth(current, order);
+        for (const SortKey& k : sKeys) k.drawable->SetSpriteDepth(current, order);
       } else {
         rt::Vector3 zPos{};
-        for (auto& r : bucket)
-          if (r) r->SetSpriteZPos(current, order, zPos);
+        for (const SortKey& k : sKeys) k.drawable->SetSpriteZPos(current, order, zPos);
       }
     }
     order += 1;
   }
-  QmFieldDepthChecker::SettingBalloonDepth();
+  // The floor bucket's balloons were noted on the visit that read its keys, unless the writes
+  // changed a balloon link or destroyed something since.
+  if (floorKept && KeptStillHolds()) SettingBalloonDepthKept();
+  else QmFieldDepthChecker::SettingBalloonDepth();
 }
 
 void QmDepthSortRun::RunDynamic() {
   auto it = QmFieldDepthChecker::sSettingDepthDic.find(eLayerKind::Furniture_Floor);
   if (it == QmFieldDepthChecker::sSettingDepthDic.end()) return;
   auto& bucket = it->second;
-  if (!RunDynamicOverKeptStatics(bucket)) {
+  if (RunDynamicOverKeptStatics(bucket)) {
+    SettingBalloonDepthKept();
+    return;
+  }
+  {
     DropDestroyed(bucket);
     for (auto& r : bucket)
       if (r->IsDynamicObject()) r->CalculateDynamicDepthPriority();
@@ -883,8 +1006,7 @@ std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::ShotRayCastList(const rt:
 }
 
 void QmFieldDepthChecker::ResetStatics() {
-  sKeptStatics.clear();
-  sKeptValid = false;
+  sKept = KeptFloor{};
   sRegistryDic.clear();
   sSettingDepthDic.clear();
   sSettingDepthOption = 0;

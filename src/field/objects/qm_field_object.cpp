@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "characters/skeleton/skeleton_renderer.h"
+#include "field/depth/qm_depth_sort_notes.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_indicator_char_move.h"
@@ -55,6 +56,8 @@ bool QmFieldObject::RealFlip() const {
 
 void QmFieldObject::CalculateAreaInfo() {
   SettingAreaInfo(AreaInfo, ObjectKind, RealFlip(), mMyCoord, PlaceWidth, PlaceHeight);
+  // The footprint's tiles are part of a static object's place in the depth order.
+  if (!IsDynamicObject()) QmDepthSortNoteKeyChange();
   if (PutonAreaKind == eQmPutonAreaKind::Floor || PutonAreaKind == eQmPutonAreaKind::Wall) {
     const eQmFieldObjectKind surfaceKind =
         PutonAreaKind == eQmPutonAreaKind::Wall ? eQmFieldObjectKind::Furniture_Wall : eQmFieldObjectKind::Furniture_Floor;
