@@ -534,7 +534,8 @@ void TakeOrder(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, const std::vec
 // drawable's array does not change (only the full pass writes it); while no static tile or
 // footprint changed, nothing was destroyed, no bucket list changed and no balloon link changed
 // (the counters above), only a move of a static's transform could change its key, and that is
-// read from the transform's change stamp. So the dynamic pass need not touch the statics.
+// read from the transform's change stamp. So the dynamic pass need not touch the statics. (A
+// drawable turns wandering or static only with a new spawn, which files the buckets again.)
 struct KeptStatic {
   SortKey key;
   const rt::Transform* transform;
