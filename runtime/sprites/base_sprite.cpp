@@ -34,6 +34,8 @@ BaseSprite::BaseSprite(const BaseSprite& o)
     : rt::Component(o),
       SpriteMaterialUser(o),
       adjustedMeshBounds(o.adjustedMeshBounds),
+      isShadowSprite(o.isShadowSprite),
+      isLightSprite(o.isLightSprite),
       debugMaterialUser(o.debugMaterialUser),
       collection_(o.collection_),
       spriteId_(o.spriteId_),

@@ -90,6 +90,10 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   void SetShaderType(SpriteShaderType type) { shaderType_ = type; hasShaderType_ = true; }
   // The mesh's bounds replaced by those moved by the render layer.
   bool adjustedMeshBounds = false;
+  // Authored marks: a shadow or a light picture of a field object sorts in the shadow layer
+  // under everything standing on the field instead of with its object.
+  bool isShadowSprite = false;
+  bool isLightSprite = false;
   bool debugMaterialUser = false;
 
   // Scales the sprite so that one texel covers one screen pixel of the sprite camera that draws

@@ -17,7 +17,7 @@ RT_ROOT_RECORD(SpriteCollectionData, RT_FIELD(version), RT_FIELD(premultipliedAl
 // The collection comes before the name, which is then looked up in it.
 RT_ROOT_RECORD(BaseSprite, RT_FIELD_AS("collection", collection_), RT_PROPERTY(spriteName, SetSpriteName),
                RT_PROPERTY(color, SetColor), RT_PROPERTY(scale, SetScale), RT_PROPERTY(RenderLayer, SetRenderLayer),
-               RT_FIELD(adjustedMeshBounds))
+               RT_FIELD(adjustedMeshBounds), RT_FIELD(isShadowSprite), RT_FIELD(isLightSprite))
 RT_RECORD(Sprite, BaseSprite)
 RT_COMPONENT(Sprite)
 RT_RECORD(SizedSprite, BaseSprite, RT_PROPERTY(dimensions, SetDimensions), RT_PROPERTY(anchor, SetAnchor))

@@ -1,5 +1,6 @@
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/depth/qm_touch_ray_walk.h"
+#include "field/depth/qm_depth_sort_notes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,6 +25,13 @@ using eSettingDepthOption = QmFieldDepthChecker::eSettingDepthOption;
 namespace {
 
 constexpr int32_t Bit(eSettingDepthOption o) { return static_cast<int32_t>(o); }
+
+// Counters of what invalidates the floor bucket's kept keys: a static drawable's tile or
+// footprint, a destroyed drawable, a change of a bucket's list, a balloon link.
+uint64_t sKeyEpoch = 0;
+uint64_t sDestroyEpoch = 0;
+uint64_t sBucketEpoch = 0;
+uint64_t sBalloonEpoch = 0;
 
 std::recursive_mutex& LockObject() {
   static std::recursive_mutex lock;
@@ -77,15 +85,25 @@ struct QmDepthSortRun {
   static void DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
   static void Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
   static void SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
+  // The dynamic pass over the kept static keys; false (nothing done) when the proof fails.
+  static bool RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
+  static void SettingBalloonDepthKept();
+  static void WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int32_t latestStatic, rt::Vector3& zPos);
 };
 
 QmFieldDepthChecker::QmFieldDepthChecker() = default;
 
-QmFieldDepthChecker::~QmFieldDepthChecker() { Unregister(); }
+QmFieldDepthChecker::~QmFieldDepthChecker() {
+  ++sDestroyEpoch;
+  Unregister();
+}
+
+void QmDepthSortNoteKeyChange() { ++sKeyEpoch; }
 
 void QmFieldDepthChecker::SetMyCoord(TileCoord coord) {
   if (coord == mMyCoord) return;
   mMyCoord = coord;
+  if (!IsDynamicObject()) ++sKeyEpoch;
   CalculateAreaInfo();
 }
 
@@ -173,6 +191,7 @@ bool QmFieldDepthChecker::IsTileCountOne() const {
 void QmFieldDepthChecker::SetUIBalloonInfo(const std::shared_ptr<IQmFieldBalloonDepth>& balloon) {
   if (!mWeakBalloon.expired() && mWeakBalloon.lock() == balloon) return;
   mWeakBalloon = balloon;
+  ++sBalloonEpoch;
   OnChanged_UIBalloonInfo();
 }
 
@@ -244,7 +263,10 @@ void QmFieldDepthChecker::OnEnable() {
 
 void QmFieldDepthChecker::OnDisable() { Unregister(); }
 
-void QmFieldDepthChecker::OnDestroy() { Unregister(); }
+void QmFieldDepthChecker::OnDestroy() {
+  ++sDestroyEpoch;
+  Unregister();
+}
 
 void QmFieldDepthChecker::Unregister() {
   if (!IsRegistered) return;
@@ -295,6 +317,7 @@ bool QmFieldDepthChecker::AddToSettingDepthDic(QmFieldDepthChecker* depthChecker
                list.end());
   }
   sSettingDepthDic[current].emplace_back(depthChecker);
+  ++sBucketEpoch;
   depthChecker->LastApplyRoomLayerKind = current;
   return true;
 }
@@ -315,17 +338,22 @@ bool QmFieldDepthChecker::CheckIn_Line_Floor(const QmFieldDepthChecker* target, 
   return t.x - t.y >= r.x - r.y ? t.y < r.y : t.x < r.x;
 }
 
-bool QmFieldDepthChecker::CheckIn_Range_Floor(const QmFieldDepthChecker* target, const QmFieldDepthChecker* range,
-                                              int32_t expand) {
-  const TileCoord tF = target->GetFirstTileCoordinate();
-  const TileCoord tL = target->GetLeftTileCoordinate();
-  const TileCoord tR = target->GetRightTileCoordinate();
+namespace {
+// The floor test with the target's first, left and right tiles already read.
+bool InRangeFloor(TileCoord tF, TileCoord tL, TileCoord tR, const QmFieldDepthChecker* range, int32_t expand) {
   const TileCoord rF = range->GetFirstTileCoordinate();
   TileCoord rL = range->GetLeftTileCoordinate();
   TileCoord rR = range->GetRightTileCoordinate();
   rL = {rL.x + Sign(rL.x - rF.x) * expand, rL.y + Sign(rL.y - rF.y) * expand};
   rR = {rR.x + Sign(rR.x - rF.x) * expand, rR.y + Sign(rR.y - rF.y) * expand};
   return EdgePasses(tF, tL, tR, rF, rL) || EdgePasses(tF, tL, tR, rF, rR);
+}
+}  // namespace
+
+bool QmFieldDepthChecker::CheckIn_Range_Floor(const QmFieldDepthChecker* target, const QmFieldDepthChecker* range,
+                                              int32_t expand) {
+  return InRangeFloor(target->GetFirstTileCoordinate(), target->GetLeftTileCoordinate(),
+                      target->GetRightTileCoordinate(), range, expand);
 }
 
 bool QmFieldDepthChecker::CheckIn_Range_Wall(const QmFieldDepthChecker* target, const QmFieldDepthChecker* range) {
@@ -367,17 +395,19 @@ void QmFieldDepthChecker::CalculateBackObjectList() {
   if (!ActiveObject(this)) return;
   tempBackObjectList.clear();
   const eLayerKind kind = m_CurrentRoomLayerKind;
+  if (StayTriggerDic.empty()) return;
   QmFieldDepthChecker* parent = GetParentDepthChecker();
+  const TileCoord tF = GetFirstTileCoordinate(), tL = GetLeftTileCoordinate(), tR = GetRightTileCoordinate();
   for (const auto& [id, ref] : StayTriggerDic) {
     QmFieldDepthChecker* t = ref.Get();
     if (!IsLive(t) || t->m_CurrentRoomLayerKind != kind) continue;
     bool back = false;
     if (kind == eLayerKind::Furniture_Floor || kind == eLayerKind::Furniture_Puton) {
       if (!parent) {
-        back = CheckIn_Range_Floor(this, t, 0) || t->IsOverTileCoord(this);
+        back = InRangeFloor(tF, tL, tR, t, 0) || t->IsOverTileCoord(this);
       } else {
         back = t->GetParentDepthChecker() == parent && t->DepthPriority() >= DepthPriority() &&
-               CheckIn_Range_Floor(this, t, 0);
+               InRangeFloor(tF, tL, tR, t, 0);
       }
     } else if (kind == eLayerKind::Furniture_Wall) {
       back = t->GetWallKind() == GetWallKind() && t->mMyCoord.y < mMyCoord.y && CheckIn_Range_Wall(this, t);
@@ -402,10 +432,17 @@ void QmFieldDepthChecker::CalculateDepthPriority() {
   const uint32_t epoch = ++sVisitEpoch;
   stack.assign(1, this);
   visitMark_ = epoch;
+  // A chain of back objects that leads back here counts this drawable once too.
+  bool selfCounted = false;
   while (!stack.empty()) {
     QmFieldDepthChecker* d = stack.back();
     stack.pop_back();
     for (QmFieldDepthChecker* b : d->tempBackObjectList) {
+      if (b == this && !selfCounted && !IsDynamicObject()) {
+        selfCounted = true;
+        FinalDepthPriorityList.push_back(DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
+        continue;
+      }
       if (b->visitMark_ == epoch || !IsLive(b) || b->IsDynamicObject()) continue;
       b->visitMark_ = epoch;
       FinalDepthPriorityList.push_back(b->DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
@@ -419,23 +456,27 @@ void QmFieldDepthChecker::CalculateDepthPriority() {
 void QmFieldDepthChecker::CalculateDynamicDepthPriority() {
   if (!ActiveObject(this)) return;
   FinalDepthPriorityList.clear();
-  if (m_CurrentRoomLayerKind == eLayerKind::Furniture_Floor && !GetParentDepthChecker()) {
+  const int32_t own = DepthPriority();
+  if (!StayTriggerDic.empty() && m_CurrentRoomLayerKind == eLayerKind::Furniture_Floor && !GetParentDepthChecker()) {
+    const TileCoord tF = GetFirstTileCoordinate(), tL = GetLeftTileCoordinate(), tR = GetRightTileCoordinate();
     for (const auto& [id, ref] : StayTriggerDic) {
       QmFieldDepthChecker* t = ref.Get();
       if (!IsLive(t) || t->m_CurrentRoomLayerKind != eLayerKind::Furniture_Floor) continue;
-      if (CheckIn_Range_Floor(this, t, 0) || t->IsOverTileCoord(this) || t->DepthPriority() < DepthPriority()) {
+      // The three tests lead to the same entry; the cheapest is asked first.
+      const int32_t theirs = t->DepthPriority();
+      if (theirs < own || InRangeFloor(tF, tL, tR, t, 0) || t->IsOverTileCoord(this)) {
         FinalDepthPriorityList.push_back(
-            t->IsDynamicObject()
-                ? t->DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2 + Constants::ROOM_DEPTH_PRIORITY_GAP / 4
-                : t->StaticFinalDepthPriority + 2);
+            t->IsDynamicObject() ? theirs + Constants::ROOM_DEPTH_PRIORITY_GAP / 2 + Constants::ROOM_DEPTH_PRIORITY_GAP / 4
+                                 : t->StaticFinalDepthPriority + 2);
       }
     }
   }
-  FinalDepthPriorityList.push_back(DepthPriority());
+  FinalDepthPriorityList.push_back(own);
   SetFinalFromList();
 }
 
 void QmDepthSortRun::DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  ++sBucketEpoch;
   bucket.erase(std::remove_if(bucket.begin(), bucket.end(), [](const auto& r) { return !r; }), bucket.end());
 }
 
@@ -445,27 +486,34 @@ namespace {
 // comparison touches no drawable. Compares exactly as CompareLive.
 struct SortKey {
   const int32_t* array;
+  int32_t head;  // array[0] when the array is not empty, so most comparisons read no array
   uint32_t length;
   bool hasArray;
   int32_t priority;
   float y, x;
   int id;
   QmFieldDepthChecker* drawable;
+  // Read on the same visit for keeping the floor bucket (not compared).
+  const rt::Transform* transform;
+  uint64_t stamp;
+  bool dynamic;
+  bool balloon;
 };
 
 SortKey KeyOf(QmFieldDepthChecker* d) {
   const rt::Transform* t = d->MyTransform();
   const rt::Vector3 p = t ? t->Position() : rt::Vector3{};
-  return {d->FinalDepthPriorityArray.data(), static_cast<uint32_t>(d->FinalDepthPriorityArray.size()),
-          d->HasFinalDepthPriorityArray,     d->DepthPriority(),
-          p.y,                               p.x,
-          d->GetInstanceID(),                d};
+  const auto& a = d->FinalDepthPriorityArray;
+  return {a.data(), a.empty() ? 0 : a.front(), static_cast<uint32_t>(a.size()), d->HasFinalDepthPriorityArray,
+          d->DepthPriority(), p.y, p.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0, d->IsDynamicObject(),
+          d->IsHaveBalloon()};
 }
 
 bool KeyLess(const SortKey& l, const SortKey& r) {
   if (l.hasArray && r.hasArray) {
     const uint32_t n = std::min(l.length, r.length);
-    for (uint32_t i = 0; i < n; ++i)
+    if (n > 0 && l.head != r.head) return l.head < r.head;
+    for (uint32_t i = 1; i < n; ++i)
       if (l.array[i] != r.array[i]) return l.array[i] < r.array[i];
     if (l.length != r.length) return l.length > r.length;  // the longer array sorts first
   }
@@ -476,22 +524,119 @@ bool KeyLess(const SortKey& l, const SortKey& r) {
 }
 
 void TakeOrder(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, const std::vector<SortKey>& keys) {
+  ++sBucketEpoch;
   for (size_t i = 0; i < keys.size(); ++i)
     if (bucket[i].Get() != keys[i].drawable) bucket[i] = rt::Ref<QmFieldDepthChecker>(keys[i].drawable);
 }
 
+// The floor bucket as the last run left it: its static drawables in order with their keys, its
+// wanderers with their places, and which statics had a balloon. Between full passes a static
+// drawable's array does not change (only the full pass writes it); while no static tile or
+// footprint changed, nothing was destroyed, no bucket list changed and no balloon link changed
+// (the counters above), only a move of a static's transform could change its key, and that is
+// read from the transform's change stamp. So the dynamic pass need not touch the statics. (A
+// drawable turns wandering or static only with a new spawn, which files the buckets again.)
+struct KeptStatic {
+  SortKey key;
+  const rt::Transform* transform;
+  uint64_t stamp;
+};
+struct KeptStamp {
+  const rt::Transform* transform;
+  uint64_t stamp;
+};
+struct KeptFloor {
+  bool valid = false;
+  std::vector<KeptStamp> stamps;  // apart from the keys, so the check reads only these
+  uint64_t keyEpoch = 0, destroyEpoch = 0, bucketEpoch = 0, balloonEpoch = 0;
+  std::vector<KeptStatic> statics;
+  std::vector<QmFieldDepthChecker*> wanderers;  // in bucket order
+  std::vector<size_t> wandererAt;
+  std::vector<size_t> balloonStatics;  // statics with a balloon link when kept
+};
+KeptFloor sKept;
+
+void KeepEpochs() {
+  sKept.keyEpoch = sKeyEpoch;
+  sKept.destroyEpoch = sDestroyEpoch;
+  sKept.bucketEpoch = sBucketEpoch;
+  sKept.balloonEpoch = sBalloonEpoch;
+}
+
+// `keys` in the bucket's order.
+void KeepStatics(const std::vector<SortKey>& keys) {
+  sKept.statics.clear();
+  sKept.wanderers.clear();
+  sKept.wandererAt.clear();
+  sKept.balloonStatics.clear();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const SortKey& k = keys[i];
+    if (k.dynamic) {
+      sKept.wanderers.push_back(k.drawable);
+      sKept.wandererAt.push_back(i);
+      continue;
+    }
+    if (k.balloon) sKept.balloonStatics.push_back(sKept.statics.size());
+    sKept.statics.push_back({k, k.transform, k.stamp});
+  }
+  sKept.stamps.clear();
+  for (const KeptStatic& k : sKept.statics)
+    if (k.transform) sKept.stamps.push_back({k.transform, k.stamp});
+  KeepEpochs();
+  sKept.valid = true;
+}
+
+bool KeptStillHolds() {
+  if (!sKept.valid || sKept.keyEpoch != sKeyEpoch || sKept.destroyEpoch != sDestroyEpoch ||
+      sKept.bucketEpoch != sBucketEpoch || sKept.balloonEpoch != sBalloonEpoch)
+    return false;
+  for (const KeptStamp& k : sKept.stamps)
+    if (k.transform->ChangeStamp() != k.stamp) return false;
+  return true;
+}
 }  // namespace
 
 // Destroyed entries are gone before this, so the comparison is a total order over live ones.
 // The live entries are sorted by their gathered keys (nothing is destroyed during a run) and the
 // bucket takes their order.
+namespace {
+std::vector<SortKey> sKeys;
+}  // namespace
+
+namespace {
+// The bucket's live drawables, destroyed entries dropped from the bucket on the way: one walk of
+// the handles, after which the run works on plain pointers (nothing is destroyed during a run).
+std::vector<QmFieldDepthChecker*> sLive;
+
+void GatherLive(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  sLive.clear();
+  size_t kept = 0;
+  for (size_t i = 0; i < bucket.size(); ++i) {
+    QmFieldDepthChecker* d = bucket[i].Get();
+    if (!d) continue;
+    if (kept != i) bucket[kept] = std::move(bucket[i]);
+    ++kept;
+    sLive.push_back(d);
+  }
+  if (kept != bucket.size()) ++sBucketEpoch;
+  bucket.resize(kept);
+}
+
+// Sorts the gathered keys (in bucket order) and gives the bucket their order.
+void SortKeys(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  // The comparison is a total order, so any sort gives the one answer; a bucket usually stands
+  // in the order of the last run already.
+  if (std::is_sorted(sKeys.begin(), sKeys.end(), KeyLess)) return;
+  std::sort(sKeys.begin(), sKeys.end(), KeyLess);
+  TakeOrder(bucket, sKeys);
+}
+}  // namespace
+
 void QmDepthSortRun::Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
-  DropDestroyed(bucket);
-  static std::vector<SortKey> keys;
-  keys.clear();
-  for (const auto& r : bucket) keys.push_back(KeyOf(r.Get()));
-  std::stable_sort(keys.begin(), keys.end(), KeyLess);
-  TakeOrder(bucket, keys);
+  GatherLive(bucket);
+  sKeys.clear();
+  for (QmFieldDepthChecker* d : sLive) sKeys.push_back(KeyOf(d));
+  SortKeys(bucket);
 }
 
 // Only the wanderers got new arrays: when the others still stand in sorted order (they keep
@@ -505,15 +650,123 @@ void QmDepthSortRun::SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& buck
   for (const auto& r : bucket) (r->IsDynamicObject() ? dynamics : statics).push_back(KeyOf(r.Get()));
   if (!std::is_sorted(statics.begin(), statics.end(), KeyLess)) {
     Sort(bucket);
+    KeepStatics(sKeys);
     return;
   }
-  std::stable_sort(dynamics.begin(), dynamics.end(), KeyLess);
+  std::sort(dynamics.begin(), dynamics.end(), KeyLess);
   merged.clear();
   std::merge(statics.begin(), statics.end(), dynamics.begin(), dynamics.end(), std::back_inserter(merged), KeyLess);
   TakeOrder(bucket, merged);
+  KeepStatics(merged);
+}
+
+bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  if (!KeptStillHolds() || bucket.size() != sKept.statics.size() + sKept.wanderers.size()) return false;
+  struct Wanderer {
+    SortKey key;
+    size_t oldAt;
+    size_t after;  // how many static drawables sort before it
+  };
+  static std::vector<Wanderer> wanderers;
+  wanderers.clear();
+  for (size_t j = 0; j < sKept.wanderers.size(); ++j) {
+    QmFieldDepthChecker* d = sKept.wanderers[j];
+    d->CalculateDynamicDepthPriority();
+    wanderers.push_back({KeyOf(d), sKept.wandererAt[j], 0});
+  }
+  std::sort(wanderers.begin(), wanderers.end(), [](const Wanderer& a, const Wanderer& b) { return KeyLess(a.key, b.key); });
+  // Each wanderer's place among the statics, searched on from the previous one's.
+  const auto& statics = sKept.statics;
+  size_t from = 0;
+  for (Wanderer& w : wanderers) {
+    auto at = std::partition_point(statics.begin() + static_cast<std::ptrdiff_t>(from), statics.end(),
+                                   [&](const KeptStatic& k) { return KeyLess(k.key, w.key); });
+    w.after = from = static_cast<size_t>(at - statics.begin());
+  }
+  // The bucket takes the new order only where a wanderer changed places.
+  size_t first = bucket.size(), last = 0;
+  for (size_t j = 0; j < wanderers.size(); ++j) {
+    const size_t newAt = wanderers[j].after + j;
+    if (newAt == wanderers[j].oldAt) continue;
+    first = std::min({first, newAt, wanderers[j].oldAt});
+    last = std::max({last, newAt, wanderers[j].oldAt});
+  }
+  if (first <= last) {
+    size_t j = 0;
+    while (j < wanderers.size() && wanderers[j].after + j < first) ++j;
+    size_t st = first - j;  // statics before `first`
+    for (size_t i = first; i <= last; ++i) {
+      QmFieldDepthChecker* want = nullptr;
+      if (j < wanderers.size() && wanderers[j].after + j == i) want = wanderers[j++].key.drawable;
+      else want = statics[st++].key.drawable;
+      if (bucket[i].Get() != want) bucket[i] = rt::Ref<QmFieldDepthChecker>(want);
+    }
+  }
+  for (size_t j = 0; j < wanderers.size(); ++j) {
+    sKept.wanderers[j] = wanderers[j].key.drawable;
+    sKept.wandererAt[j] = wanderers[j].after + j;
+  }
+  // Wanderers after the same static take consecutive orders from that static's last order.
+  rt::Vector3 zPos{};
+  int32_t running = Constants::FIELD_DEPTH_START;
+  size_t group = SIZE_MAX;
+  for (Wanderer& w : wanderers) {
+    const int32_t latestStatic =
+        w.after == 0 ? Constants::FIELD_DEPTH_START : statics[w.after - 1].key.drawable->MyLastSortingOrder;
+    if (w.after != group) {
+      group = w.after;
+      running = latestStatic;
+    }
+    WriteDynamic(w.key.drawable, running, latestStatic, zPos);
+  }
+  return true;
+}
+
+// The balloon pass with the floor bucket's balloons taken from the kept state: the statics
+// that had one and the wanderers, in the bucket's order.
+void QmDepthSortRun::SettingBalloonDepthKept() {
+  static const std::string kBalloon = "Balloon";
+  int32_t order = 0;
+  auto write = [&](QmFieldDepthChecker* d) {
+    if (auto balloon = d->UIBalloonInfo()) balloon->SetSpriteDepth(kBalloon, order);
+  };
+  for (auto& [kind, bucket] : QmFieldDepthChecker::sSettingDepthDic) {
+    if (kind == eLayerKind::Furniture_Floor) {
+      size_t b = 0;
+      for (size_t j = 0; j < sKept.wanderers.size(); ++j) {
+        const size_t after = sKept.wandererAt[j] - j;
+        for (; b < sKept.balloonStatics.size() && sKept.balloonStatics[b] < after; ++b)
+          write(sKept.statics[sKept.balloonStatics[b]].key.drawable);
+        if (sKept.wanderers[j]->IsHaveBalloon()) write(sKept.wanderers[j]);
+      }
+      for (; b < sKept.balloonStatics.size(); ++b) write(sKept.statics[sKept.balloonStatics[b]].key.drawable);
+    } else if (kind == eLayerKind::Furniture_Flat || kind == eLayerKind::Furniture_Puton) {
+      for (auto& r : bucket)
+        if (QmFieldDepthChecker* d = r.Get()) write(d);
+    }
+    order += 1;
+  }
+}
+
+void QmDepthSortRun::WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int32_t latestStatic, rt::Vector3& zPos) {
+  static const std::string kLayer = "Field";
+  const int32_t cap = latestStatic + Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP - 2;
+  if (running > cap) running = cap;
+  d->MyStartSortingOrder = running;
+  if (Constants::UseSortingOrder) {
+    int32_t depth = running;
+    d->SetSpriteDepth(kLayer, depth);
+    d->MyLastSortingOrder = depth;
+  } else {
+    d->SetSpriteZPos(kLayer, Constants::FIELD_DEPTH_START, zPos);
+    d->MyLastSortingOrder = running;
+  }
+  d->MyLastSortingLayerName = kLayer;
+  running += 1;
 }
 
 void QmDepthSortRun::Refile() {
+  ++sBucketEpoch;
   for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) list.clear();
   for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
     if (!IsLive(d)) continue;
@@ -529,6 +782,7 @@ void QmDepthSortRun::Refile() {
 }
 
 void QmDepthSortRun::RunFull(int32_t pending) {
+  bool floorKept = false;
   std::string current = "Default";
   int32_t order = Constants::FIELD_DEPTH_START;
   for (auto& [kind, bucket] : QmFieldDepthChecker::sSettingDepthDic) {
@@ -538,61 +792,63 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       current = layer.layer;
       order = current == "Shadow" ? 1 : Constants::FIELD_DEPTH_START;
     }
-    DropDestroyed(bucket);
+    GatherLive(bucket);
     if (kind == eLayerKind::Furniture_Wall || kind == eLayerKind::Furniture_Floor ||
         kind == eLayerKind::Furniture_Puton) {
-      for (auto& r : bucket) r->CalculateBackObjectList();
-      for (auto& r : bucket) r->CalculateDepthPriority();
-      for (auto& r : bucket) r->tempBackObjectList.clear();
+      for (QmFieldDepthChecker* d : sLive) d->CalculateBackObjectList();
+      for (QmFieldDepthChecker* d : sLive) d->CalculateDepthPriority();
     }
-    Sort(bucket);
+    // The back-object lists are emptied on the same visit that reads the keys.
+    sKeys.clear();
+    for (QmFieldDepthChecker* d : sLive) {
+      d->tempBackObjectList.clear();
+      sKeys.push_back(KeyOf(d));
+    }
+    SortKeys(bucket);
+    if (kind == eLayerKind::Furniture_Floor) {
+      KeepStatics(sKeys);
+      floorKept = true;
+    }
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
-        for (auto& r : bucket)
-          if (r) r->SetSpriteDepth(current, order);
+        for (const SortKey& k : sKeys) k.drawable->SetSpriteDepth(current, order);
       } else {
         rt::Vector3 zPos{};
-        for (auto& r : bucket)
-          if (r) r->SetSpriteZPos(current, order, zPos);
+        for (const SortKey& k : sKeys) k.drawable->SetSpriteZPos(current, order, zPos);
       }
     }
     order += 1;
   }
-  QmFieldDepthChecker::SettingBalloonDepth();
+  // The floor bucket's balloons were noted on the visit that read its keys, unless the writes
+  // changed a balloon link or destroyed something since.
+  if (floorKept && KeptStillHolds()) SettingBalloonDepthKept();
+  else QmFieldDepthChecker::SettingBalloonDepth();
 }
 
 void QmDepthSortRun::RunDynamic() {
   auto it = QmFieldDepthChecker::sSettingDepthDic.find(eLayerKind::Furniture_Floor);
   if (it == QmFieldDepthChecker::sSettingDepthDic.end()) return;
   auto& bucket = it->second;
-  DropDestroyed(bucket);
-  for (auto& r : bucket)
-    if (r->IsDynamicObject()) r->CalculateDynamicDepthPriority();
-  SortDynamic(bucket);
-  const std::string layer = "Field";
-  int32_t running = Constants::FIELD_DEPTH_START;
-  int32_t latestStatic = Constants::FIELD_DEPTH_START;
-  rt::Vector3 zPos{};
-  for (auto& r : bucket) {
-    QmFieldDepthChecker* d = r.Get();
-    if (!d) continue;
-    if (!d->IsDynamicObject()) {
-      running = latestStatic = d->MyLastSortingOrder;
-      continue;
+  if (RunDynamicOverKeptStatics(bucket)) {
+    SettingBalloonDepthKept();
+    return;
+  }
+  {
+    DropDestroyed(bucket);
+    for (auto& r : bucket)
+      if (r->IsDynamicObject()) r->CalculateDynamicDepthPriority();
+    SortDynamic(bucket);
+    int32_t running = Constants::FIELD_DEPTH_START;
+    int32_t latestStatic = Constants::FIELD_DEPTH_START;
+    rt::Vector3 zPos{};
+    for (auto& r : bucket) {
+      QmFieldDepthChecker* d = r.Get();
+      if (!d->IsDynamicObject()) {
+        running = latestStatic = d->MyLastSortingOrder;
+        continue;
+      }
+      WriteDynamic(d, running, latestStatic, zPos);
     }
-    const int32_t cap = latestStatic + Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP - 2;
-    if (running > cap) running = cap;
-    d->MyStartSortingOrder = running;
-    if (Constants::UseSortingOrder) {
-      int32_t depth = running;
-      d->SetSpriteDepth(layer, depth);
-      d->MyLastSortingOrder = depth;
-    } else {
-      d->SetSpriteZPos(layer, Constants::FIELD_DEPTH_START, zPos);
-      d->MyLastSortingOrder = running;
-    }
-    d->MyLastSortingLayerName = layer;
-    running += 1;
   }
   QmFieldDepthChecker::SettingBalloonDepth();
 }
@@ -751,6 +1007,7 @@ std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::ShotRayCastList(const rt:
 }
 
 void QmFieldDepthChecker::ResetStatics() {
+  sKept = KeptFloor{};
   sRegistryDic.clear();
   sSettingDepthDic.clear();
   sSettingDepthOption = 0;

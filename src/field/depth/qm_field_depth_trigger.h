@@ -14,6 +14,9 @@
 #include "runtime/engine/routine.h"
 
 class QmFieldTileInfo;
+namespace QmSpine {
+class SkeletonAnimation;
+}
 
 // What a body asks of its skeleton animation controller (the characters' skeletons fill it).
 class IQmSkelAnimControl {
@@ -83,6 +86,9 @@ class QmFieldDepthTrigger : public QmFieldDepthChecker {
   rt::Ref<rt::Transform> CameraTargetTrans;
   // Shown while the object upgrades (authored on the object's template).
   rt::Ref<rt::GameObject> UpgradeEffectObject;
+  // The body's front and back skeletons (authored; either may be missing).
+  rt::Ref<QmSpine::SkeletonAnimation> SkelFront;
+  rt::Ref<QmSpine::SkeletonAnimation> SkelBack;
   rt::Vector3 CenterAddPos;
   std::string SortingLayerName = "Default";
   int32_t SortingOrder = -1;

@@ -57,5 +57,6 @@ RT_ROOT_RECORD(QmFieldVisible, RT_FIELD(ConditionList), RT_FIELD(DisplayKind), R
 RT_COMPONENT(QmFieldVisible)
 // Scenery of the template: its kind and footprint; its tile comes from where it stands.
 RT_ROOT_RECORD(QmFieldStaticObject, RT_FIELD(PresetItemID), RT_FIELD(PresetCreateIndex), RT_FIELD(ObjectKind),
-               RT_FIELD(PlaceWidth), RT_FIELD(PlaceHeight))
+               RT_FIELD(PlaceWidth), RT_FIELD(PlaceHeight), RT_FIELD(underDrawObjects), RT_FIELD(MyDrawObject),
+               RT_FIELD(MyFoodEmptyObject), RT_FIELD(overDrawObjects))
 RT_COMPONENT(QmFieldStaticObject)

@@ -4,13 +4,17 @@
 #include <cctype>
 #include <cmath>
 
+#include "characters/skeleton/skeleton_renderer.h"
+#include "field/depth/qm_depth_sort_notes.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
+#include "field/objects/qm_indicator_char_move.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/transform.h"
+#include "runtime/sprites/base_sprite.h"
 
 using P = eQmPlaceOption;
 
@@ -52,6 +56,8 @@ bool QmFieldObject::RealFlip() const {
 
 void QmFieldObject::CalculateAreaInfo() {
   SettingAreaInfo(AreaInfo, ObjectKind, RealFlip(), mMyCoord, PlaceWidth, PlaceHeight);
+  // The footprint's tiles are part of a static object's place in the depth order.
+  if (!IsDynamicObject()) QmDepthSortNoteKeyChange();
   if (PutonAreaKind == eQmPutonAreaKind::Floor || PutonAreaKind == eQmPutonAreaKind::Wall) {
     const eQmFieldObjectKind surfaceKind =
         PutonAreaKind == eQmPutonAreaKind::Wall ? eQmFieldObjectKind::Furniture_Wall : eQmFieldObjectKind::Furniture_Floor;
@@ -152,7 +158,6 @@ void QmFieldObject::Start() {
 void QmFieldObject::Awake() {
   QmFieldDepthTrigger::Awake();
   mFrontSide = ObjectKind == eQmFieldObjectKind::Furniture_Wall ? eQmFrontSide::RIGHT : eQmFrontSide::LEFT;
-  CollectRenderers();
   FindAuthoredPutonNodes();
   mActionCtrls.clear();
   // The children wake after this object, so "active" is their own flags up to this object.
@@ -164,7 +169,9 @@ void QmFieldObject::Awake() {
     if (active && spot->GetComponentInParent<QmFieldObject>(true) == this) mActionCtrls.emplace_back(spot);
   }
   isMultiChair = mActionCtrls.size() > 1;
+  InitSortingOrderInfos();
   CalculateAreaInfo();
+  SetCurrentDrawKind(eQmFieldObjectDrawKind::Normal);
 }
 
 void QmFieldObject::FindNearSurroundCoord(eQmWalkableKind kind, TileCoord start, TileCoord& nearTile, bool& found) {
@@ -212,22 +219,6 @@ void QmFieldObject::InitActionCtrls() {
     if (spot) spot->SetAttachedHandler(nullptr);
 }
 
-void QmFieldObject::WriteOwnSpriteDepth(const std::string& layer, int32_t& depth) {
-  for (rt::Renderer* r : renderers_) {
-    if (!rt::IsAlive(r)) continue;
-    r->SetSortingLayerName(layer);
-    r->SetSortingOrder(depth++);
-  }
-}
-
-void QmFieldObject::WriteOwnSpriteZPos(const std::string& layer, int32_t depth) {
-  for (rt::Renderer* r : renderers_) {
-    if (!rt::IsAlive(r)) continue;
-    r->SetSortingLayerName(layer);
-    r->SetSortingOrder(depth);
-  }
-}
-
 void QmFieldObject::Update() {
   if (mPutonChilds.empty() || SpawnType() != eQmSpawnType::Field) return;
   const auto stale = [this](const rt::Ref<QmFieldObject>& r) { return !r || r->PutonParent() != this; };
@@ -245,43 +236,108 @@ void QmFieldObject::OnDestroy() {
   QmFieldDepthTrigger::OnDestroy();
 }
 
-void QmFieldObject::CollectRenderers() {
-  renderers_.clear();
-  for (rt::Renderer* r : GetComponentsInChildren<rt::Renderer>(true)) {
-    // A put-on child's pictures are written by the child.
-    QmFieldObject* owner = r->GetComponentInParent<QmFieldObject>(true);
-    if (owner == this) renderers_.push_back(r);
+// ---- Pictures and their sorting
+
+void QmFieldObject::InitSortingOrderInfos() {
+  if (sortingInfosBuilt_) return;
+  sortingInfosBuilt_ = true;
+  using K = eQmFieldObjectDrawKind;
+  for (const auto& node : underDrawObjects)
+    if (node) underDrawSortingOrderInfos.emplace_back(node.Get(), K::AlwaysDraw);
+  if (MyDrawObject) myDrawSortingOrderInfos.emplace_back(MyDrawObject.Get(), K::Normal);
+  if (MyFoodEmptyObject) myDrawSortingOrderInfos.emplace_back(MyFoodEmptyObject.Get(), K::FoodEmpty);
+  for (const auto& skeleton : {SkelFront, SkelBack})
+    if (skeleton) myDrawSortingOrderInfos.emplace_back(skeleton->GetGameObject(), K::AlwaysDraw);
+  for (const auto& node : overDrawObjects)
+    if (node) overDrawSortingOrderInfos.emplace_back(node.Get(), K::AlwaysDraw);
+}
+
+void QmFieldObject::SetSpriteActive(bool active) {
+  mIsSpriteActive = active;
+  InitSortingOrderInfos();
+  for (auto* list : {&underDrawSortingOrderInfos, &myDrawSortingOrderInfos, &overDrawSortingOrderInfos})
+    for (QmSortingOrderSettingInfo& info : *list) info.SetSpriteActive(active, mCurrentDrawKind);
+}
+
+void QmFieldObject::SetCurrentDrawKind(eQmFieldObjectDrawKind kind) {
+  if (kind == mCurrentDrawKind) return;
+  mCurrentDrawKind = kind;
+  SetSpriteActive(mIsSpriteActive);
+}
+
+rt::Renderer* QmFieldObject::MyRenderer() const {
+  auto rendererOf = [](const rt::GameObject* node) { return node ? node->GetComponent<rt::Renderer>() : nullptr; };
+  rt::Renderer* found = nullptr;
+  if (MyDrawObject && MyFoodEmptyObject) {
+    if (MyDrawObject->ActiveSelf()) found = rendererOf(MyDrawObject.Get());
+    else if (MyFoodEmptyObject->ActiveSelf()) found = rendererOf(MyFoodEmptyObject.Get());
+  } else if (MyDrawObject || MyFoodEmptyObject) {
+    found = rendererOf(MyDrawObject ? MyDrawObject.Get() : MyFoodEmptyObject.Get());
   }
+  for (const auto& skeleton : {SkelFront, SkelBack})
+    if (!found && skeleton) found = rendererOf(skeleton->GetGameObject());
+  return found;
+}
+
+bool QmFieldObject::IsCheckMyRenderer(const rt::GameObject* node) const {
+  if (!node) return false;
+  auto listed = [&](const std::vector<rt::Ref<rt::GameObject>>& nodes) {
+    return std::any_of(nodes.begin(), nodes.end(), [&](const auto& n) { return n.Get() == node; });
+  };
+  if (listed(underDrawObjects) || listed(overDrawObjects)) return true;
+  if (MyDrawObject.Get() == node || MyFoodEmptyObject.Get() == node) return true;
+  for (const auto& skeleton : {SkelFront, SkelBack})
+    if (skeleton && skeleton->GetGameObject() == node) return true;
+  return false;
+}
+
+const QmSortingOrderSettingInfo* QmFieldObject::ToolkitSpriteObject() {
+  InitSortingOrderInfos();
+  for (const QmSortingOrderSettingInfo& info : myDrawSortingOrderInfos)
+    if (info.sprite) return &info;
+  return nullptr;
+}
+
+void QmFieldObject::WriteSortingInfos(std::vector<QmSortingOrderSettingInfo>& infos, const std::string& layer,
+                                      int32_t& depth, bool isPutonChild) {
+  for (QmSortingOrderSettingInfo& info : infos) info.SetSpriteDepth(layer, depth, isPutonChild);
+}
+
+void QmFieldObject::WriteSortingInfosZPos(std::vector<QmSortingOrderSettingInfo>& infos, const std::string& layer,
+                                          int32_t depth, rt::Vector3& zPos) {
+  for (QmSortingOrderSettingInfo& info : infos) info.SetSpriteZPos(layer, depth, zPos);
+}
+
+void QmFieldObject::SortDirtyChildren() {
+  if (!childrenDirty_) return;
+  mPutonChilds.erase(std::remove_if(mPutonChilds.begin(), mPutonChilds.end(), [](const auto& r) { return !r; }),
+                     mPutonChilds.end());
+  std::stable_sort(mPutonChilds.begin(), mPutonChilds.end(),
+                   [](const auto& a, const auto& b) { return SortFunc(a.Get(), b.Get()) < 0; });
+  childrenDirty_ = false;
 }
 
 void QmFieldObject::SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) {
   if (IsIgnoreSetSpriteDepth) return;
+  InitSortingOrderInfos();
   QmFieldDepthTrigger::SetSpriteDepth(sortinglayerName, depth);
   MyLastSortingLayerName = sortinglayerName;
   MyStartSortingOrder = depth;
   backOrder_ = depth;
   ++depth;
+  static const std::string kFieldFlat = "FieldFlat";
   const bool flat = IsFlatFloor && SpawnType() == eQmSpawnType::Field && LastApplyRoomLayerKind == eLayerKind::Furniture_Floor;
-  const std::string& layer = flat ? std::string("FieldFlat") : sortinglayerName;
-  for (rt::Renderer* r : renderers_) {
-    if (!rt::IsAlive(r)) continue;
-    r->SetSortingLayerName(layer);
-    r->SetSortingOrder(depth++);
-  }
-  // Attached characters sit between the object's pictures and what is put on it.
-  for (const auto& spot : mActionCtrls)
-    if (spot) spot->SetSpriteDepth(sortinglayerName, depth);
+  const std::string& layer = flat ? kFieldFlat : sortinglayerName;
+  const bool isPutonChild = PutonParent() != nullptr;
+  WriteSortingInfos(underDrawSortingOrderInfos, layer, depth, isPutonChild);
+  WriteSortingInfos(myDrawSortingOrderInfos, layer, depth, isPutonChild);
+  WriteSortingInfos(overDrawSortingOrderInfos, layer, depth, isPutonChild);
   if (!mPutonChilds.empty()) {
-    if (childrenDirty_) {
-      mPutonChilds.erase(std::remove_if(mPutonChilds.begin(), mPutonChilds.end(), [](const auto& r) { return !r; }),
-                         mPutonChilds.end());
-      std::stable_sort(mPutonChilds.begin(), mPutonChilds.end(),
-                       [](const auto& a, const auto& b) { return SortFunc(a.Get(), b.Get()) < 0; });
-      childrenDirty_ = false;
-    }
+    SortDirtyChildren();
     for (auto& child : mPutonChilds)
       if (child) child->SetSpriteDepth(sortinglayerName, depth);
   }
+  if (QmIndicatorCharMove* marker = IndicatorCharMove()) marker->SetSpriteDepth(sortinglayerName, depth);
   frontOrder_ = depth;
   ++depth;
   MyLastSortingOrder = depth;
@@ -289,17 +345,27 @@ void QmFieldObject::SetSpriteDepth(const std::string& sortinglayerName, int32_t&
 
 void QmFieldObject::SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) {
   if (IsIgnoreSetSpriteDepth) return;
+  InitSortingOrderInfos();
   MyLastSortingLayerName = sortinglayerName;
   MyLastSortingOrder = depth;
-  for (rt::Renderer* r : renderers_) {
-    if (!rt::IsAlive(r)) continue;
-    r->SetSortingLayerName(sortinglayerName);
-    r->SetSortingOrder(depth);
+  WriteSortingInfosZPos(underDrawSortingOrderInfos, sortinglayerName, depth, zPos);
+  WriteSortingInfosZPos(myDrawSortingOrderInfos, sortinglayerName, depth, zPos);
+  WriteSortingInfosZPos(overDrawSortingOrderInfos, sortinglayerName, depth, zPos);
+  if (!mPutonChilds.empty()) {
+    SortDirtyChildren();
+    for (auto& child : mPutonChilds)
+      if (child) child->SetSpriteZPos(sortinglayerName, depth, zPos);
   }
-  for (const auto& spot : mActionCtrls)
-    if (spot) spot->SetSpriteZPos(sortinglayerName, depth, zPos);
-  for (auto& child : mPutonChilds)
-    if (child) child->SetSpriteZPos(sortinglayerName, depth, zPos);
+  if (QmIndicatorCharMove* marker = IndicatorCharMove()) marker->SetSpriteZPos(sortinglayerName, depth, zPos);
+}
+
+QmIndicatorCharMove* QmFieldObject::IndicatorCharMove() const { return mIndicatorCharMove.Get(); }
+
+void QmFieldObject::SetIndicatorCharMove(QmIndicatorCharMove* indicator) {
+  if (mIndicatorCharMove.Get() == indicator) return;
+  mIndicatorCharMove = indicator;
+  int32_t depth = MyStartSortingOrder;
+  if (!MyLastSortingLayerName.empty()) SetSpriteDepth(MyLastSortingLayerName, depth);
 }
 
 rt::Color QmFieldObject::GetSpriteVisibleColor(eVisibleColor kind) const {
@@ -311,6 +377,17 @@ rt::Color QmFieldObject::GetSpriteVisibleColor(eVisibleColor kind) const {
 void QmFieldObject::SetSpriteVisibleColor(eVisibleColor kind, rt::Color color) {
   if (kind == eVisibleColor::InGame) InGameVisibleColor = color;
   else if (kind == eVisibleColor::Field) FieldVisibleColor = color;
+  InitSortingOrderInfos();
+  const rt::Color tint = FieldVisibleColor * InGameVisibleColor;
+  for (auto* list : {&underDrawSortingOrderInfos, &myDrawSortingOrderInfos, &overDrawSortingOrderInfos})
+    for (QmSortingOrderSettingInfo& info : *list) info.SetSpriteVisibleColor(tint);
+}
+
+QmFieldDepthChecker* QmFieldObject::RayCastOver(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) {
+  InitSortingOrderInfos();
+  for (auto it = overDrawSortingOrderInfos.rbegin(); it != overDrawSortingOrderInfos.rend(); ++it)
+    if (QmFieldDepthChecker* hit = it->RayCastOver(kind, ray, hitInfo)) return hit;
+  return nullptr;
 }
 
 bool QmFieldObject::IsHideRendererByUI(const rt::GameObject* node) const {

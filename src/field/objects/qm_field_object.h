@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "field/depth/qm_field_depth_trigger.h"
+#include "field/depth/qm_sorting_order_setting_info.h"
 #include "field/grid/i_field_plane.h"
 #include "field/grid/qm_field_area_info.h"
 #include "field/grid/qm_tile_status.h"
 
 class QmFieldActionCtrl;
+class QmIndicatorCharMove;
 namespace rt {
 class Renderer;
 class Transform;
@@ -45,6 +47,26 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   int32_t PutonAreaHeight = 1;
   rt::Color FieldVisibleColor = rt::Color::White();
   rt::Color InGameVisibleColor = rt::Color::White();
+
+  // ---- Pictures (authored nodes) and the draw state that picks among them
+  std::vector<rt::Ref<rt::GameObject>> underDrawObjects;
+  rt::Ref<rt::GameObject> MyDrawObject;
+  rt::Ref<rt::GameObject> MyFoodEmptyObject;
+  std::vector<rt::Ref<rt::GameObject>> overDrawObjects;
+  bool IsSpriteActive() const { return mIsSpriteActive; }
+  // Shows each picture node exactly when active and the node is drawn in the current state.
+  void SetSpriteActive(bool active);
+  eQmFieldObjectDrawKind CurrentDrawKind() const { return mCurrentDrawKind; }
+  void SetCurrentDrawKind(eQmFieldObjectDrawKind kind);
+  // The own picture's renderer: the active one of the normal and food-empty pictures, else a
+  // skeleton's.
+  rt::Renderer* MyRenderer() const;
+  bool IsCheckMyRenderer(const rt::GameObject* node) const;
+  // The first own picture with a toolkit sprite, or none.
+  const QmSortingOrderSettingInfo* ToolkitSpriteObject();
+  const std::vector<QmSortingOrderSettingInfo>& UnderDrawSortingOrderInfos() { return InitSortingOrderInfos(), underDrawSortingOrderInfos; }
+  const std::vector<QmSortingOrderSettingInfo>& MyDrawSortingOrderInfos() { return InitSortingOrderInfos(), myDrawSortingOrderInfos; }
+  const std::vector<QmSortingOrderSettingInfo>& OverDrawSortingOrderInfos() { return InitSortingOrderInfos(), overDrawSortingOrderInfos; }
 
   // The place option of the kind: what tiles the object may stand on.
   virtual int32_t PlaceOption() const;
@@ -107,6 +129,8 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   rt::Color GetSpriteVisibleColor(eVisibleColor kind) const override;
   void SetSpriteVisibleColor(eVisibleColor kind, rt::Color color) override;
   bool RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) override;
+  // What the over-draw pictures report, the front one first.
+  QmFieldDepthChecker* RayCastOver(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) override;
   // Lights are hidden while the object is shown in a window.
   bool IsHideRendererByUI(const rt::GameObject* node) const override;
 
@@ -125,6 +149,11 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   // Detaches the character of every spot.
   void InitActionCtrls();
 
+  // The move marker pointing at this object (placed objects only). A different marker re-applies
+  // the object's last sorting, so the marker takes its place after the object's pictures at once.
+  QmIndicatorCharMove* IndicatorCharMove() const;
+  void SetIndicatorCharMove(QmIndicatorCharMove* indicator);
+
   int32_t SortingOrderBack() const { return backOrder_; }
   int32_t SortingOrderFront() const { return frontOrder_; }
 
@@ -134,14 +163,21 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   void Start() override;
   // Children whose parent moved on leave the list; the rest stand on their surface tiles.
   void Update() override;
-  // The object's own pictures take the layer and consecutive orders from depth (or one order).
-  void WriteOwnSpriteDepth(const std::string& layer, int32_t& depth);
-  void WriteOwnSpriteZPos(const std::string& layer, int32_t depth);
+  // Builds the under, own and over picture records once, on first need.
+  void InitSortingOrderInfos();
+  // The records take the layer and consecutive orders from depth (or one order each).
+  static void WriteSortingInfos(std::vector<QmSortingOrderSettingInfo>& infos, const std::string& layer, int32_t& depth,
+                                bool isPutonChild);
+  static void WriteSortingInfosZPos(std::vector<QmSortingOrderSettingInfo>& infos, const std::string& layer,
+                                    int32_t depth, rt::Vector3& zPos);
+  std::vector<QmSortingOrderSettingInfo> underDrawSortingOrderInfos;
+  std::vector<QmSortingOrderSettingInfo> myDrawSortingOrderInfos;
+  std::vector<QmSortingOrderSettingInfo> overDrawSortingOrderInfos;
   // A destroyed object leaves the field's registry, so no list keeps it.
   void OnDestroy() override;
 
  private:
-  void CollectRenderers();
+  void SortDirtyChildren();
   bool HasSurfacePlane() const;
   void FindAuthoredPutonNodes();
 
@@ -152,7 +188,10 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   bool childrenDirty_ = false;
   rt::Vector3 fieldRotation_{60, 0, 45};
   std::vector<rt::Ref<QmFieldActionCtrl>> mActionCtrls;
-  std::vector<rt::Renderer*> renderers_;  // the object's own pictures (not its put-on children's)
+  rt::Ref<QmIndicatorCharMove> mIndicatorCharMove;
+  bool sortingInfosBuilt_ = false;
+  bool mIsSpriteActive = true;
+  eQmFieldObjectDrawKind mCurrentDrawKind = eQmFieldObjectDrawKind::AlwaysDraw;  // Normal from start-up
   rt::Ref<rt::Transform> mPutonRoot;
   rt::Ref<rt::Transform> mPutonTrans;
   std::array<rt::Vector3, 4> mPutonAreaWorldCorners{};

@@ -47,10 +47,14 @@ std::vector<QmFieldDepthChecker*> QmFieldStair::BodiesInOrder() {
 void QmFieldStair::SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) {
   MyStartSortingOrder = depth;
   MyLastSortingLayerName = sortinglayerName;
-  WriteOwnSpriteDepth(sortinglayerName, depth);
+  InitSortingOrderInfos();
+  // The bodies on the steps draw between the stair and its railing.
+  WriteSortingInfos(underDrawSortingOrderInfos, sortinglayerName, depth, false);
+  WriteSortingInfos(myDrawSortingOrderInfos, sortinglayerName, depth, false);
   const std::vector<QmFieldDepthChecker*> bodies = BodiesInOrder();
   if (bodies.empty()) ++depth;
   for (QmFieldDepthChecker* body : bodies) body->SetSpriteDepth(sortinglayerName, depth);
+  WriteSortingInfos(overDrawSortingOrderInfos, sortinglayerName, depth, false);
   MyLastSortingOrder = depth;
   depth += Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP;
 }
@@ -58,8 +62,11 @@ void QmFieldStair::SetSpriteDepth(const std::string& sortinglayerName, int32_t& 
 void QmFieldStair::SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) {
   MyStartSortingOrder = depth;
   MyLastSortingLayerName = sortinglayerName;
-  WriteOwnSpriteZPos(sortinglayerName, depth);
+  InitSortingOrderInfos();
+  WriteSortingInfosZPos(underDrawSortingOrderInfos, sortinglayerName, depth, zPos);
+  WriteSortingInfosZPos(myDrawSortingOrderInfos, sortinglayerName, depth, zPos);
   for (QmFieldDepthChecker* body : BodiesInOrder()) body->SetSpriteZPos(sortinglayerName, depth, zPos);
+  WriteSortingInfosZPos(overDrawSortingOrderInfos, sortinglayerName, depth, zPos);
   MyLastSortingOrder = depth;
 }
 

@@ -4,6 +4,7 @@
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"
+#include "field/placement/qm_placement_object.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/base/global_reset.h"
@@ -36,17 +37,25 @@ void SetShown(rt::sprites::BaseSprite* sprite, bool shown) {
 void QmIndicatorCharMove::Show(rt::Vector3 worldPos) {
   GetTransform()->SetPosition(worldPos);
   if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) SetMyCoord(mgr->GetTileCoordByWorldPos(worldPos, true));
-  m_target = nullptr;
+  UnlinkTarget();
   m_hasTarget = false;
   Activate();
 }
 
-void QmIndicatorCharMove::Show(QmFieldActionCtrl* spot) {
+void QmIndicatorCharMove::UnlinkTarget() {
+  // Only this marker's own link is undone: the object may point at the other marker by now.
+  if (QmFieldObject* target = m_target.Get(); target && target->IndicatorCharMove() == this)
+    target->SetIndicatorCharMove(nullptr);
   m_target = nullptr;
+}
+
+void QmIndicatorCharMove::Show(QmFieldActionCtrl* spot) {
+  UnlinkTarget();
   if (spot) {
-    QmFieldObject* owner = spot->ParentFieldObject();
-    if (owner && !owner->IsStaticObject()) {
+    auto* owner = dynamic_cast<QmPlacementObject*>(spot->ParentFieldObject());
+    if (owner) {
       m_target = owner;
+      owner->SetIndicatorCharMove(this);
       GetTransform()->SetPosition(owner->BalloonPosition());
     } else {
       GetTransform()->SetPosition(spot->GetTransform()->Position());
@@ -57,7 +66,7 @@ void QmIndicatorCharMove::Show(QmFieldActionCtrl* spot) {
 }
 
 void QmIndicatorCharMove::Hide() {
-  m_target = nullptr;
+  UnlinkTarget();
   m_hasTarget = false;
   Deactivate();
 }

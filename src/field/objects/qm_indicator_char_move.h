@@ -48,6 +48,7 @@ class QmIndicatorCharMove : public QmFieldDepthChecker {
  private:
   void Activate();
   void Deactivate();
+  void UnlinkTarget();
 
   rt::Ref<QmFieldObject> m_target;
   std::vector<rt::Ref<rt::ui::UITweener>> m_tweeners;

@@ -28,9 +28,11 @@ using Quenmar::GameData::Type_ItemPlaceType;
 using P = eQmPlaceOption;
 
 
-// Templates of placed objects are data: they set the kind; the rest comes from the item row.
+// Templates of placed objects are data: they set the kind and name the picture nodes the depth
+// sort writes; the rest comes from the item row.
 const rt::EnumInfo& RtEnumInfo(eQmFieldObjectKind);  // named with the field's template records
-RT_ROOT_RECORD(QmPlacementObject, RT_FIELD(ObjectKind))
+RT_ROOT_RECORD(QmPlacementObject, RT_FIELD(ObjectKind), RT_FIELD(underDrawObjects), RT_FIELD(MyDrawObject),
+               RT_FIELD(MyFoodEmptyObject), RT_FIELD(overDrawObjects))
 RT_COMPONENT(QmPlacementObject)
 
 namespace {

@@ -80,6 +80,7 @@ QmFieldStaticObject* AddScenery(QmFieldTileMgr& mgr, rt::Transform* parent,
   }
   const TileCoord end{tile.x + w - 1, tile.y + h - 1};
   sprite->SetSpriteInfoByAreaWorldCorners(mgr.GetAreaWorldCorners(false, tile, end, 1, true));
+  object->MyDrawObject = pictureObject;
   for (const SpotSpec& spec : spots) {
     rt::GameObject* spotObject = Child(go->GetTransform(), spec.name, layer);
     spotObject->GetTransform()->SetPosition(
@@ -95,6 +96,8 @@ QmFieldStaticObject* AddScenery(QmFieldTileMgr& mgr, rt::Transform* parent,
     }
     spot->ActionType = spec.action;
     spot->animStateName = spec.animState;
+    // A seated character draws over the piece.
+    object->overDrawObjects.emplace_back(spotObject);
   }
   go->SetActive(true);
   return object;

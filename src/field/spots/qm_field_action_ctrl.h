@@ -26,6 +26,10 @@ class QmFieldActionCtrl;
 class QmFieldDepthChecker;
 class QmFieldDepthTrigger;
 class QmFieldObject;
+namespace rt {
+struct Ray;
+struct RaycastHit;
+}  // namespace rt
 enum class FieldType : int32_t;
 
 // A character as a spot sees it (the characters' object handler fills it).
@@ -190,6 +194,10 @@ class QmFieldActionCtrl : public rt::Component {
   // The spot draws nothing: it hands its place in the owner's sorting to the attached body.
   void SetSpriteDepth(const std::string& sortingLayerName, int32_t& depth);
   void SetSpriteZPos(const std::string& sortingLayerName, int32_t depth, rt::Vector3& zPos);
+  // A spot is never hit by a touch ray of its own.
+  QmFieldDepthChecker* RayCastOver(int32_t /*kind*/, const rt::Ray& /*ray*/, rt::RaycastHit& /*hitInfo*/) const {
+    return nullptr;
+  }
 
   // The room-out spots of the loaded field, by kind (none when not registered).
   static QmFieldActionCtrl* RoomOutSpot(eActionType kind);

@@ -1,5 +1,7 @@
 #include "field/sprites/qm_tk2d_mesh_info.h"
 
+#include <cmath>
+
 #include "runtime/base/culture.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/math/geometry.h"
@@ -50,6 +52,17 @@ std::string VectorText(rt::Vector4 v) {
 
 CommonMeshKey::CommonMeshKey(bool isWall, int32_t placeWidth, int32_t placeHeight, rt::Vector4 boarder, bool boarderOnly)
     : IsWall(isWall), PlaceWidth(placeWidth), PlaceHeight(placeHeight), Boarder(boarder), BoarderOnly(boarderOnly) {
-  HashString = rt::Format("{0}-{1}-{2}-{3}-{4}", {isWall ? "True" : "False", placeWidth, placeHeight, VectorText(boarder),
-                                                  boarderOnly ? "True" : "False"});
+  // "{0}-{1}-{2}-{3}-{4}", put together by hand: every sprite build looks its mesh up by it.
+  static const std::string kNoBorder = "(0.0, 0.0, 0.0, 0.0)";
+  const bool noBorder = boarder.x == 0 && boarder.y == 0 && boarder.z == 0 && boarder.w == 0 &&
+                        !std::signbit(boarder.x) && !std::signbit(boarder.y) && !std::signbit(boarder.z) &&
+                        !std::signbit(boarder.w);
+  HashString.reserve(48);
+  HashString += isWall ? "True-" : "False-";
+  HashString += std::to_string(placeWidth);
+  HashString += '-';
+  HashString += std::to_string(placeHeight);
+  HashString += '-';
+  HashString += noBorder ? kNoBorder : VectorText(boarder);
+  HashString += boarderOnly ? "-True" : "-False";
 }

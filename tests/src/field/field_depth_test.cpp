@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <random>
 #include <vector>
@@ -189,6 +192,167 @@ TEST_F(FieldDepthTest, DestroyedEntriesLeaveTheBucketBeforeSorting) {
     ASSERT_TRUE(bucket[i - 1] && bucket[i]);
     EXPECT_LT(QmFieldDepthChecker::SortFunc(bucket[i - 1].Get(), bucket[i].Get()), 0);
     EXPECT_LT(static_cast<Drawable*>(bucket[i - 1].Get())->order, static_cast<Drawable*>(bucket[i].Get())->order);
+  }
+}
+
+// The sort as the rules state it, written plainly: back objects from the live partners, their
+// closure walked recursively (reaching the drawable itself again counts it too), the arrays
+// sorted largest first, and the whole bucket ordered by the comparison.
+class ReferenceSort {
+ public:
+  static std::vector<int32_t> Sorted(std::vector<int32_t> list) {
+    std::sort(list.begin(), list.end(), std::greater<>());
+    return list;
+  }
+  static bool Less(QmFieldDepthChecker* l, QmFieldDepthChecker* r, std::map<QmFieldDepthChecker*, std::vector<int32_t>>& arrays) {
+    const auto& a = arrays[l];
+    const auto& b = arrays[r];
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+      if (a[i] != b[i]) return a[i] < b[i];
+    if (a.size() != b.size()) return a.size() > b.size();
+    if (l->DepthPriority() != r->DepthPriority()) return l->DepthPriority() < r->DepthPriority();
+    const rt::Vector3 pl = l->GetTransform()->Position(), pr = r->GetTransform()->Position();
+    if (pl.y != pr.y) return pl.y > pr.y;
+    if (pl.x != pr.x) return pl.x < pr.x;
+    return l->GetInstanceID() < r->GetInstanceID();
+  }
+  static std::vector<QmFieldDepthChecker*> Partners(QmFieldDepthChecker* d) {
+    std::vector<QmFieldDepthChecker*> live;
+    for (QmFieldDepthChecker* t : d->StayTriggerList())
+      if (rt::IsAlive(t) && t->CurrentRoomLayerKind() == d->CurrentRoomLayerKind()) live.push_back(t);
+    return live;
+  }
+  // The full pass of the floor bucket: every live drawable's array, then the order.
+  std::vector<QmFieldDepthChecker*> Full(const std::vector<QmFieldDepthChecker*>& live) {
+    std::map<QmFieldDepthChecker*, std::vector<QmFieldDepthChecker*>> back;
+    for (QmFieldDepthChecker* d : live)
+      for (QmFieldDepthChecker* t : Partners(d))
+        if (QmFieldDepthChecker::CheckIn_Range_Floor(d, t, 0) || t->IsOverTileCoord(d)) back[d].push_back(t);
+    for (QmFieldDepthChecker* d : live) {
+      std::map<int, QmFieldDepthChecker*> backDic;
+      std::set<QmFieldDepthChecker*> visited;
+      std::function<void(QmFieldDepthChecker*)> collect = [&](QmFieldDepthChecker* at) {
+        if (!visited.insert(at).second) return;
+        for (QmFieldDepthChecker* b : back[at]) {
+          if (b->IsDynamicObject()) continue;
+          backDic[b->GetInstanceID()] = b;
+          collect(b);
+        }
+      };
+      collect(d);
+      std::vector<int32_t> list;
+      for (const auto& [id, b] : backDic) list.push_back(b->DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
+      list.push_back(d->DepthPriority());
+      arrays[d] = Sorted(list);
+    }
+    return Order(live);
+  }
+  // The dynamic pass: only the wanderers' arrays change; the others keep the full pass's.
+  std::vector<QmFieldDepthChecker*> Dynamic(const std::vector<QmFieldDepthChecker*>& live) {
+    for (QmFieldDepthChecker* d : live) {
+      if (!d->IsDynamicObject()) continue;
+      std::vector<int32_t> list;
+      for (QmFieldDepthChecker* t : Partners(d))
+        if (QmFieldDepthChecker::CheckIn_Range_Floor(d, t, 0) || t->IsOverTileCoord(d) || t->DepthPriority() < d->DepthPriority())
+          list.push_back(t->IsDynamicObject() ? t->DepthPriority() + 7 : arrays[t].front() + 2);
+      list.push_back(d->DepthPriority());
+      arrays[d] = Sorted(list);
+    }
+    return Order(live);
+  }
+  std::map<QmFieldDepthChecker*, std::vector<int32_t>> arrays;
+
+ private:
+  std::vector<QmFieldDepthChecker*> Order(std::vector<QmFieldDepthChecker*> live) {
+    std::sort(live.begin(), live.end(), [&](auto* l, auto* r) { return Less(l, r, arrays); });
+    return live;
+  }
+};
+
+TEST_F(FieldDepthTest, TheSortOrdersRandomFieldsAsThePlainRulesDo) {
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+    std::vector<QmFieldObject*> objects;
+    for (int i = 0; i < 120; ++i) {
+      auto* go = rt::GameObject::Create("Piece");
+      made_.push_back(go);
+      go->SetActive(false);
+      auto* o = go->AddComponent<QmFieldObject>();
+      o->ObjectKind = pick(5) == 0 ? eQmFieldObjectKind::Produce_Dynamic : eQmFieldObjectKind::Furniture_Floor;
+      o->PlaceWidth = 1 + pick(3);
+      o->PlaceHeight = 1 + pick(3);
+      o->SetMyCoord({pick(12), pick(12)});
+      // Few distinct positions, so that ties reach the position and id steps.
+      go->GetTransform()->SetPosition({static_cast<float>(pick(3)), static_cast<float>(pick(3)), 0});
+      go->SetActive(true);
+      o->CalculateAreaInfo();
+      objects.push_back(o);
+    }
+    for (int i = 0; i < 360; ++i) objects[static_cast<size_t>(pick(120))]->OnOverlapStart(objects[static_cast<size_t>(pick(120))]);
+    Run(Opt::CalculateLayerKind | Opt::Field);
+    // Some leave the field destroyed, still filed in the bucket.
+    std::vector<QmFieldDepthChecker*> live;
+    for (QmFieldObject* o : objects) {
+      if (pick(10) == 0) rt::Object::DestroyImmediate(o->GetGameObject());
+      else live.push_back(o);
+    }
+    Run(Opt::Background | Opt::Field);
+    ReferenceSort reference;
+    auto bucketOrder = [] {
+      std::vector<QmFieldDepthChecker*> order;
+      for (const auto& r : QmFieldDepthChecker::Bucket(Kind::Furniture_Floor)) order.push_back(r.Get());
+      return order;
+    };
+    const std::vector<QmFieldDepthChecker*> expected = reference.Full(live);
+    ASSERT_EQ(bucketOrder(), expected);
+    for (QmFieldDepthChecker* d : live) EXPECT_EQ(d->FinalDepthPriorityArray, reference.arrays[d]);
+    int32_t order = kStart;
+    for (QmFieldDepthChecker* d : expected) {
+      EXPECT_EQ(d->MyStartSortingOrder, order);
+      order = d->MyLastSortingOrder;
+    }
+
+    // The wanderers move and meet others; the dynamic pass places them among the rest. In the
+    // second round a static piece is pushed aside and another leaves the field as well.
+    std::map<QmFieldDepthChecker*, int32_t> staticLast;
+    for (QmFieldDepthChecker* d : live) staticLast[d] = d->MyLastSortingOrder;
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(round);
+      for (QmFieldDepthChecker* d : live)
+        if (d->IsDynamicObject()) {
+          d->SetMyCoord({pick(12), pick(12)});
+          d->OnOverlapStart(live[static_cast<size_t>(pick(static_cast<int>(live.size())))]);
+        }
+      if (round == 1) {
+        for (QmFieldDepthChecker* d : live)
+          if (!d->IsDynamicObject()) {
+            d->GetTransform()->SetPosition({5, 5, 0});
+            break;
+          }
+        auto gone = std::find_if(live.begin(), live.end(), [](QmFieldDepthChecker* d) { return !d->IsDynamicObject(); });
+        rt::Object::DestroyImmediate((*gone)->GetGameObject());
+        live.erase(gone);
+      }
+      Run(static_cast<int32_t>(Opt::DynamicObject));
+      const std::vector<QmFieldDepthChecker*> dynamicExpected = reference.Dynamic(live);
+      ASSERT_EQ(bucketOrder(), dynamicExpected);
+      int32_t running = kStart, latestStatic = kStart;
+      for (QmFieldDepthChecker* d : dynamicExpected) {
+        if (!d->IsDynamicObject()) {
+          running = latestStatic = staticLast[d];
+          EXPECT_EQ(d->MyLastSortingOrder, staticLast[d]) << "a static drawable keeps its orders";
+          continue;
+        }
+        running = std::min(running, latestStatic + Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP - 2);
+        EXPECT_EQ(d->MyStartSortingOrder, running);
+        ++running;
+      }
+    }
+    for (QmFieldObject* o : objects)
+      if (rt::IsAlive(o)) rt::Object::DestroyImmediate(o->GetGameObject());
+    made_.clear();
   }
 }
 

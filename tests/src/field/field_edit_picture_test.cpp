@@ -89,12 +89,14 @@ TEST_F(FieldEditPictureTest, AnObjectMovedOntoAnotherShowsItsWrongPlace) {
     QmPlacementTemplates::Register(res, [res, kind] {
       auto* go = rt::GameObject::Create(res);
       go->SetActive(false);
-      go->AddComponent<QmPlacementObject>()->ObjectKind = kind;
+      auto* placed = go->AddComponent<QmPlacementObject>();
+      placed->ObjectKind = kind;
       auto* draw = rt::GameObject::Create("Draw");
       draw->GetTransform()->SetParent(go->GetTransform(), false);
       draw->AddComponent<rt::MeshFilter>();
       draw->AddComponent<rt::MeshRenderer>();
       draw->AddComponent<QmPlacedBlockBody>();
+      placed->MyDrawObject = draw;
       return go;
     });
   }

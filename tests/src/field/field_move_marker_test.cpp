@@ -11,6 +11,7 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"
 #include "field/objects/qm_indicator_char_move.h"
+#include "field/placement/qm_placement_object.h"
 #include "field/sample/qm_sample_home_field.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "foundation/util/qm_template_assets.h"
@@ -21,6 +22,8 @@
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/base_sprite.h"
+#include "runtime/sprites/sprite.h"
+#include "field/grid/constants.h"
 #include "runtime/sprites/collection_asset.h"
 #include "runtime/ui/tweens/ui_tweener.h"
 
@@ -113,7 +116,7 @@ TEST_F(FieldMoveMarkerTest, OneMarkerAtATimeAndTheAutoHideInUnscaledTime) {
 TEST_F(FieldMoveMarkerTest, AtASpotThePointerStandsOverItsObjectWithoutPlate) {
   chair_ = rt::GameObject::Create("Chair");
   chair_->SetActive(false);
-  auto* chair = chair_->AddComponent<QmFieldObject>();
+  auto* chair = chair_->AddComponent<QmPlacementObject>();
   auto* node = rt::GameObject::Create("Seat");
   node->GetTransform()->SetParent(chair_->GetTransform(), false);
   auto* spot = node->AddComponent<QmFieldActionCtrl>();
@@ -124,15 +127,74 @@ TEST_F(FieldMoveMarkerTest, AtASpotThePointerStandsOverItsObjectWithoutPlate) {
   ASSERT_TRUE(success->IsShown());
   EXPECT_TRUE(success->HasTarget());
   EXPECT_EQ(success->Target(), chair);
+  EXPECT_EQ(chair->IndicatorCharMove(), success);
   EXPECT_TRUE(Shown(success->spritePointer));
   EXPECT_FALSE(Shown(success->spritePlate));
   EXPECT_EQ(success->GetTransform()->Position(), chair->BalloonPosition());
   // The walks' marker answers through the same manager, on the ground again.
   QmIndicatorCharMoveMgr::AsMoveMarker()->ShowSuccess({0.5f, 0.5f, 0});
   EXPECT_FALSE(success->HasTarget());
+  EXPECT_EQ(chair->IndicatorCharMove(), nullptr);
   EXPECT_TRUE(Shown(success->spritePlate));
   QmIndicatorCharMoveMgr::AsMoveMarker()->Hide();
   EXPECT_FALSE(success->IsShown());
+}
+
+TEST_F(FieldMoveMarkerTest, ALinkedMarkerSortsBehindItsPlacedObjectUntilUnlinked) {
+  // A placed chair with a picture and a seat, sorted once; a cushion of the template's scenery.
+  auto makeObject = [&](const char* name, bool placed) {
+    auto* go = rt::GameObject::Create(name);
+    go->SetActive(false);
+    QmFieldObject* object = placed ? static_cast<QmFieldObject*>(go->AddComponent<QmPlacementObject>())
+                                   : go->AddComponent<QmFieldStaticObject>();
+    auto* picture = rt::GameObject::Create("Draw");
+    picture->GetTransform()->SetParent(go->GetTransform(), false);
+    picture->AddComponent<rt::sprites::Sprite>();
+    object->MyDrawObject = picture;
+    auto* seat = rt::GameObject::Create("Seat");
+    seat->GetTransform()->SetParent(go->GetTransform(), false);
+    seat->AddComponent<QmFieldActionCtrl>();
+    go->GetTransform()->SetPosition({3, 1, 0});
+    go->SetActive(true);
+    return object;
+  };
+  QmFieldObject* chair = makeObject("Chair", true);
+  chair_ = chair->GetGameObject();
+  QmFieldObject* cushion = makeObject("Cushion", false);
+  int32_t depth = 200;
+  chair->SetSpriteDepth("Field", depth);
+  const int32_t chairEnd = depth;
+  QmFieldActionCtrl* seat = chair->ActionCtrls()[0].Get();
+
+  QmIndicatorCharMove* success = mgr->m_MoveSuccess.Get();
+  mgr->Show(seat, true);
+  ASSERT_EQ(chair->IndicatorCharMove(), success);
+  // Linking sorted the chair again at once: the marker right after its picture.
+  const int32_t picture = chair->MyDrawObject->GetComponent<rt::sprites::BaseSprite>()->SortingOrder();
+  EXPECT_EQ(success->MyStartSortingOrder, picture + 1);
+  EXPECT_EQ(success->spritePlate->SortingOrder(), picture + 2);
+  EXPECT_EQ(success->spritePointer->SortingOrder(), picture + 3);
+  depth = 200;
+  chair->SetSpriteDepth("Field", depth);
+  EXPECT_EQ(depth, chairEnd + 2 + Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP) << "the marker's orders and gap come in between";
+
+  // The miss marker at another object's spot takes over: the chair lets the first marker go.
+  mgr->Show(cushion->ActionCtrls()[0].Get(), false);
+  EXPECT_EQ(chair->IndicatorCharMove(), nullptr);
+  QmIndicatorCharMove* fail = mgr->m_MoveFail.Get();
+  EXPECT_EQ(fail->Target(), nullptr) << "scenery of the template is not a placed object";
+  EXPECT_TRUE(fail->HasTarget());
+  EXPECT_EQ(fail->GetTransform()->Position(), cushion->ActionCtrls()[0]->GetTransform()->Position());
+  EXPECT_EQ(cushion->IndicatorCharMove(), nullptr);
+  depth = 200;
+  chair->SetSpriteDepth("Field", depth);
+  EXPECT_EQ(depth, chairEnd);
+
+  mgr->Show(seat, false);
+  EXPECT_EQ(chair->IndicatorCharMove(), fail);
+  mgr->Hide();
+  EXPECT_EQ(chair->IndicatorCharMove(), nullptr);
+  rt::Object::DestroyImmediate(cushion->GetGameObject());
 }
 
 TEST_F(FieldMoveMarkerTest, EveryShowRestartsThePointersBobFromItsBeginning) {

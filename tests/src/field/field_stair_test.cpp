@@ -40,8 +40,11 @@ class FieldStairTest : public ::testing::Test {
     auto* go = rt::GameObject::Create("Stair");
     made_.push_back(go);
     go->SetActive(false);
-    renderer_ = go->AddComponent<rt::SpriteRenderer>();
+    auto* picture = rt::GameObject::Create("Steps");
+    picture->GetTransform()->SetParent(go->GetTransform(), false);
+    renderer_ = picture->AddComponent<rt::SpriteRenderer>();
     auto* stair = go->AddComponent<QmFieldStair>();
+    stair->MyDrawObject = picture;
     stair->PlaceWidth = 3;
     stair->PlaceHeight = 2;
     go->SetActive(true);
