@@ -142,6 +142,11 @@ int main(int argc, char** argv) {
   int tapItem = 0;
   cli.add_option("--tap-object", tapItem,
                  "Development builds: once playing, tap the first placed object of this item id");
+  std::vector<std::string> loopbackReplies;
+  cli.add_option("--loopback-replies", loopbackReplies,
+                 "Development builds: load this reply script into the embedded server after its own "
+                 "(repeatable), e.g. Assets/loopback/tutorials_done.json for a player with every "
+                 "tutorial done");
   std::string localUser;
   cli.add_option("--local-user", localUser,
                  "Development builds: play this local user of LocalUserData.json without a sign-in "
@@ -215,6 +220,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "qmclient: the embedded server did not start: %s\n", error.c_str());
       return 2;
     }
+#if QM_DEVELOPMENT_BUILD
+    for (const std::string& file : loopbackReplies) {
+      const std::optional<std::string> script = rt::ReadAllText(file);
+      if (!script || !embedded->server->LoadGameReplies(*script, &error)) {
+        std::fprintf(stderr, "qmclient: --loopback-replies %s: %s\n", file.c_str(),
+                     script ? error.c_str() : "cannot read it");
+        return 2;
+      }
+    }
+#endif
     platformServer = embedded->PlatformUrl();
     std::printf("embedded server %s\n", platformServer.c_str());
     std::fflush(stdout);

@@ -28,6 +28,7 @@ class TutorialFlowTest : public FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
+    LoadReplies("tutorial_replies.json");  // the sample player's start: the home's tutorial to do
     QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
     // The home's NPC manager, among the built-in resources as qmclient ships them: its set-up is
     // a step of the play start once the home's tutorial is done.
