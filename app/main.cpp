@@ -129,6 +129,10 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot-each-status", statusShots,
                  "Write the screen into this folder a few frames after each status is entered "
                  "(NNN-Status.png)");
+  std::vector<std::string> loopbackReplies;
+  cli.add_option("--loopback-replies", loopbackReplies,
+                 "Load this reply script into the embedded server after its own (repeatable), e.g. "
+                 "Assets/loopback/tutorials_done.json for a player with every tutorial done");
 #if QM_DEVELOPMENT_BUILD
   std::string openWindow;
   cli.add_option("--open-window", openWindow,
@@ -142,11 +146,6 @@ int main(int argc, char** argv) {
   int tapItem = 0;
   cli.add_option("--tap-object", tapItem,
                  "Development builds: once playing, tap the first placed object of this item id");
-  std::vector<std::string> loopbackReplies;
-  cli.add_option("--loopback-replies", loopbackReplies,
-                 "Development builds: load this reply script into the embedded server after its own "
-                 "(repeatable), e.g. Assets/loopback/tutorials_done.json for a player with every "
-                 "tutorial done");
   std::string localUser;
   cli.add_option("--local-user", localUser,
                  "Development builds: play this local user of LocalUserData.json without a sign-in "
@@ -220,7 +219,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "qmclient: the embedded server did not start: %s\n", error.c_str());
       return 2;
     }
-#if QM_DEVELOPMENT_BUILD
     for (const std::string& file : loopbackReplies) {
       const std::optional<std::string> script = rt::ReadAllText(file);
       if (!script || !embedded->server->LoadGameReplies(*script, &error)) {
@@ -229,7 +227,6 @@ int main(int argc, char** argv) {
         return 2;
       }
     }
-#endif
     platformServer = embedded->PlatformUrl();
     std::printf("embedded server %s\n", platformServer.c_str());
     std::fflush(stdout);

@@ -14,10 +14,8 @@
 
 namespace {
 
-#if QM_DEVELOPMENT_BUILD
 // A login with every tutorial done, for the runs that need to reach play.
 const std::string kTutorialsDone = std::string(QM_SOURCE_DIR) + "/data/loopback/tutorials_done.json";
-#endif
 
 std::vector<std::string> Statuses(const std::vector<std::string>& lines) {
   std::vector<std::string> statuses;
@@ -42,9 +40,8 @@ TEST(ClientProgramTest, WithNoOptionsTheEmbeddedDefaultPlaysIntoTheHomesTutorial
   EXPECT_EQ(lines.at(1).rfind("embedded server http://127.0.0.1:", 0), 0u) << lines.at(1);
 }
 
-#if QM_DEVELOPMENT_BUILD
-// With the development option's script of a player who has done every tutorial, the chain runs
-// on to Playing; a script that does not read stops the start with its reason.
+// With the option's script of a player who has done every tutorial, the chain runs on to
+// Playing; a script that does not read stops the start with its reason.
 TEST(ClientProgramTest, APlayerWithEveryTutorialDonePlaysToPlaying) {
   testing_support::TempDir dir;
   {
@@ -69,7 +66,6 @@ TEST(ClientProgramTest, APlayerWithEveryTutorialDonePlaysToPlaying) {
   for (const std::string& line : lines) said |= line.rfind("qmclient: --loopback-replies " + dir.File("bad.json"), 0) == 0;
   EXPECT_TRUE(said) << testing::PrintToString(lines);
 }
-#endif
 
 // A data root in use by a client is refused to a second one with a clear message; once free,
 // a client starts and removes what an interrupted save left behind.

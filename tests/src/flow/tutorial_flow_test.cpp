@@ -16,6 +16,7 @@
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
 #include "tutorial/qm_tutorial_manager.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
 
 namespace {
 
@@ -125,6 +126,11 @@ TEST_F(TutorialFlowTest, AStartNamingNoLoadedTutorialLeavesTouchesFree) {
   RunFrames(30);
   EXPECT_FALSE(TouchesLocked());
   EXPECT_EQ(Status(), S::Playing);
+  // The where-to-get navigator's market move hands the manager its keyword.
+  const auto& keyword = GetItemTutorialMarketKeywordSeam().Get();
+  ASSERT_TRUE(keyword);
+  keyword("Apple");
+  EXPECT_EQ(m->Market_SearchKeyword, "Apple");
 }
 
 }  // namespace
