@@ -40,6 +40,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "src/ui/framework/qm_ui_window.h"
 
 namespace {
 
@@ -53,6 +54,13 @@ void OnPauseSignal(int) { g_pauseRequested.store(true); }
 void OnContinueSignal(int) { g_resumeRequested.store(true); }
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The headless presenter answers the boxes; the window framework's show and hide batches still
+// complete as on screen, so a UI mode begun with its window task (a visit's) goes on.
+class ClientHeadlessUi final : public QmHeadlessUiPresenter {
+ public:
+  int64_t UICompleteBatchingNumber() override { return QmUIWindow::mUICompleteBatchingNumber; }
+};
 
 // What the client does is visible: the engine log's warnings and errors on stderr (every line
 // with --verbose), and every line in a file under the data root, so a failed sign-in or
@@ -285,7 +293,7 @@ int main(int argc, char** argv) {
       });
   // Nobody answers a box on this screen: the headless presenter takes the wiring's place and
   // answers each with OK, which retries a failed step, so every box is a line on the output.
-  UiPresenterSeam().Install(std::make_shared<QmHeadlessUiPresenter>());
+  UiPresenterSeam().Install(std::make_shared<ClientHeadlessUi>());
   QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
   // A window where a display is present: the player touches the login window's buttons and
   // the game is seen and heard.
