@@ -40,6 +40,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "src/ui/framework/qm_ui_window.h"
 
 namespace {
 
@@ -53,6 +54,13 @@ void OnPauseSignal(int) { g_pauseRequested.store(true); }
 void OnContinueSignal(int) { g_resumeRequested.store(true); }
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The headless presenter answers the boxes; the window framework's show and hide batches still
+// complete as on screen, so a UI mode begun with its window task (a visit's) goes on.
+class ClientHeadlessUi final : public QmHeadlessUiPresenter {
+ public:
+  int64_t UICompleteBatchingNumber() override { return QmUIWindow::mUICompleteBatchingNumber; }
+};
 
 // What the client does is visible: the engine log's warnings and errors on stderr (every line
 // with --verbose), and every line in a file under the data root, so a failed sign-in or
@@ -129,6 +137,10 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot-each-status", statusShots,
                  "Write the screen into this folder a few frames after each status is entered "
                  "(NNN-Status.png)");
+  std::vector<std::string> loopbackReplies;
+  cli.add_option("--loopback-replies", loopbackReplies,
+                 "Load this reply script into the embedded server after its own (repeatable), e.g. "
+                 "Assets/loopback/tutorials_done.json for a player with every tutorial done");
 #if QM_DEVELOPMENT_BUILD
   std::string openWindow;
   cli.add_option("--open-window", openWindow,
@@ -215,6 +227,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "qmclient: the embedded server did not start: %s\n", error.c_str());
       return 2;
     }
+    for (const std::string& file : loopbackReplies) {
+      const std::optional<std::string> script = rt::ReadAllText(file);
+      if (!script || !embedded->server->LoadGameReplies(*script, &error)) {
+        std::fprintf(stderr, "qmclient: --loopback-replies %s: %s\n", file.c_str(),
+                     script ? error.c_str() : "cannot read it");
+        return 2;
+      }
+    }
     platformServer = embedded->PlatformUrl();
     std::printf("embedded server %s\n", platformServer.c_str());
     std::fflush(stdout);
@@ -273,7 +293,7 @@ int main(int argc, char** argv) {
       });
   // Nobody answers a box on this screen: the headless presenter takes the wiring's place and
   // answers each with OK, which retries a failed step, so every box is a line on the output.
-  UiPresenterSeam().Install(std::make_shared<QmHeadlessUiPresenter>());
+  UiPresenterSeam().Install(std::make_shared<ClientHeadlessUi>());
   QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
   // A window where a display is present: the player touches the login window's buttons and
   // the game is seen and heard.

@@ -13,6 +13,7 @@
 #include "flow/wiring/qm_client_wiring.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_secret_store.h"
+#include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/preferences.h"
 
@@ -49,11 +50,19 @@ inline bool ConfigureAgainst(const loopback::EmbeddedDefault& embedded, const st
 }
 
 // The embedded default started from the project's data and the client configured against it;
-// none with `error` when either fails.
+// none with `error` when either fails. Its player has every tutorial done, so the play starts
+// without the home's tutorial.
 inline std::unique_ptr<loopback::EmbeddedDefault> StartAgainstEmbeddedDefault(const std::filesystem::path& base,
                                                                                std::string* error) {
   auto embedded = loopback::StartEmbeddedDefault(std::string(QM_SOURCE_DIR) + "/data", error);
-  if (!embedded || !ConfigureAgainst(*embedded, base, error)) return nullptr;
+  if (!embedded) return nullptr;
+  const auto tutorialsDone = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/tutorials_done.json");
+  if (!tutorialsDone) {
+    if (error) *error = "cannot read tutorials_done.json";
+    return nullptr;
+  }
+  if (!embedded->server->LoadGameReplies(*tutorialsDone, error) || !ConfigureAgainst(*embedded, base, error))
+    return nullptr;
   return embedded;
 }
 

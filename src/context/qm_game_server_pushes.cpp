@@ -3,6 +3,7 @@
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
 #include "context/quest/cd_quest.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/social/cd_guest_book.h"
 #include "context/user/cd_user.h"
 #include "network/messages/push_messages.h"
@@ -13,6 +14,7 @@ void QmGameServerPushes::Install() {
   dispatch->SetHandler<FoodInfosGsm>(&Recv_FoodInfosGsm);
   dispatch->SetHandler<GuestBookInfoGsm>(&Recv_GuestBookInfoGsm);
   dispatch->SetHandler<AddedUserQuestGsm>(&Recv_AddedUserQuestGsm);
+  dispatch->SetHandler<UserTutorialsGsm>(&Recv_UserTutorials);
 }
 
 void QmGameServerPushes::Recv_FoodInfosGsm(const FoodInfosGsm& message) {
@@ -32,4 +34,10 @@ void QmGameServerPushes::Recv_AddedUserQuestGsm(const AddedUserQuestGsm& message
   CDUser* user = ClientData::MyUser();
   if (!user || !user->Quest) return;
   user->Quest->SetQuestInfo(message.addedUserQuests);
+}
+
+void QmGameServerPushes::Recv_UserTutorials(const UserTutorialsGsm& message) {
+  CDUser* user = ClientData::MyUser();
+  if (!user || !user->Tutorial) return;
+  user->Tutorial->SetByOrvik(message.userTutorials);
 }

@@ -71,7 +71,9 @@ wait_line() {
 
 # The client's own screenshot of frame 600 (10 s at 60 frames a second), well after Playing.
 shot="$work/client-frame.png"
+# A player with every tutorial done, so the home's tutorial does not hold the play start.
 "$client" --window --mute --data-root "$work/data" --frames 4000 --screenshot "$shot" --screenshot-frame 600 \
+  --loopback-replies "$(dirname "$client")/Assets/loopback/tutorials_done.json" \
   >"$work/client.out" 2>"$work/client.err" &
 client_pid=$!
 pids+=($client_pid)

@@ -30,6 +30,7 @@
 #include "runtime/sdk/mobile_backend.h"
 #include "chat_channels.h"
 #include "self_signed_certificate.h"
+#include "tutorial_progress.h"
 
 namespace loopback {
 namespace {
@@ -492,6 +493,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   std::function<void(const std::string&)> observer;
   bool hostChat = false;  // chat-channel requests go to the channels below
   ChatChannels chat;
+  TutorialProgress tutorial;  // once configured: the login's tutorial state and the saves
   bool stopping = false;  // I/O thread only: no repeating script arms again
 
   static int64_t NowMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
@@ -685,6 +687,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       {
         std::lock_guard<std::mutex> guard(lock);
         auto queued = queuedAnswers.find(uri);
+        const bool scripted = answers.count(uri) > 0 || (queued != queuedAnswers.end() && !queued->second.empty());
         if (queued != queuedAnswers.end() && !queued->second.empty()) {
           answer = std::move(queued->second.front());
           queued->second.pop_front();
@@ -738,6 +741,29 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
           answer.desc = outcome.status == 200 ? "Success" : "Fail";
           answer.content = outcome.status == 200 ? Json{{"data", outcome.data}}.dump() : std::string("{}");
           chatPushes = std::move(outcome.pushes);
+        }
+        if (tutorial.Hosting()) {
+          const std::string who = connection->playerId.empty() ? gamePlayerId : connection->playerId;
+          if (uri == TutorialProgress::kSaveUri && !scripted) {
+            // A scripted reply for the save (a test's refusal) goes first; otherwise the
+            // player's records answer.
+            TutorialProgress::Outcome outcome = tutorial.Save(who, frame[2], NowMs());
+            answer = Answer{};
+            answer.status = outcome.status;
+            answer.desc = outcome.status == 200 ? "Success" : "Fail";
+            answer.content = outcome.status == 200 ? Json{{"data", outcome.data}}.dump() : std::string("{}");
+            answer.stampUtcNow = outcome.status == 200;
+          } else if (uri == TutorialProgress::kLoginUri && answer.status == 200) {
+            if (answer.content) {
+              Json content = Json::parse(*answer.content, nullptr, false);
+              if (!content.is_discarded()) {
+                tutorial.FillLogin(who, content);
+                answer.content = content.dump();
+              }
+            }
+            for (auto& [pushUri, pushBody] : answer.pushes)
+              if (pushUri == TutorialProgress::kRecordsPush) pushBody = tutorial.RecordsPush(who).dump();
+          }
         }
         if (pongModeAfterSignIn && (uri == "session://v2/app/login" ||
                                     uri == "auth://v2/ovt/login" ||
@@ -976,7 +1002,11 @@ bool Server::LoadGameReplies(std::string_view json, std::string* error) {
   std::vector<std::pair<std::string, std::vector<Answer>>> replies;
   try {
     Json script = Json::parse(json);
-    for (auto& [uri, reply] : script.at("replies").items()) {
+    if (!script.is_object()) throw std::invalid_argument("a reply script must be an object");
+    // A script of tutorial records alone needs no replies.
+    const Json noReplies = Json::object();
+    const Json& scripted = script.contains("tutorial") && !script.contains("replies") ? noReplies : script.at("replies");
+    for (auto& [uri, reply] : scripted.items()) {
       std::vector<Answer> answers;
       if (reply.is_array()) {
         for (const auto& one : reply) answers.push_back(GameReplyFromJson(one));
@@ -985,6 +1015,14 @@ bool Server::LoadGameReplies(std::string_view json, std::string* error) {
         answers.push_back(GameReplyFromJson(reply));
       }
       replies.emplace_back(uri, std::move(answers));
+    }
+    if (script.contains("tutorial")) {
+      // The records take the save over from the replies of earlier scripts; this script's own
+      // save reply, if any, goes first again.
+      std::lock_guard<std::mutex> guard(impl_->lock);
+      impl_->tutorial.Configure(script["tutorial"]);
+      impl_->answers.erase(TutorialProgress::kSaveUri);
+      impl_->queuedAnswers.erase(TutorialProgress::kSaveUri);
     }
   } catch (const std::exception& e) {
     if (error) *error = e.what();
@@ -1141,6 +1179,20 @@ std::vector<std::string> Server::ChatInbox(const std::string& playerId) const {
 std::string Server::GamePlayerId() const {
   std::lock_guard<std::mutex> guard(impl_->lock);
   return impl_->gamePlayerId;
+}
+
+int32_t Server::TutorialState(const std::string& playerId) const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  const TutorialProgress::Player* player = impl_->tutorial.Find(playerId);
+  return player ? player->completedAllTutorial : -1;
+}
+
+std::vector<int32_t> Server::TutorialSavePoints(const std::string& playerId) const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  std::vector<int32_t> ids;
+  if (const TutorialProgress::Player* player = impl_->tutorial.Find(playerId))
+    for (const TutorialProgress::Record& record : player->records) ids.push_back(record.savePointId);
+  return ids;
 }
 
 int Server::AcceptedConnections() const {

@@ -106,8 +106,11 @@ class Server {
   //   "levelUpInfos": sub-info, "txNo": the transaction number of a failure, "delayMs", "drop",
   //   "hold" (kept until ReleaseHeld),
   //   "pushes": [{"uri": "login/FriendInfosGsm", "body": {...}}]}
-  // A list is answered in order, its last reply standing for every later request. Nothing is
-  // applied unless the whole script reads. A text "{player}" in a reply or push becomes the
+  // A list is answered in order, its last reply standing for every later request. A script may
+  // also (or only) carry "tutorial": the tutorial records the server keeps per player from then
+  // on (tutorial_progress.h): the login reply and its tutorial push carry them, and a tutorial
+  // save without a scripted reply is stored and answered from them. Nothing is applied unless
+  // the whole script reads. A text "{player}" in a reply or push becomes the
   // player the last accepted game-server login named ("loopback-player-1" before one).
   bool LoadGameReplies(std::string_view json, std::string* error = nullptr);
 
@@ -137,6 +140,10 @@ class Server {
   void ChatRepeat(const std::string& playerId, std::vector<std::pair<int32_t, std::string>> events, int periodMs);
   // The player the last accepted game-server login named (the chat host's member id for it).
   std::string GamePlayerId() const;
+  // The tutorial records a reply script's "tutorial" member switched on: the player's overall
+  // state (-1 for a player not seen yet) and the save points reached, oldest first.
+  int32_t TutorialState(const std::string& playerId) const;
+  std::vector<int32_t> TutorialSavePoints(const std::string& playerId) const;
 
   // To every open socket: a push frame [uri, {}, body] or any text.
   void Push(const std::string& uri, const std::string& bodyJson);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "loopback_server.h"
 #include "runtime/base/file_io.h"
@@ -19,9 +20,10 @@ int main(int argc, char** argv) {
   CLI::App app{"Loopback platform session server"};
   std::string scriptPath;
   std::string certificatePath;
-  std::string repliesPath;
+  std::vector<std::string> repliesPaths;
   app.add_option("--script", scriptPath, "JSON file of scripted answers");
-  app.add_option("--replies", repliesPath, "JSON file of game replies (data/loopback/)");
+  app.add_option("--replies", repliesPaths,
+                 "JSON file of game replies (data/loopback/); repeatable, later files replace earlier answers");
   app.add_option("--tls", certificatePath,
                  "serve TLS with a fresh self-signed certificate, its PEM written to this file");
   std::string idTokenKeyHex;
@@ -70,7 +72,7 @@ int main(int argc, char** argv) {
     std::cerr << "cannot use the script " << scriptPath << ": " << error << "\n";
     return 2;
   }
-  if (!repliesPath.empty()) {
+  for (const std::string& repliesPath : repliesPaths) {
     std::optional<std::string> replies = rt::ReadAllText(repliesPath);
     if (!replies || !server.LoadGameReplies(*replies, &error)) {
       std::cerr << "cannot use the game replies " << repliesPath << ": " << error << "\n";

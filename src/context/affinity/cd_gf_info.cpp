@@ -162,7 +162,9 @@ void CDGFInfo::SetTimer() {
     option.NPC_Visit_Time = now;
     QmLocalOptionStore::Get().SaveOption();
   }
-  const int32_t wait = QmServerConstants::Get()->NPC_VISIT_WAIT_TIME_SECOND();
+  // A wait of nothing would complete at once, save and start again within the same call, for
+  // ever (a login whose constants leave it out sends 0): at least a second.
+  const int32_t wait = std::max(1, QmServerConstants::Get()->NPC_VISIT_WAIT_TIME_SECOND());
   InitTimer(now, option.NPC_Visit_Time + rt::TimeSpan::FromSeconds(wait));
 }
 

@@ -46,6 +46,8 @@
 #include "context/social/cd_friend.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
+#include "ui/windows/start_steps/qm_start_of_play_steps.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
 
 namespace {
 
@@ -362,6 +364,13 @@ void WireTutorial() {
   TutorialStartFromLoginSeam().Install(QmTutorialStartFromLogin([] {
     QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::Get();
     return status && status->IsStartFromLogin;
+  }));
+  // The start of play waits for the home's tutorial only where a manager can be had to play it.
+  TutorialManagerAvailableSeam().Install(
+      QmTutorialManagerAvailable([] { return QmTutorialManager::GET() != nullptr; }));
+  // The where-to-get navigator's market move names the item the tutorial's market step searches.
+  GetItemTutorialMarketKeywordSeam().Install(std::function<void(const std::string&)>([](const std::string& keyword) {
+    if (QmTutorialManager* m = RunningTutorial()) m->Market_SearchKeyword = keyword;
   }));
 }
 

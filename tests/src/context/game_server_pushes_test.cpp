@@ -2,6 +2,7 @@
 
 #include "context/qm_game_server_pushes.h"
 #include "context/quest/cd_quest.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/social/cd_guest_book.h"
 #include "context/timeline/cd_timeline.h"
 #include "context/timeline/qm_timeline_pushes.h"
@@ -72,6 +73,21 @@ TEST_F(GameServerPushesTest, AddedQuestsEnterThePlayersQuestLog) {
   EXPECT_EQ(user.Quest->GetQuestInfo(701), nullptr);
   Push("quest/AddedUserQuestGsm", R"({"addedUserQuests": {"701": {"questId": 701}}})");
   EXPECT_NE(user.Quest->GetQuestInfo(701), nullptr);
+}
+
+// The login's tutorial records give the save point to resume from and the save points reached;
+// without a player nothing happens.
+TEST_F(GameServerPushesTest, TheTutorialRecordsGiveTheResumePoint) {
+  Push("login/UserTutorialsGsm", R"({"userTutorials": [{"savePointId": 1, "tutorialId": 1}]})");  // no player
+  CDUser& user = NewLogin();
+  ASSERT_NE(user.Tutorial, nullptr);
+  EXPECT_EQ(user.Tutorial->Saved_SavePointId, 0);
+  Push("login/UserTutorialsGsm", R"({"userTutorials": [{"playerId": "p", "savePointId": 1, "tutorialId": 1, "rewardId": 1},
+                                                       {"playerId": "p", "savePointId": 2, "tutorialId": 1}]})");
+  EXPECT_EQ(user.Tutorial->Saved_SavePointId, 2);
+  EXPECT_TRUE(user.Tutorial->CheckSavePointComplete(1));
+  EXPECT_TRUE(user.Tutorial->CheckRewardComplete(1));
+  EXPECT_FALSE(user.Tutorial->CheckRewardComplete(0));
 }
 
 }  // namespace

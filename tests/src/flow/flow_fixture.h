@@ -100,6 +100,10 @@ class FlowTest : public ::testing::Test {
     std::string error;
     embedded_ = loopback::StartEmbeddedDefault(std::string(QM_SOURCE_DIR) + "/data", &error);
     ASSERT_TRUE(embedded_) << error;
+    // A login with every tutorial done, so the flow reaches play without playing the home's
+    // tutorial; the tutorial's own tests give the sample player's start back.
+    auto tutorialsDone = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/tutorials_done.json");
+    ASSERT_TRUE(tutorialsDone && embedded_->server->LoadGameReplies(*tutorialsDone, &error)) << error;
     options_.platformServer = embedded_->PlatformUrl();
     options_.cdnAddress = embedded_->CdnUrl();
     options_.bundleFolder = QM_GAMEDATA_DIR;

@@ -77,7 +77,7 @@ namespace {
 // when a subsystem lands, its name leaves this list and its seams must be wired.
 const std::vector<std::string>& StillToCome() {
   static const std::vector<std::string> names = {
-      "field world", "room objects", "characters", "field AI", "list rows", "windows", "tutorial",
+      "field world", "room objects", "characters", "field AI", "list rows", "windows",
   };
   return names;
 }

@@ -17,7 +17,7 @@ rt::Seam<IQmStartOfPlayPromotions>& StartOfPlayPromotionsSeam() {
 RT_SEAM_AT_START(StartOfPlayPromotionsSeam);
 
 rt::Seam<QmTutorialManagerAvailable>& TutorialManagerAvailableSeam() {
-  static rt::Seam<QmTutorialManagerAvailable> seam("QmTutorialManagerAvailable", "tutorial");
+  static rt::Seam<QmTutorialManagerAvailable> seam("QmTutorialManagerAvailable");
   return seam;
 }
 RT_SEAM_AT_START(TutorialManagerAvailableSeam);

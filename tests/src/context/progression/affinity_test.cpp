@@ -161,5 +161,21 @@ TEST_F(AffinityVisitTest, TheWaitRunsOnTheServersClockNotTheDevicesOwn) {
   EXPECT_NEAR(Gf().RealRemainSeconds(), 600, 1e-6);
 }
 
+// A login whose constants leave the wait out gives 0: the visit comes, and the next one waits a
+// second instead of coming again within the same call for ever.
+TEST_F(AffinityVisitTest, AWaitOfNothingStillWaitsBetweenVisits) {
+  QmServerConstants::Get()->SetNPC_VISIT_WAIT_TIME_SECOND(0);
+  field_->shown = FieldType::Dovrel;
+  CDGameOption& option = QmLocalOptionStore::Get().GameOption();
+  option.NPC_Visit_Time = Now() - rt::TimeSpan::FromSeconds(30);  // the last visit is long past
+  Gf().SetTimer();
+  EXPECT_EQ(spawns_, 1);
+  EXPECT_EQ(option.NPC_Visit_Time, Now());
+  EXPECT_NEAR(Gf().RealRemainSeconds(), 1, 1e-6);
+  calendar_->Advance(rt::TimeSpan::FromSeconds(1));
+  CDTimer::AdjustTimers(1.0);
+  EXPECT_EQ(spawns_, 2);
+}
+
 }  // namespace
 }  // namespace player_test

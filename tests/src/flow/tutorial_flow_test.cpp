@@ -1,0 +1,136 @@
+// The home's tutorial in the running client against the embedded default, whose server keeps the
+// player's tutorial records: the sample player's main tutorial starts in the home and holds the
+// start of play; its first save point is stored, and after a new login the tutorial goes on from
+// there to its end and the play starts. A player with every tutorial done goes straight to
+// Playing, and a start naming no tutorial leaves touches free.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "context/quest/cd_tutorial.h"
+#include "context/user/cd_user.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/grid/constants.h"
+#include "flow_fixture.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/game_object.h"
+#include "tutorial/qm_tutorial_manager.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
+
+namespace {
+
+using S = eQmGameStatus;
+
+constexpr const char* kLogin = "dovrel_game://v1/session/login2";
+constexpr const char* kSave = "dovrel_game://v1/user/tutorial/save";
+
+class TutorialFlowTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    LoadReplies("tutorial_replies.json");  // the sample player's start: the home's tutorial to do
+    QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+    // The home's NPC manager, among the built-in resources as qmclient ships them: its set-up is
+    // a step of the play start once the home's tutorial is done.
+    std::filesystem::create_directories(dir_.File("res/Prefabs/NPC"));
+    std::filesystem::copy_file(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs/NPC/NPCManager.template",
+                               dir_.File("res/Prefabs/NPC/NPCManager.template"),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  void LoadReplies(const std::string& file) {
+    std::string error;
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+    ASSERT_TRUE(text) << file;
+    ASSERT_TRUE(embedded_->server->LoadGameReplies(*text, &error)) << error;
+  }
+  static QmTutorialManager* Manager() { return QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr; }
+  // The home's tutorial waits for the bag button's click.
+  static bool WaitsForTheBag() {
+    QmTutorialManager* m = Manager();
+    return m && m->CurrentCompleteType == TCompleteType::BUTTON_CLICK && Constants::TUTO_Target_ButtonName == "Btn_Inventory";
+  }
+  // The player the sign-in named, whose records the server keeps.
+  std::vector<int32_t> Saved() const { return embedded_->server->TutorialSavePoints(embedded_->server->GamePlayerId()); }
+  int32_t ServerState() const { return embedded_->server->TutorialState(embedded_->server->GamePlayerId()); }
+  static bool TouchesLocked() { return Constants::IsStartTutorial || QmInputManager::GetStopTouch(); }
+};
+
+TEST_F(TutorialFlowTest, TheHomeTutorialHoldsThePlayAndGoesOnFromItsSavePointAfterANewLogin) {
+  Begin();
+  ASSERT_TRUE(RunUntil(&WaitsForTheBag)) << testing::PrintToString(Statuses());
+  EXPECT_EQ(Status(), S::PlayingTutorial);
+  EXPECT_EQ(Manager()->PlayTutorialID, 100) << "the main tutorial, from its first step";
+  EXPECT_TRUE(TouchesLocked());
+  RunFrames(120);
+  EXPECT_EQ(Status(), S::PlayingTutorial) << "the start of play waits for the home's tutorial";
+  EXPECT_EQ(FramesFor(kSave), 0);
+
+  rt::GameObject* bag = rt::GameObject::Find("Btn_Inventory");
+  ASSERT_NE(bag, nullptr);
+  bag->SendMessage("OnClick");
+  ASSERT_TRUE(RunUntil([&] { return Saved() == std::vector<int32_t>{1}; }));
+  ASSERT_TRUE(RunUntil([] { return ClientData::MyUser()->Tutorial->Saved_SavePointId == 1; }));
+  EXPECT_EQ(ServerState(), 0);
+
+  // A new login before the tutorial's end: the login's records name save point 1.
+  QmGlobalGameStatusMgr::Get()->SetCurrentStatus(S::ReLogin);
+  ASSERT_TRUE(RunUntil([&] { return FramesFor(kLogin) == 2 && Status() == S::PlayingTutorial; }))
+      << testing::PrintToString(Statuses());
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  EXPECT_EQ(Saved(), (std::vector<int32_t>{1, 2}))
+      << "the first save point was not played again";
+  EXPECT_EQ(ServerState(), 1);
+  const CDTutorial& progress = *ClientData::MyUser()->Tutorial;
+  EXPECT_TRUE(progress.isTutorialComplete_MainRoom);
+  EXPECT_EQ(progress.Saved_SavePointId, 2);
+  EXPECT_FALSE(TouchesLocked());
+
+  // The next login finds the home's tutorial done and starts nothing.
+  QmGlobalGameStatusMgr::Get()->SetCurrentStatus(S::ReLogin);
+  ASSERT_TRUE(RunUntil([&] { return FramesFor(kLogin) == 3 && Status() == S::Playing; }))
+      << testing::PrintToString(Statuses());
+  EXPECT_FALSE(TouchesLocked());
+  EXPECT_EQ(Saved().size(), 2u);
+}
+
+TEST_F(TutorialFlowTest, ALoginWithEveryTutorialDoneReachesPlaying) {
+  LoadReplies("tutorials_done.json");
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  const CDTutorial& progress = *ClientData::MyUser()->Tutorial;
+  EXPECT_TRUE(progress.isCompletedAllTutorial);
+  EXPECT_TRUE(progress.isTutorialComplete_MainRoom);
+  EXPECT_FALSE(TouchesLocked());
+  EXPECT_EQ(FramesFor(kSave), 0);
+}
+
+TEST_F(TutorialFlowTest, AStartNamingNoLoadedTutorialLeavesTouchesFree) {
+  LoadReplies("tutorials_done.json");
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  QmTutorialManager* m = Manager();
+  ASSERT_NE(m, nullptr);
+  // A base the template does not name, and one whose range names no loaded tutorial.
+  TutorialOpenCondition missing;
+  missing.BaseTutorialID = 7;
+  missing.openCondition = TOpenCondition::OPEN_SCENE;
+  missing.SceneName = "Nowhere";
+  missing.StartTutorialId = 900;
+  missing.EndTutorialId = 900;
+  m->TutorialConditions.push_back(missing);
+  m->TutorialCondition_OpenScene.push_back(missing);
+  ClientData::MyUser()->Tutorial->isCompletedAllTutorial = false;
+  m->StartRoutine(m->CheckStartTutorial(42));
+  m->CheckTutorial_OpenScene("Nowhere");
+  RunFrames(30);
+  EXPECT_FALSE(TouchesLocked());
+  EXPECT_EQ(Status(), S::Playing);
+  // The where-to-get navigator's market move hands the manager its keyword.
+  const auto& keyword = GetItemTutorialMarketKeywordSeam().Get();
+  ASSERT_TRUE(keyword);
+  keyword("Apple");
+  EXPECT_EQ(m->Market_SearchKeyword, "Apple");
+}
+
+}  // namespace
