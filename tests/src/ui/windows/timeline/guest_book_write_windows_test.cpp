@@ -263,7 +263,10 @@ TEST_F(GuestBookWriteWindowsTest, ANewNoticeReplacesTheOldOneOnlyOnceTaken) {
   Answer(QmMsgBoxAnswer::OkYes);
   ASSERT_TRUE(Pump([&] { return Bodies(kWrite).size() == 2; }));
   Settle();
-  EXPECT_EQ(RowIds(), (std::vector<std::string>{"N:n2", "e1"}));
+  // The book reloads after the taken notice; its pages come back over the wire when they come.
+  const std::vector<std::string> reloaded{"N:n2", "e1"};
+  EXPECT_TRUE(Pump([&] { return RowIds() == reloaded; }, 20000)) << testing::PrintToString(RowIds());
+  ASSERT_TRUE(main_->currnetNotice);
   EXPECT_EQ(main_->currnetNotice->guestBookId.value_or(""), "n2");
   EXPECT_FALSE(own_->IsShowWindow());
 }
