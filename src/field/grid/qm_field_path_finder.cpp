@@ -641,13 +641,15 @@ bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32
     const int32_t ty = (steep ? majorAt : minorAt) / BresenhamDivCount;
     return (bits[tx + ty * width] & need) == need;
   };
-  // Walls mostly cut a line far from both of its ends: three of its steps are tried first, each
+  // Walls mostly cut a line away from both of its ends: five of its steps are tried first, each
   // placed straight from its number (after k + 1 steps the walk has moved the minor axis
   // (2 minor (k + 1) + major) div (2 major) times).
-  if (major >= 8) {
-    const int64_t twoMajor = 2 * static_cast<int64_t>(major);
-    for (const int32_t k : {major / 2, major / 4, major - 1 - major / 4}) {
-      const int64_t moves = (2 * static_cast<int64_t>(minor) * (k + 1) + major) / twoMajor;
+  if (major >= 16) {
+    const uint64_t twoMajor = 2 * static_cast<uint64_t>(major);
+    const bool narrow = 2 * static_cast<uint64_t>(minor) * static_cast<uint64_t>(major) + twoMajor < (uint64_t(1) << 32);
+    for (const int32_t k : {major / 2, major / 4, major - 1 - major / 4, major / 8, major - 1 - major / 8}) {
+      const uint64_t sum = 2 * static_cast<uint64_t>(minor) * static_cast<uint64_t>(k + 1) + static_cast<uint64_t>(major);
+      const uint64_t moves = narrow ? static_cast<uint32_t>(sum) / static_cast<uint32_t>(twoMajor) : sum / twoMajor;
       if (!walkable(low + k, minorFirst + step * static_cast<int32_t>(moves))) return false;
     }
   }
