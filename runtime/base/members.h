@@ -436,10 +436,7 @@ struct MapFns {
   }
   static void* FindOrAdd(void* m, const void* k) {
     M& map = *static_cast<M*>(m);
-    const K& key = *static_cast<const K*>(k);
-    auto it = map.find(key);
-    if (it == map.end()) it = map.try_emplace(key).first;
-    return &it->second;
+    return &map.try_emplace(*static_cast<const K*>(k)).first->second;
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "field/field_reset_stage.h"
@@ -123,6 +124,34 @@ struct ReachScratch {
     }
     return distance < made[q];
   }
+  // Makes every quadrant's rows to their end and the box holding every tile they reach.
+  void Complete() {
+    QmRowBits columns[2] = {0, 0};  // as stored (x from the origin up) and mirrored
+    int32_t reach[4];
+    for (int q = 0; q < 4; ++q) {
+      Extend(q, (q & 2) != 0 ? originY : height - 1 - originY);
+      reach[q] = ended[q] ? made[q] - 2 : made[q] - 1;
+      for (int32_t step = 0; step <= reach[q]; ++step) columns[q & 1] |= rows[q][static_cast<size_t>(step)];
+    }
+    empty = columns[0] == 0 && columns[1] == 0;
+    boxLeft = width - 1 - HighestBit(columns[1]);
+    boxRight = HighestBit(columns[0]);
+    boxBottom = originY - std::max(reach[2], reach[3]);
+    boxTop = originY + std::max(reach[0], reach[1]);
+  }
+  // How many tiles (Chebyshev) the tile lies outside the box; 0 inside it.
+  int32_t DistanceOutside(int32_t id) const {
+    if (empty) return std::numeric_limits<int32_t>::max();
+    const int32_t x = column[static_cast<size_t>(id)], y = row[static_cast<size_t>(id)];
+    return std::max({boxLeft - x, x - boxRight, boxBottom - y, y - boxTop, 0});
+  }
+  static int32_t HighestBit(QmRowBits bits) {
+    const uint64_t high = static_cast<uint64_t>(bits >> 64), low = static_cast<uint64_t>(bits);
+    if (high) return 127 - __builtin_clzll(high);
+    return low ? 63 - __builtin_clzll(low) : -1;
+  }
+  bool empty = true;
+  int32_t boxLeft = 0, boxRight = -1, boxBottom = 0, boxTop = -1;
 };
 
 ReachScratch& Reach() {
@@ -196,20 +225,26 @@ void QmPathfinder2D::SettingWalkables(const std::vector<QmFieldTileInfo>& tileIn
 
 void QmPathfinder2D::FrameWalkables() {
   const int32_t framed = FramedWidth();
-  framedBits.assign(static_cast<size_t>(framed) * static_cast<size_t>(CreateHeight + 2), 0);
+  const size_t framedCount = static_cast<size_t>(framed) * static_cast<size_t>(CreateHeight + 2);
+  framedBits.assign(framedCount, 0);
+  framedToNode.assign(framedCount, -1);
   for (int32_t y = 0; y < CreateHeight; ++y)
-    for (int32_t x = 0; x < CreateWidth; ++x)
-      framedBits[static_cast<size_t>(x + 1 + (y + 1) * framed)] =
-          static_cast<uint8_t>(walkBits[static_cast<size_t>(x + y * CreateWidth)] | kFramedInside);
+    for (int32_t x = 0; x < CreateWidth; ++x) {
+      const size_t at = static_cast<size_t>(x + 1 + (y + 1) * framed);
+      framedBits[at] = static_cast<uint8_t>(walkBits[static_cast<size_t>(x + y * CreateWidth)] | kFramedInside);
+      framedToNode[at] = x + y * CreateWidth;
+    }
 }
 
-void QmPathfinder2D::SetListsSize(int32_t size) {
-  // One cell per framed tile; the open list never holds more entries than the map has tiles.
-  const size_t count = size > 0 ? static_cast<size_t>(size) : 0;
-  cells.assign(static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2), SearchCell{});
-  openMark = 0;
-  sortedOpenList.clear();
-  sortedOpenList.reserve(count);
+void QmPathfinder2D::SetListsSize(int32_t) {
+  // One slot of each per framed cell: a cell enters the open list at most once a search.
+  const size_t framedCount = static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2);
+  cellState.assign(framedCount, kCellShut);
+  cellG.assign(framedCount, 0);
+  cellParent.assign(framedCount, -1);
+  cellHeapIndex.assign(framedCount, -1);
+  cellH.assign(framedCount, 0);
+  sortedOpenList.assign(framedCount, QmNodeSearch{});
 }
 
 // ---- Conversions
@@ -267,137 +302,148 @@ bool QmPathfinder2D::FindPath(eQmWalkableKind kind, int32_t startId, int32_t end
   if (!startNode || !endNode) return false;
 
   const size_t framedCount = static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2);
-  if (cells.size() != framedCount || framedBits.size() != framedCount) {
+  if (cellState.size() != framedCount || framedBits.size() != framedCount) {
     SetListsSize(NodeCount());
     FrameWalkables();
   }
-  openMark += 2;
-  if (openMark < 2) {
-    for (SearchCell& cell : cells) cell.mark = 0;
-    openMark = 2;
-  }
-  sortedOpenList.clear();
 
   // Aggression scales the estimate up from plain distance; below zero it is plain distance. Each
   // axis is cut to whole units on its own, so the estimate is one term per column plus one per row.
+  const int32_t framed = FramedWidth();
   const float scale = HeuristicAggression >= 0 ? 10.0f * static_cast<float>(HeuristicAggression) + 10.0f : 10.0f;
-  headingX.assign(static_cast<size_t>(FramedWidth()), 0);
+  headingX.assign(static_cast<size_t>(framed), 0);
   headingY.assign(static_cast<size_t>(CreateHeight + 2), 0);
   for (int32_t x = 0; x < CreateWidth; ++x)
     headingX[static_cast<size_t>(x + 1)] = static_cast<int32_t>(std::trunc(scale * static_cast<float>(std::abs(x - endNode->x))));
   for (int32_t y = 0; y < CreateHeight; ++y)
     headingY[static_cast<size_t>(y + 1)] = static_cast<int32_t>(std::trunc(scale * static_cast<float>(std::abs(y - endNode->y))));
+  // Every cell's state and heuristic in two straight passes: the search then reads one byte to
+  // judge a neighbour and one word for its estimate.
+  const uint8_t need = static_cast<uint8_t>(static_cast<uint8_t>(kind) | kFramedInside);
+  const uint8_t* bits = framedBits.data();
+  uint8_t* state = cellState.data();
+  for (size_t i = 0; i < framedCount; ++i) state[i] = (bits[i] & need) == need ? kCellFree : kCellShut;
+  int32_t* h = cellH.data();
+  for (int32_t y = 0; y < CreateHeight + 2; ++y) {
+    const int32_t row = headingY[static_cast<size_t>(y)];
+    int32_t* line = h + static_cast<size_t>(y) * static_cast<size_t>(framed);
+    for (int32_t x = 0; x < framed; ++x) line[x] = headingX[static_cast<size_t>(x)] + row;
+  }
 
   const int32_t framedStart = FramedId(startId), framedEnd = FramedId(endId);
-  cells[static_cast<size_t>(framedStart)] = SearchCell{0, 0, -1, -1, openMark, startNode->x, startNode->y};
-  BHInsertNode({framedStart, 0});
-
-  while (!sortedOpenList.empty()) {
-    const int32_t id = BHGetLowest();
-    cells[static_cast<size_t>(id)].mark = openMark + 1;
-    if (id == framedEnd) {
-      BuildResult(id, segmentMap);
-      return true;
-    }
-    NeighbourCheck(kind, MoveDiagonal, id);
-  }
-  return false;
+  if (!(MoveDiagonal ? Search<true>(framedStart, framedEnd) : Search<false>(framedStart, framedEnd))) return false;
+  BuildResult(framedEnd, segmentMap);
+  return true;
 }
 
 namespace {
 
-struct NeighbourStep {
-  int32_t dx, dy, cost;
-};
-// Neighbours row by row from the one above-left: the order decides between routes of equal cost.
 // A straight step costs 10, a diagonal one 14.
-constexpr NeighbourStep kEightSteps[] = {{-1, -1, 14}, {0, -1, 10}, {1, -1, 14}, {-1, 0, 10},
-                                         {1, 0, 10},   {-1, 1, 14}, {0, 1, 10},  {1, 1, 14}};
-constexpr NeighbourStep kFourSteps[] = {{0, -1, 10}, {-1, 0, 10}, {1, 0, 10}, {0, 1, 10}};
+constexpr int32_t kStraightCost = 10, kDiagonalCost = 14;
+
+// The open list: a binary heap over F, with each open cell's heap position kept by framed id.
+// An entry rises while its key is strictly below its parent's and sinks while the smaller child
+// (the left one on a tie) is strictly below it, so the order among equal keys is the heap's. The
+// sifts carry the moving entry in a hole rather than swapping at each level.
+struct OpenHeap {
+  QmNodeSearch* heap;
+  int32_t* heapIndex;
+  size_t count = 0;
+
+  void SiftUp(size_t index, QmNodeSearch entry) {
+    while (index > 0) {
+      const size_t parent = (index - 1) / 2;
+      const QmNodeSearch above = heap[parent];
+      if (!(entry.F < above.F)) break;
+      heap[index] = above;
+      heapIndex[above.id] = static_cast<int32_t>(index);
+      index = parent;
+    }
+    heap[index] = entry;
+    heapIndex[entry.id] = static_cast<int32_t>(index);
+  }
+  void Insert(QmNodeSearch entry) { SiftUp(count++, entry); }
+  int32_t PopLowest() {
+    const int32_t lowest = heap[0].id;
+    const QmNodeSearch entry = heap[--count];
+    if (count == 0) return lowest;
+    size_t i = 0;
+    for (;;) {
+      const size_t left = 2 * i + 1;
+      if (left >= count) break;
+      const size_t right = left + 1;
+      const size_t child = (right < count && heap[right].F < heap[left].F) ? right : left;
+      const QmNodeSearch below = heap[child];
+      if (!(below.F < entry.F)) break;
+      heap[i] = below;
+      heapIndex[below.id] = static_cast<int32_t>(i);
+      i = child;
+    }
+    heap[i] = entry;
+    heapIndex[entry.id] = static_cast<int32_t>(i);
+    return lowest;
+  }
+};
 
 }  // namespace
 
-void QmPathfinder2D::NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t currentId) {
+// Neighbours are opened row by row from the one above-left: with the heap's order among equal
+// keys this decides between routes of equal cost.
+template <bool Diagonal>
+bool QmPathfinder2D::Search(int32_t framedStart, int32_t framedEnd) {
   const int32_t framed = FramedWidth();
-  const uint8_t need = static_cast<uint8_t>(static_cast<uint8_t>(kind) | kFramedInside);
-  const uint8_t* bits = framedBits.data();
-  SearchCell* cellAt = cells.data();
-  const int32_t* headX = headingX.data();
-  const int32_t* headY = headingY.data();
-  const SearchCell& current = cellAt[currentId];
-  const int32_t currentG = current.G, cx = current.x, cy = current.y;
-  const uint32_t open = openMark, closed = openMark + 1;
-  const NeighbourStep* steps = diagonal ? kEightSteps : kFourSteps;
-  const int32_t stepCount = diagonal ? 8 : 4;
-  for (int32_t s = 0; s < stepCount; ++s) {
-    const int32_t id = currentId + steps[s].dx + steps[s].dy * framed;
-    if ((bits[id] & need) != need) continue;
-    SearchCell& cell = cellAt[id];
-    if (cell.mark == closed) continue;
-    const int32_t g = currentG + steps[s].cost;
-    if (cell.mark == open) {
-      if (g < cell.G) {
-        cell.parent = currentId;
-        cell.G = g;
-        const int32_t index = cell.heapIndex;
-        sortedOpenList[static_cast<size_t>(index)].F = cell.H + g;
-        BHSiftUp(static_cast<size_t>(index));
+  uint8_t* state = cellState.data();
+  int32_t* costG = cellG.data();
+  int32_t* parentOf = cellParent.data();
+  const int32_t* heuristic = cellH.data();
+  OpenHeap open{sortedOpenList.data(), cellHeapIndex.data()};
+  // The start enters the open list whether or not the kind may stand on it.
+  state[framedStart] = kCellOpen;
+  costG[framedStart] = 0;
+  parentOf[framedStart] = -1;
+  open.Insert({framedStart, 0});
+  auto visit = [&](int32_t current, int32_t id, int32_t g) {
+    const uint8_t s = state[id];
+    if (s == kCellShut) return;
+    if (s == kCellOpen) {
+      const int32_t known = costG[id];
+      if (g < known) {
+        parentOf[id] = current;
+        costG[id] = g;
+        const size_t index = static_cast<size_t>(open.heapIndex[id]);
+        QmNodeSearch entry = open.heap[index];
+        entry.F -= known - g;  // the estimate stays, the cost falls
+        open.SiftUp(index, entry);
       }
-      continue;
+      return;
     }
-    const int32_t x = cx + steps[s].dx, y = cy + steps[s].dy;
-    const int32_t h = headX[x + 1] + headY[y + 1];
-    cell = SearchCell{g, h, currentId, -1, open, x, y};
-    BHInsertNode({id, g + h});
+    state[id] = kCellOpen;
+    costG[id] = g;
+    parentOf[id] = current;
+    open.Insert({id, g + heuristic[id]});
+  };
+  while (open.count > 0) {
+    const int32_t id = open.PopLowest();
+    state[id] = kCellShut;
+    if (id == framedEnd) return true;
+    const int32_t g = costG[id];
+    if constexpr (Diagonal) {
+      visit(id, id - framed - 1, g + kDiagonalCost);
+      visit(id, id - framed, g + kStraightCost);
+      visit(id, id - framed + 1, g + kDiagonalCost);
+      visit(id, id - 1, g + kStraightCost);
+      visit(id, id + 1, g + kStraightCost);
+      visit(id, id + framed - 1, g + kDiagonalCost);
+      visit(id, id + framed, g + kStraightCost);
+      visit(id, id + framed + 1, g + kDiagonalCost);
+    } else {
+      visit(id, id - framed, g + kStraightCost);
+      visit(id, id - 1, g + kStraightCost);
+      visit(id, id + 1, g + kStraightCost);
+      visit(id, id + framed, g + kStraightCost);
+    }
   }
-}
-
-// ---- Binary heap over F, with each open tile's heap position in its cell. The sifts carry the
-// moving entry in a hole rather than swapping at each level.
-
-void QmPathfinder2D::BHSiftUp(size_t index) {
-  QmNodeSearch* heap = sortedOpenList.data();
-  SearchCell* cellAt = cells.data();
-  const QmNodeSearch entry = heap[index];
-  while (index > 0) {
-    const size_t parent = (index - 1) / 2;
-    if (!(entry.F < heap[parent].F)) break;
-    heap[index] = heap[parent];
-    cellAt[heap[index].id].heapIndex = static_cast<int32_t>(index);
-    index = parent;
-  }
-  heap[index] = entry;
-  cellAt[entry.id].heapIndex = static_cast<int32_t>(index);
-}
-
-void QmPathfinder2D::BHInsertNode(QmNodeSearch entry) {
-  sortedOpenList.push_back(entry);
-  BHSiftUp(sortedOpenList.size() - 1);
-}
-
-int32_t QmPathfinder2D::BHGetLowest() {
-  if (sortedOpenList.empty()) return -1;
-  const int32_t lowest = sortedOpenList[0].id;
-  const QmNodeSearch entry = sortedOpenList.back();
-  sortedOpenList.pop_back();
-  const size_t count = sortedOpenList.size();
-  if (count == 0) return lowest;
-  QmNodeSearch* heap = sortedOpenList.data();
-  SearchCell* cellAt = cells.data();
-  size_t i = 0;
-  for (;;) {
-    const size_t left = 2 * i + 1;
-    if (left >= count) break;
-    const size_t right = left + 1;
-    const size_t child = (right < count && heap[right].F < heap[left].F) ? right : left;
-    if (!(heap[child].F < entry.F)) break;
-    heap[i] = heap[child];
-    cellAt[heap[i].id].heapIndex = static_cast<int32_t>(i);
-    i = child;
-  }
-  heap[i] = entry;
-  cellAt[entry.id].heapIndex = static_cast<int32_t>(i);
-  return lowest;
+  return false;
 }
 
 // ---- Result
@@ -405,8 +451,8 @@ int32_t QmPathfinder2D::BHGetLowest() {
 void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   std::vector<int32_t>& route = DebugFirstPathIDs;
   // The cells are by framed id; the route names tiles by node id.
-  for (int32_t id = goalId; id >= 0 && cells[static_cast<size_t>(id)].parent >= 0; id = cells[static_cast<size_t>(id)].parent)
-    route.push_back(cells[static_cast<size_t>(id)].x + cells[static_cast<size_t>(id)].y * CreateWidth);
+  for (int32_t id = goalId; id >= 0 && cellParent[static_cast<size_t>(id)] >= 0; id = cellParent[static_cast<size_t>(id)])
+    route.push_back(framedToNode[static_cast<size_t>(id)]);
   route.push_back(startNode->ID);
   std::reverse(route.begin(), route.end());
   route.push_back(endNode->ID);
@@ -428,8 +474,18 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
     const bool filtered = PrepareReach(route[i]);
     // Most lines tried here fail: the filter drops most of them unwalked, and only the farthest
     // walkable one records its tiles.
+    if (filtered) reach.Complete();
     for (size_t j = n - 1; j > i; --j) {
-      if (filtered && !reach.Reaches(route[j])) continue;
+      if (filtered) {
+        // Route tiles are a step apart: the d - 1 tiles before one d tiles outside the box lie
+        // outside it too.
+        const int32_t outside = reach.DistanceOutside(route[j]);
+        if (outside > 0) {
+          j = j - i > static_cast<size_t>(outside) ? j - static_cast<size_t>(outside) + 1 : i + 1;
+          continue;
+        }
+        if (!reach.Reaches(route[j])) continue;
+      }
       if (IsLineWalkable(kind, route[i], route[j]) && IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
         segmentMap.Set(route[i], crossed);
         DebugFinalPathIDs.Set(route[i], crossed);
@@ -585,6 +641,18 @@ bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32
     const int32_t ty = (steep ? majorAt : minorAt) / BresenhamDivCount;
     return (bits[tx + ty * width] & need) == need;
   };
+  // Walls mostly cut a line away from both of its ends: five of its steps are tried first, each
+  // placed straight from its number (after k + 1 steps the walk has moved the minor axis
+  // (2 minor (k + 1) + major) div (2 major) times).
+  if (major >= 16) {
+    const uint64_t twoMajor = 2 * static_cast<uint64_t>(major);
+    const bool narrow = 2 * static_cast<uint64_t>(minor) * static_cast<uint64_t>(major) + twoMajor < (uint64_t(1) << 32);
+    for (const int32_t k : {major / 2, major / 4, major - 1 - major / 4, major / 8, major - 1 - major / 8}) {
+      const uint64_t sum = 2 * static_cast<uint64_t>(minor) * static_cast<uint64_t>(k + 1) + static_cast<uint64_t>(major);
+      const uint64_t moves = narrow ? static_cast<uint32_t>(sum) / static_cast<uint32_t>(twoMajor) : sum / twoMajor;
+      if (!walkable(low + k, minorFirst + step * static_cast<int32_t>(moves))) return false;
+    }
+  }
   const int32_t lowest = 2 * minor - 2 * major;
   int32_t forward = 0, forwardMinor = minorFirst, forwardError = 2 * minor - major;
   int32_t backward = major - 1, backwardMinor = minorLast, backwardError = 2 * minor - major;

@@ -124,11 +124,9 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   int32_t NodeCount() const { return Map.empty() ? 0 : CreateWidth * CreateHeight; }
   const QmNode& MapAt(int32_t x, int32_t y) const { return Map[static_cast<size_t>(x + y * CreateWidth)]; }
   bool Satisfies(eQmWalkableKind kind, int32_t x, int32_t y) const;
-  void NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t currentId);
+  template <bool Diagonal>
+  bool Search(int32_t framedStart, int32_t framedEnd);
   void FrameWalkables();
-  void BHInsertNode(QmNodeSearch entry);
-  int32_t BHGetLowest();
-  void BHSiftUp(size_t index);
   void BuildResult(int32_t goalId, QmSegmentMap& segmentMap);
   // Sets the smoothing's filter up for a waypoint: the shared reach rows then tell the tiles no
   // straight line from it can walk to (those that monotone steps over walkable tiles do not
@@ -147,30 +145,29 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   // rows (built from them) are kept while it stays the same.
   uint64_t walkGeneration = 0;
   // The search runs over the map framed by one column and row of no tile on every side, so a
-  // neighbour needs no bounds test: its cells and heap entries use framed ids
+  // neighbour needs no bounds test: its state and heap entries use framed ids
   // ((x + 1) + (y + 1) * (width + 2)). Per framed cell: the walkable bits, and kFramedInside for
   // the map's own tiles.
   static constexpr uint8_t kFramedInside = 0x80;
   std::vector<uint8_t> framedBits;
+  // The node id of each framed cell (-1 on the frame).
+  std::vector<int32_t> framedToNode;
   int32_t FramedWidth() const { return CreateWidth + 2; }
   int32_t FramedId(int32_t id) const { return id % CreateWidth + 1 + (id / CreateWidth + 1) * FramedWidth(); }
-  // A search's state of each tile, by framed id. A cell whose mark is neither of the running
-  // search's two is untouched by it, so a search starts without clearing the grid.
-  struct SearchCell {
-    int32_t G = 0, H = 0;
-    int32_t parent = -1;
-    int32_t heapIndex = -1;
-    uint32_t mark = 0;
-    int32_t x = 0, y = 0;
-  };
-  std::vector<SearchCell> cells;
-  // The running search's marks: openMark while on the open list, openMark + 1 once closed.
-  uint32_t openMark = 0;
+  // A search's state of each framed cell, set up at its start: closed cells, the frame and the
+  // tiles the kind may not enter share one value, so a neighbour is judged by one byte.
+  enum : uint8_t { kCellShut = 0, kCellFree = 1, kCellOpen = 2 };
+  std::vector<uint8_t> cellState;
+  // Cost from the start, predecessor (framed id) and heap position of the open and closed cells;
+  // only read where cellState says the cell was reached.
+  std::vector<int32_t> cellG, cellParent, cellHeapIndex;
+  // The heuristic of every framed cell for the running search's goal.
+  std::vector<int32_t> cellH;
   // The heuristic's two terms by framed column and row, for the running search's goal.
   std::vector<int32_t> headingX, headingY;
   const QmNode* startNode = nullptr;
   const QmNode* endNode = nullptr;
   eQmWalkableKind searchKind = eQmWalkableKind::None;
-  // The open list: a binary heap over F.
+  // The open list's storage: a binary heap over F (its length is the running search's).
   std::vector<QmNodeSearch> sortedOpenList;
 };

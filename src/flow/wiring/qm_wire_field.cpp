@@ -15,12 +15,14 @@
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/overlay/qm_farming_select_field.h"
+#include "field/overlay/qm_field_balloon_features.h"
 #include "field/overlay/qm_food_field.h"
 #include "field/overlay/qm_harvest_field.h"
 #include "field/overlay/qm_heart_balloons.h"
 #include "field/overlay/qm_home_balloons.h"
 #include "field/overlay/qm_plate_field.h"
 #include "field/overlay/qm_reserved_farming_field.h"
+#include "field/overlay/qm_sample_expedition_objects.h"
 #include "field/overlay/qm_ui_outer_pos_balloon.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/overlay/qm_ui_panel_indicator_mgr.h"
@@ -231,6 +233,17 @@ class PanelEdgeBalloons final : public IQmEdgeBalloons {
   }
 };
 
+// A tap on an edge pointer (a character's or an expedition object's) brings the field camera
+// back to its target.
+class PointerFocusFeatures final : public QmFieldBalloonFeaturesLayer {
+ public:
+  using QmFieldBalloonFeaturesLayer::QmFieldBalloonFeaturesLayer;
+  void FocusTarget(rt::GameObject* target) override {
+    CameraCtrl* camera = CameraCtrl::instance();
+    if (camera && target) camera->FocusTarget(target->GetTransform());
+  }
+};
+
 // The balloons over the field are widgets drawn by the UI cameras; the panel is an object of the
 // play scene under a root of its own, so it goes with the scene and is there for every field the
 // scene shows (the own home, a room, a friend's home).
@@ -313,11 +326,14 @@ void QmWireField() {
   Tk2dMaterialMgrSeam().Install(QmTk2dMaterialMgr::AsLinksManager());
 
   // ---- Room objects: the registry, the field build, touch routing and the camera
+  // The sample air balloon's body is made in code: its balloon component has no template form.
+  RegisterSampleExpeditionTemplates();
   FlowFieldSceneSeam().Install(std::make_shared<FieldScene>());
   UIHoldTimerSeam().Install(std::make_shared<RegistryHoldTimer>());
   PlacedObjectBalloonsSeam().Install(std::make_shared<PanelPlacedBalloons>());
   PanoramaHostSeam().Install(std::make_shared<PanoramaHost>());
   EdgeBalloonsSeam().Install(std::make_shared<PanelEdgeBalloons>());
+  FieldBalloonFeaturesSeam().Install(std::make_shared<PointerFocusFeatures>(FieldBalloonFeaturesSeam().Installed()));
   FlowFieldSetupSeam().Install(QmFlowFieldSetup(SetupHomeField));
   FieldTemplateLoadSeam().Install(QmFieldTemplateLoad(
       [](int32_t fieldId, int32_t options, std::shared_ptr<QmProgressPrint> print) -> rt::Routine {

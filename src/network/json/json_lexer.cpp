@@ -21,7 +21,7 @@ void JsonLexer::Fail(std::string message) {
   if (error_.empty()) error_ = std::move(message) + " at offset " + std::to_string(pos_);
 }
 
-void JsonLexer::SkipSpace() {
+void JsonLexer::SkipSpaceAndComments() {
   while (pos_ < text_.size()) {
     char c = text_[pos_];
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
@@ -198,7 +198,7 @@ JsonToken JsonLexer::NextValue(JsonScalar& scalar) {
       break;
   }
   auto literal = [&](std::string_view word) {
-    if (text_.substr(pos_, word.size()) != word) return false;
+    if (c != word[0] || text_.substr(pos_, word.size()) != word) return false;
     pos_ += word.size();
     return true;
   };

@@ -65,7 +65,15 @@ class JsonLexer {
   void Fail(std::string message);
 
  private:
-  void SkipSpace();
+  // Most tokens follow one another with no space between: that case stays inline.
+  void SkipSpace() {
+    if (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (static_cast<unsigned char>(c) > ' ' && c != '/') return;
+    }
+    SkipSpaceAndComments();
+  }
+  void SkipSpaceAndComments();
   bool ReadString(char quote, std::string& out);
   bool ReadNumber(JsonScalar& scalar);
   bool Expect(char c);

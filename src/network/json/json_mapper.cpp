@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -55,8 +55,15 @@ struct Tables {
   std::vector<CustomExporter> exporters;
 };
 
-const TypeInfo& DateType() { return rt::TypeOf<rt::DateTime>(); }
-const TypeInfo& TreeType() { return rt::TypeOf<OVValue>(); }
+// Asked for every value read: looked up once.
+const TypeInfo& DateType() {
+  static const TypeInfo& type = rt::TypeOf<rt::DateTime>();
+  return type;
+}
+const TypeInfo& TreeType() {
+  static const TypeInfo& type = rt::TypeOf<OVValue>();
+  return type;
+}
 
 bool ParseMilliseconds(std::string_view text, int64_t& ms) {
   auto r = std::from_chars(text.data(), text.data() + text.size(), ms);
@@ -387,8 +394,10 @@ class Reader {
   }
 
   std::string& KeyBuffer(int depth) {
-    if (keys_.size() <= static_cast<std::size_t>(depth)) keys_.resize(depth + 1);
-    return keys_[depth];
+    if (depth < kShallowDepths) return shallowKeys_[depth];
+    const std::size_t deep = static_cast<std::size_t>(depth - kShallowDepths);
+    while (keys_.size() <= deep) keys_.push_back(std::make_unique<std::string>());
+    return *keys_[deep];
   }
 
   bool Read(const TypeInfo& t, void* out, std::string_view name, int depth) {
@@ -488,10 +497,12 @@ class Reader {
     while (lex_.NextKey(key)) {
       std::string keyError;
       if (!KeyFromText(keyType, key, keyValue.get(), keyError)) return Fail(keyError);
-      if (ops.find(map, keyValue.get())) {
+      // One search: a key already present leaves the count as it was.
+      const std::size_t before = ops.size(map);
+      void* slot = ops.findOrAdd(map, keyValue.get());
+      if (ops.size(map) == before) {
         return Fail(Fmt("An item with the same key has already been added. Key: {0}", key));
       }
-      void* slot = ops.findOrAdd(map, keyValue.get());
       if (!Read(valueType, slot, key, depth + 1)) return false;
     }
     return !lex_.Failed() || Fail("");
@@ -598,7 +609,11 @@ class Reader {
 
   JsonLexer lex_;
   JsonScalar scalar_;
-  std::deque<std::string> keys_;  // one per depth; references stay valid as it grows
+  // One key buffer per depth, whose reference stays valid as deeper ones are added: the usual
+  // few in place (a reader is made for every text), deeper ones made when first reached.
+  static constexpr int kShallowDepths = 8;
+  std::string shallowKeys_[kShallowDepths];
+  std::vector<std::unique_ptr<std::string>> keys_;
   std::string error_;
 };
 

@@ -4,9 +4,9 @@
 // Small maps are searched in place; an index is built once a map grows past a few entries.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,7 +30,7 @@ class Dictionary {
   Dictionary& operator=(const Dictionary& other) {
     if (this != &other) {
       entries_ = other.entries_;
-      index_.reset();
+      slots_.clear();
     }
     return *this;
   }
@@ -45,7 +45,7 @@ class Dictionary {
 
   void clear() {
     entries_.clear();
-    index_.reset();
+    slots_.clear();
   }
   void reserve(std::size_t n) { entries_.reserve(n); }
 
@@ -60,7 +60,13 @@ class Dictionary {
     if (at != entries_.size()) return {entries_.begin() + at, false};
     entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
                           std::forward_as_tuple(std::forward<Args>(args)...));
-    if (index_) index_->emplace(entries_.back().first, entries_.size() - 1);
+    if (!slots_.empty()) {
+      if (entries_.size() * 2 > slots_.size()) {
+        slots_.clear();  // rebuilt larger at the next search
+      } else {
+        Place(entries_.size() - 1);
+      }
+    }
     return {entries_.end() - 1, true};
   }
   V& operator[](const K& key) { return try_emplace(key).first->second; }
@@ -70,7 +76,7 @@ class Dictionary {
     std::size_t at = Position(key);
     if (at == entries_.size()) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-    index_.reset();
+    slots_.clear();
     return true;
   }
 
@@ -86,17 +92,36 @@ class Dictionary {
       }
       return entries_.size();
     }
-    if (!index_) {
-      index_ = std::make_unique<std::unordered_map<K, std::size_t>>();
-      index_->reserve(entries_.size() * 2);
-      for (std::size_t i = 0; i < entries_.size(); i++) index_->emplace(entries_[i].first, i);
+    if (slots_.empty()) {
+      // Open addressing over entry positions, at most half full: no allocation per key.
+      std::size_t capacity = 32;
+      while (capacity < entries_.size() * 4) capacity *= 2;
+      slots_.assign(capacity, 0);
+      for (std::size_t i = 0; i < entries_.size(); i++) Place(i);
     }
-    auto it = index_->find(key);
-    return it == index_->end() ? entries_.size() : it->second;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = Slot(key);; at = (at + 1) & mask) {
+      const uint32_t held = slots_[at];
+      if (held == 0) return entries_.size();
+      if (entries_[held - 1].first == key) return held - 1;
+    }
+  }
+  std::size_t Slot(const K& key) const {
+    const uint64_t mixed = static_cast<uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(mixed >> 32) & (slots_.size() - 1);
+  }
+  // Files entry i (whose key is not yet filed).
+  void Place(std::size_t i) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = Slot(entries_[i].first);
+    while (slots_[at] != 0) at = (at + 1) & mask;
+    slots_[at] = static_cast<uint32_t>(i + 1);
   }
 
   std::vector<value_type> entries_;
-  mutable std::unique_ptr<std::unordered_map<K, std::size_t>> index_;
+  // Entry position + 1 per slot, 0 for a free slot; empty while the map is small or after a
+  // removal (then rebuilt at the next search).
+  mutable std::vector<uint32_t> slots_;
 };
 
 }  // namespace proto

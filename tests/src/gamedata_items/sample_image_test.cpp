@@ -48,7 +48,8 @@ TEST_F(ItemSampleImage, EveryTableOfTheGroupLoads) {
   for (const DBC_TableInfo* info : list) EXPECT_EQ(DBC_FindTable(info->tableName), info);
 }
 
-// The agreed id ranges of the item catalogue, which the other groups' rows refer to.
+// The agreed id ranges of the item catalogue, which the other groups' rows refer to (66: the
+// home's air balloon, placed after the money items).
 TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
   struct Range {
     int first, last;
@@ -56,7 +57,7 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
   };
   for (Range r : {Range{1, 10, Ref_ItemType::MATERIALITEM}, Range{11, 20, Ref_ItemType::USEITEM},
                   Range{21, 40, Ref_ItemType::PLACEITEM}, Range{41, 60, Ref_ItemType::CLOTHITEM},
-                  Range{61, 65, Ref_ItemType::MONEYITEM}}) {
+                  Range{61, 65, Ref_ItemType::MONEYITEM}, Range{66, 66, Ref_ItemType::PLACEITEM}}) {
     for (int id = r.first; id <= r.last; ++id) {
       const DBC_ItemData* row = DBC_ItemData::GetData(id);
       ASSERT_NE(row, nullptr) << id;
@@ -65,7 +66,7 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
       EXPECT_NE(DBC_ItemType::GetData(row->ItemType, false), nullptr) << id;
     }
   }
-  EXPECT_EQ(DBC_ItemData::GetData(66, false), nullptr);
+  EXPECT_EQ(DBC_ItemData::GetData(67, false), nullptr);
 }
 
 }  // namespace
