@@ -258,7 +258,10 @@ TEST_F(GuestBookWriteWindowsTest, ANewNoticeReplacesTheOldOneOnlyOnceTaken) {
   EXPECT_EQ(RowIds(), (std::vector<std::string>{"N:n", "e1"})) << "a failed send keeps the old notice";
   EXPECT_TRUE(own_->IsShowWindow()) << "a failed write keeps the window";
 
-  Replies(R"({"replies": {")" + std::string(kWrite) + R"(": )" + Data(Entry("n2", kOwn, 900, 2, "New rules")) + "}}");
+  // The server takes the notice: its write answer and, from then on, the book's notice are n2.
+  const std::string taken = Data(Entry("n2", kOwn, 900, 2, "New rules"));
+  Replies(R"({"replies": {")" + std::string(kWrite) + R"(": )" + taken + R"(, ")" + std::string(kNotice) + R"(": )" +
+          taken + "}}");
   own_->OnSubmit();
   Answer(QmMsgBoxAnswer::OkYes);
   ASSERT_TRUE(Pump([&] { return Bodies(kWrite).size() == 2; }));
