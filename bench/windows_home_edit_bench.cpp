@@ -65,7 +65,7 @@ UserFieldData OneFieldHome(int zoneCount) {
   return saved;
 }
 
-// The edit bar made from its template and hidden, as the home shows it before an edit starts.
+// The edit bar made from its template, then hidden: its lists are built, no row is drawn.
 QmUIWindowRoomBottomEdit* EditBar(bench_support::UiScene& scene, benchmark::State& state) {
   auto* bar = bench_support::MakeFromSourceTemplate<QmUIWindowRoomBottomEdit>(scene, "Room_Hud_BottomEdit");
   if (!bar) {
