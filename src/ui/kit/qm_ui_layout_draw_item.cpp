@@ -75,9 +75,10 @@ eQmLayoutSpawnResult QmUILayoutDrawItem::OnSpawnedDrawItem(QmUILayoutItem* owner
 }
 
 void QmUILayoutDrawItem::OnDespawnedDrawItem() {
+  // The widgets are left as they are: the pool switches the row off (which takes its widgets out
+  // of their panel), and the row is invalidated when it is taken again.
   SetOwnerItem(nullptr);
   m_RealIndex = -1;
-  InvalidateRow(GetGameObject());
 }
 
 bool QmUILayoutDrawItem::CanTouch() const {

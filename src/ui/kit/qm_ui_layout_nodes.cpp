@@ -63,10 +63,10 @@ bool QmUILayoutRect::IsInChildren(const QmUILayoutRect* node) const {
 void QmUILayoutRect::AttachChild(const std::shared_ptr<QmUILayoutRect>& node, int insertPosition) {
   if (!node) return;
   if (auto p = node->mParent()) p->DetachChild(node);
-  if (auto* item = dynamic_cast<QmUILayoutItem*>(node.get()); item && mLayout) mLayout->RegisterLayoutItem(item);
+  if (QmUILayoutItem* item = node->AsLayoutItem(); item && mLayout) mLayout->RegisterLayoutItem(item);
   node->mLayout = mLayout;
   MarkSizeDirty();
-  node->SetParent(shared_from_this());
+  node->mWeakParent = weak_from_this();
   node->mDepth = mDepth + 1;
   if (insertPosition < 0 || insertPosition >= static_cast<int>(mChildRect.size()))
     mChildRect.push_back(node);
@@ -83,7 +83,7 @@ void QmUILayoutRect::DetachChild(const std::shared_ptr<QmUILayoutRect>& node) {
   mChildRect.erase(it);
   keep->SetParent(nullptr);
   MarkSizeDirty();
-  if (auto* item = dynamic_cast<QmUILayoutItem*>(keep.get()); item && mLayout) mLayout->UnRegisterLayoutItem(item);
+  if (QmUILayoutItem* item = keep->AsLayoutItem(); item && mLayout) mLayout->UnRegisterLayoutItem(item);
 }
 
 void QmUILayoutRect::Detach() {

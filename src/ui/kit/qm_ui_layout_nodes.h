@@ -16,6 +16,7 @@
 
 class QmUILayout;
 class QmUILayoutDrawItem;
+class QmUILayoutItem;
 
 enum class eQmLayoutDir : int32_t { Vertical = 0, Horizontal = 1 };
 enum class eQmLayoutAlign : int32_t {
@@ -74,6 +75,9 @@ class QmUILayoutRect : public std::enable_shared_from_this<QmUILayoutRect> {
   virtual void OnChangedVisible(bool visible) { (void)visible; }
   virtual void OutputDebug(int depth);
   virtual std::string ToString() const { return "QmUILayoutRect"; }
+  // The node as an item (groups are items too); none for a space. Asked for every node attached,
+  // so it is a plain virtual rather than a cast.
+  virtual QmUILayoutItem* AsLayoutItem() { return nullptr; }
 
  protected:
   // A visibility change asks for another clipping pass; a change of the tree, an activity or a
@@ -137,6 +141,7 @@ class QmUILayoutItem : public QmUILayoutRect {
     return std::dynamic_pointer_cast<T>(m_DrawData);
   }
 
+  QmUILayoutItem* AsLayoutItem() override { return this; }
   void CalculateRelativeRect() override;
   void CalculateItemPos() override { SettingItemPos(); }
   void OnChangedClippingRectIn(bool rectIn) override;

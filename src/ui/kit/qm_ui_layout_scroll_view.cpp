@@ -543,6 +543,7 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
   SetEnabled(true);
   BeginLayout(AutoLayoutDirection, nullptr);
   Items result;
+  result.reserve(static_cast<size_t>(realItemCount));
   auto record = [&](int i) -> std::shared_ptr<QmUILayoutItem::DrawData> {
     if (ItemDatas) return (*ItemDatas)[static_cast<size_t>(i)];
     auto& r = AutoDrawItemDataDic[i];
@@ -576,7 +577,7 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
     for (int k = 0; k < per; ++k) {
       const int i = g * per + k;
       if (i < realItemCount) {
-        if (auto it = AddItem(itemType, record(i), -1)) result.push_back(it);
+        if (auto it = AddItem(itemType, record(i), -1)) result.push_back(std::move(it));
       } else if (AutoLayoutGroupSizeFixMode) {
         AddSpace(fillW, fillH);
       }
