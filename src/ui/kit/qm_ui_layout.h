@@ -298,7 +298,10 @@ class QmUILayout : public rt::Component {
                                               int insertPosition, QmLayoutRowType type,
                                               std::shared_ptr<QmUILayoutItem::DrawData> data);
   void EndGroup(eQmLayoutDir dir);
-  std::shared_ptr<QmUILayoutRect> CursorTarget() const;
+  QmUILayoutRect* CursorTarget() const;
+  std::shared_ptr<QmUILayoutItem> AttachItemTo(QmUILayoutRect& parentRect, QmLayoutRowType basePrefabType,
+                                               std::shared_ptr<QmUILayoutItem::DrawData> drawData, eQmLayoutAlign align,
+                                               int wCount, int hCount, int insertPosition);
   PoolMaps& GetPrefabDic(QmLayoutRowType type) { return mPools[std::type_index(*type)]; }
   QmUILayoutDrawItem* MakeItem(QmLayoutRowType type, bool immediateUse);
   void PreMakeItem(QmLayoutRowType type, int count);

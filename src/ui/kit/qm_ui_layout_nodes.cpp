@@ -60,7 +60,7 @@ bool QmUILayoutRect::IsInChildren(const QmUILayoutRect* node) const {
   return false;
 }
 
-void QmUILayoutRect::AttachChild(const std::shared_ptr<QmUILayoutRect>& node, int insertPosition) {
+void QmUILayoutRect::AttachChild(std::shared_ptr<QmUILayoutRect> node, int insertPosition) {
   if (!node) return;
   if (auto p = node->mParent()) p->DetachChild(node);
   if (QmUILayoutItem* item = node->AsLayoutItem(); item && mLayout) mLayout->RegisterLayoutItem(item);
@@ -69,9 +69,9 @@ void QmUILayoutRect::AttachChild(const std::shared_ptr<QmUILayoutRect>& node, in
   node->mWeakParent = weak_from_this();
   node->mDepth = mDepth + 1;
   if (insertPosition < 0 || insertPosition >= static_cast<int>(mChildRect.size()))
-    mChildRect.push_back(node);
+    mChildRect.push_back(std::move(node));
   else
-    mChildRect.insert(mChildRect.begin() + insertPosition, node);
+    mChildRect.insert(mChildRect.begin() + insertPosition, std::move(node));
 }
 
 void QmUILayoutRect::DetachChild(const std::shared_ptr<QmUILayoutRect>& node) {
@@ -169,8 +169,8 @@ void QmUILayoutRect::ClipChildren(rt::Vector2 offset, eQmLayoutClippingKind kind
   }
 }
 
-void QmUILayoutGroup::AttachChild(const std::shared_ptr<QmUILayoutRect>& node, int insertPosition) {
-  QmUILayoutRect::AttachChild(node, insertPosition);
+void QmUILayoutGroup::AttachChild(std::shared_ptr<QmUILayoutRect> node, int insertPosition) {
+  QmUILayoutRect::AttachChild(std::move(node), insertPosition);
   mStacked = false;
   mRangeValid = false;
   m_SettledOut = false;
