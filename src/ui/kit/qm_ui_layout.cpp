@@ -1,6 +1,7 @@
 #include "src/ui/kit/qm_ui_layout.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
@@ -30,6 +31,54 @@ rt::GameObject* FindOrMakeChild(rt::Transform* target, const char* name) {
   return go;
 }
 }  // namespace
+
+// Memory for the nodes of one bulk build, handed out in order and given back all at once when the
+// last node made from it is destroyed (each node's control block holds the block).
+struct QmLayoutNodeArena {
+  static constexpr size_t kChunk = 64 * 1024;
+  std::vector<std::unique_ptr<std::byte[]>> chunks;
+  size_t used = kChunk;
+
+  void* Allocate(size_t n, size_t align) {
+    if (n > kChunk) {
+      chunks.insert(chunks.begin(), std::unique_ptr<std::byte[]>(new std::byte[n]));
+      return chunks.front().get();
+    }
+    size_t at = (used + align - 1) & ~(align - 1);
+    if (chunks.empty() || at + n > kChunk) {
+      chunks.push_back(std::unique_ptr<std::byte[]>(new std::byte[kChunk]));
+      at = 0;
+    }
+    used = at + n;
+    return chunks.back().get() + at;
+  }
+};
+
+namespace {
+template <class T>
+struct NodeAllocator {
+  using value_type = T;
+  explicit NodeAllocator(std::shared_ptr<QmLayoutNodeArena> a) : arena(std::move(a)) {}
+  template <class U>
+  NodeAllocator(const NodeAllocator<U>& o) : arena(o.arena) {}  // NOLINT: rebinding
+  T* allocate(size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
+  void deallocate(T*, size_t) noexcept {}
+  template <class U>
+  bool operator==(const NodeAllocator<U>& o) const {
+    return arena == o.arena;
+  }
+  std::shared_ptr<QmLayoutNodeArena> arena;
+};
+}  // namespace
+
+template <class T, class... Args>
+std::shared_ptr<T> QmUILayout::MakeNode(Args&&... args) {
+  if (!mBulkNodes) return std::make_shared<T>(std::forward<Args>(args)...);
+  return std::allocate_shared<T>(NodeAllocator<T>(mBulkNodes), std::forward<Args>(args)...);
+}
+
+void QmUILayout::BeginBulkNodes() { mBulkNodes = std::make_shared<QmLayoutNodeArena>(); }
+void QmUILayout::EndBulkNodes() { mBulkNodes.reset(); }
 
 QmUILayout::QmUILayout() = default;
 QmUILayout::~QmUILayout() = default;
@@ -73,7 +122,7 @@ std::shared_ptr<QmUILayoutMain> QmUILayout::BeginLayout(eQmLayoutDir dir, rt::Tr
 std::shared_ptr<QmUILayoutGroup> QmUILayout::MakeGroup(eQmLayoutDir dir, const std::string& name, eQmLayoutAlign align,
                                                        QmLayoutRowType type,
                                                        std::shared_ptr<QmUILayoutItem::DrawData> data) {
-  auto g = std::make_shared<QmUILayoutGroup>(this, dir, name, align, type, std::move(data));
+  auto g = MakeNode<QmUILayoutGroup>(this, dir, name, align, type, std::move(data));
   if (type)
     if (const QmUILayoutBasePrefab* tpl = GetBasePrefab(type))
       g->SetSpacing(tpl->AdjustWidth / 2, tpl->AdjustWidth / 2, tpl->AdjustHeight / 2, tpl->AdjustHeight / 2);
@@ -192,7 +241,7 @@ std::shared_ptr<QmUILayoutItem> QmUILayout::AttachItemTo(QmUILayoutRect& parentR
   if (!basePrefabType) return nullptr;
   const QmUILayoutBasePrefab* tpl = GetBasePrefab(basePrefabType);
   if (!tpl) return nullptr;
-  auto item = std::make_shared<QmUILayoutItem>(this, align, basePrefabType, std::move(drawData));
+  auto item = MakeNode<QmUILayoutItem>(this, align, basePrefabType, std::move(drawData));
   const float w = static_cast<float>(wCount), hh = static_cast<float>(hCount);
   item->mViewRect.width = w * tpl->Width + w * tpl->AdjustWidth;
   item->mViewRect.height = hh * tpl->Height + hh * tpl->AdjustHeight;

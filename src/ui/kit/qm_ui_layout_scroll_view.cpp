@@ -566,6 +566,7 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
   }
   if (vertical ? MainTopSpace() > 0 : MainLeftSpace() > 0)
     vertical ? AddSpace(1, MainTopSpace()) : AddSpace(MainLeftSpace(), 1);
+  BeginBulkNodes();
   for (int g = 0; g < lines; ++g) {
     if (vertical) {
       BeginHorizontal("Auto row =" + std::to_string(g), align, -1, lineType, groupRecord(g));  // a plain join: made once a line
@@ -592,6 +593,7 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
       if (g + 1 < lines && AutoLayoutGroupSpacing > 0) AddSpace(AutoLayoutGroupSpacing, 1);
     }
   }
+  EndBulkNodes();
   if (vertical ? MainBottomSpace() > 0 : MainRightSpace() > 0)
     vertical ? AddSpace(1, MainBottomSpace()) : AddSpace(MainRightSpace(), 1);
   if (frame) vertical ? EndVertical() : EndHorizontal();
