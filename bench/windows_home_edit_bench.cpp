@@ -65,6 +65,17 @@ UserFieldData OneFieldHome(int zoneCount) {
   return saved;
 }
 
+// The edit bar made from its template, then hidden: its lists are built, no row is drawn.
+QmUIWindowRoomBottomEdit* EditBar(bench_support::UiScene& scene, benchmark::State& state) {
+  auto* bar = bench_support::MakeFromSourceTemplate<QmUIWindowRoomBottomEdit>(scene, "Room_Hud_BottomEdit");
+  if (!bar) {
+    state.SkipWithError("no edit bar");
+    return nullptr;
+  }
+  bar->HideForAccess();
+  return bar;
+}
+
 void BM_EditListOf2000FilteredSortedAndSearched(benchmark::State& state) {
   constexpr int kItems = 2000;
   rt::ResetGlobalState();
@@ -76,12 +87,8 @@ void BM_EditListOf2000FilteredSortedAndSearched(benchmark::State& state) {
   for (int i = 0; i < kItems; ++i) user.Inventory->AddStackItem(1000 + i, 1 + i % 5);
   CDEditMode::Get()->Init(user, eEditKind::FieldEdit, {2});
   bench_support::UiScene scene = bench_support::MakeUiScene();
-  auto* bar = bench_support::MakeFromSourceTemplate<QmUIWindowRoomBottomEdit>(scene, "Room_Hud_BottomEdit");
-  if (!bar) {
-    state.SkipWithError("no edit bar");
-    return;
-  }
-  bar->HideForAccess();
+  QmUIWindowRoomBottomEdit* bar = EditBar(scene, state);
+  if (!bar) return;
   bool reverse = false;
   for (auto _ : state) {
     // The furniture tab sorted by deco points, then by size the other way, then the keyword.
@@ -177,12 +184,8 @@ void BM_CommitRequestOf5000ObjectsWith300Changes(benchmark::State& state) {
   }
   user.Home->SetByDB(&saved, nullptr, false);
   bench_support::UiScene scene = bench_support::MakeUiScene();
-  auto* bar = bench_support::MakeFromSourceTemplate<QmUIWindowRoomBottomEdit>(scene, "Room_Hud_BottomEdit");
-  if (!bar) {
-    state.SkipWithError("no edit bar");
-    return;
-  }
-  bar->HideForAccess();
+  QmUIWindowRoomBottomEdit* bar = EditBar(scene, state);
+  if (!bar) return;
   size_t entries = 0;
   for (auto _ : state) {
     state.PauseTiming();

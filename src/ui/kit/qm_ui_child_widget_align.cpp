@@ -13,6 +13,7 @@
 #include "runtime/ui/controls/ui_scroll_view.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "src/ui/kit/qm_ui_widget_invalidate.h"
 
 QmUIChildWidgetAlign* QmUIChildWidgetAlign::mCurrent = nullptr;
 
@@ -304,7 +305,7 @@ void QmUIChildWidgetAlign::OnOtherRepositionComplete() {
         sv->UpdateScrollbars(true);
       }
     }
-  for (rt::ui::UIWidget* w : GetGameObject()->GetComponentsInChildren<rt::ui::UIWidget>(true)) w->Invalidate(true);
+  QmInvalidateWidgetsBelow(GetGameObject());
   mCompleteWaiting = false;
   mCurrent = this;
   rt::ui::EventDelegate::Execute(eventOnReAlign);

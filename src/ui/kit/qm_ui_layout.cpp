@@ -1,6 +1,7 @@
 #include "src/ui/kit/qm_ui_layout.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
@@ -30,6 +31,54 @@ rt::GameObject* FindOrMakeChild(rt::Transform* target, const char* name) {
   return go;
 }
 }  // namespace
+
+// Memory for the nodes of one bulk build, handed out in order and given back all at once when the
+// last node made from it is destroyed (each node's control block holds the block).
+struct QmLayoutNodeArena {
+  static constexpr size_t kChunk = 64 * 1024;
+  std::vector<std::unique_ptr<std::byte[]>> chunks;
+  size_t used = kChunk;
+
+  void* Allocate(size_t n, size_t align) {
+    if (n > kChunk) {
+      chunks.insert(chunks.begin(), std::unique_ptr<std::byte[]>(new std::byte[n]));
+      return chunks.front().get();
+    }
+    size_t at = (used + align - 1) & ~(align - 1);
+    if (chunks.empty() || at + n > kChunk) {
+      chunks.push_back(std::unique_ptr<std::byte[]>(new std::byte[kChunk]));
+      at = 0;
+    }
+    used = at + n;
+    return chunks.back().get() + at;
+  }
+};
+
+namespace {
+template <class T>
+struct NodeAllocator {
+  using value_type = T;
+  explicit NodeAllocator(std::shared_ptr<QmLayoutNodeArena> a) : arena(std::move(a)) {}
+  template <class U>
+  NodeAllocator(const NodeAllocator<U>& o) : arena(o.arena) {}  // NOLINT: rebinding
+  T* allocate(size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
+  void deallocate(T*, size_t) noexcept {}
+  template <class U>
+  bool operator==(const NodeAllocator<U>& o) const {
+    return arena == o.arena;
+  }
+  std::shared_ptr<QmLayoutNodeArena> arena;
+};
+}  // namespace
+
+template <class T, class... Args>
+std::shared_ptr<T> QmUILayout::MakeNode(Args&&... args) {
+  if (!mBulkNodes) return std::make_shared<T>(std::forward<Args>(args)...);
+  return std::allocate_shared<T>(NodeAllocator<T>(mBulkNodes), std::forward<Args>(args)...);
+}
+
+void QmUILayout::BeginBulkNodes() { mBulkNodes = std::make_shared<QmLayoutNodeArena>(); }
+void QmUILayout::EndBulkNodes() { mBulkNodes.reset(); }
 
 QmUILayout::QmUILayout() = default;
 QmUILayout::~QmUILayout() = default;
@@ -73,7 +122,7 @@ std::shared_ptr<QmUILayoutMain> QmUILayout::BeginLayout(eQmLayoutDir dir, rt::Tr
 std::shared_ptr<QmUILayoutGroup> QmUILayout::MakeGroup(eQmLayoutDir dir, const std::string& name, eQmLayoutAlign align,
                                                        QmLayoutRowType type,
                                                        std::shared_ptr<QmUILayoutItem::DrawData> data) {
-  auto g = std::make_shared<QmUILayoutGroup>(this, dir, name, align, type, std::move(data));
+  auto g = MakeNode<QmUILayoutGroup>(this, dir, name, align, type, std::move(data));
   if (type)
     if (const QmUILayoutBasePrefab* tpl = GetBasePrefab(type))
       g->SetSpacing(tpl->AdjustWidth / 2, tpl->AdjustWidth / 2, tpl->AdjustHeight / 2, tpl->AdjustHeight / 2);
@@ -84,15 +133,10 @@ std::shared_ptr<QmUILayoutGroup> QmUILayout::BeginGroup(eQmLayoutDir dir, const 
                                                         int insertPosition, QmLayoutRowType type,
                                                         std::shared_ptr<QmUILayoutItem::DrawData> data) {
   if (!mMainLayoutGroup) return nullptr;
+  if (!tempCurrentGroup && !tempParentGroup) return nullptr;
   auto g = MakeGroup(dir, name, align, type, std::move(data));
-  if (tempCurrentGroup) {
-    tempParentGroup = tempCurrentGroup;
-    tempCurrentGroup->AttachChild(g, insertPosition);
-  } else if (tempParentGroup) {
-    tempParentGroup->AttachChild(g, insertPosition);
-  } else {
-    return nullptr;
-  }
+  if (tempCurrentGroup) tempParentGroup = std::move(tempCurrentGroup);
+  tempParentGroup->AttachChild(g, insertPosition);
   tempCurrentGroup = g;
   return g;
 }
@@ -115,14 +159,23 @@ void QmUILayout::EndGroup(eQmLayoutDir dir) {
   ParentToCurrent();
 }
 
+namespace {
+// The group a group sits in (none at the top or under a node that is not a group).
+std::shared_ptr<QmUILayoutGroup> ParentGroup(const QmUILayoutGroup* group) {
+  std::shared_ptr<QmUILayoutRect> p = group ? group->mParent() : nullptr;
+  QmUILayoutGroup* g = p ? p->AsLayoutGroup() : nullptr;
+  return g ? std::shared_ptr<QmUILayoutGroup>(std::move(p), g) : nullptr;
+}
+}  // namespace
+
 void QmUILayout::ParentToCurrent() {
-  tempCurrentGroup = tempParentGroup;
-  tempParentGroup = tempCurrentGroup ? std::dynamic_pointer_cast<QmUILayoutGroup>(tempCurrentGroup->mParent()) : nullptr;
+  tempCurrentGroup = std::move(tempParentGroup);
+  tempParentGroup = ParentGroup(tempCurrentGroup.get());
 }
 
 void QmUILayout::SetCurrentGroup(const std::shared_ptr<QmUILayoutGroup>& group) {
   tempCurrentGroup = group;
-  tempParentGroup = group ? std::dynamic_pointer_cast<QmUILayoutGroup>(group->mParent()) : nullptr;
+  tempParentGroup = ParentGroup(group.get());
 }
 
 std::shared_ptr<QmUILayoutGroup> QmUILayout::AttachVertical(const std::shared_ptr<QmUILayoutRect>& parentRect,
@@ -145,13 +198,13 @@ std::shared_ptr<QmUILayoutGroup> QmUILayout::AttachHorizontal(const std::shared_
   return g;
 }
 
-std::shared_ptr<QmUILayoutRect> QmUILayout::CursorTarget() const {
-  if (tempCurrentGroup) return tempCurrentGroup;
-  return tempParentGroup;
+QmUILayoutRect* QmUILayout::CursorTarget() const {
+  if (tempCurrentGroup) return tempCurrentGroup.get();
+  return tempParentGroup.get();
 }
 
 void QmUILayout::AddSpace(int sizeX, int sizeY) {
-  if (auto t = CursorTarget()) AttachSpace(t, sizeX, sizeY, -1);
+  if (QmUILayoutRect* t = CursorTarget()) t->AttachChild(std::make_shared<QmUILayoutSpace>(this, sizeX, sizeY), -1);
 }
 
 void QmUILayout::AttachSpace(const std::shared_ptr<QmUILayoutRect>& parentRect, int sizeX, int sizeY, int insertPosition) {
@@ -161,9 +214,9 @@ void QmUILayout::AttachSpace(const std::shared_ptr<QmUILayoutRect>& parentRect, 
 
 std::shared_ptr<QmUILayoutItem> QmUILayout::AddItem(QmLayoutRowType basePrefabType,
                                                     std::shared_ptr<QmUILayoutItem::DrawData> drawData, int insertPosition) {
-  auto t = CursorTarget();
+  QmUILayoutRect* t = CursorTarget();
   if (!t) return nullptr;
-  return AttachItem(t, basePrefabType, std::move(drawData), insertPosition);
+  return AttachItemTo(*t, basePrefabType, std::move(drawData), eQmLayoutAlign::Center, 1, 1, insertPosition);
 }
 
 std::shared_ptr<QmUILayoutItem> QmUILayout::AttachItem(const std::shared_ptr<QmUILayoutRect>& parentRect,
@@ -177,14 +230,22 @@ std::shared_ptr<QmUILayoutItem> QmUILayout::AttachItem(const std::shared_ptr<QmU
                                                        QmLayoutRowType basePrefabType,
                                                        std::shared_ptr<QmUILayoutItem::DrawData> drawData,
                                                        eQmLayoutAlign align, int wCount, int hCount, int insertPosition) {
-  if (!parentRect || !basePrefabType) return nullptr;
+  if (!parentRect) return nullptr;
+  return AttachItemTo(*parentRect, basePrefabType, std::move(drawData), align, wCount, hCount, insertPosition);
+}
+
+std::shared_ptr<QmUILayoutItem> QmUILayout::AttachItemTo(QmUILayoutRect& parentRect, QmLayoutRowType basePrefabType,
+                                                         std::shared_ptr<QmUILayoutItem::DrawData> drawData,
+                                                         eQmLayoutAlign align, int wCount, int hCount,
+                                                         int insertPosition) {
+  if (!basePrefabType) return nullptr;
   const QmUILayoutBasePrefab* tpl = GetBasePrefab(basePrefabType);
   if (!tpl) return nullptr;
-  auto item = std::make_shared<QmUILayoutItem>(this, align, basePrefabType, std::move(drawData));
+  auto item = MakeNode<QmUILayoutItem>(this, align, basePrefabType, std::move(drawData));
   const float w = static_cast<float>(wCount), hh = static_cast<float>(hCount);
   item->mViewRect.width = w * tpl->Width + w * tpl->AdjustWidth;
   item->mViewRect.height = hh * tpl->Height + hh * tpl->AdjustHeight;
-  parentRect->AttachChild(item, insertPosition);
+  parentRect.AttachChild(item, insertPosition);
   return item;
 }
 
@@ -193,7 +254,7 @@ std::shared_ptr<QmUILayoutItem> QmUILayout::AttachItem(const std::shared_ptr<QmU
   (void)align;  // the item keeps its own alignment
   if (!layoutItem) return nullptr;
   const QmUILayoutBasePrefab* tpl = GetBasePrefab(layoutItem->GetBasePrefabType());
-  auto t = CursorTarget();
+  QmUILayoutRect* t = CursorTarget();
   if (!tpl || !t) return nullptr;
   layoutItem->mViewRect.width = tpl->Width + tpl->AdjustWidth;
   layoutItem->mViewRect.height = tpl->Height + tpl->AdjustHeight;

@@ -23,6 +23,7 @@
 namespace rt::ui {
 class UIWidget;
 }
+struct QmLayoutNodeArena;
 
 enum class eQmLayoutEvent : int32_t {
   SpawnDrawItem = 0,
@@ -204,6 +205,10 @@ class QmUILayout : public rt::Component {
   const std::shared_ptr<QmUILayoutMain>& MainLayoutGroup() const { return mMainLayoutGroup; }
   // How many layout passes the last refresh ran (the first included).
   int LastRefreshPasses() const { return mLastRefreshPasses; }
+  // While a bulk build runs, its groups and items share one block of memory that is given back
+  // when the last of them is gone (a tree of thousands of nodes is made and dropped at once).
+  void BeginBulkNodes();
+  void EndBulkNodes();
 
   // Registry of the tree's items.
   void RegisterLayoutItem(QmUILayoutItem* item);
@@ -298,7 +303,10 @@ class QmUILayout : public rt::Component {
                                               int insertPosition, QmLayoutRowType type,
                                               std::shared_ptr<QmUILayoutItem::DrawData> data);
   void EndGroup(eQmLayoutDir dir);
-  std::shared_ptr<QmUILayoutRect> CursorTarget() const;
+  QmUILayoutRect* CursorTarget() const;
+  std::shared_ptr<QmUILayoutItem> AttachItemTo(QmUILayoutRect& parentRect, QmLayoutRowType basePrefabType,
+                                               std::shared_ptr<QmUILayoutItem::DrawData> drawData, eQmLayoutAlign align,
+                                               int wCount, int hCount, int insertPosition);
   PoolMaps& GetPrefabDic(QmLayoutRowType type) { return mPools[std::type_index(*type)]; }
   QmUILayoutDrawItem* MakeItem(QmLayoutRowType type, bool immediateUse);
   void PreMakeItem(QmLayoutRowType type, int count);
@@ -316,6 +324,9 @@ class QmUILayout : public rt::Component {
   std::map<std::type_index, PoolMaps> mPools;
   int mLastRefreshPasses = 0;
   bool mSizeDirty = true;
+  std::shared_ptr<QmLayoutNodeArena> mBulkNodes;
+  template <class T, class... Args>
+  std::shared_ptr<T> MakeNode(Args&&... args);
 };
 
 // Forwards the touches of a widget that is not a row (a background, an empty area) to its layout.

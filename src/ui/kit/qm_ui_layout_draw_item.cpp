@@ -9,6 +9,7 @@
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/kit/qm_ui_widget_invalidate.h"
 
 int QmUILayoutDrawItem::Debug_Count = 0;
 QmUILayoutDrawItem* QmUILayoutDrawItem::mCurrent = nullptr;
@@ -61,9 +62,7 @@ void QmUILayoutDrawItem::EventExecuteUpdateInfo() {
   mCurrent = nullptr;
 }
 
-static void InvalidateRow(rt::GameObject* go) {
-  for (rt::ui::UIWidget* w : go->GetComponentsInChildren<rt::ui::UIWidget>(true)) w->Invalidate(true);
-}
+static void InvalidateRow(rt::GameObject* go) { QmInvalidateWidgetsBelow(go); }
 
 eQmLayoutSpawnResult QmUILayoutDrawItem::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   // A reused row shows no pressed look.
@@ -76,9 +75,10 @@ eQmLayoutSpawnResult QmUILayoutDrawItem::OnSpawnedDrawItem(QmUILayoutItem* owner
 }
 
 void QmUILayoutDrawItem::OnDespawnedDrawItem() {
+  // The widgets are left as they are: the pool switches the row off (which takes its widgets out
+  // of their panel), and the row is invalidated when it is taken again.
   SetOwnerItem(nullptr);
   m_RealIndex = -1;
-  InvalidateRow(GetGameObject());
 }
 
 bool QmUILayoutDrawItem::CanTouch() const {

@@ -60,18 +60,18 @@ bool QmUILayoutRect::IsInChildren(const QmUILayoutRect* node) const {
   return false;
 }
 
-void QmUILayoutRect::AttachChild(const std::shared_ptr<QmUILayoutRect>& node, int insertPosition) {
+void QmUILayoutRect::AttachChild(std::shared_ptr<QmUILayoutRect> node, int insertPosition) {
   if (!node) return;
   if (auto p = node->mParent()) p->DetachChild(node);
-  if (auto* item = dynamic_cast<QmUILayoutItem*>(node.get()); item && mLayout) mLayout->RegisterLayoutItem(item);
+  if (QmUILayoutItem* item = node->AsLayoutItem(); item && mLayout) mLayout->RegisterLayoutItem(item);
   node->mLayout = mLayout;
   MarkSizeDirty();
-  node->SetParent(shared_from_this());
+  node->mWeakParent = weak_from_this();
   node->mDepth = mDepth + 1;
   if (insertPosition < 0 || insertPosition >= static_cast<int>(mChildRect.size()))
-    mChildRect.push_back(node);
+    mChildRect.push_back(std::move(node));
   else
-    mChildRect.insert(mChildRect.begin() + insertPosition, node);
+    mChildRect.insert(mChildRect.begin() + insertPosition, std::move(node));
 }
 
 void QmUILayoutRect::DetachChild(const std::shared_ptr<QmUILayoutRect>& node) {
@@ -83,7 +83,7 @@ void QmUILayoutRect::DetachChild(const std::shared_ptr<QmUILayoutRect>& node) {
   mChildRect.erase(it);
   keep->SetParent(nullptr);
   MarkSizeDirty();
-  if (auto* item = dynamic_cast<QmUILayoutItem*>(keep.get()); item && mLayout) mLayout->UnRegisterLayoutItem(item);
+  if (QmUILayoutItem* item = keep->AsLayoutItem(); item && mLayout) mLayout->UnRegisterLayoutItem(item);
 }
 
 void QmUILayoutRect::Detach() {
@@ -169,8 +169,8 @@ void QmUILayoutRect::ClipChildren(rt::Vector2 offset, eQmLayoutClippingKind kind
   }
 }
 
-void QmUILayoutGroup::AttachChild(const std::shared_ptr<QmUILayoutRect>& node, int insertPosition) {
-  QmUILayoutRect::AttachChild(node, insertPosition);
+void QmUILayoutGroup::AttachChild(std::shared_ptr<QmUILayoutRect> node, int insertPosition) {
+  QmUILayoutRect::AttachChild(std::move(node), insertPosition);
   mStacked = false;
   mRangeValid = false;
   m_SettledOut = false;

@@ -16,6 +16,8 @@
 
 class QmUILayout;
 class QmUILayoutDrawItem;
+class QmUILayoutItem;
+class QmUILayoutGroup;
 
 enum class eQmLayoutDir : int32_t { Vertical = 0, Horizontal = 1 };
 enum class eQmLayoutAlign : int32_t {
@@ -58,7 +60,8 @@ class QmUILayoutRect : public std::enable_shared_from_this<QmUILayoutRect> {
   void SetClippingRectIn(bool v);
   bool IsInChildren(const QmUILayoutRect* node) const;
 
-  virtual void AttachChild(const std::shared_ptr<QmUILayoutRect>& node, int insertPosition);
+  // The node is taken by value: a caller handing over its own link pays no count for the copy.
+  virtual void AttachChild(std::shared_ptr<QmUILayoutRect> node, int insertPosition);
   virtual void DetachChild(const std::shared_ptr<QmUILayoutRect>& node);
   virtual void Detach();
   virtual void DetachChildAll();
@@ -74,6 +77,10 @@ class QmUILayoutRect : public std::enable_shared_from_this<QmUILayoutRect> {
   virtual void OnChangedVisible(bool visible) { (void)visible; }
   virtual void OutputDebug(int depth);
   virtual std::string ToString() const { return "QmUILayoutRect"; }
+  // The node as an item (groups are items too) or as a group; none for a space. Asked for every
+  // node attached, so these are plain virtuals rather than casts.
+  virtual QmUILayoutItem* AsLayoutItem() { return nullptr; }
+  virtual QmUILayoutGroup* AsLayoutGroup() { return nullptr; }
 
  protected:
   // A visibility change asks for another clipping pass; a change of the tree, an activity or a
@@ -137,6 +144,7 @@ class QmUILayoutItem : public QmUILayoutRect {
     return std::dynamic_pointer_cast<T>(m_DrawData);
   }
 
+  QmUILayoutItem* AsLayoutItem() override { return this; }
   void CalculateRelativeRect() override;
   void CalculateItemPos() override { SettingItemPos(); }
   void OnChangedClippingRectIn(bool rectIn) override;
@@ -162,6 +170,7 @@ class QmUILayoutGroup : public QmUILayoutItem {
   bool IsCalculateRect = true;
   float ItemSpacingLeft = 0, ItemSpacingRight = 0, ItemSpacingTop = 0, ItemSpacingBottom = 0;
 
+  QmUILayoutGroup* AsLayoutGroup() override { return this; }
   void SetSpacing(float left, float right, float top, float bottom) {
     ItemSpacingLeft = left;
     ItemSpacingRight = right;
@@ -170,7 +179,7 @@ class QmUILayoutGroup : public QmUILayoutItem {
   }
   void CalculateRelativeRect() override;
   void SettingItemPos() override;
-  void AttachChild(const std::shared_ptr<QmUILayoutRect>& node, int insertPosition) override;
+  void AttachChild(std::shared_ptr<QmUILayoutRect> node, int insertPosition) override;
   void DetachChild(const std::shared_ptr<QmUILayoutRect>& node) override;
   std::string ToString() const override { return mName; }
 

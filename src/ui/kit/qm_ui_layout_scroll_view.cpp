@@ -543,6 +543,7 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
   SetEnabled(true);
   BeginLayout(AutoLayoutDirection, nullptr);
   Items result;
+  result.reserve(static_cast<size_t>(realItemCount));
   auto record = [&](int i) -> std::shared_ptr<QmUILayoutItem::DrawData> {
     if (ItemDatas) return (*ItemDatas)[static_cast<size_t>(i)];
     auto& r = AutoDrawItemDataDic[i];
@@ -565,6 +566,7 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
   }
   if (vertical ? MainTopSpace() > 0 : MainLeftSpace() > 0)
     vertical ? AddSpace(1, MainTopSpace()) : AddSpace(MainLeftSpace(), 1);
+  BeginBulkNodes();
   for (int g = 0; g < lines; ++g) {
     if (vertical) {
       BeginHorizontal("Auto row =" + std::to_string(g), align, -1, lineType, groupRecord(g));  // a plain join: made once a line
@@ -576,7 +578,7 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
     for (int k = 0; k < per; ++k) {
       const int i = g * per + k;
       if (i < realItemCount) {
-        if (auto it = AddItem(itemType, record(i), -1)) result.push_back(it);
+        if (auto it = AddItem(itemType, record(i), -1)) result.push_back(std::move(it));
       } else if (AutoLayoutGroupSizeFixMode) {
         AddSpace(fillW, fillH);
       }
@@ -591,6 +593,7 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
       if (g + 1 < lines && AutoLayoutGroupSpacing > 0) AddSpace(AutoLayoutGroupSpacing, 1);
     }
   }
+  EndBulkNodes();
   if (vertical ? MainBottomSpace() > 0 : MainRightSpace() > 0)
     vertical ? AddSpace(1, MainBottomSpace()) : AddSpace(MainRightSpace(), 1);
   if (frame) vertical ? EndVertical() : EndHorizontal();

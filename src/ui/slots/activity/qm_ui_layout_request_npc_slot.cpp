@@ -169,20 +169,26 @@ void QmUILayoutRequestNpcSlot::SetRequestCountInfo(RequestSlotData& data) {
 void QmUILayoutRequestNpcSlot::SetRewardValue(RequestSlotData& data) {
   auto* npc = dynamic_cast<RequestNpcSlotData*>(&data);
   if (!npc) return;
-  for (const rt::Ref<rt::ui::UIWidget>& w : m_NpcRewardWidgets)
-    if (w) w->GetGameObject()->SetActive(false);
+  // The widgets the record's rewards take are found first and the rest switched off after, so a
+  // pooled row refilled with the same kinds of reward switches no widget off and on again.
+  std::vector<bool> taken(m_NpcRewardWidgets.size(), false);
   if (const DBC_RequestData* row = npc->RequestData()) {
-    SetRewardByType(row->RewType1, row->RewStatusValue1(), row->RewItemId1(), row->RewItemCnt1(), row->RewGfValue1());
-    SetRewardByType(row->RewType2, row->RewStatusValue2(), row->RewItemId2(), row->RewItemCnt2(), row->RewGfValue2());
-    SetRewardByType(row->RewType3, row->RewStatusValue3(), row->RewItemId3(), row->RewItemCnt3(), row->RewGfValue3());
+    SetRewardByType(row->RewType1, row->RewStatusValue1(), row->RewItemId1(), row->RewItemCnt1(), row->RewGfValue1(),
+                    taken);
+    SetRewardByType(row->RewType2, row->RewStatusValue2(), row->RewItemId2(), row->RewItemCnt2(), row->RewGfValue2(),
+                    taken);
+    SetRewardByType(row->RewType3, row->RewStatusValue3(), row->RewItemId3(), row->RewItemCnt3(), row->RewGfValue3(),
+                    taken);
   }
+  for (size_t i = 0; i < m_NpcRewardWidgets.size(); ++i)
+    if (rt::ui::UIWidget* w = m_NpcRewardWidgets[i].Get(); w && !taken[i]) w->GetGameObject()->SetActive(false);
   for (const rt::Ref<rt::ui::UIWidget>& w : m_NpcRewardWidgets)
     if (w && w->GetGameObject()->ActiveSelf()) RefreshAnchors(w.Get());
   if (m_RewardAlign) m_RewardAlign->ReAlign();
 }
 
 void QmUILayoutRequestNpcSlot::SetRewardByType(Ref_RewardType type, int32_t statusValue, int32_t itemId,
-                                               int32_t itemCount, int32_t gfValue) {
+                                               int32_t itemCount, int32_t gfValue, std::vector<bool>& taken) {
   eNpcRewardValueKind kind = eNpcRewardValueKind::None;
   int32_t amount = 0;
   std::string text;
@@ -193,10 +199,11 @@ void QmUILayoutRequestNpcSlot::SetRewardByType(Ref_RewardType type, int32_t stat
     case Ref_RewardType::CASH: kind = eNpcRewardValueKind::Cash; amount = statusValue; break;
     case Ref_RewardType::ITEM:
       amount = itemCount;
-      // The first item slot still free; a fourth item reward finds none and is not shown.
+      // The first item slot this record has not taken yet; a fourth item reward finds none and
+      // is not shown.
       for (eNpcRewardValueKind slot : {eNpcRewardValueKind::Item1, eNpcRewardValueKind::Item2, eNpcRewardValueKind::Item3}) {
-        rt::ui::UIWidget* w = At(m_NpcRewardWidgets, static_cast<int>(slot));
-        if (w && !w->GetGameObject()->ActiveSelf()) {
+        const int i = static_cast<int>(slot);
+        if (At(m_NpcRewardWidgets, i) && !taken[static_cast<size_t>(i)]) {
           kind = slot;
           break;
         }
@@ -214,6 +221,7 @@ void QmUILayoutRequestNpcSlot::SetRewardByType(Ref_RewardType type, int32_t stat
   rt::ui::UIWidget* widget = At(m_NpcRewardWidgets, index);
   if (!label || !widget) return;
   text = kind == eNpcRewardValueKind::NpcGF ? rt::Format("+{0}", {amount}) : rt::Format("{0:#,0}", {amount});
+  taken[static_cast<size_t>(index)] = true;
   widget->GetGameObject()->SetActive(true);
   label->SetText(text);
   if (type != Ref_RewardType::ITEM) return;

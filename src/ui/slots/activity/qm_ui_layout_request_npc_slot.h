@@ -67,6 +67,7 @@ class QmUILayoutRequestNpcSlot : public QmUILayoutRequestBaseSlot {
 
  private:
   rt::ui::UILabel* GetLabelByNpcEventKind(eNpcEventKind kind) const;
+  // Shows one reward in the widget of its kind and marks that widget taken.
   void SetRewardByType(Quenmar::GameData::Ref_RewardType type, int32_t statusValue, int32_t itemId, int32_t itemCount,
-                       int32_t gfValue);
+                       int32_t gfValue, std::vector<bool>& taken);
 };

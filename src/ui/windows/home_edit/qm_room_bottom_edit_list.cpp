@@ -466,12 +466,12 @@ void QmUIWindowRoomBottomEdit::SortByType(std::vector<StackPtr>& inventoryStackI
 // ---- Building the object list
 
 std::vector<std::shared_ptr<QmUILayoutItem>> QmUIWindowRoomBottomEdit::LayOut(
-    QmUILayoutScrollView& list, std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> records, bool saveScrollPos) {
+    QmUILayoutScrollView& list, const std::vector<std::shared_ptr<QmUILayoutItem::DrawData>>& records, bool saveScrollPos) {
   if (!saveScrollPos) list.ClearStartPosition();
   list.ClearLayout(false);
   auto laid = list.AutoSettingLayout(saveScrollPos, static_cast<int>(records.size()), &records);
   list.RefreshScrollView(true, false);
-  return laid ? *laid : std::vector<std::shared_ptr<QmUILayoutItem>>{};
+  return laid ? std::move(*laid) : std::vector<std::shared_ptr<QmUILayoutItem>>{};
 }
 
 void QmUIWindowRoomBottomEdit::UpdateInventoryUI(bool saveScrollPos) {
@@ -512,6 +512,7 @@ void QmUIWindowRoomBottomEdit::SetInventorySort(EditSearchType type, int32_t sel
     Show(Sprite_Empty, false);
     if (sortType != EditSortType::SORTINDEX) SortByType(items, sortType, revertSort);
     const bool hideFree = IsForceHideFree();
+    InventorySlotDatas.reserve(items.size());
     for (const StackPtr& stack : items) {
       auto row = std::make_shared<SlotData>(stack, InvenType::Edit_Inven, false, eQmIndicatorOption::None, hideFree);
       row->ShowSize = sortType == EditSortType::SIZE;
@@ -558,6 +559,7 @@ void QmUIWindowRoomBottomEdit::SetInventorySearch(const std::string& keyword) {
   } else {
     Show(Sprite_Empty, false);
     const bool hideFree = IsForceHideFree();
+    InventorySlotDatas.reserve(items.size());
     for (const StackPtr& stack : items)
       InventorySlotDatas.push_back(
           std::make_shared<SlotData>(stack, InvenType::Edit_Inven, false, eQmIndicatorOption::None, hideFree));

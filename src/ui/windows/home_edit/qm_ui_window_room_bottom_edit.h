@@ -221,9 +221,8 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   static QmUIWindowRoomBottomEdit* Current();
   static void ResetStatics();
   // Lays rows out in a list (from the top unless saveScrollPos); the laid-out rows.
-  static std::vector<std::shared_ptr<QmUILayoutItem>> LayOut(QmUILayoutScrollView& list,
-                                                              std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> records,
-                                                              bool saveScrollPos);
+  static std::vector<std::shared_ptr<QmUILayoutItem>> LayOut(
+      QmUILayoutScrollView& list, const std::vector<std::shared_ptr<QmUILayoutItem::DrawData>>& records, bool saveScrollPos);
 
  protected:
   void OnAwakeUI() override;

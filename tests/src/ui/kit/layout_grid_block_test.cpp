@@ -55,6 +55,26 @@ TEST_F(GridTest, SevenRecordsThreeALineMakeRowsOfThreeThreeAndOne) {
   EXPECT_EQ(ShownIndices(), Range(0, 6));
 }
 
+// The nodes of one grid share their memory: an item a window keeps outlives the tree it was built in
+// (and the trees built after it), and a grid larger than one block of that memory lays out whole.
+TEST_F(GridTest, AKeptItemOutlivesItsTreeAndLargeGridsLayOutWhole) {
+  sv->AutoLayoutItemCountForLine = 2;
+  const auto recs = Records(5);
+  std::shared_ptr<QmUILayoutItem> kept = (*sv->AutoSettingLayout(false, 5, &recs))[3];
+  std::weak_ptr<QmUILayoutRect> line = kept->mParent();
+  const auto many = Records(3000);
+  auto items = sv->AutoSettingLayout(false, 3000, &many);
+  sv->ClearLayout(false);
+  EXPECT_TRUE(line.expired());
+  EXPECT_EQ(kept->GetDrawData<TestRecord>()->index, 3);
+  EXPECT_EQ(kept->mViewRect.width, 60);
+  EXPECT_EQ(kept->mParent(), nullptr);
+  ASSERT_TRUE(items);
+  ASSERT_EQ(items->size(), 3000u);
+  for (int i : {0, 1499, 2999}) EXPECT_EQ((*items)[static_cast<size_t>(i)]->GetDrawData<TestRecord>()->index, i);
+  EXPECT_EQ((*items)[2999]->mViewRect.y, 1499 * 60);
+}
+
 TEST_F(GridTest, BadSetUpsLeaveThePreviousRowsAndZeroRecordsGiveAnEmptyTree) {
   sv->AutoLayoutItemCountForLine = 2;
   sv->AutoSettingLayout(false, 4, nullptr);
