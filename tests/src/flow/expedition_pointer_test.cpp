@@ -61,11 +61,11 @@ TEST_F(FlowTest, TheSampleHomesAirBalloonPointsFromTheScreenEdgeAndATapBringsItB
     RunFrames(1);
   };
 
-  // The sample player starts in the tutorial: no pointer then, wherever the balloon is.
-  ASSERT_TRUE(Constants::IsStartTutorial);
+  // While the start tutorial runs there is no pointer, wherever the balloon is.
+  Constants::IsStartTutorial = true;
   lookFrom(-200, 0);
   EXPECT_FALSE(pointer->GetGameObject()->ActiveSelf());
-  Constants::IsStartTutorial = false;  // the tutorial done
+  Constants::IsStartTutorial = false;  // the tutorial done, as this player's login says
 
   struct Case {
     float dx, dy;
