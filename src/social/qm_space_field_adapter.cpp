@@ -55,13 +55,23 @@ void QmSpaceFieldAdapter::RunLoading(std::vector<QmSpaceStep> steps) {
   AddStepsAtNext(std::move(steps));
 }
 
-void QmSpaceFieldAdapter::AddStepsAtNext(std::vector<QmSpaceStep> steps) {
+void QmSpaceFieldAdapter::Queue(const std::vector<std::shared_ptr<QmTask_Base>>& tasks) {
   QmTask* task = QmTask::Get();
-  if (!task) {
+  std::shared_ptr<QmTask_Base> after = lastQueued_.lock();
+  for (const std::shared_ptr<QmTask_Base>& step : tasks) {
+    // A step placed before that has already run is no longer on the group: then next it is.
+    if (!after || !task->InsertTaskAtNext(after, step)) task->AddTaskAtNext(step);
+    after = step;
+  }
+  if (!tasks.empty()) lastQueued_ = tasks.back();
+}
+
+void QmSpaceFieldAdapter::AddStepsAtNext(std::vector<QmSpaceStep> steps) {
+  if (!QmTask::Get()) {
     RunNow(steps);
     return;
   }
-  task->AddTaskAtNextList(TasksOf(steps, QmTask::LARGE_TASK_AMOUNT));
+  Queue(TasksOf(steps, QmTask::LARGE_TASK_AMOUNT));
 }
 
 void QmSpaceFieldAdapter::SettingField(int32_t fieldId, int32_t options) {
@@ -71,9 +81,8 @@ void QmSpaceFieldAdapter::SettingField(int32_t fieldId, int32_t options) {
   if (!field || field->Field_ID != fieldId) return;
   if (ObjectManager* registry = ObjectManager::instance()) registry->ResetField();
   QmTk2dMaterialMgr::UnLoadProcess(false);
-  QmTask* task = QmTask::Get();
-  if (!task) return;
-  task->AddTaskAtNextList({
+  if (!QmTask::Get()) return;
+  Queue({
       std::make_shared<QmTask_SettingFieldEnviroment>(field, false, options),
       std::make_shared<QmTask_SettingField>(field, options, std::nullopt, false),
   });

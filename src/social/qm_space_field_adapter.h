@@ -6,10 +6,12 @@
 // on an avatar's body, the depth sort, the zones and the route finder's grid.
 
 #include <memory>
+#include <vector>
 
 #include "social/qm_space_world.h"
 
 class QmSpaceCharacters;
+class QmTask_Base;
 
 class QmSpaceFieldAdapter final : public IQmSpaceField {
  public:
@@ -32,7 +34,13 @@ class QmSpaceFieldAdapter final : public IQmSpaceField {
   MovePathVector2 TileWorldPos(QmSpaceTile tile) const override;
 
  private:
+  // Places the steps on the main task group after the ones placed before them that are still to
+  // run: an idle group starts the first step at once, and a plain "next" would put later steps
+  // before the rest of the earlier ones (the field's build after the camera on it).
+  void Queue(const std::vector<std::shared_ptr<QmTask_Base>>& tasks);
+
   std::shared_ptr<QmSpaceCharacters> avatars_;
+  std::weak_ptr<QmTask_Base> lastQueued_;
   // Kept while no registry exists, so a space entered before the field keeps its type.
   FieldType type_ = FieldType::Dovrel;
 };

@@ -530,3 +530,22 @@ TEST_F(PlazaTest, TheFieldAdapterSetsTheRegistrysFieldTypeSoTheFieldWorldSeesThe
   EXPECT_FALSE(Square().bDovrelFieldLoading);
   EXPECT_FALSE(SpaceFieldSeam().Get().IsTileOnGrid({0, 0})) << "no route finder grid yet";
 }
+
+// Steps a running step adds go in the order they were added, each batch after the earlier ones
+// still to run: the field's build before the camera step that frames it.
+TEST_F(PlazaTest, TheFieldAdaptersStepsRunInTheOrderTheyWereAdded) {
+  QmSpaceFieldAdapter adapter;
+  std::vector<std::string> ran;
+  ASSERT_TRUE(QueueIdle());
+  adapter.AddStepsAtNext({[&] {
+    ran.push_back("loading");
+    adapter.AddStepsAtNext({[&] { ran.push_back("build 1"); }, [&] { ran.push_back("build 2"); }});
+    adapter.AddStepsAtNext({[&] { ran.push_back("camera"); }});
+  }});
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(ran, (std::vector<std::string>{"loading", "build 1", "build 2", "camera"}));
+  // Once they have run, later steps simply come next.
+  adapter.AddStepsAtNext({[&] { ran.push_back("later"); }});
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(ran.back(), "later");
+}
