@@ -93,8 +93,10 @@ eQmLayoutSpawnResult QmUILayoutFriendAddSlot::OnSpawnedDrawItem(QmUILayoutItem* 
   QmUtil::SetLabelText(m_FriendNickNameLabel.Get(), Plain(Str(p.nickname)));
   QmUtil::SetActive(m_AddFriendWidget.Get(), !rec->IsFriend);
   QmUtil::SetActive(m_RemoveFriendWidget.Get(), rec->IsFriend);
+  // A pooled row may have shown a messenger friend's offers and away mark before.
   for (auto* w : {m_InviteFriendWidget.Get(), m_FollowDisableWidget.Get(), m_InviteDisableWidget.Get(),
-                  m_WakeUpIconWidget.Get(), m_WakeUpButtonWidget.Get(), m_WakeUpDisableButtonWidget.Get()})
+                  m_WakeUpIconWidget.Get(), m_WakeUpButtonWidget.Get(), m_WakeUpDisableButtonWidget.Get(),
+                  m_VisitLatelyWidget.Get()})
     QmUtil::SetActive(w, false);
   QmUtil::SetActive(m_ToLloFriendWidget.Get(), rec->IsToLloFriend);
   QmSlotPhoto::ShowThumb(loader, Str(p.profileUrl), m_DefaultProfileSprite.Get());

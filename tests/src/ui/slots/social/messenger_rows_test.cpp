@@ -340,6 +340,24 @@ TEST_F(MessengerAddRowTest, TheFollowReplyAndAMessengerResultRedrawTheRow) {
   EXPECT_FALSE(On(row->m_InviteFriendWidget.Get()));
 }
 
+TEST_F(MessengerAddRowTest, AFoundPlayerInARowThatShowedAMessengerFriendKeepsNoneOfItsMarks) {
+  Promotion(true);
+  Slot* row = Show(MessengerEntry(kMessengerCases[3]));  // asleep, takes no messages
+  ASSERT_TRUE(On(row->m_VisitLatelyWidget.Get()));
+  ASSERT_TRUE(On(row->m_WakeUpDisableButtonWidget.Get()));
+  auto p = std::make_shared<UserProfile>();
+  p->playerId = "p9";
+  p->nickname = "Pia";
+  p->level = 4;
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::FriendSlotData>>{std::make_shared<Slot::FriendSlotData>(p, false, false)});
+  ASSERT_EQ(Rows<Slot>().front(), row);
+  for (rt::GameObject* o : {row->m_VisitLatelyWidget.Get(), row->m_WakeUpDisableButtonWidget.Get(),
+                            row->m_ToLloFriendWidget.Get(), row->m_FollowDisableWidget.Get()})
+    EXPECT_FALSE(On(o)) << o->Name();
+  EXPECT_TRUE(On(row->m_AddFriendWidget.Get()));
+  EXPECT_EQ(row->m_FriendNickNameLabel->text(), "Pia");
+}
+
 TEST_F(MessengerAddRowTest, TheProfileButtonOpensOnlyAPlayingFriendsProfile) {
   Slot* row = Show(MessengerEntry(kMessengerCases[5]));
   row->OnButton_ShowProfilePopup();
