@@ -1,7 +1,7 @@
 #pragma once
 // A found or recommended player in the friend-add list: follow or unfollow on a tap. A messenger
 // friend's row offers, by the friend's state, a follow, an invitation or a wake-up (the
-// messenger friend list stays empty in this client, so such rows come only from tests).
+// messenger friend list stays empty in this client, so no window lists such rows yet).
 
 #include <memory>
 #include <string>
