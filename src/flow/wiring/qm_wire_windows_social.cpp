@@ -43,6 +43,7 @@
 #include "requests/qm_request_chat.h"
 #include "ui/windows/social/qm_ui_window_square_chat.h"
 #include "ui/slots/ports/qm_friend_rows_port.h"
+#include "ui/slots/social/qm_messenger_wake_up.h"
 #include "context/social/cd_friend.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
@@ -388,6 +389,7 @@ void QmWireWindowsSocial() {
   PhotoPreviewNeighboursSeam().Install(
       std::make_shared<FriendProfilePreviewNeighbours>(PhotoPreviewNeighboursSeam().Installed()));
   FriendRowWindowsSeam().Install(std::make_shared<FriendProfileRowWindows>(FriendRowWindowsSeam().Installed()));
+  MessengerWakeUpSeam().Install(QmMessengerWakeUp(&QmMessengerWakeUpHook::Platform));
   SpaceWindowsSeam().Install(std::make_shared<SquareChatWindows>(SpaceWindowsSeam().Installed()));
   PostBoxWindowSeam().Install(std::make_shared<PostBoxPages>());
   if (std::shared_ptr<IQmChatSpaces> spaces = ChatSpacesSeam().Installed())

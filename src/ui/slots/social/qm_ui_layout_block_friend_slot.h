@@ -9,6 +9,7 @@
 #include "src/ui/kit/qm_ui_layout_nodes.h"
 
 class QmUIUrlImageLoader;
+struct QmFriendInfo;
 struct UserProfile;
 namespace rt::ui {
 class UILabel;
@@ -24,6 +25,9 @@ class QmUILayoutBlockFriendSlot : public QmUILayoutDrawItem {
   class FriendSlotData : public QmUILayoutItem::DrawData {
    public:
     explicit FriendSlotData(std::shared_ptr<OrvikFriendInfo> info) : orvikFriendInfo(std::move(info)) {}
+    // The local offline mode's friend record (its rows draw nothing of it).
+    explicit FriendSlotData(std::shared_ptr<QmFriendInfo> local) : friendInfo(std::move(local)) {}
+    std::shared_ptr<QmFriendInfo> friendInfo;
     std::shared_ptr<OrvikFriendInfo> orvikFriendInfo;
   };
 

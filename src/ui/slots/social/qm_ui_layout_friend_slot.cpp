@@ -15,6 +15,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/shared/qm_ui_url_image_loader.h"
 #include "src/ui/slots/common/qm_slot_photo.h"
+#include "src/ui/slots/social/qm_wake_up_controls.h"
 
 RT_RECORD(QmUILayoutFriendSlot, QmUILayoutDrawItem, RT_FIELD(m_FriendNickNameLabel), RT_FIELD(m_FriendLevelLabel),
           RT_FIELD(m_RecommandWidget), RT_FIELD(m_FavoriteWidget), RT_FIELD(m_BothFollowWidget), RT_FIELD(m_CanGetHeartWidget),
@@ -23,6 +24,10 @@ RT_RECORD(QmUILayoutFriendSlot, QmUILayoutDrawItem, RT_FIELD(m_FriendNickNameLab
           RT_FIELD(m_WakeUpIconWidget), RT_FIELD(m_WakeUpButtonWidget), RT_FIELD(m_WakeUpDisableButtonWidget),
           RT_FIELD(m_LastVisitDovrelWidget), RT_FIELD(m_LastVisitDovrelDateLabel), RT_FIELD(m_LastVisitDovrelLabel))
 RT_COMPONENT(QmUILayoutFriendSlot)
+
+#define QM_FRIEND_SLOT_METHODS(X) X(OnButton_WakeUpFriend)
+RT_MESSAGE_NAMES(QmFriendSlotMessages, QM_FRIEND_SLOT_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_FRIEND_SLOT_METHODS)
 
 
 namespace {
@@ -72,20 +77,7 @@ eQmLayoutSpawnResult QmUILayoutFriendSlot::OnSpawnedDrawItem(QmUILayoutItem* own
   QmUtil::SetActive(m_ToLloFriendWidget.Get(), f->IsToLloFriend);
   QmSlotPhoto::ShowThumb(loader, Str(p.profileUrl), m_DefaultProfileSprite.Get());
   QmUtil::SetLabelText(m_TodayMessageLabel.Get(), Plain(TodayMessage(Str(p.todayWord))));
-  // Wake-up controls: only for a messenger friend away too long while the promotion runs.
-  const QmServerConstants* caps = QmServerConstants::Get();
-  const bool wakeUp = caps && caps->WAKEUP_PROMOTION() && f->IsToLloFriend && !f->IsLatelyVisit();
-  if (wakeUp) {
-    QmUtil::SetActive(m_VisitLatelyWidget.Get(), f->IsCheckWakeUpTime);
-    QmUtil::SetActive(m_WakeUpIconWidget.Get(), !f->IsCheckWakeUpTime);
-    QmUtil::SetActive(m_WakeUpButtonWidget.Get(), f->IsCheckWakeUpTime && f->IsAllowMsg);
-    QmUtil::SetActive(m_WakeUpDisableButtonWidget.Get(), f->IsCheckWakeUpTime && !f->IsAllowMsg);
-    QmUtil::SetActive(static_cast<rt::Component*>(m_TodayMessageLabel.Get()), !f->IsCheckWakeUpTime);
-  } else {
-    for (auto* w : {m_WakeUpIconWidget.Get(), m_WakeUpButtonWidget.Get(), m_WakeUpDisableButtonWidget.Get()})
-      QmUtil::SetActive(w, false);
-    QmUtil::SetActive(static_cast<rt::Component*>(m_TodayMessageLabel.Get()), true);
-  }
+  ShowWakeUp(*f);
   const bool lastVisit = f->IsShowLastVisitDovrelTime();
   QmUtil::SetActive(m_LastVisitDovrelWidget.Get(), lastVisit);
   if (lastVisit) {
@@ -96,6 +88,36 @@ eQmLayoutSpawnResult QmUILayoutFriendSlot::OnSpawnedDrawItem(QmUILayoutItem* own
   }
   EventExecuteUpdateInfo();
   return result;
+}
+
+void QmUILayoutFriendSlot::ShowWakeUp(const OrvikFriendInfo& f) {
+  const bool applies = QmWakeUpControls::IsPromotion() && f.IsToLloFriend && !f.IsLatelyVisit();
+  QmWakeUpControls::Show({m_VisitLatelyWidget.Get(), m_WakeUpIconWidget.Get(), m_WakeUpButtonWidget.Get(),
+                          m_WakeUpDisableButtonWidget.Get(), static_cast<rt::Component*>(m_TodayMessageLabel.Get())},
+                         applies, f.IsCheckWakeUpTime, f.IsAllowMsg);
+}
+
+void QmUILayoutFriendSlot::UpdateSlotAfterWakeUp(int32_t) {
+  std::shared_ptr<OrvikFriendInfo> f = Info();
+  if (f && f->briefProfile) ShowWakeUp(*f);
+}
+
+void QmUILayoutFriendSlot::OnButton_WakeUpFriend() {
+  std::shared_ptr<OrvikFriendInfo> f = Info();
+  if (!f) return;
+  QmWakeUpControls::WakeUp(f->playerId(), f->uuid, f->nickname(), f->IsAllowMsg);
+}
+
+bool QmUILayoutFriendSlot::HandlesMessage(std::string_view name) const {
+  return name == QmFriendSlotMessages::OnButton_WakeUpFriend || QmUILayoutDrawItem::HandlesMessage(name);
+}
+
+bool QmUILayoutFriendSlot::OnMessage(std::string_view name, const std::any& arg) {
+  if (name == QmFriendSlotMessages::OnButton_WakeUpFriend) {
+    OnButton_WakeUpFriend();
+    return true;
+  }
+  return QmUILayoutDrawItem::OnMessage(name, arg);
 }
 
 void QmUILayoutFriendSlot::OnDespawnedDrawItem() {

@@ -1,7 +1,7 @@
 #pragma once
-// A friend in the friend list: marks, photo, today's message and the last visit. The messenger
-// friend test answers no for every player here, so the messenger marks and wake-up controls stay
-// hidden.
+// A friend in the friend list: marks, photo, today's message and the last visit, and for a
+// long-absent messenger friend the wake-up controls (the messenger friend test answers no for
+// every player here, so on the live list they stay hidden).
 
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include "src/ui/kit/qm_ui_layout_nodes.h"
 
 class QmUIUrlImageLoader;
+struct QmFriendInfo;
 struct UserProfile;
 namespace rt::ui {
 class UILabel;
@@ -27,6 +28,9 @@ class QmUILayoutFriendSlot : public QmUILayoutDrawItem {
   class FriendSlotData : public QmUILayoutItem::DrawData {
    public:
     explicit FriendSlotData(std::shared_ptr<OrvikFriendInfo> info) : orvikfriendInfo(std::move(info)) {}
+    // The local offline mode's friend record (its rows draw nothing of it).
+    explicit FriendSlotData(std::shared_ptr<QmFriendInfo> local) : friendInfo(std::move(local)) {}
+    std::shared_ptr<QmFriendInfo> friendInfo;
     std::shared_ptr<OrvikFriendInfo> orvikfriendInfo;
   };
 
@@ -42,9 +46,15 @@ class QmUILayoutFriendSlot : public QmUILayoutDrawItem {
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void OnDespawnedDrawItem() override;
   void OnClick() override;
+  void OnButton_WakeUpFriend();
+  // After a messenger result (the window has updated the friend's record).
+  void UpdateSlotAfterWakeUp(int32_t code);
+  bool HandlesMessage(std::string_view name) const override;
+  bool OnMessage(std::string_view name, const std::any& arg) override;
   // Cut at a character boundary: a character outside the basic plane is never split.
   static std::string TodayMessage(const std::string& todayWord);
 
  private:
   std::shared_ptr<OrvikFriendInfo> Info() const;
+  void ShowWakeUp(const OrvikFriendInfo& f);
 };

@@ -12,6 +12,7 @@
 #include "src/ui/kit/qm_ui_layout_nodes.h"
 
 class QmUIUrlImageLoader;
+struct QmFriendInfo;
 namespace rt::ui {
 class UILabel;
 }
@@ -35,6 +36,9 @@ class QmUILayoutFriendVisitSlot : public QmUILayoutDrawItem {
     explicit FriendSlotData(QmChannelPlayerView<Square_PlayerData> player)
         : Channelplayerinfo(std::move(player)), bSquarePlayer(true) {}
     explicit FriendSlotData(std::shared_ptr<OrvikFriendInfo> info) : friendInfoOrvik(std::move(info)) {}
+    // The local offline mode's friend record (its rows draw nothing of it).
+    explicit FriendSlotData(std::shared_ptr<QmFriendInfo> local) : friendInfo(std::move(local)) {}
+    std::shared_ptr<QmFriendInfo> friendInfo;
     std::shared_ptr<OrvikFriendInfo> friendInfoOrvik;
     QmChannelPlayerView<Square_PlayerData> Channelplayerinfo;
     bool bSquarePlayer = false;

@@ -11,7 +11,9 @@
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "runtime/engine/message_names.h"
 #include "src/ui/slots/common/qm_slot_photo.h"
+#include "src/ui/slots/social/qm_wake_up_controls.h"
 
 RT_RECORD(QmUILayoutGuildSlot, QmUILayoutDrawItem, RT_FIELD(m_FriendNickNameLabel), RT_FIELD(m_FriendLevelLabel),
           RT_FIELD(m_GuiildPositionLabel), RT_FIELD(m_GuildMasterWidget), RT_FIELD(m_OwnUserCheckWidget),
@@ -22,6 +24,10 @@ RT_RECORD(QmUILayoutGuildSlot, QmUILayoutDrawItem, RT_FIELD(m_FriendNickNameLabe
           RT_FIELD(m_WakeUpDisableButtonWidget), RT_FIELD(m_LastVisitDovrelWidget), RT_FIELD(m_LastVisitDovrelDateLabel),
           RT_FIELD(m_LastVisitDovrelLabel))
 RT_COMPONENT(QmUILayoutGuildSlot)
+
+#define QM_GUILD_SLOT_METHODS(X) X(OnButton_WakeUpFriend)
+RT_MESSAGE_NAMES(QmGuildSlotMessages, QM_GUILD_SLOT_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_GUILD_SLOT_METHODS)
 
 namespace {
 constexpr int32_t kMasterType = 1;
@@ -62,8 +68,7 @@ eQmLayoutSpawnResult QmUILayoutGuildSlot::OnSpawnedDrawItem(QmUILayoutItem* owne
     QmUtil::SetLabelText(m_FriendNickNameLabel.Get(), text ? text->Name() : std::string());
     QmSlotPhoto::ShowThumb(m_UrlLoader.Get(), "", m_DefaultProfileSprite.Get());
   }
-  for (auto* w : {m_WakeUpIconWidget.Get(), m_WakeUpButtonWidget.Get(), m_WakeUpDisableButtonWidget.Get()})
-    QmUtil::SetActive(w, false);
+  ShowWakeUp(*m);
   const bool lastVisit = m->IsShowLastVisitDovrelTime();
   QmUtil::SetActive(m_LastVisitDovrelWidget.Get(), lastVisit);
   if (lastVisit) {
@@ -73,6 +78,35 @@ eQmLayoutSpawnResult QmUILayoutGuildSlot::OnSpawnedDrawItem(QmUILayoutItem* owne
     QmUtil::SetLabelText(m_LastVisitDovrelLabel.Get(), m->LastVisitDovrelString());
   }
   return result;
+}
+
+void QmUILayoutGuildSlot::ShowWakeUp(const OrvikGuildInfo& m) {
+  const bool applies = QmWakeUpControls::IsPromotion() && m.IsTolloFriends() && !m.IsLatelyVisit();
+  QmWakeUpControls::Show({m_VisitLatelyWidget.Get(), m_WakeUpIconWidget.Get(), m_WakeUpButtonWidget.Get(),
+                          m_WakeUpDisableButtonWidget.Get(), static_cast<rt::Component*>(m_TodayMessageLabel.Get())},
+                         applies, m.IsCheckWakeUpTime(), m.IsAllowMsg());
+}
+
+void QmUILayoutGuildSlot::UpdateSlotAfterMessage() {
+  if (OrvikGuildInfoPtr m = Info()) ShowWakeUp(*m);
+}
+
+void QmUILayoutGuildSlot::OnButton_WakeUpFriend() {
+  OrvikGuildInfoPtr m = Info();
+  if (!m || !m->profile) return;
+  QmWakeUpControls::WakeUp(Str(m->playerId), m->Uuid(), Str(m->profile->nickname), m->IsAllowMsg());
+}
+
+bool QmUILayoutGuildSlot::HandlesMessage(std::string_view name) const {
+  return name == QmGuildSlotMessages::OnButton_WakeUpFriend || QmUILayoutDrawItem::HandlesMessage(name);
+}
+
+bool QmUILayoutGuildSlot::OnMessage(std::string_view name, const std::any& arg) {
+  if (name == QmGuildSlotMessages::OnButton_WakeUpFriend) {
+    OnButton_WakeUpFriend();
+    return true;
+  }
+  return QmUILayoutDrawItem::OnMessage(name, arg);
 }
 
 void QmUILayoutGuildSlot::OnDespawnedDrawItem() {

@@ -1,7 +1,8 @@
 #pragma once
 // A guild member in the guild member list: master and attendance marks, position, photo, last
 // visit; a tap opens another member's profile or records the player's own attendance of today.
-// The messenger friend test answers no for every player here, so the wake-up controls stay hidden.
+// A long-absent messenger friend shows the wake-up controls (the messenger friend test answers
+// no for every player here, so on the live list they stay hidden).
 
 #include <memory>
 
@@ -41,7 +42,13 @@ class QmUILayoutGuildSlot : public QmUILayoutDrawItem {
   void OnClick() override;
   void UpdateUserVisitLamp();
   void CheckGuildDailyVisit();
+  void OnButton_WakeUpFriend();
+  // After a messenger result (the window has updated the member's record).
+  void UpdateSlotAfterMessage();
+  bool HandlesMessage(std::string_view name) const override;
+  bool OnMessage(std::string_view name, const std::any& arg) override;
 
  private:
   OrvikGuildInfoPtr Info() const;
+  void ShowWakeUp(const OrvikGuildInfo& m);
 };

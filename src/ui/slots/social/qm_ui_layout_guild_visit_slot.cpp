@@ -19,7 +19,7 @@ eQmLayoutSpawnResult QmUILayoutGuildVisitSlot::OnSpawnedDrawItem(QmUILayoutItem*
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
   QmUIUrlImageLoader* photo = Photo(UserPhoto, GetGameObject(), "UserPhoto");
   auto rec = ExactRecord<GuildSlotData>(*this);
-  if (!rec) return result;
+  if (!rec || !rec->bSquarePlayer) return result;
   ShowChannelPlayer(*this, rec->Channelplayerinfo, photo);
   const auto& data = rec->Channelplayerinfo.PlayerData;
   QmUtil::SetActive(m_GuildMaster.Get(), data && data->GuildMaster == 1);
@@ -32,6 +32,6 @@ void QmUILayoutGuildVisitSlot::OnDespawnedDrawItem() {
 }
 
 void QmUILayoutGuildVisitSlot::OnClick() {
-  if (auto rec = ExactRecord<GuildSlotData>(*this))
+  if (auto rec = ExactRecord<GuildSlotData>(*this); rec && rec->bSquarePlayer)
     OpenProfile(rec->Channelplayerinfo.playerId, rec->Channelplayerinfo.nickname);
 }

@@ -11,6 +11,9 @@ class QmUILayoutGuildVisitSlot : public QmUILayoutDrawItem {
   class GuildSlotData : public QmUILayoutItem::DrawData {
    public:
     explicit GuildSlotData(QmChannelPlayerView<Guild_PlayerData> player) : Channelplayerinfo(std::move(player)) {}
+    // The local offline mode's friend record (its rows draw nothing of it).
+    explicit GuildSlotData(std::shared_ptr<QmFriendInfo> local) : friendInfo(std::move(local)), bSquarePlayer(false) {}
+    std::shared_ptr<QmFriendInfo> friendInfo;
     QmChannelPlayerView<Guild_PlayerData> Channelplayerinfo;
     bool bSquarePlayer = true;
   };

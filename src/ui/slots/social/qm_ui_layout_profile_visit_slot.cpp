@@ -1,5 +1,6 @@
 #include "src/ui/slots/social/qm_ui_layout_profile_visit_slot.h"
 
+#include "integration/qm_tollo_friend_info.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
@@ -20,8 +21,7 @@ eQmLayoutSpawnResult QmUILayoutProfileVisitSlot::OnSpawnedDrawItem(QmUILayoutIte
   auto rec = ExactRecord<FriendSlotData>(*this);
   if (!rec || !rec->UserVisit) return result;
   QmSlotPhoto::ShowThumb(photo, Str(rec->UserVisit->profileUrl), m_DefaultProfileSprite.Get());
-  // The messenger friend test answers no for every player.
-  QmUtil::SetActive(m_ToLloFriendWidget.Get(), false);
+  QmUtil::SetActive(m_ToLloFriendWidget.Get(), QmToLloFriendInfo::IsToLloFriend(Str(rec->UserVisit->playerId)));
   EventExecuteUpdateInfo();
   return result;
 }

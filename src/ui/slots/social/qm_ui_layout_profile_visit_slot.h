@@ -11,6 +11,9 @@ class QmUILayoutProfileVisitSlot : public QmUILayoutDrawItem {
   class FriendSlotData : public QmUILayoutItem::DrawData {
    public:
     explicit FriendSlotData(std::shared_ptr<UserVisitHistoryEx> visit) : UserVisit(std::move(visit)) {}
+    // The local offline mode's friend record (its rows draw nothing of it).
+    explicit FriendSlotData(std::shared_ptr<QmFriendInfo> local) : friendInfo(std::move(local)) {}
+    std::shared_ptr<QmFriendInfo> friendInfo;
     std::shared_ptr<UserVisitHistoryEx> UserVisit;
   };
 

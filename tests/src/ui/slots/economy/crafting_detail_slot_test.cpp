@@ -163,6 +163,35 @@ TEST_F(CraftingSlotTest, WithoutAHandlerTheCopyMovesButChoosesNothingAndASelecti
   EXPECT_FALSE(RowAt<Row>(1)->m_Toggle->value());
 }
 
+TEST_F(CraftingSlotTest, TheDraggedCopyHidesItsProductInsideTheListAndShowsEverythingOnceOut) {
+  auto open = Entry(21, 1, true);
+  rt::Ref<Row> copy;
+  std::vector<bool> productShown;
+  auto handler = [&](Row* dragged, Data*) {
+    copy = dragged;
+    productShown.push_back(dragged->m_BaseItemInfo->GetGameObject()->ActiveSelf());
+  };
+  Show(row, {std::make_shared<Data>(open, handler)});
+  Row* source = RowAt<Row>(0);
+  Pull(0, 150);  // still inside the list (it ends at x 200)
+  ASSERT_TRUE(copy);
+  ASSERT_NE(copy.Get(), source);
+  EXPECT_FALSE(productShown.back()) << "inside the list the copy shows the recipe icon only";
+  EXPECT_FALSE(copy->GetTransform()->Find("Frame")->GetGameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(copy->GetTransform()->LocalScale().x, 1.2f);
+  EXPECT_TRUE(source->m_BaseItemInfo->GetGameObject()->ActiveSelf()) << "the row in the list keeps its product";
+  // Out of the list's rectangle every part of the copy shows; back in, it stays so.
+  Move(260, 110);
+  EXPECT_TRUE(copy->m_BaseItemInfo->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(copy->GetTransform()->Find("Frame")->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(copy->m_MakeIconWidget->ActiveSelf());
+  Move(120, 110);
+  EXPECT_TRUE(copy->m_BaseItemInfo->GetGameObject()->ActiveSelf());
+  Up();
+  EXPECT_FALSE(copy) << "the copy is gone after the release";
+  EXPECT_TRUE(windows->made.empty());
+}
+
 struct RecordingPresenter : IQmUiPresenter {
   std::vector<std::shared_ptr<QmMsgBox>> boxes;
   void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { boxes.push_back(box); }

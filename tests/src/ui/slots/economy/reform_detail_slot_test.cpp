@@ -118,5 +118,26 @@ TEST_F(ReformSlotTest, ATapChoosesAnOpenEntryADragOnlySelectsItAndInARoomTheShor
   EXPECT_EQ(presenter->ids, std::vector<int32_t>{7293});
 }
 
+TEST_F(ReformSlotTest, TheDraggedCopyHidesItsProductInsideTheListAndShowsEverythingOnceOut) {
+  auto open = Rec(5, 2, true);
+  rt::Ref<Row> copy;
+  open->OnReformSlotDragging = [&](Row* dragged, Data*) { copy = dragged; };
+  Show(row, {open});
+  const float y = 150 - 40;
+  Down(0, y);
+  for (float x = 30; x <= 150; x += 30) Move(x, y);
+  ASSERT_TRUE(copy);
+  rt::GameObject* product = copy->GetTransform()->Find("Product")->GetGameObject();
+  EXPECT_FALSE(product->ActiveSelf());
+  EXPECT_TRUE(RowAt<Row>(0)->GetTransform()->Find("Product")->GetGameObject()->ActiveSelf());
+  Move(260, y);
+  EXPECT_TRUE(product->ActiveSelf());
+  EXPECT_TRUE(copy->GetTransform()->Find("Frame")->GetGameObject()->ActiveSelf());
+  Move(100, y);
+  EXPECT_TRUE(product->ActiveSelf()) << "coming back in changes nothing";
+  Up();
+  EXPECT_FALSE(copy);
+}
+
 }  // namespace
 }  // namespace slots_test
