@@ -4,7 +4,10 @@
 // own avatar and the channel's other member on it.
 
 #include <filesystem>
+#include <optional>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_camera.h"
@@ -18,6 +21,7 @@
 #include "field/sample/qm_sample_space_fields.h"
 #include "field_flow_support.h"
 #include "flow_fixture.h"
+#include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
 #include "ui/framework/common/qm_ui_global_common.h"
 #include "ui/framework/modes/qm_ui_mode.h"
@@ -87,6 +91,15 @@ double UncoveredShare() {
   return a.empty() ? 0 : static_cast<double>(same) / static_cast<double>(a.size());
 }
 
+// The seat index of a check-in or check-out's fields.
+std::optional<int32_t> SeatOf(const std::string& fields) {
+  const nlohmann::json parsed = nlohmann::json::parse(fields, nullptr, false);
+  if (!parsed.is_object() || !parsed.contains("objectId") || !parsed["objectId"].is_string()) return std::nullopt;
+  const std::string text = parsed["objectId"].get<std::string>();
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return std::nullopt;
+  return std::stoi(text);
+}
+
 bool InView(rt::Camera& camera, rt::GameObject* body) {
   if (!body) return false;
   const rt::Vector3 at = camera.WorldToViewportPoint(body->GetTransform()->Position());
@@ -144,6 +157,17 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
   // The HUD and the chat cover their corners; the rest of the screen is the field itself.
   const double inPlaza = UncoveredShare();
   EXPECT_GT(inPlaza, 0.5) << "at home " << atHome;
+
+  // The seat her loop takes is one of the plaza's.
+  int seats = 0;
+  for (const auto& [type, fields] : loopback::SampleResidentLoop()) {
+    if (type != 6 && type != 7) continue;
+    const std::optional<int32_t> seat = SeatOf(fields);
+    ASSERT_TRUE(seat) << fields;
+    EXPECT_TRUE(SpaceAvatarsSeam().Get().HasSpot(*seat)) << "seat " << *seat;
+    ++seats;
+  }
+  EXPECT_EQ(seats, 2) << "she sits down and stands up again";
 }
 
 }  // namespace
