@@ -51,6 +51,16 @@ void ServeImages(Server& server, const std::string& folder) {
 
 }  // namespace
 
+// She strolls towards the bench, greets, sits a while on its first seat (the plaza's seats count
+// from 1), stands up and goes back.
+std::vector<std::pair<int32_t, std::string>> SampleResidentLoop() {
+  return {{0, R"({"location":{"locationX":14,"locationY":11,"path":""}})"},
+          {3, R"({"message":"Welcome to the plaza!"})"},
+          {6, R"({"objectId":"1"})"},
+          {7, R"({"objectId":"1"})"},
+          {0, R"({"location":{"locationX":12,"locationY":11,"path":""}})"}};
+}
+
 std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFolder,
                                                       std::string* error) {
   auto made = std::make_unique<EmbeddedDefault>();
@@ -78,14 +88,7 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
       R"({"avatar":{"CI":200,"EC":1,"HS":1,"HC":1,"CS":1,"BC":1,"FS":1,"Equips":{}},"level":12,)"
       R"("title":"Gardener","ProfileUrl":"","PerfumeItems":[],"petInfo":{"isEquip":false,"PetId":0,"EvolutionLv":0}})",
       12, 11);
-  // She strolls to the bench, greets, sits a while, stands up and goes back, every few seconds.
-  made->server->ChatRepeat("loopback-friend-1",
-                           {{0, R"({"location":{"locationX":14,"locationY":11,"path":""}})"},
-                            {3, R"({"message":"Welcome to the plaza!"})"},
-                            {6, R"({"objectId":"0"})"},
-                            {7, R"({"objectId":"0"})"},
-                            {0, R"({"location":{"locationX":12,"locationY":11,"path":""}})"}},
-                           6000);
+  made->server->ChatRepeat("loopback-friend-1", SampleResidentLoop(), 6000);
   if (!LoadCdnContent(dataFolder + "/cdn/cdn.json", &made->content, error)) return nullptr;
   ServeCdnContent(*made->server, made->content);
   ServeImages(*made->server, dataFolder + "/loopback/images");

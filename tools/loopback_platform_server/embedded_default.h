@@ -3,8 +3,11 @@
 // replies and the content-delivery folder, started in the calling process on an ephemeral port
 // of 127.0.0.1. The client's default run and the flow's tests use it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content_delivery.h"
 #include "loopback_server.h"
@@ -17,6 +20,10 @@ struct EmbeddedDefault {
   std::string PlatformUrl() const { return server->HttpUrl(); }
   std::string CdnUrl() const { return server->HttpUrl() + "/cdn/"; }
 };
+
+// The loop the plaza's resident plays in channel 1, one event (chat push type, its fields) every
+// few seconds.
+std::vector<std::pair<int32_t, std::string>> SampleResidentLoop();
 
 // `dataFolder` holds loopback/ (reply scripts) and cdn/ (cdn.json); none with the reason.
 std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFolder,

@@ -1,9 +1,18 @@
 // The plaza in the running client: joining it from the home rebuilds the field as the plaza
 // behind the loading screen (its tiles, the Square mode, the own avatar on a spawn tile), and the
-// way home brings the home's tiles and objects back.
+// way home brings the home's tiles and objects back. Once in, the field shows uncovered, with the
+// own avatar and the channel's other member on it.
 
+#include <filesystem>
+#include <optional>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_camera.h"
+#include "characters/qm_characters.h"
+#include "characters/titles/qm_character_titles.h"
 #include "context/home/cd_home.h"
 #include "context/user/cd_user.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -12,9 +21,16 @@
 #include "field/sample/qm_sample_space_fields.h"
 #include "field_flow_support.h"
 #include "flow_fixture.h"
+#include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
 #include "ui/framework/common/qm_ui_global_common.h"
 #include "ui/framework/modes/qm_ui_mode.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/screen_capture.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "ui/framework/balloons/qm_ui_balloons.h"
 #include "ui/framework/qm_ui_window.h"
 
 namespace {
@@ -58,6 +74,100 @@ TEST_F(FlowTest, JoiningThePlazaBuildsItsFieldBehindTheLoadingScreenAndGoingHome
   }, 100000)) << "tile field " << ShownTileField() << ", " << PlacedKeys().size() << " placed of " << own.size();
   EXPECT_EQ(QmUIMode::Default(), eQmUIMode::Room);
   EXPECT_EQ(home.CurrentFieldID(), 1);
+}
+
+// The share of screen pixels that are the field camera's own: what the UI leaves uncovered.
+double UncoveredShare() {
+  rt::Camera* field = QmCamera::FieldCamera();
+  if (!field) return 0;
+  std::shared_ptr<rt::Texture2D> screen = rt::ui::UIRenderer::CaptureScreen();
+  std::shared_ptr<rt::Texture2D> alone = rt::ScreenCapture::CaptureCamera(*field, rt::TextureFormat::RGBA32);
+  if (!screen || !alone || screen->Width() != alone->Width() || screen->Height() != alone->Height()) return 0;
+  const std::vector<rt::Color32>& a = screen->GetPixels32();
+  const std::vector<rt::Color32>& b = alone->GetPixels32();
+  size_t same = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    same += a[i].r == b[i].r && a[i].g == b[i].g && a[i].b == b[i].b;
+  return a.empty() ? 0 : static_cast<double>(same) / static_cast<double>(a.size());
+}
+
+// The seat index of a check-in or check-out's fields.
+std::optional<int32_t> SeatOf(const std::string& fields) {
+  const nlohmann::json parsed = nlohmann::json::parse(fields, nullptr, false);
+  if (!parsed.is_object() || !parsed.contains("objectId") || !parsed["objectId"].is_string()) return std::nullopt;
+  const std::string text = parsed["objectId"].get<std::string>();
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return std::nullopt;
+  return std::stoi(text);
+}
+
+bool InView(rt::Camera& camera, rt::GameObject* body) {
+  if (!body) return false;
+  const rt::Vector3 at = camera.WorldToViewportPoint(body->GetTransform()->Position());
+  return at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+}
+
+// The width on screen, in pixels, of a widget drawn by the UI camera.
+float ScreenWidth(const rt::ui::UIWidget& widget) {
+  rt::Camera* ui = QmCamera::UICamera();
+  if (!ui) return 0;
+  const std::array<rt::Vector3, 4> corners = widget.worldCorners();
+  return std::abs(ui->WorldToScreenPoint(corners[2]).x - ui->WorldToScreenPoint(corners[0]).x);
+}
+
+TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsMember) {
+  // The built-in character templates, as qmclient ships them, so the home has its own avatar.
+  std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  const double atHome = UncoveredShare();
+
+  QmSquareMgr* square = QmSquareMgr::Get();
+  ASSERT_NE(square, nullptr);
+  square->_ChannelJoin(0, true);
+  // Juno, the sample channel's member, stands in the plaza with her name over her.
+  auto junoHandler = [] {
+    for (QmObjectHandler* handler : QmObjectHandler::GetHandlers(QmObjectHandler::eDisplay::SquareChar))
+      if (handler->CharObj() && handler->Titles().CustomChar_NickName == "Juno") return handler;
+    return static_cast<QmObjectHandler*>(nullptr);
+  };
+  ASSERT_TRUE(RunUntil([&] {
+    return LoadingDone() && ShownTileField() == QmSampleSpaces::kPlazaFieldId && !square->bSpaceFieldLoading &&
+           square->GetRsObjectHandler("loopback-friend-1") != 0 && junoHandler();
+  }, 100000)) << "tile field " << ShownTileField();
+  RunFrames(10);  // the balloons follow their characters after the frame's updates
+
+  ASSERT_TRUE(square->MyPlayerInfo && square->MyPlayerInfo->ObjectHandler != 0);
+  QmObjectHandler* own = QmObjectHandler::UniqueRoomCharHandler();
+  ASSERT_TRUE(own && own->CharObj()) << "the home's own avatar walks into the plaza";
+  rt::Camera* field = QmCamera::FieldCamera();
+  ASSERT_NE(field, nullptr);
+  EXPECT_TRUE(InView(*field, own->CharObj()->GetGameObject())) << "the camera stands on the own avatar";
+  QmObjectHandler* juno = junoHandler();
+  ASSERT_NE(juno, nullptr);
+  EXPECT_TRUE(InView(*field, juno->CharObj()->GetGameObject()));
+  QmUIWindowBalloonDialog* balloon = juno->Titles().BalloonDialog();
+  ASSERT_TRUE(balloon && balloon->Label_Name) << "her name is shown";
+  EXPECT_EQ(balloon->Label_Name->text(), "Juno");
+  EXPECT_LT(ScreenWidth(*balloon->Label_Name), 400) << "a name is laid out in screen pixels, not field units";
+
+  // The HUD and the chat cover their corners; the rest of the screen is the field itself.
+  const double inPlaza = UncoveredShare();
+  EXPECT_GT(inPlaza, 0.5) << "at home " << atHome;
+
+  // The seat her loop takes is one of the plaza's.
+  int seats = 0;
+  for (const auto& [type, fields] : loopback::SampleResidentLoop()) {
+    if (type != 6 && type != 7) continue;
+    const std::optional<int32_t> seat = SeatOf(fields);
+    ASSERT_TRUE(seat) << fields;
+    EXPECT_TRUE(SpaceAvatarsSeam().Get().HasSpot(*seat)) << "seat " << *seat;
+    ++seats;
+  }
+  EXPECT_EQ(seats, 2) << "she sits down and stands up again";
 }
 
 }  // namespace

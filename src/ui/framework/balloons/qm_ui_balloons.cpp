@@ -246,6 +246,9 @@ QmUIWindowBalloonDialog* QmUIGlobalDialogMgr::Spawn_Dialog(QmUIWindowBalloonDial
   if (!prefab || !DialogPool) return nullptr;
   rt::Transform* inst = DialogPool->Spawn(prefab);
   if (!inst) return nullptr;
+  // The pool keeps a new copy's world scale (that of a free object); a balloon is laid out in
+  // the pixels of the dialog root's UI scale.
+  inst->SetLocalScale(rt::Vector3::One());
   auto* dialog = inst->GetGameObject()->GetComponent<QmUIWindowBalloonDialog>();
   if (!dialog) {
     QmDebug::Fabric_Critical_Exception(
