@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "runtime/engine/physics/collider.h"
+#include "runtime/engine/render/texture.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/ui/controls/control_fixture.h"
 #include "runtime/ui/controls/ui_drag_drop_container.h"
 #include "runtime/ui/controls/ui_drag_drop_item.h"
 #include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "runtime/ui/controls/ui_drag_drop_surface.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 
 namespace ui_test {
 namespace {
@@ -334,6 +338,40 @@ TEST_F(DragDropRootTest, AStoppedDragPutsTheItemBackAndAnItemWhoseListWentIsDest
   h.Step();
   EXPECT_FALSE(go);
   EXPECT_EQ(dragRoot->GetGameObject()->ChildCount(), 0);
+}
+
+TEST_F(DragDropRootTest, OnScreenTheCopyOutsideTheListIsDrawnOnlyUnderTheRoot) {
+  auto tex = std::make_shared<rt::Texture2D>(8, 8, rt::TextureFormat::RGBA32, false);
+  tex->SetPixels32(std::vector<rt::Color32>(64, rt::Color32(255, 255, 255, 255)));
+  tex->Apply(false);
+  auto atlas = rt::ui::UIAtlas::Create("drag");
+  atlas->SetTexture(tex);
+  rt::ui::UISpriteData white;
+  white.name = "white";
+  white.width = white.height = 8;
+  atlas->SetSpriteList({white});
+  auto* picture = Child(item->GetGameObject(), "picture")->AddComponent<rt::ui::UISprite>();
+  picture->SetAtlas(atlas.get());
+  picture->SetSpriteName("white");
+  picture->SetDimensions(100, 100);
+  picture->SetColor(rt::Color(1, 0, 0, 1));
+  item->cloneOnDrag = true;
+  h.Step();
+  auto red = [](rt::Color32 c) { return c.r >= 250 && c.g <= 5 && c.b <= 5; };
+  for (bool withRoot : {false, true}) {
+    SCOPED_TRACE(withRoot ? "with the root" : "without a root");
+    dragRoot->SetEnabled(withRoot);
+    DragTowards(0);
+    h.Step();
+    auto shot = rt::ui::UIRenderer::CaptureScreen();
+    ASSERT_TRUE(shot);
+    auto at = [&](int x, int y) { return shot->GetPixel32(640 + x, 360 + y); };
+    EXPECT_TRUE(red(at(-200, 0))) << "the original, inside the list";
+    EXPECT_EQ(red(at(0, 0)), withRoot) << "the copy, outside the list's clip region";
+    EXPECT_EQ(at(0, 300), at(100, 0)) << "background beside the copy";
+    Up();
+    h.Step();
+  }
 }
 
 TEST_F(DragDropRootTest, ACopyReleasedByCodeWithoutItsEndGoesWhenTheFingerLifts) {
