@@ -10,6 +10,7 @@
 #include "runtime/ui/controls/ui_grid.h"
 #include "runtime/ui/controls/ui_drag_drop_container.h"
 #include "runtime/ui/controls/ui_drag_drop_item.h"
+#include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "runtime/ui/controls/ui_drag_drop_surface.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_layout_group.h"
@@ -115,6 +116,9 @@ RT_COMPONENT(UIDragDropContainer)
 
 RT_ROOT_RECORD(UIDragDropSurface)
 RT_COMPONENT(UIDragDropSurface)
+
+RT_ROOT_RECORD(UIDragDropRoot)
+RT_COMPONENT(UIDragDropRoot)
 
 // Popup lists (item data is not described: code sets it).
 RT_ROOT_RECORD(UIPopupList, RT_FIELD(items), RT_FIELD(itemTemplate), RT_FIELD(itemHeight), RT_FIELD(openOn), RT_FIELD(onChange),

@@ -6,8 +6,10 @@
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/ui/controls/ui_drag_drop_container.h"
+#include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/events/ui_event_names.h"
+#include "runtime/ui/widgets/ui_widget.h"
 
 namespace rt::ui {
 
@@ -51,12 +53,32 @@ void UIDragDropItem::SetCollidersEnabled(bool on) {
   for (rt::Collider* c : GetGameObject()->GetComponentsInChildren<rt::Collider>(true)) c->SetEnabled(on);
 }
 
+void UIDragDropItem::FindPanelsAgain() {
+  for (UIWidget* w : GetGameObject()->GetComponentsInChildren<UIWidget>(false)) w->CheckPanel();
+}
+
+void UIDragDropItem::MoveUnderRoot() {
+  UIDragDropRoot* root = UIDragDropRoot::current();
+  rt::GameObject* self = GetGameObject();
+  if (!root || self->Parent() == root->GetGameObject()) return;
+  // A root inside the dragged object cannot take it.
+  for (rt::GameObject* at = root->GetGameObject(); at; at = at->Parent())
+    if (at == self) return;
+  self->GetTransform()->SetParent(root->GetTransform(), true);
+  mUnderRoot = true;
+  FindPanelsAgain();
+}
+
 void UIDragDropItem::OnDragDropStart() {
   mDragging = true;
   mDestroyOnEnd = false;
+  mEndPending = false;
   mTouchId = UICamera::currentTouchID;
   mStartParent = GetGameObject()->Parent();
+  mHadStartParent = mStartParent.Get() != nullptr;
   mStartLocalPosition = GetGameObject()->GetTransform()->LocalPosition();
+  mUnderRoot = false;
+  MoveUnderRoot();
   SetCollidersEnabled(false);
 }
 
@@ -73,21 +95,31 @@ void UIDragDropItem::OnDragDropMove(rt::Vector2 delta) {
 
 void UIDragDropItem::OnDragDropRelease(rt::GameObject* surface) {
   mDragging = false;
+  mEndPending = true;
   SetCollidersEnabled(true);
   rt::Transform* tr = GetGameObject()->GetTransform();
   UIDragDropContainer* container = surface ? surface->GetComponentInParent<UIDragDropContainer>() : nullptr;
+  const bool wasUnderRoot = mUnderRoot;
+  mUnderRoot = false;
   if (container) {
     tr->SetParent(container->target()->GetTransform(), true);
+    FindPanelsAgain();
   } else if (cloneOnDrag) {
     mDestroyOnEnd = true;
+  } else if (rt::GameObject* p = mStartParent.Get(); wasUnderRoot && mHadStartParent && !p) {
+    // The list it came from was destroyed during the drag; it would have gone with it.
+    mDestroyOnEnd = true;
   } else {
-    // Dropped on nothing that takes it: back where it was.
-    if (rt::GameObject* p = mStartParent.Get()) tr->SetParent(p->GetTransform(), false);
+    // Dropped on nothing that takes it: back where it was. From the root the way back keeps the
+    // rotation and scale it has on screen, which are those it had under its parent.
+    if (p || wasUnderRoot) tr->SetParent(p ? p->GetTransform() : nullptr, wasUnderRoot);
     tr->SetLocalPosition(mStartLocalPosition);
+    if (wasUnderRoot) FindPanelsAgain();
   }
 }
 
 void UIDragDropItem::OnDragDropEnd() {
+  mEndPending = false;
   if (mDestroyOnEnd) rt::Object::Destroy(GetGameObject());
 }
 
@@ -114,6 +146,9 @@ bool UIDragDropItem::OnMessage(std::string_view name, const std::any& arg) {
   } else if (name == UIEvent::OnDragEnd) {
     if (mDragging && UICamera::currentTouchID == mTouchId) {
       OnDragDropRelease(UICamera::currentTouch ? UICamera::currentTouch->current.Get() : nullptr);
+      OnDragDropEnd();
+    } else if (mEndPending && UICamera::currentTouchID == mTouchId) {
+      // Released by code without StopDragging: a copy left so would stay on screen for good.
       OnDragDropEnd();
     }
   } else {

@@ -1,7 +1,9 @@
 #pragma once
 // An object the finger drags and drops. With `cloneOnDrag` a copy is dragged and the original
 // stays; the copy lives on only when dropped on a container. Without it the item itself moves,
-// and returns to where it was unless dropped on a container. The stages are virtual so that
+// and returns to where it was unless dropped on a container. While a drag-drop root is enabled
+// (UIDragDropRoot) the dragged object waits under it from the start of the drag to the release,
+// out of the clipping of the list it came from. The stages are virtual so that
 // subclasses hook each one: drag start on the pressed item, the copy (MakeDraggingCloneObject,
 // then OnClone on the copy), OnDragDropStart, OnDragDropMove(delta), OnDragDropRelease(surface)
 // with the object under the finger (or none) and OnDragDropEnd.
@@ -56,12 +58,20 @@ class UIDragDropItem : public rt::Cloneable<UIDragDropItem> {
 
  private:
   void SetCollidersEnabled(bool on);
+  // Moves the dragged object under the drag-drop root, if one is in use.
+  void MoveUnderRoot();
+  // The widgets below find their panel again after the object changed parents.
+  void FindPanelsAgain();
   rt::Ref<rt::GameObject> mOriginal;
   rt::Ref<rt::GameObject> mStartParent;
+  bool mHadStartParent = false;
+  bool mUnderRoot = false;
   rt::Vector3 mStartLocalPosition;
   int mTouchId = 0;
   bool mDragging = false;
   bool mDestroyOnEnd = false;
+  // Released without its end yet (code released it mid-drag): the end comes with the lift.
+  bool mEndPending = false;
 };
 
 }  // namespace rt::ui

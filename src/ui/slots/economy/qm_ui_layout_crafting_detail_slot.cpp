@@ -35,6 +35,7 @@
 #include "src/ui/slots/common/qm_slot_indicator.h"
 #include "src/ui/slots/common/qm_slot_item_picture.h"
 #include "src/ui/slots/common/qm_slot_record.h"
+#include "src/ui/slots/economy/qm_recipe_row_drag.h"
 #include "src/ui/slots/common/qm_slot_tutorial.h"
 #include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
@@ -280,6 +281,7 @@ void QmUILayoutCraftingDetailSlot::OnDragDropClone(rt::GameObject* original) {
 void QmUILayoutCraftingDetailSlot::OnDragDropStart() {
   msDragSlot = this;
   QmUILayoutDrawItem::OnDragDropStart();
+  QmRecipeRowDrag::ClipModelsToDragRoot(GetGameObject());
 }
 
 void QmUILayoutCraftingDetailSlot::OnDragDropMove(rt::Vector2 delta) {
@@ -306,8 +308,8 @@ void QmUILayoutCraftingDetailSlot::SetCurrentDragCrafting() {
   auto data = dragged->GetDrawData<ItemSlotData>();
   if (!data || !data->Item()) return;
   if (IsOpen(data->Item()) && data->CraftingData()) ChooseOpenRecipe(data->Item());
-  // The drag ends as a release over nothing.
+  // The drag ends as a release over nothing, with its end: the copy goes and the list hears of it.
   if (auto* drag = dragged->GetGameObject()->GetComponent<rt::ui::UIDragDropItem>(); drag && drag->isDragging())
-    drag->OnDragDropRelease(nullptr);
+    drag->StopDragging();
   msDragSlot = nullptr;
 }

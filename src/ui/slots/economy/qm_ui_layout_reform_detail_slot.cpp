@@ -28,6 +28,7 @@
 #include "src/ui/slots/common/qm_slot_indicator.h"
 #include "src/ui/slots/common/qm_slot_item_picture.h"
 #include "src/ui/slots/common/qm_slot_record.h"
+#include "src/ui/slots/economy/qm_recipe_row_drag.h"
 #include "src/ui/slots/common/qm_slot_tutorial.h"
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
 
@@ -214,6 +215,7 @@ void QmUILayoutReformDetailSlot::OnDragDropClone(rt::GameObject* original) {
 void QmUILayoutReformDetailSlot::OnDragDropStart() {
   msDragSlot = this;
   QmUILayoutDrawItem::OnDragDropStart();
+  QmRecipeRowDrag::ClipModelsToDragRoot(GetGameObject());
 }
 
 void QmUILayoutReformDetailSlot::OnDragDropMove(rt::Vector2 delta) {
@@ -243,7 +245,8 @@ void QmUILayoutReformDetailSlot::SetCurrentDragCrafting() {
     if (windows.IsShowItemUpgrade()) windows.CloseItemUpgrade();
     windows.SetSelectSlot(data->ReformData()->Item_ID());
   }
+  // The drag ends as a release over nothing, with its end: the copy goes and the list hears of it.
   if (auto* drag = dragged->GetGameObject()->GetComponent<rt::ui::UIDragDropItem>(); drag && drag->isDragging())
-    drag->OnDragDropRelease(nullptr);
+    drag->StopDragging();
   msDragSlot = nullptr;
 }

@@ -7,12 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "src/context/condition/context_utills.h"
 #include "src/context/itemslot/cd_crafting_detail_slot.h"
 #include "src/field/grid/constants.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "src/gamedata/items/crafting_tables.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/kit/qm_renderer_clipping.h"
 #include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "src/field/placement/object_manager.h"
 #include "src/foundation/ui_services/qm_ui_services.h"
@@ -190,6 +192,74 @@ TEST_F(CraftingSlotTest, TheDraggedCopyHidesItsProductInsideTheListAndShowsEvery
   Up();
   EXPECT_FALSE(copy) << "the copy is gone after the release";
   EXPECT_TRUE(windows->made.empty());
+}
+
+// The product model a handler shows in the row clips to the list through a renderer-clipping
+// component; with a drag-drop root in use the dragged copy and its model leave the list's clipping.
+TEST_F(CraftingSlotTest, UnderTheDragRootTheCopyAndItsProductModelAreNoLongerClippedByTheList) {
+  auto open = Entry(21, 1, true);
+  rt::Ref<Row> copy;
+  auto handler = [&](Row* dragged, Data*) { copy = dragged; };
+  Show(row, {std::make_shared<Data>(open, handler)});
+  Row* source = RowAt<Row>(0);
+  ASSERT_TRUE(source);
+  auto* model = Child(source->m_BaseItemInfo->GetGameObject(), "Model")->AddComponent<QmRendererClippingByNGUI>();
+  model->FirstRect = list;
+  auto modelOf = [](Row* r) { return r->GetGameObject()->GetComponentInChildren<QmRendererClippingByNGUI>(true); };
+
+  // No root: the copy is dragged inside the list and its model keeps clipping to it.
+  Pull(0, 300);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetGameObject()->Parent(), source->GetGameObject()->Parent());
+  ASSERT_NE(modelOf(copy.Get()), nullptr);
+  EXPECT_EQ(modelOf(copy.Get())->FirstRect.Get(), list);
+  Up();
+  EXPECT_FALSE(copy);
+
+  rt::ui::UIPanel* rootPanel = Panel(rootObject, "drag root", 20);
+  auto* dragRoot = rootPanel->GetGameObject()->AddComponent<rt::ui::UIDragDropRoot>();
+  h.Step();
+  Pull(0, 300);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetGameObject()->Parent(), dragRoot->GetGameObject());
+  EXPECT_EQ(copy->m_ItemIconSprite->panel(), rootPanel) << "its widgets are drawn by the root's panel";
+  EXPECT_FALSE(list->IsVisible(copy->GetTransform()->Position())) << "out where the list would cut it off";
+  QmRendererClippingByNGUI* copied = modelOf(copy.Get());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->FirstRect.Get(), rootPanel);
+  EXPECT_EQ(copied->ClipCount(), 0) << "the root's panel does not clip";
+  EXPECT_EQ(model->FirstRect.Get(), list) << "the row in the list still clips to it";
+  EXPECT_EQ(model->ClipCount(), 1);
+  Up();
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(dragRoot->GetGameObject()->ChildCount(), 0);
+  EXPECT_TRUE(sv->Enabled());
+}
+
+TEST_F(CraftingSlotTest, ADropOnACraftingObjectEndsTheDragAtOnceAndTheCopyGoes) {
+  auto* dragRoot = Panel(rootObject, "drag root", 20)->GetGameObject()->AddComponent<rt::ui::UIDragDropRoot>();
+  auto open = Entry(21, 1, true);
+  rt::Ref<Row> copy;
+  int ends = 0;
+  sv->SetOnLayoutEvent([&](eQmLayoutEvent e, QmUILayoutItem*, QmUILayoutDrawItem*) {
+    if (e == eQmLayoutEvent::DraggingEnd) ++ends;
+  });
+  auto handler = [&](Row* dragged, Data*) {
+    copy = dragged;
+    if (Where(dragged).x > 200) Row::SetCurrentDragCrafting();
+  };
+  Show(row, {std::make_shared<Data>(open, handler)});
+  Pull(0, 150);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetGameObject()->Parent(), dragRoot->GetGameObject());
+  Move(250, 110);
+  ASSERT_EQ(windows->made.size(), 1u);
+  EXPECT_FALSE(copy) << "gone with the drag, before the finger lifts";
+  EXPECT_EQ(ends, 1) << "the list heard that the drag ended";
+  EXPECT_EQ(dragRoot->GetGameObject()->ChildCount(), 0);
+  Up();
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(sv->Enabled());
 }
 
 struct RecordingPresenter : IQmUiPresenter {

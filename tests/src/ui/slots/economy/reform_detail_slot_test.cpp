@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/context/condition/context_utills.h"
 #include "src/context/crafting/cd_crafting_detail.h"
@@ -14,6 +15,7 @@
 #include "src/field/placement/object_manager.h"
 #include "src/foundation/ui_services/qm_ui_services.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/kit/qm_renderer_clipping.h"
 #include "src/ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
 #include "src/ui/slots/slot_fixture.h"
@@ -116,6 +118,47 @@ TEST_F(ReformSlotTest, ATapChoosesAnOpenEntryADragOnlySelectsItAndInARoomTheShor
   objects->SetCurFieldType(FieldType::Room);
   RowAt<Row>(0)->OnButton_ItemInfoToCrafting();
   EXPECT_EQ(presenter->ids, std::vector<int32_t>{7293});
+}
+
+// With a drag-drop root in use the copy waits under it, its product model clips against the
+// root's panel instead of the list, and a drop on a crafting object ends the drag at once.
+TEST_F(ReformSlotTest, UnderTheDragRootTheModelLeavesTheListsClippingAndADropEndsTheDragAtOnce) {
+  rt::ui::UIPanel* rootPanel = Panel(rootObject, "drag root", 20);
+  auto* dragRoot = rootPanel->GetGameObject()->AddComponent<rt::ui::UIDragDropRoot>();
+  auto open = Rec(5, 2, true);
+  rt::Ref<Row> copy;
+  bool overObject = false;
+  open->OnReformSlotDragging = [&](Row* dragged, Data*) {
+    copy = dragged;
+    if (overObject && Where(dragged).x > 200) Row::SetCurrentDragCrafting();
+  };
+  Show(row, {open});
+  Row* source = RowAt<Row>(0);
+  ASSERT_TRUE(source);
+  auto* model = Child(source->GetGameObject(), "Model")->AddComponent<QmRendererClippingByNGUI>();
+  model->FirstRect = list;
+  const float y = 150 - 40;
+  Down(0, y);
+  for (float x = 30; x <= 300; x += 30) Move(x, y);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetGameObject()->Parent(), dragRoot->GetGameObject());
+  auto* copied = copy->GetGameObject()->GetComponentInChildren<QmRendererClippingByNGUI>(true);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->FirstRect.Get(), rootPanel);
+  EXPECT_EQ(model->FirstRect.Get(), list);
+  Up();
+  EXPECT_FALSE(copy);
+
+  overObject = true;
+  Down(0, y);
+  for (float x = 30; x <= 180; x += 30) Move(x, y);
+  ASSERT_TRUE(copy);
+  Move(240, y);
+  EXPECT_EQ(windows->selected, std::vector<int32_t>{5});
+  EXPECT_FALSE(copy) << "the copy went with the drag, before the finger lifts";
+  EXPECT_EQ(dragRoot->GetGameObject()->ChildCount(), 0);
+  Up();
+  EXPECT_TRUE(sv->Enabled());
 }
 
 TEST_F(ReformSlotTest, TheDraggedCopyHidesItsProductInsideTheListAndShowsEverythingOnceOut) {
