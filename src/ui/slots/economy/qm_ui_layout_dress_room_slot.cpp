@@ -205,7 +205,7 @@ void QmUILayoutDressRoomSlot::OnDragDropEvent(eDragDropEvent evt) {
     data->SetIsClone(false);
     if (auto* drag = GetGameObject()->GetComponent<rt::ui::UIDragDropItem>(); drag && drag->isDragging()) {
       refused_ = true;
-      drag->OnDragDropRelease(nullptr);
+      drag->StopDragging();
     }
   }
 }

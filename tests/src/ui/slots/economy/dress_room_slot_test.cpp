@@ -120,6 +120,25 @@ TEST_F(DressRoomSlotTest, AnItemTheBodyCannotWearIsRefusedWithItsWearersAsItLeav
   EXPECT_EQ(dress->equipped, std::vector<int32_t>{8 * 10 + 4});
 }
 
+TEST_F(DressRoomSlotTest, ARefusedItemEndsItsDragAsItLeavesTheListBeforeTheFingerLifts) {
+  User().Char->SetChar_ID(202);  // the shirt fits bodies 200 and 201 only
+  int ends = 0;
+  sv->SetOnLayoutEvent([&](eQmLayoutEvent e, QmUILayoutItem*, QmUILayoutDrawItem*) {
+    if (e == eQmLayoutEvent::DraggingEnd) ++ends;
+  });
+  Show(row, {Item(3)}, 4);
+  const rt::Vector2 at = Where(RowAt<Row>(0));
+  Down(at.x, at.y);
+  for (float x = at.x + 30; x < 330; x += 40) Move(x, at.y);
+  Move(330, 0);
+  ASSERT_EQ(Ids(), std::vector<int32_t>{7029});
+  EXPECT_EQ(ends, 1) << "stopped as a release over nothing, not left to the finger";
+  Up();
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(dress->equipped.empty());
+  EXPECT_TRUE(sv->Enabled());
+}
+
 TEST_F(DressRoomSlotTest, TheAccessorySlotFollowsTheDropPositionAndTheSlotsTaken) {
   struct Case {
     rt::Vector3 drop;
