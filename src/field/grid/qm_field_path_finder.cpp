@@ -12,6 +12,12 @@
 
 namespace {
 
+// The search's cost word of a cell never reached yet, and of one closed or not enterable.
+constexpr int32_t kCellUnseenCost = std::numeric_limits<int32_t>::max();
+constexpr int32_t kCellShutCost = -1;
+// The heap's key past its last entry.
+constexpr int32_t kHeapSentinel = std::numeric_limits<int32_t>::max();
+
 class NoPathFinder final : public IQmFieldPathFinder {
  public:
   void BuildNodeMap(TileCoord, TileCoord, const std::vector<QmFieldTileInfo>&) override {}
@@ -239,12 +245,14 @@ void QmPathfinder2D::FrameWalkables() {
 void QmPathfinder2D::SetListsSize(int32_t) {
   // One slot of each per framed cell: a cell enters the open list at most once a search.
   const size_t framedCount = static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2);
-  cellState.assign(framedCount, kCellShut);
-  cellG.assign(framedCount, 0);
+  cellState.clear();
+  cellG.assign(framedCount, kCellShutCost);
   cellParent.assign(framedCount, -1);
   cellHeapIndex.assign(framedCount, -1);
   cellH.assign(framedCount, 0);
-  sortedOpenList.assign(framedCount, QmNodeSearch{});
+  // Past its last entry the heap holds only the sentinel key, so that both children of any
+  // entry can be read without a bounds test.
+  sortedOpenList.assign(2 * framedCount + 3, QmNodeSearch{-1, kHeapSentinel});
 }
 
 // ---- Conversions
@@ -302,7 +310,7 @@ bool QmPathfinder2D::FindPath(eQmWalkableKind kind, int32_t startId, int32_t end
   if (!startNode || !endNode) return false;
 
   const size_t framedCount = static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2);
-  if (cellState.size() != framedCount || framedBits.size() != framedCount) {
+  if (cellG.size() != framedCount || framedBits.size() != framedCount) {
     SetListsSize(NodeCount());
     FrameWalkables();
   }
@@ -317,17 +325,20 @@ bool QmPathfinder2D::FindPath(eQmWalkableKind kind, int32_t startId, int32_t end
     headingX[static_cast<size_t>(x + 1)] = static_cast<int32_t>(std::trunc(scale * static_cast<float>(std::abs(x - endNode->x))));
   for (int32_t y = 0; y < CreateHeight; ++y)
     headingY[static_cast<size_t>(y + 1)] = static_cast<int32_t>(std::trunc(scale * static_cast<float>(std::abs(y - endNode->y))));
-  // Every cell's state and heuristic in two straight passes: the search then reads one byte to
-  // judge a neighbour and one word for its estimate.
+  // Every cell's cost word and heuristic in one straight pass: a cell the kind may not enter
+  // starts shut, every other one unseen, so the search judges a neighbour by one comparison.
   const uint8_t need = static_cast<uint8_t>(static_cast<uint8_t>(kind) | kFramedInside);
   const uint8_t* bits = framedBits.data();
-  uint8_t* state = cellState.data();
-  for (size_t i = 0; i < framedCount; ++i) state[i] = (bits[i] & need) == need ? kCellFree : kCellShut;
+  int32_t* cost = cellG.data();
   int32_t* h = cellH.data();
   for (int32_t y = 0; y < CreateHeight + 2; ++y) {
     const int32_t row = headingY[static_cast<size_t>(y)];
-    int32_t* line = h + static_cast<size_t>(y) * static_cast<size_t>(framed);
-    for (int32_t x = 0; x < framed; ++x) line[x] = headingX[static_cast<size_t>(x)] + row;
+    const size_t first = static_cast<size_t>(y) * static_cast<size_t>(framed);
+    for (int32_t x = 0; x < framed; ++x) {
+      const size_t at = first + static_cast<size_t>(x);
+      cost[at] = (bits[at] & need) == need ? kCellUnseenCost : kCellShutCost;
+      h[at] = headingX[static_cast<size_t>(x)] + row;
+    }
   }
 
   const int32_t framedStart = FramedId(startId), framedEnd = FramedId(endId);
@@ -344,7 +355,8 @@ constexpr int32_t kStraightCost = 10, kDiagonalCost = 14;
 // The open list: a binary heap over F, with each open cell's heap position kept by framed id.
 // An entry rises while its key is strictly below its parent's and sinks while the smaller child
 // (the left one on a tie) is strictly below it, so the order among equal keys is the heap's. The
-// sifts carry the moving entry in a hole rather than swapping at each level.
+// sifts carry the moving entry in a hole rather than swapping at each level; the slots past the
+// last entry hold the sentinel key, which no entry's key reaches.
 struct OpenHeap {
   QmNodeSearch* heap;
   int32_t* heapIndex;
@@ -366,14 +378,20 @@ struct OpenHeap {
   int32_t PopLowest() {
     const int32_t lowest = heap[0].id;
     const QmNodeSearch entry = heap[--count];
+    heap[count] = QmNodeSearch{-1, kHeapSentinel};
     if (count == 0) return lowest;
     size_t i = 0;
     for (;;) {
-      const size_t left = 2 * i + 1;
-      if (left >= count) break;
-      const size_t right = left + 1;
-      const size_t child = (right < count && heap[right].F < heap[left].F) ? right : left;
-      const QmNodeSearch below = heap[child];
+      // A missing child reads as the sentinel: a missing right one never wins, a missing left
+      // one ends the sift. (Branches, not a select: they are mostly foreseen, and a select
+      // would chain each level's loads on the last.)
+      size_t child = 2 * i + 1;
+      QmNodeSearch below = heap[child];
+      const QmNodeSearch right = heap[child + 1];
+      if (right.F < below.F) {
+        below = right;
+        ++child;
+      }
       if (!(below.F < entry.F)) break;
       heap[i] = below;
       heapIndex[below.id] = static_cast<int32_t>(i);
@@ -382,6 +400,11 @@ struct OpenHeap {
     heap[i] = entry;
     heapIndex[entry.id] = static_cast<int32_t>(i);
     return lowest;
+  }
+  // Leaves every slot with the sentinel key for the next search.
+  void Clear() {
+    for (size_t i = 0; i < count; ++i) heap[i] = QmNodeSearch{-1, kHeapSentinel};
+    count = 0;
   }
 };
 
@@ -392,41 +415,39 @@ struct OpenHeap {
 template <bool Diagonal>
 bool QmPathfinder2D::Search(int32_t framedStart, int32_t framedEnd) {
   const int32_t framed = FramedWidth();
-  uint8_t* state = cellState.data();
+  // A cell's cost word: its cost from the start while open, kCellUnseenCost before it is
+  // reached and kCellShutCost once closed or when the kind may not enter it. No step cost beats
+  // the shut value, and every one beats the unseen value.
   int32_t* costG = cellG.data();
   int32_t* parentOf = cellParent.data();
   const int32_t* heuristic = cellH.data();
   OpenHeap open{sortedOpenList.data(), cellHeapIndex.data()};
   // The start enters the open list whether or not the kind may stand on it.
-  state[framedStart] = kCellOpen;
   costG[framedStart] = 0;
   parentOf[framedStart] = -1;
   open.Insert({framedStart, 0});
   auto visit = [&](int32_t current, int32_t id, int32_t g) {
-    const uint8_t s = state[id];
-    if (s == kCellShut) return;
-    if (s == kCellOpen) {
-      const int32_t known = costG[id];
-      if (g < known) {
-        parentOf[id] = current;
-        costG[id] = g;
-        const size_t index = static_cast<size_t>(open.heapIndex[id]);
-        QmNodeSearch entry = open.heap[index];
-        entry.F -= known - g;  // the estimate stays, the cost falls
-        open.SiftUp(index, entry);
-      }
-      return;
-    }
-    state[id] = kCellOpen;
+    const int32_t known = costG[id];
+    if (!(g < known)) return;
     costG[id] = g;
     parentOf[id] = current;
-    open.Insert({id, g + heuristic[id]});
+    if (known == kCellUnseenCost) {
+      open.Insert({id, g + heuristic[id]});
+      return;
+    }
+    const size_t index = static_cast<size_t>(open.heapIndex[id]);
+    QmNodeSearch entry = open.heap[index];
+    entry.F -= known - g;  // the estimate stays, the cost falls
+    open.SiftUp(index, entry);
   };
   while (open.count > 0) {
     const int32_t id = open.PopLowest();
-    state[id] = kCellShut;
-    if (id == framedEnd) return true;
     const int32_t g = costG[id];
+    costG[id] = kCellShutCost;
+    if (id == framedEnd) {
+      open.Clear();
+      return true;
+    }
     if constexpr (Diagonal) {
       visit(id, id - framed - 1, g + kDiagonalCost);
       visit(id, id - framed, g + kStraightCost);
