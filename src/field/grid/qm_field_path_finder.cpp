@@ -245,7 +245,6 @@ void QmPathfinder2D::FrameWalkables() {
 void QmPathfinder2D::SetListsSize(int32_t) {
   // One slot of each per framed cell: a cell enters the open list at most once a search.
   const size_t framedCount = static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2);
-  cellState.clear();
   cellG.assign(framedCount, kCellShutCost);
   cellParent.assign(framedCount, -1);
   cellHeapIndex.assign(framedCount, -1);
