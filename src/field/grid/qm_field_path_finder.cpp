@@ -12,6 +12,12 @@
 
 namespace {
 
+// The search's cost word of a cell never reached yet, and of one closed or not enterable.
+constexpr int32_t kCellUnseenCost = std::numeric_limits<int32_t>::max();
+constexpr int32_t kCellShutCost = -1;
+// The heap's key past its last entry.
+constexpr int32_t kHeapSentinel = std::numeric_limits<int32_t>::max();
+
 class NoPathFinder final : public IQmFieldPathFinder {
  public:
   void BuildNodeMap(TileCoord, TileCoord, const std::vector<QmFieldTileInfo>&) override {}
@@ -239,12 +245,13 @@ void QmPathfinder2D::FrameWalkables() {
 void QmPathfinder2D::SetListsSize(int32_t) {
   // One slot of each per framed cell: a cell enters the open list at most once a search.
   const size_t framedCount = static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2);
-  cellState.assign(framedCount, kCellShut);
-  cellG.assign(framedCount, 0);
+  cellG.assign(framedCount, kCellShutCost);
   cellParent.assign(framedCount, -1);
   cellHeapIndex.assign(framedCount, -1);
   cellH.assign(framedCount, 0);
-  sortedOpenList.assign(framedCount, QmNodeSearch{});
+  // Past its last entry the heap holds only the sentinel key, so that both children of any
+  // entry can be read without a bounds test.
+  sortedOpenList.assign(2 * framedCount + 3, QmNodeSearch{-1, kHeapSentinel});
 }
 
 // ---- Conversions
@@ -302,7 +309,7 @@ bool QmPathfinder2D::FindPath(eQmWalkableKind kind, int32_t startId, int32_t end
   if (!startNode || !endNode) return false;
 
   const size_t framedCount = static_cast<size_t>(FramedWidth()) * static_cast<size_t>(CreateHeight + 2);
-  if (cellState.size() != framedCount || framedBits.size() != framedCount) {
+  if (cellG.size() != framedCount || framedBits.size() != framedCount) {
     SetListsSize(NodeCount());
     FrameWalkables();
   }
@@ -317,17 +324,20 @@ bool QmPathfinder2D::FindPath(eQmWalkableKind kind, int32_t startId, int32_t end
     headingX[static_cast<size_t>(x + 1)] = static_cast<int32_t>(std::trunc(scale * static_cast<float>(std::abs(x - endNode->x))));
   for (int32_t y = 0; y < CreateHeight; ++y)
     headingY[static_cast<size_t>(y + 1)] = static_cast<int32_t>(std::trunc(scale * static_cast<float>(std::abs(y - endNode->y))));
-  // Every cell's state and heuristic in two straight passes: the search then reads one byte to
-  // judge a neighbour and one word for its estimate.
+  // Every cell's cost word and heuristic in one straight pass: a cell the kind may not enter
+  // starts shut, every other one unseen, so the search judges a neighbour by one comparison.
   const uint8_t need = static_cast<uint8_t>(static_cast<uint8_t>(kind) | kFramedInside);
   const uint8_t* bits = framedBits.data();
-  uint8_t* state = cellState.data();
-  for (size_t i = 0; i < framedCount; ++i) state[i] = (bits[i] & need) == need ? kCellFree : kCellShut;
+  int32_t* cost = cellG.data();
   int32_t* h = cellH.data();
   for (int32_t y = 0; y < CreateHeight + 2; ++y) {
     const int32_t row = headingY[static_cast<size_t>(y)];
-    int32_t* line = h + static_cast<size_t>(y) * static_cast<size_t>(framed);
-    for (int32_t x = 0; x < framed; ++x) line[x] = headingX[static_cast<size_t>(x)] + row;
+    const size_t first = static_cast<size_t>(y) * static_cast<size_t>(framed);
+    for (int32_t x = 0; x < framed; ++x) {
+      const size_t at = first + static_cast<size_t>(x);
+      cost[at] = (bits[at] & need) == need ? kCellUnseenCost : kCellShutCost;
+      h[at] = headingX[static_cast<size_t>(x)] + row;
+    }
   }
 
   const int32_t framedStart = FramedId(startId), framedEnd = FramedId(endId);
@@ -344,7 +354,8 @@ constexpr int32_t kStraightCost = 10, kDiagonalCost = 14;
 // The open list: a binary heap over F, with each open cell's heap position kept by framed id.
 // An entry rises while its key is strictly below its parent's and sinks while the smaller child
 // (the left one on a tie) is strictly below it, so the order among equal keys is the heap's. The
-// sifts carry the moving entry in a hole rather than swapping at each level.
+// sifts carry the moving entry in a hole rather than swapping at each level; the slots past the
+// last entry hold the sentinel key, which no entry's key reaches.
 struct OpenHeap {
   QmNodeSearch* heap;
   int32_t* heapIndex;
@@ -366,14 +377,20 @@ struct OpenHeap {
   int32_t PopLowest() {
     const int32_t lowest = heap[0].id;
     const QmNodeSearch entry = heap[--count];
+    heap[count] = QmNodeSearch{-1, kHeapSentinel};
     if (count == 0) return lowest;
     size_t i = 0;
     for (;;) {
-      const size_t left = 2 * i + 1;
-      if (left >= count) break;
-      const size_t right = left + 1;
-      const size_t child = (right < count && heap[right].F < heap[left].F) ? right : left;
-      const QmNodeSearch below = heap[child];
+      // A missing child reads as the sentinel: a missing right one never wins, a missing left
+      // one ends the sift. (Branches, not a select: they are mostly foreseen, and a select
+      // would chain each level's loads on the last.)
+      size_t child = 2 * i + 1;
+      QmNodeSearch below = heap[child];
+      const QmNodeSearch right = heap[child + 1];
+      if (right.F < below.F) {
+        below = right;
+        ++child;
+      }
       if (!(below.F < entry.F)) break;
       heap[i] = below;
       heapIndex[below.id] = static_cast<int32_t>(i);
@@ -382,6 +399,11 @@ struct OpenHeap {
     heap[i] = entry;
     heapIndex[entry.id] = static_cast<int32_t>(i);
     return lowest;
+  }
+  // Leaves every slot with the sentinel key for the next search.
+  void Clear() {
+    for (size_t i = 0; i < count; ++i) heap[i] = QmNodeSearch{-1, kHeapSentinel};
+    count = 0;
   }
 };
 
@@ -392,41 +414,39 @@ struct OpenHeap {
 template <bool Diagonal>
 bool QmPathfinder2D::Search(int32_t framedStart, int32_t framedEnd) {
   const int32_t framed = FramedWidth();
-  uint8_t* state = cellState.data();
+  // A cell's cost word: its cost from the start while open, kCellUnseenCost before it is
+  // reached and kCellShutCost once closed or when the kind may not enter it. No step cost beats
+  // the shut value, and every one beats the unseen value.
   int32_t* costG = cellG.data();
   int32_t* parentOf = cellParent.data();
   const int32_t* heuristic = cellH.data();
   OpenHeap open{sortedOpenList.data(), cellHeapIndex.data()};
   // The start enters the open list whether or not the kind may stand on it.
-  state[framedStart] = kCellOpen;
   costG[framedStart] = 0;
   parentOf[framedStart] = -1;
   open.Insert({framedStart, 0});
   auto visit = [&](int32_t current, int32_t id, int32_t g) {
-    const uint8_t s = state[id];
-    if (s == kCellShut) return;
-    if (s == kCellOpen) {
-      const int32_t known = costG[id];
-      if (g < known) {
-        parentOf[id] = current;
-        costG[id] = g;
-        const size_t index = static_cast<size_t>(open.heapIndex[id]);
-        QmNodeSearch entry = open.heap[index];
-        entry.F -= known - g;  // the estimate stays, the cost falls
-        open.SiftUp(index, entry);
-      }
-      return;
-    }
-    state[id] = kCellOpen;
+    const int32_t known = costG[id];
+    if (!(g < known)) return;
     costG[id] = g;
     parentOf[id] = current;
-    open.Insert({id, g + heuristic[id]});
+    if (known == kCellUnseenCost) {
+      open.Insert({id, g + heuristic[id]});
+      return;
+    }
+    const size_t index = static_cast<size_t>(open.heapIndex[id]);
+    QmNodeSearch entry = open.heap[index];
+    entry.F -= known - g;  // the estimate stays, the cost falls
+    open.SiftUp(index, entry);
   };
   while (open.count > 0) {
     const int32_t id = open.PopLowest();
-    state[id] = kCellShut;
-    if (id == framedEnd) return true;
     const int32_t g = costG[id];
+    costG[id] = kCellShutCost;
+    if (id == framedEnd) {
+      open.Clear();
+      return true;
+    }
     if constexpr (Diagonal) {
       visit(id, id - framed - 1, g + kDiagonalCost);
       visit(id, id - framed, g + kStraightCost);
@@ -448,6 +468,117 @@ bool QmPathfinder2D::Search(int32_t framedStart, int32_t framedEnd) {
 
 // ---- Result
 
+namespace {
+
+// The verdict of the fine line walk between two tiles of a map (array coordinates), the start
+// tile included. It needs only the set of tiles the walk visits, not their order, so the walk is
+// taken a tile row of the major axis at a time: a row holds four fine steps (the walk's first
+// fine coordinate on that axis is a multiple of four), which move the minor axis at most three
+// fine steps and so meet at most two tiles, the ones of the row's first and last step. The rows
+// are taken from both ends at once, so a blocked tile near either end stops the walk early. After
+// k + 1 fine steps the walk has moved the minor axis floor((2 minor (k + 1) + major) / (2 major))
+// times; the quotient and its remainder are carried from row to row without dividing.
+bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+  if ((bits[ax + ay * width] & need) != need) return false;
+  const int32_t spanX = std::abs(bx - ax), spanY = std::abs(by - ay);
+  const bool steep = spanY > spanX;
+  const int32_t rows = steep ? spanY : spanX;
+  if (rows == 0) return true;  // the same tile: the walk takes no step
+  constexpr int32_t kFine = QmPathfinder2D::BresenhamDivCount;
+  static_assert(kFine == 4, "the tile of a fine coordinate is taken by a shift of two");
+  const int32_t major = kFine * rows, minor = kFine * (steep ? spanX : spanY);
+  const bool firstIsStart = steep ? ay <= by : ax <= bx;
+  const int32_t lowRow = steep ? std::min(ay, by) : std::min(ax, bx);
+  const int32_t minorFirst = kFine * (steep ? (firstIsStart ? ax : bx) : (firstIsStart ? ay : by));
+  const int32_t minorLast = kFine * (steep ? (firstIsStart ? bx : ax) : (firstIsStart ? by : ay));
+  const int32_t step = minorFirst < minorLast ? 1 : -1;
+  const int32_t rowStride = steep ? width : 1, minorStride = steep ? 1 : width;
+  const int32_t divisor = 2 * major;
+  // A row on (four fine steps) adds 8 minor to the numerator, its last step 6 minor more than its
+  // first; both below 4 divisors.
+  int32_t rowQuotient = 0, rowRest = kFine * 2 * minor;
+  while (rowRest >= divisor) {
+    rowRest -= divisor;
+    ++rowQuotient;
+  }
+  int32_t lastQuotient = 0, lastRest = 6 * minor;
+  while (lastRest >= divisor) {
+    lastRest -= divisor;
+    ++lastQuotient;
+  }
+  auto rowWalkable = [&](int32_t row, int32_t firstMoves, int32_t lastMoves) {
+    const uint8_t* line = bits + static_cast<ptrdiff_t>(lowRow + row) * rowStride;
+    // Fine coordinates are never negative: a shift divides them.
+    const int32_t first = static_cast<int32_t>(static_cast<uint32_t>(minorFirst + step * firstMoves) >> 2);
+    const int32_t last = static_cast<int32_t>(static_cast<uint32_t>(minorFirst + step * lastMoves) >> 2);
+    if ((line[first * minorStride] & need) != need) return false;
+    return first == last || (line[last * minorStride] & need) == need;
+  };
+  // Walls mostly cut a line away from both of its ends: its middle rows are tried first, each
+  // placed straight from its number.
+  if (rows >= 4) {
+    // Up to this long a line's numerators fit 32 bits, whose division is the cheaper one.
+    const bool narrow = major <= 16384;
+    for (const int32_t row : {rows / 2, rows / 4, rows - 1 - rows / 4, rows / 8, rows - 1 - rows / 8}) {
+      const uint64_t numerator = 2 * static_cast<uint64_t>(minor) * (kFine * static_cast<uint64_t>(row) + 1) + static_cast<uint64_t>(major);
+      const uint64_t quotient = narrow ? static_cast<uint32_t>(numerator) / static_cast<uint32_t>(divisor)
+                                       : numerator / static_cast<uint64_t>(divisor);
+      const int32_t firstMoves = static_cast<int32_t>(quotient);
+      const int32_t rest = static_cast<int32_t>(numerator - quotient * static_cast<uint64_t>(divisor));
+      const int32_t lastMoves = firstMoves + lastQuotient + (rest + lastRest >= divisor ? 1 : 0);
+      if (!rowWalkable(row, firstMoves, lastMoves)) return false;
+    }
+  }
+  // Front: the moves after the row's first step. Back: after the row's last step (the walk's last
+  // step has made all minor moves, remainder major).
+  int32_t frontMoves = 0, frontRest = 2 * minor + major;
+  if (frontRest >= divisor) {
+    frontRest -= divisor;
+    frontMoves = 1;
+  }
+  int32_t backMoves = minor, backRest = major;
+  for (int32_t front = 0, back = rows - 1; front <= back;) {
+    const int32_t frontLast = frontMoves + lastQuotient + (frontRest + lastRest >= divisor ? 1 : 0);
+    if (!rowWalkable(front, frontMoves, frontLast)) return false;
+    ++front;
+    frontMoves += rowQuotient;
+    frontRest += rowRest;
+    if (frontRest >= divisor) {
+      frontRest -= divisor;
+      ++frontMoves;
+    }
+    if (front > back) break;
+    const int32_t backFirst = backMoves - lastQuotient - (backRest - lastRest < 0 ? 1 : 0);
+    if (!rowWalkable(back, backFirst, backMoves)) return false;
+    --back;
+    backMoves -= rowQuotient;
+    backRest -= rowRest;
+    if (backRest < 0) {
+      backRest += divisor;
+      --backMoves;
+    }
+  }
+  return true;
+}
+
+// The smoothing's route tile columns and rows, shared like the line scratch.
+std::vector<int32_t>& RouteColumns() {
+  static std::vector<int32_t> columns;
+  return columns;
+}
+std::vector<int32_t>& RouteRows() {
+  static std::vector<int32_t> rows;
+  return rows;
+}
+
+RT_GLOBAL_RESET(kQmResetStageField, "QmPathfinder2D route tile scratch", [] {
+  RouteColumns() = std::vector<int32_t>();
+  RouteRows() = std::vector<int32_t>();
+});
+
+}  // namespace
+
+
 void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   std::vector<int32_t>& route = DebugFirstPathIDs;
   // The cells are by framed id; the route names tiles by node id.
@@ -467,6 +598,17 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   const eQmWalkableKind kind = searchKind;
   std::vector<int32_t> crossed;
   const size_t n = route.size();
+  // Each route tile's column and row, worked out once: the line verdicts take them as they are.
+  std::vector<int32_t>& columns = RouteColumns();
+  std::vector<int32_t>& rows = RouteRows();
+  columns.resize(n);
+  rows.resize(n);
+  for (size_t k = 0; k < n; ++k) {
+    columns[k] = route[k] % CreateWidth;
+    rows[k] = route[k] / CreateWidth;
+  }
+  const uint8_t* bits = walkBits.data();
+  const uint8_t need = static_cast<uint8_t>(kind);
   ReachScratch& reach = Reach();
   size_t i = 0;
   while (i <= n - 1) {
@@ -486,7 +628,8 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
         }
         if (!reach.Reaches(route[j])) continue;
       }
-      if (IsLineWalkable(kind, route[i], route[j]) && IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
+      if (LineWalkableByTiles(bits, CreateWidth, need, columns[i], rows[i], columns[j], rows[j]) &&
+          IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
         segmentMap.Set(route[i], crossed);
         DebugFinalPathIDs.Set(route[i], crossed);
         i = j;
@@ -616,67 +759,9 @@ bool QmPathfinder2D::IsBresenhamLine_WalkableCheck(eQmWalkableKind kind, int32_t
 bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId) const {
   const size_t count = walkBits.size();
   if (startId < 0 || endId < 0 || static_cast<size_t>(startId) >= count || static_cast<size_t>(endId) >= count) return false;
-  const uint8_t need = static_cast<uint8_t>(kind);
-  const uint8_t* bits = walkBits.data();
-  if ((bits[startId] & need) != need) return false;
-  // The verdict needs only the set of tiles the fine walk visits, not their order: the walk is
-  // run from both of its ends at once, so a blocked tile near either end stops it early. The
-  // error term before each step lies in [2 minor - 2 major, 2 minor), so from the term after a
-  // step the term before it, and whether the step moved the minor axis, follow uniquely; after
-  // the last step it is back at its first value.
   const int32_t width = CreateWidth;
-  const int32_t ax = startId % width, ay = startId / width, bx = endId % width, by = endId / width;
-  const int32_t X0 = BresenhamDivCount * ax, Y0 = BresenhamDivCount * ay;
-  const int32_t X1 = BresenhamDivCount * bx, Y1 = BresenhamDivCount * by;
-  const int32_t dx = std::abs(X1 - X0), dy = std::abs(Y1 - Y0);
-  const bool steep = dy > dx;
-  const int32_t major = steep ? dy : dx, minor = steep ? dx : dy;
-  const int32_t low = steep ? std::min(Y0, Y1) : std::min(X0, X1);
-  const bool firstIsStart = steep ? Y0 <= Y1 : X0 <= X1;
-  const int32_t minorFirst = steep ? (firstIsStart ? X0 : X1) : (firstIsStart ? Y0 : Y1);
-  const int32_t minorLast = steep ? (firstIsStart ? X1 : X0) : (firstIsStart ? Y1 : Y0);
-  const int32_t step = minorFirst < minorLast ? 1 : -1;
-  auto walkable = [&](int32_t majorAt, int32_t minorAt) {
-    const int32_t tx = (steep ? minorAt : majorAt) / BresenhamDivCount;
-    const int32_t ty = (steep ? majorAt : minorAt) / BresenhamDivCount;
-    return (bits[tx + ty * width] & need) == need;
-  };
-  // Walls mostly cut a line away from both of its ends: five of its steps are tried first, each
-  // placed straight from its number (after k + 1 steps the walk has moved the minor axis
-  // (2 minor (k + 1) + major) div (2 major) times).
-  if (major >= 16) {
-    const uint64_t twoMajor = 2 * static_cast<uint64_t>(major);
-    const bool narrow = 2 * static_cast<uint64_t>(minor) * static_cast<uint64_t>(major) + twoMajor < (uint64_t(1) << 32);
-    for (const int32_t k : {major / 2, major / 4, major - 1 - major / 4, major / 8, major - 1 - major / 8}) {
-      const uint64_t sum = 2 * static_cast<uint64_t>(minor) * static_cast<uint64_t>(k + 1) + static_cast<uint64_t>(major);
-      const uint64_t moves = narrow ? static_cast<uint32_t>(sum) / static_cast<uint32_t>(twoMajor) : sum / twoMajor;
-      if (!walkable(low + k, minorFirst + step * static_cast<int32_t>(moves))) return false;
-    }
-  }
-  const int32_t lowest = 2 * minor - 2 * major;
-  int32_t forward = 0, forwardMinor = minorFirst, forwardError = 2 * minor - major;
-  int32_t backward = major - 1, backwardMinor = minorLast, backwardError = 2 * minor - major;
-  while (forward <= backward) {
-    if (forwardError >= 0) {
-      forwardMinor += step;
-      forwardError += 2 * (minor - major);
-    } else {
-      forwardError += 2 * minor;
-    }
-    if (!walkable(low + forward, forwardMinor)) return false;
-    ++forward;
-    if (forward > backward) break;
-    if (!walkable(low + backward, backwardMinor)) return false;
-    const int32_t still = backwardError - 2 * minor;
-    if (still >= lowest) {
-      backwardError = still;
-    } else {
-      backwardError = still + 2 * major;
-      backwardMinor -= step;
-    }
-    --backward;
-  }
-  return true;
+  return LineWalkableByTiles(walkBits.data(), width, static_cast<uint8_t>(kind), startId % width, startId / width,
+                             endId % width, endId / width);
 }
 
 int32_t QmPathfinder2D::GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, int32_t startId, int32_t endId,

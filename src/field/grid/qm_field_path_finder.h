@@ -154,12 +154,10 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   std::vector<int32_t> framedToNode;
   int32_t FramedWidth() const { return CreateWidth + 2; }
   int32_t FramedId(int32_t id) const { return id % CreateWidth + 1 + (id / CreateWidth + 1) * FramedWidth(); }
-  // A search's state of each framed cell, set up at its start: closed cells, the frame and the
-  // tiles the kind may not enter share one value, so a neighbour is judged by one byte.
-  enum : uint8_t { kCellShut = 0, kCellFree = 1, kCellOpen = 2 };
-  std::vector<uint8_t> cellState;
-  // Cost from the start, predecessor (framed id) and heap position of the open and closed cells;
-  // only read where cellState says the cell was reached.
+  // A search's cost word of each framed cell, set up at its start: the cost from the start of an
+  // open cell, one value for cells not reached yet and one below every cost for closed cells, the
+  // frame and the tiles the kind may not enter, so a neighbour is judged by one comparison. The
+  // predecessor (framed id) and heap position are only read for cells the search reached.
   std::vector<int32_t> cellG, cellParent, cellHeapIndex;
   // The heuristic of every framed cell for the running search's goal.
   std::vector<int32_t> cellH;
@@ -168,6 +166,7 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   const QmNode* startNode = nullptr;
   const QmNode* endNode = nullptr;
   eQmWalkableKind searchKind = eQmWalkableKind::None;
-  // The open list's storage: a binary heap over F (its length is the running search's).
+  // The open list's storage: a binary heap over F (its length is the running search's), followed
+  // by slots holding a sentinel key.
   std::vector<QmNodeSearch> sortedOpenList;
 };

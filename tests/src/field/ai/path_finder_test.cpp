@@ -375,6 +375,22 @@ TEST(PathFinderTest, TheQuickLineVerdictMatchesTheRecordingLineCheck) {
       }
   EXPECT_GT(walkable, 1000) << "the grid has open lines";
   EXPECT_GT(blocked, 1000) << "and blocked ones";
+  // Lines too long for the verdict's 32-bit arithmetic (over 4 096 tiles), open and cut near
+  // either end or in the middle.
+  std::vector<std::string> wide(3, std::string(4300, '.'));
+  wide[1][9] = wide[0][4290] = wide[2][2150] = '#';
+  Grid long3(wide);
+  struct Line {
+    int32_t ax, ay, bx, by;
+  };
+  for (const Line& l : {Line{0, 0, 4299, 2}, Line{4299, 0, 0, 1}, Line{0, 1, 4299, 1}, Line{3, 2, 4296, 0}, Line{0, 0, 4289, 0}}) {
+    const int32_t a = long3.Id(l.ax, l.ay), b = long3.Id(l.bx, l.by);
+    EXPECT_EQ(long3.finder.IsLineWalkable(W::CharObject, a, b), long3.finder.IsBresenhamLine_WalkableCheck(W::CharObject, a, b, crossed))
+        << l.ax << "," << l.ay << " to " << l.bx << "," << l.by;
+  }
+  EXPECT_TRUE(long3.finder.IsLineWalkable(W::CharObject, long3.Id(0, 0), long3.Id(4289, 0))) << "up to the blocked tile";
+  EXPECT_FALSE(long3.finder.IsLineWalkable(W::CharObject, long3.Id(0, 0), long3.Id(4299, 0))) << "cut near its end";
+  EXPECT_FALSE(long3.finder.IsLineWalkable(W::CharObject, long3.Id(0, 1), long3.Id(4299, 1))) << "cut near its start";
   // Random grids of other shapes: steep, flat and diagonal lines of every length.
   uint32_t seed = 99;
   auto next = [&](uint32_t bound) {
