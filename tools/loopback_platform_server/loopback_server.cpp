@@ -350,8 +350,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
 
     // One complete frame from the input, when there is one.
     bool ParseOne() {
+      // The stream buffer's readable bytes are one block: read the frame in place.
       auto data = input.data();
-      std::string bytes(asio::buffers_begin(data), asio::buffers_end(data));
+      std::string_view bytes(static_cast<const char*>(data.data()), data.size());
       if (bytes.size() < 2) return false;
       auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
       bool fin = byte(0) & 0x80;
@@ -375,8 +376,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         for (int i = 0; i < 4; ++i) mask[i] = byte(at + static_cast<size_t>(i));
         at += 4;
       }
-      if (bytes.size() < at + size) return false;
-      std::string payload = bytes.substr(at, size);
+      if (bytes.size() - at < size) return false;  // every branch above left at <= size()
+      std::string payload(bytes.substr(at, size));
       for (size_t i = 0; i < payload.size(); ++i)
         payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
       input.consume(at + size);
@@ -421,6 +422,12 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         return;
       }
       writing = true;
+      // What queued up meanwhile (a pong and a reply, a reply and its pushes) leaves in one
+      // write, up to a close.
+      while (output.size() > 1 && !output[1].empty()) {
+        output.front() += output[1];
+        output.erase(output.begin() + 1);
+      }
       auto self = shared_from_this();
       WriteBytes(output.front(), [self](boost::system::error_code ec, size_t) {
         self->output.pop_front();
@@ -448,8 +455,26 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
 
   explicit Impl(ServerOptions serverOptions) : options(std::move(serverOptions)) {}
 
+  // The I/O thread. After each event the loop keeps polling for a short while before it sleeps:
+  // a session's next frame (the request after its pong) follows within microseconds, and waking
+  // a sleeping thread takes longer than that. Ends when the loop runs out of work.
+  void Run() {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kBusyPoll = std::chrono::microseconds(200);
+    while (io.run_one() > 0) {
+      auto until = Clock::now() + kBusyPoll;
+      while (!io.stopped()) {
+        if (io.poll() > 0) {
+          until = Clock::now() + kBusyPoll;
+        } else if (Clock::now() >= until) {
+          break;
+        }
+      }
+    }
+  }
+
   const ServerOptions options;
-  asio::io_context io;
+  asio::io_context io{1};  // one thread runs it
   asio::executor_work_guard<asio::io_context::executor_type> work{asio::make_work_guard(io)};
   tcp::acceptor acceptor{io};
   std::unique_ptr<asio::ssl::context> tlsContext;  // set by Start when TLS is on
@@ -544,6 +569,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     auto self = shared_from_this();
     acceptor.async_accept([self](boost::system::error_code ec, tcp::socket socket) {
       if (ec) return;
+      // Replies go out as soon as they are written, not after the client's acknowledgement.
+      boost::system::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
       auto connection =
           std::make_shared<Connection>(*self, std::move(socket), self->tlsContext.get());
       std::erase_if(self->everyConnection, [](const auto& weak) { return weak.expired(); });
@@ -885,7 +913,7 @@ bool Server::Start(std::string* error) {
     return false;
   }
   impl_->Accept();
-  impl_->thread = std::thread([impl = impl_] { impl->io.run(); });
+  impl_->thread = std::thread([impl = impl_] { impl->Run(); });
   return true;
 }
 
