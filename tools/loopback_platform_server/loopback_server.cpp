@@ -20,6 +20,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "runtime/base/base64.h"
@@ -78,17 +79,38 @@ std::string EncodeFrame(uint8_t opcode, std::string_view payload) {
   return frame;
 }
 
-// The content with "utcNow" (this machine's clock) first when it is an object without one.
-std::string StampUtcNow(const std::string& content) {
-  Json parsed = Json::parse(content, nullptr, false);
-  if (!parsed.is_object() || parsed.contains("utcNow")) return content;
+// Whether a content text is an object without "utcNow", read once per distinct text: replies
+// repeat, and reading a large one for every request cost more than the rest of the answer.
+class StampableContents {
+ public:
+  bool Stampable(const std::string& content) {
+    auto found = known_.find(content);
+    if (found != known_.end()) return found->second;
+    Json parsed = Json::parse(content, nullptr, false);
+    const bool stampable = parsed.is_object() && !parsed.contains("utcNow");
+    if (known_.size() >= kMaxKnown) known_.clear();  // contents made per request stay bounded
+    known_.emplace(content, stampable);
+    return stampable;
+  }
+
+ private:
+  static constexpr size_t kMaxKnown = 512;
+  std::unordered_map<std::string, bool> known_;
+};
+
+// The content with "utcNow" (the server's clock, ms) as its first member, when it is an object
+// without one; written into the text as it stands.
+std::string StampUtcNow(const std::string& content, StampableContents& known) {
+  if (!known.Stampable(content)) return content;
   const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
-  Json stamped = Json::object();
-  stamped["utcNow"] = now;
-  for (auto& [key, value] : parsed.items()) stamped[key] = value;
-  return stamped.dump();
+  const size_t open = content.find('{');  // an object: only white space before its brace
+  const size_t next = content.find_first_not_of(" \t\r\n", open + 1);
+  std::string stamped = "{\"utcNow\":" + std::to_string(now);
+  if (content[next] != '}') stamped += ',';
+  stamped.append(content, open + 1, std::string::npos);
+  return stamped;
 }
 
 // A reply script's "{player}" texts become the player the session's game-server login named, so
@@ -507,6 +529,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   std::map<std::string, HttpAnswer> httpAnswers;
   std::vector<HttpRequest> httpRequests;
   std::function<void(const HttpRequest&)> httpObserver;
+  StampableContents stampable;                              // I/O thread only
   std::vector<std::shared_ptr<Connection>> connections;    // open sessions; I/O thread only
   std::vector<std::weak_ptr<Connection>> everyConnection;  // HTTP too; I/O thread only
   std::vector<std::weak_ptr<asio::steady_timer>> delayed;  // I/O thread only
@@ -815,7 +838,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         if (answer.echoBody) {
           body += ",\"content\":" + frame[2].dump();
         } else if (answer.content && answer.stampUtcNow) {
-          body += ",\"content\":" + StampUtcNow(*answer.content);
+          body += ",\"content\":" + StampUtcNow(*answer.content, stampable);
         } else if (answer.content) {
           body += ",\"content\":" + *answer.content;
         }

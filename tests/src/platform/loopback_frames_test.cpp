@@ -116,6 +116,13 @@ class LoopbackFramesTest : public ::testing::Test {
     }
   }
 
+  // The next frame as JSON, when it is a text frame that reads.
+  nlohmann::ordered_json NextReply() {
+    std::optional<ServerFrame> frame = Next();
+    if (!frame || frame->opcode != 0x1) return nullptr;
+    return nlohmann::ordered_json::parse(frame->payload, nullptr, false);
+  }
+
   // The transaction number of the next frame, which must be a text reply.
   int NextReplyTxNo() {
     std::optional<ServerFrame> frame = Next();
@@ -167,6 +174,47 @@ TEST_F(LoopbackFramesTest, FramesAreReadHoweverTheBytesArriveAndAnsweredInOrder)
   ASSERT_GE(wire.size(), 2u);
   EXPECT_EQ(wire[0], "ping");
   EXPECT_EQ(wire[1], "pong");
+}
+
+// Game replies carry the server's clock as the first member of their content, fresh for every
+// request, unless the script gave one; the rest of the content is kept as it stands.
+TEST_F(LoopbackFramesTest, GameRepliesAreStampedWithTheClockOfEachAnswer) {
+  ASSERT_TRUE(server_.LoadGameReplies(R"({"replies": {
+      "test://stamped": {"data": {"a": 1, "b": [true, "x"]}},
+      "test://own": {"utcNow": 5, "data": {}},
+      "test://bare": {}}})"));
+  auto clock = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  int64_t previous = 0;
+  for (int tx = 1; tx <= 3; ++tx) {
+    const int64_t before = clock();
+    Write(ClientFrame(0x1, Request("test://stamped", tx)));
+    nlohmann::ordered_json reply = NextReply();
+    ASSERT_TRUE(reply.is_array()) << reply.dump();
+    EXPECT_EQ(reply[1]["txNo"], tx);
+    const nlohmann::ordered_json& content = reply[2]["content"];
+    ASSERT_TRUE(content.is_object() && content.size() == 2) << content.dump();
+    EXPECT_EQ(content.begin().key(), "utcNow");
+    const int64_t stamp = content["utcNow"].get<int64_t>();
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, clock());
+    EXPECT_GE(stamp, previous);
+    previous = stamp;
+    EXPECT_EQ(content["data"], nlohmann::ordered_json::parse(R"({"a": 1, "b": [true, "x"]})"));
+  }
+  Write(ClientFrame(0x1, Request("test://own", 4)));
+  nlohmann::ordered_json own = NextReply();
+  ASSERT_TRUE(own.is_array());
+  EXPECT_EQ(own[2]["content"], nlohmann::ordered_json::parse(R"({"utcNow": 5, "data": {}})"));
+  Write(ClientFrame(0x1, Request("test://bare", 5)));
+  nlohmann::ordered_json bare = NextReply();
+  ASSERT_TRUE(bare.is_array());
+  ASSERT_TRUE(bare[2]["content"].is_object());
+  EXPECT_EQ(bare[2]["content"].size(), 1u);
+  EXPECT_TRUE(bare[2]["content"]["utcNow"].is_number_integer());
 }
 
 // A length no payload can reach (2^64 - 1 bytes) is waited for like any partial frame: the
