@@ -354,8 +354,8 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
       ping = std::move(it->second);
       pings_.erase(it);
     }
-    if (alive && ping.timed) {
-      quickPeer_->store(std::chrono::steady_clock::now() - ping.sent < kQuickPeer,
+    if (ping.timed) {  // a ping left unanswered makes the peer a slow one too
+      quickPeer_->store(alive && std::chrono::steady_clock::now() - ping.sent < kQuickPeer,
                         std::memory_order_relaxed);
     }
     if (ping.answer) ping.answer(alive);
