@@ -88,14 +88,20 @@ class StampableContents {
     if (found != known_.end()) return found->second;
     Json parsed = Json::parse(content, nullptr, false);
     const bool stampable = parsed.is_object() && !parsed.contains("utcNow");
-    if (known_.size() >= kMaxKnown) known_.clear();  // contents made per request stay bounded
+    if (known_.size() >= kMaxKnown || bytes_ + content.size() > kMaxBytes) {
+      known_.clear();  // contents made per request stay bounded
+      bytes_ = 0;
+    }
     known_.emplace(content, stampable);
+    bytes_ += content.size();
     return stampable;
   }
 
  private:
   static constexpr size_t kMaxKnown = 512;
+  static constexpr size_t kMaxBytes = 4 * 1024 * 1024;
   std::unordered_map<std::string, bool> known_;
+  size_t bytes_ = 0;
 };
 
 // The content with "utcNow" (the server's clock, ms) as its first member, when it is an object
