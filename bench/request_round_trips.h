@@ -1,7 +1,7 @@
 #pragma once
 // The loopback stage of the request benchmarks: a loopback server answering from the embedded
 // default's reply scripts, a platform core connected to it on a steady clock, the request engine
-// on the live path and a fresh sample player; and the loop that queues one request at a time
+// on the live path, a fresh sample player and the analytics manager; and the loop that queues one request at a time
 // and runs frames until the main task group is idle again.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +19,7 @@
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "integration/zozaz_play_manager.h"
 #include "network/qm_network.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
@@ -27,6 +28,7 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/frame_clock.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/preferences.h"
 #include "runtime/engine/thread_pool.h"
 #include "runtime/engine/timers.h"
@@ -82,6 +84,8 @@ struct RequestStage {
     ClientData::SetCurrent(data);
     ClientData::MyUser()->Profile->SetUserID(std::string("loopback-player-1"));
     ClientData::MyUser()->Profile->SetNickName(std::string("Mira"));
+    // The analytics manager the running client has: purchases report through it.
+    rt::GameObject::Create("ZozazPlayManager")->AddComponent<ZozazPlayManager>();
     ready = connected;
   }
   ~RequestStage() {

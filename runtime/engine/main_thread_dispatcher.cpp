@@ -1,5 +1,6 @@
 #include "runtime/engine/main_thread_dispatcher.h"
 
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -12,6 +13,10 @@ namespace rt {
 struct MainThreadDispatcher::State {
   std::mutex mutex;
   std::deque<Action> queue;
+  // The queue's length, written under the mutex: the drain of every frame reads it without
+  // the lock, so an empty queue costs neither the lock (which a posting socket thread would
+  // then wait for) nor a batch.
+  std::atomic<size_t> pending{0};
   unsigned long generation = 0;  // counts Clear calls
   bool draining = false;
 };
@@ -28,11 +33,13 @@ void MainThreadDispatcher::Post(Action action) {
   if (!action) return;
   std::lock_guard<std::mutex> lock(s_->mutex);
   s_->queue.push_back(std::move(action));
+  s_->pending.store(s_->queue.size(), std::memory_order_release);
 }
 
 size_t MainThreadDispatcher::DrainAll() { return Drain(static_cast<size_t>(-1)); }
 
 size_t MainThreadDispatcher::Drain(size_t maxActions) {
+  if (maxActions == 0 || s_->pending.load(std::memory_order_acquire) == 0) return 0;
   std::deque<Action> batch;
   unsigned long generation;
   {
@@ -46,6 +53,7 @@ size_t MainThreadDispatcher::Drain(size_t maxActions) {
         s_->queue.pop_front();
       }
     }
+    s_->pending.store(s_->queue.size(), std::memory_order_release);
     if (batch.empty()) return 0;
     s_->draining = true;
     generation = s_->generation;
@@ -76,6 +84,7 @@ void MainThreadDispatcher::Clear() {
   {
     std::lock_guard<std::mutex> lock(s_->mutex);
     dropped.swap(s_->queue);
+    s_->pending.store(0, std::memory_order_release);
     ++s_->generation;
   }
   // Destroyed outside the lock: a capture's destructor may post.

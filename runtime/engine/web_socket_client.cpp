@@ -21,7 +21,7 @@ std::shared_ptr<WebSocketClient> WebSocketClient::Create(const std::string& url,
     return nullptr;
   }
   try {
-    auto io = std::make_shared<asio::io_context>();
+    auto io = std::make_shared<asio::io_context>(1);  // run by the socket's one thread
     if (!parsed.secure) {
       auto core =
           std::make_shared<Client<PlainStream>>(io, parsed, std::move(handlers), options, nullptr);

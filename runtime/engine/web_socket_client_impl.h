@@ -24,8 +24,10 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <variant>
+#include <vector>
 
 namespace rt {
 namespace web_socket_detail {
@@ -74,7 +76,33 @@ class Core {
   virtual void Close() = 0;
   // Drops the socket at once, without the closing handshake.
   virtual void ForceClose() = 0;
+  // Set while the peer answers pings within kQuickPeer: the I/O thread then polls a moment
+  // after each event instead of going to sleep at once.
+  virtual std::shared_ptr<const std::atomic<bool>> QuickPeer() const = 0;
 };
+
+// A peer this close (the loopback server, a machine next door) answers before a sleeping
+// thread would have woken; one farther away is waited for asleep.
+constexpr std::chrono::microseconds kQuickPeer{1000};
+constexpr std::chrono::microseconds kBusyPoll{200};
+
+// The I/O thread's loop: after an event, while the peer is a quick one, it polls for up to
+// kBusyPoll before sleeping, so the answer it is about to get (a pong, a reply, the next
+// request) finds it awake. Ends when the loop runs out of work or is stopped.
+inline void ServeIo(asio::io_context& io, const std::atomic<bool>& quick) {
+  using Clock = std::chrono::steady_clock;
+  while (io.run_one() > 0) {
+    if (!quick.load(std::memory_order_relaxed)) continue;
+    auto until = Clock::now() + kBusyPoll;
+    while (!io.stopped()) {
+      if (io.poll() > 0) {
+        until = Clock::now() + kBusyPoll;
+      } else if (Clock::now() >= until) {
+        break;
+      }
+    }
+  }
+}
 
 template <typename Stream>
 class Client : public Core, public std::enable_shared_from_this<Client<Stream>> {
@@ -147,16 +175,16 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
         self->AnswerPing(id, false);
         return;
       }
-      auto timer = std::make_shared<asio::steady_timer>(self->io_, wait);
+      const auto deadline = std::chrono::steady_clock::now() + wait;
       {
         std::lock_guard<std::mutex> guard(self->pingLock_);
         auto it = self->pings_.find(id);
         if (it == self->pings_.end()) return;  // failed meanwhile
-        it->second.timer = timer;
+        it->second.deadline = deadline;
+        it->second.sent = deadline - wait;
+        it->second.timed = true;
       }
-      timer->async_wait([self, id](beast::error_code ec) {
-        if (!ec) self->AnswerPing(id, false);
-      });
+      self->ArmPingTimer(deadline);
       self->Enqueue(Outgoing{websocket::ping_data(std::to_string(id))});
     });
   }
@@ -182,6 +210,8 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     });
   }
 
+  std::shared_ptr<const std::atomic<bool>> QuickPeer() const override { return quickPeer_; }
+
   void SetIoThread(std::thread::id id) { ioThread_ = id; }
 
  private:
@@ -201,6 +231,10 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     lowest.expires_after(options_.connectTimeout);
     lowest.async_connect(results, [self](beast::error_code ec, tcp::endpoint) {
       if (ec) return self->FinishConnect(false, "connect: " + ec.message());
+      // Requests and their replies are small and answered one by one: nothing is gained by
+      // holding a frame back for the acknowledgement of the one before.
+      beast::error_code ignored;
+      beast::get_lowest_layer(*self->ws_).socket().set_option(tcp::no_delay(true), ignored);
       self->StartTls();
     });
   }
@@ -309,7 +343,8 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
   }
 
   // I/O thread (and the timers of pings run there): each ping is answered once, outside the
-  // lock, since an answer may ping again.
+  // lock, since an answer may ping again. A pong leaves the deadline timer armed: arming and
+  // cancelling a timer per ping costs two kernel calls a round trip.
   void AnswerPing(uint64_t id, bool alive) {
     PendingPing ping;
     {
@@ -319,18 +354,56 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
       ping = std::move(it->second);
       pings_.erase(it);
     }
-    if (ping.timer) ping.timer->cancel();
+    if (ping.timed) {  // a ping left unanswered makes the peer a slow one too
+      quickPeer_->store(alive && std::chrono::steady_clock::now() - ping.sent < kQuickPeer,
+                        std::memory_order_relaxed);
+    }
     if (ping.answer) ping.answer(alive);
   }
 
+  // I/O thread. One timer for every ping in flight, set for the earliest deadline it knows of;
+  // only a ping due before that moves it.
+  void ArmPingTimer(std::chrono::steady_clock::time_point deadline) {
+    if (pingTimerArmed_ && deadline >= pingTimerDue_) return;
+    pingTimerArmed_ = true;
+    pingTimerDue_ = deadline;
+    pingTimer_.expires_at(deadline);  // a wait still pending ends with operation_aborted
+    auto self = this->shared_from_this();
+    pingTimer_.async_wait([self](beast::error_code ec) {
+      if (!ec) self->OnPingTimer();
+    });
+  }
+
+  void OnPingTimer() {
+    pingTimerArmed_ = false;
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<uint64_t> late;
+    std::optional<std::chrono::steady_clock::time_point> next;
+    {
+      std::lock_guard<std::mutex> guard(pingLock_);
+      for (const auto& [id, ping] : pings_) {
+        if (!ping.timed) continue;
+        if (ping.deadline <= now) {
+          late.push_back(id);
+        } else if (!next || ping.deadline < *next) {
+          next = ping.deadline;
+        }
+      }
+    }
+    for (uint64_t id : late) AnswerPing(id, false);
+    if (next) ArmPingTimer(*next);
+  }
+
+  // I/O thread.
   void FailPings() {
     std::map<uint64_t, PendingPing> failed;
     {
       std::lock_guard<std::mutex> guard(pingLock_);
       failed.swap(pings_);
     }
+    pingTimerArmed_ = false;
+    pingTimer_.cancel();
     for (auto& [id, ping] : failed) {
-      if (ping.timer) ping.timer->cancel();
       if (ping.answer) ping.answer(false);
     }
   }
@@ -390,8 +463,15 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
   std::atomic<bool> closed_{false};
   struct PendingPing {
     std::function<void(bool)> answer;
-    std::shared_ptr<asio::steady_timer> timer;  // set on the I/O thread when the ping is queued
+    // Set on the I/O thread when the ping is queued.
+    std::chrono::steady_clock::time_point sent;
+    std::chrono::steady_clock::time_point deadline;
+    bool timed = false;
   };
+  std::shared_ptr<std::atomic<bool>> quickPeer_ = std::make_shared<std::atomic<bool>>(false);
+  asio::steady_timer pingTimer_{io_};                // I/O thread only
+  bool pingTimerArmed_ = false;                      // I/O thread only
+  std::chrono::steady_clock::time_point pingTimerDue_;  // I/O thread only
   std::mutex pingLock_;
   uint64_t pingCounter_ = 0;
   std::map<uint64_t, PendingPing> pings_;
@@ -407,8 +487,8 @@ class Handle : public WebSocketClient {
       : io_(std::move(io)), core_(std::move(core)), work_(asio::make_work_guard(*io_)) {
     auto finished = std::make_shared<std::promise<void>>();
     finished_ = finished->get_future();
-    thread_ = std::thread([io = io_, finished] {
-      io->run();
+    thread_ = std::thread([io = io_, quick = core_->QuickPeer(), finished] {
+      ServeIo(*io, *quick);
       finished->set_value();
     });
     tellThread(thread_.get_id());

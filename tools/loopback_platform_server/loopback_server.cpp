@@ -20,6 +20,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "runtime/base/base64.h"
@@ -78,17 +79,44 @@ std::string EncodeFrame(uint8_t opcode, std::string_view payload) {
   return frame;
 }
 
-// The content with "utcNow" (this machine's clock) first when it is an object without one.
-std::string StampUtcNow(const std::string& content) {
-  Json parsed = Json::parse(content, nullptr, false);
-  if (!parsed.is_object() || parsed.contains("utcNow")) return content;
+// Whether a content text is an object without "utcNow", read once per distinct text: replies
+// repeat, and reading a large one for every request cost more than the rest of the answer.
+class StampableContents {
+ public:
+  bool Stampable(const std::string& content) {
+    auto found = known_.find(content);
+    if (found != known_.end()) return found->second;
+    Json parsed = Json::parse(content, nullptr, false);
+    const bool stampable = parsed.is_object() && !parsed.contains("utcNow");
+    if (known_.size() >= kMaxKnown || bytes_ + content.size() > kMaxBytes) {
+      known_.clear();  // contents made per request stay bounded
+      bytes_ = 0;
+    }
+    known_.emplace(content, stampable);
+    bytes_ += content.size();
+    return stampable;
+  }
+
+ private:
+  static constexpr size_t kMaxKnown = 512;
+  static constexpr size_t kMaxBytes = 4 * 1024 * 1024;
+  std::unordered_map<std::string, bool> known_;
+  size_t bytes_ = 0;
+};
+
+// The content with "utcNow" (the server's clock, ms) as its first member, when it is an object
+// without one; written into the text as it stands.
+std::string StampUtcNow(const std::string& content, StampableContents& known) {
+  if (!known.Stampable(content)) return content;
   const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
-  Json stamped = Json::object();
-  stamped["utcNow"] = now;
-  for (auto& [key, value] : parsed.items()) stamped[key] = value;
-  return stamped.dump();
+  const size_t open = content.find('{');  // an object: only white space before its brace
+  const size_t next = content.find_first_not_of(" \t\r\n", open + 1);
+  std::string stamped = "{\"utcNow\":" + std::to_string(now);
+  if (content[next] != '}') stamped += ',';
+  stamped.append(content, open + 1, std::string::npos);
+  return stamped;
 }
 
 // A reply script's "{player}" texts become the player the session's game-server login named, so
@@ -350,8 +378,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
 
     // One complete frame from the input, when there is one.
     bool ParseOne() {
+      // The stream buffer's readable bytes are one block: read the frame in place.
       auto data = input.data();
-      std::string bytes(asio::buffers_begin(data), asio::buffers_end(data));
+      std::string_view bytes(static_cast<const char*>(data.data()), data.size());
       if (bytes.size() < 2) return false;
       auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
       bool fin = byte(0) & 0x80;
@@ -375,8 +404,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         for (int i = 0; i < 4; ++i) mask[i] = byte(at + static_cast<size_t>(i));
         at += 4;
       }
-      if (bytes.size() < at + size) return false;
-      std::string payload = bytes.substr(at, size);
+      if (bytes.size() - at < size) return false;  // every branch above left at <= size()
+      std::string payload(bytes.substr(at, size));
       for (size_t i = 0; i < payload.size(); ++i)
         payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
       input.consume(at + size);
@@ -421,6 +450,12 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         return;
       }
       writing = true;
+      // What queued up meanwhile (a pong and a reply, a reply and its pushes) leaves in one
+      // write, up to a close.
+      while (output.size() > 1 && !output[1].empty()) {
+        output.front() += output[1];
+        output.erase(output.begin() + 1);
+      }
       auto self = shared_from_this();
       WriteBytes(output.front(), [self](boost::system::error_code ec, size_t) {
         self->output.pop_front();
@@ -448,8 +483,26 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
 
   explicit Impl(ServerOptions serverOptions) : options(std::move(serverOptions)) {}
 
+  // The I/O thread. After each event the loop keeps polling for a short while before it sleeps:
+  // a session's next frame (the request after its pong) follows within microseconds, and waking
+  // a sleeping thread takes longer than that. Ends when the loop runs out of work.
+  void Run() {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kBusyPoll = std::chrono::microseconds(200);
+    while (io.run_one() > 0) {
+      auto until = Clock::now() + kBusyPoll;
+      while (!io.stopped()) {
+        if (io.poll() > 0) {
+          until = Clock::now() + kBusyPoll;
+        } else if (Clock::now() >= until) {
+          break;
+        }
+      }
+    }
+  }
+
   const ServerOptions options;
-  asio::io_context io;
+  asio::io_context io{1};  // one thread runs it
   asio::executor_work_guard<asio::io_context::executor_type> work{asio::make_work_guard(io)};
   tcp::acceptor acceptor{io};
   std::unique_ptr<asio::ssl::context> tlsContext;  // set by Start when TLS is on
@@ -482,6 +535,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   std::map<std::string, HttpAnswer> httpAnswers;
   std::vector<HttpRequest> httpRequests;
   std::function<void(const HttpRequest&)> httpObserver;
+  StampableContents stampable;                              // I/O thread only
   std::vector<std::shared_ptr<Connection>> connections;    // open sessions; I/O thread only
   std::vector<std::weak_ptr<Connection>> everyConnection;  // HTTP too; I/O thread only
   std::vector<std::weak_ptr<asio::steady_timer>> delayed;  // I/O thread only
@@ -544,6 +598,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     auto self = shared_from_this();
     acceptor.async_accept([self](boost::system::error_code ec, tcp::socket socket) {
       if (ec) return;
+      // Replies go out as soon as they are written, not after the client's acknowledgement.
+      boost::system::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
       auto connection =
           std::make_shared<Connection>(*self, std::move(socket), self->tlsContext.get());
       std::erase_if(self->everyConnection, [](const auto& weak) { return weak.expired(); });
@@ -787,7 +844,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         if (answer.echoBody) {
           body += ",\"content\":" + frame[2].dump();
         } else if (answer.content && answer.stampUtcNow) {
-          body += ",\"content\":" + StampUtcNow(*answer.content);
+          body += ",\"content\":" + StampUtcNow(*answer.content, stampable);
         } else if (answer.content) {
           body += ",\"content\":" + *answer.content;
         }
@@ -885,7 +942,7 @@ bool Server::Start(std::string* error) {
     return false;
   }
   impl_->Accept();
-  impl_->thread = std::thread([impl = impl_] { impl->io.run(); });
+  impl_->thread = std::thread([impl = impl_] { impl->Run(); });
   return true;
 }
 

@@ -604,6 +604,56 @@ TEST_F(SessionTest, ACheckWithoutBlockingIsAnsweredOnceByThePongOrItsWait) {
   for (Answer* each : {&pong, &silent, &dropped, &stale, &current}) EXPECT_EQ(each->calls.load(), 1);
 }
 
+// Pings in flight share one deadline timer: a short wait asked after a long one still ends on
+// time, a ping asked after the timer was set for an earlier one ends at its own wait, and a
+// long one left waiting is ended by the socket's close, once each.
+TEST_F(SessionTest, PingsInFlightEachEndAtTheirOwnWait) {
+  struct Answer {
+    std::promise<bool> given;
+    std::atomic<int> calls{0};
+    std::chrono::steady_clock::time_point at;
+  };
+  auto check = [&](std::chrono::milliseconds wait, Answer& answer) {
+    connection_->CheckAliveOnThen(connection_->SocketGeneration(), wait, [&answer](bool alive) {
+      if (answer.calls.fetch_add(1) == 0) {
+        answer.at = std::chrono::steady_clock::now();
+        answer.given.set_value(alive);
+      }
+    });
+    return answer.given.get_future();
+  };
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  // A ping answered at once leaves the timer set for its long wait.
+  Answer answered;
+  auto first = check(30s, answered);
+  ASSERT_EQ(first.wait_for(5s), std::future_status::ready);
+  EXPECT_TRUE(first.get());
+
+  server_.SetPongMode(loopback::PongMode::Silent);
+  Answer longWait, shortWait, later;
+  const auto start = std::chrono::steady_clock::now();
+  auto unanswered = check(30s, longWait);
+  auto shortOne = check(150ms, shortWait);
+  ASSERT_EQ(shortOne.wait_for(5s), std::future_status::ready);
+  EXPECT_FALSE(shortOne.get());
+  EXPECT_GE(shortWait.at - start, 150ms);
+  EXPECT_EQ(unanswered.wait_for(0s), std::future_status::timeout);
+
+  // The timer now waits for the 30 s ping; one asked now with a shorter wait moves it back.
+  const auto laterStart = std::chrono::steady_clock::now();
+  auto laterOne = check(100ms, later);
+  ASSERT_EQ(laterOne.wait_for(5s), std::future_status::ready);
+  EXPECT_FALSE(laterOne.get());
+  EXPECT_GE(later.at - laterStart, 100ms);
+  EXPECT_EQ(unanswered.wait_for(0s), std::future_status::timeout);
+
+  connection_->Close();
+  ASSERT_EQ(unanswered.wait_for(5s), std::future_status::ready);
+  EXPECT_FALSE(unanswered.get());
+  for (Answer* each : {&answered, &longWait, &shortWait, &later}) EXPECT_EQ(each->calls.load(), 1);
+  EXPECT_EQ(server_.PingsReceived(), 4);
+}
+
 TEST_F(SessionTest, NoSecretInAnyLogLine) {
   LogCapture capture(OVDebugLevel::Verbose);
   loopback::Answer echo;
