@@ -12,6 +12,8 @@
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
 #include "characters/handler/qm_object_handler.h"
+#include "field/objects/qm_field_object.h"
+#include "field/placement/qm_prefab_pool.h"
 #include "characters/look/qm_skeleton_dyeing.h"
 #include "characters/qm_characters.h"
 #include "characters/skeleton/skeleton_renderer.h"
@@ -177,6 +179,49 @@ TEST_F(WindowBodiesTest, TheAccountCreationAvatarIsARealBodyThatWearsThePickedPa
 }
 
 #if QM_DEVELOPMENT_BUILD
+// The star tree beside the buttons is the picked tree's field object from the furniture bundle:
+// the sprout until a pick, the picked tree after the change effect, each told its animation.
+TEST_F(WindowBodiesTest, TheAccountCreationStarTreeIsThePickedTreesModel) {
+  auto* w = stage->Make<QmUIWindowAccountCreate>("UI/Account_Create");
+  ASSERT_NE(w, nullptr);
+  Paint(w->GetGameObject());
+  QmUIWindow::ShowWindow(w);
+  h.Step(40);
+  auto* tree = w->TreeHandler ? w->TreeHandler->GetComponent<QmObjectHandler>() : nullptr;
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(tree->FieldObj(), nullptr) << "the sprout's copy";
+  EXPECT_EQ(tree->FieldObj()->SpawnUI_ItemID, QmUIWindowAccountCreate::kDefaultStarTree);
+  EXPECT_EQ(tree->StartAniState, "farm_stand01");
+  EXPECT_EQ(tree->FieldObj()->GetTransform()->Parent(), tree->GetTransform());
+
+  // A pick shows the effect first; the tree changes once it has run.
+  stage->TapObject(h, w->GetGameObject()->FindChild("SelectStar")->FindChild("TreeGreen"));
+  EXPECT_EQ(tree->FieldObj()->SpawnUI_ItemID, QmUIWindowAccountCreate::kDefaultStarTree);
+  h.Step(70);
+  ASSERT_NE(tree->FieldObj(), nullptr);
+  EXPECT_EQ(tree->FieldObj()->SpawnUI_ItemID, QmUIWindowAccountCreate::kTreeGreen);
+  EXPECT_EQ(tree->StartAniState, "farm_selecting03");
+  EXPECT_EQ(QmPrefabPool::Get()->UsedCount(), 1) << "the sprout went back";
+  // A tap on the tree replays its touch animation.
+  tree->StartAniState.clear();
+  stage->TapObject(h, w->GetGameObject()->FindChild("SelectStar")->FindChild("TreeStage"));
+  EXPECT_EQ(tree->StartAniState, "farm_selecting03");
+
+  // Drawn on its stage once the change effect has played: the green crown above the trunk.
+  w->TreeChangeEffect->SetActive(false);
+  h.Step(2);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  int green = 0;
+  for (int y = 70; y < 240; y += 3)
+    for (int x = -100; x < 100; x += 3) {
+      const rt::Color32 c = At(*pic, x, y);
+      if (c.g > c.r + 50 && c.g > c.b + 30) ++green;
+    }
+  EXPECT_GT(green, 40) << "the green tree's crown is drawn on the stage";
+  KeepPicture("QM_ACCOUNT_CREATE_TREE_MODEL_PNG");
+}
+
 TEST_F(WindowBodiesTest, TheLookViewersPreviewsWearTheSteppedItemsFrontAndBack) {
   using Slot = QmUIWindowCharCheatViewer::Play_SkinType;
   auto* viewer = stage->Make<QmUIWindowCharCheatViewer>("UI/Cheat_Chr_Viewer");
