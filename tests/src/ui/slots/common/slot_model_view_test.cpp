@@ -30,6 +30,8 @@
 #include "src/field/placement/qm_prefab_pool.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/kit/qm_renderer_clipping.h"
+#include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "runtime/ui/panels/ui_draw_call.h"
 #include "src/ui/slots/activity/qm_ui_layout_food_empty_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
 #include "src/ui/slots/slot_fixture.h"
@@ -173,8 +175,14 @@ TEST_F(SlotModelViewTest, AFurnitureRowShowsItsModelFittedIntoItsIconAndClippedB
     EXPECT_EQ(clip->ClipCount(), 1);
   }
 
-  // Drawn: the model's colour where the icon would be.
+  // Drawn after the slot's background in the list's draw order.
   h.Step(2);
+  auto* sorting = handler->GetGameObject()->GetComponent<QmUISortingOrderSetting>();
+  ASSERT_TRUE(sorting);
+  EXPECT_EQ(sorting->Current_Widget(), chairRow->m_ItemSlotInfo->m_ItemBGSprite.Get());
+  ASSERT_TRUE(chairRow->m_ItemSlotInfo->m_ItemBGSprite->drawCall());
+  EXPECT_EQ(sorting->Current_RenderQueue(), chairRow->m_ItemSlotInfo->m_ItemBGSprite->drawCall()->renderQueue());
+  // Drawn: the model's colour where the icon would be.
   auto shot = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(shot);
   EXPECT_TRUE(Blue(Pixel(*shot, RootPoint(picture->GetBounds().center))));
