@@ -11,6 +11,7 @@
 #include "characters/handler/qm_my_pet_handler.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/qm_characters.h"
+#include "characters/skeleton/skeleton_mesh_build.h"
 #include "characters/skeleton/skeleton_renderer.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
@@ -668,6 +669,39 @@ void QmObjectHandler::FitToTransformRect() {
   shown->SetTransformByNGUIRect(TargetNGUIRectKind, {c[0], c[1], c[2], c[3]}, true);
 }
 
+namespace {
+
+// A body's skeleton clipped by a window's panels through the clipping component on its object:
+// the skeleton rebuilds its renderer's values every frame, so it asks for the rectangles then.
+class HandlerSkeletonClipping final : public QmSpine::ISkeletonClipping {
+ public:
+  explicit HandlerSkeletonClipping(QmRendererClippingByNGUI* clip) : clip_(clip) {}
+  bool IsFor(const QmRendererClippingByNGUI* clip) const { return clip_.Get() == clip; }
+  bool IsDrawRectMode() const override { return ClipCount() > 0; }
+  int ClipCount() const override { return clip_ ? clip_->ClipCount() : 0; }
+  // The renderer's own values carry the rectangles; the materials stay as they are.
+  std::shared_ptr<rt::Material> FindSharedMaterial(const std::shared_ptr<rt::Material>& material, int) override {
+    return material;
+  }
+  void WriteClipping(rt::MaterialPropertyBlock& block) override {
+    if (QmRendererClippingByNGUI* clip = clip_.Get()) clip->SettingClipping(&block);
+  }
+
+ private:
+  rt::Ref<QmRendererClippingByNGUI> clip_;
+};
+
+void SetSkeletonClipping(QmSpine::SkeletonRenderer& skeleton, QmRendererClippingByNGUI* clip) {
+  if (!clip) {
+    if (dynamic_cast<HandlerSkeletonClipping*>(skeleton.clipping.get())) skeleton.clipping.reset();
+    return;
+  }
+  auto* current = dynamic_cast<HandlerSkeletonClipping*>(skeleton.clipping.get());
+  if (!current || !current->IsFor(clip)) skeleton.clipping = std::make_shared<HandlerSkeletonClipping>(clip);
+}
+
+}  // namespace
+
 void QmObjectHandler::ApplyClipping() {
   QmFieldDepthChecker* shown = DepthChecker();
   if (!shown) return;
@@ -691,6 +725,9 @@ void QmObjectHandler::ApplyClipping() {
       clip->SetEnabled(false);
     }
   }
+  if (QmObjectChar* body = CharObj())
+    for (QmSpine::SkeletonRenderer* skeleton : body->GetGameObject()->GetComponentsInChildren<QmSpine::SkeletonRenderer>(true))
+      SetSkeletonClipping(*skeleton, clipped ? skeleton->GetGameObject()->GetComponent<QmRendererClippingByNGUI>() : nullptr);
 }
 
 void QmObjectHandler::SetEnable_RendererClippingByNGUI(bool enable) {

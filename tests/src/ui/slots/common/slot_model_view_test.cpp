@@ -21,6 +21,8 @@
 #include "src/characters/handler/qm_character_bodies.h"
 #include "src/characters/handler/qm_object_handler.h"
 #include "src/characters/qm_characters.h"
+#include "src/characters/skeleton/skeleton_mesh_build.h"
+#include "src/characters/skeleton/skeleton_renderer.h"
 #include "src/context/home/cd_field_object.h"
 #include "src/context/home/cd_food_password.h"
 #include "src/context/inventory/cd_inventory_item.h"
@@ -77,6 +79,7 @@ struct StubBodies : IQmCharacterBodies {
     mesh->GetTransform()->SetParent(go->GetTransform(), false);
     mesh->AddComponent<rt::MeshFilter>();
     mesh->AddComponent<rt::MeshRenderer>();
+    mesh->AddComponent<QmSpine::SkeletonRenderer>();
     auto* body = go->AddComponent<QmObjectChar>();
     body->AllowStartAniState = false;
     kinds.push_back(look.GetCharKind());
@@ -314,6 +317,18 @@ TEST_F(SlotModelViewTest, APetShowsInARowThroughTheSameHandlerAndLeavesWithTheRe
   ASSERT_FALSE(clips.empty());
   EXPECT_EQ(clips.front()->FirstRect.Get(), list);
   EXPECT_TRUE(clips.front()->Enabled());
+  // The skeleton, which rewrites its renderer's values every frame, writes the list's rectangle.
+  auto* skeleton = pet->GetGameObject()->GetComponentInChildren<QmSpine::SkeletonRenderer>(true);
+  ASSERT_TRUE(skeleton && skeleton->clipping);
+  EXPECT_TRUE(skeleton->clipping->IsDrawRectMode());
+  rt::MaterialPropertyBlock written;
+  skeleton->clipping->WriteClipping(written);
+  const auto corners = list->worldCorners();
+  EXPECT_NEAR(written.GetVector("_ClipRange0").z, 2 / (corners[2].x - corners[0].x), 1e-3f);
+  // Unclipped again, the skeleton is let go.
+  handler->ClippingRectFirst.Reset();
+  h.Step();
+  EXPECT_EQ(skeleton->clipping, nullptr);
 
   // Released with the row: the body goes back and nothing brings it back on the next showing.
   port->DespawnObject();
