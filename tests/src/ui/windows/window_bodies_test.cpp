@@ -37,6 +37,8 @@
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_draw_call.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/engine/layers.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "src/gamedata/framework/qm_sqlite_image_builder.h"
@@ -220,6 +222,45 @@ TEST_F(WindowBodiesTest, TheAccountCreationStarTreeIsThePickedTreesModel) {
     }
   EXPECT_GT(green, 40) << "the green tree's crown is drawn on the stage";
   KeepPicture("QM_ACCOUNT_CREATE_TREE_MODEL_PNG");
+}
+
+// A pet shown by a handler inside a clipping panel, standing across the panel's top edge: its
+// skeleton draws below the edge and nothing of it above.
+TEST_F(WindowBodiesTest, APetInAClippedListIsCutOffAtTheListsEdge) {
+  rt::GameObject* list = rt::GameObject::Create("list");
+  list->SetParent(stage->root, false);
+  list->SetLayer(rt::LayerMask::NameToLayer("UI"));
+  auto* panel = list->AddComponent<rt::ui::UIPanel>();
+  panel->SetClipping(rt::ui::UIPanel::Clipping::SoftClip);
+  panel->SetBaseClipRegion({0, 0, 400, 100});  // top edge at y = 50
+  rt::GameObject* go = rt::GameObject::Create("pet view");
+  go->SetActive(false);
+  go->SetParent(list, false);
+  go->SetLayer(rt::LayerMask::NameToLayer("UI"));
+  go->GetTransform()->SetLocalPosition({0, 25, 0});
+  go->GetTransform()->SetLocalScale({200, 200, 1});
+  auto* handler = go->AddComponent<QmObjectHandler>();
+  handler->DisplayType = QmObjectHandler::eDisplay::Pet;
+  handler->SpawnOption = QmObjectHandler::UsePool | QmObjectHandler::AttachToChild | QmObjectHandler::ClippingByNGUI;
+  go->SetActive(true);
+  IQmUIObjectHandler* port = handler;
+  port->SetClippingRectFirst(panel);
+  port->SpawnPetObjectInUI(1, 2);
+  ASSERT_NE(handler->CharObj(), nullptr) << "the sample pet's body";
+  h.Step(10);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  const rt::Color32 clear = At(*pic, -600, -330);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 120; y += 1)
+    for (int x = -150; x < 150; x += 2) {
+      const rt::Color32 c = At(*pic, x, y);
+      const bool drawn = std::abs(c.r - clear.r) + std::abs(c.g - clear.g) + std::abs(c.b - clear.b) > 30;
+      if (drawn && y < 48) ++inside;
+      if (drawn && y > 52) ++outside;
+    }
+  EXPECT_GT(inside, 20) << "the pet draws inside the list";
+  EXPECT_EQ(outside, 0) << "nothing of it past the list's edge";
 }
 
 TEST_F(WindowBodiesTest, TheLookViewersPreviewsWearTheSteppedItemsFrontAndBack) {
