@@ -11,12 +11,19 @@
 #include "characters/handler/qm_my_pet_handler.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/qm_characters.h"
+#include "characters/skeleton/skeleton_mesh_build.h"
 #include "characters/skeleton/skeleton_renderer.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
+#include "context/character/cd_dress_room.h"
+#include "field/objects/qm_field_object.h"
+#include "field/placement/qm_placed_block_body.h"
+#include "field/placement/qm_placement_object.h"
+#include "field/placement/qm_prefab_pool.h"
+#include "ui/kit/qm_renderer_clipping.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -24,13 +31,17 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/geometry/ui_rect.h"
+#include "runtime/ui/panels/ui_panel.h"
 #include "ui/shared/sorting/qm_ui_sorting_settings.h"
 
 RT_GLOBAL_RESET(rt::kResetStageUi + 6, "QmObjectHandler", [] { QmObjectHandler::ResetRegistry(); })
 
 RT_ENUM_NAMES(QmObjectHandler::eDisplay, QM_OBJECT_HANDLER_DISPLAYS)
 RT_ROOT_RECORD(QmObjectHandler, RT_FIELD(DisplayType), RT_FIELD(DisplayNpcID), RT_FIELD(DisplayFieldObjectID), RT_FIELD(DisplayFarmObjectID),
-               RT_FIELD(DisplayPetID), RT_FIELD(DisplayPetEvolutionLv), RT_FIELD(SpawnOption), RT_FIELD(SpawnAtActive),
+               RT_FIELD(DisplayPetID), RT_FIELD(DisplayPetEvolutionLv), RT_FIELD(SpawnOption), RT_FIELD(ClippingRectFirst), RT_FIELD(ClippingFirstSoftness),
+               RT_FIELD(ClippingRectSecond), RT_FIELD(ClippingSecondSoftness), RT_FIELD(TransformRect),
+               RT_FIELD(TargetNGUIRectKind), RT_FIELD(SpawnAtActive),
                RT_FIELD(DespawnAtInActive), RT_FIELD(IsUniqueRoomChar), RT_FIELD(StartDirIsLeft),
                RT_FIELD(StartDirIsFront), RT_FIELD(StartAniState), RT_FIELD(StartAttachedSkin),
                RT_FIELD(SortingLayerName), RT_FIELD(SortingOrder), RT_FIELD(ApplyMyLossyScale))
@@ -57,6 +68,11 @@ QmObjectHandler::~QmObjectHandler() = default;
 
 QmObjectChar* QmObjectHandler::CharObj() const { return mCharObject.Get(); }
 QmUISortingOrderSetting* QmObjectHandler::MySortingOrderSetting() const { return mySortingOrderSetting_.Get(); }
+QmFieldObject* QmObjectHandler::FieldObj() const { return mFieldObject.Get(); }
+QmFieldDepthChecker* QmObjectHandler::DepthChecker() const {
+  if (QmObjectChar* body = CharObj()) return body;
+  return FieldObj();
+}
 
 bool QmObjectHandler::IsLayerUI() const { return GetGameObject()->Layer() == rt::LayerMask::NameToLayer("UI"); }
 
@@ -213,15 +229,13 @@ void QmObjectHandler::Awake() {
     rt::Ref<QmObjectHandler> self(this);
     sorting->OnChangeSortingOrder().Connect([self](const std::string& layer, int32_t order) {
       if (QmObjectHandler* h = self.Get()) {
-        h->SortingLayerName = layer;
-        h->SortingOrder = order;
-        if (QmObjectChar* body = h->CharObj()) body->SetSpriteDepth(layer, h->SortingOrder);
+        h->SettingSortingOrder(layer, order);
       }
     });
     sorting->GetUpdateRendererTarget = [self]() -> rt::GameObject* {
       QmObjectHandler* h = self.Get();
-      QmObjectChar* body = h ? h->CharObj() : nullptr;
-      return body ? body->GetGameObject() : nullptr;
+      QmFieldDepthChecker* shown = h ? h->DepthChecker() : nullptr;
+      return shown ? shown->GetGameObject() : nullptr;
     };
   }
   Register(this);
@@ -263,6 +277,8 @@ void QmObjectHandler::Update() {
 void QmObjectHandler::LateUpdate() {
   if (titles_) titles_->UpdateBalloonDialog();
   ApplyUIRenderQueue();
+  // A list moves its rows under a still clipping panel: the clip follows every frame.
+  if (IsClippingByNGUI() && DepthChecker()) ApplyClipping();
 }
 
 void QmObjectHandler::ApplyUIRenderQueue() {
@@ -330,6 +346,7 @@ void QmObjectHandler::SetIsOcclusionByUI(bool occlusion) {
 }
 
 void QmObjectHandler::SetObjectRealActive(bool active) {
+  if (QmFieldObject* copy = FieldObj()) copy->GetGameObject()->SetActive(active);
   QmObjectChar* body = CharObj();
   if (!body) return;
   body->GetGameObject()->SetActive(active);
@@ -358,9 +375,18 @@ void QmObjectHandler::SetDisplayType(eDisplay display) {
 }
 
 void QmObjectHandler::UpdateObjectTransform() {
+  if (IsAlwaysUpdateTransformRect() && IsTransformByUIRect()) FitToTransformRect();
+  QmFieldDepthChecker* shown = DepthChecker();
+  if (!shown || IsAttachToChild()) return;
   QmObjectChar* body = CharObj();
-  if (!body || IsAttachToChild()) return;
   rt::Transform* mine = GetGameObject()->GetTransform();
+  if (!body) {
+    rt::Transform* t = shown->GetTransform();
+    t->SetPosition(mine->Position());
+    t->SetRotation(mine->Rotation());
+    t->SetLocalScale(mine->LossyScale());
+    return;
+  }
   rt::Transform* theirs = body->GetGameObject()->GetTransform();
   theirs->SetPosition(mine->Position());
   theirs->SetRotation(mine->Rotation());
@@ -415,7 +441,10 @@ const ICharLook* QmObjectHandler::ObjectLook() {
 
 void QmObjectHandler::SpawnObject() {
   if (!GetGameObject()->ActiveInHierarchy()) return;
-  if (!DisplayIsChar(DisplayType)) return;  // object copies come with the field's copy pool
+  if (!DisplayIsChar(DisplayType)) {
+    SpawnObjectCopy();
+    return;
+  }
   const ICharLook* look = ObjectLook();
   if (!look) return;
   const int32_t id = ObjectID();
@@ -462,6 +491,8 @@ void QmObjectHandler::SpawnObject() {
   } else {
     UpdateObjectTransform();
   }
+  if (IsTransformByUIRect()) FitToTransformRect();
+  ApplyClipping();
   body->SetSpriteDepth(SortingLayerName, SortingOrder);
   if (control) control->SkeletonLateUpdate();
   // A body drawn among a window's widgets takes its place in their order.
@@ -478,6 +509,16 @@ void QmObjectHandler::SpawnObject() {
 void QmObjectHandler::DespawnObject(bool isSaveObjectId) {
   QmObjectChar* body = CharObj();
   if (titles_) titles_->DestroyOuterBallon();
+  if (QmFieldDepthChecker* shown = DepthChecker())
+    for (QmRendererClippingByNGUI* clip : shown->GetClippingByNGUIs(false))
+      if (rt::IsAlive(clip)) clip->SetEnabled(false);
+  if (QmFieldObject* copy = FieldObj()) {
+    copy->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame, rt::Color::White());
+    // A pooled copy may come back in another form: it leaves in its normal one.
+    copy->SetCurrentDrawKind(eQmFieldObjectDrawKind::Normal);
+    if (QmPrefabPool::IsInstancing()) QmPrefabPool::Get()->Despawn_FieldObjectForUI(copy);
+    mFieldObject.Reset();
+  }
   if (body) {
     body->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame, rt::Color::White());
     // A pooled body leaves the window's order behind.
@@ -496,7 +537,9 @@ void QmObjectHandler::DespawnObject(bool isSaveObjectId) {
   if (!isSaveObjectId) {
     DisplayFieldObjectID = 0;
     DisplayFarmObjectID = 0;
+    FieldObjectUniqueKey = 0;
   }
+  if (QmUISortingOrderSetting* sorting = MySortingOrderSetting()) sorting->UpdateRenderer();
 }
 
 bool QmObjectHandler::InitCustomObject(std::shared_ptr<ICharLook> look) {
@@ -538,7 +581,16 @@ void QmObjectHandler::SettingStartAnimInfo(const std::string& aniName, const std
   settingPrevAniName_ = prevAniName;
   QmObjectChar* body = CharObj();
   if (!body) {
-    settingState_ = eAnimSettingState::WaitSpawn;
+    QmFieldObject* copy = FieldObj();
+    if (!copy) {
+      settingState_ = eAnimSettingState::WaitSpawn;
+      return;
+    }
+    copy->StopMoveCoroutine();
+    settingState_ = eAnimSettingState::SettingComplete;
+    StartAniState = aniName;
+    StartAttachedSkin = attachedSkin;
+    if (auto* placed = dynamic_cast<QmPlacementObject*>(copy)) placed->SetAniState(aniName, playType, force);
     return;
   }
   body->StopMoveCoroutine();
@@ -554,4 +606,223 @@ void QmObjectHandler::SettingStartAnimInfo(const std::string& aniName, const std
 void QmObjectHandler::SettingVisibleColor(rt::Color color) {
   VisibleColor = color;
   if (QmObjectChar* body = CharObj()) body->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame, color);
+  if (QmFieldObject* copy = FieldObj()) copy->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame, color);
+}
+
+// ---- object copies inside windows
+
+void QmObjectHandler::SpawnObjectCopy() {
+  const int32_t id = ObjectID();
+  QmFieldObject* copy = FieldObj();
+  const bool keep = (copy && copy->SpawnUI_ItemID == id) || id < 1;
+  if (!keep) {
+    DespawnObject(true);
+    if (QmPrefabPool* pool = QmPrefabPool::Get()) {
+      copy = DisplayType == eDisplay::FarmObject ? pool->Spawn_FarmObjectForUI(nullptr, id)
+                                                 : pool->Spawn_FieldObjectForUI(nullptr, id);
+      mFieldObject = rt::Ref<QmFieldObject>(copy);
+    }
+  }
+  copy = FieldObj();
+  if (!copy) return;
+  copy->SetOwnerHandler(Movement().BodyOwner());
+  auto* placed = dynamic_cast<QmPlacementObject*>(copy);
+  if (settingState_ != eAnimSettingState::None) {
+    SettingStartAnimInfo(settingAniName_, settingSkin_, settingPlayType_, settingForce_, settingPrevAniName_);
+  } else if (placed) {
+    using eAnim = eQmPlacementAnimState;
+    switch (TargetNGUIRectKind) {
+      case eNGUIRectKind::Preview: placed->SetAniState(eAnim::UI_Inventory, true, QmPlacementObject::PlayNormal); break;
+      case eNGUIRectKind::Large: placed->SetAniState(eAnim::UI_Shop, false, QmPlacementObject::PlayNormal); break;
+      default: placed->SetAniState(eAnim::UI_Inventory, false, QmPlacementObject::PlayNormal); break;
+    }
+  }
+  if (IsUseColor()) SettingVisibleColor(VisibleColor);
+  rt::GameObject* go = copy->GetGameObject();
+  const int uiLayer = rt::LayerMask::NameToLayer("UI");
+  copy->SetSpawnType(GetGameObject()->Layer() == uiLayer ? QmFieldDepthChecker::eQmSpawnType::UI
+                                                         : QmFieldDepthChecker::eQmSpawnType::Field);
+  if (go->Layer() != GetGameObject()->Layer()) copy->SetLayerRecursively(GetGameObject()->Layer());
+  if (IsAttachToChild()) {
+    rt::Transform* t = go->GetTransform();
+    t->SetParent(GetGameObject()->GetTransform(), false);
+    t->SetLocalPosition(rt::Vector3{0, 0, 0});
+    t->SetLocalRotation(rt::Quaternion::Identity());
+    t->SetLocalScale(rt::Vector3{1, 1, 1});
+  } else {
+    UpdateObjectTransform();
+  }
+  // Built bodies take their window shape now, so the first fit measures the real picture.
+  for (QmPlacedBlockBody* block : go->GetComponentsInChildren<QmPlacedBlockBody>(true)) block->Rebuild();
+  if (IsTransformByUIRect()) FitToTransformRect();
+  ApplyClipping();
+  ReSettingSortingOrder(!keep);
+}
+
+void QmObjectHandler::FitToTransformRect() {
+  QmFieldDepthChecker* shown = DepthChecker();
+  rt::ui::UIRect* rect = TransformRect.Get();
+  if (!shown || !rect || TargetNGUIRectKind == eNGUIRectKind::Max) return;
+  // A template without a drawing rectangle of this kind is fitted by its picture's bounds.
+  shown->GetNGUIDrawRectInfo(TargetNGUIRectKind, true);
+  const auto c = rect->worldCorners();
+  shown->SetTransformByNGUIRect(TargetNGUIRectKind, {c[0], c[1], c[2], c[3]}, true);
+}
+
+namespace {
+
+// A body's skeleton clipped by a window's panels through the clipping component on its object:
+// the skeleton rebuilds its renderer's values every frame, so it asks for the rectangles then.
+class HandlerSkeletonClipping final : public QmSpine::ISkeletonClipping {
+ public:
+  explicit HandlerSkeletonClipping(QmRendererClippingByNGUI* clip) : clip_(clip) {}
+  bool IsFor(const QmRendererClippingByNGUI* clip) const { return clip_.Get() == clip; }
+  bool IsDrawRectMode() const override { return ClipCount() > 0; }
+  int ClipCount() const override { return clip_ ? clip_->ClipCount() : 0; }
+  // The renderer's own values carry the rectangles; the materials stay as they are.
+  std::shared_ptr<rt::Material> FindSharedMaterial(const std::shared_ptr<rt::Material>& material, int) override {
+    return material;
+  }
+  void WriteClipping(rt::MaterialPropertyBlock& block) override {
+    if (QmRendererClippingByNGUI* clip = clip_.Get()) clip->SettingClipping(&block);
+  }
+
+ private:
+  rt::Ref<QmRendererClippingByNGUI> clip_;
+};
+
+void SetSkeletonClipping(QmSpine::SkeletonRenderer& skeleton, QmRendererClippingByNGUI* clip) {
+  if (!clip) {
+    if (dynamic_cast<HandlerSkeletonClipping*>(skeleton.clipping.get())) skeleton.clipping.reset();
+    return;
+  }
+  auto* current = dynamic_cast<HandlerSkeletonClipping*>(skeleton.clipping.get());
+  if (!current || !current->IsFor(clip)) skeleton.clipping = std::make_shared<HandlerSkeletonClipping>(clip);
+}
+
+}  // namespace
+
+void QmObjectHandler::ApplyClipping() {
+  QmFieldDepthChecker* shown = DepthChecker();
+  if (!shown) return;
+  rt::ui::UIRect* first = ClippingRectFirst.Get();
+  rt::ui::UIRect* second = ClippingRectSecond.Get();
+  const bool clipped = IsClippingByNGUI() && (first || second);
+  for (QmRendererClippingByNGUI* clip : shown->GetClippingByNGUIs(clipped)) {
+    if (!rt::IsAlive(clip)) continue;
+    if (clipped) {
+      clip->SetEnabled(true);
+      clip->FirstRect = rt::Ref<rt::ui::UIRect>(first);
+      clip->FirstSoftness = ClippingFirstSoftness;
+      clip->SecondRect = rt::Ref<rt::ui::UIRect>(second);
+      clip->SecondSoftness = ClippingSecondSoftness;
+      clip->UpdateMaterial();
+      clip->ApplyToRenderer();
+    } else {
+      clip->FirstRect.Reset();
+      clip->SecondRect.Reset();
+      clip->UpdateMaterial();
+      clip->SetEnabled(false);
+    }
+  }
+  if (QmObjectChar* body = CharObj())
+    for (QmSpine::SkeletonRenderer* skeleton : body->GetGameObject()->GetComponentsInChildren<QmSpine::SkeletonRenderer>(true))
+      SetSkeletonClipping(*skeleton, clipped ? skeleton->GetGameObject()->GetComponent<QmRendererClippingByNGUI>() : nullptr);
+}
+
+void QmObjectHandler::SetEnable_RendererClippingByNGUI(bool enable) {
+  if (!IsClippingByNGUI()) return;
+  QmFieldDepthChecker* shown = GetGameObject()->GetComponentInChildren<QmFieldDepthChecker>(true);
+  if (!shown) return;
+  for (QmRendererClippingByNGUI* clip : shown->GetClippingByNGUIs(true))
+    if (rt::IsAlive(clip)) clip->SetEnabled(enable);
+}
+
+void QmObjectHandler::SettingSortingOrder(const std::string& layer, int32_t order) {
+  SortingLayerName = layer;
+  SortingOrder = order;
+  if (QmObjectChar* body = CharObj()) body->SetSpriteDepth(SortingLayerName, SortingOrder);
+  if (QmFieldObject* copy = FieldObj()) copy->SetSpriteDepth(SortingLayerName, SortingOrder);
+}
+
+void QmObjectHandler::ReSettingSortingOrder(bool isUpdateRenderer) {
+  QmFieldDepthChecker* shown = DepthChecker();
+  if (!shown) return;
+  mySortingOrderSetting_ = GetGameObject()->GetComponent<QmUISortingOrderSetting>();
+  if (QmUISortingOrderSetting* sorting = MySortingOrderSetting()) {
+    if (sorting->IsHaveChildRenderer() && shown->MyLastSortingLayerName == sorting->Current_SortingLayerName() &&
+        shown->MyStartSortingOrder == sorting->Current_SortingOrder() && !isUpdateRenderer)
+      return;
+    sorting->SortingOrderReSet(true);
+    return;
+  }
+  if (shown->MyLastSortingLayerName != SortingLayerName || shown->MyStartSortingOrder != SortingOrder)
+    SettingSortingOrder(SortingLayerName, SortingOrder);
+}
+
+void QmObjectHandler::SpawnFieldObjectInUI(int32_t itemId, int64_t uniqueKey, std::optional<eNGUIRectKind> rectKind) {
+  if (DisplayType != eDisplay::FieldObject) return;
+  DisplayFieldObjectID = itemId;
+  FieldObjectUniqueKey = uniqueKey;
+  if (rectKind) TargetNGUIRectKind = *rectKind;
+  SpawnObject();
+}
+
+void QmObjectHandler::SpawnFarmObjectInUI(int32_t farmId, eNGUIRectKind rectKind) {
+  if (DisplayType != eDisplay::FarmObject) return;
+  DisplayFarmObjectID = farmId;
+  TargetNGUIRectKind = rectKind;
+  SpawnObject();
+}
+
+void QmObjectHandler::SpawnPetObjectInUI(int32_t petId, int32_t evolutionLevel, eNGUIRectKind rectKind) {
+  if (DisplayType != eDisplay::Pet) return;
+  DisplayPetID = petId;
+  DisplayPetEvolutionLv = evolutionLevel;
+  TargetNGUIRectKind = rectKind;
+  SpawnObject();
+}
+
+// ---- the widget kit's port
+
+void QmObjectHandler::SetClippingRectFirst(rt::ui::UIPanel* rect) { ClippingRectFirst = rt::Ref<rt::ui::UIRect>(rect); }
+
+void QmObjectHandler::SetDisplayType(eDisplayType type) {
+  eDisplay display = DisplayType;
+  switch (type) {
+    case eDisplayType::FieldObject: display = eDisplay::FieldObject; break;
+    case eDisplayType::Pet: display = eDisplay::Pet; break;
+    case eDisplayType::Character: display = eDisplay::CustomCharWithID; break;
+    case eDisplayType::None: return;
+  }
+  // Asked again on every fill: the same type keeps what is shown until the next spawn decides.
+  if (display != DisplayType || !isRegistered_) SetDisplayType(display);
+}
+
+void QmObjectHandler::SpawnFieldObjectInUI(int32_t itemId) { SpawnFieldObjectInUI(itemId, 0, std::nullopt); }
+
+void QmObjectHandler::SpawnPetObjectInUI(int32_t petId, int32_t evolutionLevel) {
+  SpawnPetObjectInUI(petId, evolutionLevel, TargetNGUIRectKind);
+}
+
+bool QmObjectHandler::HasFieldObject() const { return FieldObj() != nullptr; }
+
+// A row releasing its handler: nothing of the last record may come back with the next one.
+void QmObjectHandler::DespawnObject() { DespawnObject(false); }
+
+void QmObjectHandler::InitCustomObject(const std::shared_ptr<CDPreviewChar>& look) {
+  if (!look) return;
+  switch (DisplayType) {
+    case eDisplay::CustomCharWithID:
+    case eDisplay::RandomTestChar:
+    case eDisplay::VisitChar:
+    case eDisplay::SquareChar:
+    case eDisplay::GuildChar: break;
+    default: SetDisplayType(eDisplay::CustomCharWithID);
+  }
+  InitCustomObject(std::shared_ptr<ICharLook>(std::make_shared<QmCharLookOfChar>(look)));
+}
+
+void QmObjectHandler::SettingStartAnimInfo(const std::string& animName) {
+  SettingStartAnimInfo(animName, {}, static_cast<int32_t>(ePlayType::Normal), true, {});
 }

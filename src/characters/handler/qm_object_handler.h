@@ -8,14 +8,18 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/debug/qm_layers.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
+#include "runtime/engine/math/vector2.h"
 #include "runtime/engine/object.h"
+#include "ui/kit/displays/qm_ui_display_ports.h"
 
 class ICharLook;
 class IQmSpotCharacter;
@@ -26,12 +30,18 @@ class QmCharacterTitles;
 class QmObjectChar;
 class IQmFarmingActionChar;
 class QmUISortingOrderSetting;
+class QmFieldDepthChecker;
+class QmFieldObject;
+namespace rt::ui {
+class UIRect;
+}
 
 #define QM_OBJECT_HANDLER_DISPLAYS(X)                                                                     \
   X(MyChar, 0) X(Friend, 1) X(Npc, 2) X(CloneMyChar, 3) X(CustomCharWithID, 4) X(FieldObject, 5) X(FarmObject, 6) \
   X(RandomTestChar, 7) X(VisitChar, 8) X(SquareChar, 9) X(Pet, 10) X(GuildChar, 11)
 
-class QmObjectHandler : public rt::Component {
+// It is also the widget kit's object handler: displays and list rows show models through it.
+class QmObjectHandler : public rt::Component, public IQmUIObjectHandler {
  public:
   RT_DESCRIBED(QmObjectHandler);
   RT_NESTED_ENUM(eDisplay, int32_t, QM_OBJECT_HANDLER_DISPLAYS);
@@ -63,6 +73,13 @@ class QmObjectHandler : public rt::Component {
   int32_t DisplayPetID = 0;
   int32_t DisplayPetEvolutionLv = 0;
   int32_t SpawnOption = UsePool | AttachToChild;
+  // Inside a window: the rectangles that clip the body or copy, and the one it is fitted into.
+  rt::Ref<rt::ui::UIRect> ClippingRectFirst;
+  rt::Vector2 ClippingFirstSoftness;
+  rt::Ref<rt::ui::UIRect> ClippingRectSecond;
+  rt::Vector2 ClippingSecondSoftness;
+  rt::Ref<rt::ui::UIRect> TransformRect;
+  eNGUIRectKind TargetNGUIRectKind = eNGUIRectKind::Small;
   bool SpawnAtActive = true;
   bool DespawnAtInActive = true;
   bool IsUniqueRoomChar = false;
@@ -77,17 +94,26 @@ class QmObjectHandler : public rt::Component {
   rt::Color VisibleColor = rt::Color::White();
   std::shared_ptr<QmCharLookDefault> NpcLook;
   std::shared_ptr<ICharLook> CustomCharLook;
+  // The server key of the placed object a FieldObject copy shows (0: none).
+  int64_t FieldObjectUniqueKey = 0;
 
   // ---- state
   bool IsRegistered() const { return isRegistered_; }
   bool IsAdded_ZValueAutoSettingList() const { return isAddedZList_; }
   QmObjectChar* CharObj() const;
+  // The copy of a field or farm object, or none.
+  QmFieldObject* FieldObj() const;
+  // The body if any, else the copy.
+  QmFieldDepthChecker* DepthChecker() const;
   QmUISortingOrderSetting* MySortingOrderSetting() const;
   bool HasOption(eOption bit) const { return (SpawnOption & bit) != 0; }
   bool IsUsePool() const { return HasOption(UsePool); }
   bool IsAttachToChild() const { return HasOption(AttachToChild); }
   bool IsZValueAutoSetting() const { return HasOption(ZValueAutoSetting); }
   bool IsUseColor() const { return HasOption(UseColor); }
+  bool IsClippingByNGUI() const { return HasOption(ClippingByNGUI); }
+  bool IsTransformByUIRect() const { return HasOption(TransformByUIRect); }
+  bool IsAlwaysUpdateTransformRect() const { return HasOption(AlwaysUpdateTransfromRect); }
   static bool DisplayIsChar(eDisplay d) { return d != eDisplay::FieldObject && d != eDisplay::FarmObject; }
   bool IsLayerUI() const;
 
@@ -116,12 +142,32 @@ class QmObjectHandler : public rt::Component {
   // The body matches the look (respawned when its id or kind differ); false for object copies.
   bool InitCharObject();
   bool InitPetObject();
+  // For FieldObject, FarmObject and Pet handlers only: the ids (and the rectangle kind) are stored
+  // and the copy or body spawned; any other type changes nothing.
+  void SpawnFieldObjectInUI(int32_t itemId, int64_t uniqueKey, std::optional<eNGUIRectKind> rectKind);
+  void SpawnFarmObjectInUI(int32_t farmId, eNGUIRectKind rectKind);
+  void SpawnPetObjectInUI(int32_t petId, int32_t evolutionLevel, eNGUIRectKind rectKind);
+  // The layer and order go to the body or copy, which leaves SortingOrder at its next free order.
+  void SettingSortingOrder(const std::string& layer, int32_t order);
+  void ReSettingSortingOrder(bool isUpdateRenderer);
+  // With ClippingByNGUI: switches the copy's or body's clipping on or off.
+  void SetEnable_RendererClippingByNGUI(bool enable);
   // Records the start animation and plays it on the body, or keeps it until a body exists.
   void SettingStartAnimInfo(const std::string& aniName, const std::string& attachedSkin, int32_t playType,
                             bool force, const std::string& prevAniName);
   eAnimSettingState Setting_State() const { return settingState_; }
   // Stores the tint and gives it to the body.
   void SettingVisibleColor(rt::Color color);
+
+  // ---- the widget kit's port
+  void SetClippingRectFirst(rt::ui::UIPanel* rect) override;
+  void SetDisplayType(eDisplayType type) override;
+  void SpawnFieldObjectInUI(int32_t itemId) override;
+  void SpawnPetObjectInUI(int32_t petId, int32_t evolutionLevel) override;
+  bool HasFieldObject() const override;
+  void DespawnObject() override;
+  void InitCustomObject(const std::shared_ptr<CDPreviewChar>& look) override;
+  void SettingStartAnimInfo(const std::string& animName) override;
 
   // ---- what the handler does with its character, each kept beside it once asked for
   QmCharacterMovement& Movement();
@@ -172,6 +218,11 @@ class QmObjectHandler : public rt::Component {
   static void ApplyZValueList();
   // The window's draw order (the sorting setting beside the handler) reaches the body's skeletons.
   void ApplyUIRenderQueue();
+  // The copy spawned or kept for the object display types.
+  void SpawnObjectCopy();
+  // Placement in a window: fitted into TransformRect, clipped by the clipping rectangles.
+  void FitToTransformRect();
+  void ApplyClipping();
   static void SetUnique(rt::Ref<QmObjectHandler>& slot, QmObjectHandler* handler);
   // The player's own pet handler, hidden and shown with any other handler.
   static QmObjectHandler* MyPetHandler();
@@ -181,6 +232,7 @@ class QmObjectHandler : public rt::Component {
   bool mIsObjectActive = true;
   bool mIsOcclusionByUI = false;
   rt::Ref<QmObjectChar> mCharObject;
+  rt::Ref<QmFieldObject> mFieldObject;
   rt::Ref<QmUISortingOrderSetting> mySortingOrderSetting_;
   std::shared_ptr<ICharLook> playerLook_;
   eAnimSettingState settingState_ = eAnimSettingState::None;

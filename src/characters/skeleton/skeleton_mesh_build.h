@@ -16,6 +16,7 @@
 
 namespace rt {
 class Material;
+class MaterialPropertyBlock;
 }
 
 namespace QmSpine {
@@ -39,6 +40,8 @@ class ISkeletonClipping {
   virtual bool IsDrawRectMode() const = 0;
   virtual int ClipCount() const = 0;
   virtual std::shared_ptr<rt::Material> FindSharedMaterial(const std::shared_ptr<rt::Material>& material, int clipCount) = 0;
+  // The panel's rectangles as this renderer's own values (shared materials cannot hold them).
+  virtual void WriteClipping(rt::MaterialPropertyBlock& /*block*/) {}
 };
 
 struct Submesh {

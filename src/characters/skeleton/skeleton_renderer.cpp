@@ -215,6 +215,7 @@ void SkeletonRenderer::LateUpdate() {
     if (missing) return;
   }
   const bool clipped = clipping && clipping->IsDrawRectMode();
+  if (clipped) clipping->WriteClipping(MyMatPropBlock);
   if (renderer) renderer->SetPropertyBlock(clipped ? MyMatPropBlock : rt::MaterialPropertyBlock());
   const bool tintChanged = TintColor != LastTintColor;
   if (UseLateUpdateLimit && LateUpdateLimitCount > 0 && !tintChanged && LateUpdateCheckCount >= LateUpdateLimitCount)

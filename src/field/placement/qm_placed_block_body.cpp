@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "field/grid/constants.h"
 #include "field/placement/qm_placement_object.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
@@ -35,12 +36,28 @@ std::shared_ptr<rt::Material> BodyMaterial() {
   shared = m;
   return m;
 }
+// The footprint in the field's tilt (the tile grid's rotation), centred on the origin, in the
+// body's own space.
+std::array<rt::Vector3, 4> WindowFootprint(const QmPlacementObject& owner) {
+  const float w = static_cast<float>(std::max(1, owner.IsFlip() ? owner.PlaceHeight : owner.PlaceWidth)) * Constants::TILE_SIZE_X;
+  const float h = static_cast<float>(std::max(1, owner.IsFlip() ? owner.PlaceWidth : owner.PlaceHeight)) * Constants::TILE_SIZE_Y;
+  const rt::Quaternion tilt = rt::Quaternion::Euler(60, 0, 45);
+  const rt::Vector3 corners[4] = {{-w / 2, -h / 2, 0}, {-w / 2, h / 2, 0}, {w / 2, h / 2, 0}, {w / 2, -h / 2, 0}};
+  std::array<rt::Vector3, 4> out;
+  for (int i = 0; i < 4; ++i) {
+    out[i] = tilt * corners[i];
+    out[i].z = 0;
+  }
+  return out;
+}
+
 }  // namespace
 
 void QmPlacedBlockBody::LateUpdate() {
   QmPlacementObject* owner = GetComponentInParent<QmPlacementObject>(true);
   if (!owner) return;
-  if (owner->MyCoord() == lastCoord_ && owner->IsFlip() == lastFlip_) return;
+  const bool inWindow = owner->SpawnType() == QmFieldDepthChecker::eQmSpawnType::UI;
+  if (owner->MyCoord() == lastCoord_ && owner->IsFlip() == lastFlip_ && inWindow == lastInWindow_) return;
   Rebuild();
 }
 
@@ -50,8 +67,14 @@ void QmPlacedBlockBody::Rebuild() {
   if (!owner || !filter) return;
   lastCoord_ = owner->MyCoord();
   lastFlip_ = owner->IsFlip();
-  const std::array<rt::Vector3, 4>& p = owner->GetPositionForFlatTile();
-  const rt::Vector3 origin = GetTransform()->Position();
+  lastInWindow_ = owner->SpawnType() == QmFieldDepthChecker::eQmSpawnType::UI;
+  // A copy shown in a window stands on no field tile: its footprint is the field's tilted tile
+  // shape around its own origin, so the window can fit and clip it wherever it is.
+  const bool inWindow = owner->SpawnType() == QmFieldDepthChecker::eQmSpawnType::UI;
+  std::array<rt::Vector3, 4> local;
+  if (inWindow) local = WindowFootprint(*owner);
+  const std::array<rt::Vector3, 4>& p = inWindow ? local : owner->GetPositionForFlatTile();
+  const rt::Vector3 origin = inWindow ? rt::Vector3{} : GetTransform()->Position();
   const rt::Vector3 up{0, Height, 0};
   std::array<rt::Vector3, 4> base;
   for (int i = 0; i < 4; ++i) base[i] = rt::Vector3{p[i].x - origin.x, p[i].y - origin.y, 0};
@@ -87,8 +110,8 @@ void QmPlacedBlockBody::Rebuild() {
   mesh->SetColors32(c);
   mesh->SetTriangles(t);
   filter->SetSharedMesh(std::move(mesh));
-  // The touch target covers the footprint's middle.
-  if (auto* box = owner->GetComponent<rt::BoxCollider>()) {
+  // The touch target covers the footprint's middle (a copy in a window is never touched).
+  if (auto* box = owner->GetComponent<rt::BoxCollider>(); box && !inWindow) {
     const rt::Vector3 mid = (p[0] + p[2]) * 0.5f - owner->GetTransform()->Position();
     box->SetCenter({mid.x, mid.y + Height * 0.5f, 0});
     box->SetSize({std::max(0.5f, std::fabs(p[1].x - p[3].x)), std::max(0.5f, Height + 0.4f), 4.0f});

@@ -28,4 +28,5 @@ class QmPlacedBlockBody : public rt::Component {
  private:
   TileCoord lastCoord_{INT32_MIN, INT32_MIN};
   bool lastFlip_ = false;
+  bool lastInWindow_ = false;
 };

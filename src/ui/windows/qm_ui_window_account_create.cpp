@@ -12,6 +12,7 @@
 #include "src/gamedata/access/qm_string.h"
 #include "src/gamedata/items/char_tables.h"
 #include "src/gamedata/items/item_data.h"
+#include "src/characters/handler/qm_object_handler.h"
 #include "src/characters/qm_characters.h"
 #include "src/context/character/cd_char.h"
 #include "src/network/qm_net_random.h"
@@ -27,7 +28,8 @@
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowAccountCreate, QmUIWindow, RT_FIELD(SubState), RT_FIELD(InputNickName),
-          RT_FIELD(CharHandler), RT_FIELD(CharHandlerComplete), RT_FIELD(TreeChangeEffect),
+          RT_FIELD(CharHandler), RT_FIELD(CharHandlerComplete), RT_FIELD(TreeHandler),
+          RT_FIELD(TreeHandlerComplete), RT_FIELD(TreeChangeEffect),
           RT_FIELD(TreeChangeWaitSeconds), RT_FIELD(m_unicodeValidOption))
 QM_UI_WINDOW_REGISTER(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate)
 
@@ -35,7 +37,7 @@ using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_MessageBox;
 
-#define QM_UI_ACCOUNT_CREATE_METHODS(X) X(OnClickTreeSelectComplete) X(OnClickCreateComplete) \
+#define QM_UI_ACCOUNT_CREATE_METHODS(X) X(OnClickTreeSelectComplete) X(OnClickCreateComplete) X(OnClickObjectSelect) \
   X(OnClickCharRotCW) X(OnClickCharRotCCW) X(OnClickTreeRed) X(OnClickTreeYellow)             \
   X(OnClickTreeBlue) X(OnClickTreeGreen) X(OnClickRandomSelect) X(OnClickItemPartBodyType)    \
   X(OnClickItemPartBodyColor) X(OnClickItemPartFaceSkin) X(OnClickItemPartHairColor)          \
@@ -124,9 +126,28 @@ std::string QmUIWindowAccountCreate::TreeLookAnimation() const {
   return Look().StarTreeID() == kDefaultStarTree ? "farm_stand01" : "farm_selecting03";
 }
 
+namespace {
+constexpr int32_t kAutoPlay = 3;  // the animation control picks the variant itself
+QmObjectHandler* HandlerOn(const rt::Ref<rt::GameObject>& go) { return go ? go->GetComponent<QmObjectHandler>() : nullptr; }
+}  // namespace
+
 void QmUIWindowAccountCreate::ApplyTreeLook() {
-  // The tree components (field objects) take TreeLookAnimation() once the field subsystem
-  // gives them bodies.
+  for (const rt::Ref<rt::GameObject>* go : {&TreeHandler, &TreeHandlerComplete}) {
+    QmObjectHandler* tree = HandlerOn(*go);
+    if (!tree) continue;
+    if (tree->DisplayType != QmObjectHandler::eDisplay::FieldObject) tree->SetDisplayType(QmObjectHandler::eDisplay::FieldObject);
+    tree->SpawnFieldObjectInUI(Look().StarTreeID(), 0, std::nullopt);
+    tree->SettingStartAnimInfo(TreeLookAnimation(), {}, kAutoPlay, false, {});
+  }
+}
+
+void QmUIWindowAccountCreate::OnClickObjectSelect() {
+  const std::string touch = Look().StarTreeID() == kDefaultStarTree ? "farm_selecting01" : "farm_selecting03";
+  for (const rt::Ref<rt::GameObject>* go : {&TreeHandler, &TreeHandlerComplete})
+    if (QmObjectHandler* tree = HandlerOn(*go); tree && tree->FieldObj())
+      tree->SettingStartAnimInfo(touch, {}, kAutoPlay, true, {});
+  if (QmObjectHandler* avatar = HandlerOn(CharHandlerComplete); avatar && avatar->CharObj())
+    avatar->SettingStartAnimInfo("touch_tree", {}, kAutoPlay, true, {});
 }
 
 void QmUIWindowAccountCreate::TreeChange(int32_t treeID) {

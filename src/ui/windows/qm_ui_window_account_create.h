@@ -2,7 +2,7 @@
 // Account creation in the middle of the prologue: the new player picks a star tree, shapes the
 // avatar and chooses a nickname, which the server checks before the account is made. The
 // window edits the look record the creation request sends (CDAccountCreate), which the avatar's
-// character handler wears; the trees' field-object bodies are not drawn yet.
+// character handler wears; the chosen star tree stands beside it as its field object's model.
 
 #include <cstdint>
 #include <memory>
@@ -42,6 +42,9 @@ class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
   // The avatar being edited and the one of the completion view (character handlers).
   rt::Ref<rt::GameObject> CharHandler;
   rt::Ref<rt::GameObject> CharHandlerComplete;
+  // The star tree in the editing view and in the completion view (object handlers).
+  rt::Ref<rt::GameObject> TreeHandler;
+  rt::Ref<rt::GameObject> TreeHandlerComplete;
   rt::Ref<rt::GameObject> TreeChangeEffect;
   float TreeChangeWaitSeconds = 1;
   // The eUnicodeValidOption bits a nickname's characters must fall in.
@@ -57,6 +60,8 @@ class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
   void TreeChange(int32_t treeID);
   // Handlers bound on the template.
   void OnClickTreeSelectComplete();
+  // A tap on the tree: the trees play their touch animation, the finished avatar its own.
+  void OnClickObjectSelect();
   void OnClickCreateComplete();
   void OnClickCharRotCW();
   void OnClickCharRotCCW();

@@ -49,7 +49,7 @@ TEST_F(ItemSampleImage, EveryTableOfTheGroupLoads) {
 }
 
 // The agreed id ranges of the item catalogue, which the other groups' rows refer to (66: the
-// home's air balloon, placed after the money items).
+// home's air balloon, placed after the money items; 3000 to 3003 and 3099: the star trees).
 TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
   struct Range {
     int first, last;
@@ -57,7 +57,8 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
   };
   for (Range r : {Range{1, 10, Ref_ItemType::MATERIALITEM}, Range{11, 20, Ref_ItemType::USEITEM},
                   Range{21, 40, Ref_ItemType::PLACEITEM}, Range{41, 60, Ref_ItemType::CLOTHITEM},
-                  Range{61, 65, Ref_ItemType::MONEYITEM}, Range{66, 66, Ref_ItemType::PLACEITEM}}) {
+                  Range{61, 65, Ref_ItemType::MONEYITEM}, Range{66, 66, Ref_ItemType::PLACEITEM},
+                  Range{3000, 3003, Ref_ItemType::PLACEITEM}, Range{3099, 3099, Ref_ItemType::PLACEITEM}}) {
     for (int id = r.first; id <= r.last; ++id) {
       const DBC_ItemData* row = DBC_ItemData::GetData(id);
       ASSERT_NE(row, nullptr) << id;

@@ -33,10 +33,13 @@ bool SetTk2dSprite(IQmUIObjectHandler* handler, const DBC_ItemData* item, rt::ui
     return true;
   }
   if (IsModelItem(item)) {
-    Show(iconSprite, false);
     handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
     handler->SpawnFieldObjectInUI(item->ItemId());
-    return false;
+    // An item whose model cannot be made shows its icon instead.
+    if (handler->HasFieldObject()) {
+      Show(iconSprite, false);
+      return false;
+    }
   }
   handler->DespawnObject();
   if (iconSprite) {
@@ -109,7 +112,12 @@ void QmUIItemIcon::SetItem(const DBC_ItemData* ItemData, int32_t DyeSkinColorAId
     if (ClippingRect) handler->SetClippingRectFirst(ClippingRect);
     handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
     handler->SpawnFieldObjectInUI(ItemData->ItemId());
-    return;
+    if (handler->HasFieldObject()) {
+      Show(Icon.Get(), false);
+      Show(IconA.Get(), false);
+      Show(IconB.Get(), false);
+      return;
+    }
   }
   if (handler && ItemData->ItemType == Ref_ItemType::MONEYITEM && ItemData->GetPetId() > 0) {
     if (ClippingRect) handler->SetClippingRectFirst(ClippingRect);

@@ -8,6 +8,8 @@
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "characters/handler/qm_object_handler.h"
+#include "field/objects/qm_field_object.h"
 #include "field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -67,6 +69,7 @@ eQmLayoutSpawnResult QmUILayoutFoodEmptySlot::OnSpawnedDrawItem(QmUILayoutItem* 
   if (data && typeid(*data) == typeid(SlotData)) m_emptySlot = static_cast<SlotData&>(*data).m_emptySlot;
   if (!m_emptySlot) {
     for (QmUIFoodEmptyBonusSlot* widget : m_emptyBonusSlots) widget->ClearSlot();
+    if (IQmUIObjectHandler* preview = IQmUIObjectHandler::Of(m_objEmptyFood.Get())) preview->DespawnObject();
     return result;
   }
   const auto& bonuses = m_emptySlot->bonusSlotList;
@@ -85,6 +88,9 @@ eQmLayoutSpawnResult QmUILayoutFoodEmptySlot::OnSpawnedDrawItem(QmUILayoutItem* 
     preview->SetClippingRectFirst(parent ? parent->GetGameObject()->GetComponent<rt::ui::UIPanel>() : nullptr);
     preview->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
     if (m_emptySlot->itemData) preview->SpawnFieldObjectInUI(m_emptySlot->itemData->ItemId());
+    // The plate is shown as it stands emptied on the field.
+    if (auto* handler = dynamic_cast<QmObjectHandler*>(preview))
+      if (QmFieldObject* plate = handler->FieldObj()) plate->SetCurrentDrawKind(eQmFieldObjectDrawKind::FoodEmpty);
   }
   return result;
 }

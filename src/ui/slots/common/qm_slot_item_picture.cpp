@@ -28,7 +28,10 @@ bool Show(const QmSlotItemPictureWidgets& w, const DBC_ItemData* item, int32_t c
   }
   if (handler && IsModelItem(item)) {
     handler->SetClippingRectFirst(w.clip);
-    if (auto* sorting = w.objectHandler->GetGameObject()->GetComponent<QmUISortingOrderSetting>())
+    // The icon hides while the model shows and then has no place in the draw order: the model
+    // keeps the widget its template sorts it after.
+    if (auto* sorting = w.objectHandler->GetGameObject()->GetComponent<QmUISortingOrderSetting>();
+        sorting && w.sortAfter && w.sortAfter != w.icon)
       sorting->m_Widget = w.sortAfter;
   }
   const bool iconShown = QmUIDisplayUtil::SetTk2dSprite(handler, item, w.icon);

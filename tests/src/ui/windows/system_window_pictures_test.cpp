@@ -53,8 +53,8 @@ TEST_F(SystemWindowPicturesTest, TheAccountCreationWindowInBothSteps) {
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
   EXPECT_TRUE(Near(At(*pic, -620, 340), 0.2f, 0.24f, 0.45f)) << "background";
-  EXPECT_TRUE(Near(At(*pic, -400, 150), 0.95f, 0.55f, 0.6f)) << "the first tree";
-  EXPECT_TRUE(Near(At(*pic, 400, 150), 0.95f, 0.85f, 0.45f)) << "the fourth tree";
+  EXPECT_TRUE(Near(At(*pic, -400, -60), 0.95f, 0.55f, 0.6f)) << "the first tree's button";
+  EXPECT_TRUE(Near(At(*pic, 400, -60), 0.95f, 0.85f, 0.45f)) << "the fourth tree's button";
   EXPECT_TRUE(Near(At(*pic, -120, -220), 0.96f, 0.62f, 0.22f)) << "the choose button";
   KeepPicture("QM_ACCOUNT_CREATE_TREE_PNG");
 

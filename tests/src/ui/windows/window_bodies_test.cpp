@@ -12,6 +12,8 @@
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
 #include "characters/handler/qm_object_handler.h"
+#include "field/objects/qm_field_object.h"
+#include "field/placement/qm_prefab_pool.h"
 #include "characters/look/qm_skeleton_dyeing.h"
 #include "characters/qm_characters.h"
 #include "characters/skeleton/skeleton_renderer.h"
@@ -35,6 +37,8 @@
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_draw_call.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/engine/layers.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "src/gamedata/framework/qm_sqlite_image_builder.h"
@@ -177,6 +181,88 @@ TEST_F(WindowBodiesTest, TheAccountCreationAvatarIsARealBodyThatWearsThePickedPa
 }
 
 #if QM_DEVELOPMENT_BUILD
+// The star tree beside the buttons is the picked tree's field object from the furniture bundle:
+// the sprout until a pick, the picked tree after the change effect, each told its animation.
+TEST_F(WindowBodiesTest, TheAccountCreationStarTreeIsThePickedTreesModel) {
+  auto* w = stage->Make<QmUIWindowAccountCreate>("UI/Account_Create");
+  ASSERT_NE(w, nullptr);
+  Paint(w->GetGameObject());
+  QmUIWindow::ShowWindow(w);
+  h.Step(40);
+  auto* tree = w->TreeHandler ? w->TreeHandler->GetComponent<QmObjectHandler>() : nullptr;
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(tree->FieldObj(), nullptr) << "the sprout's copy";
+  EXPECT_EQ(tree->FieldObj()->SpawnUI_ItemID, QmUIWindowAccountCreate::kDefaultStarTree);
+  EXPECT_EQ(tree->StartAniState, "farm_stand01");
+  EXPECT_EQ(tree->FieldObj()->GetTransform()->Parent(), tree->GetTransform());
+
+  // A pick shows the effect first; the tree changes once it has run.
+  stage->TapObject(h, w->GetGameObject()->FindChild("SelectStar")->FindChild("TreeGreen"));
+  EXPECT_EQ(tree->FieldObj()->SpawnUI_ItemID, QmUIWindowAccountCreate::kDefaultStarTree);
+  h.Step(70);
+  ASSERT_NE(tree->FieldObj(), nullptr);
+  EXPECT_EQ(tree->FieldObj()->SpawnUI_ItemID, QmUIWindowAccountCreate::kTreeGreen);
+  EXPECT_EQ(tree->StartAniState, "farm_selecting03");
+  EXPECT_EQ(QmPrefabPool::Get()->UsedCount(), 1) << "the sprout went back";
+  // A tap on the tree replays its touch animation.
+  tree->StartAniState.clear();
+  stage->TapObject(h, w->GetGameObject()->FindChild("SelectStar")->FindChild("TreeStage"));
+  EXPECT_EQ(tree->StartAniState, "farm_selecting03");
+
+  // Drawn on its stage once the change effect has played: the green crown above the trunk.
+  w->TreeChangeEffect->SetActive(false);
+  h.Step(2);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  int green = 0;
+  for (int y = 70; y < 240; y += 3)
+    for (int x = -100; x < 100; x += 3) {
+      const rt::Color32 c = At(*pic, x, y);
+      if (c.g > c.r + 50 && c.g > c.b + 30) ++green;
+    }
+  EXPECT_GT(green, 40) << "the green tree's crown is drawn on the stage";
+  KeepPicture("QM_ACCOUNT_CREATE_TREE_MODEL_PNG");
+}
+
+// A pet shown by a handler inside a clipping panel, standing across the panel's top edge: its
+// skeleton draws below the edge and nothing of it above.
+TEST_F(WindowBodiesTest, APetInAClippedListIsCutOffAtTheListsEdge) {
+  rt::GameObject* list = rt::GameObject::Create("list");
+  list->SetParent(stage->root, false);
+  list->SetLayer(rt::LayerMask::NameToLayer("UI"));
+  auto* panel = list->AddComponent<rt::ui::UIPanel>();
+  panel->SetClipping(rt::ui::UIPanel::Clipping::SoftClip);
+  panel->SetBaseClipRegion({0, 0, 400, 100});  // top edge at y = 50
+  rt::GameObject* go = rt::GameObject::Create("pet view");
+  go->SetActive(false);
+  go->SetParent(list, false);
+  go->SetLayer(rt::LayerMask::NameToLayer("UI"));
+  go->GetTransform()->SetLocalPosition({0, 25, 0});
+  go->GetTransform()->SetLocalScale({200, 200, 1});
+  auto* handler = go->AddComponent<QmObjectHandler>();
+  handler->DisplayType = QmObjectHandler::eDisplay::Pet;
+  handler->SpawnOption = QmObjectHandler::UsePool | QmObjectHandler::AttachToChild | QmObjectHandler::ClippingByNGUI;
+  go->SetActive(true);
+  IQmUIObjectHandler* port = handler;
+  port->SetClippingRectFirst(panel);
+  port->SpawnPetObjectInUI(1, 2);
+  ASSERT_NE(handler->CharObj(), nullptr) << "the sample pet's body";
+  h.Step(10);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  const rt::Color32 clear = At(*pic, -600, -330);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 120; y += 1)
+    for (int x = -150; x < 150; x += 2) {
+      const rt::Color32 c = At(*pic, x, y);
+      const bool drawn = std::abs(c.r - clear.r) + std::abs(c.g - clear.g) + std::abs(c.b - clear.b) > 30;
+      if (drawn && y < 48) ++inside;
+      if (drawn && y > 52) ++outside;
+    }
+  EXPECT_GT(inside, 20) << "the pet draws inside the list";
+  EXPECT_EQ(outside, 0) << "nothing of it past the list's edge";
+}
+
 TEST_F(WindowBodiesTest, TheLookViewersPreviewsWearTheSteppedItemsFrontAndBack) {
   using Slot = QmUIWindowCharCheatViewer::Play_SkinType;
   auto* viewer = stage->Make<QmUIWindowCharCheatViewer>("UI/Cheat_Chr_Viewer");

@@ -15,7 +15,11 @@
 #include "src/field/grid/qm_field_area.h"
 #include "src/field/grid/qm_field_tile_mgr.h"
 #include "src/field/placement/object_manager.h"
+#include "src/characters/handler/qm_object_handler.h"
+#include "src/field/placement/object_pool_manager.h"
+#include "src/field/placement/qm_placed_block_body.h"
 #include "src/field/placement/qm_placement_object.h"
+#include "runtime/engine/render/renderer.h"
 #include "src/network/qm_network_etc_data.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -39,14 +43,14 @@ using Data = QmUILayoutInventorySlot::ItemSlotData;
 
 const char* kItems = R"(
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, UseType, UseAloneType, BoxId, IconId, IconId_ColorA, IconId_ColorB,
-  AtlasType, IsUnique, UseSlot, IsSkinColorA, SkinColorAId, IsSkinColorB, SkinColorBId, PlaceWidth, PlaceHeight,
+  AtlasType, IsUnique, UseSlot, IsSkinColorA, SkinColorAId, IsSkinColorB, SkinColorBId, PlaceWidth, PlaceHeight, ResId,
   Name_Kor, Name_Eng, Name_Jpn, Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
-  (1, 0, 0, 0, 0, 0, 'apple', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'Apple', 'Apple', 'Apple', '', '', ''),
-  (2, 2, 1, 0, 0, 0, 'chair', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'Paper', 'Paper', 'Paper', '', '', ''),
-  (3, 3, 0, 0, 0, 0, 'shirt', 'shirt_a', 'shirt_b', 1, 1, 1, 1, 11, 1, 12, 1, 1, 'Shirt', 'Shirt', 'Shirt', '', '', ''),
-  (4, 1, 0, 0, 5, 0, 'gem', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'Recipe', 'Recipe', 'Recipe', '', '', ''),
-  (5, 1, 0, 0, 8, 9, 'coin', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'Box', 'Box', 'Box', '', '', ''),
-  (6, 2, 0, 0, 0, 0, 'chair', '', '', 1, 0, 1, 0, 0, 0, 0, 2, 3, 'Chair', 'Chair', 'Chair', '', '', '');
+  (1, 0, 0, 0, 0, 0, 'apple', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, '', 'Apple', 'Apple', 'Apple', '', '', ''),
+  (2, 2, 1, 0, 0, 0, 'chair', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, '', 'Paper', 'Paper', 'Paper', '', '', ''),
+  (3, 3, 0, 0, 0, 0, 'shirt', 'shirt_a', 'shirt_b', 1, 1, 1, 1, 11, 1, 12, 1, 1, '', 'Shirt', 'Shirt', 'Shirt', '', '', ''),
+  (4, 1, 0, 0, 5, 0, 'gem', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, '', 'Recipe', 'Recipe', 'Recipe', '', '', ''),
+  (5, 1, 0, 0, 8, 9, 'coin', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, '', 'Box', 'Box', 'Box', '', '', ''),
+  (6, 2, 0, 0, 0, 0, 'chair', '', '', 1, 0, 1, 0, 0, 0, 0, 2, 3, 'sample_chair', 'Chair', 'Chair', 'Chair', '', '', '');
 INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt) VALUES
   (11, 220, 60, 60, 255, 0), (12, 40, 50, 120, 255, 0), (13, 60, 170, 90, 255, 0);
 )";
@@ -344,43 +348,31 @@ TEST_F(EditBarDragTest, InventoryRowsAndEmptyCellsNeverDragAndARefusedStartPlace
 namespace slots_test {
 namespace {
 
-// A handler that draws the object's sprite at the model's place (the character layer does not
-// draw field objects inside the UI yet): enough to see where the grid puts its models.
-class SpriteModelHandler : public rt::Cloneable<SpriteModelHandler>, public IQmUIObjectHandler {
- public:
-  // The "Model" sprite of the handler's own row.
-  rt::ui::UISprite* Model() const {
-    rt::Transform* t = GetTransform()->Find("Model");
-    return t ? t->GetGameObject()->GetComponent<rt::ui::UISprite>() : nullptr;
-  }
-  void SetClippingRectFirst(rt::ui::UIPanel*) override {}
-  void SetDisplayType(eDisplayType) override {}
-  void SpawnFieldObjectInUI(int32_t itemId) override {
-    if (rt::ui::UISprite* m = Model()) {
-      m->GetGameObject()->SetActive(true);
-      m->SetSpriteName(DBC_ItemData::GetData(itemId, false)->IconId());
-    }
-  }
-  void SpawnPetObjectInUI(int32_t, int32_t) override {}
-  bool HasFieldObject() const override { return Model() && Model()->GetGameObject()->ActiveSelf(); }
-  void DespawnObject() override {
-    if (rt::ui::UISprite* m = Model()) m->GetGameObject()->SetActive(false);
-  }
-  void InitCustomObject(const std::shared_ptr<CDPreviewChar>&) override {}
-  void SettingStartAnimInfo(const std::string&) override {}
-};
+// The chair's template as the furniture bundle would give it: a block picture in the chair's
+// wood colour.
+rt::GameObject* SampleChair() {
+  rt::GameObject* go = rt::GameObject::Create("sample_chair");
+  go->SetActive(false);
+  auto* placed = go->AddComponent<QmPlacementObject>();
+  rt::GameObject* draw = rt::GameObject::Create("Draw");
+  draw->GetTransform()->SetParent(go->GetTransform(), false);
+  draw->AddComponent<rt::MeshFilter>();
+  draw->AddComponent<rt::MeshRenderer>();
+  auto* block = draw->AddComponent<QmPlacedBlockBody>();
+  block->Colour = rt::Color32(190, 120, 70, 255);
+  block->Height = 0.9f;
+  placed->MyDrawObject = draw;
+  return go;
+}
 
 TEST_F(InventorySlotTest, PictureOfAnInventoryGridWithModelsDyedIconsCountsAndAnIndicator) {
   // QM_INVENTORY_GRID_PNG=FILE keeps the picture.
+  // The template's own model view draws the furniture (the fixture's recorder set aside).
   rt::GameObject* tpl = row->GetGameObject();
   rt::Object::DestroyImmediate(handler);
-  auto* modelSprite = Add<rt::ui::UISprite>(tpl, "Model", false);
-  modelSprite->SetAtlas(atlas.get());
-  modelSprite->SetDimensions(64, 64);
-  modelSprite->SetDepth(4);
-  modelSprite->SetColor(rt::Color(0.75f, 0.5f, 0.3f, 1));
-  auto* pictureHandler = tpl->AddComponent<SpriteModelHandler>();
-  row->m_ObjectHandler = pictureHandler;
+  row->m_ObjectHandler = tpl->GetTransform()->Find("Slot")->Find("Model")->GetGameObject()->GetComponent<QmObjectHandler>();
+  ASSERT_TRUE(row->m_ObjectHandler);
+  QmPlacementTemplates::Register("sample_chair", &SampleChair);
   // The indicator's frame in the fixture's atlas (the game's atlas is not loaded here).
   for (auto* s : indicators->GetComponentsInChildren<rt::ui::UISprite>(true)) {
     s->SetAtlas(atlas.get());
@@ -419,9 +411,12 @@ TEST_F(InventorySlotTest, PictureOfAnInventoryGridWithModelsDyedIconsCountsAndAn
   };
   EXPECT_TRUE(near(at(SlotOf(RowAt<Slot>(0))->m_ItemIconSprite.Get(), 0, -3), rt::Color32(220, 40, 45, 255)));
   EXPECT_TRUE(near(at(SlotOf(RowAt<Slot>(2))->m_ItemIconSprite.Get(), 0, -3), rt::Color32(60, 170, 90, 255)));
-  auto* chair = static_cast<SpriteModelHandler*>(RowAt<Slot>(3)->m_ObjectHandler.Get());
-  ASSERT_TRUE(chair->HasFieldObject());
-  EXPECT_FALSE(static_cast<SpriteModelHandler*>(RowAt<Slot>(0)->m_ObjectHandler.Get())->HasFieldObject());
+  auto* chair = dynamic_cast<QmObjectHandler*>(RowAt<Slot>(3)->m_ObjectHandler.Get());
+  ASSERT_TRUE(chair && chair->FieldObj());
+  EXPECT_FALSE(dynamic_cast<QmObjectHandler*>(RowAt<Slot>(0)->m_ObjectHandler.Get())->HasFieldObject());
+  // The placed chair's model in its wood colour, where its icon would be.
+  const rt::Color32 wood = at(SlotOf(RowAt<Slot>(3))->m_ItemIconSprite.Get());
+  EXPECT_TRUE(wood.r > wood.b + 40 && wood.g > wood.b) << int(wood.r) << " " << int(wood.g) << " " << int(wood.b);
   EXPECT_TRUE(HasIndicator(SlotOf(RowAt<Slot>(4))->m_ItemBGSprite.Get()));
   EXPECT_EQ(SlotOf(RowAt<Slot>(7))->m_ItemCountLabel->text(), "99");
 }
