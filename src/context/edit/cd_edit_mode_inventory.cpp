@@ -120,16 +120,40 @@ std::vector<CDInventoryStackItemPtr> CDEditModeInventory::GetDisplayStackItems(e
   return SortByIndex(list, false, Type_InvenTapType::Max, false);
 }
 
+const std::vector<uint32_t>& CDEditModeInventory::IndexOrder() {
+  indexOrderNow_.clear();
+  indexOrderNow_.reserve(StackItemList.size());
+  for (const auto& stack : StackItemList) {
+    QmInventoryIndexFields f = stack ? QmInventoryIndexFields::Of(*stack) : QmInventoryIndexFields{};
+    f.newMark = false;  // no part of this order
+    indexOrderNow_.push_back(f);
+  }
+  if (indexOrderNow_ == indexOrderSorted_) return indexOrder_;
+  indexOrderSorted_.swap(indexOrderNow_);
+  indexOrder_.clear();
+  for (uint32_t i = 0; i < indexOrderSorted_.size(); ++i)
+    if (indexOrderSorted_[i].listed) indexOrder_.push_back(i);
+  std::stable_sort(indexOrder_.begin(), indexOrder_.end(), [this](uint32_t x, uint32_t y) {
+    return QmInventoryIndexBefore(indexOrderSorted_[x], indexOrderSorted_[y], false, false);
+  });
+  return indexOrder_;
+}
+
 std::vector<CDInventoryStackItemPtr> CDEditModeInventory::GetInventoryItemsBySearchType(
     eEditKind editModeKind, EditSearchType searchType, int32_t selectType, const std::optional<std::string>& keyword) {
   const std::string word = keyword ? rt::Trim(*keyword, " \t\r\n") : std::string();
+  // The kept index order is walked and filtered: a filter keeps a stable order's relative order,
+  // so this is the order a sort of the filtered stacks would give.
+  const std::vector<uint32_t>& order = IndexOrder();
   std::vector<CDInventoryStackItemPtr> list;
-  for (const auto& stack : StackItemList) {
+  list.reserve(order.size());
+  for (uint32_t position : order) {
+    const CDInventoryStackItemPtr& stack = StackItemList[position];
     const DBC_ItemData* row = stack->ItemData();
-    if (!row || row->ItemType != Ref_ItemType::PLACEITEM) continue;
+    if (row->ItemType != Ref_ItemType::PLACEITEM) continue;
     if (PassesSearch(*row, editModeKind, searchType, word) && PassesLocation(*row, selectType)) list.push_back(stack);
   }
-  return SortByIndex(list, false, Type_InvenTapType::Max, false);
+  return list;
 }
 
 std::vector<CDInventoryStackItemPtr> CDEditModeInventory::GetDisplaySkinStackItems(int32_t skinType,

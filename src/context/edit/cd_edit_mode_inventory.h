@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "context/inventory/cd_inventory.h"
+#include "context/inventory/qm_inventory_index_order.h"
 #include "runtime/base/enum_names.h"
 
 class CDProfile;
@@ -67,8 +68,20 @@ class CDEditModeInventory : public CDInventory {
   void AddItem(const CDInventoryUniqItemPtr& unique);
   void AddItem(const CDInventoryStackItemPtr& stack);
 
+  // Positions in StackItemList of the stacks SortByIndex lists for the all-but-clothes tab, in its
+  // order without favourites or reversal. The list's tabs, filters and searches all read this one
+  // order, so it is kept between calls and sorted again only when an entry's place, row or sort
+  // fields differ from the last sort: a count set on an entry in place is seen as surely as an
+  // added or removed stack.
+  const std::vector<uint32_t>& IndexOrder();
+
  private:
   bool RemoveOneOf(const CDInventoryStackItemPtr& stack);
+  // The fields the kept order was sorted on, one per entry of StackItemList; the next call's
+  // fields (kept to reuse its memory); the order.
+  std::vector<QmInventoryIndexFields> indexOrderSorted_;
+  std::vector<QmInventoryIndexFields> indexOrderNow_;
+  std::vector<uint32_t> indexOrder_;
 };
 
 // A place item a room may hold: furniture or a skin, no crafting object, not eatable, on floors.

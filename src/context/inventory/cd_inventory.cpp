@@ -4,6 +4,7 @@
 
 #include "context/field/qm_field_world.h"
 #include "context/hud/cd_hud_display.h"
+#include "context/inventory/qm_inventory_index_order.h"
 #include "context/util/qm_util_item.h"
 #include "gamedata/items/expand_tables.h"
 #include "gamedata/items/item_data.h"
@@ -475,43 +476,58 @@ std::map<int64_t, CDInventoryUniqItemPtr> CDInventory::GetUniqItemClientKeyDic()
 
 // ---- Display lists
 
+QmInventoryIndexFields QmInventoryIndexFields::Of(const CDInventoryStackItem& stack) {
+  const DBC_ItemData* row = stack.ItemData();
+  QmInventoryIndexFields f;
+  f.listed = row && row->ItemType != Ref_ItemType::CLOTHITEM;
+  f.empty = stack.IsEmpty;
+  f.newMark = stack.isShowNewMark();
+  f.typeSortIndex = stack.Item_TypeSortIndex;
+  f.sortIndex = stack.Item_SortIndex;
+  f.itemId = stack.Item_ID();
+  f.count = stack.Item_Count();
+  return f;
+}
+
+bool QmInventoryIndexBefore(const QmInventoryIndexFields& a, const QmInventoryIndexFields& b, bool checkFavorites,
+                            bool reverse) {
+  if (a.empty != b.empty) return !a.empty;
+  if (checkFavorites) {
+    if (a.newMark != b.newMark) return a.newMark;
+    if (a.favourite != b.favourite) return reverse ? !a.favourite : a.favourite;
+  }
+  auto ordered = [reverse](int64_t p, int64_t q) { return reverse ? p > q : p < q; };
+  if (a.typeSortIndex != b.typeSortIndex) return ordered(a.typeSortIndex, b.typeSortIndex);
+  if (a.sortIndex != b.sortIndex) return ordered(a.sortIndex, b.sortIndex);
+  if (a.itemId != b.itemId) return ordered(a.itemId, b.itemId);
+  return ordered(b.count, a.count);
+}
+
 const std::vector<CDInventoryStackItemPtr>& CDInventory::SortByIndex(
     const std::vector<CDInventoryStackItemPtr>& stacks, bool checkFavorites, Type_InvenTapType tab,
     bool reverse) {
-  std::vector<CDInventoryStackItemPtr> list;
-  for (const auto& stack : stacks) {
-    const DBC_ItemData* row = stack->ItemData();
-    if (!row) continue;
-    if (tab == Type_InvenTapType::Max ? row->ItemType != Ref_ItemType::CLOTHITEM : row->InvenTapType == tab)
-      list.push_back(stack);
-  }
   const QmNetworkEtcData* etc = checkFavorites && QmNetworkEtcData::IsInstancing() ? QmNetworkEtcData::Get() : nullptr;
-  struct Key {
-    CDInventoryStackItemPtr item;
-    bool favourite;
-  };
-  std::vector<Key> keys;
-  keys.reserve(list.size());
-  for (auto& stack : list)
-    keys.push_back({stack, etc && etc->HasLoadedValue(eEtcDataType::FavoriteItem, std::to_string(stack->Item_ID()))});
-  // A strict weak order in both directions: each reversed field compares the other way round.
-  auto less = [&](const Key& x, const Key& y) {
-    const auto& a = *x.item;
-    const auto& b = *y.item;
-    if (a.IsEmpty != b.IsEmpty) return !a.IsEmpty;
-    if (checkFavorites) {
-      if (a.isShowNewMark() != b.isShowNewMark()) return a.isShowNewMark();
-      if (x.favourite != y.favourite) return reverse ? !x.favourite : x.favourite;
+  // The fields are read once a stack; the sort then moves positions.
+  std::vector<QmInventoryIndexFields> fields;
+  std::vector<uint32_t> order;
+  fields.reserve(stacks.size());
+  order.reserve(stacks.size());
+  for (uint32_t i = 0; i < stacks.size(); ++i) {
+    const CDInventoryStackItem& stack = *stacks[i];
+    const DBC_ItemData* row = stack.ItemData();
+    QmInventoryIndexFields f = QmInventoryIndexFields::Of(stack);
+    if (row && (tab == Type_InvenTapType::Max ? row->ItemType != Ref_ItemType::CLOTHITEM : row->InvenTapType == tab)) {
+      f.favourite = etc && etc->HasLoadedValue(eEtcDataType::FavoriteItem, std::to_string(f.itemId));
+      order.push_back(i);
     }
-    auto ordered = [&](int64_t p, int64_t q) { return reverse ? p > q : p < q; };
-    if (a.Item_TypeSortIndex != b.Item_TypeSortIndex) return ordered(a.Item_TypeSortIndex, b.Item_TypeSortIndex);
-    if (a.Item_SortIndex != b.Item_SortIndex) return ordered(a.Item_SortIndex, b.Item_SortIndex);
-    if (a.Item_ID() != b.Item_ID()) return ordered(a.Item_ID(), b.Item_ID());
-    return ordered(b.Item_Count(), a.Item_Count());
-  };
-  std::stable_sort(keys.begin(), keys.end(), less);
+    fields.push_back(f);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) {
+    return QmInventoryIndexBefore(fields[x], fields[y], checkFavorites, reverse);
+  });
   DisPlayInventoryCollection.clear();
-  for (auto& key : keys) DisPlayInventoryCollection.push_back(std::move(key.item));
+  DisPlayInventoryCollection.reserve(order.size());
+  for (uint32_t i : order) DisPlayInventoryCollection.push_back(stacks[i]);
   return DisPlayInventoryCollection;
 }
 

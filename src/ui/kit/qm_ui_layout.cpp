@@ -33,11 +33,21 @@ rt::GameObject* FindOrMakeChild(rt::Transform* target, const char* name) {
 }  // namespace
 
 // Memory for the nodes of one bulk build, handed out in order and given back all at once when the
-// last node made from it is destroyed (each node's control block holds the block).
+// last node made from it is destroyed (each node's control block holds the block). Layouts are
+// built and dropped on the main thread only, so the holds are a plain count: a build makes
+// thousands of nodes, and each node's control block copies its allocator several times.
 struct QmLayoutNodeArena {
   static constexpr size_t kChunk = 64 * 1024;
   std::vector<std::unique_ptr<std::byte[]>> chunks;
   size_t used = kChunk;
+  size_t holds = 1;  // the layout's own while its bulk build lasts
+
+  void Hold() { ++holds; }
+  void Release() {
+    if (--holds == 0) Free(this);
+  }
+  // Out of line: inlined, the use-after-free check follows the delete into callers that still hold it.
+  [[gnu::noinline]] static void Free(QmLayoutNodeArena* block) { delete block; }
 
   void* Allocate(size_t n, size_t align) {
     if (n > kChunk) {
@@ -58,26 +68,33 @@ namespace {
 template <class T>
 struct NodeAllocator {
   using value_type = T;
-  explicit NodeAllocator(std::shared_ptr<QmLayoutNodeArena> a) : arena(std::move(a)) {}
+  explicit NodeAllocator(QmLayoutNodeArena* a) : arena(a) { arena->Hold(); }
+  NodeAllocator(const NodeAllocator& o) : arena(o.arena) { arena->Hold(); }
   template <class U>
-  NodeAllocator(const NodeAllocator<U>& o) : arena(o.arena) {}  // NOLINT: rebinding
+  NodeAllocator(const NodeAllocator<U>& o) : arena(o.arena) {  // NOLINT: rebinding
+    arena->Hold();
+  }
+  NodeAllocator& operator=(const NodeAllocator&) = delete;
+  ~NodeAllocator() { arena->Release(); }
   T* allocate(size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
   void deallocate(T*, size_t) noexcept {}
   template <class U>
   bool operator==(const NodeAllocator<U>& o) const {
     return arena == o.arena;
   }
-  std::shared_ptr<QmLayoutNodeArena> arena;
+  QmLayoutNodeArena* arena;
 };
 }  // namespace
 
 template <class T, class... Args>
 std::shared_ptr<T> QmUILayout::MakeNode(Args&&... args) {
   if (!mBulkNodes) return std::make_shared<T>(std::forward<Args>(args)...);
-  return std::allocate_shared<T>(NodeAllocator<T>(mBulkNodes), std::forward<Args>(args)...);
+  return std::allocate_shared<T>(NodeAllocator<T>(mBulkNodes.get()), std::forward<Args>(args)...);
 }
 
-void QmUILayout::BeginBulkNodes() { mBulkNodes = std::make_shared<QmLayoutNodeArena>(); }
+void QmUILayout::BeginBulkNodes() {
+  mBulkNodes = std::shared_ptr<QmLayoutNodeArena>(new QmLayoutNodeArena, [](QmLayoutNodeArena* a) { a->Release(); });
+}
 void QmUILayout::EndBulkNodes() { mBulkNodes.reset(); }
 
 QmUILayout::QmUILayout() = default;

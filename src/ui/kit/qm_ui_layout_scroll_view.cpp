@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -567,12 +568,22 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
   if (vertical ? MainTopSpace() > 0 : MainLeftSpace() > 0)
     vertical ? AddSpace(1, MainTopSpace()) : AddSpace(MainLeftSpace(), 1);
   BeginBulkNodes();
+  // The lines' names are written into one buffer: a list of thousands of lines names each anew.
+  std::string lineName = vertical ? "Auto row =" : "Auto col =";
+  const size_t stem = lineName.size();
+  auto nameOf = [&](int g) -> const std::string& {
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), g).ptr;
+    lineName.resize(stem);
+    lineName.append(digits.data(), end);
+    return lineName;
+  };
   for (int g = 0; g < lines; ++g) {
     if (vertical) {
-      BeginHorizontal("Auto row =" + std::to_string(g), align, -1, lineType, groupRecord(g));  // a plain join: made once a line
+      BeginHorizontal(nameOf(g), align, -1, lineType, groupRecord(g));
       if (MainLeftSpace() > 0) AddSpace(MainLeftSpace(), 1);
     } else {
-      BeginVertical("Auto col =" + std::to_string(g), align, -1, lineType, groupRecord(g));
+      BeginVertical(nameOf(g), align, -1, lineType, groupRecord(g));
       if (MainTopSpace() > 0) AddSpace(1, MainTopSpace());
     }
     for (int k = 0; k < per; ++k) {

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/character/cd_avatar.h"
@@ -9,6 +12,7 @@
 #include "context/home/cd_home.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
+#include "gamedata/items/item_enums.h"
 #include "home_world_fake.h"
 #include "network/messages/home_records.h"
 #include "player_fixture.h"
@@ -370,6 +374,73 @@ TEST_F(EditModeTest, TheStripFiltersBySearchKindLocationAndKeyword) {
   EXPECT_EQ(ids(inv.GetDisplaySkinStackItems(1, false)), std::vector<int32_t>{8});
   EXPECT_EQ(ids(inv.GetDisplaySkinStackItems(2, false)), std::vector<int32_t>{});
   EXPECT_EQ(ids(inv.GetDisplaySkinStackItems(2, true)), std::vector<int32_t>{8});
+}
+
+TEST_F(EditModeTest, TheKeptListOrderFollowsEveryChangeOfTheWorkingCopy) {
+  user_->Inventory->StackItemList.clear();  // only the stacks below
+  user_->Inventory->AddStackItem(11, 3);
+  user_->Inventory->AddStackItem(6, 1);
+  user_->Inventory->AddStackItem(5, 4);
+  edit_->Init(*user_, Kind::FieldEdit);
+  CDEditModeInventory* inv = edit_->EditInventory.get();
+  using Rows = std::vector<std::pair<int32_t, int32_t>>;  // item id, count
+  auto kept = [&inv] {
+    std::vector<const CDInventoryStackItem*> stacks;
+    for (uint32_t position : inv->IndexOrder()) stacks.push_back(inv->StackItemList.at(position).get());
+    return stacks;
+  };
+  // The order sorted afresh, as the live inventory's lists are.
+  auto fresh = [&inv] {
+    std::vector<const CDInventoryStackItem*> stacks;
+    for (const auto& stack : inv->SortByIndex(inv->StackItemList, false, Quenmar::GameData::Type_InvenTapType::Max, false))
+      stacks.push_back(stack.get());
+    return stacks;
+  };
+  auto rows = [](const std::vector<const CDInventoryStackItem*>& stacks) {
+    Rows out;
+    for (const auto* stack : stacks) out.push_back({stack->Item_ID(), stack->Item_Count()});
+    return out;
+  };
+  std::shared_ptr<CDInventoryStackItem> extra;
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    Rows expected;
+  };
+  const Step steps[] = {
+      {"the copy as taken", [] {}, {{5, 4}, {6, 1}, {11, 3}}},
+      {"a second stack pushed straight into the list",
+       [&] {
+         extra = std::static_pointer_cast<CDInventoryStackItem>(inv->GetStackItem(5)->Clone());
+         extra->SetItem_Count(1);
+         inv->StackItemList.push_back(extra);
+       },
+       {{5, 4}, {5, 1}, {6, 1}, {11, 3}}},
+      {"a count set on an entry in place", [&] { extra->SetItem_Count(8); }, {{5, 8}, {5, 4}, {6, 1}, {11, 3}}},
+      {"a last unit taken out to place it", [&] { ASSERT_TRUE(inv->EditMode_RemoveItemById(6)); },
+       {{5, 8}, {5, 4}, {11, 3}}},
+      {"an item stored back", [&] { ASSERT_TRUE(inv->EditMode_AddItem(DBC_ItemData::GetData(7), 0, 7)); },
+       {{5, 8}, {5, 4}, {7, 1}, {11, 3}}},
+      {"an entry emptied", [&] { extra->IsEmpty = true; }, {{5, 4}, {7, 1}, {11, 3}, {5, 8}}},
+      {"a new copy taken", [&] {
+         edit_->Init(*user_, Kind::FieldEdit);
+         inv = edit_->EditInventory.get();
+       },
+       {{5, 4}, {6, 1}, {11, 3}}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    kept();  // the order is read before each change, as a shown list reads it
+    step.apply();
+    EXPECT_EQ(rows(kept()), step.expected);
+    EXPECT_EQ(kept(), fresh());
+  }
+  // The strip reads the same order through its filters.
+  std::vector<int32_t> furniture;
+  for (const auto& stack : inv->GetInventoryItemsBySearchType(Kind::FieldEdit, EditSearchType::FURNITURE, EditSelect_All,
+                                                              std::nullopt))
+    furniture.push_back(stack->Item_ID());
+  EXPECT_EQ(furniture, (std::vector<int32_t>{5, 6, 11}));
 }
 
 }  // namespace

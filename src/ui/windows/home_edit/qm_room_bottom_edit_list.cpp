@@ -442,17 +442,18 @@ void QmUIWindowRoomBottomEdit::SortByType(std::vector<StackPtr>& inventoryStackI
         return 0;
     }
   };
-  // Each row's key is read once; the sort then moves plain records.
+  // Each row's key is read once; the sort then moves small records and the stacks move once.
   struct Keyed {
     bool filled;
     int32_t key;
-    StackPtr stack;
+    uint32_t position;
   };
   std::vector<Keyed> sorted;
   sorted.reserve(inventoryStackItem.size());
-  for (StackPtr& stack : inventoryStackItem) {
+  for (uint32_t i = 0; i < inventoryStackItem.size(); ++i) {
+    const StackPtr& stack = inventoryStackItem[i];
     const bool filled = stack && !stack->IsEmpty;
-    sorted.push_back({filled, filled ? key(*stack) : 0, std::move(stack)});
+    sorted.push_back({filled, filled ? key(*stack) : 0, i});
   }
   std::sort(sorted.begin(), sorted.end(), [IsReverseSort](const Keyed& a, const Keyed& b) {
     // Empty rows stay last whatever the direction.
@@ -460,7 +461,10 @@ void QmUIWindowRoomBottomEdit::SortByType(std::vector<StackPtr>& inventoryStackI
     if (!a.filled) return false;
     return IsReverseSort ? a.key < b.key : a.key > b.key;
   });
-  for (size_t i = 0; i < sorted.size(); ++i) inventoryStackItem[i] = std::move(sorted[i].stack);
+  std::vector<StackPtr> moved;
+  moved.reserve(sorted.size());
+  for (const Keyed& k : sorted) moved.push_back(std::move(inventoryStackItem[k.position]));
+  inventoryStackItem.swap(moved);
 }
 
 // ---- Building the object list
@@ -492,6 +496,11 @@ eEditKind ListKind() {
   return user && user->Home && user->Home->isInRoom() ? eEditKind::RoomEdit : eEditKind::FieldEdit;
 }
 
+// A row's record of the object list; it takes over the list's link to the stack.
+std::shared_ptr<SlotData> RowRecord(StackPtr stack, bool hideFree) {
+  return std::make_shared<SlotData>(std::move(stack), InvenType::Edit_Inven, false, eQmIndicatorOption::None, hideFree);
+}
+
 }  // namespace
 
 void QmUIWindowRoomBottomEdit::SetInventorySort(EditSearchType type, int32_t selectType, EditSortType sortType,
@@ -513,8 +522,8 @@ void QmUIWindowRoomBottomEdit::SetInventorySort(EditSearchType type, int32_t sel
     if (sortType != EditSortType::SORTINDEX) SortByType(items, sortType, revertSort);
     const bool hideFree = IsForceHideFree();
     InventorySlotDatas.reserve(items.size());
-    for (const StackPtr& stack : items) {
-      auto row = std::make_shared<SlotData>(stack, InvenType::Edit_Inven, false, eQmIndicatorOption::None, hideFree);
+    for (StackPtr& stack : items) {
+      auto row = RowRecord(std::move(stack), hideFree);
       row->ShowSize = sortType == EditSortType::SIZE;
       InventorySlotDatas.push_back(std::move(row));
     }
@@ -560,9 +569,7 @@ void QmUIWindowRoomBottomEdit::SetInventorySearch(const std::string& keyword) {
     Show(Sprite_Empty, false);
     const bool hideFree = IsForceHideFree();
     InventorySlotDatas.reserve(items.size());
-    for (const StackPtr& stack : items)
-      InventorySlotDatas.push_back(
-          std::make_shared<SlotData>(stack, InvenType::Edit_Inven, false, eQmIndicatorOption::None, hideFree));
+    for (StackPtr& stack : items) InventorySlotDatas.push_back(RowRecord(std::move(stack), hideFree));
     m_ItemDatas = LayOut(*list, InventorySlotDatas, false);
   }
   RedrawFreeMarks(IsForceHideFree());

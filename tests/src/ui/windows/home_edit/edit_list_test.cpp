@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../windows_pictures.h"
@@ -290,6 +292,51 @@ TEST_F(EditListTest, TheKeywordSearchMatchesNamesExactlyAndTheToggleGoesBackToTh
   // An empty search ends the search.
   bar->OnClick_SearchByKeyword();
   EXPECT_FALSE(bar->isSearchKeyword);
+}
+
+TEST_F(EditListTest, AListBuiltAfterAChangeOfTheWorkingCopyShowsTheChange) {
+  CDEditModeInventory& inv = *Edit().EditInventory;
+  auto shown = [this] {
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    for (const auto& row : Rows(bar->m_ItemDatas)) rows.push_back({row->ItemData()->ItemId(), row->ItemCount()});
+    return rows;
+  };
+  std::shared_ptr<CDInventoryStackItem> second;
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::pair<int32_t, int32_t>> rows;  // item id, count, in the whole list's order
+  };
+  const Step steps[] = {
+      {"the sofa taken out to place it", [&] { ASSERT_TRUE(inv.EditMode_RemoveItemById(101)); },
+       {{100, 2}, {102, 1}, {103, 3}, {106, 5}, {108, 1}, {110, 4}}},
+      {"a statue stored back", [&] { ASSERT_TRUE(inv.EditMode_AddItem(Quenmar::GameData::DBC_ItemData::GetData(104), 0, 104)); },
+       {{100, 2}, {102, 1}, {103, 3}, {104, 1}, {106, 5}, {108, 1}, {110, 4}}},
+      {"a second stack of chairs",
+       [&] {
+         second = std::static_pointer_cast<CDInventoryStackItem>(inv.GetStackItem(100)->Clone());
+         second->SetItem_Count(1);
+         inv.StackItemList.push_back(second);
+       },
+       {{100, 2}, {100, 1}, {102, 1}, {103, 3}, {104, 1}, {106, 5}, {108, 1}, {110, 4}}},
+      {"that stack's count set in place", [&] { second->SetItem_Count(9); },
+       {{100, 9}, {100, 2}, {102, 1}, {103, 3}, {104, 1}, {106, 5}, {108, 1}, {110, 4}}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    bar->UpdateInventoryUI(false);
+    EXPECT_EQ(shown(), step.rows);
+  }
+  // The keyword search and a sorted tab read the changed copy too.
+  bar->SetSearch_Keyword("Chair");
+  bar->OnClick_SearchByKeyword();
+  EXPECT_EQ(shown(), (std::vector<std::pair<int32_t, int32_t>>{{100, 9}, {100, 2}}));
+  bar->OnClick_SearchToggle();
+  bar->OnClick_Toggle_Furniture(false);
+  second->SetItem_Count(1);
+  bar->OnToggle_SortList_AMOUNT();
+  EXPECT_EQ(Keys(EditSortType::TOTALCOUNT), (std::vector<int32_t>{3, 2, 1, 1, 1, 1}));
 }
 
 TEST_F(EditListTest, TheRollbackPutsBackTheTabAndFiltersTheEditBeganWith) {
