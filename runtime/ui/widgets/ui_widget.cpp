@@ -316,6 +316,23 @@ void UIWidget::SnapshotChain(UIPanel* p) {
   mSeenStamp = GetTransform()->ChangeStamp();
 }
 
+rt::Matrix4x4 UIWidget::ToPanelMatrix(const UIPanel* p) const {
+  const rt::Transform* stop = p->GetTransform();
+  const rt::Vector3 s = stop->LossyScale();
+  constexpr float kFlat = 1e-4f;
+  if (std::fabs(s.x) >= kFlat && std::fabs(s.y) >= kFlat && std::fabs(s.z) >= kFlat)
+    return stop->WorldToLocalMatrix() * GetTransform()->LocalToWorldMatrix();
+  // A panel flattened in the world (a show tween starting at scale 0) has no inverse. The
+  // placements below it give the same panel space without one, and stay right once the panel
+  // grows: nothing below it moves then, so nothing would carry the geometry again.
+  rt::Matrix4x4 m = rt::Matrix4x4::Identity();
+  for (const rt::Transform* t = GetTransform(); t != stop; t = t->Parent()) {
+    if (!t) return stop->WorldToLocalMatrix() * GetTransform()->LocalToWorldMatrix();
+    m = rt::Matrix4x4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale()) * m;
+  }
+  return m;
+}
+
 bool UIWidget::UpdateGeometry(UIPanel* p, int frame) {
   bool moved = false;
   if (mChainLength < 1 || !mTrans || mTrans->ChangeStamp() != mSeenStamp) {
@@ -362,7 +379,7 @@ bool UIWidget::UpdateGeometry(UIPanel* p, int frame) {
   }
   if (moved) {
     if (mGeometry.HasVertices()) {
-      const rt::Matrix4x4 m = p->GetTransform()->WorldToLocalMatrix() * GetTransform()->LocalToWorldMatrix();
+      const rt::Matrix4x4 m = ToPanelMatrix(p);
       mGeometry.panelVerts.resize(mGeometry.verts.size());
       for (size_t i = 0; i < mGeometry.verts.size(); ++i)
         mGeometry.panelVerts[i] = m.MultiplyPoint3x4(mGeometry.verts[i]);

@@ -12,6 +12,7 @@
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/kind_registry.h"
 #include "runtime/engine/math/color.h"
+#include "runtime/engine/math/matrix4x4.h"
 #include "runtime/engine/math/quaternion.h"
 #include "runtime/engine/math/vector4.h"
 #include "runtime/ui/geometry/ui_rect.h"
@@ -164,6 +165,8 @@ class UIWidget : public UIRect, public rt::Listed<UIWidget> {
   };
   bool ChainMoved(UIPanel* p) const;
   void SnapshotChain(UIPanel* p);
+  // From this widget's space to the panel's.
+  rt::Matrix4x4 ToPanelMatrix(const UIPanel* p) const;
   void FindPanel();
 
   UIPanel* mPanel = nullptr;

@@ -32,6 +32,16 @@ void QmUIChildWidgetAlign::Update() {
   if (mCompleteWaiting) OnOtherRepositionComplete();
 }
 
+bool QmUIChildWidgetAlign::OnMessage(std::string_view name, const std::any& arg) {
+  if (name != "ReAlign") return rt::Component::OnMessage(name, arg);
+  ReAlign();
+  return true;
+}
+
+bool QmUIChildWidgetAlign::HandlesMessage(std::string_view name) const {
+  return name == "ReAlign" || rt::Component::HandlesMessage(name);
+}
+
 void QmUIChildWidgetAlign::Sort(std::vector<rt::Transform*>& list) {
   std::stable_sort(list.begin(), list.end(), ByName);
 }

@@ -5,7 +5,9 @@
 // origin. Owners call ReAlign after they change texts, icons or visible children; nested
 // aligners are aligned first.
 
+#include <any>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "runtime/base/members_decl.h"
@@ -66,6 +68,9 @@ class QmUIChildWidgetAlign : public rt::Cloneable<QmUIChildWidgetAlign> {
   void ReAlign();
   bool IsCompleteWaiting() const { return mCompleteWaiting; }
   virtual void Sort(std::vector<rt::Transform*>& list);
+  // "ReAlign" re-aligns at once, for owners below the widget kit that hold a plain component.
+  bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
   // The box of the widgets under `root` in its local space (size 0 at the origin when none).
   rt::Bounds CalculateRelativeWidgetBoundsStart2(rt::Transform* root, bool ignoreRoot, bool considerInactive) const;

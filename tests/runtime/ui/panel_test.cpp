@@ -143,6 +143,39 @@ TEST_F(PanelTest, AWidgetMovedThroughAParentTransformIsNoticedAndOnlyItsPanelReb
   EXPECT_EQ(p2->rebuildCount(), r2);
 }
 
+// A panel that grows from scale 0 (a show tween) keeps its widgets' panel-space geometry: it
+// must be right from the first frame, since nothing below the panel moves while it grows.
+TEST_F(PanelTest, AWidgetInAPanelGrowingFromScaleZeroIsDrawnWhereItStands) {
+  struct Case {
+    const char* what;
+    bool flattenPanelItself;
+  };
+  for (const Case& c : {Case{"the panel itself at scale 0", true}, Case{"the panel's parent at scale 0", false}}) {
+    SCOPED_TRACE(c.what);
+    FakeSource a;
+    rt::GameObject* holder = Child(rootObject, "holder", {100, 0, 0});
+    UIPanel* p = Panel(holder, "p", 0);
+    rt::GameObject* group = Child(p->GetGameObject(), "group", {10, 20, 0});
+    group->GetTransform()->SetLocalScale({2, 2, 1});
+    Quad(group, "w", 0, &a, {5, 0, 0}, 100, 60);
+    rt::Transform* flat = c.flattenPanelItself ? p->GetTransform() : holder->GetTransform();
+    flat->SetLocalScale({0, 0, 1});
+    h.Step();
+    flat->SetLocalScale({1, 1, 1});
+    h.Step(2);
+    ASSERT_EQ(p->drawCalls().size(), 1u);
+    const auto& v = p->drawCalls()[0]->verts;
+    ASSERT_EQ(v.size(), 4u);
+    // Group at (10, 20) scaled 2; the quad at (5, 0) in it, 100 x 60 around its centre.
+    EXPECT_FLOAT_EQ(v[0].x, 10 + 2 * (5 - 50));
+    EXPECT_FLOAT_EQ(v[0].y, 20 + 2 * -30);
+    EXPECT_FLOAT_EQ(v[2].x, 10 + 2 * (5 + 50));
+    EXPECT_FLOAT_EQ(v[2].y, 20 + 2 * 30);
+    rt::Object::DestroyImmediate(holder);
+    h.Step();
+  }
+}
+
 // Panels skip their widgets while nothing below them moved or changed; every kind of change
 // must still reach its own panel, and only that one.
 TEST_F(PanelTest, EachKindOfChangeRebuildsItsPanelOnlyAndTheNextFrameNothing) {

@@ -3,6 +3,8 @@
 // way home brings the home's tiles and objects back. Once in, the field shows uncovered, with the
 // own avatar and the channel's other member on it.
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -28,6 +30,8 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/screen_capture.h"
 #include "runtime/engine/render/texture.h"
+#include "runtime/ui/panels/ui_draw_call.h"
+#include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/framework/balloons/qm_ui_balloons.h"
@@ -106,6 +110,33 @@ bool InView(rt::Camera& camera, rt::GameObject* body) {
   return at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
 }
 
+// The box on screen, in pixels, of a widget drawn by the UI camera: x0, y0, x1, y1.
+std::array<float, 4> ScreenBox(const rt::ui::UIWidget& widget) {
+  rt::Camera* ui = QmCamera::UICamera();
+  if (!ui) return {};
+  const std::array<rt::Vector3, 4> corners = widget.worldCorners();
+  const rt::Vector3 a = ui->WorldToScreenPoint(corners[0]), b = ui->WorldToScreenPoint(corners[2]);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The box on screen of what a panel's draw calls cover, as the UI camera draws it.
+std::array<float, 4> DrawnBox(const rt::ui::UIPanel& panel) {
+  rt::Camera* ui = QmCamera::UICamera();
+  std::array<float, 4> box{0, 0, 0, 0};
+  bool any = false;
+  if (!ui) return box;
+  const rt::Matrix4x4 toWorld = panel.GetTransform()->LocalToWorldMatrix();
+  for (const auto& dc : panel.drawCalls())
+    for (const rt::Vector3& v : dc->verts) {
+      const rt::Vector3 p = ui->WorldToScreenPoint(toWorld.MultiplyPoint3x4(v));
+      box = any ? std::array<float, 4>{std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x),
+                                      std::max(box[3], p.y)}
+                : std::array<float, 4>{p.x, p.y, p.x, p.y};
+      any = true;
+    }
+  return box;
+}
+
 // The width on screen, in pixels, of a widget drawn by the UI camera.
 float ScreenWidth(const rt::ui::UIWidget& widget) {
   rt::Camera* ui = QmCamera::UICamera();
@@ -153,6 +184,26 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
   ASSERT_TRUE(balloon && balloon->Label_Name) << "her name is shown";
   EXPECT_EQ(balloon->Label_Name->text(), "Juno");
   EXPECT_LT(ScreenWidth(*balloon->Label_Name), 400) << "a name is laid out in screen pixels, not field units";
+  // Name over title, side by side in nothing: the balloon lays them out one under the other.
+  ASSERT_TRUE(balloon->Label_Title && balloon->Label_Title->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(balloon->Label_Title->text(), "Gardener");
+  const std::array<float, 4> name = ScreenBox(*balloon->Label_Name), title = ScreenBox(*balloon->Label_Title);
+  EXPECT_GT(name[3] - name[1], 0);
+  EXPECT_GE(name[1], title[3]) << "the name stands above the title, clear of it";
+
+  // A line she says shows over her name once its show tween has run.
+  juno->Titles().SetDialogText(QmCharacterTitles::eDialogKind::Normal, "Hello there", 5, {});
+  RunFrames(30);
+  QmUIWindowBalloonDialog* speaking = juno->Titles().BalloonDialog();
+  ASSERT_TRUE(speaking && speaking->Label_Dialog);
+  EXPECT_EQ(speaking->Label_Dialog->text(), "Hello there");
+  const rt::ui::UIPanel* speech = rt::ui::UIPanel::Find(speaking->Label_Dialog->GetTransform());
+  ASSERT_NE(speech, nullptr);
+  const std::array<float, 4> drawn = DrawnBox(*speech);
+  EXPECT_GT(drawn[2] - drawn[0], 50) << "the speech part's board and text are drawn at their size";
+  EXPECT_GT(drawn[3] - drawn[1], 20);
+  const std::array<float, 4> nameNow = ScreenBox(*speaking->Label_Name);
+  EXPECT_GE(drawn[1], nameNow[3] - 1) << "the speech stands above the name";
 
   // The HUD and the chat cover their corners; the rest of the screen is the field itself.
   const double inPlaza = UncoveredShare();

@@ -26,7 +26,7 @@
 #include "assets/qm_reset_stage.h"
 
 RT_RECORD(QmUIWindowBalloonDialog, QmUIWindow, RT_FIELD(Label_Name), RT_FIELD(Label_Title), RT_FIELD(Label_Dialog),
-          RT_FIELD(Dialog_SubState), RT_FIELD(EmotionBalloon), RT_FIELD(EmotionIcon), RT_FIELD(AutoHideDialogDuration))
+          RT_FIELD(Align), RT_FIELD(Dialog_SubState), RT_FIELD(EmotionBalloon), RT_FIELD(EmotionIcon), RT_FIELD(AutoHideDialogDuration))
 RT_COMPONENT(QmUIWindowBalloonDialog)
 RT_ROOT_RECORD(QmUIGlobalDialogMgr, RT_FIELD(DialogPool), RT_FIELD(Dialog_01), RT_FIELD(Dialog_02),
                RT_FIELD(DialogStartDepth))
@@ -60,7 +60,10 @@ bool QmUIWindowBalloonDialog::HandlesMessage(std::string_view name) const {
 }
 
 void QmUIWindowBalloonDialog::ReAlign() {
-  if (Align) Align();
+  rt::GameObject* align = Align.Get();
+  if (!align) return;
+  for (const auto& c : align->Components())
+    if (c.get() != this && c->HandlesMessage("ReAlign")) c->OnMessage("ReAlign", {});
 }
 
 void QmUIWindowBalloonDialog::Init(ePrefabKind kind) {

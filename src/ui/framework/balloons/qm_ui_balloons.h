@@ -40,8 +40,9 @@ class QmUIWindowBalloonDialog : public QmUIWindow {
 
   _Dialog_OnClick OnClickFunc;
   rt::Ref<rt::ui::UILabel> Label_Name, Label_Title, Label_Dialog;
-  // Re-lays the balloon's widgets after a text change (the child aligner of the widget kit).
-  std::function<void()> Align;
+  // Re-lays the balloon's widgets after a text change: the object of the widget kit's child
+  // aligner, which answers the message "ReAlign".
+  rt::Ref<rt::GameObject> Align;
   // The players that show and hide the speech part; when the template names none, those under
   // the child "Dialog" are taken at wake.
   std::vector<QmUITweenAnimPlayer*> Dialog_TweenPlayerList;
