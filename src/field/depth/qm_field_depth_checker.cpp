@@ -88,6 +88,7 @@ struct QmDepthSortRun {
   // The dynamic pass over the kept static keys; false (nothing done) when the proof fails.
   static bool RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
   static void SettingBalloonDepthKept();
+  static void DynamicDepthPriorityOverKept(QmFieldDepthChecker* d);
   static void WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int32_t latestStatic, rt::Vector3& zPos);
 };
 
@@ -206,21 +207,37 @@ void QmFieldDepthChecker::SetLayerRecursively(int layer) {
 void QmFieldDepthChecker::OnOverlapStart(QmFieldDepthChecker* target) {
   if (!target || target == this) return;
   const int id = target->GetInstanceID();
-  if (StayTriggerDic.count(id)) return;
-  StayTriggerDic.emplace(id, rt::Ref<QmFieldDepthChecker>(target));
+  auto at = FindStayTrigger(id);
+  if (at != StayTriggerDic.end() && at->first == id) return;
+  StayTriggerDic.emplace(at, id, rt::Ref<QmFieldDepthChecker>(target));
   if (IsDynamicObject()) SettingDepth(eSettingDepthOption::DynamicObject);
 }
 
 void QmFieldDepthChecker::OnOverlapEnd(QmFieldDepthChecker* target) {
   if (!target || target == this) return;
-  if (StayTriggerDic.erase(target->GetInstanceID()) == 0) return;
+  const int id = target->GetInstanceID();
+  auto at = FindStayTrigger(id);
+  if (at == StayTriggerDic.end() || at->first != id) return;
+  StayTriggerDic.erase(at);
   if (IsDynamicObject()) SettingDepth(eSettingDepthOption::DynamicObject);
+}
+
+auto QmFieldDepthChecker::FindStayTrigger(int id) -> std::vector<std::pair<int, rt::Ref<QmFieldDepthChecker>>>::iterator {
+  return std::lower_bound(StayTriggerDic.begin(), StayTriggerDic.end(), id,
+                          [](const auto& entry, int key) { return entry.first < key; });
+}
+
+auto QmFieldDepthChecker::FindStayTrigger(int id) const
+    -> std::vector<std::pair<int, rt::Ref<QmFieldDepthChecker>>>::const_iterator {
+  return std::lower_bound(StayTriggerDic.begin(), StayTriggerDic.end(), id,
+                          [](const auto& entry, int key) { return entry.first < key; });
 }
 
 bool QmFieldDepthChecker::IsStayTrigger(QmFieldDepthChecker* target) const {
   if (!target) return false;
-  auto it = StayTriggerDic.find(target->GetInstanceID());
-  return it != StayTriggerDic.end() && it->second;
+  const int id = target->GetInstanceID();
+  auto it = FindStayTrigger(id);
+  return it != StayTriggerDic.end() && it->first == id && it->second;
 }
 
 std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::StayTriggerList() const {
@@ -339,14 +356,18 @@ bool QmFieldDepthChecker::CheckIn_Line_Floor(const QmFieldDepthChecker* target, 
 }
 
 namespace {
-// The floor test with the target's first, left and right tiles already read.
-bool InRangeFloor(TileCoord tF, TileCoord tL, TileCoord tR, const QmFieldDepthChecker* range, int32_t expand) {
-  const TileCoord rF = range->GetFirstTileCoordinate();
-  TileCoord rL = range->GetLeftTileCoordinate();
-  TileCoord rR = range->GetRightTileCoordinate();
+// The floor test on tiles already read: the target's first, left and right, then the range's.
+bool InRangeFloorTiles(TileCoord tF, TileCoord tL, TileCoord tR, TileCoord rF, TileCoord rL, TileCoord rR,
+                       int32_t expand) {
   rL = {rL.x + Sign(rL.x - rF.x) * expand, rL.y + Sign(rL.y - rF.y) * expand};
   rR = {rR.x + Sign(rR.x - rF.x) * expand, rR.y + Sign(rR.y - rF.y) * expand};
   return EdgePasses(tF, tL, tR, rF, rL) || EdgePasses(tF, tL, tR, rF, rR);
+}
+
+// The same with the target's tiles already read.
+bool InRangeFloor(TileCoord tF, TileCoord tL, TileCoord tR, const QmFieldDepthChecker* range, int32_t expand) {
+  return InRangeFloorTiles(tF, tL, tR, range->GetFirstTileCoordinate(), range->GetLeftTileCoordinate(),
+                           range->GetRightTileCoordinate(), expand);
 }
 }  // namespace
 
@@ -492,6 +513,7 @@ struct SortKey {
   int32_t priority;
   float y, x;
   int id;
+  uint32_t slot;  // the drawable's place in the gathered list (not compared)
   QmFieldDepthChecker* drawable;
   // Read on the same visit for keeping the floor bucket (not compared).
   const rt::Transform* transform;
@@ -505,7 +527,7 @@ SortKey KeyOf(QmFieldDepthChecker* d) {
   const rt::Vector3 p = t ? t->Position() : rt::Vector3{};
   const auto& a = d->FinalDepthPriorityArray;
   return {a.data(), a.empty() ? 0 : a.front(), static_cast<uint32_t>(a.size()), d->HasFinalDepthPriorityArray,
-          d->DepthPriority(), p.y, p.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0, d->IsDynamicObject(),
+          d->DepthPriority(), p.y, p.x, d->GetInstanceID(), 0, d, t, t ? t->ChangeStamp() : 0, d->IsDynamicObject(),
           d->IsHaveBalloon()};
 }
 
@@ -545,11 +567,27 @@ struct KeptStamp {
   const rt::Transform* transform;
   uint64_t stamp;
 };
+// What a wanderer's partner test reads of a static drawable, kept beside its key: its first,
+// left and right tiles, its own priority and the head of its array.
+struct KeptTiles {
+  TileCoord first, left, right;
+  int32_t priority;
+  int32_t finalPriority;
+};
+KeptTiles TilesOf(const QmFieldDepthChecker* d) {
+  return {d->GetFirstTileCoordinate(), d->GetLeftTileCoordinate(), d->GetRightTileCoordinate(), d->DepthPriority(),
+          d->StaticFinalDepthPriority};
+}
 struct KeptFloor {
   bool valid = false;
   std::vector<KeptStamp> stamps;  // apart from the keys, so the check reads only these
   uint64_t keyEpoch = 0, destroyEpoch = 0, bucketEpoch = 0, balloonEpoch = 0;
   std::vector<KeptStatic> statics;
+  std::vector<KeptTiles> tiles;  // of the statics, in their order
+  // The statics' places by instance id (open addressing; -1 marks a free cell), made on the
+  // first dynamic pass that needs it.
+  std::vector<std::pair<int, int32_t>> places;
+  bool placesMade = false;
   std::vector<QmFieldDepthChecker*> wanderers;  // in bucket order
   std::vector<size_t> wandererAt;
   std::vector<size_t> balloonStatics;  // statics with a balloon link when kept
@@ -563,9 +601,12 @@ void KeepEpochs() {
   sKept.balloonEpoch = sBalloonEpoch;
 }
 
-// `keys` in the bucket's order.
-void KeepStatics(const std::vector<SortKey>& keys) {
+// `keys` in the bucket's order; `tiles` (when given) by the keys' slots, else read from the
+// drawables.
+void KeepStatics(const std::vector<SortKey>& keys, const std::vector<KeptTiles>* tiles = nullptr) {
   sKept.statics.clear();
+  sKept.tiles.clear();
+  sKept.placesMade = false;
   sKept.wanderers.clear();
   sKept.wandererAt.clear();
   sKept.balloonStatics.clear();
@@ -578,12 +619,69 @@ void KeepStatics(const std::vector<SortKey>& keys) {
     }
     if (k.balloon) sKept.balloonStatics.push_back(sKept.statics.size());
     sKept.statics.push_back({k, k.transform, k.stamp});
+    sKept.tiles.push_back(tiles ? (*tiles)[k.slot] : TilesOf(k.drawable));
   }
   sKept.stamps.clear();
   for (const KeptStatic& k : sKept.statics)
     if (k.transform) sKept.stamps.push_back({k.transform, k.stamp});
   KeepEpochs();
   sKept.valid = true;
+}
+
+// The number of statics that sort before `key`, counting from `from` on (all before `from` do),
+// searched outwards from `hint` in doubling steps, then by halves.
+size_t PlaceAmongStatics(const std::vector<KeptStatic>& statics, size_t from, size_t hint, const SortKey& key) {
+  const size_t n = statics.size();
+  const auto before = [&](const KeptStatic& k) { return KeyLess(k.key, key); };
+  const auto at = [&](size_t i) { return statics.begin() + static_cast<std::ptrdiff_t>(i); };
+  hint = std::clamp(hint, from, n);
+  size_t lo = from, hi = hint;
+  if (hint < n && before(statics[hint])) {
+    lo = hint + 1;
+    hi = n;
+    for (size_t step = 1; lo < n; step <<= 1) {
+      const size_t probe = std::min(n - 1, lo + step - 1);
+      if (!before(statics[probe])) {
+        hi = probe;
+        break;
+      }
+      lo = probe + 1;
+    }
+  } else {
+    for (size_t step = 1; hi > from; step <<= 1) {
+      const size_t probe = hi - std::min(step, hi - from);
+      if (before(statics[probe])) {
+        lo = probe + 1;
+        break;
+      }
+      hi = probe;
+    }
+  }
+  return static_cast<size_t>(std::partition_point(at(lo), at(hi), before) - statics.begin());
+}
+
+size_t PlaceCell(int id, size_t mask) { return (static_cast<uint32_t>(id) * 2654435761u) & mask; }
+
+void MakeKeptPlaces() {
+  size_t cells = 16;
+  while (cells < sKept.statics.size() * 2) cells <<= 1;
+  sKept.places.assign(cells, {0, -1});
+  const size_t mask = cells - 1;
+  for (size_t i = 0; i < sKept.statics.size(); ++i) {
+    size_t c = PlaceCell(sKept.statics[i].key.id, mask);
+    while (sKept.places[c].second >= 0) c = (c + 1) & mask;
+    sKept.places[c] = {sKept.statics[i].key.id, static_cast<int32_t>(i)};
+  }
+  sKept.placesMade = true;
+}
+
+// The kept static of an instance id, or -1.
+int32_t KeptPlaceOf(int id) {
+  const size_t mask = sKept.places.size() - 1;
+  for (size_t c = PlaceCell(id, mask);; c = (c + 1) & mask) {
+    const auto& cell = sKept.places[c];
+    if (cell.second < 0 || cell.first == id) return cell.second;
+  }
 }
 
 bool KeptStillHolds() {
@@ -601,6 +699,7 @@ bool KeptStillHolds() {
 // bucket takes their order.
 namespace {
 std::vector<SortKey> sKeys;
+std::vector<KeptTiles> sTiles;  // by the keys' slots
 }  // namespace
 
 namespace {
@@ -665,24 +764,21 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
   struct Wanderer {
     SortKey key;
     size_t oldAt;
-    size_t after;  // how many static drawables sort before it
+    size_t after;  // how many static drawables sort before it (before the search: last run's)
   };
   static std::vector<Wanderer> wanderers;
   wanderers.clear();
   for (size_t j = 0; j < sKept.wanderers.size(); ++j) {
     QmFieldDepthChecker* d = sKept.wanderers[j];
-    d->CalculateDynamicDepthPriority();
-    wanderers.push_back({KeyOf(d), sKept.wandererAt[j], 0});
+    DynamicDepthPriorityOverKept(d);
+    wanderers.push_back({KeyOf(d), sKept.wandererAt[j], sKept.wandererAt[j] - j});
   }
   std::sort(wanderers.begin(), wanderers.end(), [](const Wanderer& a, const Wanderer& b) { return KeyLess(a.key, b.key); });
-  // Each wanderer's place among the statics, searched on from the previous one's.
+  // Each wanderer's place among the statics, no earlier than the previous one's; a walker moves
+  // little between frames, so the search gallops out from its last place.
   const auto& statics = sKept.statics;
   size_t from = 0;
-  for (Wanderer& w : wanderers) {
-    auto at = std::partition_point(statics.begin() + static_cast<std::ptrdiff_t>(from), statics.end(),
-                                   [&](const KeptStatic& k) { return KeyLess(k.key, w.key); });
-    w.after = from = static_cast<size_t>(at - statics.begin());
-  }
+  for (Wanderer& w : wanderers) w.after = from = PlaceAmongStatics(statics, from, w.after, w.key);
   // The bucket takes the new order only where a wanderer changed places.
   size_t first = bucket.size(), last = 0;
   for (size_t j = 0; j < wanderers.size(); ++j) {
@@ -720,6 +816,41 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
     WriteDynamic(w.key.drawable, running, latestStatic, zPos);
   }
   return true;
+}
+
+// CalculateDynamicDepthPriority with the kept statics' tiles and arrays for partners that are
+// kept statics (alive, on the floor and unchanged while the kept state holds), so those
+// partners are not visited; other partners are read as there.
+void QmDepthSortRun::DynamicDepthPriorityOverKept(QmFieldDepthChecker* d) {
+  if (!ActiveObject(d)) return;
+  auto& list = d->FinalDepthPriorityList;
+  list.clear();
+  const int32_t own = d->DepthPriority();
+  if (!d->StayTriggerDic.empty() && d->m_CurrentRoomLayerKind == eLayerKind::Furniture_Floor &&
+      !d->GetParentDepthChecker()) {
+    if (!sKept.placesMade) MakeKeptPlaces();
+    const TileCoord tF = d->GetFirstTileCoordinate(), tL = d->GetLeftTileCoordinate(), tR = d->GetRightTileCoordinate();
+    for (const auto& [id, ref] : d->StayTriggerDic) {
+      const int32_t at = KeptPlaceOf(id);
+      if (at >= 0) {
+        const KeptTiles& k = sKept.tiles[static_cast<size_t>(at)];
+        if (k.priority < own || InRangeFloorTiles(tF, tL, tR, k.first, k.left, k.right, 0) ||
+            sKept.statics[static_cast<size_t>(at)].key.drawable->IsOverTileCoord(d))
+          list.push_back(k.finalPriority + 2);
+        continue;
+      }
+      QmFieldDepthChecker* t = ref.Get();
+      if (!IsLive(t) || t->m_CurrentRoomLayerKind != eLayerKind::Furniture_Floor) continue;
+      const int32_t theirs = t->DepthPriority();
+      if (theirs < own || InRangeFloor(tF, tL, tR, t, 0) || t->IsOverTileCoord(d)) {
+        list.push_back(t->IsDynamicObject()
+                           ? theirs + Constants::ROOM_DEPTH_PRIORITY_GAP / 2 + Constants::ROOM_DEPTH_PRIORITY_GAP / 4
+                           : t->StaticFinalDepthPriority + 2);
+      }
+    }
+  }
+  list.push_back(own);
+  d->SetFinalFromList();
 }
 
 // The balloon pass with the floor bucket's balloons taken from the kept state: the statics
@@ -798,15 +929,21 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       for (QmFieldDepthChecker* d : sLive) d->CalculateBackObjectList();
       for (QmFieldDepthChecker* d : sLive) d->CalculateDepthPriority();
     }
-    // The back-object lists are emptied on the same visit that reads the keys.
+    // The back-object lists are emptied on the same visit that reads the keys (and, for the
+    // floor, what the dynamic pass keeps of the statics).
+    const bool floor = kind == eLayerKind::Furniture_Floor;
     sKeys.clear();
-    for (QmFieldDepthChecker* d : sLive) {
+    sTiles.clear();
+    for (size_t i = 0; i < sLive.size(); ++i) {
+      QmFieldDepthChecker* d = sLive[i];
       d->tempBackObjectList.clear();
       sKeys.push_back(KeyOf(d));
+      sKeys.back().slot = static_cast<uint32_t>(i);
+      if (floor) sTiles.push_back(TilesOf(d));
     }
     SortKeys(bucket);
-    if (kind == eLayerKind::Furniture_Floor) {
-      KeepStatics(sKeys);
+    if (floor) {
+      KeepStatics(sKeys, &sTiles);
       floorKept = true;
     }
     if (kind != eLayerKind::Furniture_Puton) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/depth/qm_ngui_draw_rect_info.h"
@@ -242,7 +243,10 @@ class QmFieldDepthChecker : public rt::Component {
   bool collidersCollected_ = false;
   eQmSpawnType mSpawnType = eQmSpawnType::Field;
   eLayerKind m_CurrentRoomLayerKind = eLayerKind::None;
-  std::map<int, rt::Ref<QmFieldDepthChecker>> StayTriggerDic;
+  // By instance id, in one block: the sort walks every drawable's partners each run.
+  std::vector<std::pair<int, rt::Ref<QmFieldDepthChecker>>> StayTriggerDic;
+  std::vector<std::pair<int, rt::Ref<QmFieldDepthChecker>>>::iterator FindStayTrigger(int id);
+  std::vector<std::pair<int, rt::Ref<QmFieldDepthChecker>>>::const_iterator FindStayTrigger(int id) const;
   std::weak_ptr<IQmFieldBalloonDepth> mWeakBalloon;
   uint32_t visitMark_ = 0;  // the back-object walk that last reached this drawable
 
