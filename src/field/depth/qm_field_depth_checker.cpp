@@ -208,8 +208,8 @@ void QmFieldDepthChecker::OnOverlapStart(QmFieldDepthChecker* target) {
   if (!target || target == this) return;
   const int id = target->GetInstanceID();
   auto at = FindStayTrigger(id);
-  if (at != StayTriggerDic.end() && at->first == id) return;
-  StayTriggerDic.emplace(at, id, rt::Ref<QmFieldDepthChecker>(target));
+  if (at != StayTriggerDic.end() && at->id == id) return;
+  StayTriggerDic.insert(at, StayTrigger{id, rt::Ref<QmFieldDepthChecker>(target)});
   if (IsDynamicObject()) SettingDepth(eSettingDepthOption::DynamicObject);
 }
 
@@ -217,33 +217,32 @@ void QmFieldDepthChecker::OnOverlapEnd(QmFieldDepthChecker* target) {
   if (!target || target == this) return;
   const int id = target->GetInstanceID();
   auto at = FindStayTrigger(id);
-  if (at == StayTriggerDic.end() || at->first != id) return;
+  if (at == StayTriggerDic.end() || at->id != id) return;
   StayTriggerDic.erase(at);
   if (IsDynamicObject()) SettingDepth(eSettingDepthOption::DynamicObject);
 }
 
-auto QmFieldDepthChecker::FindStayTrigger(int id) -> std::vector<std::pair<int, rt::Ref<QmFieldDepthChecker>>>::iterator {
+auto QmFieldDepthChecker::FindStayTrigger(int id) -> std::vector<StayTrigger>::iterator {
   return std::lower_bound(StayTriggerDic.begin(), StayTriggerDic.end(), id,
-                          [](const auto& entry, int key) { return entry.first < key; });
+                          [](const StayTrigger& entry, int key) { return entry.id < key; });
 }
 
-auto QmFieldDepthChecker::FindStayTrigger(int id) const
-    -> std::vector<std::pair<int, rt::Ref<QmFieldDepthChecker>>>::const_iterator {
+auto QmFieldDepthChecker::FindStayTrigger(int id) const -> std::vector<StayTrigger>::const_iterator {
   return std::lower_bound(StayTriggerDic.begin(), StayTriggerDic.end(), id,
-                          [](const auto& entry, int key) { return entry.first < key; });
+                          [](const StayTrigger& entry, int key) { return entry.id < key; });
 }
 
 bool QmFieldDepthChecker::IsStayTrigger(QmFieldDepthChecker* target) const {
   if (!target) return false;
   const int id = target->GetInstanceID();
   auto it = FindStayTrigger(id);
-  return it != StayTriggerDic.end() && it->first == id && it->second;
+  return it != StayTriggerDic.end() && it->id == id && it->ref;
 }
 
 std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::StayTriggerList() const {
   std::vector<QmFieldDepthChecker*> list;
   list.reserve(StayTriggerDic.size());
-  for (const auto& [id, ref] : StayTriggerDic) list.push_back(ref.Get());
+  for (const StayTrigger& e : StayTriggerDic) list.push_back(e.ref.Get());
   return list;
 }
 
@@ -419,8 +418,8 @@ void QmFieldDepthChecker::CalculateBackObjectList() {
   if (StayTriggerDic.empty()) return;
   QmFieldDepthChecker* parent = GetParentDepthChecker();
   const TileCoord tF = GetFirstTileCoordinate(), tL = GetLeftTileCoordinate(), tR = GetRightTileCoordinate();
-  for (const auto& [id, ref] : StayTriggerDic) {
-    QmFieldDepthChecker* t = ref.Get();
+  for (const StayTrigger& e : StayTriggerDic) {
+    QmFieldDepthChecker* t = e.ref.Get();
     if (!IsLive(t) || t->m_CurrentRoomLayerKind != kind) continue;
     bool back = false;
     if (kind == eLayerKind::Furniture_Floor || kind == eLayerKind::Furniture_Puton) {
@@ -480,8 +479,8 @@ void QmFieldDepthChecker::CalculateDynamicDepthPriority() {
   const int32_t own = DepthPriority();
   if (!StayTriggerDic.empty() && m_CurrentRoomLayerKind == eLayerKind::Furniture_Floor && !GetParentDepthChecker()) {
     const TileCoord tF = GetFirstTileCoordinate(), tL = GetLeftTileCoordinate(), tR = GetRightTileCoordinate();
-    for (const auto& [id, ref] : StayTriggerDic) {
-      QmFieldDepthChecker* t = ref.Get();
+    for (const StayTrigger& e : StayTriggerDic) {
+      QmFieldDepthChecker* t = e.ref.Get();
       if (!IsLive(t) || t->m_CurrentRoomLayerKind != eLayerKind::Furniture_Floor) continue;
       // The three tests lead to the same entry; the cheapest is asked first.
       const int32_t theirs = t->DepthPriority();
@@ -578,16 +577,24 @@ KeptTiles TilesOf(const QmFieldDepthChecker* d) {
   return {d->GetFirstTileCoordinate(), d->GetLeftTileCoordinate(), d->GetRightTileCoordinate(), d->DepthPriority(),
           d->StaticFinalDepthPriority};
 }
+struct KeptPlace {
+  int id = 0;
+  int32_t at = -2;  // a static's place, -1 for a wanderer
+  QmFieldDepthChecker* drawable = nullptr;
+};
+// Never reset with the sort's state, so a partner's note from before a reset never matches.
+uint32_t sKeptGenerations = 0;
 struct KeptFloor {
   bool valid = false;
   std::vector<KeptStamp> stamps;  // apart from the keys, so the check reads only these
   uint64_t keyEpoch = 0, destroyEpoch = 0, bucketEpoch = 0, balloonEpoch = 0;
   std::vector<KeptStatic> statics;
   std::vector<KeptTiles> tiles;  // of the statics, in their order
-  // The statics' places by instance id (open addressing; -1 marks a free cell), made on the
-  // first dynamic pass that needs it.
-  std::vector<std::pair<int, int32_t>> places;
+  // Every kept drawable by instance id (open addressing), made on the first dynamic pass that
+  // needs it; partners note what they found for this state's generation.
+  std::vector<KeptPlace> places;
   bool placesMade = false;
+  uint32_t generation = 0;
   std::vector<QmFieldDepthChecker*> wanderers;  // in bucket order
   std::vector<size_t> wandererAt;
   std::vector<size_t> balloonStatics;  // statics with a balloon link when kept
@@ -607,6 +614,7 @@ void KeepStatics(const std::vector<SortKey>& keys, const std::vector<KeptTiles>*
   sKept.statics.clear();
   sKept.tiles.clear();
   sKept.placesMade = false;
+  sKept.generation = ++sKeptGenerations;
   sKept.wanderers.clear();
   sKept.wandererAt.clear();
   sKept.balloonStatics.clear();
@@ -664,23 +672,26 @@ size_t PlaceCell(int id, size_t mask) { return (static_cast<uint32_t>(id) * 2654
 
 void MakeKeptPlaces() {
   size_t cells = 16;
-  while (cells < sKept.statics.size() * 2) cells <<= 1;
-  sKept.places.assign(cells, {0, -1});
+  while (cells < (sKept.statics.size() + sKept.wanderers.size()) * 2) cells <<= 1;
+  sKept.places.assign(cells, KeptPlace{});
   const size_t mask = cells - 1;
-  for (size_t i = 0; i < sKept.statics.size(); ++i) {
-    size_t c = PlaceCell(sKept.statics[i].key.id, mask);
-    while (sKept.places[c].second >= 0) c = (c + 1) & mask;
-    sKept.places[c] = {sKept.statics[i].key.id, static_cast<int32_t>(i)};
-  }
+  auto put = [&](int id, int32_t at, QmFieldDepthChecker* d) {
+    size_t c = PlaceCell(id, mask);
+    while (sKept.places[c].drawable) c = (c + 1) & mask;
+    sKept.places[c] = {id, at, d};
+  };
+  for (size_t i = 0; i < sKept.statics.size(); ++i)
+    put(sKept.statics[i].key.id, static_cast<int32_t>(i), sKept.statics[i].key.drawable);
+  for (QmFieldDepthChecker* w : sKept.wanderers) put(w->GetInstanceID(), -1, w);
   sKept.placesMade = true;
 }
 
-// The kept static of an instance id, or -1.
-int32_t KeptPlaceOf(int id) {
+// The kept drawable of an instance id (at -2 and no drawable when none).
+const KeptPlace& KeptPlaceOf(int id) {
   const size_t mask = sKept.places.size() - 1;
   for (size_t c = PlaceCell(id, mask);; c = (c + 1) & mask) {
-    const auto& cell = sKept.places[c];
-    if (cell.second < 0 || cell.first == id) return cell.second;
+    const KeptPlace& cell = sKept.places[c];
+    if (!cell.drawable || cell.id == id) return cell;
   }
 }
 
@@ -828,18 +839,23 @@ void QmDepthSortRun::DynamicDepthPriorityOverKept(QmFieldDepthChecker* d) {
   const int32_t own = d->DepthPriority();
   if (!d->StayTriggerDic.empty() && d->m_CurrentRoomLayerKind == eLayerKind::Furniture_Floor &&
       !d->GetParentDepthChecker()) {
-    if (!sKept.placesMade) MakeKeptPlaces();
     const TileCoord tF = d->GetFirstTileCoordinate(), tL = d->GetLeftTileCoordinate(), tR = d->GetRightTileCoordinate();
-    for (const auto& [id, ref] : d->StayTriggerDic) {
-      const int32_t at = KeptPlaceOf(id);
-      if (at >= 0) {
-        const KeptTiles& k = sKept.tiles[static_cast<size_t>(at)];
-        if (k.priority < own || InRangeFloorTiles(tF, tL, tR, k.first, k.left, k.right, 0) ||
-            sKept.statics[static_cast<size_t>(at)].key.drawable->IsOverTileCoord(d))
+    for (QmFieldDepthChecker::StayTrigger& e : d->StayTriggerDic) {
+      if (e.keptGeneration != sKept.generation) {
+        if (!sKept.placesMade) MakeKeptPlaces();
+        const KeptPlace& place = KeptPlaceOf(e.id);
+        e.keptAt = place.at;
+        e.kept = place.drawable;
+        e.keptGeneration = sKept.generation;
+      }
+      if (e.keptAt >= 0) {
+        const KeptTiles& k = sKept.tiles[static_cast<size_t>(e.keptAt)];
+        if (k.priority < own || InRangeFloorTiles(tF, tL, tR, k.first, k.left, k.right, 0) || e.kept->IsOverTileCoord(d))
           list.push_back(k.finalPriority + 2);
         continue;
       }
-      QmFieldDepthChecker* t = ref.Get();
+      // A kept wanderer is alive and filed on the floor; anything else is looked up.
+      QmFieldDepthChecker* t = e.keptAt == -1 ? e.kept : e.ref.Get();
       if (!IsLive(t) || t->m_CurrentRoomLayerKind != eLayerKind::Furniture_Floor) continue;
       const int32_t theirs = t->DepthPriority();
       if (theirs < own || InRangeFloor(tF, tL, tR, t, 0) || t->IsOverTileCoord(d)) {
