@@ -512,7 +512,6 @@ struct SortKey {
   int32_t priority;
   float y, x;
   int id;
-  uint32_t slot;  // the drawable's place in the gathered list (not compared)
   QmFieldDepthChecker* drawable;
   // Read on the same visit for keeping the floor bucket (not compared).
   const rt::Transform* transform;
@@ -526,7 +525,7 @@ SortKey KeyOf(QmFieldDepthChecker* d) {
   const rt::Vector3 p = t ? t->Position() : rt::Vector3{};
   const auto& a = d->FinalDepthPriorityArray;
   return {a.data(), a.empty() ? 0 : a.front(), static_cast<uint32_t>(a.size()), d->HasFinalDepthPriorityArray,
-          d->DepthPriority(), p.y, p.x, d->GetInstanceID(), 0, d, t, t ? t->ChangeStamp() : 0, d->IsDynamicObject(),
+          d->DepthPriority(), p.y, p.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0, d->IsDynamicObject(),
           d->IsHaveBalloon()};
 }
 
@@ -589,9 +588,9 @@ struct KeptFloor {
   std::vector<KeptStamp> stamps;  // apart from the keys, so the check reads only these
   uint64_t keyEpoch = 0, destroyEpoch = 0, bucketEpoch = 0, balloonEpoch = 0;
   std::vector<KeptStatic> statics;
-  std::vector<KeptTiles> tiles;  // of the statics, in their order
-  // Every kept drawable by instance id (open addressing), made on the first dynamic pass that
-  // needs it; partners note what they found for this state's generation.
+  std::vector<KeptTiles> tiles;  // of the statics, in their order, read with the places
+  // Every kept drawable by instance id (open addressing) and the statics' tiles, made on the
+  // first dynamic pass that needs them; partners note what they found for this generation.
   std::vector<KeptPlace> places;
   bool placesMade = false;
   uint32_t generation = 0;
@@ -608,9 +607,8 @@ void KeepEpochs() {
   sKept.balloonEpoch = sBalloonEpoch;
 }
 
-// `keys` in the bucket's order; `tiles` (when given) by the keys' slots, else read from the
-// drawables.
-void KeepStatics(const std::vector<SortKey>& keys, const std::vector<KeptTiles>* tiles = nullptr) {
+// `keys` in the bucket's order.
+void KeepStatics(const std::vector<SortKey>& keys) {
   sKept.statics.clear();
   sKept.tiles.clear();
   sKept.placesMade = false;
@@ -627,7 +625,6 @@ void KeepStatics(const std::vector<SortKey>& keys, const std::vector<KeptTiles>*
     }
     if (k.balloon) sKept.balloonStatics.push_back(sKept.statics.size());
     sKept.statics.push_back({k, k.transform, k.stamp});
-    sKept.tiles.push_back(tiles ? (*tiles)[k.slot] : TilesOf(k.drawable));
   }
   sKept.stamps.clear();
   for (const KeptStatic& k : sKept.statics)
@@ -680,8 +677,11 @@ void MakeKeptPlaces() {
     while (sKept.places[c].drawable) c = (c + 1) & mask;
     sKept.places[c] = {id, at, d};
   };
-  for (size_t i = 0; i < sKept.statics.size(); ++i)
+  sKept.tiles.clear();
+  for (size_t i = 0; i < sKept.statics.size(); ++i) {
     put(sKept.statics[i].key.id, static_cast<int32_t>(i), sKept.statics[i].key.drawable);
+    sKept.tiles.push_back(TilesOf(sKept.statics[i].key.drawable));
+  }
   for (QmFieldDepthChecker* w : sKept.wanderers) put(w->GetInstanceID(), -1, w);
   sKept.placesMade = true;
 }
@@ -710,7 +710,6 @@ bool KeptStillHolds() {
 // bucket takes their order.
 namespace {
 std::vector<SortKey> sKeys;
-std::vector<KeptTiles> sTiles;  // by the keys' slots
 }  // namespace
 
 namespace {
@@ -945,21 +944,15 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       for (QmFieldDepthChecker* d : sLive) d->CalculateBackObjectList();
       for (QmFieldDepthChecker* d : sLive) d->CalculateDepthPriority();
     }
-    // The back-object lists are emptied on the same visit that reads the keys (and, for the
-    // floor, what the dynamic pass keeps of the statics).
-    const bool floor = kind == eLayerKind::Furniture_Floor;
+    // The back-object lists are emptied on the same visit that reads the keys.
     sKeys.clear();
-    sTiles.clear();
-    for (size_t i = 0; i < sLive.size(); ++i) {
-      QmFieldDepthChecker* d = sLive[i];
+    for (QmFieldDepthChecker* d : sLive) {
       d->tempBackObjectList.clear();
       sKeys.push_back(KeyOf(d));
-      sKeys.back().slot = static_cast<uint32_t>(i);
-      if (floor) sTiles.push_back(TilesOf(d));
     }
     SortKeys(bucket);
-    if (floor) {
-      KeepStatics(sKeys, &sTiles);
+    if (kind == eLayerKind::Furniture_Floor) {
+      KeepStatics(sKeys);
       floorKept = true;
     }
     if (kind != eLayerKind::Furniture_Puton) {
