@@ -463,7 +463,9 @@ void QmFieldDepthChecker::CalculateDepthPriority() {
         FinalDepthPriorityList.push_back(DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
         continue;
       }
-      if (b->visitMark_ == epoch || !IsLive(b) || b->IsDynamicObject()) continue;
+      // Back lists hold only drawables found alive this run, and nothing is destroyed during
+      // a run, so none is looked up again through its handle.
+      if (b->visitMark_ == epoch || b->IsDynamicObject()) continue;
       b->visitMark_ = epoch;
       FinalDepthPriorityList.push_back(b->DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
       stack.push_back(b);
