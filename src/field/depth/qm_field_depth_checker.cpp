@@ -929,6 +929,13 @@ void QmDepthSortRun::Refile() {
   }
 }
 
+namespace {
+// The key and write loops call into each drawable, which keeps the processor from reaching the
+// next ones by itself: the drawables a few places ahead are asked for early.
+constexpr size_t kAhead = 4;
+void Prefetch(const void* at) { __builtin_prefetch(at); }
+}  // namespace
+
 void QmDepthSortRun::RunFull(int32_t pending) {
   bool floorKept = false;
   std::string current = "Default";
@@ -943,12 +950,22 @@ void QmDepthSortRun::RunFull(int32_t pending) {
     GatherLive(bucket);
     if (kind == eLayerKind::Furniture_Wall || kind == eLayerKind::Furniture_Floor ||
         kind == eLayerKind::Furniture_Puton) {
-      for (QmFieldDepthChecker* d : sLive) d->CalculateBackObjectList();
+      for (size_t i = 0; i < sLive.size(); ++i) {
+        if (i + 2 * kAhead < sLive.size()) Prefetch(sLive[i + 2 * kAhead]);
+        if (i + kAhead < sLive.size()) {
+          const QmFieldDepthChecker* ahead = sLive[i + kAhead];
+          Prefetch(ahead->GetGameObject());
+          Prefetch(ahead->StayTriggerDic.data());
+        }
+        sLive[i]->CalculateBackObjectList();
+      }
       for (QmFieldDepthChecker* d : sLive) d->CalculateDepthPriority();
     }
     // The back-object lists are emptied on the same visit that reads the keys.
     sKeys.clear();
-    for (QmFieldDepthChecker* d : sLive) {
+    for (size_t i = 0; i < sLive.size(); ++i) {
+      if (i + kAhead < sLive.size()) Prefetch(&sLive[i + kAhead]->tempBackObjectList);
+      QmFieldDepthChecker* d = sLive[i];
       d->tempBackObjectList.clear();
       sKeys.push_back(KeyOf(d));
     }
@@ -959,7 +976,10 @@ void QmDepthSortRun::RunFull(int32_t pending) {
     }
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
-        for (const SortKey& k : sKeys) k.drawable->SetSpriteDepth(current, order);
+        for (size_t i = 0; i < sKeys.size(); ++i) {
+          if (i + kAhead < sKeys.size()) Prefetch(sKeys[i + kAhead].drawable);
+          sKeys[i].drawable->SetSpriteDepth(current, order);
+        }
       } else {
         rt::Vector3 zPos{};
         for (const SortKey& k : sKeys) k.drawable->SetSpriteZPos(current, order, zPos);
