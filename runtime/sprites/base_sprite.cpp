@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+#include <typeinfo>
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
@@ -70,7 +72,7 @@ std::string BaseSprite::spriteName() const {
 }
 
 void BaseSprite::SetSpriteName(const std::string& name) {
-  if (!mesh_ || !SetSprite(name)) pendingName_ = name;
+  if (!awake_ || !SetSprite(name)) pendingName_ = name;
 }
 
 bool BaseSprite::SetSprite(std::string_view name) {
@@ -99,7 +101,7 @@ bool BaseSprite::SetSprite(std::shared_ptr<SpriteCollectionData> collection, int
   SpriteCollectionData* inst = CollectionInst();
   if (!inst) {
     spriteId_ = 0;
-    if (mesh_) Build();
+    if (awake_) Build();
     return false;
   }
   if (id < 0 || id >= static_cast<int>(inst->spriteDefinitions.size())) id = 0;
@@ -119,7 +121,7 @@ void BaseSprite::OnSpriteChanged() {
       RegisterAsUser();
     }
   }
-  if (mesh_) Build();
+  if (awake_) Build();
 }
 
 void BaseSprite::SetColor(Color c) {
@@ -189,7 +191,7 @@ void BaseSprite::UpdateMaterial() {
 
 void BaseSprite::CreateCollider() {
   const SpriteDefinition* def = CurrentSprite();
-  if (def && mesh_ && def->colliderType == SpriteColliderType::Box && GetGameObject()) {
+  if (def && awake_ && def->colliderType == SpriteColliderType::Box && GetGameObject()) {
     if (def->physicsEngine == SpritePhysics::Physics3D) {
       if (!rt::IsAlive(boxCollider)) boxCollider = GetGameObject()->GetOrAddComponent<rt::BoxCollider>();
     } else if (!rt::IsAlive(boxCollider2D)) {
@@ -281,7 +283,8 @@ rt::Bounds BoundsOf(const std::vector<Vector3>& positions) {
 }  // namespace
 
 void BaseSprite::CommitPositions(std::vector<Vector3> positions) {
-  if (!mesh_) return;
+  if (!awake_) return;
+  if (!mesh_) MakeOwnMesh();
   if (!Same(mesh_->Vertices(), positions)) {
     rawBounds_ = BoundsOf(positions);
     mesh_->SetVertices(std::move(positions));
@@ -305,7 +308,8 @@ void BaseSprite::CommitBuiltGeometry(const SpriteDefinition& def, std::vector<Ve
 void BaseSprite::CommitMesh(std::vector<Vector3> positions, const std::vector<Vector2>& uvs,
                             std::vector<Color32> colors, const std::vector<Vector3>& normals,
                             const std::vector<Vector4>& tangents, const std::vector<int>& indices) {
-  if (!mesh_) return;
+  if (!awake_) return;
+  if (!mesh_) MakeOwnMesh();
   rt::Mesh& m = *mesh_;
   // Indices first, so that none points past a shorter vertex list.
   if (m.VertexCount() != static_cast<int>(positions.size()) && !m.Triangles().empty()) m.SetTriangles({});
@@ -318,16 +322,37 @@ void BaseSprite::CommitMesh(std::vector<Vector3> positions, const std::vector<Ve
   UseOwnMesh();
 }
 
-void BaseSprite::Awake() {
-  rt::GameObject* go = GetGameObject();
-  meshFilter_ = go->GetOrAddComponent<rt::MeshFilter>();
-  renderer_ = go->GetOrAddComponent<rt::MeshRenderer>();
-  mesh_ = std::make_shared<rt::Mesh>(go->Name());
+void BaseSprite::MakeOwnMesh() {
+  mesh_ = std::make_shared<rt::Mesh>(GetGameObject() ? GetGameObject()->Name() : Name());
   mesh_->MarkDynamic();
   mesh_->SetHideFlags(rt::HideFlags_DontSave);
+}
+
+void BaseSprite::Awake() {
+  rt::GameObject* go = GetGameObject();
+  // One walk finds the filter, the renderer and the boxes (all final types, so the exact type
+  // decides): a sprite wakes once per object made, and four searches cost more than the rest.
+  static_assert(std::is_final_v<rt::MeshFilter> && std::is_final_v<rt::MeshRenderer> &&
+                std::is_final_v<rt::BoxCollider> && std::is_final_v<rt::BoxCollider2D>);
+  rt::MeshFilter* filter = nullptr;
+  rt::MeshRenderer* renderer = nullptr;
+  rt::BoxCollider* box = nullptr;
+  rt::BoxCollider2D* box2D = nullptr;
+  for (const auto& c : go->Components()) {
+    if (!c->IsAlive()) continue;
+    const std::type_info& type = typeid(*c);
+    if (!filter && type == typeid(rt::MeshFilter)) filter = static_cast<rt::MeshFilter*>(c.get());
+    else if (!renderer && type == typeid(rt::MeshRenderer)) renderer = static_cast<rt::MeshRenderer*>(c.get());
+    else if (!box && type == typeid(rt::BoxCollider)) box = static_cast<rt::BoxCollider*>(c.get());
+    else if (!box2D && type == typeid(rt::BoxCollider2D)) box2D = static_cast<rt::BoxCollider2D*>(c.get());
+  }
+  meshFilter_ = filter ? filter : go->AddComponent<rt::MeshFilter>();
+  renderer_ = renderer ? renderer : go->AddComponent<rt::MeshRenderer>();
+  awake_ = true;
+  if (!ShowsSharedMesh()) MakeOwnMesh();
   meshFilter_->SetSharedMesh(mesh_);
-  if (!boxCollider) boxCollider = go->GetComponent<rt::BoxCollider>();
-  if (!boxCollider2D) boxCollider2D = go->GetComponent<rt::BoxCollider2D>();
+  if (!boxCollider) boxCollider = box;
+  if (!boxCollider2D) boxCollider2D = box2D;
   if (collection_) {
     SpriteCollectionData* inst = CollectionInst();
     if (!pendingName_.empty()) spriteId_ = collection_->GetSpriteIdByName(pendingName_, spriteId_);

@@ -119,7 +119,7 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   // --- what draws it ---
   rt::MeshFilter* GetMeshFilter() const { return meshFilter_; }
   rt::MeshRenderer* GetRenderer() const { return renderer_; }
-  // The sprite's own mesh (kinds that show a shared mesh leave it unused).
+  // The sprite's own mesh (kinds that show a shared mesh make none until they build their own).
   const std::shared_ptr<rt::Mesh>& OwnMesh() const { return mesh_; }
   rt::BoxCollider* boxCollider = nullptr;
   rt::BoxCollider2D* boxCollider2D = nullptr;
@@ -152,6 +152,10 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   bool PremultipliedAlpha() const;
   // Gives the own mesh to the mesh filter (after a kind showed a shared one).
   void UseOwnMesh();
+  // A kind that shows a mesh shared with other sprites answers true as it wakes: it then gets no
+  // own mesh until it commits geometry of its own.
+  virtual bool ShowsSharedMesh() const { return false; }
+  bool IsAwake() const { return awake_; }
   // Puts the streams into the own mesh; a stream equal to what the mesh holds is left alone, so
   // a rebuild that changes only the colour writes only the colours. The bounds are those of the
   // positions, moved by the render layer when asked.
@@ -181,6 +185,7 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
  private:
   void RegisterAsUser();
   void UnRegisterAsUser();
+  void MakeOwnMesh();
   void OnSpriteChanged();
   void OnPinch();
 
@@ -191,6 +196,7 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   rt::Signal<void(float)> zoomHandlers_;
   std::vector<int> pressingFingers_;  // fingers that pressed this sprite, in order
   int lastPinchFrame_ = -1;
+  bool awake_ = false;
 };
 
 }  // namespace rt::sprites

@@ -88,6 +88,7 @@ struct QmDepthSortRun {
   // The dynamic pass over the kept static keys; false (nothing done) when the proof fails.
   static bool RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
   static void SettingBalloonDepthKept();
+  static void DynamicDepthPriorityOverKept(QmFieldDepthChecker* d);
   static void WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int32_t latestStatic, rt::Vector3& zPos);
 };
 
@@ -206,27 +207,42 @@ void QmFieldDepthChecker::SetLayerRecursively(int layer) {
 void QmFieldDepthChecker::OnOverlapStart(QmFieldDepthChecker* target) {
   if (!target || target == this) return;
   const int id = target->GetInstanceID();
-  if (StayTriggerDic.count(id)) return;
-  StayTriggerDic.emplace(id, rt::Ref<QmFieldDepthChecker>(target));
+  auto at = FindStayTrigger(id);
+  if (at != StayTriggerDic.end() && at->id == id) return;
+  StayTriggerDic.insert(at, StayTrigger{id, rt::Ref<QmFieldDepthChecker>(target)});
   if (IsDynamicObject()) SettingDepth(eSettingDepthOption::DynamicObject);
 }
 
 void QmFieldDepthChecker::OnOverlapEnd(QmFieldDepthChecker* target) {
   if (!target || target == this) return;
-  if (StayTriggerDic.erase(target->GetInstanceID()) == 0) return;
+  const int id = target->GetInstanceID();
+  auto at = FindStayTrigger(id);
+  if (at == StayTriggerDic.end() || at->id != id) return;
+  StayTriggerDic.erase(at);
   if (IsDynamicObject()) SettingDepth(eSettingDepthOption::DynamicObject);
+}
+
+auto QmFieldDepthChecker::FindStayTrigger(int id) -> std::vector<StayTrigger>::iterator {
+  return std::lower_bound(StayTriggerDic.begin(), StayTriggerDic.end(), id,
+                          [](const StayTrigger& entry, int key) { return entry.id < key; });
+}
+
+auto QmFieldDepthChecker::FindStayTrigger(int id) const -> std::vector<StayTrigger>::const_iterator {
+  return std::lower_bound(StayTriggerDic.begin(), StayTriggerDic.end(), id,
+                          [](const StayTrigger& entry, int key) { return entry.id < key; });
 }
 
 bool QmFieldDepthChecker::IsStayTrigger(QmFieldDepthChecker* target) const {
   if (!target) return false;
-  auto it = StayTriggerDic.find(target->GetInstanceID());
-  return it != StayTriggerDic.end() && it->second;
+  const int id = target->GetInstanceID();
+  auto it = FindStayTrigger(id);
+  return it != StayTriggerDic.end() && it->id == id && it->ref;
 }
 
 std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::StayTriggerList() const {
   std::vector<QmFieldDepthChecker*> list;
   list.reserve(StayTriggerDic.size());
-  for (const auto& [id, ref] : StayTriggerDic) list.push_back(ref.Get());
+  for (const StayTrigger& e : StayTriggerDic) list.push_back(e.ref.Get());
   return list;
 }
 
@@ -339,14 +355,18 @@ bool QmFieldDepthChecker::CheckIn_Line_Floor(const QmFieldDepthChecker* target, 
 }
 
 namespace {
-// The floor test with the target's first, left and right tiles already read.
-bool InRangeFloor(TileCoord tF, TileCoord tL, TileCoord tR, const QmFieldDepthChecker* range, int32_t expand) {
-  const TileCoord rF = range->GetFirstTileCoordinate();
-  TileCoord rL = range->GetLeftTileCoordinate();
-  TileCoord rR = range->GetRightTileCoordinate();
+// The floor test on tiles already read: the target's first, left and right, then the range's.
+bool InRangeFloorTiles(TileCoord tF, TileCoord tL, TileCoord tR, TileCoord rF, TileCoord rL, TileCoord rR,
+                       int32_t expand) {
   rL = {rL.x + Sign(rL.x - rF.x) * expand, rL.y + Sign(rL.y - rF.y) * expand};
   rR = {rR.x + Sign(rR.x - rF.x) * expand, rR.y + Sign(rR.y - rF.y) * expand};
   return EdgePasses(tF, tL, tR, rF, rL) || EdgePasses(tF, tL, tR, rF, rR);
+}
+
+// The same with the target's tiles already read.
+bool InRangeFloor(TileCoord tF, TileCoord tL, TileCoord tR, const QmFieldDepthChecker* range, int32_t expand) {
+  return InRangeFloorTiles(tF, tL, tR, range->GetFirstTileCoordinate(), range->GetLeftTileCoordinate(),
+                           range->GetRightTileCoordinate(), expand);
 }
 }  // namespace
 
@@ -398,8 +418,8 @@ void QmFieldDepthChecker::CalculateBackObjectList() {
   if (StayTriggerDic.empty()) return;
   QmFieldDepthChecker* parent = GetParentDepthChecker();
   const TileCoord tF = GetFirstTileCoordinate(), tL = GetLeftTileCoordinate(), tR = GetRightTileCoordinate();
-  for (const auto& [id, ref] : StayTriggerDic) {
-    QmFieldDepthChecker* t = ref.Get();
+  for (const StayTrigger& e : StayTriggerDic) {
+    QmFieldDepthChecker* t = e.ref.Get();
     if (!IsLive(t) || t->m_CurrentRoomLayerKind != kind) continue;
     bool back = false;
     if (kind == eLayerKind::Furniture_Floor || kind == eLayerKind::Furniture_Puton) {
@@ -443,7 +463,9 @@ void QmFieldDepthChecker::CalculateDepthPriority() {
         FinalDepthPriorityList.push_back(DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
         continue;
       }
-      if (b->visitMark_ == epoch || !IsLive(b) || b->IsDynamicObject()) continue;
+      // Back lists hold only drawables found alive this run, and nothing is destroyed during
+      // a run, so none is looked up again through its handle.
+      if (b->visitMark_ == epoch || b->IsDynamicObject()) continue;
       b->visitMark_ = epoch;
       FinalDepthPriorityList.push_back(b->DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
       stack.push_back(b);
@@ -459,8 +481,8 @@ void QmFieldDepthChecker::CalculateDynamicDepthPriority() {
   const int32_t own = DepthPriority();
   if (!StayTriggerDic.empty() && m_CurrentRoomLayerKind == eLayerKind::Furniture_Floor && !GetParentDepthChecker()) {
     const TileCoord tF = GetFirstTileCoordinate(), tL = GetLeftTileCoordinate(), tR = GetRightTileCoordinate();
-    for (const auto& [id, ref] : StayTriggerDic) {
-      QmFieldDepthChecker* t = ref.Get();
+    for (const StayTrigger& e : StayTriggerDic) {
+      QmFieldDepthChecker* t = e.ref.Get();
       if (!IsLive(t) || t->m_CurrentRoomLayerKind != eLayerKind::Furniture_Floor) continue;
       // The three tests lead to the same entry; the cheapest is asked first.
       const int32_t theirs = t->DepthPriority();
@@ -545,11 +567,35 @@ struct KeptStamp {
   const rt::Transform* transform;
   uint64_t stamp;
 };
+// What a wanderer's partner test reads of a static drawable, kept beside its key: its first,
+// left and right tiles, its own priority and the head of its array.
+struct KeptTiles {
+  TileCoord first, left, right;
+  int32_t priority;
+  int32_t finalPriority;
+};
+KeptTiles TilesOf(const QmFieldDepthChecker* d) {
+  return {d->GetFirstTileCoordinate(), d->GetLeftTileCoordinate(), d->GetRightTileCoordinate(), d->DepthPriority(),
+          d->StaticFinalDepthPriority};
+}
+struct KeptPlace {
+  int id = 0;
+  int32_t at = -2;  // a static's place, -1 for a wanderer
+  QmFieldDepthChecker* drawable = nullptr;
+};
+// Never reset with the sort's state, so a partner's note from before a reset never matches.
+uint32_t sKeptGenerations = 0;
 struct KeptFloor {
   bool valid = false;
   std::vector<KeptStamp> stamps;  // apart from the keys, so the check reads only these
   uint64_t keyEpoch = 0, destroyEpoch = 0, bucketEpoch = 0, balloonEpoch = 0;
   std::vector<KeptStatic> statics;
+  std::vector<KeptTiles> tiles;  // of the statics, in their order, read with the places
+  // Every kept drawable by instance id (open addressing) and the statics' tiles, made on the
+  // first dynamic pass that needs them; partners note what they found for this generation.
+  std::vector<KeptPlace> places;
+  bool placesMade = false;
+  uint32_t generation = 0;
   std::vector<QmFieldDepthChecker*> wanderers;  // in bucket order
   std::vector<size_t> wandererAt;
   std::vector<size_t> balloonStatics;  // statics with a balloon link when kept
@@ -566,6 +612,9 @@ void KeepEpochs() {
 // `keys` in the bucket's order.
 void KeepStatics(const std::vector<SortKey>& keys) {
   sKept.statics.clear();
+  sKept.tiles.clear();
+  sKept.placesMade = false;
+  sKept.generation = ++sKeptGenerations;
   sKept.wanderers.clear();
   sKept.wandererAt.clear();
   sKept.balloonStatics.clear();
@@ -584,6 +633,68 @@ void KeepStatics(const std::vector<SortKey>& keys) {
     if (k.transform) sKept.stamps.push_back({k.transform, k.stamp});
   KeepEpochs();
   sKept.valid = true;
+}
+
+// The number of statics that sort before `key`, counting from `from` on (all before `from` do),
+// searched outwards from `hint` in doubling steps, then by halves.
+size_t PlaceAmongStatics(const std::vector<KeptStatic>& statics, size_t from, size_t hint, const SortKey& key) {
+  const size_t n = statics.size();
+  const auto before = [&](const KeptStatic& k) { return KeyLess(k.key, key); };
+  const auto at = [&](size_t i) { return statics.begin() + static_cast<std::ptrdiff_t>(i); };
+  hint = std::clamp(hint, from, n);
+  size_t lo = from, hi = hint;
+  if (hint < n && before(statics[hint])) {
+    lo = hint + 1;
+    hi = n;
+    for (size_t step = 1; lo < n; step <<= 1) {
+      const size_t probe = std::min(n - 1, lo + step - 1);
+      if (!before(statics[probe])) {
+        hi = probe;
+        break;
+      }
+      lo = probe + 1;
+    }
+  } else {
+    for (size_t step = 1; hi > from; step <<= 1) {
+      const size_t probe = hi - std::min(step, hi - from);
+      if (before(statics[probe])) {
+        lo = probe + 1;
+        break;
+      }
+      hi = probe;
+    }
+  }
+  return static_cast<size_t>(std::partition_point(at(lo), at(hi), before) - statics.begin());
+}
+
+size_t PlaceCell(int id, size_t mask) { return (static_cast<uint32_t>(id) * 2654435761u) & mask; }
+
+void MakeKeptPlaces() {
+  size_t cells = 16;
+  while (cells < (sKept.statics.size() + sKept.wanderers.size()) * 2) cells <<= 1;
+  sKept.places.assign(cells, KeptPlace{});
+  const size_t mask = cells - 1;
+  auto put = [&](int id, int32_t at, QmFieldDepthChecker* d) {
+    size_t c = PlaceCell(id, mask);
+    while (sKept.places[c].drawable) c = (c + 1) & mask;
+    sKept.places[c] = {id, at, d};
+  };
+  sKept.tiles.clear();
+  for (size_t i = 0; i < sKept.statics.size(); ++i) {
+    put(sKept.statics[i].key.id, static_cast<int32_t>(i), sKept.statics[i].key.drawable);
+    sKept.tiles.push_back(TilesOf(sKept.statics[i].key.drawable));
+  }
+  for (QmFieldDepthChecker* w : sKept.wanderers) put(w->GetInstanceID(), -1, w);
+  sKept.placesMade = true;
+}
+
+// The kept drawable of an instance id (at -2 and no drawable when none).
+const KeptPlace& KeptPlaceOf(int id) {
+  const size_t mask = sKept.places.size() - 1;
+  for (size_t c = PlaceCell(id, mask);; c = (c + 1) & mask) {
+    const KeptPlace& cell = sKept.places[c];
+    if (!cell.drawable || cell.id == id) return cell;
+  }
 }
 
 bool KeptStillHolds() {
@@ -665,24 +776,21 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
   struct Wanderer {
     SortKey key;
     size_t oldAt;
-    size_t after;  // how many static drawables sort before it
+    size_t after;  // how many static drawables sort before it (before the search: last run's)
   };
   static std::vector<Wanderer> wanderers;
   wanderers.clear();
   for (size_t j = 0; j < sKept.wanderers.size(); ++j) {
     QmFieldDepthChecker* d = sKept.wanderers[j];
-    d->CalculateDynamicDepthPriority();
-    wanderers.push_back({KeyOf(d), sKept.wandererAt[j], 0});
+    DynamicDepthPriorityOverKept(d);
+    wanderers.push_back({KeyOf(d), sKept.wandererAt[j], sKept.wandererAt[j] - j});
   }
   std::sort(wanderers.begin(), wanderers.end(), [](const Wanderer& a, const Wanderer& b) { return KeyLess(a.key, b.key); });
-  // Each wanderer's place among the statics, searched on from the previous one's.
+  // Each wanderer's place among the statics, no earlier than the previous one's; a walker moves
+  // little between frames, so the search gallops out from its last place.
   const auto& statics = sKept.statics;
   size_t from = 0;
-  for (Wanderer& w : wanderers) {
-    auto at = std::partition_point(statics.begin() + static_cast<std::ptrdiff_t>(from), statics.end(),
-                                   [&](const KeptStatic& k) { return KeyLess(k.key, w.key); });
-    w.after = from = static_cast<size_t>(at - statics.begin());
-  }
+  for (Wanderer& w : wanderers) w.after = from = PlaceAmongStatics(statics, from, w.after, w.key);
   // The bucket takes the new order only where a wanderer changed places.
   size_t first = bucket.size(), last = 0;
   for (size_t j = 0; j < wanderers.size(); ++j) {
@@ -720,6 +828,46 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
     WriteDynamic(w.key.drawable, running, latestStatic, zPos);
   }
   return true;
+}
+
+// CalculateDynamicDepthPriority with the kept statics' tiles and arrays for partners that are
+// kept statics (alive, on the floor and unchanged while the kept state holds), so those
+// partners are not visited; other partners are read as there.
+void QmDepthSortRun::DynamicDepthPriorityOverKept(QmFieldDepthChecker* d) {
+  if (!ActiveObject(d)) return;
+  auto& list = d->FinalDepthPriorityList;
+  list.clear();
+  const int32_t own = d->DepthPriority();
+  if (!d->StayTriggerDic.empty() && d->m_CurrentRoomLayerKind == eLayerKind::Furniture_Floor &&
+      !d->GetParentDepthChecker()) {
+    const TileCoord tF = d->GetFirstTileCoordinate(), tL = d->GetLeftTileCoordinate(), tR = d->GetRightTileCoordinate();
+    for (QmFieldDepthChecker::StayTrigger& e : d->StayTriggerDic) {
+      if (e.keptGeneration != sKept.generation) {
+        if (!sKept.placesMade) MakeKeptPlaces();
+        const KeptPlace& place = KeptPlaceOf(e.id);
+        e.keptAt = place.at;
+        e.kept = place.drawable;
+        e.keptGeneration = sKept.generation;
+      }
+      if (e.keptAt >= 0) {
+        const KeptTiles& k = sKept.tiles[static_cast<size_t>(e.keptAt)];
+        if (k.priority < own || InRangeFloorTiles(tF, tL, tR, k.first, k.left, k.right, 0) || e.kept->IsOverTileCoord(d))
+          list.push_back(k.finalPriority + 2);
+        continue;
+      }
+      // A kept wanderer is alive and filed on the floor; anything else is looked up.
+      QmFieldDepthChecker* t = e.keptAt == -1 ? e.kept : e.ref.Get();
+      if (!IsLive(t) || t->m_CurrentRoomLayerKind != eLayerKind::Furniture_Floor) continue;
+      const int32_t theirs = t->DepthPriority();
+      if (theirs < own || InRangeFloor(tF, tL, tR, t, 0) || t->IsOverTileCoord(d)) {
+        list.push_back(t->IsDynamicObject()
+                           ? theirs + Constants::ROOM_DEPTH_PRIORITY_GAP / 2 + Constants::ROOM_DEPTH_PRIORITY_GAP / 4
+                           : t->StaticFinalDepthPriority + 2);
+      }
+    }
+  }
+  list.push_back(own);
+  d->SetFinalFromList();
 }
 
 // The balloon pass with the floor bucket's balloons taken from the kept state: the statics
@@ -781,6 +929,13 @@ void QmDepthSortRun::Refile() {
   }
 }
 
+namespace {
+// The key and write loops call into each drawable, which keeps the processor from reaching the
+// next ones by itself: the drawables a few places ahead are asked for early.
+constexpr size_t kAhead = 4;
+void Prefetch(const void* at) { __builtin_prefetch(at); }
+}  // namespace
+
 void QmDepthSortRun::RunFull(int32_t pending) {
   bool floorKept = false;
   std::string current = "Default";
@@ -795,12 +950,22 @@ void QmDepthSortRun::RunFull(int32_t pending) {
     GatherLive(bucket);
     if (kind == eLayerKind::Furniture_Wall || kind == eLayerKind::Furniture_Floor ||
         kind == eLayerKind::Furniture_Puton) {
-      for (QmFieldDepthChecker* d : sLive) d->CalculateBackObjectList();
+      for (size_t i = 0; i < sLive.size(); ++i) {
+        if (i + 2 * kAhead < sLive.size()) Prefetch(sLive[i + 2 * kAhead]);
+        if (i + kAhead < sLive.size()) {
+          const QmFieldDepthChecker* ahead = sLive[i + kAhead];
+          Prefetch(ahead->GetGameObject());
+          Prefetch(ahead->StayTriggerDic.data());
+        }
+        sLive[i]->CalculateBackObjectList();
+      }
       for (QmFieldDepthChecker* d : sLive) d->CalculateDepthPriority();
     }
     // The back-object lists are emptied on the same visit that reads the keys.
     sKeys.clear();
-    for (QmFieldDepthChecker* d : sLive) {
+    for (size_t i = 0; i < sLive.size(); ++i) {
+      if (i + kAhead < sLive.size()) Prefetch(&sLive[i + kAhead]->tempBackObjectList);
+      QmFieldDepthChecker* d = sLive[i];
       d->tempBackObjectList.clear();
       sKeys.push_back(KeyOf(d));
     }
@@ -811,7 +976,10 @@ void QmDepthSortRun::RunFull(int32_t pending) {
     }
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
-        for (const SortKey& k : sKeys) k.drawable->SetSpriteDepth(current, order);
+        for (size_t i = 0; i < sKeys.size(); ++i) {
+          if (i + kAhead < sKeys.size()) Prefetch(sKeys[i + kAhead].drawable);
+          sKeys[i].drawable->SetSpriteDepth(current, order);
+        }
       } else {
         rt::Vector3 zPos{};
         for (const SortKey& k : sKeys) k.drawable->SetSpriteZPos(current, order, zPos);

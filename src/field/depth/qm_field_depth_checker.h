@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/depth/qm_ngui_draw_rect_info.h"
@@ -242,7 +243,19 @@ class QmFieldDepthChecker : public rt::Component {
   bool collidersCollected_ = false;
   eQmSpawnType mSpawnType = eQmSpawnType::Field;
   eLayerKind m_CurrentRoomLayerKind = eLayerKind::None;
-  std::map<int, rt::Ref<QmFieldDepthChecker>> StayTriggerDic;
+  struct StayTrigger {
+    int id = 0;
+    rt::Ref<QmFieldDepthChecker> ref;
+    // Where the dynamic pass last found this partner in the sort's kept state, and for which
+    // kept state (-2: not kept, -1: a kept wanderer, else a kept static's place).
+    uint32_t keptGeneration = 0;
+    int32_t keptAt = -2;
+    QmFieldDepthChecker* kept = nullptr;
+  };
+  // By instance id, in one block: the sort walks every drawable's partners each run.
+  std::vector<StayTrigger> StayTriggerDic;
+  std::vector<StayTrigger>::iterator FindStayTrigger(int id);
+  std::vector<StayTrigger>::const_iterator FindStayTrigger(int id) const;
   std::weak_ptr<IQmFieldBalloonDepth> mWeakBalloon;
   uint32_t visitMark_ = 0;  // the back-object walk that last reached this drawable
 

@@ -23,9 +23,24 @@ namespace {
 
 using Cache = std::unordered_map<CommonMeshKey, std::shared_ptr<QmTk2dMeshInfo>, CommonMeshKey_EqualityComparer,
                                  CommonMeshKey_EqualityComparer>;
+// A rect key has no borders, so its footprint alone tells keys apart: the rect cache is keyed by
+// the footprint itself instead of the key's text, which every sprite build would otherwise put
+// together for its lookup.
+struct RectKey {
+  bool isWall;
+  int32_t width, height;
+  bool operator==(const RectKey&) const = default;
+};
+struct RectKeyHash {
+  size_t operator()(const RectKey& k) const {
+    const uint64_t packed = (static_cast<uint64_t>(static_cast<uint32_t>(k.width)) << 32) | static_cast<uint32_t>(k.height);
+    return std::hash<uint64_t>()(packed) ^ static_cast<size_t>(k.isWall);
+  }
+};
+using RectCache = std::unordered_map<RectKey, std::shared_ptr<QmTk2dMeshInfo>, RectKeyHash>;
 
-std::optional<Cache>& CommonRectMeshInfoDic() {
-  static std::optional<Cache> cache;
+std::optional<RectCache>& CommonRectMeshInfoDic() {
+  static std::optional<RectCache> cache;
   return cache;
 }
 std::optional<Cache>& CommonSlicedMeshInfoDic() {
@@ -33,7 +48,8 @@ std::optional<Cache>& CommonSlicedMeshInfoDic() {
   return cache;
 }
 
-void DestroyAll(std::optional<Cache>& cache) {
+template <class AnyCache>
+void DestroyAll(std::optional<AnyCache>& cache) {
   if (!cache) return;
   for (auto& [key, info] : *cache)
     if (info) info->DestroyMesh();
@@ -215,7 +231,7 @@ void QmTk2dFieldSprite::SetCustomSlicedSpriteIndices(std::vector<int>& indices, 
 std::shared_ptr<QmTk2dMeshInfo> QmTk2dFieldSprite::GetCommonRectMeshInfo(bool isWall, int32_t width, int32_t height) {
   auto& cache = CommonRectMeshInfoDic();
   if (!cache) return nullptr;
-  auto it = cache->find(CommonMeshKey(isWall, width, height, {}, false));
+  auto it = cache->find(RectKey{isWall, width, height});
   return it == cache->end() ? nullptr : it->second;
 }
 
@@ -223,7 +239,7 @@ bool QmTk2dFieldSprite::AddCommonRectMeshInfo(bool isWall, int32_t width, int32_
                                               std::shared_ptr<QmTk2dMeshInfo> info) {
   auto& cache = CommonRectMeshInfoDic();
   if (!cache) cache.emplace();
-  return cache->emplace(CommonMeshKey(isWall, width, height, {}, false), std::move(info)).second;
+  return cache->emplace(RectKey{isWall, width, height}, std::move(info)).second;
 }
 
 std::shared_ptr<QmTk2dMeshInfo> QmTk2dFieldSprite::GetCommonSlicedMeshInfo(bool isWall, int32_t width, int32_t height,
@@ -459,11 +475,15 @@ void QmTk2dFieldSprite::BuildCommon(const Def& def, bool sliced) {
     info->mesh->SetTriangles(info->meshIndices);
     info->mesh->RecalculateBounds();
     // A record whose mesh was destroyed is made again under its key.
-    auto& cache = sliced ? CommonSlicedMeshInfoDic() : CommonRectMeshInfoDic();
-    if (!cache) cache.emplace();
-    const CommonMeshKey key = sliced ? CommonMeshKey(IsWall, PlaceWidth, PlaceHeight, Boarder, BoarderOnly)
-                                     : CommonMeshKey(IsWall, PlaceWidth, PlaceHeight, {}, false);
-    (*cache).insert_or_assign(key, info);
+    if (sliced) {
+      auto& cache = CommonSlicedMeshInfoDic();
+      if (!cache) cache.emplace();
+      cache->insert_or_assign(CommonMeshKey(IsWall, PlaceWidth, PlaceHeight, Boarder, BoarderOnly), info);
+    } else {
+      auto& cache = CommonRectMeshInfoDic();
+      if (!cache) cache.emplace();
+      cache->insert_or_assign(RectKey{IsWall, PlaceWidth, PlaceHeight}, info);
+    }
   }
   GetMeshFilter()->SetSharedMesh(info->mesh);
   UpdateColors();
@@ -475,7 +495,8 @@ void QmTk2dFieldSprite::UpdateColors() {
     return;
   }
   if (!matBlock) matBlock.emplace();
-  matBlock->SetColor("_TintColor", color());
+  static const int kTintColor = rt::Shader::PropertyToID("_TintColor");
+  matBlock->SetColor(kTintColor, color());
   UpdateMaterialBlock();
 }
 

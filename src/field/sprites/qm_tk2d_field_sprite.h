@@ -97,6 +97,7 @@ class QmTk2dFieldSprite : public rt::sprites::BaseSprite {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  bool ShowsSharedMesh() const override { return DrawKind == eKind::CommonRect || DrawKind == eKind::CommonSliced; }
 
  private:
   void CalculateTileCount();

@@ -280,7 +280,11 @@ TEST_F(FieldDepthTest, TheSortOrdersRandomFieldsAsThePlainRulesDo) {
       made_.push_back(go);
       go->SetActive(false);
       auto* o = go->AddComponent<QmFieldObject>();
-      o->ObjectKind = pick(5) == 0 ? eQmFieldObjectKind::Produce_Dynamic : eQmFieldObjectKind::Furniture_Floor;
+      // A few carpets: partners filed in another bucket, which the floor's passes leave out.
+      const int kind = pick(10);
+      o->ObjectKind = kind < 2   ? eQmFieldObjectKind::Produce_Dynamic
+                      : kind < 3 ? eQmFieldObjectKind::Carpet
+                                 : eQmFieldObjectKind::Furniture_Floor;
       o->PlaceWidth = 1 + pick(3);
       o->PlaceHeight = 1 + pick(3);
       o->SetMyCoord({pick(12), pick(12)});
@@ -296,7 +300,7 @@ TEST_F(FieldDepthTest, TheSortOrdersRandomFieldsAsThePlainRulesDo) {
     std::vector<QmFieldDepthChecker*> live;
     for (QmFieldObject* o : objects) {
       if (pick(10) == 0) rt::Object::DestroyImmediate(o->GetGameObject());
-      else live.push_back(o);
+      else if (o->ObjectKind != eQmFieldObjectKind::Carpet) live.push_back(o);
     }
     Run(Opt::Background | Opt::Field);
     ReferenceSort reference;
@@ -315,10 +319,11 @@ TEST_F(FieldDepthTest, TheSortOrdersRandomFieldsAsThePlainRulesDo) {
     }
 
     // The wanderers move and meet others; the dynamic pass places them among the rest. In the
-    // second round a static piece is pushed aside and another leaves the field as well.
+    // second round a static piece is pushed aside and another leaves the field as well; the
+    // rounds after it run on what the passes kept.
     std::map<QmFieldDepthChecker*, int32_t> staticLast;
     for (QmFieldDepthChecker* d : live) staticLast[d] = d->MyLastSortingOrder;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 4; ++round) {
       SCOPED_TRACE(round);
       for (QmFieldDepthChecker* d : live)
         if (d->IsDynamicObject()) {

@@ -10,6 +10,7 @@
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "field/sprites/qm_tk2d_mesh_info.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/sprites/sprite_collection.h"
@@ -166,6 +167,49 @@ TEST_F(FieldSpriteTest, SpritesOfOneFootprintShareTheFirstOnesMesh) {
   a->Build();
   EXPECT_NE(a->GetMeshFilter()->SharedMesh(), nullptr);
   EXPECT_EQ(QmTk2dFieldSprite::CommonRectMeshCount(), 1u);
+}
+
+// A sprite showing a shared mesh makes none of its own; it still rebuilds when given another
+// sprite after waking, and makes its own mesh once it turns to a kind that draws one.
+TEST_F(FieldSpriteTest, SharedMeshSpritesOwnNoMeshUntilTheyDrawTheirOwn) {
+  QmTk2dFieldSprite* a = Make(Kind::CommonRect, "floor_a", 2, 1);
+  EXPECT_EQ(a->OwnMesh(), nullptr);
+  const auto shared = a->GetMeshFilter()->SharedMesh();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(a->GetGameObject()->GetComponents<rt::MeshFilter>().size(), 1u);
+  EXPECT_EQ(a->GetGameObject()->GetComponents<rt::MeshRenderer>().size(), 1u);
+
+  // Re-skinned after waking: the build runs again and keeps the footprint's mesh.
+  QmTk2dFieldSprite::DestroyAllCommonRectMeshInfo();
+  ASSERT_TRUE(a->SetSprite(collection_, "floor_b"));
+  EXPECT_EQ(a->CurrentSprite()->name, "floor_b");
+  ASSERT_NE(a->GetMeshFilter()->SharedMesh(), nullptr);
+  EXPECT_NE(a->GetMeshFilter()->SharedMesh(), shared);  // made again under its key
+  EXPECT_EQ(a->OwnMesh(), nullptr);
+
+  // Turned into a kind with its own geometry: its own mesh is made and shown, the shared one
+  // is left as it was.
+  const auto before = a->GetMeshFilter()->SharedMesh();
+  const int sharedVertices = before->VertexCount();
+  a->DrawKind = Kind::UVTiled;
+  a->Build();
+  ASSERT_NE(a->OwnMesh(), nullptr);
+  EXPECT_EQ(a->GetMeshFilter()->SharedMesh(), a->OwnMesh());
+  EXPECT_EQ(a->OwnMesh()->VertexCount(), 8);
+  EXPECT_EQ(before->VertexCount(), sharedVertices);
+
+  // A filter and a box already on the object are taken, not doubled.
+  auto* go = rt::GameObject::Create("Prepared");
+  made_.push_back(go);
+  go->SetActive(false);
+  auto* filter = go->AddComponent<rt::MeshFilter>();
+  auto* box = go->AddComponent<rt::BoxCollider>();
+  auto* s = go->AddComponent<QmTk2dFieldSprite>();
+  s->DrawKind = Kind::CommonRect;
+  go->SetActive(true);
+  EXPECT_EQ(s->GetMeshFilter(), filter);
+  EXPECT_EQ(s->boxCollider, box);
+  EXPECT_EQ(go->GetComponents<rt::MeshFilter>().size(), 1u);
 }
 
 TEST_F(FieldSpriteTest, SlicedSpritesShareByKeyAndTiledOnesOwnTheirMesh) {
