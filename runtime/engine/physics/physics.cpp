@@ -39,10 +39,13 @@ struct Entry {
   Collider* collider;
   Vector3 lo, hi;
   Matrix4x4 placed;  // the transform's world matrix the bounds were made with
+  uint64_t stamp;  // the transform's change stamp when last looked at
+  Transform* root;  // the root above it then: it changes only with the stamp
 };
 
 // A root above colliders of the index, and its subtree stamp when the moves were last taken.
 struct Watched {
+  const Transform* id;
   Ref<Transform> root;
   uint64_t stamp;
 };
@@ -116,23 +119,22 @@ constexpr size_t kMaxWatchedRoots = 32;
 
 // Notes the roots above the live entries with their subtree stamps. A root's stamp moves on any
 // change of a placement below it and when an object leaves or joins its subtree, so while every
-// noted stamp stays, no entry's world matrix can have changed.
+// noted stamp stays, no entry's world matrix can have changed. The entries' roots must be
+// current: a new root comes only with a change that moves the entry's own stamp.
 void WatchRoots(Index& ix) {
   ix.roots.clear();
   ix.rootsWatched = false;
   const Transform* last = nullptr;
   for (const Entry& e : ix.entries) {
-    if (!e.collider->IsAlive()) continue;
-    Transform* root = e.collider->GetTransform()->Root();
-    if (root == last) continue;
-    last = root;
-    auto same = [root](const Watched& w) { return w.root.Get() == root; };
+    if (e.root == last || !e.collider->IsAlive()) continue;
+    last = e.root;
+    auto same = [&e](const Watched& w) { return w.id == e.root; };
     if (std::any_of(ix.roots.begin(), ix.roots.end(), same)) continue;
     if (ix.roots.size() == kMaxWatchedRoots) {
       ix.roots.clear();
       return;
     }
-    ix.roots.push_back({Ref<Transform>(root), root->SubtreeStamp()});
+    ix.roots.push_back({e.root, Ref<Transform>(e.root), e.root->SubtreeStamp()});
   }
   ix.rootsWatched = true;
 }
@@ -151,7 +153,8 @@ void Rebuild(Index& ix) {
   for (Collider* c : KindRegistry<Collider>::Items()) {
     if (!c->IsAlive() || !c->GetGameObject()) continue;
     rt::Bounds b = c->GetBounds();
-    ix.entries.push_back({c, b.Min(), b.Max(), c->GetTransform()->LocalToWorldMatrix()});
+    const Transform* t = c->GetTransform();
+    ix.entries.push_back({c, b.Min(), b.Max(), t->LocalToWorldMatrix(), t->ChangeStamp(), t->Root()});
   }
   ix.order.resize(ix.entries.size());
   for (size_t i = 0; i < ix.order.size(); ++i) ix.order[i] = static_cast<int>(i);
@@ -168,11 +171,15 @@ void Rebuild(Index& ix) {
 // is skipped while no watched root's subtree changed. True when something moved.
 bool TakeMoves(Index& ix) {
   if (RootsUnchanged(ix)) return false;
-  WatchRoots(ix);
   bool moved = false;
   for (Entry& e : ix.entries) {
     if (!e.collider->IsAlive()) continue;
-    Matrix4x4 now = e.collider->GetTransform()->LocalToWorldMatrix();
+    const Transform* t = e.collider->GetTransform();
+    const uint64_t stamp = t->ChangeStamp();
+    if (stamp == e.stamp) continue;  // its world matrix and root are as they were
+    e.stamp = stamp;
+    e.root = t->Root();
+    Matrix4x4 now = t->LocalToWorldMatrix();
     if (std::memcmp(&now, &e.placed, sizeof now) == 0) continue;
     rt::Bounds b = e.collider->GetBounds();
     e.lo = b.Min();
@@ -180,6 +187,7 @@ bool TakeMoves(Index& ix) {
     e.placed = now;
     moved = true;
   }
+  WatchRoots(ix);
   if (!moved) return false;
   // Children come after their parent in the node list: refit from the back.
   for (size_t i = ix.nodes.size(); i-- > 0;) {

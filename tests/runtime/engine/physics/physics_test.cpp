@@ -182,6 +182,14 @@ TEST_F(PhysicsTest, AChangeBetweenTwoRaysIsSeenByTheNext) {
       {"the collider put below another root",
        [](RayScene& s) { s.Child()->SetLocalPosition({30, 0, 5}); }, "nothing",
        [](RayScene& s) { s.Child()->SetParent(s.T(s.other), false); }, "child"},
+      {"the collider put below another root, which moved after",
+       [](RayScene& s) { s.Child()->SetPosition({30, 0, 5}); }, "nothing",
+       [](RayScene& s) {
+         s.Child()->SetParent(s.T(s.other), true);
+         Physics::SyncTransforms();
+         s.T(s.other)->SetPosition({-60, 0, 0});
+       },
+       "child"},
       {"the collider made a root, keeping its local place",
        [](RayScene& s) { s.T(s.parent)->SetPosition({30, 0, 0}); }, "nothing",
        [](RayScene& s) { s.Child()->SetParent(nullptr, false); }, "child"},
