@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -250,7 +251,10 @@ TEST_F(SlotModelRowsTest, ADraggedRecipeKeepsItsProductModelVisibleOutsideTheLis
   rt::ui::UIPanel* rootPanel = Panel(rootObject, "drag root", 20);
   auto* dragRoot = rootPanel->GetGameObject()->AddComponent<rt::ui::UIDragDropRoot>();
   rt::Ref<Row> copy;
-  Show(tmpl, {std::make_shared<Row::ItemSlotData>(Recipe(kChair), [&](Row* dragged, Row::ItemSlotData*) { copy = dragged; })});
+  auto onDrag = [&](Row* dragged, Row::ItemSlotData*) { copy = dragged; };
+  Show(tmpl, {std::make_shared<Row::ItemSlotData>(Recipe(kChair), onDrag),
+              std::make_shared<Row::ItemSlotData>(Recipe(kApple), onDrag),
+              std::make_shared<Row::ItemSlotData>(Recipe(kChair), onDrag)});
   Row* source = RowAt<Row>(0);
   ASSERT_TRUE(source);
   ASSERT_TRUE(Handler(source->m_ObjectHandler.Get())->FieldObj());
@@ -278,6 +282,19 @@ TEST_F(SlotModelRowsTest, ADraggedRecipeKeepsItsProductModelVisibleOutsideTheLis
   auto shot = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(shot);
   EXPECT_TRUE(Blue(Pixel(*shot, draw->GetBounds().center))) << "and drawn there";
+  // The rows left in the list: the other chair recipe shows its model, the apple its icon.
+  Row* third = RowAt<Row>(2);
+  ASSERT_TRUE(third);
+  ASSERT_TRUE(Handler(third->m_ObjectHandler.Get())->FieldObj());
+  EXPECT_TRUE(Blue(Pixel(*shot, DrawOf(Handler(third->m_ObjectHandler.Get())->FieldObj())->GetBounds().center)));
+  Row* apple = RowAt<Row>(1);
+  ASSERT_TRUE(apple);
+  EXPECT_EQ(Handler(apple->m_ObjectHandler.Get())->FieldObj(), nullptr);
+  EXPECT_TRUE(apple->m_ItemIconSprite->GetGameObject()->ActiveInHierarchy());
+  // QM_CRAFTING_ROWS_PNG=FILE keeps the picture (docs/crafting-rows-models.png).
+  if (const char* keep = std::getenv("QM_CRAFTING_ROWS_PNG")) {
+    EXPECT_TRUE(rt::ui::UIRenderer::WriteScreenPng(keep));
+  }
   // The row left in the list still clips its own model to the list.
   for (QmRendererClippingByNGUI* clip : Handler(source->m_ObjectHandler.Get())->FieldObj()->GetClippingByNGUIs(false))
     EXPECT_EQ(clip->FirstRect.Get(), list);
