@@ -24,6 +24,7 @@
 #include "src/context/inventory/cd_inventory_item.h"
 #include "src/context/itemslot/cd_crafting_detail_slot.h"
 #include "context/loginbonus/cd_login_bonus.h"
+#include "context/shop/cd_shop_npc.h"
 #include "network/messages/shared_records.h"
 #include "src/context/crafting/cd_crafting_detail.h"
 #include "src/field/placement/object_pool_manager.h"
@@ -39,6 +40,8 @@
 #include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
+#include "src/ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
+#include "src/ui/kit/displays/qm_ui_shop_slot.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -46,13 +49,16 @@ namespace {
 
 using namespace Quenmar::GameData;
 
-// 6 a chair with a template; 1 an apple (an icon only).
+// 6 a chair with a template; 1 an apple (an icon only); the NPC shop's goods 6 and 1 sell them.
 const char* kItems = R"(
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, UseType, UseAloneType, BoxId, IconId, IconId_ColorA, IconId_ColorB,
   AtlasType, IsUnique, UseSlot, IsSkinColorA, SkinColorAId, IsSkinColorB, SkinColorBId, PlaceWidth, PlaceHeight, ResId,
   Name_Kor, Name_Eng, Name_Jpn, Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
   (1, 0, 0, 0, 0, 0, 'apple', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, '', 'Apple', 'Apple', 'Apple', '', '', ''),
   (6, 2, 0, 0, 0, 0, 'chair', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'test_chair', 'Chair', 'Chair', 'Chair', '', '', '');
+INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold');
+INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType, StockTime, IsPass, PassPriceType, PassPriceValue)
+  VALUES (1, 1, 1, 0, 1000, 1, 0, 100), (6, 6, 1, 0, 1000, 1, 0, 100);
 )";
 
 constexpr int32_t kChair = 6;
@@ -137,7 +143,10 @@ std::shared_ptr<CDCraftingDetailSlot> Recipe(int32_t product) {
   return entry;
 }
 
-SlotModelRowsTest::~SlotModelRowsTest() { Recipes().clear(); }
+SlotModelRowsTest::~SlotModelRowsTest() {
+  Recipes().clear();
+  CDTimer::ClearTimers();
+}
 
 std::vector<RowCase> Cases() {
   using Crafting = QmUILayoutCraftingDetailSlot;
@@ -146,6 +155,7 @@ std::vector<RowCase> Cases() {
   using Monthly = QmUILayoutLoginBonusMonthlySlot;
   using Retention = QmUILayoutLoginBonusRetentionSlot;
   using Pick = QmUILayoutRequestSelectItemSlot;
+  using NpcShop = QmUILayoutShopNpcSlot;
   auto bonus = [](int32_t item) {
     return std::make_shared<CDLoginBonusRewardInfo>(Ref_RewardType::ITEM, 0, item, 1, 0, 0, "", false, false);
   };
@@ -184,6 +194,14 @@ std::vector<RowCase> Cases() {
             return std::make_shared<Pick::RequestSelectSlotData>(DBC_ItemData::GetData(item, false));
           },
           [](Pick* r) { return r->m_ItemIconSprite.Get(); }),
+      Case<NpcShop>(
+          "economy/ShopNpcSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            auto entry = std::make_shared<CDShopNpcItem>();
+            entry->Init(item, 1000);  // the goods id is the item's here
+            return std::make_shared<NpcShop::ItemSlotData>(std::move(entry), 2, 2);
+          },
+          [](NpcShop* r) { return r->m_ShopSlotInfo ? r->m_ShopSlotInfo->m_ItemIconSprite.Get() : nullptr; }),
   };
 }
 
