@@ -25,6 +25,7 @@
 #include "src/context/itemslot/cd_crafting_detail_slot.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/shop/cd_shop_npc.h"
+#include "gamedata/pets_shops/season_shop_set_item.h"
 #include "network/messages/shared_records.h"
 #include "src/context/crafting/cd_crafting_detail.h"
 #include "src/field/placement/object_pool_manager.h"
@@ -40,6 +41,7 @@
 #include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
+#include "src/ui/slots/economy/qm_ui_layout_season_off_slots.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
 #include "src/ui/kit/displays/qm_ui_shop_slot.h"
 #include "src/ui/slots/slot_fixture.h"
@@ -49,7 +51,8 @@ namespace {
 
 using namespace Quenmar::GameData;
 
-// 6 a chair with a template; 1 an apple (an icon only); the NPC shop's goods 6 and 1 sell them.
+// 6 a chair with a template; 1 an apple (an icon only); the NPC shop's goods and the season
+// set's items 6 and 1 are them.
 const char* kItems = R"(
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, UseType, UseAloneType, BoxId, IconId, IconId_ColorA, IconId_ColorB,
   AtlasType, IsUnique, UseSlot, IsSkinColorA, SkinColorAId, IsSkinColorB, SkinColorBId, PlaceWidth, PlaceHeight, ResId,
@@ -59,6 +62,7 @@ INSERT INTO ItemData (ItemId, ItemType, PlaceType, UseType, UseAloneType, BoxId,
 INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold');
 INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType, StockTime, IsPass, PassPriceType, PassPriceValue)
   VALUES (1, 1, 1, 0, 1000, 1, 0, 100), (6, 6, 1, 0, 1000, 1, 0, 100);
+INSERT INTO SeasonShopSetItem (SetItemIndex, SeasonSetId, ItemId) VALUES (1, 5, 1), (6, 5, 6);
 )";
 
 constexpr int32_t kChair = 6;
@@ -70,7 +74,7 @@ bool Blue(rt::Color32 c) { return c.b >= 100 && c.r * 4 <= c.b + 20 && c.g * 3 >
 class SlotModelRowsTest : public SlotListTest {
  public:
   SlotModelRowsTest() {
-    OpenFixture(kItems);
+    OpenFixture(DBC_CreateTableSql(DBC_SeasonShopSetItem::TableInfo()) + kItems);
     QmPlacementTemplates::Register("test_chair", [] {
       rt::GameObject* go = rt::GameObject::Create("test_chair");
       go->SetActive(false);
@@ -156,6 +160,7 @@ std::vector<RowCase> Cases() {
   using Retention = QmUILayoutLoginBonusRetentionSlot;
   using Pick = QmUILayoutRequestSelectItemSlot;
   using NpcShop = QmUILayoutShopNpcSlot;
+  using SeasonOff = QmUILayoutShopSeasonOffItemSlot;
   auto bonus = [](int32_t item) {
     return std::make_shared<CDLoginBonusRewardInfo>(Ref_RewardType::ITEM, 0, item, 1, 0, 0, "", false, false);
   };
@@ -202,6 +207,12 @@ std::vector<RowCase> Cases() {
             return std::make_shared<NpcShop::ItemSlotData>(std::move(entry), 2, 2);
           },
           [](NpcShop* r) { return r->m_ShopSlotInfo ? r->m_ShopSlotInfo->m_ItemIconSprite.Get() : nullptr; }),
+      Case<SeasonOff>(
+          "economy/ShopSeasonOffItemSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<SeasonOff::ItemSlotData>(DBC_SeasonShopSetItem::GetData(item, false), 0);
+          },
+          [](SeasonOff* r) { return r->m_ItemIconSprite.Get(); }),
   };
 }
 
