@@ -17,8 +17,12 @@ block = {"name": "Model", "layer": "UI", "components": [
     {"type": "QmObjectHandler", "fields": {"DisplayType": "FieldObject", "SpawnOption": 71,
         "TransformRect": {"ref": icon}, "TargetNGUIRectKind": "Small"}},
     {"type": "QmUISortingOrderSetting", "fields": {"m_SettingType": "Widget_Front", "m_Widget": {"ref": bg}}}]}
-find(d, parent).setdefault('children', []).append(block)
-comp = [c for c in d['components'] if c['type'] == rowType][0]
+target = find(d, parent)
+if any(c.get('name') == 'Model' for c in target.get('children', [])): raise SystemExit(path + ' already has a model view')
+target.setdefault('children', []).append(block)
+rows = [c for c in d['components'] if c['type'] == rowType]
+if not rows: raise SystemExit('no ' + rowType + ' on the root of ' + path)
+comp = rows[0]
 comp.setdefault('fields', {})[field] = {"ref": (parent + '/' if parent else '') + 'Model'}
 out = json.dumps(d, indent=1)
 if text.endswith('\n'): out += '\n'
