@@ -115,6 +115,9 @@ void QmRendererClippingByNGUI::SettingClipping(const std::vector<std::shared_ptr
 }
 
 void QmRendererClippingByNGUI::ApplyToRenderer() {
+  // The renderer clips by every rectangle its values hold: a rectangle no longer clipping (a
+  // model moved from a clipped list to an unclipped panel) must leave them, not stay behind.
+  MyMatPropBlock.Clear();
   SettingClipping(&MyMatPropBlock);
   if (rt::Renderer* r = MyRenderer.Get()) r->SetPropertyBlock(MyMatPropBlock);
 }

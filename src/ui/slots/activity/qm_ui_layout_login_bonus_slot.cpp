@@ -17,6 +17,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/slots/common/qm_slot_item_picture.h"
 #include "src/ui/slots/common/qm_slot_record.h"
 
 using namespace Quenmar::GameData;
@@ -79,8 +80,9 @@ void QmUILayoutLoginBonusSlot::SetSlotData(const CDLoginBonusRewardInfo& reward)
                          (item->PlaceType == Type_ItemPlaceType::FUNITURETYPE ||
                           item->PlaceType == Type_ItemPlaceType::PRODUCETYPE);
       if (model && handler) {
-        rt::Transform* parent = mLayoutSystem() ? mLayoutSystem()->GetTransform()->Parent() : nullptr;
-        handler->SetClippingRectFirst(parent ? parent->GetGameObject()->GetComponent<rt::ui::UIPanel>() : nullptr);
+        // The list's clipping panel, wherever the layout sits under it: the layout's parent
+        // alone misses a layout on the clipping panel itself and lets the model show past it.
+        handler->SetClippingRectFirst(QmSlotItemPicture::ListClipRect(*this));
         handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
         handler->SpawnFieldObjectInUI(item->ItemId());
       } else if (!model) {

@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+# Gives a list-row template the model view the item rows carry: a UI-layer "Model" child with
+# the object handler fitted into the row's icon and drawn after a widget of the row, and the
+# row's handler field pointing at it. One way of making it, so the rows' views do not drift.
+#   add-row-model-view.py TEMPLATE ROW_TYPE PARENT_PATH ICON_PATH AFTER_WIDGET_PATH FIELD
+import json, sys
+path, rowType, parent, icon, bg, field = sys.argv[1:7]
+text = open(path).read()
+d = json.loads(text)
+def find(node, p):
+    if not p: return node
+    head, _, rest = p.partition('/')
+    for c in node.get('children', []):
+        if c.get('name') == head: return find(c, rest)
+    raise SystemExit('no ' + p)
+block = {"name": "Model", "layer": "UI", "components": [
+    {"type": "QmObjectHandler", "fields": {"DisplayType": "FieldObject", "SpawnOption": 71,
+        "TransformRect": {"ref": icon}, "TargetNGUIRectKind": "Small"}},
+    {"type": "QmUISortingOrderSetting", "fields": {"m_SettingType": "Widget_Front", "m_Widget": {"ref": bg}}}]}
+target = find(d, parent)
+if any(c.get('name') == 'Model' for c in target.get('children', [])): raise SystemExit(path + ' already has a model view')
+target.setdefault('children', []).append(block)
+rows = [c for c in d['components'] if c['type'] == rowType]
+if not rows: raise SystemExit('no ' + rowType + ' on the root of ' + path)
+comp = rows[0]
+comp.setdefault('fields', {})[field] = {"ref": (parent + '/' if parent else '') + 'Model'}
+out = json.dumps(d, indent=1)
+if text.endswith('\n'): out += '\n'
+open(path, 'w').write(out)

@@ -1,0 +1,336 @@
+// The model view on the rows that show an item's model beside other things (recipes, reform
+// stock, rewards, login bonus days, request picks): each real template carries the same view,
+// a furniture record shows its model fitted into the row's icon and clipped by the list, and the
+// same pooled row refilled with an icon-only record keeps no model. A recipe dragged out of its
+// list under the drag-drop root keeps its product model visible past the list's edge.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/layers.h"
+#include "runtime/engine/render/renderer.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/controls/ui_drag_drop_root.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "src/characters/handler/qm_object_handler.h"
+#include "src/context/inventory/cd_inventory_item.h"
+#include "src/context/itemslot/cd_crafting_detail_slot.h"
+#include "context/loginbonus/cd_login_bonus.h"
+#include "context/shop/cd_shop_npc.h"
+#include "gamedata/pets_shops/season_shop_set_item.h"
+#include "network/messages/shared_records.h"
+#include "src/context/crafting/cd_crafting_detail.h"
+#include "src/field/placement/object_pool_manager.h"
+#include "src/field/placement/qm_placed_block_body.h"
+#include "src/field/placement/qm_placement_object.h"
+#include "src/field/placement/qm_prefab_pool.h"
+#include "src/gamedata/items/crafting_tables.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/kit/qm_renderer_clipping.h"
+#include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "src/ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_request_select_item_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
+#include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
+#include "src/ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
+#include "src/ui/slots/economy/qm_ui_layout_season_off_slots.h"
+#include "src/ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
+#include "src/ui/kit/displays/qm_ui_shop_slot.h"
+#include "src/ui/slots/slot_fixture.h"
+
+namespace slots_test {
+namespace {
+
+using namespace Quenmar::GameData;
+
+// 6 a chair with a template; 1 an apple (an icon only); the NPC shop's goods and the season
+// set's items 6 and 1 are them.
+const char* kItems = R"(
+INSERT INTO ItemData (ItemId, ItemType, PlaceType, UseType, UseAloneType, BoxId, IconId, IconId_ColorA, IconId_ColorB,
+  AtlasType, IsUnique, UseSlot, IsSkinColorA, SkinColorAId, IsSkinColorB, SkinColorBId, PlaceWidth, PlaceHeight, ResId,
+  Name_Kor, Name_Eng, Name_Jpn, Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
+  (1, 0, 0, 0, 0, 0, 'apple', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, '', 'Apple', 'Apple', 'Apple', '', '', ''),
+  (6, 2, 0, 0, 0, 0, 'chair', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'test_chair', 'Chair', 'Chair', 'Chair', '', '', '');
+INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold');
+INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType, StockTime, IsPass, PassPriceType, PassPriceValue)
+  VALUES (1, 1, 1, 0, 1000, 1, 0, 100), (6, 6, 1, 0, 1000, 1, 0, 100);
+INSERT INTO SeasonShopSetItem (SetItemIndex, SeasonSetId, ItemId) VALUES (1, 5, 1), (6, 5, 6);
+)";
+
+constexpr int32_t kChair = 6;
+constexpr int32_t kApple = 1;
+const rt::Color32 kChairBlue(40, 110, 220, 255);
+
+bool Blue(rt::Color32 c) { return c.b >= 100 && c.r * 4 <= c.b + 20 && c.g * 3 >= c.b; }
+
+class SlotModelRowsTest : public SlotListTest {
+ public:
+  SlotModelRowsTest() {
+    OpenFixture(DBC_CreateTableSql(DBC_SeasonShopSetItem::TableInfo()) + kItems);
+    QmPlacementTemplates::Register("test_chair", [] {
+      rt::GameObject* go = rt::GameObject::Create("test_chair");
+      go->SetActive(false);
+      auto* placed = go->AddComponent<QmPlacementObject>();
+      rt::GameObject* draw = rt::GameObject::Create("Draw");
+      draw->GetTransform()->SetParent(go->GetTransform(), false);
+      draw->AddComponent<rt::MeshFilter>();
+      draw->AddComponent<rt::MeshRenderer>();
+      auto* block = draw->AddComponent<QmPlacedBlockBody>();
+      block->Colour = kChairBlue;
+      block->Height = 0.9f;
+      placed->MyDrawObject = draw;
+      return go;
+    });
+  }
+  ~SlotModelRowsTest() override;
+
+  template <class Row>
+  Row* Load(const std::string& file) { return LoadRow<Row>(file); }
+  template <class Row>
+  Row* First() { return RowAt<Row>(0); }
+
+  static QmObjectHandler* Handler(rt::Component* view) { return dynamic_cast<QmObjectHandler*>(view); }
+  static rt::Renderer* DrawOf(QmFieldObject* copy) {
+    rt::Transform* t = copy ? copy->GetTransform()->Find("Draw") : nullptr;
+    return t ? t->GetGameObject()->GetComponent<rt::Renderer>() : nullptr;
+  }
+  rt::Color32 Pixel(const rt::Texture2D& shot, rt::Vector3 world) const {
+    const rt::Vector3 p = rootObject->GetTransform()->InverseTransformPoint(world);
+    return shot.GetPixel32(static_cast<int>(640 + p.x), static_cast<int>(360 + p.y));
+  }
+};
+
+// One row template of the table: how to load it, make a record for an item, and find the
+// model view and the icon the model is fitted into.
+struct RowCase {
+  const char* file;
+  std::function<QmUILayoutDrawItem*(SlotModelRowsTest&)> load;
+  std::function<std::shared_ptr<QmUILayoutItem::DrawData>(int32_t item, rt::ui::UIPanel* list)> record;
+  std::function<QmUILayoutDrawItem*(SlotModelRowsTest&)> first;  // the row of the first record
+  std::function<rt::Component*(QmUILayoutDrawItem*)> view;
+  std::function<rt::ui::UIWidget*(QmUILayoutDrawItem*)> icon;
+};
+
+template <class Row>
+RowCase Case(const char* file, std::function<std::shared_ptr<QmUILayoutItem::DrawData>(int32_t, rt::ui::UIPanel*)> record,
+             std::function<rt::ui::UIWidget*(Row*)> icon) {
+  return {file,
+          [file](SlotModelRowsTest& t) -> QmUILayoutDrawItem* { return t.template Load<Row>(file); },
+          std::move(record),
+          [](SlotModelRowsTest& t) -> QmUILayoutDrawItem* { return t.template First<Row>(); },
+          [](QmUILayoutDrawItem* r) -> rt::Component* { return static_cast<Row*>(r)->m_ObjectHandler.Get(); },
+          [icon](QmUILayoutDrawItem* r) { return icon(static_cast<Row*>(r)); }};
+}
+
+std::vector<std::shared_ptr<DBC_CraftingData>>& Recipes() {
+  static std::vector<std::shared_ptr<DBC_CraftingData>> recipes;
+  return recipes;
+}
+
+std::shared_ptr<CDCraftingDetailSlot> Recipe(int32_t product) {
+  auto recipe = std::make_shared<DBC_CraftingData>();
+  recipe->SetCraftId(20 + product);
+  recipe->SetIconId("coin");
+  recipe->AtlasType = Type_AtlasType::ICONATLAS;
+  recipe->GetItemIdArray = {product};
+  Recipes().push_back(recipe);
+  auto entry = std::make_shared<CDCraftingDetailSlot>(recipe.get());
+  entry->SetIsOpenCrafting(true);
+  return entry;
+}
+
+SlotModelRowsTest::~SlotModelRowsTest() {
+  Recipes().clear();
+  CDTimer::ClearTimers();
+}
+
+std::vector<RowCase> Cases() {
+  using Crafting = QmUILayoutCraftingDetailSlot;
+  using Reform = QmUILayoutReformDetailSlot;
+  using Reward = QmUILayoutRewardSlot;
+  using Monthly = QmUILayoutLoginBonusMonthlySlot;
+  using Retention = QmUILayoutLoginBonusRetentionSlot;
+  using Pick = QmUILayoutRequestSelectItemSlot;
+  using NpcShop = QmUILayoutShopNpcSlot;
+  using SeasonOff = QmUILayoutShopSeasonOffItemSlot;
+  auto bonus = [](int32_t item) {
+    return std::make_shared<CDLoginBonusRewardInfo>(Ref_RewardType::ITEM, 0, item, 1, 0, 0, "", false, false);
+  };
+  return {
+      Case<Crafting>(
+          "CraftingDetailSlot",
+          [](int32_t item, rt::ui::UIPanel*) { return std::make_shared<Crafting::ItemSlotData>(Recipe(item), nullptr); },
+          [](Crafting* r) { return r->m_ItemIconSprite.Get(); }),
+      Case<Reform>(
+          "ReformDetailSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            auto entry = std::make_shared<CDReformDetailSlot>(std::make_shared<CDInventoryStackItem>(item, 1), nullptr, nullptr);
+            return std::make_shared<Reform::ItemSlotData>(entry, nullptr);
+          },
+          [](Reform* r) { return r->m_ItemIconSprite.Get(); }),
+      Case<Reward>(
+          "RewardSlot",
+          [](int32_t item, rt::ui::UIPanel* list) {
+            auto stack = std::make_shared<UserStackItem>();
+            stack->itemId = item;
+            stack->count = 1;
+            return std::make_shared<Reward::ItemSlotData>(0, 0, stack, nullptr, 0, list, 0, 0.0f, 0, false);
+          },
+          [](Reward* r) { return r->ItemIcon ? r->ItemIcon->m_ItemIconSprite.Get() : nullptr; }),
+      Case<Monthly>(
+          "LoginBonusMonthlySlot",
+          [bonus](int32_t item, rt::ui::UIPanel*) { return std::make_shared<Monthly::RewardSlotData>(bonus(item), 0); },
+          [](Monthly* r) { return r->m_RewardIcon.Get(); }),
+      Case<Retention>(
+          "LoginBonusRetentionSlot",
+          [bonus](int32_t item, rt::ui::UIPanel*) { return std::make_shared<Retention::RewardSlotData>(bonus(item), 0); },
+          [](Retention* r) { return r->m_RewardIcon.Get(); }),
+      Case<Pick>(
+          "RequestSelectItemSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<Pick::RequestSelectSlotData>(DBC_ItemData::GetData(item, false));
+          },
+          [](Pick* r) { return r->m_ItemIconSprite.Get(); }),
+      Case<NpcShop>(
+          "economy/ShopNpcSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            auto entry = std::make_shared<CDShopNpcItem>();
+            entry->Init(item, 1000);  // the goods id is the item's here
+            return std::make_shared<NpcShop::ItemSlotData>(std::move(entry), 2, 2);
+          },
+          [](NpcShop* r) { return r->m_ShopSlotInfo ? r->m_ShopSlotInfo->m_ItemIconSprite.Get() : nullptr; }),
+      Case<SeasonOff>(
+          "economy/ShopSeasonOffItemSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<SeasonOff::ItemSlotData>(DBC_SeasonShopSetItem::GetData(item, false), 0);
+          },
+          [](SeasonOff* r) { return r->m_ItemIconSprite.Get(); }),
+  };
+}
+
+
+TEST_F(SlotModelRowsTest, EachTemplateShowsAFurnitureModelInItsIconClippedByTheListAndNoneAfterAnIconRefill) {
+  for (const RowCase& c : Cases()) {
+    SCOPED_TRACE(c.file);
+    QmUILayoutDrawItem* tmpl = c.load(*this);
+    ASSERT_TRUE(tmpl);
+    // The view is the item rows' one: a UI-layer handler spawning field objects into the small
+    // icon rectangle, drawn after a widget of its row.
+    QmObjectHandler* templ = Handler(c.view(tmpl));
+    ASSERT_TRUE(templ) << "the template carries the model view";
+    EXPECT_EQ(templ->GetGameObject()->Name(), "Model");
+    EXPECT_EQ(templ->GetGameObject()->Layer(), rt::LayerMask::NameToLayer("UI"));
+    EXPECT_EQ(templ->SpawnOption, 71);
+    EXPECT_EQ(templ->TransformRect.Get(), c.icon(tmpl));
+    auto* sorting = templ->GetGameObject()->GetComponent<QmUISortingOrderSetting>();
+    ASSERT_TRUE(sorting);
+    EXPECT_TRUE(sorting->m_Widget);
+
+    auto chair = c.record(kChair, list);
+    Show(tmpl, {chair});
+    QmUILayoutDrawItem* row = c.first(*this);
+    ASSERT_TRUE(row);
+    QmObjectHandler* handler = Handler(c.view(row));
+    ASSERT_TRUE(handler);
+    QmFieldObject* copy = handler->FieldObj();
+    ASSERT_TRUE(copy) << "a furniture record shows its model";
+    EXPECT_EQ(copy->GetTransform()->Parent(), handler->GetTransform());
+    EXPECT_EQ(copy->GetGameObject()->Layer(), rt::LayerMask::NameToLayer("UI"));
+    rt::Renderer* draw = DrawOf(copy);
+    ASSERT_TRUE(draw);
+    const rt::Bounds b = draw->GetBounds();
+    const auto icon = c.icon(row)->worldCorners();
+    const float side = icon[2].x - icon[0].x;
+    EXPECT_NEAR(std::max(b.Size().x, b.Size().y) / side, 1.0f, 0.05f) << "fitted into the icon";
+    EXPECT_NEAR(b.center.x, (icon[0].x + icon[2].x) / 2, side * 0.05f);
+    EXPECT_NEAR(b.center.y, (icon[0].y + icon[2].y) / 2, side * 0.05f);
+    const auto& clips = copy->GetClippingByNGUIs(false);
+    ASSERT_FALSE(clips.empty());
+    for (QmRendererClippingByNGUI* clip : clips) EXPECT_EQ(clip->FirstRect.Get(), list) << "clipped by the list";
+    h.Step(2);
+    auto shot = rt::ui::UIRenderer::CaptureScreen();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Blue(Pixel(*shot, draw->GetBounds().center))) << "the model is drawn";
+
+    // The same pooled row refilled with an apple: no model left, back in the pool.
+    const int32_t used = QmPrefabPool::Get()->UsedCount();
+    auto apple = c.record(kApple, list);
+    Show(tmpl, {apple});
+    ASSERT_EQ(c.first(*this), row) << "the same pooled row";
+    EXPECT_EQ(handler->FieldObj(), nullptr);
+    EXPECT_FALSE(IQmUIObjectHandler::Of(handler)->HasFieldObject());
+    EXPECT_EQ(QmPrefabPool::Get()->UsedCount(), used - 1) << "the copy went back to the pool";
+    sv->ClearLayout(false);
+    h.Step();
+  }
+}
+
+TEST_F(SlotModelRowsTest, ADraggedRecipeKeepsItsProductModelVisibleOutsideTheListUnderTheDragRoot) {
+  using Row = QmUILayoutCraftingDetailSlot;
+  Row* tmpl = LoadRow<Row>("CraftingDetailSlot");
+  ASSERT_TRUE(tmpl);
+  rt::ui::UIPanel* rootPanel = Panel(rootObject, "drag root", 20);
+  auto* dragRoot = rootPanel->GetGameObject()->AddComponent<rt::ui::UIDragDropRoot>();
+  rt::Ref<Row> copy;
+  auto onDrag = [&](Row* dragged, Row::ItemSlotData*) { copy = dragged; };
+  Show(tmpl, {std::make_shared<Row::ItemSlotData>(Recipe(kChair), onDrag),
+              std::make_shared<Row::ItemSlotData>(Recipe(kApple), onDrag),
+              std::make_shared<Row::ItemSlotData>(Recipe(kChair), onDrag)});
+  Row* source = RowAt<Row>(0);
+  ASSERT_TRUE(source);
+  ASSERT_TRUE(Handler(source->m_ObjectHandler.Get())->FieldObj());
+
+  // Pressed and pulled sideways out of the list (the list is 300 wide, centred).
+  const float y = 110;
+  Down(0, y);
+  Move(30, y);
+  Move(60, y);
+  for (float x = 100; x <= 400; x += 50) Move(x, y);
+  h.Step(2);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetGameObject()->Parent(), dragRoot->GetGameObject());
+  QmObjectHandler* handler = Handler(copy->m_ObjectHandler.Get());
+  ASSERT_TRUE(handler) << "the copy carries its own view";
+  QmFieldObject* model = handler->FieldObj();
+  ASSERT_TRUE(model) << "the copy shows the product model";
+  rt::Renderer* draw = DrawOf(model);
+  ASSERT_TRUE(draw);
+  EXPECT_FALSE(list->IsVisible(draw->GetBounds().center)) << "the model is past the list's edge";
+  for (QmRendererClippingByNGUI* clip : model->GetClippingByNGUIs(false)) {
+    EXPECT_EQ(clip->FirstRect.Get(), rootPanel);
+    EXPECT_EQ(clip->ClipCount(), 0);
+  }
+  auto shot = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(Blue(Pixel(*shot, draw->GetBounds().center))) << "and drawn there";
+  // The rows left in the list: the other chair recipe shows its model, the apple its icon.
+  Row* third = RowAt<Row>(2);
+  ASSERT_TRUE(third);
+  ASSERT_TRUE(Handler(third->m_ObjectHandler.Get())->FieldObj());
+  EXPECT_TRUE(Blue(Pixel(*shot, DrawOf(Handler(third->m_ObjectHandler.Get())->FieldObj())->GetBounds().center)));
+  Row* apple = RowAt<Row>(1);
+  ASSERT_TRUE(apple);
+  EXPECT_EQ(Handler(apple->m_ObjectHandler.Get())->FieldObj(), nullptr);
+  EXPECT_TRUE(apple->m_ItemIconSprite->GetGameObject()->ActiveInHierarchy());
+  // QM_CRAFTING_ROWS_PNG=FILE keeps the picture (docs/crafting-rows-models.png).
+  if (const char* keep = std::getenv("QM_CRAFTING_ROWS_PNG")) {
+    EXPECT_TRUE(rt::ui::UIRenderer::WriteScreenPng(keep));
+  }
+  // The row left in the list still clips its own model to the list.
+  for (QmRendererClippingByNGUI* clip : Handler(source->m_ObjectHandler.Get())->FieldObj()->GetClippingByNGUIs(false))
+    EXPECT_EQ(clip->FirstRect.Get(), list);
+  Up();
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(dragRoot->GetGameObject()->ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace slots_test
