@@ -1,7 +1,8 @@
-// Room objects at scale: a touch routed to the pressed object among 5 000 placed objects, one
-// frame of dragging an attached object, a camera frame with momentum and bounds, the view mode
-// of 5 000 objects switched, the save of an edit over a registry of 5 000, the field build of
-// those 5 000 from their records, and a 1280 x 720 picture of them drawn with their bodies.
+// Room objects at scale: a touch routed to the pressed object among 5 000 placed objects (also
+// right after one of them moved), one frame of dragging an attached object, a camera frame with
+// momentum and bounds, the view mode of 5 000 objects switched, the save of an edit over a
+// registry of 5 000, the field build of those 5 000 from their records, and a 1280 x 720 picture
+// of them drawn with their bodies.
 
 #include <benchmark/benchmark.h>
 
@@ -146,6 +147,23 @@ void BM_PlacementTouchDownAmong5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlacementTouchDownAmong5000)->Unit(benchmark::kMicrosecond);
+
+// The same touch right after one placed object moved: the colliders' moves are looked for again.
+void BM_PlacementTouchDownAfterOneMoved(benchmark::State& state) {
+  PlacedHome home;
+  home.input->lastPos = home.ScreenOf({50, 50});
+  rt::Transform* moved = home.registry->GetFurnitureByClientKey(2525)->GetTransform();
+  const rt::Vector3 at = moved->Position();
+  float step = 0.001f;
+  for (auto _ : state) {
+    step = -step;
+    moved->SetPosition(at + rt::Vector3(step, 0, 0));
+    home.input->EventControll(eQmTouchPhase::Began, {});
+    benchmark::DoNotOptimize(home.input->selectDepthChecker.Get());
+    home.input->selectDepthChecker = nullptr;
+  }
+}
+BENCHMARK(BM_PlacementTouchDownAfterOneMoved)->Unit(benchmark::kMicrosecond);
 
 // The touch ray alone among the 5 000: asking every entry (arg 1) against asking only those the
 // collider tree names (arg 0).

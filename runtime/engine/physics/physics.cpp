@@ -39,6 +39,15 @@ struct Entry {
   Collider* collider;
   Vector3 lo, hi;
   Matrix4x4 placed;  // the transform's world matrix the bounds were made with
+  uint64_t stamp;  // the transform's change stamp when last looked at
+  Transform* root;  // the root above it then: it changes only with the stamp
+};
+
+// A root above colliders of the index, and its subtree stamp when the moves were last taken.
+struct Watched {
+  const Transform* id;
+  Ref<Transform> root;
+  uint64_t stamp;
 };
 
 struct Index {
@@ -47,6 +56,8 @@ struct Index {
   std::vector<Node> nodes;
   uint64_t builtVersion = ~0ull;
   uint64_t builtShapes = ~0ull;
+  std::vector<Watched> roots;  // every root above a live entry, while rootsWatched
+  bool rootsWatched = false;
   int builtFrame = -1;
   int builds = 0;
   int refits = 0;
@@ -103,30 +114,72 @@ int BuildNode(Index& ix, int first, int count) {
   return id;
 }
 
+// More roots than this are not compared one by one: the moves are then looked for entry by entry.
+constexpr size_t kMaxWatchedRoots = 32;
+
+// Notes the roots above the live entries with their subtree stamps. A root's stamp moves on any
+// change of a placement below it and when an object leaves or joins its subtree, so while every
+// noted stamp stays, no entry's world matrix can have changed. The entries' roots must be
+// current: a new root comes only with a change that moves the entry's own stamp.
+void WatchRoots(Index& ix) {
+  ix.roots.clear();
+  ix.rootsWatched = false;
+  const Transform* last = nullptr;
+  for (const Entry& e : ix.entries) {
+    if (e.root == last || !e.collider->IsAlive()) continue;
+    last = e.root;
+    auto same = [&e](const Watched& w) { return w.id == e.root; };
+    if (std::any_of(ix.roots.begin(), ix.roots.end(), same)) continue;
+    if (ix.roots.size() == kMaxWatchedRoots) {
+      ix.roots.clear();
+      return;
+    }
+    ix.roots.push_back({e.root, Ref<Transform>(e.root), e.root->SubtreeStamp()});
+  }
+  ix.rootsWatched = true;
+}
+
+bool RootsUnchanged(const Index& ix) {
+  if (!ix.rootsWatched) return false;
+  for (const Watched& w : ix.roots) {
+    const Transform* root = w.root.Get();
+    if (!root || !root->IsAlive() || root->SubtreeStamp() != w.stamp) return false;
+  }
+  return true;
+}
+
 void Rebuild(Index& ix) {
   ix.entries.clear();
   for (Collider* c : KindRegistry<Collider>::Items()) {
     if (!c->IsAlive() || !c->GetGameObject()) continue;
     rt::Bounds b = c->GetBounds();
-    ix.entries.push_back({c, b.Min(), b.Max(), c->GetTransform()->LocalToWorldMatrix()});
+    const Transform* t = c->GetTransform();
+    ix.entries.push_back({c, b.Min(), b.Max(), t->LocalToWorldMatrix(), t->ChangeStamp(), t->Root()});
   }
   ix.order.resize(ix.entries.size());
   for (size_t i = 0; i < ix.order.size(); ++i) ix.order[i] = static_cast<int>(i);
   ix.nodes.clear();
   ix.nodes.reserve(ix.entries.size() / 2 + 1);
   if (!ix.entries.empty()) BuildNode(ix, 0, static_cast<int>(ix.entries.size()));
+  WatchRoots(ix);
   ++ix.builds;
 }
 
 // Takes the moves of transforms since the last look (cached world matrices make the look a
 // comparison per collider): moved colliders get new bounds and the tree is refitted around them
-// (its shape stays; a rebuild comes with the next added, removed or reshaped collider). True
-// when something moved.
+// (its shape stays; a rebuild comes with the next added, removed or reshaped collider). The look
+// is skipped while no watched root's subtree changed. True when something moved.
 bool TakeMoves(Index& ix) {
+  if (RootsUnchanged(ix)) return false;
   bool moved = false;
   for (Entry& e : ix.entries) {
     if (!e.collider->IsAlive()) continue;
-    Matrix4x4 now = e.collider->GetTransform()->LocalToWorldMatrix();
+    const Transform* t = e.collider->GetTransform();
+    const uint64_t stamp = t->ChangeStamp();
+    if (stamp == e.stamp) continue;  // its world matrix and root are as they were
+    e.stamp = stamp;
+    e.root = t->Root();
+    Matrix4x4 now = t->LocalToWorldMatrix();
     if (std::memcmp(&now, &e.placed, sizeof now) == 0) continue;
     rt::Bounds b = e.collider->GetBounds();
     e.lo = b.Min();
@@ -134,6 +187,7 @@ bool TakeMoves(Index& ix) {
     e.placed = now;
     moved = true;
   }
+  WatchRoots(ix);
   if (!moved) return false;
   // Children come after their parent in the node list: refit from the back.
   for (size_t i = ix.nodes.size(); i-- > 0;) {
@@ -155,7 +209,9 @@ bool TakeMoves(Index& ix) {
   return true;
 }
 
-Index& FreshIndex() {
+// The index as queries see it: built again after colliders came, went or changed shape; the
+// moves taken once per frame, or at once with `now`.
+Index& FreshIndex(bool now = false) {
   PhysicsState& s = S();
   Index& ix = s.index;
   int frame = Time::FrameCount();
@@ -164,8 +220,8 @@ Index& FreshIndex() {
     ix.builtVersion = KindRegistry<Collider>::Version();
     ix.builtShapes = s.shapes;
     ix.builtFrame = frame;
-  } else if (ix.builtFrame != frame) {
-    TakeMoves(ix);  // once per frame
+  } else if (now || ix.builtFrame != frame) {
+    TakeMoves(ix);
     ix.builtFrame = frame;
   }
   return ix;
@@ -401,7 +457,7 @@ bool Physics::QueriesHitTriggers() { return S().hitTriggers; }
 void Physics::SetQueriesHitTriggers(bool hit) { S().hitTriggers = hit; }
 
 void Physics::SyncTransforms() {
-  TakeMoves(FreshIndex());
+  FreshIndex(true);  // one look for moves, also on a frame's first query
   physics_detail::SyncTransforms2D();
 }
 

@@ -4,7 +4,8 @@
 // 3D queries go through a bounding-volume tree over the colliders' world bounds. It is rebuilt
 // when colliders come or go or change shape, and refitted around colliders whose transform
 // moved: moves are looked for at the first query of each frame, and at once by SyncTransforms()
-// (for a move that must be seen in the same frame). Only enabled
+// (for a move that must be seen in the same frame); while no root above a collider changed, the
+// look costs a stamp comparison per root. Only enabled
 // colliders on active objects whose layer is in the mask are hit; triggers too while
 // QueriesHitTriggers() is on (the default).
 

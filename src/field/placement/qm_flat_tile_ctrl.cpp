@@ -71,7 +71,13 @@ void FlatTileCtrl::OnDestroy() {
 }
 
 rt::PolygonCollider2D* FlatTileCtrl::MyCollider() const { return GetComponent<rt::PolygonCollider2D>(); }
-rt::MeshRenderer* FlatTileCtrl::TileRenderer() const { return GetComponent<rt::MeshRenderer>(); }
+rt::MeshRenderer* FlatTileCtrl::TileRenderer() const {
+  // Every sort writes the footprint's order: the renderer is looked up once, again only when gone.
+  if (rt::MeshRenderer* r = renderer_.Get()) return r;
+  rt::MeshRenderer* r = GetComponent<rt::MeshRenderer>();
+  renderer_ = r;
+  return r;
+}
 
 void FlatTileCtrl::SetFlatTile(eQmFieldObjectKind kind, int32_t width, int32_t height) {
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
@@ -157,7 +163,8 @@ void FlatTileCtrl::SetAngle(rt::Vector3 euler) { GetTransform()->SetLocalEulerAn
 void FlatTileCtrl::SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) {
   if (IsForTutorialArrow) return;
   if (rt::MeshRenderer* r = TileRenderer()) {
-    r->SetSortingLayerName(sortinglayerName);
+    // Most sorts hand the footprint the layer it has: naming it again would only look it up.
+    if (r->SortingLayerName() != sortinglayerName) r->SetSortingLayerName(sortinglayerName);
     r->SetSortingOrder(depth);
   }
   MyStartSortingOrder = depth;

@@ -93,6 +93,7 @@ class FlatTileCtrl : public QmFieldDepthChecker {
  private:
   void Rebuild();
   rt::Ref<QmPlacementObject> mWeakfurniture;
+  mutable rt::Ref<rt::MeshRenderer> renderer_;
   std::array<rt::Vector3, 4> rectPoints_{};
   rt::Color color_ = rt::Color::White();
 };

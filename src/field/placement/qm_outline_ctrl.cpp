@@ -79,8 +79,11 @@ void OutlineCtrl::SetActive(bool active) {
 }
 
 void OutlineCtrl::SetSortingOrder(const std::string& layer, int32_t order) {
+  // Every sort comes here for every outlined object: an unchanged order leaves before the line's
+  // handles are followed.
+  if (sortingSet_ && order == sortingOrder_ && layer == sortingLayer_) return;
   rt::lines::Line* l = line();
-  if (!l || (sortingSet_ && order == sortingOrder_ && layer == sortingLayer_)) return;
+  if (!l) return;
   l->SetSortingLayerName(layer);
   l->SetSortingOrder(order);
   sortingLayer_ = layer;

@@ -361,7 +361,8 @@ void QmPlacementObject::SetSpriteDepth(const std::string& sortinglayerName, int3
   // floor layer puts them under everything standing.
   const bool flatFloor =
       IsFlatFloor && SpawnType() == eQmSpawnType::Field && LastApplyRoomLayerKind == eLayerKind::Furniture_Floor;
-  const std::string& flatLayer = flatFloor ? std::string("FieldFlat") : sortinglayerName;
+  static const std::string kFieldFlat = "FieldFlat";
+  const std::string& flatLayer = flatFloor ? kFieldFlat : sortinglayerName;  // no copy per sort write
   if (FlatTileCtrl* tile = flatTile()) {
     int32_t shared = depth;
     tile->SetSpriteDepth(flatLayer, shared);

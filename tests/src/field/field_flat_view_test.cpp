@@ -152,6 +152,27 @@ TEST_F(FieldFlatViewTest, TheFootprintSharesTheObjectsFirstOrderAndAGapFollows) 
   chair->SetSpriteDepth("Field", depth);
   EXPECT_EQ(tile->SortingLayerName(), "FieldFlat");
   EXPECT_EQ(tile->SortingOrder(), 700);
+
+  // Back on its own layer; a layer set behind the footprint's back is named again by the next sort.
+  chair->IsFlatFloor = false;
+  depth = 900;
+  chair->SetSpriteDepth("Field", depth);
+  EXPECT_EQ(tile->SortingLayerName(), "Field");
+  tile->SetSortingLayerName("Carpet");
+  depth = 900;
+  chair->SetSpriteDepth("Field", depth);
+  EXPECT_EQ(tile->SortingLayerName(), "Field");
+  EXPECT_EQ(tile->SortingOrder(), 900);
+
+  // A renderer replaced is found again and takes the next sort's order.
+  rt::GameObject* node = tile->GetGameObject();
+  rt::Object::DestroyImmediate(tile);
+  auto* fresh = node->AddComponent<rt::MeshRenderer>();
+  EXPECT_EQ(chair->flatTile()->TileRenderer(), fresh);
+  depth = 1100;
+  chair->SetSpriteDepth("Field", depth);
+  EXPECT_EQ(fresh->SortingLayerName(), "Field");
+  EXPECT_EQ(fresh->SortingOrder(), 1100);
 }
 
 TEST_F(FieldFlatViewTest, OutlinesSurroundTheObjectsOnTheEditedObjectsSurface) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
+#include <vector>
 
 #include "engine_harness.h"
 #include "runtime/engine/game_object.h"
@@ -14,6 +16,7 @@ using rt::BoxCollider;
 using rt::GameObject;
 using rt::Physics;
 using rt::Ray;
+using rt::Transform;
 using rt::RaycastHit;
 using rt::Vector3;
 
@@ -101,6 +104,180 @@ TEST_F(PhysicsTest, ShapesFollowTheirTransformsFromTheNextFrameOrAtASync) {
   EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 3.0f)) << "thin along z now";
   // A ray that starts inside a shape does not hit it.
   EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 5}, {1, 0, 0})));
+}
+
+// A parent at the origin with a box child 5 ahead on the ray from the origin along z, an empty
+// root off to the side, and a row of boxes away from the ray, so that the tree's leaves part the
+// ray's side from theirs.
+struct RayScene {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* other = GameObject::Create("other");
+  BoxCollider* child = nullptr;
+  std::vector<rt::Ref<GameObject>> extra;  // the cleanup's view: a case may destroy some
+  RayScene() {
+    other->GetTransform()->SetPosition({-30, 0, 0});
+    GameObject* c = GameObject::Create("child");
+    c->GetTransform()->SetParent(parent->GetTransform(), false);
+    c->GetTransform()->SetLocalPosition({0, 0, 5});
+    child = c->AddComponent<BoxCollider>();
+    extra.emplace_back(c);
+    for (int i = 0; i < 8; ++i) {
+      GameObject* g = GameObject::Create("row");
+      g->GetTransform()->SetPosition({40.0f + 2 * i, 0, 5});
+      g->AddComponent<BoxCollider>();
+      extra.emplace_back(g);
+    }
+  }
+  ~RayScene() {
+    for (GameObject* g : {parent, other}) rt::Object::DestroyImmediate(g);
+    for (const rt::Ref<GameObject>& g : extra)
+      if (g) rt::Object::DestroyImmediate(g.Get());
+  }
+  Transform* T(GameObject* g) { return g->GetTransform(); }
+  Transform* Child() { return child->GetTransform(); }
+  static std::string FirstHit() {
+    RaycastHit hit;
+    if (!Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit)) return "nothing";
+    return hit.collider->GetGameObject()->Name();
+  }
+};
+
+// The tree only narrows the exact tests down, so a stale box shows when a collider comes onto the
+// ray from a leaf the ray misses: most cases put the child off the ray first (the index sees
+// that), then bring it back by the change between two rays.
+TEST_F(PhysicsTest, AChangeBetweenTwoRaysIsSeenByTheNext) {
+  using Change = void (*)(RayScene&);
+  struct Case {
+    const char* what;
+    Change setup;
+    const char* before;
+    Change change;
+    const char* expect;
+  };
+  const Change none = [](RayScene&) {};
+  const Case cases[] = {
+      {"nothing changed", none, "child", none, "child"},
+      {"the collider moved onto the ray", [](RayScene& s) { s.Child()->SetPosition({30, 0, 5}); }, "nothing",
+       [](RayScene& s) { s.Child()->SetPosition({0, 0, 5}); }, "child"},
+      {"moved twice, the first time before the first ray",
+       [](RayScene& s) { s.Child()->SetPosition({30, 0, 5}); }, "nothing",
+       [](RayScene& s) {
+         s.Child()->SetPosition({31, 0, 5});
+         s.Child()->SetPosition({0, 0, 5});
+       },
+       "child"},
+      {"the parent moved", [](RayScene& s) { s.T(s.parent)->SetPosition({30, 0, 0}); }, "nothing",
+       [](RayScene& s) { s.T(s.parent)->SetPosition({0, 0, 0}); }, "child"},
+      {"the parent scaled",
+       [](RayScene& s) {
+         s.T(s.parent)->SetPosition({-30, 0, 0});
+         s.Child()->SetLocalPosition({60, 0, 5});
+       },
+       "nothing", [](RayScene& s) { s.T(s.parent)->SetLocalScale({0.5f, 1, 1}); }, "child"},
+      {"the parent turned", [](RayScene& s) { s.T(s.parent)->SetEulerAngles({0, 90, 0}); }, "nothing",
+       [](RayScene& s) { s.T(s.parent)->SetEulerAngles({0, 0, 0}); }, "child"},
+      {"the parent put below another root",
+       [](RayScene& s) { s.T(s.parent)->SetPosition({30, 0, 0}); }, "nothing",
+       [](RayScene& s) { s.T(s.parent)->SetParent(s.T(s.other), false); }, "child"},
+      {"the collider put below another root",
+       [](RayScene& s) { s.Child()->SetLocalPosition({30, 0, 5}); }, "nothing",
+       [](RayScene& s) { s.Child()->SetParent(s.T(s.other), false); }, "child"},
+      {"the collider put below another root, which moved after",
+       [](RayScene& s) { s.Child()->SetPosition({30, 0, 5}); }, "nothing",
+       [](RayScene& s) {
+         s.Child()->SetParent(s.T(s.other), true);
+         Physics::SyncTransforms();
+         s.T(s.other)->SetPosition({-60, 0, 0});
+       },
+       "child"},
+      {"the collider made a root, keeping its local place",
+       [](RayScene& s) { s.T(s.parent)->SetPosition({30, 0, 0}); }, "nothing",
+       [](RayScene& s) { s.Child()->SetParent(nullptr, false); }, "child"},
+      {"the collider made a root, then moved alone",
+       [](RayScene& s) { s.T(s.parent)->SetPosition({30, 0, 0}); }, "nothing",
+       [](RayScene& s) {
+         s.Child()->SetParent(nullptr, true);
+         Physics::SyncTransforms();
+         s.T(s.parent)->SetPosition({10, 0, 0});
+         s.Child()->SetPosition({0, 0, 5});
+       },
+       "child"},
+      {"moved while inactive, then activated",
+       [](RayScene& s) {
+         s.Child()->SetPosition({30, 0, 5});
+         s.child->GetGameObject()->SetActive(false);
+       },
+       "nothing",
+       [](RayScene& s) {
+         s.Child()->SetPosition({0, 0, 5});
+         s.child->GetGameObject()->SetActive(true);
+       },
+       "child"},
+      {"the parent deactivated", none, "child", [](RayScene& s) { s.parent->SetActive(false); }, "nothing"},
+      {"the collider destroyed", none, "child",
+       [](RayScene& s) { rt::Object::DestroyImmediate(s.child->GetGameObject()); }, "nothing"},
+      {"the parent destroyed", none, "child",
+       [](RayScene& s) {
+         rt::Object::DestroyImmediate(s.parent);
+         s.parent = GameObject::Create("parent");
+       },
+       "nothing"},
+      {"a collider made in front", none, "child",
+       [](RayScene& s) {
+         GameObject* g = GameObject::Create("new");
+         g->GetTransform()->SetPosition({0, 0, 2});
+         g->AddComponent<BoxCollider>();
+         s.extra.emplace_back(g);
+       },
+       "new"},
+      {"the collider grew onto the ray", [](RayScene& s) { s.Child()->SetLocalPosition({1.5f, 0, 5}); }, "nothing",
+       [](RayScene& s) { s.child->SetSize({4, 1, 1}); }, "child"},
+  };
+  for (const bool sync : {true, false}) {
+    for (const Case& c : cases) {
+      RayScene scene;
+      c.setup(scene);
+      h.Step();  // the last case's objects leave the collider list at a frame's safe point
+      Physics::SyncTransforms();
+      ASSERT_EQ(RayScene::FirstHit(), c.before) << c.what;
+      c.change(scene);
+      if (sync)
+        Physics::SyncTransforms();
+      else
+        h.Step();
+      EXPECT_EQ(RayScene::FirstHit(), c.expect) << c.what << (sync ? ", after a sync" : ", next frame");
+    }
+  }
+}
+
+TEST_F(PhysicsTest, MovesStaySeenAfterTheOldParentWentAndAmongManyRoots) {
+  RayScene scene;
+  scene.Child()->SetPosition({30, 0, 5});
+  ASSERT_EQ(RayScene::FirstHit(), "nothing");
+  // It leaves its parent, the old parent goes, and then it moves onto the ray.
+  scene.Child()->SetParent(nullptr, true);
+  Physics::SyncTransforms();
+  rt::Object::DestroyImmediate(scene.parent);
+  scene.parent = GameObject::Create("parent");
+  Physics::SyncTransforms();
+  EXPECT_EQ(RayScene::FirstHit(), "nothing");
+  scene.Child()->SetPosition({0, 0, 5});
+  Physics::SyncTransforms();
+  EXPECT_EQ(RayScene::FirstHit(), "child");
+  // Colliders on many roots of their own, each moved onto the ray and off again.
+  std::vector<BoxCollider*> many;
+  for (int i = 0; i < 40; ++i) many.push_back(Box("many", {100.0f + 3 * i, 0, 0}));
+  Physics::SyncTransforms();
+  EXPECT_EQ(RayScene::FirstHit(), "child");
+  for (BoxCollider* b : many) {
+    b->GetTransform()->SetPosition({0, 0, 1});
+    Physics::SyncTransforms();
+    EXPECT_EQ(RayScene::FirstHit(), "many");
+    b->GetTransform()->SetPosition({100, 0, 1});
+    Physics::SyncTransforms();
+    EXPECT_EQ(RayScene::FirstHit(), "child");
+  }
+  for (BoxCollider* b : many) rt::Object::DestroyImmediate(b->GetGameObject());
 }
 
 TEST_F(PhysicsTest, SpheresMeshesAndSphereCasts) {
