@@ -608,6 +608,10 @@ struct KeptFloor {
 };
 KeptFloor sKept;
 
+// The floor bucket's drawables between first and last (inclusive) changed places among
+// themselves: the touch walk's index follows them, or is made again on the next touch.
+void QmTouchRayIndexNoteMoves(const std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, size_t first, size_t last);
+
 void KeepEpochs() {
   sKept.keyEpoch = sKeyEpoch;
   sKept.destroyEpoch = sDestroyEpoch;
@@ -809,7 +813,6 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
     last = std::max({last, newAt, wanderers[j].oldAt});
   }
   if (first <= last) {
-    ++sOrderEpoch;
     size_t j = 0;
     while (j < wanderers.size() && wanderers[j].after + j < first) ++j;
     size_t st = first - j;  // statics before `first`
@@ -819,6 +822,7 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
       else want = statics[st++].key.drawable;
       if (bucket[i].Get() != want) bucket[i] = rt::Ref<QmFieldDepthChecker>(want);
     }
+    QmTouchRayIndexNoteMoves(bucket, first, last);
   }
   for (size_t j = 0; j < wanderers.size(); ++j) {
     sKept.wanderers[j] = wanderers[j].key.drawable;
@@ -1159,10 +1163,34 @@ struct QmTouchRayIndex {
   uint64_t epoch = 0;
   std::map<eLayerKind, Kind> kinds;
 
-  static QmTouchRayIndex& Get() {
+  static QmTouchRayIndex& Instance() {
     static QmTouchRayIndex index;
+    return index;
+  }
+  static QmTouchRayIndex& Get() {
+    QmTouchRayIndex& index = Instance();
     if (index.epoch != sOrderEpoch) index.Make();
     return index;
+  }
+
+  // Keeps the index for a floor bucket whose range [first, last] was permuted; false when it
+  // cannot (it is stale already, or the floor is walked as it stands).
+  bool FollowMoves(const std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, size_t first, size_t last) {
+    if (epoch != sOrderEpoch) return false;
+    auto found = kinds.find(eLayerKind::Furniture_Floor);
+    if (found == kinds.end() || found->second.walk) return false;
+    std::vector<uint32_t> bareHere;
+    for (size_t i = first; i <= last; ++i) {
+      QmFieldDepthChecker* d = bucket[i].Get();
+      if (!d || d->touchBuild_ != epoch || d->touchKind_ != eLayerKind::Furniture_Floor) return false;
+      d->touchPlace_ = static_cast<uint32_t>(i);
+      if (d->MyColliders().empty()) bareHere.push_back(static_cast<uint32_t>(i));
+    }
+    auto& bare = found->second.bare;
+    const auto from = std::lower_bound(bare.begin(), bare.end(), static_cast<uint32_t>(first));
+    const auto to = std::upper_bound(from, bare.end(), static_cast<uint32_t>(last));
+    bare.insert(bare.erase(from, to), bareHere.begin(), bareHere.end());
+    return true;
   }
 
   void Make() {
@@ -1212,6 +1240,10 @@ struct QmTouchRayIndex {
 };
 
 namespace {
+void QmTouchRayIndexNoteMoves(const std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, size_t first, size_t last) {
+  if (!QmTouchRayIndex::Instance().FollowMoves(bucket, first, last)) ++sOrderEpoch;
+}
+
 // Calls visit(entry) for the entries to ask, in the buckets' order (last drawn first); stops when
 // visit returns true.
 template <class Visit>
