@@ -32,6 +32,9 @@ uint64_t sKeyEpoch = 0;
 uint64_t sDestroyEpoch = 0;
 uint64_t sBucketEpoch = 0;
 uint64_t sBalloonEpoch = 0;
+// Any change of a bucket's list or order (the kept dynamic pass's rewrites included): the touch
+// walk's index of places is made again after one.
+uint64_t sOrderEpoch = 1;
 
 std::recursive_mutex& LockObject() {
   static std::recursive_mutex lock;
@@ -334,6 +337,7 @@ bool QmFieldDepthChecker::AddToSettingDepthDic(QmFieldDepthChecker* depthChecker
   }
   sSettingDepthDic[current].emplace_back(depthChecker);
   ++sBucketEpoch;
+  ++sOrderEpoch;
   depthChecker->LastApplyRoomLayerKind = current;
   return true;
 }
@@ -499,6 +503,7 @@ void QmFieldDepthChecker::CalculateDynamicDepthPriority() {
 
 void QmDepthSortRun::DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
   ++sBucketEpoch;
+  ++sOrderEpoch;
   bucket.erase(std::remove_if(bucket.begin(), bucket.end(), [](const auto& r) { return !r; }), bucket.end());
 }
 
@@ -547,6 +552,7 @@ bool KeyLess(const SortKey& l, const SortKey& r) {
 
 void TakeOrder(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, const std::vector<SortKey>& keys) {
   ++sBucketEpoch;
+  ++sOrderEpoch;
   for (size_t i = 0; i < keys.size(); ++i)
     if (bucket[i].Get() != keys[i].drawable) bucket[i] = rt::Ref<QmFieldDepthChecker>(keys[i].drawable);
 }
@@ -601,6 +607,10 @@ struct KeptFloor {
   std::vector<size_t> balloonStatics;  // statics with a balloon link when kept
 };
 KeptFloor sKept;
+
+// The floor bucket's drawables between first and last (inclusive) changed places among
+// themselves: the touch walk's index follows them, or is made again on the next touch.
+void QmTouchRayIndexNoteMoves(const std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, size_t first, size_t last);
 
 void KeepEpochs() {
   sKept.keyEpoch = sKeyEpoch;
@@ -729,7 +739,10 @@ void GatherLive(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
     ++kept;
     sLive.push_back(d);
   }
-  if (kept != bucket.size()) ++sBucketEpoch;
+  if (kept != bucket.size()) {
+    ++sBucketEpoch;
+    ++sOrderEpoch;
+  }
   bucket.resize(kept);
 }
 
@@ -809,6 +822,7 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
       else want = statics[st++].key.drawable;
       if (bucket[i].Get() != want) bucket[i] = rt::Ref<QmFieldDepthChecker>(want);
     }
+    QmTouchRayIndexNoteMoves(bucket, first, last);
   }
   for (size_t j = 0; j < wanderers.size(); ++j) {
     sKept.wanderers[j] = wanderers[j].key.drawable;
@@ -915,6 +929,7 @@ void QmDepthSortRun::WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int3
 
 void QmDepthSortRun::Refile() {
   ++sBucketEpoch;
+  ++sOrderEpoch;
   for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) list.clear();
   for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
     if (!IsLive(d)) continue;
@@ -1119,23 +1134,129 @@ bool RayCandidates(const rt::Ray& ray, std::vector<QmFieldDepthChecker*>& out) {
   return true;
 }
 
+// Calls visit(entry) for each live entry of the bucket from its end (last drawn first) that
+// the ray may reach: a candidate, or one without colliders (it answers by itself, out of the
+// tree's sight, so it is always asked); all of them without candidates. Stops when visit returns
+// true; returns whether it stopped.
+template <class Visit>
+bool WalkBucket(const std::vector<rt::Ref<QmFieldDepthChecker>>& bucket,
+                const std::vector<QmFieldDepthChecker*>* candidates, Visit& visit) {
+  for (auto e = bucket.rbegin(); e != bucket.rend(); ++e) {
+    QmFieldDepthChecker* entry = e->Get();
+    if (!entry) continue;
+    if (candidates && !std::binary_search(candidates->begin(), candidates->end(), entry) &&
+        !entry->MyColliders().empty())
+      continue;
+    if (visit(entry)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// The buckets' places, made again after any change of a bucket's list or order, so a touch
+// visits the ray's candidates and the entries without colliders without walking the buckets.
+struct QmTouchRayIndex {
+  struct Kind {
+    std::vector<uint32_t> bare;  // places of the entries without colliders, ascending
+    bool walk = false;           // a drawable filed twice: this bucket is walked as it stands
+  };
+  uint64_t epoch = 0;
+  std::map<eLayerKind, Kind> kinds;
+
+  static QmTouchRayIndex& Instance() {
+    static QmTouchRayIndex index;
+    return index;
+  }
+  static QmTouchRayIndex& Get() {
+    QmTouchRayIndex& index = Instance();
+    if (index.epoch != sOrderEpoch) index.Make();
+    return index;
+  }
+
+  // Keeps the index for a floor bucket whose range [first, last] was permuted; false when it
+  // cannot (it is stale already, or the floor is walked as it stands).
+  bool FollowMoves(const std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, size_t first, size_t last) {
+    if (epoch != sOrderEpoch) return false;
+    auto found = kinds.find(eLayerKind::Furniture_Floor);
+    if (found == kinds.end() || found->second.walk) return false;
+    std::vector<uint32_t> bareHere;
+    for (size_t i = first; i <= last; ++i) {
+      QmFieldDepthChecker* d = bucket[i].Get();
+      if (!d || d->touchBuild_ != epoch || d->touchKind_ != eLayerKind::Furniture_Floor) return false;
+      d->touchPlace_ = static_cast<uint32_t>(i);
+      if (d->MyColliders().empty()) bareHere.push_back(static_cast<uint32_t>(i));
+    }
+    auto& bare = found->second.bare;
+    const auto from = std::lower_bound(bare.begin(), bare.end(), static_cast<uint32_t>(first));
+    const auto to = std::upper_bound(from, bare.end(), static_cast<uint32_t>(last));
+    bare.insert(bare.erase(from, to), bareHere.begin(), bareHere.end());
+    return true;
+  }
+
+  void Make() {
+    epoch = sOrderEpoch;
+    kinds.clear();
+    for (auto& [kind, bucket] : QmFieldDepthChecker::sSettingDepthDic) {
+      Kind& k = kinds[kind];
+      for (size_t i = 0; i < bucket.size(); ++i) {
+        QmFieldDepthChecker* d = bucket[i].Get();
+        if (!d) continue;
+        if (d->touchBuild_ == epoch) {
+          k.walk = true;
+          kinds[d->touchKind_].walk = true;
+          continue;
+        }
+        d->touchBuild_ = epoch;
+        d->touchKind_ = kind;
+        d->touchPlace_ = static_cast<uint32_t>(i);
+        if (d->MyColliders().empty()) k.bare.push_back(static_cast<uint32_t>(i));
+      }
+    }
+  }
+
+  // The same visits as WalkBucket with candidates, from the places alone.
+  template <class Visit>
+  bool Walk(eLayerKind kind, const std::vector<QmFieldDepthChecker*>& candidates, Visit& visit) {
+    const auto& bucket = QmFieldDepthChecker::Bucket(kind);
+    auto found = kinds.find(kind);
+    if (found == kinds.end()) return false;  // no bucket when made, and none since
+    if (found->second.walk) return WalkBucket(bucket, &candidates, visit);
+    // A list of its own: a visit may change the buckets and make the index again.
+    std::vector<uint32_t> places = found->second.bare;
+    for (QmFieldDepthChecker* c : candidates)
+      if (c->touchBuild_ == epoch && c->touchKind_ == kind && c->touchPlace_ < bucket.size() &&
+          bucket[c->touchPlace_].Get() == c)
+        places.push_back(c->touchPlace_);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    for (auto p = places.rbegin(); p != places.rend(); ++p) {
+      const uint32_t at = *p;
+      if (at >= bucket.size()) continue;
+      QmFieldDepthChecker* entry = bucket[at].Get();
+      if (entry && visit(entry)) return true;
+    }
+    return false;
+  }
+};
+
+namespace {
+void QmTouchRayIndexNoteMoves(const std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, size_t first, size_t last) {
+  if (!QmTouchRayIndex::Instance().FollowMoves(bucket, first, last)) ++sOrderEpoch;
+}
+
 // Calls visit(entry) for the entries to ask, in the buckets' order (last drawn first); stops when
 // visit returns true.
 template <class Visit>
 void WalkShotKinds(const rt::Ray& ray, const std::vector<eLayerKind>& kinds, bool walkAll, Visit visit) {
   std::vector<QmFieldDepthChecker*> candidates;
   const bool indexed = !walkAll && RayCandidates(ray, candidates);
-  for (eLayerKind layerKind : kinds) {
-    const auto& bucket = QmFieldDepthChecker::Bucket(layerKind);
-    for (auto e = bucket.rbegin(); e != bucket.rend(); ++e) {
-      QmFieldDepthChecker* entry = e->Get();
-      if (!entry) continue;
-      // One without colliders answers by itself, out of the tree's sight: it is always asked.
-      if (indexed && !std::binary_search(candidates.begin(), candidates.end(), entry) && !entry->MyColliders().empty())
-        continue;
-      if (visit(entry)) return;
-    }
+  if (!indexed) {
+    for (eLayerKind layerKind : kinds)
+      if (WalkBucket(QmFieldDepthChecker::Bucket(layerKind), nullptr, visit)) return;
+    return;
   }
+  for (eLayerKind layerKind : kinds)
+    if (QmTouchRayIndex::Get().Walk(layerKind, candidates, visit)) return;
 }
 }  // namespace
 
@@ -1178,6 +1299,7 @@ void QmFieldDepthChecker::ResetStatics() {
   sKept = KeptFloor{};
   sRegistryDic.clear();
   sSettingDepthDic.clear();
+  ++sOrderEpoch;
   sSettingDepthOption = 0;
   sRunning = false;
   ForceFieldOption = false;

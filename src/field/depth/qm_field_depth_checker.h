@@ -229,6 +229,7 @@ class QmFieldDepthChecker : public rt::Component {
 
  private:
   friend struct QmDepthSortRun;
+  friend struct QmTouchRayIndex;
   void Unregister();
   void CalculateBackObjectList();
   void CalculateDepthPriority();
@@ -258,6 +259,10 @@ class QmFieldDepthChecker : public rt::Component {
   std::vector<StayTrigger>::const_iterator FindStayTrigger(int id) const;
   std::weak_ptr<IQmFieldBalloonDepth> mWeakBalloon;
   uint32_t visitMark_ = 0;  // the back-object walk that last reached this drawable
+  // Where the touch walk's index last found this drawable (valid for that index's build only).
+  uint64_t touchBuild_ = 0;
+  eLayerKind touchKind_ = eLayerKind::None;
+  uint32_t touchPlace_ = 0;
 
   static inline uint32_t sVisitEpoch = 0;
 
