@@ -501,6 +501,8 @@ void QmObjectHandler::SpawnObject() {
     ApplyUIRenderQueue();
   }
   Titles().OnSpawnEffectBuff();
+  // A body of a titled kind shows its name as soon as it stands (the option may hide it).
+  if (IsDrawTitle()) Titles().ShowTitle();
   // Each spawn gets a fresh edge pointer (when this kind draws one).
   Titles().DestroyOuterBallon();
   Titles().SpawnOuterBallon(Titles().CustomChar_ProfileUrl, 0);
