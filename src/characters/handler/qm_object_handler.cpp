@@ -275,7 +275,10 @@ void QmObjectHandler::Update() {
 }
 
 void QmObjectHandler::LateUpdate() {
-  if (titles_) titles_->UpdateBalloonDialog();
+  if (titles_) {
+    titles_->FollowFieldKind();
+    titles_->UpdateBalloonDialog();
+  }
   ApplyUIRenderQueue();
   // A list moves its rows under a still clipping panel: the clip follows every frame.
   if (IsClippingByNGUI() && DepthChecker()) ApplyClipping();

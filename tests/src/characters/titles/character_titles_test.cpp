@@ -46,7 +46,8 @@ using ePrefab = QmUIWindowBalloonDialog::ePrefabKind;
 namespace GD = Quenmar::GameData;
 
 struct FieldWorld : QmNoFieldWorld {
-  bool HasObjectManager() const override { return true; }
+  bool HasObjectManager() const override { return hasObjectManager; }
+  bool hasObjectManager = true;
   bool IsEditMode() const override { return editMode; }
   FieldType CurFieldType() const override { return fieldType; }
   bool editMode = false;
@@ -223,6 +224,31 @@ TEST_F(CharacterTitlesTest, TheOwnAvatarShowsItsNameAsSoonAsItsBodyStandsInItsOw
   if (QmUIWindowBalloonDialog* b = mine->Titles().BalloonDialog()) {
     EXPECT_EQ(NameOf(b), "");
   }
+  EXPECT_FALSE(mine->Titles().LastSettingName().has_value());
+}
+
+TEST_F(CharacterTitlesTest, AnAvatarSpawnedBeforeItsFieldShowsItsNameOnceTheFieldStandsAndRecoloursInThePlaza) {
+  CDUser* me = ClientData::MyUser();
+  ASSERT_NE(me, nullptr);
+  me->Profile = std::make_shared<CDProfile>();
+  me->Profile->SetNickName("Me");
+  world->hasObjectManager = false;
+  QmObjectHandler* mine = Character({1, 1}, eDisplay::MyChar, true);
+  Frames(1);
+  EXPECT_FALSE(mine->Titles().LastSettingName().has_value()) << "no name before the field";
+  world->hasObjectManager = true;
+  Frames(1);
+  QmUIWindowBalloonDialog* b = mine->Titles().BalloonDialog();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(NameOf(b), "Me");
+  EXPECT_EQ(b->Label_Name->color(), rt::Color::White());
+  world->fieldType = FieldType::Square;
+  Frames(1);
+  EXPECT_EQ(mine->Titles().BalloonDialog()->Label_Name->color(), mine->Titles().SquareMyCharNameColor);
+  // A hidden avatar stays nameless when the field changes kind.
+  mine->SetIsObjectActive(false);
+  world->fieldType = FieldType::None;
+  Frames(1);
   EXPECT_FALSE(mine->Titles().LastSettingName().has_value());
 }
 
