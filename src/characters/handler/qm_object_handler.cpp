@@ -275,7 +275,10 @@ void QmObjectHandler::Update() {
 }
 
 void QmObjectHandler::LateUpdate() {
-  if (titles_) titles_->UpdateBalloonDialog();
+  if (titles_) {
+    titles_->FollowFieldKind();
+    titles_->UpdateBalloonDialog();
+  }
   ApplyUIRenderQueue();
   // A list moves its rows under a still clipping panel: the clip follows every frame.
   if (IsClippingByNGUI() && DepthChecker()) ApplyClipping();
@@ -501,6 +504,8 @@ void QmObjectHandler::SpawnObject() {
     ApplyUIRenderQueue();
   }
   Titles().OnSpawnEffectBuff();
+  // A body of a titled kind shows its name as soon as it stands (the option may hide it).
+  if (IsDrawTitle()) Titles().ShowTitle();
   // Each spawn gets a fresh edge pointer (when this kind draws one).
   Titles().DestroyOuterBallon();
   Titles().SpawnOuterBallon(Titles().CustomChar_ProfileUrl, 0);

@@ -153,6 +153,16 @@ void QmCharacterTitles::ShowTitle() {
   }
 }
 
+void QmCharacterTitles::FollowFieldKind() {
+  if (!handler_.IsDrawTitle()) return;
+  const IQmFieldWorld& world = FieldWorldSeam().Get();
+  const int kind = world.HasObjectManager() ? static_cast<int>(world.CurFieldType()) : -1;
+  if (kind == shownFieldKind_) return;
+  shownFieldKind_ = kind;
+  QmObjectChar* body = handler_.CharObj();
+  if (kind >= 0 && body && body->GetGameObject()->ActiveInHierarchy()) ShowTitle();
+}
+
 rt::Color QmCharacterTitles::GetNickNameColor() const {
   const eDisplay d = handler_.DisplayType;
   if (d == eDisplay::MyChar && handler_.IsUniqueRoomChar && InSharedSpace()) return SquareMyCharNameColor;

@@ -18,8 +18,11 @@ rt::GameObject* QmMakeFieldCamera() {
   camera->SetDepth(0);  // under the HUD's and the common UI's cameras
   camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
   camera->SetBackgroundColor(rt::Color(0, 0, 0, 1));
-  const int ui = rt::LayerMask::NameToLayer("UI");
-  camera->SetCullingMask(ui >= 0 ? ~(1 << ui) : -1);
+  // The UI's layers belong to the UI cameras.
+  int mask = -1;
+  for (const char* name : {"UI", "UI_Common", "UI_Dialog"})
+    if (const int layer = rt::LayerMask::NameToLayer(name); layer >= 0) mask &= ~(1 << layer);
+  camera->SetCullingMask(mask);
   // The sprite camera drives the engine camera above; the field is authored for a portrait
   // phone screen of 800 x 1280.
   auto* sprite = go->AddComponent<rt::sprites::SpriteCamera>();

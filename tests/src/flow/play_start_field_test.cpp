@@ -78,19 +78,26 @@ TEST_F(FlowTest, TheRoomScenesFieldCameraFramesTheBuiltFieldUnderTheUi) {
   EXPECT_EQ(ctrl->m_ConvertZoomFactor, mgr->Field_ZoomLimit);
 
   // Each layer is drawn by one kind of camera: the field's by the field camera, the UI's by
-  // the UI cameras over it.
+  // the UI cameras over it, each UI layer by one of them.
   const int field = rt::LayerMask::NameToLayer("Field");
   const int ui = rt::LayerMask::NameToLayer("UI");
+  const int common = rt::LayerMask::NameToLayer("UI_Common");
   ASSERT_GE(field, 0);
+  ASSERT_GE(common, 0);
+  int uiDrawers = 0, commonDrawers = 0;
   for (rt::Camera* camera : rt::Camera::AllCameras()) {
     SCOPED_TRACE(camera->GetGameObject()->Name());
     const bool isField = camera == ctrl->MainCamera;
     EXPECT_EQ(camera->Culls(field), isField);
-    EXPECT_EQ(camera->Culls(ui), !isField);
+    EXPECT_EQ(camera->Culls(ui) || camera->Culls(common), !isField);
+    uiDrawers += camera->Culls(ui);
+    commonDrawers += camera->Culls(common);
     if (!isField) {
       EXPECT_GT(camera->Depth(), ctrl->MainCamera->Depth());
     }
   }
+  EXPECT_EQ(uiDrawers, 1);
+  EXPECT_EQ(commonDrawers, 1);
   // The middle of the home's first zone is on screen.
   const rt::Vector3 middle = ctrl->MainCamera->WorldToScreenPoint(mgr->GetWorldPosByTileCoord({10, 9}, eQmFieldZValue::Zero));
   EXPECT_GT(middle.x, 0);

@@ -16,6 +16,7 @@
 #include "characters/qm_characters.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/home/cd_home.h"
+#include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
@@ -204,6 +205,28 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
   EXPECT_GT(drawn[3] - drawn[1], 20);
   const std::array<float, 4> nameNow = ScreenBox(*speaking->Label_Name);
   EXPECT_GE(drawn[1], nameNow[3] - 1) << "the speech stands above the name";
+
+  // The own avatar carries its own name, in the colour it wears in shared spaces.
+  QmUIWindowBalloonDialog* mine = own->Titles().BalloonDialog();
+  ASSERT_TRUE(mine && mine->Label_Name) << "the own avatar has a name balloon";
+  CDUser* me = ClientData::MyUser();
+  ASSERT_TRUE(me && me->Profile && me->Profile->NickName());
+  EXPECT_FALSE(me->Profile->NickName()->empty());
+  EXPECT_EQ(mine->Label_Name->text(), *me->Profile->NickName());
+  EXPECT_EQ(mine->Label_Name->color(), own->Titles().SquareMyCharNameColor);
+  EXPECT_TRUE(mine->Label_Name->GetGameObject()->ActiveInHierarchy());
+
+  // Each shown panel is drawn by one camera: the HUD's parts are not drawn twice.
+  int shown = 0;
+  for (rt::ui::UIPanel* panel : rt::ui::UIPanel::list()) {
+    if (!panel->IsActiveAndEnabled()) continue;
+    int drawers = 0;
+    for (rt::Camera* camera : rt::Camera::AllCameras())
+      if (camera->IsActiveAndEnabled() && camera->Culls(panel->GetGameObject()->Layer())) ++drawers;
+    EXPECT_EQ(drawers, 1) << panel->GetGameObject()->Name() << " on layer " << panel->GetGameObject()->Layer();
+    ++shown;
+  }
+  EXPECT_GT(shown, 3);
 
   // The HUD and the chat cover their corners; the rest of the screen is the field itself.
   const double inPlaza = UncoveredShare();

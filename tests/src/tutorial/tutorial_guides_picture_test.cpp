@@ -46,8 +46,6 @@ TEST_F(TutorialGuidesPictureTest, ACommentLineAndTheTouchIndicatorOverItsTarget)
   QmTutorialManager* m = root->AddComponent<QmTutorialManager>();
   m->stringKeyList = {1};
   m->TutorialStrings = {{1, "Tap the chair to move it."}};
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.45f, 0.62f, 0.4f, 1});
 
   auto talk = std::dynamic_pointer_cast<QmTask_TutorialStep>(QmTaskUtils::TutorialTaskClassNameDic()
                                                                   .find("QmTask_TutorialStep_Talk")
@@ -57,6 +55,8 @@ TEST_F(TutorialGuidesPictureTest, ACommentLineAndTheTouchIndicatorOverItsTarget)
   RunBatches();
   h.Step(10);
   ASSERT_TRUE(Shown(eQmWindowType::Popup_NPC_Comment));
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.45f, 0.62f, 0.4f, 1});
   windows_test::Paint(QmUIWindowTutorialComment::Get()->GetGameObject());
 
   rt::GameObject* arrow = m->ShowArrow({0, 0, 0}, "chair", TArrowType::TAP);

@@ -75,6 +75,13 @@ class FrameworkTest : public ::testing::Test {
     EXPECT_NE(c, nullptr) << rt::TemplateData::LastError();
     return c;
   }
+  // The UI camera that draws first (the HUD's when there is one): a picture's backdrop is
+  // cleared there, so the common camera's own layer still draws over it.
+  rt::Camera* BackdropCamera() {
+    if (QmUIGlobalWindowMgr::IsInstancing())
+      if (rt::Camera* hud = Mgr()->HudCamera.Get()) return hud;
+    return Common()->MyCamera();
+  }
 
   // The window table replaced by one row per type, each made from the generic popup template.
   void UseRows(const std::vector<eQmWindowType>& types, const std::string& prefab = "GenericPopup") {

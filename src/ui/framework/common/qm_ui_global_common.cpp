@@ -289,6 +289,8 @@ QmUIMessageBox* QmUIGlobalCommon::Spawn_MsgBox(const std::string& prefab) {
   if (rt::Camera* camera = MyCamera()) {
     if (copy->GetGameObject()->GetTransform()->Parent() != camera->GetGameObject()->GetTransform())
       box->AttachToCamera(camera);
+    // Drawn by the common camera alone, as its windows are.
+    copy->GetGameObject()->SetLayerRecursively(camera->GetGameObject()->Layer());
   }
   return box;
 }

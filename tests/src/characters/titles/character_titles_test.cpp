@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "../movement/character_field_fixture.h"
 #include "characters/actions/qm_character_field_actions.h"
+#include "characters/control/qm_skel_anim_control.h"
+#include "characters/skeleton/skeleton.h"
 #include "characters/titles/qm_character_titles.h"
 #include "characters/titles/qm_context_characters.h"
 #include "context/client_data.h"
@@ -18,6 +21,7 @@
 #include "context/social/cd_profile_greeting.h"
 #include "context/user/cd_user.h"
 #include "context/option/cd_game_option.h"
+#include "context/profile/cd_profile.h"
 #include "field/grid/constants.h"
 #include "gamedata/items/buff_tables.h"
 #include "gamedata/items/item_data.h"
@@ -42,9 +46,12 @@ using ePrefab = QmUIWindowBalloonDialog::ePrefabKind;
 namespace GD = Quenmar::GameData;
 
 struct FieldWorld : QmNoFieldWorld {
-  bool HasObjectManager() const override { return true; }
+  bool HasObjectManager() const override { return hasObjectManager; }
+  bool hasObjectManager = true;
   bool IsEditMode() const override { return editMode; }
+  FieldType CurFieldType() const override { return fieldType; }
   bool editMode = false;
+  FieldType fieldType = FieldType::None;
 };
 
 struct Effects : IQmCharacterBuffEffects {
@@ -104,6 +111,39 @@ class CharacterTitlesTest : public CharacterFieldTest {
   static std::string NameOf(QmUIWindowBalloonDialog* b) { return b->Label_Name ? b->Label_Name->text() : "?"; }
   static std::string TitleOf(QmUIWindowBalloonDialog* b) { return b->Label_Title ? b->Label_Title->text() : "?"; }
 
+  // The field camera and the UI camera, 60 UI units to a field unit.
+  static void Cameras() {
+    ASSERT_TRUE(rt::LayerMask::RegisterLayer(9, "Field"));
+    Camera("field", 9, {10, 20, -10}, 5);
+    Camera("ui", 5, {0, 0, -100}, 300);
+  }
+  static void Camera(const char* name, int layer, rt::Vector3 at, float size) {
+    rt::GameObject* go = rt::GameObject::Create(name);
+    go->GetTransform()->SetPosition(at);
+    auto* c = go->AddComponent<rt::Camera>();
+    c->SetOrthographic(true);
+    c->SetOrthographicSize(size);
+    c->SetCullingMask(1 << layer);
+  }
+  // Bodies over the sample skeletons with the balloon's bone taken out.
+  void BodiesWithoutTheBalloonBone() {
+    std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets;
+    const std::regex bone(R"(,\s*\{\s*"name"\s*:\s*"UI_Cinfo"[^}]*\})");
+    for (const char* name : {"Char_Front.json", "Char_Back.json"}) {
+      auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle_->LoadAsset(name));
+      ASSERT_TRUE(text);
+      QmSpine::SkeletonJson reader(loader_.get());
+      auto asset = std::make_shared<QmSpine::SkeletonDataAsset>(name);
+      asset->spriteCollection = collection_;
+      asset->skeletonData = reader.ReadSkeletonDataText(std::regex_replace(text->Text(), bone, ""),
+                                                        QmSpine::SkeletonData::eDataKind::Normal, "char_sample", "Char");
+      ASSERT_TRUE(asset->skeletonData);
+      ASSERT_FALSE(asset->skeletonData->FindBone(QmCharacterTitles::kBalloonBone));
+      assets.push_back(asset);
+    }
+    CharacterBodiesSeam().Install(std::make_shared<character_field::SampleBodies>(std::move(assets)));
+  }
+
   std::shared_ptr<FieldWorld> world;
   std::shared_ptr<Effects> effects = std::make_shared<Effects>();
   rt::GameObject* templates = nullptr;
@@ -146,6 +186,70 @@ TEST_F(CharacterTitlesTest, TitlesShowByDisplayTypeAndOtherPlayersNamesPrintAsTh
     }
     rt::Object::DestroyImmediate(h->GetGameObject());
   }
+}
+
+TEST_F(CharacterTitlesTest, TheOwnAvatarShowsItsNameAsSoonAsItsBodyStandsInItsOwnColourInSharedSpaces) {
+  CDUser* me = ClientData::MyUser();
+  ASSERT_NE(me, nullptr);
+  me->Profile = std::make_shared<CDProfile>();
+  me->Profile->SetNickName("[ff0000]Me");
+  me->Profile->SetTitle("Gardener");
+  struct Case {
+    const char* name;
+    FieldType field;
+    rt::Color color;
+  };
+  const rt::Color own{0.7176471f, 0.8901961f, 0.23529412f, 1};
+  const std::vector<Case> cases = {
+      {"at home", FieldType::None, rt::Color::White()},
+      {"in the plaza", FieldType::Square, own},
+      {"in the guild square", FieldType::Association, own},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world->fieldType = c.field;
+    QmObjectHandler* mine = Character({1, 1}, eDisplay::MyChar, true);
+    QmUIWindowBalloonDialog* b = mine->Titles().BalloonDialog();
+    ASSERT_NE(b, nullptr) << "nothing but the spawn ran";
+    EXPECT_EQ(NameOf(b), "[[]ff0000]Me");
+    EXPECT_EQ(TitleOf(b), "Gardener");
+    ASSERT_TRUE(b->Label_Name);
+    EXPECT_EQ(b->Label_Name->color(), c.color);
+    rt::Object::DestroyImmediate(mine->GetGameObject());
+  }
+  // The option off keeps the spawned avatar's balloon empty.
+  world->fieldType = FieldType::None;
+  QmLocalOptionStore::Get().GameOption().SetTitle_Show(false);
+  QmObjectHandler* mine = Character({1, 1}, eDisplay::MyChar, true);
+  if (QmUIWindowBalloonDialog* b = mine->Titles().BalloonDialog()) {
+    EXPECT_EQ(NameOf(b), "");
+  }
+  EXPECT_FALSE(mine->Titles().LastSettingName().has_value());
+}
+
+TEST_F(CharacterTitlesTest, AnAvatarSpawnedBeforeItsFieldShowsItsNameOnceTheFieldStandsAndRecoloursInThePlaza) {
+  CDUser* me = ClientData::MyUser();
+  ASSERT_NE(me, nullptr);
+  me->Profile = std::make_shared<CDProfile>();
+  me->Profile->SetNickName("Me");
+  world->hasObjectManager = false;
+  QmObjectHandler* mine = Character({1, 1}, eDisplay::MyChar, true);
+  Frames(1);
+  EXPECT_FALSE(mine->Titles().LastSettingName().has_value()) << "no name before the field";
+  world->hasObjectManager = true;
+  Frames(1);
+  QmUIWindowBalloonDialog* b = mine->Titles().BalloonDialog();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(NameOf(b), "Me");
+  EXPECT_EQ(b->Label_Name->color(), rt::Color::White());
+  world->fieldType = FieldType::Square;
+  Frames(1);
+  EXPECT_EQ(mine->Titles().BalloonDialog()->Label_Name->color(), mine->Titles().SquareMyCharNameColor);
+  // A hidden avatar stays nameless when the field changes kind.
+  mine->SetIsObjectActive(false);
+  world->fieldType = FieldType::None;
+  Frames(1);
+  EXPECT_FALSE(mine->Titles().LastSettingName().has_value());
 }
 
 TEST_F(CharacterTitlesTest, TheTitleSwitchReachesEveryTitledCharacter) {
@@ -238,18 +342,37 @@ TEST_F(CharacterTitlesTest, OnlyTheRoomsOwnAvatarLeavingAStandForARandomIdleGets
   }
 }
 
+TEST_F(CharacterTitlesTest, TheBalloonStandsOnTheSampleSkeletonsBoneOverTheHead) {
+  ASSERT_NO_FATAL_FAILURE(Cameras());
+  QmObjectHandler* h = Character({1, 1}, eDisplay::VisitChar);
+  QmCharacterTitles& t = h->Titles();
+  t.CustomChar_NickName = "Rose";
+  t.ShowTitle();
+  QmUIWindowBalloonDialog* b = t.BalloonDialog();
+  ASSERT_NE(b, nullptr);
+  h->GetGameObject()->GetTransform()->SetPosition({11, 19, 0});
+  Frames(1);
+  QmSpine::SkeletonAnimation* skeleton = h->CharObj()->GetSkelAnimControl()->CurrentSkeleton();
+  ASSERT_TRUE(skeleton && skeleton->skeleton());
+  const QmSpine::Bone* top = skeleton->skeleton()->FindBone(QmCharacterTitles::kBalloonBone);
+  const QmSpine::Bone* head = skeleton->skeleton()->FindBone("head");
+  ASSERT_TRUE(top && head);
+  EXPECT_GT(top->worldY, head->worldY) << "the bone stands over the head";
+  const rt::Vector3 at = skeleton->GetTransform()->TransformPoint(rt::Vector3{top->worldX, top->worldY, 0});
+  EXPECT_NEAR(b->GetTransform()->Position().x, (at.x - 10) * 60, 1e-2);
+  EXPECT_NEAR(b->GetTransform()->Position().y, (at.y - 20) * 60, 1e-2);
+  EXPECT_GT(b->GetTransform()->Position().y, -60) << "over the feet";
+  // A title anchor does not move a balloon that has its bone.
+  rt::GameObject* anchor = rt::GameObject::Create("title anchor");
+  anchor->GetTransform()->SetPosition({9, 20, 0});
+  t.TitleTransform = rt::Ref<rt::Transform>(anchor->GetTransform());
+  Frames(1);
+  EXPECT_NEAR(b->GetTransform()->Position().x, (at.x - 10) * 60, 1e-2);
+}
+
 TEST_F(CharacterTitlesTest, AfterTheFrameTheBalloonStandsFourUnitsOverItsAnchorOnTheUi) {
-  ASSERT_TRUE(rt::LayerMask::RegisterLayer(9, "Field"));
-  auto camera = [](const char* name, int layer, rt::Vector3 at, float size) {
-    rt::GameObject* go = rt::GameObject::Create(name);
-    go->GetTransform()->SetPosition(at);
-    auto* c = go->AddComponent<rt::Camera>();
-    c->SetOrthographic(true);
-    c->SetOrthographicSize(size);
-    c->SetCullingMask(1 << layer);
-  };
-  camera("field", 9, {10, 20, -10}, 5);
-  camera("ui", 5, {0, 0, -100}, 300);  // 60 UI units to a field unit
+  ASSERT_NO_FATAL_FAILURE(Cameras());
+  ASSERT_NO_FATAL_FAILURE(BodiesWithoutTheBalloonBone());
   QmObjectHandler* h = Character({1, 1}, eDisplay::VisitChar);
   QmCharacterTitles& t = h->Titles();
   t.CustomChar_NickName = "Rose";
@@ -288,7 +411,11 @@ TEST_F(CharacterTitlesTest, TheVisitedFriendEatingAlongSaysOneOfTheHostsLinesAsW
   QmUIWindowBalloonDialog* b = host->Titles().BalloonDialog();
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->Label_Dialog->text(), "[[]ff0000]yum");
-  EXPECT_EQ(mine->Titles().BalloonDialog(), nullptr) << "the eater says nothing";
+  // The eater's balloon carries only its name.
+  QmUIWindowBalloonDialog* eater = mine->Titles().BalloonDialog();
+  ASSERT_NE(eater, nullptr);
+  ASSERT_NE(eater, b);
+  EXPECT_EQ(eater->Label_Dialog->text(), "") << "the eater says nothing";
 }
 
 TEST(CharacterEdgeSides, ViewportPointsGiveTheirSideAndTheEdgesCountAsOnScreen) {

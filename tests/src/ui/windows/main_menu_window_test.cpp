@@ -238,8 +238,8 @@ TEST_F(MainMenuWindowTest, APictureOfTheMenuShowsTheTemplateColoursAndBadges) {
   QmUIWindowMainMenu* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
   windows_test::Paint(menu->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -69,7 +69,7 @@ TEST_F(OfferWindowPictureTest, TheTemplatesWindowShowsThePictureAndAnswersItsTog
   h.Step(30);
   ASSERT_TRUE(Shown(eQmWindowType::Room_Hud_Menu));
   windows_test::Paint(menu->GetGameObject());
-  rt::Camera* camera = Common()->MyCamera();
+  rt::Camera* camera = BackdropCamera();
   ASSERT_NE(camera, nullptr);
   camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
   camera->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});

@@ -232,8 +232,8 @@ TEST_F(AchievementWindowTest, APictureOfTheBook) {
   rt::ui::UIAtlas* atlas = book->GetGameObject()->FindChild("Frame")->GetComponent<rt::ui::UISprite>()->atlas();
   for (auto* s : book->GetGameObject()->GetComponentsInChildren<rt::ui::UISprite>(true))
     if (!s->atlas()) s->SetAtlas(atlas);
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

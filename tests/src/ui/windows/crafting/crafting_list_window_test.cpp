@@ -380,8 +380,8 @@ TEST_F(CraftingListTest, APictureOfTheCraftingList) {
   QmUIWindowCraftingDetail* w = Open(50);
   ASSERT_NE(w, nullptr);
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0, 0, 0, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0, 0, 0, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -234,8 +234,8 @@ TEST_F(CraftingMakeTest, APictureOfTheMakeWindow) {
   ASSERT_NE(w, nullptr);
   w->m_CountSlider->SetValue(0.5f);
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0, 0, 0, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0, 0, 0, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -346,8 +346,8 @@ TEST_F(DressRoomWindowTest, TheBuffPanelComparesTheTryOnLargestChangeFirst) {
 
   // The picture: the try-on's comparison beside the list.
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.3f, 0.35f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.3f, 0.3f, 0.35f, 1});
   h.Step(20);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -77,8 +77,8 @@ TEST_F(DyeMainTest, APlainPotionCyclesItsColoursOnTheTryOnItem) {
 
   // The picture: the chosen potion, the target and its part panel.
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.3f, 0.35f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.3f, 0.3f, 0.35f, 1});
   h.Step(10);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -168,8 +168,8 @@ TEST_F(GuideBookLockInfoTest, APictureOfTwoQuestsToMeetAnNPC) {
   w->SetData("npc_baker", {7, 8}, "Needs", GuideBookNPCGetType::QUEST);
   RunBatches();
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   h.Step(10);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -59,8 +59,8 @@ class GuildWindowsPictureTest : public FrameworkTest {
     ClientData::SetCurrent(nullptr);
   }
   void Backdrop() {
-    Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-    Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+    BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+    BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   }
   static std::shared_ptr<GuildProfile> Guild(const char* id, const char* name, int level, int members) {
     auto g = std::make_shared<GuildProfile>();

@@ -454,8 +454,8 @@ TEST_F(ExchangeWindowsTest, APictureOfTheExchangeWindow) {
   w->UpdateLayoutScroll(false);
   w->m_CountSlider->SetValue(4.0f / 9.0f);
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0, 0, 0, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0, 0, 0, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -142,8 +142,8 @@ TEST_F(InventoryWindowTest, APictureOfTheItemInfoOverTheBag) {
   Settle();
   windows_test::Paint(bag->GetGameObject());
   windows_test::Paint(info->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0, 0, 0, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0, 0, 0, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -160,8 +160,8 @@ TEST_F(LoginBonusWindowTest, APictureOfTheWeeklyWindow) {
   DailyCheck(3);
   QmUIWindowLoginBonusWeekly* weekly = QmUIMode::WindowLoginBonusWeekly();
   ASSERT_NE(weekly, nullptr) << rt::TemplateData::LastError();
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   h.Step(60 * 2);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -210,8 +210,8 @@ TEST_F(LuckyBoxOpeningTest, APictureOfATenDrawResultMarksEachSlotByItsGrade) {
   ASSERT_TRUE(result && Shown(W::LuckyBox_Result));
   EXPECT_EQ(ActiveResultRows(), 10);
   windows_test::Paint(result->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -444,8 +444,8 @@ TEST_F(LuckyBoxWindowsTest, APictureOfTheDetailOverTheListShowsOnlyTheOffersThat
   ASSERT_TRUE(info && Shown(W::LuckyBox_Popup_Info));
   windows_test::Paint(list->GetGameObject());
   windows_test::Paint(info->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -666,8 +666,8 @@ TEST_F(MarketWindowsTest, APictureOfTheStallShowsItsSlotsAndTheSellTabOn) {
   OpenMarket();
   ASSERT_TRUE(Shown(eQmWindowType::Market_Main));
   windows_test::Paint(market->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

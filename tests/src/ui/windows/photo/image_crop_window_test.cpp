@@ -210,7 +210,7 @@ TEST_F(ImageCropWindowTest, ATypeTwoCutIsWhatTheScreenShowsInsideTheFrame) {
   EXPECT_TRUE(crop->SelectArea->GetGameObject()->ActiveSelf());
   EXPECT_EQ(preview->CurrentTex, nullptr);
 
-  rt::Camera* ui = Common()->MyCamera();
+  rt::Camera* ui = BackdropCamera();
   rt::GameObject* go = rt::GameObject::Create("RenderCam");
   go->GetTransform()->SetParent(ui->GetTransform(), false);
   auto* cam = go->AddComponent<rt::Camera>();

@@ -40,8 +40,8 @@ TEST_F(PhotoPreviewPictureTest, OwnModeShowsTheCroppedPictureAndItsButtons) {
   w->ShowPhotoPreview("/pictures/cut.png", tex, true);
   h.Step(5);
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   h.Step(20);
   ASSERT_TRUE(w->IsShowWindow());
   auto pic = rt::ui::UIRenderer::CaptureScreen();

@@ -140,8 +140,8 @@ TEST_F(LevelUpWindowTest, APictureOfALevelUp) {
   QmUIWindowLevelUpResult* w = Show(LevelUp(12, 30, 100, 30));
   ASSERT_NE(w, nullptr);
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   h.Step(20);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -461,8 +461,8 @@ TEST_F(QuestMainWindowTest, APictureOfTheQuestWindow) {
   Hold(10, {{1001, 0, 0}, {1002, 0, 1}, {1003, 1, 3}})->IsEnableComplete = true;
   Quest* w = Open(10);
   ASSERT_NE(w, nullptr);
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   windows_test::Paint(w->GetGameObject());
   RunBatches();
   h.Step(20);

@@ -420,8 +420,8 @@ TEST_F(QuestRetentionWindowTest, APictureOfTheRetentionWindow) {
   HoldSet(false, true);
   RetWin* w = Open();
   ASSERT_NE(w, nullptr);
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   windows_test::Paint(w->GetGameObject());
   RunBatches();
   h.Step(20);

@@ -397,8 +397,8 @@ TEST_F(RequestBoardTest, APictureOfTheBoard) {
   ASSERT_NE(board, nullptr);
   board->SetByUpdateList(false);
   windows_test::Paint(board->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   h.Step(20);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

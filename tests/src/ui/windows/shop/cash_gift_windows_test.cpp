@@ -450,8 +450,8 @@ TEST_F(CashGiftWindowsTest, APictureOfTheHeartTabShowsItsTabOnAndTheOthersOff) {
   QmUIWindowShopCash* cash = OpenCash(Tab::HEART);
   ASSERT_NE(cash, nullptr);
   windows_test::Paint(cash->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

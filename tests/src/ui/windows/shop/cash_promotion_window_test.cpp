@@ -275,8 +275,8 @@ TEST_F(CashPromotionWindowTest, APictureShowsTheBannerAboveTheBuyButton) {
   QmUIWindowCashPromotion* window = Shown();
   ASSERT_NE(window, nullptr);
   windows_test::Paint(window->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -384,8 +384,8 @@ TEST_F(ItemShopWindowTest, APictureOfTheTreeTabShowsItsTabOnAndItsGoodsWithTheTr
   QmUIWindowShop* shop = Open(Tab::TREE);
   ASSERT_NE(shop, nullptr);
   windows_test::Paint(shop->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -439,8 +439,8 @@ TEST_F(PromotionWindowsTest, APictureOfTheOfferListShowsTwoOffersAndAnEmptyRow) 
   h.Step(3);
   ASSERT_EQ(ListRows(list), (std::vector<int32_t>{51, 52, 0}));
   windows_test::Paint(list->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

@@ -177,8 +177,8 @@ TEST_F(BlockFriendWindowTest, APictureOfTheBlockList) {
   QmUIWindow::ShowWindow(w);
   w->SetBlockFriendList({Blocked("ann", 12), Blocked("bo", 30), Blocked("cy", 7), Blocked("[dee]", 7)});
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   RunBatches();
   h.Step(20);
   windows_test::Paint(w->GetGameObject());

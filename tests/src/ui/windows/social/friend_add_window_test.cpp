@@ -232,8 +232,8 @@ TEST_F(FriendAddWindowTest, APictureOfTheFriendSearch) {
   ASSERT_NE(w, nullptr);
   w->SetSearchFriendList({Profile("mo", 14), Profile("[00ff00]lime", 9), Profile("kai", 21)});
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   RunBatches();
   h.Step(20);
   windows_test::Paint(w->GetGameObject());

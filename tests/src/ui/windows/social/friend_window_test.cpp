@@ -222,8 +222,8 @@ TEST_F(FriendWindowTest, APictureOfTheFriendList) {
                              Followed("rec", 20, 0, false, OrvikSocialEntity::RelationType::NO_RELATION));
   ASSERT_NE(w, nullptr);
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   RunBatches();
   h.Step(20);
   windows_test::Paint(w->GetGameObject());

@@ -252,8 +252,8 @@ TEST_F(ProfileEditWindowsTest, APictureOfTheProfileEditWindow) {
   QmUIWindowPopupEdit* w = OpenEdit();
   ASSERT_NE(w, nullptr);
   windows_test::Paint(w->GetGameObject());
-  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
   Settle();
   windows_test::Paint(w->GetGameObject());
   h.Step(2);
