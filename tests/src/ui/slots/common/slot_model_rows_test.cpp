@@ -1,5 +1,5 @@
 // The model view on the rows that show an item's model beside other things (recipes, reform
-// stock, rewards, login bonus days, request picks): each real template carries the same view,
+// stock, rewards, login bonus days, request picks, shop sets and their bonus): each real template carries the same view,
 // a furniture record shows its model fitted into the row's icon and clipped by the list, and the
 // same pooled row refilled with an icon-only record keeps no model. A recipe dragged out of its
 // list under the drag-drop root keeps its product model visible past the list's edge.
@@ -24,9 +24,11 @@
 #include "src/context/inventory/cd_inventory_item.h"
 #include "src/context/itemslot/cd_crafting_detail_slot.h"
 #include "context/loginbonus/cd_login_bonus.h"
+#include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_npc.h"
 #include "gamedata/pets_shops/season_shop_set_item.h"
 #include "network/messages/shared_records.h"
+#include "network/messages/shop_messages.h"
 #include "src/context/crafting/cd_crafting_detail.h"
 #include "src/field/placement/object_pool_manager.h"
 #include "src/field/placement/qm_placed_block_body.h"
@@ -42,6 +44,8 @@
 #include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_season_off_slots.h"
+#include "src/ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
+#include "src/ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
 #include "src/ui/kit/displays/qm_ui_shop_slot.h"
 #include "src/ui/slots/slot_fixture.h"
@@ -51,14 +55,15 @@ namespace {
 
 using namespace Quenmar::GameData;
 
-// 6 a chair with a template; 1 an apple (an icon only); the NPC shop's goods and the season
+// 6 a chair with a template; 7 a stool whose template is missing; 1 an apple (an icon only); the NPC shop's goods and the season
 // set's items 6 and 1 are them.
 const char* kItems = R"(
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, UseType, UseAloneType, BoxId, IconId, IconId_ColorA, IconId_ColorB,
   AtlasType, IsUnique, UseSlot, IsSkinColorA, SkinColorAId, IsSkinColorB, SkinColorBId, PlaceWidth, PlaceHeight, ResId,
   Name_Kor, Name_Eng, Name_Jpn, Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
   (1, 0, 0, 0, 0, 0, 'apple', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, '', 'Apple', 'Apple', 'Apple', '', '', ''),
-  (6, 2, 0, 0, 0, 0, 'chair', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'test_chair', 'Chair', 'Chair', 'Chair', '', '', '');
+  (6, 2, 0, 0, 0, 0, 'chair', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'test_chair', 'Chair', 'Chair', 'Chair', '', '', ''),
+  (7, 2, 0, 0, 0, 0, 'coin', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'no_such_stool', 'Stool', 'Stool', 'Stool', '', '', '');
 INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold');
 INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType, StockTime, IsPass, PassPriceType, PassPriceValue)
   VALUES (1, 1, 1, 0, 1000, 1, 0, 100), (6, 6, 1, 0, 1000, 1, 0, 100);
@@ -67,6 +72,8 @@ INSERT INTO SeasonShopSetItem (SetItemIndex, SeasonSetId, ItemId) VALUES (1, 5, 
 
 constexpr int32_t kChair = 6;
 constexpr int32_t kApple = 1;
+constexpr int32_t kStool = 7;
+constexpr int32_t kSet = 10;
 const rt::Color32 kChairBlue(40, 110, 220, 255);
 
 bool Blue(rt::Color32 c) { return c.b >= 100 && c.r * 4 <= c.b + 20 && c.g * 3 >= c.b; }
@@ -75,6 +82,11 @@ class SlotModelRowsTest : public SlotListTest {
  public:
   SlotModelRowsTest() {
     OpenFixture(DBC_CreateTableSql(DBC_SeasonShopSetItem::TableInfo()) + kItems);
+    // The set the set rows' items belong to.
+    auto set = std::make_shared<UserShopSetInfo>();
+    set->shopSetId = kSet;
+    CDShop::Get()->shopSetInfoDict[kSet] = set;
+    CDShop::Get()->shopSetInfos = std::vector<std::shared_ptr<UserShopSetInfo>>{set};
     QmPlacementTemplates::Register("test_chair", [] {
       rt::GameObject* go = rt::GameObject::Create("test_chair");
       go->SetActive(false);
@@ -121,12 +133,15 @@ struct RowCase {
 
 template <class Row>
 RowCase Case(const char* file, std::function<std::shared_ptr<QmUILayoutItem::DrawData>(int32_t, rt::ui::UIPanel*)> record,
-             std::function<rt::ui::UIWidget*(Row*)> icon) {
+             std::function<rt::ui::UIWidget*(Row*)> icon, std::function<rt::Component*(Row*)> view = nullptr) {
+  if constexpr (requires(Row* r) { r->m_ObjectHandler.Get(); }) {
+    if (!view) view = [](Row* r) -> rt::Component* { return r->m_ObjectHandler.Get(); };
+  }
   return {file,
           [file](SlotModelRowsTest& t) -> QmUILayoutDrawItem* { return t.template Load<Row>(file); },
           std::move(record),
           [](SlotModelRowsTest& t) -> QmUILayoutDrawItem* { return t.template First<Row>(); },
-          [](QmUILayoutDrawItem* r) -> rt::Component* { return static_cast<Row*>(r)->m_ObjectHandler.Get(); },
+          [view](QmUILayoutDrawItem* r) { return view(static_cast<Row*>(r)); },
           [icon](QmUILayoutDrawItem* r) { return icon(static_cast<Row*>(r)); }};
 }
 
@@ -152,6 +167,15 @@ SlotModelRowsTest::~SlotModelRowsTest() {
   CDTimer::ClearTimers();
 }
 
+std::shared_ptr<UserShopSetItem> SetItem(int32_t item) {
+  auto setItem = std::make_shared<UserShopSetItem>();
+  setItem->shopSetItemIndex = item;
+  setItem->shopSetId = kSet;
+  setItem->itemId = item;
+  setItem->itemValue = 1;
+  return setItem;
+}
+
 std::vector<RowCase> Cases() {
   using Crafting = QmUILayoutCraftingDetailSlot;
   using Reform = QmUILayoutReformDetailSlot;
@@ -161,6 +185,9 @@ std::vector<RowCase> Cases() {
   using Pick = QmUILayoutRequestSelectItemSlot;
   using NpcShop = QmUILayoutShopNpcSlot;
   using SeasonOff = QmUILayoutShopSeasonOffItemSlot;
+  using SetBuy = QmUILayoutShopSetBuySlot;
+  using SetBonus = QmUILayoutShopSetBonusSlot;
+  using SetMain = QmUILayoutShopSetMainSlot;
   auto bonus = [](int32_t item) {
     return std::make_shared<CDLoginBonusRewardInfo>(Ref_RewardType::ITEM, 0, item, 1, 0, 0, "", false, false);
   };
@@ -213,6 +240,25 @@ std::vector<RowCase> Cases() {
             return std::make_shared<SeasonOff::ItemSlotData>(DBC_SeasonShopSetItem::GetData(item, false), 0);
           },
           [](SeasonOff* r) { return r->m_ItemIconSprite.Get(); }),
+      Case<SetBuy>(
+          "economy/ShopSetBuySlot",
+          [](int32_t item, rt::ui::UIPanel*) { return std::make_shared<SetBuy::ItemSlotData>(SetItem(item)); },
+          [](SetBuy* r) { return r->m_ShopSlotInfo ? r->m_ShopSlotInfo->m_ItemIconSprite.Get() : nullptr; }),
+      Case<SetBonus>(
+          "economy/ShopSetBonusSlot",
+          [](int32_t item, rt::ui::UIPanel*) { return std::make_shared<SetBonus::ItemSlotData>(SetItem(item)); },
+          [](SetBonus* r) { return r->m_ShopSlotInfo ? r->m_ShopSlotInfo->m_ItemIconSprite.Get() : nullptr; }),
+      Case<SetMain>(
+          "economy/ShopSetMainSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            auto set = std::make_shared<UserShopSetInfo>();
+            set->shopSetId = kSet;
+            set->name_Kor = set->name_Eng = set->name_Jpn = std::string("Picnic set");
+            set->buyPriceValue = 1000;
+            return std::make_shared<SetMain::ItemSlotData>(set, DBC_ItemData::GetData(item, false));
+          },
+          [](SetMain* r) { return r->m_RewardItemIconSprite.Get(); },
+          [](SetMain* r) { return r->m_RewardObjectHandler.Get(); }),
   };
 }
 
@@ -268,6 +314,51 @@ TEST_F(SlotModelRowsTest, EachTemplateShowsAFurnitureModelInItsIconClippedByTheL
     EXPECT_EQ(handler->FieldObj(), nullptr);
     EXPECT_FALSE(IQmUIObjectHandler::Of(handler)->HasFieldObject());
     EXPECT_EQ(QmPrefabPool::Get()->UsedCount(), used - 1) << "the copy went back to the pool";
+    sv->ClearLayout(false);
+    h.Step();
+  }
+}
+
+TEST_F(SlotModelRowsTest, ALoginBonusFurnitureWhoseModelCannotBeMadeShowsItsIcon) {
+  auto bonus = [](int32_t item) {
+    return std::make_shared<CDLoginBonusRewardInfo>(Ref_RewardType::ITEM, 0, item, 1, 0, 0, "", false, false);
+  };
+  struct BonusCase {
+    const char* file;
+    std::function<QmUILayoutLoginBonusSlot*(SlotModelRowsTest&)> load;
+    std::function<std::shared_ptr<QmUILayoutItem::DrawData>(int32_t)> record;
+    std::function<QmUILayoutLoginBonusSlot*(SlotModelRowsTest&)> first;
+  };
+  using Monthly = QmUILayoutLoginBonusMonthlySlot;
+  using Retention = QmUILayoutLoginBonusRetentionSlot;
+  const std::vector<BonusCase> cases = {
+      {"LoginBonusMonthlySlot", [](SlotModelRowsTest& t) { return t.Load<Monthly>("LoginBonusMonthlySlot"); },
+       [bonus](int32_t item) { return std::make_shared<Monthly::RewardSlotData>(bonus(item), 0); },
+       [](SlotModelRowsTest& t) { return t.First<Monthly>(); }},
+      {"LoginBonusRetentionSlot", [](SlotModelRowsTest& t) { return t.Load<Retention>("LoginBonusRetentionSlot"); },
+       [bonus](int32_t item) { return std::make_shared<Retention::RewardSlotData>(bonus(item), 0); },
+       [](SlotModelRowsTest& t) { return t.First<Retention>(); }},
+  };
+  for (const BonusCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    QmUILayoutLoginBonusSlot* tmpl = c.load(*this);
+    ASSERT_TRUE(tmpl);
+    // A chair first, so the same pooled row goes from a model to a stool with no template.
+    Show(tmpl, {c.record(kChair)});
+    QmUILayoutLoginBonusSlot* row = c.first(*this);
+    ASSERT_TRUE(row);
+    QmObjectHandler* handler = Handler(row->m_ObjectHandler.Get());
+    ASSERT_TRUE(handler);
+    ASSERT_TRUE(handler->FieldObj());
+    EXPECT_FALSE(row->m_RewardIcon->GetGameObject()->ActiveSelf()) << "the model hides the icon";
+    const int32_t used = QmPrefabPool::Get()->UsedCount();
+    Show(tmpl, {c.record(kStool)});
+    ASSERT_EQ(c.first(*this), row) << "the same pooled row";
+    EXPECT_EQ(handler->FieldObj(), nullptr);
+    EXPECT_EQ(QmPrefabPool::Get()->UsedCount(), used - 1);
+    ASSERT_TRUE(row->m_RewardIcon);
+    EXPECT_TRUE(row->m_RewardIcon->GetGameObject()->ActiveSelf()) << "the icon shows instead";
+    EXPECT_EQ(row->m_RewardIcon->spriteName(), "coin");
     sv->ClearLayout(false);
     h.Step();
   }
