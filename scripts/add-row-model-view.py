@@ -3,6 +3,7 @@
 # the object handler fitted into the row's icon and drawn after a widget of the row, and the
 # row's handler field pointing at it. One way of making it, so the rows' views do not drift.
 #   add-row-model-view.py TEMPLATE ROW_TYPE PARENT_PATH ICON_PATH AFTER_WIDGET_PATH FIELD
+# A FIELD ending in [] is a list of views: the new one is appended, so run it in the list's order.
 import json, sys
 path, rowType, parent, icon, bg, field = sys.argv[1:7]
 text = open(path).read()
@@ -23,7 +24,11 @@ target.setdefault('children', []).append(block)
 rows = [c for c in d['components'] if c['type'] == rowType]
 if not rows: raise SystemExit('no ' + rowType + ' on the root of ' + path)
 comp = rows[0]
-comp.setdefault('fields', {})[field] = {"ref": (parent + '/' if parent else '') + 'Model'}
+ref = {"ref": (parent + '/' if parent else '') + 'Model'}
+if field.endswith('[]'):
+    comp.setdefault('fields', {}).setdefault(field[:-2], []).append(ref)
+else:
+    comp.setdefault('fields', {})[field] = ref
 out = json.dumps(d, indent=1)
 if text.endswith('\n'): out += '\n'
 open(path, 'w').write(out)

@@ -1,5 +1,6 @@
 // The model view on the rows that show an item's model beside other things (recipes, reform
-// stock, rewards, login bonus days, request picks, shop sets and their bonus): each real template carries the same view,
+// stock, rewards, login bonus days, request picks and NPC request rewards, shop sets and their
+// bonus): each real template carries the same view,
 // a furniture record shows its model fitted into the row's icon and clipped by the list, and the
 // same pooled row refilled with an icon-only record keeps no model. A recipe dragged out of its
 // list under the drag-drop root keeps its product model visible past the list's edge.
@@ -26,7 +27,9 @@
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_npc.h"
+#include "context/trade/cd_request.h"
 #include "gamedata/pets_shops/season_shop_set_item.h"
+#include "gamedata/world/request_data.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
 #include "src/context/crafting/cd_crafting_detail.h"
@@ -39,6 +42,7 @@
 #include "src/ui/kit/qm_renderer_clipping.h"
 #include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
 #include "src/ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_request_npc_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_request_select_item_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
@@ -55,7 +59,8 @@ namespace {
 
 using namespace Quenmar::GameData;
 
-// 6 a chair with a template; 7 a stool whose template is missing; 1 an apple (an icon only); the NPC shop's goods and the season
+// 6 a chair with a template; 7 a stool whose template is missing; 1 an apple (an icon only);
+// NPC requests 6 and 1 give one of them; the NPC shop's goods and the season
 // set's items 6 and 1 are them.
 const char* kItems = R"(
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, UseType, UseAloneType, BoxId, IconId, IconId_ColorA, IconId_ColorB,
@@ -68,6 +73,12 @@ INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', '
 INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType, StockTime, IsPass, PassPriceType, PassPriceValue)
   VALUES (1, 1, 1, 0, 1000, 1, 0, 100), (6, 6, 1, 0, 1000, 1, 0, 100);
 INSERT INTO SeasonShopSetItem (SetItemIndex, SeasonSetId, ItemId) VALUES (1, 5, 1), (6, 5, 6);
+INSERT INTO RequestData (RequestId, NpcId, RequestItemId, RequestItemValue, AnimName,
+  RewType1, RewStatusValue1, RewItemId1, RewItemCnt1, RewGfValue1,
+  RewType2, RewStatusValue2, RewItemId2, RewItemCnt2, RewGfValue2,
+  RewType3, RewStatusValue3, RewItemId3, RewItemCnt3, RewGfValue3) VALUES
+  (1, 5, 1, 3, NULL, 5, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+  (6, 5, 1, 3, NULL, 5, 0, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 )";
 
 constexpr int32_t kChair = 6;
@@ -81,7 +92,8 @@ bool Blue(rt::Color32 c) { return c.b >= 100 && c.r * 4 <= c.b + 20 && c.g * 3 >
 class SlotModelRowsTest : public SlotListTest {
  public:
   SlotModelRowsTest() {
-    OpenFixture(DBC_CreateTableSql(DBC_SeasonShopSetItem::TableInfo()) + kItems);
+    OpenFixture(DBC_CreateTableSql(DBC_SeasonShopSetItem::TableInfo()) + DBC_CreateTableSql(DBC_RequestData::TableInfo()) +
+                kItems);
     // The set the set rows' items belong to.
     auto set = std::make_shared<UserShopSetInfo>();
     set->shopSetId = kSet;
@@ -188,6 +200,7 @@ std::vector<RowCase> Cases() {
   using SetBuy = QmUILayoutShopSetBuySlot;
   using SetBonus = QmUILayoutShopSetBonusSlot;
   using SetMain = QmUILayoutShopSetMainSlot;
+  using NpcRequest = QmUILayoutRequestNpcSlot;
   auto bonus = [](int32_t item) {
     return std::make_shared<CDLoginBonusRewardInfo>(Ref_RewardType::ITEM, 0, item, 1, 0, 0, "", false, false);
   };
@@ -259,6 +272,21 @@ std::vector<RowCase> Cases() {
           },
           [](SetMain* r) { return r->m_RewardItemIconSprite.Get(); },
           [](SetMain* r) { return r->m_RewardObjectHandler.Get(); }),
+      Case<NpcRequest>(
+          "RequestNpcSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            auto request = std::make_shared<CDRequestItem>();
+            request->UniqueKey = item;
+            request->RequestType = eRequestType::Npc;
+            request->RequestState = eOtherRequestState::Normal;
+            request->m_ItemId = kApple;
+            request->m_ItemCount = 3;
+            return std::make_shared<NpcRequest::RequestNpcSlotData>(request, DBC_RequestData::GetData(item, false));
+          },
+          [](NpcRequest* r) { return r->m_RewardItemSprite.empty() ? nullptr : r->m_RewardItemSprite[0].Get(); },
+          [](NpcRequest* r) {
+            return r->m_RewardItemObjectHandler.empty() ? nullptr : r->m_RewardItemObjectHandler[0].Get();
+          }),
   };
 }
 
