@@ -52,6 +52,7 @@
 #include "src/ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
 #include "src/ui/kit/displays/qm_ui_shop_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_invite_reward_slot.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -201,6 +202,7 @@ std::vector<RowCase> Cases() {
   using SetBonus = QmUILayoutShopSetBonusSlot;
   using SetMain = QmUILayoutShopSetMainSlot;
   using NpcRequest = QmUILayoutRequestNpcSlot;
+  using Invite = QmUILayoutInviteRewardSlot;
   auto bonus = [](int32_t item) {
     return std::make_shared<CDLoginBonusRewardInfo>(Ref_RewardType::ITEM, 0, item, 1, 0, 0, "", false, false);
   };
@@ -287,6 +289,16 @@ std::vector<RowCase> Cases() {
           [](NpcRequest* r) {
             return r->m_RewardItemObjectHandler.empty() ? nullptr : r->m_RewardItemObjectHandler[0].Get();
           }),
+      Case<Invite>(
+          "social/InviteRewardSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            auto reward = std::make_shared<PromotionReward>();
+            reward->rewardItemId = item;
+            reward->rewardAmount = 1;
+            reward->rewardCondition = std::string("3");
+            return std::make_shared<Invite::InviteRewardData>(reward, 1);
+          },
+          [](Invite* r) { return r->m_ItemIconSprite.Get(); }),
   };
 }
 
