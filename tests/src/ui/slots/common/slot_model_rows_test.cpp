@@ -1,6 +1,7 @@
 // The model view on the rows that show an item's model beside other things (recipes, reform
 // stock, rewards, login bonus days, request picks and NPC request rewards, shop sets and their
-// bonus): each real template carries the same view,
+// bonus, invite rewards, expedition rewards):
+// each real template carries the same view,
 // a furniture record shows its model fitted into the row's icon and clipped by the list, and the
 // same pooled row refilled with an icon-only record keeps no model. A recipe dragged out of its
 // list under the drag-drop root keeps its product model visible past the list's edge.
@@ -29,6 +30,8 @@
 #include "context/shop/cd_shop_npc.h"
 #include "context/trade/cd_request.h"
 #include "gamedata/pets_shops/season_shop_set_item.h"
+#include "gamedata/pets_shops/hab_season_reward.h"
+#include "gamedata/pets_shops/voy_season_reward.h"
 #include "gamedata/world/request_data.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
@@ -41,6 +44,8 @@
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/kit/qm_renderer_clipping.h"
 #include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "src/ui/slots/activity/qm_ui_layout_explore_count_reward_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_request_npc_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_request_select_item_slot.h"
@@ -61,7 +66,7 @@ namespace {
 using namespace Quenmar::GameData;
 
 // 6 a chair with a template; 7 a stool whose template is missing; 1 an apple (an icon only);
-// NPC requests 6 and 1 give one of them; the NPC shop's goods and the season
+// NPC requests and expedition rewards 6 and 1 give one of them; the NPC shop's goods and the season
 // set's items 6 and 1 are them.
 const char* kItems = R"(
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, UseType, UseAloneType, BoxId, IconId, IconId_ColorA, IconId_ColorB,
@@ -80,6 +85,10 @@ INSERT INTO RequestData (RequestId, NpcId, RequestItemId, RequestItemValue, Anim
   RewType3, RewStatusValue3, RewItemId3, RewItemCnt3, RewGfValue3) VALUES
   (1, 5, 1, 3, NULL, 5, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
   (6, 5, 1, 3, NULL, 5, 0, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO HabSeasonReward (Id, CriteriaValue1, GetItemIds, GetItemCount, "Desc") VALUES
+  (1, 10, '1', '1', 'Ten'), (6, 10, '6', '1', 'Ten');
+INSERT INTO VoySeasonReward (RewardId, CriteriaValue1, GetItemIds, GetItemCount, Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
+  (1, 20, '1', '1', 'Twenty', 'Twenty', 'Twenty'), (6, 20, '6', '1', 'Twenty', 'Twenty', 'Twenty');
 )";
 
 constexpr int32_t kChair = 6;
@@ -94,6 +103,7 @@ class SlotModelRowsTest : public SlotListTest {
  public:
   SlotModelRowsTest() {
     OpenFixture(DBC_CreateTableSql(DBC_SeasonShopSetItem::TableInfo()) + DBC_CreateTableSql(DBC_RequestData::TableInfo()) +
+                DBC_CreateTableSql(DBC_HabSeasonReward::TableInfo()) + DBC_CreateTableSql(DBC_VoySeasonReward::TableInfo()) +
                 kItems);
     // The set the set rows' items belong to.
     auto set = std::make_shared<UserShopSetInfo>();
@@ -203,6 +213,15 @@ std::vector<RowCase> Cases() {
   using SetMain = QmUILayoutShopSetMainSlot;
   using NpcRequest = QmUILayoutRequestNpcSlot;
   using Invite = QmUILayoutInviteRewardSlot;
+  using Count = QmUILayoutExploreCountRewardSlot;
+  using VoyCount = QmUILayoutVoyExploreCountRewardSlot;
+  using Band = QmUILayoutExploreRewardInfoSlot;
+  using VoyBand = QmUILayoutVoyExploreRewardInfoSlot;
+  auto countIcon = [](Count* r) { return r->m_baseItem ? r->m_baseItem->m_ItemIconSprite.Get() : nullptr; };
+  auto bandIcon = [](Band* r) {
+    return r->m_itemSlots.empty() || !r->m_itemSlots[0] ? nullptr : r->m_itemSlots[0]->m_ItemIconSprite.Get();
+  };
+  auto bandView = [](Band* r) { return r->m_objectHandler.empty() ? nullptr : r->m_objectHandler[0].Get(); };
   auto bonus = [](int32_t item) {
     return std::make_shared<CDLoginBonusRewardInfo>(Ref_RewardType::ITEM, 0, item, 1, 0, 0, "", false, false);
   };
@@ -299,6 +318,31 @@ std::vector<RowCase> Cases() {
             return std::make_shared<Invite::InviteRewardData>(reward, 1);
           },
           [](Invite* r) { return r->m_ItemIconSprite.Get(); }),
+      Case<Count>(
+          "ExploreCountRewardSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<Count::SlotData>(DBC_HabSeasonReward::GetData(item, false), Count::Reward_State::disable);
+          },
+          countIcon, [](Count* r) { return r->m_objHandler.Get(); }),
+      Case<VoyCount>(
+          "VoyExploreCountRewardSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<VoyCount::SlotData>(DBC_VoySeasonReward::GetData(item, false),
+                                                        Count::Reward_State::disable);
+          },
+          [countIcon](VoyCount* r) { return countIcon(r); }, [](VoyCount* r) { return r->m_objHandler.Get(); }),
+      Case<Band>(
+          "ExploreRewardInfoSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<Band::SlotData>(DBC_HabSeasonReward::GetData(item, false), nullptr);
+          },
+          bandIcon, bandView),
+      Case<VoyBand>(
+          "VoyExploreRewardInfoSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<VoyBand::SlotData>(DBC_VoySeasonReward::GetData(item, false), nullptr);
+          },
+          [bandIcon](VoyBand* r) { return bandIcon(r); }, [bandView](VoyBand* r) { return bandView(r); }),
   };
 }
 
