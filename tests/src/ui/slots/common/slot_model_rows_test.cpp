@@ -1,6 +1,6 @@
 // The model view on the rows that show an item's model beside other things (recipes, reform
 // stock, rewards, login bonus days, request picks and NPC request rewards, shop sets and their
-// bonus, invite rewards, expedition rewards):
+// bonus, invite rewards, mail attachments, expedition rewards):
 // each real template carries the same view,
 // a furniture record shows its model fitted into the row's icon and clipped by the list, and the
 // same pooled row refilled with an icon-only record keeps no model. A recipe dragged out of its
@@ -57,7 +57,9 @@
 #include "src/ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
 #include "src/ui/kit/displays/qm_ui_shop_slot.h"
+#include "platform/ov_json.h"
 #include "src/ui/slots/social/qm_ui_layout_invite_reward_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_post_slot.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -101,7 +103,8 @@ bool Blue(rt::Color32 c) { return c.b >= 100 && c.r * 4 <= c.b + 20 && c.g * 3 >
 
 class SlotModelRowsTest : public SlotListTest {
  public:
-  SlotModelRowsTest() {
+  // Wide enough for the mail row, whose attachment sits far left.
+  SlotModelRowsTest() : SlotListTest(560, 300) {
     OpenFixture(DBC_CreateTableSql(DBC_SeasonShopSetItem::TableInfo()) + DBC_CreateTableSql(DBC_RequestData::TableInfo()) +
                 DBC_CreateTableSql(DBC_HabSeasonReward::TableInfo()) + DBC_CreateTableSql(DBC_VoySeasonReward::TableInfo()) +
                 kItems);
@@ -213,6 +216,7 @@ std::vector<RowCase> Cases() {
   using SetMain = QmUILayoutShopSetMainSlot;
   using NpcRequest = QmUILayoutRequestNpcSlot;
   using Invite = QmUILayoutInviteRewardSlot;
+  using Post = QmUILayoutPostSlot;
   using Count = QmUILayoutExploreCountRewardSlot;
   using VoyCount = QmUILayoutVoyExploreCountRewardSlot;
   using Band = QmUILayoutExploreRewardInfoSlot;
@@ -318,6 +322,15 @@ std::vector<RowCase> Cases() {
             return std::make_shared<Invite::InviteRewardData>(reward, 1);
           },
           [](Invite* r) { return r->m_ItemIconSprite.Get(); }),
+      Case<Post>(
+          "social/PostSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            OVDictionaryPtr mail = OVJson::JsonToDictionary(
+                R"({"messageId":"m)" + std::to_string(item) + R"(","messageBoxId":"systemMailBox","items":[{"itemCode":")" +
+                std::to_string(item) + R"(","quantity":1}]})");
+            return std::make_shared<Post::ItemSlotData>(OVMessage(mail));
+          },
+          [](Post* r) { return r->m_ItemIconSprite.Get(); }),
       Case<Count>(
           "ExploreCountRewardSlot",
           [](int32_t item, rt::ui::UIPanel*) {
@@ -463,12 +476,12 @@ TEST_F(SlotModelRowsTest, ADraggedRecipeKeepsItsProductModelVisibleOutsideTheLis
   ASSERT_TRUE(source);
   ASSERT_TRUE(Handler(source->m_ObjectHandler.Get())->FieldObj());
 
-  // Pressed and pulled sideways out of the list (the list is 300 wide, centred).
+  // Pressed and pulled sideways out of the list (the list is 560 wide, centred).
   const float y = 110;
   Down(0, y);
   Move(30, y);
   Move(60, y);
-  for (float x = 100; x <= 400; x += 50) Move(x, y);
+  for (float x = 100; x <= 550; x += 50) Move(x, y);
   h.Step(2);
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->GetGameObject()->Parent(), dragRoot->GetGameObject());
