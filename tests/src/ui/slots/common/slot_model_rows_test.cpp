@@ -22,7 +22,11 @@
 #include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "context/pet/cd_pet.h"
+#include "src/characters/handler/qm_character_bodies.h"
 #include "src/characters/handler/qm_object_handler.h"
+#include "src/characters/qm_characters.h"
+#include "src/characters/skeleton/skeleton_renderer.h"
 #include "src/context/inventory/cd_inventory_item.h"
 #include "src/context/itemslot/cd_crafting_detail_slot.h"
 #include "context/loginbonus/cd_login_bonus.h"
@@ -45,6 +49,7 @@
 #include "src/ui/kit/qm_renderer_clipping.h"
 #include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
 #include "src/ui/slots/activity/qm_ui_layout_explore_count_reward_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_request_npc_slot.h"
@@ -456,6 +461,101 @@ TEST_F(SlotModelRowsTest, ALoginBonusFurnitureWhoseModelCannotBeMadeShowsItsIcon
     ASSERT_TRUE(row->m_RewardIcon);
     EXPECT_TRUE(row->m_RewardIcon->GetGameObject()->ActiveSelf()) << "the icon shows instead";
     EXPECT_EQ(row->m_RewardIcon->spriteName(), "coin");
+    sv->ClearLayout(false);
+    h.Step();
+  }
+}
+
+// Bodies made on the spot with one skeleton renderer, every return counted.
+struct CountedBodies : IQmCharacterBodies {
+  QmObjectChar* SpawnCharacter(const ICharLook& look, bool) override {
+    rt::GameObject* go = rt::GameObject::Create("body");
+    rt::GameObject* mesh = rt::GameObject::Create("mesh");
+    mesh->GetTransform()->SetParent(go->GetTransform(), false);
+    mesh->AddComponent<rt::MeshFilter>();
+    mesh->AddComponent<rt::MeshRenderer>();
+    mesh->AddComponent<QmSpine::SkeletonRenderer>();
+    auto* body = go->AddComponent<QmObjectChar>();
+    body->AllowStartAniState = false;
+    kinds.push_back(look.GetCharKind());
+    return body;
+  }
+  void DespawnCharacter(QmObjectChar* body) override {
+    ++returned;
+    rt::Object::DestroyImmediate(body->GetGameObject());
+  }
+  std::vector<eQmCharKind> kinds;
+  int returned = 0;
+};
+
+TEST_F(SlotModelRowsTest, PetRowsShowABodyInTheirPictureRectangleClippedByTheListAndNoneAfterAnEmptyRefill) {
+  // A table of one so far: the voyage pet row is still without its view.
+  auto bodies = std::make_shared<CountedBodies>();
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
+  using Explore = QmUILayoutExplorePetSlot;
+  struct BodyCase {
+    const char* file;
+    QmObjectHandler::eDisplay display;  // the template's kind of view
+    std::function<QmUILayoutDrawItem*(SlotModelRowsTest&)> load;
+    std::function<std::shared_ptr<QmUILayoutItem::DrawData>(bool withBody)> record;
+    std::function<QmUILayoutDrawItem*(SlotModelRowsTest&)> first;
+    std::function<rt::Component*(QmUILayoutDrawItem*)> view;
+  };
+  const std::vector<BodyCase> cases = {
+      {"ExplorePetSlot", QmObjectHandler::eDisplay::Pet,
+       [](SlotModelRowsTest& t) { return t.Load<Explore>("ExplorePetSlot"); },
+       [](bool withBody) {
+         std::shared_ptr<CDPet> pet;
+         if (withBody) {
+           pet = std::make_shared<CDPet>();
+           pet->PetId = 31;
+           pet->SetPetEvolutionStep(2);
+         }
+         return std::make_shared<Explore::SlotData>(pet, false);
+       },
+       [](SlotModelRowsTest& t) { return t.First<Explore>(); },
+       [](QmUILayoutDrawItem* r) { return static_cast<Explore*>(r)->m_petHandler.Get(); }},
+  };
+  int spawned = 0;
+  for (const BodyCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    QmUILayoutDrawItem* tmpl = c.load(*this);
+    ASSERT_TRUE(tmpl);
+    QmObjectHandler* templ = Handler(c.view(tmpl));
+    ASSERT_TRUE(templ) << "the template carries the body view";
+    EXPECT_EQ(templ->GetGameObject()->Name(), "Model");
+    EXPECT_EQ(templ->GetGameObject()->Layer(), rt::LayerMask::NameToLayer("UI"));
+    EXPECT_EQ(templ->DisplayType, c.display);
+    EXPECT_EQ(templ->SpawnOption, 71);
+    ASSERT_TRUE(templ->TransformRect) << "a picture rectangle to fit the body into";
+    EXPECT_EQ(templ->TransformRect->GetGameObject()->Name(), "PetRect");
+
+    Show(tmpl, {c.record(true)});
+    QmUILayoutDrawItem* row = c.first(*this);
+    ASSERT_TRUE(row);
+    QmObjectHandler* handler = Handler(c.view(row));
+    ASSERT_TRUE(handler);
+    QmObjectChar* body = handler->CharObj();
+    ASSERT_TRUE(body) << "the record's body shows";
+    ++spawned;
+    EXPECT_EQ(static_cast<int>(bodies->kinds.size()), spawned);
+    EXPECT_EQ(body->GetTransform()->Parent(), handler->GetTransform());
+    EXPECT_EQ(handler->ClippingRectFirst.Get(), list);
+    h.Step();
+    const auto& clips = body->GetClippingByNGUIs(false);
+    ASSERT_FALSE(clips.empty());
+    EXPECT_EQ(clips.front()->FirstRect.Get(), list) << "clipped by the list";
+    auto* skeleton = body->GetGameObject()->GetComponentInChildren<QmSpine::SkeletonRenderer>(true);
+    ASSERT_TRUE(skeleton);
+    EXPECT_TRUE(skeleton->clipping) << "the skeleton writes the list's rectangle";
+
+    // The same pooled row refilled with an empty record: the body goes back, none is left.
+    const int returned = bodies->returned;
+    Show(tmpl, {c.record(false)});
+    ASSERT_EQ(c.first(*this), row) << "the same pooled row";
+    EXPECT_EQ(handler->CharObj(), nullptr);
+    EXPECT_EQ(bodies->returned, returned + 1);
+    EXPECT_EQ(handler->GetTransform()->ChildCount(), 0);
     sv->ClearLayout(false);
     h.Step();
   }
