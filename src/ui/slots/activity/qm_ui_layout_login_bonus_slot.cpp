@@ -79,13 +79,17 @@ void QmUILayoutLoginBonusSlot::SetSlotData(const CDLoginBonusRewardInfo& reward)
       const bool model = item->ItemType == Ref_ItemType::PLACEITEM &&
                          (item->PlaceType == Type_ItemPlaceType::FUNITURETYPE ||
                           item->PlaceType == Type_ItemPlaceType::PRODUCETYPE);
+      bool shown = false;
       if (model && handler) {
         // The list's clipping panel, wherever the layout sits under it: the layout's parent
         // alone misses a layout on the clipping panel itself and lets the model show past it.
         handler->SetClippingRectFirst(QmSlotItemPicture::ListClipRect(*this));
         handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
         handler->SpawnFieldObjectInUI(item->ItemId());
-      } else if (!model) {
+        shown = handler->HasFieldObject();
+      }
+      // An item whose model cannot be made shows its icon instead.
+      if (!shown) {
         SetSprite(m_RewardIcon.Get(), item->AtlasType, item->IconId());
         SetSprite(m_RewardIconColorA.Get(), item->AtlasType, item->IconId_ColorA());
         SetSprite(m_RewardIconColorB.Get(), item->AtlasType, item->IconId_ColorB());

@@ -59,8 +59,9 @@ std::shared_ptr<QmUILayoutRequestBaseSlot::RequestSlotData> QmUILayoutRequestBas
 
 eQmLayoutSpawnResult QmUILayoutRequestBaseSlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
-  rt::Transform* parent = mLayoutSystem() ? mLayoutSystem()->GetTransform()->Parent() : nullptr;
-  ParentRect = parent ? parent->GetGameObject()->GetComponent<rt::ui::UIPanel>() : nullptr;
+  // The list's clipping panel, wherever the layout sits under it: the layout's parent alone
+  // misses a layout on the clipping panel itself and lets models show past the list.
+  ParentRect = QmSlotItemPicture::ListClipRect(*this);
   const std::shared_ptr<RequestSlotData> data = MyRequestData();
   if (!data) return eQmLayoutSpawnResult::None;
   SetRequestSlot(*data);

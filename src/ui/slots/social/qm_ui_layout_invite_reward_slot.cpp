@@ -22,7 +22,7 @@
 
 RT_RECORD(QmUILayoutInviteRewardSlot, QmUILayoutDrawItem, RT_FIELD(m_ItemIconSprite), RT_FIELD(m_SkinColorBGLayerA),
           RT_FIELD(m_SkinColorBGLayerB), RT_FIELD(m_ValueIconSprite), RT_FIELD(m_ItemIconWidget), RT_FIELD(m_ValueRewardLabel),
-          RT_FIELD(m_RewardCountLabel), RT_FIELD(m_InviteCountLabel), RT_FIELD(m_IsDoneWidget))
+          RT_FIELD(m_RewardCountLabel), RT_FIELD(m_InviteCountLabel), RT_FIELD(m_IsDoneWidget), RT_FIELD(m_ObjectHandler))
 RT_COMPONENT(QmUILayoutInviteRewardSlot)
 
 int32_t QmUILayoutInviteRewardSlot::RequiredInvites(const std::string& condition) {

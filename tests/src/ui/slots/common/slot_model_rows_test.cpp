@@ -1,5 +1,7 @@
 // The model view on the rows that show an item's model beside other things (recipes, reform
-// stock, rewards, login bonus days, request picks): each real template carries the same view,
+// stock, rewards, login bonus days, request picks and NPC request rewards, shop sets and their
+// bonus, invite rewards, mail attachments, expedition rewards):
+// each real template carries the same view,
 // a furniture record shows its model fitted into the row's icon and clipped by the list, and the
 // same pooled row refilled with an icon-only record keeps no model. A recipe dragged out of its
 // list under the drag-drop root keeps its product model visible past the list's edge.
@@ -20,13 +22,23 @@
 #include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "context/pet/cd_pet.h"
+#include "src/characters/handler/qm_character_bodies.h"
 #include "src/characters/handler/qm_object_handler.h"
+#include "src/characters/qm_characters.h"
+#include "src/characters/skeleton/skeleton_renderer.h"
 #include "src/context/inventory/cd_inventory_item.h"
 #include "src/context/itemslot/cd_crafting_detail_slot.h"
 #include "context/loginbonus/cd_login_bonus.h"
+#include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_npc.h"
+#include "context/trade/cd_request.h"
 #include "gamedata/pets_shops/season_shop_set_item.h"
+#include "gamedata/pets_shops/hab_season_reward.h"
+#include "gamedata/pets_shops/voy_season_reward.h"
+#include "gamedata/world/request_data.h"
 #include "network/messages/shared_records.h"
+#include "network/messages/shop_messages.h"
 #include "src/context/crafting/cd_crafting_detail.h"
 #include "src/field/placement/object_pool_manager.h"
 #include "src/field/placement/qm_placed_block_body.h"
@@ -36,14 +48,23 @@
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/kit/qm_renderer_clipping.h"
 #include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "src/ui/slots/activity/qm_ui_layout_explore_count_reward_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_request_npc_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_request_select_item_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_season_off_slots.h"
+#include "src/ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
+#include "src/ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
 #include "src/ui/kit/displays/qm_ui_shop_slot.h"
+#include "platform/ov_json.h"
+#include "src/ui/slots/social/qm_ui_layout_invite_reward_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_post_slot.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -51,30 +72,52 @@ namespace {
 
 using namespace Quenmar::GameData;
 
-// 6 a chair with a template; 1 an apple (an icon only); the NPC shop's goods and the season
+// 6 a chair with a template; 7 a stool whose template is missing; 1 an apple (an icon only);
+// NPC requests and expedition rewards 6 and 1 give one of them; the NPC shop's goods and the season
 // set's items 6 and 1 are them.
 const char* kItems = R"(
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, UseType, UseAloneType, BoxId, IconId, IconId_ColorA, IconId_ColorB,
   AtlasType, IsUnique, UseSlot, IsSkinColorA, SkinColorAId, IsSkinColorB, SkinColorBId, PlaceWidth, PlaceHeight, ResId,
   Name_Kor, Name_Eng, Name_Jpn, Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
   (1, 0, 0, 0, 0, 0, 'apple', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, '', 'Apple', 'Apple', 'Apple', '', '', ''),
-  (6, 2, 0, 0, 0, 0, 'chair', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'test_chair', 'Chair', 'Chair', 'Chair', '', '', '');
+  (6, 2, 0, 0, 0, 0, 'chair', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'test_chair', 'Chair', 'Chair', 'Chair', '', '', ''),
+  (7, 2, 0, 0, 0, 0, 'coin', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'no_such_stool', 'Stool', 'Stool', 'Stool', '', '', '');
 INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold');
 INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType, StockTime, IsPass, PassPriceType, PassPriceValue)
   VALUES (1, 1, 1, 0, 1000, 1, 0, 100), (6, 6, 1, 0, 1000, 1, 0, 100);
 INSERT INTO SeasonShopSetItem (SetItemIndex, SeasonSetId, ItemId) VALUES (1, 5, 1), (6, 5, 6);
+INSERT INTO RequestData (RequestId, NpcId, RequestItemId, RequestItemValue, AnimName,
+  RewType1, RewStatusValue1, RewItemId1, RewItemCnt1, RewGfValue1,
+  RewType2, RewStatusValue2, RewItemId2, RewItemCnt2, RewGfValue2,
+  RewType3, RewStatusValue3, RewItemId3, RewItemCnt3, RewGfValue3) VALUES
+  (1, 5, 1, 3, NULL, 5, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+  (6, 5, 1, 3, NULL, 5, 0, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO HabSeasonReward (Id, CriteriaValue1, GetItemIds, GetItemCount, "Desc") VALUES
+  (1, 10, '1', '1', 'Ten'), (6, 10, '6', '1', 'Ten');
+INSERT INTO VoySeasonReward (RewardId, CriteriaValue1, GetItemIds, GetItemCount, Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
+  (1, 20, '1', '1', 'Twenty', 'Twenty', 'Twenty'), (6, 20, '6', '1', 'Twenty', 'Twenty', 'Twenty');
 )";
 
 constexpr int32_t kChair = 6;
 constexpr int32_t kApple = 1;
+constexpr int32_t kStool = 7;
+constexpr int32_t kSet = 10;
 const rt::Color32 kChairBlue(40, 110, 220, 255);
 
 bool Blue(rt::Color32 c) { return c.b >= 100 && c.r * 4 <= c.b + 20 && c.g * 3 >= c.b; }
 
 class SlotModelRowsTest : public SlotListTest {
  public:
-  SlotModelRowsTest() {
-    OpenFixture(DBC_CreateTableSql(DBC_SeasonShopSetItem::TableInfo()) + kItems);
+  // Wide enough for the mail row, whose attachment sits far left.
+  SlotModelRowsTest() : SlotListTest(560, 300) {
+    OpenFixture(DBC_CreateTableSql(DBC_SeasonShopSetItem::TableInfo()) + DBC_CreateTableSql(DBC_RequestData::TableInfo()) +
+                DBC_CreateTableSql(DBC_HabSeasonReward::TableInfo()) + DBC_CreateTableSql(DBC_VoySeasonReward::TableInfo()) +
+                kItems);
+    // The set the set rows' items belong to.
+    auto set = std::make_shared<UserShopSetInfo>();
+    set->shopSetId = kSet;
+    CDShop::Get()->shopSetInfoDict[kSet] = set;
+    CDShop::Get()->shopSetInfos = std::vector<std::shared_ptr<UserShopSetInfo>>{set};
     QmPlacementTemplates::Register("test_chair", [] {
       rt::GameObject* go = rt::GameObject::Create("test_chair");
       go->SetActive(false);
@@ -121,12 +164,15 @@ struct RowCase {
 
 template <class Row>
 RowCase Case(const char* file, std::function<std::shared_ptr<QmUILayoutItem::DrawData>(int32_t, rt::ui::UIPanel*)> record,
-             std::function<rt::ui::UIWidget*(Row*)> icon) {
+             std::function<rt::ui::UIWidget*(Row*)> icon, std::function<rt::Component*(Row*)> view = nullptr) {
+  if constexpr (requires(Row* r) { r->m_ObjectHandler.Get(); }) {
+    if (!view) view = [](Row* r) -> rt::Component* { return r->m_ObjectHandler.Get(); };
+  }
   return {file,
           [file](SlotModelRowsTest& t) -> QmUILayoutDrawItem* { return t.template Load<Row>(file); },
           std::move(record),
           [](SlotModelRowsTest& t) -> QmUILayoutDrawItem* { return t.template First<Row>(); },
-          [](QmUILayoutDrawItem* r) -> rt::Component* { return static_cast<Row*>(r)->m_ObjectHandler.Get(); },
+          [view](QmUILayoutDrawItem* r) { return view(static_cast<Row*>(r)); },
           [icon](QmUILayoutDrawItem* r) { return icon(static_cast<Row*>(r)); }};
 }
 
@@ -152,6 +198,15 @@ SlotModelRowsTest::~SlotModelRowsTest() {
   CDTimer::ClearTimers();
 }
 
+std::shared_ptr<UserShopSetItem> SetItem(int32_t item) {
+  auto setItem = std::make_shared<UserShopSetItem>();
+  setItem->shopSetItemIndex = item;
+  setItem->shopSetId = kSet;
+  setItem->itemId = item;
+  setItem->itemValue = 1;
+  return setItem;
+}
+
 std::vector<RowCase> Cases() {
   using Crafting = QmUILayoutCraftingDetailSlot;
   using Reform = QmUILayoutReformDetailSlot;
@@ -161,6 +216,21 @@ std::vector<RowCase> Cases() {
   using Pick = QmUILayoutRequestSelectItemSlot;
   using NpcShop = QmUILayoutShopNpcSlot;
   using SeasonOff = QmUILayoutShopSeasonOffItemSlot;
+  using SetBuy = QmUILayoutShopSetBuySlot;
+  using SetBonus = QmUILayoutShopSetBonusSlot;
+  using SetMain = QmUILayoutShopSetMainSlot;
+  using NpcRequest = QmUILayoutRequestNpcSlot;
+  using Invite = QmUILayoutInviteRewardSlot;
+  using Post = QmUILayoutPostSlot;
+  using Count = QmUILayoutExploreCountRewardSlot;
+  using VoyCount = QmUILayoutVoyExploreCountRewardSlot;
+  using Band = QmUILayoutExploreRewardInfoSlot;
+  using VoyBand = QmUILayoutVoyExploreRewardInfoSlot;
+  auto countIcon = [](Count* r) { return r->m_baseItem ? r->m_baseItem->m_ItemIconSprite.Get() : nullptr; };
+  auto bandIcon = [](Band* r) {
+    return r->m_itemSlots.empty() || !r->m_itemSlots[0] ? nullptr : r->m_itemSlots[0]->m_ItemIconSprite.Get();
+  };
+  auto bandView = [](Band* r) { return r->m_objectHandler.empty() ? nullptr : r->m_objectHandler[0].Get(); };
   auto bonus = [](int32_t item) {
     return std::make_shared<CDLoginBonusRewardInfo>(Ref_RewardType::ITEM, 0, item, 1, 0, 0, "", false, false);
   };
@@ -213,6 +283,84 @@ std::vector<RowCase> Cases() {
             return std::make_shared<SeasonOff::ItemSlotData>(DBC_SeasonShopSetItem::GetData(item, false), 0);
           },
           [](SeasonOff* r) { return r->m_ItemIconSprite.Get(); }),
+      Case<SetBuy>(
+          "economy/ShopSetBuySlot",
+          [](int32_t item, rt::ui::UIPanel*) { return std::make_shared<SetBuy::ItemSlotData>(SetItem(item)); },
+          [](SetBuy* r) { return r->m_ShopSlotInfo ? r->m_ShopSlotInfo->m_ItemIconSprite.Get() : nullptr; }),
+      Case<SetBonus>(
+          "economy/ShopSetBonusSlot",
+          [](int32_t item, rt::ui::UIPanel*) { return std::make_shared<SetBonus::ItemSlotData>(SetItem(item)); },
+          [](SetBonus* r) { return r->m_ShopSlotInfo ? r->m_ShopSlotInfo->m_ItemIconSprite.Get() : nullptr; }),
+      Case<SetMain>(
+          "economy/ShopSetMainSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            auto set = std::make_shared<UserShopSetInfo>();
+            set->shopSetId = kSet;
+            set->name_Kor = set->name_Eng = set->name_Jpn = std::string("Picnic set");
+            set->buyPriceValue = 1000;
+            return std::make_shared<SetMain::ItemSlotData>(set, DBC_ItemData::GetData(item, false));
+          },
+          [](SetMain* r) { return r->m_RewardItemIconSprite.Get(); },
+          [](SetMain* r) { return r->m_RewardObjectHandler.Get(); }),
+      Case<NpcRequest>(
+          "RequestNpcSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            auto request = std::make_shared<CDRequestItem>();
+            request->UniqueKey = item;
+            request->RequestType = eRequestType::Npc;
+            request->RequestState = eOtherRequestState::Normal;
+            request->m_ItemId = kApple;
+            request->m_ItemCount = 3;
+            return std::make_shared<NpcRequest::RequestNpcSlotData>(request, DBC_RequestData::GetData(item, false));
+          },
+          [](NpcRequest* r) { return r->m_RewardItemSprite.empty() ? nullptr : r->m_RewardItemSprite[0].Get(); },
+          [](NpcRequest* r) {
+            return r->m_RewardItemObjectHandler.empty() ? nullptr : r->m_RewardItemObjectHandler[0].Get();
+          }),
+      Case<Invite>(
+          "social/InviteRewardSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            auto reward = std::make_shared<PromotionReward>();
+            reward->rewardItemId = item;
+            reward->rewardAmount = 1;
+            reward->rewardCondition = std::string("3");
+            return std::make_shared<Invite::InviteRewardData>(reward, 1);
+          },
+          [](Invite* r) { return r->m_ItemIconSprite.Get(); }),
+      Case<Post>(
+          "social/PostSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            OVDictionaryPtr mail = OVJson::JsonToDictionary(
+                R"({"messageId":"m)" + std::to_string(item) + R"(","messageBoxId":"systemMailBox","items":[{"itemCode":")" +
+                std::to_string(item) + R"(","quantity":1}]})");
+            return std::make_shared<Post::ItemSlotData>(OVMessage(mail));
+          },
+          [](Post* r) { return r->m_ItemIconSprite.Get(); }),
+      Case<Count>(
+          "ExploreCountRewardSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<Count::SlotData>(DBC_HabSeasonReward::GetData(item, false), Count::Reward_State::disable);
+          },
+          countIcon, [](Count* r) { return r->m_objHandler.Get(); }),
+      Case<VoyCount>(
+          "VoyExploreCountRewardSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<VoyCount::SlotData>(DBC_VoySeasonReward::GetData(item, false),
+                                                        Count::Reward_State::disable);
+          },
+          [countIcon](VoyCount* r) { return countIcon(r); }, [](VoyCount* r) { return r->m_objHandler.Get(); }),
+      Case<Band>(
+          "ExploreRewardInfoSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<Band::SlotData>(DBC_HabSeasonReward::GetData(item, false), nullptr);
+          },
+          bandIcon, bandView),
+      Case<VoyBand>(
+          "VoyExploreRewardInfoSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<VoyBand::SlotData>(DBC_VoySeasonReward::GetData(item, false), nullptr);
+          },
+          [bandIcon](VoyBand* r) { return bandIcon(r); }, [bandView](VoyBand* r) { return bandView(r); }),
   };
 }
 
@@ -273,6 +421,146 @@ TEST_F(SlotModelRowsTest, EachTemplateShowsAFurnitureModelInItsIconClippedByTheL
   }
 }
 
+TEST_F(SlotModelRowsTest, ALoginBonusFurnitureWhoseModelCannotBeMadeShowsItsIcon) {
+  auto bonus = [](int32_t item) {
+    return std::make_shared<CDLoginBonusRewardInfo>(Ref_RewardType::ITEM, 0, item, 1, 0, 0, "", false, false);
+  };
+  struct BonusCase {
+    const char* file;
+    std::function<QmUILayoutLoginBonusSlot*(SlotModelRowsTest&)> load;
+    std::function<std::shared_ptr<QmUILayoutItem::DrawData>(int32_t)> record;
+    std::function<QmUILayoutLoginBonusSlot*(SlotModelRowsTest&)> first;
+  };
+  using Monthly = QmUILayoutLoginBonusMonthlySlot;
+  using Retention = QmUILayoutLoginBonusRetentionSlot;
+  const std::vector<BonusCase> cases = {
+      {"LoginBonusMonthlySlot", [](SlotModelRowsTest& t) { return t.Load<Monthly>("LoginBonusMonthlySlot"); },
+       [bonus](int32_t item) { return std::make_shared<Monthly::RewardSlotData>(bonus(item), 0); },
+       [](SlotModelRowsTest& t) { return t.First<Monthly>(); }},
+      {"LoginBonusRetentionSlot", [](SlotModelRowsTest& t) { return t.Load<Retention>("LoginBonusRetentionSlot"); },
+       [bonus](int32_t item) { return std::make_shared<Retention::RewardSlotData>(bonus(item), 0); },
+       [](SlotModelRowsTest& t) { return t.First<Retention>(); }},
+  };
+  for (const BonusCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    QmUILayoutLoginBonusSlot* tmpl = c.load(*this);
+    ASSERT_TRUE(tmpl);
+    // A chair first, so the same pooled row goes from a model to a stool with no template.
+    Show(tmpl, {c.record(kChair)});
+    QmUILayoutLoginBonusSlot* row = c.first(*this);
+    ASSERT_TRUE(row);
+    QmObjectHandler* handler = Handler(row->m_ObjectHandler.Get());
+    ASSERT_TRUE(handler);
+    ASSERT_TRUE(handler->FieldObj());
+    EXPECT_FALSE(row->m_RewardIcon->GetGameObject()->ActiveSelf()) << "the model hides the icon";
+    const int32_t used = QmPrefabPool::Get()->UsedCount();
+    Show(tmpl, {c.record(kStool)});
+    ASSERT_EQ(c.first(*this), row) << "the same pooled row";
+    EXPECT_EQ(handler->FieldObj(), nullptr);
+    EXPECT_EQ(QmPrefabPool::Get()->UsedCount(), used - 1);
+    ASSERT_TRUE(row->m_RewardIcon);
+    EXPECT_TRUE(row->m_RewardIcon->GetGameObject()->ActiveSelf()) << "the icon shows instead";
+    EXPECT_EQ(row->m_RewardIcon->spriteName(), "coin");
+    sv->ClearLayout(false);
+    h.Step();
+  }
+}
+
+// Bodies made on the spot with one skeleton renderer, every return counted.
+struct CountedBodies : IQmCharacterBodies {
+  QmObjectChar* SpawnCharacter(const ICharLook& look, bool) override {
+    rt::GameObject* go = rt::GameObject::Create("body");
+    rt::GameObject* mesh = rt::GameObject::Create("mesh");
+    mesh->GetTransform()->SetParent(go->GetTransform(), false);
+    mesh->AddComponent<rt::MeshFilter>();
+    mesh->AddComponent<rt::MeshRenderer>();
+    mesh->AddComponent<QmSpine::SkeletonRenderer>();
+    auto* body = go->AddComponent<QmObjectChar>();
+    body->AllowStartAniState = false;
+    kinds.push_back(look.GetCharKind());
+    return body;
+  }
+  void DespawnCharacter(QmObjectChar* body) override {
+    ++returned;
+    rt::Object::DestroyImmediate(body->GetGameObject());
+  }
+  std::vector<eQmCharKind> kinds;
+  int returned = 0;
+};
+
+TEST_F(SlotModelRowsTest, PetRowsShowABodyInTheirPictureRectangleClippedByTheListAndNoneAfterAnEmptyRefill) {
+  // A table of one so far: the voyage pet row is still without its view.
+  auto bodies = std::make_shared<CountedBodies>();
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
+  using Explore = QmUILayoutExplorePetSlot;
+  struct BodyCase {
+    const char* file;
+    QmObjectHandler::eDisplay display;  // the template's kind of view
+    std::function<QmUILayoutDrawItem*(SlotModelRowsTest&)> load;
+    std::function<std::shared_ptr<QmUILayoutItem::DrawData>(bool withBody)> record;
+    std::function<QmUILayoutDrawItem*(SlotModelRowsTest&)> first;
+    std::function<rt::Component*(QmUILayoutDrawItem*)> view;
+  };
+  const std::vector<BodyCase> cases = {
+      {"ExplorePetSlot", QmObjectHandler::eDisplay::Pet,
+       [](SlotModelRowsTest& t) { return t.Load<Explore>("ExplorePetSlot"); },
+       [](bool withBody) {
+         std::shared_ptr<CDPet> pet;
+         if (withBody) {
+           pet = std::make_shared<CDPet>();
+           pet->PetId = 31;
+           pet->SetPetEvolutionStep(2);
+         }
+         return std::make_shared<Explore::SlotData>(pet, false);
+       },
+       [](SlotModelRowsTest& t) { return t.First<Explore>(); },
+       [](QmUILayoutDrawItem* r) { return static_cast<Explore*>(r)->m_petHandler.Get(); }},
+  };
+  int spawned = 0;
+  for (const BodyCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    QmUILayoutDrawItem* tmpl = c.load(*this);
+    ASSERT_TRUE(tmpl);
+    QmObjectHandler* templ = Handler(c.view(tmpl));
+    ASSERT_TRUE(templ) << "the template carries the body view";
+    EXPECT_EQ(templ->GetGameObject()->Name(), "Model");
+    EXPECT_EQ(templ->GetGameObject()->Layer(), rt::LayerMask::NameToLayer("UI"));
+    EXPECT_EQ(templ->DisplayType, c.display);
+    EXPECT_EQ(templ->SpawnOption, 71);
+    ASSERT_TRUE(templ->TransformRect) << "a picture rectangle to fit the body into";
+    EXPECT_EQ(templ->TransformRect->GetGameObject()->Name(), "PetRect");
+
+    Show(tmpl, {c.record(true)});
+    QmUILayoutDrawItem* row = c.first(*this);
+    ASSERT_TRUE(row);
+    QmObjectHandler* handler = Handler(c.view(row));
+    ASSERT_TRUE(handler);
+    QmObjectChar* body = handler->CharObj();
+    ASSERT_TRUE(body) << "the record's body shows";
+    ++spawned;
+    EXPECT_EQ(static_cast<int>(bodies->kinds.size()), spawned);
+    EXPECT_EQ(body->GetTransform()->Parent(), handler->GetTransform());
+    EXPECT_EQ(handler->ClippingRectFirst.Get(), list);
+    h.Step();
+    const auto& clips = body->GetClippingByNGUIs(false);
+    ASSERT_FALSE(clips.empty());
+    EXPECT_EQ(clips.front()->FirstRect.Get(), list) << "clipped by the list";
+    auto* skeleton = body->GetGameObject()->GetComponentInChildren<QmSpine::SkeletonRenderer>(true);
+    ASSERT_TRUE(skeleton);
+    EXPECT_TRUE(skeleton->clipping) << "the skeleton writes the list's rectangle";
+
+    // The same pooled row refilled with an empty record: the body goes back, none is left.
+    const int returned = bodies->returned;
+    Show(tmpl, {c.record(false)});
+    ASSERT_EQ(c.first(*this), row) << "the same pooled row";
+    EXPECT_EQ(handler->CharObj(), nullptr);
+    EXPECT_EQ(bodies->returned, returned + 1);
+    EXPECT_EQ(handler->GetTransform()->ChildCount(), 0);
+    sv->ClearLayout(false);
+    h.Step();
+  }
+}
+
 TEST_F(SlotModelRowsTest, ADraggedRecipeKeepsItsProductModelVisibleOutsideTheListUnderTheDragRoot) {
   using Row = QmUILayoutCraftingDetailSlot;
   Row* tmpl = LoadRow<Row>("CraftingDetailSlot");
@@ -288,12 +576,12 @@ TEST_F(SlotModelRowsTest, ADraggedRecipeKeepsItsProductModelVisibleOutsideTheLis
   ASSERT_TRUE(source);
   ASSERT_TRUE(Handler(source->m_ObjectHandler.Get())->FieldObj());
 
-  // Pressed and pulled sideways out of the list (the list is 300 wide, centred).
+  // Pressed and pulled sideways out of the list (the list is 560 wide, centred).
   const float y = 110;
   Down(0, y);
   Move(30, y);
   Move(60, y);
-  for (float x = 100; x <= 400; x += 50) Move(x, y);
+  for (float x = 100; x <= 550; x += 50) Move(x, y);
   h.Step(2);
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->GetGameObject()->Parent(), dragRoot->GetGameObject());
