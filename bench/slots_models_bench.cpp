@@ -34,18 +34,13 @@
 #include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
 
 #include "bench_tables.h"
+#include "bench_inventory_grid.h"
 #include "bench_ui_scene.h"
 #include "bench_world.h"
 
 namespace {
 
 using Data = QmUILayoutInventorySlot::ItemSlotData;
-
-struct BenchKit : QmNoUtilWidgetKit {
-  explicit BenchKit(std::shared_ptr<rt::ui::UIAtlas> a) : atlas(std::move(a)) {}
-  std::shared_ptr<rt::ui::UIAtlas> atlas;
-  rt::ui::UIAtlas* FindAtlas(Quenmar::GameData::Type_AtlasType) const override { return atlas.get(); }
-};
 
 rt::GameObject* BenchChair() {
   rt::GameObject* go = rt::GameObject::Create("bench_chair");
@@ -76,32 +71,11 @@ INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, IconId_ColorA, IconId
 )");
     QmPlacementTemplates::Register("bench_chair", &BenchChair);
     ClientData::SetCurrent(std::make_shared<ClientData>());
-    const bench_support::UiScene scene = bench_support::MakeUiScene();
-    scene.cameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
-    rt::ui::UISpriteData s;
-    s.name = "icon";
-    s.width = s.height = 32;
-    atlas_ = bench_support::MakeSolidAtlas("bench", 64, rt::Color32(200, 120, 60, 255), s);
-    UtilWidgetKitSeam().Install(std::make_shared<BenchKit>(atlas_));
-
-    rt::GameObject* listObject = rt::GameObject::Create("List");
-    listObject->SetParent(scene.root, false);
-    auto* panel = listObject->AddComponent<rt::ui::UIPanel>();
-    panel->SetClipping(rt::ui::UIPanel::Clipping::SoftClip);
-    panel->SetBaseClipRegion({0, 0, 400, 600});
-    sv_ = listObject->AddComponent<QmUILayoutScrollView>();
-
-    const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/slots/InventorySlot.template");
-    std::string error;
-    tpl_ = rt::TemplateData::Compile("InventorySlot.template", text ? *text : "", nullptr, &error);
-    rt::GameObject* rowObject = tpl_ ? tpl_->Instantiate(scene.root) : rt::GameObject::Create("Row");
-    rowObject->SetActive(false);
-    for (auto* sprite : rowObject->GetComponentsInChildren<rt::ui::UISprite>(true)) sprite->SetAtlas(atlas_.get());
-    row_ = rowObject->GetComponent<QmUILayoutInventorySlot>();
-    sv_->m_LayoutBasePrefab = {{row_, 0, 0, 0}};
-    sv_->InitBasePrefab(true);
-    sv_->AutolayoutItemPrefabNum = 0;
-    sv_->AutoLayoutItemCountForLine = kPerLine;
+    bench_support::InventoryGridParts grid = bench_support::MakeInventoryGrid(kPerLine);
+    atlas_ = grid.atlas;
+    tpl_ = grid.tpl;
+    sv_ = grid.sv;
+    row_ = grid.row;
     for (int i = 0; i < kRecords; ++i) records_.push_back(Record(i % 3 == 0 ? 6 : 1, i));
     sv_->AutoSettingLayout(false, kRecords, &records_);
     sv_->RefreshScrollView(true, false);
