@@ -69,7 +69,8 @@ void QmUIBaseItemSlotInfo::SetItemSlot(const DBC_ItemData* dbcItemData, int32_t 
   const bool model = QmUIDisplayUtil::IsModelItem(dbcItemData);
   if (m_ItemIconSprite) {
     Show(m_ItemIconSprite.Get(), !model);
-    if (!model) QmUtil::SetSpriteInfo(m_ItemIconSprite.Get(), dbcItemData->AtlasType, dbcItemData->IconId());
+    // A model item's icon is set too: it stands in when no model can be made.
+    QmUtil::SetSpriteInfo(m_ItemIconSprite.Get(), dbcItemData->AtlasType, dbcItemData->IconId());
   }
 
   if (m_ItemCountLabel) {
@@ -133,6 +134,33 @@ void QmUIBaseItemSlotInfo::SetItemSlot(const CDInventoryUniqItem* UniqItem, int3
   if (!UniqItem) return;
   SetItemSlot(UniqItem->ItemData(), 1, UniqItem->SkinColorIdA(), UniqItem->SkinColorIdB(), false, parentRect,
               isNewItemMark, false, nullptr, 0);
+}
+
+bool QmUIBaseItemSlotInfo::ShowModelOrIcon(IQmUIObjectHandler* handler, const DBC_ItemData* dbcItemData,
+                                           rt::ui::UIPanel* clip, int32_t SkinColorIdA, int32_t SkinColorIdB) {
+  if (!dbcItemData) {
+    if (handler) handler->DespawnObject();
+    return false;
+  }
+  if (!QmUIDisplayUtil::IsModelItem(dbcItemData)) {
+    if (handler) handler->DespawnObject();
+    return false;
+  }
+  if (handler) {
+    handler->SetClippingRectFirst(clip);
+    handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
+    handler->SpawnFieldObjectInUI(dbcItemData->ItemId());
+    if (handler->HasFieldObject()) return true;
+    handler->DespawnObject();
+  }
+  // No model: the item shows as any other item does.
+  if (m_ItemIconSprite) {
+    Show(m_ItemIconSprite.Get(), true);
+    QmUtil::SetSpriteInfo(m_ItemIconSprite.Get(), dbcItemData->AtlasType, dbcItemData->IconId());
+  }
+  QmUtil::SetIconSkinColorBGLayer(dbcItemData, m_SkinColorBGLayerA.Get(), m_SkinColorBGLayerB.Get(), SkinColorIdA,
+                                  SkinColorIdB);
+  return false;
 }
 
 void QmUIBaseItemSlotInfo::SetGetItemInfo(const DBC_ItemData* dbcItemData, rt::ui::UIPanel* parentRect, bool reform,

@@ -22,6 +22,7 @@ class DBC_ItemData;
 class DBC_ReformItemData;
 }  // namespace Quenmar::GameData
 class CDInventoryUniqItem;
+class IQmUIObjectHandler;
 class QmUIChildWidgetAlign;
 class QmUIItemIcon;
 
@@ -58,6 +59,12 @@ class QmUIBaseItemSlotInfo : public rt::Component {
                    const DBC_ReformItemData* dbcReformData = nullptr);
   void SetItemSlot(const CDInventoryUniqItem* UniqItem, int32_t Item_Count, rt::ui::UIPanel* parentRect,
                    bool isNewItemMark);
+  // After SetItemSlot with the same item: a model item is shown as its model through the row's
+  // handler, clipped by `clip`; when it has no handler or no copy could be made, the icon and its
+  // dye layers show instead, so the slot never stays blank. Any other item removes the model.
+  // True when a model shows.
+  bool ShowModelOrIcon(IQmUIObjectHandler* handler, const DBC_ItemData* dbcItemData, rt::ui::UIPanel* clip,
+                       int32_t SkinColorIdA = 0, int32_t SkinColorIdB = 0);
   void SetGetItemInfo(const DBC_ItemData* dbcItemData, rt::ui::UIPanel* parentRect, bool reform,
                       const DBC_ReformItemData* dbcReformData);
   void UpdateDyeInfo(const DBC_ItemData* DyeItemData, const DBC_ItemData* TargetItemData,
@@ -72,8 +79,6 @@ class QmUIBaseItemSlotInfo : public rt::Component {
   void SpawnIndicator(int32_t option);
   void DespawnIndicator();
 };
-
-class IQmUIObjectHandler;
 
 namespace QmUIDisplayUtil {
 // Fills the slot from the item row (count 1, every other option off), then lets the handler show

@@ -64,15 +64,7 @@ void QmUILayoutExploreCountRewardSlot::Fill(const RewardView& reward, Reward_Sta
       reward.itemIds && !reward.itemIds->empty() ? DBC_ItemData::GetData(reward.itemIds->front(), false) : nullptr;
   if (item && m_baseItem) {
     m_baseItem->SetItemSlot(item, 1, 0, 0, false, nullptr, false, false, nullptr, item->ItemId());
-    if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(m_objHandler.Get())) {
-      if (QmSlotItemPicture::IsModelItem(item)) {
-        handler->SetClippingRectFirst(QmSlotItemPicture::ListClipRect(*this));
-        handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
-        handler->SpawnFieldObjectInUI(item->ItemId());
-      } else {
-        handler->DespawnObject();
-      }
-    }
+    m_baseItem->ShowModelOrIcon(IQmUIObjectHandler::Of(m_objHandler.Get()), item, QmSlotItemPicture::ListClipRect(*this));
   }
   if (m_descLabel) m_descLabel->SetText(reward.desc);
   UpdateButtonState();

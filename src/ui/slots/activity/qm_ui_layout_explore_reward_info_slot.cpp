@@ -66,14 +66,11 @@ void QmUILayoutExploreRewardInfoSlot::Fill(const std::string& desc, const std::v
     if (slot) slot->GetGameObject()->SetActive(used);
     if (i < m_objectHandler.size() && m_objectHandler[i]) m_objectHandler[i]->GetGameObject()->SetActive(used);
     if (!used) continue;
-    if (slot) slot->SetItemSlot(ids[i], counts[i], nullptr);
-    if (!view) continue;
     const DBC_ItemData* item = DBC_ItemData::GetData(ids[i], false);
-    if (item && QmSlotItemPicture::IsModelItem(item)) {
-      view->SetClippingRectFirst(m_parentRect.Get());
-      view->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
-      view->SpawnFieldObjectInUI(item->ItemId());
-    } else {
+    if (slot && item) {
+      slot->SetItemSlot(item, counts[i], 0, 0, false, nullptr, false, false, nullptr, 0);
+      slot->ShowModelOrIcon(view, item, m_parentRect.Get());
+    } else if (view) {
       view->DespawnObject();
     }
   }

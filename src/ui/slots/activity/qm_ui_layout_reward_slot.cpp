@@ -133,12 +133,9 @@ void QmUILayoutRewardSlot::SetData(const ItemSlotData& data) {
     Show(Icon_Item.Get(), false);
     Show(Label_Item_Amount.Get(), false);
     const DBC_ItemData* row = DBC_ItemData::GetData(data.item->itemId, false);
-    if (ItemIcon) ItemIcon->SetItemSlot(data.item->itemId, data.item->count, mRect.Get());
-    IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(m_ObjectHandler.Get());
-    if (handler && row && QmSlotItemPicture::IsModelItem(row)) {
-      handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
-      handler->SetClippingRectFirst(mRect.Get());
-      handler->SpawnFieldObjectInUI(row->ItemId());
+    if (ItemIcon && row) {
+      ItemIcon->SetItemSlot(row, data.item->count, 0, 0, false, mRect.Get(), false, false, nullptr, 0);
+      ItemIcon->ShowModelOrIcon(IQmUIObjectHandler::Of(m_ObjectHandler.Get()), row, mRect.Get());
     } else {
       RemoveModel();
     }

@@ -25,7 +25,7 @@ using namespace Quenmar::GameData;
 namespace QmSlotShopOffer {
 
 void ShowModel(const QmUILayoutDrawItem& row, rt::Component* objectHandler, const DBC_ItemData* item,
-               rt::ui::UIWidget* sortAfter) {
+               const QmUIShopSlotInfo* offer) {
   if (!IQmUIObjectHandler::Of(objectHandler)) return;
   if (!QmUIDisplayUtil::IsModelItem(item)) {
     QmSlotItemPicture::Remove(objectHandler);
@@ -34,7 +34,8 @@ void ShowModel(const QmUILayoutDrawItem& row, rt::Component* objectHandler, cons
   QmSlotItemPictureWidgets widgets;
   widgets.objectHandler = objectHandler;
   widgets.clip = QmSlotItemPicture::ListClipRect(row);
-  widgets.sortAfter = sortAfter;
+  widgets.sortAfter = offer ? offer->m_ItemBGSprite.Get() : nullptr;
+  widgets.icon = offer ? offer->m_ItemIconSprite.Get() : nullptr;
   QmSlotItemPicture::Show(widgets, item);
 }
 

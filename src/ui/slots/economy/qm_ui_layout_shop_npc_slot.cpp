@@ -85,7 +85,7 @@ eQmLayoutSpawnResult QmUILayoutShopNpcSlot::OnSpawnedDrawItem(QmUILayoutItem* ow
     offer->SetParentWidgetSize(data->wCount, data->hCount);
     if (m_TransformTargetWidget) m_TransformTargetWidget->UpdateAnchors();
     offer->SetShopSlot(data->m_ShopGoodsData);
-    QmSlotShopOffer::ShowModel(*this, m_ObjectHandler.Get(), data->m_ItemData, offer->m_ItemBGSprite.Get());
+    QmSlotShopOffer::ShowModel(*this, m_ObjectHandler.Get(), data->m_ItemData, offer);
   }
   CDShopNpcItem* entry = data->m_ShopNpcItem.get();
   // Without the item row the record holds neither item nor goods: colours and stock need them.

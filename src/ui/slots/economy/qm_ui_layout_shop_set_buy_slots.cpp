@@ -54,8 +54,7 @@ bool QmUILayoutShopSetItemRow::FillItem() {
   if (!data || !data->m_ShopSetItem) return false;
   if (m_ShopSlotInfo)
     m_ShopSlotInfo->SetShopSlot(data->m_ItemData, data->m_ShopSetItem->itemValue, false, Type_BuyMethodType::BUYINVENADD);
-  QmSlotShopOffer::ShowModel(*this, m_ObjectHandler.Get(), data->m_ItemData,
-                             m_ShopSlotInfo ? m_ShopSlotInfo->m_ItemBGSprite.Get() : nullptr);
+  QmSlotShopOffer::ShowModel(*this, m_ObjectHandler.Get(), data->m_ItemData, m_ShopSlotInfo.Get());
   return true;
 }
 

@@ -73,8 +73,7 @@ eQmLayoutSpawnResult QmUILayoutShopSlot::OnSpawnedDrawItem(QmUILayoutItem* owner
     if (data->SetParentWidgetSize) offer->SetParentWidgetSize(data->wCount, data->hCount);
     offer->SetShopSlot(data->m_ShopGoodsData);
   }
-  QmSlotShopOffer::ShowModel(*this, m_ObjectHandler.Get(), data ? data->m_ItemData : nullptr,
-                            offer ? offer->m_ItemBGSprite.Get() : nullptr);
+  QmSlotShopOffer::ShowModel(*this, m_ObjectHandler.Get(), data ? data->m_ItemData : nullptr, offer);
   EventExecuteUpdateInfo();
   return result;
 }

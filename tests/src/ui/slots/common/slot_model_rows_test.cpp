@@ -2,9 +2,11 @@
 // stock, rewards, login bonus days, request picks and NPC request rewards, shop sets and their
 // bonus, invite rewards, mail attachments, expedition rewards):
 // each real template carries the same view,
-// a furniture record shows its model fitted into the row's icon and clipped by the list, and the
-// same pooled row refilled with an icon-only record keeps no model. A recipe dragged out of its
-// list under the drag-drop root keeps its product model visible past the list's edge.
+// a furniture record shows its model fitted into the row's icon and clipped by the list, one whose
+// model cannot be made shows its icon, and the same pooled row refilled with an icon-only record
+// keeps no model. The expedition crew rows show a pet or an avatar preset's body the same way. A
+// recipe dragged out of its list under the drag-drop root keeps its product model visible past
+// the list's edge.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "context/character/cd_avatar.h"
 #include "context/pet/cd_pet.h"
 #include "src/characters/handler/qm_character_bodies.h"
 #include "src/characters/handler/qm_object_handler.h"
@@ -55,6 +58,7 @@
 #include "src/ui/slots/activity/qm_ui_layout_request_npc_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_request_select_item_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_season_off_slots.h"
@@ -73,8 +77,8 @@ namespace {
 using namespace Quenmar::GameData;
 
 // 6 a chair with a template; 7 a stool whose template is missing; 1 an apple (an icon only);
-// NPC requests and expedition rewards 6 and 1 give one of them; the NPC shop's goods and the season
-// set's items 6 and 1 are them.
+// NPC requests and expedition rewards 6, 7 and 1 give one of them; the NPC shop's goods and the
+// season set's items 6, 7 and 1 are them.
 const char* kItems = R"(
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, UseType, UseAloneType, BoxId, IconId, IconId_ColorA, IconId_ColorB,
   AtlasType, IsUnique, UseSlot, IsSkinColorA, SkinColorAId, IsSkinColorB, SkinColorBId, PlaceWidth, PlaceHeight, ResId,
@@ -84,18 +88,20 @@ INSERT INTO ItemData (ItemId, ItemType, PlaceType, UseType, UseAloneType, BoxId,
   (7, 2, 0, 0, 0, 0, 'coin', '', '', 1, 0, 1, 0, 0, 0, 0, 1, 1, 'no_such_stool', 'Stool', 'Stool', 'Stool', '', '', '');
 INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold');
 INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType, StockTime, IsPass, PassPriceType, PassPriceValue)
-  VALUES (1, 1, 1, 0, 1000, 1, 0, 100), (6, 6, 1, 0, 1000, 1, 0, 100);
-INSERT INTO SeasonShopSetItem (SetItemIndex, SeasonSetId, ItemId) VALUES (1, 5, 1), (6, 5, 6);
+  VALUES (1, 1, 1, 0, 1000, 1, 0, 100), (6, 6, 1, 0, 1000, 1, 0, 100), (7, 7, 1, 0, 1000, 1, 0, 100);
+INSERT INTO SeasonShopSetItem (SetItemIndex, SeasonSetId, ItemId) VALUES (1, 5, 1), (6, 5, 6), (7, 5, 7);
 INSERT INTO RequestData (RequestId, NpcId, RequestItemId, RequestItemValue, AnimName,
   RewType1, RewStatusValue1, RewItemId1, RewItemCnt1, RewGfValue1,
   RewType2, RewStatusValue2, RewItemId2, RewItemCnt2, RewGfValue2,
   RewType3, RewStatusValue3, RewItemId3, RewItemCnt3, RewGfValue3) VALUES
   (1, 5, 1, 3, NULL, 5, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-  (6, 5, 1, 3, NULL, 5, 0, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  (6, 5, 1, 3, NULL, 5, 0, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+  (7, 5, 1, 3, NULL, 5, 0, 7, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO HabSeasonReward (Id, CriteriaValue1, GetItemIds, GetItemCount, "Desc") VALUES
-  (1, 10, '1', '1', 'Ten'), (6, 10, '6', '1', 'Ten');
+  (1, 10, '1', '1', 'Ten'), (6, 10, '6', '1', 'Ten'), (7, 10, '7', '1', 'Ten');
 INSERT INTO VoySeasonReward (RewardId, CriteriaValue1, GetItemIds, GetItemCount, Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
-  (1, 20, '1', '1', 'Twenty', 'Twenty', 'Twenty'), (6, 20, '6', '1', 'Twenty', 'Twenty', 'Twenty');
+  (1, 20, '1', '1', 'Twenty', 'Twenty', 'Twenty'), (6, 20, '6', '1', 'Twenty', 'Twenty', 'Twenty'),
+  (7, 20, '7', '1', 'Twenty', 'Twenty', 'Twenty');
 )";
 
 constexpr int32_t kChair = 6;
@@ -421,46 +427,32 @@ TEST_F(SlotModelRowsTest, EachTemplateShowsAFurnitureModelInItsIconClippedByTheL
   }
 }
 
-TEST_F(SlotModelRowsTest, ALoginBonusFurnitureWhoseModelCannotBeMadeShowsItsIcon) {
-  auto bonus = [](int32_t item) {
-    return std::make_shared<CDLoginBonusRewardInfo>(Ref_RewardType::ITEM, 0, item, 1, 0, 0, "", false, false);
-  };
-  struct BonusCase {
-    const char* file;
-    std::function<QmUILayoutLoginBonusSlot*(SlotModelRowsTest&)> load;
-    std::function<std::shared_ptr<QmUILayoutItem::DrawData>(int32_t)> record;
-    std::function<QmUILayoutLoginBonusSlot*(SlotModelRowsTest&)> first;
-  };
-  using Monthly = QmUILayoutLoginBonusMonthlySlot;
-  using Retention = QmUILayoutLoginBonusRetentionSlot;
-  const std::vector<BonusCase> cases = {
-      {"LoginBonusMonthlySlot", [](SlotModelRowsTest& t) { return t.Load<Monthly>("LoginBonusMonthlySlot"); },
-       [bonus](int32_t item) { return std::make_shared<Monthly::RewardSlotData>(bonus(item), 0); },
-       [](SlotModelRowsTest& t) { return t.First<Monthly>(); }},
-      {"LoginBonusRetentionSlot", [](SlotModelRowsTest& t) { return t.Load<Retention>("LoginBonusRetentionSlot"); },
-       [bonus](int32_t item) { return std::make_shared<Retention::RewardSlotData>(bonus(item), 0); },
-       [](SlotModelRowsTest& t) { return t.First<Retention>(); }},
-  };
-  for (const BonusCase& c : cases) {
+// A furniture item whose model cannot be made (no template) shows its icon instead, in every
+// row: the same pooled row goes from the chair's model to the stool.
+TEST_F(SlotModelRowsTest, EachTemplateShowsTheIconOfAFurnitureWhoseModelCannotBeMade) {
+  for (const RowCase& c : Cases()) {
     SCOPED_TRACE(c.file);
-    QmUILayoutLoginBonusSlot* tmpl = c.load(*this);
+    QmUILayoutDrawItem* tmpl = c.load(*this);
     ASSERT_TRUE(tmpl);
-    // A chair first, so the same pooled row goes from a model to a stool with no template.
-    Show(tmpl, {c.record(kChair)});
-    QmUILayoutLoginBonusSlot* row = c.first(*this);
+    auto chair = c.record(kChair, list);
+    Show(tmpl, {chair});
+    QmUILayoutDrawItem* row = c.first(*this);
     ASSERT_TRUE(row);
-    QmObjectHandler* handler = Handler(row->m_ObjectHandler.Get());
+    QmObjectHandler* handler = Handler(c.view(row));
     ASSERT_TRUE(handler);
     ASSERT_TRUE(handler->FieldObj());
-    EXPECT_FALSE(row->m_RewardIcon->GetGameObject()->ActiveSelf()) << "the model hides the icon";
+    ASSERT_TRUE(c.icon(row));
+    EXPECT_FALSE(c.icon(row)->GetGameObject()->ActiveSelf()) << "the model hides the icon";
     const int32_t used = QmPrefabPool::Get()->UsedCount();
-    Show(tmpl, {c.record(kStool)});
+    auto stool = c.record(kStool, list);
+    Show(tmpl, {stool});
     ASSERT_EQ(c.first(*this), row) << "the same pooled row";
     EXPECT_EQ(handler->FieldObj(), nullptr);
     EXPECT_EQ(QmPrefabPool::Get()->UsedCount(), used - 1);
-    ASSERT_TRUE(row->m_RewardIcon);
-    EXPECT_TRUE(row->m_RewardIcon->GetGameObject()->ActiveSelf()) << "the icon shows instead";
-    EXPECT_EQ(row->m_RewardIcon->spriteName(), "coin");
+    auto* icon = dynamic_cast<rt::ui::UISprite*>(c.icon(row));
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->GetGameObject()->ActiveInHierarchy()) << "the icon shows instead";
+    EXPECT_EQ(icon->spriteName(), "coin");
     sv->ClearLayout(false);
     h.Step();
   }
@@ -489,20 +481,22 @@ struct CountedBodies : IQmCharacterBodies {
 };
 
 TEST_F(SlotModelRowsTest, PetRowsShowABodyInTheirPictureRectangleClippedByTheListAndNoneAfterAnEmptyRefill) {
-  // A table of one so far: the voyage pet row is still without its view.
   auto bodies = std::make_shared<CountedBodies>();
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
   using Explore = QmUILayoutExplorePetSlot;
+  using Voyage = QmUILayoutVoyExplorePetSlot;
   struct BodyCase {
     const char* file;
     QmObjectHandler::eDisplay display;  // the template's kind of view
+    eQmCharKind kind;                   // the body asked for
+    int32_t id;                         // and its id
     std::function<QmUILayoutDrawItem*(SlotModelRowsTest&)> load;
     std::function<std::shared_ptr<QmUILayoutItem::DrawData>(bool withBody)> record;
     std::function<QmUILayoutDrawItem*(SlotModelRowsTest&)> first;
     std::function<rt::Component*(QmUILayoutDrawItem*)> view;
   };
   const std::vector<BodyCase> cases = {
-      {"ExplorePetSlot", QmObjectHandler::eDisplay::Pet,
+      {"ExplorePetSlot", QmObjectHandler::eDisplay::Pet, eQmCharKind::Pet, 31,
        [](SlotModelRowsTest& t) { return t.Load<Explore>("ExplorePetSlot"); },
        [](bool withBody) {
          std::shared_ptr<CDPet> pet;
@@ -515,6 +509,23 @@ TEST_F(SlotModelRowsTest, PetRowsShowABodyInTheirPictureRectangleClippedByTheLis
        },
        [](SlotModelRowsTest& t) { return t.First<Explore>(); },
        [](QmUILayoutDrawItem* r) { return static_cast<Explore*>(r)->m_petHandler.Get(); }},
+      // The crew row shows an avatar preset in its own look: the body is the preset's body type
+      // (a preset without one has no body to show).
+      {"VoyExplorePetSlot", QmObjectHandler::eDisplay::CustomCharWithID, eQmCharKind::Player, 2,
+       [](SlotModelRowsTest& t) { return t.Load<Voyage>("VoyExplorePetSlot"); },
+       [](bool withBody) {
+         std::shared_ptr<CDAvatar> avatar;
+         if (withBody) {
+           avatar = std::make_shared<CDAvatar>();
+           avatar->AvatarId = 4;
+           avatar->SetAvatarName(std::string("Mira"));
+           avatar->SetCharacterId(2);
+           avatar->SetFaceSkinId(5);
+         }
+         return std::make_shared<Voyage::SlotData>(avatar, false);
+       },
+       [](SlotModelRowsTest& t) { return t.First<Voyage>(); },
+       [](QmUILayoutDrawItem* r) { return static_cast<Voyage*>(r)->m_petHandler.Get(); }},
   };
   int spawned = 0;
   for (const BodyCase& c : cases) {
@@ -539,6 +550,8 @@ TEST_F(SlotModelRowsTest, PetRowsShowABodyInTheirPictureRectangleClippedByTheLis
     ASSERT_TRUE(body) << "the record's body shows";
     ++spawned;
     EXPECT_EQ(static_cast<int>(bodies->kinds.size()), spawned);
+    EXPECT_EQ(bodies->kinds.back(), c.kind);
+    EXPECT_EQ(body->Char_ID, c.id);
     EXPECT_EQ(body->GetTransform()->Parent(), handler->GetTransform());
     EXPECT_EQ(handler->ClippingRectFirst.Get(), list);
     h.Step();

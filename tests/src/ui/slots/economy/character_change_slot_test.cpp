@@ -1,6 +1,6 @@
 // The dress room's character-edit part row: its icon, its tag (shown for a new part, never for
-// a sale), the selection of the edited avatar's part, a tap applying the part and naming it, and
-// no touches during the tutorial.
+// a sale), the selection of the edited avatar's part, a tap applying the part and naming it, no
+// touches during the tutorial, and a model view that brings no body of its own into the rows.
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/layers.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/characters/handler/qm_character_bodies.h"
+#include "src/characters/handler/qm_object_handler.h"
+#include "src/characters/qm_characters.h"
+#include "src/context/character/cd_char.h"
+#include "src/context/client_data.h"
+#include "src/context/user/cd_user.h"
 #include "src/field/grid/constants.h"
 #include "src/gamedata/items/char_tables.h"
 #include "src/gamedata/tables/icon_tag_ui_link.h"
 #include "src/ui/slots/economy/qm_ui_layout_character_change_slot.h"
+#include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
 #include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "src/ui/slots/slot_fixture.h"
 
@@ -96,6 +105,51 @@ TEST_F(CharacterChangeSlotTest, ATapAppliesThePartAndNamesItButTheTutorialTakesN
   EXPECT_FALSE(RowAt<Row>(0)->GetGameObject()->GetComponent<rt::Collider>()->Enabled());
   TapOn(RowAt<Row>(0));
   EXPECT_EQ(dress->picked.size(), 1u);
+}
+
+// Bodies counted, none made: a request is what the test looks for.
+struct AskedBodies : IQmCharacterBodies {
+  QmObjectChar* SpawnCharacter(const ICharLook&, bool) override {
+    ++asked;
+    return nullptr;
+  }
+  void DespawnCharacter(QmObjectChar*) override {}
+  int asked = 0;
+};
+
+TEST_F(CharacterChangeSlotTest, ThePartRowCarriesTheModelViewButAsksForNoBodyAndShowsItsIcon) {
+  // The player's own look is known, so a view of the player's kind would show the player here.
+  CDUser* me = ClientData::MyUser();
+  ASSERT_TRUE(me);
+  me->IsInit = true;
+  me->Char = std::make_shared<CDChar>();
+  me->Char->SetChar_ID(21);
+  auto bodies = std::make_shared<AskedBodies>();
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
+  auto* view = dynamic_cast<QmObjectHandler*>(row->m_ObjectHandler.Get());
+  ASSERT_TRUE(view) << "the template carries the model view";
+  EXPECT_EQ(view->GetGameObject()->Name(), "Model");
+  EXPECT_EQ(view->GetGameObject()->Layer(), rt::LayerMask::NameToLayer("UI"));
+  EXPECT_EQ(view->DisplayType, QmObjectHandler::eDisplay::CustomCharWithID);
+  EXPECT_EQ(view->SpawnOption, 71);
+  EXPECT_EQ(view->TransformRect.Get(), row->m_ItemIconSprite.Get());
+  auto* sorting = view->GetGameObject()->GetComponent<QmUISortingOrderSetting>();
+  ASSERT_TRUE(sorting);
+  EXPECT_TRUE(sorting->m_Widget);
+  // The rows show their parts' icons; the view shows nothing the rows did not give it.
+  ShowParts();
+  h.Step(2);
+  for (int i = 0; i < 3; ++i) {
+    Row* part = RowAt<Row>(i);
+    ASSERT_TRUE(part);
+    auto* shown = dynamic_cast<QmObjectHandler*>(part->m_ObjectHandler.Get());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->CharObj(), nullptr);
+    EXPECT_EQ(shown->GetTransform()->ChildCount(), 0);
+    EXPECT_TRUE(Shown(part->m_ItemIconSprite.Get()));
+  }
+  EXPECT_EQ(RowAt<Row>(0)->m_ItemIconSprite->spriteName(), "gem");
+  EXPECT_EQ(bodies->asked, 0);
 }
 
 }  // namespace
