@@ -494,6 +494,8 @@ void QmObjectHandler::SpawnObject() {
   } else {
     UpdateObjectTransform();
   }
+  // The skeletons build their meshes first: a body is fitted by the picture it draws.
+  if (control) control->SkeletonLateUpdate();
   if (IsTransformByUIRect()) FitToTransformRect();
   ApplyClipping();
   body->SetSpriteDepth(SortingLayerName, SortingOrder);

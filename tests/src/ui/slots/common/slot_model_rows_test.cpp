@@ -17,13 +17,21 @@
 #include <string>
 #include <vector>
 
+#include "runtime/engine/assets/asset.h"
+#include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/sprites/collection_asset.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "characters/skeleton/attachment_loader.h"
+#include "characters/skeleton/skeleton_data_asset.h"
+#include "characters/skeleton/skeleton_json.h"
+#include "gamedata/items/animation_tables.h"
+#include "src/characters/movement/character_field_fixture.h"
 #include "context/character/cd_avatar.h"
 #include "context/pet/cd_pet.h"
 #include "src/characters/handler/qm_character_bodies.h"
@@ -102,6 +110,8 @@ INSERT INTO HabSeasonReward (Id, CriteriaValue1, GetItemIds, GetItemCount, "Desc
 INSERT INTO VoySeasonReward (RewardId, CriteriaValue1, GetItemIds, GetItemCount, Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
   (1, 20, '1', '1', 'Twenty', 'Twenty', 'Twenty'), (6, 20, '6', '1', 'Twenty', 'Twenty', 'Twenty'),
   (7, 20, '7', '1', 'Twenty', 'Twenty', 'Twenty');
+INSERT INTO AnimationLists (AnimName, AnimLoopType, DefaultNextAnim, RndMinTime, RndMaxTime, RndAnimLists,
+  ExistFrontAnim, ExistBackAnim) VALUES ('stand01', 1, '', 0, 0, NULL, 1, 1);
 )";
 
 constexpr int32_t kChair = 6;
@@ -118,7 +128,7 @@ class SlotModelRowsTest : public SlotListTest {
   SlotModelRowsTest() : SlotListTest(560, 300) {
     OpenFixture(DBC_CreateTableSql(DBC_SeasonShopSetItem::TableInfo()) + DBC_CreateTableSql(DBC_RequestData::TableInfo()) +
                 DBC_CreateTableSql(DBC_HabSeasonReward::TableInfo()) + DBC_CreateTableSql(DBC_VoySeasonReward::TableInfo()) +
-                kItems);
+                DBC_CreateTableSql(DBC_AnimationLists::TableInfo()) + kItems);
     // The set the set rows' items belong to.
     auto set = std::make_shared<UserShopSetInfo>();
     set->shopSetId = kSet;
@@ -571,6 +581,81 @@ TEST_F(SlotModelRowsTest, PetRowsShowABodyInTheirPictureRectangleClippedByTheLis
     EXPECT_EQ(handler->GetTransform()->ChildCount(), 0);
     sv->ClearLayout(false);
     h.Step();
+  }
+}
+
+// The voyage crew list with the sample character's skeletons for bodies: each preset stands in
+// its row's picture rectangle, drawn over the row's frame. QM_VOYAGE_CREW_PNG=FILE keeps the
+// picture (docs/voyage-crew-rows.png).
+TEST_F(SlotModelRowsTest, TheVoyageCrewRowsDrawTheirAvatarsInTheirPictureRectangles) {
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
+  ASSERT_TRUE(bundle) << error;
+  auto collection = rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error);
+  ASSERT_TRUE(collection) << error;
+  QmSpine::SpriteCollectionAttachmentLoader loader(collection);
+  std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets;
+  for (const char* name : {"Char_Front.json", "Char_Back.json"}) {
+    auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset(name));
+    ASSERT_TRUE(text);
+    QmSpine::SkeletonJson reader(&loader);
+    auto asset = std::make_shared<QmSpine::SkeletonDataAsset>(name);
+    asset->spriteCollection = collection;
+    asset->skeletonData =
+        reader.ReadSkeletonDataText(text->Text(), QmSpine::SkeletonData::eDataKind::Normal, "char_sample", "Char");
+    assets.push_back(asset);
+  }
+  CharacterBodiesSeam().Install(std::make_shared<character_field::SampleBodies>(std::move(assets)));
+  using Row = QmUILayoutVoyExplorePetSlot;
+  Row* tmpl = Load<Row>("VoyExplorePetSlot");
+  ASSERT_TRUE(tmpl);
+  Records crew;
+  for (int32_t id : {1, 2, 3}) {
+    auto avatar = std::make_shared<CDAvatar>();
+    avatar->AvatarId = id;
+    avatar->SetAvatarName("crew " + std::to_string(id));
+    avatar->SetCharacterId(100);
+    crew.push_back(std::make_shared<Row::SlotData>(avatar, id == 2));
+  }
+  Show(tmpl, crew, 3);
+  h.Step(3);
+  auto shot = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(shot);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    Row* row = RowAt<Row>(i);
+    ASSERT_TRUE(row);
+    QmObjectHandler* handler = Handler(row->m_petHandler.Get());
+    ASSERT_TRUE(handler && handler->CharObj()) << "the preset's body";
+    EXPECT_EQ(handler->CharObj()->Char_ID, 100);
+    // Fitted as the item models are: centred on its rectangle, its longer side the rectangle's width.
+    const auto c = handler->TransformRect->worldCorners();
+    rt::Bounds drawn;
+    bool any = false;
+    for (rt::Renderer* r : handler->CharObj()->GetComponentsInChildren<rt::Renderer>(false)) {
+      if (!any) drawn = r->GetBounds();
+      else drawn.Encapsulate(r->GetBounds());
+      any = true;
+    }
+    ASSERT_TRUE(any);
+    const float side = c[2].x - c[0].x;
+    EXPECT_NEAR(std::max(drawn.Size().x, drawn.Size().y) / side, 1.0f, 0.05f) << "fitted into its rectangle";
+    EXPECT_NEAR(drawn.center.x, (c[0].x + c[2].x) / 2, side * 0.05f);
+    EXPECT_NEAR(drawn.center.y, (c[0].y + c[2].y) / 2, side * 0.1f);
+    // The frame's inside is cream (red well above blue); the body's pale grey is not.
+    const rt::Vector3 lo = rootObject->GetTransform()->InverseTransformPoint(c[0]);
+    const rt::Vector3 hi = rootObject->GetTransform()->InverseTransformPoint(c[2]);
+    int body = 0, seen = 0;
+    for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); y += 2)
+      for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); x += 2) {
+        const rt::Color32 p = shot->GetPixel32(640 + x, 360 + y);
+        ++seen;
+        if (p.r - p.b < 12) ++body;
+      }
+    EXPECT_GT(body, seen / 10) << "the body is drawn in its rectangle";
+  }
+  if (const char* keep = std::getenv("QM_VOYAGE_CREW_PNG")) {
+    EXPECT_TRUE(rt::ui::UIRenderer::WriteScreenPng(keep));
   }
 }
 
