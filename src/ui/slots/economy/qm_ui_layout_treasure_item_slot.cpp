@@ -73,7 +73,9 @@ void ShowTreasureItem(const TreasureWidgets& w, const QmTreasureItemData& data) 
     picture.objectHandler = w.objectHandler;
     picture.clip = w.clip;
     if (w.sortWithOutline && w.itemInfo) picture.sortAfter = w.itemInfo->m_ItemOutlineBGSprite.Get();
-    if (IQmUIObjectHandler::Of(w.objectHandler)) QmSlotItemPicture::Show(picture, item);
+    // The slot's icon stands in when the model cannot be made.
+    picture.icon = w.itemInfo ? w.itemInfo->m_ItemIconSprite.Get() : nullptr;
+    QmSlotItemPicture::Show(picture, item);
   } else {
     QmSlotItemPicture::Remove(w.objectHandler);
   }

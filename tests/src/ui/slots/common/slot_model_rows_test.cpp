@@ -1,6 +1,6 @@
 // The model view on the rows that show an item's model beside other things (recipes, reform
 // stock, rewards, login bonus days, request picks and NPC request rewards, shop sets and their
-// bonus, invite rewards, mail attachments, expedition rewards):
+// bonus, invite rewards, mail attachments, expedition rewards, treasure contents):
 // each real template carries the same view,
 // a furniture record shows its model fitted into the row's icon and clipped by the list, one whose
 // model cannot be made shows its icon, and the same pooled row refilled with an icon-only record
@@ -73,6 +73,7 @@
 #include "src/ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
+#include "src/ui/slots/economy/qm_ui_layout_treasure_item_slot.h"
 #include "src/ui/kit/displays/qm_ui_shop_slot.h"
 #include "platform/ov_json.h"
 #include "src/ui/slots/social/qm_ui_layout_invite_reward_slot.h"
@@ -242,6 +243,7 @@ std::vector<RowCase> Cases() {
   using VoyCount = QmUILayoutVoyExploreCountRewardSlot;
   using Band = QmUILayoutExploreRewardInfoSlot;
   using VoyBand = QmUILayoutVoyExploreRewardInfoSlot;
+  using Treasure = QmUILayoutTreasureItemSlot;
   auto countIcon = [](Count* r) { return r->m_baseItem ? r->m_baseItem->m_ItemIconSprite.Get() : nullptr; };
   auto bandIcon = [](Band* r) {
     return r->m_itemSlots.empty() || !r->m_itemSlots[0] ? nullptr : r->m_itemSlots[0]->m_ItemIconSprite.Get();
@@ -377,6 +379,10 @@ std::vector<RowCase> Cases() {
             return std::make_shared<VoyBand::SlotData>(DBC_VoySeasonReward::GetData(item, false), nullptr);
           },
           [bandIcon](VoyBand* r) { return bandIcon(r); }, [bandView](VoyBand* r) { return bandView(r); }),
+      Case<Treasure>(
+          "economy/TreasureItemSlot",
+          [](int32_t item, rt::ui::UIPanel*) { return std::make_shared<Treasure::ItemSlotData>(item, 1, nullptr); },
+          [](Treasure* r) { return r->m_BaseItemInfo ? r->m_BaseItemInfo->m_ItemIconSprite.Get() : nullptr; }),
   };
 }
 
