@@ -155,6 +155,17 @@ class Writer {
               {"ObjectKind", Name(o.ObjectKind)},
               {"PlaceWidth", o.PlaceWidth},
               {"PlaceHeight", o.PlaceHeight}};
+    // The drawn parts: without them the depth sort has nothing to give the object's sorting to.
+    auto refs = [this](const std::vector<rt::Ref<rt::GameObject>>& nodes) {
+      json list = json::array();
+      for (const auto& node : nodes)
+        if (node) list.push_back(Ref(node->GetTransform()));
+      return list;
+    };
+    if (!o.underDrawObjects.empty()) f["underDrawObjects"] = refs(o.underDrawObjects);
+    if (o.MyDrawObject) f["MyDrawObject"] = Ref(o.MyDrawObject->GetTransform());
+    if (o.MyFoodEmptyObject) f["MyFoodEmptyObject"] = Ref(o.MyFoodEmptyObject->GetTransform());
+    if (!o.overDrawObjects.empty()) f["overDrawObjects"] = refs(o.overDrawObjects);
     // Shared scenery (the plaza's seats) keeps its kind, its place option and the way it faces.
     if (const auto* shared = dynamic_cast<const QmFieldSharedObject*>(&o)) {
       f["EditorPlaceOption"] = shared->EditorPlaceOption;

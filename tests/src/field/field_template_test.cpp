@@ -152,6 +152,12 @@ TEST_F(FieldTemplateTest, TheWrittenHomeLoadsBackAsAuthored) {
   EXPECT_EQ(seat->ParentOwner(), cushion);
   EXPECT_EQ(cushion->ActionCtrls().size(), 1u);
   EXPECT_EQ(seat->animStateName, "sitchairstart01");
+  // Its drawn parts come through: the depth sort gives its sorting to them, the seat drawn over the picture.
+  ASSERT_TRUE(cushion->MyDrawObject);
+  EXPECT_EQ(cushion->MyDrawObject->GetTransform()->Parent(), cushion->GetTransform());
+  EXPECT_NE(cushion->MyDrawObject->GetComponent<QmTk2dFieldSprite>(), nullptr);
+  ASSERT_EQ(cushion->overDrawObjects.size(), 1u);
+  EXPECT_EQ(cushion->overDrawObjects[0].Get(), seat->GetGameObject());
   // Pictures keep the corners they were fitted to, and their collection came through the asset
   // resolver by name and bundle.
   for (QmFieldArea* area : loaded->FieldAreas()) {
@@ -291,6 +297,10 @@ TEST_F(FieldTemplateTest, TheBuiltFieldBundleHoldsThePlazaAndTheGuildSquare) {
     std::vector<Action> exits;
     std::set<int32_t> seatIndexes;
     for (QmFieldObject* object : mgr->FieldStaticObjectList) {
+      // Its picture and its spots, which the depth sort writes.
+      ASSERT_TRUE(object->MyDrawObject) << object->GetGameObject()->Name();
+      EXPECT_NE(object->MyDrawObject->GetComponent<QmTk2dFieldSprite>(), nullptr);
+      EXPECT_EQ(object->overDrawObjects.size(), object->ActionCtrls().size());
       if (dynamic_cast<QmFieldSharedObject*>(object)) {
         ++benches;
         ASSERT_EQ(object->ActionCtrls().size(), 2u);

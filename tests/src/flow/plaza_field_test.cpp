@@ -18,7 +18,12 @@
 #include "context/home/cd_home.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
+#include "field/objects/qm_field_object.h"
+#include "field/objects/qm_field_shared_object.h"
+#include "field/spots/qm_field_action_ctrl.h"
+#include "field/sprites/qm_tk2d_field_sprite.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/sample/qm_sample_space_fields.h"
@@ -30,7 +35,9 @@
 #include "ui/framework/modes/qm_ui_mode.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/screen_capture.h"
+#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
+#include "runtime/engine/render/world_renderer.h"
 #include "runtime/ui/panels/ui_draw_call.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -105,6 +112,22 @@ std::optional<int32_t> SeatOf(const std::string& fields) {
   return std::stoi(text);
 }
 
+// Juno's seats: those her sample loop checks in to and out of.
+std::set<int32_t> ResidentSeats() {
+  std::set<int32_t> seats;
+  for (const auto& [type, fields] : loopback::SampleResidentLoop())
+    if (type == 6 || type == 7)
+      if (const std::optional<int32_t> seat = SeatOf(fields)) seats.insert(*seat);
+  return seats;
+}
+
+// The place of a renderer in the camera's drawing order; -1 when it is not drawn.
+int DrawPlace(const std::vector<rt::DrawItem>& order, const rt::Renderer* renderer) {
+  for (size_t i = 0; i < order.size(); ++i)
+    if (renderer && order[i].what == renderer) return static_cast<int>(i);
+  return -1;
+}
+
 bool InView(rt::Camera& camera, rt::GameObject* body) {
   if (!body) return false;
   const rt::Vector3 at = camera.WorldToViewportPoint(body->GetTransform()->Position());
@@ -171,6 +194,51 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
            square->GetRsObjectHandler("loopback-friend-1") != 0 && junoHandler();
   }, 100000)) << "tile field " << ShownTileField();
   RunFrames(10);  // the balloons follow their characters after the frame's updates
+
+  // The plaza's scenery stands on its floor: each bench and exit sign in view is drawn after the floor,
+  // and where nobody sits on it its own colours show on screen (pale paving is redder than blue
+  // by under 50; a bench's wood by more, a sign's board is greener or bluer than red).
+  {
+    rt::Camera* fieldCamera = QmCamera::FieldCamera();
+    ASSERT_NE(fieldCamera, nullptr);
+    QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
+    ASSERT_TRUE(tiles && !tiles->FieldAreas().empty());
+    const std::vector<rt::DrawItem> order = rt::WorldRenderer::Collect(*fieldCamera);
+    const QmTk2dFieldSprite* floorSprite = tiles->FieldAreas()[0]->FieldSprite.Get();
+    ASSERT_NE(floorSprite, nullptr);
+    const int floorAt = DrawPlace(order, floorSprite->GetRenderer());
+    ASSERT_GE(floorAt, 0) << "the floor is drawn";
+    const std::shared_ptr<rt::Texture2D> shot = rt::ScreenCapture::CaptureCamera(*fieldCamera, rt::TextureFormat::RGBA32);
+    ASSERT_NE(shot, nullptr);
+    const std::set<int32_t> taken = ResidentSeats();
+    int benches = 0, signs = 0, seen = 0;
+    for (QmFieldObject* object : tiles->FieldStaticObjectList) {
+      const std::string name = object->GetGameObject()->Name();
+      const auto* sprite = object->GetComponentInChildren<QmTk2dFieldSprite>(true);
+      ASSERT_TRUE(sprite && sprite->GetRenderer()) << name;
+      const bool bench = dynamic_cast<QmFieldSharedObject*>(object) != nullptr;
+      (bench ? benches : signs) += 1;
+      // The spawn tile is drawn at random, so the camera shows a different part of the plaza.
+      const rt::Vector3 at = fieldCamera->WorldToScreenPoint(sprite->GetRenderer()->GetBounds().center);
+      if (at.x < 0 || at.y < 0 || at.x >= shot->Width() || at.y >= shot->Height()) continue;
+      ++seen;
+      EXPECT_GT(DrawPlace(order, sprite->GetRenderer()), floorAt) << name << " is drawn over the floor";
+      bool sat = false;
+      for (const auto& spot : object->ActionCtrls())
+        if (const auto* seat = dynamic_cast<const QmFieldSharedActionCtrl*>(spot.Get()))
+          sat = sat || taken.count(seat->Index) > 0;
+      if (sat) continue;
+      const rt::Color32 c = shot->GetPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
+      if (bench)
+        EXPECT_GT(c.r, c.b + 55) << name << " shows its wood: " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+      else
+        EXPECT_GT(std::max(c.g, c.b), c.r + 40) << name << " shows its board: " << int(c.r) << "," << int(c.g) << ","
+                                                 << int(c.b);
+    }
+    EXPECT_EQ(benches, 4);
+    EXPECT_EQ(signs, 2);
+    EXPECT_GE(seen, 3) << "most of the scenery is in view";
+  }
 
   ASSERT_TRUE(square->MyPlayerInfo && square->MyPlayerInfo->ObjectHandler != 0);
   QmObjectHandler* own = QmObjectHandler::UniqueRoomCharHandler();
