@@ -226,9 +226,11 @@ void BM_Field5000SpritesWithSharedMeshes(benchmark::State& state) {
       made.push_back(go);
     }
     state.PauseTiming();
+    if (QmTk2dFieldSprite::CommonRectMeshCount() != 10) state.SkipWithError("the footprints do not share ten meshes");
     for (auto* go : made) rt::Object::DestroyImmediate(go);
     made.clear();
     QmTk2dFieldSprite::DestroyAllCommonRectMeshInfo();
+    world.Frame();  // the safe point frees what was destroyed, as the client's every frame does
     state.ResumeTiming();
   }
   rt::ResetGlobalState();
