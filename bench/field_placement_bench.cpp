@@ -1,8 +1,8 @@
 // Room objects at scale: a touch routed to the pressed object among 5 000 placed objects (also
 // right after one of them moved), one frame of dragging an attached object, a camera frame with
 // momentum and bounds, the view mode of 5 000 objects switched, the save of an edit over a
-// registry of 5 000, the field build of those 5 000 from their records, and a 1280 x 720 picture
-// of them drawn with their bodies.
+// registry of 5 000 (also after a sort with the object attached), the field build of those
+// 5 000 from their records, and a 1280 x 720 picture of them drawn with their bodies.
 
 #include <benchmark/benchmark.h>
 
@@ -262,6 +262,22 @@ void BM_PlacementSaveOnlyOver5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlacementSaveOnlyOver5000)->Unit(benchmark::kMillisecond);
+
+// The same save after a frame's sort ran with the object attached, as in the running client,
+// where an edit lasts frames: the object comes back into the floor's bucket at its end.
+void BM_PlacementSaveAfterASortedAttachOver5000(benchmark::State& state) {
+  PlacedHome home;
+  QmPlacementObject* chair = home.registry->GetFurnitureByClientKey(1234);
+  for (auto _ : state) {
+    state.PauseTiming();
+    chair->EditModeOn();
+    QmFieldDepthChecker::UpdateSettingDepth();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(home.registry->SaveEditPosition(true));
+    for (QmPlacementObject* object : home.registry->furnitures()) object->GetSaveData();
+  }
+}
+BENCHMARK(BM_PlacementSaveAfterASortedAttachOver5000)->Unit(benchmark::kMillisecond);
 
 // The field build of that home from its records into an emptied registry: every frame the build
 // step runs (its slices and pauses) is timed; emptying the registry between runs is not.

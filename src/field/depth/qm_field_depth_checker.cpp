@@ -84,7 +84,7 @@ bool EdgePasses(TileCoord tF, TileCoord tL, TileCoord tR, TileCoord a, TileCoord
 struct QmDepthSortRun {
   static void RunFull(int32_t pending);
   static void RunDynamic();
-  static void Refile();
+  static void Refile(int32_t sortedGroups);
   static void DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
   static void Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
   static void SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
@@ -927,21 +927,40 @@ void QmDepthSortRun::WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int3
   running += 1;
 }
 
-void QmDepthSortRun::Refile() {
+// A bucket the coming run sorts keeps the order its drawables had (the sort gives the one
+// answer from any start, and a kept order usually stands sorted already); the others are filed
+// in registry order.
+void QmDepthSortRun::Refile(int32_t sortedGroups) {
   ++sBucketEpoch;
   ++sOrderEpoch;
-  for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) list.clear();
+  const uint32_t filed = ++QmFieldDepthChecker::sVisitEpoch, placed = ++QmFieldDepthChecker::sVisitEpoch;
   for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
     if (!IsLive(d)) continue;
     if (d->IsUseDepthChecker()) {
       // Filed here and now, so the kind change asks for no further re-filing.
       d->m_CurrentRoomLayerKind = d->GetRoomLayerKind();
       d->LastApplyRoomLayerKind = d->m_CurrentRoomLayerKind;
-      QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
+      d->visitMark_ = filed;
     } else {
       d->LastApplyRoomLayerKind = eLayerKind::NoSetting;
+      d->visitMark_ = 0;
     }
   }
+  for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) {
+    const BucketLayer layer = LayerOf(kind);
+    if (!layer.layer || (sortedGroups & layer.group) == 0) {
+      list.clear();
+      continue;
+    }
+    std::erase_if(list, [&, k = kind](const rt::Ref<QmFieldDepthChecker>& r) {
+      QmFieldDepthChecker* d = r.Get();
+      if (!d || d->visitMark_ != filed || d->m_CurrentRoomLayerKind != k) return true;
+      d->visitMark_ = placed;
+      return false;
+    });
+  }
+  for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic)
+    if (IsLive(d) && d->visitMark_ == filed) QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
 }
 
 namespace {
@@ -1047,9 +1066,10 @@ void QmFieldDepthChecker::UpdateSettingDepth() {
   struct Done {
     ~Done() { sRunning = false; }
   } done;
-  if (pending & Bit(eSettingDepthOption::CalculateLayerKind)) QmDepthSortRun::Refile();
   const bool dynamic = pending & Bit(eSettingDepthOption::DynamicObject);
   const int32_t groups = Bit(eSettingDepthOption::Background) | Bit(eSettingDepthOption::Field);
+  if (pending & Bit(eSettingDepthOption::CalculateLayerKind))
+    QmDepthSortRun::Refile((pending | (ForceFieldOption && dynamic ? Bit(eSettingDepthOption::Field) : 0)) & groups);
   if (ForceFieldOption && dynamic) {
     pending |= Bit(eSettingDepthOption::Field);
     QmDepthSortRun::RunFull(pending);

@@ -8,8 +8,20 @@
 #include "runtime/engine/render/renderer.h"
 
 int32_t QmFieldArea::MyControlZoneID() const {
-  if (auto* zone = GetComponentInParent<QmFieldZone>(true)) return zone->ZoneID;
-  if (auto* visible = GetComponentInParent<QmFieldVisible>(true)) return visible->GetUniqueZoneID();
+  ZoneFound& f = zoneFound_;
+  const uint64_t stamp = GetTransform()->ChangeStamp();
+  // A kept component destroyed since (its handle reads none) is looked up again as well.
+  const bool lost = f.found && !f.zone && !f.visible;
+  if (!f.valid || lost || f.stamp != stamp || f.madeOrGone != QmFieldZone::sMadeOrGone) {
+    f.zone = GetComponentInParent<QmFieldZone>(true);
+    f.visible = f.zone ? nullptr : GetComponentInParent<QmFieldVisible>(true);
+    f.found = f.zone || f.visible;
+    f.stamp = stamp;
+    f.madeOrGone = QmFieldZone::sMadeOrGone;
+    f.valid = true;
+  }
+  if (QmFieldZone* zone = f.zone.Get()) return zone->ZoneID;
+  if (QmFieldVisible* visible = f.visible.Get()) return visible->GetUniqueZoneID();
   return -1;
 }
 

@@ -9,6 +9,8 @@
 #include "field/grid/qm_field_area_info.h"
 
 class QmFieldColor;
+class QmFieldVisible;
+class QmFieldZone;
 class QmTk2dFieldSprite;
 namespace rt {
 class Renderer;
@@ -67,4 +69,16 @@ class QmFieldArea : public QmFieldDepthChecker {
   rt::Ref<rt::sprites::BaseSprite> mSprite;
   std::vector<QmTk2dFieldSprite*> mChildFieldSprites;
   std::vector<QmFieldColor*> mChildFieldColors;
+  // The component MyControlZoneID found last (a zone, a group or neither), kept while the
+  // area's placement stamp holds (a new parent anywhere above moves it) and no zone or group
+  // was made or destroyed; the id itself is read from the component every time.
+  struct ZoneFound {
+    bool valid = false;
+    bool found = false;
+    uint64_t stamp = 0;
+    uint64_t madeOrGone = 0;
+    rt::Ref<QmFieldZone> zone;
+    rt::Ref<QmFieldVisible> visible;
+  };
+  mutable ZoneFound zoneFound_;
 };

@@ -28,6 +28,12 @@ class QmFieldZone : public rt::Component {
   RT_DESCRIBED(QmFieldZone);
   enum class eKind : int32_t { ToggleActive = 0, ColorTint = 1 };
 
+  QmFieldZone() { ++sMadeOrGone; }
+  ~QmFieldZone() override { ++sMadeOrGone; }
+  // Moves whenever a zone or a visibility group is made or destroyed: an area's kept control
+  // zone is looked up again after it.
+  static inline uint64_t sMadeOrGone = 0;
+
   int32_t ZoneID = 0;
   eQmZoneState PresetState = eQmZoneState::Closed;
   eQmZoneState CurrentState = eQmZoneState::Closed;
@@ -47,6 +53,8 @@ class QmFieldVisible : public rt::Component {
  public:
   RT_DESCRIBED(QmFieldVisible);
   using eKind = QmFieldZone::eKind;
+  QmFieldVisible() { ++QmFieldZone::sMadeOrGone; }
+  ~QmFieldVisible() override { ++QmFieldZone::sMadeOrGone; }
 
   std::vector<QmFieldConditionData> ConditionList;
   eKind DisplayKind = eKind::ToggleActive;

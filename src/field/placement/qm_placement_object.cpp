@@ -1,5 +1,7 @@
 #include "field/placement/qm_placement_object.h"
 
+#include <algorithm>
+
 #include "context/client_data.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
@@ -48,6 +50,20 @@ const std::vector<eQmFieldAreaKind>& ZoneAreaKinds() {
   static const std::vector<eQmFieldAreaKind> kinds = {eQmFieldAreaKind::Floor, eQmFieldAreaKind::Wall,
                                                       eQmFieldAreaKind::RegionFloor, eQmFieldAreaKind::RegionWall};
   return kinds;
+}
+
+// The zone kinds' areas on a tile as the tile manager's CheckInAreas lists them with zones
+// ignored, in the same order, into one list kept between calls: a record's save makes none.
+const std::vector<QmFieldArea*>& ZoneAreasAt(QmFieldTileMgr& mgr, TileCoord tile, bool wallMousePick) {
+  static std::vector<QmFieldArea*> list;
+  list.clear();
+  if (mgr.TileInfos.empty() || !mgr.GetTileInfo(tile)) return list;
+  const std::vector<eQmFieldAreaKind>& kinds = ZoneAreaKinds();
+  for (QmFieldArea* area : mgr.FieldAreas())
+    if (std::find(kinds.begin(), kinds.end(), area->Info.AreaKind) != kinds.end() &&
+        area->Info.CheckInArea(tile, wallMousePick))
+      list.push_back(area);
+  return list;
 }
 
 int32_t MyHomeZoneKey(int32_t zoneId) {
@@ -253,7 +269,7 @@ int32_t QmPlacementObject::GetZoneByFirstTileCoord(TileCoord tile, TileCoord::eW
   if (matched) *matched = nullptr;
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   if (!mgr) return 0;
-  for (QmFieldArea* area : mgr->CheckInAreas(tile, true, false, ZoneAreaKinds())) {
+  for (QmFieldArea* area : ZoneAreasAt(*mgr, tile, false)) {
     if (area->GetWallKind() == wallKind) {
       if (matched) *matched = area;
       return area->MyControlZoneID();
@@ -268,7 +284,7 @@ int32_t QmPlacementObject::GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWa
   if (!mgr) return 0;
   // The start area's zone is startZone already; only other areas walk up to their zone.
   auto zoneOf = [&](const QmFieldArea* area) { return area == startArea ? startZone : area->MyControlZoneID(); };
-  const std::vector<QmFieldArea*> areas = mgr->CheckInAreas(tile, true, true, ZoneAreaKinds());
+  const std::vector<QmFieldArea*>& areas = ZoneAreasAt(*mgr, tile, true);
   if (areas.size() == 1) return areas[0]->GetWallKind() == wallKind ? zoneOf(areas[0]) : 0;
   for (QmFieldArea* area : areas) {
     if (area->GetWallKind() == wallKind && zoneOf(area) == startZone) return startZone;

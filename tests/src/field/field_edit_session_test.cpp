@@ -5,6 +5,7 @@
 
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_area.h"
+#include "field/grid/qm_field_zone.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "field_placement_fixture.h"
 
@@ -330,6 +331,75 @@ TEST_F(FieldEditSessionTest, TheNearestFreeTileIsSearchedRingByRing) {
   EXPECT_EQ(chair->MyCoord(), TileCoord(0, 0));  // trial tiles leave the object where it is
   EXPECT_FALSE(chair->GetNearPlacementTileCoord({20, 20}, 2, found));
   EXPECT_EQ(found, TileCoord(20, 20));
+}
+
+// What a save sends and the draw order it leaves, taken with the areas' kept zones and the
+// buckets' kept order, are what a fresh look-up of every zone and a filing of every bucket from
+// the registry give.
+TEST_F(FieldEditSessionTest, TheSavedChangeSetAndDrawOrderMatchAFreshLookUpAndFiling) {
+  QmFieldArea* floor = field_->GetComponentInChildren<QmFieldArea>(true);
+  floor->GetGameObject()->AddComponent<QmFieldZone>()->ZoneID = 3;
+  const TileCoord tiles[] = {{1, 1}, {3, 1}, {5, 2}, {2, 4}, {6, 5}, {8, 8}, {4, 7}, {0, 8}};
+  int64_t key = 1;
+  for (const TileCoord& t : tiles) Add(100, key, key, t), ++key;
+  Add(101, key, key, {6, 1}), ++key;
+  Add(102, key, key, {1, 6}), ++key;
+  harness_.Step();
+  QmPlacementObject* chair = registry_->GetFurnitureByClientKey(3);
+  chair->EditModeOn();
+  harness_.Step();
+  DragTo({7, 3});
+  harness_.Step();
+  ASSERT_TRUE(registry_->SaveEditPosition(true));
+  for (QmPlacementObject* object : registry_->furnitures()) object->GetSaveData();
+
+  struct Seen {
+    int64_t key;
+    int32_t x, y, startGroup, endGroup, zoneKey;
+    bool flip;
+    std::string layer;
+    int32_t start, last;
+    int kind;
+    bool operator==(const Seen&) const = default;
+  };
+  auto seen = [&] {
+    std::vector<Seen> out;
+    for (QmPlacementObject* o : registry_->furnitures()) {
+      const CDFieldObject& r = *o->contextData();
+      out.push_back({r.FieldObject_ClientKey, r.baseTileCoord_X, r.baseTileCoord_Y, r.startZone_GroupID,
+                     r.endZone_GroupID, r.Zone_UniqueKey, r.isFlip, o->MyLastSortingLayerName, o->MyStartSortingOrder,
+                     o->MyLastSortingOrder, static_cast<int>(o->LastApplyRoomLayerKind)});
+    }
+    return out;
+  };
+  auto buckets = [] {
+    std::vector<std::vector<QmFieldDepthChecker*>> out;
+    for (auto kind : {QmFieldDepthChecker::eLayerKind::Furniture_Floor, QmFieldDepthChecker::eLayerKind::Furniture_Carpets,
+                      QmFieldDepthChecker::eLayerKind::EditMode_AttachObject}) {
+      out.emplace_back();
+      for (const auto& r : QmFieldDepthChecker::Bucket(kind)) out.back().push_back(r.Get());
+    }
+    return out;
+  };
+  const std::vector<Seen> kept = seen();
+  const auto keptBuckets = buckets();
+  EXPECT_EQ(chair->contextData()->baseTileCoord_X, 7);
+  EXPECT_EQ(keptBuckets[0].size(), 9u);
+  EXPECT_TRUE(keptBuckets[2].empty());
+
+  // Filed again from the registry with only the background asked for, the field's buckets stand
+  // in registry order until the field is sorted from there.
+  QmFieldDepthChecker::SettingDepth(static_cast<int32_t>(QmFieldDepthChecker::eSettingDepthOption::CalculateLayerKind) |
+                                    static_cast<int32_t>(QmFieldDepthChecker::eSettingDepthOption::Background));
+  QmFieldDepthChecker::UpdateSettingDepth();
+  QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::Field, {}, true);
+  // A zone made and destroyed makes every area look its zone up again.
+  rt::Object::DestroyImmediate(field_->AddComponent<QmFieldZone>());
+  for (QmPlacementObject* object : registry_->furnitures()) object->GetSaveData();
+  EXPECT_EQ(buckets(), keptBuckets);
+  const std::vector<Seen> fresh = seen();
+  ASSERT_EQ(fresh.size(), kept.size());
+  for (size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(fresh[i] == kept[i]) << "object " << kept[i].key;
 }
 
 }  // namespace

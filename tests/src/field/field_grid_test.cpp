@@ -373,6 +373,62 @@ TEST_F(FieldGridTest, ZonesLockTheirAreasAndOpenZonesAreExactlyOpened) {
   EXPECT_TRUE(mgr_->GetAreaList(false, {}).empty());  // no kinds asked: no areas
 }
 
+// The area keeps the zone it found; every change that can give another answer is seen on the
+// next look-up, each step checked against a fresh walk up the parents.
+TEST_F(FieldGridTest, AnAreasKeptControlZoneFollowsEveryChangeAboveIt) {
+  QmFieldZone* first = AddZone(4, eQmZoneState::Opened);
+  QmFieldZone* second = AddZone(7, eQmZoneState::Opened);
+  auto* middle = rt::GameObject::Create("Middle");
+  middle->GetTransform()->SetParent(first->GetGameObject()->GetTransform());
+  QmFieldArea* area = AddArea(middle, K::Floor, {0, 0}, {1, 1});
+  auto fresh = [&] {
+    if (auto* zone = area->GetComponentInParent<QmFieldZone>(true)) return zone->ZoneID;
+    if (auto* visible = area->GetComponentInParent<QmFieldVisible>(true)) return visible->GetUniqueZoneID();
+    return -1;
+  };
+  auto* group = rt::GameObject::Create("Group");
+  group->GetTransform()->SetParent(root_->GetTransform());
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int32_t expected;
+  };
+  QmFieldZone* added = nullptr;
+  QmFieldVisible* visible = nullptr;
+  const Step steps[] = {
+      {"found under the first zone", [] {}, 4},
+      {"the zone's id changed", [&] { first->ZoneID = 5; }, 5},
+      {"a parent moved under the second zone", [&] { middle->GetTransform()->SetParent(second->GetGameObject()->GetTransform(), false); }, 7},
+      {"the area moved back under the first", [&] { area->GetTransform()->SetParent(first->GetGameObject()->GetTransform(), true); }, 5},
+      {"a nearer zone added on the area's own object", [&] { added = area->GetGameObject()->AddComponent<QmFieldZone>(); added->ZoneID = 9; }, 9},
+      {"that zone destroyed at once", [&] { rt::Object::DestroyImmediate(added); }, 5},
+      {"under a group of one open zone, with no zone above",
+       [&] {
+         area->GetTransform()->SetParent(group->GetTransform(), false);
+         visible = group->AddComponent<QmFieldVisible>();
+         visible->ConditionList = {QmFieldConditionData{{QmFieldConditionZoneState{3, eQmZoneState::Opened}}}};
+       },
+       3},
+      {"the group's condition changed", [&] { visible->ConditionList[0].ZoneStateList[0].ZoneID = 8; }, 8},
+      {"a zone added above the group wins", [&] { added = root_->AddComponent<QmFieldZone>(); added->ZoneID = 11; }, 11},
+      {"that zone destroyed at once", [&] { rt::Object::DestroyImmediate(added); }, 8},
+      {"the group destroyed", [&] { rt::Object::DestroyImmediate(visible); }, -1},
+      {"the area back under a zone", [&] { area->GetTransform()->SetParent(second->GetGameObject()->GetTransform(), false); }, 7},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(area->MyControlZoneID(), step.expected) << step.what;
+    EXPECT_EQ(area->MyControlZoneID(), fresh()) << step.what;
+  }
+  Wake();
+  EXPECT_EQ(area->MyControlZoneID(), 7);
+  // A zone destroyed through the frame's queue is seen once it is gone.
+  rt::Object::Destroy(second);
+  harness_.Step();
+  EXPECT_EQ(area->MyControlZoneID(), fresh());
+  EXPECT_EQ(area->MyControlZoneID(), -1);
+}
+
 TEST_F(FieldGridTest, RingSearchFindsTheNearestWalkableTiles) {
   Wake();
   for (auto& info : mgr_->TileInfos) info.Status = 0;
