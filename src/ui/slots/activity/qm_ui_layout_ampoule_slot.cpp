@@ -44,8 +44,11 @@ eQmLayoutSpawnResult QmUILayoutAmpouleSlot::OnSpawnedDrawItem(QmUILayoutItem* ow
   if (!data) return eQmLayoutSpawnResult::None;
   UpdateIndicator();
   const DBC_ItemData* item = data->AmpouleData;
-  if (m_ItemSlotInfo && item)
+  if (m_ItemSlotInfo && item) {
     m_ItemSlotInfo->SetItemSlot(item, Stock(item->ItemId()), 0, 0, false, nullptr, false, false, nullptr, item->ItemId());
+    // No model view here: any item, furniture too, shows its icon.
+    m_ItemSlotInfo->ShowModelOrIcon(nullptr, item, nullptr);
+  }
   QmSlotAmpouleBuff::Fill(item, m_ImageBuff.Get(), m_TextBuffValue.Get(), m_Tooltip.Get());
   return eQmLayoutSpawnResult::None;
 }

@@ -123,6 +123,8 @@ void QmUILayoutFarmingSlot::FillAmpoule(SlotData& data) {
   if (m_ItemSlotInfo && item) {
     const int32_t stock = Owned(item->ItemId(), true, true);
     m_ItemSlotInfo->SetItemSlot(item, stock, 0, 0, false, nullptr, false, false, nullptr, item->ItemId());
+    // No model view here: any item, furniture too, shows its icon.
+    m_ItemSlotInfo->ShowModelOrIcon(nullptr, item, nullptr);
   }
   QmSlotAmpouleBuff::Fill(item, m_ImageBuff.Get(), m_TextBuffValue.Get(), m_Tooltip.Get());
 }

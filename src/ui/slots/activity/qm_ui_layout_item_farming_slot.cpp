@@ -52,6 +52,8 @@ eQmLayoutSpawnResult QmUILayoutItemFarmingSlot::OnSpawnedDrawItem(QmUILayoutItem
   if (m_ItemSlotInfo && data->UseItemData) {
     m_ItemSlotInfo->SetItemSlot(data->UseItemData, 1, 0, 0, false, nullptr, false, false, nullptr,
                                 data->UseItemData->ItemId());
+    // No model view here: any item, furniture too, shows its icon.
+    m_ItemSlotInfo->ShowModelOrIcon(nullptr, data->UseItemData, nullptr);
     if (m_ItemSlotInfo->m_ItemCountLabel) m_ItemSlotInfo->m_ItemCountLabel->GetGameObject()->SetActive(true);
   }
   UpdateCount();

@@ -34,6 +34,8 @@ eQmLayoutSpawnResult QmUILayoutPetBuffSlot::OnSpawnedDrawItem(QmUILayoutItem* ow
   if (!data) return eQmLayoutSpawnResult::None;
   if (QmUIBaseItemSlotInfo* slot = m_ItemSlotInfo.Get()) {
     slot->SetItemSlot(data->ItemId, data->ItemCnt, nullptr);
+    // The row has no model view: a furniture item shows its icon.
+    slot->ShowModelOrIcon(nullptr, DBC_ItemData::GetData(data->ItemId, false), nullptr);
     if (rt::ui::UILabel* count = slot->m_ItemCountLabel.Get())
       count->SetColor(data->ItemAddCnt >= 1 ? AddCountColor : rt::Color::White());
   }

@@ -26,7 +26,7 @@ namespace QmSlotShopOffer {
 
 void ShowModel(const QmUILayoutDrawItem& row, rt::Component* objectHandler, const DBC_ItemData* item,
                const QmUIShopSlotInfo* offer) {
-  if (!IQmUIObjectHandler::Of(objectHandler)) return;
+  // A row without a handler still goes on: its furniture shows the offer's icon.
   if (!QmUIDisplayUtil::IsModelItem(item)) {
     QmSlotItemPicture::Remove(objectHandler);
     return;

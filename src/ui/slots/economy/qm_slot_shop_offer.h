@@ -26,8 +26,8 @@ enum class Goods_BuyPlaceType : int32_t;
 namespace QmSlotShopOffer {
 
 // Furniture and producers show their field object in the handler, clipped by the row's list and
-// drawn after the offer's background; one whose model cannot be made shows the offer's icon
-// instead. Every other item (or none) removes the handler's model.
+// drawn after the offer's background; one whose model cannot be made, or a row without a
+// handler, shows the offer's icon instead. Every other item (or none) removes the handler's model.
 void ShowModel(const QmUILayoutDrawItem& row, rt::Component* objectHandler, const Quenmar::GameData::DBC_ItemData* item,
                const QmUIShopSlotInfo* offer);
 // With a non-zero option the offer shows the indicator (a one-shot option is cleared in the

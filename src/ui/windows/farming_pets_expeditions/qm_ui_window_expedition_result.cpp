@@ -20,6 +20,7 @@
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/framework/tooltips/qm_ui_tooltips.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
@@ -28,9 +29,7 @@ using Quenmar::GameData::DBC_HabSeasonReward;
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::DBC_VoySeasonReward;
-using Quenmar::GameData::Ref_ItemType;
 using Quenmar::GameData::Ref_UIString;
-using Quenmar::GameData::Type_ItemPlaceType;
 
 RT_RECORD(QmUIWindowExploreResultPopup, QmUIWindow, RT_FIELD(m_titleLabel), RT_FIELD(m_subTitleLabel),
           RT_FIELD(m_rewardDescLabel), RT_FIELD(m_levelRewardWidget), RT_FIELD(m_baseItemInfo),
@@ -58,14 +57,16 @@ void SetActive(rt::GameObject* go, bool active) {
   if (go) go->SetActive(active);
 }
 
-// Furniture and production objects show as their placed copy; every other item shows none.
-void ShowItemObject(QmObjectHandler* view, const DBC_ItemData* item) {
+// After the slot shows the item: furniture and production objects show as their placed copy in
+// the view, or as the slot's icon when no copy can be made; every other item shows no copy.
+void ShowItemObject(QmUIBaseItemSlotInfo* slot, QmObjectHandler* view, const DBC_ItemData* item) {
   IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(view);
+  if (slot) {
+    slot->ShowModelOrIcon(handler, item, nullptr);
+    return;
+  }
   if (!handler) return;
-  const bool placed = item && item->ItemType == Ref_ItemType::PLACEITEM &&
-                      (item->PlaceType == Type_ItemPlaceType::FUNITURETYPE ||
-                       item->PlaceType == Type_ItemPlaceType::PRODUCETYPE);
-  if (placed) {
+  if (QmUIDisplayUtil::IsModelItem(item)) {
     handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
     handler->SpawnFieldObjectInUI(item->ItemId());
   } else {
@@ -162,8 +163,9 @@ void QmUIWindowExploreResultPopup::ShowLevelReward(int32_t itemId) {
     SetActive(m_levelRewardWidget.Get(), false);
     return;
   }
-  if (QmUIBaseItemSlotInfo* slot = m_baseItemInfo.Get()) slot->SetItemSlot(itemId, 1, nullptr);
-  ShowItemObject(m_lvRewardObjHandler.Get(), item);
+  QmUIBaseItemSlotInfo* slot = m_baseItemInfo.Get();
+  if (slot) slot->SetItemSlot(itemId, 1, nullptr);
+  ShowItemObject(slot, m_lvRewardObjHandler.Get(), item);
   SetText(m_rewardDescLabel.Get(), std::string(item->Name()));
 }
 
@@ -176,7 +178,7 @@ void QmUIWindowExploreResultPopup::ShowSeasonItems(const RewardItems& items) {
       const int32_t count = i < static_cast<int32_t>(items.counts.size()) ? items.counts[i] : 0;
       QmUIBaseItemSlotInfo* slot = i < static_cast<int32_t>(m_itemSlots.size()) ? m_itemSlots[i].Get() : nullptr;
       if (slot) slot->SetItemSlot(id, count, nullptr);
-      ShowItemObject(view, DBC_ItemData::GetData(id, false));
+      ShowItemObject(slot, view, DBC_ItemData::GetData(id, false));
     }
     if (view) view->GetGameObject()->SetActive(i < shown);
   }

@@ -14,6 +14,7 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/pets_shops/pet_house_expend.h"
 #include "requests/qm_request.h"
@@ -157,9 +158,11 @@ void QmUIWindowPetHouse::UpdateInfo() {
     const std::vector<CDPetBuffItem>& buffs = house->PetBuffItemList();
     for (size_t i = 0; i < PetBuffItems.size(); ++i)
       if (QmUIBaseItemSlotInfo* slot = PetBuffItems[i].Get()) {
-        if (i < buffs.size())
+        if (i < buffs.size()) {
           slot->SetItemSlot(buffs[i].ItemId, buffs[i].ItemCnt, nullptr);
-        else
+          // The stage has no model view for its buff items: a furniture item shows its icon.
+          slot->ShowModelOrIcon(nullptr, DBC_ItemData::GetData(buffs[i].ItemId, false), nullptr);
+        } else
           slot->EmptySlot();
       }
   } else if (stage) {

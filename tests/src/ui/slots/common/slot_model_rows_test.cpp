@@ -4,7 +4,8 @@
 // each real template carries the same view,
 // a furniture record shows its model fitted into the row's icon and clipped by the list, one whose
 // model cannot be made shows its icon, and the same pooled row refilled with an icon-only record
-// keeps no model. The expedition crew rows show a pet or an avatar preset's body the same way. A
+// keeps no model. Rows with no model view (pet buffs, ampoules, farming, the dye and ampoule
+// shop goods) show a furniture item's icon. The expedition crew rows show a pet or an avatar preset's body the same way. A
 // recipe dragged out of its list under the drag-drop root keeps its product model visible past
 // the list's edge.
 
@@ -45,6 +46,7 @@
 #include "context/shop/cd_shop_npc.h"
 #include "context/trade/cd_request.h"
 #include "gamedata/pets_shops/season_shop_set_item.h"
+#include "gamedata/pets_shops/shop_goods.h"
 #include "gamedata/pets_shops/hab_season_reward.h"
 #include "gamedata/pets_shops/voy_season_reward.h"
 #include "gamedata/world/request_data.h"
@@ -59,10 +61,14 @@
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/kit/qm_renderer_clipping.h"
 #include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "src/ui/slots/activity/qm_ui_layout_ampoule_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_explore_count_reward_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_farming_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_item_farming_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_request_npc_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_request_select_item_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
@@ -73,6 +79,7 @@
 #include "src/ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
+#include "src/ui/slots/economy/qm_ui_layout_shop_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_treasure_item_slot.h"
 #include "src/ui/kit/displays/qm_ui_shop_slot.h"
 #include "platform/ov_json.h"
@@ -469,6 +476,75 @@ TEST_F(SlotModelRowsTest, EachTemplateShowsTheIconOfAFurnitureWhoseModelCannotBe
     ASSERT_TRUE(icon);
     EXPECT_TRUE(icon->GetGameObject()->ActiveInHierarchy()) << "the icon shows instead";
     EXPECT_EQ(icon->spriteName(), "coin");
+    sv->ClearLayout(false);
+    h.Step();
+  }
+}
+
+// Rows with no model view show a furniture item as its icon, as any other item: a chair whose
+// model could be made, a stool whose model could not, and an apple in turn in the same pooled
+// row, no model made for any of them.
+TEST_F(SlotModelRowsTest, RowsWithoutAModelViewShowTheIconOfEveryItem) {
+  using Buff = QmUILayoutPetBuffSlot;
+  using Ampoule = QmUILayoutAmpouleSlot;
+  using Farming = QmUILayoutFarmingSlot;
+  using ItemFarming = QmUILayoutItemFarmingSlot;
+  using Shop = QmUILayoutShopSlot;
+  auto slotIcon = [](QmUIBaseItemSlotInfo* slot) { return slot ? slot->m_ItemIconSprite.Get() : nullptr; };
+  auto shopRecord = [](int32_t item, rt::ui::UIPanel*) -> std::shared_ptr<QmUILayoutItem::DrawData> {
+    return std::make_shared<Shop::ItemSlotData>(DBC_ItemData::GetData(item, false), DBC_ShopGoods::GetData(item, false));
+  };
+  auto shopIcon = [](auto* r) -> rt::ui::UIWidget* { return r->m_ShopSlotInfo ? r->m_ShopSlotInfo->m_ItemIconSprite.Get() : nullptr; };
+  auto noView = [](auto*) -> rt::Component* { return nullptr; };
+  const std::vector<RowCase> cases = {
+      Case<Buff>(
+          "PetBuffSlot", [](int32_t item, rt::ui::UIPanel*) { return std::make_shared<Buff::SlotData>(item, 2, 0, false); },
+          [slotIcon](Buff* r) { return slotIcon(r->m_ItemSlotInfo.Get()); }, noView),
+      Case<Ampoule>(
+          "AmpouleSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<Ampoule::SlotData>(DBC_ItemData::GetData(item, false), nullptr,
+                                                       eQmIndicatorOption::None);
+          },
+          [slotIcon](Ampoule* r) { return slotIcon(r->m_ItemSlotInfo.Get()); }, noView),
+      Case<Farming>(
+          "FarmingSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<Farming::SlotData>(DBC_ItemData::GetData(item, false), nullptr);
+          },
+          [slotIcon](Farming* r) { return slotIcon(r->m_ItemSlotInfo.Get()); }, noView),
+      Case<ItemFarming>(
+          "ItemFarmingSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<ItemFarming::SlotData>(0, item, nullptr, eQmIndicatorOption::None);
+          },
+          [slotIcon](ItemFarming* r) { return slotIcon(r->m_ItemSlotInfo.Get()); }, noView),
+      Case<QmUILayoutShopDyeSlot>("economy/ShopDyeSlot", shopRecord, shopIcon),
+      Case<QmUILayoutShopAmpouleSlot>("economy/ShopAmpouleSlot", shopRecord, shopIcon),
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    QmUILayoutDrawItem* tmpl = c.load(*this);
+    ASSERT_TRUE(tmpl);
+    EXPECT_EQ(Handler(c.view(tmpl)), nullptr) << "a row without a model view";
+    const int32_t used = QmPrefabPool::Get()->UsedCount();
+    QmUILayoutDrawItem* row = nullptr;
+    for (auto [item, sprite] : {std::pair{kChair, "chair"}, std::pair{kStool, "coin"}, std::pair{kApple, "apple"}}) {
+      SCOPED_TRACE(sprite);
+      auto record = c.record(item, list);
+      Show(tmpl, {record});
+      QmUILayoutDrawItem* shown = c.first(*this);
+      ASSERT_TRUE(shown);
+      if (row) {
+        EXPECT_EQ(shown, row) << "the same pooled row";
+      }
+      row = shown;
+      auto* icon = dynamic_cast<rt::ui::UISprite*>(c.icon(row));
+      ASSERT_TRUE(icon);
+      EXPECT_TRUE(icon->GetGameObject()->ActiveInHierarchy()) << "the icon shows";
+      EXPECT_EQ(icon->spriteName(), sprite);
+      EXPECT_EQ(QmPrefabPool::Get()->UsedCount(), used) << "no model made";
+    }
     sv->ClearLayout(false);
     h.Step();
   }

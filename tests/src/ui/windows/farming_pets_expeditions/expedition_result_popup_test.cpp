@@ -1,6 +1,7 @@
 // The expedition result popup: the kinds a completion, a develop reward and a ranking reward
-// show, the ranking reward's item slots, confirming flying the rewards to the HUD, and a ranking
-// reward's wallet taken from the server's reply however the popup closes afterwards.
+// show, the ranking reward's item slots (a furniture whose copy cannot be made shows its icon),
+// confirming flying the rewards to the HUD, and a ranking reward's wallet taken from the
+// server's reply however the popup closes afterwards.
 
 #include "farming_windows_fixture.h"
 #include "expedition_fly_outs.h"
@@ -16,12 +17,15 @@
 #include "requests/qm_request_expedition.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/templates/template_data.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "src/flow/wiring/qm_client_wiring.h"
 #include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/tooltips/qm_ui_tooltips.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "src/characters/handler/qm_object_handler.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
@@ -33,7 +37,8 @@ namespace {
 using Result = QmUIWindowExploreResultPopup;
 using Type = Result::CompleteType;
 
-// Items: 600 a bag of gold, 601 a lamp (furniture, shown as its placed copy), 602 a map piece.
+// Items: 600 a bag of gold, 601 a lamp (furniture, shown as its placed copy; none can be made
+// here), 602 a map piece.
 // Air-balloon rewards: 31 a ranking reward (500 gold and a lamp), 32 the develop reward (two map
 // pieces and a lamp). Voyage: 41 the develop reward (three map pieces).
 constexpr const char* kResultTables =
@@ -144,6 +149,37 @@ TEST_F(ExpeditionResultTest, ARankingRewardShowsOneSlotPerItemAndNamesItOnATap) 
   // A slot beyond the reward's items names nothing.
   w->OnClick_Slot04();
   EXPECT_FALSE(tip->IsShowWindow());
+}
+
+// The lamp's placed copy cannot be made: its slot shows its icon instead, in the level-reward
+// area and among the ranking reward's items.
+TEST_F(ExpeditionResultTest, AFurnitureRewardWhoseCopyCannotBeMadeShowsItsIcon) {
+  struct Case {
+    const char* name;
+    std::function<void(Result&)> call;
+    std::function<QmUIBaseItemSlotInfo*(Result&)> slot;
+    std::function<QmObjectHandler*(Result&)> view;
+  };
+  const std::vector<Case> cases{
+      {"completion", [](Result& w) { w.CompleteExplore(601, 1); },
+       [](Result& w) { return w.m_baseItemInfo.Get(); }, [](Result& w) { return w.m_lvRewardObjHandler.Get(); }},
+      {"ranking", [](Result& w) { w.CompleteSeason(31, nullptr, nullptr); },
+       [](Result& w) { return w.m_itemSlots.size() > 1 ? w.m_itemSlots[1].Get() : nullptr; },
+       [](Result& w) { return w.m_objectSlot.size() > 1 ? w.m_objectSlot[1].Get() : nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Result* w = QmUIMode::WindowExploreResultPopup();
+    ASSERT_NE(w, nullptr);
+    c.call(*w);
+    QmUIBaseItemSlotInfo* slot = c.slot(*w);
+    ASSERT_TRUE(slot && slot->m_ItemIconSprite);
+    EXPECT_TRUE(slot->m_ItemIconSprite->GetGameObject()->ActiveInHierarchy()) << "the icon shows";
+    ASSERT_TRUE(c.view(*w));
+    EXPECT_FALSE(IQmUIObjectHandler::Of(c.view(*w))->HasFieldObject());
+    QmUIWindow::CloseWindow(w);
+    h.Step(10);
+  }
 }
 
 TEST_F(ExpeditionResultTest, ARankingRewardsWalletIsTheServersAtOnceHoweverThePopupCloses) {

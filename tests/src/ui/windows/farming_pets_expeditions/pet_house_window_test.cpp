@@ -1,6 +1,6 @@
-// The pet house: the equipped pet on the stage and the others (locked first, the caught pet
-// never) with empty places up to the capacity, the expansion button at the last step, feeding
-// mode (select all leaving out pets that cannot eat, taps that toggle once, the refusals), the
+// The pet house: the equipped pet on the stage with its buff items' icons, and the others
+// (locked first, the caught pet never) with empty places up to the capacity, the expansion
+// button at the last step, feeding mode (select all leaving out pets that cannot eat, taps that toggle once, the refusals), the
 // tooltip's sets and lock text, and storing into a full house at its last step.
 
 #include "farming_windows_fixture.h"
@@ -9,8 +9,10 @@
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "src/characters/handler/qm_object_handler.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/activity/qm_ui_layout_pet_house_slot.h"
 #include "src/ui/slots/ports/qm_slot_pet_house_port.h"
@@ -30,7 +32,11 @@ constexpr const char* kPetTables =
     "INSERT INTO PetHouseExpend (PetHouseId, PetHouseSlotNum, PetHouseBuyPriceType, PetHouseBuyPriceValue) VALUES"
     " (1, 10, 0, 0);"
     "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1);"
-    "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1203, 'l', 'l', 'Lock'), (1204, 'u', 'u', 'Unlock');";
+    "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1203, 'l', 'l', 'Lock'), (1204, 'u', 'u', 'Unlock');"
+    // Buff preset 3 gives a lamp (furniture) and two apples.
+    "INSERT INTO PetBuffPresetData (PBPId, PBPBuffType, PBPBuffType1ItemIdList, PBPBuffType1CntList) VALUES"
+    " (3, 1, '40|41', '1|2');"
+    "INSERT INTO ItemData (ItemId, ItemType, PlaceType) VALUES (40, 2, 0), (41, 0, 0);";
 
 class PetHouseWindowTest : public FarmingWindowsTest {
  protected:
@@ -92,6 +98,23 @@ TEST_F(PetHouseWindowTest, TheHouseListsTheOtherPetsLockedFirstWithEmptyPlacesUp
   EXPECT_EQ(PetOf(rows[2])->PetUid, 3);
   for (size_t i = 3; i < rows.size(); ++i) EXPECT_EQ(PetOf(rows[i]), nullptr) << i;
   EXPECT_FALSE(w->ExtendButton->isEnabled()) << "the last step";
+}
+
+// The stage has no model view for its buff items: a furniture item shows its icon as any other.
+TEST_F(PetHouseWindowTest, TheStageShowsTheIconOfEveryBuffItemAFurnitureToo) {
+  Keep(1, true);
+  House().UpdatePetBuffInfo(3);
+  QmUIWindowPetHouse* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  ASSERT_EQ(House().PetBuffItemList().size(), 2u);
+  ASSERT_EQ(w->PetBuffItems.size(), 3u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i == 0 ? "lamp" : "apples");
+    QmUIBaseItemSlotInfo* slot = w->PetBuffItems[i].Get();
+    ASSERT_TRUE(slot && slot->m_ItemIconSprite);
+    EXPECT_TRUE(slot->m_ItemIconSprite->GetGameObject()->ActiveInHierarchy()) << "the icon shows";
+  }
+  EXPECT_TRUE(w->PetBuffItems[1]->m_ItemCountLabel->GetGameObject()->ActiveSelf()) << "two apples";
 }
 
 TEST_F(PetHouseWindowTest, FeedingSelectsOnlyPetsThatCanEatAndTapsToggleOnce) {
