@@ -97,6 +97,7 @@ struct QmDepthSortRun {
   // for this run; false (nothing done) for a bucket that lists a drawable twice.
   static bool BackObjectsOverNumbered();
   static bool OverTileBase(const QmFieldDepthChecker* d) { return d->overTileIsBase_; }
+  static void PrefetchLines(const QmFieldDepthChecker* d);
 };
 
 QmFieldDepthChecker::QmFieldDepthChecker() = default;
@@ -594,7 +595,7 @@ KeptTiles TilesOf(const QmFieldDepthChecker* d) {
 }
 struct KeptPlace {
   int id = 0;
-  int32_t at = -2;  // a static's place, -1 for a wanderer
+  int32_t at = -2;  // a static's place, -3 - s for the wanderer of slot s
   QmFieldDepthChecker* drawable = nullptr;
 };
 // Never reset with the sort's state, so a partner's note from before a reset never matches.
@@ -613,6 +614,12 @@ struct KeptFloor {
   std::vector<QmFieldDepthChecker*> wanderers;  // in bucket order
   std::vector<size_t> wandererAt;
   std::vector<size_t> balloonStatics;  // statics with a balloon link when kept
+  // The wanderers by the slots their partners note (their order when the places were made), and
+  // what a partner's test reads of them, read once at the start of each dynamic pass.
+  std::vector<QmFieldDepthChecker*> wandererSlots;
+  std::vector<KeptTiles> wandererTiles;
+  std::vector<eLayerKind> wandererKinds;
+  std::vector<bool> wandererDynamic;
 };
 KeptFloor sKept;
 
@@ -702,7 +709,9 @@ void MakeKeptPlaces() {
     put(sKept.statics[i].key.id, static_cast<int32_t>(i), sKept.statics[i].key.drawable);
     sKept.tiles.push_back(TilesOf(sKept.statics[i].key.drawable));
   }
-  for (QmFieldDepthChecker* w : sKept.wanderers) put(w->GetInstanceID(), -1, w);
+  sKept.wandererSlots = sKept.wanderers;
+  for (size_t s = 0; s < sKept.wandererSlots.size(); ++s)
+    put(sKept.wandererSlots[s]->GetInstanceID(), -3 - static_cast<int32_t>(s), sKept.wandererSlots[s]);
   sKept.placesMade = true;
 }
 
@@ -801,6 +810,17 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
   };
   static std::vector<Wanderer> wanderers;
   wanderers.clear();
+  // The wanderers' tiles, kinds and priorities do not change during the pass: read once for
+  // the wanderers that are partners of others.
+  if (!sKept.placesMade) MakeKeptPlaces();
+  sKept.wandererTiles.clear();
+  sKept.wandererKinds.clear();
+  sKept.wandererDynamic.clear();
+  for (QmFieldDepthChecker* w : sKept.wandererSlots) {
+    sKept.wandererTiles.push_back(TilesOf(w));
+    sKept.wandererKinds.push_back(w->m_CurrentRoomLayerKind);
+    sKept.wandererDynamic.push_back(w->IsDynamicObject());
+  }
   for (size_t j = 0; j < sKept.wanderers.size(); ++j) {
     QmFieldDepthChecker* d = sKept.wanderers[j];
     DynamicDepthPriorityOverKept(d);
@@ -881,8 +901,22 @@ void QmDepthSortRun::DynamicDepthPriorityOverKept(QmFieldDepthChecker* d) {
         if (behind) list.push_back(k.finalPriority + 2);
         continue;
       }
-      // A kept wanderer is alive and filed on the floor; anything else is looked up.
-      QmFieldDepthChecker* t = e.keptAt == -1 ? e.kept : e.ref.Get();
+      if (e.keptAt <= -3) {
+        // A kept wanderer is alive; its fields were read at the start of the pass.
+        const size_t slot = static_cast<size_t>(-3 - e.keptAt);
+        if (sKept.wandererKinds[slot] != eLayerKind::Furniture_Floor) continue;
+        const KeptTiles& k = sKept.wandererTiles[slot];
+        const int32_t theirs = k.priority;
+        bool behind = theirs < own || InRangeFloorTiles(tF, tL, tR, k.first, k.left, k.right, 0);
+        if (!behind && !k.overBase) behind = e.kept->IsOverTileCoord(d);
+        if (behind) {
+          list.push_back(sKept.wandererDynamic[slot]
+                             ? theirs + Constants::ROOM_DEPTH_PRIORITY_GAP / 2 + Constants::ROOM_DEPTH_PRIORITY_GAP / 4
+                             : e.kept->StaticFinalDepthPriority + 2);
+        }
+        continue;
+      }
+      QmFieldDepthChecker* t = e.ref.Get();
       if (!IsLive(t) || t->m_CurrentRoomLayerKind != eLayerKind::Furniture_Floor) continue;
       const int32_t theirs = t->DepthPriority();
       if (theirs < own || InRangeFloor(tF, tL, tR, t, 0) || t->IsOverTileCoord(d)) {
@@ -962,6 +996,18 @@ namespace {
 constexpr size_t kAhead = 4;
 void Prefetch(const void* at) { __builtin_prefetch(at); }
 }  // namespace
+
+namespace {
+// Every line of an object of type T at `at`.
+template <class T>
+void PrefetchWhole(const T* at) {
+  const char* bytes = reinterpret_cast<const char*>(at);
+  for (size_t offset = 0; offset < sizeof(T); offset += 64) Prefetch(bytes + offset);
+}
+}  // namespace
+
+// The lines of a drawable that the numbered walk reads.
+void QmDepthSortRun::PrefetchLines(const QmFieldDepthChecker* d) { PrefetchWhole(d); }
 
 namespace {
 // One drawable of the bucket being sorted (or a partner filed elsewhere), read once a run: what
@@ -1048,12 +1094,13 @@ bool QmDepthSortRun::BackObjectsOverNumbered() {
   };
   // Every drawable once: its fields, its key (the array comes later) and its partners' ids.
   for (size_t i = 0; i < n; ++i) {
-    if (i + 2 * kAhead < n) Prefetch(sLive[i + 2 * kAhead]);
+    // The drawable's lines first, then what they point at.
+    if (i + 2 * kAhead < n) PrefetchLines(sLive[i + 2 * kAhead]);
     if (i + kAhead < n) {
+      // Its object holds the transform and the active flag.
       const QmFieldDepthChecker* ahead = sLive[i + kAhead];
-      Prefetch(ahead->GetGameObject());
+      if (const rt::GameObject* go = ahead->GetGameObject()) PrefetchWhole(go);
       Prefetch(ahead->StayTriggerDic.data());
-      Prefetch(ahead->mTrans);
     }
     QmFieldDepthChecker* d = sLive[i];
     // A drawable filed twice is walked as before.
@@ -1145,6 +1192,8 @@ bool QmDepthSortRun::BackObjectsOverNumbered() {
         sRunStack.push_back(b);
       }
     }
+    if (i + 2 * kAhead < n) Prefetch(&sRunNodes[i + 2 * kAhead].drawable->FinalDepthPriorityArray);
+    if (i + kAhead < n) Prefetch(sRunNodes[i + kAhead].drawable->FinalDepthPriorityArray.data());
     sRunList.push_back(self.priority);
     if (sRunList.size() > 1) std::sort(sRunList.begin(), sRunList.end(), std::greater<>());
     QmFieldDepthChecker* d = self.drawable;

@@ -253,7 +253,7 @@ class QmFieldDepthChecker : public rt::Component {
     int id = 0;
     rt::Ref<QmFieldDepthChecker> ref;
     // Where the dynamic pass last found this partner in the sort's kept state, and for which
-    // kept state (-2: not kept, -1: a kept wanderer, else a kept static's place).
+    // kept state (-2: not kept, -3 - s: the kept wanderer of slot s, else a kept static's place).
     uint32_t keptGeneration = 0;
     int32_t keptAt = -2;
     QmFieldDepthChecker* kept = nullptr;
