@@ -93,6 +93,11 @@ struct QmDepthSortRun {
   static void SettingBalloonDepthKept();
   static void DynamicDepthPriorityOverKept(QmFieldDepthChecker* d);
   static void WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int32_t latestStatic, rt::Vector3& zPos);
+  // The back objects, their closure and the keys of the gathered bucket, over arrays numbered
+  // for this run; false (nothing done) for a bucket that lists a drawable twice.
+  static bool BackObjectsOverNumbered();
+  static bool OverTileBase(const QmFieldDepthChecker* d) { return d->overTileIsBase_; }
+  static void PrefetchLines(const QmFieldDepthChecker* d);
 };
 
 QmFieldDepthChecker::QmFieldDepthChecker() = default;
@@ -175,9 +180,9 @@ void QmFieldDepthChecker::SetCurrentRoomLayerKind(eLayerKind kind) {
   SettingDepth(eSettingDepthOption::CalculateLayerKind);
 }
 
-int32_t QmFieldDepthChecker::DepthPriority() const {
-  const TileCoord c = mMyCoord;
-  switch (GetWallKind()) {
+namespace {
+int32_t PriorityOf(TileCoord c, TileCoord::eWallKind wall) {
+  switch (wall) {
     case TileCoord::eWallKind::Left:
       return (c.y - c.x) * Constants::ROOM_DEPTH_PRIORITY_GAP;
     case TileCoord::eWallKind::Right:
@@ -186,6 +191,9 @@ int32_t QmFieldDepthChecker::DepthPriority() const {
       return -(c.x + c.y) * Constants::ROOM_DEPTH_PRIORITY_GAP;
   }
 }
+}  // namespace
+
+int32_t QmFieldDepthChecker::DepthPriority() const { return PriorityOf(mMyCoord, GetWallKind()); }
 
 bool QmFieldDepthChecker::IsTileCountOne() const {
   const TileCoord first = GetFirstTileCoordinate();
@@ -579,14 +587,15 @@ struct KeptTiles {
   TileCoord first, left, right;
   int32_t priority;
   int32_t finalPriority;
+  bool overBase;  // its over-tile test is the base one, which always answers false
 };
 KeptTiles TilesOf(const QmFieldDepthChecker* d) {
   return {d->GetFirstTileCoordinate(), d->GetLeftTileCoordinate(), d->GetRightTileCoordinate(), d->DepthPriority(),
-          d->StaticFinalDepthPriority};
+          d->StaticFinalDepthPriority, QmDepthSortRun::OverTileBase(d)};
 }
 struct KeptPlace {
   int id = 0;
-  int32_t at = -2;  // a static's place, -1 for a wanderer
+  int32_t at = -2;  // a static's place, -3 - s for the wanderer of slot s
   QmFieldDepthChecker* drawable = nullptr;
 };
 // Never reset with the sort's state, so a partner's note from before a reset never matches.
@@ -605,6 +614,12 @@ struct KeptFloor {
   std::vector<QmFieldDepthChecker*> wanderers;  // in bucket order
   std::vector<size_t> wandererAt;
   std::vector<size_t> balloonStatics;  // statics with a balloon link when kept
+  // The wanderers by the slots their partners note (their order when the places were made), and
+  // what a partner's test reads of them, read once at the start of each dynamic pass.
+  std::vector<QmFieldDepthChecker*> wandererSlots;
+  std::vector<KeptTiles> wandererTiles;
+  std::vector<eLayerKind> wandererKinds;
+  std::vector<bool> wandererDynamic;
 };
 KeptFloor sKept;
 
@@ -694,7 +709,9 @@ void MakeKeptPlaces() {
     put(sKept.statics[i].key.id, static_cast<int32_t>(i), sKept.statics[i].key.drawable);
     sKept.tiles.push_back(TilesOf(sKept.statics[i].key.drawable));
   }
-  for (QmFieldDepthChecker* w : sKept.wanderers) put(w->GetInstanceID(), -1, w);
+  sKept.wandererSlots = sKept.wanderers;
+  for (size_t s = 0; s < sKept.wandererSlots.size(); ++s)
+    put(sKept.wandererSlots[s]->GetInstanceID(), -3 - static_cast<int32_t>(s), sKept.wandererSlots[s]);
   sKept.placesMade = true;
 }
 
@@ -793,6 +810,17 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
   };
   static std::vector<Wanderer> wanderers;
   wanderers.clear();
+  // The wanderers' tiles, kinds and priorities do not change during the pass: read once for
+  // the wanderers that are partners of others.
+  if (!sKept.placesMade) MakeKeptPlaces();
+  sKept.wandererTiles.clear();
+  sKept.wandererKinds.clear();
+  sKept.wandererDynamic.clear();
+  for (QmFieldDepthChecker* w : sKept.wandererSlots) {
+    sKept.wandererTiles.push_back(TilesOf(w));
+    sKept.wandererKinds.push_back(w->m_CurrentRoomLayerKind);
+    sKept.wandererDynamic.push_back(w->IsDynamicObject());
+  }
   for (size_t j = 0; j < sKept.wanderers.size(); ++j) {
     QmFieldDepthChecker* d = sKept.wanderers[j];
     DynamicDepthPriorityOverKept(d);
@@ -864,13 +892,31 @@ void QmDepthSortRun::DynamicDepthPriorityOverKept(QmFieldDepthChecker* d) {
         e.keptGeneration = sKept.generation;
       }
       if (e.keptAt >= 0) {
-        const KeptTiles& k = sKept.tiles[static_cast<size_t>(e.keptAt)];
-        if (k.priority < own || InRangeFloorTiles(tF, tL, tR, k.first, k.left, k.right, 0) || e.kept->IsOverTileCoord(d))
-          list.push_back(k.finalPriority + 2);
+        KeptTiles& k = sKept.tiles[static_cast<size_t>(e.keptAt)];
+        bool behind = k.priority < own || InRangeFloorTiles(tF, tL, tR, k.first, k.left, k.right, 0);
+        if (!behind && !k.overBase) {
+          behind = e.kept->IsOverTileCoord(d);
+          k.overBase = OverTileBase(e.kept);
+        }
+        if (behind) list.push_back(k.finalPriority + 2);
         continue;
       }
-      // A kept wanderer is alive and filed on the floor; anything else is looked up.
-      QmFieldDepthChecker* t = e.keptAt == -1 ? e.kept : e.ref.Get();
+      if (e.keptAt <= -3) {
+        // A kept wanderer is alive; its fields were read at the start of the pass.
+        const size_t slot = static_cast<size_t>(-3 - e.keptAt);
+        if (sKept.wandererKinds[slot] != eLayerKind::Furniture_Floor) continue;
+        const KeptTiles& k = sKept.wandererTiles[slot];
+        const int32_t theirs = k.priority;
+        bool behind = theirs < own || InRangeFloorTiles(tF, tL, tR, k.first, k.left, k.right, 0);
+        if (!behind && !k.overBase) behind = e.kept->IsOverTileCoord(d);
+        if (behind) {
+          list.push_back(sKept.wandererDynamic[slot]
+                             ? theirs + Constants::ROOM_DEPTH_PRIORITY_GAP / 2 + Constants::ROOM_DEPTH_PRIORITY_GAP / 4
+                             : e.kept->StaticFinalDepthPriority + 2);
+        }
+        continue;
+      }
+      QmFieldDepthChecker* t = e.ref.Get();
       if (!IsLive(t) || t->m_CurrentRoomLayerKind != eLayerKind::Furniture_Floor) continue;
       const int32_t theirs = t->DepthPriority();
       if (theirs < own || InRangeFloor(tF, tL, tR, t, 0) || t->IsOverTileCoord(d)) {
@@ -970,6 +1016,220 @@ constexpr size_t kAhead = 4;
 void Prefetch(const void* at) { __builtin_prefetch(at); }
 }  // namespace
 
+namespace {
+// Every line of an object of type T at `at`.
+template <class T>
+void PrefetchWhole(const T* at) {
+  const char* bytes = reinterpret_cast<const char*>(at);
+  for (size_t offset = 0; offset < sizeof(T); offset += 64) Prefetch(bytes + offset);
+}
+}  // namespace
+
+// The lines of a drawable that the numbered walk reads.
+void QmDepthSortRun::PrefetchLines(const QmFieldDepthChecker* d) { PrefetchWhole(d); }
+
+namespace {
+// One drawable of the bucket being sorted (or a partner filed elsewhere), read once a run: what
+// the back-object tests and the closure read of it, so they visit no drawable.
+struct RunNode {
+  QmFieldDepthChecker* drawable;
+  TileCoord first, left, right, last;
+  const QmFieldDepthChecker* parent;
+  int32_t priority;
+  int32_t coordY;
+  eLayerKind kind;
+  TileCoord::eWallKind wall;
+  bool dynamic;
+  bool overBase;
+  uint32_t partnersBegin, partnersEnd;  // in sRunPartners (the bucket's own drawables only)
+  uint32_t backBegin, backEnd;          // in sRunBack
+};
+struct RunPartner {
+  int id;
+  const rt::Ref<QmFieldDepthChecker>* ref;
+};
+struct RunCell {
+  int id;
+  uint32_t node;
+};
+constexpr uint32_t kNoNode = UINT32_MAX;
+std::vector<RunNode> sRunNodes;
+std::vector<RunPartner> sRunPartners;
+std::vector<uint32_t> sRunBack;
+std::vector<RunCell> sRunCells;
+std::vector<uint32_t> sRunMarks;
+std::vector<uint32_t> sRunStack;
+std::vector<int32_t> sRunList;
+
+bool FloorLike(eLayerKind kind) { return kind == eLayerKind::Furniture_Floor || kind == eLayerKind::Furniture_Puton; }
+
+uint32_t RunNodeOfId(int id) {
+  const size_t mask = sRunCells.size() - 1;
+  for (size_t c = PlaceCell(id, mask);; c = (c + 1) & mask) {
+    const RunCell& cell = sRunCells[c];
+    if (cell.node == kNoNode || cell.id == id) return cell.node;
+  }
+}
+
+// False when the id is in the table already.
+bool PutRunNode(int id, uint32_t node) {
+  const size_t mask = sRunCells.size() - 1;
+  size_t c = PlaceCell(id, mask);
+  for (; sRunCells[c].node != kNoNode; c = (c + 1) & mask)
+    if (sRunCells[c].id == id) return false;
+  sRunCells[c] = {id, node};
+  return true;
+}
+}  // namespace
+
+bool QmDepthSortRun::BackObjectsOverNumbered() {
+  const size_t n = sLive.size();
+  sRunNodes.clear();
+  sRunPartners.clear();
+  sRunBack.clear();
+  sKeys.clear();
+  // Room for the bucket and as many partners filed elsewhere, at half load at most.
+  size_t cells = 16;
+  while (cells < n * 4) cells <<= 1;
+  sRunCells.assign(cells, RunCell{0, kNoNode});
+  auto nodeOf = [](QmFieldDepthChecker* d) {
+    RunNode x{};
+    x.drawable = d;
+    x.kind = d->m_CurrentRoomLayerKind;
+    x.wall = d->GetWallKind();
+    x.priority = PriorityOf(d->mMyCoord, x.wall);
+    x.coordY = d->mMyCoord.y;
+    x.dynamic = d->IsDynamicObject();
+    x.overBase = d->overTileIsBase_;
+    x.first = d->GetFirstTileCoordinate();
+    if (FloorLike(x.kind)) {
+      x.left = d->GetLeftTileCoordinate();
+      x.right = d->GetRightTileCoordinate();
+      x.parent = d->GetParentDepthChecker();
+    } else if (x.kind == eLayerKind::Furniture_Wall) {
+      x.last = d->GetLastTileCoordinate();
+    }
+    return x;
+  };
+  // Every drawable once: its fields, its key (the array comes later) and its partners' ids.
+  for (size_t i = 0; i < n; ++i) {
+    // The drawable's lines first, then what they point at.
+    if (i + 2 * kAhead < n) PrefetchLines(sLive[i + 2 * kAhead]);
+    if (i + kAhead < n) {
+      // Its object holds the transform and the active flag.
+      const QmFieldDepthChecker* ahead = sLive[i + kAhead];
+      if (const rt::GameObject* go = ahead->GetGameObject()) PrefetchWhole(go);
+      Prefetch(ahead->StayTriggerDic.data());
+    }
+    QmFieldDepthChecker* d = sLive[i];
+    // A drawable filed twice is walked as before.
+    if (!PutRunNode(d->GetInstanceID(), static_cast<uint32_t>(i))) return false;
+    RunNode x = nodeOf(d);
+    x.partnersBegin = static_cast<uint32_t>(sRunPartners.size());
+    if (ActiveObject(d))
+      for (const auto& e : d->StayTriggerDic) sRunPartners.push_back({e.id, &e.ref});
+    x.partnersEnd = static_cast<uint32_t>(sRunPartners.size());
+    sRunNodes.push_back(x);
+    const rt::Transform* t = d->MyTransform();
+    const rt::Vector3 at = t ? t->Position() : rt::Vector3{};
+    sKeys.push_back({nullptr, 0, 0, true, x.priority, at.y, at.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0,
+                     x.dynamic, d->IsHaveBalloon()});
+  }
+  // The back objects of each drawable, as node numbers. A live partner filed in another bucket
+  // (or in none) gets a node of its own; nothing lists back objects for it during this bucket's
+  // walk, so it ends a chain.
+  size_t extra = 0;
+  for (size_t i = 0; i < n; ++i) {
+    sRunNodes[i].backBegin = static_cast<uint32_t>(sRunBack.size());
+    const eLayerKind kind = sRunNodes[i].kind;
+    const bool floor = FloorLike(kind), wall = kind == eLayerKind::Furniture_Wall;
+    if (floor || wall) {
+      for (uint32_t p = sRunNodes[i].partnersBegin; p < sRunNodes[i].partnersEnd; ++p) {
+        const RunPartner partner = sRunPartners[p];
+        uint32_t j = RunNodeOfId(partner.id);
+        if (j == kNoNode) {
+          QmFieldDepthChecker* t = partner.ref->Get();
+          if (!IsLive(t) || t->m_CurrentRoomLayerKind != kind) continue;
+          if (extra >= n) return false;  // the table would fill past half
+          j = static_cast<uint32_t>(sRunNodes.size());
+          PutRunNode(partner.id, j);
+          sRunNodes.push_back(nodeOf(t));
+          ++extra;
+        }
+        const RunNode& v = sRunNodes[i];
+        const RunNode& t = sRunNodes[j];
+        if (t.kind != kind) continue;
+        bool back = false;
+        if (floor) {
+          if (!v.parent) {
+            back = InRangeFloorTiles(v.first, v.left, v.right, t.first, t.left, t.right, 0);
+            if (!back && !t.overBase) {
+              back = t.drawable->IsOverTileCoord(v.drawable);
+              sRunNodes[j].overBase = t.drawable->overTileIsBase_;
+            }
+          } else {
+            back = t.parent == v.parent && t.priority >= v.priority &&
+                   InRangeFloorTiles(v.first, v.left, v.right, t.first, t.left, t.right, 0);
+          }
+        } else {
+          auto diagonal = [](TileCoord c) { return c.y - c.x; };
+          const int a = diagonal(t.first), b = diagonal(t.last);
+          const int h = std::min(a, b), l = std::max(a, b);
+          const int m = diagonal(v.first), o = diagonal(v.last);
+          back = t.wall == v.wall && t.coordY < v.coordY && (h < m || h < o) && (m < l || o < l);
+        }
+        if (back) sRunBack.push_back(j);
+      }
+    }
+    sRunNodes[i].backEnd = static_cast<uint32_t>(sRunBack.size());
+  }
+  for (size_t j = n; j < sRunNodes.size(); ++j) sRunNodes[j].backBegin = sRunNodes[j].backEnd = 0;
+  // The closure of each drawable's back objects, wandering ones left out; a walk marks what it
+  // reached with its own number. A chain that leads back to the start counts it once too.
+  sRunMarks.assign(sRunNodes.size(), 0);
+  constexpr int32_t kHalf = Constants::ROOM_DEPTH_PRIORITY_GAP / 2;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t walk = static_cast<uint32_t>(i) + 1;
+    const RunNode& self = sRunNodes[i];
+    sRunList.clear();
+    sRunStack.assign(1, static_cast<uint32_t>(i));
+    sRunMarks[i] = walk;
+    bool selfCounted = false;
+    while (!sRunStack.empty()) {
+      const RunNode& at = sRunNodes[sRunStack.back()];
+      sRunStack.pop_back();
+      for (uint32_t e = at.backBegin; e < at.backEnd; ++e) {
+        const uint32_t b = sRunBack[e];
+        if (b == i && !selfCounted && !self.dynamic) {
+          selfCounted = true;
+          sRunList.push_back(self.priority + kHalf);
+          continue;
+        }
+        if (sRunMarks[b] == walk || sRunNodes[b].dynamic) continue;
+        sRunMarks[b] = walk;
+        sRunList.push_back(sRunNodes[b].priority + kHalf);
+        sRunStack.push_back(b);
+      }
+    }
+    if (i + 2 * kAhead < n) Prefetch(&sRunNodes[i + 2 * kAhead].drawable->FinalDepthPriorityArray);
+    if (i + kAhead < n) Prefetch(sRunNodes[i + kAhead].drawable->FinalDepthPriorityArray.data());
+    sRunList.push_back(self.priority);
+    if (sRunList.size() > 1) std::sort(sRunList.begin(), sRunList.end(), std::greater<>());
+    QmFieldDepthChecker* d = self.drawable;
+    auto& array = d->FinalDepthPriorityArray;
+    array.resize(sRunList.size());
+    std::copy(sRunList.begin(), sRunList.end(), array.begin());
+    d->HasFinalDepthPriorityArray = true;
+    d->StaticFinalDepthPriority = array.front();
+    SortKey& key = sKeys[i];
+    key.array = array.data();
+    key.head = array.front();
+    key.length = static_cast<uint32_t>(array.size());
+    key.hasArray = true;
+  }
+  return true;
+}
+
 void QmDepthSortRun::RunFull(int32_t pending) {
   bool floorKept = false;
   std::string current = "Default";
@@ -982,8 +1242,11 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       order = current == "Shadow" ? 1 : Constants::FIELD_DEPTH_START;
     }
     GatherLive(bucket);
-    if (kind == eLayerKind::Furniture_Wall || kind == eLayerKind::Furniture_Floor ||
-        kind == eLayerKind::Furniture_Puton) {
+    const bool closure = kind == eLayerKind::Furniture_Wall || kind == eLayerKind::Furniture_Floor ||
+                         kind == eLayerKind::Furniture_Puton;
+    // The numbered walk reads the keys on its way.
+    const bool keysRead = closure && BackObjectsOverNumbered();
+    if (closure && !keysRead) {
       for (size_t i = 0; i < sLive.size(); ++i) {
         if (i + 2 * kAhead < sLive.size()) Prefetch(sLive[i + 2 * kAhead]);
         if (i + kAhead < sLive.size()) {
@@ -995,13 +1258,15 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       }
       for (QmFieldDepthChecker* d : sLive) d->CalculateDepthPriority();
     }
-    // The back-object lists are emptied on the same visit that reads the keys.
-    sKeys.clear();
-    for (size_t i = 0; i < sLive.size(); ++i) {
-      if (i + kAhead < sLive.size()) Prefetch(&sLive[i + kAhead]->tempBackObjectList);
-      QmFieldDepthChecker* d = sLive[i];
-      d->tempBackObjectList.clear();
-      sKeys.push_back(KeyOf(d));
+    if (!keysRead) {
+      // The back-object lists are emptied on the same visit that reads the keys.
+      sKeys.clear();
+      for (size_t i = 0; i < sLive.size(); ++i) {
+        if (i + kAhead < sLive.size()) Prefetch(&sLive[i + kAhead]->tempBackObjectList);
+        QmFieldDepthChecker* d = sLive[i];
+        d->tempBackObjectList.clear();
+        sKeys.push_back(KeyOf(d));
+      }
     }
     SortKeys(bucket);
     if (kind == eLayerKind::Furniture_Floor) {

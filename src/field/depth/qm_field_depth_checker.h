@@ -152,7 +152,12 @@ class QmFieldDepthChecker : public rt::Component {
   virtual bool OnDownObject() { return false; }
   virtual bool OnReleaseObject(bool /*isCancel*/) { return false; }
   virtual bool CheckRayCastKind(eQmRayCastKind /*kind*/) const { return false; }
-  virtual bool IsOverTileCoord(const QmFieldDepthChecker* /*other*/) const { return false; }
+  // Overrides answer on their own, without calling this one: the sort notes that a drawable
+  // answers through this one and stops asking it.
+  virtual bool IsOverTileCoord(const QmFieldDepthChecker* /*other*/) const {
+    overTileIsBase_ = true;
+    return false;
+  }
   // A character's body (the characters answer true): stairs draw such bodies inside their sorting.
   virtual bool IsCharacterBody() const { return false; }
 
@@ -248,7 +253,7 @@ class QmFieldDepthChecker : public rt::Component {
     int id = 0;
     rt::Ref<QmFieldDepthChecker> ref;
     // Where the dynamic pass last found this partner in the sort's kept state, and for which
-    // kept state (-2: not kept, -1: a kept wanderer, else a kept static's place).
+    // kept state (-2: not kept, -3 - s: the kept wanderer of slot s, else a kept static's place).
     uint32_t keptGeneration = 0;
     int32_t keptAt = -2;
     QmFieldDepthChecker* kept = nullptr;
@@ -259,6 +264,7 @@ class QmFieldDepthChecker : public rt::Component {
   std::vector<StayTrigger>::const_iterator FindStayTrigger(int id) const;
   std::weak_ptr<IQmFieldBalloonDepth> mWeakBalloon;
   uint32_t visitMark_ = 0;  // the back-object walk that last reached this drawable
+  mutable bool overTileIsBase_ = false;  // answered through the base IsOverTileCoord (always false)
   // Where the touch walk's index last found this drawable (valid for that index's build only).
   uint64_t touchBuild_ = 0;
   eLayerKind touchKind_ = eLayerKind::None;

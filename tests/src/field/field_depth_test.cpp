@@ -40,8 +40,17 @@ class Drawable : public QmFieldDepthChecker {
   std::function<void()> onWrite;
   QmFieldDepthChecker* over = nullptr;
   bool pressAlways = false;  // answers every ray, colliders or not
+  bool filed = true;         // false: never filed in a bucket, though it has a kind
+  QmFieldDepthChecker* parent = nullptr;
+  // The footprint: the left tile `deep` tiles on, the right one `wide` tiles across.
+  int deep = 0, wide = 0;
 
   Kind GetRoomLayerKind() const override { return kind; }
+  TileCoord GetLeftTileCoordinate() const override { return {mMyCoord.x, mMyCoord.y + deep}; }
+  TileCoord GetRightTileCoordinate() const override { return {mMyCoord.x + wide, mMyCoord.y}; }
+  TileCoord GetLastTileCoordinate() const override { return {mMyCoord.x + wide, mMyCoord.y + deep}; }
+  bool IsUseDepthChecker() const override { return filed; }
+  QmFieldDepthChecker* GetParentDepthChecker() const override { return parent; }
   bool IsDynamicObject() const override { return dynamic; }
   void SetSpriteDepth(const std::string& name, int32_t& depth) override {
     layer = name;
@@ -55,6 +64,13 @@ class Drawable : public QmFieldDepthChecker {
   bool RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hit) override {
     return pressAlways || QmFieldDepthChecker::RayCast(kind, ray, hit);
   }
+};
+
+// A drawable with its own over-tile test (as a stair has).
+class OverDrawable : public Drawable {
+ public:
+  bool answer = false;
+  bool IsOverTileCoord(const QmFieldDepthChecker* /*other*/) const override { return answer; }
 };
 
 class FieldDepthTest : public ::testing::Test {
@@ -362,6 +378,71 @@ TEST_F(FieldDepthTest, TheSortOrdersRandomFieldsAsThePlainRulesDo) {
     for (QmFieldObject* o : objects)
       if (rt::IsAlive(o)) rt::Object::DestroyImmediate(o->GetGameObject());
     made_.clear();
+  }
+}
+
+// A drawable filed twice in its bucket makes the full pass walk that bucket through the
+// drawables themselves; a bucket filed once is walked over numbered arrays. Both walks must give
+// the same arrays and order, for floor, wall and put-on buckets, with partners filed nowhere,
+// partners in another bucket, wanderers and over-tile tests of their own.
+TEST_F(FieldDepthTest, TheNumberedBackObjectWalkAgreesWithTheWalkThroughDrawables) {
+  for (Kind kind : {Kind::Furniture_Floor, Kind::Furniture_Wall, Kind::Furniture_Puton}) {
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " seed " << seed);
+      std::mt19937 random(seed);
+      auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+      std::vector<Drawable*> all;
+      std::vector<Drawable*> parents = {Make(Kind::Furniture_Floor, {0, 0}), Make(Kind::Furniture_Floor, {4, 4})};
+      for (int i = 0; i < 70; ++i) {
+        const int what = pick(12);
+        Drawable* d = nullptr;
+        if (what == 0) {
+          auto* go = rt::GameObject::Create("Over");
+          go->SetActive(false);
+          auto* o = go->AddComponent<OverDrawable>();
+          o->kind = kind;
+          o->answer = pick(2) == 0;
+          o->SetMyCoord({pick(8), pick(8)});
+          go->SetActive(true);
+          made_.push_back(go);
+          d = o;
+        } else {
+          d = Make(what == 1 ? Kind::Furniture_Carpets : kind, {pick(8), pick(8)}, kind == Kind::Furniture_Floor && what == 2);
+        }
+        d->filed = what != 3;
+        d->deep = pick(3);
+        d->wide = pick(3);
+        if (kind == Kind::Furniture_Puton) d->parent = parents[static_cast<size_t>(pick(2))];
+        all.push_back(d);
+      }
+      for (int i = 0; i < 240; ++i) all[static_cast<size_t>(pick(70))]->OnOverlapStart(all[static_cast<size_t>(pick(70))]);
+      Run(Opt::CalculateLayerKind | Opt::Field);
+      const auto& bucket = QmFieldDepthChecker::Bucket(kind);
+      std::vector<QmFieldDepthChecker*> order;
+      for (const auto& r : bucket) order.push_back(r.Get());
+      std::map<QmFieldDepthChecker*, std::vector<int32_t>> arrays;
+      for (QmFieldDepthChecker* d : order) arrays[d] = d->FinalDepthPriorityArray;
+
+      // Switched off and filed again before a re-filing: it stands twice in its bucket.
+      QmFieldDepthChecker* twice = order[order.size() / 2];
+      twice->GetGameObject()->SetActive(false);
+      QmFieldDepthChecker::AddToSettingDepthDic(twice);
+      twice->GetGameObject()->SetActive(true);
+      ASSERT_EQ(bucket.size(), order.size() + 1);
+      for (QmFieldDepthChecker* d : order) d->FinalDepthPriorityArray.clear();
+      Run(static_cast<int32_t>(Opt::Field));
+      ASSERT_EQ(bucket.size(), order.size() + 1);
+      std::vector<QmFieldDepthChecker*> again;
+      for (const auto& r : bucket)
+        if (std::find(again.begin(), again.end(), r.Get()) == again.end()) again.push_back(r.Get());
+      EXPECT_EQ(again, order);
+      for (QmFieldDepthChecker* d : order) EXPECT_EQ(d->FinalDepthPriorityArray, arrays[d]);
+      // Some arrays hold back objects, so the walks were not empty.
+      EXPECT_TRUE(std::any_of(order.begin(), order.end(), [](auto* d) { return d->FinalDepthPriorityArray.size() > 1; }));
+      for (rt::GameObject* go : made_) rt::Object::DestroyImmediate(go);
+      made_.clear();
+      Run(static_cast<int32_t>(Opt::CalculateLayerKind));
+    }
   }
 }
 
