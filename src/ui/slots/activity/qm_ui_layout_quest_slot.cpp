@@ -111,8 +111,9 @@ void QmUILayoutQuestSlot::SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect)
       npc->ClippingRectSecond = rt::Ref<rt::ui::UIRect>(rect);
       npc->SetDisplayType(QmObjectHandler::eDisplay::Npc);
       npc->DisplayNpcID = row->ReqNpcId();
-      // A pooled row starts its next NPC standing, not in the last one's greeting.
-      npc->StartAniState = kStandAnimation;
+      // Asked before the spawn, so the body stands posed when it is fitted into the view; a
+      // pooled row's next NPC stands rather than keep the last one's greeting.
+      PlayNpcAnim(kStandAnimation);
       npc->SpawnObject();
     } else {
       RemoveNpc();

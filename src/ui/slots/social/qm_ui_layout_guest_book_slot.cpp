@@ -88,7 +88,8 @@ void QmShowGuestBookWriter(rt::Component* view, bool npc, int32_t npcId, const G
     if (npcView->DisplayType != QmObjectHandler::eDisplay::Npc || !npcView->IsRegistered())
       npcView->SetDisplayType(QmObjectHandler::eDisplay::Npc);
     npcView->DisplayNpcID = npcId;
-    npcView->StartAniState = kStandAnimation;
+    // Asked before the spawn, so the body stands posed when it is fitted into the view.
+    handler->SettingStartAnimInfo(kStandAnimation);
     npcView->SpawnObject();
     return;
   }
@@ -236,6 +237,7 @@ void QmUILayoutGuestBookSlot::UpdataSlotInfo_Orvik(const GuestBookSlotData& data
     QmUtil::SetActive(Btn_Reply_Top.Get(), false);
     QmUtil::SetActive(bottom.text, true);
     QmUtil::SetActive(bottom.avatar, true);
+    ShowPart(bottom, true);
     Writer host = ReplyWriter(entry, data.cdComment);
     ShowWriter(bottom, host, data.commentAvatar, data.UIrect.Get());
     const bool ownBookHost = Windows().IsMyGuestBook() && QmSlotPhoto::IsOwnPlayer(Str(entry.hostId));
@@ -251,9 +253,19 @@ void QmUILayoutGuestBookSlot::UpdataSlotInfo_Orvik(const GuestBookSlotData& data
   if (align) align->ReAlign();
 }
 
+// The reply part's frame: its background and tail; without a reply its buttons go with it.
+void QmUILayoutGuestBookSlot::ShowPart(const Part& part, bool on) {
+  if (part.bg) part.bg->GetGameObject()->SetActive(on);
+  if (part.tail) part.tail->GetGameObject()->SetActive(on);
+  if (on) return;
+  QmUtil::SetActive(part.setting, false);
+  QmUtil::SetActive(part.secret, false);
+}
+
 void QmUILayoutGuestBookSlot::HideComment() {
   QmUtil::SetActive(Widget_Text_Bottom.Get(), false);
   QmUtil::SetActive(Group_Avatar_Bottom.Get(), false);
+  ShowPart(BottomPart(), false);
   if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(Handler_Avatar_Bottom.Get())) handler->DespawnObject();
   if (align) align->ReAlign();
 }

@@ -104,6 +104,7 @@ class QmUILayoutGuestBookSlot : public QmUILayoutDrawItem {
   void ShowWriter(const Part& part, const Writer& writer, const std::shared_ptr<GameFeed_Avatar>& look,
                   rt::ui::UIPanel* rect);
   void SetColour(const Part& part, bool secret);
+  static void ShowPart(const Part& part, bool on);
   void DespawnCharacters();
   void OpenProfileOf(const std::string& playerId) const;
 };

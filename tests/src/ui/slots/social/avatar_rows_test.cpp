@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +23,14 @@
 #include "src/characters/handler/qm_character_bodies.h"
 #include "src/characters/handler/qm_object_handler.h"
 #include "src/characters/qm_characters.h"
+#include "runtime/engine/assets/asset.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/sprites/collection_asset.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "src/characters/skeleton/animation_state.h"
+#include "src/characters/skeleton/attachment_loader.h"
+#include "src/characters/skeleton/skeleton_data_asset.h"
+#include "src/characters/skeleton/skeleton_json.h"
 #include "src/characters/skeleton/skeleton_renderer.h"
 #include "src/ui/kit/qm_renderer_clipping.h"
 #include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
@@ -277,6 +286,143 @@ TEST_F(GuestBookAvatarTest, TheNoticeShowsItsWriterAndADeletedNoticeHandsTheBody
   ASSERT_EQ(show("me", GuestBook::State::DELETED), row);
   EXPECT_EQ(bodies->returned, 2);
   ExpectEmpty(row->Handler_Avatar_Top.Get());
+}
+
+// ---- A picture with drawn characters
+
+// Bodies over the sample character's front and back skeletons, so the rows draw real avatars.
+class SampleBodies : public IQmCharacterBodies {
+ public:
+  explicit SampleBodies(std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets) : assets_(std::move(assets)) {}
+  QmObjectChar* SpawnCharacter(const ICharLook&, bool) override {
+    rt::GameObject* go = rt::GameObject::Create("body");
+    go->SetActive(false);
+    for (size_t i = 0; i < 2; ++i) {
+      rt::GameObject* child = rt::GameObject::Create(i == 0 ? "Front" : "Back");
+      child->GetTransform()->SetParent(go->GetTransform(), false);
+      child->AddComponent<rt::MeshFilter>();
+      child->AddComponent<rt::MeshRenderer>();
+      child->AddComponent<QmSpine::SkeletonAnimation>()->skeletonDataAsset = assets_[i];
+    }
+    auto* body = go->AddComponent<QmObjectChar>();
+    body->AllowStartAniState = false;
+    go->SetActive(true);
+    ++spawned;
+    return body;
+  }
+  void DespawnCharacter(QmObjectChar* body) override { rt::Object::DestroyImmediate(body->GetGameObject()); }
+  int spawned = 0;
+
+ private:
+  std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets_;
+};
+
+class GuestBookPictureTest : public GuestBookAvatarTest {
+ protected:
+  GuestBookPictureTest() {
+    OpenTables(DBC_CreateTableSql(DBC_CharPartData::TableInfo()) + DBC_CreateTableSql(DBC_AnimationLists::TableInfo()) +
+               "INSERT INTO AnimationLists (AnimName, AnimLoopType, DefaultNextAnim, RndMinTime, RndMaxTime,"
+               " RndAnimLists, ExistFrontAnim, ExistBackAnim) VALUES ('stand01', 1, '', 0, 0, NULL, 1, 1);");
+    std::string error;
+    bundle_ = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
+    EXPECT_TRUE(bundle_) << error;
+    if (!bundle_) return;
+    collection_ = rt::sprites::LoadSpriteCollection(*bundle_, "CharacterSprites", &error);
+    EXPECT_TRUE(collection_) << error;
+    if (!collection_) return;
+    loader_ = std::make_unique<QmSpine::SpriteCollectionAttachmentLoader>(collection_);
+    std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets;
+    for (const char* name : {"Char_Front.json", "Char_Back.json"}) {
+      auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle_->LoadAsset(name));
+      EXPECT_TRUE(text);
+      if (!text) return;
+      QmSpine::SkeletonJson reader(loader_.get());
+      auto asset = std::make_shared<QmSpine::SkeletonDataAsset>(name);
+      asset->spriteCollection = collection_;
+      asset->skeletonData =
+          reader.ReadSkeletonDataText(text->Text(), QmSpine::SkeletonData::eDataKind::Normal, "char_sample", "Char");
+      assets.push_back(asset);
+    }
+    drawn = std::make_shared<SampleBodies>(std::move(assets));
+    CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(drawn));
+  }
+  // Screen pixels inside a widget's rectangle that differ from a colour.
+  int PixelsUnlike(const rt::Texture2D& shot, const rt::ui::UIWidget* w, rt::Color32 colour) const {
+    const auto c = w->worldCorners();
+    const rt::Vector3 lo = rootObject->GetTransform()->InverseTransformPoint(c[0]);
+    const rt::Vector3 hi = rootObject->GetTransform()->InverseTransformPoint(c[2]);
+    int n = 0;
+    for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); y += 2)
+      for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); x += 2) {
+        const rt::Color32 p = shot.GetPixel32(640 + x, 360 + y);
+        if (std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b) > 30) ++n;
+      }
+    return n;
+  }
+
+  std::shared_ptr<SampleBodies> drawn;
+
+ private:
+  std::shared_ptr<rt::AssetBundle> bundle_;
+  std::shared_ptr<rt::sprites::SpriteCollectionData> collection_;
+  std::unique_ptr<QmSpine::SpriteCollectionAttachmentLoader> loader_;
+};
+
+// An entry answered by its NPC host above an NPC's own entry, each writer drawn standing in its
+// part of the row over the part's background, no reply frame under the unanswered one (QM_GUEST_BOOK_AVATARS_PNG=FILE keeps the picture,
+// docs/guest-book-avatars.png).
+TEST_F(GuestBookPictureTest, TheWritersStandDrawnInTheirPartsOfTheRows) {
+  ASSERT_TRUE(drawn);
+  Slot* tmpl = MakeList<Slot>("GuestBookSlot.template");
+  ASSERT_TRUE(tmpl);
+  auto answered = Entry("you", "npc.12");
+  answered->commentTime = kNowMs - 600 * 1000;
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::GuestBookSlotData>>{
+      std::make_shared<Slot::GuestBookSlotData>(answered, false, false, Body("you", kAvatar), Body("npc.12", nullptr),
+                                                list),
+      std::make_shared<Slot::GuestBookSlotData>(Entry("npc.4", "me"), false, false, Body("npc.4", nullptr),
+                                                std::nullopt, list)});
+  h.Step(3);
+  auto rows = Rows<Slot>();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(drawn->spawned, 3) << "the writer, the host and the second writer";
+  auto shot = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(shot);
+  for (Slot* row : rows) {
+    for (rt::Component* c : {row->Handler_Avatar_Top.Get(), row->Handler_Avatar_Bottom.Get()}) {
+      QmObjectHandler* view = View(c);
+      ASSERT_TRUE(view);
+      if (!view->CharObj()) continue;
+      const auto* rect = static_cast<const rt::ui::UIWidget*>(view->TransformRect.Get());
+      // Fitted: the posed body's picture fills the rectangle's taller side, centred in it.
+      rt::Bounds b;
+      bool any = false;
+      for (rt::Renderer* r : view->CharObj()->GetGameObject()->GetComponentsInChildren<rt::Renderer>(true)) {
+        if (!any) b = r->GetBounds();
+        else b.Encapsulate(r->GetBounds());
+        any = true;
+      }
+      ASSERT_TRUE(any);
+      const auto rc = rect->worldCorners();
+      const float side = std::max(rc[2].x - rc[0].x, rc[2].y - rc[0].y);
+      EXPECT_NEAR(std::max(b.Size().x, b.Size().y) / side, 1.0f, 0.1f) << "fitted into its rectangle";
+      EXPECT_NEAR(b.center.y, (rc[0].y + rc[2].y) / 2, side * 0.1f);
+      // The part's background is white: the body covers part of its rectangle.
+      EXPECT_GT(PixelsUnlike(*shot, rect, rt::Color32(255, 255, 255, 255)), 40) << "the body is drawn";
+    }
+  }
+  // The entry without a reply shows no empty reply frame under it.
+  for (Slot* row : rows) {
+    const bool replied = View(row->Handler_Avatar_Bottom.Get())->CharObj() != nullptr;
+    EXPECT_EQ(row->BG_Bottom->GetGameObject()->ActiveInHierarchy(), replied);
+    EXPECT_EQ(row->BG_Tail_Bottom->GetGameObject()->ActiveInHierarchy(), replied);
+    if (!replied) {
+      EXPECT_FALSE(row->Btn_Setting_Bottom->ActiveInHierarchy());
+    }
+  }
+  if (const char* keep = std::getenv("QM_GUEST_BOOK_AVATARS_PNG")) {
+    EXPECT_TRUE(rt::ui::UIRenderer::WriteScreenPng(keep));
+  }
 }
 
 }  // namespace
