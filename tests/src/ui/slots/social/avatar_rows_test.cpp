@@ -23,20 +23,15 @@
 #include "src/characters/handler/qm_character_bodies.h"
 #include "src/characters/handler/qm_object_handler.h"
 #include "src/characters/qm_characters.h"
-#include "runtime/engine/assets/asset.h"
-#include "runtime/engine/assets/asset_bundle.h"
-#include "runtime/sprites/collection_asset.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "src/characters/skeleton/animation_state.h"
-#include "src/characters/skeleton/attachment_loader.h"
-#include "src/characters/skeleton/skeleton_data_asset.h"
-#include "src/characters/skeleton/skeleton_json.h"
 #include "src/characters/skeleton/skeleton_renderer.h"
 #include "src/ui/kit/qm_renderer_clipping.h"
 #include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
 #include "src/ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_timeline_article_slot.h"
+#include "src/ui/slots/slot_sample_bodies.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
@@ -290,61 +285,13 @@ TEST_F(GuestBookAvatarTest, TheNoticeShowsItsWriterAndADeletedNoticeHandsTheBody
 
 // ---- A picture with drawn characters
 
-// Bodies over the sample character's front and back skeletons, so the rows draw real avatars.
-class SampleBodies : public IQmCharacterBodies {
- public:
-  explicit SampleBodies(std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets) : assets_(std::move(assets)) {}
-  QmObjectChar* SpawnCharacter(const ICharLook&, bool) override {
-    rt::GameObject* go = rt::GameObject::Create("body");
-    go->SetActive(false);
-    for (size_t i = 0; i < 2; ++i) {
-      rt::GameObject* child = rt::GameObject::Create(i == 0 ? "Front" : "Back");
-      child->GetTransform()->SetParent(go->GetTransform(), false);
-      child->AddComponent<rt::MeshFilter>();
-      child->AddComponent<rt::MeshRenderer>();
-      child->AddComponent<QmSpine::SkeletonAnimation>()->skeletonDataAsset = assets_[i];
-    }
-    auto* body = go->AddComponent<QmObjectChar>();
-    body->AllowStartAniState = false;
-    go->SetActive(true);
-    ++spawned;
-    return body;
-  }
-  void DespawnCharacter(QmObjectChar* body) override { rt::Object::DestroyImmediate(body->GetGameObject()); }
-  int spawned = 0;
-
- private:
-  std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets_;
-};
-
 class GuestBookPictureTest : public GuestBookAvatarTest {
  protected:
   GuestBookPictureTest() {
     OpenTables(DBC_CreateTableSql(DBC_CharPartData::TableInfo()) + DBC_CreateTableSql(DBC_AnimationLists::TableInfo()) +
-               "INSERT INTO AnimationLists (AnimName, AnimLoopType, DefaultNextAnim, RndMinTime, RndMaxTime,"
-               " RndAnimLists, ExistFrontAnim, ExistBackAnim) VALUES ('stand01', 1, '', 0, 0, NULL, 1, 1);");
-    std::string error;
-    bundle_ = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
-    EXPECT_TRUE(bundle_) << error;
-    if (!bundle_) return;
-    collection_ = rt::sprites::LoadSpriteCollection(*bundle_, "CharacterSprites", &error);
-    EXPECT_TRUE(collection_) << error;
-    if (!collection_) return;
-    loader_ = std::make_unique<QmSpine::SpriteCollectionAttachmentLoader>(collection_);
-    std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets;
-    for (const char* name : {"Char_Front.json", "Char_Back.json"}) {
-      auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle_->LoadAsset(name));
-      EXPECT_TRUE(text);
-      if (!text) return;
-      QmSpine::SkeletonJson reader(loader_.get());
-      auto asset = std::make_shared<QmSpine::SkeletonDataAsset>(name);
-      asset->spriteCollection = collection_;
-      asset->skeletonData =
-          reader.ReadSkeletonDataText(text->Text(), QmSpine::SkeletonData::eDataKind::Normal, "char_sample", "Char");
-      assets.push_back(asset);
-    }
-    drawn = std::make_shared<SampleBodies>(std::move(assets));
-    CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(drawn));
+               slots_test::kSampleStandRow);
+    drawn = slots_test::SampleSkeletonBodies::Load();
+    if (drawn) CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(drawn));
   }
   // Screen pixels inside a widget's rectangle that differ from a colour.
   int PixelsUnlike(const rt::Texture2D& shot, const rt::ui::UIWidget* w, rt::Color32 colour) const {
@@ -360,12 +307,7 @@ class GuestBookPictureTest : public GuestBookAvatarTest {
     return n;
   }
 
-  std::shared_ptr<SampleBodies> drawn;
-
- private:
-  std::shared_ptr<rt::AssetBundle> bundle_;
-  std::shared_ptr<rt::sprites::SpriteCollectionData> collection_;
-  std::unique_ptr<QmSpine::SpriteCollectionAttachmentLoader> loader_;
+  std::shared_ptr<slots_test::SampleSkeletonBodies> drawn;
 };
 
 // An entry answered by its NPC host above an NPC's own entry, each writer drawn standing in its
