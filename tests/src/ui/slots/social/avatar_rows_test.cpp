@@ -367,5 +367,48 @@ TEST_F(GuestBookPictureTest, TheWritersStandDrawnInTheirPartsOfTheRows) {
   }
 }
 
+// The avatar card with a drawn body: fitted into the card's picture rectangle over its tile, held
+// still (QM_TIMELINE_AVATAR_PNG=FILE keeps the picture).
+TEST_F(TimelineAvatarTest, TheAvatarCardDrawsThePostersBodyStillOnItsTile) {
+  OpenTables(DBC_CreateTableSql(DBC_CharPartData::TableInfo()) + DBC_CreateTableSql(DBC_AnimationLists::TableInfo()) +
+             slots_test::kSampleStandRow);
+  auto drawn = slots_test::SampleSkeletonBodies::Load();
+  ASSERT_TRUE(drawn);
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(drawn));
+  Slot* row = Show(Post("a1", true));
+  ASSERT_TRUE(row);
+  h.Step(3);
+  QmObjectHandler* view = View(row->AvatarObjectHandler.Get());
+  ASSERT_TRUE(view && view->CharObj());
+  rt::Bounds b;
+  bool any = false;
+  for (rt::Renderer* r : view->CharObj()->GetGameObject()->GetComponentsInChildren<rt::Renderer>(true)) {
+    if (!any) b = r->GetBounds();
+    else b.Encapsulate(r->GetBounds());
+    any = true;
+  }
+  ASSERT_TRUE(any);
+  const auto rc = static_cast<rt::ui::UIWidget*>(view->TransformRect.Get())->worldCorners();
+  const float side = std::max(rc[2].x - rc[0].x, rc[2].y - rc[0].y);
+  EXPECT_NEAR(std::max(b.Size().x, b.Size().y) / side, 1.0f, 0.1f) << "fitted into the card's rectangle";
+  EXPECT_NEAR(b.center.x, (rc[0].x + rc[2].x) / 2, side * 0.1f);
+  rt::GameObject* body = view->CharObj()->GetGameObject();
+  for (QmSpine::SkeletonAnimation* s : body->GetComponentsInChildren<QmSpine::SkeletonAnimation>(true))
+    EXPECT_EQ(s->timeScale, 0) << "a still pose";
+  auto shot = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(shot);
+  const rt::Vector3 mid = rootObject->GetTransform()->InverseTransformPoint(b.center);
+  const rt::Color32 tile(219, 235, 250, 255);
+  int unlike = 0;
+  for (int dy = -20; dy <= 20; dy += 2) {
+    const rt::Color32 p = shot->GetPixel32(640 + static_cast<int>(mid.x), 360 + static_cast<int>(mid.y) + dy);
+    if (std::abs(p.r - tile.r) + std::abs(p.g - tile.g) + std::abs(p.b - tile.b) > 30) ++unlike;
+  }
+  EXPECT_GT(unlike, 3) << "the body is drawn over its tile";
+  if (const char* keep = std::getenv("QM_TIMELINE_AVATAR_PNG")) {
+    EXPECT_TRUE(rt::ui::UIRenderer::WriteScreenPng(keep));
+  }
+}
+
 }  // namespace
 }  // namespace social_rows_test
