@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "characters/qm_character_util.h"
+#include "characters/control/qm_skel_anim_control.h"
+#include "characters/handler/qm_object_handler.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/quest/cd_quest.h"
@@ -84,7 +85,17 @@ eQmLayoutSpawnResult QmUILayoutQuestSlot::OnSpawnedDrawItem(QmUILayoutItem* owne
 
 void QmUILayoutQuestSlot::OnDespawnedDrawItem() {
   QmUILayoutDrawItem::OnDespawnedDrawItem();
+  RemoveNpc();
   StopTimer();
+}
+
+void QmUILayoutQuestSlot::RemoveNpc() {
+  if (QmObjectHandler* npc = ObjectHandler.Get()) npc->DespawnObject(false);
+}
+
+void QmUILayoutQuestSlot::PlayNpcAnim(const std::string& anim) {
+  if (QmObjectHandler* npc = ObjectHandler.Get())
+    npc->SettingStartAnimInfo(anim, "", static_cast<int32_t>(QmSkelAnimControl::ePlayType::AutoSetting), false, "");
 }
 
 void QmUILayoutQuestSlot::StopTimer() {
@@ -93,10 +104,23 @@ void QmUILayoutQuestSlot::StopTimer() {
 }
 
 void QmUILayoutQuestSlot::SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect) {
-  (void)rect;
   const DBC_QuestInfoTable* row = quest.QuestData();
   const Type_QuestType type = row ? row->QuestType : Type_QuestType::DAILYQUEST;
-  if (row && ObjectHandler) QmUtil::SetCharacterAnim(ObjectHandler.Get(), eQmCharKind::Npc, row->ReqNpcId(), kStandAnimation, "");
+  if (QmObjectHandler* npc = ObjectHandler.Get()) {
+    if (row) {
+      npc->ClippingRectSecond = rt::Ref<rt::ui::UIRect>(rect);
+      // Changing the type re-registers the view and hands its body back: only when it differs.
+      if (npc->DisplayType != QmObjectHandler::eDisplay::Npc || !npc->IsRegistered())
+        npc->SetDisplayType(QmObjectHandler::eDisplay::Npc);
+      npc->DisplayNpcID = row->ReqNpcId();
+      // Asked before the spawn, so the body stands posed when it is fitted into the view; a
+      // pooled row's next NPC stands rather than keep the last one's greeting.
+      PlayNpcAnim(kStandAnimation);
+      npc->SpawnObject();
+    } else {
+      RemoveNpc();
+    }
+  }
   const rt::Color colour = GetQuestTypeColor(type);
   for (const rt::Ref<rt::ui::UISprite>& sprite : {NpcFg, NpcShieldFg, QuestGaugeFg})
     if (sprite) sprite->SetColor(colour);
@@ -107,7 +131,7 @@ void QmUILayoutQuestSlot::SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect)
   SetActive(TagNew, quest.IsNew);
   if (quest.IsNew && quest.bNewAnim) {
     quest.bNewAnim = false;
-    if (row && ObjectHandler) QmUtil::SetCharacterAnim(ObjectHandler.Get(), eQmCharKind::Npc, row->ReqNpcId(), row->ReqNpcAnim(), "");
+    if (row) PlayNpcAnim(row->ReqNpcAnim());
     if (user && user->Quest) user->Quest->NewAnim(quest.m_QuestId);
   }
   if (quest.IsEnableComplete) {
@@ -116,7 +140,7 @@ void QmUILayoutQuestSlot::SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect)
     if (GaugeProgress) GaugeProgress->SetValue(1);
     if (quest.bClearAnim) {
       quest.bClearAnim = false;
-      if (row && ObjectHandler) QmUtil::SetCharacterAnim(ObjectHandler.Get(), eQmCharKind::Npc, row->ReqNpcId(), row->ReqNpcAnim(), "");
+      if (row) PlayNpcAnim(row->ReqNpcAnim());
       if (user && user->Quest) user->Quest->ClearAnim(quest.m_QuestId);
     }
   } else {

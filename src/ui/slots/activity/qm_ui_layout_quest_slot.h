@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/routine.h"
@@ -21,6 +22,7 @@ class UISprite;
 class UIWidget;
 }  // namespace rt::ui
 class CDQuestInfo;
+class QmObjectHandler;
 
 class QmUILayoutQuestSlot : public QmUILayoutDrawItem {
  public:
@@ -38,7 +40,7 @@ class QmUILayoutQuestSlot : public QmUILayoutDrawItem {
     rt::Ref<rt::ui::UIPanel> mRect;
   };
 
-  rt::Ref<rt::GameObject> ObjectHandler;  // the NPC's character view
+  rt::Ref<QmObjectHandler> ObjectHandler;  // the NPC's character view
   rt::Ref<rt::ui::UISprite> NpcShieldFg, NpcFg;
   rt::Ref<rt::ui::UILabel> eventTag;
   rt::Ref<rt::ui::UILabel> LeftTimeValue;
@@ -64,6 +66,9 @@ class QmUILayoutQuestSlot : public QmUILayoutDrawItem {
 
  private:
   void SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect);
+  // The quest's NPC plays an animation once, then goes back to standing.
+  void PlayNpcAnim(const std::string& anim);
+  void RemoveNpc();
   void StopTimer();
   static int64_t SecondsLeft(const CDQuestInfo& quest);
   static void RemoveUnlessCompletable(const std::shared_ptr<CDQuestInfo>& quest);

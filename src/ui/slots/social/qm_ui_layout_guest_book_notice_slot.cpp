@@ -20,11 +20,11 @@
 #include "src/ui/slots/common/qm_slot_photo.h"
 #include "src/ui/slots/common/qm_slot_time.h"
 #include "src/ui/slots/ports/qm_timeline_rows_port.h"
-#include "src/ui/slots/social/qm_social_row_binding.h"
+#include "src/ui/slots/social/qm_ui_layout_guest_book_slot.h"
 
 RT_RECORD(QmUILayoutGuestBookNoticeSlot, QmUILayoutDrawItem, RT_FIELD(Widget_Text_Top), RT_FIELD(Group_Avatar_Top),
-          RT_FIELD(Label_UserName_Top), RT_FIELD(Label_Level_Top), RT_FIELD(Label_Contents_Top), RT_FIELD(Label_Time_Top),
-          RT_FIELD(Btn_Setting_Top), RT_FIELD(align))
+          RT_FIELD(Handler_Avatar_Top), RT_FIELD(Label_UserName_Top), RT_FIELD(Label_Level_Top),
+          RT_FIELD(Label_Contents_Top), RT_FIELD(Label_Time_Top), RT_FIELD(Btn_Setting_Top), RT_FIELD(align))
 RT_COMPONENT(QmUILayoutGuestBookNoticeSlot)
 
 #define QM_GB_NOTICE_METHODS(X) X(OnClick_Setting) X(ShowProfile)
@@ -90,7 +90,6 @@ void QmUILayoutGuestBookNoticeSlot::init() {
 
 eQmLayoutSpawnResult QmUILayoutGuestBookNoticeSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!Handler_Avatar_Top) Handler_Avatar_Top = QmSocialRowBinding::FindObjectHandler(GetGameObject(), "Handler_Avatar_Top");
   // A pooled row must not keep the previous notice when this one shows nothing.
   init();
   auto rec = Record();
@@ -104,23 +103,7 @@ eQmLayoutSpawnResult QmUILayoutGuestBookNoticeSlot::OnSpawnedDrawItem(QmUILayout
   QmUtil::SetLabelText(Label_UserName_Top.Get(), rt::ui::UIText::EscapeSymbols(Str(entry.nickname)));
   QmUtil::SetLabelText(Label_Level_Top.Get(), std::to_string(entry.level));
   QmUtil::SetActive(Btn_Setting_Top.Get(), !npc);
-  if (IQmUIObjectHandler* h = IQmUIObjectHandler::Of(Handler_Avatar_Top.Get())) {
-    h->DespawnObject();
-    h->SetClippingRectFirst(rec->UIrect.Get());
-    std::shared_ptr<CDPreviewChar> look;
-    if (npc) {
-      look = std::make_shared<CDPreviewChar>();
-      look->Char_Kind = eQmCharKind::Npc;
-      look->SetChar_ID(NpcIdOf(writer));
-    } else if (rec->mAvatar) {
-      look = std::make_shared<CDPreviewChar>();
-      look->SetByDB(rec->mAvatar.get());
-    }
-    if (look) {
-      h->SettingStartAnimInfo("stand01");
-      h->InitCustomObject(look);
-    }
-  }
+  QmShowGuestBookWriter(Handler_Avatar_Top.Get(), npc, NpcIdOf(writer), rec->mAvatar.get(), rec->UIrect.Get());
   QmUtil::SetLabelText(Label_Contents_Top.Get(), rt::ui::UIText::EscapeSymbols(Str(rec->cdMainContent->content)));
   QmUtil::SetLabelText(Label_Time_Top.Get(), QmSlotTime::WriteText(std::max(entry.regTime, entry.modTime)));
   if (align) align->ReAlign();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "characters/handler/qm_object_handler.h"
 #include "context/character/cd_dress_room.h"
 #include "context/client_data.h"
 #include "context/home/cd_field_object.h"
@@ -26,7 +27,6 @@
 #include "src/ui/slots/common/qm_slot_photo.h"
 #include "src/ui/slots/common/qm_slot_time.h"
 #include "src/ui/slots/ports/qm_timeline_rows_port.h"
-#include "src/ui/slots/social/qm_social_row_binding.h"
 
 RT_RECORD(QmUILayoutGuestBookSlot, QmUILayoutDrawItem, RT_FIELD(Widget_Text_Top), RT_FIELD(Group_Avatar_Top),
           RT_FIELD(Handler_Avatar_Top), RT_FIELD(Label_UserName_Top), RT_FIELD(Label_Level_Top),
@@ -45,6 +45,7 @@ RT_REGISTER_MESSAGE_NAMES(QM_GUEST_BOOK_SLOT_METHODS)
 
 namespace {
 
+const char* const kStandAnimation = "stand01";
 IQmTimelineRowWindows& Windows() { return TimelineRowWindowsSeam().Get(); }
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 
@@ -74,6 +75,30 @@ int32_t OwnLevel() {
 }
 
 }  // namespace
+
+void QmShowGuestBookWriter(rt::Component* view, bool npc, int32_t npcId, const GameFeed_Avatar* look,
+                           rt::ui::UIPanel* clip) {
+  IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(view);
+  if (!handler) return;
+  handler->DespawnObject();
+  handler->SetClippingRectFirst(clip);
+  if (npc) {
+    auto* npcView = dynamic_cast<QmObjectHandler*>(view);
+    if (!npcView || npcId <= 0) return;
+    if (npcView->DisplayType != QmObjectHandler::eDisplay::Npc || !npcView->IsRegistered())
+      npcView->SetDisplayType(QmObjectHandler::eDisplay::Npc);
+    npcView->DisplayNpcID = npcId;
+    // Asked before the spawn, so the body stands posed when it is fitted into the view.
+    handler->SettingStartAnimInfo(kStandAnimation);
+    npcView->SpawnObject();
+    return;
+  }
+  if (!look) return;
+  auto character = std::make_shared<CDPreviewChar>();
+  character->SetByDB(look);
+  handler->SettingStartAnimInfo(kStandAnimation);
+  handler->InitCustomObject(character);
+}
 
 QmUILayoutGuestBookSlot::GuestBookSlotData::GuestBookSlotData(std::shared_ptr<GuestBook> guestBook, bool notice,
                                                              bool alarm, std::optional<GuestBookJson> mainContent,
@@ -163,9 +188,6 @@ QmUILayoutGuestBookSlot::Writer QmUILayoutGuestBookSlot::ReplyWriter(const Guest
 
 eQmLayoutSpawnResult QmUILayoutGuestBookSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!Handler_Avatar_Top) Handler_Avatar_Top = QmSocialRowBinding::FindObjectHandler(GetGameObject(), "Handler_Avatar_Top");
-  if (!Handler_Avatar_Bottom)
-    Handler_Avatar_Bottom = QmSocialRowBinding::FindObjectHandler(GetGameObject(), "Handler_Avatar_Bottom");
   if (auto rec = Record()) UpdataSlotInfo_Orvik(*rec);
   return result;
 }
@@ -190,21 +212,7 @@ void QmUILayoutGuestBookSlot::ShowWriter(const Part& part, const Writer& writer,
                                          const std::shared_ptr<GameFeed_Avatar>& look, rt::ui::UIPanel* rect) {
   QmUtil::SetLabelText(part.name, rt::ui::UIText::EscapeSymbols(writer.name));
   QmUtil::SetLabelText(part.level, std::to_string(writer.level));
-  IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(part.handler);
-  if (!handler) return;
-  handler->DespawnObject();
-  handler->SetClippingRectFirst(rect);
-  auto character = std::make_shared<CDPreviewChar>();
-  if (writer.npc) {
-    character->Char_Kind = eQmCharKind::Npc;
-    character->SetChar_ID(writer.npcId);
-  } else if (look) {
-    character->SetByDB(look.get());
-  } else {
-    return;
-  }
-  handler->SettingStartAnimInfo("stand01");
-  handler->InitCustomObject(character);
+  QmShowGuestBookWriter(part.handler, writer.npc, writer.npcId, look.get(), rect);
 }
 
 void QmUILayoutGuestBookSlot::UpdataSlotInfo_Orvik(const GuestBookSlotData& data) {
@@ -229,6 +237,7 @@ void QmUILayoutGuestBookSlot::UpdataSlotInfo_Orvik(const GuestBookSlotData& data
     QmUtil::SetActive(Btn_Reply_Top.Get(), false);
     QmUtil::SetActive(bottom.text, true);
     QmUtil::SetActive(bottom.avatar, true);
+    ShowPart(bottom, true);
     Writer host = ReplyWriter(entry, data.cdComment);
     ShowWriter(bottom, host, data.commentAvatar, data.UIrect.Get());
     const bool ownBookHost = Windows().IsMyGuestBook() && QmSlotPhoto::IsOwnPlayer(Str(entry.hostId));
@@ -244,9 +253,19 @@ void QmUILayoutGuestBookSlot::UpdataSlotInfo_Orvik(const GuestBookSlotData& data
   if (align) align->ReAlign();
 }
 
+// The reply part's frame: its background and tail; without a reply its buttons go with it.
+void QmUILayoutGuestBookSlot::ShowPart(const Part& part, bool on) {
+  if (part.bg) part.bg->GetGameObject()->SetActive(on);
+  if (part.tail) part.tail->GetGameObject()->SetActive(on);
+  if (on) return;
+  QmUtil::SetActive(part.setting, false);
+  QmUtil::SetActive(part.secret, false);
+}
+
 void QmUILayoutGuestBookSlot::HideComment() {
   QmUtil::SetActive(Widget_Text_Bottom.Get(), false);
   QmUtil::SetActive(Group_Avatar_Bottom.Get(), false);
+  ShowPart(BottomPart(), false);
   if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(Handler_Avatar_Bottom.Get())) handler->DespawnObject();
   if (align) align->ReAlign();
 }

@@ -4,6 +4,7 @@
 // and age. Who wrote a part is the server's word (the entry's guest and host ids, its nickname
 // and level); the entry's body gives only the text and the look.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,12 @@ class UILabel;
 class UIPanel;
 class UISprite;
 }  // namespace rt::ui
+
+// Shows a guest-book writer standing in a row's character view, clipped by `clip`: for an NPC
+// writer the NPC of the server's id (none for an id that names none), else the saved look (none
+// without one). Whatever the view showed before goes back first.
+void QmShowGuestBookWriter(rt::Component* view, bool npc, int32_t npcId, const GameFeed_Avatar* look,
+                           rt::ui::UIPanel* clip);
 
 class QmUILayoutGuestBookSlot : public QmUILayoutDrawItem {
  public:
@@ -97,6 +104,7 @@ class QmUILayoutGuestBookSlot : public QmUILayoutDrawItem {
   void ShowWriter(const Part& part, const Writer& writer, const std::shared_ptr<GameFeed_Avatar>& look,
                   rt::ui::UIPanel* rect);
   void SetColour(const Part& part, bool secret);
+  static void ShowPart(const Part& part, bool on);
   void DespawnCharacters();
   void OpenProfileOf(const std::string& playerId) const;
 };

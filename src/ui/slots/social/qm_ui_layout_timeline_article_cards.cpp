@@ -3,6 +3,10 @@
 
 #include <charconv>
 
+#include "characters/control/qm_skel_anim_control.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
+#include "characters/skeleton/skeleton_renderer.h"
 #include "context/character/cd_dress_room.h"
 #include "context/character/game_feed_avatar.h"
 #include "context/client_data.h"
@@ -285,6 +289,21 @@ void QmUILayoutTimelineArticleSlot::UpdateGameFeed_Avatar_Orvik(const GameFeed& 
   handler->SetClippingRectFirst(ClippingRect.Get());
   handler->SettingStartAnimInfo("stand01");
   handler->InitCustomObject(look);
+  SetAvatarStill(true);
+}
+
+void QmUILayoutTimelineArticleSlot::SetAvatarStill(bool still) {
+  auto* view = dynamic_cast<QmObjectHandler*>(AvatarObjectHandler.Get());
+  QmObjectChar* body = view ? view->CharObj() : nullptr;
+  if (!body) return;
+  if (still) {
+    if (QmSkelAnimControl* control = body->GetSkelAnimControl()) control->SetPause(true);
+    return;
+  }
+  // A row being let go may be inactive already, where the control would only note the wish.
+  rt::GameObject* go = body->GetGameObject();
+  for (QmSpine::SkeletonAnimation* skeleton : go->GetComponentsInChildren<QmSpine::SkeletonAnimation>(true))
+    skeleton->SetTimeScale(1);
 }
 
 void QmUILayoutTimelineArticleSlot::UpdateGameFeed_Field_Orvik(const GameFeed& feed, const std::string& imageUrl,

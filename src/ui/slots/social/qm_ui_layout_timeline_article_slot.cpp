@@ -219,7 +219,6 @@ void QmUILayoutTimelineArticleSlot::BindPictures() {
                            std::pair{&FieldThumbImageLoader, "FieldThumbImageLoader"},
                            std::pair{&ShareProfile, "ShareProfile"}})
     if (!*ref) *ref = QmSlotPhoto::EnsureLoader(QmSocialRowBinding::FindNamed(root, name));
-  if (!AvatarObjectHandler) AvatarObjectHandler = QmSocialRowBinding::FindObjectHandler(root, "AvatarObjectHandler");
 }
 
 void QmUILayoutTimelineArticleSlot::FitHeight() {
@@ -286,6 +285,8 @@ void QmUILayoutTimelineArticleSlot::Init() {
   Show(ShareText, false);
   Show(ShareGameFeedText, false);
   for (auto& o : BoxGFObj) Show(o, false);
+  // A pooled body must not come back frozen to whoever spawns it next.
+  SetAvatarStill(false);
   if (IQmUIObjectHandler* h = IQmUIObjectHandler::Of(AvatarObjectHandler.Get())) h->DespawnObject();
   for (auto& icon : ContentIcon)
     if (icon) icon->EmptySlot();

@@ -179,6 +179,8 @@ class QmUILayoutTimelineArticleSlot : public QmUILayoutDrawItem {
   void UpdateGameFeed_Market_Orvik(const GameFeed& feed);
   void UpdateGameFeed_Achieve_Orvik(const GameFeed& feed);
   void UpdateGameFeed_Avatar_Orvik(const GameFeed& feed);
+  // The avatar card's body holds a still pose (or moves again before it is handed back).
+  void SetAvatarStill(bool still);
   void UpdateGameFeed_Field_Orvik(const GameFeed& feed, const std::string& imageUrl, eQmWindowType windowType);
   void UpdateGameFeed_Food_Orvik(const GameFeed& feed, const std::string& authorId);
   void UpdateGameFeed_LuckBox_Orvik(const GameFeed& feed);

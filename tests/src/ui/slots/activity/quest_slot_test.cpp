@@ -1,14 +1,17 @@
 // The home quest rows: colours by quest type, new and clear tags, the progress gauge, the
 // last-hour countdown on the virtual clock and a quest that runs out uncompleted leaving the
-// list; and the quests as a picture (QM_SLOTS_QUESTS_PNG=FILE keeps it).
+// list; and the quests with their NPCs as a picture (QM_SLOTS_QUESTS_PNG=FILE keeps it).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "characters/handler/qm_object_handler.h"
 #include "context/quest/cd_quest.h"
+#include "gamedata/items/animation_tables.h"
 #include "gamedata/world/quest_info_table.h"
 #include "runtime/base/clock.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
@@ -17,6 +20,7 @@
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "src/ui/slots/activity/qm_ui_layout_quest_slot.h"
 #include "src/ui/slots/ports/qm_slot_quest_windows.h"
+#include "src/ui/slots/slot_sample_bodies.h"
 
 namespace slots_test {
 namespace {
@@ -123,14 +127,39 @@ TEST_F(QuestSlotTest, AQuestAlreadyPastItsEndWhenListedIsRemovedAtOnceUnlessComp
 }
 
 TEST_F(QuestSlotTest, TheHomeQuestsAsAPicture) {
+  // Each quest's NPC drawn with the sample character's skeletons.
+  OpenRows(DBC_CreateTableSql(DBC_QuestInfoTable::TableInfo()) + DBC_CreateTableSql(DBC_AnimationLists::TableInfo()) +
+           kRows + kSampleStandRow);
+  auto bodies = SampleSkeletonBodies::Load();
+  ASSERT_TRUE(bodies);
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
   List(row, {Record(Quest(1, 1, true, false)), Record(Quest(2, 4, false, true)), Record(Quest(3, 2, false, false)),
              Record(Quest(4, 3, false, false, 1800))},
        4);
+  h.Step(3);
   auto shot = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(shot);
   if (const char* keep = std::getenv("QM_SLOTS_QUESTS_PNG")) rt::ui::UIRenderer::WriteScreenPng(keep);
   EXPECT_EQ(Rows<Slot>().size(), 4u);
   EXPECT_TRUE(Shown(Nth<Slot>(3)->LeftTimeValue.Get()));
+  EXPECT_EQ(bodies->spawned, 4);
+  // Each NPC stands inside its frame: its picture fills the rectangle's height, centred in it.
+  for (Slot* r : Rows<Slot>()) {
+    QmObjectChar* npc = r->ObjectHandler ? r->ObjectHandler->CharObj() : nullptr;
+    ASSERT_TRUE(npc);
+    rt::Bounds b;
+    bool any = false;
+    for (rt::Renderer* part : npc->GetGameObject()->GetComponentsInChildren<rt::Renderer>(true)) {
+      if (!any) b = part->GetBounds();
+      else b.Encapsulate(part->GetBounds());
+      any = true;
+    }
+    ASSERT_TRUE(any);
+    const auto c = static_cast<rt::ui::UIWidget*>(r->ObjectHandler->TransformRect.Get())->worldCorners();
+    const float side = std::max(c[2].x - c[0].x, c[2].y - c[0].y);
+    EXPECT_NEAR(std::max(b.Size().x, b.Size().y) / side, 1.0f, 0.1f);
+    EXPECT_NEAR(b.center.x, (c[0].x + c[2].x) / 2, side * 0.1f);
+  }
 }
 
 }  // namespace
