@@ -546,7 +546,8 @@ bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32
     const int32_t row = (steep ? hint->y : hint->x) - lowRow;
     if (row >= 0 && row < rows) {
       const uint64_t numerator = 2 * static_cast<uint64_t>(minor) * (kFine * static_cast<uint64_t>(row) + 1) + static_cast<uint64_t>(major);
-      const uint64_t quotient = numerator / static_cast<uint64_t>(divisor);
+      const uint64_t quotient = major <= 16384 ? static_cast<uint32_t>(numerator) / static_cast<uint32_t>(divisor)
+                                               : numerator / static_cast<uint64_t>(divisor);
       const int32_t firstMoves = static_cast<int32_t>(quotient);
       const int32_t rest = static_cast<int32_t>(numerator - quotient * static_cast<uint64_t>(divisor));
       const int32_t lastMoves = firstMoves + lastQuotient + (rest + lastRest >= divisor ? 1 : 0);
@@ -698,9 +699,16 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   std::vector<int32_t>& rows = RouteRows();
   columns.resize(n);
   rows.resize(n);
-  for (size_t k = 0; k < n; ++k) {
-    columns[k] = route[k] % CreateWidth;
-    rows[k] = route[k] / CreateWidth;
+  // Each tile after the first is a neighbour of the one before it (or the goal again), so on
+  // maps three or more tiles wide its row follows from the step between their ids.
+  const int32_t width = CreateWidth;
+  columns[0] = route[0] % width;
+  rows[0] = route[0] / width;
+  for (size_t k = 1; k < n; ++k) {
+    const int32_t delta = route[k] - route[k - 1];
+    const int32_t down = width >= 3 ? (delta > 1 ? 1 : 0) - (delta < -1 ? 1 : 0) : route[k] / width - rows[k - 1];
+    rows[k] = rows[k - 1] + down;
+    columns[k] = columns[k - 1] + delta - down * width;
   }
   const uint8_t* bits = walkBits.data();
   const uint8_t need = static_cast<uint8_t>(kind);
