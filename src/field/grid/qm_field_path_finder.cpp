@@ -518,18 +518,6 @@ bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32
   const int32_t step = minorFirst < minorLast ? 1 : -1;
   const int32_t rowStride = steep ? width : 1, minorStride = steep ? 1 : width;
   const int32_t divisor = 2 * major;
-  // A row on (four fine steps) adds 8 minor to the numerator, its last step 6 minor more than its
-  // first; both below 4 divisors.
-  int32_t rowQuotient = 0, rowRest = kFine * 2 * minor;
-  while (rowRest >= divisor) {
-    rowRest -= divisor;
-    ++rowQuotient;
-  }
-  int32_t lastQuotient = 0, lastRest = 6 * minor;
-  while (lastRest >= divisor) {
-    lastRest -= divisor;
-    ++lastQuotient;
-  }
   auto rowWalkable = [&](int32_t row, int32_t firstMoves, int32_t lastMoves) {
     const uint8_t* line = bits + static_cast<ptrdiff_t>(lowRow + row) * rowStride;
     // Fine coordinates are never negative: a shift divides them.
@@ -541,19 +529,27 @@ bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32
     if (hint) *hint = steep ? BlockedHint{blocked, lowRow + row} : BlockedHint{lowRow + row, blocked};
     return false;
   };
-  // The row of the last blocked tile met, when the line has it.
+  // The row of the last blocked tile met, when the line has it: its first and last fine steps
+  // placed straight from their numbers.
   if (hint && hint->x >= 0) {
     const int32_t row = (steep ? hint->y : hint->x) - lowRow;
     if (row >= 0 && row < rows) {
       const uint64_t numerator = 2 * static_cast<uint64_t>(minor) * (kFine * static_cast<uint64_t>(row) + 1) + static_cast<uint64_t>(major);
-      const uint64_t quotient = major <= 16384 ? static_cast<uint32_t>(numerator) / static_cast<uint32_t>(divisor)
-                                               : numerator / static_cast<uint64_t>(divisor);
-      const int32_t firstMoves = static_cast<int32_t>(quotient);
-      const int32_t rest = static_cast<int32_t>(numerator - quotient * static_cast<uint64_t>(divisor));
-      const int32_t lastMoves = firstMoves + lastQuotient + (rest + lastRest >= divisor ? 1 : 0);
+      const uint64_t lastNumerator = numerator + 6 * static_cast<uint64_t>(minor);
+      const bool narrow = major <= 16384;
+      const int32_t firstMoves = static_cast<int32_t>(narrow ? static_cast<uint32_t>(numerator) / static_cast<uint32_t>(divisor)
+                                                             : numerator / static_cast<uint64_t>(divisor));
+      const int32_t lastMoves = static_cast<int32_t>(narrow ? static_cast<uint32_t>(lastNumerator) / static_cast<uint32_t>(divisor)
+                                                            : lastNumerator / static_cast<uint64_t>(divisor));
       if (!rowWalkable(row, firstMoves, lastMoves)) return false;
     }
   }
+  // A row on (four fine steps) adds 8 minor to the numerator, its last step 6 minor more than its
+  // first: at most 4 and 3 divisors.
+  const int32_t rowQuotient = (8 * minor >= divisor) + (8 * minor >= 2 * divisor) + (8 * minor >= 3 * divisor) + (8 * minor >= 4 * divisor);
+  const int32_t rowRest = 8 * minor - rowQuotient * divisor;
+  const int32_t lastQuotient = (6 * minor >= divisor) + (6 * minor >= 2 * divisor) + (6 * minor >= 3 * divisor);
+  const int32_t lastRest = 6 * minor - lastQuotient * divisor;
   // Walls mostly cut a line away from both of its ends: its middle rows are tried first, each
   // placed straight from its number.
   if (rows >= 4) {
