@@ -402,8 +402,7 @@ struct OpenHeap {
     size_t i = 1;
     for (;;) {
       // A missing child reads as the sentinel: a missing right one never wins, a missing left
-      // one ends the sift. (Branches, not a select: they are mostly foreseen, and a select
-      // would chain each level's loads on the last.)
+      // one ends the sift.
       const uint64_t left = heap[2 * i];
       const uint64_t right = heap[2 * i + 1];
       const bool takeRight = right < (left & kKeyBits);
