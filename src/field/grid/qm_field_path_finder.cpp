@@ -15,8 +15,8 @@ namespace {
 // The search's cost word of a cell never reached yet, and of one closed or not enterable.
 constexpr int32_t kCellUnseenCost = std::numeric_limits<int32_t>::max();
 constexpr int32_t kCellShutCost = -1;
-// The heap's key past its last entry.
-constexpr int32_t kHeapSentinel = std::numeric_limits<int32_t>::max();
+// The heap's entry past its last one: a key above every entry's.
+constexpr uint64_t kHeapSentinelEntry = ~uint64_t(0) >> 1;
 
 class NoPathFinder final : public IQmFieldPathFinder {
  public:
@@ -83,25 +83,27 @@ struct ReachScratch {
   // The kind's walkable bits per row, as stored and mirrored (bit width - 1 - x), so that both
   // directions of x fill towards larger bits.
   std::vector<QmRowBits> walk[2];
-  // Each tile's column and row by node id, so the questions need no division.
-  std::vector<int16_t> column, row;
+  // Per row, how many rows on above (0) and below (1) it carry the same walkable bits.
+  std::vector<int32_t> sameRows[2];
   int32_t originX = 0, originY = 0;
-  // Quadrant q = mirrored x (1) | decreasing y (2): its rows by distance from the origin's row.
+  // Quadrant q = mirrored x (1) | decreasing y (2): its rows by distance from the origin's row,
+  // and every tile column they reach.
   std::vector<QmRowBits> rows[4];
+  QmRowBits columns[4] = {0, 0, 0, 0};
   int32_t made[4] = {0, 0, 0, 0};
   bool ended[4] = {false, false, false, false};
 
-  void SetOrigin(int32_t id) {
-    originX = column[static_cast<size_t>(id)];
-    originY = row[static_cast<size_t>(id)];
+  void SetOrigin(int32_t x, int32_t y) {
+    originX = x;
+    originY = y;
     for (int q = 0; q < 4; ++q) {
       made[q] = 0;
       ended[q] = false;
+      columns[q] = 0;
     }
   }
   // Whether monotone steps from the origin reach the tile.
-  bool Reaches(int32_t id) {
-    const int32_t bx = column[static_cast<size_t>(id)], by = row[static_cast<size_t>(id)];
+  bool Reaches(int32_t bx, int32_t by) {
     const bool mirrored = bx < originX, down = by < originY;
     const int q = (mirrored ? 1 : 0) | (down ? 2 : 0);
     const int32_t distance = down ? originY - by : by - originY;
@@ -113,18 +115,31 @@ struct ReachScratch {
   bool Extend(int q, int32_t distance) {
     const bool mirrored = (q & 1) != 0, down = (q & 2) != 0;
     const std::vector<QmRowBits>& bits = walk[mirrored ? 1 : 0];
+    const std::vector<int32_t>& same = sameRows[down ? 1 : 0];
+    QmRowBits* out = rows[q].data();
     while (made[q] <= distance && !ended[q]) {
       const int32_t step = made[q];
-      const QmRowBits here = bits[static_cast<size_t>(down ? originY - step : originY + step)];
+      const int32_t at = down ? originY - step : originY + step;
+      if (step > 0 && same[static_cast<size_t>(down ? at + 1 : at - 1)] > 0) {
+        // Under rows of the same walkable tiles the reach stays as it was: it already holds
+        // every walkable run from where it enters to its end, and a step on only meets the
+        // blocked tile past a run.
+        const int32_t copies = std::min(same[static_cast<size_t>(down ? at + 1 : at - 1)], distance + 1 - step);
+        std::fill(out + step, out + step + copies, out[step - 1]);
+        made[q] += copies;
+        continue;
+      }
+      const QmRowBits here = bits[static_cast<size_t>(at)];
       QmRowBits seeds;
       if (step == 0) {
         seeds = QmRowBits(1) << (mirrored ? width - 1 - originX : originX);
       } else {
-        const QmRowBits previous = rows[q][static_cast<size_t>(step - 1)];
+        const QmRowBits previous = out[step - 1];
         seeds = previous | (previous << 1);
       }
       const QmRowBits reached = FillUp(seeds & here, here);
-      rows[q][static_cast<size_t>(step)] = reached;
+      out[step] = reached;
+      columns[q] |= reached;
       ++made[q];
       if (reached == 0) ended[q] = true;
     }
@@ -132,23 +147,21 @@ struct ReachScratch {
   }
   // Makes every quadrant's rows to their end and the box holding every tile they reach.
   void Complete() {
-    QmRowBits columns[2] = {0, 0};  // as stored (x from the origin up) and mirrored
     int32_t reach[4];
     for (int q = 0; q < 4; ++q) {
       Extend(q, (q & 2) != 0 ? originY : height - 1 - originY);
       reach[q] = ended[q] ? made[q] - 2 : made[q] - 1;
-      for (int32_t step = 0; step <= reach[q]; ++step) columns[q & 1] |= rows[q][static_cast<size_t>(step)];
     }
-    empty = columns[0] == 0 && columns[1] == 0;
-    boxLeft = width - 1 - HighestBit(columns[1]);
-    boxRight = HighestBit(columns[0]);
+    const QmRowBits stored = columns[0] | columns[2], mirrored = columns[1] | columns[3];
+    empty = stored == 0 && mirrored == 0;
+    boxLeft = width - 1 - HighestBit(mirrored);
+    boxRight = HighestBit(stored);
     boxBottom = originY - std::max(reach[2], reach[3]);
     boxTop = originY + std::max(reach[0], reach[1]);
   }
   // How many tiles (Chebyshev) the tile lies outside the box; 0 inside it.
-  int32_t DistanceOutside(int32_t id) const {
+  int32_t DistanceOutside(int32_t x, int32_t y) const {
     if (empty) return std::numeric_limits<int32_t>::max();
-    const int32_t x = column[static_cast<size_t>(id)], y = row[static_cast<size_t>(id)];
     return std::max({boxLeft - x, x - boxRight, boxBottom - y, y - boxTop, 0});
   }
   static int32_t HighestBit(QmRowBits bits) {
@@ -251,7 +264,8 @@ void QmPathfinder2D::SetListsSize(int32_t) {
   cellH.assign(framedCount, 0);
   // Past its last entry the heap holds only the sentinel key, so that both children of any
   // entry can be read without a bounds test.
-  sortedOpenList.assign(2 * framedCount + 3, QmNodeSearch{-1, kHeapSentinel});
+  sortedOpenList.assign(2 * framedCount + 4, kHeapSentinelEntry);
+  sortedOpenList[0] = 0;
 }
 
 // ---- Conversions
@@ -354,55 +368,58 @@ constexpr int32_t kStraightCost = 10, kDiagonalCost = 14;
 // The open list: a binary heap over F, with each open cell's heap position kept by framed id.
 // An entry rises while its key is strictly below its parent's and sinks while the smaller child
 // (the left one on a tie) is strictly below it, so the order among equal keys is the heap's. The
-// sifts carry the moving entry in a hole rather than swapping at each level; the slots past the
-// last entry hold the sentinel key, which no entry's key reaches.
+// sifts carry the moving entry in a hole rather than swapping at each level. An entry is one word,
+// its key above its cell: a word is below another's key alone exactly when its key is smaller.
+// The heap counts from 1; slot 0 holds key 0, which no entry rises past, and the slots past the
+// last entry hold the sentinel, which no entry sinks past.
 struct OpenHeap {
-  QmNodeSearch* heap;
+  uint64_t* heap;
   int32_t* heapIndex;
   size_t count = 0;
 
-  void SiftUp(size_t index, QmNodeSearch entry) {
-    while (index > 0) {
-      const size_t parent = (index - 1) / 2;
-      const QmNodeSearch above = heap[parent];
-      if (!(entry.F < above.F)) break;
+  static constexpr uint64_t kKeyBits = ~uint64_t(0xFFFFFFFF);
+  static uint64_t Entry(int32_t id, int32_t key) { return (uint64_t(uint32_t(key)) << 32) | uint32_t(id); }
+  static int32_t IdOf(uint64_t entry) { return static_cast<int32_t>(static_cast<uint32_t>(entry)); }
+
+  void SiftUp(size_t index, uint64_t entry) {
+    for (;;) {
+      const size_t parent = index >> 1;
+      const uint64_t above = heap[parent];
+      if (!(entry < (above & kKeyBits))) break;
       heap[index] = above;
-      heapIndex[above.id] = static_cast<int32_t>(index);
+      heapIndex[IdOf(above)] = static_cast<int32_t>(index);
       index = parent;
     }
     heap[index] = entry;
-    heapIndex[entry.id] = static_cast<int32_t>(index);
+    heapIndex[IdOf(entry)] = static_cast<int32_t>(index);
   }
-  void Insert(QmNodeSearch entry) { SiftUp(count++, entry); }
   int32_t PopLowest() {
-    const int32_t lowest = heap[0].id;
-    const QmNodeSearch entry = heap[--count];
-    heap[count] = QmNodeSearch{-1, kHeapSentinel};
-    if (count == 0) return lowest;
-    size_t i = 0;
+    const int32_t lowest = IdOf(heap[1]);
+    const uint64_t entry = heap[count];
+    heap[count] = kHeapSentinelEntry;
+    if (--count == 0) return lowest;
+    const uint64_t key = entry & kKeyBits;
+    size_t i = 1;
     for (;;) {
       // A missing child reads as the sentinel: a missing right one never wins, a missing left
-      // one ends the sift. (Branches, not a select: they are mostly foreseen, and a select
-      // would chain each level's loads on the last.)
-      size_t child = 2 * i + 1;
-      QmNodeSearch below = heap[child];
-      const QmNodeSearch right = heap[child + 1];
-      if (right.F < below.F) {
-        below = right;
-        ++child;
-      }
-      if (!(below.F < entry.F)) break;
+      // one ends the sift.
+      const uint64_t left = heap[2 * i];
+      const uint64_t right = heap[2 * i + 1];
+      const bool takeRight = right < (left & kKeyBits);
+      const size_t child = 2 * i + (takeRight ? 1 : 0);
+      const uint64_t below = takeRight ? right : left;
+      if (!(below < key)) break;
       heap[i] = below;
-      heapIndex[below.id] = static_cast<int32_t>(i);
+      heapIndex[IdOf(below)] = static_cast<int32_t>(i);
       i = child;
     }
     heap[i] = entry;
-    heapIndex[entry.id] = static_cast<int32_t>(i);
+    heapIndex[IdOf(entry)] = static_cast<int32_t>(i);
     return lowest;
   }
-  // Leaves every slot with the sentinel key for the next search.
+  // Leaves every slot with the sentinel for the next search.
   void Clear() {
-    for (size_t i = 0; i < count; ++i) heap[i] = QmNodeSearch{-1, kHeapSentinel};
+    for (size_t i = 1; i <= count; ++i) heap[i] = kHeapSentinelEntry;
     count = 0;
   }
 };
@@ -424,20 +441,19 @@ bool QmPathfinder2D::Search(int32_t framedStart, int32_t framedEnd) {
   // The start enters the open list whether or not the kind may stand on it.
   costG[framedStart] = 0;
   parentOf[framedStart] = -1;
-  open.Insert({framedStart, 0});
+  open.count = 1;
+  open.SiftUp(1, OpenHeap::Entry(framedStart, 0));
   auto visit = [&](int32_t current, int32_t id, int32_t g) {
     const int32_t known = costG[id];
     if (!(g < known)) return;
     costG[id] = g;
     parentOf[id] = current;
-    if (known == kCellUnseenCost) {
-      open.Insert({id, g + heuristic[id]});
-      return;
-    }
-    const size_t index = static_cast<size_t>(open.heapIndex[id]);
-    QmNodeSearch entry = open.heap[index];
-    entry.F -= known - g;  // the estimate stays, the cost falls
-    open.SiftUp(index, entry);
+    // A new entry rises from the slot past the end, a cheaper route to an open cell from where
+    // its entry is; either way its key is the new cost plus the estimate.
+    const bool unseen = known == kCellUnseenCost;
+    open.count += unseen ? 1 : 0;
+    const size_t index = unseen ? open.count : static_cast<size_t>(open.heapIndex[id]);
+    open.SiftUp(index, OpenHeap::Entry(id, g + heuristic[id]));
   };
   while (open.count > 0) {
     const int32_t id = open.PopLowest();
@@ -478,7 +494,14 @@ namespace {
 // are taken from both ends at once, so a blocked tile near either end stops the walk early. After
 // k + 1 fine steps the walk has moved the minor axis floor((2 minor (k + 1) + major) / (2 major))
 // times; the quotient and its remainder are carried from row to row without dividing.
-bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+// A blocked tile one verdict met, tried first by the next: lines from one waypoint to route tiles
+// near each other mostly meet the same wall.
+struct BlockedHint {
+  int32_t x = -1, y = -1;
+};
+
+bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32_t ax, int32_t ay, int32_t bx, int32_t by,
+                         BlockedHint* hint = nullptr) {
   if ((bits[ax + ay * width] & need) != need) return false;
   const int32_t spanX = std::abs(bx - ax), spanY = std::abs(by - ay);
   const bool steep = spanY > spanX;
@@ -494,26 +517,38 @@ bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32
   const int32_t step = minorFirst < minorLast ? 1 : -1;
   const int32_t rowStride = steep ? width : 1, minorStride = steep ? 1 : width;
   const int32_t divisor = 2 * major;
-  // A row on (four fine steps) adds 8 minor to the numerator, its last step 6 minor more than its
-  // first; both below 4 divisors.
-  int32_t rowQuotient = 0, rowRest = kFine * 2 * minor;
-  while (rowRest >= divisor) {
-    rowRest -= divisor;
-    ++rowQuotient;
-  }
-  int32_t lastQuotient = 0, lastRest = 6 * minor;
-  while (lastRest >= divisor) {
-    lastRest -= divisor;
-    ++lastQuotient;
-  }
   auto rowWalkable = [&](int32_t row, int32_t firstMoves, int32_t lastMoves) {
     const uint8_t* line = bits + static_cast<ptrdiff_t>(lowRow + row) * rowStride;
     // Fine coordinates are never negative: a shift divides them.
     const int32_t first = static_cast<int32_t>(static_cast<uint32_t>(minorFirst + step * firstMoves) >> 2);
     const int32_t last = static_cast<int32_t>(static_cast<uint32_t>(minorFirst + step * lastMoves) >> 2);
-    if ((line[first * minorStride] & need) != need) return false;
-    return first == last || (line[last * minorStride] & need) == need;
+    const int32_t blocked = (line[first * minorStride] & need) != need ? first
+                            : (first != last && (line[last * minorStride] & need) != need) ? last : -1;
+    if (blocked < 0) return true;
+    if (hint) *hint = steep ? BlockedHint{blocked, lowRow + row} : BlockedHint{lowRow + row, blocked};
+    return false;
   };
+  // The row of the last blocked tile met, when the line has it: its first and last fine steps
+  // placed straight from their numbers.
+  if (hint && hint->x >= 0) {
+    const int32_t row = (steep ? hint->y : hint->x) - lowRow;
+    if (row >= 0 && row < rows) {
+      const uint64_t numerator = 2 * static_cast<uint64_t>(minor) * (kFine * static_cast<uint64_t>(row) + 1) + static_cast<uint64_t>(major);
+      const uint64_t lastNumerator = numerator + 6 * static_cast<uint64_t>(minor);
+      const bool narrow = major <= 16384;
+      const int32_t firstMoves = static_cast<int32_t>(narrow ? static_cast<uint32_t>(numerator) / static_cast<uint32_t>(divisor)
+                                                             : numerator / static_cast<uint64_t>(divisor));
+      const int32_t lastMoves = static_cast<int32_t>(narrow ? static_cast<uint32_t>(lastNumerator) / static_cast<uint32_t>(divisor)
+                                                            : lastNumerator / static_cast<uint64_t>(divisor));
+      if (!rowWalkable(row, firstMoves, lastMoves)) return false;
+    }
+  }
+  // A row on (four fine steps) adds 8 minor to the numerator, its last step 6 minor more than its
+  // first: at most 4 and 3 divisors.
+  const int32_t rowQuotient = (8 * minor >= divisor) + (8 * minor >= 2 * divisor) + (8 * minor >= 3 * divisor) + (8 * minor >= 4 * divisor);
+  const int32_t rowRest = 8 * minor - rowQuotient * divisor;
+  const int32_t lastQuotient = (6 * minor >= divisor) + (6 * minor >= 2 * divisor) + (6 * minor >= 3 * divisor);
+  const int32_t lastRest = 6 * minor - lastQuotient * divisor;
   // Walls mostly cut a line away from both of its ends: its middle rows are tried first, each
   // placed straight from its number.
   if (rows >= 4) {
@@ -561,6 +596,62 @@ bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32
   return true;
 }
 
+// The tiles a walkable line crosses, as the recording line check lists them: the start first,
+// then the tiles of the fine walk in order from the start, each once. Taken a tile row at a time
+// as in the verdict: a row meets the tiles of its first and last fine step, and a walk never
+// comes back to a tile it left (it moves each axis one way only), so a tile is listed once when
+// it differs from the one listed before it.
+void ListLineTilesByRows(int32_t width, int32_t ax, int32_t ay, int32_t bx, int32_t by, std::vector<int32_t>& crossed) {
+  crossed.clear();
+  const int32_t startId = ax + ay * width;
+  crossed.push_back(startId);
+  const int32_t spanX = std::abs(bx - ax), spanY = std::abs(by - ay);
+  const bool steep = spanY > spanX;
+  const int32_t rows = steep ? spanY : spanX;
+  if (rows == 0) return;
+  constexpr int32_t kFine = QmPathfinder2D::BresenhamDivCount;
+  const int32_t major = kFine * rows, minor = kFine * (steep ? spanX : spanY);
+  const bool firstIsStart = steep ? ay <= by : ax <= bx;
+  const int32_t lowRow = steep ? std::min(ay, by) : std::min(ax, bx);
+  const int32_t minorFirst = kFine * (steep ? (firstIsStart ? ax : bx) : (firstIsStart ? ay : by));
+  const int32_t minorLast = kFine * (steep ? (firstIsStart ? bx : ax) : (firstIsStart ? by : ay));
+  const int32_t step = minorFirst < minorLast ? 1 : -1;
+  const int32_t rowStride = steep ? width : 1, minorStride = steep ? 1 : width;
+  const int32_t divisor = 2 * major;
+  int32_t rowQuotient = 0, rowRest = kFine * 2 * minor;
+  while (rowRest >= divisor) {
+    rowRest -= divisor;
+    ++rowQuotient;
+  }
+  int32_t lastQuotient = 0, lastRest = 6 * minor;
+  while (lastRest >= divisor) {
+    lastRest -= divisor;
+    ++lastQuotient;
+  }
+  int32_t moves = 0, rest = 2 * minor + major;
+  if (rest >= divisor) {
+    rest -= divisor;
+    moves = 1;
+  }
+  // A walk from the end's side is listed end first, then turned round after the start.
+  int32_t listed = firstIsStart ? startId : -1;
+  for (int32_t row = 0; row < rows; ++row) {
+    const int32_t lastMoves = moves + lastQuotient + (rest + lastRest >= divisor ? 1 : 0);
+    const int32_t base = (lowRow + row) * rowStride;
+    const int32_t first = base + static_cast<int32_t>(static_cast<uint32_t>(minorFirst + step * moves) >> 2) * minorStride;
+    const int32_t last = base + static_cast<int32_t>(static_cast<uint32_t>(minorFirst + step * lastMoves) >> 2) * minorStride;
+    if (first != listed) crossed.push_back(listed = first);
+    if (last != listed) crossed.push_back(listed = last);
+    moves += rowQuotient;
+    rest += rowRest;
+    if (rest >= divisor) {
+      rest -= divisor;
+      ++moves;
+    }
+  }
+  if (!firstIsStart) std::reverse(crossed.begin() + 1, crossed.end());
+}
+
 // The smoothing's route tile columns and rows, shared like the line scratch.
 std::vector<int32_t>& RouteColumns() {
   static std::vector<int32_t> columns;
@@ -603,9 +694,16 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   std::vector<int32_t>& rows = RouteRows();
   columns.resize(n);
   rows.resize(n);
-  for (size_t k = 0; k < n; ++k) {
-    columns[k] = route[k] % CreateWidth;
-    rows[k] = route[k] / CreateWidth;
+  // Each tile after the first is a neighbour of the one before it (or the goal again), so on
+  // maps three or more tiles wide its row follows from the step between their ids.
+  const int32_t width = CreateWidth;
+  columns[0] = route[0] % width;
+  rows[0] = route[0] / width;
+  for (size_t k = 1; k < n; ++k) {
+    const int32_t delta = route[k] - route[k - 1];
+    const int32_t down = width >= 3 ? (delta > 1 ? 1 : 0) - (delta < -1 ? 1 : 0) : route[k] / width - rows[k - 1];
+    rows[k] = rows[k - 1] + down;
+    columns[k] = columns[k - 1] + delta - down * width;
   }
   const uint8_t* bits = walkBits.data();
   const uint8_t need = static_cast<uint8_t>(kind);
@@ -613,6 +711,7 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   size_t i = 0;
   while (i <= n - 1) {
     bool found = false;
+    BlockedHint hint;
     const bool filtered = PrepareReach(route[i]);
     // Most lines tried here fail: the filter drops most of them unwalked, and only the farthest
     // walkable one records its tiles.
@@ -621,15 +720,15 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
       if (filtered) {
         // Route tiles are a step apart: the d - 1 tiles before one d tiles outside the box lie
         // outside it too.
-        const int32_t outside = reach.DistanceOutside(route[j]);
+        const int32_t outside = reach.DistanceOutside(columns[j], rows[j]);
         if (outside > 0) {
           j = j - i > static_cast<size_t>(outside) ? j - static_cast<size_t>(outside) + 1 : i + 1;
           continue;
         }
-        if (!reach.Reaches(route[j])) continue;
+        if (!reach.Reaches(columns[j], rows[j])) continue;
       }
-      if (LineWalkableByTiles(bits, CreateWidth, need, columns[i], rows[i], columns[j], rows[j]) &&
-          IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
+      if (LineWalkableByTiles(bits, CreateWidth, need, columns[i], rows[i], columns[j], rows[j], &hint)) {
+        ListLineTilesByRows(CreateWidth, columns[i], rows[i], columns[j], rows[j], crossed);
         segmentMap.Set(route[i], crossed);
         DebugFinalPathIDs.Set(route[i], crossed);
         i = j;
@@ -661,20 +760,22 @@ bool QmPathfinder2D::PrepareReach(int32_t fromId) {
     r.height = height;
     for (auto& rows : r.walk) rows.assign(static_cast<size_t>(height), 0);
     for (auto& rows : r.rows) rows.assign(static_cast<size_t>(height), 0);
-    r.column.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    r.row.resize(r.column.size());
     const uint8_t need = static_cast<uint8_t>(kind);
     for (int32_t y = 0; y < height; ++y)
-      for (int32_t x = 0; x < width; ++x) {
-        r.column[static_cast<size_t>(x + y * width)] = static_cast<int16_t>(x);
-        r.row[static_cast<size_t>(x + y * width)] = static_cast<int16_t>(y);
+      for (int32_t x = 0; x < width; ++x)
         if ((walkBits[static_cast<size_t>(x + y * width)] & need) == need) {
           r.walk[0][static_cast<size_t>(y)] |= QmRowBits(1) << x;
           r.walk[1][static_cast<size_t>(y)] |= QmRowBits(1) << (width - 1 - x);
         }
-      }
+    for (auto& same : r.sameRows) same.assign(static_cast<size_t>(height), 0);
+    for (int32_t y = height - 2; y >= 0; --y)
+      if (r.walk[0][static_cast<size_t>(y)] == r.walk[0][static_cast<size_t>(y + 1)])
+        r.sameRows[0][static_cast<size_t>(y)] = r.sameRows[0][static_cast<size_t>(y + 1)] + 1;
+    for (int32_t y = 1; y < height; ++y)
+      if (r.walk[0][static_cast<size_t>(y)] == r.walk[0][static_cast<size_t>(y - 1)])
+        r.sameRows[1][static_cast<size_t>(y)] = r.sameRows[1][static_cast<size_t>(y - 1)] + 1;
   }
-  r.SetOrigin(fromId);
+  r.SetOrigin(fromId % width, fromId / width);
   return true;
 }
 
@@ -762,6 +863,14 @@ bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32
   const int32_t width = CreateWidth;
   return LineWalkableByTiles(walkBits.data(), width, static_cast<uint8_t>(kind), startId % width, startId / width,
                              endId % width, endId / width);
+}
+
+bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId, std::vector<int32_t>& crossed) const {
+  crossed.clear();
+  if (!IsLineWalkable(kind, startId, endId)) return false;
+  const int32_t width = CreateWidth;
+  ListLineTilesByRows(width, startId % width, startId / width, endId % width, endId / width, crossed);
+  return true;
 }
 
 int32_t QmPathfinder2D::GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, int32_t startId, int32_t endId,

@@ -97,6 +97,9 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
                                      std::vector<int32_t>& crossed) const;
   // The same line's verdict alone: nothing recorded, stops at the first blocked tile.
   bool IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId) const;
+  // The same verdict, and for a walkable line the tiles it crosses as the line check lists them,
+  // taken a tile row at a time (what the smoothing keeps).
+  bool IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId, std::vector<int32_t>& crossed) const;
   // The first tile of the walkable run that ends the line, or -1.
   int32_t GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, int32_t startId, int32_t endId, bool ignoreStart) const;
   bool GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, TileCoord start, TileCoord end, bool ignoreStart,
@@ -166,7 +169,7 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   const QmNode* startNode = nullptr;
   const QmNode* endNode = nullptr;
   eQmWalkableKind searchKind = eQmWalkableKind::None;
-  // The open list's storage: a binary heap over F (its length is the running search's), followed
-  // by slots holding a sentinel key.
-  std::vector<QmNodeSearch> sortedOpenList;
+  // The open list's storage: a binary heap over F counted from 1 (its length is the running
+  // search's), each entry one word of key and framed id, with sentinels before and after.
+  std::vector<uint64_t> sortedOpenList;
 };

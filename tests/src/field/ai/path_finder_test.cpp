@@ -360,17 +360,22 @@ QmSegmentMap ReferenceSmoothing(const QmPathfinder2D& finder, W kind, const Ids&
 }
 
 // The smoothing's quick verdict and the recording line check agree on every pair of tiles,
-// both kinds, an unwalkable start and ids off the grid.
+// both kinds, an unwalkable start and ids off the grid; on walkable lines the tiles listed a
+// tile row at a time are the recording check's, in its order.
 TEST(PathFinderTest, TheQuickLineVerdictMatchesTheRecordingLineCheck) {
   Grid grid({"..c.#....c", ".#c...#...", "....cc..#.", "#..##....c", "...c...#..", "..#...cc..", ".....#...."});
   const int32_t count = 10 * 7;
-  Ids crossed;
+  Ids crossed, byRows;
   int32_t walkable = 0, blocked = 0;
   for (W kind : {W::CharObject, W::FieldObject})
     for (int32_t a = -1; a <= count; ++a)
       for (int32_t b = -1; b <= count; ++b) {
         const bool full = grid.finder.IsBresenhamLine_WalkableCheck(kind, a, b, crossed);
         ASSERT_EQ(grid.finder.IsLineWalkable(kind, a, b), full) << "from " << a << " to " << b;
+        ASSERT_EQ(grid.finder.IsLineWalkable(kind, a, b, byRows), full) << "from " << a << " to " << b;
+        if (full) {
+          ASSERT_EQ(byRows, crossed) << "the tiles, from " << a << " to " << b;
+        }
         ++(full ? walkable : blocked);
       }
   EXPECT_GT(walkable, 1000) << "the grid has open lines";
@@ -385,8 +390,12 @@ TEST(PathFinderTest, TheQuickLineVerdictMatchesTheRecordingLineCheck) {
   };
   for (const Line& l : {Line{0, 0, 4299, 2}, Line{4299, 0, 0, 1}, Line{0, 1, 4299, 1}, Line{3, 2, 4296, 0}, Line{0, 0, 4289, 0}}) {
     const int32_t a = long3.Id(l.ax, l.ay), b = long3.Id(l.bx, l.by);
-    EXPECT_EQ(long3.finder.IsLineWalkable(W::CharObject, a, b), long3.finder.IsBresenhamLine_WalkableCheck(W::CharObject, a, b, crossed))
-        << l.ax << "," << l.ay << " to " << l.bx << "," << l.by;
+    const bool full = long3.finder.IsBresenhamLine_WalkableCheck(W::CharObject, a, b, crossed);
+    EXPECT_EQ(long3.finder.IsLineWalkable(W::CharObject, a, b), full) << l.ax << "," << l.ay << " to " << l.bx << "," << l.by;
+    EXPECT_EQ(long3.finder.IsLineWalkable(W::CharObject, a, b, byRows), full);
+    if (full) {
+      EXPECT_EQ(byRows, crossed) << l.ax << "," << l.ay << " to " << l.bx << "," << l.by;
+    }
   }
   EXPECT_TRUE(long3.finder.IsLineWalkable(W::CharObject, long3.Id(0, 0), long3.Id(4289, 0))) << "up to the blocked tile";
   EXPECT_FALSE(long3.finder.IsLineWalkable(W::CharObject, long3.Id(0, 0), long3.Id(4299, 0))) << "cut near its end";
@@ -404,10 +413,14 @@ TEST(PathFinderTest, TheQuickLineVerdictMatchesTheRecordingLineCheck) {
     Grid random(rows);
     const int32_t tiles = random.finder.CreateWidth * random.finder.CreateHeight;
     for (int32_t a = 0; a < tiles; ++a)
-      for (int32_t b = 0; b < tiles; ++b)
-        ASSERT_EQ(random.finder.IsLineWalkable(W::CharObject, a, b),
-                  random.finder.IsBresenhamLine_WalkableCheck(W::CharObject, a, b, crossed))
-            << "round " << round << " from " << a << " to " << b;
+      for (int32_t b = 0; b < tiles; ++b) {
+        const bool full = random.finder.IsBresenhamLine_WalkableCheck(W::CharObject, a, b, crossed);
+        ASSERT_EQ(random.finder.IsLineWalkable(W::CharObject, a, b), full) << "round " << round << " from " << a << " to " << b;
+        ASSERT_EQ(random.finder.IsLineWalkable(W::CharObject, a, b, byRows), full);
+        if (full) {
+          ASSERT_EQ(byRows, crossed) << "round " << round << " from " << a << " to " << b;
+        }
+      }
   }
 }
 
