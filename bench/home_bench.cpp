@@ -48,17 +48,14 @@ void OpenHomeTables() {
   for (const char* name : DBC_SQL_Table_List::TableNames())
     if (const DBC_TableInfo* info = DBC_FindTable(name)) sql += DBC_CreateTableSql(*info);
   sql += "INSERT INTO ItemData (ItemId, ItemType, PlaceType, FarmType, FarmId, DecoPoint, IsSell, IsStore) VALUES ";
-  for (int i = 1; i <= 200; ++i) {
-    if (i > 1) sql += ',';
-    sql += "(" + std::to_string(i) + ",2," + (i % 10 == 0 ? "2,1,1" : "0,0,0") + ",3,1,1)";
-  }
+  for (int i = 1; i <= 200; ++i)
+    sql += (i > 1 ? "," : "") + std::string("(") + std::to_string(i) + ",2," + (i % 10 == 0 ? "2,1,1" : "0,0,0") +
+           ",3,1,1)";
   sql += ",(8008,2,0,0,0,0,0,0);INSERT INTO FarmData (FarmId, GrowthTime, GrowthDivideTime, PassPriceValue) VALUES (1, 3600, 600, 10);";
   sql += "INSERT INTO FieldList (FieldId, FieldType, BuyPriceType) VALUES (1, 0, 99);";
   sql += "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, PlaceableTileCount) VALUES ";
-  for (int z = 1; z <= kZones; ++z) {
-    if (z > 1) sql += ',';
-    sql += "(" + std::to_string(z) + ",1," + std::to_string(z) + ",100)";
-  }
+  for (int z = 1; z <= kZones; ++z)
+    sql += (z > 1 ? "," : "") + std::string("(") + std::to_string(z) + ",1," + std::to_string(z) + ",100)";
   sql += ",(35,1,35,100);";
   QmImageBuildResult built = QmBuildImage({sql}, "");
   QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(std::move(*built.bytes)));
