@@ -22,6 +22,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_harvest.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 
 namespace bench_harvest {
@@ -65,18 +66,20 @@ struct Stage {
       farms.push_back(farm);
     }
   }
+  // The next bench starts from a fresh process's state: no tables bound to this database, no
+  // current client data, no field world installed.
+  ~Stage() {
+    QmRequestHarvest::Reset();
+    for (rt::GameObject* plot : plots) rt::Object::DestroyImmediate(plot);
+    rt::ResetGlobalState();  // while the engine still runs, as the plots were made under it
+  }
   void Ripen() {
     for (const auto& farm : farms) farm->SetCurrentStatus(CDFarm::eStatus::Complete);
   }
 };
 
-Stage& TheStage() {
-  static Stage stage;
-  return stage;
-}
-
 void BM_HarvestDrag200(benchmark::State& state) {
-  Stage& stage = TheStage();
+  Stage stage;
   for (auto _ : state) {
     state.PauseTiming();
     stage.Ripen();
@@ -95,7 +98,7 @@ void BM_HarvestDrag200(benchmark::State& state) {
 BENCHMARK(BM_HarvestDrag200)->Unit(benchmark::kMicrosecond);
 
 void BM_HarvestBatchBuild200(benchmark::State& state) {
-  Stage& stage = TheStage();
+  Stage stage;
   stage.Ripen();
   QmRequestHarvest::Reset();
   QmRequestHarvest::Start_Farming_Harvest();

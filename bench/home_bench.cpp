@@ -22,6 +22,7 @@
 #include "network/qm_key_generator.h"
 #include "network/qm_network.h"
 #include "network/qm_time_system.h"
+#include "runtime/base/global_reset.h"
 
 #include "bench_world.h"
 
@@ -38,11 +39,11 @@ void FastKeys() {
   keys->SetSecondSource([] { return int64_t{63'900'000'000}; });
 }
 
+// Each bench starts from a fresh process's state: tables bound to an earlier bench's database
+// would keep reading its rows, and the reset also drops its current client data and seams.
 void OpenHomeTables() {
+  rt::ResetGlobalState();
   FastKeys();
-  static bool opened = false;
-  if (opened) return;
-  opened = true;
   std::string sql;
   for (const char* name : DBC_SQL_Table_List::TableNames())
     if (const DBC_TableInfo* info = DBC_FindTable(name)) sql += DBC_CreateTableSql(*info);
@@ -59,6 +60,11 @@ void OpenHomeTables() {
   QmImageBuildResult built = QmBuildImage({sql}, "");
   QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(std::move(*built.bytes)));
 }
+
+// Declared first in a bench, so the reset runs after everything the bench made has gone.
+struct ResetWhenDone {
+  ~ResetWhenDone() { rt::ResetGlobalState(); }
+};
 
 UserFieldData MakeHome() {
   UserFieldData d;
@@ -90,6 +96,7 @@ UserFieldData MakeHome() {
 }
 
 void BM_HomeFill5000(benchmark::State& state) {
+  ResetWhenDone done;
   OpenHomeTables();
   const UserFieldData data = MakeHome();
   for (auto _ : state) {
@@ -105,6 +112,7 @@ void BM_HomeFill5000(benchmark::State& state) {
 BENCHMARK(BM_HomeFill5000)->Unit(benchmark::kMillisecond);
 
 void BM_EditCopy5000(benchmark::State& state) {
+  ResetWhenDone done;
   OpenHomeTables();
   const UserFieldData data = MakeHome();
   CDHome home;
@@ -114,16 +122,23 @@ void BM_EditCopy5000(benchmark::State& state) {
     edit.Init(home.CurrentField(), false);
     benchmark::DoNotOptimize(edit.FieldObjectDic.Count());
   }
+  if (edit.FieldObjectDic.Count() != kObjects) state.SkipWithError("objects missing");
   state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EditCopy5000)->Unit(benchmark::kMillisecond);
 
 void BM_EditDiff5000(benchmark::State& state) {
+  ResetWhenDone done;
   OpenHomeTables();
   const UserFieldData data = MakeHome();
   CDHome home;
   home.SetByDB(&data, nullptr, false);
+  // The edit below picks objects by position among all of them.
+  if (!home.CurrentField() || home.CurrentField()->FieldObjectDic.Count() != kObjects) {
+    state.SkipWithError("objects missing");
+    return;
+  }
   CDEditModeField edit;
   FieldObjectDicT added, removed, sold, modified;
   for (auto _ : state) {
@@ -166,6 +181,7 @@ void BM_FarmTimers2000(benchmark::State& state) {
   farms.clear();
   CDTimer::ClearTimers();
   FieldWorldSeam().Reset();
+  rt::ResetGlobalState();  // while the engine still runs
 }
 BENCHMARK(BM_FarmTimers2000)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/ui/events/ui_camera.h"
@@ -36,7 +37,8 @@ rt::GameObject* Child(rt::GameObject* parent, const char* name, rt::Vector3 pos)
 class Screen2000 {
  public:
   Screen2000() {
-    const bench_support::UiScene scene = bench_support::MakeUiScene();
+    scene_ = bench_support::MakeUiScene();
+    const bench_support::UiScene& scene = scene_;
     rt::GameObject* root = scene.root;
     scene.camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
     scene.cameraObject->AddComponent<rt::ui::UICamera>();
@@ -78,6 +80,13 @@ class Screen2000 {
     Frame();
     Frame();
   }
+  // Each bench has its own screen, gone with it: an engine and its panels kept alive past the
+  // bench would still run beside the next bench's own.
+  ~Screen2000() {
+    rt::Object::DestroyImmediate(scene_.root);
+    rt::Object::DestroyImmediate(scene_.cameraObject);
+    rt::ResetGlobalState();  // while the engine still runs, as the screen was made under it
+  }
   void Frame() { world_.Frame(); }
   int frame() const { return frame_; }
   std::vector<rt::ui::UILabel*> labels_;
@@ -85,14 +94,10 @@ class Screen2000 {
 
  private:
   bench_support::World world_;
+  bench_support::UiScene scene_;
   std::shared_ptr<rt::ui::UIAtlas> atlas_;
   int frame_ = 0;
 };
-
-Screen2000& World() {
-  static Screen2000 w;
-  return w;
-}
 
 int TotalRebuilds() {
   int n = 0;
@@ -101,20 +106,19 @@ int TotalRebuilds() {
 }
 
 void BM_UnchangedFrame(benchmark::State& state) {
-  Screen2000& w = World();
+  Screen2000 w;
   const int before = TotalRebuilds();
   int frame = 1000;
   for (auto _ : state) rt::ui::UIPanel::UpdateAll(++frame);
   if (TotalRebuilds() != before) state.SkipWithError("an unchanged frame rebuilt draw calls");
   state.counters["widgets"] = kWidgets;
-  (void)w;
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame with every panel asked to check its widgets (as after a change of an alpha
 // above them): the cost of looking at 2 000 unchanged widgets one by one.
 void BM_UnchangedFrameEveryWidgetChecked(benchmark::State& state) {
-  Screen2000& w = World();
+  Screen2000 w;
   const int before = TotalRebuilds();
   int frame = 50000;
   for (auto _ : state) {
@@ -122,14 +126,13 @@ void BM_UnchangedFrameEveryWidgetChecked(benchmark::State& state) {
     rt::ui::UIPanel::UpdateAll(++frame);
   }
   if (TotalRebuilds() != before) state.SkipWithError("an unchanged frame rebuilt draw calls");
-  (void)w;
 }
 BENCHMARK(BM_UnchangedFrameEveryWidgetChecked)->Unit(benchmark::kMicrosecond);
 
 // One sprite of one panel moves each frame: that panel checks its widgets and rebuilds,
 // the other 19 skip theirs.
 void BM_OneSpriteMoved(benchmark::State& state) {
-  Screen2000& w = World();
+  Screen2000 w;
   int frame = 200000, n = 0;
   rt::Transform* t = w.sprite_->GetTransform();
   const rt::Vector3 p = t->LocalPosition();
@@ -141,7 +144,7 @@ void BM_OneSpriteMoved(benchmark::State& state) {
 BENCHMARK(BM_OneSpriteMoved)->Unit(benchmark::kMicrosecond);
 
 void BM_OneLabelChanged(benchmark::State& state) {
-  Screen2000& w = World();
+  Screen2000 w;
   int frame = 100000, n = 0;
   for (auto _ : state) {
     w.labels_[7]->SetText(n++ % 2 ? "Item 12" : "Item 13");
@@ -151,7 +154,7 @@ void BM_OneLabelChanged(benchmark::State& state) {
 BENCHMARK(BM_OneLabelChanged)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildAllDrawCalls(benchmark::State& state) {
-  World();
+  Screen2000 w;
   for (auto _ : state)
     for (rt::ui::UIPanel* p : rt::ui::UIPanel::list()) p->RebuildAllDrawCalls();
   state.counters["per_widget"] =
@@ -161,7 +164,7 @@ void BM_RebuildAllDrawCalls(benchmark::State& state) {
 BENCHMARK(BM_RebuildAllDrawCalls)->Unit(benchmark::kMillisecond);
 
 void BM_TouchRaycast(benchmark::State& state) {
-  World();
+  Screen2000 w;
   int hits = 0;
   for (auto _ : state) {
     rt::GameObject* go = rt::ui::UICamera::Raycast({640 + 3, 360 + 5});
@@ -173,7 +176,7 @@ void BM_TouchRaycast(benchmark::State& state) {
 BENCHMARK(BM_TouchRaycast)->Unit(benchmark::kMicrosecond);
 
 void BM_Picture1280x720(benchmark::State& state) {
-  World();
+  Screen2000 w;
   for (auto _ : state) {
     auto tex = rt::ui::UIRenderer::CaptureScreen();
     benchmark::DoNotOptimize(tex);
@@ -185,7 +188,7 @@ BENCHMARK(BM_Picture1280x720)->Unit(benchmark::kMillisecond);
 // The same picture with every panel soft-clipped a little inside its tiles (8-pixel edges), as
 // scroll lists are: the renderer's clipped path.
 void BM_Picture1280x720SoftClipped(benchmark::State& state) {
-  World();
+  Screen2000 w;
   for (rt::ui::UIPanel* p : rt::ui::UIPanel::list()) {
     p->SetClipping(rt::ui::UIPanel::Clipping::SoftClip);
     p->SetBaseClipRegion({0, 0, 300, 130});
@@ -196,8 +199,6 @@ void BM_Picture1280x720SoftClipped(benchmark::State& state) {
     benchmark::DoNotOptimize(tex);
   }
   state.counters["pixels"] = static_cast<double>(rt::ui::UIRenderer::lastPixelCount());
-  for (rt::ui::UIPanel* p : rt::ui::UIPanel::list()) p->SetClipping(rt::ui::UIPanel::Clipping::None);
-  rt::ui::UIPanel::UpdateAll(1 << 20);
 }
 BENCHMARK(BM_Picture1280x720SoftClipped)->Unit(benchmark::kMillisecond);
 
