@@ -28,8 +28,16 @@ bool IsModelItem(const DBC_ItemData* item) {
 }
 
 bool SetTk2dSprite(IQmUIObjectHandler* handler, const DBC_ItemData* item, rt::ui::UISprite* iconSprite) {
-  if (!item || !handler) {
+  if (!item) {
     if (handler) handler->DespawnObject();
+    return true;
+  }
+  // Without a handler there is nothing to hold a model: every item shows its icon.
+  if (!handler) {
+    if (iconSprite) {
+      Show(iconSprite, true);
+      QmUtil::SetSpriteInfo(iconSprite, item->AtlasType, item->IconId());
+    }
     return true;
   }
   if (IsModelItem(item)) {

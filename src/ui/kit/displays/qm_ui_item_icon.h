@@ -65,8 +65,8 @@ namespace QmUIDisplayUtil {
 // A placed-object item (furniture or producer) that an icon with a handler shows as a copy.
 bool IsModelItem(const Quenmar::GameData::DBC_ItemData* item);
 // With a row and a handler, a model item is spawned as a copy in the UI (the sprite hidden,
-// false); any other item releases the copy and shows its icon sprite (true). Without a row or a
-// handler it only releases a copy and reports true.
+// false); any other item releases the copy and shows its icon sprite (true). Without a handler
+// every item shows its icon sprite (true); without a row it only releases a copy and reports true.
 bool SetTk2dSprite(IQmUIObjectHandler* handler, const Quenmar::GameData::DBC_ItemData* item,
                    rt::ui::UISprite* iconSprite);
 // Shows or hides the object of a component (none is skipped).

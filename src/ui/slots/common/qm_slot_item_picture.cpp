@@ -35,11 +35,6 @@ bool Show(const QmSlotItemPictureWidgets& w, const DBC_ItemData* item, int32_t c
       sorting->m_Widget = w.sortAfter;
   }
   const bool iconShown = QmUIDisplayUtil::SetTk2dSprite(handler, item, w.icon);
-  if (!handler && w.icon) {
-    // Without a handler the icon stands in for the model.
-    QmUIDisplayUtil::Show(w.icon, true);
-    QmUtil::SetSpriteInfo(w.icon, item->AtlasType, item->IconId());
-  }
   if (iconShown && (w.layerA || w.layerB)) {
     QmUtil::SetIconSkinColorBGLayer(item, w.layerA, w.layerB, colorA, colorB);
   } else {

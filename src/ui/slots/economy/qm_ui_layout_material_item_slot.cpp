@@ -35,6 +35,8 @@ eQmLayoutSpawnResult QmUILayoutMaterialItemSlot::OnSpawnedDrawItem(QmUILayoutIte
   material->SetIsShowItemIcon(iconShown);
   if (m_BaseItemInfo)
     m_BaseItemInfo->SetItemSlot(material->ItemData(), 1, 0, 0, false, nullptr, false, false, nullptr, 0);
+  // The slot hides a furniture icon for its model; one whose model could not be made keeps it.
+  if (iconShown && material->ItemData()) QmUIDisplayUtil::Show(m_ItemIconSprite.Get(), true);
   SetContext(material);
   return result;
 }

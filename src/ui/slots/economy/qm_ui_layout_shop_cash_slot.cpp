@@ -53,6 +53,8 @@ eQmLayoutSpawnResult QmUILayoutShopCashSlot::OnSpawnedDrawItem(QmUILayoutItem* o
       m_ShopSlotInfo->SetShopSlot(data->m_ItemData, 1, false, static_cast<Type_BuyMethodType>(kCashGoodsBuyMethod));
     else
       m_ShopSlotInfo->SetShopSlot(data->m_ShopGoodsData);
+    // The row has no model view: a furniture offer shows its icon.
+    QmSlotShopOffer::ShowModel(*this, nullptr, data->m_ItemData, m_ShopSlotInfo.Get());
   }
   EventExecuteUpdateInfo();
   return result;

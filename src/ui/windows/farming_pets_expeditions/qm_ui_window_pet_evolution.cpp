@@ -120,6 +120,8 @@ void QmUIWindowPetEvolutionReady::UpdateMetarialSlot() {
     if (!item) continue;
     const auto& material = materials[i];
     slot->SetItemSlot(material.ItemId, material.CurrentCount, nullptr);
+    // No model view here: a furniture material shows its icon.
+    slot->ShowModelOrIcon(nullptr, item, nullptr);
     if (rt::ui::UILabel* count = slot->m_ItemCountLabel.Get()) {
       count->SetText(rt::Format("{0}/{1}", {material.CurrentCount, material.RequireCount}));
       count->GetGameObject()->SetActive(true);

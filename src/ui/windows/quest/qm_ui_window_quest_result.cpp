@@ -15,6 +15,7 @@
 #include "field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "gamedata/access/qm_string.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/world/npc_data.h"
 #include "gamedata/world/quest_info_table.h"
 #include "gamedata/world/quest_rules.h"
@@ -33,6 +34,7 @@
 #include "src/ui/windows/quest/qm_reward_fly_out.h"
 #include "src/ui/windows/quest/qm_ui_window_quest_main.h"
 
+using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::DBC_NpcData;
 using Quenmar::GameData::DBC_QuestInfoTable;
 using Quenmar::GameData::QmString;
@@ -170,8 +172,11 @@ void QmUIWindowQuestResult::AddRewardEntry(Ref_RewardType type, int32_t value, i
       const rt::Ref<rt::ui::UIWidget> items[3] = {obj_Reward_Item1, obj_Reward_Item2, obj_Reward_Item3};
       place(slot, items);
       if (slot < 3 && static_cast<size_t>(slot) < RewardItemIcon.size())
-        if (QmUIBaseItemSlotInfo* icon = RewardItemIcon[static_cast<size_t>(slot)].Get())
+        if (QmUIBaseItemSlotInfo* icon = RewardItemIcon[static_cast<size_t>(slot)].Get()) {
           icon->SetItemSlot(itemId, itemCnt, nullptr);
+          // No model view here: a furniture reward shows its icon.
+          icon->ShowModelOrIcon(nullptr, DBC_ItemData::GetData(itemId, false), nullptr);
+        }
       break;
     }
     default: break;

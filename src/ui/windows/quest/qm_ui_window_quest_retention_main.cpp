@@ -222,8 +222,11 @@ void QmUIWindowQuestRetentionMain::ShowExtraReward() {
         reward.itemCount = QmUtil::IsPetItem(DBC_ItemData::GetData(items[i], false)) ? 1 : counts[i];
         const int free = main->RewItemId1() == 0 ? 0 : main->RewItemId2() == 0 ? 1 : main->RewItemId3() == 0 ? 2 : 3;
         if (free < 3 && main->AddReward(reward) && static_cast<size_t>(free) < RewardItemIcon.size())
-          if (QmUIBaseItemSlotInfo* icon = RewardItemIcon[static_cast<size_t>(free)].Get())
+          if (QmUIBaseItemSlotInfo* icon = RewardItemIcon[static_cast<size_t>(free)].Get()) {
             icon->SetItemSlot(reward.itemId, reward.itemCount, nullptr);
+            // No model view here: a furniture reward shows its icon.
+            icon->ShowModelOrIcon(nullptr, DBC_ItemData::GetData(reward.itemId, false), nullptr);
+          }
         break;
       }
       default: break;  // friendship, zones and the rest are not shown

@@ -108,8 +108,11 @@ void QmUIWindowQuestRetentionResult::AddRewardEntry(Ref_RewardType type, int32_t
       if (slot < 3 && main->AddReward(QmTableReward{type, 0, itemId, count, 0, 0, 0})) {
         if (rt::ui::UIWidget* w = items[slot].Get()) entry.Obj_position = w->GetGameObject();
         if (static_cast<size_t>(slot) < RewardItemIcon.size())
-          if (QmUIBaseItemSlotInfo* icon = RewardItemIcon[static_cast<size_t>(slot)].Get())
+          if (QmUIBaseItemSlotInfo* icon = RewardItemIcon[static_cast<size_t>(slot)].Get()) {
             icon->SetItemSlot(itemId, count, nullptr);
+            // No model view here: a furniture reward shows its icon.
+            icon->ShowModelOrIcon(nullptr, DBC_ItemData::GetData(itemId, false), nullptr);
+          }
       }
       break;
     }

@@ -199,6 +199,46 @@ TEST_F(ItemDisplayTest, SetItemInfoFillsTheSlotAndLetsTheHandlerShowFurnitureAsA
   EXPECT_EQ(slot->m_ItemIconSprite->spriteName(), "apple");
 }
 
+// The answer says what shows: only a model in a handler hides the icon; without a handler
+// furniture shows its icon like any other item.
+TEST_F(ItemDisplayTest, SetTk2dSpriteShowsTheIconWheneverItReportsIt) {
+  auto* fake = Add<FakeObjectHandler>(rootObject, "Handler");
+  struct Case {
+    const char* name;
+    bool withHandler;
+    int32_t item;
+    bool iconShown;
+    const char* sprite;
+  };
+  const Case cases[] = {
+      {"a chair in a handler", true, 2, false, ""},
+      {"an apple in a handler", true, 1, true, "apple"},
+      {"a chair without a handler", false, 2, true, "chair"},
+      {"an apple without a handler", false, 1, true, "apple"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* sprite = W<rt::ui::UISprite>("Sprite", false);
+    IQmUIObjectHandler* holder = c.withHandler ? fake : nullptr;
+    const bool reported = QmUIDisplayUtil::SetTk2dSprite(holder, DBC_ItemData::GetData(c.item), sprite);
+    EXPECT_EQ(reported, c.iconShown);
+    EXPECT_EQ(Shown(sprite), c.iconShown) << "the icon shows exactly when reported";
+    if (c.iconShown) {
+      EXPECT_EQ(sprite->spriteName(), c.sprite);
+    }
+    if (c.withHandler) {
+      EXPECT_EQ(fake->HasFieldObject(), !c.iconShown);
+    }
+    fake->DespawnObject();
+  }
+  // No row: nothing to show, a copy released.
+  auto* sprite = W<rt::ui::UISprite>("Sprite", false);
+  fake->SpawnFieldObjectInUI(2);
+  EXPECT_TRUE(QmUIDisplayUtil::SetTk2dSprite(fake, nullptr, sprite));
+  EXPECT_FALSE(fake->HasFieldObject());
+  EXPECT_FALSE(Shown(sprite));
+}
+
 TEST_F(ItemDisplayTest, TheSlotShowsCountReformNameFreeMarksAndHidesFurnitureIcons) {
   QmUIBaseItemSlotInfo* slot = MakeSlot();
   struct Case {

@@ -76,6 +76,7 @@
 #include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_season_off_slots.h"
+#include "src/ui/slots/economy/qm_ui_layout_shop_cash_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
@@ -521,6 +522,12 @@ TEST_F(SlotModelRowsTest, RowsWithoutAModelViewShowTheIconOfEveryItem) {
           [slotIcon](ItemFarming* r) { return slotIcon(r->m_ItemSlotInfo.Get()); }, noView),
       Case<QmUILayoutShopDyeSlot>("economy/ShopDyeSlot", shopRecord, shopIcon),
       Case<QmUILayoutShopAmpouleSlot>("economy/ShopAmpouleSlot", shopRecord, shopIcon),
+      Case<QmUILayoutShopCashSlot>(
+          "economy/ShopCashSlot",
+          [](int32_t item, rt::ui::UIPanel*) {
+            return std::make_shared<QmUILayoutShopCashSlot::ItemSlotData>(DBC_ShopGoods::GetData(item, false));
+          },
+          shopIcon, noView),
   };
   for (const RowCase& c : cases) {
     SCOPED_TRACE(c.file);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/context/crafting/cd_item_material_slot.h"
 #include "src/context/inventory/cd_inventory.h"
@@ -32,7 +34,8 @@ const char* kItems = R"(
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, IsUnique, UseSlot, IsLimit, LimitCntLevel,
   LimitCnt, Name_Kor, Name_Eng, Name_Jpn, Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
   (1, 0, 0, 'apple', 1, 0, 1, 0, NULL, NULL, 'Apple', 'Apple', 'Apple', '', '', ''),
-  (2, 0, 0, 'gem', 1, 0, 1, 1, '1', '3', 'Gem', 'Gem', 'Gem', '', '', '');
+  (2, 0, 0, 'gem', 1, 0, 1, 1, '1', '3', 'Gem', 'Gem', 'Gem', '', '', ''),
+  (3, 2, 0, 'chair', 1, 0, 1, 0, NULL, NULL, 'Stool', 'Stool', 'Stool', '', '', '');
 )";
 
 class RecordingInfo : public QmSlotNoItemWindows {
@@ -86,6 +89,21 @@ TEST_F(MaterialSearchSlotTest, AMaterialShowsWhatThePlayerHasAgainstTheNeedAndWh
   EXPECT_EQ(info->shown[0].Item_Count, 1);
   EXPECT_TRUE(info->shown[0].showSellButton && info->shown[0].showUseButton);
   EXPECT_FALSE(info->shown[0].showFoodButton || info->shown[0].IsMine || info->shown[0].IsFieldObject);
+}
+
+// A furniture material whose model cannot be made (item 3 has no field object) shows its icon,
+// and the material says so.
+TEST_F(MaterialSearchSlotTest, AFurnitureMaterialWithoutAModelShowsItsIcon) {
+  auto stool = std::make_shared<CDItemMaterialSlot>(3, 1);
+  auto* tpl = LoadRow<Material>("MaterialItemSlot");
+  Show(tpl, {std::make_shared<Material::ItemSlotData>(stool)}, 1);
+  h.Step(2);
+  Material* row = RowAt<Material>(0);
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(row->m_ItemIconSprite);
+  EXPECT_TRUE(stool->IsShowItemIcon());
+  EXPECT_TRUE(row->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "the icon shows as the material says";
+  EXPECT_EQ(row->m_ItemIconSprite->spriteName(), "chair");
 }
 
 TEST_F(MaterialSearchSlotTest, ASearchRowShowsItsGivenOrTableNameAndTheBoardsSearchRespectsTheLimit) {

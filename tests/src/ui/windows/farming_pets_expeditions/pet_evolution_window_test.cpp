@@ -96,6 +96,22 @@ TEST_F(PetEvolutionWindowTest, MaterialsShowHeldAgainstRequiredAndTheButtonNeeds
   EXPECT_EQ(CDPetEvolution::Get()->PetEvolutionStep() + 1, 2);
 }
 
+// The window has no model view: the producer material (item 70) shows its icon as the bone does.
+TEST_F(PetEvolutionWindowTest, EveryMaterialShowsItsIconAProducerToo) {
+  Pet(5, 1);
+  QmUIWindowPetEvolutionReady* w = OpenReady();
+  ASSERT_TRUE(w);
+  ASSERT_GE(w->MaterialItemSlotList.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    QmUIBaseItemSlotInfo* slot = w->MaterialItemSlotList[i].Get();
+    ASSERT_TRUE(Shown(slot));
+    ASSERT_TRUE(slot->m_ItemIconSprite);
+    EXPECT_TRUE(Shown(slot->m_ItemIconSprite.Get())) << "the icon shows";
+  }
+  LeaveModes();
+}
+
 TEST_F(PetEvolutionWindowTest, ACashPriceAsksFirstAndAShortWalletSendsNothing) {
   Pet(6, 1);
   QmUIWindowPetEvolutionReady* w = OpenReady();

@@ -43,6 +43,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/engine/game_object.h"
 #include "src/ui/framework/common/qm_ui_message_box.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/slots/ports/qm_slot_quest_windows.h"
 #include "src/ui/windows/home_edit/qm_ui_window_zone_open.h"
 #include "src/ui/windows/quest/qm_ui_window_level_up_result.h"
@@ -59,11 +60,15 @@ using Quest = QmUIWindowQuestMain;
 // Quest 10 (main, NPC 7): steps 1001 level 5, 1002 hand over item 41 (44 for the boy) x 2, 1003
 // a cash pass of 10 on a target of 3, 1004 a fourth step; rewards gold 30, then gold 50, then item
 // 41 (44 for the boy) x 2. Quest 11 has no steps and opens zone 3 and gives NPC 8 friendship.
-// Quests 12 and 13 are one group; 14 is new and has a cut scene; 15 has links.
+// Quests 12 and 13 are one group; 14 is new and has a cut scene; 15 has links; 17 gives furniture 45 and
+// item 41.
 const char* kTables = R"(
 INSERT INTO NpcData (NpcId, NpcName_Jpn, NpcIcon) VALUES (7, 'Mina', 'npc_mina'), (8, 'Odo', 'npc_odo');
 INSERT INTO ZoneList (ZoneId, Name_Jpn, IconId) VALUES (3, 'Lake', 'zone_lake');
 INSERT INTO ItemData (ItemId, ItemType, IsUnique, MaxStack) VALUES (41, 0, 0, 99), (44, 0, 0, 99);
+INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, MaxStack) VALUES (45, 2, 0, 'chair', 1, 99);
+INSERT INTO QuestInfoTable (QuestId, QuestType, ReqNpcId, QuestTitle_Jpn, RewType1, RewItemId1, RewItemCnt1, RewType2,
+  RewItemId2, RewItemCnt2) VALUES (17, 1, 8, 'Furnish', 5, 45, 1, 5, 41, 2);
 INSERT INTO PriceType (Value, Name_Jpn) VALUES (1, 'Gems');
 INSERT INTO QuestInfoTable (QuestId, QuestType, ReqNpcId, QuestTitle_Jpn, QuestNpcScript_Jpn, QuestGroupId,
   RewType1, RewStatusValue1, RewType2, RewStatusValue2, RewType3, RewItemId3, RewItemId3_Male, IsGenderCheck3,
@@ -259,6 +264,27 @@ TEST_F(QuestMainWindowTest, TheFillShowsThreeStepsTheLaterCurrencyAndTheHomeList
     User().Quest->RemoveQuest(10);
     User().Quest->RemoveQuest(11);
   }
+}
+
+// The window has no model view: a furniture reward shows its icon as any other item does.
+TEST_F(QuestMainWindowTest, TheRewardsShowTheIconOfEveryItemAFurnitureToo) {
+  Hold(17, {});
+  Quest* w = Open(17);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Main().RewItemId1(), 45);
+  EXPECT_EQ(Main().RewItemId2(), 41);
+  ASSERT_GE(w->RewardItemIcon.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    QmUIBaseItemSlotInfo* slot = w->RewardItemIcon[i].Get();
+    ASSERT_TRUE(slot);
+    ASSERT_TRUE(slot->m_ItemIconSprite);
+    EXPECT_TRUE(slot->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "the icon shows";
+  }
+  w->OnClickExit();
+  RunBatches();
+  h.Step(20);
+  User().Quest->RemoveQuest(17);
 }
 
 TEST_F(QuestMainWindowTest, AnUnknownQuestOpensNothingAndANewOneWithACutSceneFillsWhenTheSceneHides) {

@@ -2,6 +2,7 @@
 // fly-out entries in reward order, the table's slots without a list, and the HUD counters the
 // completion froze released however the window closes.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "src/context/client_data.h"
 #include "src/context/quest/cd_quest_windows.h"
 #include "src/context/user/cd_user.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/windows/quest/qm_ui_window_quest_result.h"
 #include "src/ui/windows/quest/qm_ui_window_quest_retention_result.h"
 #include "gamedata/items/item_data.h"
@@ -60,7 +62,9 @@ class QuestResultWindowTest : public FrameworkTest {
          "INSERT INTO NpcData (NpcId, NpcName_Jpn) VALUES (7, 'Mina');"
          "INSERT INTO QuestRewardExtraTable (RewExtraGroupId, RewType1, RewStatusValue1, RewType2, RewItemId2, RewItemCnt2)"
          " VALUES (3, 4, 15, 5, 41, 2);"
-         "INSERT INTO ItemData (ItemId, ItemType, IsUnique, MaxStack) VALUES (41, 0, 0, 99);"});
+         "INSERT INTO ItemData (ItemId, ItemType, IsUnique, MaxStack) VALUES (41, 0, 0, 99);"
+         "INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, MaxStack) VALUES"
+         " (46, 2, 0, 'chair', 1, 99);"});
     hud_ = CDHudDisplay::Make(User().Profile, User().LevelInfo, User().Inventory);
   }
   ~QuestResultWindowTest() override {
@@ -185,6 +189,49 @@ TEST_F(QuestResultWindowTest, AnExtraRewardShowsCurrenciesAndItemsAndFreezesEach
   QmUIWindow::CloseWindow(w);
   RunBatches();
   h.Step(30);
+}
+
+// Neither result window has a model view: a furniture reward (46) shows its icon as the apple
+// (41) does.
+TEST_F(QuestResultWindowTest, BothResultsShowTheIconOfEveryItemRewardAFurnitureToo) {
+  const std::vector<std::shared_ptr<GivenReward>> rewards = {Given(Ref_RewardType::ITEM, 0, 0, 46, 1),
+                                                             Given(Ref_RewardType::ITEM, 0, 0, 41, 2)};
+  struct Case {
+    const char* name;
+    std::function<QmUIWindow*()> show;
+    std::function<std::vector<rt::Ref<QmUIBaseItemSlotInfo>>(QmUIWindow*)> icons;
+  };
+  const Case cases[] = {
+      {"quest result", [&]() -> QmUIWindow* { return Show(5, &rewards); },
+       [](QmUIWindow* w) { return static_cast<QmUIWindowQuestResult*>(w)->RewardItemIcon; }},
+      {"extra reward result",
+       [&]() -> QmUIWindow* {
+         QmUIWindowQuestRetentionResult* w = QmUIWindowQuestRetentionResult::Get();
+         if (!w) return nullptr;
+         w->SetQuestRewardExtra(3, &rewards);
+         RunBatches();
+         h.Step(10);
+         return w;
+       },
+       [](QmUIWindow* w) { return static_cast<QmUIWindowQuestRetentionResult*>(w)->RewardItemIcon; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmUIWindow* w = c.show();
+    ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+    const auto icons = c.icons(w);
+    ASSERT_GE(icons.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      QmUIBaseItemSlotInfo* slot = icons[i].Get();
+      ASSERT_TRUE(slot);
+      ASSERT_TRUE(slot->m_ItemIconSprite);
+      EXPECT_TRUE(slot->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "the icon shows";
+    }
+    QmUIWindow::CloseWindow(w);
+    RunBatches();
+    h.Step(30);
+  }
 }
 
 }  // namespace

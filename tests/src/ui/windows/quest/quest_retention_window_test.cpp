@@ -38,7 +38,9 @@
 #include "runtime/base/clock.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/framework/common/qm_ui_message_box.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
 #include "src/ui/windows/quest/qm_ui_window_level_up_result.h"
@@ -258,6 +260,27 @@ TEST_F(QuestRetentionWindowTest, TheSetListsItsQuestsByIdShowsTheExtraRewardAndC
   h.Step(20);
   EXPECT_FALSE(QmUtil::IsExistModeNow({eQmUIMode::Quest_Retention}));
   EXPECT_FALSE(Shown(eQmWindowType::Quest_Retention));
+}
+
+// The window has no model view: the set's extra furniture reward (46) shows its icon as the pet
+// item does.
+TEST_F(QuestRetentionWindowTest, TheExtraRewardShowsTheIconOfEveryItemAFurnitureToo) {
+  UseTables(
+      "INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, MaxStack) VALUES (46, 2, 0, 'chair', 1, 99);"
+      "UPDATE QuestRewardExtraTable SET RewType3 = 5, RewItemId3 = 46, RewItemCnt3 = 1 WHERE RewExtraGroupId = 5;");
+  HoldSet(false, false);
+  RetWin* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Main().RewItemId1(), 50);
+  EXPECT_EQ(Main().RewItemId2(), 46);
+  ASSERT_GE(w->RewardItemIcon.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    QmUIBaseItemSlotInfo* slot = w->RewardItemIcon[i].Get();
+    ASSERT_TRUE(slot);
+    ASSERT_TRUE(slot->m_ItemIconSprite);
+    EXPECT_TRUE(slot->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "the icon shows";
+  }
 }
 
 // A link step shows its link's icon: an in-app purchase link the icon of its item, a purchase
