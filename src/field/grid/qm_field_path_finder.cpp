@@ -528,19 +528,20 @@ bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32
     if (hint) *hint = steep ? BlockedHint{blocked, lowRow + row} : BlockedHint{lowRow + row, blocked};
     return false;
   };
-  // The row of the last blocked tile met, when the line has it: its first and last fine steps
-  // placed straight from their numbers.
+  // The last blocked tile met, when the line's rows hold it. The row meets the tiles of its first
+  // and last fine steps, at most one apart, so the blocked tile is met exactly when it lies
+  // between them: compared as bounds on the steps' numerators, with no division.
   if (hint && hint->x >= 0) {
     const int32_t row = (steep ? hint->y : hint->x) - lowRow;
     if (row >= 0 && row < rows) {
-      const uint64_t numerator = 2 * static_cast<uint64_t>(minor) * (kFine * static_cast<uint64_t>(row) + 1) + static_cast<uint64_t>(major);
-      const uint64_t lastNumerator = numerator + 6 * static_cast<uint64_t>(minor);
-      const bool narrow = major <= 16384;
-      const int32_t firstMoves = static_cast<int32_t>(narrow ? static_cast<uint32_t>(numerator) / static_cast<uint32_t>(divisor)
-                                                             : numerator / static_cast<uint64_t>(divisor));
-      const int32_t lastMoves = static_cast<int32_t>(narrow ? static_cast<uint32_t>(lastNumerator) / static_cast<uint32_t>(divisor)
-                                                            : lastNumerator / static_cast<uint64_t>(divisor));
-      if (!rowWalkable(row, firstMoves, lastMoves)) return false;
+      const int64_t numerator = 2 * static_cast<int64_t>(minor) * (kFine * static_cast<int64_t>(row) + 1) + major;
+      const int64_t lastNumerator = numerator + 6 * static_cast<int64_t>(minor);
+      const int64_t d = divisor;
+      // How many tiles the blocked one lies from the walk's first minor tile, towards its end.
+      const int64_t along = step * (static_cast<int64_t>(steep ? hint->x : hint->y) - minorFirst / kFine);
+      const bool met = step > 0 ? numerator < (kFine * along + kFine) * d && lastNumerator >= kFine * along * d
+                                : numerator < (kFine * along + 1) * d && lastNumerator >= (kFine * along - 3) * d;
+      if (met) return false;
     }
   }
   // A row on (four fine steps) adds 8 minor to the numerator, its last step 6 minor more than its
@@ -871,6 +872,24 @@ bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32
   const int32_t width = CreateWidth;
   ListLineTilesByRows(width, startId % width, startId / width, endId % width, endId / width, crossed);
   return true;
+}
+
+bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId, int32_t& blockedId) const {
+  const int32_t count = static_cast<int32_t>(walkBits.size());
+  if (startId < 0 || endId < 0 || startId >= count || endId >= count) return false;
+  const uint8_t need = static_cast<uint8_t>(kind);
+  const int32_t width = CreateWidth;
+  if ((walkBits[static_cast<size_t>(startId)] & need) != need) {
+    blockedId = startId;
+    return false;
+  }
+  BlockedHint hint;
+  if (blockedId >= 0 && blockedId < count && (walkBits[static_cast<size_t>(blockedId)] & need) != need)
+    hint = BlockedHint{blockedId % width, blockedId / width};
+  const bool walkable = LineWalkableByTiles(walkBits.data(), width, need, startId % width, startId / width, endId % width,
+                                            endId / width, &hint);
+  if (!walkable) blockedId = hint.x + hint.y * width;
+  return walkable;
 }
 
 int32_t QmPathfinder2D::GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, int32_t startId, int32_t endId,
