@@ -500,6 +500,32 @@ struct BlockedHint {
   int32_t x = -1, y = -1;
 };
 
+// Whether the fine walk of the line from A to B meets tile T, with no division. A row of the
+// walk meets the tiles of its first and last fine steps, at most one apart, so T is met exactly
+// when it lies between them: compared as bounds on the steps' numerators.
+inline bool LineMeetsTile(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t tx, int32_t ty) {
+  const int32_t spanX = std::abs(bx - ax), spanY = std::abs(by - ay);
+  const bool steep = spanY > spanX;
+  const int32_t rows = steep ? spanY : spanX;
+  const bool firstIsStart = steep ? ay <= by : ax <= bx;
+  const int32_t row = (steep ? ty - std::min(ay, by) : tx - std::min(ax, bx));
+  if (row < 0 || row >= rows) return false;
+  constexpr int64_t kFine = QmPathfinder2D::BresenhamDivCount;
+  const int64_t major = kFine * rows, minor = kFine * (steep ? spanX : spanY);
+  const int32_t minorFirst = steep ? (firstIsStart ? ax : bx) : (firstIsStart ? ay : by);
+  const int32_t minorLast = steep ? (firstIsStart ? bx : ax) : (firstIsStart ? by : ay);
+  const int64_t numerator = 2 * minor * (kFine * row + 1) + major;
+  const int64_t lastNumerator = numerator + 6 * minor;
+  const int64_t d = 2 * major;
+  // How many tiles T lies from the walk's first minor tile, towards its end.
+  if (minorFirst < minorLast) {
+    const int64_t along = (steep ? tx : ty) - minorFirst;
+    return numerator < (kFine * along + kFine) * d && lastNumerator >= kFine * along * d;
+  }
+  const int64_t along = minorFirst - (steep ? tx : ty);
+  return numerator < (kFine * along + 1) * d && lastNumerator >= (kFine * along - 3) * d;
+}
+
 bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32_t ax, int32_t ay, int32_t bx, int32_t by,
                          BlockedHint* hint = nullptr) {
   if ((bits[ax + ay * width] & need) != need) return false;
@@ -528,22 +554,7 @@ bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32
     if (hint) *hint = steep ? BlockedHint{blocked, lowRow + row} : BlockedHint{lowRow + row, blocked};
     return false;
   };
-  // The last blocked tile met, when the line's rows hold it. The row meets the tiles of its first
-  // and last fine steps, at most one apart, so the blocked tile is met exactly when it lies
-  // between them: compared as bounds on the steps' numerators, with no division.
-  if (hint && hint->x >= 0) {
-    const int32_t row = (steep ? hint->y : hint->x) - lowRow;
-    if (row >= 0 && row < rows) {
-      const int64_t numerator = 2 * static_cast<int64_t>(minor) * (kFine * static_cast<int64_t>(row) + 1) + major;
-      const int64_t lastNumerator = numerator + 6 * static_cast<int64_t>(minor);
-      const int64_t d = divisor;
-      // How many tiles the blocked one lies from the walk's first minor tile, towards its end.
-      const int64_t along = step * (static_cast<int64_t>(steep ? hint->x : hint->y) - minorFirst / kFine);
-      const bool met = step > 0 ? numerator < (kFine * along + kFine) * d && lastNumerator >= kFine * along * d
-                                : numerator < (kFine * along + 1) * d && lastNumerator >= (kFine * along - 3) * d;
-      if (met) return false;
-    }
-  }
+  if (hint && hint->x >= 0 && LineMeetsTile(ax, ay, bx, by, hint->x, hint->y)) return false;
   // A row on (four fine steps) adds 8 minor to the numerator, its last step 6 minor more than its
   // first: at most 4 and 3 divisors.
   const int32_t rowQuotient = (8 * minor >= divisor) + (8 * minor >= 2 * divisor) + (8 * minor >= 3 * divisor) + (8 * minor >= 4 * divisor);
@@ -728,6 +739,8 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
         }
         if (!reach.Reaches(columns[j], rows[j])) continue;
       }
+      // Lines from one waypoint to route tiles near each other mostly meet the same wall.
+      if (hint.x >= 0 && LineMeetsTile(columns[i], rows[i], columns[j], rows[j], hint.x, hint.y)) continue;
       if (LineWalkableByTiles(bits, CreateWidth, need, columns[i], rows[i], columns[j], rows[j], &hint)) {
         ListLineTilesByRows(CreateWidth, columns[i], rows[i], columns[j], rows[j], crossed);
         segmentMap.Set(route[i], crossed);
