@@ -109,7 +109,10 @@ struct ReachScratch {
     const int32_t distance = down ? originY - by : by - originY;
     if (distance >= made[q] && !Extend(q, distance)) return false;
     const int32_t bit = mirrored ? width - 1 - bx : bx;
-    return ((rows[q][static_cast<size_t>(distance)] >> bit) & 1) != 0;
+    // One 64-bit half holds the bit: a shift of it is cheaper than one of the whole row.
+    const QmRowBits row = rows[q][static_cast<size_t>(distance)];
+    const uint64_t half = bit < 64 ? static_cast<uint64_t>(row) : static_cast<uint64_t>(row >> 64);
+    return ((half >> (bit & 63)) & 1) != 0;
   }
   // Makes the quadrant's rows up to the distance; false when they ended before it.
   bool Extend(int q, int32_t distance) {
