@@ -109,7 +109,10 @@ struct ReachScratch {
     const int32_t distance = down ? originY - by : by - originY;
     if (distance >= made[q] && !Extend(q, distance)) return false;
     const int32_t bit = mirrored ? width - 1 - bx : bx;
-    return ((rows[q][static_cast<size_t>(distance)] >> bit) & 1) != 0;
+    // One 64-bit half holds the bit: a shift of it is cheaper than one of the whole row.
+    const QmRowBits row = rows[q][static_cast<size_t>(distance)];
+    const uint64_t half = bit < 64 ? static_cast<uint64_t>(row) : static_cast<uint64_t>(row >> 64);
+    return ((half >> (bit & 63)) & 1) != 0;
   }
   // Makes the quadrant's rows up to the distance; false when they ended before it.
   bool Extend(int q, int32_t distance) {
@@ -500,6 +503,32 @@ struct BlockedHint {
   int32_t x = -1, y = -1;
 };
 
+// Whether the fine walk of the line from A to B meets tile T, with no division. A row of the
+// walk meets the tiles of its first and last fine steps, at most one apart, so T is met exactly
+// when it lies between them: compared as bounds on the steps' numerators.
+inline bool LineMeetsTile(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t tx, int32_t ty) {
+  const int32_t spanX = std::abs(bx - ax), spanY = std::abs(by - ay);
+  const bool steep = spanY > spanX;
+  const int32_t rows = steep ? spanY : spanX;
+  const bool firstIsStart = steep ? ay <= by : ax <= bx;
+  const int32_t row = (steep ? ty - std::min(ay, by) : tx - std::min(ax, bx));
+  if (row < 0 || row >= rows) return false;
+  constexpr int64_t kFine = QmPathfinder2D::BresenhamDivCount;
+  const int64_t major = kFine * rows, minor = kFine * (steep ? spanX : spanY);
+  const int32_t minorFirst = steep ? (firstIsStart ? ax : bx) : (firstIsStart ? ay : by);
+  const int32_t minorLast = steep ? (firstIsStart ? bx : ax) : (firstIsStart ? by : ay);
+  const int64_t numerator = 2 * minor * (kFine * row + 1) + major;
+  const int64_t lastNumerator = numerator + 6 * minor;
+  const int64_t d = 2 * major;
+  // How many tiles T lies from the walk's first minor tile, towards its end.
+  if (minorFirst < minorLast) {
+    const int64_t along = (steep ? tx : ty) - minorFirst;
+    return numerator < (kFine * along + kFine) * d && lastNumerator >= kFine * along * d;
+  }
+  const int64_t along = minorFirst - (steep ? tx : ty);
+  return numerator < (kFine * along + 1) * d && lastNumerator >= (kFine * along - 3) * d;
+}
+
 bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32_t ax, int32_t ay, int32_t bx, int32_t by,
                          BlockedHint* hint = nullptr) {
   if ((bits[ax + ay * width] & need) != need) return false;
@@ -528,21 +557,7 @@ bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32
     if (hint) *hint = steep ? BlockedHint{blocked, lowRow + row} : BlockedHint{lowRow + row, blocked};
     return false;
   };
-  // The row of the last blocked tile met, when the line has it: its first and last fine steps
-  // placed straight from their numbers.
-  if (hint && hint->x >= 0) {
-    const int32_t row = (steep ? hint->y : hint->x) - lowRow;
-    if (row >= 0 && row < rows) {
-      const uint64_t numerator = 2 * static_cast<uint64_t>(minor) * (kFine * static_cast<uint64_t>(row) + 1) + static_cast<uint64_t>(major);
-      const uint64_t lastNumerator = numerator + 6 * static_cast<uint64_t>(minor);
-      const bool narrow = major <= 16384;
-      const int32_t firstMoves = static_cast<int32_t>(narrow ? static_cast<uint32_t>(numerator) / static_cast<uint32_t>(divisor)
-                                                             : numerator / static_cast<uint64_t>(divisor));
-      const int32_t lastMoves = static_cast<int32_t>(narrow ? static_cast<uint32_t>(lastNumerator) / static_cast<uint32_t>(divisor)
-                                                            : lastNumerator / static_cast<uint64_t>(divisor));
-      if (!rowWalkable(row, firstMoves, lastMoves)) return false;
-    }
-  }
+  if (hint && hint->x >= 0 && LineMeetsTile(ax, ay, bx, by, hint->x, hint->y)) return false;
   // A row on (four fine steps) adds 8 minor to the numerator, its last step 6 minor more than its
   // first: at most 4 and 3 divisors.
   const int32_t rowQuotient = (8 * minor >= divisor) + (8 * minor >= 2 * divisor) + (8 * minor >= 3 * divisor) + (8 * minor >= 4 * divisor);
@@ -727,6 +742,8 @@ void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
         }
         if (!reach.Reaches(columns[j], rows[j])) continue;
       }
+      // Lines from one waypoint to route tiles near each other mostly meet the same wall.
+      if (hint.x >= 0 && LineMeetsTile(columns[i], rows[i], columns[j], rows[j], hint.x, hint.y)) continue;
       if (LineWalkableByTiles(bits, CreateWidth, need, columns[i], rows[i], columns[j], rows[j], &hint)) {
         ListLineTilesByRows(CreateWidth, columns[i], rows[i], columns[j], rows[j], crossed);
         segmentMap.Set(route[i], crossed);
@@ -871,6 +888,24 @@ bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32
   const int32_t width = CreateWidth;
   ListLineTilesByRows(width, startId % width, startId / width, endId % width, endId / width, crossed);
   return true;
+}
+
+bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId, int32_t& blockedId) const {
+  const int32_t count = static_cast<int32_t>(walkBits.size());
+  if (startId < 0 || endId < 0 || startId >= count || endId >= count) return false;
+  const uint8_t need = static_cast<uint8_t>(kind);
+  const int32_t width = CreateWidth;
+  if ((walkBits[static_cast<size_t>(startId)] & need) != need) {
+    blockedId = startId;
+    return false;
+  }
+  BlockedHint hint;
+  if (blockedId >= 0 && blockedId < count && (walkBits[static_cast<size_t>(blockedId)] & need) != need)
+    hint = BlockedHint{blockedId % width, blockedId / width};
+  const bool walkable = LineWalkableByTiles(walkBits.data(), width, need, startId % width, startId / width, endId % width,
+                                            endId / width, &hint);
+  if (!walkable) blockedId = hint.x + hint.y * width;
+  return walkable;
 }
 
 int32_t QmPathfinder2D::GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, int32_t startId, int32_t endId,

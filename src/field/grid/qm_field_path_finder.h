@@ -100,6 +100,10 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   // The same verdict, and for a walkable line the tiles it crosses as the line check lists them,
   // taken a tile row at a time (what the smoothing keeps).
   bool IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId, std::vector<int32_t>& crossed) const;
+  // The same verdict, trying first a tile an earlier verdict met blocked (`blockedId`; -1, or a
+  // tile the kind may walk, for none). For a blocked line `blockedId` then names a blocked tile
+  // the line crosses.
+  bool IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId, int32_t& blockedId) const;
   // The first tile of the walkable run that ends the line, or -1.
   int32_t GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, int32_t startId, int32_t endId, bool ignoreStart) const;
   bool GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, TileCoord start, TileCoord end, bool ignoreStart,

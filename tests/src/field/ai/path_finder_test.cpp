@@ -424,6 +424,49 @@ TEST(PathFinderTest, TheQuickLineVerdictMatchesTheRecordingLineCheck) {
   }
 }
 
+// A blocked tile tried first (as the smoothing does with the one its last verdict met) must
+// not change a verdict: lines it lies on are blocked, the others are judged as before. Every
+// tile is tried as the first one, walkable ones included (ignored), on lines of every slope and
+// direction; the tile a blocked verdict names is blocked and on the line.
+TEST(PathFinderTest, ABlockedTileTriedFirstLeavesTheLineVerdictAsItWas) {
+  uint32_t seed = 7;
+  auto next = [&](uint32_t bound) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % bound;
+  };
+  std::vector<std::vector<std::string>> grids = {
+      {"..c.#....c", ".#c...#...", "....cc..#.", "#..##....c", "...c...#..", "..#...cc..", ".....#...."}};
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::string> rows(static_cast<size_t>(5 + next(5)), std::string(static_cast<size_t>(5 + next(5)), '.'));
+    for (auto& row : rows)
+      for (char& c : row) c = next(100) < 18 ? '#' : (next(100) < 10 ? 'c' : '.');
+    grids.push_back(rows);
+  }
+  Ids crossed, open;
+  int32_t metFirst = 0, blockedElsewhere = 0;
+  for (const auto& rows : grids) {
+    Grid grid(rows);
+    Grid clear(std::vector<std::string>(rows.size(), std::string(rows[0].size(), '.')));
+    const int32_t tiles = grid.finder.CreateWidth * grid.finder.CreateHeight;
+    for (W kind : {W::CharObject, W::FieldObject})
+      for (int32_t a = 0; a < tiles; ++a)
+        for (int32_t b = 0; b < tiles; ++b) {
+          const bool full = grid.finder.IsBresenhamLine_WalkableCheck(kind, a, b, crossed);
+          clear.finder.IsBresenhamLine_WalkableCheck(kind, a, b, open);
+          for (int32_t first = -1; first < tiles; ++first) {
+            int32_t blocked = first;
+            ASSERT_EQ(grid.finder.IsLineWalkable(kind, a, b, blocked), full) << a << " to " << b << ", " << first << " first";
+            if (full) continue;
+            ASSERT_FALSE(grid.finder.IsWalkable(kind, grid.finder.MakeTileCoordByID(blocked)));
+            ASSERT_NE(std::find(open.begin(), open.end(), blocked), open.end()) << a << " to " << b << " crosses " << blocked;
+            ++(blocked == first ? metFirst : blockedElsewhere);
+          }
+        }
+  }
+  EXPECT_GT(metFirst, 1000) << "tiles tried first block lines";
+  EXPECT_GT(blockedElsewhere, 1000) << "and lines they miss are still walked";
+}
+
 // The search written as plainly as its rules read: nodes copied into an open array, a binary heap
 // with each node's place kept on the node, parents as links. Gives the raw route, or none.
 std::optional<Ids> ReferenceRoute(const QmPathfinder2D& finder, W kind, int32_t startId, int32_t endId) {
