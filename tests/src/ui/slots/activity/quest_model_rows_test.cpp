@@ -36,6 +36,8 @@
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "src/ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_quest_slot.h"
+#include "src/ui/slots/counted_bodies.h"
+#include "bench/bench_placed_blocks.h"
 
 namespace slots_test {
 namespace {
@@ -59,30 +61,6 @@ INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2, Value6, V
 )";
 
 const rt::Color32 kChairBlue(40, 110, 220, 255);
-
-// Bodies made on the spot, each spawn's look and each return counted.
-struct NpcBodies : IQmCharacterBodies {
-  QmObjectChar* SpawnCharacter(const ICharLook& look, bool) override {
-    rt::GameObject* go = rt::GameObject::Create("body");
-    rt::GameObject* mesh = rt::GameObject::Create("mesh");
-    mesh->GetTransform()->SetParent(go->GetTransform(), false);
-    mesh->AddComponent<rt::MeshFilter>();
-    mesh->AddComponent<rt::MeshRenderer>();
-    mesh->AddComponent<QmSpine::SkeletonRenderer>();
-    auto* body = go->AddComponent<QmObjectChar>();
-    body->AllowStartAniState = false;
-    kinds.push_back(look.GetCharKind());
-    ids.push_back(look.GetCharID());
-    return body;
-  }
-  void DespawnCharacter(QmObjectChar* body) override {
-    ++returned;
-    rt::Object::DestroyImmediate(body->GetGameObject());
-  }
-  std::vector<eQmCharKind> kinds;
-  std::vector<int32_t> ids;
-  int returned = 0;
-};
 
 QmObjectHandler* View(rt::Component* c) { return dynamic_cast<QmObjectHandler*>(c); }
 
@@ -111,20 +89,8 @@ class QuestModelRowsTest : public ActivityRowsTest {
              DBC_CreateTableSql(DBC_StepType::TableInfo()) + DBC_CreateTableSql(DBC_QuestCutSceneTable::TableInfo()) +
              kRows);
     CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
-    QmPlacementTemplates::Register("test_chair", [] {
-      rt::GameObject* go = rt::GameObject::Create("test_chair");
-      go->SetActive(false);
-      auto* placed = go->AddComponent<QmPlacementObject>();
-      rt::GameObject* draw = rt::GameObject::Create("Draw");
-      draw->GetTransform()->SetParent(go->GetTransform(), false);
-      draw->AddComponent<rt::MeshFilter>();
-      draw->AddComponent<rt::MeshRenderer>();
-      auto* block = draw->AddComponent<QmPlacedBlockBody>();
-      block->Colour = kChairBlue;
-      block->Height = 0.9f;
-      placed->MyDrawObject = draw;
-      return go;
-    });
+    QmPlacementTemplates::Register(
+        "test_chair", [] { return bench_support::BlockTemplate("test_chair", kChairBlue, 0.9f); });
   }
   static std::shared_ptr<CDQuestInfo> Quest(int32_t id, bool isNew) {
     auto q = std::make_shared<CDQuestInfo>();
@@ -144,7 +110,7 @@ class QuestModelRowsTest : public ActivityRowsTest {
     return std::make_shared<CDQuestRetention>(q);
   }
 
-  std::shared_ptr<NpcBodies> bodies = std::make_shared<NpcBodies>();
+  std::shared_ptr<CountedBodies> bodies = std::make_shared<CountedBodies>();
 };
 
 TEST_F(QuestModelRowsTest, AHomeQuestShowsItsNpcClippedByTheListsRectAndHandsItBackOnRefillAndRelease) {
