@@ -37,6 +37,7 @@
 #include "src/ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_quest_slot.h"
 #include "src/ui/slots/counted_bodies.h"
+#include "src/ui/slots/row_model_view.h"
 #include "bench/bench_placed_blocks.h"
 
 namespace slots_test {
@@ -63,24 +64,6 @@ INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2, Value6, V
 const rt::Color32 kChairBlue(40, 110, 220, 255);
 
 QmObjectHandler* View(rt::Component* c) { return dynamic_cast<QmObjectHandler*>(c); }
-
-// The rows' one shape of view: a UI-layer handler pooled, clipped and fitted into a rectangle of
-// the row, drawn after a widget of the row.
-void ExpectSharedShape(rt::Component* templateView, QmObjectHandler::eDisplay display, const rt::Component* rect) {
-  QmObjectHandler* view = View(templateView);
-  ASSERT_TRUE(view) << "the template names a view";
-  EXPECT_EQ(view->GetGameObject()->Name(), "Model");
-  EXPECT_EQ(view->GetGameObject()->Layer(), rt::LayerMask::NameToLayer("UI"));
-  EXPECT_EQ(view->DisplayType, display);
-  EXPECT_EQ(view->SpawnOption, 71);
-  ASSERT_TRUE(view->TransformRect);
-  if (rect) {
-    EXPECT_EQ(view->TransformRect.Get(), rect);
-  }
-  auto* sorting = view->GetGameObject()->GetComponent<QmUISortingOrderSetting>();
-  ASSERT_TRUE(sorting);
-  EXPECT_TRUE(sorting->m_Widget) << "drawn after a widget of its row";
-}
 
 class QuestModelRowsTest : public ActivityRowsTest {
  protected:
@@ -117,7 +100,7 @@ TEST_F(QuestModelRowsTest, AHomeQuestShowsItsNpcClippedByTheListsRectAndHandsItB
   using Slot = QmUILayoutQuestSlot;
   Slot* tmpl = LoadRow<Slot>("QuestSlot");
   ASSERT_TRUE(tmpl);
-  ExpectSharedShape(tmpl->ObjectHandler.Get(), QmObjectHandler::eDisplay::Npc, nullptr);
+  ExpectRowModelView(tmpl->ObjectHandler.Get(), QmObjectHandler::eDisplay::Npc, nullptr);
   EXPECT_EQ(tmpl->ObjectHandler->TransformRect->GetGameObject()->Name(), "NpcRect");
 
   // A new quest: its NPC, clipped by the rectangle its record carries, greets once.
@@ -170,7 +153,7 @@ TEST_F(QuestModelRowsTest, AReturningPlayerQuestShowsAPlaceableStepItemAsAModelI
     SCOPED_TRACE(i);
     rt::Transform* icon = tmpl->GetTransform()->Find("Steps/Step" + std::to_string(i + 1) + "/Body/Icon");
     ASSERT_TRUE(icon);
-    ExpectSharedShape(tmpl->ObjectHandlerStepIcon[i].Get(), QmObjectHandler::eDisplay::FieldObject,
+    ExpectRowModelView(tmpl->ObjectHandlerStepIcon[i].Get(), QmObjectHandler::eDisplay::FieldObject,
                       icon->GetGameObject()->GetComponent<rt::ui::UISprite>());
   }
 

@@ -32,6 +32,7 @@
 #include "src/ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 #include "src/ui/slots/counted_bodies.h"
+#include "src/ui/slots/row_model_view.h"
 #include "src/ui/slots/slot_sample_bodies.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
@@ -39,6 +40,7 @@ namespace social_rows_test {
 namespace {
 
 using slots_test::CountedBodies;
+using slots_test::ExpectRowModelView;
 
 QmObjectHandler* View(rt::Component* c) { return dynamic_cast<QmObjectHandler*>(c); }
 QmSpine::SkeletonAnimation* Skeleton(QmObjectChar* body) {
@@ -54,21 +56,6 @@ class AvatarRowsTest : public SocialRowsTest {
     // The looks read their parts and the bodies their animations; none is needed here.
     OpenTables(DBC_CreateTableSql(DBC_CharPartData::TableInfo()) + DBC_CreateTableSql(DBC_AnimationLists::TableInfo()));
     CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
-  }
-
-  // The template's view has the rows' one shape: a UI-layer handler pooled, clipped and fitted
-  // into a rectangle of the row, drawn after a widget of the row.
-  static void ExpectSharedShape(rt::Component* templateView, QmObjectHandler::eDisplay display) {
-    QmObjectHandler* view = View(templateView);
-    ASSERT_TRUE(view) << "the template names a character view";
-    EXPECT_EQ(view->GetGameObject()->Name(), "Model");
-    EXPECT_EQ(view->GetGameObject()->Layer(), rt::LayerMask::NameToLayer("UI"));
-    EXPECT_EQ(view->DisplayType, display);
-    EXPECT_EQ(view->SpawnOption, 71);
-    ASSERT_TRUE(view->TransformRect) << "a rectangle to fit the body into";
-    auto* sorting = view->GetGameObject()->GetComponent<QmUISortingOrderSetting>();
-    ASSERT_TRUE(sorting);
-    EXPECT_TRUE(sorting->m_Widget) << "drawn after a widget of its row";
   }
 
   // The view shows the body of the look, under it, clipped by the list.
@@ -135,7 +122,7 @@ class TimelineAvatarTest : public AvatarRowsTest {
 
 TEST_F(TimelineAvatarTest, TheAvatarCardShowsThePostersLookStillAndClippedAndHandsItBackOnRefill) {
   ASSERT_TRUE(tmpl);
-  ExpectSharedShape(tmpl->AvatarObjectHandler.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
+  ExpectRowModelView(tmpl->AvatarObjectHandler.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
   Slot* row = Show(Post("a1", true));
   ASSERT_TRUE(row);
   ExpectBody(row->AvatarObjectHandler.Get(), eQmCharKind::Player, 100, QmObjectHandler::eDisplay::CustomCharWithID);
@@ -186,8 +173,8 @@ class GuestBookAvatarTest : public AvatarRowsTest {
 TEST_F(GuestBookAvatarTest, AnEntryShowsItsWritersSavedLookAndItsHostsNpcAndADeletedEntryHandsBothBack) {
   Slot* tmpl = MakeList<Slot>("GuestBookSlot.template");
   ASSERT_TRUE(tmpl);
-  ExpectSharedShape(tmpl->Handler_Avatar_Top.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
-  ExpectSharedShape(tmpl->Handler_Avatar_Bottom.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
+  ExpectRowModelView(tmpl->Handler_Avatar_Top.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
+  ExpectRowModelView(tmpl->Handler_Avatar_Bottom.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
   auto show = [this](std::shared_ptr<GuestBook> g, GuestBookJson body, std::optional<GuestBookJson> reply) {
     Fill<Slot>(std::vector<std::shared_ptr<Slot::GuestBookSlotData>>{
         std::make_shared<Slot::GuestBookSlotData>(std::move(g), false, false, std::move(body), std::move(reply), list)});
@@ -238,7 +225,7 @@ TEST_F(GuestBookAvatarTest, AnEntryWithoutASavedLookOrWithAnNpcIdNamingNoneShows
 TEST_F(GuestBookAvatarTest, TheNoticeShowsItsWriterAndADeletedNoticeHandsTheBodyBack) {
   Notice* tmpl = MakeList<Notice>("GuestBookNoticeSlot.template");
   ASSERT_TRUE(tmpl);
-  ExpectSharedShape(tmpl->Handler_Avatar_Top.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
+  ExpectRowModelView(tmpl->Handler_Avatar_Top.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
   auto show = [this](const std::string& guest, GuestBook::State state) {
     Fill<Notice>(std::vector<std::shared_ptr<Notice::GuestBookNoticeData>>{
         std::make_shared<Notice::GuestBookNoticeData>(Entry(guest, "me", state), Body(guest, kAvatar), list)});
