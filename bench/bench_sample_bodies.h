@@ -54,9 +54,9 @@ struct SampleSkeletons {
   const std::shared_ptr<QmSpine::SkeletonDataAsset>& Front() const { return assets[0]; }
 };
 
-// Bodies with front and back skeletons (the sample's, or any pair), scaled from the skeletons'
-// texels to the field when drawn there (the game's body templates carry that scale); each spawn
-// counted, destroyed when returned.
+// Bodies with front and back skeletons (the sample's, or any pair); on the field scaled from the
+// skeletons' texels (the game's body templates carry that scale), unscaled in row pictures. Each
+// spawn counted, destroyed when returned.
 class SampleBodies final : public IQmCharacterBodies {
  public:
   explicit SampleBodies(std::shared_ptr<SampleSkeletons> skeletons, float scale = 1)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_placed_blocks.h"
 #include "context/quest/cd_quest.h"
 #include "context/quest/cd_quest_windows.h"
 #include "gamedata/world/quest_cut_scene_table.h"
@@ -38,7 +39,6 @@
 #include "src/ui/slots/activity/qm_ui_layout_quest_slot.h"
 #include "src/ui/slots/counted_bodies.h"
 #include "src/ui/slots/row_model_view.h"
-#include "bench/bench_placed_blocks.h"
 
 namespace slots_test {
 namespace {
