@@ -1,7 +1,8 @@
 #pragma once
 // The sample character's skeletons (front and back) read from the built "char_sample" bundle,
 // and character bodies made over them: posed, meshed and drawn as the game's bodies are. The
-// loader that cut the attachments lives as long as the skeletons.
+// loader that cut the attachments lives as long as the skeletons. The client's tests use these
+// too (no test framework here: a failed load says why in `error`).
 
 #include <memory>
 #include <string>
@@ -25,12 +26,14 @@ namespace bench_support {
 
 struct SampleSkeletons {
   std::string error;
+  std::shared_ptr<rt::AssetBundle> bundle;
+  std::shared_ptr<rt::sprites::SpriteCollectionData> collection;
   std::unique_ptr<QmSpine::SpriteCollectionAttachmentLoader> loader;
   std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets;  // front, back
 
   bool Load() {
-    auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
-    auto collection = bundle ? rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error) : nullptr;
+    bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
+    collection = bundle ? rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error) : nullptr;
     if (!collection) return false;
     loader = std::make_unique<QmSpine::SpriteCollectionAttachmentLoader>(collection);
     for (const char* name : {"Char_Front.json", "Char_Back.json"}) {
@@ -51,11 +54,15 @@ struct SampleSkeletons {
   const std::shared_ptr<QmSpine::SkeletonDataAsset>& Front() const { return assets[0]; }
 };
 
-// Bodies with the sample's front and back skeletons, scaled from the sample's texels to the
-// field (the game's body templates carry that scale); destroyed when returned.
+// Bodies with front and back skeletons (the sample's, or any pair); on the field scaled from the
+// skeletons' texels (the game's body templates carry that scale), unscaled in row pictures. Each
+// spawn counted, destroyed when returned.
 class SampleBodies final : public IQmCharacterBodies {
  public:
-  SampleBodies(std::shared_ptr<SampleSkeletons> skeletons, float scale) : skeletons_(std::move(skeletons)), scale_(scale) {}
+  explicit SampleBodies(std::shared_ptr<SampleSkeletons> skeletons, float scale = 1)
+      : assets_(skeletons->assets), skeletons_(std::move(skeletons)), scale_(scale) {}
+  explicit SampleBodies(std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets, float scale = 1)
+      : assets_(std::move(assets)), scale_(scale) {}
   QmObjectChar* SpawnCharacter(const ICharLook&, bool) override {
     rt::GameObject* go = rt::GameObject::Create("body");
     go->SetActive(false);
@@ -65,17 +72,21 @@ class SampleBodies final : public IQmCharacterBodies {
       child->GetTransform()->SetLocalScale({scale_, scale_, 1});
       child->AddComponent<rt::MeshFilter>();
       child->AddComponent<rt::MeshRenderer>();
-      child->AddComponent<QmSpine::SkeletonAnimation>()->skeletonDataAsset = skeletons_->assets[i];
+      child->AddComponent<QmSpine::SkeletonAnimation>()->skeletonDataAsset = assets_[i];
     }
     auto* body = go->AddComponent<QmObjectChar>();
     body->AllowStartAniState = false;
     go->SetActive(true);
+    ++spawned;
     return body;
   }
   void DespawnCharacter(QmObjectChar* body) override { rt::Object::DestroyImmediate(body->GetGameObject()); }
 
+  int spawned = 0;
+
  private:
-  std::shared_ptr<SampleSkeletons> skeletons_;
+  std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets_;
+  std::shared_ptr<SampleSkeletons> skeletons_;  // keeps the loader alive
   float scale_;
 };
 

@@ -33,6 +33,7 @@
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
 
+#include "bench_placed_blocks.h"
 #include "bench_tables.h"
 #include "bench_inventory_grid.h"
 #include "bench_ui_scene.h"
@@ -43,16 +44,7 @@ namespace {
 using Data = QmUILayoutInventorySlot::ItemSlotData;
 
 rt::GameObject* BenchChair() {
-  rt::GameObject* go = rt::GameObject::Create("bench_chair");
-  go->SetActive(false);
-  auto* placed = go->AddComponent<QmPlacementObject>();
-  rt::GameObject* draw = rt::GameObject::Create("Draw");
-  draw->GetTransform()->SetParent(go->GetTransform(), false);
-  draw->AddComponent<rt::MeshFilter>();
-  draw->AddComponent<rt::MeshRenderer>();
-  draw->AddComponent<QmPlacedBlockBody>()->Colour = rt::Color32(190, 120, 70, 255);
-  placed->MyDrawObject = draw;
-  return go;
+  return bench_support::BlockTemplate("bench_chair", rt::Color32(190, 120, 70, 255), 1.0f);
 }
 
 class ModelGrid {

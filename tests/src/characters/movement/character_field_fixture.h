@@ -10,14 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_sample_bodies.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
-#include "characters/skeleton/animation_state.h"
-#include "characters/skeleton/attachment_loader.h"
-#include "characters/skeleton/skeleton_data_asset.h"
-#include "characters/skeleton/skeleton_json.h"
-#include "characters/skeleton/skeleton_renderer.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/user/cd_user.h"
@@ -29,41 +25,15 @@
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/animation_tables.h"
 #include "runtime/base/global_reset.h"
-#include "runtime/engine/assets/asset.h"
-#include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
-#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
-#include "runtime/sprites/collection_asset.h"
 #include "src/gamedata/gamedata_support.h"
 
 namespace character_field {
 
 // Bodies over the sample skeletons, destroyed when returned.
-class SampleBodies : public IQmCharacterBodies {
- public:
-  explicit SampleBodies(std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets) : assets_(std::move(assets)) {}
-  QmObjectChar* SpawnCharacter(const ICharLook&, bool) override {
-    rt::GameObject* go = rt::GameObject::Create("body");
-    go->SetActive(false);
-    for (size_t i = 0; i < 2; ++i) {
-      rt::GameObject* child = rt::GameObject::Create(i == 0 ? "Front" : "Back");
-      child->GetTransform()->SetParent(go->GetTransform(), false);
-      child->AddComponent<rt::MeshFilter>();
-      child->AddComponent<rt::MeshRenderer>();
-      child->AddComponent<QmSpine::SkeletonAnimation>()->skeletonDataAsset = assets_[i];
-    }
-    auto* body = go->AddComponent<QmObjectChar>();
-    body->AllowStartAniState = false;
-    go->SetActive(true);
-    return body;
-  }
-  void DespawnCharacter(QmObjectChar* body) override { rt::Object::DestroyImmediate(body->GetGameObject()); }
-
- private:
-  std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets_;
-};
+using bench_support::SampleBodies;
 
 class CharacterFieldTest : public ::testing::Test {
  protected:
@@ -83,24 +53,9 @@ class CharacterFieldTest : public ::testing::Test {
         " ('stare01', 0, 'stand01', 0, 0, NULL, 1, 1);" +
         ExtraTables();
     ASSERT_TRUE(Quenmar::GameData::QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
-    std::string error;
-    bundle_ = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
-    ASSERT_TRUE(bundle_) << error;
-    collection_ = rt::sprites::LoadSpriteCollection(*bundle_, "CharacterSprites", &error);
-    ASSERT_TRUE(collection_) << error;
-    loader_ = std::make_unique<QmSpine::SpriteCollectionAttachmentLoader>(collection_);
-    std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets;
-    for (const char* name : {"Char_Front.json", "Char_Back.json"}) {
-      auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle_->LoadAsset(name));
-      ASSERT_TRUE(text);
-      QmSpine::SkeletonJson reader(loader_.get());
-      auto asset = std::make_shared<QmSpine::SkeletonDataAsset>(name);
-      asset->spriteCollection = collection_;
-      asset->skeletonData =
-          reader.ReadSkeletonDataText(text->Text(), QmSpine::SkeletonData::eDataKind::Normal, "char_sample", "Char");
-      assets.push_back(asset);
-    }
-    CharacterBodiesSeam().Install(std::make_shared<SampleBodies>(std::move(assets)));
+    sample_ = std::make_shared<bench_support::SampleSkeletons>();
+    ASSERT_TRUE(sample_->Load()) << sample_->error;
+    CharacterBodiesSeam().Install(std::make_shared<SampleBodies>(sample_));
     // The player's and the visited friend's looks come from the login's model.
     auto data = std::make_shared<ClientData>();
     data->MyData->IsInit = true;
@@ -172,9 +127,8 @@ class CharacterFieldTest : public ::testing::Test {
   }
 
   testing_support::EngineHarness harness_;
-  std::shared_ptr<rt::AssetBundle> bundle_;
-  std::shared_ptr<rt::sprites::SpriteCollectionData> collection_;
-  std::unique_ptr<QmSpine::SpriteCollectionAttachmentLoader> loader_;
+  // The sample's bundle, sprites, attachment loader and skeletons (front, back).
+  std::shared_ptr<bench_support::SampleSkeletons> sample_;
   rt::GameObject* root_ = nullptr;
   QmFieldTileMgr* mgr_ = nullptr;
 };

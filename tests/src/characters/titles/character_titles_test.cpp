@@ -130,11 +130,11 @@ class CharacterTitlesTest : public CharacterFieldTest {
     std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets;
     const std::regex bone(R"(,\s*\{\s*"name"\s*:\s*"UI_Cinfo"[^}]*\})");
     for (const char* name : {"Char_Front.json", "Char_Back.json"}) {
-      auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle_->LoadAsset(name));
+      auto text = std::dynamic_pointer_cast<rt::TextAsset>(sample_->bundle->LoadAsset(name));
       ASSERT_TRUE(text);
-      QmSpine::SkeletonJson reader(loader_.get());
+      QmSpine::SkeletonJson reader(sample_->loader.get());
       auto asset = std::make_shared<QmSpine::SkeletonDataAsset>(name);
-      asset->spriteCollection = collection_;
+      asset->spriteCollection = sample_->collection;
       asset->skeletonData = reader.ReadSkeletonDataText(std::regex_replace(text->Text(), bone, ""),
                                                         QmSpine::SkeletonData::eDataKind::Normal, "char_sample", "Char");
       ASSERT_TRUE(asset->skeletonData);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_placed_blocks.h"
 #include "context/quest/cd_quest.h"
 #include "context/quest/cd_quest_windows.h"
 #include "gamedata/world/quest_cut_scene_table.h"
@@ -36,6 +37,8 @@
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "src/ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_quest_slot.h"
+#include "src/ui/slots/counted_bodies.h"
+#include "src/ui/slots/row_model_view.h"
 
 namespace slots_test {
 namespace {
@@ -60,49 +63,7 @@ INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2, Value6, V
 
 const rt::Color32 kChairBlue(40, 110, 220, 255);
 
-// Bodies made on the spot, each spawn's look and each return counted.
-struct NpcBodies : IQmCharacterBodies {
-  QmObjectChar* SpawnCharacter(const ICharLook& look, bool) override {
-    rt::GameObject* go = rt::GameObject::Create("body");
-    rt::GameObject* mesh = rt::GameObject::Create("mesh");
-    mesh->GetTransform()->SetParent(go->GetTransform(), false);
-    mesh->AddComponent<rt::MeshFilter>();
-    mesh->AddComponent<rt::MeshRenderer>();
-    mesh->AddComponent<QmSpine::SkeletonRenderer>();
-    auto* body = go->AddComponent<QmObjectChar>();
-    body->AllowStartAniState = false;
-    kinds.push_back(look.GetCharKind());
-    ids.push_back(look.GetCharID());
-    return body;
-  }
-  void DespawnCharacter(QmObjectChar* body) override {
-    ++returned;
-    rt::Object::DestroyImmediate(body->GetGameObject());
-  }
-  std::vector<eQmCharKind> kinds;
-  std::vector<int32_t> ids;
-  int returned = 0;
-};
-
 QmObjectHandler* View(rt::Component* c) { return dynamic_cast<QmObjectHandler*>(c); }
-
-// The rows' one shape of view: a UI-layer handler pooled, clipped and fitted into a rectangle of
-// the row, drawn after a widget of the row.
-void ExpectSharedShape(rt::Component* templateView, QmObjectHandler::eDisplay display, const rt::Component* rect) {
-  QmObjectHandler* view = View(templateView);
-  ASSERT_TRUE(view) << "the template names a view";
-  EXPECT_EQ(view->GetGameObject()->Name(), "Model");
-  EXPECT_EQ(view->GetGameObject()->Layer(), rt::LayerMask::NameToLayer("UI"));
-  EXPECT_EQ(view->DisplayType, display);
-  EXPECT_EQ(view->SpawnOption, 71);
-  ASSERT_TRUE(view->TransformRect);
-  if (rect) {
-    EXPECT_EQ(view->TransformRect.Get(), rect);
-  }
-  auto* sorting = view->GetGameObject()->GetComponent<QmUISortingOrderSetting>();
-  ASSERT_TRUE(sorting);
-  EXPECT_TRUE(sorting->m_Widget) << "drawn after a widget of its row";
-}
 
 class QuestModelRowsTest : public ActivityRowsTest {
  protected:
@@ -111,20 +72,8 @@ class QuestModelRowsTest : public ActivityRowsTest {
              DBC_CreateTableSql(DBC_StepType::TableInfo()) + DBC_CreateTableSql(DBC_QuestCutSceneTable::TableInfo()) +
              kRows);
     CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
-    QmPlacementTemplates::Register("test_chair", [] {
-      rt::GameObject* go = rt::GameObject::Create("test_chair");
-      go->SetActive(false);
-      auto* placed = go->AddComponent<QmPlacementObject>();
-      rt::GameObject* draw = rt::GameObject::Create("Draw");
-      draw->GetTransform()->SetParent(go->GetTransform(), false);
-      draw->AddComponent<rt::MeshFilter>();
-      draw->AddComponent<rt::MeshRenderer>();
-      auto* block = draw->AddComponent<QmPlacedBlockBody>();
-      block->Colour = kChairBlue;
-      block->Height = 0.9f;
-      placed->MyDrawObject = draw;
-      return go;
-    });
+    QmPlacementTemplates::Register(
+        "test_chair", [] { return bench_support::BlockTemplate("test_chair", kChairBlue, 0.9f); });
   }
   static std::shared_ptr<CDQuestInfo> Quest(int32_t id, bool isNew) {
     auto q = std::make_shared<CDQuestInfo>();
@@ -144,14 +93,14 @@ class QuestModelRowsTest : public ActivityRowsTest {
     return std::make_shared<CDQuestRetention>(q);
   }
 
-  std::shared_ptr<NpcBodies> bodies = std::make_shared<NpcBodies>();
+  std::shared_ptr<CountedBodies> bodies = std::make_shared<CountedBodies>();
 };
 
 TEST_F(QuestModelRowsTest, AHomeQuestShowsItsNpcClippedByTheListsRectAndHandsItBackOnRefillAndRelease) {
   using Slot = QmUILayoutQuestSlot;
   Slot* tmpl = LoadRow<Slot>("QuestSlot");
   ASSERT_TRUE(tmpl);
-  ExpectSharedShape(tmpl->ObjectHandler.Get(), QmObjectHandler::eDisplay::Npc, nullptr);
+  ExpectRowModelView(tmpl->ObjectHandler.Get(), QmObjectHandler::eDisplay::Npc, nullptr);
   EXPECT_EQ(tmpl->ObjectHandler->TransformRect->GetGameObject()->Name(), "NpcRect");
 
   // A new quest: its NPC, clipped by the rectangle its record carries, greets once.
@@ -204,7 +153,7 @@ TEST_F(QuestModelRowsTest, AReturningPlayerQuestShowsAPlaceableStepItemAsAModelI
     SCOPED_TRACE(i);
     rt::Transform* icon = tmpl->GetTransform()->Find("Steps/Step" + std::to_string(i + 1) + "/Body/Icon");
     ASSERT_TRUE(icon);
-    ExpectSharedShape(tmpl->ObjectHandlerStepIcon[i].Get(), QmObjectHandler::eDisplay::FieldObject,
+    ExpectRowModelView(tmpl->ObjectHandlerStepIcon[i].Get(), QmObjectHandler::eDisplay::FieldObject,
                       icon->GetGameObject()->GetComponent<rt::ui::UISprite>());
   }
 

@@ -130,7 +130,7 @@ TEST_F(QuestSlotTest, TheHomeQuestsAsAPicture) {
   // Each quest's NPC drawn with the sample character's skeletons.
   OpenRows(DBC_CreateTableSql(DBC_QuestInfoTable::TableInfo()) + DBC_CreateTableSql(DBC_AnimationLists::TableInfo()) +
            kRows + kSampleStandRow);
-  auto bodies = SampleSkeletonBodies::Load();
+  auto bodies = LoadSampleBodies();
   ASSERT_TRUE(bodies);
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
   List(row, {Record(Quest(1, 1, true, false)), Record(Quest(2, 4, false, true)), Record(Quest(3, 2, false, false)),
@@ -147,18 +147,12 @@ TEST_F(QuestSlotTest, TheHomeQuestsAsAPicture) {
   for (Slot* r : Rows<Slot>()) {
     QmObjectChar* npc = r->ObjectHandler ? r->ObjectHandler->CharObj() : nullptr;
     ASSERT_TRUE(npc);
-    rt::Bounds b;
-    bool any = false;
-    for (rt::Renderer* part : npc->GetGameObject()->GetComponentsInChildren<rt::Renderer>(true)) {
-      if (!any) b = part->GetBounds();
-      else b.Encapsulate(part->GetBounds());
-      any = true;
-    }
-    ASSERT_TRUE(any);
+    const auto b = DrawnBounds(npc);
+    ASSERT_TRUE(b);
     const auto c = static_cast<rt::ui::UIWidget*>(r->ObjectHandler->TransformRect.Get())->worldCorners();
     const float side = std::max(c[2].x - c[0].x, c[2].y - c[0].y);
-    EXPECT_NEAR(std::max(b.Size().x, b.Size().y) / side, 1.0f, 0.1f);
-    EXPECT_NEAR(b.center.x, (c[0].x + c[2].x) / 2, side * 0.1f);
+    EXPECT_NEAR(std::max(b->Size().x, b->Size().y) / side, 1.0f, 0.1f);
+    EXPECT_NEAR(b->center.x, (c[0].x + c[2].x) / 2, side * 0.1f);
   }
 }
 

@@ -86,6 +86,8 @@
 #include "platform/ov_json.h"
 #include "src/ui/slots/social/qm_ui_layout_invite_reward_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_post_slot.h"
+#include "bench/bench_placed_blocks.h"
+#include "src/ui/slots/counted_bodies.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -143,20 +145,8 @@ class SlotModelRowsTest : public SlotListTest {
     set->shopSetId = kSet;
     CDShop::Get()->shopSetInfoDict[kSet] = set;
     CDShop::Get()->shopSetInfos = std::vector<std::shared_ptr<UserShopSetInfo>>{set};
-    QmPlacementTemplates::Register("test_chair", [] {
-      rt::GameObject* go = rt::GameObject::Create("test_chair");
-      go->SetActive(false);
-      auto* placed = go->AddComponent<QmPlacementObject>();
-      rt::GameObject* draw = rt::GameObject::Create("Draw");
-      draw->GetTransform()->SetParent(go->GetTransform(), false);
-      draw->AddComponent<rt::MeshFilter>();
-      draw->AddComponent<rt::MeshRenderer>();
-      auto* block = draw->AddComponent<QmPlacedBlockBody>();
-      block->Colour = kChairBlue;
-      block->Height = 0.9f;
-      placed->MyDrawObject = draw;
-      return go;
-    });
+    QmPlacementTemplates::Register(
+        "test_chair", [] { return bench_support::BlockTemplate("test_chair", kChairBlue, 0.9f); });
   }
   ~SlotModelRowsTest() override;
 
@@ -557,28 +547,6 @@ TEST_F(SlotModelRowsTest, RowsWithoutAModelViewShowTheIconOfEveryItem) {
   }
 }
 
-// Bodies made on the spot with one skeleton renderer, every return counted.
-struct CountedBodies : IQmCharacterBodies {
-  QmObjectChar* SpawnCharacter(const ICharLook& look, bool) override {
-    rt::GameObject* go = rt::GameObject::Create("body");
-    rt::GameObject* mesh = rt::GameObject::Create("mesh");
-    mesh->GetTransform()->SetParent(go->GetTransform(), false);
-    mesh->AddComponent<rt::MeshFilter>();
-    mesh->AddComponent<rt::MeshRenderer>();
-    mesh->AddComponent<QmSpine::SkeletonRenderer>();
-    auto* body = go->AddComponent<QmObjectChar>();
-    body->AllowStartAniState = false;
-    kinds.push_back(look.GetCharKind());
-    return body;
-  }
-  void DespawnCharacter(QmObjectChar* body) override {
-    ++returned;
-    rt::Object::DestroyImmediate(body->GetGameObject());
-  }
-  std::vector<eQmCharKind> kinds;
-  int returned = 0;
-};
-
 TEST_F(SlotModelRowsTest, PetRowsShowABodyInTheirPictureRectangleClippedByTheListAndNoneAfterAnEmptyRefill) {
   auto bodies = std::make_shared<CountedBodies>();
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
@@ -677,24 +645,9 @@ TEST_F(SlotModelRowsTest, PetRowsShowABodyInTheirPictureRectangleClippedByTheLis
 // its row's picture rectangle, drawn over the row's frame. QM_VOYAGE_CREW_PNG=FILE keeps the
 // picture (docs/voyage-crew-rows.png).
 TEST_F(SlotModelRowsTest, TheVoyageCrewRowsDrawTheirAvatarsInTheirPictureRectangles) {
-  std::string error;
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
-  ASSERT_TRUE(bundle) << error;
-  auto collection = rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error);
-  ASSERT_TRUE(collection) << error;
-  QmSpine::SpriteCollectionAttachmentLoader loader(collection);
-  std::vector<std::shared_ptr<QmSpine::SkeletonDataAsset>> assets;
-  for (const char* name : {"Char_Front.json", "Char_Back.json"}) {
-    auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset(name));
-    ASSERT_TRUE(text);
-    QmSpine::SkeletonJson reader(&loader);
-    auto asset = std::make_shared<QmSpine::SkeletonDataAsset>(name);
-    asset->spriteCollection = collection;
-    asset->skeletonData =
-        reader.ReadSkeletonDataText(text->Text(), QmSpine::SkeletonData::eDataKind::Normal, "char_sample", "Char");
-    assets.push_back(asset);
-  }
-  CharacterBodiesSeam().Install(std::make_shared<character_field::SampleBodies>(std::move(assets)));
+  auto sample = std::make_shared<bench_support::SampleSkeletons>();
+  ASSERT_TRUE(sample->Load()) << sample->error;
+  CharacterBodiesSeam().Install(std::make_shared<bench_support::SampleBodies>(sample));
   using Row = QmUILayoutVoyExplorePetSlot;
   Row* tmpl = Load<Row>("VoyExplorePetSlot");
   ASSERT_TRUE(tmpl);

@@ -36,6 +36,8 @@
 #include "runtime/ui/panels/ui_draw_call.h"
 #include "src/ui/slots/activity/qm_ui_layout_food_empty_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
+#include "bench/bench_placed_blocks.h"
+#include "src/ui/slots/counted_bodies.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -59,40 +61,6 @@ const rt::Color32 kChairBlue(40, 110, 220, 255);
 const rt::Color32 kPlateFull(220, 70, 60, 255);
 const rt::Color32 kPlateEmpty(70, 190, 90, 255);
 
-// A block picture node under a placed object's template.
-rt::GameObject* Picture(rt::GameObject* root, const char* name, rt::Color32 colour, float height) {
-  rt::GameObject* node = rt::GameObject::Create(name);
-  node->GetTransform()->SetParent(root->GetTransform(), false);
-  node->AddComponent<rt::MeshFilter>();
-  node->AddComponent<rt::MeshRenderer>();
-  auto* block = node->AddComponent<QmPlacedBlockBody>();
-  block->Colour = colour;
-  block->Height = height;
-  return node;
-}
-
-// Bodies made on the spot with one renderer, every return counted.
-struct StubBodies : IQmCharacterBodies {
-  QmObjectChar* SpawnCharacter(const ICharLook& look, bool) override {
-    rt::GameObject* go = rt::GameObject::Create("pet body");
-    rt::GameObject* mesh = rt::GameObject::Create("mesh");
-    mesh->GetTransform()->SetParent(go->GetTransform(), false);
-    mesh->AddComponent<rt::MeshFilter>();
-    mesh->AddComponent<rt::MeshRenderer>();
-    mesh->AddComponent<QmSpine::SkeletonRenderer>();
-    auto* body = go->AddComponent<QmObjectChar>();
-    body->AllowStartAniState = false;
-    kinds.push_back(look.GetCharKind());
-    return body;
-  }
-  void DespawnCharacter(QmObjectChar* body) override {
-    ++returned;
-    rt::Object::DestroyImmediate(body->GetGameObject());
-  }
-  std::vector<eQmCharKind> kinds;
-  int returned = 0;
-};
-
 // The chair's blue in any of its shades (the camera's clear colour is a greyer blue).
 bool Blue(rt::Color32 c) { return c.b >= 100 && c.r * 4 <= c.b + 20 && c.g * 3 >= c.b; }
 
@@ -100,19 +68,14 @@ class SlotModelViewTest : public SlotListTest {
  protected:
   SlotModelViewTest() {
     OpenFixture(kItems);
-    QmPlacementTemplates::Register("test_chair", [] {
-      rt::GameObject* go = rt::GameObject::Create("test_chair");
-      go->SetActive(false);
-      auto* placed = go->AddComponent<QmPlacementObject>();
-      placed->MyDrawObject = Picture(go, "Draw", kChairBlue, 0.9f);
-      return go;
-    });
+    QmPlacementTemplates::Register(
+        "test_chair", [] { return bench_support::BlockTemplate("test_chair", kChairBlue, 0.9f); });
     QmPlacementTemplates::Register("test_plate", [] {
       rt::GameObject* go = rt::GameObject::Create("test_plate");
       go->SetActive(false);
       auto* placed = go->AddComponent<QmPlacementObject>();
-      placed->MyDrawObject = Picture(go, "Draw", kPlateFull, 0.5f);
-      placed->MyFoodEmptyObject = Picture(go, "Empty", kPlateEmpty, 0.2f);
+      placed->MyDrawObject = bench_support::BlockPicture(go, "Draw", kPlateFull, 0.5f);
+      placed->MyFoodEmptyObject = bench_support::BlockPicture(go, "Empty", kPlateEmpty, 0.2f);
       return go;
     });
     row = LoadRow<Slot>("InventorySlot");
@@ -295,7 +258,7 @@ TEST_F(SlotModelViewTest, ThePlateRowShowsThePlateEmptiedAndHandsItBackWhole) {
 
 TEST_F(SlotModelViewTest, APetShowsInARowThroughTheSameHandlerAndLeavesWithTheRecord) {
   ASSERT_TRUE(row);
-  auto bodies = std::make_shared<StubBodies>();
+  auto bodies = std::make_shared<CountedBodies>();
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
   Show(row, {Item(1)}, 1);
   Slot* r = RowAt<Slot>(0);

@@ -25,6 +25,7 @@
 #include "src/ui/slots/economy/qm_ui_layout_character_change_slot.h"
 #include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
 #include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "src/ui/slots/row_model_view.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -126,16 +127,8 @@ TEST_F(CharacterChangeSlotTest, ThePartRowCarriesTheModelViewButAsksForNoBodyAnd
   me->Char->SetChar_ID(21);
   auto bodies = std::make_shared<AskedBodies>();
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
-  auto* view = dynamic_cast<QmObjectHandler*>(row->m_ObjectHandler.Get());
-  ASSERT_TRUE(view) << "the template carries the model view";
-  EXPECT_EQ(view->GetGameObject()->Name(), "Model");
-  EXPECT_EQ(view->GetGameObject()->Layer(), rt::LayerMask::NameToLayer("UI"));
-  EXPECT_EQ(view->DisplayType, QmObjectHandler::eDisplay::CustomCharWithID);
-  EXPECT_EQ(view->SpawnOption, 71);
-  EXPECT_EQ(view->TransformRect.Get(), row->m_ItemIconSprite.Get());
-  auto* sorting = view->GetGameObject()->GetComponent<QmUISortingOrderSetting>();
-  ASSERT_TRUE(sorting);
-  EXPECT_TRUE(sorting->m_Widget);
+  ASSERT_NO_FATAL_FAILURE(ExpectRowModelView(row->m_ObjectHandler.Get(), QmObjectHandler::eDisplay::CustomCharWithID,
+                                             row->m_ItemIconSprite.Get()));
   // The rows show their parts' icons; the view shows nothing the rows did not give it.
   ShowParts();
   h.Step(2);

@@ -32,6 +32,7 @@
 #include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "bench/bench_placed_blocks.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -351,18 +352,7 @@ namespace {
 // The chair's template as the furniture bundle would give it: a block picture in the chair's
 // wood colour.
 rt::GameObject* SampleChair() {
-  rt::GameObject* go = rt::GameObject::Create("sample_chair");
-  go->SetActive(false);
-  auto* placed = go->AddComponent<QmPlacementObject>();
-  rt::GameObject* draw = rt::GameObject::Create("Draw");
-  draw->GetTransform()->SetParent(go->GetTransform(), false);
-  draw->AddComponent<rt::MeshFilter>();
-  draw->AddComponent<rt::MeshRenderer>();
-  auto* block = draw->AddComponent<QmPlacedBlockBody>();
-  block->Colour = rt::Color32(190, 120, 70, 255);
-  block->Height = 0.9f;
-  placed->MyDrawObject = draw;
-  return go;
+  return bench_support::BlockTemplate("sample_chair", rt::Color32(190, 120, 70, 255), 0.9f);
 }
 
 TEST_F(InventorySlotTest, PictureOfAnInventoryGridWithModelsDyedIconsCountsAndAnIndicator) {

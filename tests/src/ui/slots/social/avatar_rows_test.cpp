@@ -31,44 +31,16 @@
 #include "src/ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_timeline_article_slot.h"
+#include "src/ui/slots/counted_bodies.h"
+#include "src/ui/slots/row_model_view.h"
 #include "src/ui/slots/slot_sample_bodies.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
 namespace {
 
-// Bodies made on the spot with a front skeleton; each spawn's look and each return counted, with
-// the time scale the body left with.
-struct RecordedBodies : IQmCharacterBodies {
-  struct Spawn {
-    eQmCharKind kind;
-    int32_t id;
-  };
-  QmObjectChar* SpawnCharacter(const ICharLook& look, bool) override {
-    rt::GameObject* go = rt::GameObject::Create("body");
-    rt::GameObject* front = rt::GameObject::Create("Front");
-    front->GetTransform()->SetParent(go->GetTransform(), false);
-    front->AddComponent<rt::MeshFilter>();
-    front->AddComponent<rt::MeshRenderer>();
-    front->AddComponent<QmSpine::SkeletonAnimation>();
-    auto* body = go->AddComponent<QmObjectChar>();
-    body->AllowStartAniState = false;
-    spawned.push_back({look.GetCharKind(), look.GetCharID()});
-    live[body] = spawned.back();
-    return body;
-  }
-  void DespawnCharacter(QmObjectChar* body) override {
-    ++returned;
-    live.erase(body);
-    if (auto* skeleton = body->GetGameObject()->GetComponentInChildren<QmSpine::SkeletonAnimation>(true))
-      returnedTimeScale.push_back(skeleton->timeScale);
-    rt::Object::DestroyImmediate(body->GetGameObject());
-  }
-  std::vector<Spawn> spawned;
-  std::map<const QmObjectChar*, Spawn> live;
-  std::vector<float> returnedTimeScale;
-  int returned = 0;
-};
+using slots_test::CountedBodies;
+using slots_test::ExpectRowModelView;
 
 QmObjectHandler* View(rt::Component* c) { return dynamic_cast<QmObjectHandler*>(c); }
 QmSpine::SkeletonAnimation* Skeleton(QmObjectChar* body) {
@@ -84,21 +56,6 @@ class AvatarRowsTest : public SocialRowsTest {
     // The looks read their parts and the bodies their animations; none is needed here.
     OpenTables(DBC_CreateTableSql(DBC_CharPartData::TableInfo()) + DBC_CreateTableSql(DBC_AnimationLists::TableInfo()));
     CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
-  }
-
-  // The template's view has the rows' one shape: a UI-layer handler pooled, clipped and fitted
-  // into a rectangle of the row, drawn after a widget of the row.
-  static void ExpectSharedShape(rt::Component* templateView, QmObjectHandler::eDisplay display) {
-    QmObjectHandler* view = View(templateView);
-    ASSERT_TRUE(view) << "the template names a character view";
-    EXPECT_EQ(view->GetGameObject()->Name(), "Model");
-    EXPECT_EQ(view->GetGameObject()->Layer(), rt::LayerMask::NameToLayer("UI"));
-    EXPECT_EQ(view->DisplayType, display);
-    EXPECT_EQ(view->SpawnOption, 71);
-    ASSERT_TRUE(view->TransformRect) << "a rectangle to fit the body into";
-    auto* sorting = view->GetGameObject()->GetComponent<QmUISortingOrderSetting>();
-    ASSERT_TRUE(sorting);
-    EXPECT_TRUE(sorting->m_Widget) << "drawn after a widget of its row";
   }
 
   // The view shows the body of the look, under it, clipped by the list.
@@ -128,7 +85,8 @@ class AvatarRowsTest : public SocialRowsTest {
     EXPECT_EQ(view->GetTransform()->ChildCount(), 0) << "nothing of the last record stays";
   }
 
-  std::shared_ptr<RecordedBodies> bodies = std::make_shared<RecordedBodies>();
+  // Animated bodies: a pooled body must not go back frozen.
+  std::shared_ptr<CountedBodies> bodies = std::make_shared<CountedBodies>(CountedBodies::Skeleton::Animated);
 };
 
 // ---- The timeline's avatar card
@@ -164,7 +122,7 @@ class TimelineAvatarTest : public AvatarRowsTest {
 
 TEST_F(TimelineAvatarTest, TheAvatarCardShowsThePostersLookStillAndClippedAndHandsItBackOnRefill) {
   ASSERT_TRUE(tmpl);
-  ExpectSharedShape(tmpl->AvatarObjectHandler.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
+  ExpectRowModelView(tmpl->AvatarObjectHandler.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
   Slot* row = Show(Post("a1", true));
   ASSERT_TRUE(row);
   ExpectBody(row->AvatarObjectHandler.Get(), eQmCharKind::Player, 100, QmObjectHandler::eDisplay::CustomCharWithID);
@@ -215,8 +173,8 @@ class GuestBookAvatarTest : public AvatarRowsTest {
 TEST_F(GuestBookAvatarTest, AnEntryShowsItsWritersSavedLookAndItsHostsNpcAndADeletedEntryHandsBothBack) {
   Slot* tmpl = MakeList<Slot>("GuestBookSlot.template");
   ASSERT_TRUE(tmpl);
-  ExpectSharedShape(tmpl->Handler_Avatar_Top.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
-  ExpectSharedShape(tmpl->Handler_Avatar_Bottom.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
+  ExpectRowModelView(tmpl->Handler_Avatar_Top.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
+  ExpectRowModelView(tmpl->Handler_Avatar_Bottom.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
   auto show = [this](std::shared_ptr<GuestBook> g, GuestBookJson body, std::optional<GuestBookJson> reply) {
     Fill<Slot>(std::vector<std::shared_ptr<Slot::GuestBookSlotData>>{
         std::make_shared<Slot::GuestBookSlotData>(std::move(g), false, false, std::move(body), std::move(reply), list)});
@@ -236,12 +194,12 @@ TEST_F(GuestBookAvatarTest, AnEntryShowsItsWritersSavedLookAndItsHostsNpcAndADel
   Slot* again = show(Entry("npc.4", "me"), Body("npc.4", kHostAvatar), Body("me", kHostAvatar));
   ASSERT_EQ(again, row) << "the same pooled row";
   EXPECT_EQ(bodies->returned, before + 2) << "both last bodies went back";
-  ASSERT_EQ(bodies->spawned.size(), 4u);
-  EXPECT_EQ(bodies->spawned[2].kind, eQmCharKind::Npc);
-  EXPECT_EQ(bodies->spawned[2].id, 4);
+  ASSERT_EQ(bodies->kinds.size(), 4u);
+  EXPECT_EQ(bodies->kinds[2], eQmCharKind::Npc);
+  EXPECT_EQ(bodies->ids[2], 4);
   EXPECT_EQ(View(row->Handler_Avatar_Top.Get())->DisplayType, QmObjectHandler::eDisplay::Npc);
-  EXPECT_EQ(bodies->spawned[3].kind, eQmCharKind::Player);
-  EXPECT_EQ(bodies->spawned[3].id, 200);
+  EXPECT_EQ(bodies->kinds[3], eQmCharKind::Player);
+  EXPECT_EQ(bodies->ids[3], 200);
   EXPECT_EQ(View(row->Handler_Avatar_Bottom.Get())->DisplayType, QmObjectHandler::eDisplay::CustomCharWithID);
 
   // Deleted: both bodies go back, none is left.
@@ -259,7 +217,7 @@ TEST_F(GuestBookAvatarTest, AnEntryWithoutASavedLookOrWithAnNpcIdNamingNoneShows
     Fill<Slot>(std::vector<std::shared_ptr<Slot::GuestBookSlotData>>{std::make_shared<Slot::GuestBookSlotData>(
         Entry(guest, "me"), false, false, Body(guest, guest[0] == 'n' ? kAvatar : nullptr), std::nullopt, list)});
     Slot* row = Rows<Slot>().front();
-    EXPECT_TRUE(bodies->spawned.empty()) << "neither a look the body claims nor an empty one";
+    EXPECT_TRUE(bodies->kinds.empty()) << "neither a look the body claims nor an empty one";
     ExpectEmpty(row->Handler_Avatar_Top.Get());
   }
 }
@@ -267,7 +225,7 @@ TEST_F(GuestBookAvatarTest, AnEntryWithoutASavedLookOrWithAnNpcIdNamingNoneShows
 TEST_F(GuestBookAvatarTest, TheNoticeShowsItsWriterAndADeletedNoticeHandsTheBodyBack) {
   Notice* tmpl = MakeList<Notice>("GuestBookNoticeSlot.template");
   ASSERT_TRUE(tmpl);
-  ExpectSharedShape(tmpl->Handler_Avatar_Top.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
+  ExpectRowModelView(tmpl->Handler_Avatar_Top.Get(), QmObjectHandler::eDisplay::CustomCharWithID);
   auto show = [this](const std::string& guest, GuestBook::State state) {
     Fill<Notice>(std::vector<std::shared_ptr<Notice::GuestBookNoticeData>>{
         std::make_shared<Notice::GuestBookNoticeData>(Entry(guest, "me", state), Body(guest, kAvatar), list)});
@@ -290,7 +248,7 @@ class GuestBookPictureTest : public GuestBookAvatarTest {
   GuestBookPictureTest() {
     OpenTables(DBC_CreateTableSql(DBC_CharPartData::TableInfo()) + DBC_CreateTableSql(DBC_AnimationLists::TableInfo()) +
                slots_test::kSampleStandRow);
-    drawn = slots_test::SampleSkeletonBodies::Load();
+    drawn = slots_test::LoadSampleBodies();
     if (drawn) CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(drawn));
   }
   // Screen pixels inside a widget's rectangle that differ from a colour.
@@ -307,7 +265,7 @@ class GuestBookPictureTest : public GuestBookAvatarTest {
     return n;
   }
 
-  std::shared_ptr<slots_test::SampleSkeletonBodies> drawn;
+  std::shared_ptr<bench_support::SampleBodies> drawn;
 };
 
 // An entry answered by its NPC host above an NPC's own entry, each writer drawn standing in its
@@ -337,18 +295,12 @@ TEST_F(GuestBookPictureTest, TheWritersStandDrawnInTheirPartsOfTheRows) {
       if (!view->CharObj()) continue;
       const auto* rect = static_cast<const rt::ui::UIWidget*>(view->TransformRect.Get());
       // Fitted: the posed body's picture fills the rectangle's taller side, centred in it.
-      rt::Bounds b;
-      bool any = false;
-      for (rt::Renderer* r : view->CharObj()->GetGameObject()->GetComponentsInChildren<rt::Renderer>(true)) {
-        if (!any) b = r->GetBounds();
-        else b.Encapsulate(r->GetBounds());
-        any = true;
-      }
-      ASSERT_TRUE(any);
+      const auto b = slots_test::DrawnBounds(view->CharObj());
+      ASSERT_TRUE(b);
       const auto rc = rect->worldCorners();
       const float side = std::max(rc[2].x - rc[0].x, rc[2].y - rc[0].y);
-      EXPECT_NEAR(std::max(b.Size().x, b.Size().y) / side, 1.0f, 0.1f) << "fitted into its rectangle";
-      EXPECT_NEAR(b.center.y, (rc[0].y + rc[2].y) / 2, side * 0.1f);
+      EXPECT_NEAR(std::max(b->Size().x, b->Size().y) / side, 1.0f, 0.1f) << "fitted into its rectangle";
+      EXPECT_NEAR(b->center.y, (rc[0].y + rc[2].y) / 2, side * 0.1f);
       // The part's background is white: the body covers part of its rectangle.
       EXPECT_GT(PixelsUnlike(*shot, rect, rt::Color32(255, 255, 255, 255)), 40) << "the body is drawn";
     }
@@ -372,7 +324,7 @@ TEST_F(GuestBookPictureTest, TheWritersStandDrawnInTheirPartsOfTheRows) {
 TEST_F(TimelineAvatarTest, TheAvatarCardDrawsThePostersBodyStillOnItsTile) {
   OpenTables(DBC_CreateTableSql(DBC_CharPartData::TableInfo()) + DBC_CreateTableSql(DBC_AnimationLists::TableInfo()) +
              slots_test::kSampleStandRow);
-  auto drawn = slots_test::SampleSkeletonBodies::Load();
+  auto drawn = slots_test::LoadSampleBodies();
   ASSERT_TRUE(drawn);
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(drawn));
   Slot* row = Show(Post("a1", true));
@@ -380,24 +332,18 @@ TEST_F(TimelineAvatarTest, TheAvatarCardDrawsThePostersBodyStillOnItsTile) {
   h.Step(3);
   QmObjectHandler* view = View(row->AvatarObjectHandler.Get());
   ASSERT_TRUE(view && view->CharObj());
-  rt::Bounds b;
-  bool any = false;
-  for (rt::Renderer* r : view->CharObj()->GetGameObject()->GetComponentsInChildren<rt::Renderer>(true)) {
-    if (!any) b = r->GetBounds();
-    else b.Encapsulate(r->GetBounds());
-    any = true;
-  }
-  ASSERT_TRUE(any);
+  const auto b = slots_test::DrawnBounds(view->CharObj());
+  ASSERT_TRUE(b);
   const auto rc = static_cast<rt::ui::UIWidget*>(view->TransformRect.Get())->worldCorners();
   const float side = std::max(rc[2].x - rc[0].x, rc[2].y - rc[0].y);
-  EXPECT_NEAR(std::max(b.Size().x, b.Size().y) / side, 1.0f, 0.1f) << "fitted into the card's rectangle";
-  EXPECT_NEAR(b.center.x, (rc[0].x + rc[2].x) / 2, side * 0.1f);
+  EXPECT_NEAR(std::max(b->Size().x, b->Size().y) / side, 1.0f, 0.1f) << "fitted into the card's rectangle";
+  EXPECT_NEAR(b->center.x, (rc[0].x + rc[2].x) / 2, side * 0.1f);
   rt::GameObject* body = view->CharObj()->GetGameObject();
   for (QmSpine::SkeletonAnimation* s : body->GetComponentsInChildren<QmSpine::SkeletonAnimation>(true))
     EXPECT_EQ(s->timeScale, 0) << "a still pose";
   auto shot = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(shot);
-  const rt::Vector3 mid = rootObject->GetTransform()->InverseTransformPoint(b.center);
+  const rt::Vector3 mid = rootObject->GetTransform()->InverseTransformPoint(b->center);
   const rt::Color32 tile(219, 235, 250, 255);
   int unlike = 0;
   for (int dy = -20; dy <= 20; dy += 2) {
