@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "flow/qm_flow_ports.h"
@@ -23,6 +25,7 @@
 #include "flow/windows/qm_flow_windows.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "platform/ov_configuration.h"
+#include "runtime/base/file_io.h"
 #include "runtime/desktop/audio_mixer.h"
 #include "runtime/desktop/screen_presenter.h"
 #include "runtime/engine/application.h"
@@ -63,6 +66,15 @@ struct RunningClient {
     OVConfigSetting::SetAssetPath((program / "Assets" / "OrvikConfiguration.json").string());
     embedded = loopback::StartEmbeddedDefault((program / "Assets").string(), &error);
     if (!embedded) return;
+    // The sample player still has the tutorials ahead, which end in PlayingTutorial; the home
+    // menu is pictured for a player past them.
+    const fs::path tutorialsDone = program / "Assets" / "loopback" / "tutorials_done.json";
+    const std::optional<std::string> script = rt::ReadAllText(tutorialsDone.string());
+    if (!script) {
+      error = tutorialsDone.string() + ": cannot read it";
+      return;
+    }
+    if (!embedded->server->LoadGameReplies(*script, &error)) return;
     QmFlowStartOptions options;
     options.platformServer = embedded->PlatformUrl();
     options.cdnAddress = embedded->CdnUrl();
