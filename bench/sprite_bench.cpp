@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/sprites/collection_asset.h"
@@ -50,6 +51,11 @@ class Field5000 {
     }
     world_.Frame();
   }
+  // Gone with its bench: a field left alive keeps its camera drawing 5 000 sprites into every
+  // later picture.
+  ~Field5000() { rt::ResetGlobalState(); }
+  Field5000(const Field5000&) = delete;
+  Field5000& operator=(const Field5000&) = delete;
   std::vector<rt::sprites::Sprite*> quads_;
   std::vector<rt::sprites::SlicedSprite*> sliced_;
 
@@ -57,11 +63,6 @@ class Field5000 {
   bench_support::World world_;
   std::shared_ptr<rt::sprites::SpriteCollectionData> collection_;
 };
-
-Field5000& World() {
-  static Field5000 w;
-  return w;
-}
 
 rt::Color Tint(int n) { return {static_cast<float>(n % 7) / 7.0f, 0.5f, 1.0f, 1.0f}; }
 
@@ -72,7 +73,7 @@ void PerSprite(benchmark::State& state) {
 
 // The colour hook of every sprite: its vertex colours written again.
 void BM_Sprites5000ColourChange(benchmark::State& state) {
-  Field5000& w = World();
+  Field5000 w;
   int n = 0;
   for (auto _ : state) {
     ++n;
@@ -86,7 +87,7 @@ BENCHMARK(BM_Sprites5000ColourChange)->Unit(benchmark::kMicrosecond);
 
 // A colour change followed by the full rebuild of every sprite.
 void BM_Sprites5000ColourChangeAndBuild(benchmark::State& state) {
-  Field5000& w = World();
+  Field5000 w;
   int n = 0;
   for (auto _ : state) {
     ++n;
@@ -102,7 +103,7 @@ BENCHMARK(BM_Sprites5000ColourChangeAndBuild)->Unit(benchmark::kMicrosecond);
 
 // The same for sliced sprites (16 vertices, 54 indices each).
 void BM_SlicedSprites5000ColourChangeAndBuild(benchmark::State& state) {
-  Field5000& w = World();
+  Field5000 w;
   int n = 0;
   for (auto _ : state) {
     ++n;

@@ -2,7 +2,7 @@
 // default, the built assets beside the program), then a full 1280 x 720 picture of the home menu
 // and of the settings window over it drawn on one and on four threads; the presenter's check of
 // an unchanged frame; and the sound mixer's 10 ms block with 32 voices playing.
-// Run alone: qm_bench --benchmark_filter=BM_Window (the flow bench resets the game between its runs).
+// Each benchmark starts the client from the one reset and ends it with the reset.
 // The client's assets are read beside the program, or from QM_BENCH_CLIENT_DIR (a build folder
 // holding qmclient's Assets/ and gamedata/).
 
@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "flow/qm_flow_ports.h"
@@ -23,6 +25,8 @@
 #include "flow/windows/qm_flow_windows.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "platform/ov_configuration.h"
+#include "runtime/base/file_io.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/desktop/audio_mixer.h"
 #include "runtime/desktop/screen_presenter.h"
 #include "runtime/engine/application.h"
@@ -40,7 +44,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The client, started once for every benchmark here and left running.
+// The client, started for one benchmark and gone with it: a client left running (its engine,
+// its managers) breaks the benchmarks after it. The benchmarks run a fixed number of
+// iterations, so each starts the client once.
 struct RunningClient {
   rt::SteadyClock clock;
   std::unique_ptr<rt::Engine> engine;
@@ -56,13 +62,25 @@ struct RunningClient {
                                                      : fs::read_symlink("/proc/self/exe", ignored).parent_path();
     const fs::path root = fs::temp_directory_path() / "qm_window_bench";
     fs::remove_all(root, ignored);
+    engine = std::make_unique<rt::Engine>(&clock);
+    // From the one reset: an earlier bench may have left its state, or the application quitting
+    // from its engine's shutdown (the status manager is then never made).
+    rt::ResetGlobalState();
     rt::Application::SetRoot(root.string());
     rt::Application::SetPlaying(true);
     rt::Screen::SetResolution(1280, 720);
-    engine = std::make_unique<rt::Engine>(&clock);
     OVConfigSetting::SetAssetPath((program / "Assets" / "OrvikConfiguration.json").string());
     embedded = loopback::StartEmbeddedDefault((program / "Assets").string(), &error);
     if (!embedded) return;
+    // The sample player still has the tutorials ahead, which end in PlayingTutorial; the home
+    // menu is pictured for a player past them.
+    const fs::path tutorialsDone = program / "Assets" / "loopback" / "tutorials_done.json";
+    const std::optional<std::string> script = rt::ReadAllText(tutorialsDone.string());
+    if (!script) {
+      error = tutorialsDone.string() + ": cannot read it";
+      return;
+    }
+    if (!embedded->server->LoadGameReplies(*script, &error)) return;
     QmFlowStartOptions options;
     options.platformServer = embedded->PlatformUrl();
     options.cdnAddress = embedded->CdnUrl();
@@ -77,12 +95,29 @@ struct RunningClient {
     UiPresenterSeam().Install(std::make_shared<QmHeadlessUiPresenter>());
     QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
     QmFlowStart::Begin();
-    if (!RunUntil([] { return QmGlobalGameStatusMgr::Get()->CurrentStatus() == eQmGameStatus::Playing; }, 30)) {
+    if (!RunUntil(
+            [] {
+              QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::Get();
+              return status && status->CurrentStatus() == eQmGameStatus::Playing;
+            },
+            30)) {
       error = "the game did not reach Playing";
       return;
     }
     RunFor(1.0);  // the home menu's tweens settle
   }
+
+  ~RunningClient() {
+    rt::ResetGlobalState();
+    engine->Shutdown();
+    engine.reset();
+    if (embedded) embedded->server->Stop();
+    // The shutdown marks the application quitting; the reset above ran before it.
+    rt::Application::SetQuitting(false);
+    rt::Debug::SetEcho(true);
+  }
+  RunningClient(const RunningClient&) = delete;
+  RunningClient& operator=(const RunningClient&) = delete;
 
   bool ok() const { return error.empty(); }
 
@@ -110,11 +145,6 @@ struct RunningClient {
   }
 };
 
-RunningClient& Client() {
-  static RunningClient* client = new RunningClient();
-  return *client;
-}
-
 // One full picture as the window draws it: black, then every camera by depth.
 void DrawPicture() {
   std::vector<rt::Color32>& screen = rt::ScreenPixels();
@@ -123,7 +153,7 @@ void DrawPicture() {
 }
 
 void Picture(benchmark::State& state, bool settings) {
-  RunningClient& client = Client();
+  RunningClient client;
   if (settings) client.OpenSettings();
   if (!client.ok()) {
     state.SkipWithError(client.error.c_str());
@@ -142,7 +172,7 @@ void BM_WindowSettingsPicture(benchmark::State& state) { Picture(state, true); }
 // What a frame costs the window when nothing on screen changed: the picture's signature taken
 // and compared, no drawing.
 void BM_WindowUnchangedFramePresented(benchmark::State& state) {
-  RunningClient& client = Client();
+  RunningClient client;
   if (!client.ok()) {
     state.SkipWithError(client.error.c_str());
     return;
@@ -193,7 +223,7 @@ void BM_WindowAudioMix32Voices(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WindowHomeMenuPicture)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WindowSettingsPicture)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WindowUnchangedFramePresented)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowHomeMenuPicture)->Arg(1)->Arg(4)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowSettingsPicture)->Arg(1)->Arg(4)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowUnchangedFramePresented)->Iterations(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowAudioMix32Voices)->Unit(benchmark::kMicrosecond);

@@ -49,13 +49,13 @@ QM_UI_WINDOW_REGISTER(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog)
 RT_MESSAGE_NAMES(QmUICheatConsoleMessages, QM_UI_CHEAT_CONSOLE_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_CHEAT_CONSOLE_MESSAGES)
 
+// The console's template names this handler in every build, so it is answered in every build:
+// a template naming a handler nothing answers is refused when it is loaded.
 QmUIWindowCheatConsole::QmUIWindowCheatConsole() {
-#if QM_DEVELOPMENT_BUILD
   RegisterMessage(std::string(QmUICheatConsoleMessages::CheckNGWord), [this](const std::any&) {
     CheckNGWord();
     UpdateScrollView();
   });
-#endif
 }
 
 void QmUIWindowCheatConsole::OnAwakeUI() {
@@ -234,7 +234,7 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_CHAR_CHEAT_VIEWER_MESSAGES)
 QmUIWindowCharCheatViewer::QmUIWindowCharCheatViewer()
     : m_charAccCheat(std::make_shared<CDEnumCharAccCheat>()), m_equip(std::make_shared<CDEditModeCharacterEquip>()) {
   m_currIndex.fill(-1);
-#if QM_DEVELOPMENT_BUILD
+  // Answered in every build, as the console's: its template names them in every build.
   namespace M = QmUICharCheatViewerMessages;
   RT_MESSAGE_METHODS(M, QM_UI_CHAR_CHEAT_VIEWER_METHODS);
   RegisterMessage(std::string(M::OnButton_PreviousAll), [this](const std::any&) { PreviousSlot(kAll); });
@@ -253,7 +253,6 @@ QmUIWindowCharCheatViewer::QmUIWindowCharCheatViewer()
   }
   for (int i = 0; i < static_cast<int>(Shop_Category::Max); ++i)
     RegisterMessage(std::string(kShopCategory[i]), [this, i](const std::any&) { OnToggle_ShopCategory(i); });
-#endif
 }
 
 void QmUIWindowCharCheatViewer::OnAwakeUI() {

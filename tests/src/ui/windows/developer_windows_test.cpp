@@ -23,6 +23,33 @@
 #include "windows_pictures.h"
 #include "windows_stage.h"
 
+namespace {
+
+// In every build, developer features or not: both templates load (each handler they name is
+// answered), and the console's blocked-word button adds its line.
+TEST(DeveloperWindowTemplatesTest, LoadInEveryBuildAndTheConsoleButtonChecksTheBlockedWords) {
+  testing_support::EngineHarness h;
+  windows_test::WindowStage stage;
+  EXPECT_NE(stage.Template("UI/Cheat_Chr_Viewer"), nullptr);
+  auto* console = stage.Make<QmUIWindowCheatConsole>("UI/popup_CheatConsole");
+  ASSERT_NE(console, nullptr);
+  QmUIWindow::ShowWindow(console);
+  h.Step(30);
+  UINGWordCountSeam().Install(std::function<size_t()>([] { return size_t{7}; }));
+  const std::string ngWords = QmUtil::pathForDocumentsFile("NGwords.txt");
+  std::error_code ignored;
+  std::filesystem::remove(ngWords, ignored);
+  rt::GameObject* button = console->GetGameObject()->FindChild("Btn_CheckNGWord");
+  ASSERT_NE(button, nullptr);
+  stage.TapObject(h, button);
+  h.Step(2);
+  ASSERT_FALSE(console->m_ConsoleList.empty()) << "the tap reached the console";
+  EXPECT_EQ(console->m_ConsoleList.back(), "NGWord file is null. Count : 7");
+  EXPECT_EQ(console->m_ConsoleList.size(), 1u);
+}
+
+}  // namespace
+
 #if QM_DEVELOPMENT_BUILD
 namespace {
 
