@@ -81,6 +81,7 @@ void Transform::MarkSubtree() {
   inverseDirty_ = true;
   hasChanged_ = true;
   changeStamp_ = ++sStamps;
+  sWatchedStamp += watched_;
   markedAtEpoch_ = sMarkEpoch;
   subtreeStamp_ = changeStamp_;
   subtreeStampedAt_ = sMarkEpoch;

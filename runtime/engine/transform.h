@@ -78,6 +78,21 @@ class Transform final : public Object {
     ++sMarkEpoch;
     return subtreeStamp_;
   }
+  // A watched transform also moves the one shared WatchedStamp on every change of its
+  // ChangeStamp, so a reader of many transforms can first compare one number. Watching stays
+  // on for the transform's life (several readers may rely on it); it costs an add per change.
+  // It leaves the placement as it is, so a reader may watch through a const pointer.
+  void Watch() const {
+    ++sMarkEpoch;
+    watched_ = true;
+  }
+  bool Watched() const { return watched_; }
+  // Moves (never back) whenever the ChangeStamp of any watched transform moves. Reading it ends
+  // the same short cut as the stamps above.
+  static uint64_t WatchedStamp() {
+    ++sMarkEpoch;
+    return sWatchedStamp;
+  }
 
   // The hierarchy, through the object.
   Transform* Parent() const;
@@ -126,6 +141,7 @@ class Transform final : public Object {
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
   bool hasChanged_ = true;
+  mutable bool watched_ = false;
   uint64_t changeStamp_ = ++sStamps;
   uint64_t subtreeStamp_ = changeStamp_;
   // The epoch in which the subtree stamp last moved. While the epoch stays (nobody read a stamp
@@ -138,6 +154,7 @@ class Transform final : public Object {
   // flagged and freshly stamped, so marking it again can stop at its top.
   static inline uint64_t sMarkEpoch = 0;
   static inline uint64_t sStamps = 0;
+  static inline uint64_t sWatchedStamp = 0;
 };
 
 }  // namespace rt

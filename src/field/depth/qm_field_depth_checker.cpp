@@ -603,6 +603,10 @@ uint32_t sKeptGenerations = 0;
 struct KeptFloor {
   bool valid = false;
   std::vector<KeptStamp> stamps;  // apart from the keys, so the check reads only these
+  // The shared stamp of watched transforms when every kept stamp was last seen to hold; while it
+  // stays, no kept transform moved and the stamps need not be read.
+  uint64_t watchedStamp = 0;
+  bool watchedHolds = false;
   uint64_t keyEpoch = 0, destroyEpoch = 0, bucketEpoch = 0, balloonEpoch = 0;
   std::vector<KeptStatic> statics;
   std::vector<KeptTiles> tiles;  // of the statics, in their order, read with the places
@@ -654,8 +658,14 @@ void KeepStatics(const std::vector<SortKey>& keys) {
     sKept.statics.push_back({k, k.transform, k.stamp});
   }
   sKept.stamps.clear();
+  // The keys' stamps were read before the watching began, so the shared stamp stands for them
+  // only once they are seen to hold (on the first check).
+  sKept.watchedHolds = false;
   for (const KeptStatic& k : sKept.statics)
-    if (k.transform) sKept.stamps.push_back({k.transform, k.stamp});
+    if (k.transform) {
+      sKept.stamps.push_back({k.transform, k.stamp});
+      if (!k.transform->Watched()) k.transform->Watch();
+    }
   KeepEpochs();
   sKept.valid = true;
 }
@@ -728,8 +738,12 @@ bool KeptStillHolds() {
   if (!sKept.valid || sKept.keyEpoch != sKeyEpoch || sKept.destroyEpoch != sDestroyEpoch ||
       sKept.bucketEpoch != sBucketEpoch || sKept.balloonEpoch != sBalloonEpoch)
     return false;
+  if (sKept.watchedHolds && sKept.watchedStamp == rt::Transform::WatchedStamp()) return true;
   for (const KeptStamp& k : sKept.stamps)
     if (k.transform->ChangeStamp() != k.stamp) return false;
+  // Every kept transform is watched, so from here on any move of one moves the shared stamp.
+  sKept.watchedStamp = rt::Transform::WatchedStamp();
+  sKept.watchedHolds = true;
   return true;
 }
 }  // namespace

@@ -246,6 +246,65 @@ TEST(TransformTest, ChangeStampMovesOnOwnAndInheritedChangesAndServesManyReaders
   EXPECT_NE(lt->ChangeStamp(), beforeParent);
 }
 
+TEST(TransformTest, WatchedStampMovesOnEveryChangeOfAWatchedTransformOnly) {
+  testing_support::EngineHarness h;
+  rt::GameObject* top = rt::GameObject::Create("top");
+  rt::GameObject* leaf = rt::GameObject::Create("leaf");
+  rt::GameObject* away = rt::GameObject::Create("away");
+  rt::GameObject* plain = rt::GameObject::Create("plain");
+  leaf->SetParent(top, false);
+  rt::Transform* tt = top->GetTransform();
+  rt::Transform* lt = leaf->GetTransform();
+  EXPECT_FALSE(lt->Watched());
+
+  // Changed before it was watched, with nobody reading since: watching must end the short cut
+  // that lets a repeated change stop early, or the next change would move nothing.
+  lt->SetLocalPosition({1, 0, 0});
+  tt->SetLocalPosition({1, 0, 0});
+  lt->Watch();
+  EXPECT_TRUE(lt->Watched());
+  const uint64_t atWatch = rt::Transform::WatchedStamp();
+  tt->SetLocalPosition({2, 0, 0});
+  EXPECT_NE(rt::Transform::WatchedStamp(), atWatch) << "inherited change just after watching";
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool moves;
+  } cases[] = {
+      {"own change", [&] { lt->SetLocalPosition({0, 3, 0}); }, true},
+      {"own change twice before a read",
+       [&] {
+         lt->SetLocalPosition({0, 4, 0});
+         lt->SetLocalScale({2, 2, 2});
+       },
+       true},
+      {"a parent rotated", [&] { tt->SetLocalEulerAngles({0, 0, 30}); }, true},
+      {"the parent moved twice before a read",
+       [&] {
+         tt->SetLocalPosition({3, 0, 0});
+         tt->SetLocalPosition({4, 0, 0});
+       },
+       true},
+      {"re-parented", [&] { leaf->SetParent(away, true); }, true},
+      {"its old parent moved", [&] { tt->SetLocalPosition({5, 0, 0}); }, false},
+      {"an unwatched transform moved", [&] { plain->GetTransform()->SetLocalPosition({1, 1, 0}); }, false},
+      {"only read", [&] { (void)lt->Position(); }, false},
+      {"HasChanged cleared", [&] { lt->SetHasChanged(false); }, false},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = rt::Transform::WatchedStamp();
+    const uint64_t own = lt->ChangeStamp();
+    c.change();
+    EXPECT_EQ(rt::Transform::WatchedStamp() != before, c.moves) << c.what;
+    // The shared stamp moves exactly when the watched transform's own stamp does.
+    EXPECT_EQ(lt->ChangeStamp() != own, c.moves) << c.what;
+  }
+  // A copy starts unwatched.
+  rt::GameObject* copy = rt::GameObject::Instantiate(leaf);
+  EXPECT_FALSE(copy->GetTransform()->Watched());
+}
+
 TEST(TransformTest, SubtreeStampMovesOnAnyChangeBelowAndOnlyThere) {
   testing_support::EngineHarness h;
   // top / a / a1 / a2, top / b / b1, and an object elsewhere.

@@ -487,6 +487,61 @@ TEST_F(FieldDepthTest, DynamicPassPlacesWanderersInTheSpareOrdersBehindAStaticOb
   EXPECT_EQ(wardrobe->writes, 1);
 }
 
+// Between full passes the dynamic pass keeps the static drawables' places while no transform of
+// theirs moved. Whatever moves one (its own change, a parent's, a new parent), the next dynamic
+// pass must see it, also after passes that found nothing moved.
+TEST_F(FieldDepthTest, DynamicPassSeesEveryMoveOfAKeptStaticsTransform) {
+  Drawable* a = Make(Kind::Furniture_Floor, {4, 4});
+  Drawable* b = Make(Kind::Furniture_Floor, {4, 4});
+  Make(Kind::Furniture_Floor, {0, 0}, true);
+  auto* stand = rt::GameObject::Create("Stand");
+  auto* other = rt::GameObject::Create("Other");
+  made_.push_back(stand);
+  made_.push_back(other);
+  auto floorOrder = [] {
+    std::vector<QmFieldDepthChecker*> order;
+    for (const auto& r : QmFieldDepthChecker::Bucket(Kind::Furniture_Floor)) order.push_back(r.Get());
+    return order;
+  };
+  auto before = [&](QmFieldDepthChecker* x, QmFieldDepthChecker* y) {
+    const auto order = floorOrder();
+    return std::find(order.begin(), order.end(), x) < std::find(order.begin(), order.end(), y);
+  };
+  // Same tile and priority: the higher position is drawn first. A starts below B.
+  struct Case {
+    const char* what;
+    std::function<void()> move;  // lifts A above B
+  } cases[] = {
+      {"its own position", [&] { a->GetTransform()->SetPosition({0, 2, 0}); }},
+      {"its own position, twice before the pass",
+       [&] {
+         a->GetTransform()->SetPosition({0, 3, 0});
+         a->GetTransform()->SetPosition({0, 2, 0});
+       }},
+      {"its parent's position", [&] { stand->GetTransform()->SetPosition({0, 2, 0}); }},
+      {"a new parent, placement kept locally", [&] { a->GetGameObject()->SetParent(other, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    a->GetGameObject()->SetParent(stand, false);
+    stand->GetTransform()->SetPosition({0, 0, 0});
+    other->GetTransform()->SetPosition({0, 2, 0});
+    a->GetTransform()->SetLocalPosition({0, 0, 0});
+    b->GetTransform()->SetPosition({0, 1, 0});
+    Run(Opt::CalculateLayerKind | Opt::Field);
+    ASSERT_TRUE(before(b, a));
+    Run(static_cast<int32_t>(Opt::DynamicObject));
+    Run(static_cast<int32_t>(Opt::DynamicObject));
+    ASSERT_TRUE(before(b, a));
+    c.move();
+    Run(static_cast<int32_t>(Opt::DynamicObject));
+    EXPECT_TRUE(before(a, b));
+    const auto afterDynamic = floorOrder();
+    Run(Opt::Background | Opt::Field);
+    EXPECT_EQ(floorOrder(), afterDynamic);
+  }
+}
+
 TEST_F(FieldDepthTest, TouchRaysWalkKindsInOrderAndBucketsFromTheFront) {
   auto withBox = [](Drawable* d) {
     auto* box = d->GetGameObject()->AddComponent<rt::BoxCollider>();
