@@ -529,23 +529,47 @@ inline bool LineMeetsTile(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_
   return numerator < (kFine * along + 1) * d && lastNumerator >= (kFine * along - 3) * d;
 }
 
+// A line's fine walk taken a tile row of its major axis at a time (see the verdict below): the
+// row geometry both the verdict and the tile listing walk by.
+struct FineLineRows {
+  FineLineRows(int32_t width, int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+    const int32_t spanX = std::abs(bx - ax), spanY = std::abs(by - ay);
+    steep = spanY > spanX;
+    rows = steep ? spanY : spanX;
+    major = kFine * rows;
+    minor = kFine * (steep ? spanX : spanY);
+    firstIsStart = steep ? ay <= by : ax <= bx;
+    lowRow = steep ? std::min(ay, by) : std::min(ax, bx);
+    minorFirst = kFine * (steep ? (firstIsStart ? ax : bx) : (firstIsStart ? ay : by));
+    const int32_t minorLast = kFine * (steep ? (firstIsStart ? bx : ax) : (firstIsStart ? by : ay));
+    step = minorFirst < minorLast ? 1 : -1;
+    rowStride = steep ? width : 1;
+    minorStride = steep ? 1 : width;
+    divisor = 2 * major;
+    // A row on (four fine steps) adds 8 minor to the numerator, its last step 6 minor more than
+    // its first: at most 4 and 3 divisors.
+    rowQuotient = (8 * minor >= divisor) + (8 * minor >= 2 * divisor) + (8 * minor >= 3 * divisor) + (8 * minor >= 4 * divisor);
+    rowRest = 8 * minor - rowQuotient * divisor;
+    lastQuotient = (6 * minor >= divisor) + (6 * minor >= 2 * divisor) + (6 * minor >= 3 * divisor);
+    lastRest = 6 * minor - lastQuotient * divisor;
+  }
+  static constexpr int32_t kFine = QmPathfinder2D::BresenhamDivCount;
+  static_assert(kFine == 4, "the tile of a fine coordinate is taken by a shift of two");
+  bool steep, firstIsStart;
+  int32_t rows, major, minor, lowRow, minorFirst, step, rowStride, minorStride, divisor;
+  int32_t rowQuotient, rowRest, lastQuotient, lastRest;
+};
+
 bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32_t ax, int32_t ay, int32_t bx, int32_t by,
                          BlockedHint* hint = nullptr) {
   if ((bits[ax + ay * width] & need) != need) return false;
-  const int32_t spanX = std::abs(bx - ax), spanY = std::abs(by - ay);
-  const bool steep = spanY > spanX;
-  const int32_t rows = steep ? spanY : spanX;
-  if (rows == 0) return true;  // the same tile: the walk takes no step
-  constexpr int32_t kFine = QmPathfinder2D::BresenhamDivCount;
-  static_assert(kFine == 4, "the tile of a fine coordinate is taken by a shift of two");
-  const int32_t major = kFine * rows, minor = kFine * (steep ? spanX : spanY);
-  const bool firstIsStart = steep ? ay <= by : ax <= bx;
-  const int32_t lowRow = steep ? std::min(ay, by) : std::min(ax, bx);
-  const int32_t minorFirst = kFine * (steep ? (firstIsStart ? ax : bx) : (firstIsStart ? ay : by));
-  const int32_t minorLast = kFine * (steep ? (firstIsStart ? bx : ax) : (firstIsStart ? by : ay));
-  const int32_t step = minorFirst < minorLast ? 1 : -1;
-  const int32_t rowStride = steep ? width : 1, minorStride = steep ? 1 : width;
-  const int32_t divisor = 2 * major;
+  const FineLineRows line(width, ax, ay, bx, by);
+  if (line.rows == 0) return true;  // the same tile: the walk takes no step
+  constexpr int32_t kFine = FineLineRows::kFine;
+  const bool steep = line.steep;
+  const int32_t rows = line.rows, major = line.major, minor = line.minor, lowRow = line.lowRow;
+  const int32_t minorFirst = line.minorFirst, step = line.step, rowStride = line.rowStride, minorStride = line.minorStride;
+  const int32_t divisor = line.divisor;
   auto rowWalkable = [&](int32_t row, int32_t firstMoves, int32_t lastMoves) {
     const uint8_t* line = bits + static_cast<ptrdiff_t>(lowRow + row) * rowStride;
     // Fine coordinates are never negative: a shift divides them.
@@ -558,12 +582,8 @@ bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32
     return false;
   };
   if (hint && hint->x >= 0 && LineMeetsTile(ax, ay, bx, by, hint->x, hint->y)) return false;
-  // A row on (four fine steps) adds 8 minor to the numerator, its last step 6 minor more than its
-  // first: at most 4 and 3 divisors.
-  const int32_t rowQuotient = (8 * minor >= divisor) + (8 * minor >= 2 * divisor) + (8 * minor >= 3 * divisor) + (8 * minor >= 4 * divisor);
-  const int32_t rowRest = 8 * minor - rowQuotient * divisor;
-  const int32_t lastQuotient = (6 * minor >= divisor) + (6 * minor >= 2 * divisor) + (6 * minor >= 3 * divisor);
-  const int32_t lastRest = 6 * minor - lastQuotient * divisor;
+  const int32_t rowQuotient = line.rowQuotient, rowRest = line.rowRest;
+  const int32_t lastQuotient = line.lastQuotient, lastRest = line.lastRest;
   // Walls mostly cut a line away from both of its ends: its middle rows are tried first, each
   // placed straight from its number.
   if (rows >= 4) {
@@ -620,29 +640,14 @@ void ListLineTilesByRows(int32_t width, int32_t ax, int32_t ay, int32_t bx, int3
   crossed.clear();
   const int32_t startId = ax + ay * width;
   crossed.push_back(startId);
-  const int32_t spanX = std::abs(bx - ax), spanY = std::abs(by - ay);
-  const bool steep = spanY > spanX;
-  const int32_t rows = steep ? spanY : spanX;
-  if (rows == 0) return;
-  constexpr int32_t kFine = QmPathfinder2D::BresenhamDivCount;
-  const int32_t major = kFine * rows, minor = kFine * (steep ? spanX : spanY);
-  const bool firstIsStart = steep ? ay <= by : ax <= bx;
-  const int32_t lowRow = steep ? std::min(ay, by) : std::min(ax, bx);
-  const int32_t minorFirst = kFine * (steep ? (firstIsStart ? ax : bx) : (firstIsStart ? ay : by));
-  const int32_t minorLast = kFine * (steep ? (firstIsStart ? bx : ax) : (firstIsStart ? by : ay));
-  const int32_t step = minorFirst < minorLast ? 1 : -1;
-  const int32_t rowStride = steep ? width : 1, minorStride = steep ? 1 : width;
-  const int32_t divisor = 2 * major;
-  int32_t rowQuotient = 0, rowRest = kFine * 2 * minor;
-  while (rowRest >= divisor) {
-    rowRest -= divisor;
-    ++rowQuotient;
-  }
-  int32_t lastQuotient = 0, lastRest = 6 * minor;
-  while (lastRest >= divisor) {
-    lastRest -= divisor;
-    ++lastQuotient;
-  }
+  const FineLineRows line(width, ax, ay, bx, by);
+  if (line.rows == 0) return;
+  const bool firstIsStart = line.firstIsStart;
+  const int32_t rows = line.rows, major = line.major, minor = line.minor, lowRow = line.lowRow;
+  const int32_t minorFirst = line.minorFirst, step = line.step, rowStride = line.rowStride, minorStride = line.minorStride;
+  const int32_t divisor = line.divisor;
+  const int32_t rowQuotient = line.rowQuotient, rowRest = line.rowRest;
+  const int32_t lastQuotient = line.lastQuotient, lastRest = line.lastRest;
   int32_t moves = 0, rest = 2 * minor + major;
   if (rest >= divisor) {
     rest -= divisor;
