@@ -129,6 +129,9 @@ TEST_F(TimelineMainWindowTest, APageBringsItsBodiesAndSharedArticles) {
           Page({A("a9", 50)}) + "]}}");
   QmUIWindow::ShowWindow(main_);
   ASSERT_TRUE(Sent(kBodies, 2));
+  // The shared articles' answer comes over the socket: on a loaded machine it can land after
+  // the queue looks idle, so the page is awaited, not given a fixed number of frames.
+  ASSERT_TRUE(Pump([&] { return TimelineRowWindowsSeam()->GetShareArticle("a9") != nullptr; })) << "the page arrives";
   Frames(3);
   ASSERT_TRUE(Bodies(kBodies).front()->Find("articleIds"));
   EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"n1", "a1", "a3"}));
