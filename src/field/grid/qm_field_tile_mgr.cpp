@@ -379,12 +379,18 @@ std::vector<QmFieldArea*> QmFieldTileMgr::GetAreaList(bool ignoreZoneVisible, co
 std::vector<QmFieldArea*> QmFieldTileMgr::CheckInAreas(TileCoord tile, bool ignoreZoneVisible, bool wallMousePick,
                                                        const std::vector<eQmFieldAreaKind>& kinds) {
   std::vector<QmFieldArea*> list;
-  if (TileInfos.empty() || !GetTileInfo(tile)) return list;
+  CheckInAreas(tile, ignoreZoneVisible, wallMousePick, kinds, list);
+  return list;
+}
+
+void QmFieldTileMgr::CheckInAreas(TileCoord tile, bool ignoreZoneVisible, bool wallMousePick,
+                                  const std::vector<eQmFieldAreaKind>& kinds, std::vector<QmFieldArea*>& list) {
+  list.clear();
+  if (TileInfos.empty() || !GetTileInfo(tile)) return;
   for (QmFieldArea* area : FieldAreas()) {
     if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), area->Info.AreaKind) == kinds.end()) continue;
     if (IsAreaCounting(area, ignoreZoneVisible) && area->Info.CheckInArea(tile, wallMousePick)) list.push_back(area);
   }
-  return list;
 }
 
 void QmFieldTileMgr::CalculateStatusByArea(bool ignoreZoneVisible) {

@@ -115,6 +115,9 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   std::vector<QmFieldArea*> GetAreaList(bool ignoreZoneVisible, const std::vector<eQmFieldAreaKind>& kinds);
   std::vector<QmFieldArea*> CheckInAreas(TileCoord tile, bool ignoreZoneVisible, bool wallMousePick,
                                          const std::vector<eQmFieldAreaKind>& kinds);
+  // The same into a list the caller keeps, so a caller asking for every record makes none.
+  void CheckInAreas(TileCoord tile, bool ignoreZoneVisible, bool wallMousePick,
+                    const std::vector<eQmFieldAreaKind>& kinds, std::vector<QmFieldArea*>& list);
   void CalculateStatusByArea(bool ignoreZoneVisible);
   void CalculateStatusByFieldObject(bool withProduceDynamic);
   void SettingPathFinder_Walkables(bool withProduceDynamic);

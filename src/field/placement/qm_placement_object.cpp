@@ -1,7 +1,5 @@
 #include "field/placement/qm_placement_object.h"
 
-#include <algorithm>
-
 #include "context/client_data.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
@@ -52,17 +50,11 @@ const std::vector<eQmFieldAreaKind>& ZoneAreaKinds() {
   return kinds;
 }
 
-// The zone kinds' areas on a tile as the tile manager's CheckInAreas lists them with zones
-// ignored, in the same order, into one list kept between calls: a record's save makes none.
+// The zone kinds' areas on a tile, zones ignored, into one list kept between calls: a record's
+// save makes none.
 const std::vector<QmFieldArea*>& ZoneAreasAt(QmFieldTileMgr& mgr, TileCoord tile, bool wallMousePick) {
   static std::vector<QmFieldArea*> list;
-  list.clear();
-  if (mgr.TileInfos.empty() || !mgr.GetTileInfo(tile)) return list;
-  const std::vector<eQmFieldAreaKind>& kinds = ZoneAreaKinds();
-  for (QmFieldArea* area : mgr.FieldAreas())
-    if (std::find(kinds.begin(), kinds.end(), area->Info.AreaKind) != kinds.end() &&
-        area->Info.CheckInArea(tile, wallMousePick))
-      list.push_back(area);
+  mgr.CheckInAreas(tile, true, wallMousePick, ZoneAreaKinds(), list);
   return list;
 }
 

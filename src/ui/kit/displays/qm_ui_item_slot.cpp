@@ -138,11 +138,7 @@ void QmUIBaseItemSlotInfo::SetItemSlot(const CDInventoryUniqItem* UniqItem, int3
 
 bool QmUIBaseItemSlotInfo::ShowModelOrIcon(IQmUIObjectHandler* handler, const DBC_ItemData* dbcItemData,
                                            rt::ui::UIPanel* clip, int32_t SkinColorIdA, int32_t SkinColorIdB) {
-  if (!dbcItemData) {
-    if (handler) handler->DespawnObject();
-    return false;
-  }
-  if (!QmUIDisplayUtil::IsModelItem(dbcItemData)) {
+  if (!QmUIDisplayUtil::IsModelItem(dbcItemData)) {  // no item is no model either
     if (handler) handler->DespawnObject();
     return false;
   }
