@@ -142,18 +142,9 @@ bool QmUIBaseItemSlotInfo::ShowModelOrIcon(IQmUIObjectHandler* handler, const DB
     if (handler) handler->DespawnObject();
     return false;
   }
-  if (handler) {
-    handler->SetClippingRectFirst(clip);
-    handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
-    handler->SpawnFieldObjectInUI(dbcItemData->ItemId());
-    if (handler->HasFieldObject()) return true;
-    handler->DespawnObject();
-  }
-  // No model: the item shows as any other item does.
-  if (m_ItemIconSprite) {
-    Show(m_ItemIconSprite.Get(), true);
-    QmUtil::SetSpriteInfo(m_ItemIconSprite.Get(), dbcItemData->AtlasType, dbcItemData->IconId());
-  }
+  if (handler) handler->SetClippingRectFirst(clip);
+  // No model (or nowhere to hold one): the item shows as any other item does.
+  if (!QmUIDisplayUtil::SetTk2dSprite(handler, dbcItemData, m_ItemIconSprite.Get())) return true;
   QmUtil::SetIconSkinColorBGLayer(dbcItemData, m_SkinColorBGLayerA.Get(), m_SkinColorBGLayerB.Get(), SkinColorIdA,
                                   SkinColorIdB);
   return false;
