@@ -26,6 +26,7 @@
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_placement_object.h"
+#include "foundation/util/qm_game_layers.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
@@ -47,6 +48,8 @@ using Quenmar::GameData::DBC_ItemData;
 // (a block body on its footprint).
 struct PlacedHome {
   explicit PlacedHome(bool bodies = false) {
+    // The game's layers, as the client registers them: a footprint named "Field" keeps its layer.
+    RegisterGameLayers();
     rt::Screen::SetResolution(1280, 720);
     camera = rt::GameObject::Create("Camera");
     camera->SetTag("MainCamera");

@@ -294,27 +294,77 @@ void GameObject::SetActive(bool active) {
   UpdateActiveInHierarchy();
 }
 
+namespace {
+// The items of a list as they stood when a walk began, for a walk whose callbacks may add or
+// destroy some. Plain pointers stay valid while an engine keeps the memory of destroyed objects
+// until the frame's safe point; each item is asked whether it still lives when its turn comes.
+// Most objects have a few components and children: those stay off the heap.
+template <class T>
+class WalkList {
+ public:
+  template <class Range, class Pointer>
+  WalkList(const Range& items, size_t count, Pointer pointer) : size_(count) {
+    T** at = inline_;
+    if (size_ > kInline) {
+      heap_.resize(size_);
+      at = heap_.data();
+    }
+    size_t i = 0;
+    for (const auto& item : items) at[i++] = pointer(item);
+  }
+  T* const* begin() const { return size_ > kInline ? heap_.data() : inline_; }
+  T* const* end() const { return begin() + size_; }
+
+ private:
+  static constexpr size_t kInline = 8;
+  T* inline_[kInline];
+  std::vector<T*> heap_;
+  size_t size_;
+};
+
+template <class T>
+T* LiveItem(T* item) {
+  return item->IsAlive() ? item : nullptr;
+}
+template <class T>
+T* LiveItem(const Ref<T>& item) {
+  return item.Get();
+}
+}  // namespace
+
 void GameObject::UpdateActiveInHierarchy() {
   bool now = activeSelf_ && !destroying_ && (parent_ ? parent_->activeInHierarchy_ : true);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  std::vector<Ref<Component>> comps = Snapshot(this);
-  for (auto& ref : comps) {
-    Component* c = ref.Get();
-    if (!c) continue;
-    // A callback may have flipped the object again; follow the current state only.
-    if (activeInHierarchy_ != now) return;
-    if (now) {
-      ComponentCalls::Activate(c);
-    } else {
-      ComponentCalls::Deactivate(c);
+  // A callback may flip the object again: the walk then follows the current state only.
+  auto components = [&](const auto& comps) {
+    for (const auto& item : comps) {
+      Component* c = LiveItem(item);
+      if (!c) continue;
+      if (activeInHierarchy_ != now) return;
+      if (now) {
+        ComponentCalls::Activate(c);
+      } else {
+        ComponentCalls::Deactivate(c);
+      }
     }
-  }
-  if (activeInHierarchy_ != now) return;
-  std::vector<Ref<GameObject>> kids(children_.begin(), children_.end());
-  for (auto& ref : kids) {
-    GameObject* k = ref.Get();
-    if (k && k->parent_ == this) k->UpdateActiveInHierarchy();
+  };
+  auto children = [&](const auto& kids) {
+    for (const auto& item : kids) {
+      GameObject* k = LiveItem(item);
+      if (k && k->parent_ == this) k->UpdateActiveInHierarchy();
+    }
+  };
+  // The children are taken after the components' callbacks, which may add some.
+  if (engine_detail::Current()) {
+    components(WalkList<Component>(components_, components_.size(), [](const auto& c) { return c.get(); }));
+    if (activeInHierarchy_ != now) return;
+    children(WalkList<GameObject>(children_, children_.Size(), [](GameObject* g) { return g; }));
+  } else {
+    // Without an engine a destroyed object's memory goes at once: the walk holds handles.
+    components(Snapshot(this));
+    if (activeInHierarchy_ != now) return;
+    children(std::vector<Ref<GameObject>>(children_.begin(), children_.end()));
   }
 }
 
