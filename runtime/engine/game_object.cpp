@@ -298,7 +298,9 @@ namespace {
 // The items of a list as they stood when a walk began, for a walk whose callbacks may add or
 // destroy some. Plain pointers stay valid while an engine keeps the memory of destroyed objects
 // until the frame's safe point; each item is asked whether it still lives when its turn comes.
-// Most objects have a few components and children: those stay off the heap.
+// Only an object that has begun its destruction can be dead, so the others' life records (a
+// cache miss each) are not read. Most objects have a few components and children: those stay off
+// the heap.
 template <class T>
 class WalkList {
  public:
@@ -321,25 +323,23 @@ class WalkList {
   std::vector<T*> heap_;
   size_t size_;
 };
-
-template <class T>
-T* LiveItem(T* item) {
-  return item->IsAlive() ? item : nullptr;
-}
-template <class T>
-T* LiveItem(const Ref<T>& item) {
-  return item.Get();
-}
 }  // namespace
 
 void GameObject::UpdateActiveInHierarchy() {
   bool now = activeSelf_ && !destroying_ && (parent_ ? parent_->activeInHierarchy_ : true);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  auto live = [](const auto& item) {
+    if constexpr (std::is_pointer_v<std::decay_t<decltype(item)>>) {
+      return item->destroying_ && !item->IsAlive() ? nullptr : item;
+    } else {
+      return item.Get();
+    }
+  };
   // A callback may flip the object again: the walk then follows the current state only.
   auto components = [&](const auto& comps) {
     for (const auto& item : comps) {
-      Component* c = LiveItem(item);
+      Component* c = live(item);
       if (!c) continue;
       if (activeInHierarchy_ != now) return;
       if (now) {
@@ -351,7 +351,7 @@ void GameObject::UpdateActiveInHierarchy() {
   };
   auto children = [&](const auto& kids) {
     for (const auto& item : kids) {
-      GameObject* k = LiveItem(item);
+      GameObject* k = live(item);
       if (k && k->parent_ == this) k->UpdateActiveInHierarchy();
     }
   };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine_harness.h"
 #include "probe.h"
@@ -106,6 +108,85 @@ TEST_F(LifecycleTest, ParentActivityGovernsChildren) {
   loose->AddComponent<Probe>(&j, "L");
   loose->SetParent(off);
   EXPECT_THAT(j, ElementsAre("L:Awake", "L:OnEnable", "L:OnDisable"));
+}
+
+// Switched on or off (as it is told), it destroys a component and a child that come after it in
+// the walk and puts a new child under its object; once.
+class Wrecker : public rt::Component {
+ public:
+  Wrecker(Journal* j, bool onEnable) : j_(j), onEnable_(onEnable) {}
+  rt::Component* sibling = nullptr;
+  GameObject* child = nullptr;
+
+ protected:
+  void OnEnable() override {
+    if (onEnable_) Wreck("W:OnEnable");
+  }
+  void OnDisable() override {
+    if (!onEnable_) Wreck("W:OnDisable");
+  }
+
+ private:
+  void Wreck(const char* call) {
+    if (!sibling) return;
+    j_->push_back(call);
+    rt::Object::DestroyImmediate(sibling);
+    if (child) rt::Object::DestroyImmediate(child);
+    sibling = nullptr;
+    child = nullptr;
+    GameObject* late = GameObject::Create("late");
+    late->AddComponent<Probe>(j_, "L");
+    late->SetParent(GetGameObject());
+  }
+  Journal* j_;
+  bool onEnable_;
+};
+
+TEST_F(LifecycleTest, AnActivationWalkSkipsWhatItsCallbacksDestroyAndTakesChildrenTheyAdd) {
+  // Few components stay in the walk's own room; more go to the heap.
+  for (int extra : {0, 7}) {
+    SCOPED_TRACE(extra);
+    j.clear();
+    GameObject* go = GameObject::Create("o");
+    go->AddComponent<Probe>(&j, "A");
+    auto* wrecker = go->AddComponent<Wrecker>(&j, false);
+    Probe* doomed = go->AddComponent<Probe>(&j, "B");
+    for (int i = 0; i < extra; ++i) go->AddComponent<Probe>(&j, "C" + std::to_string(i));
+    GameObject* kept = GameObject::Create("k1");
+    kept->SetParent(go);
+    kept->AddComponent<Probe>(&j, "K1");
+    GameObject* gone = GameObject::Create("k2");
+    gone->SetParent(go);
+    gone->AddComponent<Probe>(&j, "K2");
+    wrecker->sibling = doomed;
+    wrecker->child = gone;
+    j.clear();
+    go->SetActive(false);
+    std::vector<std::string> expected = {"A:OnDisable", "W:OnDisable", "B:OnDisable", "B:OnDestroy",
+                                         "K2:OnDisable", "K2:OnDestroy", "L:Awake", "L:OnEnable",
+                                         "L:OnDisable"};
+    for (int i = 0; i < extra; ++i) expected.push_back("C" + std::to_string(i) + ":OnDisable");
+    expected.push_back("K1:OnDisable");
+    EXPECT_EQ(j, expected);
+    EXPECT_EQ(go->ChildCount(), 2);  // k1 and the late one
+    j.clear();
+    go->SetActive(true);
+    expected = {"A:OnEnable"};
+    for (int i = 0; i < extra; ++i) expected.push_back("C" + std::to_string(i) + ":OnEnable");
+    expected.push_back("K1:OnEnable");
+    expected.push_back("L:OnEnable");
+    EXPECT_EQ(j, expected);
+    j.clear();
+    GameObject::DestroyImmediate(go);
+  }
+  // A component destroyed before its turn in a switch-on walk never wakes.
+  GameObject* off = GameObject::Create("off");
+  off->SetActive(false);
+  auto* wrecker = off->AddComponent<Wrecker>(&j, true);
+  wrecker->sibling = off->AddComponent<Probe>(&j, "Y");
+  j.clear();
+  off->SetActive(true);
+  EXPECT_THAT(j, ElementsAre("W:OnEnable", "L:Awake", "L:OnEnable"));
 }
 
 class Spawner : public rt::Component {
