@@ -1,20 +1,84 @@
 #include "context/qm_game_server_pushes.h"
 
+#include <map>
+
+#include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
+#include "context/guild/cd_guild.h"
 #include "context/home/cd_home.h"
 #include "context/quest/cd_quest.h"
 #include "context/quest/cd_tutorial.h"
+#include "context/shop/cd_shop.h"
+#include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
+#include "context/trade/cd_market.h"
+#include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "network/messages/push_messages.h"
 #include "network/qm_game_server_message.h"
 
 void QmGameServerPushes::Install() {
   QmGameServerMessage* dispatch = QmGameServerMessage::Get();
+  dispatch->SetHandler<GoodsDiscountRateInfoGsm>(&Recv_GoodsDiscountRateInfos);
+  dispatch->SetHandler<FriendInfosGsm>(&Recv_FriendInfos);
+  dispatch->SetHandler<BlockingIdsGsm>(&Recv_BlockingIds);
+  dispatch->SetHandler<BlockerIdsGsm>(&Recv_BlockerIds);
+  dispatch->SetHandler<UserRequestResultGsm>(&Recv_UserRequestResult);
+  dispatch->SetHandler<UserMarketSalesGsm>(&Recv_UserMarketSales);
   dispatch->SetHandler<FoodInfosGsm>(&Recv_FoodInfosGsm);
+  dispatch->SetHandler<UserAchievementInfoGsm>(&Recv_UserAchievementInfo);
+  dispatch->SetHandler<UserTutorialsGsm>(&Recv_UserTutorials);
   dispatch->SetHandler<GuestBookInfoGsm>(&Recv_GuestBookInfoGsm);
   dispatch->SetHandler<AddedUserQuestGsm>(&Recv_AddedUserQuestGsm);
-  dispatch->SetHandler<UserTutorialsGsm>(&Recv_UserTutorials);
+  dispatch->SetHandler<GuildMemberInfosGsm>(&Recv_GuildMemberInfos);
+}
+
+void QmGameServerPushes::Recv_GoodsDiscountRateInfos(const GoodsDiscountRateInfoGsm& message) {
+  // The push's map replaces the shop's rates; without one no item has a discount.
+  std::map<int32_t, int32_t> rates;
+  if (message.goodsDiscountRateInfo)
+    for (const auto& [itemId, rate] : *message.goodsDiscountRateInfo) rates[itemId] = rate;
+  CDShop::Get()->SetDisCountInfos(rates);
+}
+
+void QmGameServerPushes::Recv_FriendInfos(const FriendInfosGsm& message) {
+  CDFriend* friends = CDFriend::Get();
+  friends->SetNpcFriends(message.npcs);
+  friends->SetOrvikFriend(message.friendInfos);
+}
+
+void QmGameServerPushes::Recv_BlockingIds(const BlockingIdsGsm& message) {
+  CDFriend::Get()->SetBlockOrvikPlayerIds(message.blockingIds);
+}
+
+void QmGameServerPushes::Recv_BlockerIds(const BlockerIdsGsm& message) {
+  CDFriend::Get()->SetBlockerOrvikPlayerIds(message.blockerIds);
+}
+
+void QmGameServerPushes::Recv_UserRequestResult(const UserRequestResultGsm& message) {
+  const UserRequestResult* result = message.userRequestResult.get();
+  if (!result) return;
+  CDRequest* board = CDRequest::Get();
+  board->SetOrvikMyRequests(result->myRequests, result->friendRequests, result->npcRequests);
+  // The board's object is found again on the field, with the new requests' pictures.
+  board->SetRequestBoardObject(nullptr);
+  board->ChangeAnimObject();
+}
+
+void QmGameServerPushes::Recv_UserMarketSales(const UserMarketSalesGsm& message) {
+  CDMarket::Get()->SetOrvikMySales(message.sales);
+}
+
+void QmGameServerPushes::Recv_UserAchievementInfo(const UserAchievementInfoGsm& message) {
+  QmCollectionFlags::hasAchieveGSM = true;
+  CDUser* user = ClientData::MyUser();
+  if (!user) return;
+  if (user->Achievement) user->Achievement->SetByOrvik(message.userAchievementInfo.get());
+  if (!QmCollectionFlags::Success_Update_Collection_Achieve) user->CheckCollectionAchievement(false, false);
+}
+
+void QmGameServerPushes::Recv_GuildMemberInfos(const GuildMemberInfosGsm& message) {
+  CDGuild::Get()->SetOrvikGuild(message.guildMembers);
 }
 
 void QmGameServerPushes::Recv_FoodInfosGsm(const FoodInfosGsm& message) {

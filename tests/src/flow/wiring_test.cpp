@@ -28,11 +28,12 @@
 #include "context/context_neighbours.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
+#include "context/guild/cd_guild.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/postbox/cd_post_box.h"
-#include "context/shop/cd_shop.h"
 #include "context/profile/cd_profile.h"
 #include "context/profile/qm_expedition_records.h"
+#include "context/shop/cd_shop.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_friend_add.h"
 #include "context/social/cd_guest_book.h"
@@ -322,6 +323,24 @@ TEST_F(ClientWiringTest, TheProfilesSeasonRecordsAndTheCountersPushReachTheirFea
   EXPECT_EQ(CDTimeline::Get()->NoticeCount(), 2);
   EXPECT_EQ(CDTimeline::Get()->NewArticleCount(), 5);
   EXPECT_EQ(CDMainMenu::Get()->TimelineAlarmCount(), 7);
+}
+
+// The login's state pushes reach the shop, the friends and the guild once wired.
+TEST_F(ClientWiringTest, TheLoginStatePushesReachTheirContextsOnceWired) {
+  auto push = [] {
+    for (const auto& [key, body] : std::vector<std::pair<std::string, std::string>>{
+             {"login/BlockerIdsGsm", R"({"blockerIds": ["loopback-player-9"]})"},
+             {"login/GoodsDiscountRateInfoGsm", R"({"goodsDiscountRateInfo": {"1001": 10}})"},
+             {"GuildMemberInfosGsm", R"({"guildMembers": [{"playerId": "g-1"}]})"}})
+      QmGameServerMessage::Get()->RecvBody(key, testing_support::ParseJson(body).AsDictionary());
+  };
+  push();
+  EXPECT_FALSE(CDFriend::Get()->IsBlockerOrvikFriend("loopback-player-9")) << "not wired";
+  QmWireClient();
+  push();
+  EXPECT_TRUE(CDFriend::Get()->IsBlockerOrvikFriend("loopback-player-9"));
+  EXPECT_EQ(CDShop::Get()->GetDisCountByItemId(1001), 10);
+  EXPECT_NE(CDGuild::Get()->GetOrvikGuildInfo("g-1"), nullptr);
 }
 
 // The sprites' atlas hooks reach the atlas materials once wired, and the reset takes them back.
