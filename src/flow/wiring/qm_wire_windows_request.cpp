@@ -1,7 +1,7 @@
 // The request board windows' installs: the board requests' replies, the request rows' taps, the
 // request context's window calls, the get-item shortcut's moves to the board and the block
-// handler's removal, each over what the other families installed before; and the tutorial
-// told when the board or the registration window opens.
+// handler's removal, each over what the other families installed before; the tutorial told when
+// the board or the registration window opens; and the windows a perfume reply refreshes.
 
 #include <string>
 
@@ -14,19 +14,47 @@
 #include "gamedata/tables/ref_kinds.h"
 #include "network/qm_online_push.h"
 #include "requests/qm_request_board.h"
+#include "requests/qm_request_perfume.h"
 #include "requests/qm_timeline_windows.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/slots/economy/qm_ui_layout_search_item_slot.h"
 #include "src/ui/slots/ports/qm_slot_board_windows.h"
 #include "src/ui/windows/item/qm_get_item_mgr.h"
+#include "src/ui/windows/item/qm_item_windows.h"
 #include "src/ui/windows/request/qm_request_window_links.h"
 #include "src/ui/windows/request/qm_request_window_ports.h"
+#include "src/ui/windows/request/qm_ui_window_request.h"
 #include "src/ui/windows/request/qm_ui_window_request_info.h"
 #include "tutorial/qm_tutorial_manager.h"
 
+namespace {
+
+// Only windows made already and shown are refreshed: a reply must not make one.
+bool Shown(eQmWindowType type) {
+  QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return windows && windows->IsHaveWindow(type) && windows->IsShowWindow(type);
+}
+
+class PerfumeWindows final : public IQmPerfumeWindows {
+ public:
+  void UpdateInventorySlots() override {
+    if (QmItemWindows::IsInventoryShown()) QmItemWindows::RebuildInventory(true);
+  }
+  void RefreshRequestBoard() override {
+    if (Shown(eQmWindowType::Request_main))
+      if (QmUIWindowRequest* board = QmUIMode::WindowRequestMain()) board->SetByUpdateList(true);
+    if (Shown(eQmWindowType::Request_Info))
+      if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->ShowWindowForce();
+  }
+};
+
+}  // namespace
+
 void QmWireWindowsRequest() {
+  PerfumeWindowsSeam().Install(std::make_shared<PerfumeWindows>());
   BoardWindowsSeam().Install(MakeQmRequestBoardReplies());
   SlotBoardWindowsSeam().Install(MakeQmRequestBoardRows(SlotBoardWindowsSeam().Installed()));
   TradeWindowsSeam().Install(MakeQmRequestTradeWindows(TradeWindowsSeam().Installed()));

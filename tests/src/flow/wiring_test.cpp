@@ -75,11 +75,15 @@
 namespace {
 
 // The subsystems not built yet. A seam that waits for one of them may stay empty after wiring;
-// when a subsystem lands, its name leaves this list and its seams must be wired.
+// when a subsystem lands, its name leaves this list and its seams must be wired. Every one has
+// landed.
 const std::vector<std::string>& StillToCome() {
-  static const std::vector<std::string> names = {
-      "field world", "room objects", "characters", "field AI", "list rows", "windows",
-  };
+  static const std::vector<std::string> names;
+  return names;
+}
+// A subsystem the checks below treat as still to come, to show that its seams may wait.
+const std::vector<std::string>& OneStillToCome() {
+  static const std::vector<std::string> names = {"field world"};
   return names;
 }
 
@@ -176,14 +180,14 @@ TEST_F(ClientWiringTest, ASeamLeftEmptyIsReportedUnlessItWaitsForASubsystemStill
   WaitingSeam();
   UntouchedSeam().Install(std::function<int()>([] { return 4; }));  // the next test's
   QmWireClient();
-  const std::vector<std::string> unwired = UnwiredSeams(StillToCome());
+  const std::vector<std::string> unwired = UnwiredSeams(OneStillToCome());
   EXPECT_EQ(unwired, (std::vector<std::string>{"ForgottenHook (waits for \"\")", "UnknownHook (waits for \"teleporter\")"}));
   forgotten.Install(std::function<int()>([] { return 1; }));
   unknown.Install(std::function<int()>([] { return 2; }));
-  EXPECT_EQ(UnwiredSeams(StillToCome()), std::vector<std::string>{});
+  EXPECT_EQ(UnwiredSeams(OneStillToCome()), std::vector<std::string>{});
   // Once the field world lands and leaves the list, its seams must be filled.
   std::vector<std::string> fewer;
-  std::copy_if(StillToCome().begin(), StillToCome().end(), std::back_inserter(fewer),
+  std::copy_if(OneStillToCome().begin(), OneStillToCome().end(), std::back_inserter(fewer),
                [](const std::string& name) { return name != "field world"; });
   const std::vector<std::string> afterFieldWorld = UnwiredSeams(fewer);
   EXPECT_NE(std::find(afterFieldWorld.begin(), afterFieldWorld.end(), "WaitingHook (waits for \"field world\")"),

@@ -5,6 +5,8 @@
 
 #include "item_info_fixture.h"
 
+#include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_perfume.h"
 #include "src/field/grid/constants.h"
 #include "src/gamedata/items/item_data.h"
 #include "src/gamedata/items/ref_item_kinds.h"
@@ -125,6 +127,23 @@ TEST_F(InventoryWindowTest, NewMarksGoOnlyWhenTheModeIsLeft) {
   Settle();
   EXPECT_FALSE(stack->isShowNewMark());
   EXPECT_TRUE(w->LayoutItemList.empty());
+}
+
+// A perfume's reply rebuilds the bag's slots only while the bag shows, keeping its scroll.
+TEST_F(InventoryWindowTest, APerfumeReplyRebuildsTheBagOnlyWhileItShows) {
+  QmWireWindowsRequest();
+  PerfumeWindowsSeam().Get().UpdateInventorySlots();
+  EXPECT_FALSE(Mgr()->IsHaveWindow(eQmWindowType::Inventory_main)) << "a reply makes no window";
+  QmUIWindowInventory* w = Open();
+  ASSERT_NE(w, nullptr);
+  const int built = w->BuildCount();
+  PerfumeWindowsSeam().Get().UpdateInventorySlots();
+  EXPECT_EQ(w->BuildCount(), built + 1);
+  Mgr()->ShowWindow(eQmWindowType::Inventory_main, false);
+  Settle();
+  ASSERT_FALSE(Mgr()->IsShowWindow(eQmWindowType::Inventory_main));
+  PerfumeWindowsSeam().Get().UpdateInventorySlots();
+  EXPECT_EQ(w->BuildCount(), built + 1);
 }
 
 }  // namespace

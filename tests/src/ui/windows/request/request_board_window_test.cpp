@@ -11,11 +11,13 @@
 #include "../windows_pictures.h"
 #include "context/visit/cd_friend_home.h"
 #include "field/grid/constants.h"
+#include "flow/wiring/qm_client_wiring.h"
 #include "gamedata/tables/push_data.h"
 #include "network/messages/market_messages.h"
 #include "network/qm_online_push.h"
 #include "ov_json_parse.h"
 #include "requests/qm_request_board.h"
+#include "requests/qm_request_perfume.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
@@ -86,6 +88,24 @@ TEST_F(RequestBoardTest, OwnRowsAndEmptySlotsComeFirstThenFillableShortAndWaitin
   EXPECT_EQ(Order(*board),
             (std::vector<std::string>{"own m1", "own m2", "empty", "friend f4", "friend f1", "npc 10", "friend f5",
                                       "friend f2", "npc 11", "friend f3", "npc 12"}));
+}
+
+// A perfume's removal or expiry lists the shown board again; a hidden board is left alone.
+TEST_F(RequestBoardTest, APerfumeReplyListsTheShownBoardAgain) {
+  QmWireWindowsRequest();
+  Npc(10, 1);
+  QmUIWindowRequest* board = ShowBoard();
+  ASSERT_NE(board, nullptr);
+  board->SetByUpdateList(false);
+  ASSERT_EQ(Order(*board), std::vector<std::string>{"npc 10"});
+  Own("m1");
+  PerfumeWindowsSeam().Get().RefreshRequestBoard();
+  EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
+  QmUIWindow::CloseWindow(board);
+  h.Step(10);
+  Own("m2");
+  PerfumeWindowsSeam().Get().RefreshRequestBoard();
+  EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
 }
 
 TEST_F(RequestBoardTest, EmptySlotsFollowTheLimitAndNeedTheOwnList) {
