@@ -25,6 +25,7 @@
 #include "tutorial/qm_tutorial_seams.h"
 #include "ui/shared/qm_ui_tutorial.h"
 #include "ui/framework/modes/qm_ui_mode.h"
+#include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "ui/windows/quest/qm_ui_window_level_up_result.h"
 #include "ui/windows/social/qm_ui_window_block_friend.h"
@@ -37,6 +38,7 @@
 #include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
 #include "ui/windows/social/qm_ui_window_popup_profile.h"
 #include "ui/windows/social/qm_ui_window_post_box.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui/windows/social/qm_ui_window_channel.h"
 #include "network/qm_net_orvik_msg_post.h"
 #include "requests/qm_request_benefits.h"
@@ -52,8 +54,8 @@
 
 namespace {
 
-// The level-up parts of the contexts' window hooks and the visited home's bar; the profile pop-up
-// and the menu's tooltip are windows not in the client yet and keep their do-nothing answers.
+// The contexts' window hooks: the own profile pop-up, the visited home's bar, the main menu's bag
+// tooltip and the level-up result.
 class SocialContextWindows final : public IQmContextWindows {
  public:
   // The own profile popup fetches itself anew while it shows.
@@ -65,7 +67,12 @@ class SocialContextWindows final : public IQmContextWindows {
     const QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get();
     return bar && bar->IsShowWindow();
   }
-  void MainMenuInventoryTooltip(bool) override {}
+  // Only a menu made already: the gauge is set up before the menu is.
+  void MainMenuInventoryTooltip(bool show) override {
+    QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+    if (!windows || !windows->IsHaveWindow(eQmWindowType::Room_Hud_Menu)) return;
+    if (QmUIWindowMainMenu* menu = QmUIMode::WindowMainMenu()) menu->InventoryTooltipSubState(show);
+  }
   void LevelUpWindowSetLocal(const ResLevelUpInfo& record) override {
     if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->SetLevelUpResultWindow(record);
   }

@@ -3,6 +3,7 @@
 
 #include "../framework_fixture.h"
 #include "src/context/client_data.h"
+#include "src/context/context_neighbours.h"
 #include "src/context/home/cd_field.h"
 #include "src/context/home/cd_home.h"
 #include "src/context/level/cd_level_info.h"
@@ -10,6 +11,7 @@
 #include "src/context/profile/cd_profile.h"
 #include "src/context/social/cd_guest_book.h"
 #include "src/context/user/cd_user.h"
+#include "src/flow/wiring/qm_client_wiring.h"
 #include "network/messages/shared_records.h"
 #include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
@@ -196,6 +198,23 @@ TEST_F(MainMenuWindowTest, TheShopWaitsForItsZoneAndGroundTouchesApplyOnce) {
   menu->InventoryTooltipSubState(true);
   h.Step(30);
   EXPECT_TRUE(menu->GetGameObject()->FindChild("Inventory/Tooltip")->ActiveSelf());
+}
+
+// The bag gauge's tooltip reaches the menu through the contexts' window hooks once wired; before
+// the menu is made the hook makes nothing.
+TEST_F(MainMenuWindowTest, TheGaugesTooltipReachesTheMenuThroughTheContextsHooks) {
+  QmWireWindowsSocial();
+  ContextWindowsSeam()->MainMenuInventoryTooltip(true);
+  EXPECT_FALSE(QmUIGlobalWindowMgr::Get()->IsHaveWindow(eQmWindowType::Room_Hud_Menu));
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  rt::GameObject* tooltip = menu->GetGameObject()->FindChild("Inventory/Tooltip");
+  ASSERT_NE(tooltip, nullptr);
+  for (bool show : {true, false, true}) {
+    ContextWindowsSeam()->MainMenuInventoryTooltip(show);
+    h.Step(30);
+    EXPECT_EQ(tooltip->ActiveSelf(), show);
+  }
 }
 
 // The guild badge after a show: only a guild member, and only with something new in the guild.
