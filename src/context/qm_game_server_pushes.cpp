@@ -4,7 +4,6 @@
 
 #include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
-#include "context/guild/cd_guild.h"
 #include "context/home/cd_home.h"
 #include "context/quest/cd_quest.h"
 #include "context/quest/cd_tutorial.h"
@@ -30,7 +29,6 @@ void QmGameServerPushes::Install() {
   dispatch->SetHandler<UserTutorialsGsm>(&Recv_UserTutorials);
   dispatch->SetHandler<GuestBookInfoGsm>(&Recv_GuestBookInfoGsm);
   dispatch->SetHandler<AddedUserQuestGsm>(&Recv_AddedUserQuestGsm);
-  dispatch->SetHandler<GuildMemberInfosGsm>(&Recv_GuildMemberInfos);
 }
 
 void QmGameServerPushes::Recv_GoodsDiscountRateInfos(const GoodsDiscountRateInfoGsm& message) {
@@ -75,10 +73,6 @@ void QmGameServerPushes::Recv_UserAchievementInfo(const UserAchievementInfoGsm& 
   if (!user) return;
   if (user->Achievement) user->Achievement->SetByOrvik(message.userAchievementInfo.get());
   if (!QmCollectionFlags::Success_Update_Collection_Achieve) user->CheckCollectionAchievement(false, false);
-}
-
-void QmGameServerPushes::Recv_GuildMemberInfos(const GuildMemberInfosGsm& message) {
-  CDGuild::Get()->SetOrvikGuild(message.guildMembers);
 }
 
 void QmGameServerPushes::Recv_FoodInfosGsm(const FoodInfosGsm& message) {

@@ -1,10 +1,10 @@
 #pragma once
 // What the game server's state pushes change in the player state: the shop's discounts, the
 // friends and blocks, the request board, the market sales, the home's food records, the
-// achievements, the recent guest-book entries, newly added quests, the login's tutorial records
-// and the guild's members. Install puts the handlers into the push dispatch (after a reset of the
-// dispatch they are installed again). The timeline's counters push is the timeline's own
-// (context/timeline/qm_timeline_pushes.h).
+// achievements, the recent guest-book entries, newly added quests and the login's tutorial
+// records. Install puts the handlers into the push dispatch (after a reset of the dispatch they
+// are installed again). The timeline's counters push and the guild's members push are their
+// folders' own (context/timeline/qm_timeline_pushes.h, context/guild/qm_guild_pushes.h).
 
 struct AddedUserQuestGsm;
 struct BlockerIdsGsm;
@@ -13,7 +13,6 @@ struct FoodInfosGsm;
 struct FriendInfosGsm;
 struct GoodsDiscountRateInfoGsm;
 struct GuestBookInfoGsm;
-struct GuildMemberInfosGsm;
 struct UserAchievementInfoGsm;
 struct UserMarketSalesGsm;
 struct UserRequestResultGsm;
@@ -30,7 +29,6 @@ class QmGameServerPushes {
   static void Recv_UserRequestResult(const UserRequestResultGsm& message);
   static void Recv_UserMarketSales(const UserMarketSalesGsm& message);
   static void Recv_UserAchievementInfo(const UserAchievementInfoGsm& message);
-  static void Recv_GuildMemberInfos(const GuildMemberInfosGsm& message);
 
   static void Recv_FoodInfosGsm(const FoodInfosGsm& message);
   static void Recv_GuestBookInfoGsm(const GuestBookInfoGsm& message);

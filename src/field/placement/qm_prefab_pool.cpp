@@ -9,10 +9,13 @@
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/farm_data.h"
 #include "runtime/base/global_reset.h"
+#include "runtime/base/members.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/physics/collider_2d.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "ui/framework/pools/qm_ui_pool.h"
 
@@ -20,6 +23,10 @@ using Quenmar::GameData::DBC_FarmData;
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::Ref_ItemType;
 using Quenmar::GameData::Type_ItemPlaceType;
+
+// Named in the singleton template of its bundle, which carries the pool and its two nodes.
+RT_ROOT_RECORD(QmPrefabPool)
+RT_COMPONENT(QmPrefabPool)
 
 RT_GLOBAL_RESET(kQmResetStageField, "QmPrefabPool", [] {
   QmPrefabPool::ForgetInstance();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 
 class QmFieldObject;
@@ -17,6 +18,7 @@ class Transform;
 
 class QmPrefabPool : public rt::Component {
  public:
+  RT_DESCRIBED(QmPrefabPool);
   static inline bool UseCachingLoad = true;
   static inline bool IsDestroyAllDespawned = false;
   static inline bool m_IsAllowMake = true;

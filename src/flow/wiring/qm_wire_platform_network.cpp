@@ -8,6 +8,7 @@
 
 #include "context/menu/cd_main_menu.h"
 #include "context/option/cd_game_option.h"
+#include "context/guild/qm_guild_pushes.h"
 #include "context/qm_game_server_pushes.h"
 #include "context/timeline/qm_timeline_pushes.h"
 #include "context/social/cd_friend_add.h"
@@ -88,6 +89,7 @@ void QmWirePlatformAndNetwork() {
   GameOptionPlatformSeam().Install(std::make_shared<OptionPlatform>());
   QmGameServerPushes::Install();
   QmTimelinePushes::Install();
+  QmGuildPushes::Install();
   // A kicked player gets no more simple notices.
   BeforeKickNoticeSeam().Install(QmBeforeKickNotice([] { GameFlowSeam()->SetAllowSimpleNotice(false); }));
   LocalPlayerViewSeam().Install(MakeLocalPlayerView());

@@ -2,6 +2,7 @@
 
 #include "context/achievement/cd_achievement.h"
 #include "context/guild/cd_guild.h"
+#include "context/guild/qm_guild_pushes.h"
 #include "context/qm_game_server_pushes.h"
 #include "context/shop/cd_shop.h"
 #include "context/social/cd_friend.h"
@@ -28,6 +29,7 @@ class GameServerPushesTest : public PlayerTest {
     QmGameServerMessage::ResetForTests();
     QmGameServerPushes::Install();
     QmTimelinePushes::Install();
+    QmGuildPushes::Install();
   }
   void TearDown() override {
     QmGameServerMessage::ResetForTests();

@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "../gamedata/gamedata_support.h"
+#include "../ui/framework_fixture.h"
 #include "engine_harness.h"
+#include "engine_log_capture.h"
 #include "field/objects/qm_field_object.h"
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_prefab_pool.h"
+#include "foundation/util/qm_util_resources.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/farm_data.h"
 #include "runtime/base/global_reset.h"
+#include "runtime/engine/assets/asset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/transform.h"
@@ -51,6 +55,26 @@ class FieldPrefabPoolTest : public ::testing::Test {
   testing_support::EngineHarness harness_;
   rt::GameObject* window_ = nullptr;
 };
+
+// The pool is made from its singleton bundle's template, which names the pool's component and
+// its two nodes; nothing is logged on the way.
+TEST_F(FieldPrefabPoolTest, ThePoolIsMadeFromTheTemplateOfItsSingletonBundle) {
+  ASSERT_TRUE(framework_test::UseSampleBundleFiles());
+  auto asset = std::dynamic_pointer_cast<rt::TemplateAsset>(
+      QmUtil::ResourcesLoad("Singleton/QmPrefabPool", eBundleNameType::Singleton_PrefabPool));
+  ASSERT_NE(asset, nullptr);
+  rt::GameObject* copy = QmUtil::PrefabToGameObject(asset, false, "Singleton/QmPrefabPool");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->GetComponent<QmPrefabPool>(), nullptr) << "the template names the pool";
+  rt::Object::DestroyImmediate(copy);
+  testing_support::EngineLogCapture log;
+  QmPrefabPool* pool = QmPrefabPool::Get();
+  ASSERT_NE(pool, nullptr);
+  EXPECT_NE(pool->GetTransform()->Find("UseNode"), nullptr);
+  EXPECT_NE(pool->GetTransform()->Find("UnUseNode"), nullptr);
+  EXPECT_EQ(log.Texts(rt::LogType::Error), std::vector<std::string>{});
+  framework_test::ForgetBuildInfo();
+}
 
 TEST_F(FieldPrefabPoolTest, ACopyShowsInTheWindowInertAndIsReusedWhenHandedBack) {
   QmPrefabPool* pool = QmPrefabPool::Get();
