@@ -11,5 +11,7 @@ INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VAL
   (1092, '{0}초 전', '{0}s ago', '{0}秒前', 0),
   (1093, '{0}분 전', '{0}m ago', '{0}分前', 0),
   (1094, '{0}시간 전', '{0}h ago', '{0}時間前', 0),
+  (1122, '가방이 거의 가득 찼어요.', 'Your bag is nearly full.', 'バッグがいっぱいになりそうです。', 0),
+  (1123, '가방이 가득 찼어요!', 'Your bag is full!', 'バッグがいっぱいです！', 0),
   (1227, '{0}님이 획득한 공헌도는 {1}Pt입니다.', '{0} earned {1}Pt of contribution.', '{0}さんが獲得したこうけん度は、{1}Ptです。', 0),
   (1228, '없음', 'None', 'なし', 0);
