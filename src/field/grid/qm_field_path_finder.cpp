@@ -438,7 +438,8 @@ struct SearchCells {
 };
 
 // Neighbours are opened row by row from the one above-left: with the heap's order among equal
-// keys this decides between routes of equal cost.
+// keys this decides between routes of equal cost. Kept apart and aligned, so that its hot loops
+// keep their place in the code when code before it changes (a 16-byte shift cost ~6 %).
 template <bool Diagonal>
 [[gnu::noinline, gnu::aligned(64)]] bool SearchOpenList(const SearchCells& cells, int32_t framedStart, int32_t framedEnd) {
   const int32_t framed = cells.framed;
