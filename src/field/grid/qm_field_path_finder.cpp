@@ -427,20 +427,29 @@ struct OpenHeap {
   }
 };
 
-}  // namespace
+// The cells a search runs over (see the finder's members of the same meaning).
+struct SearchCells {
+  int32_t* costG;
+  int32_t* parentOf;
+  const int32_t* heuristic;
+  uint64_t* heap;
+  int32_t* heapIndex;
+  int32_t framed;
+};
 
 // Neighbours are opened row by row from the one above-left: with the heap's order among equal
-// keys this decides between routes of equal cost.
+// keys this decides between routes of equal cost. Kept apart and aligned, so that its hot loops
+// keep their place in the code when code before it changes (a 16-byte shift cost ~6 %).
 template <bool Diagonal>
-bool QmPathfinder2D::Search(int32_t framedStart, int32_t framedEnd) {
-  const int32_t framed = FramedWidth();
+[[gnu::noinline, gnu::aligned(64)]] bool SearchOpenList(const SearchCells& cells, int32_t framedStart, int32_t framedEnd) {
+  const int32_t framed = cells.framed;
   // A cell's cost word: its cost from the start while open, kCellUnseenCost before it is
   // reached and kCellShutCost once closed or when the kind may not enter it. No step cost beats
   // the shut value, and every one beats the unseen value.
-  int32_t* costG = cellG.data();
-  int32_t* parentOf = cellParent.data();
-  const int32_t* heuristic = cellH.data();
-  OpenHeap open{sortedOpenList.data(), cellHeapIndex.data()};
+  int32_t* costG = cells.costG;
+  int32_t* parentOf = cells.parentOf;
+  const int32_t* heuristic = cells.heuristic;
+  OpenHeap open{cells.heap, cells.heapIndex};
   // The start enters the open list whether or not the kind may stand on it.
   costG[framedStart] = 0;
   parentOf[framedStart] = -1;
@@ -485,6 +494,15 @@ bool QmPathfinder2D::Search(int32_t framedStart, int32_t framedEnd) {
   return false;
 }
 
+}  // namespace
+
+template <bool Diagonal>
+bool QmPathfinder2D::Search(int32_t framedStart, int32_t framedEnd) {
+  const SearchCells cells{cellG.data(), cellParent.data(), cellH.data(), sortedOpenList.data(), cellHeapIndex.data(),
+                          FramedWidth()};
+  return SearchOpenList<Diagonal>(cells, framedStart, framedEnd);
+}
+
 // ---- Result
 
 namespace {
@@ -497,8 +515,8 @@ namespace {
 // are taken from both ends at once, so a blocked tile near either end stops the walk early. After
 // k + 1 fine steps the walk has moved the minor axis floor((2 minor (k + 1) + major) / (2 major))
 // times; the quotient and its remainder are carried from row to row without dividing.
-// A blocked tile one verdict met, tried first by the next: lines from one waypoint to route tiles
-// near each other mostly meet the same wall.
+// A blocked tile one verdict met (the verdict sets it), which callers try first with
+// LineMeetsTile: lines from one waypoint to route tiles near each other mostly meet the same wall.
 struct BlockedHint {
   int32_t x = -1, y = -1;
 };
@@ -581,7 +599,6 @@ bool LineWalkableByTiles(const uint8_t* bits, int32_t width, uint8_t need, int32
     if (hint) *hint = steep ? BlockedHint{blocked, lowRow + row} : BlockedHint{lowRow + row, blocked};
     return false;
   };
-  if (hint && hint->x >= 0 && LineMeetsTile(ax, ay, bx, by, hint->x, hint->y)) return false;
   const int32_t rowQuotient = line.rowQuotient, rowRest = line.rowRest;
   const int32_t lastQuotient = line.lastQuotient, lastRest = line.lastRest;
   // Walls mostly cut a line away from both of its ends: its middle rows are tried first, each
@@ -681,10 +698,15 @@ std::vector<int32_t>& RouteRows() {
   static std::vector<int32_t> rows;
   return rows;
 }
+std::vector<int32_t>& RouteChain() {
+  static std::vector<int32_t> chain;
+  return chain;
+}
 
 RT_GLOBAL_RESET(kQmResetStageField, "QmPathfinder2D route tile scratch", [] {
   RouteColumns() = std::vector<int32_t>();
   RouteRows() = std::vector<int32_t>();
+  RouteChain() = std::vector<int32_t>();
 });
 
 }  // namespace
@@ -692,11 +714,18 @@ RT_GLOBAL_RESET(kQmResetStageField, "QmPathfinder2D route tile scratch", [] {
 
 void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   std::vector<int32_t>& route = DebugFirstPathIDs;
-  // The cells are by framed id; the route names tiles by node id.
-  for (int32_t id = goalId; id >= 0 && cellParent[static_cast<size_t>(id)] >= 0; id = cellParent[static_cast<size_t>(id)])
-    route.push_back(framedToNode[static_cast<size_t>(id)]);
-  route.push_back(startNode->ID);
-  std::reverse(route.begin(), route.end());
+  // The cells are by framed id; the route names tiles by node id. The parent chain runs from the
+  // goal back and visits each cell once at most: it is written backwards from the end of a
+  // scratch longer than any chain and copied out in walking order.
+  std::vector<int32_t>& chain = RouteChain();
+  if (chain.size() < cellParent.size() + 1) chain.resize(cellParent.size() + 1);
+  const int32_t* parentOf = cellParent.data();
+  const int32_t* nodeOf = framedToNode.data();
+  int32_t* const chainEnd = chain.data() + chain.size();
+  int32_t* first = chainEnd;
+  for (int32_t id = goalId; id >= 0 && parentOf[id] >= 0; id = parentOf[id]) *--first = nodeOf[id];
+  *--first = startNode->ID;
+  route.assign(first, chainEnd);
   route.push_back(endNode->ID);
 
   if (route.size() < 3) {
@@ -907,8 +936,9 @@ bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32
   BlockedHint hint;
   if (blockedId >= 0 && blockedId < count && (walkBits[static_cast<size_t>(blockedId)] & need) != need)
     hint = BlockedHint{blockedId % width, blockedId / width};
-  const bool walkable = LineWalkableByTiles(walkBits.data(), width, need, startId % width, startId / width, endId % width,
-                                            endId / width, &hint);
+  const int32_t ax = startId % width, ay = startId / width, bx = endId % width, by = endId / width;
+  if (hint.x >= 0 && LineMeetsTile(ax, ay, bx, by, hint.x, hint.y)) return false;
+  const bool walkable = LineWalkableByTiles(walkBits.data(), width, need, ax, ay, bx, by, &hint);
   if (!walkable) blockedId = hint.x + hint.y * width;
   return walkable;
 }
