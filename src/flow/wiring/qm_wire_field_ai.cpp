@@ -171,8 +171,8 @@ class MyPetFollower final : public IQmPetFollower {
   }
 };
 
-// Equipping and storing a pet respawn the own pet through the pet manager. The pet windows are
-// not built yet: nothing refreshes them.
+// Equipping and storing a pet respawn the own pet through the pet manager. The pet windows'
+// refresh is the pet windows' own, installed over this one.
 class MyPetField final : public IQmPetField {
  public:
   void DespawnMyPet() override {

@@ -26,7 +26,7 @@ QmUIWindowPetCare* ShownPetCare() {
 
 class PetCareWindows final : public IQmPetCareWindows {
  public:
-  // The air-balloon window is not built yet.
+  // The air-balloon window's part is the expedition windows' own, installed over this one.
   bool IsAirBalloonShown() const override { return false; }
   bool IsPetHouseShown() const override { return QmShownPetHouse() != nullptr; }
   void UpdateAirBalloonPetRow(const std::shared_ptr<CDPet>&) override {}
