@@ -654,8 +654,9 @@ void KeepEpochs() {
   sKept.balloonEpoch = sBalloonEpoch;
 }
 
-// `keys` in the bucket's order.
-void KeepStatics(const std::vector<SortKey>& keys) {
+// `keys` in the bucket's order; `watchedBefore`, when given, is the shared stamp of watched
+// transforms read before the keys' stamps were.
+void KeepStatics(const std::vector<SortKey>& keys, const uint64_t* watchedBefore = nullptr) {
   sKept.statics.clear();
   sKept.tiles.clear();
   sKept.placesMade = false;
@@ -678,8 +679,8 @@ void KeepStatics(const std::vector<SortKey>& keys) {
   static std::vector<KeptStamp> last;
   last.swap(sKept.stamps);
   sKept.stamps.clear();
-  // The keys' stamps were read before the watching began, so the shared stamp stands for them
-  // only once they are seen to hold (on the first check).
+  // Keys' stamps read before their transforms were watched are trusted to the shared stamp only
+  // once they are seen to hold (on the first check).
   sKept.watchedHolds = false;
   for (const KeptStatic& k : sKept.statics)
     if (k.transform) sKept.stamps.push_back({k.transform, k.stamp});
@@ -690,6 +691,11 @@ void KeepStatics(const std::vector<SortKey>& keys) {
     for (const KeptStamp& k : sKept.stamps)
       if (!k.transform->Watched()) k.transform->Watch();
     sKept.watchedDestroyEpoch = sDestroyEpoch;
+  } else if (watchedBefore) {
+    // Every kept transform was watched before its stamp was read: while the shared stamp stays
+    // where it was then, none of them moved since.
+    sKept.watchedStamp = *watchedBefore;
+    sKept.watchedHolds = true;
   }
   KeepEpochs();
   sKept.valid = true;
@@ -1358,6 +1364,7 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       order = current == "Shadow" ? 1 : Constants::FIELD_DEPTH_START;
     }
     RunShape& shape = GatherLiveShaped(kind, bucket);
+    const uint64_t watchedBefore = kind == eLayerKind::Furniture_Floor ? rt::Transform::WatchedStamp() : 0;
     const bool closure = kind == eLayerKind::Furniture_Wall || kind == eLayerKind::Furniture_Floor ||
                          kind == eLayerKind::Furniture_Puton;
     // The numbered walk reads the keys on its way.
@@ -1386,7 +1393,7 @@ void QmDepthSortRun::RunFull(int32_t pending) {
     }
     SortKeys(bucket);
     if (kind == eLayerKind::Furniture_Floor) {
-      KeepStatics(sKeys);
+      KeepStatics(sKeys, &watchedBefore);
       floorKept = true;
     }
     if (kind != eLayerKind::Furniture_Puton) {

@@ -712,6 +712,19 @@ TEST_F(FieldDepthTest, DynamicPassSeesEveryMoveOfAKeptStaticsTransform) {
        }},
       {"its parent's position", [&] { stand->GetTransform()->SetPosition({0, 2, 0}); }},
       {"a new parent, placement kept locally", [&] { a->GetGameObject()->SetParent(other, false); }},
+      // After the full pass read the keys: that pass still draws A below B.
+      {"its own position, while a full pass writes",
+       [&] {
+         bool moved = false;
+         b->onWrite = [&] {
+           if (!moved) a->GetTransform()->SetPosition({0, 2, 0});
+           moved = true;
+         };
+         Run(Opt::Background | Opt::Field);
+         b->onWrite = nullptr;
+         ASSERT_TRUE(moved);
+         ASSERT_TRUE(before(b, a));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
