@@ -1385,7 +1385,11 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       // The back-object lists are emptied on the same visit that reads the keys.
       sKeys.clear();
       for (size_t i = 0; i < sLive.size(); ++i) {
-        if (i + kAhead < sLive.size()) Prefetch(&sLive[i + kAhead]->tempBackObjectList);
+        if (i + 2 * kAhead < sLive.size()) PrefetchLines(sLive[i + 2 * kAhead]);
+        if (i + kAhead < sLive.size()) {
+          const QmFieldDepthChecker* ahead = sLive[i + kAhead];
+          if (const rt::GameObject* go = ahead->GetGameObject()) PrefetchWhole(go->GetTransform());
+        }
         QmFieldDepthChecker* d = sLive[i];
         d->tempBackObjectList.clear();
         sKeys.push_back(KeyOf(d));
@@ -1399,7 +1403,13 @@ void QmDepthSortRun::RunFull(int32_t pending) {
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
         for (size_t i = 0; i < sKeys.size(); ++i) {
-          if (i + kAhead < sKeys.size()) Prefetch(sKeys[i + kAhead].drawable);
+          // The lines every write sets: the orders and the layer's name.
+          if (i + 2 * kAhead < sKeys.size()) {
+            const QmFieldDepthChecker* ahead = sKeys[i + 2 * kAhead].drawable;
+            Prefetch(ahead);
+            Prefetch(&ahead->MyLastSortingLayerName);
+            Prefetch(&ahead->MyStartSortingOrder);
+          }
           sKeys[i].drawable->SetSpriteDepth(current, order);
         }
       } else {
