@@ -3,6 +3,7 @@
 #include "field/depth/qm_depth_sort_notes.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <mutex>
 
@@ -1148,6 +1149,10 @@ struct RunShape {
   bool live = false;
   uint64_t listEpoch = 0, destroyEpoch = 0;
   std::vector<QmFieldDepthChecker*> drawables;
+  // Their places in the order of their addresses, made when the shape is first reused: the
+  // loops that read or write each drawable once then sweep through memory instead of jumping
+  // about in sorted order (results still go to each drawable's place).
+  std::vector<uint32_t> visit;
   bool partners = false;
   uint64_t partnerEpoch = 0;
   std::vector<uint32_t> partnerBegin;  // one more than the drawables
@@ -1156,12 +1161,39 @@ struct RunShape {
 };
 std::map<eLayerKind, RunShape> sRunShapes;
 
+// The places of the shape's drawables in the order of their addresses: a sort by digits of
+// 11 bits from the lowest up (each pass keeps the order of the one before), a few passes over
+// the drawables instead of a comparison sort's many.
+void MakeVisit(RunShape& shape) {
+  const auto& drawables = shape.drawables;
+  const size_t n = drawables.size();
+  shape.visit.resize(n);
+  for (size_t i = 0; i < n; ++i) shape.visit[i] = static_cast<uint32_t>(i);
+  if (n < 2) return;
+  const auto address = [&](uint32_t i) { return reinterpret_cast<uintptr_t>(drawables[i]); };
+  uintptr_t low = address(0), high = low;
+  for (uint32_t i = 1; i < n; ++i) low = std::min(low, address(i)), high = std::max(high, address(i));
+  constexpr unsigned kDigit = 11;
+  static std::vector<uint32_t> counts, spare;
+  spare.resize(n);
+  const int bits = std::bit_width(high - low);
+  for (int at = 0; at < bits; at += kDigit) {
+    const auto digit = [&](uint32_t i) { return ((address(i) - low) >> at) & ((1u << kDigit) - 1); };
+    counts.assign((1u << kDigit) + 1, 0);
+    for (uint32_t i : shape.visit) ++counts[digit(i) + 1];
+    for (size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
+    for (uint32_t i : shape.visit) spare[counts[digit(i)]++] = i;
+    shape.visit.swap(spare);
+  }
+}
+
 // The bucket's live drawables into sLive, from its shape while that holds.
 RunShape& GatherLiveShaped(eLayerKind kind, std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
   RunShape& shape = sRunShapes[kind];
   if (shape.live && shape.listEpoch == sListEpoch && shape.destroyEpoch == sDestroyEpoch &&
       shape.drawables.size() == bucket.size()) {
     sLive.assign(shape.drawables.begin(), shape.drawables.end());
+    if (shape.visit.size() != sLive.size()) MakeVisit(shape);
     return shape;
   }
   GatherLive(bucket);
@@ -1170,6 +1202,7 @@ RunShape& GatherLiveShaped(eLayerKind kind, std::vector<rt::Ref<QmFieldDepthChec
   shape.destroyEpoch = sDestroyEpoch;
   shape.live = true;
   shape.partners = false;
+  shape.visit.clear();
   return shape;
 }
 }  // namespace
@@ -1207,16 +1240,21 @@ bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
     return x;
   };
   // Every drawable once: its fields, its key (the array comes later) and, unless numbered
-  // already, its partners' ids.
-  for (size_t i = 0; i < n; ++i) {
+  // already, its partners' ids (then in bucket order, which numbers them).
+  const bool swept = numbered && shape.visit.size() == n;
+  auto place = [&](size_t k) -> size_t { return swept ? shape.visit[k] : k; };
+  sRunNodes.resize(n);
+  sKeys.resize(n);
+  for (size_t k = 0; k < n; ++k) {
     // The drawable's lines first, then what they point at.
-    if (i + 2 * kAhead < n) PrefetchLines(sLive[i + 2 * kAhead]);
-    if (i + kAhead < n) {
+    if (k + 2 * kAhead < n) PrefetchLines(sLive[place(k + 2 * kAhead)]);
+    if (k + kAhead < n) {
       // Its object holds the transform and the active flag.
-      const QmFieldDepthChecker* ahead = sLive[i + kAhead];
+      const QmFieldDepthChecker* ahead = sLive[place(k + kAhead)];
       if (const rt::GameObject* go = ahead->GetGameObject()) PrefetchWhole(go);
       if (!numbered) Prefetch(ahead->StayTriggerDic.data());
     }
+    const size_t i = place(k);
     QmFieldDepthChecker* d = sLive[i];
     if (!numbered) {
       // A drawable filed twice is walked as before.
@@ -1226,11 +1264,11 @@ bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
     }
     RunNode x = nodeOf(d);
     x.active = ActiveObject(d);
-    sRunNodes.push_back(x);
+    sRunNodes[i] = x;
     const rt::Transform* t = d->MyTransform();
     const rt::Vector3 at = t ? t->Position() : rt::Vector3{};
-    sKeys.push_back({nullptr, 0, 0, true, x.priority, at.y, at.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0,
-                     x.dynamic, d->IsHaveBalloon()});
+    sKeys[i] = {nullptr, 0, 0, true, x.priority, at.y, at.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0,
+                x.dynamic, d->IsHaveBalloon()};
   }
   if (!numbered) {
     // Each partner's number: its place when filed in the bucket, else a slot of its own (one
@@ -1310,7 +1348,8 @@ bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
   // reached with its own number. A chain that leads back to the start counts it once too.
   sRunMarks.assign(sRunNodes.size(), 0);
   constexpr int32_t kHalf = Constants::ROOM_DEPTH_PRIORITY_GAP / 2;
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = place(k);
     const uint32_t walk = static_cast<uint32_t>(i) + 1;
     const RunNode& self = sRunNodes[i];
     sRunList.clear();
@@ -1333,8 +1372,8 @@ bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
         sRunStack.push_back(b);
       }
     }
-    if (i + 2 * kAhead < n) Prefetch(&sRunNodes[i + 2 * kAhead].drawable->FinalDepthPriorityArray);
-    if (i + kAhead < n) Prefetch(sRunNodes[i + kAhead].drawable->FinalDepthPriorityArray.data());
+    if (k + 2 * kAhead < n) Prefetch(&sRunNodes[place(k + 2 * kAhead)].drawable->FinalDepthPriorityArray);
+    if (k + kAhead < n) Prefetch(sRunNodes[place(k + kAhead)].drawable->FinalDepthPriorityArray.data());
     sRunList.push_back(self.priority);
     if (sRunList.size() > 1) std::sort(sRunList.begin(), sRunList.end(), std::greater<>());
     QmFieldDepthChecker* d = self.drawable;
@@ -1383,16 +1422,21 @@ void QmDepthSortRun::RunFull(int32_t pending) {
     }
     if (!keysRead) {
       // The back-object lists are emptied on the same visit that reads the keys.
-      sKeys.clear();
-      for (size_t i = 0; i < sLive.size(); ++i) {
-        if (i + 2 * kAhead < sLive.size()) PrefetchLines(sLive[i + 2 * kAhead]);
-        if (i + kAhead < sLive.size()) {
-          const QmFieldDepthChecker* ahead = sLive[i + kAhead];
+      // In the order of the drawables' addresses; each key goes to its drawable's place.
+      const size_t n = sLive.size();
+      const bool swept = shape.visit.size() == n;
+      auto place = [&](size_t k) -> size_t { return swept ? shape.visit[k] : k; };
+      sKeys.resize(n);
+      for (size_t k = 0; k < n; ++k) {
+        if (k + 2 * kAhead < n) PrefetchLines(sLive[place(k + 2 * kAhead)]);
+        if (k + kAhead < n) {
+          const QmFieldDepthChecker* ahead = sLive[place(k + kAhead)];
           if (const rt::GameObject* go = ahead->GetGameObject()) PrefetchWhole(go->GetTransform());
         }
+        const size_t i = place(k);
         QmFieldDepthChecker* d = sLive[i];
         d->tempBackObjectList.clear();
-        sKeys.push_back(KeyOf(d));
+        sKeys[i] = KeyOf(d);
       }
     }
     SortKeys(bucket);
