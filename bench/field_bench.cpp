@@ -118,6 +118,22 @@ void BM_FieldDepthSortFullOf5000(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldDepthSortFullOf5000)->Arg(3)->Arg(60)->Unit(benchmark::kMicrosecond);
 
+// The same after one pair of neighbours parted and met again before each run: what the run
+// knows of who is whose partner must be found anew.
+void BM_FieldDepthSortFullOf5000AfterAPartnerChange(benchmark::State& state) {
+  bench_support::World world;
+  FurnishedHome home(3, 0);
+  auto* a = home.objects[0]->GetComponent<QmFieldObject>();
+  auto* b = home.objects[1]->GetComponent<QmFieldObject>();
+  for (auto _ : state) {
+    a->OnOverlapEnd(b);
+    a->OnOverlapStart(b);
+    QmFieldDepthChecker::SettingDepth(Opt::Background | Opt::Field);
+    QmFieldDepthChecker::UpdateSettingDepth();
+  }
+}
+BENCHMARK(BM_FieldDepthSortFullOf5000AfterAPartnerChange)->Unit(benchmark::kMicrosecond);
+
 void BM_FieldDepthSortDynamicPass200Walkers(benchmark::State& state) {
   bench_support::World world;
   FurnishedHome home(3, 200);

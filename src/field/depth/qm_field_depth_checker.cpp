@@ -3,6 +3,7 @@
 #include "field/depth/qm_depth_sort_notes.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <mutex>
 
@@ -35,6 +36,10 @@ uint64_t sBalloonEpoch = 0;
 // Any change of a bucket's list or order (the kept dynamic pass's rewrites included): the touch
 // walk's index of places is made again after one.
 uint64_t sOrderEpoch = 1;
+// Any change of a bucket's list or order, every writer's (the full pass's shapes hold while it
+// stays), and any change of a drawable's partner list.
+uint64_t sListEpoch = 0;
+uint64_t sPartnerEpoch = 0;
 
 std::recursive_mutex& LockObject() {
   static std::recursive_mutex lock;
@@ -80,6 +85,10 @@ bool EdgePasses(TileCoord tF, TileCoord tL, TileCoord tR, TileCoord a, TileCoord
 
 }  // namespace
 
+namespace {
+struct RunShape;
+}  // namespace
+
 // One run of the sort: everything it keeps between its steps.
 struct QmDepthSortRun {
   static void RunFull(int32_t pending);
@@ -95,7 +104,7 @@ struct QmDepthSortRun {
   static void WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int32_t latestStatic, rt::Vector3& zPos);
   // The back objects, their closure and the keys of the gathered bucket, over arrays numbered
   // for this run; false (nothing done) for a bucket that lists a drawable twice.
-  static bool BackObjectsOverNumbered();
+  static bool BackObjectsOverNumbered(RunShape& shape);
   static bool OverTileBase(const QmFieldDepthChecker* d) { return d->overTileIsBase_; }
   static void PrefetchLines(const QmFieldDepthChecker* d);
 };
@@ -221,6 +230,7 @@ void QmFieldDepthChecker::OnOverlapStart(QmFieldDepthChecker* target) {
   auto at = FindStayTrigger(id);
   if (at != StayTriggerDic.end() && at->id == id) return;
   StayTriggerDic.insert(at, StayTrigger{id, rt::Ref<QmFieldDepthChecker>(target)});
+  ++sPartnerEpoch;
   if (IsDynamicObject()) SettingDepth(eSettingDepthOption::DynamicObject);
 }
 
@@ -230,6 +240,7 @@ void QmFieldDepthChecker::OnOverlapEnd(QmFieldDepthChecker* target) {
   auto at = FindStayTrigger(id);
   if (at == StayTriggerDic.end() || at->id != id) return;
   StayTriggerDic.erase(at);
+  ++sPartnerEpoch;
   if (IsDynamicObject()) SettingDepth(eSettingDepthOption::DynamicObject);
 }
 
@@ -262,6 +273,7 @@ void QmFieldDepthChecker::ClearStayTriggerByDespawn() {
   for (QmFieldDepthChecker* partner : partners)
     if (IsLive(partner)) partner->OnOverlapEnd(this);
   StayTriggerDic.clear();
+  ++sPartnerEpoch;
 }
 
 namespace {
@@ -346,6 +358,7 @@ bool QmFieldDepthChecker::AddToSettingDepthDic(QmFieldDepthChecker* depthChecker
   sSettingDepthDic[current].emplace_back(depthChecker);
   ++sBucketEpoch;
   ++sOrderEpoch;
+  ++sListEpoch;
   depthChecker->LastApplyRoomLayerKind = current;
   return true;
 }
@@ -512,6 +525,7 @@ void QmFieldDepthChecker::CalculateDynamicDepthPriority() {
 void QmDepthSortRun::DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
   ++sBucketEpoch;
   ++sOrderEpoch;
+  ++sListEpoch;
   bucket.erase(std::remove_if(bucket.begin(), bucket.end(), [](const auto& r) { return !r; }), bucket.end());
 }
 
@@ -561,6 +575,7 @@ bool KeyLess(const SortKey& l, const SortKey& r) {
 void TakeOrder(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, const std::vector<SortKey>& keys) {
   ++sBucketEpoch;
   ++sOrderEpoch;
+  ++sListEpoch;
   for (size_t i = 0; i < keys.size(); ++i)
     if (bucket[i].Get() != keys[i].drawable) bucket[i] = rt::Ref<QmFieldDepthChecker>(keys[i].drawable);
 }
@@ -607,6 +622,8 @@ struct KeptFloor {
   // stays, no kept transform moved and the stamps need not be read.
   uint64_t watchedStamp = 0;
   bool watchedHolds = false;
+  // sDestroyEpoch when the kept transforms were last asked to be watched.
+  uint64_t watchedDestroyEpoch = UINT64_MAX;
   uint64_t keyEpoch = 0, destroyEpoch = 0, bucketEpoch = 0, balloonEpoch = 0;
   std::vector<KeptStatic> statics;
   std::vector<KeptTiles> tiles;  // of the statics, in their order, read with the places
@@ -638,8 +655,9 @@ void KeepEpochs() {
   sKept.balloonEpoch = sBalloonEpoch;
 }
 
-// `keys` in the bucket's order.
-void KeepStatics(const std::vector<SortKey>& keys) {
+// `keys` in the bucket's order; `watchedBefore`, when given, is the shared stamp of watched
+// transforms read before the keys' stamps were.
+void KeepStatics(const std::vector<SortKey>& keys, const uint64_t* watchedBefore = nullptr) {
   sKept.statics.clear();
   sKept.tiles.clear();
   sKept.placesMade = false;
@@ -657,15 +675,29 @@ void KeepStatics(const std::vector<SortKey>& keys) {
     if (k.balloon) sKept.balloonStatics.push_back(sKept.statics.size());
     sKept.statics.push_back({k, k.transform, k.stamp});
   }
+  // The last keep's transforms were all watched, and watching lasts a transform's life: while
+  // nothing was destroyed, the same transforms in the same order need not be asked again.
+  static std::vector<KeptStamp> last;
+  last.swap(sKept.stamps);
   sKept.stamps.clear();
-  // The keys' stamps were read before the watching began, so the shared stamp stands for them
-  // only once they are seen to hold (on the first check).
+  // Keys' stamps read before their transforms were watched are trusted to the shared stamp only
+  // once they are seen to hold (on the first check).
   sKept.watchedHolds = false;
   for (const KeptStatic& k : sKept.statics)
-    if (k.transform) {
-      sKept.stamps.push_back({k.transform, k.stamp});
+    if (k.transform) sKept.stamps.push_back({k.transform, k.stamp});
+  const bool watched = sKept.watchedDestroyEpoch == sDestroyEpoch &&
+                       std::equal(last.begin(), last.end(), sKept.stamps.begin(), sKept.stamps.end(),
+                                  [](const KeptStamp& a, const KeptStamp& b) { return a.transform == b.transform; });
+  if (!watched) {
+    for (const KeptStamp& k : sKept.stamps)
       if (!k.transform->Watched()) k.transform->Watch();
-    }
+    sKept.watchedDestroyEpoch = sDestroyEpoch;
+  } else if (watchedBefore) {
+    // Every kept transform was watched before its stamp was read: while the shared stamp stays
+    // where it was then, none of them moved since.
+    sKept.watchedStamp = *watchedBefore;
+    sKept.watchedHolds = true;
+  }
   KeepEpochs();
   sKept.valid = true;
 }
@@ -773,6 +805,7 @@ void GatherLive(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
   if (kept != bucket.size()) {
     ++sBucketEpoch;
     ++sOrderEpoch;
+    ++sListEpoch;
   }
   bucket.resize(kept);
 }
@@ -864,6 +897,7 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
       else want = statics[st++].key.drawable;
       if (bucket[i].Get() != want) bucket[i] = rt::Ref<QmFieldDepthChecker>(want);
     }
+    ++sListEpoch;
     QmTouchRayIndexNoteMoves(bucket, first, last);
   }
   for (size_t j = 0; j < wanderers.size(); ++j) {
@@ -993,6 +1027,7 @@ void QmDepthSortRun::WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int3
 void QmDepthSortRun::Refile(int32_t sortedGroups) {
   ++sBucketEpoch;
   ++sOrderEpoch;
+  ++sListEpoch;
   const uint32_t filed = ++QmFieldDepthChecker::sVisitEpoch, placed = ++QmFieldDepthChecker::sVisitEpoch;
   for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
     if (!IsLive(d)) continue;
@@ -1055,8 +1090,8 @@ struct RunNode {
   TileCoord::eWallKind wall;
   bool dynamic;
   bool overBase;
-  uint32_t partnersBegin, partnersEnd;  // in sRunPartners (the bucket's own drawables only)
-  uint32_t backBegin, backEnd;          // in sRunBack
+  bool active;                  // its object is active: only then are its partners asked
+  uint32_t backBegin, backEnd;  // in sRunBack
 };
 struct RunPartner {
   int id;
@@ -1067,6 +1102,8 @@ struct RunCell {
   uint32_t node;
 };
 constexpr uint32_t kNoNode = UINT32_MAX;
+// A partner's number with this bit: the slot of a partner not filed in the bucket.
+constexpr uint32_t kElsewhere = 0x80000000u;
 std::vector<RunNode> sRunNodes;
 std::vector<RunPartner> sRunPartners;
 std::vector<uint32_t> sRunBack;
@@ -1074,6 +1111,7 @@ std::vector<RunCell> sRunCells;
 std::vector<uint32_t> sRunMarks;
 std::vector<uint32_t> sRunStack;
 std::vector<int32_t> sRunList;
+std::vector<uint32_t> sRunElsewhereNodes;  // this run's node of each slot, once made
 
 bool FloorLike(eLayerKind kind) { return kind == eLayerKind::Furniture_Floor || kind == eLayerKind::Furniture_Puton; }
 
@@ -1094,18 +1132,94 @@ bool PutRunNode(int id, uint32_t node) {
   sRunCells[c] = {id, node};
   return true;
 }
+
+void SizeRunCells(size_t entries) {
+  size_t cells = 16;
+  while (cells < entries * 2) cells <<= 1;
+  sRunCells.assign(cells, RunCell{0, kNoNode});
+}
+
+// Who is who in a bucket as a full pass last numbered it: its live drawables in bucket order
+// and, for the back-object walk, each one's partners by number (a place in the bucket, or the
+// slot of a partner filed elsewhere). While no bucket's list or order changed, nothing was
+// destroyed (and no partner list changed), the same drawables stand at the same places with the
+// same partners, so the run skips the handles and the id table. Nothing read from the drawables
+// is kept: tiles, kinds, liveness of partners elsewhere and all results are read anew each run.
+struct RunShape {
+  bool live = false;
+  uint64_t listEpoch = 0, destroyEpoch = 0;
+  std::vector<QmFieldDepthChecker*> drawables;
+  // Their places in the order of their addresses, made when the shape is first reused: the
+  // loops that read or write each drawable once then sweep through memory instead of jumping
+  // about in sorted order (results still go to each drawable's place).
+  std::vector<uint32_t> visit;
+  bool partners = false;
+  uint64_t partnerEpoch = 0;
+  std::vector<uint32_t> partnerBegin;  // one more than the drawables
+  std::vector<uint32_t> partnerNumbers;
+  std::vector<const rt::Ref<QmFieldDepthChecker>*> elsewhere;  // by slot
+};
+std::map<eLayerKind, RunShape> sRunShapes;
+
+// The places of the shape's drawables in the order of their addresses: a sort by digits of
+// 11 bits from the lowest up (each pass keeps the order of the one before), a few passes over
+// the drawables instead of a comparison sort's many.
+void MakeVisit(RunShape& shape) {
+  const auto& drawables = shape.drawables;
+  const size_t n = drawables.size();
+  shape.visit.resize(n);
+  for (size_t i = 0; i < n; ++i) shape.visit[i] = static_cast<uint32_t>(i);
+  if (n < 2) return;
+  const auto address = [&](uint32_t i) { return reinterpret_cast<uintptr_t>(drawables[i]); };
+  uintptr_t low = address(0), high = low;
+  for (uint32_t i = 1; i < n; ++i) low = std::min(low, address(i)), high = std::max(high, address(i));
+  constexpr unsigned kDigit = 11;
+  static std::vector<uint32_t> counts, spare;
+  spare.resize(n);
+  const int bits = std::bit_width(high - low);
+  for (int at = 0; at < bits; at += kDigit) {
+    const auto digit = [&](uint32_t i) { return ((address(i) - low) >> at) & ((1u << kDigit) - 1); };
+    counts.assign((1u << kDigit) + 1, 0);
+    for (uint32_t i : shape.visit) ++counts[digit(i) + 1];
+    for (size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
+    for (uint32_t i : shape.visit) spare[counts[digit(i)]++] = i;
+    shape.visit.swap(spare);
+  }
+}
+
+// The bucket's live drawables into sLive, from its shape while that holds.
+RunShape& GatherLiveShaped(eLayerKind kind, std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  RunShape& shape = sRunShapes[kind];
+  if (shape.live && shape.listEpoch == sListEpoch && shape.destroyEpoch == sDestroyEpoch &&
+      shape.drawables.size() == bucket.size()) {
+    sLive.assign(shape.drawables.begin(), shape.drawables.end());
+    if (shape.visit.size() != sLive.size()) MakeVisit(shape);
+    return shape;
+  }
+  GatherLive(bucket);
+  shape.drawables.assign(sLive.begin(), sLive.end());
+  shape.listEpoch = sListEpoch;
+  shape.destroyEpoch = sDestroyEpoch;
+  shape.live = true;
+  shape.partners = false;
+  shape.visit.clear();
+  return shape;
+}
 }  // namespace
 
-bool QmDepthSortRun::BackObjectsOverNumbered() {
+bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
   const size_t n = sLive.size();
   sRunNodes.clear();
-  sRunPartners.clear();
   sRunBack.clear();
   sKeys.clear();
-  // Room for the bucket and as many partners filed elsewhere, at half load at most.
-  size_t cells = 16;
-  while (cells < n * 4) cells <<= 1;
-  sRunCells.assign(cells, RunCell{0, kNoNode});
+  // The partners' numbers hold with the shape's list while no partner list changed.
+  const bool numbered = shape.partners && shape.partnerEpoch == sPartnerEpoch;
+  if (!numbered) {
+    sRunPartners.clear();
+    shape.partnerBegin.clear();
+    // Room for the bucket and as many partners filed elsewhere, at half load at most.
+    SizeRunCells(n * 2);
+  }
   auto nodeOf = [](QmFieldDepthChecker* d) {
     RunNode x{};
     x.drawable = d;
@@ -1125,50 +1239,82 @@ bool QmDepthSortRun::BackObjectsOverNumbered() {
     }
     return x;
   };
-  // Every drawable once: its fields, its key (the array comes later) and its partners' ids.
-  for (size_t i = 0; i < n; ++i) {
+  // Every drawable once: its fields, its key (the array comes later) and, unless numbered
+  // already, its partners' ids (then in bucket order, which numbers them).
+  const bool swept = numbered && shape.visit.size() == n;
+  auto place = [&](size_t k) -> size_t { return swept ? shape.visit[k] : k; };
+  sRunNodes.resize(n);
+  sKeys.resize(n);
+  for (size_t k = 0; k < n; ++k) {
     // The drawable's lines first, then what they point at.
-    if (i + 2 * kAhead < n) PrefetchLines(sLive[i + 2 * kAhead]);
-    if (i + kAhead < n) {
+    if (k + 2 * kAhead < n) PrefetchLines(sLive[place(k + 2 * kAhead)]);
+    if (k + kAhead < n) {
       // Its object holds the transform and the active flag.
-      const QmFieldDepthChecker* ahead = sLive[i + kAhead];
+      const QmFieldDepthChecker* ahead = sLive[place(k + kAhead)];
       if (const rt::GameObject* go = ahead->GetGameObject()) PrefetchWhole(go);
-      Prefetch(ahead->StayTriggerDic.data());
+      if (!numbered) Prefetch(ahead->StayTriggerDic.data());
     }
+    const size_t i = place(k);
     QmFieldDepthChecker* d = sLive[i];
-    // A drawable filed twice is walked as before.
-    if (!PutRunNode(d->GetInstanceID(), static_cast<uint32_t>(i))) return false;
-    RunNode x = nodeOf(d);
-    x.partnersBegin = static_cast<uint32_t>(sRunPartners.size());
-    if (ActiveObject(d))
+    if (!numbered) {
+      // A drawable filed twice is walked as before.
+      if (!PutRunNode(d->GetInstanceID(), static_cast<uint32_t>(i))) return false;
+      shape.partnerBegin.push_back(static_cast<uint32_t>(sRunPartners.size()));
       for (const auto& e : d->StayTriggerDic) sRunPartners.push_back({e.id, &e.ref});
-    x.partnersEnd = static_cast<uint32_t>(sRunPartners.size());
-    sRunNodes.push_back(x);
+    }
+    RunNode x = nodeOf(d);
+    x.active = ActiveObject(d);
+    sRunNodes[i] = x;
     const rt::Transform* t = d->MyTransform();
     const rt::Vector3 at = t ? t->Position() : rt::Vector3{};
-    sKeys.push_back({nullptr, 0, 0, true, x.priority, at.y, at.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0,
-                     x.dynamic, d->IsHaveBalloon()});
+    sKeys[i] = {nullptr, 0, 0, true, x.priority, at.y, at.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0,
+                x.dynamic, d->IsHaveBalloon()};
+  }
+  if (!numbered) {
+    // Each partner's number: its place when filed in the bucket, else a slot of its own (one
+    // per partner elsewhere, whoever lists it).
+    shape.partnerBegin.push_back(static_cast<uint32_t>(sRunPartners.size()));
+    if (n + sRunPartners.size() > sRunCells.size() / 2) {
+      SizeRunCells(n + sRunPartners.size());
+      for (size_t i = 0; i < n; ++i) PutRunNode(sKeys[i].id, static_cast<uint32_t>(i));
+    }
+    shape.partnerNumbers.clear();
+    shape.elsewhere.clear();
+    for (const RunPartner& partner : sRunPartners) {
+      uint32_t j = RunNodeOfId(partner.id);
+      if (j == kNoNode) {
+        j = kElsewhere | static_cast<uint32_t>(shape.elsewhere.size());
+        shape.elsewhere.push_back(partner.ref);
+        PutRunNode(partner.id, j);
+      }
+      shape.partnerNumbers.push_back(j);
+    }
+    shape.partnerEpoch = sPartnerEpoch;
+    shape.partners = true;
   }
   // The back objects of each drawable, as node numbers. A live partner filed in another bucket
   // (or in none) gets a node of its own; nothing lists back objects for it during this bucket's
   // walk, so it ends a chain.
+  sRunElsewhereNodes.assign(shape.elsewhere.size(), kNoNode);
   size_t extra = 0;
   for (size_t i = 0; i < n; ++i) {
     sRunNodes[i].backBegin = static_cast<uint32_t>(sRunBack.size());
     const eLayerKind kind = sRunNodes[i].kind;
     const bool floor = FloorLike(kind), wall = kind == eLayerKind::Furniture_Wall;
-    if (floor || wall) {
-      for (uint32_t p = sRunNodes[i].partnersBegin; p < sRunNodes[i].partnersEnd; ++p) {
-        const RunPartner partner = sRunPartners[p];
-        uint32_t j = RunNodeOfId(partner.id);
-        if (j == kNoNode) {
-          QmFieldDepthChecker* t = partner.ref->Get();
-          if (!IsLive(t) || t->m_CurrentRoomLayerKind != kind) continue;
-          if (extra >= n) return false;  // the table would fill past half
-          j = static_cast<uint32_t>(sRunNodes.size());
-          PutRunNode(partner.id, j);
-          sRunNodes.push_back(nodeOf(t));
-          ++extra;
+    if ((floor || wall) && sRunNodes[i].active) {
+      for (uint32_t p = shape.partnerBegin[i]; p < shape.partnerBegin[i + 1]; ++p) {
+        uint32_t j = shape.partnerNumbers[p];
+        if (j & kElsewhere) {
+          uint32_t& made = sRunElsewhereNodes[j & ~kElsewhere];
+          if (made == kNoNode) {
+            QmFieldDepthChecker* t = shape.elsewhere[j & ~kElsewhere]->Get();
+            if (!IsLive(t) || t->m_CurrentRoomLayerKind != kind) continue;
+            if (extra >= n) return false;  // more than the old walk's table held
+            made = static_cast<uint32_t>(sRunNodes.size());
+            sRunNodes.push_back(nodeOf(t));
+            ++extra;
+          }
+          j = made;
         }
         const RunNode& v = sRunNodes[i];
         const RunNode& t = sRunNodes[j];
@@ -1202,7 +1348,8 @@ bool QmDepthSortRun::BackObjectsOverNumbered() {
   // reached with its own number. A chain that leads back to the start counts it once too.
   sRunMarks.assign(sRunNodes.size(), 0);
   constexpr int32_t kHalf = Constants::ROOM_DEPTH_PRIORITY_GAP / 2;
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = place(k);
     const uint32_t walk = static_cast<uint32_t>(i) + 1;
     const RunNode& self = sRunNodes[i];
     sRunList.clear();
@@ -1225,8 +1372,8 @@ bool QmDepthSortRun::BackObjectsOverNumbered() {
         sRunStack.push_back(b);
       }
     }
-    if (i + 2 * kAhead < n) Prefetch(&sRunNodes[i + 2 * kAhead].drawable->FinalDepthPriorityArray);
-    if (i + kAhead < n) Prefetch(sRunNodes[i + kAhead].drawable->FinalDepthPriorityArray.data());
+    if (k + 2 * kAhead < n) Prefetch(&sRunNodes[place(k + 2 * kAhead)].drawable->FinalDepthPriorityArray);
+    if (k + kAhead < n) Prefetch(sRunNodes[place(k + kAhead)].drawable->FinalDepthPriorityArray.data());
     sRunList.push_back(self.priority);
     if (sRunList.size() > 1) std::sort(sRunList.begin(), sRunList.end(), std::greater<>());
     QmFieldDepthChecker* d = self.drawable;
@@ -1255,11 +1402,12 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       current = layer.layer;
       order = current == "Shadow" ? 1 : Constants::FIELD_DEPTH_START;
     }
-    GatherLive(bucket);
+    RunShape& shape = GatherLiveShaped(kind, bucket);
+    const uint64_t watchedBefore = kind == eLayerKind::Furniture_Floor ? rt::Transform::WatchedStamp() : 0;
     const bool closure = kind == eLayerKind::Furniture_Wall || kind == eLayerKind::Furniture_Floor ||
                          kind == eLayerKind::Furniture_Puton;
     // The numbered walk reads the keys on its way.
-    const bool keysRead = closure && BackObjectsOverNumbered();
+    const bool keysRead = closure && BackObjectsOverNumbered(shape);
     if (closure && !keysRead) {
       for (size_t i = 0; i < sLive.size(); ++i) {
         if (i + 2 * kAhead < sLive.size()) Prefetch(sLive[i + 2 * kAhead]);
@@ -1274,23 +1422,38 @@ void QmDepthSortRun::RunFull(int32_t pending) {
     }
     if (!keysRead) {
       // The back-object lists are emptied on the same visit that reads the keys.
-      sKeys.clear();
-      for (size_t i = 0; i < sLive.size(); ++i) {
-        if (i + kAhead < sLive.size()) Prefetch(&sLive[i + kAhead]->tempBackObjectList);
+      // In the order of the drawables' addresses; each key goes to its drawable's place.
+      const size_t n = sLive.size();
+      const bool swept = shape.visit.size() == n;
+      auto place = [&](size_t k) -> size_t { return swept ? shape.visit[k] : k; };
+      sKeys.resize(n);
+      for (size_t k = 0; k < n; ++k) {
+        if (k + 2 * kAhead < n) PrefetchLines(sLive[place(k + 2 * kAhead)]);
+        if (k + kAhead < n) {
+          const QmFieldDepthChecker* ahead = sLive[place(k + kAhead)];
+          if (const rt::GameObject* go = ahead->GetGameObject()) PrefetchWhole(go->GetTransform());
+        }
+        const size_t i = place(k);
         QmFieldDepthChecker* d = sLive[i];
         d->tempBackObjectList.clear();
-        sKeys.push_back(KeyOf(d));
+        sKeys[i] = KeyOf(d);
       }
     }
     SortKeys(bucket);
     if (kind == eLayerKind::Furniture_Floor) {
-      KeepStatics(sKeys);
+      KeepStatics(sKeys, &watchedBefore);
       floorKept = true;
     }
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
         for (size_t i = 0; i < sKeys.size(); ++i) {
-          if (i + kAhead < sKeys.size()) Prefetch(sKeys[i + kAhead].drawable);
+          // The lines every write sets: the orders and the layer's name.
+          if (i + 2 * kAhead < sKeys.size()) {
+            const QmFieldDepthChecker* ahead = sKeys[i + 2 * kAhead].drawable;
+            Prefetch(ahead);
+            Prefetch(&ahead->MyLastSortingLayerName);
+            Prefetch(&ahead->MyStartSortingOrder);
+          }
           sKeys[i].drawable->SetSpriteDepth(current, order);
         }
       } else {
@@ -1596,9 +1759,11 @@ std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::ShotRayCastList(const rt:
 
 void QmFieldDepthChecker::ResetStatics() {
   sKept = KeptFloor{};
+  sRunShapes.clear();
   sRegistryDic.clear();
   sSettingDepthDic.clear();
   ++sOrderEpoch;
+  ++sListEpoch;
   sSettingDepthOption = 0;
   sRunning = false;
   ForceFieldOption = false;

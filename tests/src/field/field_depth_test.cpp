@@ -446,6 +446,198 @@ TEST_F(FieldDepthTest, TheNumberedBackObjectWalkAgreesWithTheWalkThroughDrawable
   }
 }
 
+// Between full passes the sort reuses who is who in a bucket (its live drawables and the numbers
+// of their partners) while nothing changed them. After each change below, full passes must give
+// the arrays, orders and written orders of a fresh pass from a reset state, for floor, wall and
+// put-on buckets with partners filed elsewhere or nowhere.
+TEST_F(FieldDepthTest, FullPassesAfterAChangeAgreeWithAFreshPass) {
+  struct Field {
+    std::vector<Drawable*> all;  // alive, parents included
+    std::mt19937 random;
+    int Pick(int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); }
+    Drawable* Any() { return all[static_cast<size_t>(Pick(static_cast<int>(all.size())))]; }
+    Drawable* AnyOf(const std::function<bool(Drawable*)>& fits) {
+      std::vector<Drawable*> some;
+      for (Drawable* d : all)
+        if (fits(d)) some.push_back(d);
+      return some.empty() ? nullptr : some[static_cast<size_t>(Pick(static_cast<int>(some.size())))];
+    }
+  };
+  Kind kind = Kind::Furniture_Floor;
+  auto inBucket = [&](Drawable* d) { return d->filed && d->kind == kind && d->GetGameObject()->ActiveSelf(); };
+  auto elsewhere = [&](Drawable* d) { return (!d->filed || d->kind != kind) && !d->StayTriggerList().empty(); };
+  auto destroy = [&](Field& f, Drawable* d) {
+    if (!d) return;
+    made_.erase(std::find(made_.begin(), made_.end(), d->GetGameObject()));
+    f.all.erase(std::find(f.all.begin(), f.all.end(), d));
+    for (Drawable* o : f.all)
+      if (o->parent == d) o->parent = nullptr;
+    rt::Object::DestroyImmediate(d->GetGameObject());
+  };
+  auto link = [](Drawable* a, Drawable* b) {
+    a->OnOverlapStart(b);
+    b->OnOverlapStart(a);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Field&)> change;
+    bool writesAsFresh = true;  // a drawable filed twice is written twice
+  };
+  const Case cases[] = {
+      {"nothing changed", [](Field&) {}},
+      {"drawables moved to other tiles",
+       [&](Field& f) {
+         for (int i = 0; i < 8; ++i) f.Any()->SetMyCoord({f.Pick(8), f.Pick(8)});
+       }},
+      {"wanderers moved by dynamic passes",
+       [&](Field& f) {
+         for (int round = 0; round < 3; ++round) {
+           for (Drawable* d : f.all)
+             if (d->dynamic) d->SetMyCoord({f.Pick(8), f.Pick(8)});
+           Run(static_cast<int32_t>(Opt::DynamicObject));
+         }
+       }},
+      {"partners added",
+       [&](Field& f) {
+         for (int i = 0; i < 16; ++i) link(f.Any(), f.Any());
+       }},
+      {"partners removed",
+       [&](Field& f) {
+         for (int i = 0; i < 16; ++i)
+           if (Drawable* d = f.AnyOf([](Drawable* x) { return !x->StayTriggerList().empty(); }))
+             d->OnOverlapEnd(d->StayTriggerList().front());
+       }},
+      {"partners cleared on despawn",
+       [&](Field& f) {
+         for (int i = 0; i < 4; ++i) f.Any()->ClearStayTriggerByDespawn();
+       }},
+      {"drawables in the bucket destroyed",
+       [&](Field& f) {
+         for (int i = 0; i < 4; ++i) destroy(f, f.AnyOf(inBucket));
+       }},
+      {"partners filed elsewhere destroyed",
+       [&](Field& f) {
+         for (int i = 0; i < 4; ++i) destroy(f, f.AnyOf(elsewhere));
+       }},
+      {"partners filed nowhere filed in the bucket",
+       [&](Field& f) {
+         for (Drawable* d : f.all)
+           if (!d->filed) d->filed = true;
+         QmFieldDepthChecker::SettingDepth(Opt::CalculateLayerKind);
+       }},
+      {"drawables re-filed in other buckets and back",
+       [&](Field& f) {
+         for (int i = 0; i < 4; ++i) {
+           if (Drawable* d = f.AnyOf(inBucket)) {
+             d->kind = Kind::Furniture_Carpets;
+             d->ResetRoomLayerKind();
+           }
+           if (Drawable* d = f.AnyOf([](Drawable* x) { return x->kind == Kind::Furniture_Carpets; })) {
+             d->kind = kind;
+             d->ResetRoomLayerKind();
+           }
+         }
+       }},
+      {"a drawable filed twice",
+       [&](Field& f) {
+         Drawable* d = f.AnyOf(inBucket);
+         d->GetGameObject()->SetActive(false);
+         QmFieldDepthChecker::AddToSettingDepthDic(d);
+         d->GetGameObject()->SetActive(true);
+       },
+       false},
+  };
+  for (Kind k : {Kind::Furniture_Floor, Kind::Furniture_Wall, Kind::Furniture_Puton}) {
+    kind = k;
+    for (const Case& c : cases) {
+      for (uint32_t seed = 1; seed <= 2; ++seed) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " " << c.what << " seed " << seed);
+        Field f{{}, std::mt19937(seed)};
+        std::vector<Drawable*> parents = {Make(Kind::Furniture_Floor, {0, 0}), Make(Kind::Furniture_Floor, {4, 4})};
+        f.all = parents;
+        for (int i = 0; i < 60; ++i) {
+          const int what = f.Pick(10);
+          Drawable* d = nullptr;
+          if (what == 0) {
+            auto* go = rt::GameObject::Create("Over");
+            go->SetActive(false);
+            auto* o = go->AddComponent<OverDrawable>();
+            o->kind = kind;
+            o->answer = f.Pick(2) == 0;
+            o->SetMyCoord({f.Pick(8), f.Pick(8)});
+            go->SetActive(true);
+            made_.push_back(go);
+            d = o;
+          } else {
+            d = Make(what == 1 ? Kind::Furniture_Carpets : kind, {f.Pick(8), f.Pick(8)},
+                     kind == Kind::Furniture_Floor && what == 2);
+          }
+          d->filed = what != 3;
+          d->deep = f.Pick(3);
+          d->wide = f.Pick(3);
+          if (kind == Kind::Furniture_Puton) d->parent = parents[static_cast<size_t>(f.Pick(2))];
+          f.all.push_back(d);
+        }
+        for (int i = 0; i < 150; ++i) link(f.Any(), f.Any());
+        // Passes until the buckets stand sorted, so that the later ones reuse what they found.
+        Run(Opt::CalculateLayerKind | Opt::Background | Opt::Field);
+        Run(Opt::Background | Opt::Field);
+        Run(Opt::Background | Opt::Field);
+        c.change(f);
+        Run(Opt::Background | Opt::Field);
+        Run(Opt::Background | Opt::Field);
+
+        struct Seen {
+          std::vector<int32_t> array;
+          int start, last, order;
+        };
+        auto look = [&] {
+          std::map<int, Seen> seen;
+          for (Drawable* d : f.all)
+            seen[d->GetInstanceID()] = {d->FinalDepthPriorityArray, d->MyStartSortingOrder, d->MyLastSortingOrder,
+                                        d->order};
+          return seen;
+        };
+        auto orders = [] {
+          std::map<Kind, std::vector<int>> byKind;
+          for (Kind b : {Kind::Furniture_Floor, Kind::Furniture_Wall, Kind::Furniture_Puton, Kind::Furniture_Carpets}) {
+            auto& ids = byKind[b];
+            for (const auto& r : QmFieldDepthChecker::Bucket(b))
+              if (std::find(ids.begin(), ids.end(), r->GetInstanceID()) == ids.end()) ids.push_back(r->GetInstanceID());
+          }
+          return byKind;
+        };
+        const auto seen = look();
+        const auto order = orders();
+        ASSERT_FALSE(order.at(kind).empty());
+
+        QmFieldDepthChecker::ResetStatics();
+        for (Drawable* d : f.all) {
+          d->GetGameObject()->SetActive(false);
+          d->GetGameObject()->SetActive(true);
+        }
+        Run(Opt::CalculateLayerKind | Opt::Background | Opt::Field);
+        EXPECT_EQ(orders(), order);
+        const auto fresh = look();
+        for (Drawable* d : f.all) {
+          const Seen& a = seen.at(d->GetInstanceID());
+          const Seen& b = fresh.at(d->GetInstanceID());
+          EXPECT_EQ(a.array, b.array) << d->GetInstanceID();
+          if (c.writesAsFresh) {
+            EXPECT_EQ(a.start, b.start) << d->GetInstanceID();
+            EXPECT_EQ(a.last, b.last) << d->GetInstanceID();
+            EXPECT_EQ(a.order, b.order) << d->GetInstanceID();
+          }
+        }
+        for (rt::GameObject* go : made_) rt::Object::DestroyImmediate(go);
+        made_.clear();
+        // Empty buckets count in the orders too: the next field starts without them.
+        QmFieldDepthChecker::ResetStatics();
+      }
+    }
+  }
+}
+
 TEST_F(FieldDepthTest, RequestsRaisedDuringARunWaitForTheNext) {
   Drawable* d = Make(Kind::Furniture_Floor, {0, 0});
   Run(Opt::CalculateLayerKind | Opt::Field);
@@ -520,6 +712,19 @@ TEST_F(FieldDepthTest, DynamicPassSeesEveryMoveOfAKeptStaticsTransform) {
        }},
       {"its parent's position", [&] { stand->GetTransform()->SetPosition({0, 2, 0}); }},
       {"a new parent, placement kept locally", [&] { a->GetGameObject()->SetParent(other, false); }},
+      // After the full pass read the keys: that pass still draws A below B.
+      {"its own position, while a full pass writes",
+       [&] {
+         bool moved = false;
+         b->onWrite = [&] {
+           if (!moved) a->GetTransform()->SetPosition({0, 2, 0});
+           moved = true;
+         };
+         Run(Opt::Background | Opt::Field);
+         b->onWrite = nullptr;
+         ASSERT_TRUE(moved);
+         ASSERT_TRUE(before(b, a));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
