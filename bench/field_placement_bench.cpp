@@ -25,6 +25,7 @@
 #include "field/placement/object_manager.h"
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_placed_block_body.h"
+#include "field/objects/qm_util_placement.h"
 #include "field/placement/qm_placement_object.h"
 #include "foundation/util/qm_game_layers.h"
 #include "gamedata/items/item_data.h"
@@ -38,6 +39,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/sprite_camera.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "src/ui/windows/home_edit/qm_home_edit_placement.h"
 
 namespace {
 
@@ -281,6 +283,47 @@ void BM_PlacementSaveAfterASortedAttachOver5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlacementSaveAfterASortedAttachOver5000)->Unit(benchmark::kMillisecond);
+
+// The placement search for one more chair on that home, whose 5 000 records are all copies of
+// it (the worst case of the search beside the copies placed last): /0 beside the newest copy, as
+// when placing goes on; /1 the search near the camera, as for the first copy of a placing.
+void BM_PlacementSearchOnAHomeOf5000(benchmark::State& state) {
+  PlacedHome home;
+  struct Registry final : IQmPlacementSearchField {
+    ObjectManager* registry = nullptr;
+    rt::Camera* camera = nullptr;
+    QmFieldObject* GetFurnitureByClientKey(int64_t key) override { return registry->GetFurnitureByClientKey(key); }
+    rt::Vector3 CameraPosition() override { return camera->GetTransform()->Position(); }
+  };
+  auto field = std::make_shared<Registry>();
+  field->registry = home.registry;
+  field->camera = home.camera->GetComponent<rt::Camera>();
+  PlacementSearchFieldSeam().Install(field);
+  CDField edited;
+  for (const auto& record : home.records) {
+    record->PlacementClientTime = record->FieldObject_ClientKey;  // placed in key order
+    edited.FieldObjectDic.Add(record->FieldObject_ClientKey, record);
+  }
+  auto held = std::make_shared<CDFieldObject>(int64_t{9000});
+  held->Item_ID = 100;
+  held->FieldObject_UniqueKey = 9000;
+  held->baseTileCoord_X = 1;
+  held->baseTileCoord_Y = 0;
+  held->PrimeItemData(&home.item);
+  home.registry->AddFurniture(held, false, false);
+  QmPlacementObject* object = home.registry->GetFurnitureByClientKey(9000);
+  home_edit::PlacementSearchObject search(*object);
+  const bool firstOfAPlacing = state.range(0) != 0;
+  TileCoord found;
+  for (auto _ : state) {
+    bool near = false;
+    found = QmUtil::FindObjectPlacementTileCoord(edited, search, firstOfAPlacing, near);
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["x"] = found.x;
+  state.counters["y"] = found.y;
+}
+BENCHMARK(BM_PlacementSearchOnAHomeOf5000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The field build of that home from its records into an emptied registry: every frame the build
 // step runs (its slices and pauses) is timed; emptying the registry between runs is not.

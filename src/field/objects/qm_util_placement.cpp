@@ -103,15 +103,25 @@ TileCoord FindObjectPlacementTileCoord(const CDField& cdField, IQmPlacementSearc
   const bool farm = row != nullptr && row->FarmType != Type_FarmType::NOFARMTYPE;
   if (!farm && isFirstSetting) return CameraSearch(placementObj, field);
 
-  std::vector<std::shared_ptr<CDFieldObject>> copies;
-  for (const auto& object : cdField.FieldObjectList())
-    if (object != nullptr && object->Item_ID == record->Item_ID &&
-        object->FieldObject_ClientKey != record->FieldObject_ClientKey)
-      copies.push_back(object);
-  if (copies.empty()) return CameraSearch(placementObj, field);
-  std::stable_sort(copies.begin(), copies.end(), NewestFirst());
+  // Only the first two copies of the newest-first order are used: they are picked in one walk of
+  // the field's objects, in its order, as a stable sort of all copies would give them.
+  const std::shared_ptr<CDFieldObject>* newestCopy = nullptr;
+  const std::shared_ptr<CDFieldObject>* secondCopy = nullptr;
+  const auto& newer = NewestFirst();
+  for (const auto& [key, object] : cdField.FieldObjectDic) {
+    if (object == nullptr || object->Item_ID != record->Item_ID ||
+        object->FieldObject_ClientKey == record->FieldObject_ClientKey)
+      continue;
+    if (newestCopy == nullptr || newer(object, *newestCopy)) {
+      secondCopy = newestCopy;
+      newestCopy = &object;
+    } else if (secondCopy == nullptr || newer(object, *secondCopy)) {
+      secondCopy = &object;
+    }
+  }
+  if (newestCopy == nullptr) return CameraSearch(placementObj, field);
 
-  const CopyPlace newest = PlaceOf(*copies[0], field);
+  const CopyPlace newest = PlaceOf(**newestCopy, field);
   if (newest.placed != nullptr) {
     QmFieldObject* parent = newest.placed->PutonParent();
     if (!isFirstSetting) placementObj.SetIsFlip(newest.flip != (parent != nullptr && parent->IsFlip()));
@@ -136,8 +146,8 @@ TileCoord FindObjectPlacementTileCoord(const CDField& cdField, IQmPlacementSearc
 
   const TileCoord first = newest.placed->GetFirstTileCoordinate();
   const TileCoord size = newest.placed->GetLastTileCoordinate().Sub(first);  // footprint less one
-  if (copies.size() >= 2) {
-    const CopyPlace second = PlaceOf(*copies[1], field);
+  if (secondCopy != nullptr) {
+    const CopyPlace second = PlaceOf(**secondCopy, field);
     if (second.flip == newest.flip) {
       const TileCoord e = first.Sub(second.tile);
       const bool sideBySide = (e.x == 0 && std::abs(e.y) == size.y + 1) || (e.y == 0 && std::abs(e.x) == size.x + 1);

@@ -180,6 +180,46 @@ TEST_F(PlacementSearchTest, ARowOfCopiesGrowsAwayFromTheSecondCopyThenTriesTheFo
   EXPECT_EQ(placing_.flips, (std::vector<bool>{true, true, true})) << "a series takes the newest copy's flip";
 }
 
+// The newest copy and the second one are those a stable newest-first sort of the copies puts
+// first: among copies placed at the same time the one listed first wins. Copies of other items
+// and the held object's own record do not count.
+TEST_F(PlacementSearchTest, TheNewestAndSecondCopiesAreTheFirstTwoOfAStableNewestFirstOrder) {
+  root_->SetActive(true);
+  struct Copy {
+    int64_t key, time;
+    std::pair<int, int> tile;
+    int32_t item;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Copy> copies;
+    std::pair<int, int> result;  // the row goes on beside the newest, away from the second
+  };
+  const Case cases[] = {
+      {"newest listed last", {{1, 10, {2, 6}, 5}, {2, 20, {4, 6}, 5}}, {6, 6}},
+      {"newest listed first", {{2, 20, {4, 6}, 5}, {1, 10, {2, 6}, 5}}, {6, 6}},
+      {"a tie: the first listed is the newest",
+       {{3, 20, {4, 6}, 5}, {4, 20, {6, 6}, 5}, {5, 10, {8, 6}, 5}}, {2, 6}},
+      {"a tie for second: the first listed of them",
+       {{6, 30, {4, 6}, 5}, {7, 20, {2, 6}, 5}, {8, 20, {6, 6}, 5}}, {6, 6}},
+      {"a newer copy of another item and the own record are left out",
+       {{9, 10, {2, 6}, 5}, {10, 20, {4, 6}, 5}, {11, 90, {8, 8}, 6}, {100, 80, {8, 6}, 5}}, {6, 6}},
+  };
+  for (const Case& c : cases) {
+    cdField_.FieldObjectDic.Clear();
+    field_->placed.clear();
+    for (const Copy& copy : c.copies) {
+      AddCopy(copy.key, copy.time, {copy.tile.first, copy.tile.second}, true, copy.item);
+      if (copy.key != 100) Place(copy.key, {copy.tile.first, copy.tile.second}, true, eQmFieldObjectKind::Furniture_Floor, 2);
+    }
+    placing_.free = {{2, 6}, {6, 6}, {8, 6}};
+    placing_.asked.clear();
+    bool near = false;
+    const TileCoord got = Find(false, near);
+    EXPECT_EQ(std::make_pair(got.x, got.y), c.result) << c.name;
+  }
+}
+
 TEST_F(PlacementSearchTest, CopiesNotSideBySideOrOfAnotherFlipGoStraightToTheFourSides) {
   root_->SetActive(true);
   struct Case {
