@@ -299,10 +299,12 @@ void BM_PlacementSearchOnAHomeOf5000(benchmark::State& state) {
   field->registry = home.registry;
   field->camera = home.camera->GetComponent<rt::Camera>();
   PlacementSearchFieldSeam().Install(field);
+  // The search walks the edit's own copy of the field, made at the edit's start as the edit
+  // mode makes it: every record cloned in one go.
   CDField edited;
   for (const auto& record : home.records) {
     record->PlacementClientTime = record->FieldObject_ClientKey;  // placed in key order
-    edited.FieldObjectDic.Add(record->FieldObject_ClientKey, record);
+    edited.FieldObjectDic.Add(record->FieldObject_ClientKey, record->Clone());
   }
   auto held = std::make_shared<CDFieldObject>(int64_t{9000});
   held->Item_ID = 100;
