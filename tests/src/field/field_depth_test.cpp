@@ -75,16 +75,24 @@ class OverDrawable : public Drawable {
 
 class FieldDepthTest : public ::testing::Test {
  protected:
-  Drawable* Make(Kind kind, TileCoord at, bool dynamic = false) {
-    auto* go = rt::GameObject::Create("Drawable");
+  // Made inactive, set up, then switched on, as a field's objects are.
+  template <class T, class SetUp>
+  T* Spawn(const char* name, Kind kind, TileCoord at, SetUp setUp) {
+    auto* go = rt::GameObject::Create(name);
     go->SetActive(false);
-    auto* d = go->AddComponent<Drawable>();
+    auto* d = go->AddComponent<T>();
     d->kind = kind;
-    d->dynamic = dynamic;
+    setUp(*d);
     d->SetMyCoord(at);
     go->SetActive(true);
     made_.push_back(go);
     return d;
+  }
+  Drawable* Make(Kind kind, TileCoord at, bool dynamic = false) {
+    return Spawn<Drawable>("Drawable", kind, at, [&](Drawable& d) { d.dynamic = dynamic; });
+  }
+  OverDrawable* MakeOver(Kind kind, TileCoord at, bool answer) {
+    return Spawn<OverDrawable>("Over", kind, at, [&](OverDrawable& d) { d.answer = answer; });
   }
   void TearDown() override {
     for (rt::GameObject* go : made_) rt::Object::DestroyImmediate(go);
@@ -397,15 +405,8 @@ TEST_F(FieldDepthTest, TheNumberedBackObjectWalkAgreesWithTheWalkThroughDrawable
         const int what = pick(12);
         Drawable* d = nullptr;
         if (what == 0) {
-          auto* go = rt::GameObject::Create("Over");
-          go->SetActive(false);
-          auto* o = go->AddComponent<OverDrawable>();
-          o->kind = kind;
-          o->answer = pick(2) == 0;
-          o->SetMyCoord({pick(8), pick(8)});
-          go->SetActive(true);
-          made_.push_back(go);
-          d = o;
+          const bool answer = pick(2) == 0;
+          d = MakeOver(kind, {pick(8), pick(8)}, answer);
         } else {
           d = Make(what == 1 ? Kind::Furniture_Carpets : kind, {pick(8), pick(8)}, kind == Kind::Furniture_Floor && what == 2);
         }
@@ -559,15 +560,8 @@ TEST_F(FieldDepthTest, FullPassesAfterAChangeAgreeWithAFreshPass) {
           const int what = f.Pick(10);
           Drawable* d = nullptr;
           if (what == 0) {
-            auto* go = rt::GameObject::Create("Over");
-            go->SetActive(false);
-            auto* o = go->AddComponent<OverDrawable>();
-            o->kind = kind;
-            o->answer = f.Pick(2) == 0;
-            o->SetMyCoord({f.Pick(8), f.Pick(8)});
-            go->SetActive(true);
-            made_.push_back(go);
-            d = o;
+            const bool answer = f.Pick(2) == 0;
+            d = MakeOver(kind, {f.Pick(8), f.Pick(8)}, answer);
           } else {
             d = Make(what == 1 ? Kind::Furniture_Carpets : kind, {f.Pick(8), f.Pick(8)},
                      kind == Kind::Furniture_Floor && what == 2);
