@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../tests/src/field/overlay/balloon_panel_support.h"
 #include "bench_world.h"
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
@@ -21,19 +22,11 @@
 #include "field/overlay/qm_home_balloon_sources.h"
 #include "field/overlay/qm_home_balloons.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
-#include "gamedata/framework/qm_image_bytes.h"
-#include "gamedata/framework/qm_sqlite_image_builder.h"
-#include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
-#include "gamedata/tables/icon_tag_ui_link.h"
-#include "gamedata/world/balloon_icon_type.h"
 #include "integration/qm_game_flow_port.h"
-#include "runtime/base/file_io.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/screen.h"
-#include "runtime/engine/templates/template_data.h"
-#include "runtime/ui/core/ui_root.h"
 
 namespace {
 
@@ -78,31 +71,11 @@ class NoNPCs : public IQmBalloonNPCs {
   int32_t SummonedCount() const override { return 0; }
 };
 
-void LoadBalloonTables() {
-  auto built = Quenmar::GameData::QmBuildImage(
-      {"CREATE TABLE UiLinkType (Value INTEGER, Name TEXT, BalloonIconName TEXT, FieldCheck INTEGER, "
-       "QuestIconName TEXT);"
-       "INSERT INTO UiLinkType VALUES (1, 'mail', 'icon_mail', 0, ''), (2, 'board', 'icon_board', 0, '');"
-       "CREATE TABLE CraftType (Value INTEGER, Name TEXT, BalloonIconName TEXT);"
-       "CREATE TABLE BalloonIconType (Value INTEGER, MediumIcon TEXT);"},
-      "");
-  if (!built.bytes) return;
-  auto bytes = std::make_shared<std::vector<uint8_t>>(std::move(*built.bytes));
-  Quenmar::GameData::DBC_UiLinkType::LoadByEditor(Quenmar::GameData::MakeImageBytes(*bytes));
-  Quenmar::GameData::DBC_CraftType::LoadByEditor(Quenmar::GameData::MakeImageBytes(*bytes));
-  Quenmar::GameData::DBC_BalloonIconType::LoadByEditor(Quenmar::GameData::MakeImageBytes(*bytes));
-}
-
 void BM_FieldBalloonsEveryKindOverAHomeOf5000(benchmark::State& state) {
   bench_support::World world;
   rt::Screen::SetResolution(1280, 720);
-  rt::GameObject* rootObject = rt::GameObject::Create("UI Root");
-  rootObject->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_FieldBalloon.template");
   std::string error;
-  auto compiled = rt::TemplateData::Compile("UI_FieldBalloon.template", text ? *text : "", nullptr, &error);
-  rt::GameObject* panelObject = compiled ? compiled->Instantiate(rootObject) : nullptr;
-  auto* panel = panelObject ? panelObject->GetComponent<QmUIPanelFieldBalloon>() : nullptr;
+  QmUIPanelFieldBalloon* panel = balloon_support::MakeFieldBalloonPanel(&error);
   if (!panel) {
     state.SkipWithError(("no balloon panel: " + error).c_str());
     rt::ResetGlobalState();
@@ -116,15 +89,16 @@ void BM_FieldBalloonsEveryKindOverAHomeOf5000(benchmark::State& state) {
   auto flow = std::make_shared<QmRecordingGameFlow>();
   flow->status = eQmGameStatus::Playing;
   GameFlowSeam().Install(flow);
-  LoadBalloonTables();
+  balloon_support::LoadBalloonTables(
+      "CREATE TABLE UiLinkType (Value INTEGER, Name TEXT, BalloonIconName TEXT, FieldCheck INTEGER, "
+      "QuestIconName TEXT);"
+      "INSERT INTO UiLinkType VALUES (1, 'mail', 'icon_mail', 0, ''), (2, 'board', 'icon_board', 0, '');"
+      "CREATE TABLE CraftType (Value INTEGER, Name TEXT, BalloonIconName TEXT);"
+      "CREATE TABLE BalloonIconType (Value INTEGER, MediumIcon TEXT);",
+      &error);
 
   auto field = std::make_shared<CDField>();
-  auto client = std::make_shared<ClientData>();
-  client->MyData = std::make_shared<CDUser>();
-  if (!client->MyData->Home) client->MyData->Home = std::make_shared<CDHome>();
-  if (!client->MyData->Profile) client->MyData->Profile = std::make_shared<CDProfile>();
-  client->MyData->Home->SetCurrentField(field);
-  ClientData::SetCurrent(client);
+  balloon_support::UseHomeField(field);
 
   // Three rows: a plain piece of furniture, a mail box and a request board.
   std::vector<std::shared_ptr<DBC_ItemData>> rows;
@@ -159,7 +133,7 @@ void BM_FieldBalloonsEveryKindOverAHomeOf5000(benchmark::State& state) {
   state.counters["link balloons"] = static_cast<double>(standing);
   ClientData::SetCurrent(nullptr);
   for (rt::GameObject* go : made) rt::Object::DestroyImmediate(go);
-  rt::Object::DestroyImmediate(rootObject);
+  rt::Object::DestroyImmediate(panel->GetGameObject()->Root());
   DBC_ItemData::Clear();
   rt::ResetGlobalState();
 }

@@ -25,6 +25,7 @@
 #include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
+#include "balloon_panel_support.h"
 #include "engine_harness.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
@@ -124,14 +125,9 @@ class HomeBalloonsTest : public ::testing::Test {
   HomeBalloonsTest() {
     rt::Debug::SetEcho(false);
     rt::Screen::SetResolution(1280, 720);
-    rt::GameObject* rootObject = rt::GameObject::Create("UI Root");
-    rootObject->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-    const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_FieldBalloon.template");
     std::string error;
-    auto compiled = rt::TemplateData::Compile("UI_FieldBalloon.template", text ? *text : "", nullptr, &error);
-    EXPECT_TRUE(compiled) << error;
-    rt::GameObject* go = compiled ? compiled->Instantiate(rootObject) : nullptr;
-    panel = go ? go->GetComponent<QmUIPanelFieldBalloon>() : nullptr;
+    panel = balloon_support::MakeFieldBalloonPanel(&error);
+    EXPECT_NE(panel, nullptr) << error;
     if (panel) balloons = std::make_unique<QmHomeBalloons>(*panel);
 
     FieldWorldSeam().Install(world);
@@ -145,12 +141,7 @@ class HomeBalloonsTest : public ::testing::Test {
     flow->status = eQmGameStatus::Playing;
     GameFlowSeam().Install(flow);
 
-    auto client = std::make_shared<ClientData>();
-    client->MyData = std::make_shared<CDUser>();
-    if (!client->MyData->Home) client->MyData->Home = std::make_shared<CDHome>();
-    if (!client->MyData->Profile) client->MyData->Profile = std::make_shared<CDProfile>();
-    client->MyData->Home->SetCurrentField(field);
-    ClientData::SetCurrent(client);
+    balloon_support::UseHomeField(field);
 
     LoadTables();
   }
@@ -161,21 +152,18 @@ class HomeBalloonsTest : public ::testing::Test {
   }
 
   static void LoadTables() {
-    auto built = Quenmar::GameData::QmBuildImage(
-        {"CREATE TABLE UiLinkType (Value INTEGER, Name TEXT, BalloonIconName TEXT, FieldCheck INTEGER, "
-         "QuestIconName TEXT);"
-         "INSERT INTO UiLinkType VALUES (1, 'mail', 'icon_mail', 0, ''), (2, 'board', 'icon_board', 0, ''), "
-         "(3, 'wardrobe', 'icon_wardrobe', 0, ''), (4, 'none', '', 0, '');"
-         "CREATE TABLE CraftType (Value INTEGER, Name TEXT, BalloonIconName TEXT);"
-         "INSERT INTO CraftType VALUES (1, 'wood', 'icon_wood'), (6, 'cook', 'icon_cook');"
-         "CREATE TABLE BalloonIconType (Value INTEGER, MediumIcon TEXT);"
-         "INSERT INTO BalloonIconType VALUES (10, 'icon_summon'), (7, 'icon_clean');"},
-        "");
-    ASSERT_TRUE(built.bytes.has_value()) << built.error;
-    auto bytes = std::make_shared<std::vector<uint8_t>>(std::move(*built.bytes));
-    Quenmar::GameData::DBC_UiLinkType::LoadByEditor(Quenmar::GameData::MakeImageBytes(*bytes));
-    Quenmar::GameData::DBC_CraftType::LoadByEditor(Quenmar::GameData::MakeImageBytes(*bytes));
-    Quenmar::GameData::DBC_BalloonIconType::LoadByEditor(Quenmar::GameData::MakeImageBytes(*bytes));
+    std::string error;
+    ASSERT_TRUE(balloon_support::LoadBalloonTables(
+        "CREATE TABLE UiLinkType (Value INTEGER, Name TEXT, BalloonIconName TEXT, FieldCheck INTEGER, "
+        "QuestIconName TEXT);"
+        "INSERT INTO UiLinkType VALUES (1, 'mail', 'icon_mail', 0, ''), (2, 'board', 'icon_board', 0, ''), "
+        "(3, 'wardrobe', 'icon_wardrobe', 0, ''), (4, 'none', '', 0, '');"
+        "CREATE TABLE CraftType (Value INTEGER, Name TEXT, BalloonIconName TEXT);"
+        "INSERT INTO CraftType VALUES (1, 'wood', 'icon_wood'), (6, 'cook', 'icon_cook');"
+        "CREATE TABLE BalloonIconType (Value INTEGER, MediumIcon TEXT);"
+        "INSERT INTO BalloonIconType VALUES (10, 'icon_summon'), (7, 'icon_clean');",
+        &error))
+        << error;
   }
 
   // A placed object of the field with its own item row.
