@@ -1,7 +1,5 @@
 #include "context/qm_game_server_pushes.h"
 
-#include <map>
-
 #include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
@@ -32,11 +30,7 @@ void QmGameServerPushes::Install() {
 }
 
 void QmGameServerPushes::Recv_GoodsDiscountRateInfos(const GoodsDiscountRateInfoGsm& message) {
-  // The push's map replaces the shop's rates; without one no item has a discount.
-  std::map<int32_t, int32_t> rates;
-  if (message.goodsDiscountRateInfo)
-    for (const auto& [itemId, rate] : *message.goodsDiscountRateInfo) rates[itemId] = rate;
-  CDShop::Get()->SetDisCountInfos(rates);
+  CDShop::Get()->SetDisCountInfosFromServer(message.goodsDiscountRateInfo);
 }
 
 void QmGameServerPushes::Recv_FriendInfos(const FriendInfosGsm& message) {

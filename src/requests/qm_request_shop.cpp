@@ -322,10 +322,7 @@ eCommonResponse QmRequestShop::Res_GetGoodsDiscountRate(Ref_CmdResult code, GetG
                                                         Goods_BuyPlaceType& placeType) {
   if (Taken(code)) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  std::map<int32_t, int32_t> rates;
-  if (res.goodsDiscountRateInfo)
-    for (const auto& [itemId, rate] : *res.goodsDiscountRateInfo) rates[itemId] = rate;
-  if (CDShop* shop = CDShop::Get()) shop->SetDisCountInfos(rates);
+  if (CDShop* shop = CDShop::Get()) shop->SetDisCountInfosFromServer(res.goodsDiscountRateInfo);
   if (placeType == Goods_BuyPlaceType::NormalShop_Edit || placeType == Goods_BuyPlaceType::NpcShop_Edit)
     Windows().CancelCircleUI();
   if (QmUtil::IsExistModeNow({eQmUIMode::Shop_Main})) {

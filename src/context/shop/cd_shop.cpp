@@ -118,6 +118,13 @@ void CDShop::SetDisCountInfos(const std::map<int32_t, int32_t>& rates) {
   if (QmNetwork::Kind == eQmNetworkKind::Client) ShopTagCheckInfo::Local().IsNewCheckDisCountInfo(m_DisCountInfos);
 }
 
+void CDShop::SetDisCountInfosFromServer(const proto::Map<int32_t, int32_t>& rates) {
+  std::map<int32_t, int32_t> copied;
+  if (rates)
+    for (const auto& [itemId, rate] : *rates) copied[itemId] = rate;
+  SetDisCountInfos(copied);
+}
+
 void CDShop::CheckShopItemInfo() {
   if (!m_ShopTabList.empty() && !m_ShopItemDict.empty()) return;
   SetShopItemInfo();

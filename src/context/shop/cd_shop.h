@@ -150,6 +150,8 @@ class CDShop : public rt::binding::Context {
   std::map<Quenmar::GameData::Type_SetItemType, std::vector<SeasonOffShopInfoPtr>> m_SeasonOffInfoDict;
 
   void SetDisCountInfos(const std::map<int32_t, int32_t>& rates);
+  // The server's map of item ids to rates; none leaves no item discounted.
+  void SetDisCountInfosFromServer(const proto::Map<int32_t, int32_t>& rates);
   const std::map<int32_t, int32_t>& GetDisCountInfos() const { return m_DisCountInfos; }
   int32_t GetDisCountByItemId(int32_t itemId) const;
   const std::vector<const Quenmar::GameData::DBC_ShopInfo*>& ShopTabList() const { return m_ShopTabList; }

@@ -16,7 +16,6 @@
 #include "requests/qm_request_board.h"
 #include "requests/qm_request_perfume.h"
 #include "requests/qm_timeline_windows.h"
-#include "runtime/ui/widgets/ui_widget.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
@@ -26,7 +25,6 @@
 #include "src/ui/windows/item/qm_item_windows.h"
 #include "src/ui/windows/request/qm_request_window_links.h"
 #include "src/ui/windows/request/qm_request_window_ports.h"
-#include "src/ui/windows/request/qm_ui_window_request.h"
 #include "src/ui/windows/request/qm_ui_window_request_info.h"
 #include "tutorial/qm_tutorial_manager.h"
 
@@ -43,11 +41,11 @@ class PerfumeWindows final : public IQmPerfumeWindows {
   void UpdateInventorySlots() override {
     if (QmItemWindows::IsInventoryShown()) QmItemWindows::RebuildInventory(true);
   }
+  // The request context's own calls to the board and its details.
   void RefreshRequestBoard() override {
-    if (Shown(eQmWindowType::Request_main))
-      if (QmUIWindowRequest* board = QmUIMode::WindowRequestMain()) board->SetByUpdateList(true);
-    if (Shown(eQmWindowType::Request_Info))
-      if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->ShowWindowForce();
+    IQmTradeWindows& windows = TradeWindowsSeam().Get();
+    if (Shown(eQmWindowType::Request_main)) windows.RequestWindowUpdateList();
+    if (Shown(eQmWindowType::Request_Info)) windows.RequestInfoShowWindowForce();
   }
 };
 
