@@ -30,6 +30,7 @@
 #include "platform/ov_debug.h"
 #include "platform/ov_www.h"
 #include "runtime/base/file_io.h"
+#include "runtime/base/large_page_heap.h"
 #include "runtime/base/version.h"
 #include "runtime/desktop/desktop_window.h"
 #include "runtime/desktop/screen_presenter.h"
@@ -103,6 +104,7 @@ class ClientLog {
 }  // namespace
 
 int main(int argc, char** argv) {
+  rt::UseLargePagesForTheHeap();  // before the field's objects are made
   CLI::App cli{"qmclient - the game client: in a window where a display is present, headless otherwise"};
   long frames = -1;
   bool showVersion = false;
