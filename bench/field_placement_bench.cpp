@@ -1,8 +1,9 @@
 // Room objects at scale: a touch routed to the pressed object among 5 000 placed objects (also
 // right after one of them moved), one frame of dragging an attached object, a camera frame with
 // momentum and bounds, the view mode of 5 000 objects switched, the save of an edit over a
-// registry of 5 000 (also after a sort with the object attached), the field build of those
-// 5 000 from their records, and a 1280 x 720 picture of them drawn with their bodies.
+// registry of 5 000 (also after a sort with the object attached), the edit's outlines around
+// 5 000 hidden and shown, the field build of those 5 000 from their records, and a 1280 x 720
+// picture of them drawn with their bodies.
 
 #include <benchmark/benchmark.h>
 
@@ -283,6 +284,42 @@ void BM_PlacementSaveAfterASortedAttachOver5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlacementSaveAfterASortedAttachOver5000)->Unit(benchmark::kMillisecond);
+
+// The outlines an edit shows around the 5 000 other objects, hidden again as the save's detach
+// does; and shown again as the edit's start does. The other way round is untimed. /0 right after
+// that other way, with the home's lines still in the last cache level; /1 after 64 MB of other
+// data went through the caches, as when the save's other passes and the frames between ran first.
+void EvictCaches() {
+  static std::vector<char> other(64u << 20);
+  for (size_t i = 0; i < other.size(); i += 64) other[i] = static_cast<char>(other[i] + 1);
+  benchmark::ClobberMemory();
+}
+
+void BM_PlacementOutlinesHiddenOver5000(benchmark::State& state) {
+  PlacedHome home;
+  home.registry->GetFurnitureByClientKey(1234)->EditModeOn();
+  for (auto _ : state) {
+    state.PauseTiming();
+    home.registry->SetOutlines();
+    if (state.range(0) != 0) EvictCaches();
+    state.ResumeTiming();
+    home.registry->HideOutlines();
+  }
+}
+BENCHMARK(BM_PlacementOutlinesHiddenOver5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PlacementOutlinesShownOver5000(benchmark::State& state) {
+  PlacedHome home;
+  home.registry->GetFurnitureByClientKey(1234)->EditModeOn();
+  for (auto _ : state) {
+    state.PauseTiming();
+    home.registry->HideOutlines();
+    if (state.range(0) != 0) EvictCaches();
+    state.ResumeTiming();
+    home.registry->SetOutlines();
+  }
+}
+BENCHMARK(BM_PlacementOutlinesShownOver5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The placement search for one more chair on that home, whose 5 000 records are all copies of
 // it (the worst case of the search beside the copies placed last): /0 beside the newest copy, as

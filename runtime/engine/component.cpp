@@ -29,6 +29,10 @@ void Guarded(Component* c, const char* what, F&& f) {
   }
 }
 
+// Only a component whose destruction has begun can be dead (CallDestroy and Kill set
+// destroying_ first), so the others' life records are not read.
+bool Alive(const Component* c, bool destroying) { return !destroying || c->IsAlive(); }
+
 }  // namespace
 
 // ---- engine calls ----
@@ -38,7 +42,7 @@ void ComponentCalls::Activate(Component* c) {
     c->awoken_ = true;
     Guarded(c, "Awake", [c] { c->Awake(); });
   }
-  if (c->IsAlive() && c->enabled_ && c->gameObject_->activeInHierarchy_) Enable(c);
+  if (Alive(c, c->destroying_) && c->enabled_ && c->gameObject_->activeInHierarchy_) Enable(c);
 }
 
 void ComponentCalls::Deactivate(Component* c) {
@@ -51,7 +55,7 @@ void ComponentCalls::Enable(Component* c) {
   if (c->live_) return;
   c->live_ = true;
   Guarded(c, "OnEnable", [c] { c->OnEnable(); });
-  if (!c->live_ || !c->IsAlive()) return;
+  if (!c->live_ || !Alive(c, c->destroying_)) return;
   EngineState* s = engine_detail::Current();
   if (!s) return;
   if (c->started_) {
@@ -65,7 +69,8 @@ void ComponentCalls::Enable(Component* c) {
 void ComponentCalls::Disable(Component* c) {
   if (!c->live_) return;
   c->live_ = false;
-  if (EngineState* s = engine_detail::Current()) s->RemoveActive(c);
+  if (c->active_)
+    if (EngineState* s = engine_detail::Current()) s->RemoveActive(c);
   Guarded(c, "OnDisable", [c] { c->OnDisable(); });
 }
 

@@ -146,7 +146,10 @@ struct ComponentCalls {
   static void CallQuit(Component* c);
   static void CancelInvokes(Component* c);
   static bool Awoken(const Component* c) { return c->awoken_; }
-  static void Kill(Component* c) { c->MarkDead(); }
+  static void Kill(Component* c) {
+    c->destroying_ = true;  // dead only once this is set (see the activation walk)
+    c->MarkDead();
+  }
 };
 
 }  // namespace rt

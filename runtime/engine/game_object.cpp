@@ -289,7 +289,7 @@ void GameObject::SetName(std::string name) {
 }
 
 void GameObject::SetActive(bool active) {
-  if (activeSelf_ == active || !IsAlive()) return;
+  if (activeSelf_ == active || (destroying_ && !IsAlive())) return;
   activeSelf_ = active;
   UpdateActiveInHierarchy();
 }
@@ -359,7 +359,8 @@ void GameObject::UpdateActiveInHierarchy() {
   if (engine_detail::Current()) {
     components(WalkList<Component>(components_, components_.size(), [](const auto& c) { return c.get(); }));
     if (activeInHierarchy_ != now) return;
-    children(WalkList<GameObject>(children_, children_.Size(), [](GameObject* g) { return g; }));
+    if (!children_.Empty())
+      children(WalkList<GameObject>(children_, children_.Size(), [](GameObject* g) { return g; }));
   } else {
     // Without an engine a destroyed object's memory goes at once: the walk holds handles.
     components(Snapshot(this));

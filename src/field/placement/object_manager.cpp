@@ -111,6 +111,10 @@ void ObjectManager::SetOutlines() {
   attached->SetOutLineActive(false);
 }
 
+void ObjectManager::HideOutlines() {
+  for (QmPlacementObject* object : furnitures()) object->SetOutLineActive(false);
+}
+
 void ObjectManager::OnDestroy() {
   if (sInstance == this) sInstance = nullptr;
 }
@@ -422,7 +426,7 @@ void ObjectManager::EditModeComplete() {
     grids->DisableGrid_Floor();
     grids->DisableGrid_Wall();
   }
-  for (QmPlacementObject* object : furnitures()) object->SetOutLineActive(false);
+  HideOutlines();
 }
 
 void ObjectManager::SetAttatchObject(QmPlacementObject* object) {
@@ -445,7 +449,7 @@ void ObjectManager::ClearAttatchObject() {
     object->EditModeOff();
     SetattachObject(nullptr);
     QmFieldDepthChecker::SettingDepth(DepthOption::Field, {}, true);
-    for (QmPlacementObject* placed : furnitures()) placed->SetOutLineActive(false);
+    HideOutlines();
     if (EditAreaCtrl* area = EditAreaCtrl::instance()) area->GetGameObject()->SetActive(false);
     if (QmRoomGridMaker* grids = QmRoomGridMaker::instance()) {
       grids->SetGrid_Floor(false);

@@ -143,6 +143,8 @@ class ObjectManager : public rt::Component {
 
   // Outlines around every shown object that shares a surface with the attached one (its own hidden).
   void SetOutlines();
+  // Every placed object's outline hidden, in registry order.
+  void HideOutlines();
 
   // ---- View modes
   void SetViewMode(ViewModeType button);

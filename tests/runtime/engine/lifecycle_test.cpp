@@ -189,6 +189,71 @@ TEST_F(LifecycleTest, AnActivationWalkSkipsWhatItsCallbacksDestroyAndTakesChildr
   EXPECT_THAT(j, ElementsAre("W:OnEnable", "L:Awake", "L:OnEnable"));
 }
 
+// Destroys itself in the call it is told to (Awake or OnEnable), noting every call.
+class SelfDestroyer : public rt::Component {
+ public:
+  SelfDestroyer(Journal* j, bool inAwake) : j_(j), inAwake_(inAwake) {}
+
+ protected:
+  void Awake() override { Note("Awake", inAwake_); }
+  void OnEnable() override { Note("OnEnable", !inAwake_); }
+  void Start() override { j_->push_back("S:Start"); }
+  void OnDisable() override { j_->push_back("S:OnDisable"); }
+  void OnDestroy() override { j_->push_back("S:OnDestroy"); }
+
+ private:
+  void Note(const char* call, bool destroy) {
+    j_->push_back(std::string("S:") + call);
+    if (destroy) rt::Object::DestroyImmediate(this);
+  }
+  Journal* j_;
+  bool inAwake_;
+};
+
+TEST_F(LifecycleTest, WhatIsDestroyedTakesNoFurtherCallsFromASwitch) {
+  // A component that destroys itself while it wakes is neither enabled nor started.
+  struct Case {
+    bool inAwake;
+    std::vector<std::string> calls;
+  };
+  for (const Case& c : {Case{true, {"S:Awake", "S:OnDestroy"}},
+                        Case{false, {"S:Awake", "S:OnEnable", "S:OnDisable", "S:OnDestroy"}}}) {
+    SCOPED_TRACE(c.inAwake);
+    j.clear();
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    off->AddComponent<Probe>(&j, "A");
+    off->AddComponent<SelfDestroyer>(&j, c.inAwake);
+    j.clear();
+    const int before = h.Engine().ActiveComponentCount();
+    off->SetActive(true);
+    std::vector<std::string> expected = {"A:Awake", "A:OnEnable"};
+    expected.insert(expected.end(), c.calls.begin(), c.calls.end());
+    EXPECT_EQ(j, expected);
+    EXPECT_EQ(off->ComponentCount(), 1);
+    j.clear();
+    h.Step();
+    EXPECT_THAT(j, ElementsAre("A:Start", "A:Update", "A:LateUpdate"));
+    EXPECT_EQ(h.Engine().ActiveComponentCount(), before + 1);
+    GameObject::DestroyImmediate(off);
+  }
+  // A destroyed object whose memory stays until the safe point is switched neither way.
+  GameObject* gone = GameObject::Create("gone");
+  gone->AddComponent<Probe>(&j, "G");
+  GameObject* child = GameObject::Create("child");
+  child->SetParent(gone);
+  child->AddComponent<Probe>(&j, "C");
+  GameObject::DestroyImmediate(gone);
+  j.clear();
+  gone->SetActive(false);
+  child->SetActive(false);
+  gone->SetActive(true);
+  EXPECT_TRUE(j.empty());
+  EXPECT_TRUE(gone->ActiveSelf());
+  EXPECT_TRUE(child->ActiveSelf());
+  EXPECT_FALSE(gone->ActiveInHierarchy());
+}
+
 class Spawner : public rt::Component {
  public:
   Spawner(Journal* j) : j_(j) {}

@@ -1,8 +1,12 @@
 // Footprint tiles and outlines of placed objects: what the three views show, the footprint
 // colours of the flat-colour table, shared footprint areas, the footprint's sorting with its
-// object, and the outlines drawn around the objects that share a surface with the edited one.
+// object, and the outlines drawn around the objects that share a surface with the edited one, and
+// shown and hidden over a whole home in registry order.
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "field/placement/qm_flat_tile_ctrl.h"
 #include "field/placement/qm_outline_ctrl.h"
@@ -207,6 +211,68 @@ TEST_F(FieldFlatViewTest, OutlinesSurroundTheObjectsOnTheEditedObjectsSurface) {
   harness_.Step(1);
   EXPECT_EQ(OutlineCtrl::Debug_Count, live - 1);
   EXPECT_EQ(sofa->outLine(), nullptr);
+}
+
+// Runs its hook once, when its node is switched off.
+class OffHook : public rt::Component {
+ public:
+  std::function<void()> hook;
+
+ protected:
+  void OnDisable() override {
+    if (!hook) return;
+    auto run = std::move(hook);
+    hook = nullptr;
+    run();
+  }
+};
+
+TEST_F(FieldFlatViewTest, AWholeHomesOutlinesAreShownAndHiddenThroughTheirCurrentHandles) {
+  std::vector<QmPlacementObject*> objects;
+  for (int i = 0; i < 75; ++i) objects.push_back(Add(100, 1 + i, 1 + i, {i % 10, i / 10}));
+  objects[0]->EditModeOn();
+  ASSERT_EQ(registry_->attachObject(), objects[0]);
+  auto shown = [](QmPlacementObject* o) {
+    OutlineCtrl* outline = o->outLine();
+    if (!outline || !outline->outline()) return false;
+    const bool on = outline->outline()->ActiveInHierarchy();
+    // The line is drawn exactly while its node is on.
+    EXPECT_EQ(outline->line()->GetComponent<rt::MeshRenderer>()->IsActiveAndEnabled(), on);
+    return on;
+  };
+  EXPECT_FALSE(shown(objects[0]));
+  for (size_t i = 1; i < objects.size(); ++i) EXPECT_TRUE(shown(objects[i])) << i;
+
+  // One outline removed before the hide, one whose line's node went behind its handle, and a
+  // hook on an early outline that, while the hide runs, removes a later object's outline and
+  // makes another later one anew: the hide follows each object's handles as they stand.
+  objects[20]->RemoveOutline();
+  rt::Object::DestroyImmediate(objects[21]->outLine()->outline());
+  OutlineCtrl* replaced = objects[60]->outLine();
+  auto* hook = objects[5]->outLine()->outline()->AddComponent<OffHook>();
+  hook->hook = [&] {
+    objects[45]->RemoveOutline();
+    objects[60]->RemoveOutline();
+    objects[60]->initOutLine();
+  };
+  registry_->HideOutlines();
+  EXPECT_EQ(hook->hook, nullptr);
+  EXPECT_EQ(objects[45]->outLine(), nullptr);
+  ASSERT_NE(objects[60]->outLine(), nullptr);
+  EXPECT_NE(objects[60]->outLine(), replaced);
+  EXPECT_FALSE(rt::IsAlive(replaced));
+  for (size_t i = 0; i < objects.size(); ++i) EXPECT_FALSE(shown(objects[i])) << i;
+
+  // Shown again: every outline (the one made during the hide included, and the removed ones drawn
+  // anew), none for the edited object nor for the one whose line's node is gone.
+  registry_->SetOutlines();
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const bool gone = i == 0 || i == 21;
+    EXPECT_EQ(shown(objects[i]), !gone) << i;
+  }
+  harness_.Step(1);
+  registry_->AllEditComplete();
+  for (size_t i = 0; i < objects.size(); ++i) EXPECT_FALSE(shown(objects[i])) << i;
 }
 
 }  // namespace
