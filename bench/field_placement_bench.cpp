@@ -1,9 +1,9 @@
 // Room objects at scale: a touch routed to the pressed object among 5 000 placed objects (also
 // right after one of them moved), one frame of dragging an attached object, a camera frame with
 // momentum and bounds, the view mode of 5 000 objects switched, the save of an edit over a
-// registry of 5 000 (also after a sort with the object attached), the edit's outlines around
-// 5 000 hidden and shown, the field build of those 5 000 from their records, and a 1280 x 720
-// picture of them drawn with their bodies.
+// registry of 5 000 (also after a sort with the object attached; also three of its passes alone,
+// from cold caches), the edit's outlines around 5 000 hidden and shown, the field build of those
+// 5 000 from their records, and a 1280 x 720 picture of them drawn with their bodies.
 
 #include <benchmark/benchmark.h>
 
@@ -320,6 +320,33 @@ void BM_PlacementOutlinesShownOver5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlacementOutlinesShownOver5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Three passes of that save alone, each from caches holding none of the home (the save walks the
+// home several times over, so each pass finds the objects' lines gone): /0 the whole-field tile
+// status, /1 the attached chair's position check against the other 4 999, /2 the 5 000 records
+// written back.
+void BM_PlacementSavePassOver5000(benchmark::State& state) {
+  PlacedHome home;
+  QmPlacementObject* chair = home.registry->GetFurnitureByClientKey(1234);
+  const std::vector<QmPlacementObject*> objects = home.registry->furnitures();
+  std::vector<char> flush(64u << 20);
+  int64_t wrong = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (size_t i = 0; i < flush.size(); i += 64) flush[i] = static_cast<char>(flush[i] + 1);
+    benchmark::ClobberMemory();
+    state.ResumeTiming();
+    switch (state.range(0)) {
+      case 0: home.mgr->CalculateStatusByFieldObject(true); break;
+      case 1: wrong += home.mgr->CheckFieldObjectPosition(chair, false, {chair}) ? 0 : 1; break;
+      default:
+        for (QmPlacementObject* object : objects) object->GetSaveData();
+        break;
+    }
+  }
+  state.counters["wrong"] = static_cast<double>(wrong);
+}
+BENCHMARK(BM_PlacementSavePassOver5000)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The placement search for one more chair on that home, whose 5 000 records are all copies of
 // it (the worst case of the search beside the copies placed last): /0 beside the newest copy, as

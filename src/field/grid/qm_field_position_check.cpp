@@ -15,8 +15,28 @@ bool QmTilesAllowPlaceOption(const QmFieldTileMgr& mgr, QmFieldObject& tested) {
   return true;
 }
 
+QmTileRect QmTileRectOf(const std::vector<TileCoord>& tiles) {
+  QmTileRect rect;
+  for (const TileCoord& c : tiles) {
+    rect.min.x = std::min(rect.min.x, c.x);
+    rect.min.y = std::min(rect.min.y, c.y);
+    rect.max.x = std::max(rect.max.x, c.x);
+    rect.max.y = std::max(rect.max.y, c.y);
+  }
+  return rect;
+}
+
 bool QmRivalBlocksPosition(QmFieldObject& object, const QmFieldObject* parent, const QmFieldObject& rival) {
+  return QmRivalBlocksPosition(object, QmTileRectOf(object.AreaInfo.GetTileCoords(false)), parent, rival);
+}
+
+bool QmRivalBlocksPosition(QmFieldObject& object, const QmTileRect& tiles, const QmFieldObject* parent,
+                           const QmFieldObject& rival) {
   if (rival.ObjectKind != object.ObjectKind) return false;
+  // Every tile an area covers lies in the rectangle of its corners (walls too): a rival whose
+  // rectangle misses the object's tiles covers none of them, and its record is not read.
+  const TileCoord rs = rival.AreaInfo.StartCoord, re = rival.AreaInfo.EndCoord;
+  if (rs.x > tiles.max.x || re.x < tiles.min.x || rs.y > tiles.max.y || re.y < tiles.min.y) return false;
   if (HasOption(rival.PlaceOption(), eQmPlaceOption::IgnoreCheckMove)) return false;
   if (!parent) {
     if (rival.PutonParent() || rival.ObjectKind == eQmFieldObjectKind::CollectFarm) return false;
@@ -67,13 +87,14 @@ std::vector<bool> QmCheckFieldObjectPositions(QmFieldTileMgr& mgr, const std::ve
     }
     bool ok = true;
     seen.clear();
+    const QmTileRect tiles = QmTileRectOf(object->AreaInfo.GetTileCoords(false));
     for (const TileCoord& c : object->AreaInfo.GetTileCoords(false)) {
       auto it = byTile.find(Key(c));
       if (it == byTile.end()) continue;
       for (QmFieldObject* rival : it->second) {
         if (rival == object || std::find(seen.begin(), seen.end(), rival) != seen.end()) continue;
         seen.push_back(rival);
-        if (QmRivalBlocksPosition(*object, parent, *rival)) {
+        if (QmRivalBlocksPosition(*object, tiles, parent, *rival)) {
           ok = false;
           break;
         }

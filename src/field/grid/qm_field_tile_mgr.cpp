@@ -35,6 +35,15 @@ std::array<rt::Vector3, 4>& TempRectPos() {
   return corners;
 }
 
+// The lines of a field object that the position check reads first: its head, its kind and
+// footprint.
+void PrefetchFieldObject(const QmFieldObject* o) {
+  if (!o) return;
+  __builtin_prefetch(static_cast<const rt::Object*>(o));
+  __builtin_prefetch(&o->ObjectKind);
+  __builtin_prefetch(&o->AreaInfo.EndCoord);
+}
+
 bool CountsForObjectStatus(const QmFieldObject* o) {
   switch (o->CurrentRoomLayerKind()) {
     case eLayerKind::Furniture_Carpets:
@@ -433,6 +442,21 @@ void QmFieldTileMgr::CalculateStatusByFieldObject(bool withProduceDynamic) {
   }
 }
 
+const std::vector<uint8_t>& QmFieldTileMgr::Liveness(const std::vector<QmFieldObject*>& objects) {
+  // Each object's liveness is a life record of its own (a miss each): a loop that does nothing
+  // else keeps many of them in flight at once, the objects' heads asked for a stride ahead.
+  constexpr size_t kAhead = 16;
+  const size_t n = objects.size();
+  liveness_.resize(n);
+  for (size_t i = 0; i < std::min(n, kAhead); ++i)
+    if (objects[i]) __builtin_prefetch(static_cast<const rt::Object*>(objects[i]));
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n && objects[i + kAhead]) __builtin_prefetch(static_cast<const rt::Object*>(objects[i + kAhead]));
+    liveness_[i] = rt::IsAlive(objects[i]) ? 1 : 0;
+  }
+  return liveness_;
+}
+
 void QmFieldTileMgr::SettingPathFinder_Walkables(bool withProduceDynamic) {
   CalculateStatusByArea(false);
   CalculateStatusByFieldObject(withProduceDynamic);
@@ -558,10 +582,19 @@ bool QmFieldTileMgr::CheckFieldObjectPosition(QmFieldObject* object, bool includ
   if (object->ObjectKind == eQmFieldObjectKind::CollectFarm) return true;
   QmFieldObject* parent = object->PutonParent();
   if (!QmTilesAllowPlaceOption(*this, parent ? *parent : *object)) return false;
-  for (QmFieldObject* rival : GetFieldObjects(includeInActive)) {
-    if (!rt::IsAlive(rival) || rival == object) continue;
+  const QmTileRect tiles = QmTileRectOf(object->AreaInfo.GetTileCoords(false));
+  const std::vector<QmFieldObject*>& rivals = GetFieldObjects(includeInActive);
+  const std::vector<uint8_t>& live = Liveness(rivals);
+  // The rivals' kinds and corners, a stride ahead, are asked for before they are read.
+  constexpr size_t kAhead = 8;
+  const size_t n = rivals.size();
+  for (size_t i = 0; i < std::min(n, kAhead); ++i) PrefetchFieldObject(rivals[i]);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n && live[i + kAhead]) PrefetchFieldObject(rivals[i + kAhead]);
+    QmFieldObject* rival = rivals[i];
+    if (!live[i] || rival == object) continue;
     if (std::find(ignore.begin(), ignore.end(), rival) != ignore.end()) continue;
-    if (QmRivalBlocksPosition(*object, parent, *rival)) return false;
+    if (QmRivalBlocksPosition(*object, tiles, parent, *rival)) return false;
   }
   return true;
 }

@@ -5,6 +5,7 @@
 // of the field template and dies with it.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -186,6 +187,8 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
 
  private:
   bool IsWalkableAt(eQmWalkableKind kind, TileCoord coord) const;
+  // Whether each of `objects` lives, one flag each, into a list kept between calls.
+  const std::vector<uint8_t>& Liveness(const std::vector<QmFieldObject*>& objects);
 
   rt::Matrix4x4 m_Field_LocalToWorldMatrix = rt::Matrix4x4::Identity();
   rt::Matrix4x4 m_Field_WorldToLocalMatrix = rt::Matrix4x4::Identity();
@@ -202,5 +205,6 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   std::vector<QmFieldObject*> PlayingFieldObjectsWithZone;
   bool cachesBuilt_ = false;
   std::vector<TileCoord> nearCandidates_;
+  std::vector<uint8_t> liveness_;
   rt::Random random_{12345};
 };

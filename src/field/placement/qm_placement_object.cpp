@@ -58,6 +58,18 @@ const std::vector<QmFieldArea*>& ZoneAreasAt(QmFieldTileMgr& mgr, TileCoord tile
   return list;
 }
 
+bool IsZoneAreaKind(eQmFieldAreaKind kind) {
+  switch (kind) {
+    case eQmFieldAreaKind::Floor:
+    case eQmFieldAreaKind::Wall:
+    case eQmFieldAreaKind::RegionFloor:
+    case eQmFieldAreaKind::RegionWall:
+      return true;
+    default:
+      return false;
+  }
+}
+
 int32_t MyHomeZoneKey(int32_t zoneId) {
   CDUser* user = ClientData::MyUser();
   return user && user->Home ? user->Home->GetZoneUniqueKey(zoneId) : 0;
@@ -245,15 +257,61 @@ void QmPlacementObject::UpdateCoordData() {
     first = parent->GetFirstTileCoordinate();
     last = first;
   }
-  const TileCoord::eWallKind wall = AreaInfo.WallKind();
-  const QmFieldArea* startArea = nullptr;
-  const int32_t startZone = GetZoneByFirstTileCoord(first, wall, &startArea);
-  const int32_t endZone = GetZoneByLastTileCoord(last, wall, startZone, startArea);
+  int32_t startZone = 0, endZone = 0;
+  ZonesOfTiles(first, last, startZone, endZone);
   zoneFirst_ = first;
   if (!contextData_) return;
   contextData_->startZone_GroupID = ZoneGroupOf(startZone);
   contextData_->endZone_GroupID = ZoneGroupOf(endZone);
   contextData_->Zone_UniqueKey = MyHomeZoneKey(startZone);
+}
+
+void QmPlacementObject::ZonesOfTiles(TileCoord first, TileCoord last, int32_t& startZone, int32_t& endZone) const {
+  startZone = endZone = 0;
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  if (!mgr) return;
+  const TileCoord::eWallKind wall = AreaInfo.WallKind();
+  const bool firstOnField = !mgr->TileInfos.empty() && mgr->GetTileInfo(first);
+  const bool lastOnField = !mgr->TileInfos.empty() && mgr->GetTileInfo(last);
+  // One walk of the areas serves both tiles: the first tile's first area of the object's wall
+  // kind, and the last tile's areas (how many in all; those of the wall kind in order).
+  static std::vector<const QmFieldArea*> lastOfWall;
+  lastOfWall.clear();
+  const QmFieldArea* startArea = nullptr;
+  const QmFieldArea* lastOnly = nullptr;
+  size_t lastCount = 0;
+  for (const QmFieldArea* area : mgr->FieldAreas()) {
+    if (!IsZoneAreaKind(area->Info.AreaKind)) continue;
+    const bool sameWall = area->GetWallKind() == wall;
+    if (firstOnField && !startArea && sameWall && area->Info.CheckInArea(first, false)) startArea = area;
+    if (lastOnField && area->Info.CheckInArea(last, true)) {
+      if (++lastCount == 1) lastOnly = area;
+      if (sameWall) lastOfWall.push_back(area);
+    }
+  }
+  if (startArea) startZone = startArea->MyControlZoneID();
+  // The start area's zone is startZone already; only other areas walk up to their zone.
+  auto zoneOf = [&](const QmFieldArea* area) { return area == startArea ? startZone : area->MyControlZoneID(); };
+  if (lastCount == 1) {
+    endZone = lastOfWall.empty() ? 0 : zoneOf(lastOnly);
+    return;
+  }
+  for (const QmFieldArea* area : lastOfWall) {
+    if (zoneOf(area) == startZone) {
+      endZone = startZone;
+      return;
+    }
+  }
+}
+
+void QmPlacementObject::FootprintZones(int32_t& startZone, int32_t& endZone) const {
+  TileCoord first = GetFirstTileCoordinate();
+  TileCoord last = GetLastTileCoordinate();
+  if (QmFieldObject* parent = PutonParent()) {
+    first = parent->GetFirstTileCoordinate();
+    last = first;
+  }
+  ZonesOfTiles(first, last, startZone, endZone);
 }
 
 int32_t QmPlacementObject::GetZoneByFirstTileCoord(TileCoord tile, TileCoord::eWallKind wallKind,

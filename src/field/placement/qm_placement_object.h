@@ -91,6 +91,9 @@ class QmPlacementObject : public QmFieldObject {
                                   const QmFieldArea** matched = nullptr) const;
   int32_t GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWallKind wallKind, int32_t startZone,
                                  const QmFieldArea* startArea = nullptr) const;
+  // The zones the two lookups above give the footprint's first and last tile (the put-on
+  // parent's first tile for both, for a child), as the record's save finds them.
+  void FootprintZones(int32_t& startZone, int32_t& endZone) const;
 
   // ---- Pool life (objects with more of their own extend both)
   virtual void OnSpawned();
@@ -208,6 +211,8 @@ class QmPlacementObject : public QmFieldObject {
   void AddFarmingBalloon(bool showAction);
   IQmPlacedSkeleton* PlacedSkeleton() const;
   void ReleaseFarmingActionChars();
+  // Both lookups from one walk of the field's areas.
+  void ZonesOfTiles(TileCoord first, TileCoord last, int32_t& startZone, int32_t& endZone) const;
 
   std::shared_ptr<CDFieldObject> contextData_;
   int64_t m_FieldObject_UniqueKey = 0;

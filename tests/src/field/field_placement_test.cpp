@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "field/depth/qm_field_depth_checker.h"
@@ -258,6 +259,87 @@ TEST(FieldPlacementZones, FirstAndLastTileZonesWithAndWithoutTheStartArea) {
     EXPECT_EQ(object->GetZoneByLastTileCoord(c.last, floorKind, start, startArea), c.endZone);
     EXPECT_EQ(object->GetZoneByLastTileCoord(c.last, floorKind, start), c.endZone);
   }
+  for (auto* go : {objectGo, field}) rt::Object::DestroyImmediate(go);
+  rt::ResetGlobalState();
+}
+
+// The save finds both zones of a footprint in one walk of the areas: on a field of two rooms, a
+// region floor over both, walls of both kinds in zones of their own, a door (no zone kind) and
+// tiles off the field, it answers what the first and last tile's lookups answer, for floor and
+// wall footprints of several sizes at every tile.
+TEST(FieldPlacementZones, AFootprintsZonesFromOneWalkMatchTheTwoLookups) {
+  testing_support::EngineHarness harness;
+  auto* field = rt::GameObject::Create("Field");
+  field->SetActive(false);
+  auto* mgr = field->AddComponent<QmFieldTileMgr>();
+  mgr->RealStartCoord = {0, 0};
+  mgr->RealEndCoord = {12, 12};
+  mgr->TileInfos.resize(144);
+  struct AreaSpec {
+    int32_t zoneId;  // 0: no zone above the area
+    eQmFieldAreaKind kind;
+    TileCoord from, to;
+  };
+  const AreaSpec areas[] = {
+      {3, eQmFieldAreaKind::Floor, {0, 0}, {5, 11}},
+      {5, eQmFieldAreaKind::Floor, {6, 0}, {11, 11}},
+      {7, eQmFieldAreaKind::RegionFloor, {4, 4}, {7, 7}},
+      {0, eQmFieldAreaKind::Floor, {2, 2}, {3, 3}},
+      {9, eQmFieldAreaKind::Door, {5, 5}, {6, 6}},
+      {11, eQmFieldAreaKind::Wall, {0, 0}, {4, 2}},
+      {13, eQmFieldAreaKind::Wall, {0, 0}, {2, 4}},
+      {15, eQmFieldAreaKind::RegionWall, {1, 0}, {5, 2}},
+  };
+  for (const AreaSpec& a : areas) {
+    rt::Transform* parent = field->GetTransform();
+    if (a.zoneId) {
+      auto* zoneObject = rt::GameObject::Create("Zone");
+      zoneObject->GetTransform()->SetParent(parent);
+      zoneObject->AddComponent<QmFieldZone>()->ZoneID = a.zoneId;
+      parent = zoneObject->GetTransform();
+    }
+    auto* areaObject = rt::GameObject::Create("Area");
+    areaObject->GetTransform()->SetParent(parent);
+    areaObject->AddComponent<QmFieldArea>()->Info.Init(a.kind, a.from, a.to);
+  }
+  field->SetActive(true);
+  auto* objectGo = rt::GameObject::Create("Object");
+  auto* object = objectGo->AddComponent<QmPlacementObject>();
+  struct Shape {
+    eQmFieldObjectKind kind;
+    bool flip;
+    int32_t w, h;
+  };
+  const Shape shapes[] = {{eQmFieldObjectKind::Furniture_Floor, false, 1, 1},
+                          {eQmFieldObjectKind::Furniture_Floor, false, 2, 3},
+                          {eQmFieldObjectKind::Furniture_Floor, true, 3, 1},
+                          {eQmFieldObjectKind::Furniture_Wall, false, 2, 1},
+                          {eQmFieldObjectKind::Furniture_Wall, true, 1, 2}};
+  std::set<std::pair<int32_t, int32_t>> seen;
+  for (const Shape& shape : shapes) {
+    object->ObjectKind = shape.kind;
+    for (int32_t y = -2; y < 13; ++y) {
+      for (int32_t x = -2; x < 13; ++x) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(shape.kind) << " flip " << shape.flip << " at "
+                                        << x << "," << y);
+        object->SetMyCoord({x, y});
+        QmFieldObject::SettingAreaInfo(object->AreaInfo, shape.kind, shape.flip, {x, y}, shape.w, shape.h);
+        const TileCoord::eWallKind wall = object->AreaInfo.WallKind();
+        const QmFieldArea* startArea = nullptr;
+        const int32_t start = object->GetZoneByFirstTileCoord(object->GetFirstTileCoordinate(), wall, &startArea);
+        const int32_t end = object->GetZoneByLastTileCoord(object->GetLastTileCoordinate(), wall, start, startArea);
+        int32_t foundStart = -100, foundEnd = -100;
+        object->FootprintZones(foundStart, foundEnd);
+        EXPECT_EQ(foundStart, start);
+        EXPECT_EQ(foundEnd, end);
+        seen.insert({start, end});
+      }
+    }
+  }
+  // The sweep met floors and walls of several zones, footprints across two zones and off the field.
+  for (const std::pair<int32_t, int32_t>& pair : {std::pair{3, 3}, std::pair{5, 5}, std::pair{3, 5}, std::pair{3, 0},
+                                                 std::pair{0, 0}, std::pair{11, 11}, std::pair{13, 13}})
+    EXPECT_TRUE(seen.count(pair)) << pair.first << " " << pair.second;
   for (auto* go : {objectGo, field}) rt::Object::DestroyImmediate(go);
   rt::ResetGlobalState();
 }

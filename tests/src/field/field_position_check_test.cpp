@@ -1,9 +1,11 @@
 // The whole field's wrong-position marks: objects of one kind covering each other's tiles are
 // wrong, other kinds and collect farms are not, and checking every object at once answers what
-// the check of each object alone answers.
+// the check of each object alone answers; against one rival, the check answers by the tiles
+// both cover.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "field/grid/qm_field_position_check.h"
@@ -62,6 +64,76 @@ TEST_F(FieldPositionCheckTest, OverlapsOfOneKindAreMarkedWrongAndTheBatchMatches
   registry_->CheckWorngPosition(false);
   EXPECT_FALSE(records_[3]->IsWrongPosition());
   EXPECT_FALSE(records_[4]->IsWrongPosition());
+}
+
+// The check against one rival answers by the tiles both cover: a rival swept over every offset
+// around the object, floors and walls of both kinds, corners touching, overlapping or apart.
+// Opposed walls may share their corner column; a footprint with no tiles is blocked by none.
+TEST(FieldPositionCheckRivals, ARivalBlocksExactlyWhenItCoversOneOfTheObjectsTiles) {
+  testing_support::EngineHarness harness;
+  struct Shape {
+    eQmFieldObjectKind kind;
+    bool flip;
+    int32_t w, h;
+  };
+  const Shape shapes[] = {{eQmFieldObjectKind::Furniture_Floor, false, 1, 1},
+                          {eQmFieldObjectKind::Furniture_Floor, false, 2, 3},
+                          {eQmFieldObjectKind::Furniture_Floor, true, 3, 1},
+                          {eQmFieldObjectKind::Furniture_Wall, false, 2, 1},
+                          {eQmFieldObjectKind::Furniture_Wall, true, 1, 2},
+                          {eQmFieldObjectKind::Furniture_Wall, false, 1, 3}};
+  auto* objectGo = rt::GameObject::Create("Object");
+  auto* rivalGo = rt::GameObject::Create("Rival");
+  auto* object = objectGo->AddComponent<QmPlacementObject>();
+  auto* rival = rivalGo->AddComponent<QmPlacementObject>();
+  auto covers = [](QmFieldAreaInfo& area, TileCoord c) {
+    const std::vector<TileCoord>& tiles = area.GetTileCoords(false);
+    return std::find(tiles.begin(), tiles.end(), c) != tiles.end();
+  };
+  int blocked = 0, free = 0, shared = 0;
+  for (const Shape& a : shapes) {
+    for (const Shape& b : shapes) {
+      if (a.kind != b.kind) continue;
+      object->ObjectKind = rival->ObjectKind = a.kind;
+      const TileCoord at{20, 20};
+      QmFieldObject::SettingAreaInfo(object->AreaInfo, a.kind, a.flip, at, a.w, a.h);
+      for (int32_t dy = -6; dy <= 6; ++dy) {
+        for (int32_t dx = -6; dx <= 6; ++dx) {
+          QmFieldObject::SettingAreaInfo(rival->AreaInfo, b.kind, b.flip, {at.x + dx, at.y + dy}, b.w, b.h);
+          const bool opposed = object->AreaInfo.WallKind() != TileCoord::eWallKind::None &&
+                               rival->AreaInfo.WallKind() != TileCoord::eWallKind::None &&
+                               object->AreaInfo.WallKind() != rival->AreaInfo.WallKind();
+          bool expected = false, sharedTile = false;
+          for (const TileCoord& c : object->AreaInfo.GetTileCoords(false)) {
+            if (!covers(rival->AreaInfo, c)) continue;
+            sharedTile = true;
+            if (!(opposed && rival->AreaInfo.CheckInWallVerticalEdge(c, false))) expected = true;
+          }
+          SCOPED_TRACE(testing::Message() << "kinds " << static_cast<int>(a.kind) << " flips " << a.flip << b.flip
+                                          << " sizes " << a.w << a.h << "/" << b.w << b.h << " offset " << dx << "," << dy);
+          EXPECT_EQ(QmRivalBlocksPosition(*object, nullptr, *rival), expected);
+          const QmTileRect rect = QmTileRectOf(object->AreaInfo.GetTileCoords(false));
+          EXPECT_EQ(QmRivalBlocksPosition(*object, rect, nullptr, *rival), expected);
+          ++(expected ? blocked : free);
+          if (sharedTile && !expected) ++shared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(blocked, 50);
+  EXPECT_GT(free, 500);
+  EXPECT_GT(shared, 0);  // opposed walls met at a corner column
+  // Another kind never blocks; a footprint without tiles is covered by none.
+  QmFieldObject::SettingAreaInfo(object->AreaInfo, eQmFieldObjectKind::Furniture_Floor, false, {20, 20}, 2, 2);
+  QmFieldObject::SettingAreaInfo(rival->AreaInfo, eQmFieldObjectKind::Furniture_Floor, false, {20, 20}, 2, 2);
+  object->ObjectKind = rival->ObjectKind = eQmFieldObjectKind::Furniture_Floor;
+  EXPECT_TRUE(QmRivalBlocksPosition(*object, nullptr, *rival));
+  rival->ObjectKind = eQmFieldObjectKind::Carpet;
+  EXPECT_FALSE(QmRivalBlocksPosition(*object, nullptr, *rival));
+  rival->ObjectKind = eQmFieldObjectKind::Furniture_Floor;
+  EXPECT_FALSE(QmRivalBlocksPosition(*object, QmTileRectOf({}), nullptr, *rival));
+  for (auto* go : {objectGo, rivalGo}) rt::Object::DestroyImmediate(go);
+  rt::ResetGlobalState();
 }
 
 }  // namespace
