@@ -1,6 +1,7 @@
 #include "runtime/base/large_page_heap.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -36,16 +37,21 @@ TEST(LargePageHeapTest, SmallBlocksMadeAfterwardsLieInTheAdvisedHeap) {
 #if defined(__linux__) && defined(__GLIBC__)
   if (advised == 0) GTEST_SKIP() << "this system gives the heap no large pages";
   EXPECT_GE(advised, std::size_t{64} << 20);
-  // Field-sized blocks made now come from the advised step and are usable.
+  // The step taken is advised whole, up to the heap's end.
+  const auto* heapEnd = static_cast<const char*>(sbrk(0));
+  const std::string endFlags = VmFlagsAt(heapEnd - 1);
+  EXPECT_NE(endFlags.find(" hg"), std::string::npos) << endFlags;
+  // Field-sized blocks made now come from it once the heap's earlier free blocks are used up
+  // (a few megabytes of them at most in a test program), and are usable.
   std::vector<std::unique_ptr<char[]>> blocks;
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < 40000; ++i) {
     blocks.emplace_back(new char[200]);
     blocks.back()[199] = static_cast<char>(i);
   }
   const std::string flags = VmFlagsAt(blocks.back().get());
   ASSERT_FALSE(flags.empty());
   EXPECT_NE(flags.find(" hg"), std::string::npos) << flags;
-  EXPECT_EQ(blocks[999][199], static_cast<char>(999));
+  EXPECT_EQ(blocks[39999][199], static_cast<char>(39999));
 #else
   EXPECT_EQ(advised, 0u);
 #endif
