@@ -1023,11 +1023,9 @@ void QmDepthSortRun::WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int3
 
 // A bucket the coming run sorts keeps the order its drawables had (the sort gives the one
 // answer from any start, and a kept order usually stands sorted already); the others are filed
-// in registry order.
+// in registry order. The shapes' counter moves only when some list came out different, so a
+// re-filing that changes nothing keeps every bucket's shape for the coming run.
 void QmDepthSortRun::Refile(int32_t sortedGroups) {
-  ++sBucketEpoch;
-  ++sOrderEpoch;
-  ++sListEpoch;
   const uint32_t filed = ++QmFieldDepthChecker::sVisitEpoch, placed = ++QmFieldDepthChecker::sVisitEpoch;
   for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
     if (!IsLive(d)) continue;
@@ -1041,21 +1039,53 @@ void QmDepthSortRun::Refile(int32_t sortedGroups) {
       d->visitMark_ = 0;
     }
   }
-  for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) {
+  const auto sorted = [sortedGroups](eLayerKind kind) {
     const BucketLayer layer = LayerOf(kind);
-    if (!layer.layer || (sortedGroups & layer.group) == 0) {
+    return layer.layer && (sortedGroups & layer.group) != 0;
+  };
+  bool changed = false;
+  // The lists filed anew, as they stood, to tell whether they came out the same.
+  static std::vector<std::pair<eLayerKind, std::vector<rt::Ref<QmFieldDepthChecker>>>> before;
+  before.clear();
+  for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) {
+    if (!sorted(kind)) {
+      if (!list.empty()) before.emplace_back(kind, std::move(list));
       list.clear();
       continue;
     }
+    const size_t was = list.size();
     std::erase_if(list, [&, k = kind](const rt::Ref<QmFieldDepthChecker>& r) {
       QmFieldDepthChecker* d = r.Get();
       if (!d || d->visitMark_ != filed || d->m_CurrentRoomLayerKind != k) return true;
       d->visitMark_ = placed;
       return false;
     });
+    changed = changed || list.size() != was;
   }
-  for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic)
-    if (IsLive(d) && d->visitMark_ == filed) QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
+  for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
+    if (!IsLive(d) || d->visitMark_ != filed) continue;
+    QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
+    changed = changed || sorted(d->m_CurrentRoomLayerKind);
+  }
+  if (!changed) {
+    size_t b = 0;  // `before` is in the map's order
+    for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) {
+      if (sorted(kind)) continue;
+      if (b < before.size() && before[b].first == kind) {
+        changed = !std::equal(list.begin(), list.end(), before[b].second.begin(), before[b].second.end());
+        ++b;
+      } else {
+        changed = !list.empty();
+      }
+      if (changed) break;
+    }
+  }
+  before.clear();
+  // The kept floor and the touch walk's index are made again as after any re-filing (a drawable
+  // spawned anew in its old place may have turned wandering or static).
+  ++sBucketEpoch;
+  ++sOrderEpoch;
+  if (changed) ++sListEpoch;
 }
 
 namespace {
