@@ -1092,6 +1092,8 @@ namespace {
 // The key and write loops call into each drawable, which keeps the processor from reaching the
 // next ones by itself: the drawables a few places ahead are asked for early.
 constexpr size_t kAhead = 4;
+// The places between two stages of the writes' early asks.
+constexpr size_t kWriteStep = 2;
 void Prefetch(const void* at) { __builtin_prefetch(at); }
 }  // namespace
 
@@ -1476,14 +1478,23 @@ void QmDepthSortRun::RunFull(int32_t pending) {
     }
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
-        for (size_t i = 0; i < sKeys.size(); ++i) {
-          // The lines every write sets: the orders and the layer's name.
-          if (i + 2 * kAhead < sKeys.size()) {
-            const QmFieldDepthChecker* ahead = sKeys[i + 2 * kAhead].drawable;
+        // Each write follows a chain of handles (a part, its life record, the part's renderer
+        // and its record): the drawables ahead are asked for one link a stage, the farthest
+        // first, so that the misses of many drawables overlap.
+        constexpr int kStages = QmFieldDepthChecker::kDepthWriteStages;
+        const size_t n = sKeys.size();
+        for (size_t i = 0; i < n; ++i) {
+          // The lines every write sets (the orders and the layer's name) and the table pointer
+          // the stages are called through.
+          if (const size_t a = i + (kStages + 1) * kWriteStep; a < n) {
+            const QmFieldDepthChecker* ahead = sKeys[a].drawable;
             Prefetch(ahead);
             Prefetch(&ahead->MyLastSortingLayerName);
             Prefetch(&ahead->MyStartSortingOrder);
           }
+          for (int s = 0; s < kStages; ++s)
+            if (const size_t a = i + static_cast<size_t>(kStages - s) * kWriteStep; a < n)
+              sKeys[a].drawable->PrefetchDepthWrite(s);
           sKeys[i].drawable->SetSpriteDepth(current, order);
         }
       } else {

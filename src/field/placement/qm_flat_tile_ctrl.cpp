@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/home/cd_field_object.h"
+#include "field/depth/qm_prefetch.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"
@@ -169,6 +170,18 @@ void FlatTileCtrl::SetSpriteDepth(const std::string& sortinglayerName, int32_t& 
   }
   MyStartSortingOrder = depth;
   MyLastSortingOrder = depth + 1;
+}
+
+void FlatTileCtrl::PrefetchDepthWrite(int stage) const {
+  if (stage == 0) {
+    QmPrefetch(&IsForTutorialArrow);
+    QmPrefetch(&renderer_);
+    QmPrefetch(&MyStartSortingOrder);
+  } else if (stage == 1) {
+    QmPrefetchLife(renderer_);
+  } else if (stage == 2) {
+    if (const rt::MeshRenderer* r = renderer_.Get()) QmPrefetch(&r->SortingLayerName());
+  }
 }
 
 void FlatTileCtrl::SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3&) {
