@@ -547,6 +547,7 @@ struct SortKey {
   uint64_t stamp;
   bool dynamic;
   bool balloon;
+  bool chases;  // its write follows handles (asked for early)
 };
 
 SortKey KeyOf(QmFieldDepthChecker* d) {
@@ -555,7 +556,7 @@ SortKey KeyOf(QmFieldDepthChecker* d) {
   const auto& a = d->FinalDepthPriorityArray;
   return {a.data(), a.empty() ? 0 : a.front(), static_cast<uint32_t>(a.size()), d->HasFinalDepthPriorityArray,
           d->DepthPriority(), p.y, p.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0, d->IsDynamicObject(),
-          d->IsHaveBalloon()};
+          d->IsHaveBalloon(), d->DepthWriteChases};
 }
 
 bool KeyLess(const SortKey& l, const SortKey& r) {
@@ -1300,7 +1301,7 @@ bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
     const rt::Transform* t = d->MyTransform();
     const rt::Vector3 at = t ? t->Position() : rt::Vector3{};
     sKeys[i] = {nullptr, 0, 0, true, x.priority, at.y, at.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0,
-                x.dynamic, d->IsHaveBalloon()};
+                x.dynamic, d->IsHaveBalloon(), d->DepthWriteChases};
   }
   if (!numbered) {
     // Each partner's number: its place when filed in the bucket, else a slot of its own (one
@@ -1478,23 +1479,31 @@ void QmDepthSortRun::RunFull(int32_t pending) {
     }
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
-        // Each write follows a chain of handles (a part, its life record, the part's renderer
-        // and its record): the drawables ahead are asked for one link a stage, the farthest
-        // first, so that the misses of many drawables overlap.
+        // A write that follows a chain of handles (a part, its life record, the part's renderer
+        // and its record) has the drawables ahead asked for one link a stage, the farthest first,
+        // so that the misses of many drawables overlap.
         constexpr int kStages = QmFieldDepthChecker::kDepthWriteStages;
+        constexpr size_t kFirstStage = kStages * kWriteStep;
         const size_t n = sKeys.size();
+        // A bucket of drawables that chase nothing keeps the plain loop.
+        const bool chasing = std::any_of(sKeys.begin(), sKeys.end(), [](const SortKey& k) { return k.chases; });
         for (size_t i = 0; i < n; ++i) {
-          // The lines every write sets (the orders and the layer's name) and the table pointer
-          // the stages are called through.
-          if (const size_t a = i + (kStages + 1) * kWriteStep; a < n) {
-            const QmFieldDepthChecker* ahead = sKeys[a].drawable;
+          // The lines every write sets: the orders and the layer's name.
+          if (i + 2 * kAhead < n) {
+            const QmFieldDepthChecker* ahead = sKeys[i + 2 * kAhead].drawable;
             Prefetch(ahead);
             Prefetch(&ahead->MyLastSortingLayerName);
             Prefetch(&ahead->MyStartSortingOrder);
           }
-          for (int s = 0; s < kStages; ++s)
-            if (const size_t a = i + static_cast<size_t>(kStages - s) * kWriteStep; a < n)
-              sKeys[a].drawable->PrefetchDepthWrite(s);
+          if (chasing) {
+            // The table pointer the stages are called through, before the first stage.
+            if (i + kFirstStage + 2 < n && sKeys[i + kFirstStage + 2].chases)
+              Prefetch(sKeys[i + kFirstStage + 2].drawable);
+            for (int s = 0; s < kStages; ++s) {
+              const size_t a = i + static_cast<size_t>(kStages - s) * kWriteStep;
+              if (a < n && sKeys[a].chases) sKeys[a].drawable->PrefetchDepthWrite(s);
+            }
+          }
           sKeys[i].drawable->SetSpriteDepth(current, order);
         }
       } else {

@@ -333,6 +333,8 @@ void QmFieldObject::SetSpriteDepth(const std::string& sortinglayerName, int32_t&
   WriteSortingInfos(underDrawSortingOrderInfos, layer, depth, isPutonChild);
   WriteSortingInfos(myDrawSortingOrderInfos, layer, depth, isPutonChild);
   WriteSortingInfos(overDrawSortingOrderInfos, layer, depth, isPutonChild);
+  DepthWriteChases = isPutonChild || !underDrawSortingOrderInfos.empty() || !myDrawSortingOrderInfos.empty() ||
+                      !overDrawSortingOrderInfos.empty();
   if (!mPutonChilds.empty()) {
     SortDirtyChildren();
     for (auto& child : mPutonChilds)
@@ -344,18 +346,11 @@ void QmFieldObject::SetSpriteDepth(const std::string& sortinglayerName, int32_t&
   MyLastSortingOrder = depth;
 }
 
+// Only the handles' chains: the object's own lines come in order with the writes already.
 void QmFieldObject::PrefetchDepthWrite(int stage) const {
   const std::vector<QmSortingOrderSettingInfo>* const lists[] = {&underDrawSortingOrderInfos, &myDrawSortingOrderInfos,
                                                                  &overDrawSortingOrderInfos};
   switch (stage) {
-    case 0:
-      QmPrefetch(&IsIgnoreSetSpriteDepth);
-      QmPrefetch(&SortingLayerName);
-      QmPrefetch(&underDrawSortingOrderInfos);
-      QmPrefetch(&mPutonParent);
-      QmPrefetch(&mIndicatorCharMove);
-      QmPrefetch(&backOrder_);
-      break;
     case 1:
       QmPrefetchLife(mPutonParent);
       QmPrefetchLife(mIndicatorCharMove);

@@ -163,6 +163,7 @@ void FlatTileCtrl::SetAngle(rt::Vector3 euler) { GetTransform()->SetLocalEulerAn
 
 void FlatTileCtrl::SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) {
   if (IsForTutorialArrow) return;
+  DepthWriteChases = true;
   if (rt::MeshRenderer* r = TileRenderer()) {
     // Most sorts hand the footprint the layer it has: naming it again would only look it up.
     if (r->SortingLayerName() != sortinglayerName) r->SetSortingLayerName(sortinglayerName);

@@ -364,12 +364,15 @@ void QmPlacementObject::SetSpriteDepth(const std::string& sortinglayerName, int3
       IsFlatFloor && SpawnType() == eQmSpawnType::Field && LastApplyRoomLayerKind == eLayerKind::Furniture_Floor;
   static const std::string kFieldFlat = "FieldFlat";
   const std::string& flatLayer = flatFloor ? kFieldFlat : sortinglayerName;  // no copy per sort write
-  if (FlatTileCtrl* tile = flatTile()) {
+  FlatTileCtrl* tile = flatTile();
+  if (tile) {
     int32_t shared = depth;
     tile->SetSpriteDepth(flatLayer, shared);
   }
-  if (OutlineCtrl* outline = outLine()) outline->SetSortingOrder(flatLayer, depth);
+  OutlineCtrl* outline = outLine();
+  if (outline) outline->SetSortingOrder(flatLayer, depth);
   QmFieldObject::SetSpriteDepth(sortinglayerName, depth);
+  if (tile || outline) DepthWriteChases = true;
   for (const auto& weak : mFarmingActionCharList)
     if (std::shared_ptr<IQmFarmingActionChar> c = weak.lock()) c->SetSpriteDepth(sortinglayerName, depth);
   MyLastSortingOrder = depth;
@@ -384,7 +387,6 @@ void QmPlacementObject::PrefetchDepthWrite(int stage) const {
     case 0:
       QmPrefetch(&flatTile_);
       QmPrefetch(&outLine_);
-      QmPrefetch(&mFarmingActionCharList);
       break;
     case 1:
       QmPrefetchLife(flatTile_);
