@@ -547,6 +547,7 @@ struct SortKey {
   uint64_t stamp;
   bool dynamic;
   bool balloon;
+  bool chases;  // its write follows handles (asked for early)
 };
 
 SortKey KeyOf(QmFieldDepthChecker* d) {
@@ -555,7 +556,7 @@ SortKey KeyOf(QmFieldDepthChecker* d) {
   const auto& a = d->FinalDepthPriorityArray;
   return {a.data(), a.empty() ? 0 : a.front(), static_cast<uint32_t>(a.size()), d->HasFinalDepthPriorityArray,
           d->DepthPriority(), p.y, p.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0, d->IsDynamicObject(),
-          d->IsHaveBalloon()};
+          d->IsHaveBalloon(), d->DepthWriteChases};
 }
 
 bool KeyLess(const SortKey& l, const SortKey& r) {
@@ -1023,11 +1024,9 @@ void QmDepthSortRun::WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int3
 
 // A bucket the coming run sorts keeps the order its drawables had (the sort gives the one
 // answer from any start, and a kept order usually stands sorted already); the others are filed
-// in registry order.
+// in registry order. The shapes' counter moves only when some list came out different, so a
+// re-filing that changes nothing keeps every bucket's shape for the coming run.
 void QmDepthSortRun::Refile(int32_t sortedGroups) {
-  ++sBucketEpoch;
-  ++sOrderEpoch;
-  ++sListEpoch;
   const uint32_t filed = ++QmFieldDepthChecker::sVisitEpoch, placed = ++QmFieldDepthChecker::sVisitEpoch;
   for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
     if (!IsLive(d)) continue;
@@ -1041,27 +1040,61 @@ void QmDepthSortRun::Refile(int32_t sortedGroups) {
       d->visitMark_ = 0;
     }
   }
-  for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) {
+  const auto sorted = [sortedGroups](eLayerKind kind) {
     const BucketLayer layer = LayerOf(kind);
-    if (!layer.layer || (sortedGroups & layer.group) == 0) {
+    return layer.layer && (sortedGroups & layer.group) != 0;
+  };
+  bool changed = false;
+  // The lists filed anew, as they stood, to tell whether they came out the same.
+  static std::vector<std::pair<eLayerKind, std::vector<rt::Ref<QmFieldDepthChecker>>>> before;
+  before.clear();
+  for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) {
+    if (!sorted(kind)) {
+      if (!list.empty()) before.emplace_back(kind, std::move(list));
       list.clear();
       continue;
     }
+    const size_t was = list.size();
     std::erase_if(list, [&, k = kind](const rt::Ref<QmFieldDepthChecker>& r) {
       QmFieldDepthChecker* d = r.Get();
       if (!d || d->visitMark_ != filed || d->m_CurrentRoomLayerKind != k) return true;
       d->visitMark_ = placed;
       return false;
     });
+    changed = changed || list.size() != was;
   }
-  for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic)
-    if (IsLive(d) && d->visitMark_ == filed) QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
+  for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
+    if (!IsLive(d) || d->visitMark_ != filed) continue;
+    QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
+    changed = changed || sorted(d->m_CurrentRoomLayerKind);
+  }
+  if (!changed) {
+    size_t b = 0;  // `before` is in the map's order
+    for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) {
+      if (sorted(kind)) continue;
+      if (b < before.size() && before[b].first == kind) {
+        changed = !std::equal(list.begin(), list.end(), before[b].second.begin(), before[b].second.end());
+        ++b;
+      } else {
+        changed = !list.empty();
+      }
+      if (changed) break;
+    }
+  }
+  before.clear();
+  // The kept floor and the touch walk's index are made again as after any re-filing (a drawable
+  // spawned anew in its old place may have turned wandering or static).
+  ++sBucketEpoch;
+  ++sOrderEpoch;
+  if (changed) ++sListEpoch;
 }
 
 namespace {
 // The key and write loops call into each drawable, which keeps the processor from reaching the
 // next ones by itself: the drawables a few places ahead are asked for early.
 constexpr size_t kAhead = 4;
+// The places between two stages of the writes' early asks.
+constexpr size_t kWriteStep = 2;
 void Prefetch(const void* at) { __builtin_prefetch(at); }
 }  // namespace
 
@@ -1268,7 +1301,7 @@ bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
     const rt::Transform* t = d->MyTransform();
     const rt::Vector3 at = t ? t->Position() : rt::Vector3{};
     sKeys[i] = {nullptr, 0, 0, true, x.priority, at.y, at.x, d->GetInstanceID(), d, t, t ? t->ChangeStamp() : 0,
-                x.dynamic, d->IsHaveBalloon()};
+                x.dynamic, d->IsHaveBalloon(), d->DepthWriteChases};
   }
   if (!numbered) {
     // Each partner's number: its place when filed in the bucket, else a slot of its own (one
@@ -1446,13 +1479,30 @@ void QmDepthSortRun::RunFull(int32_t pending) {
     }
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
-        for (size_t i = 0; i < sKeys.size(); ++i) {
+        // A write that follows a chain of handles (a part, its life record, the part's renderer
+        // and its record) has the drawables ahead asked for one link a stage, the farthest first,
+        // so that the misses of many drawables overlap.
+        constexpr int kStages = QmFieldDepthChecker::kDepthWriteStages;
+        constexpr size_t kFirstStage = kStages * kWriteStep;
+        const size_t n = sKeys.size();
+        // A bucket of drawables that chase nothing keeps the plain loop.
+        const bool chasing = std::any_of(sKeys.begin(), sKeys.end(), [](const SortKey& k) { return k.chases; });
+        for (size_t i = 0; i < n; ++i) {
           // The lines every write sets: the orders and the layer's name.
-          if (i + 2 * kAhead < sKeys.size()) {
+          if (i + 2 * kAhead < n) {
             const QmFieldDepthChecker* ahead = sKeys[i + 2 * kAhead].drawable;
             Prefetch(ahead);
             Prefetch(&ahead->MyLastSortingLayerName);
             Prefetch(&ahead->MyStartSortingOrder);
+          }
+          if (chasing) {
+            // The table pointer the stages are called through, before the first stage.
+            if (i + kFirstStage + 2 < n && sKeys[i + kFirstStage + 2].chases)
+              Prefetch(sKeys[i + kFirstStage + 2].drawable);
+            for (int s = 0; s < kStages; ++s) {
+              const size_t a = i + static_cast<size_t>(kStages - s) * kWriteStep;
+              if (a < n && sKeys[a].chases) sKeys[a].drawable->PrefetchDepthWrite(s);
+            }
           }
           sKeys[i].drawable->SetSpriteDepth(current, order);
         }

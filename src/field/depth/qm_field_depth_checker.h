@@ -93,6 +93,9 @@ class QmFieldDepthChecker : public rt::Component {
   TileCoord DynamicObjBackupCoord;
   bool DynamicObjBackupIsFlip = false;
   bool IsRegistered = false;
+  // Its writes follow handles to other objects (set by the writes themselves): only then are the
+  // sort's early asks worth their calls.
+  bool DepthWriteChases = false;
   std::string MyLastSortingLayerName;
   int32_t MyStartSortingOrder = 0;
   int32_t MyLastSortingOrder = 0;
@@ -135,6 +138,12 @@ class QmFieldDepthChecker : public rt::Component {
   virtual TileCoord GetRightTileCoordinate() const { return mMyCoord; }
   virtual TileCoord GetLastTileCoordinate() const { return mMyCoord; }
   virtual void SetSpriteDepth(const std::string& /*sortinglayerName*/, int32_t& /*depth*/) {}
+  // Asks early for what SetSpriteDepth reads, one link of its chain of handles a stage (0 up to
+  // kDepthWriteStages - 1), each stage reading only lines the stage before asked for. The sort's
+  // writes call it for the drawables a few places ahead whose writes chase handles; it changes
+  // nothing.
+  static constexpr int kDepthWriteStages = 5;
+  virtual void PrefetchDepthWrite(int /*stage*/) const {}
   virtual void SetSpriteZPos(const std::string& /*sortinglayerName*/, int32_t /*depth*/, rt::Vector3& /*zPos*/) {}
   virtual rt::Color GetSpriteVisibleColor(eVisibleColor /*kind*/) const { return rt::Color::White(); }
   virtual void SetSpriteVisibleColor(eVisibleColor /*kind*/, rt::Color /*newVisibleColor*/) {}

@@ -49,6 +49,11 @@ class QmSortingOrderSettingInfo {
   // Writes the layer and consecutive orders from depth, leaving depth behind what it used. A
   // put-on child's shadow and light pictures sort with the child.
   void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth, bool isPutonChild);
+  // Early asks for what SetSpriteDepth reads: the record's own lines, the life records of its
+  // parts, then the parts.
+  void PrefetchRecord() const;
+  void PrefetchLives() const;
+  void PrefetchParts() const;
   // Every picture takes the one order (the z-based mode).
   void SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos);
   rt::Color GetSpriteVisibleColor() const;

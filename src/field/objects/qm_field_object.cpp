@@ -6,6 +6,7 @@
 
 #include "characters/skeleton/skeleton_renderer.h"
 #include "field/depth/qm_depth_sort_notes.h"
+#include "field/depth/qm_prefetch.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_indicator_char_move.h"
@@ -332,6 +333,8 @@ void QmFieldObject::SetSpriteDepth(const std::string& sortinglayerName, int32_t&
   WriteSortingInfos(underDrawSortingOrderInfos, layer, depth, isPutonChild);
   WriteSortingInfos(myDrawSortingOrderInfos, layer, depth, isPutonChild);
   WriteSortingInfos(overDrawSortingOrderInfos, layer, depth, isPutonChild);
+  DepthWriteChases = isPutonChild || !underDrawSortingOrderInfos.empty() || !myDrawSortingOrderInfos.empty() ||
+                      !overDrawSortingOrderInfos.empty();
   if (!mPutonChilds.empty()) {
     SortDirtyChildren();
     for (auto& child : mPutonChilds)
@@ -341,6 +344,30 @@ void QmFieldObject::SetSpriteDepth(const std::string& sortinglayerName, int32_t&
   frontOrder_ = depth;
   ++depth;
   MyLastSortingOrder = depth;
+}
+
+// Only the handles' chains: the object's own lines come in order with the writes already.
+void QmFieldObject::PrefetchDepthWrite(int stage) const {
+  const std::vector<QmSortingOrderSettingInfo>* const lists[] = {&underDrawSortingOrderInfos, &myDrawSortingOrderInfos,
+                                                                 &overDrawSortingOrderInfos};
+  switch (stage) {
+    case 1:
+      QmPrefetchLife(mPutonParent);
+      QmPrefetchLife(mIndicatorCharMove);
+      for (const auto* list : lists)
+        for (const QmSortingOrderSettingInfo& info : *list) info.PrefetchRecord();
+      break;
+    case 2:
+      for (const auto* list : lists)
+        for (const QmSortingOrderSettingInfo& info : *list) info.PrefetchLives();
+      break;
+    case 3:
+      for (const auto* list : lists)
+        for (const QmSortingOrderSettingInfo& info : *list) info.PrefetchParts();
+      break;
+    default:
+      break;
+  }
 }
 
 void QmFieldObject::SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) {

@@ -125,6 +125,7 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   eLayerKind GetRoomLayerKind() const override;
   void CalculateAreaInfo() override;
   void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) override;
+  void PrefetchDepthWrite(int stage) const override;
   void SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) override;
   rt::Color GetSpriteVisibleColor(eVisibleColor kind) const override;
   void SetSpriteVisibleColor(eVisibleColor kind, rt::Color color) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/home/cd_field_object.h"
+#include "field/depth/qm_prefetch.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"
@@ -162,6 +163,7 @@ void FlatTileCtrl::SetAngle(rt::Vector3 euler) { GetTransform()->SetLocalEulerAn
 
 void FlatTileCtrl::SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) {
   if (IsForTutorialArrow) return;
+  DepthWriteChases = true;
   if (rt::MeshRenderer* r = TileRenderer()) {
     // Most sorts hand the footprint the layer it has: naming it again would only look it up.
     if (r->SortingLayerName() != sortinglayerName) r->SetSortingLayerName(sortinglayerName);
@@ -169,6 +171,18 @@ void FlatTileCtrl::SetSpriteDepth(const std::string& sortinglayerName, int32_t& 
   }
   MyStartSortingOrder = depth;
   MyLastSortingOrder = depth + 1;
+}
+
+void FlatTileCtrl::PrefetchDepthWrite(int stage) const {
+  if (stage == 0) {
+    QmPrefetch(&IsForTutorialArrow);
+    QmPrefetch(&renderer_);
+    QmPrefetch(&MyStartSortingOrder);
+  } else if (stage == 1) {
+    QmPrefetchLife(renderer_);
+  } else if (stage == 2) {
+    if (const rt::MeshRenderer* r = renderer_.Get()) QmPrefetch(&r->SortingLayerName());
+  }
 }
 
 void FlatTileCtrl::SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3&) {

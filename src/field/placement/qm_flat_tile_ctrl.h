@@ -77,6 +77,7 @@ class FlatTileCtrl : public QmFieldDepthChecker {
   eLayerKind GetRoomLayerKind() const override { return layerKind; }
   void SetLayerKind(eLayerKind kind) { layerKind = kind; }
   void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) override;
+  void PrefetchDepthWrite(int stage) const override;
   void SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) override;
   // The four corners of the collider's bounds: (min), (max x, min y), (max), (min x, max y).
   const std::array<rt::Vector3, 4>& GetColliderBounds();

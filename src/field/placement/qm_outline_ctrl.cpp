@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "field/depth/qm_prefetch.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/qm_field_area_info.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -89,6 +90,11 @@ void OutlineCtrl::SetSortingOrder(const std::string& layer, int32_t order) {
   sortingLayer_ = layer;
   sortingOrder_ = order;
   sortingSet_ = true;
+}
+
+void OutlineCtrl::PrefetchSortingOrder() const {
+  QmPrefetch(&sortingSet_);
+  QmPrefetch(&sortingLayer_);
 }
 
 void OutlineCtrl::RemoveOutline() {

@@ -36,6 +36,8 @@ class OutlineCtrl : public rt::Component {
   void SetOutline(const QmFieldAreaInfo& area, QmFieldTileMgr& mgr);
   void SetActive(bool active);
   void SetSortingOrder(const std::string& layer, int32_t order);
+  // Asks early for the lines SetSortingOrder reads first.
+  void PrefetchSortingOrder() const;
   void SetSpriteZPos(const std::string& layer, int32_t order) { SetSortingOrder(layer, order); }
   void RemoveOutline();
   rt::lines::Line* line() const;

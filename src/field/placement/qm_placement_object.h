@@ -172,6 +172,7 @@ class QmPlacementObject : public QmFieldObject {
 
   // ---- Drawing writes: the object's pictures, then the characters farming at it, then a gap.
   void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) override;
+  void PrefetchDepthWrite(int stage) const override;
   void SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) override;
 
   // ---- Touch and taps

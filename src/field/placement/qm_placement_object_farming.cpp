@@ -7,6 +7,7 @@
 
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
+#include "field/depth/qm_prefetch.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
@@ -363,16 +364,45 @@ void QmPlacementObject::SetSpriteDepth(const std::string& sortinglayerName, int3
       IsFlatFloor && SpawnType() == eQmSpawnType::Field && LastApplyRoomLayerKind == eLayerKind::Furniture_Floor;
   static const std::string kFieldFlat = "FieldFlat";
   const std::string& flatLayer = flatFloor ? kFieldFlat : sortinglayerName;  // no copy per sort write
-  if (FlatTileCtrl* tile = flatTile()) {
+  FlatTileCtrl* tile = flatTile();
+  if (tile) {
     int32_t shared = depth;
     tile->SetSpriteDepth(flatLayer, shared);
   }
-  if (OutlineCtrl* outline = outLine()) outline->SetSortingOrder(flatLayer, depth);
+  OutlineCtrl* outline = outLine();
+  if (outline) outline->SetSortingOrder(flatLayer, depth);
   QmFieldObject::SetSpriteDepth(sortinglayerName, depth);
+  if (tile || outline) DepthWriteChases = true;
   for (const auto& weak : mFarmingActionCharList)
     if (std::shared_ptr<IQmFarmingActionChar> c = weak.lock()) c->SetSpriteDepth(sortinglayerName, depth);
   MyLastSortingOrder = depth;
   depth += Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP;
+}
+
+// The footprint's chain is the longest: the object, the footprint's record, the footprint, its
+// renderer's record, the renderer.
+void QmPlacementObject::PrefetchDepthWrite(int stage) const {
+  QmFieldObject::PrefetchDepthWrite(stage);
+  switch (stage) {
+    case 0:
+      QmPrefetch(&flatTile_);
+      QmPrefetch(&outLine_);
+      break;
+    case 1:
+      QmPrefetchLife(flatTile_);
+      QmPrefetchLife(outLine_);
+      break;
+    case 2:
+      if (const FlatTileCtrl* tile = flatTile_.Get()) tile->FlatTileCtrl::PrefetchDepthWrite(0);
+      if (const OutlineCtrl* outline = outLine_.Get()) outline->PrefetchSortingOrder();
+      break;
+    case 3:
+    case 4:
+      if (const FlatTileCtrl* tile = flatTile_.Get()) tile->FlatTileCtrl::PrefetchDepthWrite(stage - 2);
+      break;
+    default:
+      break;
+  }
 }
 
 void QmPlacementObject::SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) {

@@ -539,6 +539,36 @@ TEST_F(FieldDepthTest, FullPassesAfterAChangeAgreeWithAFreshPass) {
            }
          }
        }},
+      {"re-filed with nothing changed", [](Field&) { QmFieldDepthChecker::SettingDepth(Opt::CalculateLayerKind); }},
+      {"a drawable re-filed in another bucket",
+       [&](Field& f) {
+         if (Drawable* d = f.AnyOf(inBucket)) {
+           d->kind = Kind::Furniture_Carpets;
+           d->ResetRoomLayerKind();
+         }
+       }},
+      {"a drawable gone to another bucket and back before the re-filing",
+       [&](Field& f) {
+         if (Drawable* d = f.AnyOf(inBucket)) {
+           d->kind = Kind::Furniture_Carpets;
+           d->ResetRoomLayerKind();
+           d->kind = kind;
+           d->ResetRoomLayerKind();
+         }
+       }},
+      {"a drawable switched off and on before the re-filing",
+       [&](Field& f) {
+         if (Drawable* d = f.AnyOf(inBucket)) {
+           d->GetGameObject()->SetActive(false);
+           d->GetGameObject()->SetActive(true);
+         }
+         QmFieldDepthChecker::SettingDepth(Opt::CalculateLayerKind);
+       }},
+      {"re-filed by a sort of the other group, twice",
+       [&](Field&) {
+         Run(Opt::CalculateLayerKind | Opt::Background);
+         Run(Opt::CalculateLayerKind | Opt::Background);
+       }},
       {"a drawable filed twice",
        [&](Field& f) {
          Drawable* d = f.AnyOf(inBucket);
