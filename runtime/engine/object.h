@@ -89,6 +89,11 @@ class Ref {
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   void Reset() { life_.reset(); }
+  // Asks early for the life record Get will read, for loops that follow many handles: the
+  // misses of several elements then overlap. Reads nothing.
+  void PrefetchLife() const {
+    if (life_) __builtin_prefetch(life_.get());
+  }
 
   template <class U>
   bool operator==(const Ref<U>& o) const { return Get() == o.Get(); }
