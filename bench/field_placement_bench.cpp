@@ -329,12 +329,10 @@ void BM_PlacementSavePassOver5000(benchmark::State& state) {
   PlacedHome home;
   QmPlacementObject* chair = home.registry->GetFurnitureByClientKey(1234);
   const std::vector<QmPlacementObject*> objects = home.registry->furnitures();
-  std::vector<char> flush(64u << 20);
   int64_t wrong = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    for (size_t i = 0; i < flush.size(); i += 64) flush[i] = static_cast<char>(flush[i] + 1);
-    benchmark::ClobberMemory();
+    EvictCaches();
     state.ResumeTiming();
     switch (state.range(0)) {
       case 0: home.mgr->CalculateStatusByFieldObject(true); break;
