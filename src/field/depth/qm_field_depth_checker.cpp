@@ -11,6 +11,7 @@
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "runtime/base/global_reset.h"
+#include "runtime/base/prefetch.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/physics/physics.h"
@@ -1095,7 +1096,7 @@ namespace {
 constexpr size_t kAhead = 4;
 // The places between two stages of the writes' early asks.
 constexpr size_t kWriteStep = 2;
-void Prefetch(const void* at) { __builtin_prefetch(at); }
+using rt::Prefetch;
 }  // namespace
 
 namespace {

@@ -1,7 +1,7 @@
 #include "field/depth/qm_sorting_order_setting_info.h"
 
 #include "characters/skeleton/skeleton_renderer.h"
-#include "field/depth/qm_prefetch.h"
+#include "runtime/base/prefetch.h"
 #include "field/grid/qm_field_color.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/engine/game_object.h"
@@ -75,24 +75,24 @@ void QmSortingOrderSettingInfo::SetSpriteDepth(const std::string& sortinglayerNa
 }
 
 void QmSortingOrderSettingInfo::PrefetchRecord() const {
-  QmPrefetch(&sprite);
-  QmPrefetch(&renderer);
+  rt::Prefetch(&sprite);
+  rt::Prefetch(&renderer);
 }
 
 void QmSortingOrderSettingInfo::PrefetchLives() const {
-  QmPrefetchLife(sprite);
-  QmPrefetchLife(renderer);
-  QmPrefetchLife(actionCtrl);
-  QmPrefetchLife(skelAnim);
-  QmPrefetchLife(particle);
+  sprite.PrefetchLife();
+  renderer.PrefetchLife();
+  actionCtrl.PrefetchLife();
+  skelAnim.PrefetchLife();
+  particle.PrefetchLife();
 }
 
 void QmSortingOrderSettingInfo::PrefetchParts() const {
-  if (const rt::sprites::BaseSprite* s = sprite.Get()) QmPrefetch(s);
-  else if (const rt::Renderer* r = renderer.Get()) QmPrefetch(&r->SortingLayerName());
-  if (const QmFieldActionCtrl* spot = actionCtrl.Get()) QmPrefetch(spot);
-  if (const QmSpine::SkeletonAnimation* skeleton = skelAnim.Get()) QmPrefetch(skeleton);
-  if (const rt::ParticleSystem* p = particle.Get()) QmPrefetch(p);
+  if (const rt::sprites::BaseSprite* s = sprite.Get()) rt::Prefetch(s);
+  else if (const rt::Renderer* r = renderer.Get()) rt::Prefetch(&r->SortingLayerName());
+  if (const QmFieldActionCtrl* spot = actionCtrl.Get()) rt::Prefetch(spot);
+  if (const QmSpine::SkeletonAnimation* skeleton = skelAnim.Get()) rt::Prefetch(skeleton);
+  if (const rt::ParticleSystem* p = particle.Get()) rt::Prefetch(p);
 }
 
 void QmSortingOrderSettingInfo::SetSpriteZPos(const std::string& sortinglayerName, int32_t depth,

@@ -12,6 +12,7 @@
 #include "field/objects/qm_field_object.h"
 #include "gamedata/world/world_enums.h"
 #include "runtime/base/global_reset.h"
+#include "runtime/base/prefetch.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
@@ -39,9 +40,9 @@ std::array<rt::Vector3, 4>& TempRectPos() {
 // footprint.
 void PrefetchFieldObject(const QmFieldObject* o) {
   if (!o) return;
-  __builtin_prefetch(static_cast<const rt::Object*>(o));
-  __builtin_prefetch(&o->ObjectKind);
-  __builtin_prefetch(&o->AreaInfo.EndCoord);
+  rt::Prefetch(static_cast<const rt::Object*>(o));
+  rt::Prefetch(&o->ObjectKind);
+  rt::Prefetch(&o->AreaInfo.EndCoord);
 }
 
 bool CountsForObjectStatus(const QmFieldObject* o) {
@@ -449,9 +450,9 @@ const std::vector<uint8_t>& QmFieldTileMgr::Liveness(const std::vector<QmFieldOb
   const size_t n = objects.size();
   liveness_.resize(n);
   for (size_t i = 0; i < std::min(n, kAhead); ++i)
-    if (objects[i]) __builtin_prefetch(static_cast<const rt::Object*>(objects[i]));
+    if (objects[i]) rt::Prefetch(static_cast<const rt::Object*>(objects[i]));
   for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n && objects[i + kAhead]) __builtin_prefetch(static_cast<const rt::Object*>(objects[i + kAhead]));
+    if (i + kAhead < n && objects[i + kAhead]) rt::Prefetch(static_cast<const rt::Object*>(objects[i + kAhead]));
     liveness_[i] = rt::IsAlive(objects[i]) ? 1 : 0;
   }
   return liveness_;

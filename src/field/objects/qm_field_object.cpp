@@ -6,7 +6,7 @@
 
 #include "characters/skeleton/skeleton_renderer.h"
 #include "field/depth/qm_depth_sort_notes.h"
-#include "field/depth/qm_prefetch.h"
+#include "runtime/base/prefetch.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_indicator_char_move.h"
@@ -352,8 +352,8 @@ void QmFieldObject::PrefetchDepthWrite(int stage) const {
                                                                  &overDrawSortingOrderInfos};
   switch (stage) {
     case 1:
-      QmPrefetchLife(mPutonParent);
-      QmPrefetchLife(mIndicatorCharMove);
+      mPutonParent.PrefetchLife();
+      mIndicatorCharMove.PrefetchLife();
       for (const auto* list : lists)
         for (const QmSortingOrderSettingInfo& info : *list) info.PrefetchRecord();
       break;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "context/home/cd_field_object.h"
-#include "field/depth/qm_prefetch.h"
+#include "runtime/base/prefetch.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"
@@ -175,13 +175,13 @@ void FlatTileCtrl::SetSpriteDepth(const std::string& sortinglayerName, int32_t& 
 
 void FlatTileCtrl::PrefetchDepthWrite(int stage) const {
   if (stage == 0) {
-    QmPrefetch(&IsForTutorialArrow);
-    QmPrefetch(&renderer_);
-    QmPrefetch(&MyStartSortingOrder);
+    rt::Prefetch(&IsForTutorialArrow);
+    rt::Prefetch(&renderer_);
+    rt::Prefetch(&MyStartSortingOrder);
   } else if (stage == 1) {
-    QmPrefetchLife(renderer_);
+    renderer_.PrefetchLife();
   } else if (stage == 2) {
-    if (const rt::MeshRenderer* r = renderer_.Get()) QmPrefetch(&r->SortingLayerName());
+    if (const rt::MeshRenderer* r = renderer_.Get()) rt::Prefetch(&r->SortingLayerName());
   }
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "field/depth/qm_prefetch.h"
+#include "runtime/base/prefetch.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/qm_field_area_info.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -93,8 +93,8 @@ void OutlineCtrl::SetSortingOrder(const std::string& layer, int32_t order) {
 }
 
 void OutlineCtrl::PrefetchSortingOrder() const {
-  QmPrefetch(&sortingSet_);
-  QmPrefetch(&sortingLayer_);
+  rt::Prefetch(&sortingSet_);
+  rt::Prefetch(&sortingLayer_);
 }
 
 void OutlineCtrl::RemoveOutline() {

@@ -251,15 +251,8 @@ void QmPlacementObject::SetPositionByMyCoord() {
 }
 
 void QmPlacementObject::UpdateCoordData() {
-  TileCoord first = GetFirstTileCoordinate();
-  TileCoord last = GetLastTileCoordinate();
-  if (QmFieldObject* parent = PutonParent()) {
-    first = parent->GetFirstTileCoordinate();
-    last = first;
-  }
   int32_t startZone = 0, endZone = 0;
-  ZonesOfTiles(first, last, startZone, endZone);
-  zoneFirst_ = first;
+  zoneFirst_ = FootprintZones(startZone, endZone);
   if (!contextData_) return;
   contextData_->startZone_GroupID = ZoneGroupOf(startZone);
   contextData_->endZone_GroupID = ZoneGroupOf(endZone);
@@ -304,7 +297,7 @@ void QmPlacementObject::ZonesOfTiles(TileCoord first, TileCoord last, int32_t& s
   }
 }
 
-void QmPlacementObject::FootprintZones(int32_t& startZone, int32_t& endZone) const {
+TileCoord QmPlacementObject::FootprintZones(int32_t& startZone, int32_t& endZone) const {
   TileCoord first = GetFirstTileCoordinate();
   TileCoord last = GetLastTileCoordinate();
   if (QmFieldObject* parent = PutonParent()) {
@@ -312,6 +305,7 @@ void QmPlacementObject::FootprintZones(int32_t& startZone, int32_t& endZone) con
     last = first;
   }
   ZonesOfTiles(first, last, startZone, endZone);
+  return first;
 }
 
 int32_t QmPlacementObject::GetZoneByFirstTileCoord(TileCoord tile, TileCoord::eWallKind wallKind,

@@ -92,8 +92,9 @@ class QmPlacementObject : public QmFieldObject {
   int32_t GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWallKind wallKind, int32_t startZone,
                                  const QmFieldArea* startArea = nullptr) const;
   // The zones the two lookups above give the footprint's first and last tile (the put-on
-  // parent's first tile for both, for a child), as the record's save finds them.
-  void FootprintZones(int32_t& startZone, int32_t& endZone) const;
+  // parent's first tile for both, for a child), as the record's save finds them; returns that
+  // first tile.
+  TileCoord FootprintZones(int32_t& startZone, int32_t& endZone) const;
 
   // ---- Pool life (objects with more of their own extend both)
   virtual void OnSpawned();

@@ -7,7 +7,7 @@
 
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
-#include "field/depth/qm_prefetch.h"
+#include "runtime/base/prefetch.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
@@ -385,12 +385,12 @@ void QmPlacementObject::PrefetchDepthWrite(int stage) const {
   QmFieldObject::PrefetchDepthWrite(stage);
   switch (stage) {
     case 0:
-      QmPrefetch(&flatTile_);
-      QmPrefetch(&outLine_);
+      rt::Prefetch(&flatTile_);
+      rt::Prefetch(&outLine_);
       break;
     case 1:
-      QmPrefetchLife(flatTile_);
-      QmPrefetchLife(outLine_);
+      flatTile_.PrefetchLife();
+      outLine_.PrefetchLife();
       break;
     case 2:
       if (const FlatTileCtrl* tile = flatTile_.Get()) tile->FlatTileCtrl::PrefetchDepthWrite(0);
