@@ -141,6 +141,8 @@ const std::vector<rt::Collider*>& QmFieldDepthChecker::MyColliders() {
   return mMyColliders;
 }
 
+void QmFieldDepthChecker::PrefetchSpawnType() const { rt::Prefetch(&mSpawnType); }
+
 void QmFieldDepthChecker::SetSpawnType(eQmSpawnType spawnType) {
   if (spawnType != mSpawnType) {
     if (spawnType == eQmSpawnType::Field || mSpawnType == eQmSpawnType::Field)

@@ -240,6 +240,8 @@ class QmFieldDepthChecker : public rt::Component {
   virtual void OnChanged_UIBalloonInfo() {}
 
   TileCoord mMyCoord;
+  // The line of the kind of spawn, which a field object's write reads.
+  void PrefetchSpawnType() const;
 
  private:
   friend struct QmDepthSortRun;

@@ -346,11 +346,24 @@ void QmFieldObject::SetSpriteDepth(const std::string& sortinglayerName, int32_t&
   MyLastSortingOrder = depth;
 }
 
-// Only the handles' chains: the object's own lines come in order with the writes already.
+// The object's own lines first: the sort asks only for its orders and layer name, and the write
+// reads some ten lines of this large object spread over its members. Then the handles' chains.
 void QmFieldObject::PrefetchDepthWrite(int stage) const {
   const std::vector<QmSortingOrderSettingInfo>* const lists[] = {&underDrawSortingOrderInfos, &myDrawSortingOrderInfos,
                                                                  &overDrawSortingOrderInfos};
   switch (stage) {
+    case 0:
+      PrefetchSpawnType();
+      rt::Prefetch(&SortingLayerName);
+      rt::Prefetch(&SortingOrder);
+      rt::Prefetch(&IsIgnoreSetSpriteDepth);
+      for (const auto* list : lists) rt::Prefetch(list);
+      rt::Prefetch(&mPutonParent);
+      rt::Prefetch(&mPutonChilds);
+      rt::Prefetch(&mIndicatorCharMove);
+      rt::Prefetch(&sortingInfosBuilt_);
+      rt::Prefetch(&backOrder_);
+      break;
     case 1:
       mPutonParent.PrefetchLife();
       mIndicatorCharMove.PrefetchLife();

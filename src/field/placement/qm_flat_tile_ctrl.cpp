@@ -175,6 +175,7 @@ void FlatTileCtrl::SetSpriteDepth(const std::string& sortinglayerName, int32_t& 
 
 void FlatTileCtrl::PrefetchDepthWrite(int stage) const {
   if (stage == 0) {
+    rt::Prefetch(this);  // the table pointer the owner's write calls through
     rt::Prefetch(&IsForTutorialArrow);
     rt::Prefetch(&renderer_);
     rt::Prefetch(&MyStartSortingOrder);

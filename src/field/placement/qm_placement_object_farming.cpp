@@ -387,6 +387,7 @@ void QmPlacementObject::PrefetchDepthWrite(int stage) const {
     case 0:
       rt::Prefetch(&flatTile_);
       rt::Prefetch(&outLine_);
+      rt::Prefetch(&mFarmingActionCharList);
       break;
     case 1:
       flatTile_.PrefetchLife();
