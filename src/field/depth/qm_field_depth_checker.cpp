@@ -298,7 +298,7 @@ void QmFieldDepthChecker::OnEnable() {
   if (!IsRegistered) {
     LastApplyRoomLayerKind = eLayerKind::NoSetting;
     IsRegistered = true;
-    sRegistryDic[GetInstanceID()] = this;
+    sRegistryDic.Add(GetInstanceID(), this);
   }
   SetCurrentRoomLayerKind(GetRoomLayerKind());
 }
@@ -314,7 +314,7 @@ void QmFieldDepthChecker::Unregister() {
   if (!IsRegistered) return;
   LastApplyRoomLayerKind = eLayerKind::NoSetting;
   IsRegistered = false;
-  sRegistryDic.erase(GetInstanceID());
+  sRegistryDic.Remove(GetInstanceID());
 }
 
 bool QmFieldDepthChecker::HandlesMessage(std::string_view name) const {
@@ -1029,9 +1029,29 @@ void QmDepthSortRun::WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int3
 // answer from any start, and a kept order usually stands sorted already); the others are filed
 // in registry order. The shapes' counter moves only when some list came out different, so a
 // re-filing that changes nothing keeps every bucket's shape for the coming run.
+namespace {
+// Every line of an object of type T at `at`.
+template <class T>
+void PrefetchWhole(const T* at) {
+  const char* bytes = reinterpret_cast<const char*>(at);
+  for (size_t offset = 0; offset < sizeof(T); offset += 64) rt::Prefetch(bytes + offset);
+}
+
+// The registered drawables this many entries ahead of the re-filing's walks are asked for early.
+constexpr size_t kRefileAhead = 8;
+// The lines of the base part the re-filing reads and writes (its table pointer and life handle,
+// kinds, marks); a derived kind's own lines come with its own reads.
+void PrefetchRefiled(const QmFieldDepthChecker* d) {
+  if (d) PrefetchWhole(d);
+}
+}  // namespace
+
 void QmDepthSortRun::Refile(int32_t sortedGroups) {
   const uint32_t filed = ++QmFieldDepthChecker::sVisitEpoch, placed = ++QmFieldDepthChecker::sVisitEpoch;
-  for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
+  const auto& registered = QmFieldDepthChecker::sRegistryDic.Entries();
+  for (size_t k = 0; k < registered.size(); ++k) {
+    if (k + kRefileAhead < registered.size()) PrefetchRefiled(registered[k + kRefileAhead].item);
+    QmFieldDepthChecker* d = registered[k].item;
     if (!IsLive(d)) continue;
     if (d->IsUseDepthChecker()) {
       // Filed here and now, so the kind change asks for no further re-filing.
@@ -1066,7 +1086,9 @@ void QmDepthSortRun::Refile(int32_t sortedGroups) {
     });
     changed = changed || list.size() != was;
   }
-  for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
+  for (size_t k = 0; k < registered.size(); ++k) {
+    if (k + kRefileAhead < registered.size()) PrefetchRefiled(registered[k + kRefileAhead].item);
+    QmFieldDepthChecker* d = registered[k].item;
     if (!IsLive(d) || d->visitMark_ != filed) continue;
     QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
     changed = changed || sorted(d->m_CurrentRoomLayerKind);
@@ -1101,14 +1123,6 @@ constexpr size_t kWriteStep = 2;
 using rt::Prefetch;
 }  // namespace
 
-namespace {
-// Every line of an object of type T at `at`.
-template <class T>
-void PrefetchWhole(const T* at) {
-  const char* bytes = reinterpret_cast<const char*>(at);
-  for (size_t offset = 0; offset < sizeof(T); offset += 64) Prefetch(bytes + offset);
-}
-}  // namespace
 
 // The lines of a drawable that the numbered walk reads.
 void QmDepthSortRun::PrefetchLines(const QmFieldDepthChecker* d) { PrefetchWhole(d); }
@@ -1813,7 +1827,7 @@ std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::ShotRayCastList(const rt:
 void QmFieldDepthChecker::ResetStatics() {
   sKept = KeptFloor{};
   sRunShapes.clear();
-  sRegistryDic.clear();
+  sRegistryDic.Clear();
   sSettingDepthDic.clear();
   ++sOrderEpoch;
   ++sListEpoch;

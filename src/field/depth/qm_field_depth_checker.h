@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "field/depth/qm_drawable_registry.h"
 #include "field/depth/qm_ngui_draw_rect_info.h"
 #include "field/grid/tile_coord.h"
 #include "runtime/engine/component.h"
@@ -212,7 +213,7 @@ class QmFieldDepthChecker : public rt::Component {
   static bool AddToSettingDepthDic(QmFieldDepthChecker* depthChecker);
   // The bucket of a layer kind in its last sorted order; empty when the kind has none.
   static const std::vector<rt::Ref<QmFieldDepthChecker>>& Bucket(eLayerKind kind);
-  static size_t RegistryCount() { return sRegistryDic.size(); }
+  static size_t RegistryCount() { return sRegistryDic.Count(); }
 
   static const std::vector<eLayerKind>& sDefaultShotRayCastKinds();
   static const std::vector<eLayerKind>& sSquareShotRayCastKinds();
@@ -285,7 +286,7 @@ class QmFieldDepthChecker : public rt::Component {
 
   static inline int32_t sSettingDepthOption = 0;
   static inline bool sRunning = false;
-  static inline std::map<int, QmFieldDepthChecker*> sRegistryDic;
+  static inline QmDrawableRegistry<QmFieldDepthChecker> sRegistryDic;
   static inline std::map<eLayerKind, std::vector<rt::Ref<QmFieldDepthChecker>>> sSettingDepthDic;
 };
 
