@@ -36,6 +36,9 @@ class Object {
 
   // False once destroyed (immediately, or at the safe point for a deferred destroy).
   bool IsAlive() const { return life_->object != nullptr; }
+  // Asks early for the life record IsAlive reads, for loops over many objects. Reads the object's
+  // handle to it, nothing else.
+  void PrefetchLife() const { __builtin_prefetch(life_.get()); }
 
   // Destroys at the end of the frame (delay 0) or after `delaySeconds` of scaled time. Until
   // then the object stays alive. Null and destroyed objects are ignored.

@@ -1037,12 +1037,16 @@ void PrefetchWhole(const T* at) {
   for (size_t offset = 0; offset < sizeof(T); offset += 64) rt::Prefetch(bytes + offset);
 }
 
-// The registered drawables this many entries ahead of the re-filing's walks are asked for early.
+// The registered drawables this many entries ahead of the re-filing's walks are asked for early:
+// the lines of the base part it reads and writes (its table pointer and life handle, kinds,
+// marks; a derived kind's own lines come with its own reads), and at half the distance the life
+// record behind that handle.
 constexpr size_t kRefileAhead = 8;
-// The lines of the base part the re-filing reads and writes (its table pointer and life handle,
-// kinds, marks); a derived kind's own lines come with its own reads.
-void PrefetchRefiled(const QmFieldDepthChecker* d) {
-  if (d) PrefetchWhole(d);
+void PrefetchRefiled(const std::vector<QmDrawableRegistry<QmFieldDepthChecker>::Entry>& registered, size_t k) {
+  if (k + kRefileAhead < registered.size())
+    if (const QmFieldDepthChecker* d = registered[k + kRefileAhead].item) PrefetchWhole(d);
+  if (k + kRefileAhead / 2 < registered.size())
+    if (const QmFieldDepthChecker* d = registered[k + kRefileAhead / 2].item) d->PrefetchLife();
 }
 }  // namespace
 
@@ -1050,7 +1054,7 @@ void QmDepthSortRun::Refile(int32_t sortedGroups) {
   const uint32_t filed = ++QmFieldDepthChecker::sVisitEpoch, placed = ++QmFieldDepthChecker::sVisitEpoch;
   const auto& registered = QmFieldDepthChecker::sRegistryDic.Entries();
   for (size_t k = 0; k < registered.size(); ++k) {
-    if (k + kRefileAhead < registered.size()) PrefetchRefiled(registered[k + kRefileAhead].item);
+    PrefetchRefiled(registered, k);
     QmFieldDepthChecker* d = registered[k].item;
     if (!IsLive(d)) continue;
     if (d->IsUseDepthChecker()) {
@@ -1087,7 +1091,7 @@ void QmDepthSortRun::Refile(int32_t sortedGroups) {
     changed = changed || list.size() != was;
   }
   for (size_t k = 0; k < registered.size(); ++k) {
-    if (k + kRefileAhead < registered.size()) PrefetchRefiled(registered[k + kRefileAhead].item);
+    PrefetchRefiled(registered, k);
     QmFieldDepthChecker* d = registered[k].item;
     if (!IsLive(d) || d->visitMark_ != filed) continue;
     QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
