@@ -73,18 +73,28 @@ class CDFieldObject : public rt::binding::Context {
   // An object of a fill: its key and the fill's placement time (device UTC ticks).
   CDFieldObject(int64_t clientKey, int64_t placementClientTime);
 
+  // First, side by side: what a save writes for every object and what the status passes read
+  // (the item and its row), so that one or two lines of the record serve both.
+  int32_t Item_ID = 0;
+  int32_t Zone_UniqueKey = 0;
+  int32_t startZone_GroupID = 0;
+  int32_t endZone_GroupID = 0;
+  bool isFlip = false;
+  int32_t baseTileCoord_X = 0;
+  int32_t baseTileCoord_Y = 0;
+
+ private:
+  mutable const Quenmar::GameData::DBC_ItemData* m_ItemData = nullptr;
+
+ public:
   _OnStatusChanged OnStatusChanged;
   int64_t FieldObject_ClientKey = 0;
   int64_t Parent_ClientKey = 0;
   int64_t FieldObject_UniqueKey = 0;
   int64_t Parent_UniqueKey = 0;
   int64_t Item_UniqueKey = 0;
-  int32_t Zone_UniqueKey = 0;
-  int32_t Item_ID = 0;
   int32_t LockedZone_ID = 0;
   int32_t RemainCount = 0;
-  int32_t startZone_GroupID = 0;
-  int32_t endZone_GroupID = 0;
   std::vector<CDFoodEaterSlot> EatingUserSlotList;
   std::vector<std::shared_ptr<CDFarm>> ReservedFarmDataList;
   int32_t FoodPasswordColor = 0;
@@ -93,9 +103,6 @@ class CDFieldObject : public rt::binding::Context {
   // share the one empty list (a fill makes thousands of them).
   static const FoodPasswordList& NoFoodPassword();
   FoodPasswordList FoodPassword = NoFoodPassword();
-  bool isFlip = false;
-  int32_t baseTileCoord_X = 0;
-  int32_t baseTileCoord_Y = 0;
   rt::DateTime UpgradeTime;
   int32_t FieldObjectState = 0;
   int64_t PlacementClientTime = 0;
@@ -149,5 +156,4 @@ class CDFieldObject : public rt::binding::Context {
 
   std::shared_ptr<CDFarm> m_CurrentFarm;
   int32_t mStatus = 0;
-  mutable const Quenmar::GameData::DBC_ItemData* m_ItemData = nullptr;
 };

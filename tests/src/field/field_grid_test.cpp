@@ -529,4 +529,72 @@ TEST_F(FieldGridTest, RegistryCachesAndWallsShareOnlyTheirCornerColumn) {
   for (QmFieldObject* o : {left, right, left2}) rt::Object::DestroyImmediate(o->GetGameObject());
 }
 
+TEST_F(FieldGridTest, ObjectStatusOfAFullFieldIsEachObjectsOwnStatusTogether) {
+  Wake();
+  using OK = eQmFieldObjectKind;
+  struct Spec {
+    OK kind;
+    TileCoord at;
+    int32_t w, h;
+    bool flip;
+  };
+  // Floors, carpets, walls both ways, produce, an object of no kind; footprints that overlap and
+  // run off the field's edges. Each spec is placed three times over, so the pass has more
+  // objects than it asks for ahead.
+  const Spec specs[] = {
+      {OK::Furniture_Floor, {0, 0}, 2, 2, false},  {OK::Furniture_Floor, {13, 15}, 3, 3, false},
+      {OK::Carpet, {1, 1}, 3, 2, false},           {OK::Carpet, {-6, -4}, 3, 3, false},
+      {OK::Furniture_Wall, {2, 0}, 2, 1, false},   {OK::Furniture_Wall, {0, 2}, 2, 1, true},
+      {OK::Furniture_Wall, {14, 14}, 3, 1, false}, {OK::Produce_Dynamic, {6, 6}, 1, 1, false},
+      {OK::Produce_Static, {5, 9}, 2, 1, true},    {OK::None, {8, 8}, 2, 2, false},
+      {OK::Furniture_Floor, {-5, 16}, 1, 2, true}, {OK::CollectFarm, {10, 2}, 1, 1, false},
+  };
+  std::vector<QmFieldObject*> objects;
+  for (int32_t round = 0; round < 3; ++round) {
+    for (const Spec& spec : specs) {
+      auto* o = rt::GameObject::Create("Furniture")->AddComponent<QmFieldObject>();
+      o->ObjectKind = spec.kind;
+      o->PlaceWidth = spec.w;
+      o->PlaceHeight = spec.h;
+      o->SetMyCoord({spec.at.x + round * 2, spec.at.y + round});
+      o->SetIsFlip(spec.flip);
+      objects.push_back(o);
+    }
+  }
+  auto registerOnly = [&](const std::vector<QmFieldObject*>& list) {
+    mgr_->ClearFieldObjects();
+    for (QmFieldObject* o : list) ASSERT_TRUE(mgr_->RegistFieldObject(o, false));
+  };
+  auto words = [&] {
+    std::vector<int32_t> w;
+    for (const QmFieldTileInfo& info : mgr_->TileInfos) w.push_back(info.StatusByObject);
+    return w;
+  };
+  for (const bool withDynamic : {false, true}) {
+    SCOPED_TRACE(withDynamic ? "with the dynamic produce" : "without the dynamic produce");
+    std::vector<int32_t> together(mgr_->TileInfos.size(), 0);
+    for (QmFieldObject* o : objects) {
+      registerOnly({o});
+      mgr_->CalculateStatusByFieldObject(withDynamic);
+      const std::vector<int32_t> alone = words();
+      // The dynamic produce (all on the field) marks its tiles only with the flag.
+      if (o->ObjectKind == OK::Produce_Dynamic) {
+        EXPECT_EQ(std::any_of(alone.begin(), alone.end(), [](int32_t w) { return w != 0; }), withDynamic)
+            << o->GetFirstTileCoordinate().ToString();
+      }
+      for (size_t t = 0; t < alone.size(); ++t) together[t] |= alone[t];
+    }
+    registerOnly(objects);
+    mgr_->CalculateStatusByFieldObject(withDynamic);
+    EXPECT_EQ(words(), together);
+    // The field holds every mark, so the comparison above is not between two empty fields.
+    const std::vector<int32_t> all = words();
+    for (S mark : {S::RoomFloor, S::Carpet, S::RoomWallLeft, S::RoomWallRight}) {
+      EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](int32_t w) { return HasAny(w, mark); }))
+          << static_cast<int>(mark);
+    }
+  }
+  for (QmFieldObject* o : objects) rt::Object::DestroyImmediate(o->GetGameObject());
+}
+
 }  // namespace
