@@ -308,6 +308,23 @@ void BM_PlacementOutlinesHiddenOver5000(benchmark::State& state) {
 }
 BENCHMARK(BM_PlacementOutlinesHiddenOver5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The registry's list of the 5 000 live objects, as the save asks for it twice: /0 warm, /1
+// from caches holding none of the home.
+void BM_PlacementFurnituresListOver5000(benchmark::State& state) {
+  PlacedHome home;
+  size_t listed = 0;
+  for (auto _ : state) {
+    if (state.range(0) != 0) {
+      state.PauseTiming();
+      EvictCaches();
+      state.ResumeTiming();
+    }
+    listed += home.registry->furnitures().size();
+  }
+  state.counters["listed"] = benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlacementFurnituresListOver5000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BM_PlacementOutlinesShownOver5000(benchmark::State& state) {
   PlacedHome home;
   home.registry->GetFurnitureByClientKey(1234)->EditModeOn();

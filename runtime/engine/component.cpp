@@ -35,15 +35,33 @@ bool Alive(const Component* c, bool destroying) { return !destroying || c->IsAli
 
 }  // namespace
 
+// Whether the component's type overrides a call. GCC gives the address a virtual call would
+// reach; elsewhere every call counts as overridden (correct, only slower).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using CallFn = void (*)(Component*);
+#define RT_OVERRIDES(c, member) ((CallFn)((c)->*(&Component::member)) != (CallFn)(&Component::member))
+#else
+#define RT_OVERRIDES(c, member) true
+#endif
+
 // ---- engine calls ----
 
 void ComponentCalls::Activate(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
+    c->callsOnEnable_ = RT_OVERRIDES(c, OnEnable);
+    c->callsOnDisable_ = RT_OVERRIDES(c, OnDisable);
     Guarded(c, "Awake", [c] { c->Awake(); });
   }
   if (Alive(c, c->destroying_) && c->enabled_ && c->gameObject_->activeInHierarchy_) Enable(c);
 }
+
+#undef RT_OVERRIDES
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void ComponentCalls::Deactivate(Component* c) {
   Disable(c);
@@ -54,7 +72,7 @@ void ComponentCalls::Deactivate(Component* c) {
 void ComponentCalls::Enable(Component* c) {
   if (c->live_) return;
   c->live_ = true;
-  Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+  if (c->callsOnEnable_) Guarded(c, "OnEnable", [c] { c->OnEnable(); });
   if (!c->live_ || !Alive(c, c->destroying_)) return;
   EngineState* s = engine_detail::Current();
   if (!s) return;
@@ -71,7 +89,7 @@ void ComponentCalls::Disable(Component* c) {
   c->live_ = false;
   if (c->active_)
     if (EngineState* s = engine_detail::Current()) s->RemoveActive(c);
-  Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+  if (c->callsOnDisable_) Guarded(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void ComponentCalls::CallStart(Component* c) {
@@ -110,10 +128,12 @@ void ComponentCalls::CallQuit(Component* c) {
 }
 
 void ComponentCalls::CancelInvokes(Component* c) {
+  if (!c->invoked_) return;
   EngineState* s = engine_detail::Current();
   if (!s) return;
   for (auto& e : s->invokes)
     if (e.raw == c) e.cancelled = true;
+  c->invoked_ = false;  // all its calls are cancelled; a new one notes itself again
 }
 
 // ---- Component ----
@@ -226,6 +246,7 @@ void Component::Invoke(std::string name, float seconds, std::function<void()> me
   if (!s || !IsAlive() || !method) return;
   s->invokes.push_back({Ref<Component>(this), this, std::move(name), std::move(method),
                         s->time.time + std::max(seconds, 0.0f), 0, false});
+  invoked_ = true;
 }
 
 void Component::InvokeRepeating(std::string_view name, float seconds, float repeatRate) {
@@ -242,6 +263,7 @@ void Component::InvokeRepeating(std::string_view name, float seconds, float repe
   }
   s->invokes.push_back({Ref<Component>(this), this, std::string(name), *method,
                         s->time.time + std::max(seconds, 0.0f), repeatRate, false});
+  invoked_ = true;
 }
 
 void Component::CancelInvoke() { ComponentCalls::CancelInvokes(this); }

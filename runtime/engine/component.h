@@ -142,7 +142,9 @@ class Component : public Object {
 
   void DestroyNow() override;
 
+  // What switching an object on or off reads comes first, side by side.
   GameObject* gameObject_ = nullptr;
+  routine_detail::RoutineState* routines_ = nullptr;  // routines hosted here, a linked list
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -150,10 +152,14 @@ class Component : public Object {
   bool inStartQueue_ = false;
   bool destroying_ = false;
   bool active_ = false;  // started, enabled, active: in the update lists of its calls
+  // Whether the type overrides OnEnable / OnDisable (noted at Awake): an empty call is skipped
+  // without reading the call table.
+  bool callsOnEnable_ = true;
+  bool callsOnDisable_ = true;
+  bool invoked_ = false;  // may have delayed calls pending: a cancel has the list to scan
   int executionOrder_ = 0;
   uint64_t activationSeq_ = 0;
   int updateIndex_[3] = {-1, -1, -1};  // place in each phase list (engine_detail::UpdateList)
-  routine_detail::RoutineState* routines_ = nullptr;  // routines hosted here, a linked list
   std::unique_ptr<Tables> tables_;
 };
 

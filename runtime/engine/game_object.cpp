@@ -87,7 +87,9 @@ void SetWorldPlacement(Transform* t, const Placement& p) {
 
 GameObject::GameObject(std::string name) : Object(name), transform_(this, name) {}
 
-GameObject::~GameObject() = default;
+// The components go first: their destructors may still reach the transform, which the member
+// order would destroy before them.
+GameObject::~GameObject() { components_.clear(); }
 
 GameObject* GameObject::Create(std::string name) {
   EngineState* s = engine_detail::Current();

@@ -146,18 +146,19 @@ class GameObject final : public Object {
     return out;
   }
 
-  Transform transform_;
+  // What switching the object on or off reads comes first, side by side.
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroying_ = false;
   GameObject* parent_ = nullptr;
-  ObjectList children_;
   std::vector<std::unique_ptr<Component>> components_;
+  ObjectList children_;
+  Transform transform_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   int sceneHandle_ = 0;  // meaningful on roots; children take their root's
   int slot_ = -1;        // index in the engine's object table
   int listIndex_ = -1;   // index in its parent's children or its scene's roots
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool destroying_ = false;
 };
 
 // The first component of type T on an active object among all loaded objects (scenes in load

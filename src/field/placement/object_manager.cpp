@@ -246,7 +246,16 @@ QmPlacementObject* ObjectManager::GetCraftObject(int32_t craftKind) const {
 std::vector<QmPlacementObject*> ObjectManager::furnitures() const {
   std::vector<QmPlacementObject*> out;
   out.reserve(static_cast<size_t>(furnitureDic.Count()));
+  // Each handle reads its life record, a miss each: asked for some entries ahead.
+  constexpr int kAhead = 8;
+  auto ahead = furnitureDic.begin();
+  const auto end = furnitureDic.end();
+  for (int k = 0; k < kAhead && ahead != end; ++k, ++ahead) ahead->second.PrefetchLife();
   for (const auto& [key, ref] : furnitureDic) {
+    if (ahead != end) {
+      ahead->second.PrefetchLife();
+      ++ahead;
+    }
     if (ref) out.push_back(ref.Get());
   }
   return out;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine_harness.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
@@ -77,6 +79,49 @@ TEST_F(InvokeTest, NeverRunsOnInactiveDisabledOrDestroyedComponents) {
   rt::Object::DestroyImmediate(c);
   h.Step(2, 0.25);
   EXPECT_EQ(calls, 0);
+}
+
+TEST_F(InvokeTest, EverySwitchOffCancelsWhatWasAskedSinceTheLast) {
+  // Each way of asking, cancelled by a deactivation twice in a row (the second ask comes after
+  // a cancel has run), while a neighbour that never asked keeps nothing and another keeps its own.
+  struct Case {
+    const char* name;
+    std::function<void(Caller*)> ask;
+  };
+  int lambdaCalls = 0;
+  const Case cases[] = {
+      {"by name", [](Caller* x) { x->Invoke("Fire", 0.25f); }},
+      {"with its function", [&](Caller* x) { x->Invoke("Lambda", 0.25f, [&] { ++lambdaCalls; }); }},
+      {"repeating", [](Caller* x) { x->InvokeRepeating("Fire", 0.25f, 0.25f); }},
+  };
+  GameObject* other = GameObject::Create("other");
+  Caller* keeps = other->AddComponent<Caller>();
+  Caller* quiet = go->AddComponent<Caller>();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    c->fired.clear();
+    keeps->fired.clear();
+    lambdaCalls = 0;
+    for (int round = 0; round < 2; ++round) {
+      k.ask(c);
+      EXPECT_TRUE(c->IsInvoking());
+      go->SetActive(false);
+      EXPECT_FALSE(c->IsInvoking());
+      go->SetActive(true);
+    }
+    keeps->Invoke("Fire", 0.25f);
+    h.Step(4, 0.25);
+    EXPECT_TRUE(c->fired.empty());
+    EXPECT_EQ(lambdaCalls, 0);
+    EXPECT_TRUE(quiet->fired.empty());
+    EXPECT_EQ(keeps->fired.size(), 1u);
+    // Asked again after the cancels, it runs.
+    k.ask(c);
+    h.Step(1, 0.25);
+    EXPECT_EQ(c->fired.size() + static_cast<size_t>(lambdaCalls), 1u);
+    c->CancelInvoke();
+    EXPECT_FALSE(c->IsInvoking());
+  }
 }
 
 TEST_F(InvokeTest, UnknownNameIsAnErrorAndSchedulesNothing) {

@@ -254,6 +254,67 @@ TEST_F(LifecycleTest, WhatIsDestroyedTakesNoFurtherCallsFromASwitch) {
   EXPECT_FALSE(gone->ActiveInHierarchy());
 }
 
+// Types that override some of the switch calls, directly or through a base.
+class OnlyDisable : public rt::Cloneable<OnlyDisable> {
+ public:
+  OnlyDisable(Journal* j, std::string label) : j_(j), label_(std::move(label)) {}
+
+ protected:
+  void OnDisable() override { j_->push_back(label_ + ":OnDisable"); }
+  Journal* j_;
+  std::string label_;
+};
+
+class OnlyEnable : public rt::Cloneable<OnlyEnable> {
+ public:
+  OnlyEnable(Journal* j, std::string label) : j_(j), label_(std::move(label)) {}
+
+ protected:
+  void OnEnable() override { j_->push_back(label_ + ":OnEnable"); }
+
+ private:
+  Journal* j_;
+  std::string label_;
+};
+
+class Plain : public rt::Cloneable<Plain> {};
+
+class EnableOnTop : public rt::Cloneable<EnableOnTop, OnlyDisable> {
+ public:
+  EnableOnTop(Journal* j, std::string label) : rt::Cloneable<EnableOnTop, OnlyDisable>(j, std::move(label)) {}
+
+ protected:
+  void OnEnable() override { j_->push_back(label_ + ":OnEnable"); }
+};
+
+TEST_F(LifecycleTest, SwitchCallsReachEveryTypeThatOverridesThem) {
+  // Mixed types on one object, and on its copy: each call that a type overrides comes, in the
+  // components' order; the others are skipped without disturbing it.
+  GameObject* go = GameObject::Create("mixed");
+  go->AddComponent<Plain>();
+  go->AddComponent<OnlyDisable>(&j, "D");
+  go->AddComponent<OnlyEnable>(&j, "E");
+  go->AddComponent<Plain>();
+  go->AddComponent<EnableOnTop>(&j, "B");
+  go->AddComponent<Probe>(&j, "P");
+  GameObject* copy = GameObject::Instantiate(go);
+  ASSERT_NE(copy, nullptr);
+  for (GameObject* o : {go, copy}) {
+    SCOPED_TRACE(o->Name());
+    j.clear();
+    o->SetActive(false);
+    EXPECT_THAT(j, ElementsAre("D:OnDisable", "B:OnDisable", "P:OnDisable"));
+    j.clear();
+    o->SetActive(true);
+    EXPECT_THAT(j, ElementsAre("E:OnEnable", "B:OnEnable", "P:OnEnable"));
+    j.clear();
+    for (const auto& c : o->Components()) c->SetEnabled(false);
+    for (const auto& c : o->Components()) c->SetEnabled(true);
+    EXPECT_THAT(j, ElementsAre("D:OnDisable", "B:OnDisable", "P:OnDisable", "E:OnEnable", "B:OnEnable",
+                               "P:OnEnable"));
+  }
+}
+
 class Spawner : public rt::Component {
  public:
   Spawner(Journal* j) : j_(j) {}
