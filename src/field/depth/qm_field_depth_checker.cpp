@@ -1025,10 +1025,6 @@ void QmDepthSortRun::WriteDynamic(QmFieldDepthChecker* d, int32_t& running, int3
   running += 1;
 }
 
-// A bucket the coming run sorts keeps the order its drawables had (the sort gives the one
-// answer from any start, and a kept order usually stands sorted already); the others are filed
-// in registry order. The shapes' counter moves only when some list came out different, so a
-// re-filing that changes nothing keeps every bucket's shape for the coming run.
 namespace {
 // Every line of an object of type T at `at`.
 template <class T>
@@ -1050,6 +1046,10 @@ void PrefetchRefiled(const std::vector<QmDrawableRegistry<QmFieldDepthChecker>::
 }
 }  // namespace
 
+// A bucket the coming run sorts keeps the order its drawables had (the sort gives the one
+// answer from any start, and a kept order usually stands sorted already); the others are filed
+// in registry order. The shapes' counter moves only when some list came out different, so a
+// re-filing that changes nothing keeps every bucket's shape for the coming run.
 void QmDepthSortRun::Refile(int32_t sortedGroups) {
   const uint32_t filed = ++QmFieldDepthChecker::sVisitEpoch, placed = ++QmFieldDepthChecker::sVisitEpoch;
   const auto& registered = QmFieldDepthChecker::sRegistryDic.Entries();
@@ -1126,7 +1126,6 @@ constexpr size_t kAhead = 4;
 constexpr size_t kWriteStep = 2;
 using rt::Prefetch;
 }  // namespace
-
 
 // The lines of a drawable that the numbered walk reads.
 void QmDepthSortRun::PrefetchLines(const QmFieldDepthChecker* d) { PrefetchWhole(d); }
