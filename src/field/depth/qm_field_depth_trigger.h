@@ -77,6 +77,9 @@ class QmFieldDepthTrigger : public QmFieldDepthChecker {
  public:
   enum class eStatus : int32_t { None = 0, Stand = 1, Move = 2, FurnitureAction = 3, FarmingAction = 4, RoomOut = 5 };
 
+  // Written by every depth sort: first, beside the last line of the drawable's own part.
+  std::string SortingLayerName = "Default";
+  int32_t SortingOrder = -1;
   bool IsMoveCoroutine = false;
   rt::Ref<rt::Transform> BalloonTargetTrans;
   rt::Ref<rt::Transform> ProgressTargetTrans;
@@ -90,8 +93,6 @@ class QmFieldDepthTrigger : public QmFieldDepthChecker {
   rt::Ref<QmSpine::SkeletonAnimation> SkelFront;
   rt::Ref<QmSpine::SkeletonAnimation> SkelBack;
   rt::Vector3 CenterAddPos;
-  std::string SortingLayerName = "Default";
-  int32_t SortingOrder = -1;
 
   eStatus CurrentStatus() const { return mCurrentStatus; }
   void SetCurrentStatus(eStatus status);

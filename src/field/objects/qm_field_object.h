@@ -29,15 +29,32 @@ class QmFieldObjectPutOn : public rt::Component {};
 // The object's own plane is its put-on surface: surface tile (x, y) starts at the surface node's
 // local (x * TILE_SIZE_X, y * TILE_SIZE_Y, 0).
 class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
+  // What a depth sort's write and the save's passes read of every object stands first, side by
+  // side: they visit thousands of objects from cold caches, a line each miss.
+ protected:
+  std::vector<QmSortingOrderSettingInfo> underDrawSortingOrderInfos;
+  std::vector<QmSortingOrderSettingInfo> myDrawSortingOrderInfos;
+  std::vector<QmSortingOrderSettingInfo> overDrawSortingOrderInfos;
+
+ private:
+  rt::Ref<QmFieldObject> mPutonParent;
+  std::vector<rt::Ref<QmFieldObject>> mPutonChilds;
+  rt::Ref<QmIndicatorCharMove> mIndicatorCharMove;
+  int32_t backOrder_ = 0;
+  int32_t frontOrder_ = 0;
+  bool mIsFlip = false;
+  bool childrenDirty_ = false;
+  bool sortingInfosBuilt_ = false;
+
  public:
-  int32_t PresetItemID = 0;
-  int32_t PresetCreateIndex = 0;
-  int32_t SpawnUI_ItemID = 0;
-  int32_t CurrentLockZoneID = 0;
   eQmFieldObjectKind ObjectKind = eQmFieldObjectKind::Furniture_Floor;
   bool IsFlatFloor = false;
   bool IsIgnoreSetSpriteDepth = false;
   QmFieldAreaInfo AreaInfo;
+  int32_t PresetItemID = 0;
+  int32_t PresetCreateIndex = 0;
+  int32_t SpawnUI_ItemID = 0;
+  int32_t CurrentLockZoneID = 0;
   int32_t PlaceWidth = 1;
   int32_t PlaceHeight = 1;
   eQmPutonAreaKind PutonAreaKind = eQmPutonAreaKind::None;
@@ -171,9 +188,6 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
                                 bool isPutonChild);
   static void WriteSortingInfosZPos(std::vector<QmSortingOrderSettingInfo>& infos, const std::string& layer,
                                     int32_t depth, rt::Vector3& zPos);
-  std::vector<QmSortingOrderSettingInfo> underDrawSortingOrderInfos;
-  std::vector<QmSortingOrderSettingInfo> myDrawSortingOrderInfos;
-  std::vector<QmSortingOrderSettingInfo> overDrawSortingOrderInfos;
   // A destroyed object leaves the field's registry, so no list keeps it.
   void OnDestroy() override;
 
@@ -182,23 +196,15 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   bool HasSurfacePlane() const;
   void FindAuthoredPutonNodes();
 
-  bool mIsFlip = false;
   eQmFrontSide mFrontSide = eQmFrontSide::LEFT;
-  rt::Ref<QmFieldObject> mPutonParent;
-  std::vector<rt::Ref<QmFieldObject>> mPutonChilds;
-  bool childrenDirty_ = false;
   rt::Vector3 fieldRotation_{60, 0, 45};
   std::vector<rt::Ref<QmFieldActionCtrl>> mActionCtrls;
-  rt::Ref<QmIndicatorCharMove> mIndicatorCharMove;
-  bool sortingInfosBuilt_ = false;
   bool mIsSpriteActive = true;
   eQmFieldObjectDrawKind mCurrentDrawKind = eQmFieldObjectDrawKind::AlwaysDraw;  // Normal from start-up
   rt::Ref<rt::Transform> mPutonRoot;
   rt::Ref<rt::Transform> mPutonTrans;
   std::array<rt::Vector3, 4> mPutonAreaWorldCorners{};
   rt::Plane PutonFieldPlane;
-  int32_t backOrder_ = 0;
-  int32_t frontOrder_ = 0;
 };
 
 // Scenery placed with the template: it blocks its tiles and never moves.

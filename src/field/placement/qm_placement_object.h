@@ -49,11 +49,20 @@ QmPlacementTemplate TemplateOf(const CDFieldObject& data);
 class QmPlacementObject : public QmFieldObject {
  public:
   RT_DESCRIBED(QmPlacementObject);
+
+  // What the sort's writes, the outlines' walks and the save read of every object, first.
+ private:
+  std::shared_ptr<CDFieldObject> contextData_;
+  rt::Ref<FlatTileCtrl> flatTile_;
+  rt::Ref<OutlineCtrl> outLine_;
+  std::vector<std::weak_ptr<IQmFarmingActionChar>> mFarmingActionCharList;
+
+ public:
+  int32_t CustomPlacementOption = 0;
   eBundleNameType LoadedBundleNameType = eBundleNameType::None;
   std::string LoadedTemplateName;
   bool mIsClickThisITem = false;
   bool mIsHoldThisItem = false;
-  int32_t CustomPlacementOption = 0;
   int32_t placeLocate = 0;  // Type_ItemPlaceLocateType: floor 0, wall 1
   bool isSpawnedSummonNPC = false;
   bool LockSummonNPC = false;
@@ -216,7 +225,6 @@ class QmPlacementObject : public QmFieldObject {
   // Both lookups from one walk of the field's areas.
   void ZonesOfTiles(TileCoord first, TileCoord last, int32_t& startZone, int32_t& endZone) const;
 
-  std::shared_ptr<CDFieldObject> contextData_;
   int64_t m_FieldObject_UniqueKey = 0;
   int64_t m_FieldObject_ClientKey = 0;
   bool spriteActive_ = true;
@@ -227,8 +235,5 @@ class QmPlacementObject : public QmFieldObject {
   int64_t lastParentUniqueKey_ = 0;
   std::array<rt::Vector3, 4> flatTilePosArray_{};
   std::array<rt::Vector3, 4> arrowPosArray_{};
-  std::vector<std::weak_ptr<IQmFarmingActionChar>> mFarmingActionCharList;
   std::shared_ptr<IQmPlacedBalloon> farmingBalloon_;
-  rt::Ref<FlatTileCtrl> flatTile_;
-  rt::Ref<OutlineCtrl> outLine_;
 };
