@@ -46,6 +46,8 @@ class GameObject final : public Object {
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  // Asks early for the line of the active flags, for loops over many objects. Reads nothing.
+  void PrefetchActive() const { __builtin_prefetch(&activeInHierarchy_); }
   // Redundant sets call nothing.
   void SetActive(bool active);
 

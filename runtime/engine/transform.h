@@ -63,6 +63,15 @@ class Transform final : public Object {
     return WorldToLocalMatrix().MultiplyPoint3x4(world);
   }
 
+  // Asks early for the lines Position and ChangeStamp read of a placement that is not stale, for
+  // loops over many transforms: their misses then overlap. Reads nothing.
+  void PrefetchPosition() const {
+    __builtin_prefetch(&world_.localToWorld.m[0][3]);
+    __builtin_prefetch(&world_.localToWorld.m[2][3]);
+    __builtin_prefetch(&worldDirty_);
+    __builtin_prefetch(&changeStamp_);
+  }
+
   // Set by every change of this placement or of a parent's; cleared by its readers.
   bool HasChanged() const { return hasChanged_; }
   void SetHasChanged(bool changed);

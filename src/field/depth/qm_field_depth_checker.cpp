@@ -1302,9 +1302,12 @@ bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
     // The drawable's lines first, then what they point at.
     if (k + 2 * kAhead < n) PrefetchLines(sLive[place(k + 2 * kAhead)]);
     if (k + kAhead < n) {
-      // Its object holds the transform and the active flag.
+      // Its object holds the active flag and the transform, of which the walk reads a few lines.
       const QmFieldDepthChecker* ahead = sLive[place(k + kAhead)];
-      if (const rt::GameObject* go = ahead->GetGameObject()) PrefetchWhole(go);
+      if (const rt::GameObject* go = ahead->GetGameObject()) {
+        go->PrefetchActive();
+        go->GetTransform()->PrefetchPosition();
+      }
       if (!numbered) Prefetch(ahead->StayTriggerDic.data());
     }
     const size_t i = place(k);
@@ -1484,7 +1487,7 @@ void QmDepthSortRun::RunFull(int32_t pending) {
         if (k + 2 * kAhead < n) PrefetchLines(sLive[place(k + 2 * kAhead)]);
         if (k + kAhead < n) {
           const QmFieldDepthChecker* ahead = sLive[place(k + kAhead)];
-          if (const rt::GameObject* go = ahead->GetGameObject()) PrefetchWhole(go->GetTransform());
+          if (const rt::GameObject* go = ahead->GetGameObject()) go->GetTransform()->PrefetchPosition();
         }
         const size_t i = place(k);
         QmFieldDepthChecker* d = sLive[i];
