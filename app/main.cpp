@@ -41,7 +41,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/render/ui_renderer.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace {
 

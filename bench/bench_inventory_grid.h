@@ -13,9 +13,9 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/util/qm_util_widget_kit.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
 
 #include "bench_ui_scene.h"
 

@@ -5,8 +5,8 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/transform.h"
-#include "src/field/placement/qm_placed_block_body.h"
-#include "src/field/placement/qm_placement_object.h"
+#include "field/placement/qm_placed_block_body.h"
+#include "field/placement/qm_placement_object.h"
 
 namespace bench_support {
 

@@ -10,15 +10,15 @@
 #include "bench_world.h"
 #include "field/grid/qm_field_path_finder.h"
 #include "field/grid/qm_field_tile_info.h"
-#include "field/overlay/qm_ui_panel_field_balloon.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/debug/qm_layers.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/transform.h"
-#include "src/ui/framework/util/qm_util_tween_players.h"
+#include "ui_base/framework/util/qm_util_tween_players.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "../tests/src/field/overlay/balloon_panel_support.h"
+#include "../tests/src/field_overlay/balloon_panel_support.h"
 #include "bench_world.h"
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
@@ -19,9 +19,9 @@
 #include "context/home/cd_home.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "field/overlay/qm_home_balloon_sources.h"
-#include "field/overlay/qm_home_balloons.h"
-#include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field_overlay/qm_home_balloon_sources.h"
+#include "field_overlay/qm_home_balloons.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "gamedata/items/item_data.h"
 #include "integration/qm_game_flow_port.h"
 #include "runtime/base/global_reset.h"

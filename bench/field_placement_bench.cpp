@@ -40,7 +40,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/sprite_camera.h"
 #include "runtime/ui/events/ui_camera.h"
-#include "src/ui/windows/home_edit/qm_home_edit_placement.h"
+#include "ui/windows/home_edit/qm_home_edit_placement.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "characters/skeleton/animation.h"
-#include "characters/skeleton/animation_state.h"
-#include "characters/skeleton/skeleton.h"
-#include "characters/skeleton/skeleton_mesh_build.h"
+#include "skeletal/skeleton/animation.h"
+#include "skeletal/skeleton/animation_state.h"
+#include "skeletal/skeleton/skeleton.h"
+#include "skeletal/skeleton/skeleton_mesh_build.h"
 #include "runtime/engine/render/material.h"
 
 namespace {

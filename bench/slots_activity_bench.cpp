@@ -20,10 +20,10 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_request_friend_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_request_npc_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_request_user_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_request_friend_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_npc_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_user_slot.h"
 
 namespace {
 

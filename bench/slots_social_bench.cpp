@@ -18,8 +18,8 @@
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_article_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 
 #include "bench_tables.h"
 #include "bench_ui_scene.h"

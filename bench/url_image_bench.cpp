@@ -15,8 +15,8 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/shared/qm_url_image_load_manager.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_url_image_load_manager.h"
 
 namespace {
 

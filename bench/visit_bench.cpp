@@ -30,8 +30,8 @@
 #include "runtime/engine/engine.h"
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/preferences.h"
-#include "ui/framework/common/qm_ui_global_common.h"
-#include "ui/framework/qm_ui_window.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "foundation/task/qm_task_group_manager.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "runtime/engine/engine.h"
-#include "src/ui/framework/common/qm_ui_global_common.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 namespace window_bench {
 

@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "bench/bench_tables.h"
-#include "src/context/character/cd_char.h"
-#include "src/context/client_data.h"
-#include "src/context/edit/cd_edit_mode.h"
-#include "src/context/character/cd_dress_room.h"
-#include "src/context/character/cd_dye.h"
+#include "context/character/cd_char.h"
+#include "context/client_data.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/character/cd_dress_room.h"
+#include "context/character/cd_dye.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/game_object.h"
-#include "src/context/user/cd_user.h"
-#include "src/context/util/qm_util_buff.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "context/user/cd_user.h"
+#include "context/util/qm_util_buff.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_main.h"
 
 namespace {
 

@@ -24,10 +24,10 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
 
 namespace bench_windows_expedition {
 

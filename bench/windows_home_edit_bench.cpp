@@ -23,10 +23,10 @@
 #include "network/messages/home_records.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/ui/windows/home_edit/qm_edit_category_status.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
-#include "src/ui/windows/home_edit/qm_ui_window_zone_edit.h"
+#include "gamedata/items/item_data.h"
+#include "ui/windows/home_edit/qm_edit_category_status.h"
+#include "ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
+#include "ui/windows/home_edit/qm_ui_window_zone_edit.h"
 
 namespace bench_windows_home_edit {
 

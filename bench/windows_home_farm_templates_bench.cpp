@@ -15,7 +15,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace bench_windows_home_farm_templates {
 

@@ -20,7 +20,7 @@
 #include "requests/qm_cash_promotion_mgr.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/market/qm_ui_window_market_search.h"
 #include "ui/windows/shop/qm_ui_window_cash_promotion_list.h"

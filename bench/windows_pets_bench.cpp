@@ -25,13 +25,13 @@
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "network/messages/chat_messages.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 
 namespace bench_windows_pets {
 

@@ -22,8 +22,8 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/template_data.h"
-#include "src/ui/windows/achievement/qm_ui_window_achievement.h"
-#include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "ui/windows/achievement/qm_ui_window_achievement.h"
+#include "ui/windows/mission/qm_ui_window_daily_mission.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "network/qm_network.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_main.h"
-#include "src/ui/windows/guidebook/qm_collection_search_manager.h"
+#include "ui/windows/quest/qm_ui_window_quest_main.h"
+#include "ui/windows/guidebook/qm_collection_search_manager.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/windows/request/qm_request_board_list.h"
-#include "src/ui/windows/request/qm_ui_window_request.h"
+#include "ui/windows/request/qm_request_board_list.h"
+#include "ui/windows/request/qm_ui_window_request.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "src/characters/qm_camera.h"
+#include "characters/qm_camera.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 #include "characters/handler/qm_object_handler.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/effects/qm_skel_effects.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
 #include "field/grid/qm_field_area.h"

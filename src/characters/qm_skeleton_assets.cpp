@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/skeleton/skeleton_data_asset.h"
-#include "characters/skeleton/skeleton_data_mgr.h"
+#include "skeletal/skeleton/skeleton_data_asset.h"
+#include "skeletal/skeleton/skeleton_data_mgr.h"
 #include "foundation/util/qm_template_assets.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/engine/assets/asset.h"

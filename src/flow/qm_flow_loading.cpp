@@ -17,9 +17,9 @@
 #include "network/qm_command_function.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/log.h"
-#include "ui/framework/common/qm_ui_global_common.h"
-#include "src/ui/shared/qm_url_image_load_manager.h"
-#include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/shared/qm_url_image_load_manager.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "assets/qm_reset_stage.h"
 
 namespace {

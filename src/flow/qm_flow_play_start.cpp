@@ -1,4 +1,4 @@
-#include "src/flow/qm_flow_play_start.h"
+#include "flow/qm_flow_play_start.h"
 #include "assets/qm_reset_stage.h"
 
 #include "context/achievement/cd_achievement.h"

@@ -22,7 +22,7 @@
 #include "network/qm_command_function.h"
 #include "requests/qm_request_quest.h"
 #include "runtime/base/format.h"
-#include "ui/shared/qm_ui_tutorial.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/shared_records.h"

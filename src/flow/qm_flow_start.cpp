@@ -8,7 +8,7 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
-#include "characters/skeleton/skeleton_data_mgr.h"
+#include "skeletal/skeleton/skeleton_data_mgr.h"
 #include "flow/managers/qm_enum_tables.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"

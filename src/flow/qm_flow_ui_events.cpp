@@ -14,15 +14,15 @@
 #include "flow/qm_flow_ports.h"
 #include "foundation/util/qm_util_state.h"
 #include "runtime/engine/component.h"
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 #include "foundation/debug/qm_settings.h"
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"
-#include "ui/framework/common/qm_ui_global_common.h"
-#include "ui/framework/modes/qm_ui_mode.h"
-#include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 namespace {
 

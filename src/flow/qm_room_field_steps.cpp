@@ -8,9 +8,9 @@
 #include "characters/handler/qm_object_handler.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field.h"
-#include "field/ai/qm_npc_manager.h"
-#include "field/ai/qm_pet_ai_ctrl.h"
-#include "field/ai/qm_pet_manager.h"
+#include "field_ai/qm_npc_manager.h"
+#include "field_ai/qm_pet_ai_ctrl.h"
+#include "field_ai/qm_pet_manager.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
 #include "field/camera/qm_camera_companions.h"
@@ -23,8 +23,8 @@
 #include "field/tasks/qm_field_tasks.h"
 #include "foundation/task/qm_task.h"
 #include "runtime/engine/game_object.h"
-#include "ui/framework/common/qm_ui_global_common.h"
-#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "context/home/cd_home.h"
 #include "context/user/cd_user.h"
 #include "characters/handler/qm_object_handler.h"
-#include "field/ai/qm_npc_manager.h"
+#include "field_ai/qm_npc_manager.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
 #include "field/depth/qm_field_depth_checker.h"
@@ -13,15 +13,15 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_tile_status.h"
 #include "field/objects/qm_friend_avatar_manager.h"
-#include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
 #include "field/tasks/qm_field_tasks.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_steps.h"
 #include "social/qm_space_characters.h"
-#include "ui/framework/common/qm_ui_global_common.h"
-#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "context/util/qm_util_player.h"
 #include "field/grid/constants.h"
 #include "field/objects/qm_placement_anim_info.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "gamedata/world/farm_data.h"

@@ -9,8 +9,8 @@
 #include "characters/control/qm_skel_anim_control.h"
 #include "context/qm_context_tutorial.h"
 #include "requests/qm_tutorial_farming.h"
-#include "src/ui/shared/qm_ui_tutorial.h"
-#include "src/ui/slots/common/qm_slot_tutorial.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
+#include "ui/slots/common/qm_slot_tutorial.h"
 
 class QmTutorialUIAnswers : public QmUINoTutorial {
  public:

@@ -8,7 +8,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "tutorial/qm_tutorial_guides.h"
 #include "tutorial/qm_tutorial_manager.h"
 

@@ -10,8 +10,8 @@
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/util/qm_util_widget_kit.h"
-#include "src/ui/framework/util/qm_util_tween_players.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "ui_base/framework/util/qm_util_tween_players.h"
 
 RT_ENUM_NAMES(TArrowTargetType, QM_ENUM_TArrowTargetType);
 RT_ENUM_NAMES(TTalkType, QM_ENUM_TTalkType);

@@ -7,7 +7,7 @@
 
 #include "field/grid/tile_coord.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"

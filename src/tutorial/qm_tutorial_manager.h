@@ -24,7 +24,7 @@
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 #include "tutorial/qm_tutorial_data.h"
 
 class QmTask_TutorialStep;

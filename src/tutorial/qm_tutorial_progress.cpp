@@ -12,7 +12,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
-#include "field/ai/qm_npc_manager.h"
+#include "field_ai/qm_npc_manager.h"
 #include "field/camera/qm_panorama_manager.h"
 #include "network/json/json_mapper.h"
 #include "network/local/qm_local_command_function.h"
@@ -22,7 +22,7 @@
 #include "offline/qm_local_requests.h"
 #include "offline/qm_local_tutorial_messages.h"
 #include "runtime/engine/log.h"
-#include "src/ui/windows/quest/qm_ui_window_tutorial_reward.h"
+#include "ui/windows/quest/qm_ui_window_tutorial_reward.h"
 #include "tutorial/qm_tutorial_manager.h"
 
 using Quenmar::GameData::Ref_CmdResult;

@@ -10,7 +10,7 @@
 #include "context/user/cd_user.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/shared_records.h"
-#include "src/ui/windows/quest/qm_ui_window_tutorial_reward.h"
+#include "ui/windows/quest/qm_ui_window_tutorial_reward.h"
 #include "tutorial/qm_tutorial_manager.h"
 
 void QmTutorialManager::Onres_RewaraItem_Orvik(const SaveTutorialRes& res) {

@@ -1,23 +1,18 @@
-// Checks that every quoted include under runtime/ and src/ follows the folder order: a folder
-// may include itself and the folders before it, never one after it or beside it.
+// Checks that every include under runtime/ and src/ follows the folder order: a folder may
+// include itself and the folders below it, never one above it or beside it. Every include that
+// names a file of the project is checked, however it is spelled, and it must be spelled one way:
+// in quotes, from its tree's root ("runtime/engine/x.h", "network/x.h"), never as "src/x/...",
+// relative to the including file or in angle brackets.
 //
-//   runtime/base <- runtime/engine <- runtime/binding, runtime/sdk, runtime/tween,
-//     runtime/lines, runtime/screenshot <- runtime/ui
-//     <- runtime/sprites, runtime/desktop, src/assets <- src/foundation <- src/gamedata <- src/platform <- src/network
-//     <- src/context <- src/integration <- src/requests <- src/ui/shared
-//     <- src/ui/kit, src/ui/framework <- src/field <- src/characters <- (the field AI)
-//     <- src/ui/slots (list rows) <- src/ui/windows <- src/tutorial <- src/flow
-//     <- every other src/ folder (the features)
-//   src/characters/skeleton and src/characters/sprites are one library ranked with
-//   src/foundation: they include runtime/ and each other only.
-//
-// A subfolder the table names (src/ui/kit) is a folder of its own there. Inside a folder,
-// subfolders follow an inner rank table the same way (src/context's features above its core, and
-// beside each other). "src/x/..." is read as "x/...".
+// The order, bottom to top, is the table Ranks() below; folders of one rank stand beside each
+// other and include none of the others. Inside a folder, subfolders follow an inner rank table
+// the same way (src/gamedata's layers; src/context's features above its core, and beside each
+// other).
 //
 //   include_order --root SOURCE_DIR
 //
-// Prints "FILE:LINE: ..." for each include against the order and exits 1; exits 0 when all hold.
+// Prints "FILE:LINE: ..." for each include against the order or the spelling and exits 1;
+// exits 0 when all hold.
 
 #include <CLI/CLI.hpp>
 
@@ -28,46 +23,54 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Folders beside each other share a rank; none may include another of its rank.
-const std::map<std::string, int, std::less<>>& Ranks() {
-  static const std::map<std::string, int, std::less<>> ranks = {
-      {"runtime/base", 0},    {"runtime/engine", 1},  {"runtime/binding", 2},
-      {"runtime/sdk", 2},     {"runtime/ui", 3},      {"src/assets", 4},
-      {"runtime/tween", 2},   {"runtime/lines", 2},   {"runtime/screenshot", 2},
+// The folders, bottom to top. Folders of one rank stand beside each other.
+const std::vector<std::pair<std::string, int>>& RankTable() {
+  static const std::vector<std::pair<std::string, int>> table = {
+      {"runtime/base", 0},
+      {"runtime/engine", 1},
+      {"runtime/binding", 2}, {"runtime/sdk", 2}, {"runtime/tween", 2}, {"runtime/lines", 2},
+      {"runtime/screenshot", 2},
+      // The widget toolkit sits above binding because its widgets are binding targets.
+      {"runtime/ui", 3},
       // The sprite toolkit takes the widget toolkit's touch events; nothing below src/ needs it.
-      {"runtime/sprites", 4},
-      {"runtime/desktop", 4},
-      {"src/foundation", 5},  {"src/gamedata", 6},    {"src/platform", 7},
-      {"src/network", 8},     {"src/offline", 9},     {"src/context", 10},
-      {"src/integration", 11}, {"src/requests", 12},
-      // src/ui's shared services (tween player, sounds, atlases, sub-states, URL images) stand
-      // below the widget kit and the window framework, which stand beside each other; the world
-      // (the field at 15, the characters, the field AI at 17) stands on both, and the windows
-      // stand on the world.
-      {"src/ui/shared", 13},  {"src/ui/kit", 14},     {"src/ui/framework", 14},
-      {"src/field", 15},      {"src/characters", 16}, {"src/ui/windows", 19},
-      // The tutorial drives the running windows (arrows on their buttons, scripted steps); the
-      // windows ask it through the UI's tutorial seam, and the flow's wiring installs it.
+      {"runtime/sprites", 4}, {"runtime/desktop", 4}, {"src/assets", 4},
+      // The skeletal runtime and the sprite-collection links stand on runtime/ only.
+      {"src/foundation", 5}, {"src/skeletal", 5},
+      {"src/gamedata", 6},
+      {"src/platform", 7},
+      {"src/network", 8},
+      {"src/offline", 9},
+      {"src/context", 10},
+      {"src/integration", 11},
+      {"src/requests", 12},
+      // What the world and the windows stand on: the UI's shared services (tween player, sounds,
+      // atlases, sub-states, URL images), then the widget kit and the window framework.
+      {"src/ui_base/shared", 13},
+      {"src/ui_base/kit", 14}, {"src/ui_base/framework", 14},
+      // The world: the field, the characters on it, then what drives and marks them.
+      {"src/field", 15},
+      {"src/characters", 16},
+      {"src/field_ai", 17}, {"src/field_overlay", 17},
+      // List rows stand on the world and reach the windows they open through ports of their
+      // own; the plaza and the guild square stand beside them, reached through src/context/chat.
+      {"src/ui/slots", 18}, {"src/social", 18},
+      {"src/ui/windows", 19},
+      // The tutorial drives the running windows (arrows on their buttons, scripted steps).
       {"src/tutorial", 20},
       {"src/flow", 21},
-      // List rows stand on the world (models, indicators, a dragged row's tile) and reach the
-      // windows they open through ports of their own, so the windows stand on them.
-      {"src/ui/slots", 18},
-      // The field AI and the field's overlays stand on the characters (the route finder is the
-      // field's, in src/field/grid).
-      {"src/field/ai", 17},   {"src/field/overlay", 17},
-      // The plaza and the guild square stand on the world and beside the windows, which reach
-      // them through the port in src/context/chat.
-      {"src/social", 18},
-      // The skeletal runtime and the sprite-collection links: one library on runtime/ only.
-      {"src/characters:skeletal", 5},
   };
+  return table;
+}
+
+const std::map<std::string, int, std::less<>>& Ranks() {
+  static const std::map<std::string, int, std::less<>> ranks(RankTable().begin(), RankTable().end());
   return ranks;
 }
 constexpr int kFeatureRank = 22;
@@ -109,15 +112,6 @@ bool StandsBesideItsRank(const std::string& subfolder) {
   return ContextFeatureRanks().count(subfolder) > 0;
 }
 
-// Subfolders that are one library together, ranked in Ranks() by the library's name.
-const std::map<std::string, std::string, std::less<>>& SubLibraries() {
-  static const std::map<std::string, std::string, std::less<>> libraries = {
-      {"src/characters/skeleton", "src/characters:skeletal"},
-      {"src/characters/sprites", "src/characters:skeletal"},
-  };
-  return libraries;
-}
-
 int InnerRankOf(const std::string& subfolder) {
   if (auto it = ContextFeatureRanks().find(subfolder); it != ContextFeatureRanks().end()) return it->second;
   auto it = InnerRanks().find(subfolder);
@@ -146,10 +140,9 @@ std::string FirstSegments(const std::string& path, int count) {
 std::string SubfolderOf(const std::string& path) { return FirstSegments(path, 3); }
 
 // The folder of a path inside runtime/ or src/: its subfolder where the rank table names one
-// ("src/ui/kit"), else its first two segments ("src/network").
+// ("src/ui_base/kit"), else its first two segments ("src/network").
 std::string RankedFolderOf(const std::string& path) {
   const std::string sub = FirstSegments(path, 3);
-  if (auto it = SubLibraries().find(sub); it != SubLibraries().end()) return it->second;
   if (!sub.empty() && Ranks().count(sub) > 0) return sub;
   return FirstSegments(path, 2);
 }
@@ -161,29 +154,58 @@ std::string FolderOfFile(const std::string& relative) {
   return {};
 }
 
-// The folder an include names: "runtime/x/..." from the source root, "x/..." or "src/x/..."
-// when src/x exists. Empty for a file beside the includer or outside the project (a library).
-std::string FolderOfInclude(const fs::path& root, const std::string& spelled) {
-  if (spelled.rfind("runtime/", 0) == 0) return RankedFolderOf(spelled);
-  // The source root is on the include path too, so "src/x/..." names the same file as "x/...".
-  const std::string include = spelled.rfind("src/", 0) == 0 ? spelled.substr(4) : spelled;
-  std::string top = FirstSegments(include, 1);
-  if (top.empty()) return {};
-  std::error_code ec;
-  if (fs::is_directory(root / "src" / top, ec)) return RankedFolderOf("src/" + include);
-  return {};
-}
+struct Include {
+  std::string spelled;
+  bool angled = false;
+};
 
-std::optional<std::string> QuotedInclude(const std::string& line) {
+std::optional<Include> IncludeOf(const std::string& line) {
   size_t i = line.find_first_not_of(" \t");
   if (i == std::string::npos || line[i] != '#') return std::nullopt;
   i = line.find_first_not_of(" \t", i + 1);
   if (i == std::string::npos || line.compare(i, 7, "include") != 0) return std::nullopt;
   i = line.find_first_not_of(" \t", i + 7);
-  if (i == std::string::npos || line[i] != '"') return std::nullopt;
-  size_t end = line.find('"', i + 1);
+  if (i == std::string::npos || (line[i] != '"' && line[i] != '<')) return std::nullopt;
+  const char close = line[i] == '"' ? '"' : '>';
+  size_t end = line.find(close, i + 1);
   if (end == std::string::npos) return std::nullopt;
-  return line.substr(i + 1, end - i - 1);
+  return Include{line.substr(i + 1, end - i - 1), close == '>'};
+}
+
+// A project file an include names: its path from the source root ("src/network/x.h") and the
+// one spelling it should have ("network/x.h"). Empty for a library's header.
+struct Named {
+  std::string path;
+  std::string canonical;
+};
+
+bool IsFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+// Resolves as the compiler does: beside the including file first (quotes only), then from the
+// source root and from src/ (both are on the include path).
+std::optional<Named> NamedFile(const fs::path& root, const std::string& includer, const Include& include) {
+  auto named = [](std::string path) {
+    const std::string canonical = path.rfind("src/", 0) == 0 ? path.substr(4) : path;
+    return Named{std::move(path), canonical};
+  };
+  if (!include.angled) {
+    const fs::path beside = (fs::path(includer).parent_path() / include.spelled).lexically_normal();
+    if (IsFile(root / beside)) {
+      const std::string path = beside.generic_string();
+      if (path.rfind("src/", 0) == 0 || path.rfind("runtime/", 0) == 0) return named(path);
+    }
+  }
+  const std::string& s = include.spelled;
+  if (s.rfind("runtime/", 0) == 0) return named(s);
+  // "src/x/..." names the same file as "x/..."; an unknown top folder is a library's.
+  const std::string inSrc = s.rfind("src/", 0) == 0 ? s.substr(4) : s;
+  const std::string top = FirstSegments(inSrc, 1);
+  std::error_code ec;
+  if (!top.empty() && fs::is_directory(root / "src" / top, ec)) return named("src/" + inSrc);
+  return std::nullopt;
 }
 
 bool IsSource(const fs::path& p) {
@@ -220,38 +242,39 @@ int main(int argc, char** argv) {
     std::ifstream in(root / file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      std::optional<std::string> include = QuotedInclude(line);
+      std::optional<Include> include = IncludeOf(line);
       if (!include) continue;
-      const std::string to = FolderOfInclude(root, *include);
-      if (to.empty()) continue;
+      std::optional<Named> named = NamedFile(root, file, *include);
+      if (!named) continue;
+      auto fault = [&](const std::string& what) {
+        ++faults;
+        std::printf("%s:%d: includes %c%s%c: %s\n", file.c_str(), number, include->angled ? '<' : '"',
+                    include->spelled.c_str(), include->angled ? '>' : '"', what.c_str());
+      };
+      if (include->angled || include->spelled != named->canonical)
+        fault("spell it \"" + named->canonical + "\"");
+      const std::string to = RankedFolderOf(named->path);
       if (to == from) {
-        const std::string spelled = include->rfind("src/", 0) == 0 ? *include : "src/" + *include;
         const std::string fromSub = SubfolderOf(file);
-        const std::string toSub = include->rfind("runtime/", 0) == 0 ? SubfolderOf(*include) : SubfolderOf(spelled);
+        const std::string toSub = SubfolderOf(named->path);
         // Files directly in a folder sit at its lowest rank: they include no feature subfolder.
         if (fromSub.empty() && StandsBesideItsRank(toSub)) {
-          ++faults;
-          std::printf("%s:%d: includes \"%s\": %s may not include %s\n", file.c_str(), number,
-                      include->c_str(), from.c_str(), toSub.c_str());
+          fault(from + " may not include " + toSub);
           continue;
         }
         if (fromSub.empty() || toSub.empty() || fromSub == toSub) continue;
         const int toInner = InnerRankOf(toSub), fromInner = InnerRankOf(fromSub);
         if (toInner < fromInner || (toInner == fromInner && !StandsBesideItsRank(fromSub))) continue;
-        ++faults;
-        std::printf("%s:%d: includes \"%s\": %s may not include %s\n", file.c_str(), number,
-                    include->c_str(), fromSub.c_str(), toSub.c_str());
+        fault(fromSub + " may not include " + toSub);
         continue;
       }
       std::optional<int> toRank = RankOf(to);
       if (fromRank && toRank && *toRank < *fromRank) continue;
-      ++faults;
-      std::printf("%s:%d: includes \"%s\": %s may not include %s\n", file.c_str(), number,
-                  include->c_str(), from.c_str(), to.c_str());
+      fault(from + " may not include " + to);
     }
   }
   if (faults > 0) {
-    std::printf("%d include(s) against the folder order\n", faults);
+    std::printf("%d include(s) against the folder order or its spelling\n", faults);
     return 1;
   }
   return 0;

@@ -1,9 +1,9 @@
 #include "characters/control/qm_play_skeleton_ani_from_name.h"
 
-#include "characters/skeleton/animation.h"
-#include "characters/skeleton/skeleton_data.h"
-#include "characters/skeleton/skeleton_data_asset.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/animation.h"
+#include "skeletal/skeleton/skeleton_data.h"
+#include "skeletal/skeleton/skeleton_data_asset.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/log.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "characters/skeleton/animation_state.h"
-#include "characters/skeleton/skeleton.h"
-#include "characters/skeleton/skeleton_data.h"
-#include "characters/skeleton/skeleton_renderer.h"
-#include "characters/sprites/qm_tk2d_material_services.h"
+#include "skeletal/skeleton/animation_state.h"
+#include "skeletal/skeleton/skeleton.h"
+#include "skeletal/skeleton/skeleton_data.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
+#include "skeletal/sprites/qm_tk2d_material_services.h"
 #include "field/grid/constants.h"
 #include "foundation/sound/qm_sound_mgr.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -18,8 +18,8 @@
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
-#include "ui/framework/handlers/qm_ui_widget_handlers.h"
-#include "ui/shared/qm_util_tween.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/shared/qm_util_tween.h"
 
 using Quenmar::GameData::DBC_AnimationLists;
 using Quenmar::GameData::QmAnimationRules;

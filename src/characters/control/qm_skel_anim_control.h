@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "characters/skeleton/animation.h"
-#include "characters/skeleton/skin_effect_info.h"
+#include "skeletal/skeleton/animation.h"
+#include "skeletal/skeleton/skin_effect_info.h"
 #include "field/depth/qm_field_depth_trigger.h"
 #include "runtime/base/seam.h"
 #include "runtime/base/signal.h"

@@ -1,9 +1,9 @@
 // The controller's effect operations (carried out by its Effects) and where an effect stands.
 
 #include "characters/control/qm_skel_anim_control.h"
-#include "characters/skeleton/skeleton.h"
-#include "characters/skeleton/skeleton_data.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton.h"
+#include "skeletal/skeleton/skeleton_data.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 

@@ -4,7 +4,7 @@
 #include "characters/control/qm_skel_anim_control.h"
 #include "characters/look/qm_skeleton_dyeing.h"
 #include "characters/qm_characters.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "gamedata/items/animation_rules.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/pets_shops/pet_skin_info.h"

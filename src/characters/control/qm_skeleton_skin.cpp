@@ -1,6 +1,6 @@
 #include "characters/control/qm_skeleton_skin.h"
 
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "field/placement/object_manager.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/pool/pool_messages.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "characters/skeleton/animation.h"
+#include "skeletal/skeleton/animation.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/renderer.h"

@@ -12,7 +12,7 @@
 
 #include "characters/control/qm_skel_anim_control.h"
 #include "runtime/engine/math/vector3.h"
-#include "src/ui/kit/qm_effect.h"
+#include "ui_base/kit/qm_effect.h"
 
 class QmSkelEffectInfo final : public QmEffectOwner {
  public:

@@ -11,8 +11,8 @@
 #include "characters/handler/qm_my_pet_handler.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/qm_characters.h"
-#include "characters/skeleton/skeleton_mesh_build.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_mesh_build.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
@@ -23,7 +23,7 @@
 #include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_prefab_pool.h"
-#include "ui/kit/qm_renderer_clipping.h"
+#include "ui_base/kit/qm_renderer_clipping.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -33,7 +33,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/geometry/ui_rect.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "ui_base/shared/sorting/qm_ui_sorting_settings.h"
 
 RT_GLOBAL_RESET(rt::kResetStageUi + 6, "QmObjectHandler", [] { QmObjectHandler::ResetRegistry(); })
 

@@ -19,7 +19,7 @@
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/vector2.h"
 #include "runtime/engine/object.h"
-#include "ui/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 class ICharLook;
 class IQmSpotCharacter;

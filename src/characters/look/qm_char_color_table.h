@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/skeleton/attachments.h"
+#include "skeletal/skeleton/attachments.h"
 #include "context/util/qm_util_look.h"
 #include "gamedata/items/item_enums.h"
 #include "runtime/base/enum_names.h"

@@ -1,6 +1,6 @@
 #include "characters/look/qm_skeleton_dyeing.h"
 
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "characters/look/qm_char_color_table.h"
-#include "characters/skeleton/skeleton_mesh_build.h"
+#include "skeletal/skeleton/skeleton_mesh_build.h"
 #include "context/character/cd_char.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"

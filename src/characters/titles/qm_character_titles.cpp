@@ -6,8 +6,8 @@
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_camera.h"
 #include "characters/qm_characters.h"
-#include "characters/skeleton/skeleton.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/option/cd_game_option.h"
@@ -29,7 +29,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/framework/balloons/qm_ui_balloons.h"
+#include "ui_base/framework/balloons/qm_ui_balloons.h"
 
 namespace {
 

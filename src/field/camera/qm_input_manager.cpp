@@ -15,7 +15,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/events/ui_camera.h"
-#include "ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 using Kind = QmFieldDepthChecker::eLayerKind;
 

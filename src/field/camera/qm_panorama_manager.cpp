@@ -9,10 +9,10 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/time.h"
-#include "ui/framework/modes/qm_ui_mode.h"
-#include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/framework/window_manager/qm_ui_window_data.h"
-#include "ui/shared/atlas/qm_ui_atlas_material_mgr.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/window_manager/qm_ui_window_data.h"
+#include "ui_base/shared/atlas/qm_ui_atlas_material_mgr.h"
 
 rt::Seam<IQmPanoramaHost>& PanoramaHostSeam() {
   static rt::Seam<IQmPanoramaHost> seam("IQmPanoramaHost", "",

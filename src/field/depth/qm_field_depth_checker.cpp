@@ -16,7 +16,7 @@
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/physics/physics.h"
 #include "runtime/engine/render/renderer.h"
-#include "ui/kit/qm_renderer_clipping.h"
+#include "ui_base/kit/qm_renderer_clipping.h"
 #include "runtime/engine/physics/collider_2d.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"

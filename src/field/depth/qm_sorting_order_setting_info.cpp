@@ -1,6 +1,6 @@
 #include "field/depth/qm_sorting_order_setting_info.h"
 
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "runtime/base/prefetch.h"
 #include "field/grid/qm_field_color.h"
 #include "field/spots/qm_field_action_ctrl.h"

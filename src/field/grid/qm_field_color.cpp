@@ -1,6 +1,6 @@
 #include "field/grid/qm_field_color.h"
 
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/particle_system.h"
 #include "runtime/engine/render/renderer.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "field/depth/qm_depth_sort_notes.h"
 #include "runtime/base/prefetch.h"
 #include "field/grid/constants.h"

@@ -17,7 +17,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/routine.h"
 #include "runtime/ui/text/markup.h"
-#include "ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 rt::Seam<IQmVisitorCast>& VisitorCastSeam() {
   static rt::Seam<IQmVisitorCast> seam("IQmVisitorCast", "", []() -> std::shared_ptr<IQmVisitorCast> {

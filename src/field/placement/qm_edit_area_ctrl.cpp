@@ -16,7 +16,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/events/ui_event_names.h"
-#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 
 rt::Seam<IQmSkinEditState>& SkinEditStateSeam() {
   static rt::Seam<IQmSkinEditState> seam("IQmSkinEditState", "",

@@ -17,7 +17,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
-#include "ui/framework/pools/qm_ui_pool.h"
+#include "ui_base/framework/pools/qm_ui_pool.h"
 
 using Quenmar::GameData::DBC_FarmData;
 using Quenmar::GameData::DBC_ItemData;

@@ -19,7 +19,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
-#include "ui/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 using ePlayType = IQmSpotCharacter::ePlayType;
 using eActionType = QmFieldActionCtrl::eActionType;

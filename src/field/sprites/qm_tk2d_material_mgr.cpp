@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "assets/qm_load_asset.h"
-#include "characters/sprites/qm_tk2d_collection_links.h"
-#include "characters/sprites/qm_tk2d_material_services.h"
+#include "skeletal/sprites/qm_tk2d_collection_links.h"
+#include "skeletal/sprites/qm_tk2d_material_services.h"
 #include "field/field_reset_stage.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_resources.h"
@@ -14,7 +14,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/texture.h"
-#include "ui/shared/atlas/qm_ui_atlas_material_mgr.h"
+#include "ui_base/shared/atlas/qm_ui_atlas_material_mgr.h"
 
 using rt::sprites::SpriteCollectionData;
 using eState = QmTk2dMaterialInfo::eState;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/sprites/qm_tk2d_material_info.h"
+#include "skeletal/sprites/qm_tk2d_material_info.h"
 #include "runtime/engine/component.h"
 
 class IQmTk2dMaterialMgr;

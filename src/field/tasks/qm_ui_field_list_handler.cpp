@@ -15,7 +15,7 @@
 #include "offline/qm_local_requests.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/log.h"
-#include "ui/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
 
 RT_RECORD(RES_FIELD_CHANGE, Res_Base, RT_FIELD(Field_Key))
 

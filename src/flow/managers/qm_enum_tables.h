@@ -18,8 +18,8 @@
 #include "gamedata/tables/ref_game_string.h"
 #include "gamedata/tables/ref_kinds.h"
 #include "gamedata/tables/ref_message_box.h"
-#include "src/ui/shared/qm_ui_sound_manager.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "ui_base/shared/qm_ui_sound_manager.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
 
 namespace QmEnum {
 

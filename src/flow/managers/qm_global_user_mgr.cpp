@@ -12,7 +12,7 @@
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
-#include "field/ai/qm_npc_manager.h"
+#include "field_ai/qm_npc_manager.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"

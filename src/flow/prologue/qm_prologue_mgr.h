@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "characters/control/qm_skel_anim_control.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "foundation/task/qm_task_base.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/base/seam.h"

@@ -1,7 +1,7 @@
 // Start-up registration for seams whose own files do not place it beside their accessor yet:
 // each joins the registry before main, so the wiring check sees it even when nothing asks.
 
-#include "characters/sprites/qm_tk2d_material_services.h"
+#include "skeletal/sprites/qm_tk2d_material_services.h"
 #include "field/grid/qm_field_path_finder.h"
 #include "integration/qm_game_flow_port.h"
 #include "integration/qm_platform_mgr.h"

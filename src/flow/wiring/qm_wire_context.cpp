@@ -20,7 +20,7 @@
 #include "gamedata/derived/qm_net_game_data.h"
 #include "integration/qm_tracking_mgr.h"
 #include "network/qm_net_orvik_msg_post.h"
-#include "ui/kit/qm_ui_kit_util_hooks.h"
+#include "ui_base/kit/qm_ui_kit_util_hooks.h"
 
 namespace {
 

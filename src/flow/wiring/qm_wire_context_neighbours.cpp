@@ -2,7 +2,7 @@
 
 #include "context/context_neighbours.h"
 #include "flow/qm_status_flow_port.h"
-#include "ui/kit/displays/qm_ui_achieve_alarm.h"
+#include "ui_base/kit/displays/qm_ui_achieve_alarm.h"
 
 // What the player-state model asks of the flow and of the achievement alarm on screen.
 void QmWireContextNeighbours() {

@@ -20,7 +20,7 @@
 #include "flow/qm_status_flow_port.h"
 #include "flow/scenes/qm_start_base.h"
 #include "integration/qm_game_flow_port.h"
-#include "ui/framework/notice/qm_ui_notices.h"
+#include "ui_base/framework/notice/qm_ui_notices.h"
 #include "ui/windows/qm_ui_window_game_option.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "context/option/cd_game_option.h"
 #include "context/social/cd_friend.h"
 #include "foundation/debug/qm_debug_mgr.h"
@@ -24,7 +24,7 @@
 #include "network/qm_network.h"
 #include "network/qm_network_etc_data.h"
 #include "network/qm_server_constants.h"
-#include "ui/kit/qm_renderer_clipping.h"
+#include "ui_base/kit/qm_renderer_clipping.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "runtime/ui/controls/ui_slider.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/windows/crafting/qm_ui_window_crafting_detail.h"
-#include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
-#include "src/ui/windows/shop/qm_ui_window_shop.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_detail.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_make.h"
+#include "ui/windows/shop/qm_ui_window_shop.h"
 #include "tutorial/steps/qm_tutorial_windows.h"
 
 namespace {

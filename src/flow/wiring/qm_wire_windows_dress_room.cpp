@@ -1,12 +1,12 @@
 // The dress room's installs: its equip slots, rows, buff colours and avatar answers.
 
-#include "src/flow/wiring/qm_client_wiring.h"
-#include "src/requests/qm_request_avatar.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/qm_ui_drag_drop_item.h"
-#include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
-#include "src/ui/windows/dress_room/qm_dress_room_ports.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_avatar.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/qm_ui_drag_drop_item.h"
+#include "ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "ui/windows/dress_room/qm_dress_room_ports.h"
 
 void QmWireWindowsDressRoom() {
   UIDressRoomSeam().Install(MakeDressRoomEquipSlots());

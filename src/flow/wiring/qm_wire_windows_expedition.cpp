@@ -7,10 +7,10 @@
 #include "requests/qm_request_avatar.h"
 #include "requests/qm_request_expedition.h"
 #include "requests/qm_request_pet_feeding.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ports.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
-#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 
 void QmWireWindowsExpedition() {
   ExpeditionWindowsSeam().Install(MakeExpeditionWindows(ExpeditionWindowsSeam().Installed()));

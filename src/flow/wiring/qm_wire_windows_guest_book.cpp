@@ -2,8 +2,8 @@
 
 #include "flow/wiring/qm_client_wiring.h"
 #include "tutorial/qm_tutorial_seams.h"
-#include "ui/framework/modes/qm_ui_mode.h"
-#include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_write.h"
 
 void QmWireWindowsGuestBook() {

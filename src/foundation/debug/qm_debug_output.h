@@ -18,7 +18,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/rect.h"
-#include "src/foundation/debug/qm_debug.h"
+#include "foundation/debug/qm_debug.h"
 
 class QmDebugOutput : public rt::Component {
  public:

@@ -13,7 +13,7 @@
 #include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
-#include "src/foundation/debug/qm_debug_mgr.h"
+#include "foundation/debug/qm_debug_mgr.h"
 
 namespace rt::ui {
 class UILabel;

@@ -11,7 +11,7 @@
 
 #include "field/grid/tile_coord.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/engine/math/vector3.h"
 #include "tutorial/qm_task_tutorial_step.h"
 #include "tutorial/qm_tutorial_guides.h"

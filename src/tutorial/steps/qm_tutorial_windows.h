@@ -7,7 +7,7 @@
 #include <string>
 
 #include "runtime/ui/widgets/ui_widget.h"
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/base/seam.h"
 
 class IQmTutorialWindows {

@@ -11,8 +11,8 @@
 
 #include "runtime/engine/math/vector3.h"
 
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/slots/economy/qm_ui_layout_char_part_slot.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui/slots/economy/qm_ui_layout_char_part_slot.h"
 
 class CDAccountCreate;
 class QmUILayoutScrollView;

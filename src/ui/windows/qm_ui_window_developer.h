@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "runtime/base/seam.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/slots/activity/qm_ui_layout_log_slot.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui/slots/activity/qm_ui_layout_log_slot.h"
 
 #include <array>
 #include <map>

@@ -1,4 +1,4 @@
-#include "src/ui/windows/qm_ui_window_loading_main.h"
+#include "ui/windows/qm_ui_window_loading_main.h"
 
 #include <algorithm>
 
@@ -6,13 +6,13 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/characters/qm_characters.h"
-#include "src/context/loading/cd_loading.h"
-#include "src/integration/qm_network_type_checker.h"
-#include "src/network/messages/login_messages.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/shared/qm_util_profile_image.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
+#include "context/loading/cd_loading.h"
+#include "integration/qm_network_type_checker.h"
+#include "network/messages/login_messages.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_util_profile_image.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 
 RT_RECORD(QmUIWindowLoadingMain, QmUIWindowLoading)

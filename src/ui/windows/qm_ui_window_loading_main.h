@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/ui/framework/common/qm_ui_window_loading.h"
+#include "ui_base/framework/common/qm_ui_window_loading.h"
 
 class QmUIUrlImageLoader;
 struct LoadingImage;

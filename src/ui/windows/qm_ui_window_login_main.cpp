@@ -1,4 +1,4 @@
-#include "src/ui/windows/qm_ui_window_login_main.h"
+#include "ui/windows/qm_ui_window_login_main.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -7,12 +7,12 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
-#include "src/gamedata/access/qm_string.h"
-#include "src/integration/qm_game_flow_port.h"
-#include "src/integration/qm_platform_mgr.h"
-#include "src/network/qm_network.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/shared/qm_util_tween.h"
+#include "gamedata/access/qm_string.h"
+#include "integration/qm_game_flow_port.h"
+#include "integration/qm_platform_mgr.h"
+#include "network/qm_network.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/qm_util_tween.h"
 
 RT_RECORD(QmUIWindowLoginMain, QmUIWindow, RT_FIELD(InputName), RT_FIELD(m_btnLocal), RT_FIELD(SubState),
           RT_FIELD(GuestLoginButtonGroup), RT_FIELD(facebookButtonObject), RT_FIELD(googleButtonObject),

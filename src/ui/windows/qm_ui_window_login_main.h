@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "src/integration/pyrel_sign_in.h"
-#include "src/ui/shared/qm_ui_sub_state_names.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "integration/pyrel_sign_in.h"
+#include "ui_base/shared/qm_ui_sub_state_names.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UIInput;

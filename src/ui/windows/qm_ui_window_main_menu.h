@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "runtime/base/seam.h"
-#include "src/ui/shared/qm_ui_sub_state_names.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/shared/qm_ui_sub_state_names.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmMsgBox;
 

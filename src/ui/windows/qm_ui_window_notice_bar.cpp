@@ -1,4 +1,4 @@
-#include "src/ui/windows/qm_ui_window_notice_bar.h"
+#include "ui/windows/qm_ui_window_notice_bar.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -10,7 +10,7 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/network/qm_time_system.h"
+#include "network/qm_time_system.h"
 
 RT_ROOT_RECORD(QmUINoticeBarLine, RT_FIELD(m_NoticeBarTextLabel))
 RT_COMPONENT(QmUINoticeBarLine)

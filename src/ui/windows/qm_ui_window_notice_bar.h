@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/base/date_time.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UILabel;

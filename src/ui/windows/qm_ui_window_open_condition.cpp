@@ -1,4 +1,4 @@
-#include "src/ui/windows/qm_ui_window_open_condition.h"
+#include "ui/windows/qm_ui_window_open_condition.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -6,10 +6,10 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/context/condition/context_utills.h"
-#include "src/gamedata/tables/open_tables.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "context/condition/context_utills.h"
+#include "gamedata/tables/open_tables.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowOpenCondition, QmUIWindow, RT_FIELD(Center), RT_FIELD(Left), RT_FIELD(Right), RT_FIELD(RightSide))
 QM_UI_WINDOW_REGISTER(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition)

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "runtime/engine/math/vector3.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class CDUIOpenConditionRoot;
 

@@ -13,7 +13,7 @@
 
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmTask_Base;
 class QmProgressPrint;

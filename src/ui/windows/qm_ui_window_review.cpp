@@ -1,4 +1,4 @@
-#include "src/ui/windows/qm_ui_window_review.h"
+#include "ui/windows/qm_ui_window_review.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,10 +13,10 @@
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/context/context_neighbours.h"
-#include "src/gamedata/tables/data_version.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "context/context_neighbours.h"
+#include "gamedata/tables/data_version.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowReview, QmUIWindow, RT_FIELD(starScrollBar), RT_FIELD(starSprites))
 QM_UI_WINDOW_REGISTER(WindowReview, Review_main, QmUIWindowReview)

@@ -14,7 +14,7 @@
 #include "network/messages/home_records.h"
 #include "player_fixture.h"
 #include "runtime/engine/game_object.h"
-#include "src/flow/wiring/qm_client_wiring.h"
+#include "flow/wiring/qm_client_wiring.h"
 
 namespace player_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "context/home/cd_field_object.h"
-#include "field/overlay/qm_farming_select_field.h"
+#include "field_overlay/qm_farming_select_field.h"
 #include "field_placement_fixture.h"
 
 namespace field_placement_test {

@@ -19,7 +19,7 @@
 #include "runtime/sprites/sprite_camera.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/depth/qm_field_image.h"
 #include "field/objects/qm_field_object.h"
-#include "ui/kit/qm_renderer_clipping.h"
+#include "ui_base/kit/qm_renderer_clipping.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"

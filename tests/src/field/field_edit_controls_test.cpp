@@ -12,7 +12,7 @@
 #include "field_placement_fixture.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/events/ui_event_names.h"
-#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 
 namespace field_placement_test {
 namespace {

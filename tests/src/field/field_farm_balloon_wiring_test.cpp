@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/qm_placed_object_farming.h"
 #include "field_placement_fixture.h"
 #include "flow/wiring/qm_client_wiring.h"

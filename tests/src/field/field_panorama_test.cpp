@@ -11,7 +11,7 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
-#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 
 namespace {
 

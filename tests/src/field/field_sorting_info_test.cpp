@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "characters/skeleton/animation_state.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/animation_state.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
 #include "field/depth/qm_sorting_order_setting_info.h"
 #include "field/grid/qm_field_color.h"

@@ -11,7 +11,7 @@
 #include "field_placement_fixture.h"
 #include "field_player_home.h"
 #include "network/qm_time_system.h"
-#include "ui/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 namespace field_placement_test {
 namespace {

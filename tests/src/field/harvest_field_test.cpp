@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "context/home/cd_field_object.h"
-#include "field/overlay/qm_harvest_field.h"
+#include "field_overlay/qm_harvest_field.h"
 #include "field_placement_fixture.h"
 
 namespace field_placement_test {

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "context/home/cd_field_object.h"
-#include "field/overlay/qm_food_field.h"
-#include "field/overlay/qm_heart_balloons.h"
-#include "field/overlay/qm_plate_field.h"
-#include "field/overlay/qm_ui_field_balloon.h"
-#include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field_overlay/qm_food_field.h"
+#include "field_overlay/qm_heart_balloons.h"
+#include "field_overlay/qm_plate_field.h"
+#include "field_overlay/qm_ui_field_balloon.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field_placement_fixture.h"
 #include "runtime/engine/transform.h"
 

@@ -13,8 +13,8 @@
 #include "../characters/movement/character_field_fixture.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/movement/qm_skel_anim_wander_info.h"
-#include "field/ai/qm_npc_neighbours.h"
-#include "field/ai/qm_pet_neighbours.h"
+#include "field_ai/qm_npc_neighbours.h"
+#include "field_ai/qm_pet_neighbours.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/objects/qm_field_object.h"  // the marker header reads its target
 #include "field/objects/qm_indicator_char_move.h"

@@ -14,8 +14,8 @@
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "ui/framework/notice/qm_ui_notices.h"
-#include "src/ui/shared/qm_url_image_load_manager.h"
+#include "ui_base/framework/notice/qm_ui_notices.h"
+#include "ui_base/shared/qm_url_image_load_manager.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "field/grid/constants.h"
 #include "field/camera/camera_ctrl.h"
-#include "field/overlay/qm_sample_expedition_objects.h"
-#include "field/overlay/qm_ui_outer_pos_balloon.h"
-#include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field_overlay/qm_sample_expedition_objects.h"
+#include "field_overlay/qm_ui_outer_pos_balloon.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object_with_balloon.h"
 #include "flow_fixture.h"

@@ -9,8 +9,8 @@
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "flow_fixture.h"
-#include "ui/framework/common/qm_ui_global_common.h"
-#include "ui/framework/qm_ui_window.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 struct BatchingHeadlessUi : QmHeadlessUiPresenter {
   int64_t UICompleteBatchingNumber() override { return QmUIWindow::mUICompleteBatchingNumber; }

@@ -4,7 +4,7 @@
 #include "flow_fixture.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/render/camera.h"
-#include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/qm_ui_window_login_main.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 

@@ -31,8 +31,8 @@
 #include "flow_fixture.h"
 #include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
-#include "ui/framework/common/qm_ui_global_common.h"
-#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/screen_capture.h"
 #include "runtime/engine/render/renderer.h"
@@ -42,8 +42,8 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/framework/balloons/qm_ui_balloons.h"
-#include "ui/framework/qm_ui_window.h"
+#include "ui_base/framework/balloons/qm_ui_balloons.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace {
 

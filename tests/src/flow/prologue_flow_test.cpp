@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/skeleton/animation_state.h"
+#include "skeletal/skeleton/animation_state.h"
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow_fixture.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/ui/controls/ui_input.h"
-#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui/windows/qm_ui_window_account_create.h"
 #include "ui/windows/qm_ui_window_prologue.h"
 

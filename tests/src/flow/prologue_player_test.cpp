@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "characters/skeleton/animation_state.h"
-#include "characters/skeleton/attachment_loader.h"
-#include "characters/skeleton/skeleton.h"
-#include "characters/skeleton/skeleton_data.h"
-#include "characters/skeleton/skeleton_data_asset.h"
-#include "characters/skeleton/skeleton_json.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/animation_state.h"
+#include "skeletal/skeleton/attachment_loader.h"
+#include "skeletal/skeleton/skeleton.h"
+#include "skeletal/skeleton/skeleton_data.h"
+#include "skeletal/skeleton/skeleton_data_asset.h"
+#include "skeletal/skeleton/skeleton_json.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/sprites/collection_asset.h"
@@ -33,7 +33,7 @@
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/time.h"
 #include "temp_dir.h"
-#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 #include "flow/wiring/qm_client_wiring.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/qm_flow_loading.h"
 #include "flow/qm_flow_play_start.h"
-#include "ui/shared/qm_ui_tutorial.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "foundation/task/qm_task.h"

@@ -30,7 +30,7 @@
 #include "runtime/engine/input/input.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "runtime/engine/time.h"
 #include "temp_dir.h"
 

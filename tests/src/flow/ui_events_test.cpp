@@ -10,10 +10,10 @@
 #include "flow/qm_flow_ui_events.h"
 #include "foundation/util/qm_util_state.h"
 #include "runtime/engine/game_object.h"
-#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 #include "foundation/debug/qm_settings.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 namespace {
 

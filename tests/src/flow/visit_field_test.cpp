@@ -9,7 +9,7 @@
 #include "context/home/cd_room_info.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
-#include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field_flow_support.h"
@@ -20,9 +20,9 @@
 #include "requests/qm_request_room.h"
 #include "requests/qm_request_visit.h"
 #include "runtime/base/file_io.h"
-#include "ui/framework/common/qm_ui_global_common.h"
-#include "ui/framework/modes/qm_ui_mode.h"
-#include "ui/framework/qm_ui_window.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace {
 

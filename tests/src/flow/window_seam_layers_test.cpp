@@ -9,11 +9,11 @@
 
 #include "context/util/qm_util_screens.h"
 #include "runtime/base/global_reset.h"
-#include "src/requests/qm_request_benefits.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/windows/luckybox/qm_lucky_box_answers.h"
-#include "src/ui/windows/luckybox/qm_lucky_box_mgr.h"
-#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "requests/qm_request_benefits.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui/windows/luckybox/qm_lucky_box_answers.h"
+#include "ui/windows/luckybox/qm_lucky_box_mgr.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "../ui/framework_fixture.h"
-#include "src/flow/wiring/qm_client_wiring.h"
-#include "src/ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace framework_test {
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "characters/sprites/qm_tk2d_collection_links.h"
-#include "characters/sprites/qm_tk2d_material_services.h"
+#include "skeletal/sprites/qm_tk2d_collection_links.h"
+#include "skeletal/sprites/qm_tk2d_material_services.h"
 #include "engine_harness.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"

@@ -70,7 +70,7 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/base/seam.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "ui/framework/notice/qm_ui_notices.h"
+#include "ui_base/framework/notice/qm_ui_notices.h"
 
 namespace {
 

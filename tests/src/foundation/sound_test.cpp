@@ -10,8 +10,8 @@
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/spawn_pool.h"
-#include "src/ui/shared/qm_ui_sound_manager.h"
-#include "src/ui/shared/qm_ui_game_status.h"
+#include "ui_base/shared/qm_ui_sound_manager.h"
+#include "ui_base/shared/qm_ui_game_status.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/world/farm_data.h"
 #include "tutorial/qm_local_farming.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/templates/template_data.h"
-#include "ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "tutorial_steps_fixture.h"
 
 namespace tutorial_steps_test {

@@ -15,8 +15,8 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/util/qm_util_tween_players.h"
-#include "src/ui/windows/quest/qm_ui_window_tutorial_comment.h"
+#include "ui_base/framework/util/qm_util_tween_players.h"
+#include "ui/windows/quest/qm_ui_window_tutorial_comment.h"
 #include "tutorial/qm_tutorial_guides.h"
 #include "tutorial/qm_tutorial_manager.h"
 

@@ -8,8 +8,8 @@
 #include "runtime/engine/layers.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/util/qm_util_tween_players.h"
-#include "src/ui/kit/qm_ui_button.h"
+#include "ui_base/framework/util/qm_util_tween_players.h"
+#include "ui_base/kit/qm_ui_button.h"
 #include "tutorial/steps/qm_task_tutorial_step_arrow.h"
 #include "tutorial_steps_fixture.h"
 

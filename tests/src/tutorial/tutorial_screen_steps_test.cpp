@@ -12,7 +12,7 @@
 #include "gamedata/world/tutorial_string.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/windows/quest/qm_ui_window_tutorial_comment.h"
+#include "ui/windows/quest/qm_ui_window_tutorial_comment.h"
 #include "tutorial/qm_tutorial_manager.h"
 #include "tutorial/steps/qm_task_tutorial_step_staging.h"
 #include "tutorial/steps/qm_tutorial_windows.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "characters/handler/qm_object_handler.h"
-#include "field/ai/qm_npc_ai_ctrl.h"
-#include "field/ai/qm_npc_neighbours.h"
+#include "field_ai/qm_npc_ai_ctrl.h"
+#include "field_ai/qm_npc_neighbours.h"
 #include "field/camera/camera_ctrl.h"
 #include "network/qm_net_random.h"
 #include "runtime/engine/transform.h"

@@ -12,7 +12,7 @@
 #include "runtime/engine/animation/animator.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
-#include "src/ui/framework/qm_anim_control.h"
+#include "ui_base/framework/qm_anim_control.h"
 
 namespace anim_watcher_test {
 namespace {

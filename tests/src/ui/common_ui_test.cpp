@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/context/context_neighbours.h"
+#include "context/context_neighbours.h"
 #include "framework_fixture.h"
 #include "gamedata/access/qm_string.h"
 #include "runtime/engine/game_object.h"

@@ -11,7 +11,7 @@
 #include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/windows/crafting/qm_ui_window_crafting_detail.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_detail.h"
 
 namespace framework_test {
 namespace {

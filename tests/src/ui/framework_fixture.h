@@ -30,11 +30,11 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/events/ui_camera.h"
-#include "src/context/context_neighbours.h"
-#include "src/flow/wiring/qm_client_wiring.h"
-#include "src/ui/framework/common/qm_ui_global_common.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "context/context_neighbours.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 namespace framework_test {
 

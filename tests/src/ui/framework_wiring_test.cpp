@@ -16,12 +16,12 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/balloons/qm_ui_balloons.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
-#include "src/ui/framework/notice/qm_ui_notices.h"
-#include "src/ui/framework/pools/qm_ui_prefab_attach.h"
-#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
+#include "ui_base/framework/balloons/qm_ui_balloons.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/framework/notice/qm_ui_notices.h"
+#include "ui_base/framework/pools/qm_ui_prefab_attach.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 
 namespace framework_test {
 namespace {

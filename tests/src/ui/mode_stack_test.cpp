@@ -7,8 +7,8 @@
 #include "foundation/ui_services/qm_util_modes.h"
 #include "framework_fixture.h"
 #include "runtime/engine/game_object.h"
-#include "src/ui/framework/modes/qm_ui_mode_handler.h"
-#include "src/ui/shared/qm_ui_tutorial.h"
+#include "ui_base/framework/modes/qm_ui_mode_handler.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 
 namespace framework_test {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "runtime/engine/transform.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/framework/qm_ui_sub_state_handler.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/framework/qm_ui_sub_state_handler.h"
 #include "window_fixture.h"
-#include "src/ui/framework/qm_ui_framework_neighbours.h"
-#include "src/ui/shared/qm_ui_tutorial.h"
+#include "ui_base/framework/qm_ui_framework_neighbours.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 
 namespace window_test {
 namespace {

@@ -12,14 +12,14 @@
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/assets/qm_asset_bundles_mgr.h"
-#include "src/assets/qm_load_asset.h"
-#include "src/foundation/task/qm_task.h"
-#include "src/foundation/task/qm_task_resources_load_async.h"
-#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
-#include "src/ui/shared/atlas/qm_ui_atlas_material_mgr.h"
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_resources_load_async.h"
+#include "ui_base/shared/atlas/qm_ui_atlas_manager.h"
+#include "ui_base/shared/atlas/qm_ui_atlas_material_mgr.h"
 #include "temp_dir.h"
-#include "src/ui/shared/qm_ui_game_status.h"
+#include "ui_base/shared/qm_ui_game_status.h"
 
 namespace atlas_test {
 namespace {

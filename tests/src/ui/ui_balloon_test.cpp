@@ -14,7 +14,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/balloons/qm_ui_balloons.h"
+#include "ui_base/framework/balloons/qm_ui_balloons.h"
 
 namespace balloon_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/debug/qm_debug_mgr.h"
 #include "foundation/debug/qm_debug_overlay.h"
 #include "assets/qm_load_asset.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/render/ui_renderer.h"

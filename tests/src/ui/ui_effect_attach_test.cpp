@@ -7,7 +7,7 @@
 #include "runtime/engine/render/particle_system.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/kit/qm_ui_effect_handler.h"
+#include "ui_base/kit/qm_ui_effect_handler.h"
 
 namespace effect_test {
 namespace {

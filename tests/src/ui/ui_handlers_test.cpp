@@ -14,7 +14,7 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 
 namespace handlers_test {
 namespace {

@@ -17,8 +17,8 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/integration/qm_game_flow_port.h"
-#include "src/ui/framework/notice/qm_ui_notices.h"
+#include "integration/qm_game_flow_port.h"
+#include "ui_base/framework/notice/qm_ui_notices.h"
 
 namespace notice_test {
 namespace {

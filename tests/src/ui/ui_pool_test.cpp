@@ -14,10 +14,10 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
-#include "src/ui/framework/pools/qm_ui_pool.h"
-#include "src/ui/framework/pools/qm_ui_prefab_attach.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/framework/pools/qm_ui_pool.h"
+#include "ui_base/framework/pools/qm_ui_prefab_attach.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
 
 namespace pool_test {
 

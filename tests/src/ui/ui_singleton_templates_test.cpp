@@ -23,11 +23,11 @@
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "ui_base/shared/atlas/qm_ui_atlas_manager.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
 #include "temp_dir.h"
-#include "src/ui/shared/qm_ui_sound_manager.h"
-#include "src/ui/shared/qm_ui_game_status.h"
+#include "ui_base/shared/qm_ui_sound_manager.h"
+#include "ui_base/shared/qm_ui_game_status.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_draw_source.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "ui_base/shared/sorting/qm_ui_sorting_settings.h"
 
 namespace sorting_test {
 namespace {

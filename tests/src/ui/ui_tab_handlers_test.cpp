@@ -6,9 +6,9 @@
 #include "engine_harness.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/framework/qm_ui_framework_neighbours.h"
-#include "src/ui/shared/qm_ui_tutorial.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/qm_ui_framework_neighbours.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 
 namespace tab_handlers_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 #include "window_fixture.h"
 
 namespace window_test {

@@ -8,7 +8,7 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/qm_ui_utils.h"
+#include "ui_base/framework/qm_ui_utils.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "runtime/ui/tweens/tweens.h"
 #include "runtime/engine/render/camera.h"
 #include "foundation/debug/qm_layers.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
-#include "src/ui/framework/util/qm_util_tween_players.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
+#include "ui_base/framework/util/qm_util_tween_players.h"
 
 namespace widget_kit_test {
 namespace {

@@ -20,9 +20,9 @@
 #include "runtime/engine/render/texture.h"
 #include "temp_dir.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/shared/qm_url_image_load_manager.h"
-#include "src/ui/shared/qm_util_profile_image.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_url_image_load_manager.h"
+#include "ui_base/shared/qm_util_profile_image.h"
 
 namespace {
 

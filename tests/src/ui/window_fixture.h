@@ -15,9 +15,9 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/core/ui_root.h"
-#include "src/flow/wiring/qm_client_wiring.h"
-#include "src/ui/framework/qm_ui_framework_neighbours.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "ui_base/framework/qm_ui_framework_neighbours.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace window_test {
 

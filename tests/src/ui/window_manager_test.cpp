@@ -14,11 +14,11 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/transform.h"
-#include "src/characters/qm_camera.h"
-#include "src/ui/framework/balloons/qm_ui_balloons.h"
-#include "src/ui/framework/modes/qm_ui_window_stubs.h"
-#include "src/ui/shared/qm_ui_game_status.h"
-#include "src/ui/windows/item/qm_ui_window_item_info.h"
+#include "characters/qm_camera.h"
+#include "ui_base/framework/balloons/qm_ui_balloons.h"
+#include "ui_base/framework/modes/qm_ui_window_stubs.h"
+#include "ui_base/shared/qm_ui_game_status.h"
+#include "ui/windows/item/qm_ui_window_item_info.h"
 
 namespace framework_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sample_screen.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
 #include "window_fixture.h"
 
 namespace window_test {

@@ -9,10 +9,10 @@
 #include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
 #include "window_fixture.h"
-#include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "ui_base/framework/qm_ui_framework_neighbours.h"
 
 RT_RECORD_AS(window_test::RecordingWindow, "RecordingWindow", QmUIWindow)
 RT_COMPONENT(window_test::RecordingWindow)

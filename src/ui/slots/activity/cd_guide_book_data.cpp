@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/cd_guide_book_data.h"
+#include "ui/slots/activity/cd_guide_book_data.h"
 
 #include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"

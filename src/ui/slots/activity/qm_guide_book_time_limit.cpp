@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_guide_book_time_limit.h"
+#include "ui/slots/activity/qm_guide_book_time_limit.h"
 
 #include "context/util/qm_util_look.h"
 #include "foundation/util/qm_util_time.h"
@@ -9,8 +9,8 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/tweens/ui_tweener.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/slots/activity/cd_guide_book_data.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui/slots/activity/cd_guide_book_data.h"
 
 using namespace Quenmar::GameData;
 

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_slot_ampoule_buff.h"
+#include "ui/slots/activity/qm_slot_ampoule_buff.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
+#include "ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
 
 #include <cmath>
 #include <string>
@@ -20,10 +20,10 @@
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/slots/common/qm_slot_indicator.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/slots/common/qm_slot_indicator.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_board_windows.h"
 
 using namespace Quenmar::GameData;
 

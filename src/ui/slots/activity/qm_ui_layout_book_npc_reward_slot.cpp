@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_book_npc_reward_slot.h"
+#include "ui/slots/activity/qm_ui_layout_book_npc_reward_slot.h"
 
 #include "context/achievement/cd_achievement.h"
 #include "context/util/qm_util_price.h"
@@ -13,11 +13,11 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_guide_book_port.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_guide_book_port.h"
 
 using namespace Quenmar::GameData;
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "gamedata/tables/ref_kinds.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class CDAchievementInfo;
 class QmUIItemIcon;

@@ -1,10 +1,10 @@
-#include "src/ui/slots/activity/qm_ui_layout_buff_slot.h"
+#include "ui/slots/activity/qm_ui_layout_buff_slot.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/common/qm_slot_record.h"
+#include "ui/slots/common/qm_slot_record.h"
 
 RT_RECORD(QmUILayoutBuffSlot, QmUILayoutDrawItem, RT_FIELD(m_BuffTitle), RT_FIELD(m_BuffValue))
 RT_COMPONENT(QmUILayoutBuffSlot)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "context/quest/qm_reward_action_info.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
 class UILabel;

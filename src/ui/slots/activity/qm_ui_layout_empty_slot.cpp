@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_empty_slot.h"
+#include "ui/slots/activity/qm_ui_layout_empty_slot.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/component_types.h"

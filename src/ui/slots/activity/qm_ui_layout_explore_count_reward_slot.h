@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace Quenmar::GameData {
 class DBC_HabSeasonReward;

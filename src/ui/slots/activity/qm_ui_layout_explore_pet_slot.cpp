@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
+#include "ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
 
 #include <string>
 
@@ -12,10 +12,10 @@
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/slots/common/qm_slot_item_picture.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui/slots/common/qm_slot_item_picture.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 RT_RECORD(QmUILayoutExplorePetSlot, QmUILayoutDrawItem, RT_FIELD(m_petInfoWidget), RT_FIELD(m_petEmptyWidget),
           RT_FIELD(m_starPetIcon), RT_FIELD(m_petLevel), RT_FIELD(m_petName), RT_FIELD(m_petEvolutionLv),

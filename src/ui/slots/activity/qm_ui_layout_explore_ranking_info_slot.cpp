@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
+#include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
 
 #include <string>
 
@@ -20,9 +20,9 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_util_profile_image.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui_base/shared/qm_util_profile_image.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 using namespace Quenmar::GameData;
 

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
+#include "ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
 
 #include <algorithm>
 #include <string>
@@ -14,10 +14,10 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/slots/common/qm_slot_item_picture.h"
-#include "src/ui/slots/common/qm_slot_record.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/slots/common/qm_slot_item_picture.h"
+#include "ui/slots/common/qm_slot_record.h"
 
 using namespace Quenmar::GameData;
 

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_explore_reward_slot.h"
+#include "ui/slots/activity/qm_ui_layout_explore_reward_slot.h"
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"

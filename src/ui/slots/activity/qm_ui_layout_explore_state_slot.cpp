@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_explore_state_slot.h"
+#include "ui/slots/activity/qm_ui_layout_explore_state_slot.h"
 
 #include "context/expedition/cd_air_balloon.h"
 #include "foundation/task/qm_task_group.h"
@@ -14,7 +14,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/common/qm_slot_record.h"
+#include "ui/slots/common/qm_slot_record.h"
 
 using namespace Quenmar::GameData;
 

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_farming_slot.h"
+#include "ui/slots/activity/qm_ui_layout_farming_slot.h"
 
 #include <string>
 
@@ -23,13 +23,13 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/slots/activity/qm_slot_ampoule_buff.h"
-#include "src/ui/slots/common/qm_slot_indicator.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/common/qm_slot_tutorial.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/slots/activity/qm_slot_ampoule_buff.h"
+#include "ui/slots/common/qm_slot_indicator.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/common/qm_slot_tutorial.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 using namespace Quenmar::GameData;
 

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
+#include "ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
 
 #include <charconv>
 
@@ -14,9 +14,9 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/ports/qm_slot_food_rows_port.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/ports/qm_slot_food_rows_port.h"
 
 RT_RECORD(QmUILayoutFoodEatFriendSlot, QmUILayoutDrawItem, RT_FIELD(NpcImageSprite), RT_FIELD(m_ToLloFriendWidget),
           RT_FIELD(m_friendNameLabel))

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "context/home/cd_field_object.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUIUrlImageLoader;
 namespace rt::ui {

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_food_empty_slot.h"
+#include "ui/slots/activity/qm_ui_layout_food_empty_slot.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "context/user/cd_user.h"
 #include "characters/handler/qm_object_handler.h"
 #include "field/objects/qm_field_object.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/items/item_data.h"
@@ -23,9 +23,9 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_small_item_displays.h"
-#include "src/ui/slots/ports/qm_slot_food_rows_port.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
+#include "ui/slots/ports/qm_slot_food_rows_port.h"
 
 RT_RECORD(QmUILayoutFoodEmptySlot, QmUILayoutDrawItem, RT_FIELD(m_objEmptyFood))
 RT_COMPONENT(QmUILayoutFoodEmptySlot)

@@ -10,8 +10,8 @@
 
 #include "context/home/cd_food_password.h"
 #include "context/quest/qm_reward_action_info.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUIFoodEmptyBonusSlot;
 

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_collection_item_slot.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_collection_item_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
 #include "runtime/engine/game_object.h"
@@ -6,9 +6,9 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 RT_RECORD(QmUILayoutGuideBookCollectionItemSlot, QmUILayoutDrawItem, RT_FIELD(Item_Icon), RT_FIELD(Sprite_closed))
 RT_COMPONENT(QmUILayoutGuideBookCollectionItemSlot)

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_collection_slot.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_collection_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
 #include "network/qm_network.h"
@@ -10,10 +10,10 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_guide_book_port.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_guide_book_port.h"
 
 RT_RECORD(QmUILayoutGuideBookCollectionSlot, QmUILayoutDrawItem, RT_FIELD(SubState), RT_FIELD(Group_Item_Icon),
           RT_FIELD(Sprite_Tag), RT_FIELD(Label_tab_tag), RT_FIELD(Label_Collection_Name), RT_FIELD(Widget_Time_Count),

@@ -6,9 +6,9 @@
 
 #include "runtime/engine/math/color.h"
 #include "runtime/base/date_time.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/activity/cd_guide_book_data.h"
-#include "src/ui/slots/activity/qm_guide_book_time_limit.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/activity/cd_guide_book_data.h"
+#include "ui/slots/activity/qm_guide_book_time_limit.h"
 
 class QmUIItemIcon;
 class QmUISubState;

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
 #include "runtime/engine/game_object.h"

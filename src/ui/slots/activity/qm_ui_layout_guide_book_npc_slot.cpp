@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
 
 #include "characters/control/qm_skel_anim_control.h"
 #include "characters/handler/qm_object_handler.h"
@@ -15,10 +15,10 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_guide_book_port.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_guide_book_port.h"
 
 using namespace Quenmar::GameData;
 

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
+#include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
 
 #include "context/home/cd_invite_npc.h"
 #include "foundation/util/qm_util_strings.h"
@@ -11,7 +11,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 RT_RECORD(QmUILayoutInviteNpcSlot, QmUILayoutDrawItem, RT_FIELD(m_NpcIconSprite), RT_FIELD(m_NpcGFLevel))
 RT_COMPONENT(QmUILayoutInviteNpcSlot)

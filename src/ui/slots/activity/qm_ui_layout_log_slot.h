@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
 class UILabel;

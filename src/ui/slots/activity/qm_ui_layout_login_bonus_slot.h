@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
 enum class Type_AtlasType : int32_t;

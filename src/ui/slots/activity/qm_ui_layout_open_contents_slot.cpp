@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_open_contents_slot.h"
+#include "ui/slots/activity/qm_ui_layout_open_contents_slot.h"
 
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/farm_data.h"
@@ -8,10 +8,10 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/slots/common/qm_slot_item_picture.h"
-#include "src/ui/slots/common/qm_slot_record.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui/slots/common/qm_slot_item_picture.h"
+#include "ui/slots/common/qm_slot_record.h"
 
 using namespace Quenmar::GameData;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "context/util/qm_util_open.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class QmUIItemIcon;
 

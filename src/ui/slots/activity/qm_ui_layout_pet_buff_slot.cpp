@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
+#include "ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
 
 #include <string>
 
@@ -9,9 +9,9 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/slots/common/qm_slot_record.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/slots/common/qm_slot_record.h"
 
 using namespace Quenmar::GameData;
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "runtime/engine/math/color.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class QmUIBaseItemSlotInfo;
 

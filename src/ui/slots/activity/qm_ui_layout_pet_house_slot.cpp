@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_pet_house_slot.h"
+#include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
 
 #include <string>
 
@@ -19,9 +19,9 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_pet_house_port.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_pet_house_port.h"
 
 RT_RECORD(QmUILayoutPetHouseSlot, QmUILayoutDrawItem, RT_FIELD(m_togetherWidget), RT_FIELD(m_togetherNameLabel),
           RT_FIELD(m_togetherEvolutionLabel), RT_FIELD(m_togetherGradeIcon), RT_FIELD(m_togetherCheckIcon),

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
+#include "ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
 
 #include <cstdlib>
 #include <string>
@@ -36,11 +36,11 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
-#include "src/ui/slots/common/qm_slot_record.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/shared/atlas/qm_ui_atlas_manager.h"
+#include "ui/slots/common/qm_slot_record.h"
 
 using namespace Quenmar::GameData;
 

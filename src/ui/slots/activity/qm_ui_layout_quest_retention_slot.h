@@ -18,7 +18,7 @@
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class CDQuestRetention;
 class CDQuestStep;

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_quest_slot.h"
+#include "ui/slots/activity/qm_ui_layout_quest_slot.h"
 
 #include <cmath>
 #include <string>
@@ -22,8 +22,8 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_quest_windows.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_quest_windows.h"
 
 using namespace Quenmar::GameData;
 

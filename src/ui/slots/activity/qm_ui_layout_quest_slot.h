@@ -9,7 +9,7 @@
 
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/routine.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
 enum class Type_QuestType : int32_t;

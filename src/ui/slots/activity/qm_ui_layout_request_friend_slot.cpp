@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_request_friend_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_friend_slot.h"
 
 #include "context/social/cd_friend.h"
 #include "context/trade/cd_request.h"
@@ -11,8 +11,8 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_util_profile_image.h"
-#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "ui_base/shared/qm_util_profile_image.h"
+#include "ui/slots/ports/qm_slot_board_windows.h"
 
 RT_RECORD(QmUILayoutRequestFriendSlot, QmUILayoutRequestBaseSlot, RT_FIELD(m_WaitWidget), RT_FIELD(m_RequestInfoWidget),
           RT_FIELD(m_DefaultProfileSprite), RT_FIELD(m_DeniedSprite), RT_FIELD(m_NickNameLabel),

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/ui/slots/activity/qm_ui_layout_request_base_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_base_slot.h"
 
 class QmUIUrlImageLoader;
 enum class eOtherRequestState : int32_t;

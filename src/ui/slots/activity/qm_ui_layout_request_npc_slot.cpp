@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_request_npc_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_npc_slot.h"
 
 #include <cmath>
 #include <string>
@@ -23,11 +23,11 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/slots/common/qm_slot_item_picture.h"
-#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui/slots/common/qm_slot_item_picture.h"
+#include "ui/slots/ports/qm_slot_board_windows.h"
 
 using namespace Quenmar::GameData;
 

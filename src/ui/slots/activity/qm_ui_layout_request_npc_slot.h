@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/engine/math/color.h"
-#include "src/ui/slots/activity/qm_ui_layout_request_base_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_base_slot.h"
 
 namespace Quenmar::GameData {
 class DBC_RequestData;

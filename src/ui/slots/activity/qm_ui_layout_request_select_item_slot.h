@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;

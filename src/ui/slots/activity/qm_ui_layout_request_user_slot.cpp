@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_request_user_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_user_slot.h"
 
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
@@ -11,8 +11,8 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_util_profile_image.h"
-#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "ui_base/shared/qm_util_profile_image.h"
+#include "ui/slots/ports/qm_slot_board_windows.h"
 
 RT_RECORD(QmUILayoutRequestUserSlot, QmUILayoutRequestBaseSlot, RT_FIELD(m_SignUpWidget), RT_FIELD(m_RequestInfoWidget),
           RT_FIELD(m_ProgressWidget), RT_FIELD(m_AcceptDoneWidget),

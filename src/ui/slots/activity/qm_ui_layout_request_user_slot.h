@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "src/ui/slots/activity/qm_ui_layout_request_base_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_base_slot.h"
 
 class QmUIUrlImageLoader;
 

@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_text_slot.h"
+#include "ui/slots/activity/qm_ui_layout_text_slot.h"
 
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
@@ -8,7 +8,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/common/qm_slot_record.h"
+#include "ui/slots/common/qm_slot_record.h"
 
 RT_RECORD(QmUILayoutTextSlot, QmUILayoutDrawItem, RT_FIELD(m_TextLabel), RT_FIELD(m_TextLabel_Disable))
 RT_COMPONENT(QmUILayoutTextSlot)

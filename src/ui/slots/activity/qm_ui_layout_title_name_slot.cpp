@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_title_name_slot.h"
+#include "ui/slots/activity/qm_ui_layout_title_name_slot.h"
 
 #include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
@@ -12,8 +12,8 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_board_windows.h"
 
 RT_RECORD(QmUILayoutTitleNameSlot, QmUILayoutDrawItem, RT_FIELD(Slot_Body), RT_FIELD(Label_Title), RT_FIELD(Label_Info),
           RT_FIELD(Sprite_Medal), RT_FIELD(Sprite_Mark), RT_FIELD(Btn_UseTitle), RT_FIELD(Btn_UnUseTitle))

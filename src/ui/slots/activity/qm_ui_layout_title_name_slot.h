@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/field/overlay/qm_ui_panel_indicator_mgr.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
 class UILabel;

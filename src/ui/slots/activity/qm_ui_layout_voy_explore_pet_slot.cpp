@@ -1,4 +1,4 @@
-#include "src/ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
+#include "ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
 
 #include <algorithm>
 #include <string>
@@ -18,11 +18,11 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/slots/common/qm_slot_item_picture.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
-#include "src/ui/slots/ports/qm_slot_voyage_port.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui/slots/common/qm_slot_item_picture.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/slots/ports/qm_slot_voyage_port.h"
 
 using namespace Quenmar::GameData;
 

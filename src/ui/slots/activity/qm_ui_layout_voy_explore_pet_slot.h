@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gamedata/items/item_enums.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class CDAvatar;
 class CDInventoryUniqItem;

@@ -1,4 +1,4 @@
-#include "src/ui/slots/common/qm_slot_button.h"
+#include "ui/slots/common/qm_slot_button.h"
 
 #include <any>
 
@@ -6,7 +6,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/events/ui_event_names.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 RT_ROOT_RECORD(QmSlotButton, RT_FIELD(row), RT_FIELD(method))
 RT_COMPONENT(QmSlotButton)

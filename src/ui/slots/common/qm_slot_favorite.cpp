@@ -1,8 +1,8 @@
-#include "src/ui/slots/common/qm_slot_favorite.h"
+#include "ui/slots/common/qm_slot_favorite.h"
 
 #include <string>
 
-#include "src/network/qm_network_etc_data.h"
+#include "network/qm_network_etc_data.h"
 
 namespace QmSlotFavorite {
 namespace {

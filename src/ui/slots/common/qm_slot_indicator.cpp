@@ -1,4 +1,4 @@
-#include "src/ui/slots/common/qm_slot_indicator.h"
+#include "ui/slots/common/qm_slot_indicator.h"
 
 #include "runtime/ui/widgets/ui_widget.h"
 

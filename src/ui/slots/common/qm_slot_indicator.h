@@ -4,7 +4,7 @@
 // record whose option carries DespawnByTouch gives the option up as soon as it has been shown,
 // so a row scrolled back into view does not show it again.
 
-#include "src/field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 
 namespace rt::ui {
 class UIWidget;

@@ -1,15 +1,15 @@
-#include "src/ui/slots/common/qm_slot_item_picture.h"
+#include "ui/slots/common/qm_slot_item_picture.h"
 
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/util/qm_util_look.h"
-#include "src/context/util/qm_util_widget_kit.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "context/util/qm_util_look.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "gamedata/items/item_data.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/shared/sorting/qm_ui_sorting_settings.h"
 
 using Quenmar::GameData::DBC_ItemData;
 

@@ -1,12 +1,12 @@
-#include "src/ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/common/qm_slot_photo.h"
 
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/client_data.h"
-#include "src/context/profile/cd_profile.h"
-#include "src/context/user/cd_user.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/shared/qm_util_profile_image.h"
+#include "context/client_data.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_util_profile_image.h"
 
 namespace QmSlotPhoto {
 

@@ -9,7 +9,7 @@
 #include "context/util/qm_util_price.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/price_reward_type.h"
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 using Quenmar::GameData::DBC_PriceType;
 using Quenmar::GameData::QmString;

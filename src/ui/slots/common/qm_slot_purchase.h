@@ -14,7 +14,7 @@
 
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/engine/object.h"
-#include "ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUILayoutDrawItem;
 

@@ -1,6 +1,6 @@
-#include "src/ui/slots/common/qm_slot_time.h"
+#include "ui/slots/common/qm_slot_time.h"
 
-#include "src/foundation/util/qm_util_time.h"
+#include "foundation/util/qm_util_time.h"
 
 namespace QmSlotTime {
 

@@ -1,8 +1,8 @@
-#include "src/ui/slots/common/qm_slot_tutorial.h"
+#include "ui/slots/common/qm_slot_tutorial.h"
 
 #include <memory>
 
-#include "src/field/grid/constants.h"
+#include "field/grid/constants.h"
 
 rt::Seam<IQmSlotTutorial>& SlotTutorialSeam() {
   static rt::Seam<IQmSlotTutorial> seam("IQmSlotTutorial", "",

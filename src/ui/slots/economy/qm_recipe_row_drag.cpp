@@ -1,10 +1,10 @@
-#include "src/ui/slots/economy/qm_recipe_row_drag.h"
+#include "ui/slots/economy/qm_recipe_row_drag.h"
 
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/qm_renderer_clipping.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/qm_renderer_clipping.h"
 
 namespace QmRecipeRowDrag {
 

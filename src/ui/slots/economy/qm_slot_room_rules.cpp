@@ -1,13 +1,13 @@
-#include "src/ui/slots/economy/qm_slot_room_rules.h"
+#include "ui/slots/economy/qm_slot_room_rules.h"
 
 #include <memory>
 
-#include "src/context/client_data.h"
-#include "src/context/home/cd_field.h"
-#include "src/context/home/cd_home.h"
-#include "src/context/user/cd_user.h"
-#include "src/gamedata/world/field_list.h"
-#include "src/gamedata/world/zone_list.h"
+#include "context/client_data.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_home.h"
+#include "context/user/cd_user.h"
+#include "gamedata/world/field_list.h"
+#include "gamedata/world/zone_list.h"
 
 using namespace Quenmar::GameData;
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "src/gamedata/world/world_neighbour_enums.h"
+#include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {
 class DBC_FieldList;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "runtime/engine/math/vector3.h"
 

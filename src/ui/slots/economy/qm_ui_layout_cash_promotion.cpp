@@ -15,7 +15,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/shared/qm_util_profile_image.h"
+#include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_record.h"
 
 using namespace Quenmar::GameData;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 struct QmCashPromotionData;
 class QmUIUrlImageLoader;

@@ -1,4 +1,4 @@
-#include "src/ui/slots/economy/qm_ui_layout_char_part_slot.h"
+#include "ui/slots/economy/qm_ui_layout_char_part_slot.h"
 
 #include <string>
 
@@ -7,10 +7,10 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/util/qm_util_look.h"
-#include "src/context/util/qm_util_widget_kit.h"
-#include "src/gamedata/items/char_tables.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "context/util/qm_util_look.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "gamedata/items/char_tables.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
 
 using Quenmar::GameData::DBC_CharPartData;
 using Quenmar::GameData::Type_AtlasType;

@@ -1,4 +1,4 @@
-#include "src/ui/slots/economy/qm_ui_layout_character_change_slot.h"
+#include "ui/slots/economy/qm_ui_layout_character_change_slot.h"
 
 #include <string>
 
@@ -10,13 +10,13 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/context/util/qm_util_price.h"
-#include "src/context/util/qm_util_widget_kit.h"
-#include "src/gamedata/items/char_tables.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/common/qm_slot_tutorial.h"
-#include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "context/util/qm_util_price.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "gamedata/items/char_tables.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/common/qm_slot_tutorial.h"
+#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 
 using namespace Quenmar::GameData;
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "runtime/engine/math/vector3.h"
-#include "src/field/overlay/qm_ui_panel_indicator_mgr.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
 class DBC_CraftingData;

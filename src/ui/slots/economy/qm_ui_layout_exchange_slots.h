@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "context/exchange/cd_exchange_item.h"
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class QmUIItemIcon;
 class QmUIItemAmount;

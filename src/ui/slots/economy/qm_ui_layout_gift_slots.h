@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "runtime/engine/math/color.h"
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 struct UserPresentHistory;
 struct UserBriefProfile;

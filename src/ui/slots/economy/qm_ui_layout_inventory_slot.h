@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "runtime/engine/math/vector3.h"
-#include "src/field/overlay/qm_ui_panel_indicator_mgr.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/common/qm_slot_handle.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/common/qm_slot_handle.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;

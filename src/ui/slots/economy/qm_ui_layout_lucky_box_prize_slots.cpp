@@ -9,7 +9,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/economy/qm_ui_layout_lb_result.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class QmLuckyBoxData;
 class QmUIChildWidgetAlign;

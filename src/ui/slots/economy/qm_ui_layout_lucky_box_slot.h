@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "runtime/engine/math/color.h"
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class QmLuckyBoxData;
 class QmUIChildWidgetAlign;

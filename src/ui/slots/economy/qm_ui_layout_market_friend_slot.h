@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 
 class QmUILayoutMarketFriendSlot : public QmUILayoutDrawItem {

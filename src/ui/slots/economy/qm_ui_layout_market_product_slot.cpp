@@ -13,7 +13,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/ports/qm_slot_shop_windows_port.h"

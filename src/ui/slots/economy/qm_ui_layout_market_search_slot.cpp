@@ -13,7 +13,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/shared/qm_util_profile_image.h"
+#include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_record.h"
 
 RT_RECORD(QmUILayoutMarketSearchSlot, QmUILayoutDrawItem, RT_FIELD(m_NickNameValueLabel), RT_FIELD(m_UnitPriceValueLabel),

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 struct UserMarketSale;
 namespace rt::ui {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "context/trade/cd_market.h"
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 struct UserMarketSale;
 namespace Quenmar::GameData {

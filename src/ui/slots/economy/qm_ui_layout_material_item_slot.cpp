@@ -1,18 +1,18 @@
-#include "src/ui/slots/economy/qm_ui_layout_material_item_slot.h"
+#include "ui/slots/economy/qm_ui_layout_material_item_slot.h"
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/crafting/cd_item_material_slot.h"
-#include "src/context/inventory/cd_inventory_item.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/common/qm_slot_item_picture.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/crafting/cd_item_material_slot.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/common/qm_slot_item_picture.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 RT_RECORD(QmUILayoutMaterialItemSlot, QmUILayoutDrawItem, RT_FIELD(m_ObjectHandler), RT_FIELD(m_ItemIconSprite),
           RT_FIELD(m_BaseItemInfo))

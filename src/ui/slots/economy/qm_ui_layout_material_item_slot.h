@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
 class UISprite;

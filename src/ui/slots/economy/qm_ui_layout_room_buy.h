@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "src/gamedata/world/world_neighbour_enums.h"
+#include "gamedata/world/world_neighbour_enums.h"
 #include <memory>
 
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
 class DBC_FieldList;

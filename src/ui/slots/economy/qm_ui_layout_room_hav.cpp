@@ -1,4 +1,4 @@
-#include "src/ui/slots/economy/qm_ui_layout_room_hav.h"
+#include "ui/slots/economy/qm_ui_layout_room_hav.h"
 
 #include <string>
 
@@ -9,14 +9,14 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/context/home/cd_room_info.h"
-#include "src/context/util/qm_util_widget_kit.h"
-#include "src/foundation/util/qm_util_strings.h"
-#include "src/gamedata/world/field_list.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
-#include "src/ui/shared/qm_ui_tween_transform.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "context/home/cd_room_info.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "foundation/util/qm_util_strings.h"
+#include "gamedata/world/field_list.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
+#include "ui_base/shared/qm_ui_tween_transform.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 
 using namespace Quenmar::GameData;
 

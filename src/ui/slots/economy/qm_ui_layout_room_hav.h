@@ -8,8 +8,8 @@
 #include <string>
 
 #include "runtime/base/seam.h"
-#include "src/gamedata/world/world_neighbour_enums.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "gamedata/world/world_neighbour_enums.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
 class UILabel;

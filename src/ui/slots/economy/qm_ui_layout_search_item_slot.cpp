@@ -1,4 +1,4 @@
-#include "src/ui/slots/economy/qm_ui_layout_search_item_slot.h"
+#include "ui/slots/economy/qm_ui_layout_search_item_slot.h"
 
 #include <memory>
 #include <string>
@@ -10,17 +10,17 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/context/client_data.h"
-#include "src/context/inventory/cd_inventory_item.h"
-#include "src/context/user/cd_user.h"
-#include "src/gamedata/access/qm_string.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/slots/common/qm_slot_item_picture.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/client_data.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "context/user/cd_user.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/items/item_data.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/slots/common/qm_slot_item_picture.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 using namespace Quenmar::GameData;
 

@@ -16,7 +16,7 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "ui/kit/displays/qm_ui_shop_slot.h"
+#include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/common/qm_slot_purchase.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/economy/qm_slot_shop_offer.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <cstdint>
 
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
 class DBC_CashGoodsInfo;

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/common/qm_slot_handle.h"
 
 class CDShopNpcItem;

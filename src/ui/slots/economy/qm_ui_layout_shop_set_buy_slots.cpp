@@ -21,7 +21,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "ui/kit/displays/qm_ui_shop_slot.h"
+#include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/common/qm_slot_purchase.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/economy/qm_slot_shop_offer.h"

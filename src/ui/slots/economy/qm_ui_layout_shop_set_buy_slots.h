@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 struct UserShopSetInfo;
 struct UserShopSetItem;

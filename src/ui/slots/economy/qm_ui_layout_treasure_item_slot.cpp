@@ -12,7 +12,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <cstdint>
 
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 namespace Quenmar::GameData {

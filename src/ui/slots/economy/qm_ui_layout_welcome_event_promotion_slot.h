@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class CDWelcomeEventPromotionRewardInfo;
 class QmUIItemIcon;

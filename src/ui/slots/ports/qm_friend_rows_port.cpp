@@ -1,4 +1,4 @@
-#include "src/ui/slots/ports/qm_friend_rows_port.h"
+#include "ui/slots/ports/qm_friend_rows_port.h"
 
 rt::Seam<IQmFriendRowWindows>& FriendRowWindowsSeam() {
   static rt::Seam<IQmFriendRowWindows> seam("IQmFriendRowWindows", "windows", [] {

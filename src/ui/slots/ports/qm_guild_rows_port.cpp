@@ -1,4 +1,4 @@
-#include "src/ui/slots/ports/qm_guild_rows_port.h"
+#include "ui/slots/ports/qm_guild_rows_port.h"
 
 rt::Seam<IQmGuildRowWindows>& GuildRowWindowsSeam() {
   static rt::Seam<IQmGuildRowWindows> seam("IQmGuildRowWindows", "windows", [] {

@@ -1,4 +1,4 @@
-#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "ui/slots/ports/qm_slot_board_windows.h"
 
 rt::Seam<IQmSlotBoardWindows>& SlotBoardWindowsSeam() {
   static rt::Seam<IQmSlotBoardWindows> seam("IQmSlotBoardWindows", "windows",

@@ -1,8 +1,8 @@
 #include <memory>
 
-#include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
-#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 rt::Seam<IQmSlotEditWindows>& SlotEditWindowsSeam() {
   static rt::Seam<IQmSlotEditWindows> seam("IQmSlotEditWindows", "windows", []() -> std::shared_ptr<IQmSlotEditWindows> {

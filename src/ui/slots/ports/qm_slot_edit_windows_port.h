@@ -10,7 +10,7 @@
 #include <string>
 
 #include "runtime/base/seam.h"
-#include "src/field/grid/tile_coord.h"
+#include "field/grid/tile_coord.h"
 
 namespace rt {
 class GameObject;

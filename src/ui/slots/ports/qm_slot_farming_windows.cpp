@@ -1,4 +1,4 @@
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 rt::Seam<IQmSlotFarmingWindows>& SlotFarmingWindowsSeam() {
   static rt::Seam<IQmSlotFarmingWindows> seam("IQmSlotFarmingWindows", "windows",

@@ -1,4 +1,4 @@
-#include "src/ui/slots/ports/qm_slot_food_rows_port.h"
+#include "ui/slots/ports/qm_slot_food_rows_port.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "src/ui/slots/ports/qm_slot_guide_book_port.h"
+#include "ui/slots/ports/qm_slot_guide_book_port.h"
 
 rt::Seam<IQmSlotGuideBookWindows>& SlotGuideBookWindowsSeam() {
   static rt::Seam<IQmSlotGuideBookWindows> seam("IQmSlotGuideBookWindows", "windows",

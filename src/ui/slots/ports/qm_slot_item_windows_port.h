@@ -11,7 +11,7 @@
 #include <string>
 
 #include "runtime/base/seam.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 namespace Quenmar::GameData {
 class DBC_BoxData;

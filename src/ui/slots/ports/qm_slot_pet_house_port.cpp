@@ -1,4 +1,4 @@
-#include "src/ui/slots/ports/qm_slot_pet_house_port.h"
+#include "ui/slots/ports/qm_slot_pet_house_port.h"
 
 rt::Seam<IQmSlotPetHouseWindow>& SlotPetHouseWindowSeam() {
   static rt::Seam<IQmSlotPetHouseWindow> seam("IQmSlotPetHouseWindow", "",

@@ -1,4 +1,4 @@
-#include "src/ui/slots/ports/qm_slot_quest_windows.h"
+#include "ui/slots/ports/qm_slot_quest_windows.h"
 
 rt::Seam<IQmSlotQuestWindows>& SlotQuestWindowsSeam() {
   static rt::Seam<IQmSlotQuestWindows> seam("IQmSlotQuestWindows", "windows",

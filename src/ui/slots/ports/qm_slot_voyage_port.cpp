@@ -1,4 +1,4 @@
-#include "src/ui/slots/ports/qm_slot_voyage_port.h"
+#include "ui/slots/ports/qm_slot_voyage_port.h"
 
 rt::Seam<QmSlotVoyageBuffTooltip>& SlotVoyageBuffTooltipSeam() {
   static rt::Seam<QmSlotVoyageBuffTooltip> seam("SlotVoyageBuffTooltip", "windows");

@@ -1,4 +1,4 @@
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 rt::Seam<IQmTimelineRowWindows>& TimelineRowWindowsSeam() {
   static rt::Seam<IQmTimelineRowWindows> seam("IQmTimelineRowWindows", "windows", [] {

@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_comment_row_fill.h"
+#include "ui/slots/social/qm_comment_row_fill.h"
 
 #include "foundation/util/qm_util_widgets.h"
 #include "requests/qm_request_profile.h"
@@ -6,10 +6,10 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/common/qm_slot_time.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/common/qm_slot_time.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 namespace QmCommentRowFill {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_game_feed_payloads.h"
+#include "ui/slots/social/qm_game_feed_payloads.h"
 
 #include "network/json/qm_net_function.h"
 #include "network/messages/shared_records.h"

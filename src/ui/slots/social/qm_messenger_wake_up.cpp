@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_messenger_wake_up.h"
+#include "ui/slots/social/qm_messenger_wake_up.h"
 
 #include "integration/qm_platform_mgr.h"
 

@@ -1,8 +1,8 @@
-#include "src/ui/slots/social/qm_social_row_binding.h"
+#include "ui/slots/social/qm_social_row_binding.h"
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 namespace QmSocialRowBinding {
 

@@ -1,11 +1,11 @@
-#include "src/ui/slots/social/qm_ui_layout_chat_slot.h"
+#include "ui/slots/social/qm_ui_layout_chat_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
 #include "requests/qm_request_profile.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/common/qm_slot_photo.h"
 
 RT_RECORD(QmUILayoutChatSlot, QmUILayoutDrawItem, RT_FIELD(labelChat))
 RT_COMPONENT(QmUILayoutChatSlot)

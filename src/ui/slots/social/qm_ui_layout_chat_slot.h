@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
-#include "src/ui/slots/social/qm_chat_info.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui/slots/social/qm_chat_info.h"
 
 namespace rt::ui {
 class UILabel;

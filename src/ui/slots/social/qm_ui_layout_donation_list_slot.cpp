@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_donation_list_slot.h"
+#include "ui/slots/social/qm_ui_layout_donation_list_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
 #include "runtime/engine/game_object.h"
@@ -6,8 +6,8 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
 
 RT_RECORD(QmUILayoutDonationListSlot, QmUILayoutDrawItem, RT_FIELD(m_UserNickName), RT_FIELD(m_UserLevel),
           RT_FIELD(m_TotalGuildContribution), RT_FIELD(m_TodayGuildContribution), RT_FIELD(m_LabelSentence))

@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_friend_add_slot.h"
+#include "ui/slots/social/qm_ui_layout_friend_add_slot.h"
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_widgets.h"
@@ -13,11 +13,11 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/shared/qm_util_profile_image.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/social/qm_messenger_wake_up.h"
-#include "src/ui/slots/social/qm_wake_up_controls.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_util_profile_image.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/social/qm_messenger_wake_up.h"
+#include "ui/slots/social/qm_wake_up_controls.h"
 
 
 RT_RECORD(QmUILayoutFriendAddSlot, QmUILayoutDrawItem, RT_FIELD(m_FriendNickNameLabel), RT_FIELD(m_FriendLevelLabel),

@@ -8,9 +8,9 @@
 
 #include "context/social/cd_friend.h"
 #include "context/social/cd_friend_add.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUIUrlImageLoader;
 struct QmFriendInfo;

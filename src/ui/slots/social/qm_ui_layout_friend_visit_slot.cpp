@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+#include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
 
 #include "context/field/qm_field_world.h"
 #include "context/visit/cd_friend_home.h"
@@ -9,9 +9,9 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/social/qm_visit_row_fill.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/social/qm_visit_row_fill.h"
 
 RT_RECORD(QmUILayoutFriendVisitSlot, QmUILayoutDrawItem, RT_FIELD(NickName), RT_FIELD(Level), RT_FIELD(BookMark),
           RT_FIELD(Heart), RT_FIELD(EatFood), RT_FIELD(LateVisit), RT_FIELD(SquareShield), RT_FIELD(m_ToLloFriendWidget))

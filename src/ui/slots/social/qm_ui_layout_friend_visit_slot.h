@@ -8,8 +8,8 @@
 #include "context/chat/qm_chat_records.h"
 #include "context/social/cd_friend.h"
 #include "network/messages/social_messages.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUIUrlImageLoader;
 struct QmFriendInfo;

@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
+#include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,12 +15,12 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/common/qm_slot_time.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
-#include "src/ui/slots/social/qm_ui_layout_guest_book_slot.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/common/qm_slot_time.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
 
 RT_RECORD(QmUILayoutGuestBookNoticeSlot, QmUILayoutDrawItem, RT_FIELD(Widget_Text_Top), RT_FIELD(Group_Avatar_Top),
           RT_FIELD(Handler_Avatar_Top), RT_FIELD(Label_UserName_Top), RT_FIELD(Label_Level_Top),

@@ -12,8 +12,8 @@
 #include "context/character/game_feed_avatar.h"
 #include "context/social/cd_guest_book.h"
 #include "network/messages/social_records.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUIChildWidgetAlign;
 namespace rt::ui {

@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_guild_join_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_join_slot.h"
 
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
@@ -13,9 +13,9 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/ports/qm_guild_rows_port.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/ports/qm_guild_rows_port.h"
 
 RT_RECORD(QmUILayoutGuildJoinSlot, QmUILayoutDrawItem, RT_FIELD(m_guildLevel), RT_FIELD(m_guildName),
           RT_FIELD(m_guildMasterName), RT_FIELD(m_guildCount), RT_FIELD(m_guildIntroduce), RT_FIELD(m_btnJoin),

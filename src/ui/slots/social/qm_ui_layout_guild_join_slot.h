@@ -7,8 +7,8 @@
 #include <string>
 
 #include "network/messages/guild_messages.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUIUrlImageLoader;
 namespace rt::ui {

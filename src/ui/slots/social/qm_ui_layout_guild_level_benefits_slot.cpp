@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_guild_level_benefits_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_level_benefits_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
 #include "runtime/engine/templates/component_types.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "context/guild/cd_guild_popups.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 namespace rt::ui {
 class UILabel;

@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_guild_mgr_list_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_mgr_list_slot.h"
 
 #include "context/guild/cd_guild_office.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -11,8 +11,8 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
 
 RT_RECORD(QmUILayoutGuildMgrListSlot, QmUILayoutDrawItem, RT_FIELD(m_UserGuildContribution), RT_FIELD(m_UserNickName),
           RT_FIELD(m_UserLevel))

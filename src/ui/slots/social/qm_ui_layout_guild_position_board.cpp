@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_guild_position_board.h"
+#include "ui/slots/social/qm_ui_layout_guild_position_board.h"
 
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "context/guild/cd_guild_office.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 namespace rt::ui {
 class UILabel;

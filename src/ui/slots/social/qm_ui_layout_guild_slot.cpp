@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_guild_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
 #include "gamedata/tables/ui_string.h"
@@ -10,10 +10,10 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "runtime/engine/message_names.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/social/qm_wake_up_controls.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/social/qm_wake_up_controls.h"
 
 RT_RECORD(QmUILayoutGuildSlot, QmUILayoutDrawItem, RT_FIELD(m_FriendNickNameLabel), RT_FIELD(m_FriendLevelLabel),
           RT_FIELD(m_GuiildPositionLabel), RT_FIELD(m_GuildMasterWidget), RT_FIELD(m_OwnUserCheckWidget),

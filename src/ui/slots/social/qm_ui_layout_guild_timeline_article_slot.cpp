@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
 
 #include "context/social/cd_friend.h"
 #include "context/timeline/cd_timeline.h"
@@ -15,12 +15,12 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/common/qm_slot_time.h"
-#include "src/ui/slots/ports/qm_guild_rows_port.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/common/qm_slot_time.h"
+#include "ui/slots/ports/qm_guild_rows_port.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 RT_RECORD(QmUILayoutGuildTimeLineArticleSlot, QmUILayoutDrawItem, RT_FIELD(photo), RT_FIELD(UserLevel), RT_FIELD(UserName),
           RT_FIELD(WriteDate), RT_FIELD(ReplyCount), RT_FIELD(LikeCount), RT_FIELD(ReplyObj), RT_FIELD(LikeObj),

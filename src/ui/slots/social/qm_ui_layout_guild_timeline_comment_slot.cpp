@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_guild_timeline_comment_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_timeline_comment_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
 #include "runtime/engine/game_object.h"
@@ -9,10 +9,10 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/ports/qm_guild_rows_port.h"
-#include "src/ui/slots/social/qm_comment_row_fill.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/ports/qm_guild_rows_port.h"
+#include "ui/slots/social/qm_comment_row_fill.h"
 
 RT_RECORD(QmUILayoutGuildTimelineCommentSlot, QmUILayoutDrawItem, RT_FIELD(UserLevel), RT_FIELD(UserName),
           RT_FIELD(WriteDate), RT_FIELD(Content), RT_FIELD(LikeCount), RT_FIELD(FriendIcon), RT_FIELD(ToggleLike))

@@ -1,7 +1,7 @@
 #pragma once
 // A member of the guild-square channel in the guild channel window: the channel and master marks.
 
-#include "src/ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+#include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
 
 class QmUILayoutGuildVisitSlot : public QmUILayoutDrawItem {
  public:

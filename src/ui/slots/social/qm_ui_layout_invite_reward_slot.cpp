@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_invite_reward_slot.h"
+#include "ui/slots/social/qm_ui_layout_invite_reward_slot.h"
 
 #include <charconv>
 
@@ -12,13 +12,13 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/shared/qm_util_profile_image.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/social/qm_social_row_binding.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_util_profile_image.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/social/qm_social_row_binding.h"
 
 RT_RECORD(QmUILayoutInviteRewardSlot, QmUILayoutDrawItem, RT_FIELD(m_ItemIconSprite), RT_FIELD(m_SkinColorBGLayerA),
           RT_FIELD(m_SkinColorBGLayerB), RT_FIELD(m_ValueIconSprite), RT_FIELD(m_ItemIconWidget), RT_FIELD(m_ValueRewardLabel),

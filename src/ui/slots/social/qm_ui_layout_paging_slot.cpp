@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_paging_slot.h"
+#include "ui/slots/social/qm_ui_layout_paging_slot.h"
 
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUILayoutPagingSlot : public QmUILayoutDrawItem {
  public:

@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_post_slot.h"
+#include "ui/slots/social/qm_ui_layout_post_slot.h"
 
 #include <charconv>
 
@@ -9,7 +9,7 @@
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_look.h"
 #include "context/util/qm_util_widget_kit.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -36,13 +36,13 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/ports/qm_friend_rows_port.h"
-#include "src/ui/slots/social/qm_social_row_binding.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/ports/qm_friend_rows_port.h"
+#include "ui/slots/social/qm_social_row_binding.h"
 
 using namespace Quenmar::GameData;
 

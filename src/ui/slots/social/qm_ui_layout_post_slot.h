@@ -11,9 +11,9 @@
 #include <string>
 
 #include "platform/ov_message.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
-#include "src/ui/slots/common/qm_slot_time.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui/slots/common/qm_slot_time.h"
 
 class CDPost;
 class QmUIUrlImageLoader;

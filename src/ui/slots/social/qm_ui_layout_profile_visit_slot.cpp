@@ -1,14 +1,14 @@
-#include "src/ui/slots/social/qm_ui_layout_profile_visit_slot.h"
+#include "ui/slots/social/qm_ui_layout_profile_visit_slot.h"
 
 #include "integration/qm_tollo_friend_info.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/ports/qm_friend_rows_port.h"
-#include "src/ui/slots/social/qm_visit_row_fill.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/ports/qm_friend_rows_port.h"
+#include "ui/slots/social/qm_visit_row_fill.h"
 
 RT_RECORD(QmUILayoutProfileVisitSlot, QmUILayoutDrawItem, RT_FIELD(m_DefaultProfileSprite), RT_FIELD(m_ToLloFriendWidget))
 RT_COMPONENT(QmUILayoutProfileVisitSlot)

@@ -1,7 +1,7 @@
 #pragma once
 // A recent visitor in a profile popup: a tap opens the visitor's profile (never the own).
 
-#include "src/ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+#include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
 
 class QmUILayoutProfileVisitSlot : public QmUILayoutDrawItem {
  public:

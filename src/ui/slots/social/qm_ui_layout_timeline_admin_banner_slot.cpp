@@ -1,14 +1,14 @@
-#include "src/ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
 
 #include "foundation/util/qm_open_url_gate.h"
 #include "requests/qm_deep_link_url.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/shared/qm_util_profile_image.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_util_profile_image.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 RT_RECORD(QmUILayoutTimelineAdminBannerSlot, QmUILayoutDrawItem)
 RT_COMPONENT(QmUILayoutTimelineAdminBannerSlot)

@@ -4,8 +4,8 @@
 
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "network/messages/social_records.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUIUrlImageLoader;
 

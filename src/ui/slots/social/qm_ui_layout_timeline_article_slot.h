@@ -11,9 +11,9 @@
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "runtime/engine/math/color.h"
 #include "network/messages/social_records.h"
-#include "src/context/util/qm_util_open.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "context/util/qm_util_open.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUIItemIcon;
 class QmUISubState;

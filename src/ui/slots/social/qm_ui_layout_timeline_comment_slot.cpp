@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
 
 #include "context/social/cd_friend.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -13,10 +13,10 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
-#include "src/ui/slots/social/qm_comment_row_fill.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_comment_row_fill.h"
 
 RT_RECORD(QmUILayoutTimelineCommentSlot, QmUILayoutDrawItem, RT_FIELD(UserLevel), RT_FIELD(UserName), RT_FIELD(WriteDate),
           RT_FIELD(Content), RT_FIELD(LikeCount), RT_FIELD(FriendIcon), RT_FIELD(ToggleLike))

@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_timeline_hash_tag_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_hash_tag_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
 #include "requests/qm_request_profile.h"
@@ -7,10 +7,10 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/ports/qm_guild_rows_port.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/ports/qm_guild_rows_port.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 RT_RECORD(QmUILayoutTimelineHashTagSlot, QmUILayoutDrawItem, RT_FIELD(Tag))
 RT_COMPONENT(QmUILayoutTimelineHashTagSlot)

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "network/messages/social_records.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUIUrlImageLoader;
 namespace rt::ui {

@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
 
 #include "context/social/cd_guest_book.h"
 #include "context/timeline/cd_timeline.h"
@@ -18,10 +18,10 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/common/qm_slot_time.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/common/qm_slot_time.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 RT_RECORD(QmUILayoutTimelinePlayerNoticeSlot, QmUILayoutDrawItem, RT_FIELD(laTime), RT_FIELD(laLevel), RT_FIELD(laMessage),
           RT_FIELD(Bg), RT_FIELD(m_thumnailButton), RT_FIELD(NewBgColor), RT_FIELD(DefaultBgColor))

@@ -9,8 +9,8 @@
 #include "network/messages/social_records.h"
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "runtime/engine/math/color.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUIUrlImageLoader;
 namespace rt::ui {

@@ -1,4 +1,4 @@
-#include "src/ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"
 
 #include "context/util/qm_util_widget_kit.h"
 #include "foundation/util/qm_util_widgets.h"
@@ -11,7 +11,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 using namespace Quenmar::GameData;
 

@@ -6,9 +6,9 @@
 
 #include "network/messages/shared_records.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 namespace rt::ui {
 class UILabel;

@@ -1,8 +1,8 @@
-#include "src/ui/slots/social/qm_visit_row_fill.h"
+#include "ui/slots/social/qm_visit_row_fill.h"
 
 #include "requests/qm_request_profile.h"
 #include "runtime/engine/game_object.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
 
 namespace QmVisitRowFill {
 

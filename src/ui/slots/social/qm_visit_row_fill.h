@@ -9,9 +9,9 @@
 
 #include "foundation/util/qm_util_widgets.h"
 #include "runtime/ui/text/markup.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
 
 namespace QmVisitRowFill {
 

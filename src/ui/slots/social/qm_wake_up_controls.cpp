@@ -1,10 +1,10 @@
-#include "src/ui/slots/social/qm_wake_up_controls.h"
+#include "ui/slots/social/qm_wake_up_controls.h"
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_widgets.h"
 #include "network/qm_server_constants.h"
 #include "runtime/ui/text/markup.h"
-#include "src/ui/slots/social/qm_messenger_wake_up.h"
+#include "ui/slots/social/qm_messenger_wake_up.h"
 
 namespace QmWakeUpControls {
 

@@ -1,4 +1,4 @@
-#include "src/ui/windows/achievement/qm_ui_window_achieve_popups.h"
+#include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
 
 #include "context/achievement/cd_achievement.h"
 #include "context/hud/cd_hud_display.h"
@@ -10,10 +10,10 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/windows/mission/qm_mission_reward_flyout.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui/windows/mission/qm_mission_reward_flyout.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowAchieveCompletePopup, QmUIWindow, RT_FIELD(ItemRect), RT_FIELD(ItemIcon),
           RT_FIELD(Sprite_Reward_Item), RT_FIELD(Sprite_Reward_Gold), RT_FIELD(Sprite_Reward_Cash),

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "runtime/base/seam.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UILabel;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/achievement/qm_ui_window_achievement.h"
+#include "ui/windows/achievement/qm_ui_window_achievement.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "context/postbox/cd_post_box.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_content.h"
@@ -29,10 +29,10 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_title_name_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
+#include "ui/slots/activity/qm_ui_layout_title_name_slot.h"
 
 RT_ROOT_RECORD(QmAchievementFilter, RT_FIELD(Btn_Toggle_Quest), RT_FIELD(Btn_Toggle_NPC),
                RT_FIELD(Btn_Toggle_Collection), RT_FIELD(Btn_Toggle_Mission), RT_FIELD(Check_Toggle_Quest),

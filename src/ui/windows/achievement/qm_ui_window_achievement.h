@@ -11,8 +11,8 @@
 
 #include "runtime/base/members_decl.h"
 #include "runtime/base/seam.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
 namespace Quenmar::GameData {
 enum class Ref_CmdResult : int32_t;

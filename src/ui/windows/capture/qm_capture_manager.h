@@ -15,7 +15,7 @@
 #include "runtime/engine/math/vector2.h"
 #include "runtime/engine/routine.h"
 #include "runtime/screenshot/screenshot_manager.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
 class Sprite;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/capture/qm_capture_pictures.h"
+#include "ui/windows/capture/qm_capture_pictures.h"
 
 #include <cmath>
 #include <vector>

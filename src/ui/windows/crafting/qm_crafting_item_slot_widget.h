@@ -7,8 +7,8 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/itemslot/cd_common_item_info.h"
-#include "src/ui/kit/displays/qm_ui_small_item_displays.h"
+#include "context/itemslot/cd_common_item_info.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 
 class QmCraftingItemSlotWidget : public IQmCommonItemInfoWidget {
  public:

@@ -1,11 +1,11 @@
-#include "src/ui/windows/crafting/qm_crafting_links.h"
+#include "ui/windows/crafting/qm_crafting_links.h"
 
-#include "src/field/camera/camera_ctrl.h"
-#include "src/gamedata/items/ref_item_kinds.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/windows/crafting/qm_crafting_step_mgr.h"
-#include "src/ui/windows/crafting/qm_ui_window_crafting_detail.h"
+#include "field/camera/camera_ctrl.h"
+#include "gamedata/items/ref_item_kinds.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/windows/crafting/qm_crafting_step_mgr.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_detail.h"
 
 namespace QmCraftingLinks {
 

@@ -1,19 +1,19 @@
-#include "src/ui/windows/crafting/qm_crafting_spot_action.h"
+#include "ui/windows/crafting/qm_crafting_spot_action.h"
 
 #include <string>
 
 #include "runtime/engine/game_object.h"
-#include "src/context/home/cd_field_object.h"
-#include "src/field/depth/qm_field_depth_trigger.h"
-#include "src/field/objects/qm_field_object.h"
-#include "src/field/placement/qm_placement_object.h"
-#include "src/field/spots/qm_field_action_ctrl.h"
-#include "src/gamedata/items/ref_item_kinds.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/windows/crafting/qm_ui_window_crafting_detail.h"
-#include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
-#include "src/ui/windows/crafting/qm_ui_window_item_upgrade.h"
-#include "src/ui/windows/crafting/qm_ui_window_reform_make.h"
+#include "context/home/cd_field_object.h"
+#include "field/depth/qm_field_depth_trigger.h"
+#include "field/objects/qm_field_object.h"
+#include "field/placement/qm_placement_object.h"
+#include "field/spots/qm_field_action_ctrl.h"
+#include "gamedata/items/ref_item_kinds.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_detail.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_make.h"
+#include "ui/windows/crafting/qm_ui_window_item_upgrade.h"
+#include "ui/windows/crafting/qm_ui_window_reform_make.h"
 
 using Quenmar::GameData::Ref_CraftType;
 

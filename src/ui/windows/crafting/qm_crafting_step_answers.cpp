@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/crafting/qm_crafting_step_mgr.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_open.h"
 #include "ui/windows/quest/qm_ui_window_quest_main.h"

@@ -1,4 +1,4 @@
-#include "src/ui/windows/crafting/qm_crafting_step_mgr.h"
+#include "ui/windows/crafting/qm_crafting_step_mgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,22 +6,22 @@
 
 #include "assets/qm_reset_stage.h"
 #include "runtime/base/global_reset.h"
-#include "src/context/client_data.h"
-#include "src/context/crafting/cd_crafting_make.h"
-#include "src/context/home/cd_field_object.h"
-#include "src/context/itemslot/cd_crafting_detail_slot.h"
-#include "src/context/quest/cd_quest.h"
-#include "src/context/user/cd_user.h"
-#include "src/gamedata/access/qm_string.h"
-#include "src/gamedata/items/crafting_tables.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/gamedata/tables/ref_message_box.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/context/util/qm_util_item.h"
-#include "src/ui/windows/crafting/qm_ui_window_crafting_detail.h"
-#include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
-#include "src/ui/windows/crafting/qm_ui_window_item_upgrade.h"
-#include "src/ui/windows/crafting/qm_crafting_make_shared.h"
+#include "context/client_data.h"
+#include "context/crafting/cd_crafting_make.h"
+#include "context/home/cd_field_object.h"
+#include "context/itemslot/cd_crafting_detail_slot.h"
+#include "context/quest/cd_quest.h"
+#include "context/user/cd_user.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/items/crafting_tables.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/tables/ref_message_box.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "context/util/qm_util_item.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_detail.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_make.h"
+#include "ui/windows/crafting/qm_ui_window_item_upgrade.h"
+#include "ui/windows/crafting/qm_crafting_make_shared.h"
 
 using namespace Quenmar::GameData;
 

@@ -14,9 +14,9 @@
 #include "foundation/debug/qm_layers.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/math/vector3.h"
-#include "src/field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UIToggle;

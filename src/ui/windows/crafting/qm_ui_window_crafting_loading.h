@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "src/foundation/ui_services/qm_ui_services.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace Quenmar::GameData {
 class DBC_CraftingData;

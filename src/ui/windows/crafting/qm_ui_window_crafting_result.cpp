@@ -1,4 +1,4 @@
-#include "src/ui/windows/crafting/qm_ui_window_crafting_result.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_result.h"
 
 #include <string>
 
@@ -8,21 +8,21 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/client_data.h"
-#include "src/context/crafting/cd_crafting_result.h"
-#include "src/context/hud/cd_hud_display.h"
-#include "src/context/level/cd_level_up_result.h"
-#include "src/context/level/cd_level_info.h"
-#include "src/context/user/cd_user.h"
-#include "src/context/util/qm_util_open.h"
-#include "src/field/overlay/qm_ui_panel_result_obj_mgr.h"
-#include "src/gamedata/derived/res_level_up_info.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/displays/qm_ui_small_item_displays.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/windows/crafting/qm_crafting_item_slot_widget.h"
-#include "src/ui/windows/crafting/qm_crafting_result_neighbours.h"
+#include "context/client_data.h"
+#include "context/crafting/cd_crafting_result.h"
+#include "context/hud/cd_hud_display.h"
+#include "context/level/cd_level_up_result.h"
+#include "context/level/cd_level_info.h"
+#include "context/user/cd_user.h"
+#include "context/util/qm_util_open.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
+#include "gamedata/derived/res_level_up_info.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui/windows/crafting/qm_crafting_item_slot_widget.h"
+#include "ui/windows/crafting/qm_crafting_result_neighbours.h"
 
 RT_RECORD(QmUIWindowCraftingResult, QmUIWindow, RT_FIELD(m_MainGetItemSlot), RT_FIELD(m_RareGetItemWidget),
           RT_FIELD(m_MainAlign), RT_FIELD(m_BGAlign), RT_FIELD(m_SlotAlign))

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace Quenmar::GameData {
 enum class Ref_CraftType : int32_t;

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "runtime/base/seam.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace Quenmar::GameData {
 class DBC_CraftingData;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UISlider;

@@ -1,25 +1,25 @@
 // The dress room's answers to the seams that wait for it. Methods of other families' windows
 // keep the seams' fallback answers.
 
-#include "src/ui/windows/dress_room/qm_dress_room_ports.h"
+#include "ui/windows/dress_room/qm_dress_room_ports.h"
 
 #include <optional>
 
-#include "src/context/character/cd_dress_room.h"
-#include "src/context/edit/cd_edit_mode.h"
-#include "src/requests/qm_request_avatar.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/qm_ui_drag_drop_item.h"
-#include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
-#include "src/context/inventory/cd_inventory_item.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dye_colour.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dye_preview.h"
-#include "src/ui/windows/dress_room/qm_ui_window_avatar_preset.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "context/character/cd_dress_room.h"
+#include "context/edit/cd_edit_mode.h"
+#include "requests/qm_request_avatar.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/qm_ui_drag_drop_item.h"
+#include "ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_preview.h"
+#include "ui/windows/dress_room/qm_ui_window_avatar_preset.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include <memory>
 #include <vector>
 
-#include "src/context/edit/cd_edit_mode_inventory.h"
-#include "src/context/inventory/cd_inventory_item.h"
-#include "src/context/util/qm_util_item.h"
-#include "src/gamedata/items/char_tables.h"
-#include "src/gamedata/items/item_enums.h"
-#include "src/gamedata/items/ref_item_kinds.h"
-#include "src/network/qm_command_function.h"
+#include "context/edit/cd_edit_mode_inventory.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "context/util/qm_util_item.h"
+#include "gamedata/items/char_tables.h"
+#include "gamedata/items/item_enums.h"
+#include "gamedata/items/ref_item_kinds.h"
+#include "network/qm_command_function.h"
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UIToggle;

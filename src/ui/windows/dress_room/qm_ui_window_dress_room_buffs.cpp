@@ -1,13 +1,13 @@
 // The dress room's buff panel: the player's buffs now, those of the try-on, and the comparison
 // shown in the buff rows (largest change first).
 
-#include "src/context/character/cd_dress_room.h"
-#include "src/context/client_data.h"
-#include "src/context/edit/cd_edit_mode.h"
-#include "src/context/user/cd_user.h"
-#include "src/context/util/qm_util_buff.h"
-#include "src/ui/kit/displays/qm_ui_buff_info.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "context/character/cd_dress_room.h"
+#include "context/client_data.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/user/cd_user.h"
+#include "context/util/qm_util_buff.h"
+#include "ui_base/kit/displays/qm_ui_buff_info.h"
+#include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "runtime/engine/game_object.h"
 
 void QmUIWindowDressRoom::DefaultBuffValue() {

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "runtime/engine/routine.h"
-#include "src/network/qm_command_function.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "network/qm_command_function.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmUIWindowDressRoomInventoryExtend : public QmUIWindow {
  public:

@@ -1,4 +1,4 @@
-#include "src/ui/windows/dress_room/qm_ui_window_dye_colour.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
 
 #include <algorithm>
 
@@ -12,14 +12,14 @@
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/character/cd_dye.h"
-#include "src/context/util/qm_util_look.h"
-#include "src/gamedata/items/colour_tables.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/displays/qm_ui_small_item_displays.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "context/character/cd_dye.h"
+#include "context/util/qm_util_look.h"
+#include "gamedata/items/colour_tables.h"
+#include "gamedata/items/item_data.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
 
 using namespace Quenmar::GameData;
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 
 namespace Quenmar::GameData {
 class DBC_ColorListData;

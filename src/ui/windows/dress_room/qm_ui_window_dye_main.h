@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "src/context/inventory/cd_inventory_item.h"
-#include "src/gamedata/items/item_enums.h"
-#include "src/offline/qm_db_char.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "gamedata/items/item_enums.h"
+#include "offline/qm_db_char.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 namespace Quenmar::GameData {
 class DBC_ColorListData;

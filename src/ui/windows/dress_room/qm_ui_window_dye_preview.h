@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;

@@ -10,9 +10,9 @@
 
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/routine.h"
-#include "src/context/inventory/cd_inventory_item.h"
-#include "src/network/qm_command_function.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "network/qm_command_function.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmUIBaseItemSlotInfo;
 class QmUICustomColorInfo;

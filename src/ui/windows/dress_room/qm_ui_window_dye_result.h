@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "runtime/engine/routine.h"
-#include "src/context/inventory/cd_inventory_item.h"
-#include "src/network/qm_command_function.h"
-#include "src/offline/qm_db_char.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "network/qm_command_function.h"
+#include "offline/qm_db_char.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UIToggle;

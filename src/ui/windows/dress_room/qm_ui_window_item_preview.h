@@ -2,7 +2,7 @@
 // The item preview: a wearable item on a copy of the player's avatar (turned like the dress
 // room's), a floor or wall skin on its sample, furniture or a producer as its field model.
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "runtime/base/signal.h"
-#include "src/context/util/qm_util_item.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "context/util/qm_util_item.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;

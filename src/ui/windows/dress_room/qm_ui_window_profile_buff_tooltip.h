@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "src/context/util/qm_util_item.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "context/util/qm_util_item.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmUILayoutScrollView;
 

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
 
 #include <algorithm>
 #include <any>
@@ -9,9 +9,9 @@
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
-#include "src/field/camera/camera_ctrl.h"
-#include "src/field/camera/qm_input_manager.h"
-#include "src/field/objects/qm_field_object.h"
+#include "field/camera/camera_ctrl.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/objects/qm_field_object.h"
 
 RT_ROOT_RECORD(QmFarmingCollisionChecker, RT_FIELD(colliderSize), RT_FIELD(mCollider), RT_FIELD(outPos))
 RT_COMPONENT(QmFarmingCollisionChecker)

@@ -11,7 +11,7 @@
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
-#include "src/field/depth/qm_field_depth_checker.h"
+#include "field/depth/qm_field_depth_checker.h"
 
 namespace rt {
 class CapsuleCollider;

@@ -1,14 +1,14 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "requests/qm_request_plates.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/slots/ports/qm_slot_food_rows_port.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_empty_list.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/slots/ports/qm_slot_food_rows_port.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_food_empty_list.h"
 
 namespace {
 

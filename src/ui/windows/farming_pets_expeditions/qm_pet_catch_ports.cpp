@@ -1,25 +1,25 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 
 #include <optional>
 #include <utility>
 
 #include "requests/qm_request_pet.h"
 #include "requests/qm_request_pet_care.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_popup_extend.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_evolution.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
-#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_evolution.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_pet_taming_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_pet_taming_ports.h"
 
 #include <string>
 #include <utility>
@@ -14,13 +14,13 @@
 #include "social/qm_guild_mgr.h"
 #include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
 
 namespace {
 

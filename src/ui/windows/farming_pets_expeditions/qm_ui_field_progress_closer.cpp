@@ -1,13 +1,13 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_field_progress_closer.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_field_progress_closer.h"
 
 #include <any>
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/events/ui_camera.h"
-#include "src/field/camera/qm_input_manager.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/shared/qm_ui_tutorial.h"
+#include "field/camera/qm_input_manager.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 
 namespace {
 bool Within(rt::GameObject* clicked, rt::Transform* root) {

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_panel_mine_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_panel_mine_slot.h"
 
 #include "context/home/cd_farm.h"
 #include "context/home/cd_farm_data.h"
@@ -10,10 +10,10 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
-#include "src/field/placement/qm_placement_object.h"
-#include "src/ui/kit/qm_ui_effect_handler.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_mine_multi_slot.h"
+#include "field/placement/qm_placement_object.h"
+#include "ui_base/kit/qm_ui_effect_handler.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_mine_multi_slot.h"
 
 RT_ROOT_RECORD(QmUIPanelMineSlot, RT_FIELD(m_subState), RT_FIELD(m_progressPos),
           RT_FIELD(m_widgetSlotInfo), RT_FIELD(m_completeEffect), RT_FIELD(m_slotOpenEffect))

@@ -6,9 +6,10 @@
 
 #include <memory>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/object.h"
-#include "src/ui/shared/qm_ui_sub_state_names.h"
+#include "ui_base/shared/qm_ui_sub_state_names.h"
 
 class CDFarm;
 class CDMineSlot;

@@ -11,9 +11,9 @@
 #include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
-#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/activity/qm_ui_layout_ampoule_slot.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/activity/qm_ui_layout_ampoule_slot.h"
 
 class QmPlacementObject;
 class QmUIDragDropItem;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 
 #include <algorithm>
 
@@ -28,14 +28,14 @@
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_explore_state_slot.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
-#include "src/ui/windows/item/qm_ui_window_treasure_box.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_explore_state_slot.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
+#include "ui/windows/item/qm_ui_window_treasure_box.h"
 
 using namespace Quenmar::GameData;
 

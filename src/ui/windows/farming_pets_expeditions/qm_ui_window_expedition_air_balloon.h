@@ -14,9 +14,9 @@
 
 #include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
 
 class CDPet;
 class QmMsgBox;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "context/util/qm_util_player.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_time.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/access/qm_string.h"
 #include "network/messages/shared_records.h"
 #include "runtime/base/format.h"
@@ -22,7 +22,7 @@
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
 
 using namespace Quenmar::GameData;
 

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
 
 #include <optional>
 #include <type_traits>
@@ -22,9 +22,9 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
 
 using Quenmar::GameData::DBC_HabSeasonReward;
 using Quenmar::GameData::DBC_VoySeasonReward;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/activity/qm_ui_layout_explore_count_reward_slot.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/activity/qm_ui_layout_explore_count_reward_slot.h"
 
 class CDExpeditionBase;
 class QmUILayoutScrollView;

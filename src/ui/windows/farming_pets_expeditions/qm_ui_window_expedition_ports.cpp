@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ports.h"
 
 #include <utility>
 
@@ -7,19 +7,19 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_expedition.h"
 #include "requests/qm_request_pet_feeding.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
 #include "requests/qm_request_avatar.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "network/messages/quest_messages.h"
-#include "src/ui/slots/ports/qm_slot_voyage_port.h"
+#include "ui/slots/ports/qm_slot_voyage_port.h"
 
 namespace {
 

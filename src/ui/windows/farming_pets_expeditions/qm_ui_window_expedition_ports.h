@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "src/ui/slots/ports/qm_slot_voyage_port.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
+#include "ui/slots/ports/qm_slot_voyage_port.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 
 class IQmExpeditionWindows;
 class IQmExpeditionReplyWindows;

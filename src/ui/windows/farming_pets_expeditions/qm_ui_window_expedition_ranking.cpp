@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
 
 #include <algorithm>
 #include <optional>
@@ -29,11 +29,11 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
+#include "characters/handler/qm_object_handler.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
+#include "ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
 
 using Quenmar::GameData::DBC_HabSeasonReward;
 using Quenmar::GameData::DBC_VoySeasonReward;

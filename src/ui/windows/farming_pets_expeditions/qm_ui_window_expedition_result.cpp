@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
 
 #include <algorithm>
 #include <string>
@@ -15,15 +15,15 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
+#include "characters/handler/qm_object_handler.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
 
 using Quenmar::GameData::DBC_HabSeasonReward;
 using Quenmar::GameData::QmString;

@@ -13,7 +13,7 @@
 
 #include "context/expedition/cd_expedition.h"
 #include "network/messages/shared_records.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
 class Transform;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"

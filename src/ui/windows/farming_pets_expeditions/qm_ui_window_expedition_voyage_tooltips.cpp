@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,12 +13,12 @@
 #include "runtime/engine/time.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
 
 using Quenmar::GameData::DBC_VoyGradeDesc;
 

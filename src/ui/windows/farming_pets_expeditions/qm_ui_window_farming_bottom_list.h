@@ -15,10 +15,10 @@
 #include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
-#include "src/field/overlay/qm_ui_panel_indicator_mgr.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/activity/qm_ui_layout_farming_slot.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/activity/qm_ui_layout_farming_slot.h"
 
 class CDFarm;
 class QmObjectHandler;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 
 #include <algorithm>
 
@@ -13,8 +13,8 @@
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/shared/atlas/qm_ui_atlas_manager.h"
 
 using namespace Quenmar::GameData;
 

@@ -8,7 +8,7 @@
 
 #include "runtime/engine/math/vector3.h"
 #include "runtime/ui/tweens/ui_tweener.h"
-#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 
 namespace Quenmar::GameData {
 class DBC_FarmData;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
 
 #include "context/home/cd_field_object.h"
 #include "context/util/qm_util_price.h"
@@ -8,10 +8,10 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
-#include "src/field/placement/qm_placement_object.h"
-#include "src/foundation/ui_services/qm_ui_services.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "field/placement/qm_placement_object.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 RT_RECORD(QmUIWindowFarmingProgress, QmUIWindowFieldPos)
 QM_UI_WINDOW_REGISTER(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress)

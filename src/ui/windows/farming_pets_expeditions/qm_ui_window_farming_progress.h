@@ -7,8 +7,8 @@
 
 #include "context/home/cd_farm.h"
 #include "runtime/engine/object.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_field_progress_closer.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_field_pos.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_field_progress_closer.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_field_pos.h"
 
 class QmMsgBox;
 class QmPlacementObject;

@@ -1,9 +1,9 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_field_pos.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_field_pos.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
-#include "src/characters/qm_camera.h"
+#include "characters/qm_camera.h"
 
 RT_ENUM_NAMES(QmUIWindowFieldPos::eSetKind, QM_UI_WINDOW_FIELD_POS_SET_KIND_MEMBERS)
 RT_RECORD(QmUIWindowFieldPos, QmUIWindow, RT_FIELD(SetKind), RT_FIELD(TargetPos), RT_FIELD(FieldWorldPos))

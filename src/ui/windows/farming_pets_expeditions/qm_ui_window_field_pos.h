@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "runtime/engine/math/vector3.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 #define QM_UI_WINDOW_FIELD_POS_SET_KIND_MEMBERS(X) X(None, 0) X(WorldPos, 1) X(Trans, 2)
 

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_empty_list.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_food_empty_list.h"
 
 #include <cmath>
 #include <map>
@@ -10,7 +10,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
@@ -24,11 +24,11 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_food_empty_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
+#include "ui/slots/activity/qm_ui_layout_food_empty_slot.h"
 
 using namespace Quenmar::GameData;
 

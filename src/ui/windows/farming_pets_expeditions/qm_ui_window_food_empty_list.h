@@ -13,7 +13,7 @@
 #include "context/home/cd_food_password.h"
 #include "context/quest/qm_reward_action_info.h"
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmUIChildWidgetAlign;
 class QmUILayoutItem;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
 
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_food_password.h"
@@ -8,10 +8,10 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/events/event_delegate.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/field/placement/qm_placement_object.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
+#include "characters/handler/qm_object_handler.h"
+#include "field/placement/qm_placement_object.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
 
 RT_RECORD(QmUIWindowFoodPasswordKeypad, QmUIWindow, RT_FIELD(m_subState), RT_FIELD(m_invenObjHandler),
           RT_FIELD(m_editObjHandler), RT_FIELD(m_friendObjHandler), RT_FIELD(m_keypadButton), RT_FIELD(m_confirmButton),

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/shared/qm_ui_sub_state_names.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/shared/qm_ui_sub_state_names.h"
 
 class CDFieldObject;
 class QmObjectHandler;

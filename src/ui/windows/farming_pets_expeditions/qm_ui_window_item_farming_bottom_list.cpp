@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
 
 #include <any>
 
@@ -22,17 +22,17 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
-#include "src/characters/qm_camera.h"
-#include "src/field/camera/camera_ctrl.h"
-#include "src/field/camera/qm_input_manager.h"
-#include "src/field/placement/qm_placement_object.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_drag_drop_item.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
+#include "characters/qm_camera.h"
+#include "field/camera/camera_ctrl.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_drag_drop_item.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
 
 using namespace Quenmar::GameData;
 using Status = CDFarm::eStatus;

@@ -12,9 +12,9 @@
 #include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/activity/qm_ui_layout_item_farming_slot.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/activity/qm_ui_layout_item_farming_slot.h"
 
 class QmPlacementObject;
 class QmUIDragDropItem;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
 
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
@@ -19,13 +19,13 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/characters/qm_camera.h"
-#include "src/field/camera/qm_input_manager.h"
-#include "src/field/overlay/qm_ui_field_balloon.h"
-#include "src/field/placement/object_manager.h"
-#include "src/field/placement/qm_placement_object.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
+#include "characters/qm_camera.h"
+#include "field/camera/qm_input_manager.h"
+#include "field_overlay/qm_ui_field_balloon.h"
+#include "field/placement/object_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
 
 using namespace Quenmar::GameData;
 using Status = CDFarm::eStatus;

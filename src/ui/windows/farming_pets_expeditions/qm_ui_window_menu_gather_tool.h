@@ -13,8 +13,8 @@
 #include "runtime/base/signal.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_drag_drop_item.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_drag_drop_item.h"
 
 class QmFieldObject;
 class QmPlacementObject;

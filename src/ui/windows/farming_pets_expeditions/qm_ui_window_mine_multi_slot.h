@@ -15,8 +15,8 @@
 #include "runtime/engine/object.h"
 #include "runtime/engine/routine.h"
 #include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/slots/activity/qm_ui_layout_farming_slot.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui/slots/activity/qm_ui_layout_farming_slot.h"
 
 class CDFarm;
 class QmPlacementObject;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,16 +26,16 @@
 #include "runtime/ui/text/markup.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
-#include "src/ui/slots/social/qm_ui_layout_chat_slot.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
+#include "ui/slots/social/qm_ui_layout_chat_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
 
 using namespace Quenmar::GameData;
 

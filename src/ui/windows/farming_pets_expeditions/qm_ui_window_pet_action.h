@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "src/ui/shared/qm_ui_sub_state_names.h"
+#include "ui_base/shared/qm_ui_sub_state_names.h"
 #include "runtime/engine/object.h"
 #include "social/qm_channel_space_mgr.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/social/qm_chat_info.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/social/qm_chat_info.h"
 
 class QmMsgBox;
 class QmUILayoutGroup;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
 
 #include <algorithm>
 #include <string>
@@ -19,17 +19,17 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_pet_house_slot.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
-#include "src/ui/windows/item/qm_ui_window_popup_extend.h"
+#include "characters/handler/qm_object_handler.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
+#include "ui/windows/item/qm_ui_window_popup_extend.h"
 
 using namespace Quenmar::GameData;
 

@@ -11,7 +11,7 @@
 
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class CDPet;
 class QmMsgBox;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 
 #include <algorithm>
 #include <string>
@@ -26,19 +26,19 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/controls/ui_button.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/characters/movement/qm_character_movement.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_pet_house_slot.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_name_edit.h"
-#include "src/ui/windows/item/qm_ui_window_popup_extend.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/movement/qm_character_movement.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
+#include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
+#include "ui/windows/item/qm_ui_window_popup_extend.h"
 
 using namespace Quenmar::GameData;
 

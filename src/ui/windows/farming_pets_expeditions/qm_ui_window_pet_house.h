@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class CDPet;
 class QmMsgBox;

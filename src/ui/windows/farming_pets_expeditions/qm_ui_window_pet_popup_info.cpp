@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 
 #include <string>
 
@@ -17,13 +17,13 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/controls/ui_button.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_name_edit.h"
+#include "characters/handler/qm_object_handler.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 
 using namespace Quenmar::GameData;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class CDPet;
 class QmMsgBox;

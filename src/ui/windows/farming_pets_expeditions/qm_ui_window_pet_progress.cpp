@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_progress.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_progress.h"
 
 #include <memory>
 
@@ -9,9 +9,9 @@
 #include "context/user/cd_user.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
-#include "src/field/ai/qm_pet_ai_ctrl.h"
-#include "src/field/ai/qm_pet_manager.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "field_ai/qm_pet_ai_ctrl.h"
+#include "field_ai/qm_pet_manager.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowPetProgress, QmUIWindowFieldPos)
 QM_UI_WINDOW_REGISTER(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress)

@@ -3,7 +3,7 @@
 // the pet's mood and the cool time left before it may explore again, kept over the pet's
 // talk-button point.
 
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_field_pos.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_field_pos.h"
 
 class QmUIWindowPetProgress : public QmUIWindowFieldPos {
  public:

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
 
 #include "context/client_data.h"
 #include "context/pet/cd_pet.h"
@@ -14,12 +14,12 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
+#include "characters/handler/qm_object_handler.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 
 using namespace Quenmar::GameData;
 

@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,17 +28,17 @@
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/characters/qm_camera.h"
-#include "src/characters/qm_characters.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/qm_ui_drag_drop_item.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/shared/qm_ui_game_status.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_camera.h"
+#include "characters/qm_characters.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/qm_ui_drag_drop_item.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_game_status.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
 
 using namespace Quenmar::GameData;
 

@@ -12,10 +12,10 @@
 #include "gamedata/items/animation_tables.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
-#include "src/characters/control/qm_skel_anim_control.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/activity/qm_ui_layout_pet_food_list_slot.h"
+#include "characters/control/qm_skel_anim_control.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/activity/qm_ui_layout_pet_food_list_slot.h"
 
 class QmObjectHandler;
 class QmUIDragDropItem;

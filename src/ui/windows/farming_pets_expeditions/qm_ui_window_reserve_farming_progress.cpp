@@ -1,4 +1,4 @@
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 
 #include "context/client_data.h"
 #include "context/home/cd_farm.h"
@@ -18,10 +18,10 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
-#include "src/field/placement/qm_placement_object.h"
-#include "src/foundation/ui_services/qm_ui_services.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/shared/qm_ui_tutorial.h"
+#include "field/placement/qm_placement_object.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 
 RT_RECORD(QmUIWindowReserveFarmingProgress, QmUIWindow, RT_FIELD(m_ampouleEffect))
 QM_UI_WINDOW_REGISTER(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress)

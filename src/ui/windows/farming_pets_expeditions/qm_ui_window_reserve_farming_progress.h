@@ -7,8 +7,8 @@
 
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_field_progress_closer.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_field_progress_closer.h"
 
 class CDFarm;
 class QmMsgBox;

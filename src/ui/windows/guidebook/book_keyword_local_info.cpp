@@ -1,4 +1,4 @@
-#include "src/ui/windows/guidebook/book_keyword_local_info.h"
+#include "ui/windows/guidebook/book_keyword_local_info.h"
 
 #include <algorithm>
 #include <memory>

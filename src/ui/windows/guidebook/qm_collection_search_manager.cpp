@@ -1,4 +1,4 @@
-#include "src/ui/windows/guidebook/qm_collection_search_manager.h"
+#include "ui/windows/guidebook/qm_collection_search_manager.h"
 
 #include <algorithm>
 
@@ -19,11 +19,11 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/economy/qm_ui_layout_search_item_slot.h"
-#include "src/ui/windows/guidebook/book_keyword_local_info.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/economy/qm_ui_layout_search_item_slot.h"
+#include "ui/windows/guidebook/book_keyword_local_info.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using SearchState = CDGuidebookMain::eSearchInfoState;

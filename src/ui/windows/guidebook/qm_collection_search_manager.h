@@ -9,7 +9,7 @@
 
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
 class UIButton;

@@ -1,15 +1,15 @@
-#include "src/ui/windows/guidebook/qm_guide_book_links.h"
+#include "ui/windows/guidebook/qm_guide_book_links.h"
 
 #include "context/util/qm_util_screens.h"
 #include "gamedata/tables/ref_kinds.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/slots/ports/qm_slot_guide_book_port.h"
-#include "src/ui/windows/achievement/qm_ui_window_achievement.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_lock_info.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
-#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/slots/ports/qm_slot_guide_book_port.h"
+#include "ui/windows/achievement/qm_ui_window_achievement.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_lock_info.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 
 namespace {
 

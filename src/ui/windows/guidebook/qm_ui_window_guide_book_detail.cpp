@@ -1,4 +1,4 @@
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
 
 #include <algorithm>
 
@@ -26,15 +26,15 @@
 #include "runtime/ui/controls/ui_scroll_view.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/slots/activity/cd_guide_book_data.h"
-#include "src/ui/slots/activity/qm_ui_layout_book_npc_reward_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_collection_item_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/slots/activity/cd_guide_book_data.h"
+#include "ui/slots/activity/qm_ui_layout_book_npc_reward_slot.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_collection_item_slot.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 
 RT_RECORD(QmUIWindowGuideBookDetail, QmUIWindow, RT_FIELD(SubState), RT_FIELD(Widget_Info_Main),
           RT_FIELD(Group_icon_Like), RT_FIELD(Label_Like_Value), RT_FIELD(NPC_Handler), RT_FIELD(UIrect),

@@ -11,8 +11,8 @@
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "runtime/base/date_time.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
 class CDGuideBookData;
 class QmObjectHandler;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_lock_info.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_lock_info.h"
 
 #include <memory>
 
@@ -13,8 +13,8 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
 
 RT_RECORD(QmUIWindowGuideBookLockInfo, QmUIWindow, RT_FIELD(Sprite_Lock_NPC), RT_FIELD(Label_title),
           RT_FIELD(NPCScrollView))

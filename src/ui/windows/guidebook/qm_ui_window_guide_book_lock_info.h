@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 
 namespace rt::ui {
 class UILabel;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 
 #include <algorithm>
 #include <string>
@@ -26,9 +26,9 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/windows/guidebook/qm_collection_search_manager.h"
-#include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/windows/guidebook/qm_collection_search_manager.h"
+#include "ui/windows/mission/qm_ui_window_daily_mission.h"
 
 RT_RECORD(QmUIWindowGuideBookMain, QmUIWindow, RT_FIELD(NPCScrollView), RT_FIELD(m_Rect),
           RT_FIELD(CollectionScrollView), RT_FIELD(Rect_Collection), RT_FIELD(Btn_Toggle_Total),

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/cd_guide_book_data.h"
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_collection_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/cd_guide_book_data.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_collection_slot.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
 
 namespace rt::ui {
 class UIToggle;

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "src/requests/qm_request_chat.h"
-#include "src/requests/qm_request_guild.h"
-#include "src/requests/qm_request_guild_board.h"
-#include "src/requests/qm_request_guild_management.h"
-#include "src/ui/slots/ports/qm_guild_rows_port.h"
-#include "src/ui/slots/ports/qm_slot_donation_panel_port.h"
-#include "src/social/qm_space_world.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
-#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "requests/qm_request_chat.h"
+#include "requests/qm_request_guild.h"
+#include "requests/qm_request_guild_board.h"
+#include "requests/qm_request_guild_management.h"
+#include "ui/slots/ports/qm_guild_rows_port.h"
+#include "ui/slots/ports/qm_slot_donation_panel_port.h"
+#include "social/qm_space_world.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 
 class QmUIWindow;
 class QmUIWindowGuild;

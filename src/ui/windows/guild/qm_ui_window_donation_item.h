@@ -12,8 +12,8 @@
 #include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/routine.h"
-#include "src/context/exchange/cd_exchange_item.h"
-#include "src/network/qm_network.h"
+#include "context/exchange/cd_exchange_item.h"
+#include "network/qm_network.h"
 
 class QmMsgBox;
 class QmUIItemIcon;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/guild/qm_ui_window_guild_channel_info.h"
+#include "ui/windows/guild/qm_ui_window_guild_channel_info.h"
 
 #include "context/guild/cd_guild_chat.h"
 #include "context/hud/cd_hud_display.h"
@@ -7,12 +7,12 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/social/qm_guild_mgr.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_visit_slot.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "social/qm_guild_mgr.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_guild_visit_slot.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIGuildChannelInfo, QmUIWindow, RT_FIELD(m_SlotLayout))
 QM_UI_WINDOW_REGISTER(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo)

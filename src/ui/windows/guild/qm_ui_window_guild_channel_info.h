@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class QmUILayoutScrollView;
 struct GetChannelInfo2Res;

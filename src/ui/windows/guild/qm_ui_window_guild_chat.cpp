@@ -1,4 +1,4 @@
-#include "src/ui/windows/guild/qm_ui_window_guild_chat.h"
+#include "ui/windows/guild/qm_ui_window_guild_chat.h"
 
 #include "context/client_data.h"
 #include "context/guild/cd_guild_chat.h"
@@ -11,12 +11,12 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "social/qm_guild_mgr.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/windows/guild/qm_ui_window_guild_channel_info.h"
-#include "src/ui/windows/guild/qm_ui_window_guild_main_menu.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/windows/guild/qm_ui_window_guild_channel_info.h"
+#include "ui/windows/guild/qm_ui_window_guild_main_menu.h"
+#include "ui/windows/home_edit/qm_ui_window_room_top.h"
 
 RT_RECORD(QmUIWindowGuildChat, QmUIWindowChatList)
 QM_UI_WINDOW_REGISTER(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat)

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmMsgBox;
 class QmUILayoutScrollView;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/guild/qm_ui_window_guild_members.h"
+#include "ui/windows/guild/qm_ui_window_guild_members.h"
 
 #include <algorithm>
 #include <string>
@@ -16,18 +16,18 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/controls/ui_toggled_objects.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/context/client_data.h"
-#include "src/context/guild/cd_guild.h"
-#include "src/context/guild/cd_guild_popups.h"
-#include "src/context/profile/cd_profile.h"
-#include "src/context/user/cd_user.h"
+#include "context/client_data.h"
+#include "context/guild/cd_guild.h"
+#include "context/guild/cd_guild_popups.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
 #include "gamedata/items/item_data.h"
-#include "src/network/qm_network.h"
-#include "src/requests/qm_request_guild.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_slot.h"
+#include "network/qm_network.h"
+#include "requests/qm_request_guild.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_guild_slot.h"
 
 RT_RECORD(QmUIWindowGuild, QmUIWindow, RT_FIELD(GuildLayoutScrollView), RT_FIELD(m_HeartToggle), RT_FIELD(m_IsHeartSort))
 QM_UI_WINDOW_REGISTER(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild)

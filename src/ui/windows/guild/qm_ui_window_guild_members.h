@@ -12,8 +12,8 @@
 #include "runtime/base/date_time.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class QmUILayoutScrollView;
 namespace rt::ui {

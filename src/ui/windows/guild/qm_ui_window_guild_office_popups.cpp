@@ -1,18 +1,18 @@
-#include "src/ui/windows/guild/qm_ui_window_guild_office_popups.h"
+#include "ui/windows/guild/qm_ui_window_guild_office_popups.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/context/guild/cd_guild_office.h"
-#include "src/context/guild/cd_guild_popups.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_donation_list_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_level_benefits_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_position_board.h"
+#include "context/guild/cd_guild_office.h"
+#include "context/guild/cd_guild_popups.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_donation_list_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_level_benefits_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_position_board.h"
 
 RT_RECORD(QmUIWindowGuildDonationPopup, QmUIWindow, RT_FIELD(m_ScrollView))
 QM_UI_WINDOW_REGISTER(WindowGuildDanationPopup, Popup_guild_donation, QmUIWindowGuildDonationPopup)

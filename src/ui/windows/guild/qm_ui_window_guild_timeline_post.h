@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/windows/timeline/qm_comment_page_list.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/windows/timeline/qm_comment_page_list.h"
 
 struct Comment;
 struct GuildBoard;

@@ -1,17 +1,17 @@
-#include "src/ui/windows/guild/qm_ui_window_guild_timeline_setting.h"
+#include "ui/windows/guild/qm_ui_window_guild_timeline_setting.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/context/timeline/cd_timeline.h"
-#include "src/gamedata/access/qm_string.h"
-#include "src/gamedata/tables/ref_message_box.h"
-#include "src/network/messages/guild_board_messages.h"
-#include "src/network/messages/social_records.h"
-#include "src/network/qm_network.h"
-#include "src/requests/qm_request_guild_board.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "context/timeline/cd_timeline.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/tables/ref_message_box.h"
+#include "network/messages/guild_board_messages.h"
+#include "network/messages/social_records.h"
+#include "network/qm_network.h"
+#include "requests/qm_request_guild_board.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowGuildTimeLineSetting, QmUIWindow)
 QM_UI_WINDOW_REGISTER(WindowGuildTimelineSetting, Guild_Timeline_Setting, QmUIWindowGuildTimeLineSetting)

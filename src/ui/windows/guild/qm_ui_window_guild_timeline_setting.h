@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "src/foundation/ui_services/qm_ui_enums.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "foundation/ui_services/qm_ui_enums.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 struct Comment;
 struct GuildBoard;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmMsgBox;
 namespace rt::ui {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/context/edit/cd_edit_mode_inventory.h"
+#include "context/edit/cd_edit_mode_inventory.h"
 
 enum class EditSortType : int32_t {
   NONE = 0,

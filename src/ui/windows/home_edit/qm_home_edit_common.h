@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "src/foundation/ui_services/qm_ui_services.h"
+#include "foundation/ui_services/qm_ui_services.h"
 
 namespace home_edit {
 

@@ -1,9 +1,9 @@
-#include "src/ui/windows/home_edit/qm_home_edit_placement.h"
+#include "ui/windows/home_edit/qm_home_edit_placement.h"
 
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
-#include "src/field/grid/qm_field_tile_mgr.h"
-#include "src/field/placement/qm_placement_object.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/placement/qm_placement_object.h"
 
 namespace home_edit {
 

@@ -2,8 +2,8 @@
 // What the edit bar and buy-and-place share to put a held copy down: the held object as the
 // placement search sees it, and the tile under the camera's centre where a search starts.
 
-#include "src/field/grid/tile_coord.h"
-#include "src/field/objects/qm_util_placement.h"
+#include "field/grid/tile_coord.h"
+#include "field/objects/qm_util_placement.h"
 
 class QmPlacementObject;
 

@@ -1,14 +1,14 @@
-#include "src/ui/windows/home_edit/qm_home_edit_put_away.h"
+#include "ui/windows/home_edit/qm_home_edit_put_away.h"
 
 #include <vector>
 
-#include "src/context/edit/cd_edit_mode.h"
-#include "src/context/home/cd_field.h"
-#include "src/context/home/cd_field_object.h"
-#include "src/field/grid/qm_field_tile_mgr.h"
-#include "src/field/placement/object_manager.h"
-#include "src/field/placement/qm_placement_object.h"
-#include "src/gamedata/items/item_data.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_field_object.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/placement/object_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "gamedata/items/item_data.h"
 
 using Quenmar::GameData::Type_ItemPlaceType;
 

@@ -1,8 +1,9 @@
-#include "src/ui/windows/home_edit/qm_perfume_notice_ctrl.h"
+#include "runtime/base/members.h"
+#include "ui/windows/home_edit/qm_perfume_notice_ctrl.h"
 
 #include <algorithm>
 
-#include "src/ui/kit/displays/qm_ui_perfume_notice.h"
+#include "ui_base/kit/displays/qm_ui_perfume_notice.h"
 
 void PerfumeNoticeCtrl::Init(QmUIPerfumeNotice* widget, float duration) {
   NoticeItems.clear();

@@ -1,4 +1,4 @@
-#include "src/ui/windows/home_edit/qm_ui_room_skin_slot.h"
+#include "ui/windows/home_edit/qm_ui_room_skin_slot.h"
 
 #include <exception>
 
@@ -10,21 +10,21 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/characters/qm_camera.h"
-#include "src/context/edit/cd_edit_mode.h"
-#include "src/context/edit/cd_edit_mode_field.h"
-#include "src/context/home/cd_field.h"
-#include "src/context/inventory/cd_inventory_item.h"
-#include "src/field/grid/qm_field_area.h"
-#include "src/field/placement/qm_field_skin_manager.h"
-#include "src/foundation/util/qm_util_crash.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/gamedata/tables/ref_ui_string.h"
-#include "src/network/qm_network.h"
-#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
-#include "src/ui/windows/home_edit/qm_home_edit_common.h"
-#include "src/ui/windows/home_edit/qm_home_edit_item_windows.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
+#include "characters/qm_camera.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/edit/cd_edit_mode_field.h"
+#include "context/home/cd_field.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "field/grid/qm_field_area.h"
+#include "field/placement/qm_field_skin_manager.h"
+#include "foundation/util/qm_util_crash.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/tables/ref_ui_string.h"
+#include "network/qm_network.h"
+#include "ui_base/shared/atlas/qm_ui_atlas_manager.h"
+#include "ui/windows/home_edit/qm_home_edit_common.h"
+#include "ui/windows/home_edit/qm_home_edit_item_windows.h"
+#include "ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 
 RT_RECORD(QmUIRoomSkinSlot, QmFieldSkinSlot)
 RT_COMPONENT(QmUIRoomSkinSlot)

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "src/field/placement/qm_field_skin_slot.h"
+#include "field/placement/qm_field_skin_slot.h"
 
 class CDInventoryItem;
 

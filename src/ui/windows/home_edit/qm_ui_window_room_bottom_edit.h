@@ -13,13 +13,13 @@
 
 #include "runtime/base/signal.h"
 #include "runtime/engine/routine.h"
-#include "src/field/grid/tile_coord.h"
-#include "src/foundation/ui_services/qm_ui_services.h"
-#include "src/network/qm_command_function.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/shared/qm_ui_sub_state_names.h"
-#include "src/ui/windows/home_edit/qm_edit_category_status.h"
+#include "field/grid/tile_coord.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "network/qm_command_function.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/shared/qm_ui_sub_state_names.h"
+#include "ui/windows/home_edit/qm_edit_category_status.h"
 
 namespace rt {
 class Transform;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/home_edit/qm_ui_window_room_list.h"
+#include "ui/windows/home_edit/qm_ui_window_room_list.h"
 
 #include <algorithm>
 
@@ -9,20 +9,20 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_toggle.h"
-#include "src/assets/qm_reset_stage.h"
-#include "src/context/client_data.h"
-#include "src/context/home/cd_home.h"
-#include "src/context/home/cd_room_info.h"
-#include "src/context/user/cd_user.h"
-#include "src/gamedata/derived/qm_net_game_data.h"
-#include "src/gamedata/pets_shops/shop_goods.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/kit/qm_ui_swipe_toggle.h"
-#include "src/ui/slots/economy/qm_ui_layout_room_buy.h"
-#include "src/ui/slots/economy/qm_ui_layout_room_hav.h"
+#include "assets/qm_reset_stage.h"
+#include "context/client_data.h"
+#include "context/home/cd_home.h"
+#include "context/home/cd_room_info.h"
+#include "context/user/cd_user.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/pets_shops/shop_goods.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/kit/qm_ui_swipe_toggle.h"
+#include "ui/slots/economy/qm_ui_layout_room_buy.h"
+#include "ui/slots/economy/qm_ui_layout_room_hav.h"
 
 RT_RECORD(QmUIWindowRoomList, QmUIWindow, RT_FIELD(BuyRoomRoot), RT_FIELD(HavRoomRoot), RT_FIELD(HavRoomNone),
           RT_FIELD(NewTagRootOn), RT_FIELD(NewTagRootOff), RT_FIELD(BuyRoomLayout), RT_FIELD(HavRoomLayout),

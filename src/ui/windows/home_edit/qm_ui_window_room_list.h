@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmUILayoutScrollView;
 class QmUILayoutItem;

@@ -12,9 +12,9 @@
 
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/shared/qm_ui_sub_state_names.h"
-#include "src/ui/windows/home_edit/qm_perfume_notice_ctrl.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/shared/qm_ui_sub_state_names.h"
+#include "ui/windows/home_edit/qm_perfume_notice_ctrl.h"
 
 namespace rt::ui {
 class UILabel;

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "runtime/engine/routine.h"
-#include "src/context/edit/cd_shop_edit_bottom.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "context/edit/cd_shop_edit_bottom.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UISlider;

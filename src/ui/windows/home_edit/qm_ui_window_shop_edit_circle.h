@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UIButton;

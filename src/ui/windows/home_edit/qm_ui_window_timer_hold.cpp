@@ -1,13 +1,13 @@
-#include "src/ui/windows/home_edit/qm_ui_window_timer_hold.h"
+#include "ui/windows/home_edit/qm_ui_window_timer_hold.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 RT_RECORD(QmUIWindowTimerHold, QmUIWindow, RT_FIELD(slider))
 QM_UI_WINDOW_REGISTER(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold)

@@ -2,7 +2,7 @@
 // The gauge over an object the player keeps pressing (window type Room_Timer_Hold): it fills
 // from the press time so far to the time at which the long press counts.
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UIProgressBar;

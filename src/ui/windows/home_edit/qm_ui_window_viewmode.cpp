@@ -1,16 +1,16 @@
-#include "src/ui/windows/home_edit/qm_ui_window_viewmode.h"
+#include "ui/windows/home_edit/qm_ui_window_viewmode.h"
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/field/placement/object_manager.h"
-#include "src/field/placement/qm_placement_object.h"
-#include "src/field/placement/qm_view_mode_window.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/modes/qm_ui_window_stubs.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
+#include "field/placement/object_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "field/placement/qm_view_mode_window.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_window_stubs.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
 
 RT_RECORD(QmUIWindowViewmode, QmUIWindow, RT_FIELD(SubState))
 QM_UI_WINDOW_REGISTER(WindowViewmode, Room_Hud_ViewMode, QmUIWindowViewmode)

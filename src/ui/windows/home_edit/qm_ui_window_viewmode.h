@@ -4,8 +4,8 @@
 // or a rebuild. The registry's CurrentViewMode is the truth; the sub-state only mirrors it.
 
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/shared/qm_ui_sub_state_names.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/shared/qm_ui_sub_state_names.h"
 
 class QmUISubState;
 enum class ViewModeType : int32_t;

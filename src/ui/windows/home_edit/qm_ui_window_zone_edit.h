@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "runtime/engine/math/color.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/shared/qm_ui_sub_state_names.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/shared/qm_ui_sub_state_names.h"
 
 namespace rt::ui {
 class UIButton;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmUIChildWidgetAlign;
 class QmUILayoutScrollView;

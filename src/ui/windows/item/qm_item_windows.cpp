@@ -1,13 +1,13 @@
-#include "src/ui/windows/item/qm_item_windows.h"
+#include "ui/windows/item/qm_item_windows.h"
 
-#include "src/foundation/ui_services/qm_ui_enums.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/ui/windows/item/qm_get_item_mgr.h"
-#include "src/ui/windows/item/qm_ui_window_inventory.h"
-#include "src/ui/windows/item/qm_ui_window_popup_extend.h"
-#include "src/ui/windows/item/qm_ui_window_popup_item_sell.h"
+#include "foundation/ui_services/qm_ui_enums.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "gamedata/items/item_data.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
+#include "ui/windows/item/qm_ui_window_inventory.h"
+#include "ui/windows/item/qm_ui_window_popup_extend.h"
+#include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 
 namespace QmItemWindows {
 

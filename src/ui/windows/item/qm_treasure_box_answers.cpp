@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/item/qm_ui_window_treasure_box.h"
 #include "ui/windows/shop/qm_ui_window_shop_sets.h"
 #include "ui/windows/timeline/qm_timeline_write_ports.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "network/messages/shared_records.h"
-#include "src/context/exchange/cd_exchange_item.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "context/exchange/cd_exchange_item.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace Quenmar::GameData {
 enum class Ref_ItemType : int32_t;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "ui/windows/item/qm_ui_window_inventory.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,20 +9,20 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_toggle.h"
-#include "src/context/client_data.h"
-#include "src/context/inventory/cd_inventory.h"
-#include "src/context/inventory/cd_inventory_item.h"
-#include "src/context/inventory/cd_popup_extend.h"
-#include "src/context/user/cd_user.h"
-#include "src/field/grid/constants.h"
-#include "src/field/overlay/qm_ui_panel_indicator_mgr.h"
-#include "src/gamedata/derived/qm_net_game_data.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
-#include "src/ui/windows/item/qm_item_windows.h"
+#include "context/client_data.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "context/inventory/cd_popup_extend.h"
+#include "context/user/cd_user.h"
+#include "field/grid/constants.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/items/item_data.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
+#include "ui/windows/item/qm_item_windows.h"
 
 RT_RECORD(QmUIWindowInventory, QmUIWindow, RT_FIELD(m_InventoryExtendButton), RT_FIELD(InventoryLayout))
 QM_UI_WINDOW_REGISTER(WindowInventory, Inventory_main, QmUIWindowInventory)

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UILabel;

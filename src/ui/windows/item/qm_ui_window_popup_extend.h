@@ -11,7 +11,7 @@
 #include <string>
 
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace Quenmar::GameData {
 enum class Ref_PriceType : int32_t;

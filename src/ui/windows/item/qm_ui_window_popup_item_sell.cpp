@@ -1,4 +1,4 @@
-#include "src/ui/windows/item/qm_ui_window_popup_item_sell.h"
+#include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,19 +12,19 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/inventory/cd_popup_extend.h"
-#include "src/context/util/qm_util_widget_kit.h"
-#include "src/field/grid/constants.h"
-#include "src/field/overlay/qm_ui_panel_result_obj_mgr.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/gamedata/items/reform_exchange_tables.h"
-#include "src/gamedata/tables/price_reward_type.h"
-#include "src/network/messages/shared_records.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/windows/item/qm_ui_window_item_info.h"
+#include "context/inventory/cd_popup_extend.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "field/grid/constants.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/items/reform_exchange_tables.h"
+#include "gamedata/tables/price_reward_type.h"
+#include "network/messages/shared_records.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/windows/item/qm_ui_window_item_info.h"
 
 RT_RECORD(QmUIWindowPopupItemSell, QmUIWindow, RT_FIELD(m_BaseItemInfo), RT_FIELD(m_ItemObjectHandler),
           RT_FIELD(m_CountSlider), RT_FIELD(m_SliderWidget), RT_FIELD(m_PriceTypeIconSprite))

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 namespace rt::ui {
 class UIButton;

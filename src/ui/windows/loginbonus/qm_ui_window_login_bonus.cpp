@@ -1,4 +1,4 @@
-#include "src/ui/windows/loginbonus/qm_ui_window_login_bonus.h"
+#include "ui/windows/loginbonus/qm_ui_window_login_bonus.h"
 
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_skel_anim.h"
@@ -24,11 +24,11 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
 
 using namespace Quenmar::GameData;
 

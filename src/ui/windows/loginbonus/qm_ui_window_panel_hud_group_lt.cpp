@@ -1,4 +1,4 @@
-#include "src/ui/windows/loginbonus/qm_ui_window_panel_hud_group_lt.h"
+#include "ui/windows/loginbonus/qm_ui_window_panel_hud_group_lt.h"
 
 #include "context/client_data.h"
 #include "context/loginbonus/cd_login_bonus.h"
@@ -10,10 +10,10 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui/windows/mission/qm_ui_window_daily_mission.h"
 
 RT_RECORD(QmUIWindowPanelhudGroupLT, QmUIWindow, RT_FIELD(buttonAlign), RT_FIELD(Icon_DailyMission),
           RT_FIELD(Icon_LoginBonusRetention), RT_FIELD(Icon_QuestRetention), RT_FIELD(Label_QuestRetentionTime))

@@ -5,7 +5,7 @@
 // the mission board.
 
 #include "runtime/engine/component.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmUIChildWidgetAlign;
 namespace rt::ui {

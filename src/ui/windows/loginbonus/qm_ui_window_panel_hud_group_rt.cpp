@@ -1,9 +1,9 @@
-#include "src/ui/windows/loginbonus/qm_ui_window_panel_hud_group_rt.h"
+#include "ui/windows/loginbonus/qm_ui_window_panel_hud_group_rt.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/described.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/windows/loginbonus/qm_ui_window_welcome_event_promotion.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/windows/loginbonus/qm_ui_window_welcome_event_promotion.h"
 
 RT_RECORD(QmUIWindowPanelhudGroupRT, QmUIWindow, RT_FIELD(eventQuest))
 QM_UI_WINDOW_REGISTER(WindowPanelhudGroupRT, Room_Hud_RightTop, QmUIWindowPanelhudGroupRT)

@@ -1,7 +1,7 @@
 #pragma once
 // The home's right-top corner group (window type Room_Hud_RightTop): the welcome event widget.
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmUIWindowWidgetEventQuest;
 

@@ -1,4 +1,4 @@
-#include "src/ui/windows/loginbonus/qm_ui_window_welcome_event_promotion.h"
+#include "ui/windows/loginbonus/qm_ui_window_welcome_event_promotion.h"
 
 #include <charconv>
 
@@ -18,8 +18,8 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/slots/economy/qm_ui_layout_welcome_event_promotion_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/slots/economy/qm_ui_layout_welcome_event_promotion_slot.h"
 
 RT_RECORD(QmUIWindowWelcomeEventPromotion, QmUIWindow, RT_FIELD(PromotionScrollView), RT_FIELD(scrollRect),
           RT_FIELD(m_RemainTime))

@@ -7,8 +7,8 @@
 
 #include "runtime/base/date_time.h"
 #include "runtime/engine/component.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
 namespace rt::ui {
 class UILabel;

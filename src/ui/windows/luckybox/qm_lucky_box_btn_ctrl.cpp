@@ -5,9 +5,9 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/kit/qm_ui_effect_handler.h"
-#include "src/ui/shared/qm_util_tween.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/kit/qm_ui_effect_handler.h"
+#include "ui_base/shared/qm_util_tween.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 
 RT_ROOT_RECORD(QmLuckyBoxBtnCtrl, RT_FIELD(m_NewRootObj), RT_FIELD(m_FreeRootObj), RT_FIELD(m_effect))

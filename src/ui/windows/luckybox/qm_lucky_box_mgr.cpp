@@ -34,11 +34,11 @@
 #include "runtime/base/number_parse.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
-#include "ui/framework/modes/qm_ui_mode.h"
-#include "ui/framework/qm_ui_framework_neighbours.h"
-#include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/framework/window_manager/qm_ui_window_data.h"
-#include "ui/shared/atlas/qm_ui_atlas_material_mgr.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/qm_ui_framework_neighbours.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/window_manager/qm_ui_window_data.h"
+#include "ui_base/shared/atlas/qm_ui_atlas_material_mgr.h"
 #include "ui/windows/start_steps/qm_task_lucky_box_list.h"
 
 using namespace Quenmar::GameData;

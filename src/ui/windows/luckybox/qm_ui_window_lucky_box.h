@@ -10,7 +10,7 @@
 
 #include "runtime/engine/object.h"
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 enum class eQmIndicatorOption : int32_t;
 class QmLuckyBoxData;

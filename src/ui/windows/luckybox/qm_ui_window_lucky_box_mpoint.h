@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
 class GameObject;

@@ -13,7 +13,7 @@
 #include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
 class AudioSource;

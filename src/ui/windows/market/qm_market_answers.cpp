@@ -2,7 +2,7 @@
 
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 #include <memory>
 #include <utility>
@@ -11,9 +11,9 @@
 #include "context/util/qm_util_screens.h"
 #include "network/messages/shared_records.h"
 #include "requests/qm_request_market.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/slots/ports/qm_slot_shop_windows_port.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +11,7 @@
 #include "context/hud/cd_hud_display.h"
 #include "context/trade/cd_market.h"
 #include "foundation/ui_services/qm_util_modes.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/items/item_data.h"
@@ -29,10 +29,10 @@
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/slots/common/qm_slot_record.h"

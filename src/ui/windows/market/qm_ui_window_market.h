@@ -11,9 +11,9 @@
 
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 struct SaleSummaryInfo;
 class QmUIChildWidgetAlign;

@@ -2,7 +2,7 @@
 
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,13 +30,13 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_market_select_slot.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/market/qm_ui_window_market.h"

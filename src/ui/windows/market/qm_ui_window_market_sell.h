@@ -9,8 +9,8 @@
 
 #include "gamedata/items/ref_item_kinds.h"
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class CDInventoryItem;
 class QmUIBaseItemSlotInfo;

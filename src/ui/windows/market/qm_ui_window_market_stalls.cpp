@@ -2,7 +2,7 @@
 
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 #include <algorithm>
 #include <string>
@@ -29,12 +29,12 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_market_friend_slot.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"

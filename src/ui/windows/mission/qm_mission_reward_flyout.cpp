@@ -1,11 +1,11 @@
-#include "src/ui/windows/mission/qm_mission_reward_flyout.h"
+#include "ui/windows/mission/qm_mission_reward_flyout.h"
 
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 

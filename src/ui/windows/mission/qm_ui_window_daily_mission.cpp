@@ -1,4 +1,4 @@
-#include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "ui/windows/mission/qm_ui_window_daily_mission.h"
 
 #include <algorithm>
 
@@ -30,12 +30,12 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/slots/activity/qm_ui_layout_daily_mission_slot.h"
-#include "src/ui/windows/mission/qm_mission_reward_flyout.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui/slots/activity/qm_ui_layout_daily_mission_slot.h"
+#include "ui/windows/mission/qm_mission_reward_flyout.h"
 
 RT_RECORD(QmUIWindowDailyMission, QmUIWindow, RT_FIELD(MissionScrollView), RT_FIELD(scrollRect),
           RT_FIELD(Align_RewardItems), RT_FIELD(RewardItems), RT_FIELD(Label_Title), RT_FIELD(Align_RemainEndTime))

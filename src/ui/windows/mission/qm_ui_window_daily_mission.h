@@ -12,8 +12,8 @@
 #include "context/quest/qm_reward_action_info.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/seam.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
 namespace Quenmar::GameData {
 class DBC_DailyMissionInfoTable;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/mission/qm_ui_window_daily_mission_result.h"
+#include "ui/windows/mission/qm_ui_window_daily_mission_result.h"
 
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_skel_anim.h"
@@ -13,10 +13,10 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
-#include "src/ui/windows/mission/qm_mission_reward_flyout.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui/slots/activity/qm_ui_layout_reward_slot.h"
+#include "ui/windows/mission/qm_mission_reward_flyout.h"
 
 RT_RECORD(QmUIWindowDailyMissionResult, QmUIWindow, RT_FIELD(m_ObjectHandler), RT_FIELD(RewardScrollView),
           RT_FIELD(m_eachRewardSlots), RT_FIELD(m_eachRewardAlign))

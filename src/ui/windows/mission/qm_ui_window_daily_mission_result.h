@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
 class QmObjectHandler;
 class QmUIChildWidgetAlign;

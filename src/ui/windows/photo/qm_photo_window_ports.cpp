@@ -1,7 +1,7 @@
-#include "src/ui/windows/photo/qm_photo_window_ports.h"
+#include "ui/windows/photo/qm_photo_window_ports.h"
 
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 
 void QmPhotoPreviewPort::UpdateByChangeUrl(int32_t slot, const std::string& url, bool isMain) {
   if (QmUIWindowPopupPhotoPreview* w = QmUIMode::WindowPhotoPreview()) w->UpdateByChangeUrl(slot, url, isMain);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/requests/qm_request_profile_images.h"
+#include "requests/qm_request_profile_images.h"
 
 class QmPhotoPreviewPort final : public IQmPhotoPreview {
  public:

@@ -1,4 +1,4 @@
-#include "src/ui/windows/photo/qm_ui_window_popup_image_crop.h"
+#include "ui/windows/photo/qm_ui_window_popup_image_crop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,19 +19,19 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/field/sprites/qm_tk2d_material_mgr.h"
-#include "src/foundation/task/qm_task.h"
-#include "src/foundation/task/qm_task_group.h"
-#include "src/foundation/ui_services/qm_ui_services.h"
-#include "src/gamedata/access/qm_string.h"
-#include "src/integration/qm_resize_texture_thread.h"
-#include "src/network/qm_network.h"
-#include "src/requests/qm_aws_mgr.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_button.h"
-#include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_select.h"
+#include "field/sprites/qm_tk2d_material_mgr.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/access/qm_string.h"
+#include "integration/qm_resize_texture_thread.h"
+#include "network/qm_network.h"
+#include "requests/qm_aws_mgr.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_button.h"
+#include "ui_base/shared/sorting/qm_ui_sorting_settings.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
 
 RT_RECORD(QmUIWindowPopupImageCrop, QmUIWindow, RT_FIELD(BGPanel), RT_FIELD(InvisiblePanel), RT_FIELD(image),
           RT_FIELD(image_RenderCropType), RT_FIELD(SelectArea), RT_FIELD(minSize), RT_FIELD(maxSize),

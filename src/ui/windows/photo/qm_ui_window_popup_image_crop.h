@@ -10,7 +10,7 @@
 #include <string>
 
 #include "runtime/engine/math/vector2.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
 class Texture2D;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 
 #include <memory>
 
@@ -10,21 +10,21 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/client_data.h"
-#include "src/context/guild/cd_guild_office.h"
-#include "src/context/profile/cd_profile.h"
-#include "src/context/social/cd_popup_profile.h"
-#include "src/context/user/cd_user.h"
-#include "src/foundation/task/qm_task.h"
-#include "src/foundation/task/qm_task_group.h"
-#include "src/foundation/ui_services/qm_ui_services.h"
-#include "src/gamedata/access/qm_string.h"
-#include "src/requests/qm_aws_mgr.h"
-#include "src/requests/qm_request_profile_images.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/shared/qm_util_profile_image.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_select.h"
+#include "context/client_data.h"
+#include "context/guild/cd_guild_office.h"
+#include "context/profile/cd_profile.h"
+#include "context/social/cd_popup_profile.h"
+#include "context/user/cd_user.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/access/qm_string.h"
+#include "requests/qm_aws_mgr.h"
+#include "requests/qm_request_profile_images.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_util_profile_image.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
 
 RT_RECORD(QmUIWindowPopupPhotoPreview, QmUIWindow, RT_FIELD(m_UrlLoader), RT_FIELD(image))
 QM_UI_WINDOW_REGISTER(WindowPhotoPreview, Profile_Photo_Preview, QmUIWindowPopupPhotoPreview)

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "runtime/base/seam.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
 class Texture2D;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_select.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
 
 #include <memory>
 
@@ -8,13 +8,13 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/sdk/photo_picker.h"
-#include "src/field/sprites/qm_tk2d_material_mgr.h"
-#include "src/foundation/task/qm_task.h"
-#include "src/foundation/task/qm_task_group.h"
-#include "src/foundation/ui_services/qm_ui_services.h"
-#include "src/gamedata/access/qm_string.h"
-#include "src/integration/qm_platform_mgr.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "field/sprites/qm_tk2d_material_mgr.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/access/qm_string.h"
+#include "integration/qm_platform_mgr.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowPopupPhotoSelect, QmUIWindow)
 QM_UI_WINDOW_REGISTER(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect)

@@ -1,8 +1,8 @@
-#include "src/ui/windows/quest/qm_quest_window_links.h"
+#include "ui/windows/quest/qm_quest_window_links.h"
 
 #include "context/quest/cd_quest.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_main.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/windows/quest/qm_ui_window_quest_main.h"
 
 namespace QmQuestWindowLinks {
 

@@ -1,4 +1,4 @@
-#include "src/ui/windows/quest/qm_reward_fly_out.h"
+#include "ui/windows/quest/qm_reward_fly_out.h"
 
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
@@ -6,7 +6,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/quest/qm_reward_action_info.h"
 #include "context/user/cd_user.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 

@@ -1,4 +1,4 @@
-#include "src/ui/windows/quest/qm_ui_window_level_up_result.h"
+#include "ui/windows/quest/qm_ui_window_level_up_result.h"
 
 #include <algorithm>
 #include <string>
@@ -14,7 +14,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/trade/qm_trade_ports.h"
 #include "context/user/cd_user.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/derived/res_level_up_info.h"
@@ -28,13 +28,13 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_open_contents_slot.h"
-#include "src/ui/windows/crafting/qm_crafting_step_mgr.h"
-#include "src/ui/windows/start_steps/qm_start_of_play_steps.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_open_contents_slot.h"
+#include "ui/windows/crafting/qm_crafting_step_mgr.h"
+#include "ui/windows/start_steps/qm_start_of_play_steps.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 using Quenmar::GameData::Ref_OpenType;
 using Quenmar::GameData::Ref_PriceType;

@@ -11,8 +11,8 @@
 #include "network/messages/shared_records.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
 class UILabel;

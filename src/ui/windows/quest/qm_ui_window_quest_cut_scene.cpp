@@ -1,4 +1,4 @@
-#include "src/ui/windows/quest/qm_ui_window_quest_cut_scene.h"
+#include "ui/windows/quest/qm_ui_window_quest_cut_scene.h"
 
 #include <cmath>
 
@@ -25,11 +25,11 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/tweens/tweens.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/shared/qm_ui_game_status.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
-#include "src/ui/windows/quest/qm_quest_window_links.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/shared/qm_ui_game_status.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
+#include "ui/windows/quest/qm_quest_window_links.h"
 
 using Quenmar::GameData::DBC_NpcData;
 using Quenmar::GameData::DBC_QuestCutSceneTable;

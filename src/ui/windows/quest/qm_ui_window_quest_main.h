@@ -17,7 +17,7 @@
 #include "runtime/base/date_time.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class CDQuestInfo;
 class CDQuestStep;

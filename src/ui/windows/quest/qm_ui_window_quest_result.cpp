@@ -1,4 +1,4 @@
-#include "src/ui/windows/quest/qm_ui_window_quest_result.h"
+#include "ui/windows/quest/qm_ui_window_quest_result.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/quest/cd_quest_windows.h"
 #include "context/user/cd_user.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
@@ -27,12 +27,12 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/modes/qm_ui_window_stubs.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/windows/quest/qm_reward_fly_out.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_main.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_window_stubs.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/windows/quest/qm_reward_fly_out.h"
+#include "ui/windows/quest/qm_ui_window_quest_main.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::DBC_NpcData;

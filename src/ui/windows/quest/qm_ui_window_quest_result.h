@@ -10,7 +10,7 @@
 
 #include "context/quest/qm_reward_action_info.h"
 #include "network/messages/shared_records.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UISprite;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/quest/qm_ui_window_quest_retention_main.h"
+#include "ui/windows/quest/qm_ui_window_quest_retention_main.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +17,7 @@
 #include "context/util/qm_util_item.h"
 #include "context/util/qm_util_links.h"
 #include "context/util/qm_util_player.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_window_steps.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -44,19 +44,19 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/modes/qm_ui_window_stubs.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/windows/home_edit/qm_ui_window_zone_open.h"
-#include "src/ui/windows/quest/qm_reward_fly_out.h"
-#include "src/ui/windows/quest/qm_ui_window_level_up_result.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_main.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_retention_result.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_window_stubs.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/windows/home_edit/qm_ui_window_zone_open.h"
+#include "ui/windows/quest/qm_reward_fly_out.h"
+#include "ui/windows/quest/qm_ui_window_level_up_result.h"
+#include "ui/windows/quest/qm_ui_window_quest_main.h"
+#include "ui/windows/quest/qm_ui_window_quest_retention_result.h"
+#include "ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
 
 using namespace Quenmar::GameData;
 

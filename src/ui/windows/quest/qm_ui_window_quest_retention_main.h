@@ -12,8 +12,8 @@
 
 #include "context/quest/qm_reward_action_info.h"
 #include "requests/qm_request_quest.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
 class UIPanel;

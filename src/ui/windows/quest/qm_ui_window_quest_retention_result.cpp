@@ -1,6 +1,6 @@
-#include "src/ui/windows/quest/qm_ui_window_quest_retention_result.h"
-#include "src/ui/windows/quest/qm_reward_fly_out.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_retention_main.h"
+#include "ui/windows/quest/qm_ui_window_quest_retention_result.h"
+#include "ui/windows/quest/qm_reward_fly_out.h"
+#include "ui/windows/quest/qm_ui_window_quest_retention_main.h"
 
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
@@ -10,7 +10,7 @@
 #include "context/quest/cd_quest_windows.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/quest_reward_extra_table.h"
 #include "gamedata/world/quest_rules.h"
@@ -22,10 +22,10 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/modes/qm_ui_window_stubs.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_window_stubs.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::DBC_QuestRewardExtraTable;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
+#include "ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
 
 #include <bit>
 
@@ -17,12 +17,12 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/windows/quest/qm_quest_window_links.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui/windows/quest/qm_quest_window_links.h"
 
 using Quenmar::GameData::DBC_DailyMissionInfoTable;
 using Quenmar::GameData::DBC_FarmData;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gamedata/world/world_enums.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace Quenmar::GameData {
 class DBC_DailyMissionInfoTable;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/quest/qm_ui_window_room_quest.h"
+#include "ui/windows/quest/qm_ui_window_room_quest.h"
 
 #include "context/client_data.h"
 #include "context/quest/cd_quest.h"
@@ -11,11 +11,11 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/slots/activity/qm_ui_layout_quest_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/slots/activity/qm_ui_layout_quest_slot.h"
 
 using Quenmar::GameData::DBC_QuestStepTable;
 using Quenmar::GameData::Ref_StepType;

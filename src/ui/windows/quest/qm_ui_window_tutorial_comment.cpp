@@ -1,4 +1,4 @@
-#include "src/ui/windows/quest/qm_ui_window_tutorial_comment.h"
+#include "ui/windows/quest/qm_ui_window_tutorial_comment.h"
 
 #include <memory>
 
@@ -11,8 +11,8 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowTutorialComment, QmUIWindow, RT_FIELD(NPC_Handler), RT_FIELD(NPC_Rect), RT_FIELD(Label_Comment))
 QM_UI_WINDOW_REGISTER(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment)

@@ -17,8 +17,8 @@
 #include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 #include "gamedata/world/world_neighbour_enums.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
 class UILabel;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/request/qm_request_board_list.h"
+#include "ui/windows/request/qm_request_board_list.h"
 
 #include <algorithm>
 #include <string>
@@ -13,9 +13,9 @@
 #include "network/messages/shared_records.h"
 #include "network/qm_server_constants.h"
 #include "runtime/engine/log.h"
-#include "src/ui/slots/activity/qm_ui_layout_request_friend_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_request_npc_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_request_user_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_friend_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_npc_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_user_slot.h"
 
 using Quenmar::GameData::DBC_RequestData;
 

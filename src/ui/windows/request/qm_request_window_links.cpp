@@ -1,20 +1,20 @@
-#include "src/ui/windows/request/qm_request_window_links.h"
+#include "ui/windows/request/qm_request_window_links.h"
 
 #include "runtime/ui/widgets/ui_widget.h"
 #include <utility>
 
 #include "context/trade/qm_trade_ports.h"
 #include "requests/qm_request_board.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/slots/ports/qm_slot_board_windows.h"
-#include "src/ui/windows/item/qm_get_item_mgr.h"
-#include "src/ui/windows/request/qm_ui_window_request.h"
-#include "src/ui/windows/request/qm_ui_window_request_event_tooltip.h"
-#include "src/ui/windows/request/qm_ui_window_request_info.h"
-#include "src/ui/windows/request/qm_ui_window_request_ready.h"
-#include "src/ui/windows/request/qm_ui_window_request_select.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/slots/ports/qm_slot_board_windows.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
+#include "ui/windows/request/qm_ui_window_request.h"
+#include "ui/windows/request/qm_ui_window_request_event_tooltip.h"
+#include "ui/windows/request/qm_ui_window_request_info.h"
+#include "ui/windows/request/qm_ui_window_request_ready.h"
+#include "ui/windows/request/qm_ui_window_request_select.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "context/trade/cd_request.h"
 
 namespace {

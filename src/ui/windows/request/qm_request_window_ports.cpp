@@ -1,4 +1,4 @@
-#include "src/ui/windows/request/qm_request_window_ports.h"
+#include "ui/windows/request/qm_request_window_ports.h"
 
 rt::Seam<QmRequestTutorialOpenUI>& RequestTutorialOpenUISeam() {
   static rt::Seam<QmRequestTutorialOpenUI> seam("RequestTutorialOpenUISeam");

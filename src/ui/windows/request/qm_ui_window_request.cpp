@@ -1,4 +1,4 @@
-#include "src/ui/windows/request/qm_ui_window_request.h"
+#include "ui/windows/request/qm_ui_window_request.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,16 +21,16 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
-#include "src/field/grid/constants.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_request_friend_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_request_npc_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_request_user_slot.h"
-#include "src/ui/windows/request/qm_request_board_list.h"
-#include "src/ui/windows/request/qm_ui_window_request_event_tooltip.h"
-#include "src/ui/windows/request/qm_request_window_links.h"
-#include "src/ui/windows/request/qm_request_window_ports.h"
+#include "field/grid/constants.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_request_friend_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_npc_slot.h"
+#include "ui/slots/activity/qm_ui_layout_request_user_slot.h"
+#include "ui/windows/request/qm_request_board_list.h"
+#include "ui/windows/request/qm_ui_window_request_event_tooltip.h"
+#include "ui/windows/request/qm_request_window_links.h"
+#include "ui/windows/request/qm_request_window_ports.h"
 
 RT_RECORD(QmUIWindowRequest, QmUIWindow, RT_FIELD(RequestLayout), RT_FIELD(HottimeInfo), RT_FIELD(HottimeProgressBar))
 QM_UI_WINDOW_REGISTER(WindowRequestMain, Request_main, QmUIWindowRequest)

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "src/field/overlay/qm_ui_panel_indicator_mgr.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class QmUILayoutScrollView;
 namespace Quenmar::GameData {

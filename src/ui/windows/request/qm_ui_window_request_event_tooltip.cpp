@@ -1,4 +1,4 @@
-#include "src/ui/windows/request/qm_ui_window_request_event_tooltip.h"
+#include "ui/windows/request/qm_ui_window_request_event_tooltip.h"
 
 #include "context/trade/cd_request.h"
 #include "gamedata/access/qm_string.h"
@@ -8,7 +8,7 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowRequestEventTooltip, QmUIWindow, RT_FIELD(ItemArray))
 QM_UI_WINDOW_REGISTER(WindowRequestEventTooltip, Request_HotTime_Tooltip, QmUIWindowRequestEventTooltip)

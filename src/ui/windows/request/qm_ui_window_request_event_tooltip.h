@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UILabel;

@@ -16,7 +16,7 @@
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 enum class eRequestType : int32_t;
 class CDRequestItem;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/request/qm_ui_window_request_ready.h"
+#include "ui/windows/request/qm_ui_window_request_ready.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory_item.h"
@@ -28,11 +28,11 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/windows/item/qm_ui_window_item_info.h"
-#include "src/ui/windows/request/qm_request_window_ports.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/windows/item/qm_ui_window_item_info.h"
+#include "ui/windows/request/qm_request_window_ports.h"
 
 RT_RECORD(QmUIWindowRequestReady, QmUIWindow, RT_FIELD(m_BaseItemInfo), RT_FIELD(m_ItemObjectHandler),
           RT_FIELD(m_ItemCountLabel), RT_FIELD(m_CountSlider), RT_FIELD(m_PriceSlider), RT_FIELD(m_1UnitToggledObject),

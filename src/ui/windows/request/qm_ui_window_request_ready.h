@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmUIBaseItemSlotInfo;
 namespace Quenmar::GameData {

@@ -1,11 +1,11 @@
-#include "src/ui/windows/request/qm_ui_window_request_select.h"
+#include "ui/windows/request/qm_ui_window_request_select.h"
 
 #include <algorithm>
 
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 #include "context/trade/cd_market.h"
 #include "context/trade/cd_request_windows.h"
@@ -25,12 +25,12 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/economy/qm_ui_layout_search_item_slot.h"
-#include "src/ui/windows/request/qm_ui_window_request.h"
-#include "src/ui/windows/request/qm_ui_window_request_ready.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/economy/qm_ui_layout_search_item_slot.h"
+#include "ui/windows/request/qm_ui_window_request.h"
+#include "ui/windows/request/qm_ui_window_request_ready.h"
 
 RT_RECORD(QmUIWindowRequestSelect, QmUIWindow, RT_FIELD(RequestSelectLayoutScrollView), RT_FIELD(m_SearchInput),
           RT_FIELD(m_SearchLabel), RT_FIELD(m_KeywordList))

@@ -9,7 +9,7 @@
 #include "network/qm_network.h"
 #include "requests/qm_deep_link_url.h"
 #include "runtime/engine/render/texture.h"
-#include "src/ui/shared/qm_url_image_load_manager.h"
+#include "ui_base/shared/qm_url_image_load_manager.h"
 
 using namespace Quenmar::GameData;
 

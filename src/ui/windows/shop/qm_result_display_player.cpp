@@ -3,7 +3,7 @@
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/items/item_data.h"
 
 using Quenmar::GameData::DBC_ItemData;

@@ -10,7 +10,7 @@
 
 #include "requests/qm_cash_promotion_mgr.h"
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
 class Texture2D;

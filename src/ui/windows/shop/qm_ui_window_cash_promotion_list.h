@@ -9,7 +9,7 @@
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmCashPromotionMgr;
 class QmUILayoutItem;

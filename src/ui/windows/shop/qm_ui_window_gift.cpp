@@ -2,7 +2,7 @@
 
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 #include <algorithm>
 #include <string>
@@ -32,11 +32,11 @@
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_gift_slots.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"

@@ -10,8 +10,8 @@
 
 #include "requests/qm_popup_promotion_mgr.h"
 #include "runtime/engine/object.h"
-#include "src/foundation/ui_services/qm_ui_enums.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "foundation/ui_services/qm_ui_enums.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
 class Texture2D;

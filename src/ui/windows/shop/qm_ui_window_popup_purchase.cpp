@@ -7,7 +7,7 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowPopupPurchase, QmUIWindow)
 QM_UI_WINDOW_REGISTER(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase)

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmUIWindowPopupPurchase : public QmUIWindow {
  public:

@@ -9,7 +9,7 @@
 
 #include "gamedata/pets_shops/shop_enums.h"
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 enum class eQmIndicatorOption : int32_t;
 class QmUIChildWidgetAlign;

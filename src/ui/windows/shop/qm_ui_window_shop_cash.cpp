@@ -2,10 +2,10 @@
 
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 #include "context/shop/cd_shop.h"
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/items/item_data.h"
@@ -19,10 +19,10 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_toggle.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_shop_cash_slot.h"
 #include "ui/windows/shop/qm_store_billing.h"
 

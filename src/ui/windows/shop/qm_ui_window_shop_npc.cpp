@@ -2,7 +2,7 @@
 
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 #include <algorithm>
 #include <string>
@@ -15,7 +15,7 @@
 #include "context/shop/cd_shop_npc.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "gamedata/access/qm_string.h"
@@ -31,11 +31,11 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
-#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/activity/qm_ui_layout_empty_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
 

@@ -9,7 +9,7 @@
 
 #include "runtime/engine/math/vector2.h"
 #include "runtime/engine/object.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 struct UserShopSetInfo;
 class QmMsgBox;

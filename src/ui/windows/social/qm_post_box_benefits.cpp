@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_post_box_benefits.h"
+#include "ui/windows/social/qm_post_box_benefits.h"
 
 #include <charconv>
 #include <string>
@@ -14,7 +14,7 @@
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
-#include "src/ui/slots/social/qm_ui_layout_post_slot.h"
+#include "ui/slots/social/qm_ui_layout_post_slot.h"
 
 namespace QmPostBoxBenefits {
 namespace {

@@ -1,14 +1,14 @@
-#include "src/ui/windows/social/qm_profile_visitor_list.h"
+#include "ui/windows/social/qm_profile_visitor_list.h"
 
 #include <algorithm>
 
 #include "context/social/cd_friend.h"
 #include "network/messages/social_records.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/social/qm_ui_layout_paging_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_profile_visit_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/social/qm_ui_layout_paging_slot.h"
+#include "ui/slots/social/qm_ui_layout_profile_visit_slot.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class QmUILayoutScrollView;
 struct UserVisitHistoryEx;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_block_friend.h"
+#include "ui/windows/social/qm_ui_window_block_friend.h"
 
 #include <algorithm>
 
@@ -12,10 +12,10 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_block_friend_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_block_friend_slot.h"
 
 RT_RECORD(QmUIWindowBlockFriend, QmUIWindow, RT_FIELD(BlockFriendLayoutScrollView), RT_FIELD(m_EmptyBlockFriendWidget),
           RT_FIELD(m_BlockFriendCountLabel))

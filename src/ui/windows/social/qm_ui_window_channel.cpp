@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_channel.h"
+#include "ui/windows/social/qm_ui_window_channel.h"
 
 #include <charconv>
 #include <string>
@@ -14,12 +14,12 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "social/qm_square_mgr.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_visit_slot.h"
-#include "src/ui/windows/social/qm_ui_window_popup_friend_profile.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+#include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowChannelInfo, QmUIWindow, RT_FIELD(m_SlotLayout))
 QM_UI_WINDOW_REGISTER(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo)

@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_chat_list.h"
+#include "ui/windows/social/qm_ui_window_chat_list.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,10 +27,10 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
-#include "src/field/placement/object_manager.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_chat_slot.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "field/placement/object_manager.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_chat_slot.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowChatList, QmUIWindow, RT_FIELD(m_SlotLayout), RT_FIELD(m_ScrollBar), RT_FIELD(nChatMaxCount),
           RT_FIELD(nChatBlockCount), RT_FIELD(fChatCheckTime), RT_FIELD(fChatBlockDurTime), RT_FIELD(notice),

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "runtime/base/date_time.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/social/qm_chat_info.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/social/qm_chat_info.h"
 
 namespace rt::ui {
 class UIInput;

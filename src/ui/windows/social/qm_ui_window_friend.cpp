@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_friend.h"
+#include "ui/windows/social/qm_ui_window_friend.h"
 
 #include <algorithm>
 
@@ -17,11 +17,11 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/controls/ui_toggled_objects.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/social/qm_ui_layout_friend_slot.h"
 
 RT_RECORD(QmUIWindowFriend, QmUIWindow, RT_FIELD(FriendLayoutScrollView), RT_FIELD(m_HeartToggle))
 QM_UI_WINDOW_REGISTER(WindowFriend, Friends_main, QmUIWindowFriend)

@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_friend_add.h"
+#include "ui/windows/social/qm_ui_window_friend_add.h"
 
 #include <algorithm>
 
@@ -23,13 +23,13 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/controls/ui_toggled_objects.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/displays/qm_ui_small_item_displays.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_add_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_invite_reward_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/social/qm_ui_layout_friend_add_slot.h"
+#include "ui/slots/social/qm_ui_layout_invite_reward_slot.h"
 
 using namespace Quenmar::GameData;
 

@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_friend_room_top.h"
+#include "ui/windows/social/qm_ui_window_friend_room_top.h"
 
 #include <algorithm>
 
@@ -28,17 +28,17 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_toggle.h"
-#include "src/field/overlay/qm_ui_panel_field_balloon.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_visit_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_paging_slot.h"
-#include "src/ui/windows/social/qm_ui_window_friend.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+#include "ui/slots/social/qm_ui_layout_paging_slot.h"
+#include "ui/windows/social/qm_ui_window_friend.h"
 
 RT_RECORD(QmUIWindowFriendRoomTop, QmUIWindow, RT_FIELD(UISubState), RT_FIELD(TodayMsgShowTime), RT_FIELD(OpenTodayMsg),
           RT_FIELD(CloseTodayMsg), RT_FIELD(FriendList), RT_FIELD(FriendLayoutScrollView), RT_FIELD(ToggleFriend),

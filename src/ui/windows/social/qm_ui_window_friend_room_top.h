@@ -10,8 +10,8 @@
 
 #include "runtime/engine/routine.h"
 #include "runtime/engine/math/vector2.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
 class UIToggle;

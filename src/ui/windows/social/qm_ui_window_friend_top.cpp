@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_friend_top.h"
+#include "ui/windows/social/qm_ui_window_friend_top.h"
 
 #include <memory>
 #include <string>
@@ -14,11 +14,11 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/common/qm_slot_photo.h"
 
 RT_RECORD(QmUIWindowFriendTop, QmUIWindow, RT_FIELD(TodayMsgShowTime), RT_FIELD(OpenTodayMsg), RT_FIELD(CloseTodayMsg),
           RT_FIELD(PhotoImageLoader), RT_FIELD(TodayMessageLabel), RT_FIELD(NickNameLabel))

@@ -3,7 +3,7 @@
 // message, opened for a while on arrival and on each tap. It binds CDVisitInfo.
 
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
 class UILabel;

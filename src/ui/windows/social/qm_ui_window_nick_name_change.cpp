@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_nick_name_change.h"
+#include "ui/windows/social/qm_ui_window_nick_name_change.h"
 
 #include "characters/handler/qm_object_handler.h"
 #include "characters/titles/qm_character_titles.h"
@@ -23,8 +23,8 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/text/markup.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 using namespace Quenmar::GameData;
 

@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_popup_edit.h"
+#include "ui/windows/social/qm_ui_window_popup_edit.h"
 
 #include <charconv>
 
@@ -19,10 +19,10 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/controls/ui_toggled_objects.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_text_slot.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_text_slot.h"
 
 RT_RECORD(QmUIWindowPopupEdit, QmUIWindow, RT_FIELD(YearLayout), RT_FIELD(MonthLayout), RT_FIELD(DayLayout),
           RT_FIELD(m_ShowBirthDayWidget), RT_FIELD(m_SelectBgWidget), RT_FIELD(m_maleToggledObject),

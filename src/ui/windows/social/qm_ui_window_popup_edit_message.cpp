@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_popup_edit_message.h"
+#include "ui/windows/social/qm_ui_window_popup_edit_message.h"
 
 #include <algorithm>
 
@@ -21,10 +21,10 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/gamedata/access/qm_string.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "gamedata/access/qm_string.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 using namespace Quenmar::GameData;
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/windows/social/qm_profile_visitor_list.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/social/qm_profile_visitor_list.h"
 
 namespace rt::ui {
 class UISprite;

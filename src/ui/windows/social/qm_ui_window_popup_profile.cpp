@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_popup_profile.h"
+#include "ui/windows/social/qm_ui_window_popup_profile.h"
 
 #include <string>
 #include <utility>
@@ -25,19 +25,19 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/shared/qm_util_profile_image.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/windows/achievement/qm_ui_window_achievement.h"
-#include "src/ui/windows/social/qm_ui_window_popup_edit.h"
-#include "src/ui/windows/social/qm_ui_window_popup_edit_message.h"
-#include "src/ui/windows/social/qm_ui_window_popup_friend_profile.h"
-#include "src/ui/windows/timeline/qm_ui_window_tollo_share.h"
+#include "gamedata/items/item_data.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_util_profile_image.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/windows/achievement/qm_ui_window_achievement.h"
+#include "ui/windows/social/qm_ui_window_popup_edit.h"
+#include "ui/windows/social/qm_ui_window_popup_edit_message.h"
+#include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
+#include "ui/windows/timeline/qm_ui_window_tollo_share.h"
 
 RT_RECORD(QmUIWindowPopupProfile, QmUIWindow, RT_FIELD(m_CharacterObjectHandler), RT_FIELD(m_TreeObjectHandler),
           RT_FIELD(m_PetObjectHandler), RT_FIELD(m_TreeSprite), RT_FIELD(VisitFriendLayout), RT_FIELD(m_MainUrlLoader),

@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_post_box.h"
+#include "ui/windows/social/qm_ui_window_post_box.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include "context/postbox/cd_post_box.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -27,12 +27,12 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_post_slot.h"
-#include "src/ui/windows/item/qm_ui_window_item_info.h"
-#include "src/ui/windows/social/qm_post_box_benefits.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_post_slot.h"
+#include "ui/windows/item/qm_ui_window_item_info.h"
+#include "ui/windows/social/qm_post_box_benefits.h"
 
 RT_RECORD(QmUIWindowPostBox, QmUIWindow, RT_FIELD(PostSlotLayout), RT_FIELD(m_PostSlotProgressBar))
 QM_UI_WINDOW_REGISTER(WindowPostBox, Postbox_main, QmUIWindowPostBox)

@@ -11,8 +11,8 @@
 
 #include "platform/ov_message.h"
 #include "runtime/base/date_time.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
 class UIProgressBar;

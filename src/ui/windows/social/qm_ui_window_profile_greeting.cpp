@@ -1,11 +1,11 @@
-#include "src/ui/windows/social/qm_ui_window_profile_greeting.h"
+#include "ui/windows/social/qm_ui_window_profile_greeting.h"
 
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/windows/social/qm_ui_window_popup_edit_message.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/windows/social/qm_ui_window_popup_edit_message.h"
 
 RT_RECORD(QmUIWindowProfileGreeting, QmUIWindow)
 QM_UI_WINDOW_REGISTER(WindowProfileGreeting, Profile_Greeting, QmUIWindowProfileGreeting)

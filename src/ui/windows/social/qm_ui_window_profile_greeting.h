@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmUIWindowProfileGreeting : public QmUIWindow {
  public:

@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_square_chat.h"
+#include "ui/windows/social/qm_ui_window_square_chat.h"
 
 #include "context/chat/cd_square_chat.h"
 #include "network/qm_network.h"
@@ -6,13 +6,13 @@
 #include "runtime/engine/templates/described.h"
 #include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/framework/modes/qm_ui_window_stubs.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
-#include "src/ui/windows/social/qm_ui_window_channel.h"
-#include "src/ui/windows/social/qm_ui_window_square_chat_emoji.h"
-#include "src/ui/windows/social/qm_ui_window_square_hud_group_rt.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/modes/qm_ui_window_stubs.h"
+#include "ui/windows/home_edit/qm_ui_window_room_top.h"
+#include "ui/windows/social/qm_ui_window_channel.h"
+#include "ui/windows/social/qm_ui_window_square_chat_emoji.h"
+#include "ui/windows/social/qm_ui_window_square_hud_group_rt.h"
 
 RT_RECORD(QmUIWindowSquareChat, QmUIWindowChatList)
 QM_UI_WINDOW_REGISTER(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat)

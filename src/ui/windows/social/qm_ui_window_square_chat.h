@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/windows/social/qm_ui_window_chat_list.h"
+#include "ui/windows/social/qm_ui_window_chat_list.h"
 
 template <class TData>
 struct QmChannelMember;

@@ -1,13 +1,13 @@
-#include "src/ui/windows/social/qm_ui_window_square_chat_emoji.h"
+#include "ui/windows/social/qm_ui_window_square_chat_emoji.h"
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/windows/social/qm_ui_window_square_chat.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/windows/social/qm_ui_window_square_chat.h"
 
 RT_RECORD(QmUIWindowSquareChatEmoji, QmUIWindow, RT_FIELD(EmojiList), RT_FIELD(EmojiBg), RT_FIELD(go))
 QM_UI_WINDOW_REGISTER(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji)

@@ -3,7 +3,7 @@
 // whatever size the panel has (their top and bottom follow that point). Its buttons carry the
 // plaza's emotion handler.
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
 class GameObject;

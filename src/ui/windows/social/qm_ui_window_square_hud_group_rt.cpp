@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_square_hud_group_rt.h"
+#include "ui/windows/social/qm_ui_window_square_hud_group_rt.h"
 
 #include <memory>
 
@@ -7,16 +7,16 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "social/qm_square_mgr.h"
-#include "src/context/client_data.h"
-#include "src/context/level/cd_level_info.h"
-#include "src/context/menu/cd_main_menu.h"
-#include "src/context/profile/cd_profile.h"
-#include "src/context/user/cd_user.h"
-#include "src/gamedata/access/qm_string.h"
-#include "src/gamedata/tables/ref_message_box.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/windows/guild/qm_ui_window_guild_join.h"
+#include "context/client_data.h"
+#include "context/level/cd_level_info.h"
+#include "context/menu/cd_main_menu.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/tables/ref_message_box.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/windows/guild/qm_ui_window_guild_join.h"
 
 RT_RECORD(QmUIWindowSquarehudGroupRT, QmUIWindow)
 QM_UI_WINDOW_REGISTER(WindowSquarehudGroupRT, Square_Hud_Group_RT, QmUIWindowSquarehudGroupRT)

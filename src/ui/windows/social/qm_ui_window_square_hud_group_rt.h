@@ -3,7 +3,7 @@
 // and the move to another space (home or the guild square). The plaza chat hides the group
 // while its panel is at the largest size.
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 enum class QmMsgBoxAnswer : int32_t;
 

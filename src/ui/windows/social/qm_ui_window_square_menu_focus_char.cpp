@@ -1,4 +1,4 @@
-#include "src/ui/windows/social/qm_ui_window_square_menu_focus_char.h"
+#include "ui/windows/social/qm_ui_window_square_menu_focus_char.h"
 
 #include <any>
 #include <memory>
@@ -10,21 +10,21 @@
 #include "social/qm_guild_mgr.h"
 #include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/characters/movement/qm_character_movement.h"
-#include "src/characters/qm_camera.h"
-#include "src/characters/qm_characters.h"
-#include "src/context/chat/cd_square_chat.h"
-#include "src/field/camera/camera_ctrl.h"
-#include "src/field/camera/qm_input_manager.h"
-#include "src/field/objects/qm_field_object.h"
-#include "src/field/placement/object_manager.h"
-#include "src/field/spots/qm_field_action_ctrl.h"
-#include "src/gamedata/pets_shops/square_object_icon.h"
-#include "src/requests/qm_request_profile.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/movement/qm_character_movement.h"
+#include "characters/qm_camera.h"
+#include "characters/qm_characters.h"
+#include "context/chat/cd_square_chat.h"
+#include "field/camera/camera_ctrl.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/objects/qm_field_object.h"
+#include "field/placement/object_manager.h"
+#include "field/spots/qm_field_action_ctrl.h"
+#include "gamedata/pets_shops/square_object_icon.h"
+#include "requests/qm_request_profile.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/shared/qm_ui_tween_anim.h"
 
 RT_ENUM_NAMES(QmUIWindowSquareMenuFocusChar::eSquareMenuType, QM_SQUARE_MENU_TYPE_MEMBERS)
 RT_RECORD(QmUIWindowSquareMenuFocusChar, QmUIWindow, RT_FIELD(Widget_Emoji), RT_FIELD(SquareMenuType))

@@ -11,7 +11,7 @@
 
 #include "runtime/base/signal.h"
 #include "runtime/engine/math/vector3.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmObjectHandler;
 class QmUITweenAnimPlayer;

@@ -8,7 +8,7 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/shop_messages.h"
 #include "network/qm_network.h"
-#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 
 rt::Seam<IQmStartOfPlayPromotions>& StartOfPlayPromotionsSeam() {
   static rt::Seam<IQmStartOfPlayPromotions> seam("IQmStartOfPlayPromotions", "promotions and commerce requests");

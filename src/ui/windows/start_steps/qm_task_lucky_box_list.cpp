@@ -1,7 +1,7 @@
-#include "src/ui/windows/start_steps/qm_task_lucky_box_list.h"
+#include "ui/windows/start_steps/qm_task_lucky_box_list.h"
 
 #include "runtime/engine/time.h"
-#include "src/foundation/task/qm_task_group.h"
+#include "foundation/task/qm_task_group.h"
 
 rt::Seam<IQmLuckyBoxList>& LuckyBoxListSeam() {
   static rt::Seam<IQmLuckyBoxList> seam("IQmLuckyBoxList", "",

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "runtime/base/seam.h"
-#include "src/foundation/task/qm_task_base.h"
+#include "foundation/task/qm_task_base.h"
 
 // The lucky-box manager and window as far as the step needs them, filled by the lucky-box
 // feature when it lands; until then nothing was fetched, nothing is requested or refreshed.

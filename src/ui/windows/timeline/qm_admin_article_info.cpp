@@ -1,4 +1,4 @@
-#include "src/ui/windows/timeline/qm_admin_article_info.h"
+#include "ui/windows/timeline/qm_admin_article_info.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,7 +6,7 @@
 #include "network/json/qm_net_function.h"
 #include "network/qm_net_constants.h"
 #include "runtime/base/members.h"
-#include "src/foundation/util/qm_util_resources.h"
+#include "foundation/util/qm_util_resources.h"
 
 RT_ROOT_RECORD(AdminArticleInfo, RT_FIELD(articleid), RT_FIELD(regTime))
 RT_ROOT_RECORD(AdminArticleReadInfo, RT_FIELD(Admininfolist))

@@ -1,8 +1,8 @@
-#include "src/ui/windows/timeline/qm_comment_page_list.h"
+#include "ui/windows/timeline/qm_comment_page_list.h"
 
-#include "src/context/social/cd_friend.h"
-#include "src/network/messages/social_records.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "context/social/cd_friend.h"
+#include "network/messages/social_records.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
 bool QmCommentPageList::IsSkipped(const Comment& comment) {
   const std::string author = comment.playerId.value_or("");

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 struct Comment;
 class QmUILayoutScrollView;

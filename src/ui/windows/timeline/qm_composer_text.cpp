@@ -1,12 +1,12 @@
-#include "src/ui/windows/timeline/qm_composer_text.h"
+#include "ui/windows/timeline/qm_composer_text.h"
 
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/foundation/ui_services/qm_ui_services.h"
-#include "src/gamedata/access/qm_string.h"
-#include "src/gamedata/tables/ref_message_box.h"
-#include "src/gamedata/tables/ref_ui_string.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/tables/ref_message_box.h"
+#include "gamedata/tables/ref_ui_string.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 using namespace Quenmar::GameData;
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "src/requests/qm_request_guest_book.h"
+#include "requests/qm_request_guest_book.h"
 
 class QmUIWindowGuestBookMain;
 class QmUIWindowGuestBookActivity;

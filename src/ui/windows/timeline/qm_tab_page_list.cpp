@@ -1,6 +1,6 @@
-#include "src/ui/windows/timeline/qm_tab_page_list.h"
+#include "ui/windows/timeline/qm_tab_page_list.h"
 
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
 
 void QmTabPageList::Reset() {
   ++generation_;

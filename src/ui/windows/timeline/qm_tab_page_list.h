@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 enum class QmPageTab : int32_t { All = 0, Author = 1 };
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "src/requests/qm_timeline_windows.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "requests/qm_timeline_windows.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 class QmUIWindowTimelinePost;
 class QmUIWindowTimelineHashTagList;

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "runtime/base/format.h"
-#include "src/context/character/cd_char.h"
-#include "src/context/client_data.h"
-#include "src/context/social/cd_timeline_write.h"
-#include "src/context/user/cd_user.h"
-#include "src/gamedata/items/colour_tables.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/gamedata/pets_shops/game_feed.h"
-#include "src/gamedata/world/zone_list.h"
-#include "src/network/json/qm_net_function.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "context/character/cd_char.h"
+#include "context/client_data.h"
+#include "context/social/cd_timeline_write.h"
+#include "context/user/cd_user.h"
+#include "gamedata/items/colour_tables.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/game_feed.h"
+#include "gamedata/world/zone_list.h"
+#include "network/json/qm_net_function.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 using namespace Quenmar::GameData;
 

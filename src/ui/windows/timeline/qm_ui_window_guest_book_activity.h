@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 struct GuestBook;
 struct PlayerNotice;

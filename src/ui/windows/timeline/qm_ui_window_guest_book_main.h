@@ -14,8 +14,8 @@
 #include "network/messages/social_records.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/routine.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 class QmUILayoutScrollView;
 class QmUISubState;

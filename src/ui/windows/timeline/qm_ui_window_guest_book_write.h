@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 struct GuestBook;
 struct GuestBookJson;

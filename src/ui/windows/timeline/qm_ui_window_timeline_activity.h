@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 struct PlayerNotice;
 class QmUILayoutScrollView;

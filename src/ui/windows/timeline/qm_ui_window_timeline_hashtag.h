@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "requests/qm_timeline_windows.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
 
 struct Article;
 class QmUIListViewHashtag;

@@ -16,10 +16,10 @@
 
 #include "network/messages/social_records.h"
 #include "requests/qm_timeline_windows.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/windows/timeline/qm_admin_article_info.h"
-#include "src/ui/windows/timeline/qm_tab_page_list.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/windows/timeline/qm_admin_article_info.h"
+#include "ui/windows/timeline/qm_tab_page_list.h"
 
 class QmUILayoutScrollView;
 namespace rt::ui {

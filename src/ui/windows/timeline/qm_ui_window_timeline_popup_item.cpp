@@ -1,4 +1,4 @@
-#include "src/ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -6,10 +6,10 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/network/messages/shared_records.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"
+#include "network/messages/shared_records.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"
 
 RT_RECORD(QmUIWindowTimelinePopupItem, QmUIWindow, RT_FIELD(ItemScrollView), RT_FIELD(ClippingRect))
 QM_UI_WINDOW_REGISTER(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem)

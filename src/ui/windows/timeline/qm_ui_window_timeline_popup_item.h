@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "src/context/util/qm_util_open.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "context/util/qm_util_open.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 struct Reward;
 class QmUILayoutScrollView;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/windows/timeline/qm_comment_page_list.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/timeline/qm_comment_page_list.h"
 
 struct Article;
 struct Comment;

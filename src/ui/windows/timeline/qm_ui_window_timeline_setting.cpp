@@ -1,16 +1,16 @@
-#include "src/ui/windows/timeline/qm_ui_window_timeline_setting.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_setting.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/context/timeline/cd_timeline.h"
-#include "src/gamedata/access/qm_string.h"
-#include "src/gamedata/tables/ref_message_box.h"
-#include "src/network/messages/social_records.h"
-#include "src/network/qm_network.h"
-#include "src/requests/qm_request_timeline.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "context/timeline/cd_timeline.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/tables/ref_message_box.h"
+#include "network/messages/social_records.h"
+#include "network/qm_network.h"
+#include "requests/qm_request_timeline.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowTimelineSetting, QmUIWindow)
 QM_UI_WINDOW_REGISTER(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting)

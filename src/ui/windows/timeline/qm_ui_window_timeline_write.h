@@ -16,9 +16,9 @@
 
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector2.h"
-#include "src/context/util/qm_util_open.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/slots/social/qm_game_feed_payloads.h"
+#include "context/util/qm_util_open.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui/slots/social/qm_game_feed_payloads.h"
 
 struct Article;
 struct GameFeed_Avatar;

@@ -1,4 +1,4 @@
-#include "src/ui/windows/timeline/qm_ui_window_tollo_share.h"
+#include "ui/windows/timeline/qm_ui_window_tollo_share.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/message_names.h"
@@ -6,8 +6,8 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/integration/qm_resize_texture_thread.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "integration/qm_resize_texture_thread.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowTolloShare, QmUIWindow, RT_FIELD(m_RoomShareUITexture))
 QM_UI_WINDOW_REGISTER(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare)

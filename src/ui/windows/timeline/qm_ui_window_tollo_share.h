@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "src/context/chat/cd_tollo_share.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "context/chat/cd_tollo_share.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 class QmResizeTextureThread;
 struct UserPromotionHistory;

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "characters/control/qm_play_skeleton_ani_from_name.h"
-#include "characters/skeleton/animation_state.h"
-#include "characters/skeleton/attachment_loader.h"
-#include "characters/skeleton/skeleton_data_asset.h"
-#include "characters/skeleton/skeleton_json.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/animation_state.h"
+#include "skeletal/skeleton/attachment_loader.h"
+#include "skeletal/skeleton/skeleton_data_asset.h"
+#include "skeletal/skeleton/skeleton_json.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "characters/control/qm_skel_anim_control.h"
-#include "characters/skeleton/animation_state.h"
-#include "characters/skeleton/attachment_loader.h"
-#include "characters/skeleton/skeleton_data_asset.h"
-#include "characters/skeleton/skeleton_json.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/animation_state.h"
+#include "skeletal/skeleton/attachment_loader.h"
+#include "skeletal/skeleton/skeleton_data_asset.h"
+#include "skeletal/skeleton/skeleton_json.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
 #include "field/grid/constants.h"
 #include "gamedata/derived/qm_net_game_data.h"

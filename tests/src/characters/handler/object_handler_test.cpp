@@ -20,8 +20,8 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
-#include "ui/shared/qm_ui_sub_state.h"
-#include "ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/sorting/qm_ui_sorting_settings.h"
 #include "ui/windows/qm_ui_window_developer.h"
 
 namespace object_handler_test {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "characters/look/qm_skeleton_dyeing.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/template_data.h"

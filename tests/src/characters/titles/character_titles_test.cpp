@@ -13,7 +13,7 @@
 #include "../movement/character_field_fixture.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/control/qm_skel_anim_control.h"
-#include "characters/skeleton/skeleton.h"
+#include "skeletal/skeleton/skeleton.h"
 #include "characters/titles/qm_character_titles.h"
 #include "characters/titles/qm_context_characters.h"
 #include "context/client_data.h"
@@ -34,7 +34,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/framework/balloons/qm_ui_balloons.h"
+#include "ui_base/framework/balloons/qm_ui_balloons.h"
 
 namespace character_titles_test {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/qm_characters.h"
-#include "characters/skeleton/animation_state.h"
-#include "characters/skeleton/skeleton_renderer.h"
+#include "skeletal/skeleton/animation_state.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/transform.h"

@@ -7,7 +7,7 @@
 #include "characters/handler/qm_object_handler.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
-#include "ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "ui_base/shared/sorting/qm_ui_sorting_settings.h"
 
 namespace slots_test {
 

@@ -20,7 +20,7 @@
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "src/field/grid/constants.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/ui/slots/common/qm_slot_handle.h"
-#include "src/ui/slots/common/qm_slot_indicator.h"
-#include "src/ui/slots/common/qm_slot_item_picture.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/slots/common/qm_slot_tutorial.h"
+#include "field/grid/constants.h"
+#include "gamedata/items/item_data.h"
+#include "ui/slots/common/qm_slot_handle.h"
+#include "ui/slots/common/qm_slot_indicator.h"
+#include "ui/slots/common/qm_slot_item_picture.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/slots/common/qm_slot_tutorial.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {

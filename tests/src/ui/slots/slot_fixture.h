@@ -19,9 +19,9 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/field/overlay/qm_ui_panel_indicator_mgr.h"
-#include "src/ui/kit/displays_fixture.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "src/ui_base/kit/displays_fixture.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
 namespace slots_test {
 

@@ -5,11 +5,11 @@
 #include "foundation/task/qm_task_steps.h"
 #include "network/messages/login_messages.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/characters/qm_characters.h"
-#include "src/context/loading/cd_loading.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/windows/qm_ui_window_loading_main.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
+#include "context/loading/cd_loading.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/windows/qm_ui_window_loading_main.h"
 #include "windows_pictures.h"
 
 namespace framework_test {

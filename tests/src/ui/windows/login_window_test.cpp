@@ -4,8 +4,8 @@
 #include "../../integration/integration_fixture.h"
 #include "runtime/sdk/external_sign_in.h"
 #include "runtime/ui/controls/ui_input.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/windows/qm_ui_window_login_main.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/windows/qm_ui_window_login_main.h"
 #include "windows_stage.h"
 
 namespace {

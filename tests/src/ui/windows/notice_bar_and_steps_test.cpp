@@ -5,12 +5,12 @@
 
 #include "engine_harness.h"
 #include "runtime/engine/time.h"
-#include "src/foundation/task/qm_task.h"
-#include "src/foundation/task/qm_task_group.h"
-#include "src/foundation/task/qm_task_group_manager.h"
-#include "src/network/qm_time_system.h"
-#include "src/ui/windows/qm_ui_window_notice_bar.h"
-#include "src/ui/windows/start_steps/qm_task_lucky_box_list.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "foundation/task/qm_task_group_manager.h"
+#include "network/qm_time_system.h"
+#include "ui/windows/qm_ui_window_notice_bar.h"
+#include "ui/windows/start_steps/qm_task_lucky_box_list.h"
 #include "windows_stage.h"
 
 namespace windows_test {

@@ -9,12 +9,12 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/sdk/offer_client.h"
 #include "runtime/sdk/player_analytics.h"
-#include "src/context/client_data.h"
-#include "src/context/level/cd_level_info.h"
-#include "src/context/menu/cd_main_menu.h"
-#include "src/context/user/cd_user.h"
-#include "src/requests/zozaz_play_offers.h"
-#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "context/client_data.h"
+#include "context/level/cd_level_info.h"
+#include "context/menu/cd_main_menu.h"
+#include "context/user/cd_user.h"
+#include "requests/zozaz_play_offers.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 #include "windows_pictures.h"
 
 namespace framework_test {

@@ -3,8 +3,8 @@
 
 #include "../framework_fixture.h"
 #include "runtime/engine/transform.h"
-#include "src/context/condition/context_utills.h"
-#include "src/ui/windows/qm_ui_window_open_condition.h"
+#include "context/condition/context_utills.h"
+#include "ui/windows/qm_ui_window_open_condition.h"
 
 namespace framework_test {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine_harness.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/context/loading/cd_loading.h"
-#include "src/foundation/task/qm_task.h"
-#include "src/foundation/task/qm_task_group.h"
-#include "src/foundation/task/qm_task_group_manager.h"
-#include "src/ui/windows/qm_ui_window_prologue.h"
+#include "context/loading/cd_loading.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "foundation/task/qm_task_group_manager.h"
+#include "ui/windows/qm_ui_window_prologue.h"
 #include "windows_stage.h"
 
 namespace windows_test {

@@ -8,8 +8,8 @@
 #include "runtime/engine/preferences.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/context/context_neighbours.h"
-#include "src/ui/windows/qm_ui_window_review.h"
+#include "context/context_neighbours.h"
+#include "ui/windows/qm_ui_window_review.h"
 #include "windows_stage.h"
 
 namespace framework_test {

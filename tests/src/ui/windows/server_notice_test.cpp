@@ -3,10 +3,10 @@
 
 #include "../framework_fixture.h"
 #include "network/messages/login_messages.h"
-#include "src/flow/managers/qm_aes_util.h"
-#include "src/flow/qm_flow_ports.h"
-#include "src/flow/qm_global_game_status_mgr.h"
-#include "src/ui/windows/qm_ui_window_notice_bar.h"
+#include "flow/managers/qm_aes_util.h"
+#include "flow/qm_flow_ports.h"
+#include "flow/qm_global_game_status_mgr.h"
+#include "ui/windows/qm_ui_window_notice_bar.h"
 #include "windows_pictures.h"
 
 namespace framework_test {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine_harness.h"
-#include "src/gamedata/framework/qm_sqlite_image_builder.h"
-#include "src/gamedata/items/char_tables.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/windows/qm_ui_window_account_create.h"
-#include "src/ui/windows/qm_ui_window_login_main.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "gamedata/items/char_tables.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/windows/qm_ui_window_account_create.h"
+#include "ui/windows/qm_ui_window_login_main.h"
 #include "windows_pictures.h"
 #include "windows_stage.h"
 

@@ -16,7 +16,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/events/ui_camera.h"
-#include "src/ui/framework/qm_ui_window.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 namespace windows_test {
 

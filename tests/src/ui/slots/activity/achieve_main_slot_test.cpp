@@ -11,10 +11,10 @@
 #include "runtime/base/members_decl.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
-#include "src/ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
-#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
+#include "ui/slots/ports/qm_slot_board_windows.h"
 
 namespace slots_test {
 namespace {

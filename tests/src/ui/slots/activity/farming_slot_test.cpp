@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "context/inventory/cd_inventory.h"
-#include "src/field/grid/constants.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/gamedata/world/farm_data.h"
+#include "field/grid/constants.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/world/farm_data.h"
 #include "src/context_util/util_support.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_farming_slot.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/slots/activity/qm_ui_layout_farming_slot.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 
 namespace slots_test {

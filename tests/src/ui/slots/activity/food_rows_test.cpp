@@ -13,7 +13,7 @@
 #include "network/qm_server_constants.h"
 #include "gamedata/world/npc_data.h"
 #include "requests/qm_request_plates.h"
-#include "src/ui/kit/displays/qm_ui_small_item_displays.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/neighbour_services.h"
@@ -22,13 +22,13 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
-#include "src/ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_food_empty_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
-#include "src/ui/slots/ports/qm_slot_food_rows_port.h"
-#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
+#include "ui/slots/activity/qm_ui_layout_food_empty_slot.h"
+#include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
+#include "ui/slots/ports/qm_slot_food_rows_port.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 namespace slots_test {
 namespace {

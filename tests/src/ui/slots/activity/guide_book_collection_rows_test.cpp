@@ -12,12 +12,12 @@
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_collection_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
-#include "src/ui/slots/ports/qm_slot_guide_book_port.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_collection_slot.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
+#include "ui/slots/ports/qm_slot_guide_book_port.h"
 
 namespace slots_test {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_collection_item_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
-#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_collection_item_slot.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 namespace slots_test {
 namespace {

@@ -9,10 +9,10 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "gamedata/items/item_data.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
-#include "src/ui/slots/activity/qm_ui_layout_ampoule_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_item_farming_slot.h"
+#include "ui/slots/activity/qm_ui_layout_ampoule_slot.h"
+#include "ui/slots/activity/qm_ui_layout_item_farming_slot.h"
 
 namespace slots_test {
 namespace {

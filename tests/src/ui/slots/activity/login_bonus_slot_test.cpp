@@ -8,8 +8,8 @@
 
 #include "context/loginbonus/cd_login_bonus.h"
 #include "gamedata/world/npc_data.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 
 namespace slots_test {

@@ -8,9 +8,9 @@
 
 #include "runtime/base/members_decl.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
-#include "src/ui/slots/activity/qm_ui_layout_open_contents_slot.h"
+#include "ui/slots/activity/qm_ui_layout_open_contents_slot.h"
 
 namespace slots_test {
 namespace {

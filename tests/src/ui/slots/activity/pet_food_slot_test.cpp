@@ -12,8 +12,8 @@
 #include "gamedata/items/item_data.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
-#include "src/ui/slots/activity/qm_ui_layout_pet_food_list_slot.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/slots/activity/qm_ui_layout_pet_food_list_slot.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace slots_test {
 namespace {

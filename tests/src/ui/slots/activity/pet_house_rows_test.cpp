@@ -23,12 +23,12 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
-#include "src/ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_pet_house_slot.h"
-#include "src/ui/slots/ports/qm_slot_pet_house_port.h"
+#include "ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
+#include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
+#include "ui/slots/ports/qm_slot_pet_house_port.h"
 
 namespace slots_test {
 namespace {

@@ -18,8 +18,8 @@
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
-#include "src/ui/slots/activity/qm_ui_layout_quest_slot.h"
-#include "src/ui/slots/ports/qm_slot_quest_windows.h"
+#include "ui/slots/activity/qm_ui_layout_quest_slot.h"
+#include "ui/slots/ports/qm_slot_quest_windows.h"
 #include "src/ui/slots/slot_sample_bodies.h"
 
 namespace slots_test {

@@ -10,9 +10,9 @@
 #include "context/profile/cd_profile.h"
 #include "gamedata/world/npc_data.h"
 #include "network/messages/shared_records.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
-#include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
+#include "ui/slots/activity/qm_ui_layout_reward_slot.h"
 
 namespace slots_test {
 namespace {

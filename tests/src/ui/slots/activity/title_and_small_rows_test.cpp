@@ -8,12 +8,12 @@
 
 #include "context/achievement/cd_achievement.h"
 #include "context/profile/cd_profile.h"
-#include "src/ui/slots/activity/qm_ui_layout_buff_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_empty_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_log_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_text_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_title_name_slot.h"
-#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "ui/slots/activity/qm_ui_layout_buff_slot.h"
+#include "ui/slots/activity/qm_ui_layout_empty_slot.h"
+#include "ui/slots/activity/qm_ui_layout_log_slot.h"
+#include "ui/slots/activity/qm_ui_layout_text_slot.h"
+#include "ui/slots/activity/qm_ui_layout_title_name_slot.h"
+#include "ui/slots/ports/qm_slot_board_windows.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 
 namespace slots_test {

@@ -11,8 +11,8 @@
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_time.h"
 #include "runtime/base/global_reset.h"
-#include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/common/qm_slot_time.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/common/qm_slot_time.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "src/context/character/cd_dress_room.h"
-#include "src/context/inventory/cd_inventory_item.h"
-#include "src/context/user/cd_user.h"
-#include "src/field/grid/constants.h"
-#include "src/foundation/ui_services/qm_ui_services.h"
-#include "src/gamedata/items/char_tables.h"
-#include "src/ui/kit/qm_ui_drag_drop_item.h"
-#include "src/ui/shared/qm_ui_tutorial.h"
-#include "src/ui/slots/economy/qm_ui_layout_dress_room_slot.h"
-#include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "context/character/cd_dress_room.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "context/user/cd_user.h"
+#include "field/grid/constants.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/items/char_tables.h"
+#include "ui_base/kit/qm_ui_drag_drop_item.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
+#include "ui/slots/economy/qm_ui_layout_dress_room_slot.h"
+#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {

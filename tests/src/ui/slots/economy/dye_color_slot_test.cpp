@@ -9,9 +9,9 @@
 
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/gamedata/items/colour_tables.h"
-#include "src/ui/slots/economy/qm_ui_layout_dye_color_slot.h"
-#include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "gamedata/items/colour_tables.h"
+#include "ui/slots/economy/qm_ui_layout_dye_color_slot.h"
+#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {

@@ -14,8 +14,8 @@
 #include "network/messages/shared_records.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "ui/kit/displays/qm_ui_shop_slot.h"
-#include "ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/kit/displays/qm_ui_shop_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_slot.h"
 

@@ -18,7 +18,7 @@
 #include "network/messages/shared_records.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "src/context_util/util_support.h"
-#include "ui/kit/displays/qm_ui_shop_slot.h"
+#include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 

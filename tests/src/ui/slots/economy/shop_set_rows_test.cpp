@@ -19,7 +19,7 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/context_util/util_support.h"
-#include "ui/kit/displays/qm_ui_shop_slot.h"
+#include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "ui/slots/ports/qm_slot_shop_windows_port.h"

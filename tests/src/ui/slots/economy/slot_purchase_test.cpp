@@ -16,8 +16,8 @@
 #include "network/messages/shared_records.h"
 #include "runtime/engine/game_object.h"
 #include "src/context_util/util_support.h"
-#include "src/ui/kit/displays_fixture.h"
-#include "ui/kit/qm_ui_layout.h"
+#include "src/ui_base/kit/displays_fixture.h"
+#include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/common/qm_slot_purchase.h"
 
 namespace util_test {

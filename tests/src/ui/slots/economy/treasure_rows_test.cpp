@@ -11,7 +11,7 @@
 
 #include "economy_rows_fixture.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/economy/qm_ui_layout_treasure_item_slot.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
 

@@ -6,9 +6,9 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/social_records.h"
-#include "src/ui/slots/social/qm_ui_layout_block_friend_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_add_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_slot.h"
+#include "ui/slots/social/qm_ui_layout_block_friend_slot.h"
+#include "ui/slots/social/qm_ui_layout_friend_add_slot.h"
+#include "ui/slots/social/qm_ui_layout_friend_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
@@ -97,7 +97,7 @@ TEST_F(FriendRowsTest, TheUnblockQuestionSendsOnlyOnOkOrNo) {
 }  // namespace
 }  // namespace social_rows_test
 
-#include "src/ui/slots/social/qm_ui_layout_invite_reward_slot.h"
+#include "ui/slots/social/qm_ui_layout_invite_reward_slot.h"
 
 namespace social_rows_test {
 namespace {

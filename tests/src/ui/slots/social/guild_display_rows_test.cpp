@@ -4,9 +4,9 @@
 
 #include "context/profile/cd_profile.h"
 #include "network/messages/social_records.h"
-#include "src/ui/slots/social/qm_ui_layout_donation_list_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_level_benefits_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_position_board.h"
+#include "ui/slots/social/qm_ui_layout_donation_list_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_level_benefits_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_position_board.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
@@ -60,7 +60,7 @@ TEST_F(GuildDisplayRowsTest, LevelsAndDonationsShowTheirNumbersAndEscapedNames) 
 }  // namespace
 }  // namespace social_rows_test
 
-#include "src/ui/slots/social/qm_ui_layout_guild_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_slot.h"
 
 namespace social_rows_test {
 namespace {

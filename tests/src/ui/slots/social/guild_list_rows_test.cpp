@@ -7,8 +7,8 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/pets_shops/guild_level_table.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_join_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_mgr_list_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_join_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_mgr_list_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {

@@ -13,11 +13,11 @@
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/social_records.h"
 #include "network/qm_server_constants.h"
-#include "src/ui/slots/social/qm_messenger_wake_up.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_add_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_visit_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_slot.h"
+#include "ui/slots/social/qm_messenger_wake_up.h"
+#include "ui/slots/social/qm_ui_layout_friend_add_slot.h"
+#include "ui/slots/social/qm_ui_layout_friend_slot.h"
+#include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {

@@ -9,7 +9,7 @@
 #include "gamedata/framework/qm_language.h"
 #include "network/qm_server_constants.h"
 #include "platform/ov_json.h"
-#include "src/ui/slots/social/qm_ui_layout_post_slot.h"
+#include "ui/slots/social/qm_ui_layout_post_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
@@ -176,11 +176,11 @@ TEST_F(PostSlotTest, HeartsOverTheCapAskFirstAndOnlyOkClaims) {
 }  // namespace social_rows_test
 
 #include "context/hud/cd_hud_display.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
 #include "runtime/engine/templates/template_data.h"
-#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 
 namespace social_rows_test {
 namespace {

@@ -26,13 +26,13 @@
 #include "runtime/base/file_io.h"
 #include "runtime/engine/templates/template_data.h"
 #include "src/foundation/foundation_fixture.h"
-#include "src/ui/kit/displays_fixture.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/ports/qm_friend_rows_port.h"
-#include "src/ui/slots/ports/qm_guild_rows_port.h"
-#include "src/context/util/qm_util_open.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "src/ui_base/kit/displays_fixture.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/ports/qm_friend_rows_port.h"
+#include "ui/slots/ports/qm_guild_rows_port.h"
+#include "context/util/qm_util_open.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 namespace social_rows_test {
 

@@ -6,11 +6,11 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/controls/ui_toggle.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/slots/social/qm_ui_layout_chat_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_guest_book_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_timeline_comment_slot.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/slots/social/qm_ui_layout_chat_slot.h"
+#include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_timeline_comment_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
@@ -277,7 +277,7 @@ TEST_F(GuildRowsTest, LovingACommentSendsNothingAndLeavesThePostAlone) {
 }  // namespace
 }  // namespace social_rows_test
 
-#include "src/ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
+#include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 
 namespace social_rows_test {
 namespace {

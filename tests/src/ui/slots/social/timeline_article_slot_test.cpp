@@ -9,10 +9,10 @@
 #include "context/social/cd_friend.h"
 #include "context/timeline/cd_timeline.h"
 #include "network/messages/shared_records.h"
-#include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_article_slot.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {

@@ -8,8 +8,8 @@
 #include "foundation/util/qm_open_url_gate.h"
 #include "runtime/engine/application.h"
 #include "runtime/ui/controls/ui_button.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {

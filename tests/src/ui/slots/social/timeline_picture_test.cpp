@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "runtime/ui/render/ui_renderer.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_article_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {

@@ -4,8 +4,8 @@
 
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_comment_more_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_sympth_user_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_comment_more_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_sympth_user_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {

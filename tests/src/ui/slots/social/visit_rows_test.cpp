@@ -6,9 +6,9 @@
 #include "context/visit/cd_friend_home.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_visit_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_visit_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_profile_visit_slot.h"
+#include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+#include "ui/slots/social/qm_ui_layout_guild_visit_slot.h"
+#include "ui/slots/social/qm_ui_layout_profile_visit_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {

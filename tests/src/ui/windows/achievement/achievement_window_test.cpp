@@ -27,13 +27,13 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_title_name_slot.h"
-#include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/windows/achievement/qm_ui_window_achieve_popups.h"
-#include "src/ui/windows/achievement/qm_ui_window_achievement.h"
-#include "src/ui/windows/mission/qm_progress_window_links.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
+#include "ui/slots/activity/qm_ui_layout_title_name_slot.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
+#include "ui/windows/achievement/qm_ui_window_achievement.h"
+#include "ui/windows/mission/qm_progress_window_links.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace framework_test {
 namespace {

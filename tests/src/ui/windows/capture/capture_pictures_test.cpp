@@ -6,7 +6,7 @@
 #include "runtime/engine/application.h"
 #include "runtime/engine/render/sprite.h"
 #include "runtime/engine/render/texture.h"
-#include "src/ui/windows/capture/qm_capture_pictures.h"
+#include "ui/windows/capture/qm_capture_pictures.h"
 
 namespace {
 

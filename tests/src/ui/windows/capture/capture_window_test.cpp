@@ -10,9 +10,9 @@
 
 #include "../../framework_fixture.h"
 #include "field/camera/camera_ctrl.h"
-#include "field/overlay/qm_ui_panel_field_balloon.h"
-#include "field/overlay/qm_ui_panel_indicator_mgr.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "field/placement/object_manager.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "runtime/base/file_io.h"
@@ -25,11 +25,11 @@
 #include "runtime/sprites/sprite_camera.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/integration/qm_resize_texture_thread.h"
-#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
-#include "src/ui/windows/capture/qm_capture_manager.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
-#include "src/ui/windows/timeline/qm_ui_window_tollo_share.h"
+#include "integration/qm_resize_texture_thread.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/windows/capture/qm_capture_manager.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui/windows/timeline/qm_ui_window_tollo_share.h"
 
 namespace framework_test {
 namespace {

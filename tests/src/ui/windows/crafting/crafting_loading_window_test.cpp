@@ -5,10 +5,10 @@
 #include "../item/item_info_fixture.h"
 
 #include "foundation/ui_services/qm_ui_services.h"
-#include "src/context/crafting/cd_crafting_result.h"
-#include "src/gamedata/items/crafting_tables.h"
-#include "src/gamedata/world/zone_list.h"
-#include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "context/crafting/cd_crafting_result.h"
+#include "gamedata/items/crafting_tables.h"
+#include "gamedata/world/zone_list.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
 
 namespace items_test {
 namespace {

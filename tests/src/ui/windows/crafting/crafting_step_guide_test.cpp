@@ -4,11 +4,11 @@
 
 #include "../item/item_info_fixture.h"
 
-#include "src/context/crafting/cd_crafting_make.h"
-#include "src/context/itemslot/cd_crafting_detail_slot.h"
-#include "src/gamedata/items/crafting_tables.h"
-#include "src/ui/windows/crafting/qm_crafting_step_mgr.h"
-#include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
+#include "context/crafting/cd_crafting_make.h"
+#include "context/itemslot/cd_crafting_detail_slot.h"
+#include "gamedata/items/crafting_tables.h"
+#include "ui/windows/crafting/qm_crafting_step_mgr.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_make.h"
 
 namespace items_test {
 namespace {

@@ -3,13 +3,13 @@
 
 #include "../item/item_info_fixture.h"
 
-#include "src/context/crafting/cd_recipe_info.h"
-#include "src/context/inventory/cd_popup_extend.h"
-#include "src/context/itemslot/cd_crafting_detail_slot.h"
-#include "src/gamedata/items/crafting_tables.h"
-#include "src/context/crafting/cd_crafting_make.h"
-#include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
-#include "src/ui/windows/crafting/qm_ui_window_recipe_info.h"
+#include "context/crafting/cd_recipe_info.h"
+#include "context/inventory/cd_popup_extend.h"
+#include "context/itemslot/cd_crafting_detail_slot.h"
+#include "gamedata/items/crafting_tables.h"
+#include "context/crafting/cd_crafting_make.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_make.h"
+#include "ui/windows/crafting/qm_ui_window_recipe_info.h"
 
 namespace items_test {
 namespace {

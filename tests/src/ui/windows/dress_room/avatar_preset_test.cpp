@@ -4,8 +4,8 @@
 
 #include "dress_room_fixture.h"
 #include "network/messages/home_records.h"
-#include "src/context/character/cd_avatar.h"
-#include "src/ui/windows/dress_room/qm_ui_window_avatar_preset.h"
+#include "context/character/cd_avatar.h"
+#include "ui/windows/dress_room/qm_ui_window_avatar_preset.h"
 
 namespace framework_test {
 namespace dress_room_test {

@@ -3,7 +3,7 @@
 // confirm against the wallet with the price it names, and the answer's body rule.
 
 #include "dress_room_fixture.h"
-#include "src/gamedata/tables/ref_message_box.h"
+#include "gamedata/tables/ref_message_box.h"
 
 namespace framework_test {
 namespace dress_room_test {

@@ -4,9 +4,9 @@
 
 #include "../windows_stage.h"
 #include "dress_room_fixture.h"
-#include "src/context/character/cd_dress_room_extend.h"
-#include "src/gamedata/tables/ref_message_box.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dress_room_inventory_extend.h"
+#include "context/character/cd_dress_room_extend.h"
+#include "gamedata/tables/ref_message_box.h"
+#include "ui/windows/dress_room/qm_ui_window_dress_room_inventory_extend.h"
 
 namespace framework_test {
 namespace dress_room_test {

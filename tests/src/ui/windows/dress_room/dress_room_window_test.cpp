@@ -6,7 +6,7 @@
 #include <array>
 
 #include "runtime/ui/controls/ui_button.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "runtime/ui/controls/ui_toggle.h"
 
 #include "dress_room_fixture.h"

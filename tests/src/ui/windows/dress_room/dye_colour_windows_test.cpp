@@ -5,11 +5,11 @@
 #include "dress_room_fixture.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/character/cd_dye.h"
-#include "src/context/util/qm_util_look.h"
-#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
-#include "src/ui/kit/displays/qm_ui_small_item_displays.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dye_colour.h"
+#include "context/character/cd_dye.h"
+#include "context/util/qm_util_look.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
 
 namespace framework_test {
 namespace dress_room_test {

@@ -5,9 +5,9 @@
 #include "../windows_pictures.h"
 #include "dress_room_fixture.h"
 #include "runtime/ui/render/ui_renderer.h"
-#include "src/context/character/cd_dye.h"
-#include "src/context/util/qm_util_look.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "context/character/cd_dye.h"
+#include "context/util/qm_util_look.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_main.h"
 
 namespace framework_test {
 namespace dress_room_test {

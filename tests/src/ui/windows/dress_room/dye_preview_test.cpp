@@ -3,9 +3,9 @@
 // accessory; a deselected part keeps its own colour; nothing reaches the stored items.
 
 #include "dress_room_fixture.h"
-#include "src/context/character/cd_dye.h"
-#include "src/context/util/qm_util_look.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dye_preview.h"
+#include "context/character/cd_dye.h"
+#include "context/util/qm_util_look.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_preview.h"
 
 namespace framework_test {
 namespace dress_room_test {

@@ -4,10 +4,10 @@
 
 #include "dress_room_fixture.h"
 #include "network/messages/field_messages.h"
-#include "src/context/character/cd_dye.h"
-#include "src/context/util/qm_util_look.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dye_ready.h"
+#include "context/character/cd_dye.h"
+#include "context/util/qm_util_look.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_ready.h"
 
 namespace framework_test {
 namespace dress_room_test {

@@ -4,9 +4,9 @@
 
 #include "dress_room_fixture.h"
 #include "runtime/ui/controls/ui_toggle.h"
-#include "src/context/character/cd_dye.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
-#include "src/ui/windows/dress_room/qm_ui_window_dye_result.h"
+#include "context/character/cd_dye.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_result.h"
 
 namespace framework_test {
 namespace dress_room_test {

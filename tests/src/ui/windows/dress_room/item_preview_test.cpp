@@ -3,7 +3,7 @@
 
 #include "dress_room_fixture.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/windows/dress_room/qm_ui_window_item_preview.h"
+#include "ui/windows/dress_room/qm_ui_window_item_preview.h"
 
 namespace framework_test {
 namespace dress_room_test {

@@ -6,10 +6,10 @@
 #include "dress_room_fixture.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/events/ui_camera.h"
-#include "src/context/inventory/cd_perfume.h"
-#include "src/ui/slots/activity/qm_ui_layout_buff_slot.h"
-#include "src/ui/windows/dress_room/qm_ui_window_perfume.h"
-#include "src/ui/windows/dress_room/qm_ui_window_profile_buff_tooltip.h"
+#include "context/inventory/cd_perfume.h"
+#include "ui/slots/activity/qm_ui_layout_buff_slot.h"
+#include "ui/windows/dress_room/qm_ui_window_perfume.h"
+#include "ui/windows/dress_room/qm_ui_window_profile_buff_tooltip.h"
 
 namespace framework_test {
 namespace dress_room_test {

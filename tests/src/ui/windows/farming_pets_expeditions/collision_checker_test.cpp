@@ -21,10 +21,10 @@
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/physics/physics.h"
 #include "runtime/engine/transform.h"
-#include "src/field/camera/camera_ctrl.h"
-#include "src/field/camera/qm_input_manager.h"
-#include "src/field/placement/qm_placement_object.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
+#include "field/camera/camera_ctrl.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
 
 namespace farming_windows_test {
 namespace {

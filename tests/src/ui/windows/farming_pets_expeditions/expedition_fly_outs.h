@@ -12,7 +12,7 @@
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/template_data.h"
-#include "src/field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 
 namespace farming_windows_test {
 

@@ -10,14 +10,14 @@
 #include "gamedata/pets_shops/voy_grade_desc.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/flow/wiring/qm_client_wiring.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
-#include "src/ui/slots/ports/qm_slot_voyage_port.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
+#include "ui/slots/ports/qm_slot_voyage_port.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
 
 namespace farming_windows_test {
 namespace {

@@ -17,12 +17,12 @@
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/flow/wiring/qm_client_wiring.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
-#include "src/ui/slots/ports/qm_slot_voyage_port.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
+#include "ui/slots/ports/qm_slot_voyage_port.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
 #include "../windows_pictures.h"
 
 namespace farming_windows_test {

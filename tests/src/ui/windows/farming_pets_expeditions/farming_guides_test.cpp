@@ -5,9 +5,9 @@
 #include "farming_windows_fixture.h"
 #include "context/home/cd_farm_data.h"
 #include "runtime/engine/time.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
-#include "src/ui/slots/ports/qm_slot_farming_windows.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 
 namespace farming_windows_test {
 namespace {

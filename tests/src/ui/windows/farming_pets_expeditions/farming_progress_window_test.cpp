@@ -7,11 +7,11 @@
 #include "farming_windows_fixture.h"
 #include "requests/qm_tutorial_farming.h"
 #include "runtime/ui/events/ui_camera.h"
-#include "src/field/camera/qm_input_manager.h"
-#include "src/field/placement/qm_placed_object_taps.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/placement/qm_placed_object_taps.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 
 namespace farming_windows_test {
 namespace {

@@ -30,10 +30,10 @@
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
-#include "src/characters/qm_camera.h"
-#include "src/field/placement/qm_placement_object.h"
-#include "src/ui/framework/common/qm_ui_framework_presenter.h"
-#include "src/ui/shared/qm_ui_tutorial.h"
+#include "characters/qm_camera.h"
+#include "field/placement/qm_placement_object.h"
+#include "ui_base/framework/common/qm_ui_framework_presenter.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 
 namespace farming_windows_test {
 

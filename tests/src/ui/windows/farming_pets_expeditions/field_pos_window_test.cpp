@@ -10,8 +10,8 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/transform.h"
-#include "src/characters/qm_camera.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_field_pos.h"
+#include "characters/qm_camera.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_field_pos.h"
 
 namespace farming_windows_test {
 namespace {

@@ -10,10 +10,10 @@
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_plates.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/slots/ports/qm_slot_food_rows_port.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_empty_list.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui/slots/ports/qm_slot_food_rows_port.h"
+#include "ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_food_empty_list.h"
 
 namespace farming_windows_test {
 namespace {

@@ -9,9 +9,9 @@
 #include "network/messages/field_messages.h"
 #include "requests/qm_request_food.h"
 #include "runtime/ui/controls/ui_button.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
-#include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+#include "ui/windows/home_edit/qm_ui_room_edit_handler.h"
 
 namespace farming_windows_test {
 namespace {

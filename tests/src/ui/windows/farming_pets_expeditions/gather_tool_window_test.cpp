@@ -9,9 +9,9 @@
 #include "requests/qm_request_harvest.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/field/camera/qm_input_manager.h"
-#include "src/field/placement/object_manager.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/placement/object_manager.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
 
 namespace farming_windows_test {
 namespace {

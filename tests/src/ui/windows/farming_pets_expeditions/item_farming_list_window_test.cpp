@@ -6,13 +6,13 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_farming_select.h"
 #include "runtime/engine/input/input.h"
-#include "src/field/camera/qm_input_manager.h"
-#include "src/field/placement/qm_placed_object_taps.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/kit/qm_ui_drag_drop_item.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/placement/qm_placed_object_taps.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/kit/qm_ui_drag_drop_item.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
 
 namespace farming_windows_test {
 namespace {

@@ -11,11 +11,11 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/characters/handler/qm_object_handler.h"
-#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_evolution.h"
+#include "characters/handler/qm_object_handler.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_evolution.h"
 
 namespace farming_windows_test {
 namespace {

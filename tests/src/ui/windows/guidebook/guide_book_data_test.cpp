@@ -15,8 +15,8 @@
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
 #include "src/context/player_fixture.h"
-#include "src/ui/windows/guidebook/book_keyword_local_info.h"
-#include "src/ui/slots/activity/cd_guide_book_data.h"
+#include "ui/windows/guidebook/book_keyword_local_info.h"
+#include "ui/slots/activity/cd_guide_book_data.h"
 #include "temp_dir.h"
 
 namespace player_test {

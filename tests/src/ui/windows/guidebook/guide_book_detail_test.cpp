@@ -36,11 +36,11 @@
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/activity/qm_ui_layout_book_npc_reward_slot.h"
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_collection_item_slot.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
-#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "ui/slots/activity/qm_ui_layout_book_npc_reward_slot.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_collection_item_slot.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 
 namespace framework_test {
 namespace {

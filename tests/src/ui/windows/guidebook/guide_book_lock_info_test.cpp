@@ -17,9 +17,9 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_lock_info.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_lock_info.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 
 namespace framework_test {
 namespace {

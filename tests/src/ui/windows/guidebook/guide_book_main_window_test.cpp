@@ -26,11 +26,11 @@
 #include "network/qm_network.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/common/qm_slot_record.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
-#include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
-#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "ui/slots/common/qm_slot_record.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 
 namespace framework_test {
 namespace {

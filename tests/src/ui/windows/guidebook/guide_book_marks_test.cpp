@@ -16,7 +16,7 @@
 #include "network/messages/home_records.h"
 #include "network/qm_network_etc_data.h"
 #include "runtime/engine/game_object.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/slots/economy/qm_ui_layout_search_item_slot.h"
-#include "src/ui/windows/guidebook/book_keyword_local_info.h"
-#include "src/ui/windows/guidebook/qm_collection_search_manager.h"
-#include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui/slots/economy/qm_ui_layout_search_item_slot.h"
+#include "ui/windows/guidebook/book_keyword_local_info.h"
+#include "ui/windows/guidebook/qm_collection_search_manager.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 #include "temp_dir.h"
 
 namespace framework_test {

@@ -28,14 +28,14 @@
 #include "social/qm_guild_mgr.h"
 #include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
-#include "src/field/placement/object_manager.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_chat_slot.h"
-#include "src/ui/windows/guild/qm_guild_window_ports.h"
-#include "src/ui/windows/guild/qm_ui_window_guild_chat.h"
-#include "src/ui/windows/guild/qm_ui_window_guild_main_menu.h"
-#include "src/ui/windows/social/qm_ui_window_square_chat.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "field/placement/object_manager.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_chat_slot.h"
+#include "ui/windows/guild/qm_guild_window_ports.h"
+#include "ui/windows/guild/qm_ui_window_guild_chat.h"
+#include "ui/windows/guild/qm_ui_window_guild_main_menu.h"
+#include "ui/windows/social/qm_ui_window_square_chat.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace social_windows_test {
 namespace {

@@ -21,7 +21,7 @@
 #include "network/qm_server_constants.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/windows/guild/qm_ui_window_donation_item.h"
+#include "ui/windows/guild/qm_ui_window_donation_item.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "gamedata/tables/ui_string.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_join_slot.h"
-#include "src/ui/windows/guild/qm_ui_window_guild_join.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_guild_join_slot.h"
+#include "ui/windows/guild/qm_ui_window_guild_join.h"
 
 namespace {
 

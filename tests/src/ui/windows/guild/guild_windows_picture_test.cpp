@@ -18,11 +18,11 @@
 #include "network/messages/guild_messages.h"
 #include "network/messages/shared_records.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_guild_join_slot.h"
-#include "src/ui/windows/guild/qm_guild_window_ports.h"
-#include "src/ui/windows/guild/qm_ui_window_guild_join.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_guild_join_slot.h"
+#include "ui/windows/guild/qm_guild_window_ports.h"
+#include "ui/windows/guild/qm_ui_window_guild_join.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace framework_test {
 namespace {

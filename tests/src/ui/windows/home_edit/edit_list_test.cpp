@@ -21,14 +21,14 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/kit/qm_ui_swipe_toggle.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/ui/slots/common/qm_slot_tutorial.h"
-#include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
-#include "src/ui/windows/home_edit/qm_home_edit_common.h"
-#include "src/ui/windows/home_edit/qm_home_edit_item_windows.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/kit/qm_ui_swipe_toggle.h"
+#include "gamedata/items/item_data.h"
+#include "ui/slots/common/qm_slot_tutorial.h"
+#include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
+#include "ui/windows/home_edit/qm_home_edit_common.h"
+#include "ui/windows/home_edit/qm_home_edit_item_windows.h"
 
 namespace home_edit_test {
 namespace {

@@ -44,9 +44,9 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/transform.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui/windows/home_edit/qm_ui_room_edit_handler.h"
+#include "ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 
 namespace home_edit_test {
 

@@ -14,7 +14,7 @@
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/world_renderer.h"
-#include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
+#include "ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
 
 namespace home_edit_test {
 namespace {

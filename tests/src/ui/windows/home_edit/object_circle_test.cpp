@@ -11,9 +11,9 @@
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/context/home/cd_food_password.h"
-#include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
-#include "src/ui/windows/home_edit/qm_ui_window_timer_hold.h"
+#include "context/home/cd_food_password.h"
+#include "ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
+#include "ui/windows/home_edit/qm_ui_window_timer_hold.h"
 
 namespace home_edit_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "home_edit_fixture.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/input/input.h"
-#include "src/ui/windows/home_edit/qm_home_edit_item_windows.h"
+#include "ui/windows/home_edit/qm_home_edit_item_windows.h"
 
 namespace home_edit_test {
 namespace {

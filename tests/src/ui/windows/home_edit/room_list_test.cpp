@@ -10,12 +10,12 @@
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "home_edit_fixture.h"
-#include "src/requests/qm_request_room.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/kit/qm_ui_swipe_toggle.h"
-#include "src/ui/slots/economy/qm_ui_layout_room_hav.h"
-#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_list.h"
+#include "requests/qm_request_room.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/kit/qm_ui_swipe_toggle.h"
+#include "ui/slots/economy/qm_ui_layout_room_hav.h"
+#include "ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "ui/windows/home_edit/qm_ui_window_room_list.h"
 
 namespace home_edit_test {
 namespace {

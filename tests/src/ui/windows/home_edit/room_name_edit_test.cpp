@@ -10,10 +10,10 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/text/markup.h"
-#include "src/network/qm_server_constants.h"
-#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "src/context/character/cd_dress_room.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_name_edit.h"
+#include "network/qm_server_constants.h"
+#include "ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "context/character/cd_dress_room.h"
+#include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 
 namespace home_edit_test {
 namespace {

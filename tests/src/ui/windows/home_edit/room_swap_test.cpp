@@ -17,7 +17,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_menu.h"
+#include "ui/windows/home_edit/qm_ui_window_room_menu.h"
 
 namespace home_edit_test {
 namespace {

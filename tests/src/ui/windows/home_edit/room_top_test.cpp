@@ -10,8 +10,8 @@
 #include "context/inventory/cd_perfume.h"
 #include "home_edit_fixture.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/windows/home_edit/qm_perfume_notice_ctrl.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
+#include "ui/windows/home_edit/qm_perfume_notice_ctrl.h"
+#include "ui/windows/home_edit/qm_ui_window_room_top.h"
 
 namespace home_edit_test {
 namespace {

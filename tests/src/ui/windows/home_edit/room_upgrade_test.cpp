@@ -7,8 +7,8 @@
 #include "context/home/cd_room_info.h"
 #include "home_edit_fixture.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "src/ui/windows/home_edit/qm_ui_window_room_upgrade.h"
+#include "ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "ui/windows/home_edit/qm_ui_window_room_upgrade.h"
 
 namespace home_edit_test {
 namespace {

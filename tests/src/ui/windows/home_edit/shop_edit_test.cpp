@@ -14,10 +14,10 @@
 #include "runtime/engine/physics/collider.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_slider.h"
-#include "src/gamedata/pets_shops/shop_goods.h"
-#include "src/requests/qm_request_shop.h"
-#include "src/ui/windows/home_edit/qm_ui_window_shop_edit_bottom.h"
-#include "src/ui/windows/home_edit/qm_ui_window_shop_edit_circle.h"
+#include "gamedata/pets_shops/shop_goods.h"
+#include "requests/qm_request_shop.h"
+#include "ui/windows/home_edit/qm_ui_window_shop_edit_bottom.h"
+#include "ui/windows/home_edit/qm_ui_window_shop_edit_circle.h"
 
 namespace home_edit_test {
 namespace {

@@ -20,11 +20,11 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_button.h"
-#include "src/characters/qm_camera.h"
-#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "src/ui/windows/home_edit/qm_home_edit_common.h"
-#include "src/ui/windows/home_edit/qm_home_edit_item_windows.h"
-#include "src/ui/windows/home_edit/qm_ui_room_skin_slot.h"
+#include "characters/qm_camera.h"
+#include "ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "ui/windows/home_edit/qm_home_edit_common.h"
+#include "ui/windows/home_edit/qm_home_edit_item_windows.h"
+#include "ui/windows/home_edit/qm_ui_room_skin_slot.h"
 
 namespace home_edit_test {
 namespace {

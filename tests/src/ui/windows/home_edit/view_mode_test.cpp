@@ -9,8 +9,8 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "home_edit_fixture.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
-#include "src/ui/windows/home_edit/qm_ui_window_viewmode.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/windows/home_edit/qm_ui_window_viewmode.h"
 
 namespace home_edit_test {
 namespace {

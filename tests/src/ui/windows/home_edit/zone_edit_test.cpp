@@ -25,11 +25,11 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
-#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "src/ui/windows/home_edit/qm_ui_window_zone_edit.h"
+#include "gamedata/items/item_data.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
+#include "ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "ui/windows/home_edit/qm_ui_window_zone_edit.h"
 
 namespace home_edit_test {
 namespace {

@@ -8,9 +8,9 @@
 #include "../../framework_fixture.h"
 #include "engine_harness.h"
 #include "flow/wiring/qm_client_wiring.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/windows/home_edit/qm_ui_window_zone_open.h"
-#include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui/windows/home_edit/qm_ui_window_zone_open.h"
+#include "ui/windows/mission/qm_ui_window_daily_mission.h"
 
 namespace home_edit_test {
 namespace {

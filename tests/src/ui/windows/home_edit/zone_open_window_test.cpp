@@ -19,10 +19,10 @@
 #include "home_edit_templates.h"
 #include "network/messages/shared_records.h"
 #include "runtime/engine/game_object.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/economy/qm_ui_layout_material_item_slot.h"
-#include "src/ui/windows/home_edit/qm_ui_window_zone_open.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/economy/qm_ui_layout_material_item_slot.h"
+#include "ui/windows/home_edit/qm_ui_window_zone_open.h"
 
 namespace home_edit_test {
 namespace {

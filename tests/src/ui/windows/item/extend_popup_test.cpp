@@ -3,9 +3,9 @@
 
 #include "item_info_fixture.h"
 
-#include "src/context/inventory/cd_popup_extend.h"
-#include "src/gamedata/derived/qm_net_game_data.h"
-#include "src/ui/windows/item/qm_ui_window_popup_extend.h"
+#include "context/inventory/cd_popup_extend.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "ui/windows/item/qm_ui_window_popup_extend.h"
 
 namespace items_test {
 namespace {

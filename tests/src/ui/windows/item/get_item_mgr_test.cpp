@@ -4,19 +4,19 @@
 
 #include "item_info_fixture.h"
 
-#include "src/context/home/cd_farm.h"
-#include "src/context/home/cd_field.h"
-#include "src/context/home/cd_field_object.h"
-#include "src/context/home/cd_home.h"
-#include "src/context/visit/cd_friend_home.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/gamedata/pets_shops/shop_goods.h"
-#include "src/gamedata/world/world_enums.h"
-#include "src/ui/windows/item/qm_get_item_mgr.h"
-#include "src/gamedata/derived/qm_net_game_data.h"
-#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
-#include "src/ui/windows/item/qm_item_windows.h"
-#include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "context/home/cd_farm.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_field_object.h"
+#include "context/home/cd_home.h"
+#include "context/visit/cd_friend_home.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/shop_goods.h"
+#include "gamedata/world/world_enums.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
+#include "ui/windows/item/qm_item_windows.h"
+#include "ui/windows/item/qm_ui_window_inventory.h"
 
 namespace items_test {
 namespace {

@@ -7,12 +7,12 @@
 
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_perfume.h"
-#include "src/field/grid/constants.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/gamedata/items/ref_item_kinds.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
-#include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "field/grid/constants.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/items/ref_item_kinds.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
+#include "ui/windows/item/qm_ui_window_inventory.h"
 #include "../windows_pictures.h"
 
 namespace items_test {

@@ -5,11 +5,11 @@
 
 #include "network/messages/shop_messages.h"
 #include "network/qm_command_function.h"
-#include "src/context/itemslot/cd_out_game_item_slot.h"
-#include "src/context/shop/cd_shop.h"
-#include "src/gamedata/tables/ref_ui_string.h"
-#include "src/network/qm_network_etc_data.h"
-#include "src/ui/windows/item/qm_item_info_neighbours.h"
+#include "context/itemslot/cd_out_game_item_slot.h"
+#include "context/shop/cd_shop.h"
+#include "gamedata/tables/ref_ui_string.h"
+#include "network/qm_network_etc_data.h"
+#include "ui/windows/item/qm_item_info_neighbours.h"
 
 namespace items_test {
 namespace {
@@ -231,11 +231,11 @@ TEST_F(ItemInfoWindowTest, TheFavouriteShowsWhatWasKept) {
 }  // namespace
 }  // namespace items_test
 
-#include "src/context/home/cd_field_object.h"
-#include "src/requests/qm_request_food_password.h"
-#include "src/requests/qm_request_plates.h"
-#include "src/requests/qm_request_shop.h"
-#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/home/cd_field_object.h"
+#include "requests/qm_request_food_password.h"
+#include "requests/qm_request_plates.h"
+#include "requests/qm_request_shop.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 namespace items_test {
 namespace {

@@ -4,8 +4,8 @@
 #include "item_info_fixture.h"
 
 #include "runtime/ui/controls/ui_slider.h"
-#include "src/context/inventory/cd_popup_extend.h"
-#include "src/ui/windows/item/qm_ui_window_popup_item_sell.h"
+#include "context/inventory/cd_popup_extend.h"
+#include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 
 namespace items_test {
 namespace {

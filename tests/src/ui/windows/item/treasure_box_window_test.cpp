@@ -6,9 +6,9 @@
 
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/gamedata/items/box_data.h"
-#include "src/gamedata/items/item_data.h"
-#include "src/ui/windows/item/qm_ui_window_treasure_box.h"
+#include "gamedata/items/box_data.h"
+#include "gamedata/items/item_data.h"
+#include "ui/windows/item/qm_ui_window_treasure_box.h"
 
 namespace items_test {
 namespace {

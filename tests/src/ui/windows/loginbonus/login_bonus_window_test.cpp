@@ -20,10 +20,10 @@
 #include "runtime/engine/physics/collider.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "src/ui/windows/loginbonus/qm_ui_window_login_bonus.h"
-#include "src/ui/windows/start_steps/qm_start_of_play_steps.h"
+#include "ui/windows/loginbonus/qm_ui_window_login_bonus.h"
+#include "ui/windows/start_steps/qm_start_of_play_steps.h"
 
 namespace framework_test {
 namespace {

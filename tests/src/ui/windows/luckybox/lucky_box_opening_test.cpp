@@ -21,7 +21,7 @@
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui/slots/economy/qm_ui_layout_lb_result.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"

@@ -12,10 +12,10 @@
 #include "requests/qm_aws_mgr.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/texture.h"
-#include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "ui_base/shared/sorting/qm_ui_sorting_settings.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_image_crop.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
+#include "ui/windows/photo/qm_ui_window_popup_image_crop.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 
 namespace framework_test {
 namespace {

@@ -10,8 +10,8 @@
 #include "context/client_data.h"
 #include "context/social/cd_popup_profile.h"
 #include "runtime/engine/render/texture.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_image_crop.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
+#include "ui/windows/photo/qm_ui_window_popup_image_crop.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 
 namespace framework_test {
 namespace {

@@ -19,7 +19,7 @@
 #include "requests/qm_request_profile_images.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 
 namespace {
 

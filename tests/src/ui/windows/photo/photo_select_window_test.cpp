@@ -12,8 +12,8 @@
 #include "runtime/engine/render/texture.h"
 #include "runtime/sdk/permission_helper.h"
 #include "runtime/sdk/photo_picker.h"
-#include "src/foundation/util/qm_util_resources.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_select.h"
+#include "foundation/util/qm_util_resources.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
 
 namespace {
 

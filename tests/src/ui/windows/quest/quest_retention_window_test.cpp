@@ -39,14 +39,14 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/framework/common/qm_ui_message_box.h"
-#include "src/ui/kit/displays/qm_ui_item_slot.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
-#include "src/ui/windows/quest/qm_ui_window_level_up_result.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_main.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_retention_main.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_retention_result.h"
+#include "ui_base/framework/common/qm_ui_message_box.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
+#include "ui/windows/quest/qm_ui_window_level_up_result.h"
+#include "ui/windows/quest/qm_ui_window_quest_main.h"
+#include "ui/windows/quest/qm_ui_window_quest_retention_main.h"
+#include "ui/windows/quest/qm_ui_window_quest_retention_result.h"
 
 namespace framework_test {
 namespace {

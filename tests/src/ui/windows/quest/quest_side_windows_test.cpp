@@ -30,14 +30,14 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/tweens/tweens.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/shared/qm_ui_tutorial.h"
-#include "src/ui/slots/ports/qm_slot_quest_windows.h"
-#include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
-#include "src/ui/windows/quest/qm_quest_window_links.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_cut_scene.h"
-#include "src/ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
-#include "src/ui/windows/quest/qm_ui_window_room_quest.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
+#include "ui/slots/ports/qm_slot_quest_windows.h"
+#include "ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "ui/windows/quest/qm_quest_window_links.h"
+#include "ui/windows/quest/qm_ui_window_quest_cut_scene.h"
+#include "ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
+#include "ui/windows/quest/qm_ui_window_room_quest.h"
 
 namespace framework_test {
 namespace {

@@ -10,10 +10,10 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/shared_records.h"
 #include "offline/qm_db_friend.h"
-#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/windows/request/qm_ui_window_request.h"
-#include "src/ui/windows/request/qm_ui_window_request_info.h"
+#include "ui/windows/request/qm_ui_window_request.h"
+#include "ui/windows/request/qm_ui_window_request_info.h"
 #include "request_windows_fixture.h"
 
 namespace framework_test {

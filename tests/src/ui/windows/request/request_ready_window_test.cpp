@@ -8,7 +8,7 @@
 
 #include "context/level/cd_level_info.h"
 #include "runtime/ui/controls/ui_slider.h"
-#include "src/ui/windows/request/qm_ui_window_request_ready.h"
+#include "ui/windows/request/qm_ui_window_request_ready.h"
 #include "request_windows_fixture.h"
 
 namespace framework_test {

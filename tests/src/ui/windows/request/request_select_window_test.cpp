@@ -11,11 +11,11 @@
 #include "gamedata/derived/qm_net_game_data.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
-#include "src/ui/slots/economy/qm_ui_layout_search_item_slot.h"
-#include "src/ui/windows/request/qm_ui_window_request.h"
-#include "src/ui/windows/request/qm_ui_window_request_ready.h"
-#include "src/ui/windows/request/qm_ui_window_request_select.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui/slots/economy/qm_ui_layout_search_item_slot.h"
+#include "ui/windows/request/qm_ui_window_request.h"
+#include "ui/windows/request/qm_ui_window_request_ready.h"
+#include "ui/windows/request/qm_ui_window_request_select.h"
 #include "request_windows_fixture.h"
 
 namespace framework_test {

@@ -25,7 +25,7 @@
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "runtime/base/clock.h"
-#include "src/ui/framework/common/qm_ui_message_box.h"
+#include "ui_base/framework/common/qm_ui_message_box.h"
 
 namespace framework_test {
 

@@ -18,7 +18,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "engine_harness.h"
-#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/dbc_table_list.h"
@@ -35,7 +35,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/framework/util/qm_util_tween_players.h"
+#include "ui_base/framework/util/qm_util_tween_players.h"
 #include "ui/windows/shop/qm_result_display_player.h"
 
 namespace result_display_test {

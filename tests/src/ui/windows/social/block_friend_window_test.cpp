@@ -20,9 +20,9 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_block_friend_slot.h"
-#include "src/ui/windows/social/qm_ui_window_block_friend.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_block_friend_slot.h"
+#include "ui/windows/social/qm_ui_window_block_friend.h"
 
 namespace framework_test {
 namespace {

@@ -17,12 +17,12 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "social/qm_square_mgr.h"
 #include "social_windows_fixture.h"
-#include "src/field/placement/object_manager.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_visit_slot.h"
-#include "src/ui/windows/social/qm_ui_window_channel.h"
-#include "src/ui/windows/social/qm_ui_window_popup_friend_profile.h"
-#include "src/ui/windows/social/qm_ui_window_square_chat.h"
-#include "src/ui/windows/social/qm_ui_window_square_chat_emoji.h"
+#include "field/placement/object_manager.h"
+#include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+#include "ui/windows/social/qm_ui_window_channel.h"
+#include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
+#include "ui/windows/social/qm_ui_window_square_chat.h"
+#include "ui/windows/social/qm_ui_window_square_chat_emoji.h"
 
 namespace social_windows_test {
 namespace {

@@ -13,13 +13,13 @@
 #include "requests/qm_request_friends.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "social_windows_fixture.h"
-#include "src/ui/framework/qm_ui_sub_state_handler.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/qm_ui_sub_state_handler.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "runtime/engine/game_object.h"
-#include "src/ui/slots/social/qm_ui_layout_paging_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_profile_visit_slot.h"
-#include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
-#include "src/ui/windows/social/qm_ui_window_popup_friend_profile.h"
+#include "ui/slots/social/qm_ui_layout_paging_slot.h"
+#include "ui/slots/social/qm_ui_layout_profile_visit_slot.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
+#include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
 
 namespace framework_test {
 namespace {

@@ -18,10 +18,10 @@
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "social_windows_fixture.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_friend_slot.h"
-#include "src/ui/windows/social/qm_ui_window_friend.h"
-#include "src/ui/windows/social/qm_ui_window_friend_add.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_friend_slot.h"
+#include "ui/windows/social/qm_ui_window_friend.h"
+#include "ui/windows/social/qm_ui_window_friend_add.h"
 
 namespace social_windows_test {
 namespace {

@@ -18,7 +18,7 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "social_windows_fixture.h"
-#include "src/ui/windows/social/qm_ui_window_nick_name_change.h"
+#include "ui/windows/social/qm_ui_window_nick_name_change.h"
 
 namespace social_windows_test {
 namespace {

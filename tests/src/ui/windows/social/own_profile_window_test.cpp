@@ -13,12 +13,12 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "social_windows_fixture.h"
-#include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/slots/social/qm_ui_layout_paging_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_profile_visit_slot.h"
-#include "src/ui/windows/social/qm_ui_window_popup_friend_profile.h"
-#include "src/ui/windows/social/qm_ui_window_popup_profile.h"
-#include "src/ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/social/qm_ui_layout_paging_slot.h"
+#include "ui/slots/social/qm_ui_layout_profile_visit_slot.h"
+#include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
+#include "ui/windows/social/qm_ui_window_popup_profile.h"
+#include "ui/windows/timeline/qm_timeline_window_ports.h"
 
 namespace social_windows_test {
 namespace {

@@ -23,11 +23,11 @@
 #include "runtime/sdk/player_analytics.h"
 #include "social_windows_fixture.h"
 #include "../../../foundation/foundation_fixture.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/ports/qm_friend_rows_port.h"
-#include "src/ui/slots/social/qm_ui_layout_post_slot.h"
-#include "src/ui/windows/social/qm_post_box_benefits.h"
-#include "src/ui/windows/social/qm_ui_window_post_box.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/ports/qm_friend_rows_port.h"
+#include "ui/slots/social/qm_ui_layout_post_slot.h"
+#include "ui/windows/social/qm_post_box_benefits.h"
+#include "ui/windows/social/qm_ui_window_post_box.h"
 
 namespace social_windows_test {
 namespace {

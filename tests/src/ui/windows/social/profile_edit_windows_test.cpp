@@ -20,11 +20,11 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "../windows_pictures.h"
 #include "social_windows_fixture.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/windows/social/qm_ui_window_popup_edit.h"
-#include "src/ui/windows/social/qm_ui_window_popup_edit_message.h"
-#include "src/ui/windows/social/qm_ui_window_profile_greeting.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/windows/social/qm_ui_window_popup_edit.h"
+#include "ui/windows/social/qm_ui_window_popup_edit_message.h"
+#include "ui/windows/social/qm_ui_window_profile_greeting.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace social_windows_test {
 namespace {

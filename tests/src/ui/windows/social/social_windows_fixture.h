@@ -17,7 +17,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/social_records.h"
 #include "network/qm_network.h"
-#include "src/ui/framework/common/qm_ui_framework_presenter.h"
+#include "ui_base/framework/common/qm_ui_framework_presenter.h"
 
 namespace social_windows_test {
 

@@ -17,9 +17,9 @@
 #include "runtime/ui/render/ui_renderer.h"
 #include "social/qm_square_mgr.h"
 #include "social_windows_fixture.h"
-#include "src/field/placement/object_manager.h"
-#include "src/ui/windows/social/qm_ui_window_square_chat.h"
-#include "src/ui/windows/social/qm_ui_window_square_hud_group_rt.h"
+#include "field/placement/object_manager.h"
+#include "ui/windows/social/qm_ui_window_square_chat.h"
+#include "ui/windows/social/qm_ui_window_square_hud_group_rt.h"
 
 namespace social_windows_test {
 namespace {

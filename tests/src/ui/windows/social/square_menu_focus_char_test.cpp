@@ -32,7 +32,7 @@
 #include "../windows_pictures.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "social_windows_fixture.h"
-#include "src/ui/windows/social/qm_ui_window_square_menu_focus_char.h"
+#include "ui/windows/social/qm_ui_window_square_menu_focus_char.h"
 
 namespace social_windows_test {
 namespace {

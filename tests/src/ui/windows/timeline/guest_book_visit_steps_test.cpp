@@ -14,14 +14,14 @@
 #include "foundation/task/qm_task_base.h"
 #include "network/messages/social_records.h"
 #include "runtime/ui/text/markup.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
-#include "src/ui/windows/timeline/qm_timeline_window_ports.h"
-#include "src/ui/windows/timeline/qm_ui_window_guest_book_activity.h"
-#include "src/ui/windows/timeline/qm_ui_window_guest_book_main.h"
-#include "src/ui/windows/timeline/qm_ui_window_guest_book_write.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
+#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_ui_window_guest_book_activity.h"
+#include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
+#include "ui/windows/timeline/qm_ui_window_guest_book_write.h"
 
 namespace social_windows_test {
 namespace {

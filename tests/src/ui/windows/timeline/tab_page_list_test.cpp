@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "src/ui/windows/timeline/qm_tab_page_list.h"
+#include "ui/windows/timeline/qm_tab_page_list.h"
 
 namespace {
 

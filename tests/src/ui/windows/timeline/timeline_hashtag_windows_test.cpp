@@ -18,12 +18,12 @@
 #include "runtime/base/file_io.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/kit/qm_ui_list_view.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_article_slot.h"
-#include "src/ui/windows/timeline/qm_timeline_window_ports.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/kit/qm_ui_list_view.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
+#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 
 namespace {
 

@@ -25,13 +25,13 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_article_slot.h"
-#include "src/ui/windows/timeline/qm_admin_article_info.h"
-#include "src/ui/windows/timeline/qm_timeline_window_ports.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_main.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
+#include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
+#include "ui/windows/timeline/qm_admin_article_info.h"
+#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_main.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "../../framework_fixture.h"
 #include "network/messages/shared_records.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"
-#include "src/ui/windows/timeline/qm_timeline_window_ports.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"
+#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
 
 namespace framework_test {
 namespace {

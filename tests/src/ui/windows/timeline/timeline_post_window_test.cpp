@@ -23,12 +23,12 @@
 #include "runtime/base/file_io.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
-#include "src/ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
-#include "src/ui/windows/timeline/qm_timeline_window_ports.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_post.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
+#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_post.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace {
 

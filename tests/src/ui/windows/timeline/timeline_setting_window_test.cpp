@@ -9,7 +9,7 @@
 #include "../windows_stage.h"
 #include "context/timeline/cd_timeline.h"
 #include "gamedata/tables/ref_message_box.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_setting.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_setting.h"
 
 namespace {
 

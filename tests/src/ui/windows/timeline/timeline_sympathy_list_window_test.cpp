@@ -14,8 +14,8 @@
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/message_box.h"
 #include "gamedata/tables/ui_string.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_sympathy_list.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_sympathy_list.h"
 
 namespace {
 

@@ -28,10 +28,10 @@
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_toggle.h"
-#include "src/foundation/util/qm_util_resources.h"
-#include "src/foundation/util/qm_util_friends.h"
+#include "foundation/util/qm_util_resources.h"
+#include "foundation/util/qm_util_friends.h"
 #include "runtime/ui/text/markup.h"
-#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "../../framework_fixture.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/context/chat/cd_tollo_share.h"
-#include "src/integration/qm_resize_texture_thread.h"
-#include "src/ui/windows/timeline/qm_ui_window_tollo_share.h"
+#include "context/chat/cd_tollo_share.h"
+#include "integration/qm_resize_texture_thread.h"
+#include "ui/windows/timeline/qm_ui_window_tollo_share.h"
 
 namespace framework_test {
 namespace {

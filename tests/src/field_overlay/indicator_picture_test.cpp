@@ -1,0 +1,124 @@
+// Widget indicators over a scrolled, clipped list, drawn by the software renderer with the sample
+// atlas: the indicators sit on their rows and are clipped like them. QM_INDICATORS_PNG names a
+// file to keep the picture in.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine_harness.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/screen.h"
+#include "runtime/engine/templates/template_data.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/core/ui_root.h"
+#include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/atlas_packing.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+
+namespace {
+
+TEST(IndicatorPicture, IndicatorsOverAScrolledListAreClippedLikeItsRows) {
+  testing_support::EngineHarness h;
+  rt::Debug::SetEcho(false);
+  rt::Screen::SetResolution(1280, 720);
+  rt::ui::UICamera::ResetAll();
+  rt::GameObject* root = rt::GameObject::Create("UI Root");
+  root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
+  rt::GameObject* cameraObject = rt::GameObject::Create("UI Camera");
+  cameraObject->GetTransform()->SetPosition({0, 0, -1});
+  auto* camera = cameraObject->AddComponent<rt::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(1);
+  camera->SetNearClipPlane(0.1f);
+  camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor({0.15f, 0.15f, 0.25f, 1});
+  cameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
+
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui");
+  ASSERT_TRUE(bundle) << "atlas_packer runs at build time";
+  std::string error;
+  std::shared_ptr<rt::ui::UIAtlas> atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(atlas) << error;
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_Indicator.template");
+  auto data = rt::TemplateData::Compile("UI_Indicator.template", text ? *text : "", nullptr, &error);
+  ASSERT_TRUE(data) << error;
+  rt::GameObject* indicatorObject = data->Instantiate(root);
+  ASSERT_NE(indicatorObject, nullptr);
+  for (rt::ui::UISprite* sprite : indicatorObject->GetComponentsInChildren<rt::ui::UISprite>(true))
+    sprite->SetAtlas(atlas.get());
+  auto* mgr = indicatorObject->GetComponent<QmUIPanelIndicatorMgr>();
+  ASSERT_NE(mgr, nullptr);
+
+  // A list 400 x 300 around the screen's centre, scrolled by 70 so its first row is cut.
+  rt::GameObject* listObject = rt::GameObject::Create("Panel_List");
+  listObject->GetTransform()->SetParent(root->GetTransform(), false);
+  auto* list = listObject->AddComponent<rt::ui::UIPanel>();
+  list->SetDepth(5);
+  list->SetClipping(rt::ui::UIPanel::Clipping::SoftClip);
+  list->SetBaseClipRegion({0, 0, 400, 300});
+  list->SetClipOffset({0, -70});
+  rt::GameObject* frameObject = rt::GameObject::Create("Frame");
+  frameObject->GetTransform()->SetParent(root->GetTransform(), false);
+  frameObject->AddComponent<rt::ui::UIPanel>()->SetDepth(1);
+  // Widgets are parented before they are made, so each finds its panel.
+  rt::GameObject* bg = rt::GameObject::Create("Bg");
+  bg->GetTransform()->SetParent(frameObject->GetTransform(), false);
+  bg->GetTransform()->SetLocalPosition({0, -70, 0});  // behind the list's visible region
+  auto* frame = bg->AddComponent<rt::ui::UISprite>();
+  frame->SetAtlas(atlas.get());
+  frame->SetSpriteName("white");
+  frame->SetDimensions(420, 320);
+  frame->SetColor({0.3f, 0.3f, 0.4f, 1});
+  std::vector<rt::ui::UIWidget*> rows;
+  for (int i = 0; i < 6; ++i) {
+    rt::GameObject* rowObject = rt::GameObject::Create("Row");
+    rowObject->GetTransform()->SetParent(listObject->GetTransform(), false);
+    rowObject->GetTransform()->SetLocalPosition({0, 110.0f - 80.0f * static_cast<float>(i), 0});
+    auto* row = rowObject->AddComponent<rt::ui::UISprite>();
+    row->SetAtlas(atlas.get());
+    row->SetSpriteName("white");
+    row->SetDimensions(360, 64);
+    row->SetColor(i % 2 ? rt::Color(0.85f, 0.85f, 0.8f, 1) : rt::Color(0.95f, 0.95f, 0.9f, 1));
+    rows.push_back(row);
+  }
+  // Marked: a row fully in view and the last one, half below the list's edge.
+  QmUIIndicator* inView = mgr->SpawnIndicator(rows[1], eQmIndicatorOption::Normal);
+  QmUIIndicator* cut = mgr->SpawnIndicator(rows[4], eQmIndicatorOption::Normal);
+  ASSERT_TRUE(inView && cut);
+  h.Step(40);
+  EXPECT_EQ(mgr->MyPanel->clipOffset(), list->clipOffset());
+
+  auto shot = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(shot);
+  if (const char* keep = std::getenv("QM_INDICATORS_PNG")) {
+    EXPECT_TRUE(rt::ui::UIRenderer::WriteScreenPng(keep, &error)) << error;
+  }
+  // One virtual pixel is one screen pixel; the list shows UI y from -220 to 80, so screen row 600
+  // (UI y -240) is below it, where the last marked row and its indicator would be unclipped.
+  const rt::Color32 background = shot->GetPixel32(10, 10);
+  const rt::Color32 listMiddle = shot->GetPixel32(640, 360);
+  EXPECT_NE(listMiddle.b, background.b) << "the list is drawn";
+  int outside = 0;
+  for (int x = 400; x < 880; x += 8) {
+    const rt::Color32 p = shot->GetPixel32(x, 600);
+    if (p.r != background.r || p.g != background.g || p.b != background.b) ++outside;
+  }
+  EXPECT_EQ(outside, 0) << "nothing of the rows or indicators shows below the list's edge";
+  rt::ui::UICamera::ResetAll();
+  rt::Screen::Reset();
+  rt::Debug::SetEcho(true);
+}
+
+}  // namespace
