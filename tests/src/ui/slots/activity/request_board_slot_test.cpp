@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,17 @@ TEST_F(RequestBoardSlotTest, BuffedNpcRewardsFollowTheBoardEventRates) {
       {true, 1.5f, Ref_RewardType::GOODFEELING, 0, 3, false, 4},  // 4.5 rounds to even
       {true, 1.5f, Ref_RewardType::GOODFEELING, 0, 5, false, 8},  // 7.5 rounds to even
       {true, 1.5f, Ref_RewardType::HEART, 100, 0, false, 0},
+      // The server's rates at their extremes: no whole percent is no event; nothing goes below 0
+      // or past 32 bits.
+      {true, 1e30f, Ref_RewardType::GOLD, 100, 0, false, 100},
+      {true, std::numeric_limits<float>::quiet_NaN(), Ref_RewardType::EXP, 100, 0, false, 100},
+      {true, std::numeric_limits<float>::infinity(), Ref_RewardType::GOLD, 100, 0, false, 100},
+      {true, -1.0f, Ref_RewardType::GOLD, 100, 0, false, 0},
+      {true, 0.0f, Ref_RewardType::EXP, 100, 0, false, 0},
+      {true, 1.5f, Ref_RewardType::GOLD, 2000000000, 0, false, std::numeric_limits<int32_t>::max()},
+      {true, 1e30f, Ref_RewardType::GOODFEELING, 0, 3, false, 3},
+      {true, std::numeric_limits<float>::quiet_NaN(), Ref_RewardType::GOODFEELING, 0, 3, true, 0},
+      {true, -1.0f, Ref_RewardType::GOODFEELING, 0, 3, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type) * 1000 + c.status + c.gf);
