@@ -15,6 +15,7 @@
 #include "context/util/qm_util_player.h"
 #include "context/util/qm_util_price.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/util/crash_log.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
@@ -376,7 +377,7 @@ void QmUIWindowPetCare::FeedOnePet(int32_t foodItemId) {
         QmRequest::Request("QmRequest._GiveFood",
                            QmRequestPetFeeding::_GiveFood(p->PetUid, foodItemId, OwnedCount(foodItemId)));
       },
-      {pet->PetName().value_or(""), std::string(food->Name())});
+      {QmPlayerText{pet->PetName().value_or("")}, std::string(food->Name())});
 }
 
 void QmUIWindowPetCare::FeedGroup(int32_t foodItemId) {

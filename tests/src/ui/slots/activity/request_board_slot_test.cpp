@@ -15,6 +15,7 @@
 #include "context/trade/qm_trade_ports.h"
 #include "gamedata/world/request_data.h"
 #include "network/messages/shared_records.h"
+#include "printed_text.h"
 #include "src/context_util/util_support.h"
 #include "ui/slots/activity/qm_ui_layout_request_friend_slot.h"
 #include "ui/slots/activity/qm_ui_layout_request_npc_slot.h"
@@ -147,6 +148,27 @@ TEST_F(RequestBoardSlotTest, EachKindShowsTheWidgetsOfItsState) {
   EXPECT_TRUE(Shown(waiting->m_WaitWidget.Get()));
   EXPECT_FALSE(Shown(waiting->m_RequestInfoWidget.Get()));
   EXPECT_EQ(waiting->m_WaitPassPriceLabel->text(), "1");
+}
+
+// Another player's nickname prints as typed in the friend's row: its markup is escaped.
+TEST_F(RequestBoardSlotTest, AFriendsNicknamePrintsAsTypedInItsRow) {
+  Friend* other = LoadRow<Friend>("RequestFriendSlot");
+  ASSERT_TRUE(other);
+  const char* names[] = {"[FF0000]GM Admin[-]", "[b]Boss", "[url=x.test]link[/url]", "Plain", "[[]"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    auto brief = std::make_shared<UserBriefProfile>();
+    brief->playerId = std::string("p-1");
+    brief->nickname = std::string(name);
+    std::shared_ptr<CDRequestItem> request = Request(2, eRequestType::Friend, eOtherRequestState::Normal);
+    request->orvikFriendInfo = std::make_shared<OrvikFriendInfo>(brief, false, OrvikSocialEntity::RelationType::FRIEND, false);
+    List(other, {std::make_shared<Friend::RequestFriendSlotData>(request)});
+    Friend* row = Nth<Friend>(0);
+    ASSERT_TRUE(row && row->m_NickNameLabel);
+    const testing_support::PrintedText printed = testing_support::Printed(row->m_NickNameLabel->text());
+    EXPECT_EQ(printed.text, name);
+    EXPECT_EQ(printed.styles, 1u) << "no colour or style opened";
+  }
 }
 
 TEST_F(RequestBoardSlotTest, TapsOpenThePickerResetADoneRequestAndPayCashOnceToEndAWait) {
