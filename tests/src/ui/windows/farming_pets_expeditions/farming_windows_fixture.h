@@ -3,7 +3,6 @@
 // a player with a wallet and a home field, placed field objects whose records the field world
 // answers, and a presenter that keeps the message boxes it is asked to show.
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -167,16 +166,6 @@ class FarmingWindowsTest : public framework_test::FrameworkTest {
   static bool Queued(const std::string& name) {
     QmTaskGroup* g = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
     return g && g->IsHaveSameRequestName(name);
-  }
-  // Requests of that name in the queue, the one running included.
-  static size_t QueuedCount(const std::string& name) {
-    QmTaskGroup* g = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
-    if (!g) return 0;
-    auto named = [&](const std::shared_ptr<QmTaskInfo>& info) {
-      return info && info->mTask && info->mTask->RequestString() == name;
-    };
-    return static_cast<size_t>(std::count_if(g->AddTaskList().begin(), g->AddTaskList().end(), named)) +
-           (named(g->CurrentTaskInfo()) ? 1 : 0);
   }
   void Own(int32_t itemId, int32_t count) {
     User().Inventory->StackItemList.push_back(std::make_shared<CDInventoryStackItem>(itemId, count));

@@ -455,10 +455,10 @@ TEST_F(PetTamingWindowTest, AGapInTheChatIdsIsAskedForCappedAndInPages) {
   w->AddChatMessage_New(Message(7, "bo", "x"), Sender("bo", "Bo"), false);
   EXPECT_FALSE(Queued(kGapFetch));
   w->AddChatMessage_New(Message(500, "bo", "y"), Sender("bo", "Bo"), false);
-  EXPECT_EQ(QueuedCount(kGapFetch), 1u) << "the newest 10 ids, one page";
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 1u) << "the newest 10 ids, one page";
   ClearQueue();
   w->AddChatMessage_New(Message(int64_t{1} << 62, "bo", "z"), Sender("bo", "Bo"), false);
-  EXPECT_EQ(QueuedCount(kGapFetch), 1u) << "a jump to 2^62 asks for no more";
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 1u) << "a jump to 2^62 asks for no more";
 }
 
 // The plaza's lines reach the catch game only while it shows, through the space windows.

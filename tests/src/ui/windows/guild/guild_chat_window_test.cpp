@@ -241,7 +241,7 @@ TEST_F(GuildChatTest, RepeatsAreDroppedFromTheFirstLineAndGapsAskTheGuildSquare)
   QmGuildMgr::Get()->IsChatServerConnecting = true;
   ClearQueue();
   w->AddChatMessage_New(Message(int64_t{1} << 62, "ann", "far"), ann, false);
-  EXPECT_EQ(QueuedCount(kGapFetch), 5u) << "not 4.6 x 10^18 ids in one request";
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 5u) << "not 4.6 x 10^18 ids in one request";
 }
 
 // Nicknames and messages keep their markup as typed, in the own, a friend's and anyone else's

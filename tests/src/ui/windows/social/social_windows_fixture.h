@@ -2,7 +2,6 @@
 // The friend windows from their templates over the packed UI bundle, in the platform network
 // kind, with the social replies wired to them and a presenter that keeps its message boxes.
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,17 +65,6 @@ inline std::shared_ptr<FriendInfo> Followed(const std::string& id, int32_t level
 inline bool Queued(const char* name) {
   QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
   return group && group->IsHaveSameRequestName(name);
-}
-
-// Requests of that name in the queue, the one running included.
-inline size_t QueuedCount(const char* name) {
-  QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
-  if (!group) return 0;
-  auto named = [&](const std::shared_ptr<QmTaskInfo>& info) {
-    return info && info->mTask && info->mTask->RequestString() == name;
-  };
-  return static_cast<size_t>(std::count_if(group->AddTaskList().begin(), group->AddTaskList().end(), named)) +
-         (named(group->CurrentTaskInfo()) ? 1 : 0);
 }
 
 class SocialWindowsTest : public framework_test::FrameworkTest {

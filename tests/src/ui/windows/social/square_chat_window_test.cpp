@@ -194,17 +194,17 @@ TEST_F(SquareChatTest, AJumpInTheIdsAsksForTheNewestIdsInPages) {
   w->AddChatMessage_New(Message(7, "ann", "seven"), ann, false);
   ClearQueue();
   w->AddChatMessage_New(Message(int64_t{1} << 62, "ann", "far"), ann, false);
-  EXPECT_EQ(QueuedCount(kGapFetch), 5u) << "100 ids in pages of 20, not 4.6 x 10^18 in one";
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 5u) << "100 ids in pages of 20, not 4.6 x 10^18 in one";
   ASSERT_TRUE(w->mLastMessageChatInfo);
   EXPECT_EQ(w->mLastMessageChatInfo->messageId, std::to_string(int64_t{1} << 62));
   ClearQueue();
   // The highest id there is: the next push can never be past it.
   w->AddChatMessage_New(Message(std::numeric_limits<int64_t>::max(), "ann", "last"), ann, false);
-  EXPECT_EQ(QueuedCount(kGapFetch), 5u);
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 5u);
   ClearQueue();
   w->AddChatMessage_New(Message(std::numeric_limits<int64_t>::max(), "ann", "again"), ann, false);
   w->AddChatMessage_New(Message(std::numeric_limits<int64_t>::min(), "ann", "lowest"), ann, false);
-  EXPECT_EQ(QueuedCount(kGapFetch), 0u);
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 0u);
 }
 
 // Nicknames and messages keep their markup as typed; the own, a friend's and anyone else's line
