@@ -14,8 +14,7 @@ inline constexpr int64_t kQmChatGapPage = 20;
 inline constexpr int64_t kQmChatGapMaxIds = 200;
 
 // The ranges [first, last] of the ids after `lastId` and before `newId`, oldest first: only the
-// newest `cap` of them (a list keeps no more lines; never more than kQmChatGapMaxIds), in pages of
-// at most kQmChatGapPage. None
-// when `newId` does not lie more than one past `lastId`, or when `cap` is below 1. Exact at the
-// ends of the id range (no sum or difference leaves 64 bits).
+// newest `cap` of them (a list keeps no more lines; never more than kQmChatGapMaxIds), in pages
+// of at most kQmChatGapPage. None when `newId` does not lie more than one past `lastId`, or when
+// `cap` is below 1. Exact at the ends of the id range (no sum or difference leaves 64 bits).
 std::vector<std::pair<int64_t, int64_t>> QmChatGapPages(int64_t lastId, int64_t newId, int64_t cap);
