@@ -4,10 +4,9 @@
 #include "offline/qm_db_user.h"
 
 #include <algorithm>
-#include <map>
 #include <type_traits>
 #include <typeindex>
-#include <utility>
+#include <unordered_map>
 
 #include "foundation/util/qm_item_limit.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -41,11 +40,14 @@ using namespace Quenmar::GameData;
 namespace {
 
 // ---- Deep copies: every record is copied with the records it holds, nothing of the source
-// kept. A record the source reaches twice (a change log's entry and the placed object or item it
-// names) becomes one record of the copy, so what a command changes on its copy reaches its logs.
+// kept. Only a running command's change logs name records the user also holds (the placed object
+// or the item a log entry lists); while there are logs, a record reached twice becomes one record
+// of the copy, so what a command changes on its copy reaches its logs. Without logs every record
+// is reached once and is copied without that bookkeeping.
 
 class Copier {
  public:
+  explicit Copier(bool rememberCopies) : remember_(rememberCopies) {}
   template <class T>
   std::shared_ptr<T> Copy(const std::shared_ptr<T>& record);
   template <class M>
@@ -58,7 +60,12 @@ class Copier {
   }
 
  private:
-  std::map<std::pair<const void*, std::type_index>, std::shared_ptr<void>> copies_;
+  struct Made {
+    std::type_index type;
+    std::shared_ptr<void> copy;
+  };
+  bool remember_;
+  std::unordered_map<const void*, Made> copies_;
 };
 
 // Records without records of their own need nothing more than the member-wise copy.
@@ -141,12 +148,24 @@ void Held(Copier& c, QmDBAvatarStorage& a) { c.Values(a.AvatarDic); }
 template <class T>
 std::shared_ptr<T> Copier::Copy(const std::shared_ptr<T>& record) {
   if (!record) return nullptr;
-  auto [known, added] = copies_.try_emplace({record.get(), std::type_index(typeid(T))});
-  if (!added) return std::static_pointer_cast<T>(known->second);
+  if (remember_) {
+    auto known = copies_.find(record.get());
+    if (known != copies_.end() && known->second.type == std::type_index(typeid(T)))
+      return std::static_pointer_cast<T>(known->second.copy);
+  }
   auto copy = std::make_shared<T>(*record);
-  known->second = copy;
+  if (remember_) copies_.insert_or_assign(record.get(), Made{std::type_index(typeid(T)), copy});
   Held(*this, *copy);
   return copy;
+}
+
+bool HasChangeLogs(const QmDBUser& user) {
+  if (user.Inventory && user.Inventory->ModifiedInfo) return true;
+  auto logged = [](const auto& fields) {
+    return std::any_of(fields.begin(), fields.end(),
+                       [](const auto& entry) { return entry.second && entry.second->ModifiedInfo; });
+  };
+  return (user.Home && logged(user.Home->FieldDic)) || (user.Room && logged(user.Room->RoomDic));
 }
 
 // Timed perfume slots whose time ran out become expired.
@@ -207,7 +226,7 @@ QmDBUser::QmDBUser(bool initByServer, const std::string& userid, int32_t starTre
 
 std::shared_ptr<QmDBUser> QmDBUser::Clone() const {
   auto copy = std::make_shared<QmDBUser>(*this);
-  Copier c;
+  Copier c(HasChangeLogs(*this));
   copy->Profile = c.Copy(Profile);
   copy->Char = c.Copy(Char);
   copy->Home = c.Copy(Home);

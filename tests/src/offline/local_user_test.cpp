@@ -219,6 +219,14 @@ TEST_F(LocalUserTest, ACopyOfAUserWithEveryRecordFilledHoldsNoObjectOfItsSourceA
   RecordWalk(RecordWalk::eMode::Fill).Root(*user);
   ASSERT_TRUE(user->Timeline && !user->Timeline->ArticleDict.empty() && !user->Timeline->CommentDict.empty());
   ASSERT_TRUE(user->Request->RequestItems && user->ShopNpc->ShopNpcGoodsList);
+  {  // a stored user: no change logs
+    auto copy = user->Clone();
+    RecordWalk source(RecordWalk::eMode::Visit), copied(RecordWalk::eMode::Visit);
+    source.Root(*user);
+    copied.Root(*copy);
+    EXPECT_EQ(copied.objects.size(), source.objects.size());
+    for (const void* object : copied.objects) EXPECT_EQ(source.objects.count(object), 0u);
+  }
   // The running command's logs name the records they list.
   QmDBField& field = *user->Home->FieldDic.at(1);
   field.SetModifiedInfo(std::make_shared<QmPacketFieldModifiedInfo>());
