@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "engine_log_capture.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/render/material.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "context/hud/cd_hud_display.h"
 #include "engine_harness.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"

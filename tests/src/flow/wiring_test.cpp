@@ -2,6 +2,7 @@
 // client is still waiting for (the list below shrinks as they land), and the answers it installs
 // are the live ones.
 
+#include "build_paths.h"
 #include "flow/wiring/qm_client_wiring.h"
 
 #include <gtest/gtest.h>

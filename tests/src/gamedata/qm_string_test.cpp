@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"

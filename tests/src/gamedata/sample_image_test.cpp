@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/cmd_result.h"
 #include "gamedata/tables/data_version.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../gamedata/gamedata_support.h"
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
