@@ -17,25 +17,8 @@ shot="$work/client-frame.png"
 wt_start_client --frames 4000 --screenshot "$shot" --screenshot-frame 900
 wt_find_window
 
-# The guest button, in the window's own points (top-left origin).
-button=$(wt_wait_line '^login input: guest button at ') || wt_fail "the login window never offered the guest button"
-read -r wx wy <<<"$(sed -E 's/.* at ([0-9]+),([0-9]+)$/\1 \2/' <<<"$button")"
-echo "guest button at window point $wx,$wy"
-grep -q '^status VersionCheck' "$work/client.out" && wt_fail "signed in before any click"
-
-# A real click; again after a pause while the button's tween may still have held it.
-signed_in=""
-for attempt in 1 2 3 4 5; do
-  xdotool mousemove --window "$wid" "$wx" "$wy" click 1
-  for _ in $(seq 1 20); do
-    if grep -q '^status VersionCheck' "$work/client.out"; then signed_in=yes; break 2; fi
-    sleep 0.1
-  done
-done
-[[ -n "$signed_in" ]] || wt_fail "clicking the guest button did not sign in"
-# The version check waits for the player to accept the download.
-wt_click "MessageBox/Frame/ButtonOk1" || wt_fail "the version check's box never came"
-wt_wait_line '^status Playing \(frame' >/dev/null || wt_fail "the game did not reach Playing"
+# A click on the guest button (in the window's own points) and one on the download box.
+wt_sign_in
 wt_wait_line "^screenshot $shot\$" >/dev/null || wt_fail "the client wrote no screenshot of frame 900"
 playing_line=$(grep -n '^status Playing (frame' "$work/client.out" | cut -d: -f1)
 shot_line=$(grep -n "^screenshot $shot\$" "$work/client.out" | cut -d: -f1)

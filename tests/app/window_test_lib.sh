@@ -137,3 +137,23 @@ wt_click() {
 }
 
 wt_key() { xdotool key --window "$wid" "$1"; }
+
+# Signs in as a guest by clicking the login window's guest button (again after a pause while the
+# button's tween may still have held it), answers the download box the version check shows and
+# waits for Playing.
+wt_sign_in() {
+  local button wx wy attempt signed_in=""
+  button=$(wt_wait_line '^login input: guest button at ') || wt_fail "the login window never offered the guest button"
+  read -r wx wy <<<"$(sed -E 's/.* at ([0-9]+),([0-9]+)$/\1 \2/' <<<"$button")"
+  grep -q '^status VersionCheck' "$work/client.out" && wt_fail "signed in before any click"
+  for attempt in 1 2 3 4 5; do
+    xdotool mousemove --window "$wid" "$wx" "$wy" click 1
+    for _ in $(seq 1 20); do
+      if grep -q '^status VersionCheck' "$work/client.out"; then signed_in=yes; break 2; fi
+      sleep 0.1
+    done
+  done
+  [[ -n "$signed_in" ]] || wt_fail "clicking the guest button at $wx,$wy did not sign in"
+  wt_click "MessageBox/Frame/ButtonOk1" || wt_fail "the version check's box never came"
+  wt_wait_line '^status Playing \(frame' >/dev/null || wt_fail "the game did not reach Playing"
+}
