@@ -121,10 +121,11 @@ wt_widget() {
 # Whether a window has a button on the map.
 wt_window_shown() { wt_widget "$1/*" >/dev/null; }
 
-# Clicks the centre of a button on the map, once it is there and nothing covers it.
+# Clicks the centre of a button on the map, once it is there and nothing covers it (waiting at
+# most 20 seconds).
 wt_click() {
-  local line x y w h reachable
-  while wt_left; do
+  local line x y w h reachable since=$SECONDS
+  while wt_left && (( SECONDS - since < 20 )); do
     line=$(wt_widget "$1") && {
       IFS=$'\t' read -r _ x y w h reachable <<<"$line"
       (( reachable )) && break
@@ -132,7 +133,7 @@ wt_click() {
     kill -0 "$client_pid" 2>/dev/null || return 1
     sleep 0.1
   done
-  wt_left || return 1
+  wt_left && (( SECONDS - since < 20 )) || return 1
   xdotool mousemove --window "$wid" $((x + w / 2)) $((y + h / 2)) click 1
 }
 
