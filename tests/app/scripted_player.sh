@@ -11,7 +11,10 @@
 #
 # Steps: ACTION WHERE CHECK [WHAT]
 #   actions: click WIDGET (a button's name on the client's widget map: WINDOW/path, or a shell
-#            pattern) | key KEY (xdotool's key name: Escape) | fps PLACE (measures, prints) | -
+#            pattern) | clickat X,Y (a point of the window: the field) | drag X,Y:X,Y (pressed at
+#            one point, moved, released at the other) | key KEY (xdotool's key name: Escape) |
+#            type TEXT (typed into the selected input; "_" stands for a space) |
+#            wait SECONDS | fps PLACE (measures, prints) | -
 #   checks:  shows WINDOW | hides WINDOW | box SOURCE:ID (a message box opens) |
 #            answer ANSWER (the open box closes with that answer) | status STATUS | quits | -
 set -uo pipefail
@@ -110,6 +113,18 @@ for file in "${step_files[@]}"; do
         [[ "$box_open" == yes && "$where" == Escape ]] && answers_a_box=yes
         wt_key "$where"
         ;;
+      clickat) xdotool mousemove --window "$wid" "${where%,*}" "${where#*,}" click 1 ;;
+      drag)
+        from_point=${where%:*}
+        to_point=${where#*:}
+        xdotool mousemove --window "$wid" "${from_point%,*}" "${from_point#*,}" mousedown 1
+        sleep 0.3
+        xdotool mousemove --window "$wid" "${to_point%,*}" "${to_point#*,}"
+        sleep 0.3
+        xdotool mouseup 1
+        ;;
+      type) xdotool type --window "$wid" --delay 40 "${where//_/ }" ;;
+      wait) sleep "$where" ;;
       fps) echo "frames a second in the $where: $(frames_a_second)" ;;
       -) ;;
       *) wt_fail "$name: unknown action '$action'" ;;

@@ -8,21 +8,21 @@
 # Exit status 0: passed; 1: failed; 77: skipped (the tools are missing and cannot be installed).
 set -uo pipefail
 source "$(dirname "$0")/window_test_lib.sh"
-wt_init "$1" "$2" 150
+wt_init "$1" "$2" 180
 wt_need_tools
 wt_start_display
 
-# The client's own screenshot of frame 900 (15 s at 60 frames a second), well after Playing.
+# The client's own screenshot of frame 600 (10 s at 60 frames a second), well after Playing.
 shot="$work/client-frame.png"
-wt_start_client --frames 4000 --screenshot "$shot" --screenshot-frame 900
+wt_start_client --frames 4000 --screenshot "$shot" --screenshot-frame 600
 wt_find_window
 
 # A click on the guest button (in the window's own points) and one on the download box.
 wt_sign_in
-wt_wait_line "^screenshot $shot\$" >/dev/null || wt_fail "the client wrote no screenshot of frame 900"
+wt_wait_line "^screenshot $shot\$" >/dev/null || wt_fail "the client wrote no screenshot of frame 600"
 playing_line=$(grep -n '^status Playing (frame' "$work/client.out" | cut -d: -f1)
 shot_line=$(grep -n "^screenshot $shot\$" "$work/client.out" | cut -d: -f1)
-(( shot_line > playing_line )) || wt_fail "frame 900 came before Playing"
+(( shot_line > playing_line )) || wt_fail "frame 600 came before Playing"
 
 # The window as the display shows it, against the client's screenshot: the fewest differing
 # pixels of a few captures (a shine sweep may cross a button between the two).
