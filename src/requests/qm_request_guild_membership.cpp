@@ -320,16 +320,21 @@ eCommonResponse QmRequestGuild::Res_RequestEnterGuildLoungeReload(Ref_CmdResult 
 
 rt::Routine QmRequestGuild::_GuildLoungeLeaveReq(bool bNextDovrel) {
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_GuildLoungeLeave);
-  QmOrvikEvent<LeaveGuildLoungeRes, bool> event = [](Ref_CmdResult code, LeaveGuildLoungeRes&, const bool& home,
-                                                     const Res_OrvikSubInfo*) {
-    if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-    // Towards the plaza or a visit the sequence that asked goes on by itself.
-    if (home) GuildLoungeSeam().Get().GoDovrel();
-    return eCommonResponse::PassThrough;
-  };
-  rt::RoutineHandle wait =
-      SendSocial<LeaveGuildLoungeRes, bool>(std::make_shared<LeaveGuildLoungeReq>(), std::move(event), bNextDovrel);
+  rt::RoutineHandle wait = SendSocial<LeaveGuildLoungeRes>(
+      std::make_shared<LeaveGuildLoungeReq>(),
+      bNextDovrel ? &OnRes_GuildLoungeLeaveRes : &OnRes_GuildLoungeLeaveResUSerVisit);
   co_await wait;
+}
+
+eCommonResponse QmRequestGuild::OnRes_GuildLoungeLeaveRes(Ref_CmdResult code, LeaveGuildLoungeRes&) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  GuildLoungeSeam().Get().GoDovrel();
+  return Handled();
+}
+
+// Towards the plaza or a visit: the sequence that asked goes on by itself.
+eCommonResponse QmRequestGuild::OnRes_GuildLoungeLeaveResUSerVisit(Ref_CmdResult code, LeaveGuildLoungeRes&) {
+  return code == Ref_CmdResult::SUCCESS ? Handled() : eCommonResponse::NextExecute;
 }
 
 // ---- Members, attendance, office, donations ----

@@ -368,7 +368,7 @@ TEST_F(LocalUserTest, MarketSearchesOrderOtherUsersOffersByPriceCountAndTime) {
     s->RewardUnitValue = price;
     s->ItemCount = count;
     s->SignUpTime = QmTimeSystem::UtcNow() + rt::TimeSpan::FromSeconds(seconds);
-    s->MarketItemState = state;
+    s->MarketItemState = static_cast<eMarketItemState>(state);
     user.Market->MyMarketProducts[key] = s;
   };
   auto a = NewUser("a"), b = NewUser("b"), c = NewUser("c");

@@ -22,6 +22,7 @@
 #include "gamedata/items/item_enums.h"
 #include "gamedata/pets_shops/pet_default_action.h"
 #include "gamedata/pets_shops/pet_food_type.h"
+#include "gamedata/pets_shops/pet_rules.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_pet_care.h"
 #include "requests/qm_request_pet_feeding.h"
@@ -170,8 +171,7 @@ bool QmUIWindowPetCare::FillFoodRows() {
     };
   for (const DBC_ItemData* food : foods) {
     const DBC_PetFoodType* type = DBC_PetFoodType::GetData(food->UseAloneValue(), false);
-    const int32_t use = type ? type->PetFoodUseType() : -1;
-    if (use != 0 && use != 2) continue;  // catch-only foods (and foods without a row) feed no pet
+    if (!type || !PetFoodForCare(*type)) continue;  // catch-only foods (and foods without a row) feed no pet
     if (OwnedCount(food->ItemId()) < 1) {
       QmCrashLog::SaveException("QmUIWindowPetCare",
                                 "[QmUIWindowPetCare.ShowPetCareList] stackItem(" + std::to_string(food->ItemId()) +
