@@ -1,6 +1,8 @@
 #include "network/qm_server_constants.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "network/json/qm_net_function.h"
 #include "network/messages/login_messages.h"
@@ -34,6 +36,7 @@ int QmServerConstants::CopyFromLogin(const GmAdminCode* gmAdminCode) {
   const rt::TypedRef dest{constants, &QmServerConstants::StaticTypeInfo()};
   const rt::TypeInfo& source = GmAdminCode::StaticTypeInfo();
   int copied = 0;
+  std::vector<std::string> kept;  // "NAME = value" of each constant the login lacks
   for (const rt::MemberInfo* field : source.Members()) {
     const rt::TypeInfo& type = field->Type();
     const rt::MemberInfo* constant = dest.type->FindProperty(field->Name());
@@ -44,13 +47,19 @@ int QmServerConstants::CopyFromLogin(const GmAdminCode* gmAdminCode) {
     if (!value) {
       // A constant the login lacks keeps its value: a 0 there has stopped NPC visits before.
       std::shared_ptr<void> held = constant->Type().New();
-      std::string kept = "its value";
+      std::string value = "?";
       if (rt::GetMember(rt::ConstRef{constants, dest.type}, *constant, rt::TypedRef{held.get(), &constant->Type()}))
-        kept = Quenmar::Network::QmNetFunction::ToJson(rt::ConstRef{held.get(), &constant->Type()}).value_or(kept);
-      rt::Debug::LogWarning(std::string("QmServerConstants.CopyFromLogin: the login has no ") + field->Name() + "; it keeps " + kept);
+        value = Quenmar::Network::QmNetFunction::ToJson(rt::ConstRef{held.get(), &constant->Type()}).value_or(value);
+      kept.push_back(std::string(field->Name()) + " = " + value);
       continue;
     }
     if (rt::SetMember(dest, *constant, rt::ConstRef{value, type.Element()})) ++copied;
+  }
+  if (!kept.empty()) {
+    std::string line = "QmServerConstants.CopyFromLogin: the login lacks " + std::to_string(kept.size()) +
+                       " constants, which keep their values:";
+    for (size_t i = 0; i < kept.size(); ++i) line += (i ? ", " : " ") + kept[i];
+    rt::Debug::LogWarning(line);
   }
   // Caps no server can mean: taken as they come, and said where they are read.
   const std::pair<const char*, int64_t> caps[] = {{"USER_HEART_MAX", constants->USER_HEART_MAX()},

@@ -83,9 +83,11 @@ TEST_F(ServerConstantsTest, AConstantTheLoginLacksKeepsItsValueWithAWarning) {
   EXPECT_EQ(c->NPC_VISIT_WAIT_TIME_SECOND(), 10800);
   EXPECT_FLOAT_EQ(c->MARKET_COMMISION_RATE(), 0.1f);
   EXPECT_EQ(c->PET_HIT_COUNTDOWN(), 0);
-  EXPECT_EQ(log.Count(rt::LogType::Warning, "the login has no NPC_VISIT_WAIT_TIME_SECOND; it keeps 10800"), 1);
-  EXPECT_EQ(log.Count(rt::LogType::Warning, "the login has no MARKET_COMMISION_RATE; it keeps 0.1"), 1);
-  EXPECT_EQ(log.Count(rt::LogType::Warning, "the login has no"), 2);
+  // One line names them all, each with the value it keeps.
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "the login lacks 2 constants, which keep their values: "
+                                            "MARKET_COMMISION_RATE = 0.1, NPC_VISIT_WAIT_TIME_SECOND = 10800"),
+            1);
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "the login lacks"), 1);
   // An empty record (every constant missing) changes nothing.
   EXPECT_EQ(QmServerConstants::CopyFromLogin(std::make_unique<GmAdminCode>().get()), 0);
   EXPECT_EQ(c->NPC_VISIT_WAIT_TIME_SECOND(), 10800);
