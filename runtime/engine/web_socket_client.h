@@ -41,7 +41,8 @@ class WebSocketClient {
   // after `wait` or when the socket fails), or on the calling thread when the socket is not open.
   // Sends queued by `answer` leave after everything queued before them, the ping included.
   virtual void PingThen(std::chrono::milliseconds wait, std::function<void(bool alive)> answer) = 0;
-  // Closes the socket (politely when it can); later sends fail. Blocks briefly.
+  // Closes the socket (politely when it can): a text already going out is finished first, the
+  // sends still queued are dropped, later sends fail. Blocks briefly.
   virtual void Close() = 0;
 };
 
