@@ -4,6 +4,7 @@
 // (the receive thread); sends from any thread are queued and written in order. Nothing throws.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ class WebSocketClient {
                                                  const WebSocketOptions& options,
                                                  std::string* error);
   virtual ~WebSocketClient() = default;
+  // Pings of every socket in the process whose answer has not run yet (tests wait for quiet).
+  static size_t PingsInFlight();
 
   // Blocks until open (true) or failed (false; the error handler has been told why).
   virtual bool Connect() = 0;

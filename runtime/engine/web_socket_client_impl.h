@@ -59,6 +59,9 @@ inline bool ParseUrl(const std::string& url, ParsedUrl& out, std::string& error)
   return true;
 }
 
+// Pings of every socket in the process whose answer has not run yet (PingsInFlight).
+inline std::atomic<size_t> pingsInFlight{0};
+
 // One text message or one ping, written in queue order so that only one write runs at a time.
 struct Outgoing {
   std::variant<std::string, websocket::ping_data> item;
@@ -123,6 +126,8 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     }
   }
 
+  ~Client() override { pingsInFlight.fetch_sub(pings_.size()); }  // never answered
+
   bool Connect() override {
     auto done = std::make_shared<std::promise<bool>>();
     std::future<bool> result = done->get_future();
@@ -168,6 +173,7 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
       std::lock_guard<std::mutex> guard(pingLock_);
       id = ++pingCounter_;
       pings_[id].answer = std::move(answer);
+      pingsInFlight.fetch_add(1);
     }
     auto self = this->shared_from_this();
     asio::post(io_, [self, id, wait] {
@@ -358,6 +364,7 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
                         std::memory_order_relaxed);
     }
     if (ping.answer) ping.answer(alive);
+    pingsInFlight.fetch_sub(1);  // after the answer: what it started is seen before the count drops
   }
 
   // I/O thread. One timer for every ping in flight, set for the earliest deadline it knows of;
@@ -404,6 +411,7 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     pingTimer_.cancel();
     for (auto& [id, ping] : failed) {
       if (ping.answer) ping.answer(false);
+      pingsInFlight.fetch_sub(1);
     }
   }
 

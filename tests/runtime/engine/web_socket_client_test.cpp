@@ -115,6 +115,7 @@ TEST(WebSocketClientTest, ACloseDuringAWriteEndsTheWriteBeforeItsTextIsFreed) {
       pinged.set_value(alive);
       server.Release();  // on the client's I/O thread, from inside its close
     });
+    EXPECT_EQ(rt::WebSocketClient::PingsInFlight(), 1u);
     client->Close();
     auto answer = pinged.get_future();
     ASSERT_EQ(answer.wait_for(10s), std::future_status::ready);
@@ -124,6 +125,7 @@ TEST(WebSocketClientTest, ACloseDuringAWriteEndsTheWriteBeforeItsTextIsFreed) {
     for (size_t size : received) EXPECT_EQ(size, kHeldText) << "a message is read whole or not at all";
     EXPECT_FALSE(client->IsAlive());
     client.reset();
+    EXPECT_EQ(rt::WebSocketClient::PingsInFlight(), 0u);
     EXPECT_TRUE(errors.empty()) << errors.front();
   }
 }

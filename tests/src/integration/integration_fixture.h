@@ -26,11 +26,15 @@
 #include "network/qm_online_push.h"
 #include "platform/ov_application.h"
 #include "platform/ov_json.h"
+#include "platform/ov_session_keeper.h"
+#include "platform/ov_www.h"
 #include "requests/qm_request.h"
 #include "runtime/base/base64.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
+#include "runtime/engine/main_thread_dispatcher.h"
+#include "runtime/engine/web_socket_client.h"
 #include "runtime/sdk/external_sign_in.h"
 #include "runtime/sdk/mobile_backend.h"
 #include "runtime/sdk/player_analytics.h"
@@ -67,28 +71,39 @@ class IntegrationTest : public PlatformLoopbackTest {
   QmRecordingGameFlow& Flow() { return *RecordingGameFlow(); }
   QmHeadlessUiPresenter& Ui() { return *QmHeadlessUi(); }
 
-  // Frames of a millisecond until the condition holds (bounded by real time). Game time may run
-  // ahead of real time only by a bounded lead and rate: on a loaded machine the server thread
-  // can stall for a second or more, and free-running frames would let the 24-second reply
-  // watchdog overtake a loopback answer. Frames past the bound still run, with no game time.
+  // Frames until the condition holds. A frame moves game time by a millisecond only while nothing
+  // is on its way (WireBusy); otherwise it moves none. A reply is therefore handled at the same
+  // game time however long a loaded machine takes to deliver it, and no game-time watchdog can
+  // overtake it. `maxFrames` counts the frames that moved game time; the wall-clock bound only
+  // stops a case that would otherwise hang.
   bool Pump(const std::function<bool()>& condition, int maxFrames = 200000) {
-    const auto now = [] { return std::chrono::steady_clock::now(); };
-    auto deadline = now() + std::chrono::seconds(10);
-    for (int i = 0; !condition(); ++i) {
-      if (i >= maxFrames || now() > deadline) return false;
-      const double real = std::chrono::duration<double>(now() - pumpEpoch_).count();
-      const bool ahead = pumpGameSeconds_ > kPumpLeadSeconds + kPumpRate * real;
-      const double step = ahead ? 0.0 : 0.001;
-      pumpGameSeconds_ += step;
-      harness_.Step(1, step);
-      std::this_thread::yield();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    for (int frames = 0; !condition();) {
+      if (WireBusy()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        harness_.Step(1, 0.0);
+        std::this_thread::yield();
+        continue;
+      }
+      if (frames++ >= maxFrames) return false;
+      harness_.Step(1, 0.001);
     }
     return true;
   }
-  static constexpr double kPumpLeadSeconds = 3.0;
-  static constexpr double kPumpRate = 5.0;
-  std::chrono::steady_clock::time_point pumpEpoch_ = std::chrono::steady_clock::now();
-  double pumpGameSeconds_ = 0.0;
+  // Something the client started waits for another thread: a session request for its reply, a
+  // ping for its pong, the session keeper for a check or a connect, an HTTP exchange for its end,
+  // or their results for the main thread.
+  static bool WireBusy() {
+    if (rt::WebSocketClient::PingsInFlight() > 0 || OVWWW::ExchangesInFlight() > 0 ||
+        rt::MainThreadDispatcher::Main().PendingCount() > 0)
+      return true;
+    if (!OVCore::HasInstance()) return false;
+    OVCore& core = OVCore::instance();
+    const OVSessionConnection* session = core.sessionConnection();
+    const OVSessionKeeper* keeper = core.sessionKeeper();
+    return (session && session->PendingCount() > 0) || (keeper && keeper->IsBusy()) ||
+           core.asyncManager().PendingCount() > 0;
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       harness_.Step(1, 1.0 / 60);
