@@ -11,6 +11,7 @@
 
 #include "flow/wiring/qm_client_wiring.h"
 #include "../platform/platform_loopback_fixture.h"
+#include "../platform/wire_busy.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -26,15 +27,11 @@
 #include "network/qm_online_push.h"
 #include "platform/ov_application.h"
 #include "platform/ov_json.h"
-#include "platform/ov_session_keeper.h"
-#include "platform/ov_www.h"
 #include "requests/qm_request.h"
 #include "runtime/base/base64.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
-#include "runtime/engine/main_thread_dispatcher.h"
-#include "runtime/engine/web_socket_client.h"
 #include "runtime/sdk/external_sign_in.h"
 #include "runtime/sdk/mobile_backend.h"
 #include "runtime/sdk/player_analytics.h"
@@ -72,10 +69,8 @@ class IntegrationTest : public PlatformLoopbackTest {
   QmHeadlessUiPresenter& Ui() { return *QmHeadlessUi(); }
 
   // Frames until the condition holds. A frame moves game time by a millisecond only while nothing
-  // is on its way (WireBusy); otherwise it moves none. A reply is therefore handled at the same
-  // game time however long a loaded machine takes to deliver it, and no game-time watchdog can
-  // overtake it. `maxFrames` counts the frames that moved game time; the wall-clock bound only
-  // stops a case that would otherwise hang.
+  // is on its way (WireBusy); otherwise it moves none. `maxFrames` counts the frames that moved
+  // game time; the wall-clock bound only stops a case that would otherwise hang.
   bool Pump(const std::function<bool()>& condition, int maxFrames = 200000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     for (int frames = 0; !condition();) {
@@ -90,20 +85,7 @@ class IntegrationTest : public PlatformLoopbackTest {
     }
     return true;
   }
-  // Something the client started waits for another thread: a session request for its reply, a
-  // ping for its pong, the session keeper for a check or a connect, an HTTP exchange for its end,
-  // or their results for the main thread.
-  static bool WireBusy() {
-    if (rt::WebSocketClient::PingsInFlight() > 0 || OVWWW::ExchangesInFlight() > 0 ||
-        rt::MainThreadDispatcher::Main().PendingCount() > 0)
-      return true;
-    if (!OVCore::HasInstance()) return false;
-    OVCore& core = OVCore::instance();
-    const OVSessionConnection* session = core.sessionConnection();
-    const OVSessionKeeper* keeper = core.sessionKeeper();
-    return (session && session->PendingCount() > 0) || (keeper && keeper->IsBusy()) ||
-           core.asyncManager().PendingCount() > 0;
-  }
+  static bool WireBusy() { return testing_support::WireBusy(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       harness_.Step(1, 1.0 / 60);
