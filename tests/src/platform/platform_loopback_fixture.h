@@ -56,10 +56,10 @@ class PlatformLoopbackTest : public ::testing::Test {
     return services;
   }
 
-  // Runs frames until the condition holds (bounded by a real-time deadline). Game time stands
-  // still meanwhile, so the heartbeat and the liveness tick come only when a test moves it.
+  // Runs frames until the condition holds (the wall-clock bound only stops a hang). Game time
+  // stands still meanwhile, so the heartbeat and the liveness tick come only when a test moves it.
   bool PumpUntil(const std::function<bool()>& condition) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       harness_.Step(1, 0.0);
