@@ -18,7 +18,8 @@ jobs="${QM_JOBS:-$(nproc)}"
 "$root/scripts/build.sh" "$dir" Debug -DQM_WERROR=ON "${extra[@]}"
 (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 300 "${label[@]}")
 if [[ $release == yes ]]; then
-  "$root/scripts/build.sh" "$root/build/release-tests" Release -DQM_WERROR=ON
+  # Only the client's test program (and what it links): the rest was built and run above.
+  QM_TARGETS="test_src qm_test_support" "$root/scripts/build.sh" "$root/build/release-tests" Release -DQM_WERROR=ON
   cd "$root/build/release-tests"
   ctest --output-on-failure -R '^test_src_in_one_process$'
 fi
