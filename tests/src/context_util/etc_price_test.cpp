@@ -1,5 +1,7 @@
 // The last used market and request-board prices, kept in the etc-data.
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "context/util/qm_util_price.h"

@@ -11,6 +11,7 @@
 
 #include "context/context_neighbours.h"
 #include "foundation/ui_services/qm_ui_enums.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
 #include "runtime/engine/routine.h"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/object.h"
 

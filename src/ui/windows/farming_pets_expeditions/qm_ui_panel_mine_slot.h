@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/object.h"
 #include "src/ui/shared/qm_ui_sub_state_names.h"

@@ -2,6 +2,7 @@
 // The buttons that open the guest book (the own one, or the visited home's) and its two write
 // windows. It holds the guest book's counters as its context, so its badges can show them.
 
+#include "runtime/base/members_decl.h"
 #include "runtime/binding/data_context.h"
 
 class QmGuestBookBtnCtrl : public rt::binding::DataContext {

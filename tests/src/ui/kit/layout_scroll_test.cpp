@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "src/ui/kit/layout_fixture.h"
 
 namespace kit_test {
