@@ -1,6 +1,7 @@
 #include "runtime/engine/render/render_bands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -35,65 +36,63 @@ class BandWorkers {
     threads_ = std::clamp(threads, 1, 64);
   }
 
-  void Draw(int rowBegin, int rowEnd, const std::function<void(int, int)>& drawRows) {
+  // Runs job(0) .. job(count - 1) on the workers and the caller, each once.
+  void Run(int count, const std::function<void(int)>& job) {
     std::unique_lock<std::mutex> picture(pictureMutex_);
-    const int rows = rowEnd - rowBegin;
-    const int threads = this->threads();
-    // More bands than threads, taken in turn as threads come free: a picture whose drawing
-    // crowds into a few rows (a menu bar along the bottom) still spreads over every thread.
-    const int count = threads <= 1 ? 1
-                                   : std::min(threads * RenderBands::kBandsPerThread,
-                                              std::max(1, rows / RenderBands::kMinRows));
-    if (count <= 1) {
+    const int threads = std::min(this->threads(), count);
+    lastWait_ = 0;
+    if (threads <= 1) {
       InBand band;
-      drawRows(rowBegin, rowEnd);
+      for (int i = 0; i < count; ++i) job(i);
       return;
     }
     EnsureWorkers(threads - 1);
     std::unique_lock<std::mutex> lock(mutex_);
-    job_ = &drawRows;
-    bands_.clear();
-    for (int i = 0; i < count; ++i)
-      bands_.push_back({rowBegin + rows * i / count, rowBegin + rows * (i + 1) / count});
+    job_ = &job;
+    count_ = count;
     next_ = 0;
     left_ = count;
     helpers_ = threads - 1;
     wake_.notify_all();
-    TakeBands(lock);  // the caller draws too
+    TakeJobs(lock);  // the caller draws too
+    const auto waitStart = std::chrono::steady_clock::now();
     done_.wait(lock, [&] { return left_ == 0; });
+    lastWait_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - waitStart).count();
     job_ = nullptr;
   }
+
+  double lastWait() const { return lastWait_; }
 
  private:
   void EnsureWorkers(int count) {
     while (static_cast<int>(workers_.size()) < count) {
       const int index = static_cast<int>(workers_.size());
-      workers_.emplace_back([this, index] { Run(index); });
+      workers_.emplace_back([this, index] { Work(index); });
     }
   }
 
-  // Draws bands until none is left to take; called and returning with the lock held.
-  void TakeBands(std::unique_lock<std::mutex>& lock) {
-    while (job_ && next_ < static_cast<int>(bands_.size())) {
-      const auto band = bands_[static_cast<size_t>(next_++)];
-      const std::function<void(int, int)>* job = job_;
+  // Runs jobs until none is left to take; called and returning with the lock held.
+  void TakeJobs(std::unique_lock<std::mutex>& lock) {
+    while (job_ && next_ < count_) {
+      const int index = next_++;
+      const std::function<void(int)>* job = job_;
       lock.unlock();
       {
         InBand inBand;
-        (*job)(band.first, band.second);
+        (*job)(index);
       }
       lock.lock();
       if (--left_ == 0) done_.notify_one();
     }
   }
 
-  // Worker `index` helps only pictures drawn on more threads than that (the thread count can
-  // fall after more workers were made).
-  void Run(int index) {
+  // Worker `index` helps only runs on more threads than that (the thread count can fall after
+  // more workers were made).
+  void Work(int index) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [&] { return job_ && index < helpers_ && next_ < static_cast<int>(bands_.size()); });
-      TakeBands(lock);
+      wake_.wait(lock, [&] { return job_ && index < helpers_ && next_ < count_; });
+      TakeJobs(lock);
     }
   }
 
@@ -101,11 +100,12 @@ class BandWorkers {
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::vector<std::thread> workers_;
-  const std::function<void(int, int)>* job_ = nullptr;
-  std::vector<std::pair<int, int>> bands_;
+  const std::function<void(int)>* job_ = nullptr;
+  int count_ = 0;
   int next_ = 0;
   int left_ = 0;
-  int helpers_ = 0;  // workers that take this picture's bands
+  int helpers_ = 0;  // workers that take this run's jobs
+  double lastWait_ = 0;  // read and written by the one caller of Run
   int threads_ = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 };
 
@@ -117,8 +117,30 @@ void RenderBands::Draw(int rowBegin, int rowEnd, const std::function<void(int, i
     drawRows(rowBegin, rowEnd);
     return;
   }
-  BandWorkers::Get().Draw(rowBegin, rowEnd, drawRows);
+  // More bands than threads, taken in turn as threads come free: a picture whose drawing
+  // crowds into a few rows (a menu bar along the bottom) still spreads over every thread.
+  const int rows = rowEnd - rowBegin, threads = Threads();
+  const int count = threads <= 1 ? 1 : std::min(threads * kBandsPerThread, std::max(1, rows / kMinRows));
+  if (count <= 1) {
+    InBand band;
+    drawRows(rowBegin, rowEnd);
+    return;
+  }
+  BandWorkers::Get().Run(count, [&](int i) {
+    drawRows(rowBegin + rows * i / count, rowBegin + rows * (i + 1) / count);
+  });
 }
+
+void RenderBands::Run(int count, const std::function<void(int)>& job) {
+  if (count <= 0) return;
+  if (t_inBand) {
+    for (int i = 0; i < count; ++i) job(i);
+    return;
+  }
+  BandWorkers::Get().Run(count, job);
+}
+
+double RenderBands::LastWait() { return BandWorkers::Get().lastWait(); }
 
 int RenderBands::Threads() { return BandWorkers::Get().threads(); }
 void RenderBands::SetThreads(int threads) { BandWorkers::Get().SetThreads(threads); }

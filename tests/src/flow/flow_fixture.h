@@ -150,6 +150,7 @@ class FlowTest : public ::testing::Test {
         harness_.Step(1, 0.0);
         std::this_thread::yield();
       }
+      if (afterFrame_) afterFrame_();
     }
     return condition();
   }
@@ -159,6 +160,7 @@ class FlowTest : public ::testing::Test {
       AnswerNotices();
       harness_.Step(1, 1.0 / 60);
       ++frames_;
+      if (afterFrame_) afterFrame_();
     }
   }
   // The loopback info desk's welcome notice, answered with OK as a player would, unless a test
@@ -217,4 +219,6 @@ class FlowTest : public ::testing::Test {
   std::vector<Change> changes_;
   rt::ScopedConnection changes_connection_;
   int frames_ = 0;
+  // Run after every frame RunUntil and RunFrames step (as the window presents after each).
+  std::function<void()> afterFrame_;
 };

@@ -1,0 +1,138 @@
+#pragma once
+// Source-over blending along a run of pixels of one row, four pixels at a time in the vector
+// units (GCC vector extensions: SSE2 on any x86-64), with the rasterisers' own 8-bit arithmetic,
+// so a run gives the same bytes as blending its pixels one by one:
+//
+//   colour channel: Div255(s * sa + d * (255 - sa) + 127)
+//   alpha:          sa + Div255(d.a * (255 - sa) + 127)
+//
+// where Div255(x) = x / 255 rounded down for x < 65536, computed in 16 bits as
+// (x + 1 + ((x + 1) >> 8)) >> 8. An opaque source replaces the pixel and a clear one leaves it,
+// as the formulas do too. Used by the world's rasteriser (raster.cpp) and the widgets' renderer.
+
+#include <cstdint>
+#include <cstring>
+
+#include "runtime/engine/math/color.h"
+
+namespace rt::raster {
+
+typedef uint8_t U8x16 __attribute__((vector_size(16)));
+typedef uint16_t U16x16 __attribute__((vector_size(32)));
+
+// The vectors pass by reference: a 32-byte vector passed by value has another calling
+// convention with AVX than without (and the compiler says so).
+inline void Div255In(U16x16& x) {
+  const U16x16 t = x + 1;
+  x = (t + (t >> 8)) >> 8;
+}
+inline unsigned Div255(unsigned x) { return ((x + 1) * 257) >> 16; }
+
+inline void Load4(const Color32* p, U16x16& out) {
+  U8x16 v;
+  std::memcpy(&v, static_cast<const void*>(p), sizeof v);
+  out = __builtin_convertvector(v, U16x16);
+}
+inline void Store4(Color32* p, const U16x16& v) {
+  const U8x16 b = __builtin_convertvector(v, U8x16);
+  std::memcpy(static_cast<void*>(p), &b, sizeof b);
+}
+
+// One pixel of the same arithmetic, for the ends of a run.
+inline void BlendPixel(Color32& d, unsigned sr, unsigned sg, unsigned sb, unsigned sa) {
+  const unsigned ia = 255 - sa;
+  d = {static_cast<uint8_t>(Div255(sr * sa + d.r * ia + 127)), static_cast<uint8_t>(Div255(sg * sa + d.g * ia + 127)),
+       static_cast<uint8_t>(Div255(sb * sa + d.b * ia + 127)), static_cast<uint8_t>(sa + Div255(d.a * ia + 127))};
+}
+
+// One colour (r, g, b at alpha sa, each 0..255) over n pixels.
+inline void BlendColorSpan(Color32* d, int n, unsigned sr, unsigned sg, unsigned sb, unsigned sa) {
+  if (sa == 0 || n <= 0) return;
+  if (sa == 255) {
+    const Color32 c(static_cast<uint8_t>(sr), static_cast<uint8_t>(sg), static_cast<uint8_t>(sb), 255);
+    for (int i = 0; i < n; ++i) d[i] = c;
+    return;
+  }
+  const uint16_t ia = static_cast<uint16_t>(255 - sa);
+  const uint16_t ar = static_cast<uint16_t>(sr * sa + 127), ag = static_cast<uint16_t>(sg * sa + 127),
+                 ab = static_cast<uint16_t>(sb * sa + 127), a = static_cast<uint16_t>(sa);
+  const U16x16 add = {ar, ag, ab, 127, ar, ag, ab, 127, ar, ag, ab, 127, ar, ag, ab, 127};
+  const U16x16 post = {0, 0, 0, a, 0, 0, 0, a, 0, 0, 0, a, 0, 0, 0, a};
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    U16x16 x;
+    Load4(d + i, x);
+    x = x * ia + add;
+    Div255In(x);
+    Store4(d + i, x + post);
+  }
+  for (; i < n; ++i) BlendPixel(d[i], sr, sg, sb, sa);
+}
+
+// n texels over n pixels, each texel first tinted ((texel * tint) >> 8 a channel, tint 0..256)
+// when `tinted`.
+template <bool kTinted>
+inline void BlendTexelSpanOf(Color32* d, const Color32* src, int n, const uint16_t tint[4]) {
+  const U16x16 alphaLanes = {0, 0, 0, 0xffff, 0, 0, 0, 0xffff, 0, 0, 0, 0xffff, 0, 0, 0, 0xffff};
+  U16x16 t4 = {};
+  if constexpr (kTinted) {
+    const uint16_t r = tint[0], g = tint[1], b = tint[2], a = tint[3];
+    t4 = U16x16{r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a};
+  }
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    U16x16 s, x;
+    Load4(src + i, s);
+    if constexpr (kTinted) s = (s * t4) >> 8;
+    const U16x16 sa = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    Load4(d + i, x);
+    x = ((s * sa) & ~alphaLanes) + x * (255 - sa) + 127;
+    Div255In(x);
+    Store4(d + i, x + (sa & alphaLanes));
+  }
+  for (; i < n; ++i) {
+    unsigned r = src[i].r, g = src[i].g, b = src[i].b, a = src[i].a;
+    if constexpr (kTinted) {
+      r = (r * tint[0]) >> 8;
+      g = (g * tint[1]) >> 8;
+      b = (b * tint[2]) >> 8;
+      a = (a * tint[3]) >> 8;
+    }
+    BlendPixel(d[i], r, g, b, a);
+  }
+}
+
+// One colour (cr, cg, cb) at a coverage a pixel (0..255, times ta / 256 first) over n pixels:
+// glyphs.
+inline void BlendCoverageSpan(Color32* d, const uint8_t* cover, int n, unsigned cr, unsigned cg, unsigned cb, unsigned ta) {
+  const U16x16 alphaLanes = {0, 0, 0, 0xffff, 0, 0, 0, 0xffff, 0, 0, 0, 0xffff, 0, 0, 0, 0xffff};
+  const uint16_t r = static_cast<uint16_t>(cr), g = static_cast<uint16_t>(cg), b = static_cast<uint16_t>(cb);
+  const U16x16 colour = {r, g, b, 0, r, g, b, 0, r, g, b, 0, r, g, b, 0};
+  const uint16_t t = static_cast<uint16_t>(ta);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint32_t four;
+    std::memcpy(&four, cover + i, sizeof four);
+    if (four == 0) continue;  // nothing covered: the pixels stand
+    U8x16 bytes = {};
+    std::memcpy(&bytes, &four, sizeof four);
+    const U8x16 spread = __builtin_shufflevector(bytes, bytes, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
+    const U16x16 sa = (__builtin_convertvector(spread, U16x16) * t) >> 8;
+    U16x16 x;
+    Load4(d + i, x);
+    x = colour * sa + x * (255 - sa) + 127;
+    Div255In(x);
+    Store4(d + i, x + (sa & alphaLanes));
+  }
+  for (; i < n; ++i) {
+    const unsigned sa = (cover[i] * ta) >> 8;
+    if (sa) BlendPixel(d[i], cr, cg, cb, sa);
+  }
+}
+
+inline void BlendTexelSpan(Color32* d, const Color32* src, int n) { BlendTexelSpanOf<false>(d, src, n, nullptr); }
+inline void BlendTintedTexelSpan(Color32* d, const Color32* src, int n, const uint16_t tint[4]) {
+  BlendTexelSpanOf<true>(d, src, n, tint);
+}
+
+}  // namespace rt::raster
