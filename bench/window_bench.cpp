@@ -246,10 +246,10 @@ void WindowFrame(benchmark::State& state, bool plaza) {
 void BM_WindowFrameHome(benchmark::State& state) { WindowFrame(state, false); }
 void BM_WindowFramePlaza(benchmark::State& state) { WindowFrame(state, true); }
 
-// The window's frame in the home while nothing moves on the screen: the game's frame, then the
-// picture prepared, described and found equal to the last one, so nothing is drawn (the counter
-// says how many pixels were).
-void BM_WindowFrameIdle(benchmark::State& state) {
+// The window's frame when nothing on screen changed: the picture prepared, described and found
+// equal to the last one, no drawing; with the game's frame before it (`withFrames`), the home
+// going on as it idles (the counters say how many frames drew, and how many pixels a frame).
+void Unchanged(benchmark::State& state, bool withFrames) {
   RunningClient client;
   if (!client.ok()) {
     state.SkipWithError(client.error.c_str());
@@ -257,28 +257,18 @@ void BM_WindowFrameIdle(benchmark::State& state) {
   }
   rt::desktop::ScreenPresenter presenter;
   presenter.RenderIfChanged();
-  long long drawn = 0;
+  long long pixels = 0;
   for (auto _ : state) {
-    client.engine->RunFrame();
-    presenter.RenderIfChanged();
-    drawn += presenter.lastDrawnPixels();
+    if (withFrames) client.engine->RunFrame();
+    benchmark::DoNotOptimize(presenter.RenderIfChanged());
+    pixels += presenter.lastDrawnPixels();
   }
-  state.counters["pixels_drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+  state.counters["drawn"] = static_cast<double>(presenter.drawnFrames());
+  state.counters["pixels_drawn"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
 }
 
-// What a frame costs the window when nothing on screen changed: the picture's signature taken
-// and compared, no drawing.
-void BM_WindowUnchangedFramePresented(benchmark::State& state) {
-  RunningClient client;
-  if (!client.ok()) {
-    state.SkipWithError(client.error.c_str());
-    return;
-  }
-  rt::desktop::ScreenPresenter presenter;
-  presenter.RenderIfChanged();
-  for (auto _ : state) benchmark::DoNotOptimize(presenter.RenderIfChanged());
-  state.counters["drawn"] = static_cast<double>(presenter.drawnFrames());
-}
+void BM_WindowFrameIdle(benchmark::State& state) { Unchanged(state, true); }
+void BM_WindowUnchangedFramePresented(benchmark::State& state) { Unchanged(state, false); }
 
 // 32 voices of one-second stereo clips at 44.1 kHz (a third looping, pitches 0.8 to 1.4) mixed
 // into 480 frames at 48 kHz: one 10 ms block of the sound device.
