@@ -46,8 +46,9 @@ inline int Wrap(int i, int n, bool repeat) {
   return std::clamp(i, 0, n - 1);
 }
 
-// The texel at (u, v), 8 bits a channel; white without pixels.
-inline Color32 Sample(const RasterTexture& t, float u, float v) {
+// The texel at (u, v), 8 bits a channel; white without pixels. Inlined into the row loops, so
+// the texture's own tests leave the loop.
+[[gnu::always_inline]] inline Color32 Sample(const RasterTexture& t, float u, float v) {
   if (!t.pixels) return {255, 255, 255, 255};
   if (t.point) {
     const int x = Wrap(static_cast<int>(std::floor(u * t.width)), t.width, t.repeat);
