@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "flow/qm_flow_ports.h"
 #include "flow/wiring/qm_client_wiring.h"
@@ -270,6 +271,24 @@ void Unchanged(benchmark::State& state, bool withFrames) {
 void BM_WindowFrameIdle(benchmark::State& state) { Unchanged(state, true); }
 void BM_WindowUnchangedFramePresented(benchmark::State& state) { Unchanged(state, false); }
 
+// The band threads' own ceiling on this machine: 24 jobs of arithmetic alone (no memory, nothing
+// shared), a third of a millisecond each, run as a picture's bands are. Beside the frames above,
+// it tells what the threads can give where the machine's cores are busy elsewhere.
+void BM_WindowBandsOfArithmetic(benchmark::State& state) {
+  const int saved = rt::RenderBands::Threads();
+  rt::RenderBands::SetThreads(static_cast<int>(state.range(0)));
+  std::vector<double> out(24);
+  for (auto _ : state) {
+    rt::RenderBands::Run(24, [&](int i) {
+      double x = i;
+      for (int k = 0; k < 200000; ++k) x = x * 1.0000001 + 0.5;
+      out[static_cast<size_t>(i)] = x;
+    });
+    benchmark::DoNotOptimize(out.data());
+  }
+  rt::RenderBands::SetThreads(saved);
+}
+
 // 32 voices of one-second stereo clips at 44.1 kHz (a third looping, pitches 0.8 to 1.4) mixed
 // into 480 frames at 48 kHz: one 10 ms block of the sound device.
 void BM_WindowAudioMix32Voices(benchmark::State& state) {
@@ -316,4 +335,5 @@ BENCHMARK(BM_WindowFrameHome)->Arg(1)->Arg(4)->Iterations(60)->Unit(benchmark::k
 BENCHMARK(BM_WindowFramePlaza)->Arg(1)->Arg(4)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowFrameIdle)->Iterations(2000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_WindowUnchangedFramePresented)->Iterations(200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowBandsOfArithmetic)->Arg(1)->Arg(4)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowAudioMix32Voices)->Unit(benchmark::kMicrosecond);
