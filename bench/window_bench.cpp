@@ -213,7 +213,9 @@ void BM_WindowSettingsPicture(benchmark::State& state) { Picture(state, true); }
 // scroll of the field) through the world renderer and the UI. Counters: the calling thread's
 // share of it: preparing (the scene read, vertices carried to the screen), describing (the
 // tiles' signatures) and drawing, of which waiting for the band threads once it had no more
-// to take, in ms a frame.
+// to take, in ms a frame; the game's frame before it; and the drawing's processor time, the
+// busiest thread's and all threads' (on a machine whose cores are busy with other work the wall
+// time waits for cores: the busiest thread's time is what the drawing takes on free ones).
 void WindowFrame(benchmark::State& state, bool plaza) {
   RunningClient client;
   if (plaza) client.JoinPlaza(19);
@@ -224,9 +226,11 @@ void WindowFrame(benchmark::State& state, bool plaza) {
   const int saved = rt::RenderBands::Threads();
   rt::RenderBands::SetThreads(static_cast<int>(state.range(0)));
   rt::desktop::ScreenPresenter presenter;
-  double prepare = 0, describe = 0, draw = 0, wait = 0;
+  double prepare = 0, describe = 0, draw = 0, wait = 0, game = 0, busiest = 0, drawCpu = 0;
   for (auto _ : state) {
+    const auto gameStart = std::chrono::steady_clock::now();
     client.engine->RunFrame();
+    game += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gameStart).count();
     presenter.Invalidate();
     presenter.RenderIfChanged();
     const rt::ScreenRedraw::Timings& t = presenter.redraw().LastTimings();
@@ -234,12 +238,17 @@ void WindowFrame(benchmark::State& state, bool plaza) {
     describe += t.describeMs;
     draw += t.drawMs;
     wait += t.waitMs;
+    busiest += t.busiestCpuMs;
+    drawCpu += t.drawCpuMs;
   }
   const double n = static_cast<double>(state.iterations());
+  state.counters["game_ms"] = game / n;
   state.counters["prepare_ms"] = prepare / n;
   state.counters["describe_ms"] = describe / n;
   state.counters["draw_ms"] = draw / n;
   state.counters["wait_ms"] = wait / n;
+  state.counters["busiest_cpu_ms"] = busiest / n;
+  state.counters["draw_cpu_ms"] = drawCpu / n;
   state.counters["pixels_blended"] = static_cast<double>(rt::ui::UIRenderer::lastPixelCount());
   rt::RenderBands::SetThreads(saved);
 }

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "runtime/engine/render/raster_spans.h"
 
 namespace rt {
@@ -25,8 +29,26 @@ inline Color32 FromWord(uint32_t v) {
   return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
 }
 
-// The bilinear mix of four texels with 8-bit weights, as Sample computes it.
+// The bilinear mix of four texels with 8-bit weights, as Sample computes it: per channel
+// ((c00 * ix + c10 * wx) * iy + (c01 * ix + c11 * wx) * wy) >> 16, weights 0..256.
 inline uint32_t MixTexels(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wx, int wy, int iy) {
+#if defined(__SSE2__)
+  // The four channels at once. A row sum s (up to 65 280) is too wide for the 16-bit multiplies,
+  // so it is split as 256 h + l, each part weighed on its own: the same bits as one at a time.
+  const __m128i zero = _mm_setzero_si128();
+  auto pairs = [&](uint32_t left, uint32_t right) {
+    return _mm_unpacklo_epi8(
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(left)), _mm_cvtsi32_si128(static_cast<int>(right))), zero);
+  };
+  const __m128i across = _mm_set1_epi32((wx << 16) | (256 - wx));
+  const __m128i s0 = _mm_madd_epi16(pairs(c00, c10), across), s1 = _mm_madd_epi16(pairs(c01, c11), across);
+  const __m128i down = _mm_set1_epi32((wy << 16) | iy), byte = _mm_set1_epi32(255);
+  const __m128i h = _mm_or_si128(_mm_srli_epi32(s0, 8), _mm_slli_epi32(_mm_srli_epi32(s1, 8), 16));
+  const __m128i l = _mm_or_si128(_mm_and_si128(s0, byte), _mm_slli_epi32(_mm_and_si128(s1, byte), 16));
+  const __m128i sum = _mm_add_epi32(_mm_slli_epi32(_mm_madd_epi16(h, down), 8), _mm_madd_epi16(l, down));
+  const __m128i v = _mm_srli_epi32(sum, 16);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, zero), zero)));
+#else
   const int ix = 256 - wx;
   uint32_t out = 0;
   for (int shift = 0; shift < 32; shift += 8) {
@@ -34,6 +56,7 @@ inline uint32_t MixTexels(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11
     out |= static_cast<uint32_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16) << shift;
   }
   return out;
+#endif
 }
 
 inline int Wrap(int i, int n, bool repeat) {

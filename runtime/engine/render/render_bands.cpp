@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -13,6 +14,12 @@ namespace {
 // Set on a thread while it draws a band: a picture asked for from inside a band is drawn there
 // at once, whole, instead of waiting for the workers that are busy with the outer one.
 thread_local bool t_inBand = false;
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 struct InBand {
   InBand() { t_inBand = true; }
@@ -43,11 +50,14 @@ class BandWorkers {
     lastWait_ = 0;
     if (threads <= 1) {
       InBand band;
+      const double cpuStart = ThreadCpuSeconds();
       for (int i = 0; i < count; ++i) job(i);
+      busiest_ = jobsCpu_ = ThreadCpuSeconds() - cpuStart;
       return;
     }
     EnsureWorkers(threads - 1);
     std::unique_lock<std::mutex> lock(mutex_);
+    busiest_ = jobsCpu_ = 0;
     job_ = &job;
     count_ = count;
     next_ = 0;
@@ -62,6 +72,8 @@ class BandWorkers {
   }
 
   double lastWait() const { return lastWait_; }
+  double lastBusiest() const { return busiest_; }
+  double lastJobsCpu() const { return jobsCpu_; }
 
  private:
   void EnsureWorkers(int count) {
@@ -73,6 +85,8 @@ class BandWorkers {
 
   // Runs jobs until none is left to take; called and returning with the lock held.
   void TakeJobs(std::unique_lock<std::mutex>& lock) {
+    if (!job_ || next_ >= count_) return;
+    const double cpuStart = ThreadCpuSeconds();
     while (job_ && next_ < count_) {
       const int index = next_++;
       const std::function<void(int)>* job = job_;
@@ -82,8 +96,16 @@ class BandWorkers {
         (*job)(index);
       }
       lock.lock();
+      // This thread's share counted before its last job is marked done: the caller reads
+      // every share once all are.
+      if (next_ >= count_) AddCpu(ThreadCpuSeconds() - cpuStart);
       if (--left_ == 0) done_.notify_one();
     }
+  }
+
+  void AddCpu(double cpu) {
+    busiest_ = std::max(busiest_, cpu);
+    jobsCpu_ += cpu;
   }
 
   // Worker `index` helps only runs on more threads than that (the thread count can fall after
@@ -106,6 +128,7 @@ class BandWorkers {
   int left_ = 0;
   int helpers_ = 0;  // workers that take this run's jobs
   double lastWait_ = 0;  // read and written by the one caller of Run
+  double busiest_ = 0, jobsCpu_ = 0;  // this run's processor time in jobs: the most of one thread, all threads'
   int threads_ = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 };
 
@@ -141,6 +164,8 @@ void RenderBands::Run(int count, const std::function<void(int)>& job) {
 }
 
 double RenderBands::LastWait() { return BandWorkers::Get().lastWait(); }
+double RenderBands::LastBusiestCpu() { return BandWorkers::Get().lastBusiest(); }
+double RenderBands::LastJobsCpu() { return BandWorkers::Get().lastJobsCpu(); }
 
 int RenderBands::Threads() { return BandWorkers::Get().threads(); }
 void RenderBands::SetThreads(int threads) { BandWorkers::Get().SetThreads(threads); }

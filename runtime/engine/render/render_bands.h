@@ -25,6 +25,10 @@ class RenderBands {
   // How long the calling thread of the last Draw or Run waited for the other threads after it
   // had run the last job it could take, in seconds (0 when it drew alone).
   static double LastWait();
+  // The processor time the last Draw or Run spent in its jobs, in seconds: the most any one
+  // thread spent (on free cores, about the wall time the jobs take) and all threads' together.
+  static double LastBusiestCpu();
+  static double LastJobsCpu();
 
   // Threads that draw a picture (1 draws on the caller only). Default: 4, or fewer cores.
   static int Threads();

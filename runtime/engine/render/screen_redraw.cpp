@@ -196,6 +196,8 @@ void ScreenRedraw::DrawBoxes() {
   if (bandSafe && jobCount > 1) {
     RenderBands::Run(static_cast<int>(jobs.size()), draw);
     timings_.waitMs = RenderBands::LastWait() * 1000;
+    timings_.busiestCpuMs = RenderBands::LastBusiestCpu() * 1000;
+    timings_.drawCpuMs = RenderBands::LastJobsCpu() * 1000;
   } else {
     for (int i = 0; i < static_cast<int>(jobs.size()); ++i) draw(i);
   }

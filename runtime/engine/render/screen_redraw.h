@@ -40,9 +40,11 @@ class ScreenRedraw {
   // Where the last Update's wall time went on the calling thread: preparing the cameras' items
   // (the scene read, vertices carried to the screen), describing the tiles, and drawing (the
   // band threads' work, the caller's share included), of which waiting for the other threads
-  // once it had no more to take.
+  // once it had no more to take; and the processor time of the drawing on the threads, the
+  // busiest thread's (what the drawing takes on free cores) and all threads' together.
   struct Timings {
     double prepareMs = 0, describeMs = 0, drawMs = 0, waitMs = 0;
+    double busiestCpuMs = 0, drawCpuMs = 0;
   };
   const Timings& LastTimings() const { return timings_; }
 
