@@ -69,14 +69,14 @@ inline int Wrap(int i, int n, bool repeat) {
   return std::clamp(i, 0, n - 1);
 }
 
-// The texel at (u, v), 8 bits a channel; white without pixels. Inlined into the row loops, so
-// the texture's own tests leave the loop.
-[[gnu::always_inline]] inline Color32 Sample(const RasterTexture& t, float u, float v) {
-  if (!t.pixels) return {255, 255, 255, 255};
+// The texel at (u, v), 8 bits a channel, as a word (r in the low byte); white without pixels.
+// Inlined into the row loops, so the texture's own tests leave the loop.
+[[gnu::always_inline]] inline uint32_t SampleWord(const RasterTexture& t, float u, float v) {
+  if (!t.pixels) return 0xffffffffu;
   if (t.point) {
     const int x = Wrap(static_cast<int>(std::floor(u * t.width)), t.width, t.repeat);
     const int y = Wrap(static_cast<int>(std::floor(v * t.height)), t.height, t.repeat);
-    return t.pixels[y * t.width + x];
+    return Word(t.pixels + y * t.width + x);
   }
   const float fx = u * t.width - 0.5f, fy = v * t.height - 0.5f;
   const float flx = std::floor(fx), fly = std::floor(fy);
@@ -87,8 +87,11 @@ inline int Wrap(int i, int n, bool repeat) {
   const Color32* r1 = t.pixels + y1 * t.width;
   const uint32_t c00 = Word(r0 + x0), c10 = Word(r0 + x1), c01 = Word(r1 + x0), c11 = Word(r1 + x1);
   // Four equal texels mix to themselves; most texels of a picture's inside are such.
-  if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) == 0) return FromWord(c00);
-  return FromWord(MixTexels(c00, c10, c01, c11, wx, wy, 256 - wy));
+  if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) == 0) return c00;
+  return MixTexels(c00, c10, c01, c11, wx, wy, 256 - wy);
+}
+[[gnu::always_inline]] inline Color32 Sample(const RasterTexture& t, float u, float v) {
+  return FromWord(SampleWord(t, u, v));
 }
 
 // A colour as fixed point, 0..256 a channel.
@@ -324,8 +327,10 @@ void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const Raster
         // The row's texels first, then blended in one run.
         static thread_local std::vector<Color32> texels;
         texels.resize(static_cast<size_t>(n));
+        Color32* out = texels.data();
         for (int k = 0; k < n; ++k) {
-          texels[static_cast<size_t>(k)] = Sample(s.texture, at[0], at[1]);
+          const uint32_t word = SampleWord(s.texture, at[0], at[1]);
+          std::memcpy(static_cast<void*>(out + k), &word, sizeof word);
           at[0] += ddx[0];
           at[1] += ddx[1];
         }

@@ -28,6 +28,16 @@ inline void Div255In(U16x16& x) {
 }
 inline unsigned Div255(unsigned x) { return ((x + 1) * 257) >> 16; }
 
+// Four lanes a, b, c, d repeated over the vector, made in registers: a vector put together lane
+// by lane goes through the stack, and reading it back whole waits for the lanes' stores.
+inline void Repeat4(uint16_t a, uint16_t b, uint16_t c, uint16_t d, U16x16& out) {
+  typedef uint64_t U64x4 __attribute__((vector_size(32)));
+  const uint64_t four = static_cast<uint64_t>(a) | static_cast<uint64_t>(b) << 16 | static_cast<uint64_t>(c) << 32 |
+                        static_cast<uint64_t>(d) << 48;
+  const U64x4 wide = {four, four, four, four};
+  out = __builtin_bit_cast(U16x16, wide);
+}
+
 inline void Load4(const Color32* p, U16x16& out) {
   U8x16 v;
   std::memcpy(&v, static_cast<const void*>(p), sizeof v);
@@ -56,8 +66,9 @@ inline void BlendColorSpan(Color32* d, int n, unsigned sr, unsigned sg, unsigned
   const uint16_t ia = static_cast<uint16_t>(255 - sa);
   const uint16_t ar = static_cast<uint16_t>(sr * sa + 127), ag = static_cast<uint16_t>(sg * sa + 127),
                  ab = static_cast<uint16_t>(sb * sa + 127), a = static_cast<uint16_t>(sa);
-  const U16x16 add = {ar, ag, ab, 127, ar, ag, ab, 127, ar, ag, ab, 127, ar, ag, ab, 127};
-  const U16x16 post = {0, 0, 0, a, 0, 0, 0, a, 0, 0, 0, a, 0, 0, 0, a};
+  U16x16 add, post;
+  Repeat4(ar, ag, ab, 127, add);
+  Repeat4(0, 0, 0, a, post);
   int i = 0;
   for (; i + 4 <= n; i += 4) {
     U16x16 x;
@@ -77,7 +88,7 @@ inline void BlendTexelSpanOf(Color32* d, const Color32* src, int n, const uint16
   U16x16 t4 = {};
   if constexpr (kTinted) {
     const uint16_t r = tint[0], g = tint[1], b = tint[2], a = tint[3];
-    t4 = U16x16{r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a};
+    Repeat4(r, g, b, a, t4);
   }
   int i = 0;
   for (; i + 4 <= n; i += 4) {
@@ -107,7 +118,8 @@ inline void BlendTexelSpanOf(Color32* d, const Color32* src, int n, const uint16
 inline void BlendCoverageSpan(Color32* d, const uint8_t* cover, int n, unsigned cr, unsigned cg, unsigned cb, unsigned ta) {
   const U16x16 alphaLanes = {0, 0, 0, 0xffff, 0, 0, 0, 0xffff, 0, 0, 0, 0xffff, 0, 0, 0, 0xffff};
   const uint16_t r = static_cast<uint16_t>(cr), g = static_cast<uint16_t>(cg), b = static_cast<uint16_t>(cb);
-  const U16x16 colour = {r, g, b, 0, r, g, b, 0, r, g, b, 0, r, g, b, 0};
+  U16x16 colour;
+  Repeat4(r, g, b, 0, colour);
   const uint16_t t = static_cast<uint16_t>(ta);
   int i = 0;
   for (; i + 4 <= n; i += 4) {
