@@ -7,10 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "runtime/engine/render/raster_spans.h"
 
 namespace rt {
@@ -29,35 +25,6 @@ inline Color32 FromWord(uint32_t v) {
   return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
 }
 
-// The bilinear mix of four texels with 8-bit weights, as Sample computes it: per channel
-// ((c00 * ix + c10 * wx) * iy + (c01 * ix + c11 * wx) * wy) >> 16, weights 0..256.
-inline uint32_t MixTexels(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wx, int wy, int iy) {
-#if defined(__SSE2__)
-  // The four channels at once. A row sum s (up to 65 280) is too wide for the 16-bit multiplies,
-  // so it is split as 256 h + l, each part weighed on its own: the same bits as one at a time.
-  const __m128i zero = _mm_setzero_si128();
-  auto pairs = [&](uint32_t left, uint32_t right) {
-    return _mm_unpacklo_epi8(
-        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(left)), _mm_cvtsi32_si128(static_cast<int>(right))), zero);
-  };
-  const __m128i across = _mm_set1_epi32((wx << 16) | (256 - wx));
-  const __m128i s0 = _mm_madd_epi16(pairs(c00, c10), across), s1 = _mm_madd_epi16(pairs(c01, c11), across);
-  const __m128i down = _mm_set1_epi32((wy << 16) | iy), byte = _mm_set1_epi32(255);
-  const __m128i h = _mm_or_si128(_mm_srli_epi32(s0, 8), _mm_slli_epi32(_mm_srli_epi32(s1, 8), 16));
-  const __m128i l = _mm_or_si128(_mm_and_si128(s0, byte), _mm_slli_epi32(_mm_and_si128(s1, byte), 16));
-  const __m128i sum = _mm_add_epi32(_mm_slli_epi32(_mm_madd_epi16(h, down), 8), _mm_madd_epi16(l, down));
-  const __m128i v = _mm_srli_epi32(sum, 16);
-  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, zero), zero)));
-#else
-  const int ix = 256 - wx;
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int a = (c00 >> shift) & 255, b = (c10 >> shift) & 255, c = (c01 >> shift) & 255, d = (c11 >> shift) & 255;
-    out |= static_cast<uint32_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16) << shift;
-  }
-  return out;
-#endif
-}
 
 inline int Wrap(int i, int n, bool repeat) {
   // Most coordinates lie inside: no division for them.
@@ -86,9 +53,7 @@ inline int Wrap(int i, int n, bool repeat) {
   const Color32* r0 = t.pixels + y0 * t.width;
   const Color32* r1 = t.pixels + y1 * t.width;
   const uint32_t c00 = Word(r0 + x0), c10 = Word(r0 + x1), c01 = Word(r1 + x0), c11 = Word(r1 + x1);
-  // Four equal texels mix to themselves; most texels of a picture's inside are such.
-  if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) == 0) return c00;
-  return MixTexels(c00, c10, c01, c11, wx, wy, 256 - wy);
+  return raster::BilinearTexel(c00, c10, c01, c11, wx, wy);
 }
 [[gnu::always_inline]] inline Color32 Sample(const RasterTexture& t, float u, float v) {
   return FromWord(SampleWord(t, u, v));
@@ -212,6 +177,11 @@ void ResetRasterPixelCount() { g_pixels.store(0, std::memory_order_relaxed); }
 
 void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const RasterVertex& c0, const RasterState& s,
                     const RasterTarget& t) {
+  // Rows outside the drawn ones first: a picture drawn in boxes meets most triangles in boxes
+  // they do not reach (the same test as the rows' bounds below).
+  if (static_cast<int>(std::floor(std::min({a0.y, b0.y, c0.y}))) > t.y1 - 1 ||
+      static_cast<int>(std::ceil(std::max({a0.y, b0.y, c0.y}))) < t.y0)
+    return;
   RasterVertex a = a0, b = b0, c = c0;
   float area = Edge(a, b, c.x, c.y);
   if (!(std::fabs(area) > 1e-12f)) return;
@@ -420,7 +390,7 @@ void RasterQuad(const RasterVertex q[4], const RasterState& s, const RasterTarge
       for (int y = iy0; y < iy1; ++y) {
         const float v = p0.v + dv * (static_cast<float>(y) + 0.5f - ya);
         const float fy = v * tex.height - 0.5f, fl = std::floor(fy);
-        const int wy = static_cast<int>((fy - fl) * 256.0f), iy = 256 - wy;
+        const int wy = static_cast<int>((fy - fl) * 256.0f);
         const Color32* ra = tex.pixels + Wrap(static_cast<int>(fl), tex.height, tex.repeat) * tex.width;
         const Color32* rb = tex.pixels + Wrap(static_cast<int>(fl) + 1, tex.height, tex.repeat) * tex.width;
         Color32* row = t.pixels + static_cast<size_t>(y) * t.stride;
@@ -433,8 +403,7 @@ void RasterQuad(const RasterVertex q[4], const RasterState& s, const RasterTarge
           for (int x = ix0; x < ix1; ++x) {
             const Col col = colp[x];
             const uint32_t c00 = Word(ra + col.a), c10 = Word(ra + col.b), c01 = Word(rb + col.a), c11 = Word(rb + col.b);
-            uint32_t texel = c00;
-            if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) != 0) texel = MixTexels(c00, c10, c01, c11, col.w, wy, iy);
+            const uint32_t texel = raster::BilinearTexel(c00, c10, c01, c11, col.w, wy);
             Put(row[x], FromWord(texel), tint, s.blend);
           }
           continue;
@@ -446,9 +415,8 @@ void RasterQuad(const RasterVertex q[4], const RasterState& s, const RasterTarge
           for (int k = 0; k < n; ++k) {
             const Col col = cols[static_cast<size_t>(k)];
             const uint32_t c00 = Word(ra + col.a), c10 = Word(ra + col.b), c01 = Word(rb + col.a), c11 = Word(rb + col.b);
-            uint32_t texel = c00;
-            if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) != 0) texel = MixTexels(c00, c10, c01, c11, col.w, wy, iy);
-            texels[static_cast<size_t>(k)] = FromWord(texel);
+            const uint32_t texel = raster::BilinearTexel(c00, c10, c01, c11, col.w, wy);
+            std::memcpy(static_cast<void*>(texels.data() + k), &texel, sizeof texel);
           }
           source = texels.data();
         }

@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "runtime/engine/math/color.h"
 
 namespace rt::raster {
@@ -27,6 +31,42 @@ inline void Div255In(U16x16& x) {
   x = (t + (t >> 8)) >> 8;
 }
 inline unsigned Div255(unsigned x) { return ((x + 1) * 257) >> 16; }
+
+// The bilinear mix of four texels (words, r in the low byte) with 8-bit weights: per channel
+// ((c00 * ix + c10 * wx) * iy + (c01 * ix + c11 * wx) * wy) >> 16, ix = 256 - wx, iy = 256 - wy.
+inline uint32_t MixTexels(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wx, int wy) {
+  const int iy = 256 - wy;
+#if defined(__SSE2__)
+  // The four channels at once. A row sum s (up to 65 280) is too wide for the 16-bit multiplies,
+  // so it is split as 256 h + l, each part weighed on its own: the same bits as one at a time.
+  const __m128i zero = _mm_setzero_si128();
+  auto pairs = [&](uint32_t left, uint32_t right) {
+    return _mm_unpacklo_epi8(
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(left)), _mm_cvtsi32_si128(static_cast<int>(right))), zero);
+  };
+  const __m128i across = _mm_set1_epi32((wx << 16) | (256 - wx));
+  const __m128i s0 = _mm_madd_epi16(pairs(c00, c10), across), s1 = _mm_madd_epi16(pairs(c01, c11), across);
+  const __m128i down = _mm_set1_epi32((wy << 16) | iy), byte = _mm_set1_epi32(255);
+  const __m128i h = _mm_or_si128(_mm_srli_epi32(s0, 8), _mm_slli_epi32(_mm_srli_epi32(s1, 8), 16));
+  const __m128i l = _mm_or_si128(_mm_and_si128(s0, byte), _mm_slli_epi32(_mm_and_si128(s1, byte), 16));
+  const __m128i sum = _mm_add_epi32(_mm_slli_epi32(_mm_madd_epi16(h, down), 8), _mm_madd_epi16(l, down));
+  const __m128i v = _mm_srli_epi32(sum, 16);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, zero), zero)));
+#else
+  const int ix = 256 - wx;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int a = (c00 >> shift) & 255, b = (c10 >> shift) & 255, c = (c01 >> shift) & 255, d = (c11 >> shift) & 255;
+    out |= static_cast<uint32_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16) << shift;
+  }
+  return out;
+#endif
+}
+// The same, with four equal texels taken as they are (most texels of a picture's inside).
+inline uint32_t BilinearTexel(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wx, int wy) {
+  if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) == 0) return c00;
+  return MixTexels(c00, c10, c01, c11, wx, wy);
+}
 
 // Four lanes a, b, c, d repeated over the vector, made in registers: a vector put together lane
 // by lane goes through the stack, and reading it back whole waits for the lanes' stores.

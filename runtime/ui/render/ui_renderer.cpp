@@ -211,16 +211,6 @@ struct TexelColumn {
   int a, b, w;
 };
 
-// The bilinear mix of four texels with 8-bit weights, as Sampler::Sample computes it.
-[[gnu::noinline]] uint32_t MixTexels(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wx, int wy) {
-  const int ix = 256 - wx, iy = 256 - wy;
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int a = (c00 >> shift) & 255, b = (c10 >> shift) & 255, c = (c01 >> shift) & 255, d = (c11 >> shift) & 255;
-    out |= static_cast<uint32_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16) << shift;
-  }
-  return out;
-}
 
 struct AxisRect {
   int px0, py0, py1, n;
@@ -311,8 +301,7 @@ void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTar
         const rt::Color32* ra = s.px.data + static_cast<size_t>(ya) * tw;
         const rt::Color32* rb = s.px.data + static_cast<size_t>(yb) * tw;
         const uint32_t c00 = Word(ra + col.a), c10 = Word(ra + col.b), c01 = Word(rb + col.a), c11 = Word(rb + col.b);
-        uint32_t tex = c00;
-        if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) != 0) tex = MixTexels(c00, c10, c01, c11, col.w, wy);
+        const uint32_t tex = rt::raster::BilinearTexel(c00, c10, c01, c11, col.w, wy);
         if constexpr (kLook == Look::Rgba && !kTinted) {
           if ((tex >> 24) == 255 && !(kClipped && factor < 1)) {
             d = {static_cast<uint8_t>(tex), static_cast<uint8_t>(tex >> 8), static_cast<uint8_t>(tex >> 16), 255};
@@ -384,8 +373,7 @@ void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTar
           for (int k = k0; k < k1; ++k) {
             const TexelColumn col = r.cols[k];
             const uint32_t c00 = Word(ra + col.a), c10 = Word(ra + col.b), c01 = Word(rb + col.a), c11 = Word(rb + col.b);
-            uint32_t tex = c00;
-            if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) != 0) tex = MixTexels(c00, c10, c01, c11, col.w, wy);
+            const uint32_t tex = rt::raster::BilinearTexel(c00, c10, c01, c11, col.w, wy);
             std::memcpy(static_cast<void*>(&texels[static_cast<size_t>(k - k0)]), &tex, sizeof tex);
           }
           source = texels.data();
