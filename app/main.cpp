@@ -32,6 +32,7 @@
 #include "runtime/base/large_page_heap.h"
 #include "runtime/base/version.h"
 #include "runtime/desktop/desktop_window.h"
+#include "runtime/desktop/frame_rate_meter.h"
 #include "runtime/desktop/screen_presenter.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/frame_clock.h"
@@ -206,6 +207,14 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", headlessOnly, "Run without a window even where a display is present");
   cli.add_flag("--window", windowOnly, "Play in a window; fail when none can be opened")->excludes("--headless");
   cli.add_flag("--mute", mute, "Play no sound in a window");
+  bool showFps = false;
+  cli.add_flag("--fps", showFps,
+               "In a window: print the frames a second once a second (\"fps 60.0 drawn 12 work 1.2 ms mean, 3.4 "
+               "longest\") and a summary at the end");
+  int plazaCrowd = 0;
+  cli.add_option("--plaza-crowd", plazaCrowd,
+                 "With the embedded server: this many more players walk to and fro in the plaza's first channel")
+      ->check(CLI::Range(0, 200));
   CLI11_PARSE(cli, argc, argv);
   if (!screenshotFile.empty() && frames < 0) frames = screenshotFrame;
   if (!screenshotFile.empty() && screenshotFrame > frames) {
@@ -276,6 +285,7 @@ int main(int argc, char** argv) {
         return 2;
       }
     }
+    if (plazaCrowd > 0) loopback::AddPlazaCrowd(*embedded->server, plazaCrowd);
     platformServer = embedded->PlatformUrl();
     std::printf("embedded server %s\n", platformServer.c_str());
     std::fflush(stdout);
@@ -359,6 +369,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<WidgetMapFile> widgetMapFile;
   if (!widgetMap.empty()) widgetMapFile = std::make_unique<WidgetMapFile>(widgetMap);
 #endif
+  rt::desktop::FrameRateMeter fps;
   bool guestButtonShown = false;
 #if QM_DEVELOPMENT_BUILD
   if (!localUser.empty())
@@ -388,11 +399,20 @@ int main(int argc, char** argv) {
       deadline = SteadyTime::now();
     }
     frameNow = frame;
+    const auto frameStart = SteadyTime::now();
     engine.RunFrame();
     if (window) {
       window->SyncAudio();
-      window->Present(presenter.RenderIfChanged());
-      // Where the player (or a test's pointer) finds the guest button in the window, once.
+      const bool drew = presenter.RenderIfChanged();
+      window->Present(presenter.redraw().LastBoxes());
+      if (showFps) {
+        const auto now = SteadyTime::now();
+        if (auto line = fps.FrameEnded(now, std::chrono::duration<double, std::milli>(now - frameStart).count(), drew)) {
+          std::printf("%s\n", line->c_str());
+          std::fflush(stdout);
+        }
+      }
+      // Where the player (or a test's pointer) finds the guest button, once.
       if (!guestButtonShown && QmFlowPorts::LoginSubState() == eQmLoginSubState::Login_Input) {
         const QmFlowWindows* flowWindows = QmFlowWindows::Get();
         if (const auto at = flowWindows ? flowWindows->GuestButtonScreenPoint() : std::nullopt) {
@@ -471,6 +491,7 @@ int main(int argc, char** argv) {
       deadline = now;
     }
   }
+  if (showFps && !fps.Summary().empty()) std::printf("%s\n", fps.Summary().c_str());
   if (QmGlobalGameStatusMgr::IsInstancing())
     std::printf("last status %s\n",
                 rt::EnumToString(QmGlobalGameStatusMgr::Get()->CurrentStatus()).c_str());

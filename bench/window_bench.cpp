@@ -1,7 +1,9 @@
 // The desktop window's frame: the game run to Playing as qmclient runs it (the embedded loopback
 // default, the built assets beside the program), then a full 1280 x 720 picture of the home menu
-// and of the settings window over it drawn on one and on four threads; the presenter's check of
-// an unchanged frame; and the sound mixer's 10 ms block with 32 voices playing.
+// and of the settings window over it drawn on one and on four threads; the window's whole frame
+// (the game's frame and the window's picture of it) in the home and in the plaza with 20
+// players; the presenter's frame when nothing changed; and the sound mixer's 10 ms block with 32
+// voices playing.
 // Each benchmark starts the client from the one reset and ends it with the reset.
 // The client's assets are read beside the program, or from QM_BENCH_CLIENT_DIR (a build folder
 // holding qmclient's Assets/ and gamedata/).
@@ -15,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "flow/qm_flow_ports.h"
 #include "flow/wiring/qm_client_wiring.h"
@@ -24,7 +27,11 @@
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/windows/qm_flow_windows.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "field/placement/object_manager.h"
 #include "platform/ov_configuration.h"
+#include "social/qm_square_mgr.h"
+#include "ui/framework/qm_ui_window.h"
+#include "ui/framework/common/qm_ui_global_common.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/desktop/audio_mixer.h"
@@ -36,6 +43,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/render_bands.h"
+#include "runtime/engine/render/screen_redraw.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/screen.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -43,6 +51,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The screen's window batches complete as they do on screen, as in qmclient (the plaza's UI mode
+// waits for them).
+struct BatchingHeadlessUi final : QmHeadlessUiPresenter {
+  int64_t UICompleteBatchingNumber() override { return QmUIWindow::mUICompleteBatchingNumber; }
+};
 
 // The client, started for one benchmark and gone with it: a client left running (its engine,
 // its managers) breaks the benchmarks after it. The benchmarks run a fixed number of
@@ -92,7 +106,7 @@ struct RunningClient {
     FlowReportSeam().Install(QmFlowReport{});  // the sign-in steps stay off the bench output
     if (!QmFlowStart::Configure(options, &error)) return;
     // Nobody answers a box here: the headless presenter answers each with OK.
-    UiPresenterSeam().Install(std::make_shared<QmHeadlessUiPresenter>());
+    UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
     QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
     QmFlowStart::Begin();
     if (!RunUntil(
@@ -136,6 +150,32 @@ struct RunningClient {
     RunUntil([&] { return std::chrono::steady_clock::now() >= end; }, seconds + 1);
   }
 
+  // Into the plaza's channel, with `others` more members walking there besides its resident.
+  void JoinPlaza(int others) {
+    if (!ok()) return;
+    loopback::AddPlazaCrowd(*embedded->server, others);
+    QmSquareMgr* square = QmSquareMgr::Get();
+    if (!square) {
+      error = "no plaza manager";
+      return;
+    }
+    square->_ChannelJoin(0, true);
+    const bool in = RunUntil(
+        [&] {
+          ObjectManager* registry = ObjectManager::instance();
+          QmUIGlobalCommon* common = QmUIGlobalCommon::IsInstancing() ? QmUIGlobalCommon::Get() : nullptr;
+          return registry && registry->isSquare() && !square->bSpaceFieldLoading && (!common || !common->IsLoadingMode());
+        },
+        30);
+    if (!in) {
+      ObjectManager* registry = ObjectManager::instance();
+      QmUIGlobalCommon* common = QmUIGlobalCommon::IsInstancing() ? QmUIGlobalCommon::Get() : nullptr;
+      error = std::string("the plaza did not open: ") + (registry ? (registry->isSquare() ? "square" : "not square") : "no registry") +
+              (square->bSpaceFieldLoading ? ", loading its field" : "") + (common && common->IsLoadingMode() ? ", loading screen" : "");
+    }
+    RunFor(2.0);  // the crowd comes in and starts walking
+  }
+
   void OpenSettings() {
     if (settingsOpen) return;
     std::string why;
@@ -169,9 +209,57 @@ void Picture(benchmark::State& state, bool settings) {
 void BM_WindowHomeMenuPicture(benchmark::State& state) { Picture(state, false); }
 void BM_WindowSettingsPicture(benchmark::State& state) { Picture(state, true); }
 
-// What a frame costs the window when nothing on screen changed: the picture's signature taken
-// and compared, no drawing.
-void BM_WindowUnchangedFramePresented(benchmark::State& state) {
+// The window's frame: the game's frame, then the window's picture of it drawn whole (as after a
+// scroll of the field) through the world renderer and the UI. Counters: the calling thread's
+// share of it: preparing (the scene read, vertices carried to the screen), describing (the
+// tiles' signatures) and drawing, of which waiting for the band threads once it had no more
+// to take, in ms a frame; the game's frame before it; and the drawing's processor time, the
+// busiest thread's and all threads' (on a machine whose cores are busy with other work the wall
+// time waits for cores: the busiest thread's time is what the drawing takes on free ones).
+void WindowFrame(benchmark::State& state, bool plaza) {
+  RunningClient client;
+  if (plaza) client.JoinPlaza(19);
+  if (!client.ok()) {
+    state.SkipWithError(client.error.c_str());
+    return;
+  }
+  const int saved = rt::RenderBands::Threads();
+  rt::RenderBands::SetThreads(static_cast<int>(state.range(0)));
+  rt::desktop::ScreenPresenter presenter;
+  double prepare = 0, describe = 0, draw = 0, wait = 0, game = 0, busiest = 0, drawCpu = 0;
+  for (auto _ : state) {
+    const auto gameStart = std::chrono::steady_clock::now();
+    client.engine->RunFrame();
+    game += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gameStart).count();
+    presenter.Invalidate();
+    presenter.RenderIfChanged();
+    const rt::ScreenRedraw::Timings& t = presenter.redraw().LastTimings();
+    prepare += t.prepareMs;
+    describe += t.describeMs;
+    draw += t.drawMs;
+    wait += t.waitMs;
+    busiest += t.busiestCpuMs;
+    drawCpu += t.drawCpuMs;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["game_ms"] = game / n;
+  state.counters["prepare_ms"] = prepare / n;
+  state.counters["describe_ms"] = describe / n;
+  state.counters["draw_ms"] = draw / n;
+  state.counters["wait_ms"] = wait / n;
+  state.counters["busiest_cpu_ms"] = busiest / n;
+  state.counters["draw_cpu_ms"] = drawCpu / n;
+  state.counters["pixels_blended"] = static_cast<double>(rt::ui::UIRenderer::lastPixelCount());
+  rt::RenderBands::SetThreads(saved);
+}
+
+void BM_WindowFrameHome(benchmark::State& state) { WindowFrame(state, false); }
+void BM_WindowFramePlaza(benchmark::State& state) { WindowFrame(state, true); }
+
+// The window's frame when nothing on screen changed: the picture prepared, described and found
+// equal to the last one, no drawing; with the game's frame before it (`withFrames`), the home
+// going on as it idles (the counters say how many frames drew, and how many pixels a frame).
+void Unchanged(benchmark::State& state, bool withFrames) {
   RunningClient client;
   if (!client.ok()) {
     state.SkipWithError(client.error.c_str());
@@ -179,8 +267,35 @@ void BM_WindowUnchangedFramePresented(benchmark::State& state) {
   }
   rt::desktop::ScreenPresenter presenter;
   presenter.RenderIfChanged();
-  for (auto _ : state) benchmark::DoNotOptimize(presenter.RenderIfChanged());
+  long long pixels = 0;
+  for (auto _ : state) {
+    if (withFrames) client.engine->RunFrame();
+    benchmark::DoNotOptimize(presenter.RenderIfChanged());
+    pixels += presenter.lastDrawnPixels();
+  }
   state.counters["drawn"] = static_cast<double>(presenter.drawnFrames());
+  state.counters["pixels_drawn"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
+}
+
+void BM_WindowFrameIdle(benchmark::State& state) { Unchanged(state, true); }
+void BM_WindowUnchangedFramePresented(benchmark::State& state) { Unchanged(state, false); }
+
+// The band threads' own ceiling on this machine: 24 jobs of arithmetic alone (no memory, nothing
+// shared), a third of a millisecond each, run as a picture's bands are. Beside the frames above,
+// it tells what the threads can give where the machine's cores are busy elsewhere.
+void BM_WindowBandsOfArithmetic(benchmark::State& state) {
+  const int saved = rt::RenderBands::Threads();
+  rt::RenderBands::SetThreads(static_cast<int>(state.range(0)));
+  std::vector<double> out(24);
+  for (auto _ : state) {
+    rt::RenderBands::Run(24, [&](int i) {
+      double x = i;
+      for (int k = 0; k < 200000; ++k) x = x * 1.0000001 + 0.5;
+      out[static_cast<size_t>(i)] = x;
+    });
+    benchmark::DoNotOptimize(out.data());
+  }
+  rt::RenderBands::SetThreads(saved);
 }
 
 // 32 voices of one-second stereo clips at 44.1 kHz (a third looping, pitches 0.8 to 1.4) mixed
@@ -225,5 +340,9 @@ void BM_WindowAudioMix32Voices(benchmark::State& state) {
 
 BENCHMARK(BM_WindowHomeMenuPicture)->Arg(1)->Arg(4)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowSettingsPicture)->Arg(1)->Arg(4)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowFrameHome)->Arg(1)->Arg(4)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowFramePlaza)->Arg(1)->Arg(4)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowFrameIdle)->Iterations(2000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_WindowUnchangedFramePresented)->Iterations(200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowBandsOfArithmetic)->Arg(1)->Arg(4)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowAudioMix32Voices)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "runtime/engine/render/raster.h"
 
 #include "runtime/engine/math/vector2.h"
 
@@ -40,9 +43,10 @@ class DesktopWindow {
   virtual rt::Vector2 WindowPointOf(rt::Vector2 screenPoint) const = 0;
   // Carries the engine's audio sources to the sound device; once a frame after the frame.
   virtual void SyncAudio() = 0;
-  // Shows the engine's screen pixels: uploads them first when `changed` (or the window needs
-  // it), then presents.
-  virtual void Present(bool changed) = 0;
+  // Shows the engine's screen pixels: uploads the rectangles `changed` of them first (all of
+  // them when the window needs it), then presents; with none changed, and the window still
+  // showing the last picture, nothing is done.
+  virtual void Present(const std::vector<rt::PixelBox>& changed) = 0;
   // The sound mixer, none without a sound device.
   virtual AudioMixer* mixer() = 0;
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "runtime/desktop/audio_bridge.h"
@@ -58,6 +59,7 @@ class SdlWindow final : public DesktopWindow {
     if (DisplayLost()) return;
     if (SDL_IsTextInputActive()) SDL_StopTextInput();
     if (texture_) SDL_DestroyTexture(texture_);
+    if (picture_) SDL_FreeSurface(picture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -90,9 +92,24 @@ class SdlWindow final : public DesktopWindow {
     if (!window_) return Fail(error, "cannot open a window");
     SDL_SetWindowMinimumSize(window_, 160, 90);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // OpenGL drawn by the processor (a virtual display, a machine without a graphics driver)
+    // spends its threads compositing the whole window every frame: the picture goes into the
+    // window's own surface instead, and only its changed rectangles to the display. A renderer
+    // the user names (SDL_RENDER_DRIVER) is kept.
+    if (!std::getenv("SDL_RENDER_DRIVER") && (!renderer_ || GlDrawnInSoftware())) {
+      if (renderer_) SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      // The display's own surface, not one SDL would make of a renderer again.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      if (SDL_GetWindowSurface(window_)) return Opened();
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return Fail(error, "cannot draw into the window");
+    return Opened();
+  }
+
+  bool Opened() {
     WatchDisplayOf(window_);
     FeedSize();
     if (options_.sound) OpenSound();
@@ -115,29 +132,12 @@ class SdlWindow final : public DesktopWindow {
     if (bridge_) bridge_->Sync();
   }
 
-  void Present(bool changed) override {
+  void Present(const std::vector<rt::PixelBox>& changed) override {
     if (DisplayLost()) return;
     const int w = rt::Screen::Width(), h = rt::Screen::Height();
-    if (!texture_ || textureWidth_ != w || textureHeight_ != h) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      // Bytes R, G, B, A in memory, as the engine's pixels are kept.
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-      textureWidth_ = w;
-      textureHeight_ = h;
-      changed = true;
-    }
-    if (!texture_) return;
-    if (changed) {
-      const std::vector<rt::Color32>& px = rt::ScreenPixels();
-      if (px.size() == static_cast<size_t>(w) * h) SDL_UpdateTexture(texture_, nullptr, px.data(), w * 4);
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const PixelArea& a = input_.viewport().area();
-    const SDL_Rect to{a.x, a.y, a.width, a.height};
-    // The engine's rows run from the bottom up.
-    SDL_RenderCopyEx(renderer_, texture_, nullptr, &to, 0, nullptr, SDL_FLIP_VERTICAL);
-    SDL_RenderPresent(renderer_);
+    const std::vector<rt::Color32>& px = rt::ScreenPixels();
+    if (w <= 0 || h <= 0 || px.size() != static_cast<size_t>(w) * h) return;
+    renderer_ ? PresentThroughRenderer(changed, px, w, h) : PresentIntoSurface(changed, px, w, h);
   }
 
   AudioMixer* mixer() override { return mixer_.get(); }
@@ -148,10 +148,123 @@ class SdlWindow final : public DesktopWindow {
     return false;
   }
 
+  // Copies the rows of `b` (within the screen) into `target` (a pitch a row), which keeps them
+  // top down: the engine's run bottom up.
+  static void CopyFlipped(const std::vector<rt::Color32>& px, int w, int h, const rt::PixelBox& b, void* target,
+                          int pitch, int targetX, int targetY) {
+    for (int y = b.y0; y < b.y1; ++y)
+      std::memcpy(static_cast<uint8_t*>(target) + static_cast<size_t>(targetY + (b.y1 - 1 - y)) * pitch +
+                      static_cast<size_t>(targetX) * 4,
+                  px.data() + static_cast<size_t>(y) * w + b.x0, static_cast<size_t>(b.x1 - b.x0) * 4);
+    (void)h;
+  }
+
+  // The screen's rectangle `b` on the window's top-down rows.
+  static SDL_Rect Flipped(const rt::PixelBox& b, int h) { return {b.x0, h - b.y1, b.x1 - b.x0, b.y1 - b.y0}; }
+
+  // Through a streaming texture and the renderer's own present (letterboxed and scaled).
+  void PresentThroughRenderer(const std::vector<rt::PixelBox>& changed, const std::vector<rt::Color32>& px, int w, int h) {
+    bool whole = false;
+    if (!texture_ || textureWidth_ != w || textureHeight_ != h) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      // Bytes R, G, B, A in memory, as the engine's pixels are kept.
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+      textureWidth_ = w;
+      textureHeight_ = h;
+      whole = true;
+    }
+    if (!texture_) return;
+    // An unchanged picture stands in the window as it was last shown, unless the window system
+    // lost it (uncovered, resized, restored).
+    if (changed.empty() && !stale_ && !whole) return;
+    stale_ = false;
+    // Only what changed is uploaded.
+    const std::vector<rt::PixelBox> all{{0, 0, w, h}};
+    for (const rt::PixelBox& box : whole ? all : changed) {
+      const rt::PixelBox b = box.Intersect({0, 0, w, h});
+      SDL_Rect r = Flipped(b, h);
+      void* target = nullptr;
+      int pitch = 0;
+      if (r.w <= 0 || r.h <= 0 || SDL_LockTexture(texture_, &r, &target, &pitch) != 0) continue;
+      CopyFlipped(px, w, h, b, target, pitch, 0, 0);
+      SDL_UnlockTexture(texture_);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const PixelArea& a = input_.viewport().area();
+    const SDL_Rect to{a.x, a.y, a.width, a.height};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // Into the window's surface: the picture is kept top down in a surface of its own; a window of
+  // the picture's size gets the changed rectangles copied and sent to the display alone, any
+  // other size the letterboxed picture, scaled, whole.
+  void PresentIntoSurface(const std::vector<rt::PixelBox>& changed, const std::vector<rt::Color32>& px, int w, int h) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    if (!window) return;
+    bool whole = stale_ || window != lastSurface_;
+    if (!picture_ || picture_->w != w || picture_->h != h) {
+      if (picture_) SDL_FreeSurface(picture_);
+      picture_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+      whole = true;
+    }
+    if (!picture_) return;
+    if (changed.empty() && !whole) return;
+    stale_ = false;
+    lastSurface_ = window;
+    const std::vector<rt::PixelBox> all{{0, 0, w, h}};
+    const std::vector<rt::PixelBox>& boxes = whole ? all : changed;
+    for (const rt::PixelBox& box : boxes) {
+      const rt::PixelBox b = box.Intersect({0, 0, w, h});
+      if (!b.Empty()) CopyFlipped(px, w, h, b, picture_->pixels, picture_->pitch, b.x0, h - b.y1);
+    }
+    const PixelArea& a = input_.viewport().area();
+    if (window->w == w && window->h == h && a.x == 0 && a.y == 0 && a.width == w && a.height == h) {
+      std::vector<SDL_Rect> rects;
+      for (const rt::PixelBox& box : boxes) {
+        const rt::PixelBox b = box.Intersect({0, 0, w, h});
+        if (b.Empty()) continue;
+        SDL_Rect r = Flipped(b, h);
+        SDL_Rect to = r;
+        SDL_BlitSurface(picture_, &r, window, &to);
+        rects.push_back(r);
+      }
+      if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+      return;
+    }
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    SDL_Rect to{a.x, a.y, a.width, a.height};
+    SDL_BlitScaled(picture_, nullptr, window, &to);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+  // The renderer draws through OpenGL, and OpenGL is a software rasteriser (Mesa's llvmpipe,
+  // softpipe or swrast).
+  bool GlDrawnInSoftware() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+      return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString || !SDL_GL_GetCurrentContext()) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (!name) return false;
+    const std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+      if (renderer.find(soft) != std::string::npos) return true;
+    return false;
+  }
+
   void FeedSize() {
     int w = 0, h = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    if (renderer_) {
+      SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    } else {
+      SDL_GetWindowSizeInPixels(window_, &dw, &dh);
+    }
     float dpi = 0;
     if (SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window_)), &dpi, nullptr, nullptr) != 0) dpi = 0;
     DesktopEvent r = DesktopEvent::Of(Type::Resized);
@@ -226,9 +339,17 @@ class SdlWindow final : public DesktopWindow {
           case SDL_WINDOWEVENT_FOCUS_LOST: input_.Feed(DesktopEvent::Of(Type::FocusLost)); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: input_.Feed(DesktopEvent::Of(Type::FocusGained)); break;
           case SDL_WINDOWEVENT_MINIMIZED: input_.Feed(DesktopEvent::Of(Type::Minimized)); break;
-          case SDL_WINDOWEVENT_RESTORED: input_.Feed(DesktopEvent::Of(Type::Restored)); break;
+          case SDL_WINDOWEVENT_RESTORED:
+            stale_ = true;
+            input_.Feed(DesktopEvent::Of(Type::Restored));
+            break;
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED: stale_ = true; break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_DISPLAY_CHANGED: FeedSize(); break;
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            stale_ = true;
+            FeedSize();
+            break;
           default: break;
         }
         break;
@@ -285,6 +406,9 @@ class SdlWindow final : public DesktopWindow {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
+  SDL_Surface* picture_ = nullptr;      // without a renderer: the picture, top down
+  SDL_Surface* lastSurface_ = nullptr;  // the window's surface it was last copied into
+  bool stale_ = true;  // the window shows nothing of the picture until the next present
   SDL_AudioDeviceID audioDevice_ = 0;
   std::unique_ptr<AudioMixer> mixer_;
   std::unique_ptr<AudioBridge> bridge_;

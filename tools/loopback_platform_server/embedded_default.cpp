@@ -61,6 +61,34 @@ std::vector<std::pair<int32_t, std::string>> SampleResidentLoop() {
           {0, R"({"location":{"locationX":12,"locationY":11,"path":""}})"}};
 }
 
+namespace {
+
+// A member's player data: the sample character in look `look`, no pet.
+std::string CrowdPlayerData(int look) {
+  return R"({"avatar":{"CI":)" + std::to_string(look) +
+         R"(,"EC":1,"HS":1,"HC":1,"CS":1,"BC":1,"FS":1,"Equips":{}},"level":5,"title":"",)"
+         R"("ProfileUrl":"","PerfumeItems":[],"petInfo":{"isEquip":false,"PetId":0,"EvolutionLv":0}})";
+}
+
+std::string MoveTo(int x, int y) {
+  return R"({"location":{"locationX":)" + std::to_string(x) + R"(,"locationY":)" + std::to_string(y) +
+         R"(,"path":""}})";
+}
+
+}  // namespace
+
+void AddPlazaCrowd(Server& server, int count, int periodMs) {
+  constexpr int kSide = 24;
+  for (int i = 0; i < count; ++i) {
+    const std::string id = "loopback-crowd-" + std::to_string(i + 1);
+    // Rows 1, 3, 5, ... then 2, 4, ...; the walks start at either end in turn.
+    const int row = 1 + (2 * i) % (kSide - 2) + ((2 * i) / (kSide - 2)) % 2;
+    const int from = i % 2 ? kSide - 3 : 2, to = i % 2 ? 2 : kSide - 3;
+    server.ChatAddScripted(1, id, "Walker " + std::to_string(i + 1), CrowdPlayerData(200), from, row);
+    server.ChatRepeat(id, {{0, MoveTo(to, row)}, {0, MoveTo(from, row)}}, periodMs);
+  }
+}
+
 std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFolder,
                                                       std::string* error) {
   auto made = std::make_unique<EmbeddedDefault>();

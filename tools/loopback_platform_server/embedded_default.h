@@ -25,6 +25,11 @@ struct EmbeddedDefault {
 // few seconds.
 std::vector<std::pair<int32_t, std::string>> SampleResidentLoop();
 
+// A crowd for the plaza's channel 1 (the one the resident is in): `count` more members, each
+// walking to and fro along its own row of the plaza's 24 x 24 tiles, a walk every `periodMs`.
+// For measuring a busy plaza.
+void AddPlazaCrowd(Server& server, int count, int periodMs = 4000);
+
 // `dataFolder` holds loopback/ (reply scripts) and cdn/ (cdn.json); none with the reason.
 std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFolder,
                                                       std::string* error);

@@ -114,30 +114,48 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
   return ViewportPointToRay(ScreenToViewportPoint(screen));
 }
 
-void Camera::Render() {
-  if (!IsAlive()) return;
-  RaiseCameraPreRender(*this);
-  if (!IsAlive()) return;
+PixelBox DrawTarget::Area() const {
+  const int x0 = std::max(0, static_cast<int>(pixelRect.x)), y0 = std::max(0, static_cast<int>(pixelRect.y));
+  const int x1 = std::min(width, static_cast<int>(std::lround(pixelRect.x + pixelRect.width)));
+  const int y1 = std::min(height, static_cast<int>(std::lround(pixelRect.y + pixelRect.height)));
+  return {x0, y0, std::max(x0, x1), std::max(y0, y1)};
+}
+
+DrawTarget Camera::Target() {
   DrawTarget target;
   target.width = TargetWidth();
   target.height = TargetHeight();
   target.pixels = target_ ? &target_->Pixels() : &ScreenPixels();
   target.pixelRect = PixelRect();
-  if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox) {
-    // No sky is drawn here: a sky clears to the background colour as well.
-    Color32 c = background_.ToColor32();
-    int x0 = static_cast<int>(target.pixelRect.x), y0 = static_cast<int>(target.pixelRect.y);
-    int x1 = static_cast<int>(std::lround(target.pixelRect.x + target.pixelRect.width));
-    int y1 = static_cast<int>(std::lround(target.pixelRect.y + target.pixelRect.height));
-    x1 = std::min(x1, target.width);
-    y1 = std::min(y1, target.height);
-    // A full screen is a few megabytes: cleared in the bands the picture is drawn in.
-    RenderBands::Draw(std::max(0, y0), y1, [&](int band0, int band1) {
-      for (int y = band0; y < band1; ++y)
-        std::fill(target.pixels->begin() + static_cast<std::ptrdiff_t>(y) * target.width + std::max(0, x0),
-                  target.pixels->begin() + static_cast<std::ptrdiff_t>(y) * target.width + x1, c);
-    });
-  }
+  return target;
+}
+
+bool Camera::ClearColor(Color32& color) const {
+  // No sky is drawn here: a sky clears to the background colour as well.
+  if (clearFlags_ != CameraClearFlags::SolidColor && clearFlags_ != CameraClearFlags::Skybox) return false;
+  color = background_.ToColor32();
+  return true;
+}
+
+void Camera::ClearBox(const DrawTarget& target, const PixelBox& box) const {
+  Color32 c;
+  if (!ClearColor(c)) return;
+  const PixelBox cut = box.Intersect(target.Area());
+  for (int y = cut.y0; y < cut.y1; ++y)
+    std::fill(target.pixels->begin() + static_cast<std::ptrdiff_t>(y) * target.width + cut.x0,
+              target.pixels->begin() + static_cast<std::ptrdiff_t>(y) * target.width + cut.x1, c);
+}
+
+void Camera::Render() {
+  if (!IsAlive()) return;
+  RaiseCameraPreRender(*this);
+  if (!IsAlive()) return;
+  DrawTarget target = Target();
+  const PixelBox area = target.Area();
+  // A full screen is a few megabytes: cleared in the bands the picture is drawn in.
+  Color32 c;
+  if (ClearColor(c) && !area.Empty())
+    RenderBands::Draw(area.y0, area.y1, [&](int y0, int y1) { ClearBox(target, {area.x0, y0, area.x1, y1}); });
   Camera* outer = CurrentCamera();
   CurrentCamera() = this;
   DrawHooks().Raise(*this, target);

@@ -23,6 +23,7 @@
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/geometry.h"
 #include "runtime/engine/math/rect.h"
+#include "runtime/engine/render/raster.h"
 
 namespace rt {
 
@@ -39,6 +40,8 @@ struct DrawTarget {
   int height = 0;
   std::vector<Color32>* pixels = nullptr;  // width x height, bottom row first
   Rect pixelRect;                          // the camera's part of it
+  // The camera's part in whole pixels, within the target.
+  PixelBox Area() const;
 };
 
 class Camera : public Cloneable<Camera>, public Listed<Camera> {
@@ -96,6 +99,12 @@ class Camera : public Cloneable<Camera>, public Listed<Camera> {
 
   // Clears and draws into the target now (see the top of this file).
   void Render();
+  // What Render draws into: the target texture, else the screen's pixels.
+  DrawTarget Target();
+  // The colour Render clears with; false when it leaves the target as it is.
+  bool ClearColor(Color32& color) const;
+  // Render's clear of the box (within the camera's area).
+  void ClearBox(const DrawTarget& target, const PixelBox& box) const;
 
   // The first enabled camera on an active object tagged "MainCamera", or null.
   static Camera* Main();

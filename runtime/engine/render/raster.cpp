@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "runtime/engine/render/raster_spans.h"
+
 namespace rt {
 namespace {
 
@@ -23,18 +25,10 @@ inline Color32 FromWord(uint32_t v) {
   return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
 }
 
-// The bilinear mix of four texels with 8-bit weights, as Sample computes it.
-inline uint32_t MixTexels(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wx, int wy, int iy) {
-  const int ix = 256 - wx;
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int a = (c00 >> shift) & 255, b = (c10 >> shift) & 255, c = (c01 >> shift) & 255, d = (c11 >> shift) & 255;
-    out |= static_cast<uint32_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16) << shift;
-  }
-  return out;
-}
 
 inline int Wrap(int i, int n, bool repeat) {
+  // Most coordinates lie inside: no division for them.
+  if (static_cast<unsigned>(i) < static_cast<unsigned>(n)) return i;
   if (repeat) {
     i %= n;
     return i < 0 ? i + n : i;
@@ -42,13 +36,14 @@ inline int Wrap(int i, int n, bool repeat) {
   return std::clamp(i, 0, n - 1);
 }
 
-// The texel at (u, v), 8 bits a channel; white without pixels.
-inline Color32 Sample(const RasterTexture& t, float u, float v) {
-  if (!t.pixels) return {255, 255, 255, 255};
+// The texel at (u, v), 8 bits a channel, as a word (r in the low byte); white without pixels.
+// Inlined into the row loops, so the texture's own tests leave the loop.
+[[gnu::always_inline]] inline uint32_t SampleWord(const RasterTexture& t, float u, float v) {
+  if (!t.pixels) return 0xffffffffu;
   if (t.point) {
     const int x = Wrap(static_cast<int>(std::floor(u * t.width)), t.width, t.repeat);
     const int y = Wrap(static_cast<int>(std::floor(v * t.height)), t.height, t.repeat);
-    return t.pixels[y * t.width + x];
+    return Word(t.pixels + y * t.width + x);
   }
   const float fx = u * t.width - 0.5f, fy = v * t.height - 0.5f;
   const float flx = std::floor(fx), fly = std::floor(fy);
@@ -58,9 +53,10 @@ inline Color32 Sample(const RasterTexture& t, float u, float v) {
   const Color32* r0 = t.pixels + y0 * t.width;
   const Color32* r1 = t.pixels + y1 * t.width;
   const uint32_t c00 = Word(r0 + x0), c10 = Word(r0 + x1), c01 = Word(r1 + x0), c11 = Word(r1 + x1);
-  // Four equal texels mix to themselves; most texels of a picture's inside are such.
-  if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) == 0) return FromWord(c00);
-  return FromWord(MixTexels(c00, c10, c01, c11, wx, wy, 256 - wy));
+  return raster::BilinearTexel(c00, c10, c01, c11, wx, wy);
+}
+[[gnu::always_inline]] inline Color32 Sample(const RasterTexture& t, float u, float v) {
+  return FromWord(SampleWord(t, u, v));
 }
 
 // A colour as fixed point, 0..256 a channel.
@@ -73,8 +69,7 @@ struct Tint8 {
   bool White() const { return r == 256 && g == 256 && b == 256 && a == 256; }
 };
 
-// x / 255 rounded down, exact for x up to 65535.
-inline unsigned Div255(unsigned x) { return ((x + 1) * 257) >> 16; }
+using raster::Div255;
 inline uint8_t Sat(unsigned v) { return static_cast<uint8_t>(v > 255 ? 255 : v); }
 
 // Blends the tinted texel into d, in 8-bit fixed point (the same arithmetic on every path, so
@@ -152,11 +147,41 @@ float RasterClip::Factor(float x, float y) const {
   return std::clamp(f, 0.0f, 1.0f);
 }
 
+PixelBox PixelBox::Intersect(const PixelBox& o) const {
+  return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+PixelBox PixelBox::Union(const PixelBox& o) const {
+  if (Empty()) return o;
+  if (o.Empty()) return *this;
+  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+PixelBox PixelBox::Around(float minX, float minY, float maxX, float maxY, const PixelBox& within) {
+  // Both rasterisers write pixels from floor(min) to ceil(max) at most.
+  if (!(std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY))) return within;
+  // Clamped as floats first: a bound far outside would not fit an int.
+  auto down = [](float v, int lo, int hi) {
+    return v <= static_cast<float>(lo) ? lo : v >= static_cast<float>(hi) ? hi : static_cast<int>(std::floor(v));
+  };
+  auto up = [](float v, int lo, int hi) {
+    return v < static_cast<float>(lo) ? lo : v >= static_cast<float>(hi) ? hi : std::min(hi, static_cast<int>(std::ceil(v)) + 1);
+  };
+  const PixelBox box{down(minX, within.x0, within.x1), down(minY, within.y0, within.y1), up(maxX, within.x0, within.x1),
+                     up(maxY, within.y0, within.y1)};
+  return box.Intersect(within);
+}
+
 long long RasterPixelCount() { return g_pixels.load(std::memory_order_relaxed); }
 void ResetRasterPixelCount() { g_pixels.store(0, std::memory_order_relaxed); }
 
 void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const RasterVertex& c0, const RasterState& s,
                     const RasterTarget& t) {
+  // Rows outside the drawn ones first: a picture drawn in boxes meets most triangles in boxes
+  // they do not reach (the same test as the rows' bounds below).
+  if (static_cast<int>(std::floor(std::min({a0.y, b0.y, c0.y}))) > t.y1 - 1 ||
+      static_cast<int>(std::ceil(std::max({a0.y, b0.y, c0.y}))) < t.y0)
+    return;
   RasterVertex a = a0, b = b0, c = c0;
   float area = Edge(a, b, c.x, c.y);
   if (!(std::fabs(area) > 1e-12f)) return;
@@ -164,11 +189,14 @@ void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const Raster
     std::swap(b, c);
     area = -area;
   }
-  const int x0 = std::max(t.x0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-  const int x1 = std::min(t.x1 - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+  // Rows are spanned over the span columns and then cut to the drawn ones: the attributes are
+  // stepped from where the span starts, so a pixel gets the same value however few columns of
+  // its row are drawn.
+  const int x0 = std::max(t.SpanX0(), static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+  const int x1 = std::min(t.SpanX1() - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
   const int y0 = std::max(t.y0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
   const int y1 = std::min(t.y1 - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-  if (x0 > x1 || y0 > y1) return;
+  if (std::max(x0, t.x0) > std::min(x1, t.x1 - 1) || y0 > y1) return;
   const bool ownA = Owns(b, c), ownB = Owns(c, a), ownC = Owns(a, b);
   const bool perspective = a.w != 1 || b.w != 1 || c.w != 1;
   // Planes of the attributes: value at (x, y) = base + dx * (x - a.x) + dy * (y - a.y).
@@ -188,6 +216,19 @@ void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const Raster
   bool flatTint = !perspective && s.clipCount == 0;
   for (int k = 2; k < 6 && flatTint; ++k) flatTint = ddx[k] == 0 && ddy[k] == 0;
   const Tint8 tint = flatTint ? Tint8::Of(va[2], va[3], va[4], va[5]) : Tint8{};
+  // Without a texture, or with the same texture coordinates at every corner, every pixel takes
+  // the same texel: a row is one colour blended along its run (blocks of flat colour are most
+  // of a field's picture).
+  const bool oneTexel = flatTint && (!s.texture.pixels || (ddx[0] == 0 && ddy[0] == 0 && ddx[1] == 0 && ddy[1] == 0));
+  Color32 texel;
+  unsigned tr = 0, tg = 0, tb = 0, ta = 0;
+  if (oneTexel) {
+    texel = Sample(s.texture, va[0], va[1]);
+    ta = (static_cast<unsigned>(texel.a) * static_cast<unsigned>(tint.a)) >> 8;
+    tr = (static_cast<unsigned>(texel.r) * static_cast<unsigned>(tint.r)) >> 8;
+    tg = (static_cast<unsigned>(texel.g) * static_cast<unsigned>(tint.g)) >> 8;
+    tb = (static_cast<unsigned>(texel.b) * static_cast<unsigned>(tint.b)) >> 8;
+  }
   long long drawn = 0;
   for (int y = y0; y <= y1; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
@@ -228,21 +269,56 @@ void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const Raster
     if (first > xe) continue;
     int last = xe;
     while (last > first && !inside(last)) --last;
+    last = std::min(last, t.x1 - 1);
+    first = std::max(first, t.x0);
+    if (first > last) continue;
+    Color32* row = t.pixels + static_cast<size_t>(y) * t.stride;
+    if (oneTexel) {
+      if (s.blend == BlendMode::Alpha) {
+        raster::BlendColorSpan(row + first, last - first + 1, tr, tg, tb, ta);
+      } else {
+        for (int x = first; x <= last; ++x) Put(row[x], texel, tint, s.blend);
+      }
+      drawn += last - first + 1;
+      continue;
+    }
     const float px0 = static_cast<float>(xs) + 0.5f;
     float at[kAttrs];
     for (int k = 0; k < kAttrs; ++k) at[k] = va[k] + ddx[k] * (px0 - a.x) + ddy[k] * (py - a.y);
     // The attributes are stepped from the span's start, as before, so every pixel gets the same
-    // values whichever run it lies in.
+    // values whichever run it lies in and whichever columns are drawn.
+    // One colour over the triangle reads only the texture coordinates.
+    const int stepped = flatTint ? 2 : kAttrs;
     for (int x = xs; x < first; ++x)
-      for (int k = 0; k < kAttrs; ++k) at[k] += ddx[k];
-    Color32* row = t.pixels + static_cast<size_t>(y) * t.stride;
+      for (int k = 0; k < stepped; ++k) at[k] += ddx[k];
     if (flatTint) {
-      for (int x = first; x <= last; ++x) {
-        Put(row[x], Sample(s.texture, at[0], at[1]), tint, s.blend);
-        at[0] += ddx[0];
-        at[1] += ddx[1];
+      const int n = last - first + 1;
+      if (s.blend == BlendMode::Alpha) {
+        // The row's texels first, then blended in one run.
+        static thread_local std::vector<Color32> texels;
+        texels.resize(static_cast<size_t>(n));
+        Color32* out = texels.data();
+        for (int k = 0; k < n; ++k) {
+          const uint32_t word = SampleWord(s.texture, at[0], at[1]);
+          std::memcpy(static_cast<void*>(out + k), &word, sizeof word);
+          at[0] += ddx[0];
+          at[1] += ddx[1];
+        }
+        if (tint.White()) {
+          raster::BlendTexelSpan(row + first, texels.data(), n);
+        } else {
+          const uint16_t tint4[4] = {static_cast<uint16_t>(tint.r), static_cast<uint16_t>(tint.g),
+                                     static_cast<uint16_t>(tint.b), static_cast<uint16_t>(tint.a)};
+          raster::BlendTintedTexelSpan(row + first, texels.data(), n, tint4);
+        }
+      } else {
+        for (int x = first; x <= last; ++x) {
+          Put(row[x], Sample(s.texture, at[0], at[1]), tint, s.blend);
+          at[0] += ddx[0];
+          at[1] += ddx[1];
+        }
       }
-      drawn += last - first + 1;
+      drawn += n;
       continue;
     }
     for (int x = first; x <= last; ++x) {
@@ -301,11 +377,20 @@ void RasterQuad(const RasterVertex q[4], const RasterState& s, const RasterTarge
       }
       const Tint8 tint = Tint8::Of(p0.c.r, p0.c.g, p0.c.b, p0.c.a);
       const bool plain = tint.White() && s.blend == BlendMode::Alpha;
+      const uint16_t tint4[4] = {static_cast<uint16_t>(tint.r), static_cast<uint16_t>(tint.g), static_cast<uint16_t>(tint.b),
+                                 static_cast<uint16_t>(tint.a)};
       const Col* colp = cols.data() - ix0;
+      const int n = ix1 - ix0;
+      // Texels one to a pixel (a sprite drawn at its own size, texel centres on pixel centres):
+      // a row of the texture is the row's source as it stands.
+      bool straight = true;
+      for (int k = 0; k < n && straight; ++k) straight = cols[static_cast<size_t>(k)].w == 0 && cols[static_cast<size_t>(k)].a == cols[0].a + k;
+      static thread_local std::vector<Color32> texels;
+      texels.resize(static_cast<size_t>(n));
       for (int y = iy0; y < iy1; ++y) {
         const float v = p0.v + dv * (static_cast<float>(y) + 0.5f - ya);
         const float fy = v * tex.height - 0.5f, fl = std::floor(fy);
-        const int wy = static_cast<int>((fy - fl) * 256.0f), iy = 256 - wy;
+        const int wy = static_cast<int>((fy - fl) * 256.0f);
         const Color32* ra = tex.pixels + Wrap(static_cast<int>(fl), tex.height, tex.repeat) * tex.width;
         const Color32* rb = tex.pixels + Wrap(static_cast<int>(fl) + 1, tex.height, tex.repeat) * tex.width;
         Color32* row = t.pixels + static_cast<size_t>(y) * t.stride;
@@ -314,21 +399,31 @@ void RasterQuad(const RasterVertex q[4], const RasterState& s, const RasterTarge
           __builtin_prefetch(row + t.stride + ix0, 1);
           __builtin_prefetch(row + t.stride + ix1 - 1, 1);
         }
-        for (int x = ix0; x < ix1; ++x) {
-          const Col col = colp[x];
-          const uint32_t c00 = Word(ra + col.a), c10 = Word(ra + col.b), c01 = Word(rb + col.a), c11 = Word(rb + col.b);
-          uint32_t texel = c00;
-          if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) != 0) texel = MixTexels(c00, c10, c01, c11, col.w, wy, iy);
-          if (plain) {
-            // Untinted alpha blending: opaque texels replace, clear ones leave the pixel.
-            const uint32_t a = texel >> 24;
-            if (a == 255) {
-              row[x] = FromWord(texel);
-              continue;
-            }
-            if (a == 0) continue;
+        if (s.blend != BlendMode::Alpha) {
+          for (int x = ix0; x < ix1; ++x) {
+            const Col col = colp[x];
+            const uint32_t c00 = Word(ra + col.a), c10 = Word(ra + col.b), c01 = Word(rb + col.a), c11 = Word(rb + col.b);
+            const uint32_t texel = raster::BilinearTexel(c00, c10, c01, c11, col.w, wy);
+            Put(row[x], FromWord(texel), tint, s.blend);
           }
-          Put(row[x], FromWord(texel), tint, s.blend);
+          continue;
+        }
+        // The row's texels (the bilinear mix as Sample makes it, whose weights of 0 give the
+        // first texel itself), then blended in one run.
+        const Color32* source = ra + cols[0].a;
+        if (!(straight && wy == 0)) {
+          for (int k = 0; k < n; ++k) {
+            const Col col = cols[static_cast<size_t>(k)];
+            const uint32_t c00 = Word(ra + col.a), c10 = Word(ra + col.b), c01 = Word(rb + col.a), c11 = Word(rb + col.b);
+            const uint32_t texel = raster::BilinearTexel(c00, c10, c01, c11, col.w, wy);
+            std::memcpy(static_cast<void*>(texels.data() + k), &texel, sizeof texel);
+          }
+          source = texels.data();
+        }
+        if (plain) {
+          raster::BlendTexelSpan(row + ix0, source, n);
+        } else {
+          raster::BlendTintedTexelSpan(row + ix0, source, n, tint4);
         }
       }
       g_pixels.fetch_add(static_cast<long long>(ix1 - ix0) * (iy1 - iy0), std::memory_order_relaxed);

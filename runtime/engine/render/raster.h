@@ -39,6 +39,7 @@ struct RasterTexture {
   int width = 0, height = 0;
   bool repeat = true;  // else clamp
   bool point = false;  // else bilinear
+  uint64_t version = 0;  // what names the pixels' content with the pointer (Texture::UpdateCount)
 };
 
 struct RasterState {
@@ -52,6 +53,27 @@ struct RasterTarget {
   Color32* pixels = nullptr;
   int stride = 0;                  // pixels a row
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // drawn: [x0, x1) x [y0, y1)
+  // The columns a triangle's rows are found and stepped over (the camera's part of the target;
+  // unset: x0 and x1). Drawing fewer columns than these gives those columns the same pixels.
+  static constexpr int kUnset = -2147483647 - 1;
+  int spanX0 = kUnset, spanX1 = kUnset;
+  int SpanX0() const { return spanX0 == kUnset ? x0 : spanX0; }
+  int SpanX1() const { return spanX1 == kUnset ? x1 : spanX1; }
+};
+
+// A rectangle of target pixels: [x0, x1) x [y0, y1).
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  long long Area() const { return Empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+  bool Overlaps(const PixelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  PixelBox Intersect(const PixelBox& o) const;
+  PixelBox Union(const PixelBox& o) const;
+  // The pixels a drawing of something spanning [minX, maxX] x [minY, maxY] may write (the
+  // rasterisers write no pixel outside it), within `within`; all of `within` when a bound is not
+  // a finite number.
+  static PixelBox Around(float minX, float minY, float maxX, float maxY, const PixelBox& within);
+  bool operator==(const PixelBox&) const = default;
 };
 
 // Pixels whose centres lie inside; a pixel on an edge shared by two triangles belongs to one.

@@ -1,8 +1,10 @@
 #include "runtime/engine/render/render_bands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -12,6 +14,12 @@ namespace {
 // Set on a thread while it draws a band: a picture asked for from inside a band is drawn there
 // at once, whole, instead of waiting for the workers that are busy with the outer one.
 thread_local bool t_inBand = false;
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 struct InBand {
   InBand() { t_inBand = true; }
@@ -35,65 +43,78 @@ class BandWorkers {
     threads_ = std::clamp(threads, 1, 64);
   }
 
-  void Draw(int rowBegin, int rowEnd, const std::function<void(int, int)>& drawRows) {
+  // Runs job(0) .. job(count - 1) on the workers and the caller, each once.
+  void Run(int count, const std::function<void(int)>& job) {
     std::unique_lock<std::mutex> picture(pictureMutex_);
-    const int rows = rowEnd - rowBegin;
-    const int threads = this->threads();
-    // More bands than threads, taken in turn as threads come free: a picture whose drawing
-    // crowds into a few rows (a menu bar along the bottom) still spreads over every thread.
-    const int count = threads <= 1 ? 1
-                                   : std::min(threads * RenderBands::kBandsPerThread,
-                                              std::max(1, rows / RenderBands::kMinRows));
-    if (count <= 1) {
+    const int threads = std::min(this->threads(), count);
+    lastWait_ = 0;
+    if (threads <= 1) {
       InBand band;
-      drawRows(rowBegin, rowEnd);
+      const double cpuStart = ThreadCpuSeconds();
+      for (int i = 0; i < count; ++i) job(i);
+      busiest_ = jobsCpu_ = ThreadCpuSeconds() - cpuStart;
       return;
     }
     EnsureWorkers(threads - 1);
     std::unique_lock<std::mutex> lock(mutex_);
-    job_ = &drawRows;
-    bands_.clear();
-    for (int i = 0; i < count; ++i)
-      bands_.push_back({rowBegin + rows * i / count, rowBegin + rows * (i + 1) / count});
+    busiest_ = jobsCpu_ = 0;
+    job_ = &job;
+    count_ = count;
     next_ = 0;
     left_ = count;
     helpers_ = threads - 1;
     wake_.notify_all();
-    TakeBands(lock);  // the caller draws too
+    TakeJobs(lock);  // the caller draws too
+    const auto waitStart = std::chrono::steady_clock::now();
     done_.wait(lock, [&] { return left_ == 0; });
+    lastWait_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - waitStart).count();
     job_ = nullptr;
   }
+
+  double lastWait() const { return lastWait_; }
+  double lastBusiest() const { return busiest_; }
+  double lastJobsCpu() const { return jobsCpu_; }
 
  private:
   void EnsureWorkers(int count) {
     while (static_cast<int>(workers_.size()) < count) {
       const int index = static_cast<int>(workers_.size());
-      workers_.emplace_back([this, index] { Run(index); });
+      workers_.emplace_back([this, index] { Work(index); });
     }
   }
 
-  // Draws bands until none is left to take; called and returning with the lock held.
-  void TakeBands(std::unique_lock<std::mutex>& lock) {
-    while (job_ && next_ < static_cast<int>(bands_.size())) {
-      const auto band = bands_[static_cast<size_t>(next_++)];
-      const std::function<void(int, int)>* job = job_;
+  // Runs jobs until none is left to take; called and returning with the lock held.
+  void TakeJobs(std::unique_lock<std::mutex>& lock) {
+    if (!job_ || next_ >= count_) return;
+    const double cpuStart = ThreadCpuSeconds();
+    while (job_ && next_ < count_) {
+      const int index = next_++;
+      const std::function<void(int)>* job = job_;
       lock.unlock();
       {
         InBand inBand;
-        (*job)(band.first, band.second);
+        (*job)(index);
       }
       lock.lock();
+      // This thread's share counted before its last job is marked done: the caller reads
+      // every share once all are.
+      if (next_ >= count_) AddCpu(ThreadCpuSeconds() - cpuStart);
       if (--left_ == 0) done_.notify_one();
     }
   }
 
-  // Worker `index` helps only pictures drawn on more threads than that (the thread count can
-  // fall after more workers were made).
-  void Run(int index) {
+  void AddCpu(double cpu) {
+    busiest_ = std::max(busiest_, cpu);
+    jobsCpu_ += cpu;
+  }
+
+  // Worker `index` helps only runs on more threads than that (the thread count can fall after
+  // more workers were made).
+  void Work(int index) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [&] { return job_ && index < helpers_ && next_ < static_cast<int>(bands_.size()); });
-      TakeBands(lock);
+      wake_.wait(lock, [&] { return job_ && index < helpers_ && next_ < count_; });
+      TakeJobs(lock);
     }
   }
 
@@ -101,11 +122,13 @@ class BandWorkers {
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::vector<std::thread> workers_;
-  const std::function<void(int, int)>* job_ = nullptr;
-  std::vector<std::pair<int, int>> bands_;
+  const std::function<void(int)>* job_ = nullptr;
+  int count_ = 0;
   int next_ = 0;
   int left_ = 0;
-  int helpers_ = 0;  // workers that take this picture's bands
+  int helpers_ = 0;  // workers that take this run's jobs
+  double lastWait_ = 0;  // read and written by the one caller of Run
+  double busiest_ = 0, jobsCpu_ = 0;  // this run's processor time in jobs: the most of one thread, all threads'
   int threads_ = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 };
 
@@ -117,8 +140,32 @@ void RenderBands::Draw(int rowBegin, int rowEnd, const std::function<void(int, i
     drawRows(rowBegin, rowEnd);
     return;
   }
-  BandWorkers::Get().Draw(rowBegin, rowEnd, drawRows);
+  // More bands than threads, taken in turn as threads come free: a picture whose drawing
+  // crowds into a few rows (a menu bar along the bottom) still spreads over every thread.
+  const int rows = rowEnd - rowBegin, threads = Threads();
+  const int count = threads <= 1 ? 1 : std::min(threads * kBandsPerThread, std::max(1, rows / kMinRows));
+  if (count <= 1) {
+    InBand band;
+    drawRows(rowBegin, rowEnd);
+    return;
+  }
+  BandWorkers::Get().Run(count, [&](int i) {
+    drawRows(rowBegin + rows * i / count, rowBegin + rows * (i + 1) / count);
+  });
 }
+
+void RenderBands::Run(int count, const std::function<void(int)>& job) {
+  if (count <= 0) return;
+  if (t_inBand) {
+    for (int i = 0; i < count; ++i) job(i);
+    return;
+  }
+  BandWorkers::Get().Run(count, job);
+}
+
+double RenderBands::LastWait() { return BandWorkers::Get().lastWait(); }
+double RenderBands::LastBusiestCpu() { return BandWorkers::Get().lastBusiest(); }
+double RenderBands::LastJobsCpu() { return BandWorkers::Get().lastJobsCpu(); }
 
 int RenderBands::Threads() { return BandWorkers::Get().threads(); }
 void RenderBands::SetThreads(int threads) { BandWorkers::Get().SetThreads(threads); }

@@ -18,6 +18,17 @@ class RenderBands {
   // on several threads at once for disjoint rows. Asked from inside a band, the rows are drawn
   // there and then, on that thread.
   static void Draw(int rowBegin, int rowEnd, const std::function<void(int y0, int y1)>& drawRows);
+  // Runs job(0) .. job(count - 1), each once, on the band threads (the caller's included), and
+  // returns when all are done; asked from inside a band, on that thread in turn.
+  static void Run(int count, const std::function<void(int index)>& job);
+
+  // How long the calling thread of the last Draw or Run waited for the other threads after it
+  // had run the last job it could take, in seconds (0 when it drew alone).
+  static double LastWait();
+  // The processor time the last Draw or Run spent in its jobs, in seconds: the most any one
+  // thread spent (on free cores, about the wall time the jobs take) and all threads' together.
+  static double LastBusiestCpu();
+  static double LastJobsCpu();
 
   // Threads that draw a picture (1 draws on the caller only). Default: 4, or fewer cores.
   static int Threads();

@@ -49,6 +49,8 @@ class Renderer : public Component, public Listed<Renderer> {
 
   void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
   void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+  // The block itself, read without a copy (the drawing reads it every frame).
+  const MaterialPropertyBlock& PropertyBlock() const { return block_; }
   bool HasPropertyBlock() const { return !block_.IsEmpty(); }
 
  protected:

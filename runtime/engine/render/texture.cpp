@@ -1,12 +1,19 @@
 #include "runtime/engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "runtime/engine/log.h"
 #include "runtime/engine/screen.h"
 
 namespace rt {
+
+uint64_t Texture::NextUpdateCount() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
+
 namespace {
 
 int ClampSide(int v) { return std::clamp(v, 1, kMaxTextureSide); }
@@ -143,7 +150,7 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
 
 void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
   (void)updateMipmaps;  // nothing samples mip levels here
-  ++updateCount_;
+  MarkUpdated();
   if (makeNoLongerReadable) readable_ = false;
 }
 
@@ -154,7 +161,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
   format_ = format;
   mipChain_ = mipChain;
   pixels_.assign(static_cast<size_t>(width) * height, Blank(format));
-  ++updateCount_;
+  MarkUpdated();
   return true;
 }
 
@@ -175,7 +182,7 @@ bool Texture2D::LoadImage(ByteSpan bytes, const ImageCaps& caps, std::string* er
   format_ = image->hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
   pixels_ = std::move(image->pixels);
   readable_ = true;
-  ++updateCount_;
+  MarkUpdated();
   return true;
 }
 
@@ -217,7 +224,7 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, TextureFormat
 
 void RenderTexture::Clear(Color32 color) {
   std::fill(pixels_.begin(), pixels_.end(), color);
-  ++updateCount_;
+  MarkUpdated();
 }
 
 RenderTexture* RenderTexture::Active() { return ActiveRef().Get(); }

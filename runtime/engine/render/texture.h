@@ -78,12 +78,16 @@ class Texture : public Object {
   void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
   int GetHideFlags() const { return hideFlags_; }
   void SetHideFlags(int flags) { hideFlags_ = flags; }
-  // Bumped by every change a drawing would see (Apply, a resize, a draw into a target).
+  // Moved by every change a drawing would see (Apply, a resize, a draw into a target). Values
+  // are never reused in a run, by this texture or another, so a texture and its count name its
+  // pixels' content (a later texture at the same address has another count).
   uint64_t UpdateCount() const { return updateCount_; }
 
  protected:
   Texture(std::string name, int width, int height)
-      : Object(std::move(name)), width_(width), height_(height) {}
+      : Object(std::move(name)), width_(width), height_(height), updateCount_(NextUpdateCount()) {}
+  void MarkUpdated() { updateCount_ = NextUpdateCount(); }
+  static uint64_t NextUpdateCount();
   void DestroyNow() override { MarkDead(); }
 
   int width_;
@@ -91,7 +95,7 @@ class Texture : public Object {
   FilterMode filterMode_ = FilterMode::Bilinear;
   TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
   int hideFlags_ = HideFlags_None;
-  uint64_t updateCount_ = 0;
+  uint64_t updateCount_;
 };
 
 class Texture2D final : public Texture {
@@ -176,7 +180,7 @@ class RenderTexture final : public Texture {
   std::vector<Color32>& Pixels() { return pixels_; }
   const std::vector<Color32>& Pixels() const { return pixels_; }
   void Clear(Color32 color);
-  void MarkDrawn() { ++updateCount_; }
+  void MarkDrawn() { MarkUpdated(); }
 
   // The target ReadPixels reads; none means the screen.
   static RenderTexture* Active();

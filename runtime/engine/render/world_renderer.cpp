@@ -1,6 +1,7 @@
 #include "runtime/engine/render/world_renderer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -10,7 +11,6 @@
 #include "runtime/engine/kind_registry.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/render/camera.h"
-#include "runtime/engine/render/frame_signature.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/particle_system.h"
@@ -18,7 +18,6 @@
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/sprite.h"
 #include "runtime/engine/render/texture.h"
-#include "runtime/engine/time.h"
 
 namespace rt {
 namespace {
@@ -36,6 +35,11 @@ struct Ids {
 const Ids& I() {
   static const Ids ids;
   return ids;
+}
+
+Connection*& Hook() {
+  static Connection* hook = nullptr;
+  return hook;
 }
 
 std::vector<WorldRenderer::ItemSource>& Sources() {
@@ -71,14 +75,14 @@ RasterTexture TextureOf(const Texture* texture) {
   t.height = texture->Height();
   t.repeat = texture->WrapMode() == TextureWrapMode::Repeat;
   t.point = texture->GetFilterMode() == FilterMode::Point;
+  t.version = texture->UpdateCount();
   return t;
 }
 
 // The state a renderer's material and block give, and the tint they put over vertex colours.
 // `fallback` is the texture drawn when neither the block nor the material has one.
 RasterState StateOf(const Renderer& r, const Material* m, const Texture* fallback, Color& tint) {
-  MaterialPropertyBlock block;
-  r.GetPropertyBlock(block);
+  const MaterialPropertyBlock& block = r.PropertyBlock();
   RasterState s;
   std::shared_ptr<Texture> texture = block.GetTexture(I().mainTex);
   if (!texture && m) texture = m->GetTexture(I().mainTex);
@@ -114,14 +118,68 @@ RasterVertex VertexAt(const ViewMapping& view, Vector3 world, float u, float v, 
 
 bool InFront(const ViewMapping& view, const RasterVertex& v) { return view.ortho || v.w > view.nearClip; }
 
-void DrawMeshPart(const DrawItem& item, const DrawPass& pass) {
+// A renderer's drawing as read from the scene: its state and its shapes on the target
+// (triangles and quads, in drawing order).
+struct PreparedShapes {
+  RasterState state;
+  std::vector<RasterVertex> corners;
+  std::vector<uint8_t> sides;  // 3 or 4 corners a shape
+  void Add(const RasterVertex* v, int n) {
+    corners.insert(corners.end(), v, v + n);
+    sides.push_back(static_cast<uint8_t>(n));
+  }
+};
+
+void DrawShapes(const DrawItem& item, const DrawPass& pass) {
+  const auto* shapes = static_cast<const PreparedShapes*>(item.prepared.get());
+  if (!shapes) return;
+  const RasterVertex* v = shapes->corners.data();
+  for (uint8_t n : shapes->sides) {
+    if (n == 4) {
+      RasterQuad(v, shapes->state, pass.raster);
+    } else {
+      RasterTriangle(v[0], v[1], v[2], shapes->state, pass.raster);
+    }
+    v += n;
+  }
+}
+
+// Keeps the shapes for the rows and describes them: the box round their corners and one piece.
+void Keep(DrawItem& item, const DrawPass& pass, std::shared_ptr<PreparedShapes> shapes, DrawPieces* pieces) {
+  const PixelBox area{pass.raster.x0, pass.raster.y0, pass.raster.x1, pass.raster.y1};
+  item.box = {};
+  if (!shapes->corners.empty()) {
+    float minX = shapes->corners[0].x, maxX = minX, minY = shapes->corners[0].y, maxY = minY;
+    for (const RasterVertex& v : shapes->corners) {
+      minX = std::min(minX, v.x);
+      maxX = std::max(maxX, v.x);
+      minY = std::min(minY, v.y);
+      maxY = std::max(maxY, v.y);
+    }
+    // A corner that is not a number may land anywhere: the box is then the whole area.
+    bool finite = true;
+    for (const RasterVertex& v : shapes->corners) finite = finite && std::isfinite(v.x) && std::isfinite(v.y);
+    item.box = finite ? PixelBox::Around(minX, minY, maxX, maxY, area) : area;
+  }
+  if (pieces && !item.box.Empty()) {
+    PieceHash h;
+    h.Add(shapes->state);
+    for (uint8_t n : shapes->sides) h.Add(static_cast<uint64_t>(n));
+    for (const RasterVertex& v : shapes->corners) h.Add(v);
+    pieces->push_back({item.box, h.h});
+  }
+  item.prepared = std::move(shapes);
+}
+
+void PrepareMeshPart(DrawItem& item, const DrawPass& pass, DrawPieces* pieces) {
+  auto shapes = std::make_shared<PreparedShapes>();
   const auto* r = static_cast<const MeshRenderer*>(item.what);
   const auto* filter = r->GetComponent<MeshFilter>();
-  if (!filter || !filter->SharedMesh()) return;
+  if (!filter || !filter->SharedMesh()) return Keep(item, pass, std::move(shapes), pieces);
   const Mesh& mesh = *filter->SharedMesh();
   const Material* material = r->SharedMaterials()[static_cast<size_t>(item.part)].get();
   Color tint;
-  const RasterState state = StateOf(*r, material, nullptr, tint);
+  shapes->state = StateOf(*r, material, nullptr, tint);
   const std::vector<Vector3>& positions = mesh.Vertices();
   const std::vector<Vector2>& uv = mesh.Uv();
   const std::vector<Color32>& colors = mesh.Colors32();
@@ -154,33 +212,34 @@ void DrawMeshPart(const DrawItem& item, const DrawPass& pass) {
         const RasterVertex quad[4] = {vertex(a), vertex(b), vertex(c), vertex(d)};
         if (InFront(*pass.view, quad[0]) && InFront(*pass.view, quad[1]) && InFront(*pass.view, quad[2]) &&
             InFront(*pass.view, quad[3]))
-          RasterQuad(quad, state, pass.raster);
+          shapes->Add(quad, 4);
         k += 3;
         continue;
       }
     }
-    const RasterVertex &va = vertex(a), &vb = vertex(b), &vc = vertex(c);
-    if (InFront(*pass.view, va) && InFront(*pass.view, vb) && InFront(*pass.view, vc))
-      RasterTriangle(va, vb, vc, state, pass.raster);
+    const RasterVertex tri[3] = {vertex(a), vertex(b), vertex(c)};
+    if (InFront(*pass.view, tri[0]) && InFront(*pass.view, tri[1]) && InFront(*pass.view, tri[2])) shapes->Add(tri, 3);
   }
+  Keep(item, pass, std::move(shapes), pieces);
 }
 
-void DrawQuadAt(const DrawPass& pass, const Vector3 corners[4], const Rect& uv, Color c, const RasterState& state) {
+void AddQuadAt(const ViewMapping& view, PreparedShapes& shapes, const Vector3 corners[4], const Rect& uv, Color c) {
   // Corners: lower left, upper left, upper right, lower right.
-  const RasterVertex quad[4] = {VertexAt(*pass.view, corners[0], uv.x, uv.y, c),
-                                VertexAt(*pass.view, corners[1], uv.x, uv.y + uv.height, c),
-                                VertexAt(*pass.view, corners[2], uv.x + uv.width, uv.y + uv.height, c),
-                                VertexAt(*pass.view, corners[3], uv.x + uv.width, uv.y, c)};
+  const RasterVertex quad[4] = {VertexAt(view, corners[0], uv.x, uv.y, c),
+                                VertexAt(view, corners[1], uv.x, uv.y + uv.height, c),
+                                VertexAt(view, corners[2], uv.x + uv.width, uv.y + uv.height, c),
+                                VertexAt(view, corners[3], uv.x + uv.width, uv.y, c)};
   for (const RasterVertex& v : quad)
-    if (!InFront(*pass.view, v)) return;
-  RasterQuad(quad, state, pass.raster);
+    if (!InFront(view, v)) return;
+  shapes.Add(quad, 4);
 }
 
-void DrawSprite(const DrawItem& item, const DrawPass& pass) {
+void PrepareSprite(DrawItem& item, const DrawPass& pass, DrawPieces* pieces) {
+  auto shapes = std::make_shared<PreparedShapes>();
   const auto* r = static_cast<const SpriteRenderer*>(item.what);
   const Sprite& sprite = *r->GetSprite();
   Color tint;
-  const RasterState state = StateOf(*r, r->SharedMaterial().get(), sprite.GetTexture().get(), tint);
+  shapes->state = StateOf(*r, r->SharedMaterial().get(), sprite.GetTexture().get(), tint);
   const rt::Bounds local = sprite.GetBounds();
   float x0 = local.center.x - local.extents.x, x1 = local.center.x + local.extents.x;
   float y0 = local.center.y - local.extents.y, y1 = local.center.y + local.extents.y;
@@ -202,7 +261,8 @@ void DrawSprite(const DrawItem& item, const DrawPass& pass) {
   const Matrix4x4& m = r->GetTransform()->LocalToWorldMatrix();
   const Vector3 corners[4] = {m.MultiplyPoint3x4({x0, y0, 0}), m.MultiplyPoint3x4({x0, y1, 0}),
                               m.MultiplyPoint3x4({x1, y1, 0}), m.MultiplyPoint3x4({x1, y0, 0})};
-  DrawQuadAt(pass, corners, uv, Times(r->Color(), tint), state);
+  AddQuadAt(*pass.view, *shapes, corners, uv, Times(r->Color(), tint));
+  Keep(item, pass, std::move(shapes), pieces);
 }
 
 float ParticleHalfSide(const ParticleSystem& ps) {
@@ -210,17 +270,19 @@ float ParticleHalfSide(const ParticleSystem& ps) {
   return 0.5f * ps.StartSize() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
-void DrawParticles(const DrawItem& item, const DrawPass& pass) {
+void PrepareParticles(DrawItem& item, const DrawPass& pass, DrawPieces* pieces) {
+  auto shapes = std::make_shared<PreparedShapes>();
   const auto* r = static_cast<const ParticleSystemRenderer*>(item.what);
-  const auto* ps = r->GetComponent<ParticleSystem>();
-  if (!ps) return;
-  Color tint;
-  const RasterState state = StateOf(*r, r->SharedMaterial().get(), nullptr, tint);
-  const float h = ParticleHalfSide(*ps);
-  const Vector3 centre = r->GetTransform()->Position();
-  const Vector3 right = pass.view->rotation * Vector3{h, 0, 0}, up = pass.view->rotation * Vector3{0, h, 0};
-  const Vector3 corners[4] = {centre - right - up, centre - right + up, centre + right + up, centre + right - up};
-  DrawQuadAt(pass, corners, {0, 0, 1, 1}, Times(ps->StartColor(), tint), state);
+  if (const auto* ps = r->GetComponent<ParticleSystem>()) {
+    Color tint;
+    shapes->state = StateOf(*r, r->SharedMaterial().get(), nullptr, tint);
+    const float h = ParticleHalfSide(*ps);
+    const Vector3 centre = r->GetTransform()->Position();
+    const Vector3 right = pass.view->rotation * Vector3{h, 0, 0}, up = pass.view->rotation * Vector3{0, h, 0};
+    const Vector3 corners[4] = {centre - right - up, centre - right + up, centre + right + up, centre + right - up};
+    AddQuadAt(*pass.view, *shapes, corners, {0, 0, 1, 1}, Times(ps->StartColor(), tint));
+  }
+  Keep(item, pass, std::move(shapes), pieces);
 }
 
 // The bounds reach into the view (a perspective box reaching behind the camera counts).
@@ -265,6 +327,8 @@ void CollectRenderers(Camera& camera, const ViewMapping& view, std::vector<DrawI
     Renderer* r = all[i];
     if (!r->IsAlive() || !r->IsActiveAndEnabled() || !camera.Culls(r->GetGameObject()->Layer())) continue;
     DrawItem item;
+    item.draw = &DrawShapes;
+    item.bandSafe = true;
     item.sortingLayer = SortingLayer::GetLayerValueFromID(r->SortingLayerID());
     item.sortingOrder = r->SortingOrder();
     item.what = r;
@@ -276,7 +340,7 @@ void CollectRenderers(Camera& camera, const ViewMapping& view, std::vector<DrawI
       bounds = mr->GetBounds();
       if (!Visible(view, bounds)) continue;
       item.distance = view.ortho ? view.Depth(bounds.center) : (bounds.center - view.position).Magnitude();
-      item.draw = &DrawMeshPart;
+      item.prepare = &PrepareMeshPart;
       const auto& materials = mr->SharedMaterials();
       for (int sub = 0; sub < mesh->SubMeshCount(); ++sub) {
         if (sub >= static_cast<int>(materials.size()) || !materials[static_cast<size_t>(sub)]) continue;
@@ -292,13 +356,13 @@ void CollectRenderers(Camera& camera, const ViewMapping& view, std::vector<DrawI
     if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
       if (!sr->GetSprite()) continue;
       bounds = sr->GetBounds();
-      item.draw = &DrawSprite;
+      item.prepare = &PrepareSprite;
     } else if (auto* pr = dynamic_cast<ParticleSystemRenderer*>(r)) {
       const auto* ps = pr->GetComponent<ParticleSystem>();
       if (!ps || !ps->IsAlive(false)) continue;
       const float h = ParticleHalfSide(*ps);
       bounds = rt::Bounds(pr->GetTransform()->Position(), {2 * h, 2 * h, 2 * h});
-      item.draw = &DrawParticles;
+      item.prepare = &PrepareParticles;
     } else {
       continue;
     }
@@ -312,6 +376,38 @@ void CollectRenderers(Camera& camera, const ViewMapping& view, std::vector<DrawI
 }
 
 }  // namespace
+
+void PieceHash::Add(float v) {
+  uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  Add(static_cast<uint64_t>(bits));
+}
+
+void PieceHash::Add(const Color& c) {
+  Add(c.r);
+  Add(c.g);
+  Add(c.b);
+  Add(c.a);
+}
+
+void PieceHash::Add(const RasterState& s) {
+  const RasterTexture& t = s.texture;
+  Add(t.pixels);
+  Add(t.version);
+  Add(static_cast<uint64_t>(t.width) << 32 | static_cast<uint32_t>(t.height));
+  Add(static_cast<uint64_t>(t.repeat) << 1 | static_cast<uint64_t>(t.point));
+  Add(static_cast<uint64_t>(s.blend));
+  Add(static_cast<uint64_t>(s.clipCount));
+  for (int i = 0; i < s.clipCount; ++i) {
+    const RasterClip& c = s.clips[i];
+    for (float v : {c.cx, c.cy, c.ix, c.iy, c.sharpX, c.sharpY, c.sin, c.cos}) Add(v);
+  }
+}
+
+void PieceHash::Add(const RasterVertex& v) {
+  for (float f : {v.x, v.y, v.w, v.u, v.v, v.wx, v.wy}) Add(f);
+  Add(v.c);
+}
 
 ViewMapping ViewMapping::Of(const Camera& camera) {
   ViewMapping m;
@@ -358,40 +454,14 @@ Vector3 ViewMapping::ToTarget(Vector3 world) const {
   return {view.x + vx * view.width, view.y + vy * view.height, local.z};
 }
 
-namespace {
-
-// What the renderers' picture depends on: their placement, meshes, materials and particles
-// are not described one by one yet, so while any renderer is on, every frame counts as
-// changed (a screen of widgets alone still skips its unchanged frames).
-std::vector<WorldRenderer::SignatureSource>& SignatureSources() {
-  static std::vector<WorldRenderer::SignatureSource> sources;
-  return sources;
-}
-
-// The one probe of the world renderer's draw hook: the renderers, then each item source's part.
-void WriteSignature(FrameSignature& out) {
-  for (Renderer* r : KindRegistry<Renderer>::Items()) {
-    if (!r->IsAlive() || !r->IsActiveAndEnabled()) continue;
-    out.Add(static_cast<uint64_t>(Time::FrameCount()));
-    break;
-  }
-  for (WorldRenderer::SignatureSource source : SignatureSources()) source(out);
-}
-
-}  // namespace
-
 void WorldRenderer::Install() {
   static Connection hook;
-  static Connection probe;
   if (hook.Connected()) return;
   hook = Camera::AddDrawHook([](Camera& c, DrawTarget& t) { Draw(c, t); });
-  probe = FrameSignature::AddProbe(&WriteSignature);
+  Hook() = &hook;
 }
 
-void WorldRenderer::AddSignatureSource(SignatureSource source) {
-  auto& all = SignatureSources();
-  if (source && std::find(all.begin(), all.end(), source) == all.end()) all.push_back(source);
-}
+bool WorldRenderer::Installed() { return Hook() && Hook()->Connected(); }
 
 void WorldRenderer::AddItemSource(ItemSource source) {
   auto& all = Sources();
@@ -416,54 +486,65 @@ std::vector<DrawItem> WorldRenderer::Collect(Camera& camera) {
   return items;
 }
 
-namespace {
-
-// The pass over the rows [y0, y1) of the camera's part of the target; none when they hold none of it.
-bool PassOf(Camera& camera, DrawTarget& target, const ViewMapping& view, int y0, int y1, DrawPass& pass) {
-  const Rect r = target.pixelRect;
-  pass.camera = &camera;
-  pass.target = &target;
-  pass.view = &view;
-  pass.raster.pixels = target.pixels->data();
-  pass.raster.stride = target.width;
-  pass.raster.x0 = std::max(0, static_cast<int>(r.x));
-  pass.raster.x1 = std::min(target.width, static_cast<int>(std::lround(r.x + r.width)));
-  pass.raster.y0 = std::max({0, static_cast<int>(r.y), y0});
-  pass.raster.y1 = std::min({target.height, static_cast<int>(std::lround(r.y + r.height)), y1});
-  return pass.raster.x0 < pass.raster.x1 && pass.raster.y0 < pass.raster.y1;
-}
-
-}  // namespace
-
-void WorldRenderer::DrawRows(const std::vector<DrawItem>& items, Camera& camera, DrawTarget& target, int y0, int y1) {
+void WorldRenderer::Prepare(Camera& camera, DrawTarget& target, PreparedCamera& out, bool pieces) {
+  out.camera = &camera;
+  out.target = &target;
+  out.items.clear();
+  out.pieces.clear();
+  out.bandSafe = true;
+  out.area = {};
   if (!target.pixels || target.width <= 0 || target.height <= 0) return;
-  const ViewMapping view = ViewMapping::Of(camera);
-  DrawPass pass;
-  if (!PassOf(camera, target, view, y0, y1, pass)) return;
-  for (const DrawItem& item : items)
-    if (item.draw) item.draw(item, pass);
-}
-
-// Prepared items are drawn in bands on a few threads when every one of them is band-safe (a
-// screen of widgets); renderers read the scene while they draw, so a picture with any of them
-// is drawn on this thread alone, with the same pixels.
-void WorldRenderer::Draw(Camera& camera, DrawTarget& target) {
-  if (!target.pixels || target.width <= 0 || target.height <= 0) return;
-  std::vector<DrawItem> items = Collect(camera);
-  const ViewMapping view = ViewMapping::Of(camera);
+  out.area = target.Area();
+  if (out.area.Empty()) return;
+  out.items = Collect(camera);
+  out.view = ViewMapping::Of(camera);
   DrawPass whole;
-  if (!PassOf(camera, target, view, 0, target.height, whole)) return;
-  bool bandSafe = true;
-  for (DrawItem& item : items) {
-    if (item.prepare) item.prepare(item, whole);
-    bandSafe = bandSafe && item.bandSafe;
+  whole.camera = &camera;
+  whole.target = &target;
+  whole.view = &out.view;
+  whole.raster = {target.pixels->data(), target.width, out.area.x0, out.area.y0, out.area.x1, out.area.y1};
+  static uint64_t unknown = 0;
+  for (DrawItem& item : out.items) {
+    item.firstPiece = static_cast<uint32_t>(out.pieces.size());
+    if (item.prepare) {
+      item.prepare(item, whole, pieces ? &out.pieces : nullptr);
+    } else {
+      // Nothing says what it draws or where: anywhere, and new every frame.
+      item.box = out.area;
+      if (pieces) out.pieces.push_back({out.area, ++unknown});
+    }
+    item.pieceCount = static_cast<uint32_t>(out.pieces.size()) - item.firstPiece;
+    out.bandSafe = out.bandSafe && item.bandSafe;
   }
-  if (!bandSafe) {
-    DrawRows(items, camera, target, 0, target.height);
+}
+
+void WorldRenderer::DrawBox(const PreparedCamera& prepared, const PixelBox& box) {
+  const PixelBox cut = box.Intersect(prepared.area);
+  if (cut.Empty()) return;
+  DrawPass pass;
+  pass.camera = prepared.camera;
+  pass.target = prepared.target;
+  pass.view = &prepared.view;
+  pass.raster = {prepared.target->pixels->data(), prepared.target->width, cut.x0, cut.y0, cut.x1, cut.y1,
+                 prepared.area.x0, prepared.area.x1};
+  for (const DrawItem& item : prepared.items)
+    if (item.draw && item.box.Overlaps(cut)) item.draw(item, pass);
+}
+
+// Prepared items are drawn in bands on a few threads when every one of them is band-safe; an
+// item that reads the scene while it draws keeps the whole picture on this thread, with the
+// same pixels.
+void WorldRenderer::Draw(Camera& camera, DrawTarget& target) {
+  PreparedCamera prepared;
+  Prepare(camera, target, prepared, false);
+  if (prepared.area.Empty()) return;
+  if (!prepared.bandSafe) {
+    DrawBox(prepared, prepared.area);
     return;
   }
-  RenderBands::Draw(whole.raster.y0, whole.raster.y1,
-                    [&](int y0, int y1) { DrawRows(items, camera, target, y0, y1); });
+  RenderBands::Draw(prepared.area.y0, prepared.area.y1, [&](int y0, int y1) {
+    DrawBox(prepared, {prepared.area.x0, y0, prepared.area.x1, y1});
+  });
 }
 
 int WorldRenderer::BlendModeId() { return I().blend; }

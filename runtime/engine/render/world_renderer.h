@@ -22,8 +22,10 @@
 // toolkit's renderer-clipping rectangles. Perspective cameras skip triangles reaching behind
 // the near plane.
 //
-// Drawing works on rows: DrawRows draws one band of the target, so a frame may be drawn as
-// bands (each band's pixels depend on nothing outside it).
+// Drawing works on boxes of the target: everything is prepared once on the calling thread (the
+// scene read, vertices carried to the target), then any box of rows and columns is drawn from
+// what was prepared alone, so a frame may be drawn as bands on several threads, or only where
+// it changed; each pixel's value depends on nothing outside itself.
 
 #include <cstdint>
 #include <memory>
@@ -59,15 +61,23 @@ struct ViewMapping {
 };
 
 struct DrawItem;
-class FrameSignature;
 
-// One band of one camera's drawing.
+// One box of one camera's drawing.
 struct DrawPass {
   Camera* camera = nullptr;
   DrawTarget* target = nullptr;
   const ViewMapping* view = nullptr;
-  RasterTarget raster;  // the camera's pixel rect within the band
+  RasterTarget raster;  // the box drawn, within the camera's pixel rect (its span columns)
 };
+
+// A part of an item's picture: the pixels it may write and a hash of everything those pixels
+// are made from (vertices on the target, texels and their content, tint, blend, clipping).
+// Drawn over the same pixels, pieces of equal hashes give the same pixels.
+struct DrawPiece {
+  PixelBox box;
+  uint64_t hash = 0;
+};
+using DrawPieces = std::vector<DrawPiece>;
 
 // One entry of a camera's joint order (see the top of this file).
 struct DrawItem {
@@ -80,12 +90,42 @@ struct DrawItem {
   void (*draw)(const DrawItem& item, const DrawPass& pass) = nullptr;
   const void* what = nullptr;
   int part = 0;
-  // Run once on the drawing thread before any band, over the whole target: reads the scene
-  // (placement, sources) and keeps what the rows need in `prepared`. An item whose draw then
-  // reads only that is band-safe: its rows may be drawn on several threads at once.
-  void (*prepare)(DrawItem& item, const DrawPass& pass) = nullptr;
+  // Run once on the drawing thread before anything is drawn, over the camera's whole pixel
+  // rect: reads the scene (placement, sources), keeps what drawing needs in `prepared`, sets
+  // `box` (the pixels it may write) and, when asked (pieces not null), appends its pieces. An
+  // item whose draw then reads only that is band-safe: its boxes may be drawn on several
+  // threads at once. An item without a prepare may write anywhere and changes every frame.
+  void (*prepare)(DrawItem& item, const DrawPass& pass, DrawPieces* pieces) = nullptr;
   std::shared_ptr<const void> prepared;
   bool bandSafe = false;
+  PixelBox box;
+  uint32_t firstPiece = 0, pieceCount = 0;
+};
+
+// What one camera draws into its target, prepared (WorldRenderer::Prepare).
+struct PreparedCamera {
+  Camera* camera = nullptr;
+  DrawTarget* target = nullptr;
+  ViewMapping view;
+  PixelBox area;  // the camera's pixel rect within the target
+  std::vector<DrawItem> items;  // in the joint order
+  DrawPieces pieces;            // when asked for: every item's, in the items' order
+  bool bandSafe = true;         // every item is
+};
+
+// Hashes for DrawPiece: 64-bit words mixed in order.
+struct PieceHash {
+  uint64_t h = 0x51ed27b9a3c4f1d7ull;
+  void Add(uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  }
+  void Add(float v);
+  void Add(const void* p) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+  void Add(const Color& c);
+  void Add(const RasterState& s);
+  void Add(const RasterVertex& v);
 };
 
 class WorldRenderer {
@@ -94,19 +134,19 @@ class WorldRenderer {
 
   // Connects the draw hook (once); renderers do it as they are enabled.
   static void Install();
+  static bool Installed();
   // Adds a source of items (once per source).
   static void AddItemSource(ItemSource source);
-  // What an item source's picture depends on, written into the draw hook's one frame signature
-  // (frame_signature.h); once per source.
-  using SignatureSource = void (*)(FrameSignature& out);
-  static void AddSignatureSource(SignatureSource source);
   // The joint order's comparison (a strict weak order).
   static bool Less(const DrawItem& a, const DrawItem& b);
-  // What `camera` draws, in the joint order.
+  // What `camera` sees, in the joint order, not yet prepared.
   static std::vector<DrawItem> Collect(Camera& camera);
-  // Draws the rows [y0, y1) of the camera's part of the target.
-  static void DrawRows(const std::vector<DrawItem>& items, Camera& camera, DrawTarget& target, int y0, int y1);
-  // Collect, then every row.
+  // Collects and prepares what `camera` draws into `target`; with pieces, the items' pieces too.
+  static void Prepare(Camera& camera, DrawTarget& target, PreparedCamera& out, bool pieces);
+  // Draws the prepared items that meet `box` into it (cut to the camera's area), in order.
+  static void DrawBox(const PreparedCamera& prepared, const PixelBox& box);
+  // Prepares, then draws the camera's whole area (in bands on the band threads when every item
+  // is band-safe).
   static void Draw(Camera& camera, DrawTarget& target);
 
   // The blend a material asks for through "_BlendMode" (0..3 as BlendMode).

@@ -20,6 +20,9 @@ struct UIPixels {
   int height = 0;
   const rt::Color32* data = nullptr;
   const uint8_t* alpha = nullptr;
+  // With the pointers, names the content (a texture's update count; 0 for pixels that, where
+  // drawn, never change, as a glyph page's).
+  uint64_t version = 0;
   bool Empty() const { return (data == nullptr && alpha == nullptr) || width <= 0 || height <= 0; }
 };
 

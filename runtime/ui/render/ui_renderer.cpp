@@ -8,7 +8,7 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
-#include "runtime/engine/render/frame_signature.h"
+#include "runtime/engine/render/raster_spans.h"
 #include "runtime/engine/render/render_bands.h"
 #include "runtime/engine/render/screen_capture.h"
 #include "runtime/engine/layers.h"
@@ -192,8 +192,7 @@ float ClipFactor(const std::vector<Clip>& clips, float lx, float ly) {
   return f;
 }
 
-// x / 255 rounded down, exact for x up to 65535 (every blend sum is below that).
-inline unsigned Div255(unsigned x) { return ((x + 1) * 257) >> 16; }
+using rt::raster::Div255;
 
 static_assert(std::endian::native == std::endian::little, "texels are read as words: r in the low byte, alpha in the high one");
 
@@ -212,20 +211,11 @@ struct TexelColumn {
   int a, b, w;
 };
 
-// The bilinear mix of four texels with 8-bit weights, as Sampler::Sample computes it.
-[[gnu::noinline]] uint32_t MixTexels(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wx, int wy) {
-  const int ix = 256 - wx, iy = 256 - wy;
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int a = (c00 >> shift) & 255, b = (c10 >> shift) & 255, c = (c01 >> shift) & 255, d = (c11 >> shift) & 255;
-    out |= static_cast<uint32_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16) << shift;
-  }
-  return out;
-}
 
 struct AxisRect {
   int px0, py0, py1, n;
   const TexelColumn* cols;
+  bool straight;  // every weight 0 and the columns one after another
   float v0, dv, y0, invH;  // v along the rect's rows
   // Clipping: panel-space corners (as Vertex::lx, ly) and the rect's x extent.
   const std::vector<Clip>* clips;
@@ -311,8 +301,7 @@ void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTar
         const rt::Color32* ra = s.px.data + static_cast<size_t>(ya) * tw;
         const rt::Color32* rb = s.px.data + static_cast<size_t>(yb) * tw;
         const uint32_t c00 = Word(ra + col.a), c10 = Word(ra + col.b), c01 = Word(rb + col.a), c11 = Word(rb + col.b);
-        uint32_t tex = c00;
-        if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) != 0) tex = MixTexels(c00, c10, c01, c11, col.w, wy);
+        const uint32_t tex = rt::raster::BilinearTexel(c00, c10, c01, c11, col.w, wy);
         if constexpr (kLook == Look::Rgba && !kTinted) {
           if ((tex >> 24) == 255 && !(kClipped && factor < 1)) {
             d = {static_cast<uint8_t>(tex), static_cast<uint8_t>(tex >> 8), static_cast<uint8_t>(tex >> 16), 255};
@@ -348,8 +337,62 @@ void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTar
         d.a = static_cast<uint8_t>(sa + Div255(d.a * ia + 127));
       }
     };
+    // Pixels [k0, k1) whole (no clip weighs them): plain and glyph looks in runs of the vector
+    // units, their texels (or coverage) sampled first, the others pixel by pixel.
+    auto run = [&](int k0, int k1) {
+      const int n = k1 - k0;
+      if (n <= 0) return;
+      // Texel centres on pixel centres, one texel a pixel: the texture's row is the source.
+      const bool straight = r.straight && wy == 0;
+      if constexpr (kLook == Look::Coverage) {
+        const uint8_t* ra = s.px.alpha + static_cast<size_t>(ya) * tw;
+        const uint8_t* rb = s.px.alpha + static_cast<size_t>(yb) * tw;
+        static thread_local std::vector<uint8_t> cover;
+        const uint8_t* source = ra + r.cols[k0].a;
+        if (!straight) {
+          cover.resize(static_cast<size_t>(n));
+          for (int k = k0; k < k1; ++k) {
+            const TexelColumn col = r.cols[k];
+            const int a00 = ra[col.a], a10 = ra[col.b], a01 = rb[col.a], a11 = rb[col.b];
+            const int ix = 256 - col.w;
+            cover[static_cast<size_t>(k - k0)] =
+                static_cast<uint8_t>(((a00 * ix + a10 * col.w) * iy + (a01 * ix + a11 * col.w) * wy) >> 16);
+          }
+          source = cover.data();
+        }
+        const unsigned ta = kTinted ? static_cast<unsigned>(tint.a) : 256u;
+        for (int k = 0; k < n; ++k) drawn += ((source[k] * ta) >> 8) != 0;
+        rt::raster::BlendCoverageSpan(row + k0, source, n, cr, cg, cb, ta);
+      } else if constexpr (kLook == Look::Rgba) {
+        const rt::Color32* ra = s.px.data + static_cast<size_t>(ya) * tw;
+        const rt::Color32* rb = s.px.data + static_cast<size_t>(yb) * tw;
+        static thread_local std::vector<rt::Color32> texels;
+        const rt::Color32* source = ra + r.cols[k0].a;
+        if (!straight) {
+          texels.resize(static_cast<size_t>(n));
+          for (int k = k0; k < k1; ++k) {
+            const TexelColumn col = r.cols[k];
+            const uint32_t c00 = Word(ra + col.a), c10 = Word(ra + col.b), c01 = Word(rb + col.a), c11 = Word(rb + col.b);
+            const uint32_t tex = rt::raster::BilinearTexel(c00, c10, c01, c11, col.w, wy);
+            std::memcpy(static_cast<void*>(&texels[static_cast<size_t>(k - k0)]), &tex, sizeof tex);
+          }
+          source = texels.data();
+        }
+        const unsigned ta = kTinted ? static_cast<unsigned>(tint.a) : 256u;
+        for (int k = 0; k < n; ++k) drawn += ((source[k].a * ta) >> 8) != 0;
+        if constexpr (kTinted) {
+          const uint16_t tint4[4] = {static_cast<uint16_t>(tint.r), static_cast<uint16_t>(tint.g),
+                                     static_cast<uint16_t>(tint.b), static_cast<uint16_t>(tint.a)};
+          rt::raster::BlendTintedTexelSpan(row + k0, source, n, tint4);
+        } else {
+          rt::raster::BlendTexelSpan(row + k0, source, n);
+        }
+      } else {
+        for (int k = k0; k < k1; ++k) pixel(k, 1.0f);
+      }
+    };
     if constexpr (!kClipped) {
-      for (int k = 0; k < r.n; ++k) pixel(k, 1.0f);
+      run(0, r.n);
     } else {
       const Vertex* q = r.q;
       const float lxRow = q[0].lx + tt * (q[1].lx - q[0].lx), lyRow = q[0].ly + tt * (q[1].ly - q[0].ly);
@@ -374,7 +417,7 @@ void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTar
         if (factor > 0) pixel(k, factor);
       };
       for (int k = span.outer0; k < span.inner0; ++k) weighed(k);
-      for (int k = span.inner0; k < span.inner1; ++k) pixel(k, 1.0f);
+      run(span.inner0, span.inner1);
       for (int k = span.inner1; k < span.outer1; ++k) weighed(k);
     }
   }
@@ -430,7 +473,9 @@ bool RectQuad(const Vertex* q, const Sampler& s, const std::vector<Clip>& clips,
       cols[k] = {std::clamp(static_cast<int>(fl), 0, tw - 1), std::clamp(static_cast<int>(fl) + 1, 0, tw - 1),
                  static_cast<int>((fx - fl) * 256.0f)};
     }
-    const AxisRect r{px0, py0, py1, n, cols.data(), q[0].v, q[1].v - q[0].v, y0, invH, &clips, q, x0, invW};
+    bool straight = true;
+    for (int k = 0; k < n && straight; ++k) straight = cols[k].w == 0 && cols[k].a == cols[0].a + k;
+    const AxisRect r{px0, py0, py1, n, cols.data(), straight, q[0].v, q[1].v - q[0].v, y0, invH, &clips, q, x0, invW};
     clips.empty() ? AxisRowsOf<false>(r, s, flatTint, t) : AxisRowsOf<true>(r, s, flatTint, t);
     return true;
   }
@@ -475,13 +520,8 @@ std::vector<Clip> ClipsOf(const UIPanel* panel) {
 
 // The widgets join the world renderer's order of each camera (render queue, sorting layer and
 // order; widgets after renderers on a tie, then panel and draw-call order).
-namespace {
-void WriteSignature(rt::FrameSignature& out);
-}  // namespace
-
 void UIRenderer::Install() {
   rt::WorldRenderer::AddItemSource(&CollectDrawItems);
-  rt::WorldRenderer::AddSignatureSource(&WriteSignature);
   rt::WorldRenderer::Install();
 }
 
@@ -514,7 +554,7 @@ struct PreparedCall {
   std::vector<Vertex> verts;
   std::vector<Clip> clips;
   Sampler sampler;
-  float minY = 0, maxY = 0;  // its extent on the target, for bands that need none of it
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;  // its extent on the target, for boxes that need none of it
 };
 
 PreparedCall PrepareCall(const UIDrawCall& dc, rt::Camera& camera) {
@@ -554,6 +594,8 @@ PreparedCall PrepareCall(const UIDrawCall& dc, rt::Camera& camera) {
     minY = i == 0 ? sp.y : std::min(minY, sp.y);
     maxY = i == 0 ? sp.y : std::max(maxY, sp.y);
   }
+  out.minX = minX;
+  out.maxX = maxX;
   out.minY = minY;
   out.maxY = maxY;
   if (s.shine.on) {
@@ -570,15 +612,19 @@ PreparedCall PrepareCall(const UIDrawCall& dc, rt::Camera& camera) {
 // value depends on its own row and column only, so any cut into bands gives the same picture,
 // and bands on several threads touch only their own rows.
 void DrawPreparedRows(const PreparedCall& call, rt::DrawTarget& target, int rx0, int ry0, int rx1, int ry1) {
-  // A row y is drawn from what covers y + 0.5; a pixel's margin keeps the skips exact.
+  // A pixel is drawn from what covers its centre; a pixel's margin keeps the skips exact.
   const float bandLow = static_cast<float>(ry0) - 1, bandHigh = static_cast<float>(ry1) + 1;
-  if (call.maxY < bandLow || call.minY > bandHigh) return;
+  const float colLow = static_cast<float>(rx0) - 1, colHigh = static_cast<float>(rx1) + 1;
+  if (call.maxY < bandLow || call.minY > bandHigh || call.maxX < colLow || call.minX > colHigh) return;
   const std::vector<Vertex>& verts = call.verts;
   const long long before = t_pixels;
   for (size_t q = 0; q + 3 < verts.size(); q += 4) {
     const float qLow = std::min({verts[q].y, verts[q + 1].y, verts[q + 2].y, verts[q + 3].y});
     const float qHigh = std::max({verts[q].y, verts[q + 1].y, verts[q + 2].y, verts[q + 3].y});
     if (qHigh < bandLow || qLow > bandHigh) continue;
+    const float qLeft = std::min({verts[q].x, verts[q + 1].x, verts[q + 2].x, verts[q + 3].x});
+    const float qRight = std::max({verts[q].x, verts[q + 1].x, verts[q + 2].x, verts[q + 3].x});
+    if (qRight < colLow || qLeft > colHigh) continue;
     if (RectQuad(&verts[q], call.sampler, call.clips, target, rx0, ry0, rx1, ry1)) continue;
     Triangle(verts[q], verts[q + 1], verts[q + 2], call.sampler, call.clips, target, rx0, ry0, rx1, ry1);
     Triangle(verts[q], verts[q + 2], verts[q + 3], call.sampler, call.clips, target, rx0, ry0, rx1, ry1);
@@ -586,8 +632,61 @@ void DrawPreparedRows(const PreparedCall& call, rt::DrawTarget& target, int rx0,
   g_pixels += t_pixels - before;
 }
 
-void PrepareItemOfCall(rt::DrawItem& item, const rt::DrawPass& pass) {
-  item.prepared = std::make_shared<PreparedCall>(PrepareCall(*static_cast<const UIDrawCall*>(item.what), *pass.camera));
+// Everything a call's quads are drawn with besides their own corners.
+void AddLook(rt::PieceHash& h, const PreparedCall& call) {
+  const Sampler& s = call.sampler;
+  h.Add(s.px.data);
+  h.Add(s.px.alpha);
+  h.Add(s.px.version);
+  h.Add(static_cast<uint64_t>(s.px.width) << 32 | static_cast<uint32_t>(s.px.height));
+  h.Add(static_cast<uint64_t>(s.gray) << 1 | static_cast<uint64_t>(s.shine.on));
+  if (s.shine.on)
+    for (float v : {s.shine.x0, s.shine.y0, s.shine.invW, s.shine.invH, s.shine.centre}) h.Add(v);
+  h.Add(static_cast<uint64_t>(call.clips.size()));
+  for (const Clip& c : call.clips) {
+    for (int row = 0; row < 4; ++row)
+      for (int col = 0; col < 4; ++col) h.Add(c.toClip.m[row][col]);
+    for (float v : {c.cx, c.cy, c.hx, c.hy, c.sx, c.sy}) h.Add(v);
+  }
+}
+
+rt::PixelBox BoxOf(const Vertex* v, size_t n, const rt::PixelBox& area) {
+  float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
+  bool finite = true;
+  for (size_t i = 0; i < n; ++i) {
+    minX = std::min(minX, v[i].x);
+    maxX = std::max(maxX, v[i].x);
+    minY = std::min(minY, v[i].y);
+    maxY = std::max(maxY, v[i].y);
+    finite = finite && std::isfinite(v[i].x) && std::isfinite(v[i].y);
+  }
+  return finite ? rt::PixelBox::Around(minX, minY, maxX, maxY, area) : area;
+}
+
+// Prepares the call and describes it: its box, and one piece a quad (a changed widget redraws
+// its own quads only, not the whole call's).
+void PrepareItemOfCall(rt::DrawItem& item, const rt::DrawPass& pass, rt::DrawPieces* pieces) {
+  auto call = std::make_shared<PreparedCall>(PrepareCall(*static_cast<const UIDrawCall*>(item.what), *pass.camera));
+  const rt::PixelBox area{pass.raster.x0, pass.raster.y0, pass.raster.x1, pass.raster.y1};
+  const std::vector<Vertex>& verts = call->verts;
+  const size_t quads = verts.size() / 4;
+  item.box = quads ? BoxOf(verts.data(), quads * 4, area) : rt::PixelBox{};
+  if (pieces && quads) {
+    rt::PieceHash look;
+    AddLook(look, *call);
+    for (size_t q = 0; q < quads; ++q) {
+      const Vertex* v = &verts[q * 4];
+      const rt::PixelBox box = BoxOf(v, 4, area);
+      if (box.Empty()) continue;
+      rt::PieceHash h = look;
+      for (int k = 0; k < 4; ++k) {
+        for (float f : {v[k].x, v[k].y, v[k].u, v[k].v, v[k].lx, v[k].ly}) h.Add(f);
+        h.Add(v[k].c);
+      }
+      pieces->push_back({box, h.h});
+    }
+  }
+  item.prepared = std::move(call);
 }
 
 void DrawItemOfCall(const rt::DrawItem& item, const rt::DrawPass& pass) {
@@ -636,46 +735,6 @@ void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
     for (const PreparedCall& call : list) DrawPreparedRows(call, target, rx0, y0, rx1, y1);
   });
 }
-
-namespace {
-
-// What the UI's picture depends on besides the cameras: the panels' draw calls (their content
-// moves the panel's rebuild count), placement, clipping, order and sources; a shine look adds
-// where its band of light stands.
-void WriteSignature(rt::FrameSignature& out) {
-  for (const UIPanel* panel : UIPanel::list()) {
-    if (!panel->IsActiveAndEnabled()) continue;
-    out.Add(panel);
-    out.Add(static_cast<uint64_t>(panel->GetGameObject()->Layer()));
-    out.Add(static_cast<uint64_t>(panel->rebuildCount()));
-    out.Add(panel->GetTransform()->LocalToWorldMatrix());
-    if (panel->hasClipping()) {
-      const rt::Vector4 r = panel->drawCallClipRange();
-      const rt::Vector2 soft = panel->clipSoftness();
-      for (float v : {r.x, r.y, r.z, r.w, soft.x, soft.y}) out.Add(v);
-    }
-    for (const auto& dc : panel->drawCalls()) {
-      out.Add(dc.get());
-      out.Add(static_cast<uint64_t>(static_cast<uint32_t>(dc->finalRenderQueue())));
-      out.Add(static_cast<uint64_t>(static_cast<uint32_t>(dc->sortingOrder())));
-      const UIDrawSource* source = dc->source();
-      out.Add(source);
-      if (!source) continue;
-      const UIPixels px = source->SourcePixels();
-      out.Add(px.data);
-      out.Add(px.alpha);
-      out.Add(static_cast<uint64_t>(px.width) << 32 | static_cast<uint32_t>(px.height));
-      out.Add(static_cast<uint64_t>(source->SourceIsGray()));
-      if (source->SourceIsShine() && !px.alpha) {
-        Shine shine;
-        shine.SetTime(rt::Time::UnscaledTime());
-        out.Add(shine.centre);
-      }
-    }
-  }
-}
-
-}  // namespace
 
 namespace {
 // The screen starts black, so a frame without cameras shows nothing stale.

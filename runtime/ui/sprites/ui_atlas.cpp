@@ -40,7 +40,7 @@ UIAtlas* UIAtlas::EndOfChain() { return const_cast<UIAtlas*>(static_cast<const U
 
 UIPixels PixelsOf(const rt::Texture2D* t) {
   if (!t || !t->IsAlive()) return {};
-  return {t->Width(), t->Height(), t->GetPixels32().data(), nullptr};
+  return {t->Width(), t->Height(), t->GetPixels32().data(), nullptr, t->UpdateCount()};
 }
 
 void UIAtlas::SetTexture(std::shared_ptr<rt::Texture2D> texture) {

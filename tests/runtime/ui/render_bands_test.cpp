@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -66,6 +67,51 @@ TEST(RenderBandsTest, TheBandsOfAPictureRunAtTheSameTimeOnTheirOwnThreads) {
   EXPECT_TRUE(together);
   EXPECT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen.count(std::this_thread::get_id()), 1u);  // the caller draws a band too
+}
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// Keeps the processor busy on this thread for `ms` of its own time (not of the wall clock, so a
+// crowded machine does not change it).
+void Burn(double ms) {
+  const double until = ThreadCpuMs() + ms;
+  volatile double x = 1;
+  while (ThreadCpuMs() < until)
+    for (int k = 0; k < 1000; ++k) x = x * 1.0000001 + 0.5;
+}
+
+// The processor time of a run's jobs: the busiest thread's and all threads'. One job of 40 ms
+// and three of 5, one to each of four threads (each waits until all four are running): the
+// busiest thread spent the 40, all four the 55; on one thread both are the 55.
+TEST(RenderBandsTest, ARunCountsTheBusiestThreadsProcessorTimeAndAllThreads) {
+  for (int threads : {4, 1}) {
+    ScopedThreads scoped(threads);
+    std::mutex lock;
+    std::condition_variable all;
+    int running = 0;
+    rt::RenderBands::Run(4, [&](int index) {
+      if (threads == 4) {
+        std::unique_lock<std::mutex> guard(lock);
+        ++running;
+        all.notify_all();
+        all.wait_for(guard, std::chrono::seconds(20), [&] { return running >= 4; });
+      }
+      Burn(index == 0 ? 40 : 5);
+    });
+    const double busiest = rt::RenderBands::LastBusiestCpu() * 1000, total = rt::RenderBands::LastJobsCpu() * 1000;
+    EXPECT_GE(total, 55) << threads;
+    EXPECT_LT(total, 75) << threads;
+    if (threads == 4) {
+      EXPECT_GE(busiest, 40);
+      EXPECT_LT(busiest, 52);
+    } else {
+      EXPECT_DOUBLE_EQ(busiest, total);
+    }
+  }
 }
 
 TEST(RenderBandsTest, APictureAskedForInsideABandIsDrawnThereWhole) {

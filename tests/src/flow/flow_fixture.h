@@ -146,12 +146,14 @@ class FlowTest : public ::testing::Test {
       if (testing_support::WireBusy()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         harness_.Step(1, 0.0);
+        if (afterFrame_) afterFrame_();
         std::this_thread::yield();
         continue;
       }
       harness_.Step(1, 1.0 / 60);
       ++frames_;
       ++i;
+      if (afterFrame_) afterFrame_();
     }
     return condition();
   }
@@ -161,6 +163,7 @@ class FlowTest : public ::testing::Test {
       AnswerNotices();
       harness_.Step(1, 1.0 / 60);
       ++frames_;
+      if (afterFrame_) afterFrame_();
     }
   }
   // The loopback info desk's welcome notice, answered with OK as a player would, unless a test
@@ -219,4 +222,6 @@ class FlowTest : public ::testing::Test {
   std::vector<Change> changes_;
   rt::ScopedConnection changes_connection_;
   int frames_ = 0;
+  // Run after every frame RunUntil and RunFrames step (as the window presents after each).
+  std::function<void()> afterFrame_;
 };

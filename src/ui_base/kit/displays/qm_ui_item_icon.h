@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/base/members_decl.h"
 #include "context/util/qm_util_open.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/members_decl.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "gamedata/pets_shops/shop_enums.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "runtime/base/members_decl.h"

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "runtime/engine/render/raster.h"
@@ -288,12 +289,26 @@ TEST(RasterTest, TrianglesDrawTheSamePixelsAsThePlainRasterizer) {
     // A quad's two halves share an edge; a third triangle overlaps them.
     rt::RasterVertex q[4];
     for (auto& v : q) v = RandomVertex(rng, perspective, flatColour, colour);
-    const rt::RasterVertex extra = RandomVertex(rng, perspective, flatColour, colour);
-    const rt::RasterTarget gotTarget{got.data(), kW, 2, 1, kW - 3, kH};
+    rt::RasterVertex extra = RandomVertex(rng, perspective, flatColour, colour);
+    // Some with one texel everywhere: the texture coordinates the same at every corner.
+    if (round % 11 == 4)
+      for (rt::RasterVertex* v : {&q[0], &q[1], &q[2], &q[3], &extra}) {
+        v->u = q[0].u;
+        v->v = q[0].v;
+      }
     const rt::RasterTarget wantTarget{want.data(), kW, 2, 1, kW - 3, kH};
+    // Every other round the tested side is drawn in three boxes of columns over the same span:
+    // the columns a box draws get the same pixels as a whole drawing gives them.
+    std::vector<rt::RasterTarget> gotTargets;
+    if (round % 2) {
+      for (const auto& [x0, x1] : {std::pair{2, 19}, std::pair{19, 40}, std::pair{40, kW - 3}})
+        gotTargets.push_back({got.data(), kW, x0, 1, x1, kH, 2, kW - 3});
+    } else {
+      gotTargets.push_back({got.data(), kW, 2, 1, kW - 3, kH});
+    }
     for (const auto& tri : {std::array<rt::RasterVertex, 3>{q[0], q[1], q[2]}, std::array<rt::RasterVertex, 3>{q[0], q[2], q[3]},
                             std::array<rt::RasterVertex, 3>{q[1], extra, q[3]}}) {
-      rt::RasterTriangle(tri[0], tri[1], tri[2], state, gotTarget);
+      for (const rt::RasterTarget& gotTarget : gotTargets) rt::RasterTriangle(tri[0], tri[1], tri[2], state, gotTarget);
       reference::ReferenceTriangle(tri[0], tri[1], tri[2], state, wantTarget);
     }
     for (int i = 0; i < kW * kH; ++i) {

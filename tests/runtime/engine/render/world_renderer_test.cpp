@@ -321,26 +321,37 @@ TEST_F(WorldRendererTest, PerspectiveCamerasShrinkWithDistanceAndSkipWhatLiesBeh
   (void)farSprite;
 }
 
-TEST_F(WorldRendererTest, BandsOfRowsMakeTheSamePictureAsOneDraw) {
+TEST_F(WorldRendererTest, BoxesOfRowsAndColumnsMakeTheSamePictureAsOneDraw) {
   world_sample::Build();
-  rt::DrawTarget whole, banded;
+  rt::DrawTarget whole, boxed;
   std::vector<Color32> a(64 * 64, kBlack), b(64 * 64, kBlack);
   whole = {64, 64, &a, camera->PixelRect()};
-  banded = {64, 64, &b, camera->PixelRect()};
+  boxed = {64, 64, &b, camera->PixelRect()};
   rt::WorldRenderer::Draw(*camera, whole);
-  const auto items = rt::WorldRenderer::Collect(*camera);
-  for (int y0 : {40, 0, 23, 7}) {
-    const int y1 = y0 == 40 ? 64 : y0 == 0 ? 7 : y0 == 7 ? 23 : 40;
-    rt::WorldRenderer::DrawRows(items, *camera, banded, y0, y1);
-  }
+  rt::PreparedCamera prepared;
+  rt::WorldRenderer::Prepare(*camera, boxed, prepared, false);
+  // Uneven cuts, drawn out of order: every edge of a box crosses some drawing.
+  const int xs[] = {0, 5, 31, 32, 50, 64}, ys[] = {0, 7, 23, 40, 64};
+  for (int j : {3, 0, 2, 1})
+    for (int i : {4, 1, 0, 3, 2}) rt::WorldRenderer::DrawBox(prepared, {xs[i], ys[j], xs[i + 1], ys[j + 1]});
   EXPECT_EQ(a, b);
-  // A band writes only its own rows.
+  // A box writes only its own pixels.
   std::vector<Color32> c(64 * 64, kBlack);
   rt::DrawTarget part{64, 64, &c, camera->PixelRect()};
-  rt::WorldRenderer::DrawRows(items, *camera, part, 0, 32);
-  for (int y = 32; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) ASSERT_EQ(c[static_cast<size_t>(y * 64 + x)], kBlack) << x << "," << y;
-  EXPECT_NE(std::vector<Color32>(c.begin(), c.begin() + 32 * 64), std::vector<Color32>(32 * 64, kBlack));
+  rt::WorldRenderer::Prepare(*camera, part, prepared, false);
+  rt::WorldRenderer::DrawBox(prepared, {10, 0, 40, 32});
+  int inside = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const Color32 p = c[static_cast<size_t>(y * 64 + x)];
+      if (x >= 10 && x < 40 && y < 32) {
+        inside += p != kBlack;
+        EXPECT_EQ(p, a[static_cast<size_t>(y * 64 + x)]) << x << "," << y;
+      } else {
+        ASSERT_EQ(p, kBlack) << x << "," << y;
+      }
+    }
+  EXPECT_GT(inside, 100);
 }
 
 TEST_F(WorldRendererTest, TheSamplePictureShowsEveryKindOfRendererThroughTwoCameras) {
