@@ -2,7 +2,6 @@
 // ask of these windows.
 
 #include "context/inventory/cd_popup_extend.h"
-#include "context/pet/qm_pet_neighbours.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"
@@ -37,7 +36,6 @@ void QmWireWindowsFarming() {
   SlotFoodRowsSeam().Install(MakeFoodEaterRows(SlotFoodRowsSeam().Installed()));
   ExtendWindowsSeam().Install(MakeMineExtendWindows(ExtendWindowsSeam().Installed()));
   PetCareWindowsSeam().Install(MakePetCareWindows());
-  PetWindowsSeam().Install(MakePetWindows());
   ItemInfoNeighboursSeam().Install(MakeFarmingItemInfoNeighbours(ItemInfoNeighboursSeam().Installed()));
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
   PetHouseWindowsSeam().Install(MakePetCatchHouseWindows(PetHouseWindowsSeam().Installed()));

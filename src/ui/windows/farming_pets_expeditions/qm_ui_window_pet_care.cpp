@@ -488,6 +488,13 @@ void QmUIWindowPetCare::OnDisable() {
   QmUIWindow::OnDisable();
 }
 
+void QmUIWindowPetCare::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  CDPetCare* care = CDPetCare::Get();
+  ListenWhileShown(care->OnEndDefaultAction().Connect([this] { OnEndDefaultAction(); }));
+  ListenWhileShown(care->OnEndGiveFood().Connect([this] { OnEndGiveFood(); }));
+}
+
 void QmUIWindowPetCare::OnShowAfter() {
   if (m_isShowPopupWindow) return;
   GiveFoodItemId = 0;
