@@ -81,7 +81,18 @@ void QmUIWindowItemInfo::OnAwakeUI() {
     m_FoodEmtpyBonusSlots.emplace_back(slot);
 }
 
-void QmUIWindowItemInfo::OnShowBefore() { m_InviteNpcResetPrice = 0; }
+void QmUIWindowItemInfo::OnShowBefore() {
+  m_InviteNpcResetPrice = 0;
+  // The invitation's cool-down: a reply that changed it, and its end (which also ends the open
+  // question whether to pay it away).
+  if (CDInviteNPC* invite = CDInviteNPC::Get()) {
+    ListenWhileShown(invite->OnChangeCoolTime().Connect([this] { SetSubState(); }));
+    ListenWhileShown(invite->OnEndCoolTime().Connect([this] {
+      SetSubState();
+      CloseResetCoolTimeBox();
+    }));
+  }
+}
 
 void QmUIWindowItemInfo::OnUpdateUI() {
   CDInviteNPC* invite = CDInviteNPC::Get();
