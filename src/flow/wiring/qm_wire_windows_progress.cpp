@@ -4,7 +4,6 @@
 
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/mission/cd_daily_mission.h"
-#include "context/quest/qm_quest_neighbours.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task_group.h"
 #include "context/util/qm_util_screens.h"
@@ -32,9 +31,7 @@ void QmWireWindowsProgress() {
   QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
   UIDisplayWindowsSeam().Install(MakeQmAchievementBanner(UIDisplayWindowsSeam().Installed()));
-  DailyMissionIconSeam().Install(MakeQmHudDailyMissionIcon());
   LoginBonusScreensSeam().Install(MakeQmHudRetentionBonusIcon());
-  QuestWindowsSeam().Install(MakeQmHudRetentionQuestIcon());
   SlotWelcomeEventWindowSeam().Install(MakeQmWelcomeEventRow());
   BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies(BenefitWindowsSeam().Installed()));
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());

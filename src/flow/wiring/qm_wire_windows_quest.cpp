@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "context/quest/qm_quest_neighbours.h"
 #include "field_ai/qm_npc_neighbours.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
@@ -36,17 +35,6 @@ bool Has(eQmWindowType type) {
 }
 // The home quest list when it was made already: a refresh never makes it.
 QmUIWindowRoomQuest* MadeRoomQuest() { return Has(eQmWindowType::Room_Hud_Quest) ? QmUIWindowRoomQuest::Get() : nullptr; }
-// The quest window while shown: the log's refreshes reach no hidden window.
-QmUIWindowQuestMain* ShownQuestMain() {
-  if (!Has(eQmWindowType::Quest_main)) return nullptr;
-  QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get();
-  return w && w->IsShowWindow() ? w : nullptr;
-}
-QmUIWindowQuestRetentionMain* ShownRetention() {
-  if (!Has(eQmWindowType::Quest_Retention)) return nullptr;
-  QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get();
-  return w && w->IsShowWindow() ? w : nullptr;
-}
 QmUIWindowQuestStepShortcut* ShownShortcut() {
   if (!Has(eQmWindowType::Quest_Step_ShortCut)) return nullptr;
   QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get();
@@ -75,29 +63,6 @@ class QuestRows final : public QmSlotNoQuestWindows {
   void UpdateQuestList() override {
     if (QmUIWindowRoomQuest* w = MadeRoomQuest()) w->UpdateQuestList();
   }
-};
-
-// The quest log's refreshes: the home list here, the rest as installed before.
-class QuestLogWindows final : public IQmQuestWindows {
- public:
-  explicit QuestLogWindows(std::shared_ptr<IQmQuestWindows> below)
-      : below_(below ? std::move(below) : std::make_shared<QmNoQuestWindows>()) {}
-  void RoomQuestUpdateQuestList() override {
-    if (QmUIWindowRoomQuest* w = MadeRoomQuest()) w->UpdateQuestList();
-    below_->RoomQuestUpdateQuestList();
-  }
-  void QuestMainUpdateQuestInfo() override {
-    if (QmUIWindowQuestMain* w = ShownQuestMain()) w->UpdateQuestInfo();
-    below_->QuestMainUpdateQuestInfo();
-  }
-  void QuestRetentionUpdateQuestList() override {
-    if (QmUIWindowQuestRetentionMain* w = ShownRetention()) w->UpdateQuestList();
-    below_->QuestRetentionUpdateQuestList();
-  }
-  void ShowRetentionQuestIcon(bool show) override { below_->ShowRetentionQuestIcon(show); }
-
- private:
-  std::shared_ptr<IQmQuestWindows> below_;
 };
 
 // The daily mission board's and the guide book's shortcuts open the step shortcut; the zone
@@ -304,7 +269,6 @@ void QmWireWindowsQuest() {
   QuestItemQuickMoveSeam().Install(QmQuestItemQuickMove(&QmGetItemMgr::GetQuestItemQuickMove));
   SlotQuestWindowsSeam().Install(std::make_shared<QuestRows>());
   RetentionQuestRowWindowSeam().Install(std::make_shared<RetentionRows>());
-  QuestWindowsSeam().Install(std::make_shared<QuestLogWindows>(QuestWindowsSeam().Installed()));
   MissionShortcutWindowsSeam().Install(std::make_shared<MissionShortcuts>(MissionShortcutWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<QuestTabWindows>(UITabWindowsSeam().Installed()));
   UITutorialSeam().Install(std::make_shared<CutSceneTutorialGate>(UITutorialSeam().Installed()));

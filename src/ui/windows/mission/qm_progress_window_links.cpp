@@ -12,7 +12,6 @@
 #include "ui/windows/guidebook/qm_guide_book_links.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/loginbonus/cd_login_bonus.h"
-#include "context/quest/qm_quest_neighbours.h"
 #include "requests/qm_request_benefits.h"
 #include "ui/slots/ports/qm_slot_welcome_event_port.h"
 #include "ui/windows/loginbonus/qm_ui_window_login_bonus.h"
@@ -51,9 +50,7 @@ class QmMissionWindows final : public IQmMissionWindows {
   }
   void LeaveDailyMission() override { QmUIMode::Begin(eQmUIMode::Room, QmUIMode::useWindowTask); }
   // The HUD's mission icon belongs to the HUD corner groups.
-  void ShowDailyMissionIcon(bool show) override {
-    if (DailyMissionIconSeam().Has()) DailyMissionIconSeam().Get()(show);
-  }
+  void ShowDailyMissionIcon(bool show) override { CDDailyMissionMain::Get()->ShowDailyMissionIcon(show); }
   void RefreshDailyMission() override {
     if (QmUIWindowDailyMission* board = MadeBoard()) board->Refresh();
   }
@@ -129,10 +126,6 @@ class QmAchievementBanner final : public QmUIDisplayWindowsLayer {
 QmUIWindowPanelhudGroupLT* MadeHudLT() {
   return Has(eQmWindowType::Room_Hud_LeftTop) ? QmUIMode::WindowPanelhudGroupLT() : nullptr;
 }
-void ShowDailyMissionIcon(bool show) {
-  if (QmUIWindowPanelhudGroupLT* hud = MadeHudLT()) hud->ShowDailyMissionIcon(show);
-  else if (CDUser* user = ClientData::MyUser()) user->SetDailyMissionIconShow(show);
-}
 
 void ShowMonthLoginBonusWindow() {
   CDUser* user = ClientData::MyUser();
@@ -159,13 +152,6 @@ class QmHudRetentionBonusIcon final : public QmNoLoginBonusScreens {
     if (QmUIWindowPanelhudGroupLT* hud = MadeHudLT()) hud->ShowLoginBonusRetentionIcon(show);
     else if (CDUser* user = ClientData::MyUser(); user && user->LoginBonusRetention)
       user->LoginBonusRetention->SetLoginBonusRetentionIconShow(show);
-  }
-};
-
-class QmHudRetentionQuestIcon final : public QmNoQuestWindows {
- public:
-  void ShowRetentionQuestIcon(bool show) override {
-    if (QmUIWindowPanelhudGroupLT* hud = MadeHudLT()) hud->ShowRetentionQuestIcon(show);
   }
 };
 
@@ -204,9 +190,7 @@ std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies(std::shared_ptr<IQm
   return std::make_shared<QmWelcomeEventReplies>(std::move(below));
 }
 std::function<void()> MakeQmShowMonthLoginBonus() { return &ShowMonthLoginBonusWindow; }
-std::function<void(bool)> MakeQmHudDailyMissionIcon() { return &ShowDailyMissionIcon; }
 std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon() { return std::make_shared<QmHudRetentionBonusIcon>(); }
-std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon() { return std::make_shared<QmHudRetentionQuestIcon>(); }
 std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQmUIDisplayWindows> below) {
   return std::make_shared<QmAchievementBanner>(std::move(below));
 }

@@ -11,7 +11,6 @@ class IQmMissionWindows;
 class IQmQuestReplyWindows;
 class IQmUIDisplayWindows;
 class IQmLoginBonusScreens;
-class IQmQuestWindows;
 class IQmSlotWelcomeEventWindow;
 class IQmBenefitWindows;
 class IQmSlotBoardWindows;
@@ -27,12 +26,9 @@ std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
 std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQmUIDisplayWindows> below);
 // The complete popup a claim opens.
 std::function<void(int32_t)> MakeQmAchieveCompletePopup();
-// The HUD groups: the daily mission icon, the returning-player bonus icon and the event arrow
-// (the login bonus screens' other calls keep their fallback until those windows land) and the
-// retention quest icon (the quest windows' other calls keep their fallback).
-std::function<void(bool)> MakeQmHudDailyMissionIcon();
+// The HUD groups: the returning-player bonus icon and the event arrow (the login bonus screens'
+// other calls keep their fallback until those windows land).
 std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon();
-std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon();
 // The welcome event: its rows' claim, and the claim's reply (over the benefit answers installed
 // before it: the post box, gift and M-point windows').
 std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow();

@@ -95,6 +95,13 @@ void QmUIWindowRoomQuest::UpdateStepInfo() {
   }
 }
 
+void QmUIWindowRoomQuest::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The quest log tells its changes while the window shows.
+  if (CDUser* user = ClientData::MyUser(); user && user->Quest)
+    ListenWhileShown(user->Quest->OnUpdateQuestList().Connect([this] { UpdateQuestList(); }));
+}
+
 void QmUIWindowRoomQuest::OnShowAfter() {
   QmUIWindow::OnShowAfter();
   // The list starts open.

@@ -14,7 +14,6 @@
 #include "context/client_data.h"
 #include "context/quest/cd_quest.h"
 #include "context/quest/cd_quest_windows.h"
-#include "context/quest/qm_quest_neighbours.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/user_emotion.h"
@@ -375,11 +374,11 @@ TEST_F(RoomQuestTest, TheListHidesExtraRewardQuestsOrdersBySortThenIdAndRebuilds
   EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4})) << "the main quest first, ties by id, no extra-reward quest";
   EXPECT_EQ(w->LayoutItems.size(), 3u);
 
-  // Closed, it keeps what it had; the quest log's refresh reaches it through the wiring.
+  // Closed, it keeps what it had when the quest log tells it of a change.
   w->OnClcikQuestListClose();
   EXPECT_FALSE(w->IsListOpenState());
   Hold({5});
-  QuestWindowsSeam()->RoomQuestUpdateQuestList();
+  User().Quest->RefreshQuestWindows();
   EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4}));
   w->OnClcikQuestListOpen();
   EXPECT_TRUE(w->IsListOpenState());
@@ -389,6 +388,29 @@ TEST_F(RoomQuestTest, TheListHidesExtraRewardQuestsOrdersBySortThenIdAndRebuilds
   EXPECT_EQ(SlotQuestWindowsSeam()->QuestTypeMain(), w->QuestTypeMain);
   EXPECT_EQ(SlotQuestWindowsSeam()->QuestTypeEvent(), w->QuestTypeEvent);
   EXPECT_NE(w->QuestTypeMain, w->QuestTypeSub) << "the template gives each type its own colour";
+}
+
+TEST_F(RoomQuestTest, TheListFollowsTheQuestLogWhileItShowsAndNotOnceHidden) {
+  Hold({1, 2});
+  QmUIWindowRoomQuest* w = QmUIWindowRoomQuest::Get();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(w);
+  RunBatches();
+  ASSERT_TRUE(w->IsListOpenState());
+  Hold({4});
+  User().Quest->RefreshQuestWindows();
+  EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4})) << "rebuilt at once, in the same frame";
+
+  QmUIWindow::ForceCloseWindow(w);
+  RunBatches();
+  ASSERT_FALSE(w->IsShowWindow());
+  EXPECT_FALSE(w->IsListeningWhileShown());
+  Hold({5});
+  User().Quest->RefreshQuestWindows();
+  EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4})) << "a hidden list hears nothing";
+  QmUIWindow::ShowWindow(w);
+  RunBatches();
+  EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4, 5})) << "it reads the log again when it shows";
 }
 
 }  // namespace
