@@ -34,14 +34,12 @@ void QmWireWindowsFarming() {
   FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures(FieldBalloonFeaturesSeam().Installed()));
   PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));
   SlotFoodRowsSeam().Install(MakeFoodEaterRows(SlotFoodRowsSeam().Installed()));
-  ExtendWindowsSeam().Install(MakeMineExtendWindows(ExtendWindowsSeam().Installed()));
   PetCareWindowsSeam().Install(MakePetCareWindows());
   ItemInfoNeighboursSeam().Install(MakeFarmingItemInfoNeighbours(ItemInfoNeighboursSeam().Installed()));
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
   PetHouseWindowsSeam().Install(MakePetCatchHouseWindows(PetHouseWindowsSeam().Installed()));
   PetFieldSeam().Install(MakePetCatchField(PetFieldSeam().Installed()));
   MainMenuWindowsSeam().Install(MakePetCatchMainMenu(MainMenuWindowsSeam().Installed()));
-  ExtendWindowsSeam().Install(MakePetHouseExtendWindows(ExtendWindowsSeam().Installed()));
   SlotPetHouseWindowSeam().Install(MakePetHouseRowsWindow());
   // The taming scene: the spot's action and background, the put-food answers, the catch game's
   // chat; the pet mode opens the pet house.

@@ -11,7 +11,6 @@ class IQmReservedFarmingWindows;
 class IQmFoodKeypad;
 class IQmFarmingListWindows;
 class IQmFieldBalloonFeatures;
-class IQmExtendWindows;
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps();
 std::shared_ptr<IQmSlotFarmingWindows> MakeFarmingSlotWindows();
@@ -22,6 +21,3 @@ std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();
 // the balloons' other features stay the fallback's.
 // The food balloons' answers over the layer below.
 std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures(std::shared_ptr<IQmFieldBalloonFeatures> below);
-// The expansion popup's view of the mine window: the mine whose slots it sells; the pet house's
-// step goes on to `previous`.
-std::shared_ptr<IQmExtendWindows> MakeMineExtendWindows(std::shared_ptr<IQmExtendWindows> previous);
