@@ -180,6 +180,8 @@ class CDQuest : public CDTimer {
   rt::Sink<void()> OnUpdateQuestInfo() { return m_UpdateQuestInfo.GetSink(); }
   void RefreshQuestWindows();
   void RefreshQuestInfo() { m_UpdateQuestInfo.Raise(); }
+  // A quest left the home-screen list (its time ran out): the list alone rebuilds.
+  void RefreshQuestList() { m_UpdateQuestList.Raise(); }
   // The retention icon's flag was set (QuestRetentionIconShow): the HUD group realigns.
   rt::Sink<void(bool)> OnShowRetentionQuestIcon() { return m_ShowRetentionQuestIcon.GetSink(); }
 

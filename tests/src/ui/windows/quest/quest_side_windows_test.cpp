@@ -31,7 +31,7 @@
 #include "runtime/ui/tweens/tweens.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
-#include "ui/slots/ports/qm_slot_quest_windows.h"
+#include "ui/slots/activity/qm_ui_layout_quest_slot.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "ui/windows/quest/qm_quest_window_links.h"
 #include "ui/windows/quest/qm_ui_window_quest_cut_scene.h"
@@ -385,8 +385,11 @@ TEST_F(RoomQuestTest, TheListHidesExtraRewardQuestsOrdersBySortThenIdAndRebuilds
   EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4, 5}));
 
   // The rows take their colours from the window.
-  EXPECT_EQ(SlotQuestWindowsSeam()->QuestTypeMain(), w->QuestTypeMain);
-  EXPECT_EQ(SlotQuestWindowsSeam()->QuestTypeEvent(), w->QuestTypeEvent);
+  auto record = std::dynamic_pointer_cast<QmUILayoutQuestSlot::ItemSlotData>(w->LayoutItems.at(0));
+  ASSERT_TRUE(record && record->ListOwner());
+  EXPECT_EQ(record->ListOwner()->main, w->QuestTypeMain);
+  EXPECT_EQ(record->ListOwner()->sub, w->QuestTypeSub);
+  EXPECT_EQ(record->ListOwner()->event, w->QuestTypeEvent);
   EXPECT_NE(w->QuestTypeMain, w->QuestTypeSub) << "the template gives each type its own colour";
 }
 
