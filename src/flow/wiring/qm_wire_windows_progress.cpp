@@ -12,8 +12,6 @@
 #include "requests/qm_request_mission.h"
 #include "requests/qm_request_quest.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
-#include "ui/slots/ports/qm_slot_guide_book_port.h"
 #include "ui/slots/ports/qm_slot_welcome_event_port.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
@@ -27,7 +25,6 @@
 
 void QmWireWindowsProgress() {
   MissionWindowsSeam().Install(MakeQmMissionWindows());
-  SlotBoardWindowsSeam().Install(MakeQmMissionBoardRows());
   QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
   UIDisplayWindowsSeam().Install(MakeQmAchievementBanner(UIDisplayWindowsSeam().Installed()));
@@ -37,7 +34,6 @@ void QmWireWindowsProgress() {
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());
   // The guide book: its menu button and UI link wrap what other windows installed before.
   GuideBookRefreshSeam().Install(MakeQmGuideBookRefresh());
-  SlotGuideBookWindowsSeam().Install(MakeQmGuideBookRowWindows());
   MainMenuWindowsSeam().Install(MakeQmGuideBookMenuButton(MainMenuWindowsSeam().Installed()));
   UtilScreensSeam().Install(MakeQmGuideBookLinkScreen(UtilScreensSeam().Installed()));
   // The tutorial: a planting drag picks nothing while a harvest check waits.

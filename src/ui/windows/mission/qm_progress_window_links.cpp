@@ -5,7 +5,6 @@
 #include "requests/qm_request_quest.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
@@ -62,23 +61,6 @@ class QmMissionWindows final : public IQmMissionWindows {
   }
   void EventExecuteSlotStateChange(int32_t missionId) override {
     if (QmUIWindowDailyMission* board = MadeBoard()) board->EventExecuteSlotStateChange(missionId);
-  }
-};
-
-class QmMissionBoardRows final : public QmSlotNoBoardWindows {
- public:
-  void SetUseAchieveTitle(int32_t achievementId) override {
-    if (QmUIWindowAchievement* book = MadeBook()) book->SetUseAchieveTitle(achievementId);
-  }
-  void SetAchieveComplete(int32_t achievementId) override {
-    if (QmUIWindowAchievement* book = MadeBook()) book->SetAchieveComplete(achievementId);
-  }
-  void OnClickShortCut(int32_t missionId, float progress, float target) override {
-    if (QmUIWindowDailyMission* board = MadeBoard()) board->OnClickShortCut(missionId, progress, target);
-  }
-  void OnClickStepRewardComplete(const std::vector<RewardActionInfo>& rewards, int32_t missionId,
-                                 int64_t missionTime) override {
-    if (QmUIWindowDailyMission* board = MadeBoard()) board->OnClickStepRewardComplete(rewards, missionId, missionTime);
   }
 };
 
@@ -197,4 +179,3 @@ std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQm
 std::function<void(int32_t)> MakeQmAchieveCompletePopup() { return &ShowCompletePopup; }
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies() { return std::make_shared<QmAchievementReplies>(); }
 std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows() { return std::make_shared<QmMissionWindows>(); }
-std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows() { return std::make_shared<QmMissionBoardRows>(); }

@@ -13,12 +13,8 @@ class IQmUIDisplayWindows;
 class IQmLoginBonusScreens;
 class IQmSlotWelcomeEventWindow;
 class IQmBenefitWindows;
-class IQmSlotBoardWindows;
 
 std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows();
-// The mission and achievement rows' buttons; the request board's calls keep the rows' fallback
-// until its windows land.
-std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows();
 // The achievement book's replies (list, claim, worn title) and the guide book's collection items; the quest windows' replies keep the
 // fallback until they land.
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
