@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/ports/qm_slot_farming_windows.h"
 
@@ -48,6 +49,9 @@ class QmUILayoutExploreCountRewardSlot : public QmUILayoutDrawItem {
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* owner) override;
   void UpdateButtonState();
   void OnButton_Receive();
+  // A receive button, told to the shown count-reward popup of the row's family, which keeps a
+  // handle of the widget the fly-outs start from (never the pooled row) and asks for the reward.
+  static rt::Sink<void(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom)> OnReceive();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

@@ -1,21 +1,18 @@
 #pragma once
-// What the farming, pet and expedition rows ask of their windows (the farming bottom list and
-// its tooltips and guides). The windows are not built yet: until they install themselves a tap
-// or a drag shows nothing, and no tooltip is ever open.
+// What the farming, ampoule and pet food rows ask of the farming tooltips and guides. Until the
+// windows install themselves a tap or a drag shows nothing, and no tooltip is ever open. The
+// expedition families' enum is shared by their rows and popups.
 
 #include <cstdint>
 
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
-#include "runtime/engine/object.h"
 
 namespace Quenmar::GameData {
 class DBC_FarmData;
 class DBC_ItemData;
 }
-class CDPet;
 namespace rt {
-class GameObject;
 class Transform;
 }
 
@@ -50,17 +47,6 @@ class IQmSlotFarmingWindows {
   // The animated hint of a drag from the row to a point.
   virtual void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 from, rt::Vector3 to) = 0;
   virtual void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 from, rt::Vector3 to) = 0;
-  // Whether the family's count-reward popup is open; when it is, it remembers where the reward
-  // flies from (a handle that reads none once that widget is gone) and queues the season reward
-  // request of the count rewards.
-  virtual bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily family) = 0;
-  virtual void RequestReceiveReward(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom) = 0;
-  // Opens the family's count-reward popup (the state row of the expedition counts).
-  virtual void ShowCountRewardPopup(eQmSlotExpeditionFamily family) = 0;
-  // Whether the air-balloon main window's crew selection holds the pet.
-  virtual bool IsContainsPet(const CDPet* pet) = 0;
-  // The player's own profile window (a ranking row of the player).
-  virtual void ShowOwnProfile() = 0;
 };
 
 class QmSlotNoFarmingWindows : public IQmSlotFarmingWindows {
@@ -76,11 +62,6 @@ class QmSlotNoFarmingWindows : public IQmSlotFarmingWindows {
   void CloseFarmingProgress() override {}
   void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData*, rt::Vector3, rt::Vector3) override {}
   void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData*, rt::Vector3, rt::Vector3) override {}
-  bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily) override { return false; }
-  void RequestReceiveReward(eQmSlotExpeditionFamily, rt::Ref<rt::GameObject>) override {}
-  void ShowCountRewardPopup(eQmSlotExpeditionFamily) override {}
-  bool IsContainsPet(const CDPet*) override { return false; }
-  void ShowOwnProfile() override {}
 };
 
 rt::Seam<IQmSlotFarmingWindows>& SlotFarmingWindowsSeam();

@@ -46,10 +46,11 @@ INSERT INTO HabSeasonReward (Id, SeasonId, CriteriaType, CriteriaValue1, Criteri
 bool On(const rt::GameObject* o) { return o && o->ActiveSelf(); }
 bool On(const rt::Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
 
-class RecordingPopups : public QmSlotNoFarmingWindows {
- public:
-  void ShowCountRewardPopup(eQmSlotExpeditionFamily family) override { shown.push_back(family); }
+// The count-reward openings as the shown air-balloon window hears them.
+struct RecordingPopups {
   std::vector<eQmSlotExpeditionFamily> shown;
+  rt::ScopedConnection listen = QmUILayoutExploreStateSlot::OnShowCountReward().Connect(
+      [this] { shown.push_back(eQmSlotExpeditionFamily::AirBalloon); });
 };
 
 class ExploreStateSlotTest : public ActivityRowsTest {
@@ -58,7 +59,6 @@ class ExploreStateSlotTest : public ActivityRowsTest {
     CDAirBalloon::ResetForTests();
     OpenRows(DBC_CreateTableSql(DBC_NpcData::TableInfo()) + DBC_CreateTableSql(DBC_HabRewardDesc::TableInfo()) +
              DBC_CreateTableSql(DBC_HabSeasonReward::TableInfo()) + kRows);
-    SlotFarmingWindowsSeam().Install(popups);
   }
   // Whether a request of that name went through the task queue (the task logs every routine it
   // ends; without a server the request ends at once).

@@ -107,9 +107,9 @@ class RewardPopupsTest : public FarmingWindowsTest {
   static void ClearQueue() {
     if (QmTask* task = QmTask::Get()) task->RequestTaskGroup()->Clear();
   }
-  // The air-balloon count-reward popup as the state row opens it.
+  // The air-balloon count-reward popup as the air-balloon window opens it for its state row.
   CountPopup* OpenCount() {
-    SlotFarmingWindowsSeam().Get().ShowCountRewardPopup(eQmSlotExpeditionFamily::AirBalloon);
+    if (CountPopup* w = QmUIMode::WindowExploreCountReward()) w->OnShowWindow();
     h.Step(5);
     CountPopup* w = QmUIMode::WindowExploreCountReward();
     EXPECT_TRUE(w && w->IsShowWindow());
