@@ -14,7 +14,6 @@
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "social/qm_space_world.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 #include "ui/slots/ports/qm_slot_food_rows_port.h"
 #include "ui/slots/ports/qm_slot_pet_house_port.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
@@ -27,7 +26,6 @@
 
 void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
-  SlotFarmingWindowsSeam().Install(MakeFarmingSlotWindows());
   ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
   FarmingListWindowsSeam().Install(MakeFarmingListWindows());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());

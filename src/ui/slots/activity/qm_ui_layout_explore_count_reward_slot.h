@@ -10,7 +10,6 @@
 
 #include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace Quenmar::GameData {
 class DBC_HabSeasonReward;
@@ -21,6 +20,9 @@ class UILabel;
 class UISprite;
 }  // namespace rt::ui
 class QmUIBaseItemSlotInfo;
+
+// The expedition families: the air balloon (pets) and the voyage (avatars).
+enum class eQmSlotExpeditionFamily : int32_t { AirBalloon = 0, Voyage = 1 };
 
 class QmUILayoutExploreCountRewardSlot : public QmUILayoutDrawItem {
  public:

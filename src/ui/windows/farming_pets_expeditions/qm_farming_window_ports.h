@@ -6,14 +6,15 @@
 #include <memory>
 
 class IQmPlacedObjectTaps;
-class IQmSlotFarmingWindows;
+struct QmFarmingRowTips;
 class IQmReservedFarmingWindows;
 class IQmFoodKeypad;
 class IQmFarmingListWindows;
 class IQmFieldBalloonFeatures;
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps();
-std::shared_ptr<IQmSlotFarmingWindows> MakeFarmingSlotWindows();
+// What the farming lists hand their rows: the farming tooltips, guides and the crop progress.
+std::shared_ptr<const QmFarmingRowTips> QmFarmingRowTipsOfWindows();
 std::shared_ptr<IQmReservedFarmingWindows> MakeFarmingReservedWindows();
 std::shared_ptr<IQmFarmingListWindows> MakeFarmingListWindows();
 std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();

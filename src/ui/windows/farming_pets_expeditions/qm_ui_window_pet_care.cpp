@@ -50,6 +50,7 @@
 #include "ui_base/kit/qm_ui_effect_handler.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_progress.h"
@@ -180,6 +181,7 @@ bool QmUIWindowPetCare::FillFoodRows() {
       continue;
     }
     mPetCareSlotDatas.push_back(std::make_shared<ItemSlotData>(food, onDragging, eQmIndicatorOption::None));
+    mPetCareSlotDatas.back()->Tips = QmFarmingRowTipsOfWindows();
   }
   return !mPetCareSlotDatas.empty();
 }

@@ -16,7 +16,6 @@
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
 #include "ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace slots_test {
 namespace {

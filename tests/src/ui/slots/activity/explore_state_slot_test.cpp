@@ -22,7 +22,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_explore_state_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace slots_test {
 namespace {
@@ -48,9 +47,9 @@ bool On(const rt::Component* c) { return c && c->GetGameObject()->ActiveSelf(); 
 
 // The count-reward openings as the shown air-balloon window hears them.
 struct RecordingPopups {
-  std::vector<eQmSlotExpeditionFamily> shown;
-  rt::ScopedConnection listen = QmUILayoutExploreStateSlot::OnShowCountReward().Connect(
-      [this] { shown.push_back(eQmSlotExpeditionFamily::AirBalloon); });
+  std::vector<int> shown;  // one entry per opening
+  rt::ScopedConnection listen =
+      QmUILayoutExploreStateSlot::OnShowCountReward().Connect([this] { shown.push_back(1); });
 };
 
 class ExploreStateSlotTest : public ActivityRowsTest {

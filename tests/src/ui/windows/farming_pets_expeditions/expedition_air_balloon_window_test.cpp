@@ -25,7 +25,6 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"

@@ -23,7 +23,6 @@
 #include "ui/slots/activity/qm_ui_layout_explore_count_reward_slot.h"
 #include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
 #include "ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
