@@ -7,7 +7,6 @@
 #include "context/level/cd_level_up_result.h"
 #include "context/mission/cd_daily_mission.h"
 #include "context/quest/cd_quest.h"
-#include "context/quest/qm_quest_neighbours.h"
 #include "context/user/cd_user.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/qm_flow_play_start.h"
@@ -122,13 +121,9 @@ void QmGlobalGameStatusMgr::GameServer_BasePreCommonRes(const Res_Base*,
 void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
                                                          const Res_OrvikSubInfo* subInfo) {
   if (!CurrentStatusIsPlaying()) return;
-  if (subInfo && subInfo->changeQuest && !subInfo->changeQuest->empty()) {
-    // The open quest windows refresh themselves (each only while shown).
-    IQmQuestWindows& windows = QuestWindowsSeam().Get();
-    windows.RoomQuestUpdateQuestList();
-    windows.QuestMainUpdateQuestInfo();
-    windows.QuestRetentionUpdateQuestList();
-  }
+  // The quest windows that show redraw the changed quests (the log took them in the base step).
+  if (subInfo && subInfo->changeQuest && !subInfo->changeQuest->empty())
+    if (CDUser* me = ClientData::MyUser(); me && me->Quest) me->Quest->RefreshQuestWindows();
   if (CDUser* user = PlayerUser(); user && user->Quest) user->Quest->UpdateStepTypeGiveItem();
   if (!subInfo) return;
   // The achievement window rebuilds its list only while shown with the list open.

@@ -141,9 +141,7 @@ eCommonResponse QmRequestNpcInvite::OnResBuyInviteNpcFoodCoolTime_Orvik(Ref_CmdR
   if (CDUser* user = User(); user && user->Profile && res.money) user->Profile->SetByDB(res.money.get());
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
     QmHomeLifeReports::TPStashWarehouse_ClearFoodCooltime(*analytics, res, adjust.get());
-  if (res.userInviteNpcFood) {
-    if (CDInviteNPC* invite = CDInviteNPC::Get()) invite->InitTimer(res.userInviteNpcFood->releaseCoolTime);
-  }
-  InviteNpcWindowsSeam().Get().ItemInfoSetSubState();
+  if (CDInviteNPC* invite = CDInviteNPC::Get())
+    invite->SetByCoolTimeReset(res.userInviteNpcFood ? &*res.userInviteNpcFood : nullptr);
   return eCommonResponse::PassThrough;
 }

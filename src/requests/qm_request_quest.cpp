@@ -8,7 +8,6 @@
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/quest/cd_quest.h"
-#include "context/quest/qm_quest_neighbours.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_util_modes.h"
@@ -232,9 +231,10 @@ eCommonResponse QmRequestQuest::OnRes_CompleteQuestStepUsingMoney_Orvik(Ref_CmdR
       user->Inventory->UpateRemoveStackItems(&stacks);
     }
   }
-  if (user && user->Quest && res.userQuest) user->Quest->SetQuestInfo(res.userQuest.get());
-  QuestWindowsSeam().Get().QuestMainUpdateQuestInfo();
-  QuestWindowsSeam().Get().QuestRetentionUpdateQuestList();
+  if (user && user->Quest) {
+    if (res.userQuest) user->Quest->SetQuestInfo(res.userQuest.get());
+    user->Quest->RefreshQuestInfo();
+  }
   return eCommonResponse::PassThrough;
 }
 

@@ -26,14 +26,9 @@ RT_RECORD(CDCraftingDetail, rt::binding::Context, QM_BIND_FIELD(ItemName), QM_BI
           QM_BIND_FIELD(IsShowMaxButton), QM_BIND_FIELD(IsShowUpgradeButton),
           QM_BIND_FIELD(IsShowUpgradeConditionButton))
 
-rt::Seam<QmEndCraftSelectMode>& EndCraftSelectModeSeam() {
-  static rt::Seam<QmEndCraftSelectMode> seam("EndCraftSelectModeSeam", "windows");
-  return seam;
-}
-RT_SEAM_AT_START(EndCraftSelectModeSeam);
-
 namespace {
 constexpr int32_t kCraftTypeMax = 12;
+constexpr int32_t kUseWindowTask = 2;
 constexpr int64_t kReformGrade = 100000000;
 
 bool IsFavouriteCraft(const DBC_CraftingData& recipe) {
@@ -173,8 +168,9 @@ void CDCraftingDetail::BuildReformList() {
   auto noFurniture = [] {
     QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, static_cast<int32_t>(Ref_MessageBox::No_Furniture_Inventory),
                          [](QmMsgBox&, QmMsgBoxAnswer answer) {
-                           if (answer != QmMsgBoxAnswer::Cancel) return;
-                           if (const QmEndCraftSelectMode& end = EndCraftSelectModeSeam().Get()) end();
+                           // Cancel leaves the crafting select mode (the mode stack is the presenter's).
+                           if (answer == QmMsgBoxAnswer::Cancel)
+                             QmUiServices::Presenter().UIModeEnd(eQmUIMode::Craft_Select, kUseWindowTask);
                          });
   };
   if (candidates.empty()) {

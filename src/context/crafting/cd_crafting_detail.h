@@ -12,7 +12,6 @@
 #include "context/context_macros.h"
 #include "context/itemslot/cd_crafting_detail_slot.h"
 #include "context/property_types.h"
-#include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 
 class CDInventoryStackItem;
@@ -21,11 +20,6 @@ class DBC_CraftingData;
 class DBC_ReformItemData;
 enum class Ref_CraftType : int32_t;
 }  // namespace Quenmar::GameData
-
-// The crafting window ends the crafting select mode (the answer Cancel to "no furniture to
-// reform"); until the window lands nothing ends.
-using QmEndCraftSelectMode = std::function<void()>;
-rt::Seam<QmEndCraftSelectMode>& EndCraftSelectModeSeam();
 
 // One furniture stack that can be reformed, with its target row and the reform recipe.
 class CDReformDetailSlot : public rt::binding::Context {

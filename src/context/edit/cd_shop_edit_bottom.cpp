@@ -3,12 +3,12 @@
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/edit/cd_edit_mode.h"
-#include "context/home/qm_home_neighbours.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
 #include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
+#include "context/util/qm_util_player.h"
 #include "context/util/qm_util_price.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/shop_goods.h"
@@ -25,12 +25,6 @@ RT_RECORD(CDShopEditBottom, rt::binding::Context, QM_BIND_FIELD(IsShowSlider), Q
           QM_BIND_FIELD(IsEnableMinusCountButton))
 
 namespace {
-int64_t UnitBuyPrice(int32_t itemId) {
-  if (std::optional<int64_t> shown = HomeWindowsSeam().Get().GetTotalPriceByItemBuy(itemId, 1)) return *shown;
-  const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
-  return row ? QmUtil::GetPriceValue64(row->BuyPriceValue(), row->SaleRate()) : 0;
-}
-
 void RemovePlaced(IQmFieldWorld& world, rt::Object* placed) {
   auto object = world.PlacedFieldObject(placed);
   if (object) CDEditMode::Get()->EditField->RemoveFieldObject(object);
@@ -48,6 +42,13 @@ int32_t CDShopEditBottom::GetContinuousBuyGoodsCount(const DBC_ShopGoods* goods)
   for (const auto& placed : m_BuyGoodsList)
     if (placed) ++count;
   return count;
+}
+
+int64_t CDShopEditBottom::UnitBuyPrice(int32_t itemId) const {
+  if (m_ShopGoodsData && m_ShopGoodsData->ItemId() == itemId)
+    if (std::optional<int64_t> shown = QmUtil::GetShopItemPayPrice(m_ShopGoodsData, 1, nullptr)) return *shown;
+  const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
+  return row ? QmUtil::GetPriceValue64(row->BuyPriceValue(), row->SaleRate()) : 0;
 }
 
 std::optional<std::vector<std::shared_ptr<ContinuousBuyGoods>>> CDShopEditBottom::GetContinuousBuyGoods(

@@ -42,6 +42,9 @@ class CDShopEditBottom : public rt::binding::Context {
   std::map<int32_t, HarvestMap> m_HarverstList;  // product item id -> its used-up objects
   int32_t PerDecoPoint = 0;
   const Quenmar::GameData::DBC_ItemData* m_CurrentItemData = nullptr;
+  // The goods the bar shows; a unit of them is bought at the price the bar showed (the shop's
+  // pay price), any other item at its table price.
+  const Quenmar::GameData::DBC_ShopGoods* m_ShopGoodsData = nullptr;
 
   QM_BINDABLE(PropertyBool, bool, IsShowSlider)
   QM_BINDABLE(PropertyInt, int32_t, SliderMaxCount)
@@ -73,4 +76,5 @@ class CDShopEditBottom : public rt::binding::Context {
 
  private:
   std::optional<std::string> CountText() const;
+  int64_t UnitBuyPrice(int32_t itemId) const;
 };

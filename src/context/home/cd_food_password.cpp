@@ -246,7 +246,7 @@ void CDFoodPassword::RequestSetFoodPassword(bool isEditMode) {
   m_LastNumbs = symbols;
   m_LastColor = m_Color;
   if (isEditMode) {
-    HomeWindowsSeam().Get().RefreshCircleMenu();
+    m_ChangeEditFoodPassword.Raise();
     NoticeOf(Ref_MessageBox::FoodPassword_Confirm);
   } else {
     HomeRequestsSeam().Get().SetFoodPassword(std::move(requests));
@@ -267,7 +267,7 @@ void CDFoodPassword::RequestReleaseFoodPassword(bool isEditMode) {
   };
   for (const auto& food : FoodsToChange(isEditMode, true)) release(food);
   if (isEditMode) {
-    HomeWindowsSeam().Get().RefreshCircleMenu();
+    m_ChangeEditFoodPassword.Raise();
     NoticeOf(Ref_MessageBox::FoodPassword_Clear);
   } else {
     HomeRequestsSeam().Get().ReleaseFoodPassword(std::move(keys));
@@ -277,7 +277,7 @@ void CDFoodPassword::RequestReleaseFoodPassword(bool isEditMode) {
 void CDFoodPassword::RequestReleaseFoodPasswordFromEditMode(const std::shared_ptr<CDFieldObject>& food) {
   if (food) food->IsHavePassword = false;
   ClearLastPassword();
-  HomeWindowsSeam().Get().RefreshCircleMenu();
+  m_ChangeEditFoodPassword.Raise();
   NoticeOf(Ref_MessageBox::FoodPassword_Clear);
 }
 

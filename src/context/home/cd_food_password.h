@@ -13,6 +13,7 @@
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/object.h"
 
@@ -83,6 +84,10 @@ class CDFoodPassword : public rt::binding::Context {
   // Sends the typed symbols with the eat request; the server checks them and answers.
   bool RequestFriendEatFood();
 
+  // The edit mode's foods got or lost their password here (it is sent with the edit): the edit
+  // ring, while it shows, redraws its lock.
+  rt::Sink<void()> OnChangeEditFoodPassword() { return m_ChangeEditFoodPassword.GetSink(); }
+
  private:
   void SetSlot(int position, int32_t symbol);
   void EnterFood(const CDFieldObject& food, bool isAbleConfirm);
@@ -98,6 +103,7 @@ class CDFoodPassword : public rt::binding::Context {
   rt::Ref<rt::Object> m_FriendPlacement;
   std::weak_ptr<CDFieldObject> m_FriendFood;
   int32_t m_BalloonIconType = 0;
+  rt::Signal<void()> m_ChangeEditFoodPassword;
 };
 
 // One bonus entry of clearing an empty plate: an item (id and count) or a currency (type, value).

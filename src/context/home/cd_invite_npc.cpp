@@ -8,7 +8,6 @@
 #include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_price.h"
-#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/world/npc_data.h"
 #include "gamedata/world/npc_rules.h"
@@ -23,14 +22,6 @@ RT_RECORD(CDInviteNPCSlot, rt::binding::Context, QM_BIND_FIELD(NpcIcon), QM_BIND
 RT_RECORD(CDInviteNPC, CDTimer)
 
 namespace {
-constexpr auto kItemInfoWindow = eQmWindowType::invenroty_popup_info;
-
-class NoInviteNpcWindows final : public IQmInviteNpcWindows {
- public:
-  void ItemInfoSetSubState() override {}
-  void CloseResetConfirmBox() override {}
-};
-
 bool HasMetNpc(int32_t npcId) {
   CDUser* user = ClientData::MyUser();
   return user && user->GFInfo && user->GFInfo->CheckHaveNPC(npcId);
@@ -41,14 +32,6 @@ int32_t AffinityLevel(int32_t npcId) {
   return user && user->GFInfo ? user->GFInfo->GetGFLevelByNPCId(npcId) : 0;
 }
 }  // namespace
-
-rt::Seam<IQmInviteNpcWindows>& InviteNpcWindowsSeam() {
-  static rt::Seam<IQmInviteNpcWindows> seam("IQmInviteNpcWindows", "windows", [] {
-    return std::shared_ptr<IQmInviteNpcWindows>(std::make_shared<NoInviteNpcWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(InviteNpcWindowsSeam);
 
 CDInviteNPC* CDInviteNPC::Get() { return QmContextSingleton<CDInviteNPC>::Get(); }
 
@@ -97,8 +80,10 @@ const DBC_NpcInviteScriptTable* CDInviteNPC::GetNpcInviteScripte(int32_t npcId, 
 
 void CDInviteNPC::OnCompleteTimer() {
   CDTimer::OnCompleteTimer();
-  IQmUiPresenter& presenter = QmUiServices::Presenter();
-  if (rt::Component* window = presenter.GetWindow(kItemInfoWindow); window && presenter.IsShowWindow(window))
-    InviteNpcWindowsSeam()->ItemInfoSetSubState();
-  InviteNpcWindowsSeam()->CloseResetConfirmBox();
+  m_EndCoolTime.Raise();
+}
+
+void CDInviteNPC::SetByCoolTimeReset(const UserInviteNpcFood* food) {
+  if (food) InitTimer(food->releaseCoolTime);
+  m_ChangeCoolTime.Raise();
 }

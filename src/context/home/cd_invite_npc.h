@@ -12,7 +12,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "context/timer/cd_timer.h"
-#include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserInviteNpcFood;
@@ -21,18 +21,6 @@ namespace Quenmar::GameData {
 class DBC_NpcInviteRewTable;
 class DBC_NpcInviteScriptTable;
 }  // namespace Quenmar::GameData
-
-// What the invitation asks of the item-info window when the cool-down ends.
-class IQmInviteNpcWindows {
- public:
-  virtual ~IQmInviteNpcWindows() = default;
-  // The shown item-info window chooses its sub-state again.
-  virtual void ItemInfoSetSubState() = 0;
-  // Closes the cool-down reset confirmation box when it is open.
-  virtual void CloseResetConfirmBox() = 0;
-};
-// Without the window nothing is refreshed or closed.
-rt::Seam<IQmInviteNpcWindows>& InviteNpcWindowsSeam();
 
 class CDInviteNPCSlot : public rt::binding::Context {
  public:
@@ -59,8 +47,19 @@ class CDInviteNPC : public CDTimer {
   std::vector<std::shared_ptr<CDInviteNPCSlot>> GetInviteNpcList();
   const Quenmar::GameData::DBC_NpcInviteScriptTable* GetNpcInviteScripte(int32_t npcId, int32_t gfLevel) const;
   void OnCompleteTimer() override;
+  // The reply to the cool-down's purchase: the cool-down it carries (when it carries one), then
+  // OnChangeCoolTime.
+  void SetByCoolTimeReset(const UserInviteNpcFood* food);
+
+  // The item-info window, while it shows, chooses its sub-state again when a reply changed the
+  // cool-down (OnChangeCoolTime), and also closes its reset question when the cool-down ended
+  // (OnEndCoolTime, raised by OnCompleteTimer).
+  rt::Sink<void()> OnChangeCoolTime() { return m_ChangeCoolTime.GetSink(); }
+  rt::Sink<void()> OnEndCoolTime() { return m_EndCoolTime.GetSink(); }
 
  private:
+  rt::Signal<void()> m_ChangeCoolTime;
+  rt::Signal<void()> m_EndCoolTime;
   int64_t m_ReleaseCoolTime = 0;
   // The NpcRewId of each NPC's invitation row of the lowest NpcRewId, in that order; built on
   // the first call that finds rows. Ids, not rows: a reloaded table leaves nothing dangling.

@@ -7,13 +7,6 @@ rt::Seam<IQmHomeRequests>& HomeRequestsSeam() {
 }
 RT_SEAM_AT_START(HomeRequestsSeam);
 
-rt::Seam<IQmHomeWindows>& HomeWindowsSeam() {
-  static rt::Seam<IQmHomeWindows> seam("HomeWindowsSeam", "windows",
-                                       [] { return std::shared_ptr<IQmHomeWindows>(std::make_shared<QmNoHomeWindows>()); });
-  return seam;
-}
-RT_SEAM_AT_START(HomeWindowsSeam);
-
 rt::Seam<QmEditFieldObjects>& EditFieldObjectsSeam() {
   static rt::Seam<QmEditFieldObjects> seam("EditFieldObjectsSeam", "", [] {
     return std::make_shared<QmEditFieldObjects>([] { return std::vector<std::shared_ptr<CDFieldObject>>(); });

@@ -1,7 +1,7 @@
 #pragma once
-// What the home and edit-mode contexts ask of the home's requests and windows before those are
-// built on top of them. Installed into HomeRequestsSeam and HomeWindowsSeam; until then nothing
-// is queued and no window is refreshed.
+// What the home and edit-mode contexts ask of the home's requests before those are built on top
+// of them. Installed into HomeRequestsSeam; until then nothing is queued. The edit windows listen
+// to the contexts (CDFoodPassword's signal, CDShopEditBottom's shown goods).
 
 #include <cstdint>
 #include <memory>
@@ -39,24 +39,6 @@ class QmNoHomeRequests : public IQmHomeRequests {
 };
 
 rt::Seam<IQmHomeRequests>& HomeRequestsSeam();
-
-class IQmHomeWindows {
- public:
-  virtual ~IQmHomeWindows() = default;
-  // The edit-mode circle menu is shown and refreshes its food-password state.
-  virtual void RefreshCircleMenu() = 0;
-  // One unit's buy price after the shop's discount, as the buy-and-place bar shows it; none
-  // without the bar (the table's price rule answers then).
-  virtual std::optional<int64_t> GetTotalPriceByItemBuy(int32_t itemId, int32_t quantity) const = 0;
-};
-
-class QmNoHomeWindows : public IQmHomeWindows {
- public:
-  void RefreshCircleMenu() override {}
-  std::optional<int64_t> GetTotalPriceByItemBuy(int32_t, int32_t) const override { return std::nullopt; }
-};
-
-rt::Seam<IQmHomeWindows>& HomeWindowsSeam();
 
 class CDFieldObject;
 

@@ -7,6 +7,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/trade/cd_market.h"
 #include "context/user/cd_user.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -34,13 +35,6 @@ RT_RECORD(CDInvenExpandResult, rt::binding::Context, QM_BIND_FIELD(IsInventory),
           QM_BIND_FIELD(IsDefault), QM_BIND_FIELD(IsPetHouse), QM_BIND_FIELD(IsAvatarStorage))
 RT_RECORD(CDPopupItemSell, rt::binding::Context, QM_BIND_FIELD(ItemCount), QM_BIND_FIELD(ItemMaxCount),
           QM_BIND_FIELD(PriceValue), QM_BIND_FIELD(IsEnableAddCountButton), QM_BIND_FIELD(IsEnableMinusCountButton))
-
-rt::Seam<IQmExtendWindows>& ExtendWindowsSeam() {
-  static rt::Seam<IQmExtendWindows> seam("ExtendWindowsSeam", "windows",
-                                         [] { return std::shared_ptr<IQmExtendWindows>(std::make_shared<QmNoExtendWindows>()); });
-  return seam;
-}
-RT_SEAM_AT_START(ExtendWindowsSeam);
 
 namespace {
 std::string Text(const std::optional<std::string>& notice, Ref_GameString fallback) {
@@ -103,7 +97,9 @@ bool CDPopupExtend::SetPetHouseExtendContext(const std::optional<std::string>& n
   SetIsMultiPriceType(false);
   SetTitleMessage(QmString::Get(Ref_GameString::PetHouse_Expend_Title));
   SetNoticeMessage(Text(noticeMessage, Ref_GameString::PetHouse_Expend_Desc));
-  const std::optional<int32_t> step = ExtendWindowsSeam().Get().PetHouseStep();
+  CDUser* user = ClientData::MyUser();
+  const std::optional<int32_t> step =
+      user && user->PetHouse ? std::optional<int32_t>(user->PetHouse->petHouseId()) : std::nullopt;
   const DBC_PetHouseExpend* current = step ? DBC_PetHouseExpend::GetData(*step, false) : nullptr;
   const DBC_PetHouseExpend* next = step ? DBC_PetHouseExpend::GetData(*step + 1, false) : nullptr;
   if (!current || !next) {
@@ -119,8 +115,7 @@ bool CDPopupExtend::SetMineSlotExtendContext(const std::optional<std::string>& n
   SetTitleMessage(QmString::Get(Ref_GameString::Field01_Expend_Title));
   SetNoticeMessage(Text(noticeMessage, Ref_GameString::Expand_Field01_Ask));
   SetIsSetExtend(false);
-  const std::optional<int64_t> key =
-      ExtendWindowsSeam().Get().MineFieldObjectUniqueKey();
+  const std::optional<int64_t> key = MineFieldObjectUniqueKey;
   CDUser* user = ClientData::MyUser();
   if (!key || !user || !user->Home) return false;
   const std::shared_ptr<UserFarmSlotData> slot = user->Home->GetUserFarmSlotDataById(*key);

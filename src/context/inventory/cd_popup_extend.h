@@ -12,7 +12,6 @@
 #include "context/inventory/cd_extend_offer.h"
 #include "context/property_types.h"
 #include "gamedata/world/world_neighbour_enums.h"
-#include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 
 namespace Quenmar::GameData {
@@ -20,23 +19,6 @@ enum class Ref_PriceType : int32_t;
 class DBC_InventoryExpandData;
 class DBC_MarketExpandData;
 }  // namespace Quenmar::GameData
-
-// What the expansion pop-up reads of the windows above it: the pet house window's step and the
-// placed mine whose slots the mine window offers. Until they land there is neither.
-class IQmExtendWindows {
- public:
-  virtual ~IQmExtendWindows() = default;
-  virtual std::optional<int32_t> PetHouseStep() const = 0;
-  virtual std::optional<int64_t> MineFieldObjectUniqueKey() const = 0;
-};
-
-class QmNoExtendWindows : public IQmExtendWindows {
- public:
-  std::optional<int32_t> PetHouseStep() const override { return std::nullopt; }
-  std::optional<int64_t> MineFieldObjectUniqueKey() const override { return std::nullopt; }
-};
-
-rt::Seam<IQmExtendWindows>& ExtendWindowsSeam();
 
 class CDPopupExtend : public CDExtendOffer {
  public:
@@ -51,6 +33,9 @@ class CDPopupExtend : public CDExtendOffer {
   QM_BINDABLE(PropertyBool, bool, IsUseCashPriceType)
   QM_BINDABLE(PropertyBool, bool, IsUseHeartPriceType)
   const Quenmar::GameData::DBC_InventoryExpandData* CurrentInventoryExpandData = nullptr;
+  // The placed mine whose slots the mine window offers (the one it was last opened on); none
+  // before it opens. The pet house's step is the player's own (CDPetHouse).
+  std::optional<int64_t> MineFieldObjectUniqueKey;
 
   // Each answers whether a next step exists (the pop-up opens only then).
   bool SetInventoryExtendContext(int32_t slotExpandId, const std::optional<std::string>& noticeMessage = {});

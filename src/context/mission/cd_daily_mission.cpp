@@ -28,17 +28,7 @@ RT_RECORD(CDDailyMission, CDTimer)
 
 using namespace Quenmar::GameData;
 
-rt::Seam<QmShowDailyMissionIcon>& DailyMissionIconSeam() {
-  static rt::Seam<QmShowDailyMissionIcon> seam("DailyMissionIconSeam", "windows");
-  return seam;
-}
-RT_SEAM_AT_START(DailyMissionIconSeam);
-
 namespace {
-void ShowIcon(bool show) {
-  if (const QmShowDailyMissionIcon& icon = DailyMissionIconSeam().Get()) icon(show);
-}
-
 constexpr int32_t kRewardItem = 5;
 constexpr int32_t kRewardGoodFeeling = 6;
 constexpr int32_t kStateProgressing = 0;
@@ -76,7 +66,7 @@ std::shared_ptr<Reward> CDDailyMissionMain::GetReward(int32_t type, int32_t stat
 void CDDailyMissionMain::DataInit(const std::shared_ptr<UserDailyMissionInfo>& info, bool isLogin) {
   if (!info || !info->userDailyMissionSteps) return;
   if (!CurrentDailyMissionInfo || isLogin) {
-    ShowIcon(true);
+    ShowDailyMissionIcon(true);
     CurrentDailyMissionInfo = info;
   } else {
     // Merged into a copy: the held record may be shared with an earlier response.
@@ -138,7 +128,12 @@ void CDDailyMissionMain::CheckMissionOpenLevel() {
     CDUser* user = ClientData::MyUser();
     show = user && user->LevelInfo && user->LevelInfo->UserLevel() >= missionOpenUserLevel;
   }
-  ShowIcon(show);
+  ShowDailyMissionIcon(show);
+}
+
+void CDDailyMissionMain::ShowDailyMissionIcon(bool show) {
+  if (CDUser* user = ClientData::MyUser()) user->SetDailyMissionIconShow(show);
+  m_ShowDailyMissionIcon.Raise(show);
 }
 
 // ---- One step of the window's list

@@ -15,17 +15,13 @@
 #include "context/timer/cd_timer.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/date_time.h"
-#include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct Reward;
 struct UserDailyMissionInfo;
 struct UserDailyMissionStep;
 struct ReceiveEachMissionRewardRes;
-
-// The left-top HUD's daily-mission icon shows or hides; until the HUD lands nothing shows.
-using QmShowDailyMissionIcon = std::function<void(bool show)>;
-rt::Seam<QmShowDailyMissionIcon>& DailyMissionIconSeam();
 
 class QmDailyMissionNeighbours {
  public:
@@ -64,6 +60,15 @@ class CDDailyMissionMain : public rt::binding::Context {
   void CheckMissionOpenLevel();
   static std::shared_ptr<Reward> GetReward(int32_t type, int32_t statusValue, int32_t itemId,
                                            int32_t itemCnt);
+
+  // The left-top HUD's daily-mission icon shows or hides: the player's flag
+  // (CDUser::DailyMissionIconShow) is set, then every call is told (the HUD realigns while it
+  // shows and reads the flag when it shows).
+  void ShowDailyMissionIcon(bool show);
+  rt::Sink<void(bool)> OnShowDailyMissionIcon() { return m_ShowDailyMissionIcon.GetSink(); }
+
+ private:
+  rt::Signal<void(bool)> m_ShowDailyMissionIcon;
 };
 
 class CDDailyMission : public CDTimer {

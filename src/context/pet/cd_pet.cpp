@@ -6,7 +6,6 @@
 #include "context/field/qm_field_ai.h"
 #include "context/field/qm_field_balloons.h"
 #include "context/pet/cd_pet_care.h"
-#include "context/pet/qm_pet_neighbours.h"
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/pets_shops/pet_buff_info.h"
@@ -315,18 +314,9 @@ void CDPet::OnExploreCompleteTimer() {
   if (IsEquip()) FieldBalloonsSeam().Get().ShowExploreBallon(PetUid);
 }
 
-bool CDPet::IsInShownPetCare() const {
-  std::shared_ptr<CDPet> inCare = CDPetCare::Get()->Pet();
-  return inCare && inCare->PetUid == PetUid && QmPetNeighbours::IsWindowShown(eQmWindowType::Pet_Care);
-}
+void CDPet::OnDefaultActCompleteTimer() { CDPetCare::Get()->EndDefaultAction(*this); }
 
-void CDPet::OnDefaultActCompleteTimer() {
-  if (IsInShownPetCare()) PetWindowsSeam().Get().PetCareOnEndDefaultAction();
-}
-
-void CDPet::OnFoodCompleteTimer() {
-  if (IsInShownPetCare()) PetWindowsSeam().Get().PetCareOnEndGiveFood();
-}
+void CDPet::OnFoodCompleteTimer() { CDPetCare::Get()->EndGiveFood(*this); }
 
 void CDPet::OnGFPointCheckCompleteTimer() {
   // A due time that has passed by several periods completes again while it is being re-armed:

@@ -143,8 +143,6 @@ class CDPet : public rt::binding::Context {
   // The level from the record's experience, then the table name, the timers and the texts.
   void ApplyRecordTail(int32_t petExp);
   void SetAIAngry();
-  // This pet is the one the shown pet care window holds.
-  bool IsInShownPetCare() const;
 
   PropertyBool _privateIsMaxEvolutionProperty;
   mutable const Quenmar::GameData::DBC_PetData* dbcPetData = nullptr;

@@ -75,6 +75,19 @@ void CDPetCare::UpdateTimeText() {
   }
 }
 
+bool CDPetCare::IsInCare(const CDPet& pet) const {
+  std::shared_ptr<CDPet> inCare = Pet();
+  return inCare && inCare->PetUid == pet.PetUid;
+}
+
+void CDPetCare::EndDefaultAction(const CDPet& pet) {
+  if (IsInCare(pet)) m_EndDefaultAction.Raise();
+}
+
+void CDPetCare::EndGiveFood(const CDPet& pet) {
+  if (IsInCare(pet)) m_EndGiveFood.Raise();
+}
+
 int32_t CDPetCare::GetResetCoolTimePrice(float r) { return Quenmar::GameData::GetResetCoolTimePrice(r); }
 
 void CDPetCare::UpdateGFPoint() {

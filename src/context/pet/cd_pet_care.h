@@ -13,6 +13,7 @@
 #include "context/pet/cd_pet.h"
 #include "context/property_types.h"
 #include "context/timer/cd_timer.h"
+#include "runtime/base/signal.h"
 
 namespace Quenmar::GameData {
 class DBC_PetDefaultAction;
@@ -46,8 +47,20 @@ class CDPetCare : public rt::binding::Context {
   static int32_t GetResetCoolTimePrice(float remainSeconds);
   void UpdateGFPoint();
 
+  // The pet in care ended its default action's or its food's cool-down: the care window
+  // refreshes while it shows. A pet whose cool-down ends tells its care here; another pet than
+  // the one in care raises nothing.
+  rt::Sink<void()> OnEndDefaultAction() { return m_EndDefaultAction.GetSink(); }
+  rt::Sink<void()> OnEndGiveFood() { return m_EndGiveFood.GetSink(); }
+  void EndDefaultAction(const CDPet& pet);
+  void EndGiveFood(const CDPet& pet);
+
  private:
+  bool IsInCare(const CDPet& pet) const;
+
   std::weak_ptr<CDPet> mPet;
+  rt::Signal<void()> m_EndDefaultAction;
+  rt::Signal<void()> m_EndGiveFood;
   mutable const Quenmar::GameData::DBC_PetDefaultAction* dbcPetDefaultAction = nullptr;
 };
 

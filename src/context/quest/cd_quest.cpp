@@ -11,7 +11,6 @@
 #include "context/client_data.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/field/qm_field_ai.h"
-#include "context/quest/qm_quest_neighbours.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/world/quest_info_table.h"
@@ -515,7 +514,7 @@ void CDQuest::UpdateRetentionQuestState() {
   }
   const bool show = RetentionQuestRewGroupId() > 0;
   SetQuestRetentionIconShow(show);
-  QuestWindowsSeam().Get().ShowRetentionQuestIcon(show);
+  m_ShowRetentionQuestIcon.Raise(show);
 }
 
 void CDQuest::UpdateStepTypeGiveItem() {
@@ -559,10 +558,12 @@ void CDQuest::UpdateStepTypeGiveItem() {
   }
   if (!refresh) return;
   UpdateQuestState();
-  IQmQuestWindows& windows = QuestWindowsSeam().Get();
-  windows.RoomQuestUpdateQuestList();
-  windows.QuestMainUpdateQuestInfo();
-  windows.QuestRetentionUpdateQuestList();
+  RefreshQuestWindows();
+}
+
+void CDQuest::RefreshQuestWindows() {
+  m_UpdateQuestList.Raise();
+  m_UpdateQuestInfo.Raise();
 }
 
 bool CDQuest::IsGenderGirl(const DBC_QuestStepTable& step, int32_t charId) {

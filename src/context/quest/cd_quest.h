@@ -18,6 +18,7 @@
 #include "runtime/base/date_time.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserQuest;
@@ -171,6 +172,19 @@ class CDQuest : public CDTimer {
   // The quest is in the log in the completed state or a later one.
   bool IsQuestCleared(int32_t questId) const;
 
+  // The log changed where the quest windows show it: the home-screen list rebuilds
+  // (OnUpdateQuestList), the quest window and the retention window redraw their quests
+  // (OnUpdateQuestInfo), each while it shows. The step that changed the log raises them:
+  // RefreshQuestWindows both, in that order; RefreshQuestInfo the second alone.
+  rt::Sink<void()> OnUpdateQuestList() { return m_UpdateQuestList.GetSink(); }
+  rt::Sink<void()> OnUpdateQuestInfo() { return m_UpdateQuestInfo.GetSink(); }
+  void RefreshQuestWindows();
+  void RefreshQuestInfo() { m_UpdateQuestInfo.Raise(); }
+  // A quest left the home-screen list (its time ran out): the list alone rebuilds.
+  void RefreshQuestList() { m_UpdateQuestList.Raise(); }
+  // The retention icon's flag was set (QuestRetentionIconShow): the HUD group realigns.
+  rt::Sink<void(bool)> OnShowRetentionQuestIcon() { return m_ShowRetentionQuestIcon.GetSink(); }
+
  private:
   // The quest of that id filled again, or a new one filled and entered (none when its fill
   // refuses: a step without its row).
@@ -184,6 +198,9 @@ class CDQuest : public CDTimer {
   GroupMap m_QuestRewardExtraDict;
   CDCompleteCallbackTimer m_RetentionQuestEndTimer;
   proto::List<proto::Obj<PeriodicEvent>> mPeriodicQuests;
+  rt::Signal<void()> m_UpdateQuestList;
+  rt::Signal<void()> m_UpdateQuestInfo;
+  rt::Signal<void(bool)> m_ShowRetentionQuestIcon;
 };
 
 // Unix milliseconds as a UTC time, held within the representable dates.

@@ -1,12 +1,5 @@
 #include "context/quest/qm_quest_neighbours.h"
 
-rt::Seam<IQmQuestWindows>& QuestWindowsSeam() {
-  static rt::Seam<IQmQuestWindows> seam("QuestWindowsSeam", "windows",
-                                        [] { return std::shared_ptr<IQmQuestWindows>(std::make_shared<QmNoQuestWindows>()); });
-  return seam;
-}
-RT_SEAM_AT_START(QuestWindowsSeam);
-
 rt::Seam<QmTutorialPromotion>& TutorialPromotionSeam() {
   static rt::Seam<QmTutorialPromotion> seam("TutorialPromotionSeam", "promotions and commerce requests");
   return seam;

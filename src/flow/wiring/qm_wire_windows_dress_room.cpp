@@ -5,12 +5,10 @@
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "ui/windows/dress_room/qm_dress_room_ports.h"
 
 void QmWireWindowsDressRoom() {
   UIDressRoomSeam().Install(MakeDressRoomEquipSlots());
-  SlotDressDyeWindowsSeam().Install(MakeDressRoomSlotWindows());
   // Over the display answers installed before: the other families answer their own windows.
   UIDisplayWindowsSeam().Install(MakeDressRoomDisplayWindows(UIDisplayWindowsSeam().Installed()));
   AvatarWindowsSeam().Install(MakeDressRoomAvatarWindows());

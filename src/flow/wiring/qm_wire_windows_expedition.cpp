@@ -7,7 +7,6 @@
 #include "requests/qm_request_avatar.h"
 #include "requests/qm_request_expedition.h"
 #include "requests/qm_request_pet_feeding.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
@@ -15,7 +14,6 @@
 void QmWireWindowsExpedition() {
   ExpeditionWindowsSeam().Install(MakeExpeditionWindows(ExpeditionWindowsSeam().Installed()));
   ExpeditionReplyWindowsSeam().Install(MakeExpeditionReplyWindows(ExpeditionReplyWindowsSeam().Installed()));
-  SlotFarmingWindowsSeam().Install(MakeExpeditionSlotWindows(SlotFarmingWindowsSeam().Installed()));
   PetCareWindowsSeam().Install(MakeExpeditionPetCareWindows(PetCareWindowsSeam().Installed()));
   AvatarWindowsSeam().Install(MakeExpeditionAvatarWindows(AvatarWindowsSeam().Installed()));
   MainMenuAirBalloonSeam().Install(MakeAirBalloonMenuButton());

@@ -2,7 +2,6 @@
 // ask of these windows.
 
 #include "context/inventory/cd_popup_extend.h"
-#include "context/pet/qm_pet_neighbours.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"
@@ -15,7 +14,6 @@
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "social/qm_space_world.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 #include "ui/slots/ports/qm_slot_food_rows_port.h"
 #include "ui/slots/ports/qm_slot_pet_house_port.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
@@ -28,22 +26,18 @@
 
 void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
-  SlotFarmingWindowsSeam().Install(MakeFarmingSlotWindows());
   ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
   FarmingListWindowsSeam().Install(MakeFarmingListWindows());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
   FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures(FieldBalloonFeaturesSeam().Installed()));
   PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));
   SlotFoodRowsSeam().Install(MakeFoodEaterRows(SlotFoodRowsSeam().Installed()));
-  ExtendWindowsSeam().Install(MakeMineExtendWindows(ExtendWindowsSeam().Installed()));
   PetCareWindowsSeam().Install(MakePetCareWindows());
-  PetWindowsSeam().Install(MakePetWindows());
   ItemInfoNeighboursSeam().Install(MakeFarmingItemInfoNeighbours(ItemInfoNeighboursSeam().Installed()));
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
   PetHouseWindowsSeam().Install(MakePetCatchHouseWindows(PetHouseWindowsSeam().Installed()));
   PetFieldSeam().Install(MakePetCatchField(PetFieldSeam().Installed()));
   MainMenuWindowsSeam().Install(MakePetCatchMainMenu(MainMenuWindowsSeam().Installed()));
-  ExtendWindowsSeam().Install(MakePetHouseExtendWindows(ExtendWindowsSeam().Installed()));
   SlotPetHouseWindowSeam().Install(MakePetHouseRowsWindow());
   // The taming scene: the spot's action and background, the put-food answers, the catch game's
   // chat; the pet mode opens the pet house.

@@ -14,7 +14,6 @@
 #include "context/home/cd_home.h"
 #include "context/user/cd_user.h"
 #include "gamedata/world/zone_icon_type.h"
-#include "context/home/qm_home_neighbours.h"
 #include "context/inventory/cd_perfume.h"
 #include "field/objects/qm_util_placement.h"
 #include "field_overlay/qm_field_balloon_features.h"
@@ -119,23 +118,6 @@ class RoomEditWindows final : public QmNoRoomEditWindows {
   }
   void CloseHoldTimer() override {
     if (QmUIWindowTimerHold* timer = QmUIWindowTimerHold::Current()) timer->StopTimer();
-  }
-};
-
-// The food-password context asks the ring to redraw its lock; the buy-and-place price is not
-// built, so it stays with the fallback.
-class HomeWindows final : public QmNoHomeWindows {
- public:
-  void RefreshCircleMenu() override {
-    QmUIWindowObjectCircleUI* ring = QmUIWindowObjectCircleUI::Current();
-    if (ring && ring->isShow) ring->UpdateFoodPasswordState();
-  }
-  // The buy-and-place bar's shown unit price is what a purchase entry carries.
-  std::optional<int64_t> GetTotalPriceByItemBuy(int32_t itemId, int32_t quantity) const override {
-    QmUIWindowShopEditBottom* bar = QmUIWindowShopEditBottom::Current();
-    std::optional<int64_t> unit = bar ? bar->ShownUnitPrice(itemId) : std::nullopt;
-    if (!unit) return std::nullopt;
-    return *unit * quantity;
   }
 };
 
@@ -526,7 +508,6 @@ void QmWireWindowsHomeEdit() {
   ShopWindowsSeam().Install(std::make_shared<ShopEditWindows>(ShopWindowsSeam().Installed()));
   MissionShortcutWindowsSeam().Install(std::make_shared<ZoneOpenShortcuts>(MissionShortcutWindowsSeam().Installed()));
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
-  HomeWindowsSeam().Install(std::make_shared<HomeWindows>());
   PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
   RoomTopPerfumeWindowsSeam().Install(std::make_shared<RoomTopPerfumeWindows>());
   RoomWindowsSeam().Install(std::make_shared<RoomWindows>(RoomWindowsSeam().Installed()));

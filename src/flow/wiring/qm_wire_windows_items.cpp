@@ -446,17 +446,6 @@ class ItemInfoWindows final : public QmNoItemInfoWindows {
   }
 };
 
-class InviteNpcWindows final : public IQmInviteNpcWindows {
- public:
-  void ItemInfoSetSubState() override {
-    QmUIWindowItemInfo* w = MadeItemInfo();
-    if (w && w->IsShowWindow()) w->SetSubState();
-  }
-  void CloseResetConfirmBox() override {
-    if (QmUIWindowItemInfo* w = MadeItemInfo()) w->CloseResetCoolTimeBox();
-  }
-};
-
 class PlateWindows final : public IQmPlateWindows {
  public:
   explicit PlateWindows(std::shared_ptr<IQmPlateWindows> others) : others_(std::move(others)) {}
@@ -753,7 +742,6 @@ void QmWireWindowsItems() {
   SlotItemWindowsSeam().Install(std::make_shared<SlotItemWindows>());
   UIDisplayWindowsSeam().Install(std::make_shared<DisplayWindows>(UIDisplayWindowsSeam().Installed()));
   ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
-  InviteNpcWindowsSeam().Install(std::make_shared<InviteNpcWindows>());
   PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<TabWindows>(UITabWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
@@ -780,9 +768,6 @@ void QmWireWindowsItems() {
     rt::ui::UISlider* slider = w ? w->m_CountSlider.Get() : nullptr;
     if (auto* collider = slider ? slider->GetGameObject()->GetComponent<rt::Collider>() : nullptr)
       collider->SetEnabled(active);
-  }));
-  EndCraftSelectModeSeam().Install(QmEndCraftSelectMode([] {
-    QmUIMode::End(eQmUIMode::Craft_Select, QmUIMode::useWindowTask);
   }));
   ShowWhereToGetItemSeam().Install([](int32_t itemId) {
     if (QmUIWindowItemInfo* w = ItemInfo())

@@ -4,7 +4,6 @@
 
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/mission/cd_daily_mission.h"
-#include "context/quest/qm_quest_neighbours.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task_group.h"
 #include "context/util/qm_util_screens.h"
@@ -13,8 +12,6 @@
 #include "requests/qm_request_mission.h"
 #include "requests/qm_request_quest.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
-#include "ui/slots/ports/qm_slot_guide_book_port.h"
 #include "ui/slots/ports/qm_slot_welcome_event_port.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
@@ -28,19 +25,15 @@
 
 void QmWireWindowsProgress() {
   MissionWindowsSeam().Install(MakeQmMissionWindows());
-  SlotBoardWindowsSeam().Install(MakeQmMissionBoardRows());
   QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
   UIDisplayWindowsSeam().Install(MakeQmAchievementBanner(UIDisplayWindowsSeam().Installed()));
-  DailyMissionIconSeam().Install(MakeQmHudDailyMissionIcon());
   LoginBonusScreensSeam().Install(MakeQmHudRetentionBonusIcon());
-  QuestWindowsSeam().Install(MakeQmHudRetentionQuestIcon());
   SlotWelcomeEventWindowSeam().Install(MakeQmWelcomeEventRow());
   BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies(BenefitWindowsSeam().Installed()));
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());
   // The guide book: its menu button and UI link wrap what other windows installed before.
   GuideBookRefreshSeam().Install(MakeQmGuideBookRefresh());
-  SlotGuideBookWindowsSeam().Install(MakeQmGuideBookRowWindows());
   MainMenuWindowsSeam().Install(MakeQmGuideBookMenuButton(MainMenuWindowsSeam().Installed()));
   UtilScreensSeam().Install(MakeQmGuideBookLinkScreen(UtilScreensSeam().Installed()));
   // The tutorial: a planting drag picks nothing while a harvest check waits.

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "context/quest/qm_quest_neighbours.h"
 #include "field_ai/qm_npc_neighbours.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
@@ -18,7 +17,6 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
 #include "ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
-#include "ui/slots/ports/qm_slot_quest_windows.h"
 #include "ui/windows/guidebook/qm_collection_search_manager.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
@@ -26,7 +24,6 @@
 #include "ui/windows/quest/qm_ui_window_quest_main.h"
 #include "ui/windows/quest/qm_ui_window_quest_retention_main.h"
 #include "ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
-#include "ui/windows/quest/qm_ui_window_room_quest.h"
 
 namespace {
 
@@ -34,71 +31,11 @@ bool Has(eQmWindowType type) {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(type);
 }
-// The home quest list when it was made already: a refresh never makes it.
-QmUIWindowRoomQuest* MadeRoomQuest() { return Has(eQmWindowType::Room_Hud_Quest) ? QmUIWindowRoomQuest::Get() : nullptr; }
-// The quest window while shown: the log's refreshes reach no hidden window.
-QmUIWindowQuestMain* ShownQuestMain() {
-  if (!Has(eQmWindowType::Quest_main)) return nullptr;
-  QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get();
-  return w && w->IsShowWindow() ? w : nullptr;
-}
-QmUIWindowQuestRetentionMain* ShownRetention() {
-  if (!Has(eQmWindowType::Quest_Retention)) return nullptr;
-  QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get();
-  return w && w->IsShowWindow() ? w : nullptr;
-}
 QmUIWindowQuestStepShortcut* ShownShortcut() {
   if (!Has(eQmWindowType::Quest_Step_ShortCut)) return nullptr;
   QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get();
   return w && w->IsShowWindow() ? w : nullptr;
 }
-
-// The rows of the home quest list: the quest window opens on a row's quest; the list's colours
-// and its rebuild.
-class QuestRows final : public QmSlotNoQuestWindows {
- public:
-  void SetQuestInfo(int32_t questId) override {
-    if (QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get()) w->SetQuestInfo(questId);
-  }
-  rt::Color QuestTypeMain() override {
-    QmUIWindowRoomQuest* w = MadeRoomQuest();
-    return w ? w->QuestTypeMain : QmSlotNoQuestWindows::QuestTypeMain();
-  }
-  rt::Color QuestTypeSub() override {
-    QmUIWindowRoomQuest* w = MadeRoomQuest();
-    return w ? w->QuestTypeSub : QmSlotNoQuestWindows::QuestTypeSub();
-  }
-  rt::Color QuestTypeEvent() override {
-    QmUIWindowRoomQuest* w = MadeRoomQuest();
-    return w ? w->QuestTypeEvent : QmSlotNoQuestWindows::QuestTypeEvent();
-  }
-  void UpdateQuestList() override {
-    if (QmUIWindowRoomQuest* w = MadeRoomQuest()) w->UpdateQuestList();
-  }
-};
-
-// The quest log's refreshes: the home list here, the rest as installed before.
-class QuestLogWindows final : public IQmQuestWindows {
- public:
-  explicit QuestLogWindows(std::shared_ptr<IQmQuestWindows> below)
-      : below_(below ? std::move(below) : std::make_shared<QmNoQuestWindows>()) {}
-  void RoomQuestUpdateQuestList() override {
-    if (QmUIWindowRoomQuest* w = MadeRoomQuest()) w->UpdateQuestList();
-    below_->RoomQuestUpdateQuestList();
-  }
-  void QuestMainUpdateQuestInfo() override {
-    if (QmUIWindowQuestMain* w = ShownQuestMain()) w->UpdateQuestInfo();
-    below_->QuestMainUpdateQuestInfo();
-  }
-  void QuestRetentionUpdateQuestList() override {
-    if (QmUIWindowQuestRetentionMain* w = ShownRetention()) w->UpdateQuestList();
-    below_->QuestRetentionUpdateQuestList();
-  }
-  void ShowRetentionQuestIcon(bool show) override { below_->ShowRetentionQuestIcon(show); }
-
- private:
-  std::shared_ptr<IQmQuestWindows> below_;
-};
 
 // The daily mission board's and the guide book's shortcuts open the step shortcut; the zone
 // opening is another family's window.
@@ -302,9 +239,7 @@ void QmWireWindowsQuest() {
   }));
   // The navigator's sources for a step's items.
   QuestItemQuickMoveSeam().Install(QmQuestItemQuickMove(&QmGetItemMgr::GetQuestItemQuickMove));
-  SlotQuestWindowsSeam().Install(std::make_shared<QuestRows>());
   RetentionQuestRowWindowSeam().Install(std::make_shared<RetentionRows>());
-  QuestWindowsSeam().Install(std::make_shared<QuestLogWindows>(QuestWindowsSeam().Installed()));
   MissionShortcutWindowsSeam().Install(std::make_shared<MissionShortcuts>(MissionShortcutWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<QuestTabWindows>(UITabWindowsSeam().Installed()));
   UITutorialSeam().Install(std::make_shared<CutSceneTutorialGate>(UITutorialSeam().Installed()));

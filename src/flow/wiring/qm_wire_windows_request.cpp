@@ -54,7 +54,6 @@ class PerfumeWindows final : public IQmPerfumeWindows {
 void QmWireWindowsRequest() {
   PerfumeWindowsSeam().Install(std::make_shared<PerfumeWindows>());
   BoardWindowsSeam().Install(MakeQmRequestBoardReplies());
-  SlotBoardWindowsSeam().Install(MakeQmRequestBoardRows(SlotBoardWindowsSeam().Installed()));
   TradeWindowsSeam().Install(MakeQmRequestTradeWindows(TradeWindowsSeam().Installed()));
   GetItemMoveWindowsSeam().Install(MakeQmRequestGetItemMoves(GetItemMoveWindowsSeam().Installed()));
   const std::shared_ptr<QmBlockedPlayerRemoved> blocked = BlockedPlayerRemovedSeam().Installed();

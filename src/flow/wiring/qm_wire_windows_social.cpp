@@ -44,7 +44,6 @@
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_chat.h"
 #include "ui/windows/social/qm_ui_window_square_chat.h"
-#include "ui/slots/ports/qm_friend_rows_port.h"
 #include "ui/slots/social/qm_messenger_wake_up.h"
 #include "context/social/cd_friend.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
@@ -218,30 +217,6 @@ class FriendProfilePreviewNeighbours final : public IQmPhotoPreviewNeighbours {
   std::shared_ptr<IQmPhotoPreviewNeighbours> before_;
 };
 
-// A visitor row tells the friend profile popup where it was opened from; the other row asks go
-// on to what was installed before, if anything.
-class FriendProfileRowWindows final : public QmNoFriendRowWindows {
- public:
-  explicit FriendProfileRowWindows(std::shared_ptr<IQmFriendRowWindows> before) : before_(std::move(before)) {}
-  void OpenOwnProfile() override {
-    if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) QmUIWindow::ShowWindow(w);
-  }
-  void OrvikDeleteMessage(const std::string& id) override {
-    if (QmUIWindowPostBox* w = QmUIWindowPostBox::Get()) w->OrvikDeleteMessage(id, nullptr, nullptr, 0);
-  }
-  void ShowItemInfo(int32_t itemId) override {
-    if (QmUIWindowPostBox* w = QmUIWindowPostBox::Get()) w->ShowItemInfo(itemId);
-  }
-  void OpenDressRoomExtend() override { if (before_) before_->OpenDressRoomExtend(); }
-  void OpenInventoryExtend(int32_t id) override { if (before_) before_->OpenInventoryExtend(id); }
-  void SetFriendProfileIsMyVisitor(bool isMyVisitor) override {
-    if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->IsMyVisitor = isMyVisitor;
-  }
-
- private:
-  std::shared_ptr<IQmFriendRowWindows> before_;
-};
-
 // The plaza's chat lines go to the plaza chat window; other spaces' lines, the pet catch and the
 // focus menus go on to what was installed before.
 class SquareChatWindows final : public IQmSpaceWindows {
@@ -395,7 +370,6 @@ void QmWireWindowsSocial() {
   DressRoomNeighboursSeam().Install(std::make_shared<SocialDressRoomNeighbours>());
   PhotoPreviewNeighboursSeam().Install(
       std::make_shared<FriendProfilePreviewNeighbours>(PhotoPreviewNeighboursSeam().Installed()));
-  FriendRowWindowsSeam().Install(std::make_shared<FriendProfileRowWindows>(FriendRowWindowsSeam().Installed()));
   MessengerWakeUpSeam().Install(QmMessengerWakeUp(&QmMessengerWakeUpHook::Platform));
   SpaceWindowsSeam().Install(std::make_shared<SquareChatWindows>(SpaceWindowsSeam().Installed()));
   PostBoxWindowSeam().Install(std::make_shared<PostBoxPages>());

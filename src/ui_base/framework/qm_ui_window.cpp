@@ -168,6 +168,7 @@ void QmUIWindow::ToggleWindow(QmUIWindow* w) {
 void QmUIWindow::HideForAccess() {
   OnTweenPlayHideAction(true);
   m_CurUIState = UIState::Hide;
+  mWhileShown.clear();
   OnTweenPlay(UIState::Hide, true);
   GetGameObject()->SetActive(false);
 }
@@ -208,6 +209,7 @@ void QmUIWindow::Transition(UIState value) {
   }
   const UIState prev = m_CurUIState;
   m_CurUIState = value;
+  if (!IsShowWindow()) mWhileShown.clear();
   if (MyWindowType != eQmWindowType::None) {
     const std::shared_ptr<const StateListeners> listeners = gStateListeners.load();
     for (const StateListener& l : *listeners) l.call(this, MyWindowType, prev, value);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/base/members_decl.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/ui/events/event_delegate.h"
@@ -81,6 +82,12 @@ class QmUIWindow : public rt::binding::DataContext {
   static void ForceShowWindow(QmUIWindow* window);
   static void ForceCloseWindow(QmUIWindow* window);
   static void ToggleWindow(QmUIWindow* window);
+  // A subscription to a context's signal that lasts while the window shows: it ends when the
+  // window leaves the shown states (its hide action starts, or it is hidden) or is destroyed.
+  // Windows connect in OnShowBefore, so a hidden window hears nothing and reads its context
+  // again at its next show.
+  void ListenWhileShown(rt::Connection connection) { mWhileShown.emplace_back(std::move(connection)); }
+  bool IsListeningWhileShown() const { return !mWhileShown.empty(); }
   // Hidden with no notification, hook, batch or limit check.
   void HideForAccess();
 
@@ -197,4 +204,5 @@ class QmUIWindow : public rt::binding::DataContext {
   UIState m_CurUIState = UIState::None;
   std::string backupCustomSubState, backupCustomSubStateByUIMode;
   std::vector<std::string> backupSubStateNames;
+  std::vector<rt::ScopedConnection> mWhileShown;
 };

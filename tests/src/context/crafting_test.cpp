@@ -13,6 +13,7 @@
 #include "context/profile/cd_profile.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/items/crafting_tables.h"
+#include "gamedata/tables/ref_message_box.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "gamedata/world/minigame_data.h"
@@ -243,6 +244,26 @@ TEST_F(CraftingTest, AnUpgradeShortOfMaterialsCannotStart) {
   Hold(1, 2);
   upgrade.UpdateUIByItemChange(3);
   EXPECT_TRUE(upgrade.EnoughMaterial);
+}
+
+TEST_F(CraftingTest, NoFurnitureToReformEndsTheSelectModeWhenTheBoxIsCancelled) {
+  // The mode stack is the presenter's: the box's Cancel ends the crafting select mode there.
+  struct ModeEnds : TestPresenter {
+    std::vector<std::pair<eQmUIMode, int32_t>> ended;
+    void UIModeEnd(eQmUIMode mode, int32_t option) override { ended.emplace_back(mode, option); }
+  };
+  auto presenter = std::make_shared<ModeEnds>();
+  UiPresenterSeam().Install(presenter);
+  Quenmar::GameData::DerivedDataClientSeam().Install(QmUtil::MakeDerivedDataClient());
+  CDCraftingDetail& detail = *CDCraftingDetail::Get();
+  presenter->QueueAnswer(QmMsgBoxAnswer::OkYes);
+  detail.UpdateCraftingDetailList(Ref_CraftType::REFORM, 20);  // nothing placeable held
+  ASSERT_EQ(presenter->Shown().size(), 1u);
+  EXPECT_EQ(presenter->Shown().back()->Spec().textId, static_cast<int32_t>(Ref_MessageBox::No_Furniture_Inventory));
+  EXPECT_TRUE(presenter->ended.empty()) << "only Cancel leaves the mode";
+  presenter->QueueAnswer(QmMsgBoxAnswer::Cancel);
+  detail.UpdateCraftingDetailList(Ref_CraftType::REFORM, 20);
+  EXPECT_EQ(presenter->ended, (std::vector<std::pair<eQmUIMode, int32_t>>{{eQmUIMode::Craft_Select, 2}}));
 }
 
 TEST_F(CraftingTest, ReformRowsFollowTheGuildLevelAndTheGainComesFromTheRows) {

@@ -295,14 +295,12 @@ TEST_F(ShopEditTest, ThePurchaseListsEveryLiveUnitInPlacingOrderAtTheShownPrice)
   EXPECT_EQ(bar_->GetContinuousBuyGoods(chairs)->size(), 2u);
   EXPECT_FALSE(bar_->GetContinuousBuyGoods(nullptr).has_value());
   EXPECT_EQ(bar_->GetContinuousBuyGoodsCount(nullptr), 0);
-  // The bar's price hook, when the shop window sets it, is the price the player confirmed.
-  struct ShownBar : QmNoHomeWindows {
-    std::optional<int64_t> GetTotalPriceByItemBuy(int32_t itemId, int32_t quantity) const override {
-      return int64_t{itemId * 100 + quantity};
-    }
-  };
-  HomeWindowsSeam().Install(std::make_shared<ShownBar>());
-  EXPECT_EQ(bar_->GetContinuousBuyGoods(chairs)->front()->totalItemPrice, 501);
+  // The goods the bar shows are bought at the price it showed (the shop's pay price, no table
+  // sale); other goods keep the table price.
+  bar_->m_ShopGoodsData = DBC_ShopGoods::GetData(900, false);
+  EXPECT_EQ(bar_->GetContinuousBuyGoods(chairs)->front()->totalItemPrice, 30);
+  bar_->m_ShopGoodsData = chairs;
+  EXPECT_EQ(bar_->GetContinuousBuyGoods(chairs)->front()->totalItemPrice, 40);
 }
 
 TEST_F(ShopEditTest, StepsBackRemoveTheLastUnitAndClearingRemovesAll) {

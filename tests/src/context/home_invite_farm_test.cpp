@@ -68,19 +68,6 @@ constexpr const char* kNpcRows =
     "INSERT INTO NpcInviteScriptTable (ScriptId, NpcId, NpcGFMinLv, NpcGFMaxLv, AnimName) VALUES"
     " (1, 1, 2, 3, 'wave'), (2, 1, 4, 9, 'dance'), (3, 5, 0, 9, 'bow');";
 
-class WindowStub : public rt::Component {};
-
-// The item-info window is shown or not.
-class WindowPresenter : public QmHeadlessUiPresenter {
- public:
-  rt::Component* window = nullptr;
-  bool shown = false;
-  rt::Component* GetWindow(eQmWindowType type) override {
-    return type == eQmWindowType::invenroty_popup_info ? window : nullptr;
-  }
-  bool IsShowWindow(const rt::Component* c) override { return shown && c == window; }
-};
-
 class InviteNpcTest : public HomeWindowDataTest {
  protected:
   void SetUp() override {
@@ -174,27 +161,19 @@ TEST_F(InviteNpcTest, AnInvitedNpcSaysALineOfItsAffinityRange) {
 }
 
 TEST_F(InviteNpcTest, TheEndOfTheCoolDownRefreshesAnOpenItemWindow) {
-  auto presenter = std::make_shared<WindowPresenter>();
-  rt::GameObject* window = rt::GameObject::Create("item info");
-  presenter->window = window->AddComponent<WindowStub>();
-  UiPresenterSeam().Install(presenter);
-  struct ItemWindow final : IQmInviteNpcWindows {
-    int refreshed = 0, closed = 0;
-    void ItemInfoSetSubState() override { ++refreshed; }
-    void CloseResetConfirmBox() override { ++closed; }
-  };
-  auto itemWindow = std::make_shared<ItemWindow>();
-  InviteNpcWindowsSeam().Install(itemWindow);
-  const int& refreshed = itemWindow->refreshed;
-  const int& closed = itemWindow->closed;
+  // Every end closes the reset question; the item window, which listens only while it shows,
+  // chooses its sub-state again.
   CDInviteNPC& invite = *CDInviteNPC::Get();
+  int refreshed = 0, closed = 0;
+  rt::ScopedConnection box = invite.OnEndCoolTime().Connect([&] { ++closed; });
+  rt::ScopedConnection shownWindow;
 
   UserInviteNpcFood record;
   record.releaseCoolTime = MsFromNow(2);
   invite.SetByDB(&record);
   EXPECT_EQ(invite.ReleaseCoolTime(), record.releaseCoolTime);
   EXPECT_TRUE(invite.isRemainCoolTime());
-  presenter->shown = true;
+  shownWindow = invite.OnEndCoolTime().Connect([&] { ++refreshed; });
   for (int i = 0; i < 4; ++i) {
     calendar_->Advance(rt::TimeSpan::FromSeconds(0.75));
     h_.Step(1, 0.75);
@@ -205,7 +184,7 @@ TEST_F(InviteNpcTest, TheEndOfTheCoolDownRefreshesAnOpenItemWindow) {
   EXPECT_EQ(closed, 1);
 
   // A new cool-down ended by the server at once: the window is hidden, only the box closes.
-  presenter->shown = false;
+  shownWindow.Disconnect();
   invite.InitTimer(MsFromNow(600));
   invite.InitTimer(0);
   EXPECT_FALSE(invite.isRemainCoolTime());

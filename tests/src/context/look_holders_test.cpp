@@ -14,6 +14,7 @@
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_popup_extend.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/timeline/cd_timeline.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/dbc_table_list.h"
@@ -155,20 +156,15 @@ TEST_F(LookHoldersTest, ExpansionStepsAndTheirPrices) {
   EXPECT_FALSE(popup.SetDressRoomExtendContext());
 
   EXPECT_FALSE(popup.SetPetHouseExtendContext());  // no pet house step known
-  struct PetHouseWindow : QmNoExtendWindows {
-    int32_t step = 1;
-    std::optional<int32_t> PetHouseStep() const override { return step; }
-  };
-  auto window = std::make_shared<PetHouseWindow>();
-  ExtendWindowsSeam().Install(window);
-  int32_t& step = window->step;
+  // The step is the player's pet house's own.
+  user.PetHouse->SetpetHouseId(1);
   ASSERT_TRUE(popup.SetPetHouseExtendContext());
   EXPECT_EQ(popup.ExtendCount(), 2);
-  step = 2;
+  user.PetHouse->SetpetHouseId(2);
   ASSERT_TRUE(popup.SetPetHouseExtendContext());
   EXPECT_EQ(popup.ExtendCount(), 0);  // the next step holds fewer slots
   EXPECT_EQ(popup.ExtendPrice(), 70);
-  step = 3;
+  user.PetHouse->SetpetHouseId(3);
   EXPECT_FALSE(popup.SetPetHouseExtendContext());
 }
 
@@ -191,10 +187,7 @@ TEST_F(LookHoldersTest, MineSlotStepsAndTheirPrices) {
   user.Home->SetUserFarmSlotData(slot);
   CDPopupExtend& popup = *CDPopupExtend::Get();
   EXPECT_FALSE(popup.SetMineSlotExtendContext());  // the mine window names no mine
-  struct MineWindow : QmNoExtendWindows {
-    std::optional<int64_t> MineFieldObjectUniqueKey() const override { return 77; }
-  };
-  ExtendWindowsSeam().Install(std::make_shared<MineWindow>());
+  popup.MineFieldObjectUniqueKey = 77;               // the mine window opened on mine 77
   ASSERT_TRUE(popup.SetMineSlotExtendContext());
   EXPECT_EQ(popup.ExtendCount(), 1);
   EXPECT_TRUE(popup.IsMultiPriceType());

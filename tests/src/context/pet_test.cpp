@@ -7,7 +7,6 @@
 #include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_evolution.h"
 #include "context/pet/cd_pet_house.h"
-#include "context/pet/qm_pet_neighbours.h"
 #include "engine_harness.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/world/world_enums.h"
@@ -52,14 +51,6 @@ struct PetBalloons : QmNoFieldBalloons {
   std::vector<int64_t> balloons;
   void RemoveBalloon(Ref_BalloonIconType kind) override { removed.push_back(static_cast<int32_t>(kind)); }
   void ShowExploreBallon(int64_t uid) override { balloons.push_back(uid); }
-};
-
-// The pet care window counting its refreshes.
-struct PetCareWindow : QmNoPetWindows {
-  int actionEnds = 0;
-  int foodEnds = 0;
-  void PetCareOnEndDefaultAction() override { ++actionEnds; }
-  void PetCareOnEndGiveFood() override { ++foodEnds; }
 };
 
 class PetTest : public PlayerTest {
@@ -288,32 +279,37 @@ TEST_F(PetTest, AStaleDecayTimeCatchesUpStepByStepWithoutNesting) {
 }
 
 TEST_F(PetTest, CoolDownEndsRefreshThePetCareWindowOfThatPetOnly) {
-  auto presenter = std::make_shared<ShownWindowPresenter>();
-  UiPresenterSeam().Install(presenter);
-  auto care = std::make_shared<PetCareWindow>();
-  PetWindowsSeam().Install(care);
-  int& actionEnds = care->actionEnds;
-  int& foodEnds = care->foodEnds;
+  // The care window listens only while it shows: `raised` hears every end, the window's counts
+  // only those after it shows.
+  CDPetCare* care = CDPetCare::Get();
+  int raised = 0;
+  rt::ScopedConnection any = care->OnEndDefaultAction().Connect([&] { ++raised; });
+  int actionEnds = 0;
+  int foodEnds = 0;
+  rt::ScopedConnection action, food;
   auto pet = std::make_shared<CDPet>();
   UserPetInfo r = Record(8);
   r.isEquip = true;
   r.defaultActExpireTime = In(10);
   r.foodExpireTime = In(20);
   pet->SetByDB(r);
-  CDPetCare::Get()->InitPetData(pet, 1);
+  care->InitPetData(pet, 1);
   Frames(11, 1.0);
+  EXPECT_EQ(raised, 1);
   EXPECT_EQ(actionEnds, 0);  // the care window is not shown
-  presenter->shown = eQmWindowType::Pet_Care;
+  action = care->OnEndDefaultAction().Connect([&] { ++actionEnds; });
+  food = care->OnEndGiveFood().Connect([&] { ++foodEnds; });
   Frames(10, 1.0);
   EXPECT_EQ(foodEnds, 1);
   // Another pet in care: this pet's ends are not its business.
   auto other = std::make_shared<CDPet>();
   other->SetByDB(Record(9));
-  CDPetCare::Get()->InitPetData(other, 1);
+  care->InitPetData(other, 1);
   r.defaultActExpireTime = In(5);
   pet->SetByDB(r);
   Frames(6, 1.0);
   EXPECT_EQ(actionEnds, 0);
+  EXPECT_EQ(raised, 1);
 }
 
 TEST_F(PetTest, HouseCountsSlotsWithoutTheEquippedAndTemporaryPets) {

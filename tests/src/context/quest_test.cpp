@@ -7,9 +7,9 @@
 #include "context/character/cd_char.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/quest/cd_quest.h"
+#include "context/quest/qm_quest_neighbours.h"
 #include "context/quest/cd_quest_windows.h"
 #include "context/quest/cd_tutorial.h"
-#include "context/quest/qm_quest_neighbours.h"
 #include "engine_harness.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/world/quest_rules.h"
@@ -50,13 +50,17 @@ INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1068, 'Expired');
 INSERT INTO TutorialSavePoint (SavePointId, TutorialId) VALUES (11, 1), (12, 1), (21, 2);
 )";
 
-// The quest windows and the field AI, recording what the quest log asked of them.
-struct QuestScreens : QmNoQuestWindows, QmNoFieldAI {
+// The quest windows (listening to the log) and the field AI, recording what the quest log told
+// or asked of them.
+struct QuestScreens : QmNoFieldAI {
   std::vector<bool> icon;
   int listRebuilds = 0;
   std::vector<std::pair<int32_t, int32_t>> spawned;
-  void ShowRetentionQuestIcon(bool show) override { icon.push_back(show); }
-  void RoomQuestUpdateQuestList() override { ++listRebuilds; }
+  std::vector<rt::ScopedConnection> heard;
+  void ListenTo(CDQuest& log) {
+    heard.emplace_back(log.OnShowRetentionQuestIcon().Connect([this](bool show) { icon.push_back(show); }));
+    heard.emplace_back(log.OnUpdateQuestList().Connect([this] { ++listRebuilds; }));
+  }
   void SpwanQuestNPC(int32_t npc, int32_t quest) override { spawned.emplace_back(npc, quest); }
 };
 
@@ -66,9 +70,9 @@ class QuestTest : public PlayerTest {
     PlayerTest::SetUp();
     OpenAllTables(kQuestTables);
     QmNetwork::PacketRecvServerTime = Now();
-    QuestWindowsSeam().Install(screens_);
     FieldAISeam().Install(screens_);
     user_ = &NewLogin();
+    screens_->ListenTo(*user_->Quest);
   }
   void TearDown() override {
     PlayerTest::TearDown();

@@ -13,7 +13,6 @@
 #include "../context/player_fixture.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/quest/cd_quest.h"
-#include "context/quest/qm_quest_neighbours.h"
 #include "engine_harness.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_start_of_play.h"
@@ -55,12 +54,16 @@ struct NoPorts : IQmFlowPlatform, IQmFlowRequests {
   void SetWaitExtraData(bool) override {}
 };
 
-// The quest and achievement windows: what they were asked to refresh.
-struct Windows final : QmNoQuestWindows, IQmQuestReplyWindows {
+// The quest and achievement windows: what they were asked to refresh. The quest windows listen
+// to the quest log as the shown home list, quest window and retention window do.
+struct Windows final : IQmQuestReplyWindows {
   std::vector<std::string> calls;
-  void RoomQuestUpdateQuestList() override { calls.push_back("room quest list"); }
-  void QuestMainUpdateQuestInfo() override { calls.push_back("quest main"); }
-  void QuestRetentionUpdateQuestList() override { calls.push_back("retention quests"); }
+  std::vector<rt::ScopedConnection> quests;
+  void ListenTo(CDQuest& log) {
+    quests.emplace_back(log.OnUpdateQuestList().Connect([this] { calls.push_back("room quest list"); }));
+    quests.emplace_back(log.OnUpdateQuestInfo().Connect([this] { calls.push_back("quest main"); }));
+    quests.emplace_back(log.OnUpdateQuestInfo().Connect([this] { calls.push_back("retention quests"); }));
+  }
   void UpdateAchieveList() override { calls.push_back("achievement list"); }
 };
 
@@ -72,9 +75,9 @@ class ProgressHooksTest : public PlayerTest {
     ports_ = std::make_shared<NoPorts>();
     FlowPlatformSeam().Install(ports_);
     FlowRequestsSeam().Install(ports_);
-    QuestWindowsSeam().Install(std::static_pointer_cast<IQmQuestWindows>(windows_));
     QuestReplyWindowsSeam().Install(std::static_pointer_cast<IQmQuestReplyWindows>(windows_));
     user_ = &NewLogin();
+    windows_->ListenTo(*user_->Quest);
     QmNetwork::Kind = eQmNetworkKind::Orvik;
     mgr_ = QmGlobalGameStatusMgr::Get();
     harness_.Step();  // the status manager's hooks are registered before its first frame

@@ -40,10 +40,11 @@ struct Npcs : IQmInvitedNpc {
   void PlayResultAt(rt::Object*, const QmDisplayResultInfo&) override {}
 };
 
-struct ItemInfo : IQmInviteNpcWindows {
+// The item-info window while it shows: how often a reply told it to choose its sub-state again.
+struct ItemInfo {
   int subStates = 0;
-  void ItemInfoSetSubState() override { ++subStates; }
-  void CloseResetConfirmBox() override {}
+  rt::ScopedConnection heard;
+  void Listen() { heard = CDInviteNPC::Get()->OnChangeCoolTime().Connect([this] { ++subStates; }); }
 };
 
 constexpr const char* kInviteUri = "dovrel_game://v1/field/food/invitenpc";
@@ -56,7 +57,7 @@ class NpcInviteRequestsTest : public SocialRequestsTest {
     SocialRequestsTest::SetUp();
     PlateFieldSeam().Install(foods_);
     InvitedNpcSeam().Install(npcs_);
-    InviteNpcWindowsSeam().Install(itemInfo_);
+    itemInfo_->Listen();
     auto field = std::make_shared<CDField>();
     field->Field_UniqueKey = 11;
     ClientData::MyUser()->Home->FieldDic.Set(11, field);

@@ -23,7 +23,6 @@
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 
 using namespace Quenmar::GameData;
 
@@ -205,10 +204,16 @@ void QmUILayoutAchieveMainSlot::SetReward(const CDAchievementInfo& info) {
   }
 }
 
+namespace {
+rt::Signal<void(int32_t)> g_GetReward;
+}  // namespace
+
+rt::Sink<void(int32_t)> QmUILayoutAchieveMainSlot::OnGetReward() { return g_GetReward.GetSink(); }
+
 void QmUILayoutAchieveMainSlot::OnClickGetReward() {
   const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
   if (!data || !data->m_AchieveSetInfo || data->m_AchieveSetInfo->RewardComplete) return;
-  SlotBoardWindowsSeam()->SetAchieveComplete(mAchieveId);
+  g_GetReward.Raise(mAchieveId);
 }
 
 bool QmUILayoutAchieveMainSlot::OnMessage(std::string_view name, const std::any& arg) {

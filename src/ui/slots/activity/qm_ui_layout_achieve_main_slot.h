@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/routine.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
@@ -58,6 +59,8 @@ class QmUILayoutAchieveMainSlot : public QmUILayoutDrawItem {
   void UpdateIndicator(const TIndicatorOption* tutorialOption = nullptr);
   void SetAchieveMainSlot(CDAchievementInfo& info);
   void OnClickGetReward();
+  // A reward claim, told to the achievement window that lists the row while it shows.
+  static rt::Sink<void(int32_t achievementId)> OnGetReward();
   bool IsTimerRunning() const { return timer_.IsRunning(); }
 
   bool OnMessage(std::string_view name, const std::any& arg) override;

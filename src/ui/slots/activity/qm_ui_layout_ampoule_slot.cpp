@@ -16,7 +16,6 @@
 #include "ui/slots/activity/qm_slot_ampoule_buff.h"
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 using namespace Quenmar::GameData;
 
@@ -79,8 +78,8 @@ void QmUILayoutAmpouleSlot::OnDragDropEvent(eDragDropEvent evt) {
 
 void QmUILayoutAmpouleSlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
   QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
-  IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
-  if (windows.IsAmpouleInfoShown()) windows.CloseAmpouleInfo();
+  const std::shared_ptr<SlotData> data = MySlotData();
+  QmFarmingRowTips::Do(QmFarmingRowTips::Of(data ? data->Tips : nullptr).closeAmpouleInfo);
 }
 
 void QmUILayoutAmpouleSlot::UpdateIndicator() {
@@ -114,7 +113,7 @@ bool QmUILayoutAmpouleSlot::UpdateSlot() {
 void QmUILayoutAmpouleSlot::ShowAmpouleInfo() {
   const std::shared_ptr<SlotData> data = MySlotData();
   if (!data) return;
-  IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
-  windows.ShowAmpouleInfo(data->AmpouleData, GetTransform(), kFollowTooltip);
-  windows.CloseFarmingProgress();
+  const QmFarmingRowTips& tips = QmFarmingRowTips::Of(data->Tips);
+  QmFarmingRowTips::Do(tips.showAmpouleInfo, data->AmpouleData, GetTransform(), kFollowTooltip);
+  QmFarmingRowTips::Do(tips.closeFarmingProgress);
 }

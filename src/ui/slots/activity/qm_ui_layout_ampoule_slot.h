@@ -9,6 +9,7 @@
 
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/activity/qm_farming_row_tips.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;
@@ -36,6 +37,7 @@ class QmUILayoutAmpouleSlot : public QmUILayoutDrawItem {
     void Clear() { OnAmpouleSlotDragging = nullptr; }
 
     _OnAmpouleSlotDragging OnAmpouleSlotDragging;
+    std::shared_ptr<const QmFarmingRowTips> Tips;  // given by the list that fills the row
     const Quenmar::GameData::DBC_ItemData* AmpouleData = nullptr;
     eQmIndicatorOption IndicatorOption = eQmIndicatorOption::None;
   };

@@ -17,7 +17,6 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_guide_book_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -153,5 +152,6 @@ void QmUILayoutBookNPCRewardSlot::OnClick() {
 
 void QmUILayoutBookNPCRewardSlot::OnClickRewardItem() {
   if (achieveId == 0) return;
-  SlotGuideBookWindowsSeam()->OpenAchievement(achieveId, isRewarded);
+  const auto rec = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (rec && rec->openAchievement) rec->openAchievement(achieveId, isRewarded);
 }

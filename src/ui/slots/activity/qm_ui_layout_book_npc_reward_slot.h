@@ -4,6 +4,7 @@
 // collection's count for a collection page). A tap opens the achievement window at it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "gamedata/tables/ref_kinds.h"
@@ -39,6 +40,8 @@ class QmUILayoutBookNPCRewardSlot : public QmUILayoutDrawItem {
     int32_t BookUseAmount = 0;
     int32_t achieveId = 0;
     rt::ui::UIPanel* m_Rect = nullptr;
+    // Given by the detail page that fills the row: a tap opens the reward's achievement.
+    std::function<void(int32_t achieveId, bool isRewarded)> openAchievement;
   };
 
   rt::Ref<QmUISubState> SubState;

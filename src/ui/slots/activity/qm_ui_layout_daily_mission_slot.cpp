@@ -24,7 +24,6 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 
 using namespace Quenmar::GameData;
 
@@ -169,13 +168,23 @@ void QmUILayoutDailyMissionSlot::SetRewardInfo(const std::vector<std::shared_ptr
   if (Widget_Reward_Align) Widget_Reward_Align->ReAlign();
 }
 
+namespace {
+rt::Signal<void(int32_t, float, float)> g_ShortCut;
+rt::Signal<void(const std::vector<RewardActionInfo>&, int32_t, int64_t)> g_GetReward;
+}  // namespace
+
+rt::Sink<void(int32_t, float, float)> QmUILayoutDailyMissionSlot::OnShortCut() { return g_ShortCut.GetSink(); }
+rt::Sink<void(const std::vector<RewardActionInfo>&, int32_t, int64_t)> QmUILayoutDailyMissionSlot::OnGetReward() {
+  return g_GetReward.GetSink();
+}
+
 void QmUILayoutDailyMissionSlot::OnClick_Goto() {
-  if (myMission) SlotBoardWindowsSeam()->OnClickShortCut(myMissionId, myMission->progressValue, myMission->targetValue);
+  if (myMission) g_ShortCut.Raise(myMissionId, myMission->progressValue, myMission->targetValue);
 }
 
 void QmUILayoutDailyMissionSlot::OnClick_GetReward() {
   if (!myMission || myMission->CurrentState != DailyMissionState::COMPLETED) return;
-  SlotBoardWindowsSeam()->OnClickStepRewardComplete(rewardInfo, myMissionId, myMission->missionTime);
+  g_GetReward.Raise(rewardInfo, myMissionId, myMission->missionTime);
 }
 
 bool QmUILayoutDailyMissionSlot::OnMessage(std::string_view name, const std::any& arg) {

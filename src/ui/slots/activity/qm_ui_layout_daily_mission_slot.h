@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "context/quest/qm_reward_action_info.h"
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
@@ -59,6 +60,11 @@ class QmUILayoutDailyMissionSlot : public QmUILayoutDrawItem {
   void SetRewardInfo(const std::vector<std::shared_ptr<Reward>>& rewards);
   void OnClick_Goto();
   void OnClick_GetReward();
+  // Told to the daily mission window that lists the row while it shows: a mission's shortcut,
+  // and a claim with the rewards to fly out.
+  static rt::Sink<void(int32_t missionId, float progress, float target)> OnShortCut();
+  static rt::Sink<void(const std::vector<RewardActionInfo>& rewards, int32_t missionId, int64_t missionTime)>
+  OnGetReward();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

@@ -95,11 +95,16 @@ void QmUILayoutExploreCountRewardSlot::UpdateButtonState() {
   }
 }
 
+namespace {
+rt::Signal<void(eQmSlotExpeditionFamily, rt::Ref<rt::GameObject>)> g_Receive;
+}  // namespace
+
+rt::Sink<void(eQmSlotExpeditionFamily, rt::Ref<rt::GameObject>)> QmUILayoutExploreCountRewardSlot::OnReceive() {
+  return g_Receive.GetSink();
+}
+
 void QmUILayoutExploreCountRewardSlot::OnButton_Receive() {
-  IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
-  if (!windows.IsCountRewardPopupOpen(Family())) return;
-  // The popup keeps a handle of the widget the fly-outs start from, never the pooled row.
-  windows.RequestReceiveReward(Family(), rt::Ref<rt::GameObject>(m_baseItem ? m_baseItem->GetGameObject() : nullptr));
+  g_Receive.Raise(Family(), rt::Ref<rt::GameObject>(m_baseItem ? m_baseItem->GetGameObject() : nullptr));
 }
 
 bool QmUILayoutExploreCountRewardSlot::OnMessage(std::string_view name, const std::any& arg) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace Quenmar::GameData {
 class DBC_HabSeasonReward;
@@ -20,6 +20,9 @@ class UILabel;
 class UISprite;
 }  // namespace rt::ui
 class QmUIBaseItemSlotInfo;
+
+// The expedition families: the air balloon (pets) and the voyage (avatars).
+enum class eQmSlotExpeditionFamily : int32_t { AirBalloon = 0, Voyage = 1 };
 
 class QmUILayoutExploreCountRewardSlot : public QmUILayoutDrawItem {
  public:
@@ -48,6 +51,9 @@ class QmUILayoutExploreCountRewardSlot : public QmUILayoutDrawItem {
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* owner) override;
   void UpdateButtonState();
   void OnButton_Receive();
+  // A receive button, told to the shown count-reward popup of the row's family, which keeps a
+  // handle of the widget the fly-outs start from (never the pooled row) and asks for the reward.
+  static rt::Sink<void(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom)> OnReceive();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

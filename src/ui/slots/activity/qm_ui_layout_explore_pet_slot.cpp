@@ -16,7 +16,6 @@
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 RT_RECORD(QmUILayoutExplorePetSlot, QmUILayoutDrawItem, RT_FIELD(m_petInfoWidget), RT_FIELD(m_petEmptyWidget),
           RT_FIELD(m_starPetIcon), RT_FIELD(m_petLevel), RT_FIELD(m_petName), RT_FIELD(m_petEvolutionLv),
@@ -35,6 +34,12 @@ void SetText(const rt::Ref<rt::ui::UILabel>& label, const std::string& text) {
 }
 }  // namespace
 
+namespace {
+rt::Signal<bool(const CDPet*)> g_AskChosen;
+}  // namespace
+
+rt::Sink<bool(const CDPet*)> QmUILayoutExplorePetSlot::OnAskChosen() { return g_AskChosen.GetSink(); }
+
 eQmLayoutSpawnResult QmUILayoutExplorePetSlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
   const auto data = QmSlotRecord::Exact<SlotData>(*this);
@@ -52,7 +57,7 @@ eQmLayoutSpawnResult QmUILayoutExplorePetSlot::OnSpawnedDrawItem(QmUILayoutItem*
   Show(m_starPetIcon, data->m_isStarPet);
   SetPetInfo(pet);
   UpdateGFPoint(pet);
-  UpdateCheckIcon(SlotFarmingWindowsSeam()->IsContainsPet(pet));
+  UpdateCheckIcon(g_AskChosen.Raise(pet));
   return eQmLayoutSpawnResult::None;
 }
 

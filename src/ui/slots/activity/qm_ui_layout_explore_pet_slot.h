@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 class CDPet;
@@ -38,6 +39,8 @@ class QmUILayoutExplorePetSlot : public QmUILayoutDrawItem {
 
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* owner) override;
   void OnDespawnedDrawItem() override;
+  // Whether the shown air-balloon window's crew holds the pet (none shown: no).
+  static rt::Sink<bool(const CDPet* pet)> OnAskChosen();
   // Called again by the main window after a pet of its list changed.
   void SetPetInfo(const CDPet* pet);
   void UpdateGFPoint(const CDPet* pet);

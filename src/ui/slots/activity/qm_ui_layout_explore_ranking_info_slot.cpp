@@ -23,7 +23,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 using namespace Quenmar::GameData;
 
@@ -72,13 +71,19 @@ void QmUILayoutExploreRankingInfoSlot::Fill(const std::shared_ptr<RankedUserInfo
                             true);
 }
 
+namespace {
+rt::Signal<void()> g_OwnProfile;
+}  // namespace
+
+rt::Sink<void()> QmUILayoutExploreRankingInfoSlot::OnOwnProfile() { return g_OwnProfile.GetSink(); }
+
 void QmUILayoutExploreRankingInfoSlot::OnButton_ProfileImage() {
   if (!m_rankedUserInfo) return;
   const std::string playerId = m_rankedUserInfo->playerId.value_or("");
   const CDUser* user = ClientData::MyUser();
   const std::string own = user && user->Profile ? user->Profile->UserID().value_or("") : std::string();
   if (!own.empty() && playerId == own) {
-    SlotFarmingWindowsSeam()->ShowOwnProfile();
+    g_OwnProfile.Raise();
     return;
   }
   QmRequest::Request("QmRequest._GetUserProfile",

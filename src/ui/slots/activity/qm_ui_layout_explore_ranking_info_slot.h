@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
@@ -36,6 +37,8 @@ class QmUILayoutExploreRankingInfoSlot : public QmUILayoutDrawItem {
 
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* owner) override;
   void OnButton_ProfileImage();
+  // The player's own picture tapped, told to the ranking popup that lists the row while it shows.
+  static rt::Sink<void()> OnOwnProfile();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

@@ -115,10 +115,16 @@ void QmUILayoutExploreStateSlot::UpdateNotice() {
   SetActive(m_btnDisable.Get(), !enabled);
 }
 
+namespace {
+rt::Signal<void()> g_ShowCountReward;
+}  // namespace
+
+rt::Sink<void()> QmUILayoutExploreStateSlot::OnShowCountReward() { return g_ShowCountReward.GetSink(); }
+
 void QmUILayoutExploreStateSlot::OnButton_Click() {
   switch (TypeOf(m_reward)) {
     case eType::Count_Reward:
-      SlotFarmingWindowsSeam()->ShowCountRewardPopup(eQmSlotExpeditionFamily::AirBalloon);
+      g_ShowCountReward.Raise();
       break;
     case eType::Develop_Reward:
       QmRequest::Request("QmRequest._ReceiveSeasonReward", QmRequestExpedition::_ReceiveSeasonReward(kSeasonDevelopReward));

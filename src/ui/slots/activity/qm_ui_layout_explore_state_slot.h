@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace Quenmar::GameData {
 class DBC_HabRewardDesc;
@@ -49,6 +49,9 @@ class QmUILayoutExploreStateSlot : public QmUILayoutDrawItem {
   // Called again by the main window whenever a reward may have become available.
   void UpdateNotice();
   void OnButton_Click();
+  // The count-reward row's button, told to the air-balloon window that lists the row while it
+  // shows (it opens its count-reward popup).
+  static rt::Sink<void()> OnShowCountReward();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

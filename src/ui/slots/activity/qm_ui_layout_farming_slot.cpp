@@ -29,7 +29,6 @@
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 using namespace Quenmar::GameData;
 
@@ -184,20 +183,21 @@ void QmUILayoutFarmingSlot::OnClick() {
   if (!QmSlotTapGate::Passes(isShowIndicator, false)) return;
   const std::shared_ptr<SlotData> data = MySlotData();
   if (!data) return;
-  IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
+  const QmFarmingRowTips& tips = QmFarmingRowTips::Of(data->Tips);
   rt::Transform* self = GetTransform();
   const eKind kind = KindOf(*data);
   if (kind != eKind::Ampoule) {
     if (data->IsLock) {
-      windows.ShowFarmingOpenCondition(data->FarmData, self->Position());
+      QmFarmingRowTips::Do(tips.showOpenCondition, data->FarmData, self->Position());
       return;
     }
     if (kind == eKind::Seed || data->ItemCount > 0) {
-      windows.ShowFarmingInfo(data->FarmData, self, kTapTooltip);
+      QmFarmingRowTips::Do(tips.showFarmingInfo, data->FarmData, self, kTapTooltip);
       if (kind == eKind::ReservedSeed)
-        windows.ShowItemDragGuide(DBC_ItemData::GetData(data->UseItemId, false), self->Position(), UICameraPosition(GetGameObject()));
+        QmFarmingRowTips::Do(tips.showItemDragGuide, DBC_ItemData::GetData(data->UseItemId, false), self->Position(),
+                             UICameraPosition(GetGameObject()));
       else
-        windows.ShowFarmingDragGuide(data->FarmData, self->Position(), UICameraPosition(GetGameObject()));
+        QmFarmingRowTips::Do(tips.showFarmingDragGuide, data->FarmData, self->Position(), UICameraPosition(GetGameObject()));
       return;
     }
     // A reserved seed without its item: say why it cannot be planted and where to get the item.
@@ -209,7 +209,7 @@ void QmUILayoutFarmingSlot::OnClick() {
     UIDisplayWindowsSeam()->ShowItemInfo(info);
     return;
   }
-  if (data->ItemData) windows.ShowAmpouleInfo(data->ItemData, self, kTapTooltip);
+  if (data->ItemData) QmFarmingRowTips::Do(tips.showAmpouleInfo, data->ItemData, self, kTapTooltip);
 }
 
 void QmUILayoutFarmingSlot::SetCount(int32_t count) {
@@ -311,19 +311,19 @@ void QmUILayoutFarmingSlot::OnDragDropEvent(eDragDropEvent evt) {
   for (int i = 0; i < self->ChildCount(); ++i) self->GetChild(i)->GetGameObject()->SetActive(true);
   const std::shared_ptr<SlotData> data = MySlotData();
   if (!data) return;
-  IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
+  const QmFarmingRowTips& tips = QmFarmingRowTips::Of(data->Tips);
   if (data->IsFarmingItem)
-    windows.ShowFarmingInfo(data->FarmData, GetTransform(), kFollowTooltip);
+    QmFarmingRowTips::Do(tips.showFarmingInfo, data->FarmData, GetTransform(), kFollowTooltip);
   else
-    windows.ShowAmpouleInfo(data->ItemData, GetTransform(), kFollowTooltip);
+    QmFarmingRowTips::Do(tips.showAmpouleInfo, data->ItemData, GetTransform(), kFollowTooltip);
 }
 
 void QmUILayoutFarmingSlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
   QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
-  IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
   const std::shared_ptr<SlotData> data = MySlotData();
-  if (data && !data->IsFarmingItem && windows.IsAmpouleInfoShown()) windows.CloseAmpouleInfo();
-  if (windows.IsFarmingInfoShown()) windows.CloseFarmingInfo();
+  const QmFarmingRowTips& tips = QmFarmingRowTips::Of(data ? data->Tips : nullptr);
+  if (data && !data->IsFarmingItem) QmFarmingRowTips::Do(tips.closeAmpouleInfo);
+  QmFarmingRowTips::Do(tips.closeFarmingInfo);
   if (msDragSlot == this) msDragSlot = nullptr;
 }
 

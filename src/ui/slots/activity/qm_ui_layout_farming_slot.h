@@ -13,6 +13,7 @@
 #include "runtime/engine/math/vector3.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/activity/qm_farming_row_tips.h"
 
 namespace Quenmar::GameData {
 class DBC_FarmData;
@@ -46,6 +47,7 @@ class QmUILayoutFarmingSlot : public QmUILayoutDrawItem {
     void SetIndicatorOption(eQmIndicatorOption option) { m_IndicatorOption = option; }
 
     _OnFarmingSlotDragging OnFarmingSlotDragging;
+    std::shared_ptr<const QmFarmingRowTips> Tips;  // given by the list that fills the row
     eQmIndicatorOption m_IndicatorOption = eQmIndicatorOption::None;
     const Quenmar::GameData::DBC_FarmData* FarmData = nullptr;
     const Quenmar::GameData::DBC_ItemData* ItemData = nullptr;

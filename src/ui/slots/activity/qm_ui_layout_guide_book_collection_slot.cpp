@@ -13,7 +13,6 @@
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_guide_book_port.h"
 
 RT_RECORD(QmUILayoutGuideBookCollectionSlot, QmUILayoutDrawItem, RT_FIELD(SubState), RT_FIELD(Group_Item_Icon),
           RT_FIELD(Sprite_Tag), RT_FIELD(Label_tab_tag), RT_FIELD(Label_Collection_Name), RT_FIELD(Widget_Time_Count),
@@ -95,9 +94,7 @@ void QmUILayoutGuideBookCollectionSlot::OnClick() {
 }
 
 void QmUILayoutGuideBookCollectionSlot::OnDrawItemClick_Open() {
-  IQmSlotGuideBookWindows& book = SlotGuideBookWindowsSeam().Get();
   const auto rec = QmSlotRecord::Exact<ItemSlotData>(*this);
-  if (book.IsClickSlot() || !rec || !rec->GuideBookData) return;
-  book.SetIsClickSlot(true);
-  book.OpenCollectionDetail(*rec->GuideBookData);
+  if (!rec || !rec->GuideBookData || !rec->Owner || !rec->Owner->TakeTap()) return;
+  if (rec->Owner->openCollectionDetail) rec->Owner->openCollectionDetail(*rec->GuideBookData);
 }

@@ -18,7 +18,6 @@
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_guide_book_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -105,10 +104,8 @@ void QmUILayoutGuideBookNPCSlot::Update() {
 }
 
 bool QmUILayoutGuideBookNPCSlot::PassClickGuard() {
-  IQmSlotGuideBookWindows& book = SlotGuideBookWindowsSeam().Get();
-  if (book.IsClickSlot() || !QmSlotRecord::Exact<ItemSlotData>(*this)) return false;
-  book.SetIsClickSlot(true);
-  return true;
+  const auto rec = QmSlotRecord::Exact<ItemSlotData>(*this);
+  return rec && rec->Owner && rec->Owner->TakeTap();
 }
 
 void QmUILayoutGuideBookNPCSlot::OnClick() {
@@ -120,17 +117,19 @@ void QmUILayoutGuideBookNPCSlot::OnClick() {
 
 void QmUILayoutGuideBookNPCSlot::OnDrawItemClick_Open() {
   if (!PassClickGuard()) return;
-  SlotGuideBookWindowsSeam()->OpenNpcDetail(QmSlotRecord::Exact<ItemSlotData>(*this)->GuideBookData.NpcId);
+  const auto rec = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (rec->Owner->openNpcDetail) rec->Owner->openNpcDetail(rec->GuideBookData.NpcId);
 }
 
 void QmUILayoutGuideBookNPCSlot::OnDrawItemClick_Lock() {
   if (!PassClickGuard()) return;
-  IQmSlotGuideBookWindows& book = SlotGuideBookWindowsSeam().Get();
+  const QmGuideBookRowOwner& book = *QmSlotRecord::Exact<ItemSlotData>(*this)->Owner;
   if (isClosed) {
     QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, kMsgNpcCannotBeMetAnyMore);
-    book.SetIsClickSlot(false);
+    book.ReleaseTap();
     return;
   }
   // Nothing opens for an open type that names no way: the guard goes again so the book answers.
-  if (!book.OpenLockInfo(QmSlotRecord::Exact<ItemSlotData>(*this)->GuideBookData)) book.SetIsClickSlot(false);
+  if (!book.openLockInfo || !book.openLockInfo(QmSlotRecord::Exact<ItemSlotData>(*this)->GuideBookData))
+    book.ReleaseTap();
 }

@@ -9,6 +9,7 @@
 #include "runtime/base/date_time.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/activity/cd_guide_book_data.h"
+#include "ui/slots/activity/qm_guide_book_row_owner.h"
 #include "ui/slots/activity/qm_guide_book_time_limit.h"
 
 class QmObjectHandler;
@@ -31,6 +32,7 @@ class QmUILayoutGuideBookNPCSlot : public QmUILayoutDrawItem {
         : GuideBookData(std::move(page)), UIrect(rect) {}
     CDGuideBookData GuideBookData;
     rt::ui::UIWidget* UIrect = nullptr;
+    std::shared_ptr<const QmGuideBookRowOwner> Owner;  // the book that fills the row
   };
 
   rt::Ref<QmUISubState> SubState;

@@ -17,7 +17,6 @@
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 using namespace Quenmar::GameData;
 
@@ -94,8 +93,8 @@ void QmUILayoutItemFarmingSlot::OnDragDropEvent(eDragDropEvent evt) {
 
 void QmUILayoutItemFarmingSlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
   QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
-  IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
-  if (windows.IsFarmingInfoShown()) windows.CloseFarmingInfo();
+  const std::shared_ptr<SlotData> data = MySlotData();
+  QmFarmingRowTips::Do(QmFarmingRowTips::Of(data ? data->Tips : nullptr).closeFarmingInfo);
 }
 
 void QmUILayoutItemFarmingSlot::UpdateIndicator() {
@@ -128,5 +127,6 @@ void QmUILayoutItemFarmingSlot::UpdateCount() {
 
 void QmUILayoutItemFarmingSlot::ShowUseItemInfo() {
   const std::shared_ptr<SlotData> data = MySlotData();
-  if (data) SlotFarmingWindowsSeam()->ShowFarmingInfo(data->FarmData, GetTransform(), kFollowTooltip);
+  if (data)
+    QmFarmingRowTips::Do(QmFarmingRowTips::Of(data->Tips).showFarmingInfo, data->FarmData, GetTransform(), kFollowTooltip);
 }

@@ -11,6 +11,7 @@
 #include "runtime/engine/math/color.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/activity/qm_farming_row_tips.h"
 
 namespace Quenmar::GameData {
 class DBC_FarmData;
@@ -33,6 +34,7 @@ class QmUILayoutItemFarmingSlot : public QmUILayoutDrawItem {
     void Clear() { OnFarmingSelectSlotDragging = nullptr; }
 
     _OnFarmingSelectSlotDragging OnFarmingSelectSlotDragging;
+    std::shared_ptr<const QmFarmingRowTips> Tips;  // given by the list that fills the row
     const Quenmar::GameData::DBC_FarmData* FarmData = nullptr;
     const Quenmar::GameData::DBC_ItemData* UseItemData = nullptr;
     bool IsLock = false;

@@ -17,7 +17,6 @@
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 using namespace Quenmar::GameData;
 
@@ -59,7 +58,8 @@ void QmUILayoutPetFoodListSlot::OnClick() {
 void QmUILayoutPetFoodListSlot::ShowInfo(int32_t tooltipOption) {
   const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
   if (!data || !data->m_dbcItemData) return;
-  SlotFarmingWindowsSeam()->ShowPetFoodInfo(data->m_dbcItemData, GetTransform(), tooltipOption | kPlaced);
+  QmFarmingRowTips::Do(QmFarmingRowTips::Of(data->Tips).showPetFoodInfo, data->m_dbcItemData, GetTransform(),
+                       tooltipOption | kPlaced);
 }
 
 void QmUILayoutPetFoodListSlot::UpdateIndicator() {
@@ -93,6 +93,6 @@ void QmUILayoutPetFoodListSlot::OnDragDropEvent(eDragDropEvent evt) {
 
 void QmUILayoutPetFoodListSlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
   QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
-  IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
-  if (windows.IsFarmingInfoShown()) windows.CloseFarmingInfo();
+  const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  QmFarmingRowTips::Do(QmFarmingRowTips::Of(data ? data->Tips : nullptr).closeFarmingInfo);
 }

@@ -10,6 +10,7 @@
 
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/activity/qm_farming_row_tips.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;
@@ -39,6 +40,7 @@ class QmUILayoutPetFoodListSlot : public QmUILayoutDrawItem {
     bool isCanDragDrop() const { return m_isCanDragDrop; }
 
     _OnSlotDragging OnSlotDragging;
+    std::shared_ptr<const QmFarmingRowTips> Tips;  // given by the list that fills the row
     const Quenmar::GameData::DBC_ItemData* m_dbcItemData = nullptr;
     bool m_isCanDragDrop = false;
     eQmIndicatorOption IndicatorOption = eQmIndicatorOption::None;

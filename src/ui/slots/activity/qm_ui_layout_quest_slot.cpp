@@ -23,7 +23,6 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_quest_windows.h"
 
 using namespace Quenmar::GameData;
 
@@ -53,12 +52,11 @@ std::string TimeOverText() { return QmString::Get(static_cast<Ref_GameString>(kT
 
 }  // namespace
 
-rt::Color QmUILayoutQuestSlot::GetQuestTypeColor(Type_QuestType type) {
-  IQmSlotQuestWindows& windows = SlotQuestWindowsSeam().Get();
+rt::Color QmUILayoutQuestSlot::Owner::TypeColour(Type_QuestType type) const {
   switch (type) {
-    case Type_QuestType::MAINQUEST: return windows.QuestTypeMain();
-    case Type_QuestType::SUBQUEST: return windows.QuestTypeSub();
-    case Type_QuestType::EVENTQUEST: return windows.QuestTypeEvent();
+    case Type_QuestType::MAINQUEST: return main;
+    case Type_QuestType::SUBQUEST: return sub;
+    case Type_QuestType::EVENTQUEST: return event;
     default: return rt::Color::White();
   }
 }
@@ -70,15 +68,16 @@ int64_t QmUILayoutQuestSlot::SecondsLeft(const CDQuestInfo& quest) {
 void QmUILayoutQuestSlot::RemoveUnlessCompletable(const std::shared_ptr<CDQuestInfo>& quest) {
   if (!quest || quest->IsEnableComplete) return;
   const CDUser* user = ClientData::MyUser();
-  if (user && user->Quest) user->Quest->RemoveQuest(quest->m_QuestId);
-  SlotQuestWindowsSeam()->UpdateQuestList();
+  if (!user || !user->Quest) return;
+  user->Quest->RemoveQuest(quest->m_QuestId);
+  user->Quest->RefreshQuestList();
 }
 
 eQmLayoutSpawnResult QmUILayoutQuestSlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
   StopTimer();
   const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
-  if (data && data->mQuestInfo) SetSlotInfo(*data->mQuestInfo, data->Rect());
+  if (data && data->mQuestInfo) SetSlotInfo(*data->mQuestInfo, data->Rect(), data->ListOwner());
   EventExecuteUpdateInfo();
   return eQmLayoutSpawnResult::None;
 }
@@ -103,7 +102,7 @@ void QmUILayoutQuestSlot::StopTimer() {
   timer_ = {};
 }
 
-void QmUILayoutQuestSlot::SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect) {
+void QmUILayoutQuestSlot::SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect, const Owner* owner) {
   const DBC_QuestInfoTable* row = quest.QuestData();
   const Type_QuestType type = row ? row->QuestType : Type_QuestType::DAILYQUEST;
   if (QmObjectHandler* npc = ObjectHandler.Get()) {
@@ -121,7 +120,7 @@ void QmUILayoutQuestSlot::SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect)
       RemoveNpc();
     }
   }
-  const rt::Color colour = GetQuestTypeColor(type);
+  const rt::Color colour = owner ? owner->TypeColour(type) : rt::Color::White();
   for (const rt::Ref<rt::ui::UISprite>& sprite : {NpcFg, NpcShieldFg, QuestGaugeFg})
     if (sprite) sprite->SetColor(colour);
   Show(eventTag.Get(), type == Type_QuestType::EVENTQUEST);
@@ -210,7 +209,7 @@ void QmUILayoutQuestSlot::OnDrawItemClick() {
   const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
   if (!data || !data->mQuestInfo) return;
   if (data->mQuestInfo->IsNew) SetActive(TagNew, false);
-  SlotQuestWindowsSeam()->SetQuestInfo(data->mQuestInfo->m_QuestId);
+  if (const Owner* owner = data->ListOwner(); owner && owner->openQuest) owner->openQuest(data->mQuestInfo->m_QuestId);
 }
 
 void QmUILayoutQuestSlot::Empty() { GetGameObject()->SetActive(false); }

@@ -4,6 +4,7 @@
 // whose time runs out uncompleted leaves the list.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,14 +31,25 @@ class QmUILayoutQuestSlot : public QmUILayoutDrawItem {
   // Copied by description, so a pooled copy's references point into the copy.
   std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
+  // What the list that owns the rows gives them: its colours by quest type and what a tap opens.
+  struct Owner {
+    rt::Color main = rt::Color::White();
+    rt::Color sub = rt::Color::White();
+    rt::Color event = rt::Color::White();
+    std::function<void(int32_t questId)> openQuest;
+    rt::Color TypeColour(Quenmar::GameData::Type_QuestType type) const;
+  };
+
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:
-    ItemSlotData(std::shared_ptr<CDQuestInfo> questInfo, rt::ui::UIPanel* rect)
-        : mQuestInfo(std::move(questInfo)), mRect(rect) {}
+    ItemSlotData(std::shared_ptr<CDQuestInfo> questInfo, rt::ui::UIPanel* rect, std::shared_ptr<const Owner> owner = nullptr)
+        : mQuestInfo(std::move(questInfo)), mRect(rect), mOwner(std::move(owner)) {}
     const std::shared_ptr<CDQuestInfo>& QuestInfo() const { return mQuestInfo; }
     rt::ui::UIPanel* Rect() const { return mRect.Get(); }
+    const Owner* ListOwner() const { return mOwner.get(); }
     std::shared_ptr<CDQuestInfo> mQuestInfo;
     rt::Ref<rt::ui::UIPanel> mRect;
+    std::shared_ptr<const Owner> mOwner;
   };
 
   rt::Ref<QmObjectHandler> ObjectHandler;  // the NPC's character view
@@ -58,14 +70,13 @@ class QmUILayoutQuestSlot : public QmUILayoutDrawItem {
   void OnDespawnedDrawItem() override;
   void OnDrawItemClick();
   void Empty();
-  static rt::Color GetQuestTypeColor(Quenmar::GameData::Type_QuestType type);
   bool IsTimerRunning() const { return timer_.IsRunning(); }
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;
 
  private:
-  void SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect);
+  void SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect, const Owner* owner);
   // The quest's NPC plays an animation once, then goes back to standing.
   void PlayNpcAnim(const std::string& anim);
   void RemoveNpc();

@@ -30,7 +30,6 @@
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 
 using namespace Quenmar::GameData;
 
@@ -263,6 +262,14 @@ void QmUILayoutRequestNpcSlot::SetNpcCharacter(rt::GameObject* view, const Reque
   QmUtil::SetCharacterAnim(view, eQmCharKind::Npc, row->NpcId(), row->AnimNameArray[pick], "");
 }
 
+namespace {
+rt::Signal<void(const std::shared_ptr<CDRequestItem>&)> g_OpenRequest;
+}  // namespace
+
+rt::Sink<void(const std::shared_ptr<CDRequestItem>&)> QmUILayoutRequestNpcSlot::OnOpenRequest() {
+  return g_OpenRequest.GetSink();
+}
+
 void QmUILayoutRequestNpcSlot::OnClickRequestSlot(RequestSlotData& data) {
   const std::shared_ptr<CDRequestItem>& request = data.cdRequestItem;
   if (!request) return;
@@ -270,7 +277,7 @@ void QmUILayoutRequestNpcSlot::OnClickRequestSlot(RequestSlotData& data) {
     PassWaitTimeRequest();
     return;
   }
-  if (dynamic_cast<RequestNpcSlotData*>(&data)) SlotBoardWindowsSeam()->SetRequestInfoByNpc(request);
+  if (dynamic_cast<RequestNpcSlotData*>(&data)) g_OpenRequest.Raise(request);
 }
 
 void QmUILayoutRequestNpcSlot::OnDespawnedDrawItem() {

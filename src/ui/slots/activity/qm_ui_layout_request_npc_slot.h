@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/math/color.h"
 #include "ui/slots/activity/qm_ui_layout_request_base_slot.h"
 
@@ -55,6 +56,8 @@ class QmUILayoutRequestNpcSlot : public QmUILayoutRequestBaseSlot {
   void SetRequestCountInfo(RequestSlotData& data) override;
   void SetRewardValue(RequestSlotData& data) override;
   void OnClickRequestSlot(RequestSlotData& data) override;
+  // An NPC request's tap, told to the board that lists the row while it shows.
+  static rt::Sink<void(const std::shared_ptr<CDRequestItem>& request)> OnOpenRequest();
   void OnDespawnedDrawItem() override;
 
   void SetActiveEventEffect(eNpcEventKind kind, bool active);

@@ -19,7 +19,6 @@
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 
 using Quenmar::GameData::DBC_ItemData;
 
@@ -67,13 +66,19 @@ void QmUILayoutRequestSelectItemSlot::OnClick() {
   OnDrawItemClick();
 }
 
+namespace {
+rt::Signal<void(const DBC_ItemData*)> g_PickItem;
+}  // namespace
+
+rt::Sink<void(const DBC_ItemData*)> QmUILayoutRequestSelectItemSlot::OnPickItem() { return g_PickItem.GetSink(); }
+
 void QmUILayoutRequestSelectItemSlot::OnDrawItemClick() {
   const auto data = QmSlotRecord::Exact<RequestSelectSlotData>(*this);
   const DBC_ItemData* item = data ? data->ItemData() : nullptr;
   const CDUser* user = ClientData::MyUser();
   if (!item || !user) return;
   if (user->IsEnoughLimitCount(item->ItemId(), 1)) {
-    SlotBoardWindowsSeam()->ShowRequestReadyWindow(item);
+    g_PickItem.Raise(item);
     return;
   }
   const int32_t limit = user->GetItemLimitCount(item->LimitCntLevelArray, item->LimitCntArray);

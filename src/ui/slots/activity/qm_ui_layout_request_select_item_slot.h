@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
@@ -37,6 +38,9 @@ class QmUILayoutRequestSelectItemSlot : public QmUILayoutDrawItem {
   void OnDespawnedDrawItem() override;
   void OnClick() override;
   void OnDrawItemClick();
+  // An item picked for a new request (within its possession limit), told to the item choice
+  // window that lists the row while it shows.
+  static rt::Sink<void(const Quenmar::GameData::DBC_ItemData* item)> OnPickItem();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

@@ -12,7 +12,6 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_util_profile_image.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 
 RT_RECORD(QmUILayoutRequestUserSlot, QmUILayoutRequestBaseSlot, RT_FIELD(m_SignUpWidget), RT_FIELD(m_RequestInfoWidget),
           RT_FIELD(m_ProgressWidget), RT_FIELD(m_AcceptDoneWidget),
@@ -55,11 +54,21 @@ void QmUILayoutRequestUserSlot::SetRequestCountInfo(RequestSlotData& data) {
   QmUILayoutRequestBaseSlot::SetIsDoneSprite(data);
 }
 
+namespace {
+rt::Signal<void(const std::shared_ptr<CDRequestItem>&)> g_OpenOwnRequest;
+rt::Signal<void()> g_SignUp;
+}  // namespace
+
+rt::Sink<void(const std::shared_ptr<CDRequestItem>&)> QmUILayoutRequestUserSlot::OnOpenOwnRequest() {
+  return g_OpenOwnRequest.GetSink();
+}
+rt::Sink<void()> QmUILayoutRequestUserSlot::OnSignUp() { return g_SignUp.GetSink(); }
+
 void QmUILayoutRequestUserSlot::OnClickRequestSlot(RequestSlotData& data) {
   auto* own = dynamic_cast<RequestUserSlotData*>(&data);
   if (!own) return;
   if (own->userState == eUserRequestState::Normal)
-    SlotBoardWindowsSeam()->SetRequestInfoByUser(own->cdRequestItem);
+    g_OpenOwnRequest.Raise(own->cdRequestItem);
   else if (own->userState == eUserRequestState::SignUp)
-    SlotBoardWindowsSeam()->ShowRequestSelectWindow();
+    g_SignUp.Raise();
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "ui/slots/activity/qm_ui_layout_request_base_slot.h"
 
 class QmUIUrlImageLoader;
@@ -34,6 +35,10 @@ class QmUILayoutRequestUserSlot : public QmUILayoutRequestBaseSlot {
   void SetRequestSlot(RequestSlotData& data) override;
   void SetRequestCountInfo(RequestSlotData& data) override;
   void OnClickRequestSlot(RequestSlotData& data) override;
+  // Told to the board that lists the row while it shows: the own request's tap, and a tap on
+  // the free place that signs a new request up.
+  static rt::Sink<void(const std::shared_ptr<CDRequestItem>& request)> OnOpenOwnRequest();
+  static rt::Sink<void()> OnSignUp();
 
  protected:
   bool IsSignUpRecord(RequestSlotData& data) override;

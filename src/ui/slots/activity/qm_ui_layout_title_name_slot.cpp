@@ -13,7 +13,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 
 RT_RECORD(QmUILayoutTitleNameSlot, QmUILayoutDrawItem, RT_FIELD(Slot_Body), RT_FIELD(Label_Title), RT_FIELD(Label_Info),
           RT_FIELD(Sprite_Medal), RT_FIELD(Sprite_Mark), RT_FIELD(Btn_UseTitle), RT_FIELD(Btn_UnUseTitle))
@@ -59,15 +58,21 @@ void QmUILayoutTitleNameSlot::CheckButtonUpdate(bool isUsing) {
   if (Sprite_Mark) Sprite_Mark->GetGameObject()->SetActive(isUsing);
 }
 
+namespace {
+rt::Signal<void(int32_t)> g_UseTitle;
+}  // namespace
+
+rt::Sink<void(int32_t)> QmUILayoutTitleNameSlot::OnUseTitle() { return g_UseTitle.GetSink(); }
+
 // The row switches at once and does not wait for the reply; the window rechecks every title row
 // after it.
 void QmUILayoutTitleNameSlot::OnClickUse() {
-  SlotBoardWindowsSeam()->SetUseAchieveTitle(mAchieveId);
+  g_UseTitle.Raise(mAchieveId);
   CheckButtonUpdate(true);
 }
 
 void QmUILayoutTitleNameSlot::OnClickUnUse() {
-  SlotBoardWindowsSeam()->SetUseAchieveTitle(0);
+  g_UseTitle.Raise(0);
   CheckButtonUpdate(false);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
@@ -53,6 +54,8 @@ class QmUILayoutTitleNameSlot : public QmUILayoutDrawItem {
   void CheckButtonUpdate(bool isUsing);
   void OnClickUse();
   void OnClickUnUse();
+  // The title worn (0: none), told to the achievement window that lists the row while it shows.
+  static rt::Sink<void(int32_t achievementId)> OnUseTitle();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

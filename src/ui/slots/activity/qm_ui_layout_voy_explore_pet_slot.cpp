@@ -22,7 +22,7 @@
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/slots/activity/qm_farming_row_tips.h"
 #include "ui/slots/ports/qm_slot_voyage_port.h"
 
 using namespace Quenmar::GameData;

@@ -43,7 +43,6 @@
 #include "ui_base/kit/qm_ui_button.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 
 using namespace Quenmar::GameData;
@@ -276,9 +275,15 @@ void QmUILayoutAvatarPresetSlot::OnBtn_Use() {
                          100, 0);
 }
 
+namespace {
+rt::Signal<void()> g_Expand;
+}  // namespace
+
+rt::Sink<void()> QmUILayoutAvatarPresetSlot::OnExpand() { return g_Expand.GetSink(); }
+
 void QmUILayoutAvatarPresetSlot::OnBtn_Expand() {
   if (QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::Get()) windows->ShowWindow(eQmWindowType::Avatar_Preset, false);
-  SlotDressDyeWindowsSeam()->DressRoomSetScene(eQmDressRoomScene::AVATAR_PRESET);
+  g_Expand.Raise();
   ObjectManager* om = ObjectManager::instance();
   if (!om || om->CurFieldType() != FieldType::Dovrel) QmUIMode::Begin(eQmUIMode::Room_Dress, QmUIMode::useWindowTask);
 }

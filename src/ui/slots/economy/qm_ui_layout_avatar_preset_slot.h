@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 namespace rt::ui {
@@ -71,6 +72,10 @@ class QmUILayoutAvatarPresetSlot : public QmUILayoutDrawItem {
   void OnBtn_UnequipAll();
   void OnBtn_Use();
   void OnBtn_Expand();
+  // The expand button, told to the preset window that lists the row while it shows, after it
+  // showed the preset list and before the dress room's mode begins: the dress room opens on its
+  // preset scene.
+  static rt::Sink<void()> OnExpand();
 
  private:
   void RegisterMessages();

@@ -16,7 +16,6 @@
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -44,6 +43,14 @@ eQmLayoutSpawnResult QmUILayoutCharacterChangeSlot::OnSpawnedDrawItem(QmUILayout
   return result;
 }
 
+namespace {
+rt::Signal<int32_t()> g_AskPickedPart;
+rt::Signal<void(const DBC_CharPartData*)> g_PartPicked;
+}  // namespace
+
+rt::Sink<int32_t()> QmUILayoutCharacterChangeSlot::OnAskPickedPart() { return g_AskPickedPart.GetSink(); }
+rt::Sink<void(const DBC_CharPartData*)> QmUILayoutCharacterChangeSlot::OnPartPicked() { return g_PartPicked.GetSink(); }
+
 void QmUILayoutCharacterChangeSlot::SetCahrPartDataSlot(const DBC_CharPartData* part) {
   if (!part) return;
   // The parts cannot be picked during the tutorial.
@@ -54,12 +61,12 @@ void QmUILayoutCharacterChangeSlot::SetCahrPartDataSlot(const DBC_CharPartData* 
     m_Tag->GetGameObject()->SetActive(true);
     QmUtil::SetShopTagInfo(part->IconTagType, m_ItemTagSprite.Get(), m_Tag.Get(), 0, nullptr, nullptr);
   }
-  if (m_Toggle) m_Toggle->Set(SlotDressDyeWindowsSeam()->nSelectCharPartId() == part->CharPartId(), true);
+  if (m_Toggle) m_Toggle->Set(g_AskPickedPart.Raise() == part->CharPartId(), true);
 }
 
 void QmUILayoutCharacterChangeSlot::OnDrawItemClick() {
   auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
   if (!data || !data->CharPartData()) return;
-  SlotDressDyeWindowsSeam()->SelectPartItem(data->CharPartData());
+  g_PartPicked.Raise(data->CharPartData());
   UIDisplayFrameworkSeam()->ShowStringTooltip(std::string(data->CharPartData()->Name()), GetTransform());
 }

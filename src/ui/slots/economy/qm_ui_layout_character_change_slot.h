@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
@@ -46,6 +47,10 @@ class QmUILayoutCharacterChangeSlot : public QmUILayoutDrawItem {
   void SetCahrPartDataSlot(const DBC_CharPartData* part);
   void EmptySlot() {}
   void OnDrawItemClick();
+  // Asked of and told to the dress room's character window that lists the row while it shows:
+  // the part picked now (0: none), and a part picked.
+  static rt::Sink<int32_t()> OnAskPickedPart();
+  static rt::Sink<void(const Quenmar::GameData::DBC_CharPartData* part)> OnPartPicked();
 
  private:
   void RegisterMessages();

@@ -28,7 +28,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -160,12 +159,28 @@ void QmUILayoutDressRoomSlot::OnPress(bool pressed) {
   }
 }
 
+namespace {
+rt::Signal<void(const std::shared_ptr<CDInventoryUniqItem>&)> g_ShowItemInfo;
+rt::Signal<void(const std::shared_ptr<CDInventoryUniqItem>&)> g_DragIndicator;
+rt::Signal<void(const std::shared_ptr<CDInventoryUniqItem>&, int32_t)> g_DropEquip;
+}  // namespace
+
+rt::Sink<void(const std::shared_ptr<CDInventoryUniqItem>&)> QmUILayoutDressRoomSlot::OnShowItemInfo() {
+  return g_ShowItemInfo.GetSink();
+}
+rt::Sink<void(const std::shared_ptr<CDInventoryUniqItem>&)> QmUILayoutDressRoomSlot::OnDragIndicator() {
+  return g_DragIndicator.GetSink();
+}
+rt::Sink<void(const std::shared_ptr<CDInventoryUniqItem>&, int32_t)> QmUILayoutDressRoomSlot::OnDropEquip() {
+  return g_DropEquip.GetSink();
+}
+
 void QmUILayoutDressRoomSlot::OnDrawItemClick() {
   if (!QmSlotTapGate::Passes(isShowIndicator, true)) return;
   auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
   if (!data || data->IsEmpty() || !data->Item()) return;
   data->Item()->ItemState = eItemState_None;
-  SlotDressDyeWindowsSeam()->DressRoomShowItemInfo(data->Item());
+  g_ShowItemInfo.Raise(data->Item());
   UIDisplayFrameworkSeam()->CloseStringTooltip();
 }
 
@@ -185,7 +200,7 @@ void QmUILayoutDressRoomSlot::OnDragDropClone(rt::GameObject* original) {
     if (data->ItemData()) UIDisplayFrameworkSeam()->ShowStringTooltip(data->ItemData()->Name(), GetTransform());
   }
   GetTransform()->SetLocalScale(m_DragDropCloneLocalScale);
-  if (data && data->Item()) SlotDressDyeWindowsSeam()->DressRoomSetIndicator(data->Item());
+  if (data && data->Item()) g_DragIndicator.Raise(data->Item());
 }
 
 void QmUILayoutDressRoomSlot::RefuseBodyType(const ItemSlotData& record) {
@@ -224,7 +239,7 @@ void QmUILayoutDressRoomSlot::OnDragDropRelease(rt::GameObject* surface, bool cl
     return;
   }
   if (!surface || surface->Name().find(kGridObjectName) != std::string::npos || !data->Item()) return;
-  SlotDressDyeWindowsSeam()->DressRoomItemEquip(data->Item(), AccessorySlotAt(drop), true);
+  g_DropEquip.Raise(data->Item(), AccessorySlotAt(drop));
   QmSlotTapGate::ReportDrop(data->Item()->Item_ID());
 }
 

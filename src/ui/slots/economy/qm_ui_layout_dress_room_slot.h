@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/math/vector3.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "ui_base/kit/qm_ui_layout.h"
@@ -65,6 +66,12 @@ class QmUILayoutDressRoomSlot : public QmUILayoutDrawItem {
   void UpdateIndicator();
   void OnPress(bool pressed) override;
   void OnDrawItemClick();
+  // Told to the dress room that lists the row while it shows: an item's information, the avatar
+  // indicators for a dragged copy, and an item tried on by a drop (the accessory slot counts for
+  // accessories only).
+  static rt::Sink<void(const std::shared_ptr<CDInventoryUniqItem>& item)> OnShowItemInfo();
+  static rt::Sink<void(const std::shared_ptr<CDInventoryUniqItem>& item)> OnDragIndicator();
+  static rt::Sink<void(const std::shared_ptr<CDInventoryUniqItem>& item, int32_t accessorySlot)> OnDropEquip();
 
   bool IsCanDragDrop() override;
   void OnDragDropClone(rt::GameObject* original) override;

@@ -12,7 +12,6 @@
 #include "gamedata/items/colour_tables.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 
 using Quenmar::GameData::DBC_ColorListData;
 
@@ -75,16 +74,26 @@ void QmUILayoutDyeColorSlot::SetSlotInfo(const DBC_ColorListData* color, bool se
     m_Toggle->Set(false, true);
 }
 
+namespace {
+rt::Signal<void(const DBC_ColorListData*, rt::Vector3, rt::Transform*)> g_ColorTooltip;
+rt::Signal<void(int32_t)> g_ColorPicked;
+rt::Signal<void(rt::Vector3, int32_t)> g_ColorInfo;
+}  // namespace
+
+rt::Sink<void(const DBC_ColorListData*, rt::Vector3, rt::Transform*)> QmUILayoutDyeColorSlot::OnColorTooltip() {
+  return g_ColorTooltip.GetSink();
+}
+rt::Sink<void(int32_t)> QmUILayoutDyeColorSlot::OnColorPicked() { return g_ColorPicked.GetSink(); }
+rt::Sink<void(rt::Vector3, int32_t)> QmUILayoutItemInfoDyeColorSlot::OnColorInfo() { return g_ColorInfo.GetSink(); }
+
 void QmUILayoutDyeColorSlot::ColorShowTooltip() {
   auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
   if (!data || !data->ColorData()) return;
   const DBC_ColorListData* color = data->ColorData();
-  IQmSlotDressDyeWindows& dye = SlotDressDyeWindowsSeam().Get();
   rt::Transform* at = m_tootltipTransform ? m_tootltipTransform.Get() : GetTransform();
-  dye.ShowTooltipDyeColor(color, at->Position(), at, true);
+  g_ColorTooltip.Raise(color, at->Position(), at);
   if (m_Toggle) m_Toggle->Set(true, true);
-  if (UIDisplayFrameworkSeam()->IsShowWindow(eQmWindowType::Dye_Main)) dye.SetDyeSkinColorID(color->ColorId());
-  if (UIDisplayFrameworkSeam()->IsShowWindow(eQmWindowType::Dye_Preview)) dye.SetPreviewDyeSkinColorId(color->ColorId());
+  g_ColorPicked.Raise(color->ColorId());
 }
 
 // ---- the item info colour
@@ -112,5 +121,5 @@ eQmLayoutSpawnResult QmUILayoutItemInfoDyeColorSlot::OnSpawnedDrawItem(QmUILayou
 void QmUILayoutItemInfoDyeColorSlot::OnDrawItemClick() {
   auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
   if (!data || !data->ColorListData()) return;
-  SlotDressDyeWindowsSeam()->SetPopupColorInfo(GetTransform()->Position(), data->ColorListData()->ColorId(), 0);
+  g_ColorInfo.Raise(GetTransform()->Position(), data->ColorListData()->ColorId());
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
@@ -48,6 +49,11 @@ class QmUILayoutDyeColorSlot : public QmUILayoutDrawItem {
   void OnUpdateDrawItem(QmUILayoutItem*) override {}
   void SetSlotInfo(const DBC_ColorListData* color, bool select);
   void ColorShowTooltip();
+  // Told to the dye windows while they show: the colour's tooltip at the row (before the row's
+  // toggle goes on), then the colour picked.
+  static rt::Sink<void(const Quenmar::GameData::DBC_ColorListData* color, rt::Vector3 pos, rt::Transform* target)>
+  OnColorTooltip();
+  static rt::Sink<void(int32_t colorId)> OnColorPicked();
   void OnDrawItemClick() { ColorShowTooltip(); }
 
  private:
@@ -79,6 +85,8 @@ class QmUILayoutItemInfoDyeColorSlot : public QmUILayoutDrawItem {
 
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void OnDrawItemClick();
+  // The colour's information popup at the row, told to the item information window that lists it.
+  static rt::Sink<void(rt::Vector3 worldPos, int32_t colorId)> OnColorInfo();
 
  private:
   void RegisterMessages();

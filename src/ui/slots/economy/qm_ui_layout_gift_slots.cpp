@@ -29,7 +29,6 @@
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -138,9 +137,15 @@ void QmUILayoutGiftShopSlot::OnDrawItemClick() {
   if (data && data->m_PresentData && data->m_PresentData->ShowDetailPopUp()) ShowItemInfo(data->m_PresentData->PresentItemId());
 }
 
+namespace {
+rt::Signal<void(const DBC_PresentShopInfo*)> g_GiftPicked;
+}  // namespace
+
+rt::Sink<void(const DBC_PresentShopInfo*)> QmUILayoutGiftShopSlot::OnGiftPicked() { return g_GiftPicked.GetSink(); }
+
 void QmUILayoutGiftShopSlot::OnDrawGiftClick() {
   const auto data = QmSlotRecord::Exact<GiftShopSlotData>(*this);
-  if (data && data->m_PresentData) SlotShopWindowsSeam()->SetGiftItem(data->m_PresentData);
+  if (data && data->m_PresentData) g_GiftPicked.Raise(data->m_PresentData);
 }
 
 bool QmUILayoutGiftShopSlot::OnMessage(std::string_view name, const std::any& arg) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/math/color.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
@@ -51,6 +52,8 @@ class QmUILayoutGiftShopSlot : public QmUILayoutDrawItem {
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void OnDrawItemClick();
   void OnDrawGiftClick();
+  // A gift product picked for sending, told to the gift shop that lists the row while it shows.
+  static rt::Sink<void(const Quenmar::GameData::DBC_PresentShopInfo* product)> OnGiftPicked();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

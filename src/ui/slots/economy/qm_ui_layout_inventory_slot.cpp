@@ -37,7 +37,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
 
@@ -76,6 +75,26 @@ void SetToggle(rt::ui::UIToggle* toggle, QmUIToggledObjects* objects, bool on) {
 }
 
 }  // namespace
+
+namespace {
+rt::Signal<int64_t()> g_AskDyeKey;
+rt::Signal<int64_t()> g_AskDyedItemKey;
+rt::Signal<void(const std::shared_ptr<CDInventoryUniqItem>&)> g_DyeTarget;
+rt::Signal<void(const std::shared_ptr<CDInventoryStackItem>&)> g_DyePicked;
+rt::Signal<void(const DBC_ItemData*, rt::Vector3, rt::Transform*)> g_DyeTooltip;
+}  // namespace
+
+rt::Sink<int64_t()> QmUILayoutInventorySlot::OnAskDyeKey() { return g_AskDyeKey.GetSink(); }
+rt::Sink<int64_t()> QmUILayoutInventorySlot::OnAskDyedItemKey() { return g_AskDyedItemKey.GetSink(); }
+rt::Sink<void(const std::shared_ptr<CDInventoryUniqItem>&)> QmUILayoutInventorySlot::OnDyeTarget() {
+  return g_DyeTarget.GetSink();
+}
+rt::Sink<void(const std::shared_ptr<CDInventoryStackItem>&)> QmUILayoutInventorySlot::OnDyePicked() {
+  return g_DyePicked.GetSink();
+}
+rt::Sink<void(const DBC_ItemData*, rt::Vector3, rt::Transform*)> QmUILayoutInventorySlot::OnDyeTooltip() {
+  return g_DyeTooltip.GetSink();
+}
 
 // ---- the record
 
@@ -154,9 +173,9 @@ void QmUILayoutInventorySlot::FillRow(ItemSlotData& d) {
         slot->SetItemSlot(row, d.ItemCount(), 0, 0, d.IsForceHideFree(), clip,
                           d.invenType == InvenType::Main_Inven && item->isShowNewMark(), false, nullptr, item->Item_ID());
         slot->SetFavorite(QmSlotFavorite::IsFavoriteItem(item->Item_ID()));
-        toggleOn = dyeShown && SlotDressDyeWindowsSeam()->SelectDyeItem_ClientKey() == item->Item_ClientKey;
+        toggleOn = dyeShown && g_AskDyeKey.Raise() == item->Item_ClientKey;
       } else if (const auto& uniq = d.UniqItem()) {
-        toggleOn = dyeShown && SlotDressDyeWindowsSeam()->SelectItem_UniqueKey() == uniq->Item_UniqueKey;
+        toggleOn = dyeShown && g_AskDyedItemKey.Raise() == uniq->Item_UniqueKey;
         const CDUser* user = ClientData::MyUser();
         const bool worn = dyeShown && user && user->Char && user->Char->IsEquipItem(*uniq);
         if (slot->m_BadgeEquip) slot->m_BadgeEquip->SetActive(worn);
@@ -231,18 +250,17 @@ void QmUILayoutInventorySlot::OnDrawItemClick() {
       else
         SlotItemWindowsSeam()->ShowItemInfo(item, true);
     }
-    if (data->UniqItem() && dyeShown) SlotDressDyeWindowsSeam()->DyeSelectItem(data->UniqItem());
+    if (data->UniqItem() && dyeShown) g_DyeTarget.Raise(data->UniqItem());
     return;
   }
   if (dyeShown && data->Item()) {
-    IQmSlotDressDyeWindows& dye = SlotDressDyeWindowsSeam().Get();
-    if (dye.SelectDyeItem_ClientKey() == data->Item()->Item_ClientKey) {
+    if (g_AskDyeKey.Raise() == data->Item()->Item_ClientKey) {
       SetToggle(m_Toggle.Get(), m_ToggledObjects.Get(), false);
-      dye.SetDyeItem(nullptr);
+      g_DyePicked.Raise(nullptr);
     } else {
       SetToggle(m_Toggle.Get(), m_ToggledObjects.Get(), true);
-      dye.SetDyeItem(data->Item());
-      dye.ShowTooltipItemColor(data->ItemData(), GetTransform()->Position(), GetTransform(), true);
+      g_DyePicked.Raise(data->Item());
+      g_DyeTooltip.Raise(data->ItemData(), GetTransform()->Position(), GetTransform());
     }
     return;
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/math/vector3.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "ui_base/kit/qm_ui_layout.h"
@@ -107,6 +108,14 @@ class QmUILayoutInventorySlot : public QmUILayoutDrawItem {
   void OnUpdateDrawItem(QmUILayoutItem*) override {}
   void OnDrawItemClick();
   void UpdateIndicator();
+  // Asked of and told to the dye window while it shows: the dye and the item it holds (0: none),
+  // an item picked to dye, a dye picked (none takes it away) with its colour tooltip at the row.
+  static rt::Sink<int64_t()> OnAskDyeKey();
+  static rt::Sink<int64_t()> OnAskDyedItemKey();
+  static rt::Sink<void(const std::shared_ptr<CDInventoryUniqItem>& item)> OnDyeTarget();
+  static rt::Sink<void(const std::shared_ptr<CDInventoryStackItem>& dye)> OnDyePicked();
+  static rt::Sink<void(const Quenmar::GameData::DBC_ItemData* dye, rt::Vector3 pos, rt::Transform* follow)>
+  OnDyeTooltip();
   void UpdateDyeInfo(const DBC_ItemData* dyeItem, const DBC_ItemData* targetItem);
 
   bool IsCanDragDrop() override;

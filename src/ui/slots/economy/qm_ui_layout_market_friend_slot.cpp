@@ -16,7 +16,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -90,15 +89,23 @@ void QmUILayoutMarketFriendSlot::SetMarketSlotItemInfo(const MarketSlotData& rec
   if (m_CountLabel) m_CountLabel->SetText(rt::Format("x{0}", {sale->itemCount}));
 }
 
+namespace {
+rt::Signal<void(const std::string&, const std::string&, const std::shared_ptr<UserMarketSale>&)> g_SaleTapped;
+}  // namespace
+
+rt::Sink<void(const std::string&, const std::string&, const std::shared_ptr<UserMarketSale>&)>
+QmUILayoutMarketFriendSlot::OnSaleTapped() {
+  return g_SaleTapped.GetSink();
+}
+
 void QmUILayoutMarketFriendSlot::OnDrawItemClick() {
   const std::shared_ptr<Record> data = QmSlotRecord::Exact<Record>(*this);
   if (!data || data->MarketSlotState != eMarketSlotState::Normal || !data->userMarketSale) return;
   const std::shared_ptr<ClientData> client = ClientData::Current();
   const CDFriendHome* visited = client ? client->FriendData.get() : nullptr;
   if (!visited || !visited->Profile) return;
-  SlotShopWindowsSeam()->ShowMarketSearchDetailWindow(visited->Profile->NickName().value_or(""),
-                                                      visited->Profile->MainProfileUrl().value_or(""),
-                                                      data->userMarketSale);
+  g_SaleTapped.Raise(visited->Profile->NickName().value_or(""), visited->Profile->MainProfileUrl().value_or(""),
+                     data->userMarketSale);
 }
 
 bool QmUILayoutMarketFriendSlot::OnMessage(std::string_view name, const std::any& arg) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 
@@ -41,6 +42,11 @@ class QmUILayoutMarketFriendSlot : public QmUILayoutDrawItem {
 
   void SetMarketSlotItemInfo(const MarketSlotData& record);
   void OnDrawItemClick();
+  // A stall's sale tapped: the seller's name and picture path and the sale, told to the stalls
+  // window that lists the row while it shows.
+  static rt::Sink<void(const std::string& nickName, const std::string& profileUrl,
+                       const std::shared_ptr<UserMarketSale>& sale)>
+  OnSaleTapped();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

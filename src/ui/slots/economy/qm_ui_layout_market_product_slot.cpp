@@ -16,7 +16,6 @@
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -67,6 +66,12 @@ void QmUILayoutMarketProductSlot::UpdateSearchCount(int32_t count) {
   if (m_CountLabel) m_CountLabel->SetText(rt::Format("{0}", {count}));
 }
 
+namespace {
+rt::Signal<void(int32_t, int32_t)> g_SearchCounts;
+}  // namespace
+
+rt::Sink<void(int32_t, int32_t)> QmUILayoutMarketProductSlot::OnSearchCounts() { return g_SearchCounts.GetSink(); }
+
 void QmUILayoutMarketProductSlot::OnDrawItemClick() {
   const std::shared_ptr<Record> data = QmSlotRecord::Exact<Record>(*this);
   if (!data) return;
@@ -74,7 +79,7 @@ void QmUILayoutMarketProductSlot::OnDrawItemClick() {
     QmString::MsgBox(static_cast<Ref_GameString>(kNoSaleText));
     return;
   }
-  SlotShopWindowsSeam()->SetMarketSearchCounts(1, data->SearchCount);
+  g_SearchCounts.Raise(1, data->SearchCount);
   QmRequest::Request("QmRequest._Market_Product_Detail", QmRequestMarket::_Market_Product_Detail(data->ItemId, 0, false));
 }
 

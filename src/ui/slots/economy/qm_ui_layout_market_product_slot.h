@@ -5,6 +5,7 @@
 #include <memory>
 #include <cstdint>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
@@ -41,6 +42,9 @@ class QmUILayoutMarketProductSlot : public QmUILayoutDrawItem {
   // A new sale count learnt by the window for the shown item.
   void UpdateSearchCount(int32_t count);
   void OnDrawItemClick();
+  // An item looked at, before its details are asked for: the search window keeps the minimum
+  // count and the item's sale count (it lists the row while it shows).
+  static rt::Sink<void(int32_t minSearchCount, int32_t currentSearchCount)> OnSearchCounts();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

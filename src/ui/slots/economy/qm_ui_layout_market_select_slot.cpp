@@ -13,7 +13,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -53,9 +52,17 @@ void QmUILayoutMarketSelectSlot::OnDespawnedDrawItem() {
   QmSlotItemPicture::Remove(m_ObjectHandler.Get());
 }
 
+namespace {
+rt::Signal<void(const std::shared_ptr<CDInventoryItem>&)> g_ItemPicked;
+}  // namespace
+
+rt::Sink<void(const std::shared_ptr<CDInventoryItem>&)> QmUILayoutMarketSelectSlot::OnItemPicked() {
+  return g_ItemPicked.GetSink();
+}
+
 void QmUILayoutMarketSelectSlot::OnDrawItemClick() {
   const std::shared_ptr<Record> data = QmSlotRecord::Exact<Record>(*this);
-  if (data && data->cdInventoryItem) SlotShopWindowsSeam()->ShowMarketReadyWindow(data->cdInventoryItem);
+  if (data && data->cdInventoryItem) g_ItemPicked.Raise(data->cdInventoryItem);
 }
 
 bool QmUILayoutMarketSelectSlot::OnMessage(std::string_view name, const std::any& arg) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 class CDInventoryItem;
@@ -38,6 +39,8 @@ class QmUILayoutMarketSelectSlot : public QmUILayoutDrawItem {
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void OnDespawnedDrawItem() override;
   void OnDrawItemClick();
+  // An inventory item picked for sale, told to the item choice that lists the row while it shows.
+  static rt::Sink<void(const std::shared_ptr<CDInventoryItem>& item)> OnItemPicked();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

@@ -29,7 +29,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -183,22 +182,34 @@ void QmUILayoutMarketSlot::SetMarketAddSlotInfo(const MarketSlotData&) {
   }
 }
 
+namespace {
+rt::Signal<void(const std::shared_ptr<UserMarketSale>&)> g_OwnSaleTapped;
+rt::Signal<void(rt::Vector3)> g_CollectFrom;
+rt::Signal<void()> g_SignUp;
+}  // namespace
+
+rt::Sink<void(const std::shared_ptr<UserMarketSale>&)> QmUILayoutMarketSlot::OnOwnSaleTapped() {
+  return g_OwnSaleTapped.GetSink();
+}
+rt::Sink<void(rt::Vector3)> QmUILayoutMarketSlot::OnCollectFrom() { return g_CollectFrom.GetSink(); }
+rt::Sink<void()> QmUILayoutMarketSlot::OnSignUp() { return g_SignUp.GetSink(); }
+
 void QmUILayoutMarketSlot::OnDrawItemClick() {
   const std::shared_ptr<Record> data = QmSlotRecord::Exact<Record>(*this);
   if (!data) return;
   switch (data->MarketSlotState) {
     case eMarketSlotState::Normal:
-      if (data->userMarketSale) SlotShopWindowsSeam()->ShowMarketProductDetailWindow(data->userMarketSale);
+      if (data->userMarketSale) g_OwnSaleTapped.Raise(data->userMarketSale);
       return;
     case eMarketSlotState::IsAlreadySell: {
       if (!data->userMarketSale) return;
-      SlotShopWindowsSeam()->SetMarketRewardGoldPosition(GetGameObject()->GetTransform()->Position());
+      g_CollectFrom.Raise(GetGameObject()->GetTransform()->Position());
       const std::string saleId = data->userMarketSale->saleId.value_or("");
       QmRequest::Request("QmRequest._Orvik_Market_Receive_Reward", QmRequestMarket::_Orvik_Market_Receive_Reward(saleId));
       return;
     }
     case eMarketSlotState::SignUp:
-      SlotShopWindowsSeam()->ShowMarketSelectWindow();
+      g_SignUp.Raise();
       return;
     case eMarketSlotState::AddSlot:
       SlotItemWindowsSeam()->ShowMarketExtendWindow("");

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "context/trade/cd_market.h"
+#include "runtime/base/signal.h"
+#include "runtime/engine/math/vector3.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 struct UserMarketSale;
@@ -62,6 +64,12 @@ class QmUILayoutMarketSlot : public QmUILayoutDrawItem {
   void SetMarketSlotItemInfo(const MarketSlotData& record);
   void SetMarketAddSlotInfo(const MarketSlotData& record);
   void OnDrawItemClick();
+  // Told to the market window that lists the row while it shows: an own sale's details, where
+  // the gold of a sold one flies from (before its collection is asked for), and a free place's
+  // item choice.
+  static rt::Sink<void(const std::shared_ptr<UserMarketSale>& sale)> OnOwnSaleTapped();
+  static rt::Sink<void(rt::Vector3 worldPos)> OnCollectFrom();
+  static rt::Sink<void()> OnSignUp();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

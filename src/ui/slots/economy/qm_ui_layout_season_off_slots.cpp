@@ -19,7 +19,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/economy/qm_slot_shop_offer.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -64,9 +63,21 @@ eQmLayoutSpawnResult QmUILayoutShopSeasonOffMainSlot::OnSpawnedDrawItem(QmUILayo
   return result;
 }
 
+namespace {
+rt::Signal<void(const std::shared_ptr<SeasonOffShopInfo>&)> g_SetTapped;
+rt::Signal<void(bool, int32_t, int32_t, int32_t)> g_ItemToggled;
+}  // namespace
+
+rt::Sink<void(const std::shared_ptr<SeasonOffShopInfo>&)> QmUILayoutShopSeasonOffMainSlot::OnSetTapped() {
+  return g_SetTapped.GetSink();
+}
+rt::Sink<void(bool, int32_t, int32_t, int32_t)> QmUILayoutShopSeasonOffItemSlot::OnItemToggled() {
+  return g_ItemToggled.GetSink();
+}
+
 void QmUILayoutShopSeasonOffMainSlot::OnDrawItemClick() {
   const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
-  if (data && data->m_SeasonShopSetInfo) SlotShopWindowsSeam()->ShowSeasonOffInfo(data->m_SeasonShopSetInfo);
+  if (data && data->m_SeasonShopSetInfo) g_SetTapped.Raise(data->m_SeasonShopSetInfo);
 }
 
 bool QmUILayoutShopSeasonOffMainSlot::OnMessage(std::string_view name, const std::any& arg) {
@@ -111,7 +122,7 @@ void QmUILayoutShopSeasonOffItemSlot::OnToggleSeasonOffItem() {
   if (!data || !data->m_ItemData || !data->m_SeasonShopSetItem) return;
   data->IsToggle = !data->IsToggle;
   if (m_SelectToggle) m_SelectToggle->Set(data->IsToggle, false);
-  SlotShopWindowsSeam()->OnToggleSeasonOffItem(data->IsToggle, data->m_SeasonShopSetItem->SetItemIndex(),
+  g_ItemToggled.Raise(data->IsToggle, data->m_SeasonShopSetItem->SetItemIndex(),
                                                data->m_ItemData->BuyPriceValue(), data->CurrentPrice);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 class SeasonOffShopInfo;
@@ -39,6 +40,8 @@ class QmUILayoutShopSeasonOffMainSlot : public QmUILayoutDrawItem {
   rt::Ref<rt::ui::UILabel> m_TagIconNameLabel;
 
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
+  // A set tapped, told to the shop that lists the row while it shows.
+  static rt::Sink<void(const std::shared_ptr<SeasonOffShopInfo>& set)> OnSetTapped();
   void OnDrawItemClick();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
@@ -68,6 +71,9 @@ class QmUILayoutShopSeasonOffItemSlot : public QmUILayoutDrawItem {
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void OnDespawnedDrawItem() override;
   void OnToggleSeasonOffItem();
+  // A set item toggled, told to the season-off window that lists the row while it shows (it
+  // keeps the selection, its totals and its select-all toggle).
+  static rt::Sink<void(bool selected, int32_t setItemIndex, int32_t fullPrice, int32_t currentPrice)> OnItemToggled();
   // Select-all: the toggle follows; the records are the window's.
   void OnToggleSelectAll(bool value);
   void OnDrawItemClick();

@@ -20,7 +20,6 @@
 #include "ui/slots/common/qm_slot_purchase.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/economy/qm_slot_shop_offer.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -74,6 +73,12 @@ void QmUILayoutShopCashSlot::UpdateIndicator() {
   isShowIndicator = QmSlotShopOffer::ShowIndicator(*m_ShopSlotInfo, data ? &data->m_IndicatorOption : nullptr);
 }
 
+namespace {
+rt::Signal<void(int32_t)> g_RealMoneyOffer;
+}  // namespace
+
+rt::Sink<void(int32_t)> QmUILayoutShopCashSlot::OnRealMoneyOffer() { return g_RealMoneyOffer.GetSink(); }
+
 void QmUILayoutShopCashSlot::OnDrawItemClick() {
   const std::shared_ptr<Record> data = QmSlotRecord::Exact<Record>(*this);
   if (!data || !data->m_ItemData) return;
@@ -88,7 +93,7 @@ void QmUILayoutShopCashSlot::OnDrawItemClick() {
     isShowIndicator = true;
   }
   if (item->BuyPriceType == Ref_PriceType::REALCASH) {
-    SlotShopWindowsSeam()->OfferRealMoneyItem(item->ItemId());
+    g_RealMoneyOffer.Raise(item->ItemId());
     return;
   }
   // Only a goods row names what the purchase buys: a cash-goods row priced in a game currency

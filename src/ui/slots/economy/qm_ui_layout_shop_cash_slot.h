@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "runtime/base/signal.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
@@ -43,6 +44,9 @@ class QmUILayoutShopCashSlot : public QmUILayoutDrawItem {
   // Only the currency shop window calls it (the fill does not).
   void UpdateIndicator();
   void OnDrawItemClick();
+  // An offer sold for real money tapped, told to the currency shop that lists the row while it
+  // shows (the device's store sells it).
+  static rt::Sink<void(int32_t itemId)> OnRealMoneyOffer();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

@@ -25,7 +25,6 @@
 #include "ui/slots/common/qm_slot_purchase.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/economy/qm_slot_shop_offer.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -75,7 +74,7 @@ void QmUILayoutShopSetItemRow::OnButton_ItemBuying() {
   const std::shared_ptr<QmShopSetItemData> data = OwnRecord();
   QmUIShopSlotInfo* offer = m_ShopSlotInfo.Get();
   if (!data || !data->m_ShopSetItem || !offer || !offer->IsOpen || !offer->IsPossileBuying) return;
-  if (!SlotShopWindowsSeam()->IsAvailableSetGoods()) return;
+  if (!data->IsSetOnSale()) return;
   const UserShopSetItem setItem = *data->m_ShopSetItem;
   const DBC_ItemData* item = DBC_ItemData::GetData(setItem.itemId, false);
   if (!item) return;
@@ -84,9 +83,9 @@ void QmUILayoutShopSetItemRow::OnButton_ItemBuying() {
   const bool report = ReportsPurchase();
   // What the request sends at the rates of the tap: a rate changed before it runs buys nothing.
   const int64_t sent = QmRequestShop::GetTotalPriceByItemBuy(0, setItem.itemId, setItem.itemValue);
-  QmSlotAskPurchase({item->BuyPriceType, total, QmSlotRecordGuard(this), [setItem, total, report, sent] {
+  QmSlotAskPurchase({item->BuyPriceType, total, QmSlotRecordGuard(this), [setItem, total, report, sent, onSale = data->isSetOnSale] {
                        // The sale may have ended while the box was open.
-                       if (!SlotShopWindowsSeam()->IsAvailableSetGoods()) return;
+                       if (onSale && !onSale()) return;
                        if (report) {
                          ZozazPlayManager::TPShopBuyInfo info;
                          info.shopTabId = kSetShopTabId;

@@ -4,6 +4,7 @@
 // buy button buys the item alone while the set is still on sale.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "ui_base/kit/qm_ui_layout.h"
@@ -27,6 +28,10 @@ class QmShopSetItemData : public QmUILayoutItem::DrawData {
   std::shared_ptr<UserShopSetItem> m_ShopSetItem;
   std::shared_ptr<UserShopSetInfo> m_ShopSetInfo;
   const Quenmar::GameData::DBC_ItemData* m_ItemData = nullptr;
+  // Given by the set window that fills the row: whether its set is still on sale (false after
+  // it showed box 7034, whose answer refreshes the set goods). None: on sale.
+  std::function<bool()> isSetOnSale;
+  bool IsSetOnSale() const { return !isSetOnSale || isSetOnSale(); }
 };
 
 class QmUILayoutShopSetItemRow : public QmUILayoutDrawItem {

@@ -19,7 +19,6 @@
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -71,9 +70,15 @@ eQmLayoutSpawnResult QmUILayoutShopSetMainSlot::OnSpawnedDrawItem(QmUILayoutItem
   return result;
 }
 
+namespace {
+rt::Signal<void(int32_t)> g_SetTapped;
+}  // namespace
+
+rt::Sink<void(int32_t)> QmUILayoutShopSetMainSlot::OnSetTapped() { return g_SetTapped.GetSink(); }
+
 void QmUILayoutShopSetMainSlot::OnDrawItemClick() {
   const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
-  if (data && data->m_ShopSetInfo) SlotShopWindowsSeam()->OpenSetBuyInfo(data->m_ShopSetInfo->shopSetId);
+  if (data && data->m_ShopSetInfo) g_SetTapped.Raise(data->m_ShopSetInfo->shopSetId);
 }
 
 bool QmUILayoutShopSetMainSlot::OnMessage(std::string_view name, const std::any& arg) {

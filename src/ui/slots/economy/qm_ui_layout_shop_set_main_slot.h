@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 struct UserShopSetInfo;
@@ -53,6 +54,8 @@ class QmUILayoutShopSetMainSlot : public QmUILayoutDrawItem {
 
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void OnDrawItemClick();
+  // A set tapped, told to the shop that lists the row while it shows.
+  static rt::Sink<void(int32_t shopSetId)> OnSetTapped();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

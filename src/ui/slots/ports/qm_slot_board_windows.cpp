@@ -1,14 +1,5 @@
 #include "ui/slots/ports/qm_slot_board_windows.h"
 
-rt::Seam<IQmSlotBoardWindows>& SlotBoardWindowsSeam() {
-  static rt::Seam<IQmSlotBoardWindows> seam("IQmSlotBoardWindows", "windows",
-                                            []() -> std::shared_ptr<IQmSlotBoardWindows> {
-                                              return std::make_shared<QmSlotNoBoardWindows>();
-                                            });
-  return seam;
-}
-RT_SEAM_AT_START(SlotBoardWindowsSeam);
-
 rt::Seam<QmSlotResetRequest>& SlotResetRequestSeam() {
   static rt::Seam<QmSlotResetRequest> seam("SlotResetRequest", "promotions and commerce requests");
   return seam;

@@ -1,6 +1,5 @@
 #include <memory>
 
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
 
@@ -11,14 +10,6 @@ rt::Seam<IQmSlotEditWindows>& SlotEditWindowsSeam() {
   return seam;
 }
 RT_SEAM_AT_START(SlotEditWindowsSeam);
-
-rt::Seam<IQmSlotDressDyeWindows>& SlotDressDyeWindowsSeam() {
-  static rt::Seam<IQmSlotDressDyeWindows> seam(
-      "IQmSlotDressDyeWindows", "windows",
-      []() -> std::shared_ptr<IQmSlotDressDyeWindows> { return std::make_shared<QmSlotNoDressDyeWindows>(); });
-  return seam;
-}
-RT_SEAM_AT_START(SlotDressDyeWindowsSeam);
 
 rt::Seam<IQmSlotItemWindows>& SlotItemWindowsSeam() {
   static rt::Seam<IQmSlotItemWindows> seam("IQmSlotItemWindows", "windows", []() -> std::shared_ptr<IQmSlotItemWindows> {

@@ -41,7 +41,6 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/common/qm_slot_photo.h"
-#include "ui/slots/ports/qm_friend_rows_port.h"
 #include "ui/slots/social/qm_social_row_binding.h"
 
 using namespace Quenmar::GameData;
@@ -339,16 +338,28 @@ void QmUILayoutPostSlot::Update() {
   if (m_Counting && m_Beat.Tick(rt::Time::DeltaTime())) RefreshExpireText();
 }
 
+namespace {
+rt::Signal<void(int32_t)> g_ShowItemInfo;
+rt::Signal<void(const std::string&)> g_MessageDeleted;
+rt::Signal<void()> g_DressRoomFull;
+rt::Signal<void(int32_t)> g_InventoryFull;
+}  // namespace
+
+rt::Sink<void(int32_t)> QmUILayoutPostSlot::OnShowItemInfo() { return g_ShowItemInfo.GetSink(); }
+rt::Sink<void(const std::string&)> QmUILayoutPostSlot::OnMessageDeleted() { return g_MessageDeleted.GetSink(); }
+rt::Sink<void()> QmUILayoutPostSlot::OnDressRoomFull() { return g_DressRoomFull.GetSink(); }
+rt::Sink<void(int32_t)> QmUILayoutPostSlot::OnInventoryFull() { return g_InventoryFull.GetSink(); }
+
 void QmUILayoutPostSlot::OnClick() {
   auto rec = Record();
   if (!rec || !rec->OVPost() || rec->OVPost()->items().empty()) return;
   const int32_t itemId = ToInt(rec->OVPost()->items()[0].itemCode().value_or(""));
-  FriendRowWindowsSeam().Get().ShowItemInfo(itemId);
+  g_ShowItemInfo.Raise(itemId);
 }
 
 void QmUILayoutPostSlot::DeleteUnclaimed(const OVMessage& message) {
   QmNetOrvikMsg_Post::PostDelete({message});
-  FriendRowWindowsSeam().Get().OrvikDeleteMessage(message.messageId().value_or(""));
+  g_MessageDeleted.Raise(message.messageId().value_or(""));
 }
 
 void QmUILayoutPostSlot::Claim(const std::string& messageId, int32_t itemId, int32_t quantity) {
@@ -389,13 +400,13 @@ void QmUILayoutPostSlot::OnReceivePostClick() {
     const int32_t fit = user->IsEnoughItemSlotCount({itemId}, {quantity}, needStack, needUnique);
     if (fit & CDUser::IsCanDressroomExpand) {
       if (user->Inventory && user->Inventory->IsDressRoomInvenExpand())
-        FriendRowWindowsSeam().Get().OpenDressRoomExtend();
+        g_DressRoomFull.Raise();
       else
         QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, kMailBox_Failed_No_Dressroom);
       return;
     }
     if (fit & CDUser::IsCanInventoryExpand) {
-      FriendRowWindowsSeam().Get().OpenInventoryExtend(kStore_Failed_Add_Space);
+      g_InventoryFull.Raise(kStore_Failed_Add_Space);
       return;
     }
     if (fit & CDUser::StackItemOver) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/ov_message.h"
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
 #include "ui/slots/common/qm_slot_time.h"
@@ -79,6 +80,13 @@ class QmUILayoutPostSlot : public QmUILayoutDrawItem {
   void OnUpdateDrawItem(QmUILayoutItem*) override {}
   void OnClick() override;
   void OnReceivePostClick();
+  // What the rows tell the post box that lists them (it listens while it shows): a tap on an
+  // attachment, a mail deleted unclaimed, and a claim that needs the dress room's or the
+  // inventory's extension (the latter with the notice's game string).
+  static rt::Sink<void(int32_t itemId)> OnShowItemInfo();
+  static rt::Sink<void(const std::string& messageId)> OnMessageDeleted();
+  static rt::Sink<void()> OnDressRoomFull();
+  static rt::Sink<void(int32_t gameStringId)> OnInventoryFull();
   // After a granted claim: the fly-outs from the row towards the HUD.
   void ReceiveAction(const OVMessage* message, const GetAttachedBenefitRes* benefit, const UserMoney* prevMoney,
                      int64_t& prevExp);

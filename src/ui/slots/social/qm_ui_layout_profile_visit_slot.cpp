@@ -7,7 +7,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/common/qm_slot_photo.h"
-#include "ui/slots/ports/qm_friend_rows_port.h"
 #include "ui/slots/social/qm_visit_row_fill.h"
 
 RT_RECORD(QmUILayoutProfileVisitSlot, QmUILayoutDrawItem, RT_FIELD(m_DefaultProfileSprite), RT_FIELD(m_ToLloFriendWidget))
@@ -31,6 +30,6 @@ void QmUILayoutProfileVisitSlot::OnClick() {
   if (!rec || !rec->UserVisit) return;
   const std::string id = Str(rec->UserVisit->playerId);
   if (id.empty() || QmSlotPhoto::IsOwnPlayer(id)) return;
-  FriendRowWindowsSeam().Get().SetFriendProfileIsMyVisitor(true);
+  if (rec->beforeOpen) rec->beforeOpen();
   OpenProfile(id, Str(rec->UserVisit->nickname));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A recent visitor in a profile popup: a tap opens the visitor's profile (never the own).
 
+#include <functional>
+
 #include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
 
 class QmUILayoutProfileVisitSlot : public QmUILayoutDrawItem {
@@ -15,6 +17,8 @@ class QmUILayoutProfileVisitSlot : public QmUILayoutDrawItem {
     explicit FriendSlotData(std::shared_ptr<QmFriendInfo> local) : friendInfo(std::move(local)) {}
     std::shared_ptr<QmFriendInfo> friendInfo;
     std::shared_ptr<UserVisitHistoryEx> UserVisit;
+    // Given by the list that fills the row: what it does before a tap asks for the profile.
+    std::function<void()> beforeOpen;
   };
 
   rt::Ref<QmUIUrlImageLoader> m_UrlLoader;

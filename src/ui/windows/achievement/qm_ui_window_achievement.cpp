@@ -137,6 +137,13 @@ void QmUIWindowAchievement::OnAwakeUI() {
   }
 }
 
+void QmUIWindowAchievement::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The rows' claims and worn titles, while the book shows them.
+  ListenWhileShown(QmUILayoutAchieveMainSlot::OnGetReward().Connect([this](int32_t id) { SetAchieveComplete(id); }));
+  ListenWhileShown(QmUILayoutTitleNameSlot::OnUseTitle().Connect([this](int32_t id) { SetUseAchieveTitle(id); }));
+}
+
 void QmUIWindowAchievement::OnShowAfter() {
   SetToggle(Toggle_Achievement.Get(), !showTitleTabFirst);
   SetToggle(Toggle_TitleNames.Get(), showTitleTabFirst);

@@ -11,7 +11,6 @@
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_main.h"
@@ -34,67 +33,6 @@ class DressRoomEquipSlots final : public IQmUIDressRoom {
   bool EquipItemClear(eEquip slot) override {
     QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
     return w && w->EquipItemClear(slot);
-  }
-};
-
-class DressRoomSlotWindows final : public QmSlotNoDressDyeWindows {
- public:
-  void DressRoomShowItemInfo(const std::shared_ptr<CDInventoryUniqItem>& item) override {
-    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->ShowItemInfo(item);
-  }
-  void DressRoomSetIndicator(const std::shared_ptr<CDInventoryUniqItem>& item) override {
-    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SetIndicator(item);
-  }
-  void DressRoomItemEquip(const std::shared_ptr<CDInventoryUniqItem>& item, int32_t accessorySlot,
-                          bool fromDrag) override {
-    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current())
-      w->ItemEquip(item, static_cast<QmDBChar::eEquip>(accessorySlot), fromDrag);
-  }
-  int32_t nSelectCharPartId() override {
-    QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
-    return w ? w->nSelectCharPartId : 0;
-  }
-  void SelectPartItem(const Quenmar::GameData::DBC_CharPartData* part) override {
-    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectPartItem(part);
-  }
-  int64_t SelectDyeItem_ClientKey() override {
-    QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
-    return w ? w->SelectDyeItem_ClientKey() : 0;
-  }
-  int64_t SelectItem_UniqueKey() override {
-    QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
-    return w ? w->SelectItem_UniqueKey() : 0;
-  }
-  void DyeSelectItem(const std::shared_ptr<CDInventoryUniqItem>& item) override {
-    if (QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current()) w->SelectItem(item);
-  }
-  void SetDyeItem(const std::shared_ptr<CDInventoryStackItem>& dye) override {
-    if (QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current()) w->SetDyeItem(dye);
-  }
-  void SetDyeSkinColorID(int32_t colorId) override {
-    QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
-    if (w && w->IsShowWindow()) w->SetDyeSkinColorID(colorId);
-  }
-  void SetPreviewDyeSkinColorId(int32_t colorId) override {
-    QmUIWindowDyePreview* w = QmUIWindowDyePreview::Current();
-    if (w && w->IsShowWindow()) w->SetdyeSkinColorId(colorId);
-  }
-  void SetPopupColorInfo(rt::Vector3 worldPos, int32_t colorId, int32_t colorIdB) override {
-    if (QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo()) w->SetPopupColorInfo(worldPos, colorId, colorIdB);
-  }
-  void ShowTooltipDyeColor(const Quenmar::GameData::DBC_ColorListData* color, rt::Vector3 pos, rt::Transform* target,
-                           bool touchHider) override {
-    if (QmUIWindowTooltipDyeColor* w = QmUIMode::WindowTooltipDyeColor()) w->ShowTooltip(color, pos, target, touchHider);
-  }
-  void ShowTooltipItemColor(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 pos, rt::Transform* follow,
-                            bool touchHider) override {
-    if (QmUIWindowTooltipDyeColor* w = QmUIMode::WindowTooltipDyeColor()) w->ShowTooltipColor(item, pos, follow, touchHider);
-  }
-  void DressRoomSetScene(eQmDressRoomScene scene) override {
-    QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
-    if (!w) return;
-    if (scene == eQmDressRoomScene::DRESS) w->SetScene(Scene::DRESS_ROOM);
-    else if (scene == eQmDressRoomScene::AVATAR_PRESET) w->SetScene(Scene::AVATAR_PRESET);
   }
 };
 
@@ -171,7 +109,6 @@ std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows(std::shared_ptr<IQmUITa
   return std::make_shared<DressRoomTabWindows>(std::move(below));
 }
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots() { return std::make_shared<DressRoomEquipSlots>(); }
-std::shared_ptr<IQmSlotDressDyeWindows> MakeDressRoomSlotWindows() { return std::make_shared<DressRoomSlotWindows>(); }
 std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows(std::shared_ptr<IQmUIDisplayWindows> below) {
   return std::make_shared<DressRoomDisplayWindows>(std::move(below));
 }

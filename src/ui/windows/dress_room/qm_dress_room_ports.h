@@ -5,13 +5,11 @@
 #include <memory>
 
 class IQmUIDressRoom;
-class IQmSlotDressDyeWindows;
 class IQmUIDisplayWindows;
 class IQmAvatarWindows;
 class IQmUITabWindows;
 
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots();
-std::shared_ptr<IQmSlotDressDyeWindows> MakeDressRoomSlotWindows();
 std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows(std::shared_ptr<IQmUIDisplayWindows> below);
 std::shared_ptr<IQmAvatarWindows> MakeDressRoomAvatarWindows();
 std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows(std::shared_ptr<IQmUITabWindows> below);

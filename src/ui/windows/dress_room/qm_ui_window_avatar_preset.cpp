@@ -16,6 +16,7 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_avatar_preset_slot.h"
+#include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 
 using namespace Quenmar::GameData;
 
@@ -26,6 +27,14 @@ QmUIWindowAvatarPreset* QmUIWindowAvatarPreset::Current() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   QmUIWindowData* row = mgr ? mgr->GetWindowData(eQmWindowType::Avatar_Preset) : nullptr;
   return row ? dynamic_cast<QmUIWindowAvatarPreset*>(row->Inst()) : nullptr;
+}
+
+void QmUIWindowAvatarPreset::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // A row's expand button: the dress room opens on its preset scene.
+  ListenWhileShown(QmUILayoutAvatarPresetSlot::OnExpand().Connect([] {
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SetScene(QmUIWindowDressRoom::DressRoomSceneType::AVATAR_PRESET);
+  }));
 }
 
 void QmUIWindowAvatarPreset::OnShowAfter() {

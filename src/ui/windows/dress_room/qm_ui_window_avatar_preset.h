@@ -24,6 +24,7 @@ class QmUIWindowAvatarPreset : public QmUIWindow {
   static QmUIWindowAvatarPreset* Current();
 
  protected:
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
 };

@@ -36,6 +36,7 @@
 #include "ui_base/kit/qm_ui_list_view.h"
 #include "ui_base/framework/qm_ui_sub_state_handler.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
+#include "ui/slots/economy/qm_ui_layout_character_change_slot.h"
 #include "ui/slots/economy/qm_ui_layout_dress_room_slot.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
@@ -143,6 +144,18 @@ void QmUIWindowDressRoom::OnAwakeUI() {
 }
 
 void QmUIWindowDressRoom::OnShowBefore() {
+  // The clothes rows and the character part rows, while the dress room shows them.
+  ListenWhileShown(QmUILayoutDressRoomSlot::OnShowItemInfo().Connect(
+      [this](const std::shared_ptr<CDInventoryUniqItem>& item) { ShowItemInfo(item); }));
+  ListenWhileShown(QmUILayoutDressRoomSlot::OnDragIndicator().Connect(
+      [this](const std::shared_ptr<CDInventoryUniqItem>& item) { SetIndicator(item); }));
+  ListenWhileShown(QmUILayoutDressRoomSlot::OnDropEquip().Connect(
+      [this](const std::shared_ptr<CDInventoryUniqItem>& item, int32_t slot) {
+        ItemEquip(item, static_cast<eEquip>(slot), true);
+      }));
+  ListenWhileShown(QmUILayoutCharacterChangeSlot::OnAskPickedPart().Connect([this] { return nSelectCharPartId; }));
+  ListenWhileShown(QmUILayoutCharacterChangeSlot::OnPartPicked().Connect(
+      [this](const Quenmar::GameData::DBC_CharPartData* part) { SelectPartItem(part); }));
   if (CurSceneType == DressRoomSceneType::AVATAR_PRESET) SetCustomSubState("Avatar_Preset");
 }
 

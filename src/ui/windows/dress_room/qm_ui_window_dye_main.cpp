@@ -125,6 +125,21 @@ void QmUIWindowDyeMain::OpenDyeItemUI(CDInventoryStackItemPtr StackItem, CDInven
   if (ObjectHandler && user && user->Char) ObjectHandler->InitCustomObject(std::make_shared<QmCharLookOfChar>(user->Char));
 }
 
+void QmUIWindowDyeMain::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The inventory rows ask what it holds and pick the item and the dye while it shows.
+  ListenWhileShown(QmUILayoutInventorySlot::OnAskDyeKey().Connect([this] { return SelectDyeItem_ClientKey(); }));
+  ListenWhileShown(QmUILayoutInventorySlot::OnAskDyedItemKey().Connect([this] { return SelectItem_UniqueKey(); }));
+  ListenWhileShown(QmUILayoutInventorySlot::OnDyeTarget().Connect(
+      [this](const std::shared_ptr<CDInventoryUniqItem>& item) { SelectItem(item); }));
+  ListenWhileShown(QmUILayoutInventorySlot::OnDyePicked().Connect(
+      [this](const std::shared_ptr<CDInventoryStackItem>& dye) { SetDyeItem(dye); }));
+  ListenWhileShown(QmUILayoutInventorySlot::OnDyeTooltip().Connect(
+      [](const Quenmar::GameData::DBC_ItemData* dye, rt::Vector3 pos, rt::Transform* follow) {
+        if (QmUIWindowTooltipDyeColor* w = QmUIMode::WindowTooltipDyeColor()) w->ShowTooltipColor(dye, pos, follow, true);
+      }));
+}
+
 void QmUIWindowDyeMain::OnShowAfter() {
   if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler()) mine->SetIsObjectActive(false);
   if (QmFriendAvatarManager::IsInstancing()) QmFriendAvatarManager::GET()->SetActiveAll(false);

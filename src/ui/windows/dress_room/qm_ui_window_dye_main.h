@@ -110,6 +110,7 @@ class QmUIWindowDyeMain : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
   void OnUpdateUI() override;

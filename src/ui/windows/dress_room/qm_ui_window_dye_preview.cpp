@@ -24,6 +24,8 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_dye_color_slot.h"
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_main.h"
 
 using namespace Quenmar::GameData;
 
@@ -91,6 +93,19 @@ void QmUIWindowDyePreview::UpdateScrollView(const DBC_ItemData* row) {
     first = false;
   }
   if (m_scrollView) m_scrollView->AutoSettingLayout(false, static_cast<int>(records.size()), &records);
+}
+
+void QmUIWindowDyePreview::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // A colour row: its tooltip, then the colour on the shown dye window and on this preview.
+  ListenWhileShown(QmUILayoutDyeColorSlot::OnColorTooltip().Connect(
+      [](const Quenmar::GameData::DBC_ColorListData* color, rt::Vector3 pos, rt::Transform* target) {
+        if (QmUIWindowTooltipDyeColor* w = QmUIMode::WindowTooltipDyeColor()) w->ShowTooltip(color, pos, target, true);
+      }));
+  ListenWhileShown(QmUILayoutDyeColorSlot::OnColorPicked().Connect([this](int32_t colorId) {
+    if (QmUIWindowDyeMain* dye = QmUIWindowDyeMain::Current(); dye && dye->IsShowWindow()) dye->SetDyeSkinColorID(colorId);
+    if (IsShowWindow()) SetdyeSkinColorId(colorId);
+  }));
 }
 
 void QmUIWindowDyePreview::OnShowAfter() {

@@ -49,6 +49,7 @@ class QmUIWindowDyePreview : public QmUIWindow {
   static QmUIWindowDyePreview* Current();
 
  protected:
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
 

@@ -11,7 +11,7 @@
 #include "field/placement/qm_placed_object_taps.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/slots/activity/qm_farming_row_tips.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
@@ -56,50 +56,6 @@ class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
   }
   void CloseFarmingProgress(QmPlacementObject* object) override {
     if (QmUIWindowFarmingProgress* w = ShownFarmingProgress(); w && w->IsMyOwnerObject(object)) w->CloseFarmInfo();
-  }
-};
-
-class FarmingSlotWindows final : public QmSlotNoFarmingWindows {
- public:
-  void ShowFarmingOpenCondition(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 position) override {
-    if (QmUIWindowFarmingOpenCondition* w = QmUIMode::WindowFarmingOpenCondition()) w->ShowFarmingOpenCondition(farm, position);
-  }
-  void ShowFarmingInfo(const Quenmar::GameData::DBC_FarmData* farm, rt::Transform* follow, int32_t options) override {
-    if (QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo())
-      w->ShowFarmingInfo(farm, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
-  }
-  void ShowPetFoodInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) override {
-    if (QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo())
-      w->ShowPetFoodInfo(item, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
-  }
-  void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) override {
-    if (QmUIWindowAmpouleInfo* w = QmUIMode::WindowAmpouleInfo())
-      w->ShowAmpouleInfo(item, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
-  }
-  bool IsAmpouleInfoShown() override {
-    QmUIWindowAmpouleInfo* w = Existing(eQmWindowType::Ampoule_Info, &QmUIMode::WindowAmpouleInfo);
-    return w && w->IsShowWindow();
-  }
-  void CloseAmpouleInfo() override {
-    QmUIWindowAmpouleInfo* w = Existing(eQmWindowType::Ampoule_Info, &QmUIMode::WindowAmpouleInfo);
-    if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
-  }
-  bool IsFarmingInfoShown() override {
-    QmUIWindowFarmingInfo* w = Existing(eQmWindowType::Farming_Info, &QmUIMode::WindowFarmingInfo);
-    return w && w->IsShowWindow();
-  }
-  void CloseFarmingInfo() override {
-    QmUIWindowFarmingInfo* w = Existing(eQmWindowType::Farming_Info, &QmUIMode::WindowFarmingInfo);
-    if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
-  }
-  void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 from, rt::Vector3 to) override {
-    if (QmUIWindowFarmingDragGuide* w = QmUIMode::WindowFarmingDragGuide()) w->ShowFarmingDragGuide(farm, from, to);
-  }
-  void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 from, rt::Vector3 to) override {
-    if (QmUIWindowFarmingDragGuide* w = QmUIMode::WindowFarmingDragGuide()) w->ShowItemDragGuide(item, from, to);
-  }
-  void CloseFarmingProgress() override {
-    if (QmUIWindowFarmingProgress* w = ShownFarmingProgress()) w->CloseFarmInfo();
   }
 };
 
@@ -205,7 +161,47 @@ std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures(std::shared_ptr
 }
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps() { return std::make_shared<FarmingPlacedObjectTaps>(); }
-std::shared_ptr<IQmSlotFarmingWindows> MakeFarmingSlotWindows() { return std::make_shared<FarmingSlotWindows>(); }
+std::shared_ptr<const QmFarmingRowTips> QmFarmingRowTipsOfWindows() {
+  using Farm = QmFarmingRowTips::Farm;
+  using Item = QmFarmingRowTips::Item;
+  static const std::shared_ptr<const QmFarmingRowTips> tips = [] {
+    auto t = std::make_shared<QmFarmingRowTips>();
+    t->showOpenCondition = [](Farm farm, rt::Vector3 position) {
+      if (QmUIWindowFarmingOpenCondition* w = QmUIMode::WindowFarmingOpenCondition()) w->ShowFarmingOpenCondition(farm, position);
+    };
+    t->showFarmingInfo = [](Farm farm, rt::Transform* follow, int32_t options) {
+      if (QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo())
+        w->ShowFarmingInfo(farm, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
+    };
+    t->showPetFoodInfo = [](Item item, rt::Transform* follow, int32_t options) {
+      if (QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo())
+        w->ShowPetFoodInfo(item, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
+    };
+    t->showAmpouleInfo = [](Item item, rt::Transform* follow, int32_t options) {
+      if (QmUIWindowAmpouleInfo* w = QmUIMode::WindowAmpouleInfo())
+        w->ShowAmpouleInfo(item, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
+    };
+    t->closeAmpouleInfo = [] {
+      QmUIWindowAmpouleInfo* w = Existing(eQmWindowType::Ampoule_Info, &QmUIMode::WindowAmpouleInfo);
+      if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
+    };
+    t->closeFarmingInfo = [] {
+      QmUIWindowFarmingInfo* w = Existing(eQmWindowType::Farming_Info, &QmUIMode::WindowFarmingInfo);
+      if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
+    };
+    t->showFarmingDragGuide = [](Farm farm, rt::Vector3 from, rt::Vector3 to) {
+      if (QmUIWindowFarmingDragGuide* w = QmUIMode::WindowFarmingDragGuide()) w->ShowFarmingDragGuide(farm, from, to);
+    };
+    t->showItemDragGuide = [](Item item, rt::Vector3 from, rt::Vector3 to) {
+      if (QmUIWindowFarmingDragGuide* w = QmUIMode::WindowFarmingDragGuide()) w->ShowItemDragGuide(item, from, to);
+    };
+    t->closeFarmingProgress = [] {
+      if (QmUIWindowFarmingProgress* w = ShownFarmingProgress()) w->CloseFarmInfo();
+    };
+    return t;
+  }();
+  return tips;
+}
 std::shared_ptr<IQmReservedFarmingWindows> MakeFarmingReservedWindows() {
   return std::make_shared<FarmingReservedWindows>();
 }

@@ -6,15 +6,15 @@
 #include <memory>
 
 class IQmPlacedObjectTaps;
-class IQmSlotFarmingWindows;
+struct QmFarmingRowTips;
 class IQmReservedFarmingWindows;
 class IQmFoodKeypad;
 class IQmFarmingListWindows;
 class IQmFieldBalloonFeatures;
-class IQmExtendWindows;
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps();
-std::shared_ptr<IQmSlotFarmingWindows> MakeFarmingSlotWindows();
+// What the farming lists hand their rows: the farming tooltips, guides and the crop progress.
+std::shared_ptr<const QmFarmingRowTips> QmFarmingRowTipsOfWindows();
 std::shared_ptr<IQmReservedFarmingWindows> MakeFarmingReservedWindows();
 std::shared_ptr<IQmFarmingListWindows> MakeFarmingListWindows();
 std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();
@@ -22,6 +22,3 @@ std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();
 // the balloons' other features stay the fallback's.
 // The food balloons' answers over the layer below.
 std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures(std::shared_ptr<IQmFieldBalloonFeatures> below);
-// The expansion popup's view of the mine window: the mine whose slots it sells; the pet house's
-// step goes on to `previous`.
-std::shared_ptr<IQmExtendWindows> MakeMineExtendWindows(std::shared_ptr<IQmExtendWindows> previous);

@@ -107,22 +107,6 @@ class CatchField final : public IQmPetField {
   std::shared_ptr<IQmPetField> previous_;
 };
 
-class PetHouseExtendWindows final : public IQmExtendWindows {
- public:
-  explicit PetHouseExtendWindows(std::shared_ptr<IQmExtendWindows> previous) : previous_(std::move(previous)) {}
-  std::optional<int32_t> PetHouseStep() const override {
-    CDUser* user = ClientData::MyUser();
-    if (user && user->PetHouse) return user->PetHouse->petHouseId();
-    return previous_ ? previous_->PetHouseStep() : std::nullopt;
-  }
-  std::optional<int64_t> MineFieldObjectUniqueKey() const override {
-    return previous_ ? previous_->MineFieldObjectUniqueKey() : std::nullopt;
-  }
-
- private:
-  std::shared_ptr<IQmExtendWindows> previous_;
-};
-
 class CatchMainMenu final : public QmMainMenuWindowsLayer {
  public:
   using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
@@ -138,9 +122,6 @@ std::shared_ptr<IQmPetHouseWindows> MakePetCatchHouseWindows(std::shared_ptr<IQm
 }
 std::shared_ptr<IQmPetField> MakePetCatchField(std::shared_ptr<IQmPetField> previous) {
   return std::make_shared<CatchField>(std::move(previous));
-}
-std::shared_ptr<IQmExtendWindows> MakePetHouseExtendWindows(std::shared_ptr<IQmExtendWindows> previous) {
-  return std::make_shared<PetHouseExtendWindows>(std::move(previous));
 }
 std::shared_ptr<IQmMainMenuWindows> MakePetCatchMainMenu(std::shared_ptr<IQmMainMenuWindows> previous) {
   return std::make_shared<CatchMainMenu>(std::move(previous));

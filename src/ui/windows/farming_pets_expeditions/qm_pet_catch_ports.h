@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class IQmExtendWindows;
 class IQmMainMenuWindows;
 class IQmPetField;
 class IQmPetHouseWindows;
@@ -14,5 +13,3 @@ class IQmPetHouseWindows;
 std::shared_ptr<IQmPetHouseWindows> MakePetCatchHouseWindows(std::shared_ptr<IQmPetHouseWindows> previous);
 std::shared_ptr<IQmPetField> MakePetCatchField(std::shared_ptr<IQmPetField> previous);
 std::shared_ptr<IQmMainMenuWindows> MakePetCatchMainMenu(std::shared_ptr<IQmMainMenuWindows> previous);
-// The expansion popup's pet house step: the player's house (the mine goes on to `previous`).
-std::shared_ptr<IQmExtendWindows> MakePetHouseExtendWindows(std::shared_ptr<IQmExtendWindows> previous);

@@ -1,6 +1,5 @@
 #include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 
-#include "context/pet/qm_pet_neighbours.h"
 #include "requests/qm_request_pet_feeding.h"
 #include "ui/slots/ports/qm_slot_pet_house_port.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
@@ -41,16 +40,6 @@ class PetCareWindows final : public IQmPetCareWindows {
   }
   void OnEndDefaultAction() override {
     if (QmUIWindowPetCare* w = ShownPetCare()) w->OnEndDefaultAction();
-  }
-};
-
-class PetWindows final : public IQmPetWindows {
- public:
-  void PetCareOnEndDefaultAction() override {
-    if (QmUIWindowPetCare* w = ShownPetCare()) w->OnEndDefaultAction();
-  }
-  void PetCareOnEndGiveFood() override {
-    if (QmUIWindowPetCare* w = ShownPetCare()) w->OnEndGiveFood();
   }
 };
 
@@ -123,7 +112,6 @@ class PetHouseRowsWindow final : public IQmSlotPetHouseWindow {
 std::shared_ptr<IQmSlotPetHouseWindow> MakePetHouseRowsWindow() { return std::make_shared<PetHouseRowsWindow>(); }
 
 std::shared_ptr<IQmPetCareWindows> MakePetCareWindows() { return std::make_shared<PetCareWindows>(); }
-std::shared_ptr<IQmPetWindows> MakePetWindows() { return std::make_shared<PetWindows>(); }
 
 void InstallAirBalloonPetTooltip() {
   AirBalloonPetTooltipSeam().Install(QmAirBalloonPetTooltip(

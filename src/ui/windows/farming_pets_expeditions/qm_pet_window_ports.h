@@ -1,19 +1,17 @@
 #pragma once
-// What the pet requests and contexts ask of the pet windows of this folder: the care window's
-// rebuild after a feeding or a paid cool time, its refresh after a default action, and the pet
-// house's rows and feeding selection. The air-balloon rows those replies also redraw are not
+// What the pet requests ask of the pet windows of this folder: the care window's rebuild after
+// a feeding or a paid cool time, its refresh after a default action, and the pet house's rows
+// and feeding selection. The air-balloon rows those replies also redraw are not
 // built yet: they show nothing.
 
 #include <memory>
 
 class IQmPetCareWindows;
-class IQmPetWindows;
 class IQmItemInfoNeighbours;
 class IQmSlotPetHouseWindow;
 class QmUIWindowPetHouse;
 
 std::shared_ptr<IQmPetCareWindows> MakePetCareWindows();
-std::shared_ptr<IQmPetWindows> MakePetWindows();
 // The pet house window when it was made and shows, else none (a reply opens nothing).
 QmUIWindowPetHouse* QmShownPetHouse();
 // The pet house rows' view of their window: whether it is feeding.

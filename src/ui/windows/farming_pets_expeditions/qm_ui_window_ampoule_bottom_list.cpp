@@ -34,6 +34,7 @@
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
 
@@ -109,6 +110,7 @@ bool QmUIWindowAmpouleBottomList::ShowAmpouleSelect(QmPlacementObject* object) {
       if (user->GetItemCurrentCount(c->ItemId(), true, false, false) >= 1 &&
           std::find(fits.begin(), fits.end(), c->ItemId()) != fits.end())
         rows.push_back(std::make_shared<SlotData>(c, onDragging, eQmIndicatorOption::None));
+    for (const auto& row : rows) row->Tips = QmFarmingRowTipsOfWindows();
   }
   if (rows.empty()) {
     EndAmpouleMode();

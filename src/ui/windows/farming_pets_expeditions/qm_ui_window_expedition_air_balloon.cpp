@@ -32,7 +32,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_explore_state_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
 #include "ui/windows/item/qm_ui_window_treasure_box.h"
@@ -106,6 +106,11 @@ void QmUIWindowAirBalloonMain::OnAwakeUI() {
 // ---- Show, frame, hide
 
 void QmUIWindowAirBalloonMain::OnShowBefore() {
+  // The pet rows ask whether the crew holds their pet; the state row opens the count rewards.
+  ListenWhileShown(QmUILayoutExplorePetSlot::OnAskChosen().Connect([this](const CDPet* pet) { return IsContainsPet(pet); }));
+  ListenWhileShown(QmUILayoutExploreStateSlot::OnShowCountReward().Connect([] {
+    if (QmUIWindowExploreCountRewardPopup* w = QmUIMode::WindowExploreCountReward()) w->OnShowWindow();
+  }));
   CDAirBalloon* balloon = CDAirBalloon::Get();
   m_seasonInfo = DBC_HabSeasonInfo::GetData(balloon->seasonId(), false);
   m_seenExpedition = balloon->m_habExpedition.get();

@@ -209,6 +209,14 @@ void QmUIWindowExploreCountRewardPopup::UpdateScrollView() {
   list->RefreshScrollView(false, true);
 }
 
+void QmUIWindowExploreCountRewardPopup::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  ListenWhileShown(QmUILayoutExploreCountRewardSlot::OnReceive().Connect(
+      [this](eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom) {
+        if (family == RowFamily()) RequestReceiveReward(std::move(flyFrom));
+      }));
+}
+
 void QmUIWindowExploreCountRewardPopup::RequestReceiveReward(rt::Ref<rt::GameObject> slot) {
   if (!slot) return;
   m_slot = std::move(slot);

@@ -57,6 +57,9 @@ class QmUIWindowExploreCountRewardPopup : public QmUIWindow {
     const std::vector<int32_t>* itemCounts = nullptr;
     const void* row = nullptr;
   };
+  void OnShowBefore() override;
+  // The family of the rows it lists, whose receive buttons it hears while it shows.
+  virtual eQmSlotExpeditionFamily RowFamily() const { return eQmSlotExpeditionFamily::AirBalloon; }
   virtual CDExpeditionBase& Expedition() const;
   // False when the reward table cannot be read.
   virtual bool TableReadable() const;
@@ -83,6 +86,7 @@ class QmUIWindowVoyExploreCountRewardPopup : public QmUIWindowExploreCountReward
   void SetGiveVoySeasonRewardRes(const GiveVoySeasonRewardRes& res);
 
  protected:
+  eQmSlotExpeditionFamily RowFamily() const override { return eQmSlotExpeditionFamily::Voyage; }
   CDExpeditionBase& Expedition() const override;
   bool TableReadable() const override;
   std::vector<CountRow> CountRows() const override;

@@ -9,7 +9,6 @@
 #include "requests/qm_request_pet_feeding.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 #include "requests/qm_request_avatar.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
@@ -72,9 +71,6 @@ QmUIWindowExploreCountRewardPopup* ShownCountReward(Kind kind) {
   return w && w->IsShowWindow() ? w : nullptr;
 }
 
-Kind KindOf(eQmSlotExpeditionFamily family) {
-  return family == eQmSlotExpeditionFamily::AirBalloon ? Kind::AirBalloon : Kind::Voyage;
-}
 
 // The context's calls, the same for both windows.
 template <class W>
@@ -187,58 +183,6 @@ class ExpeditionReplyWindows final : public IQmExpeditionReplyWindows {
   std::shared_ptr<IQmExpeditionReplyWindows> previous_;
 };
 
-class ExpeditionSlotWindows final : public IQmSlotFarmingWindows {
- public:
-  explicit ExpeditionSlotWindows(std::shared_ptr<IQmSlotFarmingWindows> previous)
-      : previous_(OrFallback<IQmSlotFarmingWindows, QmSlotNoFarmingWindows>(std::move(previous))) {}
-
-  bool IsContainsPet(const CDPet* pet) override {
-    QmUIWindowAirBalloonMain* w = ShownAirBalloon();
-    return w && w->IsContainsPet(pet);
-  }
-
-  void ShowFarmingOpenCondition(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 position) override {
-    previous_->ShowFarmingOpenCondition(farm, position);
-  }
-  void ShowFarmingInfo(const Quenmar::GameData::DBC_FarmData* farm, rt::Transform* follow, int32_t options) override {
-    previous_->ShowFarmingInfo(farm, follow, options);
-  }
-  void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) override {
-    previous_->ShowAmpouleInfo(item, follow, options);
-  }
-  void ShowPetFoodInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) override {
-    previous_->ShowPetFoodInfo(item, follow, options);
-  }
-  bool IsFarmingInfoShown() override { return previous_->IsFarmingInfoShown(); }
-  bool IsAmpouleInfoShown() override { return previous_->IsAmpouleInfoShown(); }
-  void CloseFarmingInfo() override { previous_->CloseFarmingInfo(); }
-  void CloseAmpouleInfo() override { previous_->CloseAmpouleInfo(); }
-  void CloseFarmingProgress() override { previous_->CloseFarmingProgress(); }
-  void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 from, rt::Vector3 to) override {
-    previous_->ShowFarmingDragGuide(farm, from, to);
-  }
-  void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 from, rt::Vector3 to) override {
-    previous_->ShowItemDragGuide(item, from, to);
-  }
-  bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily family) override {
-    return ShownCountReward(KindOf(family)) != nullptr;
-  }
-  void RequestReceiveReward(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom) override {
-    if (QmUIWindowExploreCountRewardPopup* w = ShownCountReward(KindOf(family)))
-      w->RequestReceiveReward(std::move(flyFrom));
-  }
-  void ShowCountRewardPopup(eQmSlotExpeditionFamily family) override {
-    QmUIWindowExploreCountRewardPopup* w = family == eQmSlotExpeditionFamily::AirBalloon
-                                               ? QmUIMode::WindowExploreCountReward()
-                                               : QmUIMode::WindowVoyExploreCountReward();
-    if (w) w->OnShowWindow();
-  }
-  void ShowOwnProfile() override { previous_->ShowOwnProfile(); }
-
- private:
-  std::shared_ptr<IQmSlotFarmingWindows> previous_;
-};
-
 class NoPetCareWindows final : public IQmPetCareWindows {
  public:
   bool IsAirBalloonShown() const override { return false; }
@@ -334,9 +278,6 @@ std::shared_ptr<IQmExpeditionWindows> MakeExpeditionWindows(std::shared_ptr<IQmE
 }
 std::shared_ptr<IQmExpeditionReplyWindows> MakeExpeditionReplyWindows(std::shared_ptr<IQmExpeditionReplyWindows> previous) {
   return std::make_shared<ExpeditionReplyWindows>(std::move(previous));
-}
-std::shared_ptr<IQmSlotFarmingWindows> MakeExpeditionSlotWindows(std::shared_ptr<IQmSlotFarmingWindows> previous) {
-  return std::make_shared<ExpeditionSlotWindows>(std::move(previous));
 }
 std::shared_ptr<IQmPetCareWindows> MakeExpeditionPetCareWindows(std::shared_ptr<IQmPetCareWindows> previous) {
   return std::make_shared<ExpeditionPetCareWindows>(std::move(previous));

@@ -11,15 +11,12 @@
 
 class IQmExpeditionWindows;
 class IQmExpeditionReplyWindows;
-class IQmSlotFarmingWindows;
 class IQmPetCareWindows;
 class IQmAvatarWindows;
 class IQmVoyagePopups;
 
 std::shared_ptr<IQmExpeditionWindows> MakeExpeditionWindows(std::shared_ptr<IQmExpeditionWindows> previous);
 std::shared_ptr<IQmExpeditionReplyWindows> MakeExpeditionReplyWindows(std::shared_ptr<IQmExpeditionReplyWindows> previous);
-// The pet rows' question whether the air-balloon party holds a pet.
-std::shared_ptr<IQmSlotFarmingWindows> MakeExpeditionSlotWindows(std::shared_ptr<IQmSlotFarmingWindows> previous);
 // A fed or renamed pet redrawn in the air-balloon list.
 std::shared_ptr<IQmPetCareWindows> MakeExpeditionPetCareWindows(std::shared_ptr<IQmPetCareWindows> previous);
 // The avatar-list reply's refresh of the shown voyage window.

@@ -35,6 +35,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
 #include "ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
+#include "ui/windows/social/qm_ui_window_popup_profile.h"
 
 using Quenmar::GameData::DBC_HabSeasonReward;
 using Quenmar::GameData::DBC_VoySeasonReward;
@@ -152,6 +153,14 @@ void QmUIWindowExploreRankingPopup::OnShowWindow(RankList rankList, int32_t seas
   m_myRank = myRank;
   ShowWindow();
   UpdateTab(Tab::Ranking);
+}
+
+void QmUIWindowExploreRankingPopup::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The player's own row opens the own profile.
+  ListenWhileShown(QmUILayoutExploreRankingInfoSlot::OnOwnProfile().Connect([] {
+    if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) QmUIWindow::ShowWindow(w);
+  }));
 }
 
 void QmUIWindowExploreRankingPopup::OnShowAfter() {

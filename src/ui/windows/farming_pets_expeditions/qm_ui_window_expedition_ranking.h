@@ -79,6 +79,7 @@ class QmUIWindowExploreRankingPopup : public QmUIWindow {
 
   void OnUpdateUI() override;
   void OnHideAfter() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
 
  private:

@@ -30,7 +30,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
 
@@ -97,6 +97,7 @@ void QmUIWindowItemFarmingBottomList::ShowFarmSelect(QmPlacementObject* object) 
     for (const DBC_FarmData* row : *all)
       if (row->ItemId() == itemId)
         rows.push_back(std::make_shared<SlotData>(row->FarmId(), row->UseItemId(), onDragging, eQmIndicatorOption::None));
+  for (const auto& row : rows) row->Tips = QmFarmingRowTipsOfWindows();
   if (rows.empty()) return;
   for (const auto& old : mFarmingSelectSlotDatas) old->Clear();
   mFarmingSelectSlotDatas = std::move(rows);
@@ -168,15 +169,15 @@ void QmUIWindowItemFarmingBottomList::OnRowClick(QmUILayoutDrawItem* drawItem) {
   CDUser* user = User();
   const int32_t useItem = data->FarmData->UseItemId();
   if (user && user->GetItemCurrentCount(useItem, true, false, false) > 0) {
-    IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
+    const QmFarmingRowTips& tips = *QmFarmingRowTipsOfWindows();
     if (data->IsLock) {
-      windows.ShowFarmingOpenCondition(data->FarmData, drawItem->GetTransform()->Position());
+      tips.showOpenCondition(data->FarmData, drawItem->GetTransform()->Position());
       return;
     }
-    windows.ShowFarmingInfo(data->FarmData, drawItem->GetTransform(), kClickTooltip);
+    tips.showFarmingInfo(data->FarmData, drawItem->GetTransform(), kClickTooltip);
     rt::Camera* ui = QmCamera::UICamera();
-    windows.ShowItemDragGuide(data->UseItemData, drawItem->GetTransform()->Position(),
-                              ui ? ui->GetTransform()->Position() : rt::Vector3{});
+    tips.showItemDragGuide(data->UseItemData, drawItem->GetTransform()->Position(),
+                           ui ? ui->GetTransform()->Position() : rt::Vector3{});
     return;
   }
   QmString::MsgBox(Ref_MessageBox::Farming_SelectItem_StockOut);

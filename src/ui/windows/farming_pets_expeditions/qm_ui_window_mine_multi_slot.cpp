@@ -126,6 +126,8 @@ int64_t QmUIWindowMineMultiSlot::fieldObject_uniqueKey() const {
 void QmUIWindowMineMultiSlot::ShowMineMultSlot(QmPlacementObject* placementObject, bool isPass) {
   if (!placementObject) return;
   m_placementObj = placementObject;
+  // The expansion popup offers the slots of the mine this window shows.
+  CDPopupExtend::Get()->MineFieldObjectUniqueKey = fieldObject_uniqueKey();
   UpdateMineSlot(isPass);
   ShowWindow();
 }
@@ -430,30 +432,4 @@ void QmUIWindowMineMultiSlot::OnHideAfter() {
   StopListeningToFarms();
   m_currObject = nullptr;
   m_useAmpouleFarm = nullptr;
-}
-
-// ---- The expansion popup's view
-
-namespace {
-
-class MineExtendWindows final : public IQmExtendWindows {
- public:
-  explicit MineExtendWindows(std::shared_ptr<IQmExtendWindows> previous) : previous_(std::move(previous)) {}
-  std::optional<int32_t> PetHouseStep() const override {
-    return previous_ ? previous_->PetHouseStep() : QmNoExtendWindows().PetHouseStep();
-  }
-  std::optional<int64_t> MineFieldObjectUniqueKey() const override {
-    const QmUIWindowMineMultiSlot* w = ExistingMineWindow();
-    if (!w) return previous_ ? previous_->MineFieldObjectUniqueKey() : std::nullopt;
-    return w->fieldObject_uniqueKey();
-  }
-
- private:
-  std::shared_ptr<IQmExtendWindows> previous_;
-};
-
-}  // namespace
-
-std::shared_ptr<IQmExtendWindows> MakeMineExtendWindows(std::shared_ptr<IQmExtendWindows> previous) {
-  return std::make_shared<MineExtendWindows>(std::move(previous));
 }

@@ -51,6 +51,7 @@
 #include "ui_base/kit/qm_ui_effect_handler.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_progress.h"
@@ -180,6 +181,7 @@ bool QmUIWindowPetCare::FillFoodRows() {
       continue;
     }
     mPetCareSlotDatas.push_back(std::make_shared<ItemSlotData>(food, onDragging, eQmIndicatorOption::None));
+    mPetCareSlotDatas.back()->Tips = QmFarmingRowTipsOfWindows();
   }
   return !mPetCareSlotDatas.empty();
 }
@@ -486,6 +488,13 @@ void QmUIWindowPetCare::OnDisable() {
   input_.Disconnect();
   zoom_.Disconnect();
   QmUIWindow::OnDisable();
+}
+
+void QmUIWindowPetCare::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  CDPetCare* care = CDPetCare::Get();
+  ListenWhileShown(care->OnEndDefaultAction().Connect([this] { OnEndDefaultAction(); }));
+  ListenWhileShown(care->OnEndGiveFood().Connect([this] { OnEndGiveFood(); }));
 }
 
 void QmUIWindowPetCare::OnShowAfter() {

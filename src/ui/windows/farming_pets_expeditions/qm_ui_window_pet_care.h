@@ -76,6 +76,7 @@ class QmUIWindowPetCare : public QmUIWindow {
   void OnAwakeUI() override;
   void OnUpdateUI() override;
   void OnHideBefore() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnEnable() override;
   void OnDisable() override;

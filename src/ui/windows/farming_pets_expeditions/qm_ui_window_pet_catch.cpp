@@ -25,7 +25,7 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/slots/activity/qm_farming_row_tips.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"

@@ -38,6 +38,7 @@
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/shared/qm_ui_game_status.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
 
@@ -247,7 +248,9 @@ void QmUIWindowPetReady::UpdateLayoutScroll(std::vector<const DBC_ItemData*> ite
                                   "Pet");
         continue;
       }
-      records.push_back(std::make_shared<ItemSlotData>(food, onDragging, eQmIndicatorOption::None));
+      auto record = std::make_shared<ItemSlotData>(food, onDragging, eQmIndicatorOption::None);
+      record->Tips = QmFarmingRowTipsOfWindows();
+      records.push_back(std::move(record));
     }
   }
   if (records.empty()) {

@@ -4,10 +4,7 @@
 #include "gamedata/tables/ref_kinds.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/slots/ports/qm_slot_guide_book_port.h"
-#include "ui/windows/achievement/qm_ui_window_achievement.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
-#include "ui/windows/guidebook/qm_ui_window_guide_book_lock_info.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 
@@ -22,29 +19,6 @@ QmUIWindowGuideBookDetail* ShownDetail() {
   return mgr && mgr->IsShowWindow(eQmWindowType::Book_Info) ? QmUIMode::WindowGuideBookDetail() : nullptr;
 }
 
-class QmGuideBookRowWindows final : public IQmSlotGuideBookWindows {
- public:
-  bool IsClickSlot() override {
-    QmUIWindowGuideBookMain* book = QmUIMode::WindowGuideBookMain();
-    return book && book->IsClickSlot;
-  }
-  void SetIsClickSlot(bool on) override {
-    if (QmUIWindowGuideBookMain* book = QmUIMode::WindowGuideBookMain()) book->IsClickSlot = on;
-  }
-  void OpenNpcDetail(int32_t npcId) override {
-    if (QmUIWindowGuideBookDetail* detail = QmUIMode::WindowGuideBookDetail()) detail->SetData(npcId);
-  }
-  void OpenCollectionDetail(const CDGuideBookData& page) override {
-    if (QmUIWindowGuideBookDetail* detail = QmUIMode::WindowGuideBookDetail()) detail->SetData_Collection(page);
-  }
-  bool OpenLockInfo(const CDGuideBookData& page) override {
-    QmUIWindowGuideBookLockInfo* lock = QmUIMode::WindowGuideBookLockInfo();
-    return lock && lock->OpenFor(page);
-  }
-  void OpenAchievement(int32_t achieveId, bool isRewarded) override {
-    if (QmUIWindowAchievement* window = QmUIMode::WindowAchievementMain()) window->SetAchieveShortCut(achieveId, isRewarded);
-  }
-};
 void OpenedByButton() {
   if (QmUIWindowGuideBookMain* book = QmUIMode::WindowGuideBookMain()) {
     book->OpenByButton = true;
@@ -101,10 +75,6 @@ void QmGuideBookCollectionItems() {
 
 void QmGuideBookAchieveClaimed(int32_t achieveId) {
   if (QmUIWindowGuideBookDetail* detail = ShownDetail()) detail->RefreshRewardView(achieveId);
-}
-
-std::shared_ptr<IQmSlotGuideBookWindows> MakeQmGuideBookRowWindows() {
-  return std::make_shared<QmGuideBookRowWindows>();
 }
 
 std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous) {

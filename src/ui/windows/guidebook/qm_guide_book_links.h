@@ -8,7 +8,6 @@
 #include <cstdint>
 
 class IQmMainMenuWindows;
-class IQmSlotGuideBookWindows;
 class IQmUtilScreens;
 
 // Opens the guide book as its button does: marked as opened by a button and initialised
@@ -21,7 +20,5 @@ std::function<void()> MakeQmGuideBookRefresh();
 void QmGuideBookCollectionItems();
 // A claimed achievement redraws the detail page's rewards that list it.
 void QmGuideBookAchieveClaimed(int32_t achieveId);
-// What the book's rows open: the detail page, the lock window and the achievement window.
-std::shared_ptr<IQmSlotGuideBookWindows> MakeQmGuideBookRowWindows();
 std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous);
 std::shared_ptr<IQmUtilScreens> MakeQmGuideBookLinkScreen(std::shared_ptr<IQmUtilScreens> previous);

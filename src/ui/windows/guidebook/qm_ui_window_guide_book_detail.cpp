@@ -34,6 +34,7 @@
 #include "ui/slots/activity/qm_ui_layout_book_npc_reward_slot.h"
 #include "ui/slots/activity/qm_ui_layout_guide_book_collection_item_slot.h"
 #include "ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
+#include "ui/windows/achievement/qm_ui_window_achievement.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 
 RT_RECORD(QmUIWindowGuideBookDetail, QmUIWindow, RT_FIELD(SubState), RT_FIELD(Widget_Info_Main),
@@ -58,6 +59,16 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_GUIDE_BOOK_DETAIL_METHODS)
 using namespace Quenmar::GameData;
 
 namespace {
+
+// A reward of the page; a tap on it opens its achievement.
+std::shared_ptr<QmUILayoutBookNPCRewardSlot::ItemSlotData> RewardRow(CDAchievementInfo& info, int32_t bookType,
+                                                                     rt::ui::UIPanel* rect) {
+  auto row = std::make_shared<QmUILayoutBookNPCRewardSlot::ItemSlotData>(info, bookType, rect);
+  row->openAchievement = [](int32_t achieveId, bool isRewarded) {
+    if (QmUIWindowAchievement* window = QmUIMode::WindowAchievementMain()) window->SetAchieveShortCut(achieveId, isRewarded);
+  };
+  return row;
+}
 
 constexpr float kPagingDelay = 0.5f;
 // The book ignores row taps until this long after a window it opened shows.
@@ -266,7 +277,7 @@ void QmUIWindowGuideBookDetail::UpdateRewardLayoutScroll(const std::vector<int32
     if (!info) continue;
     const bool inPeriod = now >= info->mStartLimitTime && now <= info->mEndLimitTime;
     if (info->IsEnableComplete || info->RewardComplete || info->mStartLimitTime < 1 || inPeriod)
-      ItemDatas.push_back(std::make_shared<QmUILayoutBookNPCRewardSlot::ItemSlotData>(*info, m_bookType, UIrect_Reward.Get()));
+      ItemDatas.push_back(RewardRow(*info, m_bookType, UIrect_Reward.Get()));
   }
   if (QmUILayoutScrollView* list = RewardScrollView.Get()) {
     list->ClearLayout(false);

@@ -28,6 +28,8 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui/windows/guidebook/qm_collection_search_manager.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_lock_info.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
 
 RT_RECORD(QmUIWindowGuideBookMain, QmUIWindow, RT_FIELD(NPCScrollView), RT_FIELD(m_Rect),
@@ -140,7 +142,9 @@ void QmUIWindowGuideBookMain::UpdateLayoutScroll(const std::vector<const DBC_Boo
   std::vector<int32_t> seen;
   for (const auto* group : {&met, &notMet})
     for (const CDGuideBookData& page : *group) {
-      ItemDatas_NPC.push_back(std::make_shared<QmGuideBookNPCRow>(page, m_Rect.Get()));
+      auto npcRow = std::make_shared<QmGuideBookNPCRow>(page, m_Rect.Get());
+      npcRow->Owner = RowOwner();
+      ItemDatas_NPC.push_back(std::move(npcRow));
       NPCIdList.push_back(page.NpcId);
       if (!IsLive() || !page.hasNPC || !marks) continue;
       auto mark = marks->find(std::to_string(page.NpcId));
@@ -224,8 +228,11 @@ void QmUIWindowGuideBookMain::UpdateLayoutScroll_Collection(std::vector<std::sha
   for (const auto& page : records) {
     const DBC_BookData* row = page->BookData();
     const Type_CollectionType type = row ? row->CollectionType : Type_CollectionType::Max;
-    if (Listed(CurrentFilter, type))
-      ItemDatas_Collection.push_back(std::make_shared<QmGuideBookCollectionRow>(page, Rect_Collection.Get()));
+    if (Listed(CurrentFilter, type)) {
+      auto collectionRow = std::make_shared<QmGuideBookCollectionRow>(page, Rect_Collection.Get());
+      collectionRow->Owner = RowOwner();
+      ItemDatas_Collection.push_back(std::move(collectionRow));
+    }
     BookIdList.push_back(page->BookId);
   }
   if (CollectionScrollView)
@@ -281,4 +288,26 @@ void QmUIWindowGuideBookMain::OnClickShortCut(int32_t missionId, float progressV
       break;
     default: break;
   }
+}
+
+std::shared_ptr<const QmGuideBookRowOwner> QmUIWindowGuideBookMain::RowOwner() {
+  if (rowOwner_) return rowOwner_;
+  auto owner = std::make_shared<QmGuideBookRowOwner>();
+  rt::Ref<QmUIWindowGuideBookMain> self(this);
+  owner->isClickSlot = [self] { return self && self->IsClickSlot; };
+  owner->setIsClickSlot = [self](bool on) {
+    if (self) self->IsClickSlot = on;
+  };
+  owner->openNpcDetail = [](int32_t npcId) {
+    if (QmUIWindowGuideBookDetail* detail = QmUIMode::WindowGuideBookDetail()) detail->SetData(npcId);
+  };
+  owner->openCollectionDetail = [](const CDGuideBookData& page) {
+    if (QmUIWindowGuideBookDetail* detail = QmUIMode::WindowGuideBookDetail()) detail->SetData_Collection(page);
+  };
+  owner->openLockInfo = [](const CDGuideBookData& page) {
+    QmUIWindowGuideBookLockInfo* lock = QmUIMode::WindowGuideBookLockInfo();
+    return lock && lock->OpenFor(page);
+  };
+  rowOwner_ = owner;
+  return rowOwner_;
 }

@@ -54,6 +54,8 @@ class QmUIWindowGuideBookMain : public QmUIWindow {
   QmUILayoutScrollView::Records ItemDatas_Collection;
   std::vector<int32_t> BookIdList;
   bool IsClickSlot = false;
+  // What the book hands the rows it fills: its tap guard and the pages a row opens.
+  std::shared_ptr<const QmGuideBookRowOwner> RowOwner();
   bool OpenByButton = false;
   GuideBookFilter CurrentFilter = GuideBookFilter::TOTAL;
   rt::Ref<rt::ui::UIToggle> Btn_Toggle_Total, Btn_Toggle_Craft, Btn_Toggle_FarmCraft, Btn_Toggle_Set,
@@ -86,6 +88,7 @@ class QmUIWindowGuideBookMain : public QmUIWindow {
   void ClearLayoutScrollView(bool withDrawItem) override;
 
  private:
+  std::shared_ptr<const QmGuideBookRowOwner> rowOwner_;
   // A toggle of the group reports turning off too: only the one turned on chooses.
   void ChooseFilter(GuideBookFilter filter, const rt::ui::UIToggle* toggle);
   std::vector<std::shared_ptr<CDGuideBookData>> CollectionRecords() const;

@@ -124,6 +124,15 @@ void QmUIWindowObjectCircleUI::MoveOverHeldObject() {
   t->SetPosition({ui.x, ui.y, t->Position().z});
 }
 
+void QmUIWindowObjectCircleUI::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // A password set or released in the edit mode: the lock is drawn again.
+  if (CDFoodPassword* password = CDFoodPassword::Get())
+    ListenWhileShown(password->OnChangeEditFoodPassword().Connect([this] {
+      if (isShow) UpdateFoodPasswordState();
+    }));
+}
+
 void QmUIWindowObjectCircleUI::OnHideAfter() {
   QmUIWindow::OnHideAfter();
   isOnHideAfter = true;

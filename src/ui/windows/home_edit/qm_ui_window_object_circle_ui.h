@@ -37,6 +37,7 @@ class QmUIWindowObjectCircleUI : public QmUIWindow {
   static QmUIWindowObjectCircleUI* Current();
 
  protected:
+  void OnShowBefore() override;
   void OnHideAfter() override;
   void OnUpdateUI() override;
 };

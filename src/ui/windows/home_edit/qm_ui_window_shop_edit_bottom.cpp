@@ -128,7 +128,7 @@ bool QmUIWindowShopEditBottom::SetShopEditBottom(const DBC_ShopGoods* goods) {
     maxCount = std::max(1, std::min(maxCount, k));
   }
 
-  m_ShopGoodsData = goods;
+  Context().m_ShopGoodsData = goods;
   Context().ClearAllBuyItem();
   Context().SetSliderMaxCount(maxCount);
   const int32_t count = StartCheckPrevHarvestInfo(maxCount);
@@ -148,8 +148,8 @@ bool QmUIWindowShopEditBottom::SetShopEditBottom(const DBC_ShopGoods* goods) {
 }
 
 std::optional<QmHarvestEntity> QmUIWindowShopEditBottom::GetPrevHarverstInfoByIdx(int32_t idx) const {
-  if (!m_ShopGoodsData || idx < 0) return std::nullopt;
-  const CDShopEditBottom::HarvestMap* entries = Context().GetPrevHarvestInfoByItemId(m_ShopGoodsData->ItemId());
+  if (!Context().m_ShopGoodsData || idx < 0) return std::nullopt;
+  const CDShopEditBottom::HarvestMap* entries = Context().GetPrevHarvestInfoByItemId(Context().m_ShopGoodsData->ItemId());
   if (!entries) return std::nullopt;
   // In the order they were recorded.
   std::vector<QmHarvestEntity> ordered;
@@ -161,8 +161,8 @@ std::optional<QmHarvestEntity> QmUIWindowShopEditBottom::GetPrevHarverstInfoById
 }
 
 int32_t QmUIWindowShopEditBottom::StartCheckPrevHarvestInfo(int32_t maxBuyCount) {
-  if (!m_ShopGoodsData) return 1;
-  const CDShopEditBottom::HarvestMap* entries = Context().GetPrevHarvestInfoByItemId(m_ShopGoodsData->ItemId());
+  if (!Context().m_ShopGoodsData) return 1;
+  const CDShopEditBottom::HarvestMap* entries = Context().GetPrevHarvestInfoByItemId(Context().m_ShopGoodsData->ItemId());
   if (!entries || entries->empty()) {
     AddAttachObject(true, false, 0, 0);
     return 1;
@@ -172,7 +172,7 @@ int32_t QmUIWindowShopEditBottom::StartCheckPrevHarvestInfo(int32_t maxBuyCount)
     const std::optional<QmHarvestEntity> entry = GetPrevHarverstInfoByIdx(i);
     if (!entry || !AddAttachObject(true, true, entry->baseTileCoord_X, entry->baseTileCoord_Y)) {
       // The tile is taken: the copy stands on the nearest free tile and the tiles are forgotten.
-      Context().ClearHarvestItem(m_ShopGoodsData->ItemId());
+      Context().ClearHarvestItem(Context().m_ShopGoodsData->ItemId());
       return i + 1;
     }
   }
@@ -180,14 +180,14 @@ int32_t QmUIWindowShopEditBottom::StartCheckPrevHarvestInfo(int32_t maxBuyCount)
 }
 
 bool QmUIWindowShopEditBottom::AddAttachObject(bool isStart, bool isSetPrevCoord, int32_t coordX, int32_t coordY) {
-  if (!m_ShopGoodsData) return false;
-  const int32_t placed = Context().GetContinuousBuyGoodsCount(m_ShopGoodsData);
+  if (!Context().m_ShopGoodsData) return false;
+  const int32_t placed = Context().GetContinuousBuyGoodsCount(Context().m_ShopGoodsData);
   if (!isStart && placed >= Context().SliderMaxCount()) return false;
   CDEditMode* edit = CDEditMode::Get();
   ObjectManager* registry = ObjectManager::instance();
   if (!edit->EditField || !registry) return false;
   const TileCoord start = CameraCentreTile();
-  std::shared_ptr<CDFieldObject> object = edit->EditField->AddFieldObject(m_ShopGoodsData->ItemId(), 0, false, start.x, start.y);
+  std::shared_ptr<CDFieldObject> object = edit->EditField->AddFieldObject(Context().m_ShopGoodsData->ItemId(), 0, false, start.x, start.y);
   if (!object) return false;
   registry->AddFurniture(object, true, true);
   QmPlacementObject* held = registry->attachObject();
@@ -260,7 +260,7 @@ void QmUIWindowShopEditBottom::OnChange_Slider() {
     SetSliderValue(1.0f);
     return;
   }
-  const int32_t placed = Context().GetContinuousBuyGoodsCount(m_ShopGoodsData);
+  const int32_t placed = Context().GetContinuousBuyGoodsCount(Context().m_ShopGoodsData);
   const int32_t wanted = GetCurrentBuyCount();
   if (wanted > placed) {
     if (EditAreaCtrl::isItemOnImpossible()) {
@@ -302,11 +302,6 @@ void QmUIWindowShopEditBottom::UpdateShopInfo() {
   const int32_t count = GetCurrentBuyCount();
   UpdateEditInfo(count);
   Context().UpdateShopEditBottomInfo(count);
-}
-
-std::optional<int64_t> QmUIWindowShopEditBottom::ShownUnitPrice(int32_t itemId) const {
-  if (!m_ShopGoodsData || m_ShopGoodsData->ItemId() != itemId) return std::nullopt;
-  return QmUtil::GetShopItemPayPrice(m_ShopGoodsData, 1, nullptr);
 }
 
 bool QmUIWindowShopEditBottom::CheckContinueShopEditBuy(int32_t shopId, bool isAfterBuy) {

@@ -33,7 +33,6 @@ class QmUIWindowShopEditBottom : public QmUIWindow {
 
   rt::Ref<QmUIShopSlotInfo> m_ShopSlotInfo;
   rt::Ref<rt::ui::UISlider> m_CountSlider;
-  const Quenmar::GameData::DBC_ShopGoods* m_ShopGoodsData = nullptr;
   rt::Ref<rt::Object> m_CurrentAttachObject;
   float SliderValuePerCount = 0;
   bool IsOnlyValueChange = false;
@@ -56,7 +55,6 @@ class QmUIWindowShopEditBottom : public QmUIWindow {
   static rt::Routine _ShowCircleUI(const Quenmar::GameData::DBC_ShopGoods* goods, Goods_BuyPlaceType buyPlaceType,
                                    bool isFirstSetting);
   // One unit's price as the bar shows it (after the discount): what the purchase sends.
-  std::optional<int64_t> ShownUnitPrice(int32_t itemId) const;
 
   static QmUIWindowShopEditBottom* Current();
 

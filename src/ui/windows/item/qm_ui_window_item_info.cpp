@@ -32,6 +32,7 @@
 #include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
 #include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "ui/slots/economy/qm_ui_layout_dye_color_slot.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
 
 RT_RECORD(QmUIWindowItemInfo, QmUIWindow, RT_FIELD(m_SubState), RT_FIELD(ColorListLayout), RT_FIELD(m_DyeCustomColor),
           RT_FIELD(m_ClothCustomColor), RT_FIELD(m_BuffSlots), RT_FIELD(m_ShowColorPopupTransform),
@@ -81,7 +82,22 @@ void QmUIWindowItemInfo::OnAwakeUI() {
     m_FoodEmtpyBonusSlots.emplace_back(slot);
 }
 
-void QmUIWindowItemInfo::OnShowBefore() { m_InviteNpcResetPrice = 0; }
+void QmUIWindowItemInfo::OnShowBefore() {
+  // A colour row of the item opens the colour's information popup.
+  ListenWhileShown(QmUILayoutItemInfoDyeColorSlot::OnColorInfo().Connect([](rt::Vector3 pos, int32_t colorId) {
+    if (QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo()) w->SetPopupColorInfo(pos, colorId, 0);
+  }));
+  m_InviteNpcResetPrice = 0;
+  // The invitation's cool-down: a reply that changed it, and its end (which also ends the open
+  // question whether to pay it away).
+  if (CDInviteNPC* invite = CDInviteNPC::Get()) {
+    ListenWhileShown(invite->OnChangeCoolTime().Connect([this] { SetSubState(); }));
+    ListenWhileShown(invite->OnEndCoolTime().Connect([this] {
+      SetSubState();
+      CloseResetCoolTimeBox();
+    }));
+  }
+}
 
 void QmUIWindowItemInfo::OnUpdateUI() {
   CDInviteNPC* invite = CDInviteNPC::Get();

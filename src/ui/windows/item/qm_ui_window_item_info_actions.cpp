@@ -42,7 +42,8 @@
 #include "requests/qm_request_shop.h"
 #include "requests/qm_request_social_frame.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/item/qm_item_windows.h"
@@ -403,7 +404,7 @@ void QmUIWindowItemInfo::OnButton_ItemColorPopup() {
     b = row->SkinColorBId();
   }
   if (!m_CurrentUniqItem && a == 0 && b == 0) return;
-  SlotDressDyeWindowsSeam().Get().SetPopupColorInfo(m_ShowColorPopupTransform->Position(), a, b);
+  if (QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo()) w->SetPopupColorInfo(m_ShowColorPopupTransform->Position(), a, b);
 }
 
 void QmUIWindowItemInfo::OnButton_SetFavorite() {

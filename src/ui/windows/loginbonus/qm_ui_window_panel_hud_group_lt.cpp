@@ -2,6 +2,7 @@
 
 #include "context/client_data.h"
 #include "context/loginbonus/cd_login_bonus.h"
+#include "context/mission/cd_daily_mission.h"
 #include "context/quest/cd_quest.h"
 #include "context/user/cd_user.h"
 #include "runtime/base/members.h"
@@ -44,18 +45,8 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_HUD_LT_METHODS)
 
 QmUIWindowPanelhudGroupLT::QmUIWindowPanelhudGroupLT() { RT_MESSAGE_METHODS(QmUIHudGroupLTMessages, QM_UI_HUD_LT_METHODS); }
 
-void QmUIWindowPanelhudGroupLT::ShowDailyMissionIcon(bool show) {
-  if (CDUser* user = User()) user->SetDailyMissionIconShow(show);
-  ReAlign();
-}
-
 void QmUIWindowPanelhudGroupLT::ShowLoginBonusRetentionIcon(bool show) {
   if (CDLoginBonusRetention* retention = Retention()) retention->SetLoginBonusRetentionIconShow(show);
-  ReAlign();
-}
-
-void QmUIWindowPanelhudGroupLT::ShowRetentionQuestIcon(bool show) {
-  if (CDQuest* quests = Quests()) quests->SetQuestRetentionIconShow(show);
   ReAlign();
 }
 
@@ -71,6 +62,14 @@ void QmUIWindowPanelhudGroupLT::ApplyFlags() {
 void QmUIWindowPanelhudGroupLT::ReAlign() {
   ApplyFlags();
   if (buttonAlign) buttonAlign->ReAlign();
+}
+
+void QmUIWindowPanelhudGroupLT::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The contexts set the flags; the group realigns at each call while it shows.
+  ListenWhileShown(CDDailyMissionMain::Get()->OnShowDailyMissionIcon().Connect([this](bool) { ReAlign(); }));
+  if (CDQuest* quests = Quests())
+    ListenWhileShown(quests->OnShowRetentionQuestIcon().Connect([this](bool) { ReAlign(); }));
 }
 
 void QmUIWindowPanelhudGroupLT::OnShowAfter() { ReAlign(); }

@@ -1,8 +1,8 @@
 #pragma once
 // The home's left-top corner group (window type Room_Hud_LeftTop): the daily mission icon, the
 // returning-player login bonus icon and the retention quest icon with its countdown, each shown
-// by its player flag; the group realigns whenever one of them changes. The mission icon opens
-// the mission board.
+// by its player flag; the group realigns whenever one of them changes (while it shows, it hears
+// the daily missions' and the quest log's icon calls). The mission icon opens the mission board.
 
 #include "runtime/engine/component.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -22,9 +22,7 @@ class QmUIWindowPanelhudGroupLT : public QmUIWindow {
   rt::Ref<rt::GameObject> Icon_DailyMission, Icon_LoginBonusRetention, Icon_QuestRetention;
   rt::Ref<rt::ui::UILabel> Label_QuestRetentionTime;
 
-  void ShowDailyMissionIcon(bool show);
   void ShowLoginBonusRetentionIcon(bool show);
-  void ShowRetentionQuestIcon(bool show);
   void ReAlign();
 
   // The icons' taps: the mission board, the returning-player bonus, the retention quests.
@@ -33,6 +31,7 @@ class QmUIWindowPanelhudGroupLT : public QmUIWindow {
   void OnClick_QuestRetention();
 
  protected:
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnUpdateUI() override;
 

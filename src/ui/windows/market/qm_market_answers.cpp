@@ -14,7 +14,6 @@
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "ui/windows/market/qm_ui_window_market.h"
@@ -95,47 +94,6 @@ class MarketWindows final : public IQmMarketWindows {
 };
 
 // The stall rows' openings; the shop rows' calls go below.
-class MarketSlotWindows final : public IQmSlotShopWindows {
- public:
-  explicit MarketSlotWindows(std::shared_ptr<IQmSlotShopWindows> below)
-      : below_(below ? std::move(below) : std::make_shared<QmSlotNoShopWindows>()) {}
-  void OfferRealMoneyItem(int32_t itemId) override { below_->OfferRealMoneyItem(itemId); }
-  void SetMarketRewardGoldPosition(rt::Vector3 worldPos) override {
-    if (QmUIWindowMarket* market = QmUIMode::WindowMarketMain()) market->RewardGoldPosition = worldPos;
-  }
-  void SetMarketSearchCounts(int32_t minSearchCount, int32_t currentSearchCount) override {
-    if (QmUIWindowMarketSearch* search = QmUIMode::WindowMarketSearch()) {
-      search->CurrentMinSearchCount = minSearchCount;
-      search->CurrentSearchCount = currentSearchCount;
-    }
-  }
-  void ShowMarketProductDetailWindow(const std::shared_ptr<UserMarketSale>& sale) override {
-    if (QmUIWindowMarketProductDetail* detail = QmUIMode::WindowMarketProductDetail())
-      detail->ShowMarketProductDetailWindow(sale);
-  }
-  void ShowMarketReadyWindow(const std::shared_ptr<CDInventoryItem>& item) override {
-    if (QmUIWindowMarketReady* ready = QmUIMode::WindowMarketReady()) ready->ShowMarketReadyWindow(item);
-  }
-  void ShowMarketSearchDetailWindow(const std::string& nickName, const std::string& profileUrl,
-                                    const std::shared_ptr<UserMarketSale>& sale) override {
-    if (QmUIWindowMarketSearchDetail* detail = QmUIMode::WindowMarketSearchDetail())
-      detail->ShowMarketSearchDetailWindow(nickName, profileUrl, sale);
-  }
-  void ShowMarketSelectWindow() override {
-    if (QmUIWindowMarketSelect* select = QmUIMode::WindowMarketSelect()) select->ShowMarketSelectWindow();
-  }
-  void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo* product) override { below_->SetGiftItem(product); }
-  void ShowSeasonOffInfo(const std::shared_ptr<SeasonOffShopInfo>& set) override { below_->ShowSeasonOffInfo(set); }
-  void OnToggleSeasonOffItem(bool selected, int32_t index, int32_t fullPrice, int32_t currentPrice) override {
-    below_->OnToggleSeasonOffItem(selected, index, fullPrice, currentPrice);
-  }
-  bool IsAvailableSetGoods() override { return below_->IsAvailableSetGoods(); }
-  void OpenSetBuyInfo(int32_t shopSetId) override { below_->OpenSetBuyInfo(shopSetId); }
-
- private:
-  std::shared_ptr<IQmSlotShopWindows> below_;
-};
-
 // The market's tab, keyword and minimum-count buttons.
 class MarketTabWindows final : public QmUITabWindowsLayer {
  public:
@@ -207,7 +165,6 @@ void QmMarketSalePush(const std::string& saleId, const std::string& buyerId, con
 
 void QmInstallMarketWindows() {
   MarketWindowsSeam().Install(std::make_shared<MarketWindows>());
-  SlotShopWindowsSeam().Install(std::make_shared<MarketSlotWindows>(SlotShopWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<MarketTabWindows>(UITabWindowsSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<MarketGetItemMoves>(GetItemMoveWindowsSeam().Installed()));
   UtilScreensSeam().Install(std::make_shared<MarketItemRefresh>(UtilScreensSeam().Installed()));

@@ -36,7 +36,9 @@
 #include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/slots/common/qm_slot_record.h"
+#include "ui/windows/market/qm_ui_window_market_search.h"
 #include "ui/windows/market/qm_ui_window_market_sell.h"
+#include "ui/windows/market/qm_ui_window_market_stalls.h"
 
 using namespace Quenmar::GameData;
 
@@ -90,6 +92,25 @@ void QmUIWindowMarket::OnAwakeUI() {
   if (m_CommisionRateMessageLabel)
     m_CommisionRateMessageLabel->SetText(GameString(Ref_GameString::Market_SellList_Commision,
                                                     {QmServerConstants::Get()->MARKET_COMMISION_RATE() * 100.0f}));
+}
+
+void QmUIWindowMarket::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The rows' taps while the market shows them.
+  ListenWhileShown(QmUILayoutMarketSlot::OnOwnSaleTapped().Connect([](const std::shared_ptr<UserMarketSale>& sale) {
+    if (QmUIWindowMarketProductDetail* detail = QmUIMode::WindowMarketProductDetail())
+      detail->ShowMarketProductDetailWindow(sale);
+  }));
+  ListenWhileShown(QmUILayoutMarketSlot::OnCollectFrom().Connect([this](rt::Vector3 at) { RewardGoldPosition = at; }));
+  ListenWhileShown(QmUILayoutMarketSlot::OnSignUp().Connect([] {
+    if (QmUIWindowMarketSelect* select = QmUIMode::WindowMarketSelect()) select->ShowMarketSelectWindow();
+  }));
+  ListenWhileShown(QmUILayoutMarketProductSlot::OnSearchCounts().Connect([](int32_t minCount, int32_t count) {
+    if (QmUIWindowMarketSearch* search = QmUIMode::WindowMarketSearch()) {
+      search->CurrentMinSearchCount = minCount;
+      search->CurrentSearchCount = count;
+    }
+  }));
 }
 
 void QmUIWindowMarket::OnShowAfter() {

@@ -83,6 +83,7 @@ class QmUIWindowMarket : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
 

@@ -139,6 +139,14 @@ void QmUIWindowMarketSelect::OnToggle_SelectTab() {
   if (auto* handler = toggle->GetGameObject()->GetComponent<QmUISelectTabHandler>()) handler->UpdateTabByType();
 }
 
+void QmUIWindowMarketSelect::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // An item picked opens its sell window.
+  ListenWhileShown(QmUILayoutMarketSelectSlot::OnItemPicked().Connect([](const std::shared_ptr<CDInventoryItem>& item) {
+    if (QmUIWindowMarketReady* ready = QmUIMode::WindowMarketReady()) ready->ShowMarketReadyWindow(item);
+  }));
+}
+
 void QmUIWindowMarketSelect::OnShowAfter() {
   for (QmUISelectTabHandler* handler : GetGameObject()->GetComponentsInChildren<QmUISelectTabHandler>(true))
     if (auto* toggle = handler->GetGameObject()->GetComponent<rt::ui::UIToggle>())

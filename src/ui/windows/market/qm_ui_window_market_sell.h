@@ -45,6 +45,7 @@ class QmUIWindowMarketSelect : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
 

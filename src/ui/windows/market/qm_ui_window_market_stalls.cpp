@@ -37,6 +37,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_market_friend_slot.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
+#include "ui/windows/market/qm_ui_window_market_search.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 using namespace Quenmar::GameData;
@@ -82,6 +83,12 @@ QmUIWindowMarketFriend* QmUIWindowMarketFriend::Existing() {
 }
 
 void QmUIWindowMarketFriend::OnShowBefore() {
+  // A stall's sale opens its purchase window.
+  ListenWhileShown(QmUILayoutMarketFriendSlot::OnSaleTapped().Connect(
+      [](const std::string& nickName, const std::string& profileUrl, const std::shared_ptr<UserMarketSale>& sale) {
+        if (QmUIWindowMarketSearchDetail* detail = QmUIMode::WindowMarketSearchDetail())
+          detail->ShowMarketSearchDetailWindow(nickName, profileUrl, sale);
+      }));
   if (QmPlatformMgr* platform = QmPlatformMgr::Get()) {
     const CDFriendHome* visited = VisitedHome();
     platform->Write_SummaryLog(kSummaryGoShopping, visited ? visited->Friend_UserId() : std::string());

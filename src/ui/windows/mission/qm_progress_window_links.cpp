@@ -5,7 +5,6 @@
 #include "requests/qm_request_quest.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
@@ -13,7 +12,6 @@
 #include "ui/windows/guidebook/qm_guide_book_links.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/loginbonus/cd_login_bonus.h"
-#include "context/quest/qm_quest_neighbours.h"
 #include "requests/qm_request_benefits.h"
 #include "ui/slots/ports/qm_slot_welcome_event_port.h"
 #include "ui/windows/loginbonus/qm_ui_window_login_bonus.h"
@@ -52,9 +50,7 @@ class QmMissionWindows final : public IQmMissionWindows {
   }
   void LeaveDailyMission() override { QmUIMode::Begin(eQmUIMode::Room, QmUIMode::useWindowTask); }
   // The HUD's mission icon belongs to the HUD corner groups.
-  void ShowDailyMissionIcon(bool show) override {
-    if (DailyMissionIconSeam().Has()) DailyMissionIconSeam().Get()(show);
-  }
+  void ShowDailyMissionIcon(bool show) override { CDDailyMissionMain::Get()->ShowDailyMissionIcon(show); }
   void RefreshDailyMission() override {
     if (QmUIWindowDailyMission* board = MadeBoard()) board->Refresh();
   }
@@ -71,23 +67,6 @@ class QmMissionWindows final : public IQmMissionWindows {
   void CloseGatherTool() override {
     if (!Shown(eQmWindowType::Farming_GatherTool)) return;
     QmUIWindow::CloseWindow(QmUIMode::WindowMenuGatherTool());
-  }
-};
-
-class QmMissionBoardRows final : public QmSlotNoBoardWindows {
- public:
-  void SetUseAchieveTitle(int32_t achievementId) override {
-    if (QmUIWindowAchievement* book = MadeBook()) book->SetUseAchieveTitle(achievementId);
-  }
-  void SetAchieveComplete(int32_t achievementId) override {
-    if (QmUIWindowAchievement* book = MadeBook()) book->SetAchieveComplete(achievementId);
-  }
-  void OnClickShortCut(int32_t missionId, float progress, float target) override {
-    if (QmUIWindowDailyMission* board = MadeBoard()) board->OnClickShortCut(missionId, progress, target);
-  }
-  void OnClickStepRewardComplete(const std::vector<RewardActionInfo>& rewards, int32_t missionId,
-                                 int64_t missionTime) override {
-    if (QmUIWindowDailyMission* board = MadeBoard()) board->OnClickStepRewardComplete(rewards, missionId, missionTime);
   }
 };
 
@@ -135,10 +114,6 @@ class QmAchievementBanner final : public QmUIDisplayWindowsLayer {
 QmUIWindowPanelhudGroupLT* MadeHudLT() {
   return Has(eQmWindowType::Room_Hud_LeftTop) ? QmUIMode::WindowPanelhudGroupLT() : nullptr;
 }
-void ShowDailyMissionIcon(bool show) {
-  if (QmUIWindowPanelhudGroupLT* hud = MadeHudLT()) hud->ShowDailyMissionIcon(show);
-  else if (CDUser* user = ClientData::MyUser()) user->SetDailyMissionIconShow(show);
-}
 
 void ShowMonthLoginBonusWindow() {
   CDUser* user = ClientData::MyUser();
@@ -165,13 +140,6 @@ class QmHudRetentionBonusIcon final : public QmNoLoginBonusScreens {
     if (QmUIWindowPanelhudGroupLT* hud = MadeHudLT()) hud->ShowLoginBonusRetentionIcon(show);
     else if (CDUser* user = ClientData::MyUser(); user && user->LoginBonusRetention)
       user->LoginBonusRetention->SetLoginBonusRetentionIconShow(show);
-  }
-};
-
-class QmHudRetentionQuestIcon final : public QmNoQuestWindows {
- public:
-  void ShowRetentionQuestIcon(bool show) override {
-    if (QmUIWindowPanelhudGroupLT* hud = MadeHudLT()) hud->ShowRetentionQuestIcon(show);
   }
 };
 
@@ -210,13 +178,10 @@ std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies(std::shared_ptr<IQm
   return std::make_shared<QmWelcomeEventReplies>(std::move(below));
 }
 std::function<void()> MakeQmShowMonthLoginBonus() { return &ShowMonthLoginBonusWindow; }
-std::function<void(bool)> MakeQmHudDailyMissionIcon() { return &ShowDailyMissionIcon; }
 std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon() { return std::make_shared<QmHudRetentionBonusIcon>(); }
-std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon() { return std::make_shared<QmHudRetentionQuestIcon>(); }
 std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQmUIDisplayWindows> below) {
   return std::make_shared<QmAchievementBanner>(std::move(below));
 }
 std::function<void(int32_t)> MakeQmAchieveCompletePopup() { return &ShowCompletePopup; }
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies() { return std::make_shared<QmAchievementReplies>(); }
 std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows() { return std::make_shared<QmMissionWindows>(); }
-std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows() { return std::make_shared<QmMissionBoardRows>(); }

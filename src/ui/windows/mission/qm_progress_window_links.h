@@ -11,15 +11,10 @@ class IQmMissionWindows;
 class IQmQuestReplyWindows;
 class IQmUIDisplayWindows;
 class IQmLoginBonusScreens;
-class IQmQuestWindows;
 class IQmSlotWelcomeEventWindow;
 class IQmBenefitWindows;
-class IQmSlotBoardWindows;
 
 std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows();
-// The mission and achievement rows' buttons; the request board's calls keep the rows' fallback
-// until its windows land.
-std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows();
 // The achievement book's replies (list, claim, worn title) and the guide book's collection items; the quest windows' replies keep the
 // fallback until they land.
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
@@ -27,12 +22,9 @@ std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
 std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQmUIDisplayWindows> below);
 // The complete popup a claim opens.
 std::function<void(int32_t)> MakeQmAchieveCompletePopup();
-// The HUD groups: the daily mission icon, the returning-player bonus icon and the event arrow
-// (the login bonus screens' other calls keep their fallback until those windows land) and the
-// retention quest icon (the quest windows' other calls keep their fallback).
-std::function<void(bool)> MakeQmHudDailyMissionIcon();
+// The HUD groups: the returning-player bonus icon and the event arrow (the login bonus screens'
+// other calls keep their fallback until those windows land).
 std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon();
-std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon();
 // The welcome event: its rows' claim, and the claim's reply (over the benefit answers installed
 // before it: the post box, gift and M-point windows').
 std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow();

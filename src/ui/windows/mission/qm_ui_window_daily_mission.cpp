@@ -108,6 +108,17 @@ void QmUIWindowDailyMission::OnAwakeUI() {
       }
 }
 
+void QmUIWindowDailyMission::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The rows' shortcuts and claims, while the board shows them.
+  ListenWhileShown(QmUILayoutDailyMissionSlot::OnShortCut().Connect(
+      [this](int32_t missionId, float progress, float target) { OnClickShortCut(missionId, progress, target); }));
+  ListenWhileShown(QmUILayoutDailyMissionSlot::OnGetReward().Connect(
+      [this](const std::vector<RewardActionInfo>& rewards, int32_t missionId, int64_t missionTime) {
+        OnClickStepRewardComplete(rewards, missionId, missionTime);
+      }));
+}
+
 void QmUIWindowDailyMission::OnShowAfter() {
   SetContext(Borrowed(CDDailyMissionMain::Get()));
   Refresh();

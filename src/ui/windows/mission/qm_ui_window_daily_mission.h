@@ -78,6 +78,7 @@ class QmUIWindowDailyMission : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
   void OnUpdateUI() override;

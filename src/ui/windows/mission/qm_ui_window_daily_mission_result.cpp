@@ -41,10 +41,6 @@ int64_t Amount(const Reward& r) {
   }
 }
 
-void ShowDailyMissionIcon(bool show) {
-  if (DailyMissionIconSeam().Has()) DailyMissionIconSeam().Get()(show);
-}
-
 }  // namespace
 
 #define QM_UI_DAILY_MISSION_RESULT_METHODS(X) X(OnButton_MissionResultWindow)
@@ -215,7 +211,7 @@ void QmUIWindowDailyMissionResult::OnHideActionStart() {
   if (resData && resData->givenRewards)
     for (const auto& given : *resData->givenRewards)
       if (given) AddTotalReward(*given);
-  ShowDailyMissionIcon(false);
+  CDDailyMissionMain::Get()->ShowDailyMissionIcon(false);
   ReleaseHud();
 }
 
@@ -231,7 +227,7 @@ void QmUIWindowDailyMissionResult::AddTotalReward(const GivenReward& givenReward
 void QmUIWindowDailyMissionResult::OnButton_MissionResultWindow() {
   if (m_animationHost) m_animationHost->StopAllRoutines();
   QmUIMode::Begin(eQmUIMode::Room, QmUIMode::useWindowTask);
-  ShowDailyMissionIcon(false);
+  CDDailyMissionMain::Get()->ShowDailyMissionIcon(false);
 }
 
 void QmUIWindowDailyMissionResult::OnHideAfter() {

@@ -162,6 +162,13 @@ void QmUIWindowQuestMain::OnAwakeUI() {
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDQuestMain::Get()));
 }
 
+void QmUIWindowQuestMain::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The quest log tells its changes while the window shows.
+  if (CDUser* user = ClientData::MyUser(); user && user->Quest)
+    ListenWhileShown(user->Quest->OnUpdateQuestInfo().Connect([this] { UpdateQuestInfo(); }));
+}
+
 void QmUIWindowQuestMain::OnShowAfter() {
   if (CDShop* shop = CDShop::Get()) shop->CheckShopItemInfo();
   if (!waitsForCutScene_) UpdateQuestInfo();

@@ -85,6 +85,7 @@ class QmUIWindowQuestMain : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideBefore() override;
   void OnHideAfter() override;

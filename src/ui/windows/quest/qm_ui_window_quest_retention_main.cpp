@@ -146,6 +146,13 @@ void QmUIWindowQuestRetentionMain::OnAwakeUI() {
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDQuestRetentionMain::Get()));
 }
 
+void QmUIWindowQuestRetentionMain::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The quest log tells its changes while the window shows.
+  if (CDUser* user = ClientData::MyUser(); user && user->Quest)
+    ListenWhileShown(user->Quest->OnUpdateQuestInfo().Connect([this] { UpdateQuestList(); }));
+}
+
 void QmUIWindowQuestRetentionMain::OnShowAfter() {
   CDQuestRetentionMain::Get()->DataInit();
   for (const rt::Ref<QmUIBaseItemSlotInfo>& icon : RewardItemIcon)

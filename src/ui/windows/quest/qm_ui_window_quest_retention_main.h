@@ -84,6 +84,7 @@ class QmUIWindowQuestRetentionMain : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
   void OnUpdateUI() override;

@@ -16,6 +16,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/activity/qm_ui_layout_quest_slot.h"
+#include "ui/windows/quest/qm_ui_window_quest_main.h"
 
 using Quenmar::GameData::DBC_QuestStepTable;
 using Quenmar::GameData::Ref_StepType;
@@ -58,8 +59,15 @@ void QmUIWindowRoomQuest::UpdateQuestList() {
     for (int32_t id : quests->GetRoomQuestOrder())
       if (std::shared_ptr<CDQuestInfo> quest = quests->GetQuestInfo(id)) QuestInfoList.push_back(std::move(quest));
   LayoutItems.clear();
+  auto owner = std::make_shared<QmUILayoutQuestSlot::Owner>();
+  owner->main = QuestTypeMain;
+  owner->sub = QuestTypeSub;
+  owner->event = QuestTypeEvent;
+  owner->openQuest = [](int32_t questId) {
+    if (QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get()) w->SetQuestInfo(questId);
+  };
   for (const std::shared_ptr<CDQuestInfo>& quest : QuestInfoList)
-    LayoutItems.push_back(std::make_shared<QmUILayoutQuestSlot::ItemSlotData>(quest, ListRect.Get()));
+    LayoutItems.push_back(std::make_shared<QmUILayoutQuestSlot::ItemSlotData>(quest, ListRect.Get(), owner));
   if (QmUILayoutScrollView* list = QuestSlotLayout.Get()) {
     list->ClearLayout(false);
     list->AutolayoutItemPrefabNum = 0;
@@ -93,6 +101,13 @@ void QmUIWindowRoomQuest::UpdateStepInfo() {
       step->IsGiveTypeComplete = count >= row->Value2();
     }
   }
+}
+
+void QmUIWindowRoomQuest::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The quest log tells its changes while the window shows.
+  if (CDUser* user = ClientData::MyUser(); user && user->Quest)
+    ListenWhileShown(user->Quest->OnUpdateQuestList().Connect([this] { UpdateQuestList(); }));
 }
 
 void QmUIWindowRoomQuest::OnShowAfter() {

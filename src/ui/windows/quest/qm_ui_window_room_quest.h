@@ -44,5 +44,6 @@ class QmUIWindowRoomQuest : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
 };

@@ -7,7 +7,6 @@
 #include "requests/qm_request_board.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/request/qm_ui_window_request.h"
 #include "ui/windows/request/qm_ui_window_request_event_tooltip.h"
@@ -85,32 +84,6 @@ class RequestBoardReplies final : public IQmBoardWindows {
 };
 
 // The request rows' taps; the mission and achievement rows go below.
-class RequestBoardRows final : public IQmSlotBoardWindows {
- public:
-  explicit RequestBoardRows(std::shared_ptr<IQmSlotBoardWindows> below)
-      : below_(below ? std::move(below) : std::make_shared<QmSlotNoBoardWindows>()) {}
-  void SetRequestInfoByNpc(const std::shared_ptr<CDRequestItem>& request) override {
-    if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->SetRequestInfoByNpc(request);
-  }
-  void SetRequestInfoByUser(const std::shared_ptr<CDRequestItem>& request) override {
-    if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->SetRequestInfoByUser(request);
-  }
-  void ShowRequestSelectWindow() override { QmRequestSelectOpen(); }
-  void ShowRequestReadyWindow(const Quenmar::GameData::DBC_ItemData* item) override { QmRequestReadyOpen(item); }
-  void SetUseAchieveTitle(int32_t id) override { below_->SetUseAchieveTitle(id); }
-  void OnClickShortCut(int32_t missionId, float progress, float target) override {
-    below_->OnClickShortCut(missionId, progress, target);
-  }
-  void SetAchieveComplete(int32_t id) override { below_->SetAchieveComplete(id); }
-  void OnClickStepRewardComplete(const std::vector<RewardActionInfo>& rewards, int32_t missionId,
-                                 int64_t missionTime) override {
-    below_->OnClickStepRewardComplete(rewards, missionId, missionTime);
-  }
-
- private:
-  std::shared_ptr<IQmSlotBoardWindows> below_;
-};
-
 // The request context's calls; the shop and lucky-box calls go below.
 class RequestTradeWindows final : public IQmTradeWindows {
  public:
@@ -213,9 +186,6 @@ void QmRequestReadyOpen(const Quenmar::GameData::DBC_ItemData* item) {
 }
 
 std::shared_ptr<IQmBoardWindows> MakeQmRequestBoardReplies() { return std::make_shared<RequestBoardReplies>(); }
-std::shared_ptr<IQmSlotBoardWindows> MakeQmRequestBoardRows(std::shared_ptr<IQmSlotBoardWindows> below) {
-  return std::make_shared<RequestBoardRows>(std::move(below));
-}
 std::shared_ptr<IQmTradeWindows> MakeQmRequestTradeWindows(std::shared_ptr<IQmTradeWindows> below) {
   return std::make_shared<RequestTradeWindows>(std::move(below));
 }

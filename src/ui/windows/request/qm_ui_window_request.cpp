@@ -30,6 +30,7 @@
 #include "ui/windows/request/qm_request_board_list.h"
 #include "ui/windows/request/qm_ui_window_request_event_tooltip.h"
 #include "ui/windows/request/qm_request_window_links.h"
+#include "ui/windows/request/qm_ui_window_request_info.h"
 #include "ui/windows/request/qm_request_window_ports.h"
 
 RT_RECORD(QmUIWindowRequest, QmUIWindow, RT_FIELD(RequestLayout), RT_FIELD(HottimeInfo), RT_FIELD(HottimeProgressBar))
@@ -83,6 +84,15 @@ bool QmUIWindowRequest::IsFriendView() const {
 }
 
 void QmUIWindowRequest::OnShowBefore() {
+  // The rows' taps while the board shows them: a request's details, the own request's item choice.
+  ListenWhileShown(QmUILayoutRequestNpcSlot::OnOpenRequest().Connect([](const std::shared_ptr<CDRequestItem>& request) {
+    if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->SetRequestInfoByNpc(request);
+  }));
+  ListenWhileShown(
+      QmUILayoutRequestUserSlot::OnOpenOwnRequest().Connect([](const std::shared_ptr<CDRequestItem>& request) {
+        if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->SetRequestInfoByUser(request);
+      }));
+  ListenWhileShown(QmUILayoutRequestUserSlot::OnSignUp().Connect([] { QmRequestSelectOpen(); }));
   if (ShownFieldType() != FieldType::FriendHome || IsOpenRequestInFriendHome) _Get_Request_List();
   else SetByUpdateList(false);
 }

@@ -28,7 +28,9 @@
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_request_select_item_slot.h"
 #include "ui/slots/economy/qm_ui_layout_search_item_slot.h"
+#include "ui/windows/request/qm_request_window_links.h"
 #include "ui/windows/request/qm_ui_window_request.h"
 #include "ui/windows/request/qm_ui_window_request_ready.h"
 
@@ -88,6 +90,13 @@ void QmUIWindowRequestSelect::ShowRequestSelectWindow() {
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), select));
   QmUIMode::Begin(eQmUIMode::Request_Select, QmUIMode::useWindowTask);
   EventExecuteUpdateInfo();
+}
+
+void QmUIWindowRequestSelect::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // A picked item opens its registration while the choice shows.
+  ListenWhileShown(QmUILayoutRequestSelectItemSlot::OnPickItem().Connect(
+      [](const Quenmar::GameData::DBC_ItemData* item) { QmRequestReadyOpen(item); }));
 }
 
 void QmUIWindowRequestSelect::OnShowAfter() {

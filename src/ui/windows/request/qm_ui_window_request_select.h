@@ -51,6 +51,7 @@ class QmUIWindowRequestSelect : public QmUIWindow {
   static std::vector<std::string> RecentKeywords();
 
  protected:
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnShowActionFinish() override { EventExecuteUpdateInfo(); }
   void OnHideAfter() override;

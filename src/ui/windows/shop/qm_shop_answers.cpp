@@ -18,7 +18,6 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/qm_ui_window_open_condition.h"
 #include "ui/slots/ports/qm_slot_buy_condition_port.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/shop/qm_ui_window_shop.h"
@@ -126,45 +125,6 @@ class ShopWindows final : public IQmShopWindows {
 };
 
 // The set, season-off and gift rows' calls; the market and cash rows' go below.
-class SetShopSlotWindows final : public IQmSlotShopWindows {
- public:
-  explicit SetShopSlotWindows(std::shared_ptr<IQmSlotShopWindows> below)
-      : below_(below ? std::move(below) : std::make_shared<QmSlotNoShopWindows>()) {}
-  void ShowSeasonOffInfo(const std::shared_ptr<SeasonOffShopInfo>& set) override {
-    if (QmUIWindowShopSeasonOffInfo* season = QmUIMode::WindowShopSeasonOffInfo()) season->ShowSeasonOffInfo(set);
-  }
-  void OnToggleSeasonOffItem(bool selected, int32_t index, int32_t fullPrice, int32_t currentPrice) override {
-    if (QmUIWindowShopSeasonOffInfo* season = QmUIWindowShopSeasonOffInfo::Existing())
-      season->OnToggleSeasonOffItem(selected, index, fullPrice, currentPrice);
-  }
-  bool IsAvailableSetGoods() override {
-    QmUIWindowShopSetBuyInfo* set = QmUIWindowShopSetBuyInfo::Existing();
-    return !set || set->IsAvailableSetGoods();
-  }
-  void OpenSetBuyInfo(int32_t shopSetId) override {
-    if (QmUIWindowShopSetBuyInfo* set = QmUIMode::WindowShopSetBuyInfo()) set->OpenSetBuyInfo(shopSetId);
-  }
-  // A real-money row: bought in the device's store, delivered once the server took the receipt.
-  void OfferRealMoneyItem(int32_t itemId) override { QmStoreBilling::OfferRealMoneyItem(itemId); }
-  void SetMarketRewardGoldPosition(rt::Vector3 p) override { below_->SetMarketRewardGoldPosition(p); }
-  void SetMarketSearchCounts(int32_t min, int32_t current) override { below_->SetMarketSearchCounts(min, current); }
-  void ShowMarketProductDetailWindow(const std::shared_ptr<UserMarketSale>& sale) override {
-    below_->ShowMarketProductDetailWindow(sale);
-  }
-  void ShowMarketReadyWindow(const std::shared_ptr<CDInventoryItem>& item) override { below_->ShowMarketReadyWindow(item); }
-  void ShowMarketSearchDetailWindow(const std::string& nickName, const std::string& profileUrl,
-                                    const std::shared_ptr<UserMarketSale>& sale) override {
-    below_->ShowMarketSearchDetailWindow(nickName, profileUrl, sale);
-  }
-  void ShowMarketSelectWindow() override { below_->ShowMarketSelectWindow(); }
-  void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo* product) override {
-    if (QmUIWindowPopupGiftWrite* popup = QmUIMode::WindowPopupGiftWrite()) popup->SetGiftItem(product);
-  }
-
- private:
-  std::shared_ptr<IQmSlotShopWindows> below_;
-};
-
 // The preview control's drags and pinches, and the set window's buy-all button.
 class SetShopDisplayWindows final : public QmUIDisplayWindowsLayer {
  public:
@@ -299,7 +259,6 @@ void QmInstallShopWindows() {
   TradeWindowsSeam().Install(std::make_shared<ShopTradeWindows>(TradeWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<ShopTabWindows>(UITabWindowsSeam().Installed()));
   SlotBuyConditionTooltipSeam().Install(std::make_shared<BuyConditionTooltip>());
-  SlotShopWindowsSeam().Install(std::make_shared<SetShopSlotWindows>(SlotShopWindowsSeam().Installed()));
   UIDisplayWindowsSeam().Install(std::make_shared<SetShopDisplayWindows>(UIDisplayWindowsSeam().Installed()));
   ItemInfoNeighboursSeam().Install(std::make_shared<ShopItemInfoNeighbours>(ItemInfoNeighboursSeam().Installed()));
   UtilScreensSeam().Install(std::make_shared<CashShopScreens>(UtilScreensSeam().Installed()));

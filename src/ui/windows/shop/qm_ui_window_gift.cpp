@@ -86,6 +86,14 @@ QmUIWindowGiftShop* QmUIWindowGiftShop::Existing() {
   return ExistingWindow(eQmWindowType::Shop_Gift, &QmUIMode::WindowGiftShop);
 }
 
+void QmUIWindowGiftShop::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // A product picked for sending opens the gift message popup.
+  ListenWhileShown(QmUILayoutGiftShopSlot::OnGiftPicked().Connect([](const DBC_PresentShopInfo* product) {
+    if (QmUIWindowPopupGiftWrite* popup = QmUIMode::WindowPopupGiftWrite()) popup->SetGiftItem(product);
+  }));
+}
+
 void QmUIWindowGiftShop::OnShowAfter() {
   UpdateLayoutScroll();
   if (CDVisitInfo* visit = CDVisitInfo::Get()) visit->SetIsGiftTag(false);

@@ -43,6 +43,7 @@ class QmUIWindowGiftShop : public QmUIWindow {
   void OnButton_Close();
 
  protected:
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
 };

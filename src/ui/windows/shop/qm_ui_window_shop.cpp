@@ -40,6 +40,7 @@
 #include "ui/slots/economy/qm_ui_layout_season_off_slots.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_slot.h"
+#include "ui/windows/shop/qm_ui_window_shop_sets.h"
 
 using namespace Quenmar::GameData;
 
@@ -107,6 +108,14 @@ void QmUIWindowShop::OnAwakeUI() {
 }
 
 void QmUIWindowShop::OnShowBefore() {
+  // A set's row opens its purchase window, a season-off set's row its season-off window.
+  ListenWhileShown(QmUILayoutShopSetMainSlot::OnSetTapped().Connect([](int32_t shopSetId) {
+    if (QmUIWindowShopSetBuyInfo* set = QmUIMode::WindowShopSetBuyInfo()) set->OpenSetBuyInfo(shopSetId);
+  }));
+  ListenWhileShown(
+      QmUILayoutShopSeasonOffMainSlot::OnSetTapped().Connect([](const std::shared_ptr<SeasonOffShopInfo>& set) {
+        if (QmUIWindowShopSeasonOffInfo* season = QmUIMode::WindowShopSeasonOffInfo()) season->ShowSeasonOffInfo(set);
+      }));
   CDShop::Get()->CheckShopItemInfo();
   if (IsUpdateTab) QmRequest::Request("QmRequest._Get_SetGoods", QmRequestShopStock::_Get_SetGoods());
   if (ObjectManager* objects = ObjectManager::instance())

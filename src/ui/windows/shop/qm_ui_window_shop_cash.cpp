@@ -89,6 +89,13 @@ void QmUIWindowShopCash::SetCashShopTab(Type_ShopTapType tab) {
   if (m_CashMsgWidget) m_CashMsgWidget->SetActive(tab == Type_ShopTapType::CASH);
 }
 
+void QmUIWindowShopCash::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // A real-money row: bought in the device's store, delivered once the server took the receipt.
+  ListenWhileShown(QmUILayoutShopCashSlot::OnRealMoneyOffer().Connect(
+      [](int32_t itemId) { QmStoreBilling::OfferRealMoneyItem(itemId); }));
+}
+
 void QmUIWindowShopCash::OnShowAfter() {
   SetCashShopTab(m_CurrentTabType);
   UpdateLayoutScroll();

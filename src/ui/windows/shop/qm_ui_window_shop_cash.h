@@ -44,6 +44,7 @@ class QmUIWindowShopCash : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
 

@@ -154,9 +154,13 @@ void QmUIWindowShopSetBuyInfo::SetBuyItem_UpdateLayoutScroll() {
   for (const auto& item : bonus)
     LayoutItemDatas.push_back(
         layout->AddItem(&typeid(QmUILayoutShopSetBonusSlot), std::make_shared<QmUILayoutShopSetBonusSlot::ItemSlotData>(item)));
-  for (const auto& item : buy)
-    LayoutItemDatas.push_back(
-        layout->AddItem(&typeid(QmUILayoutShopSetBuySlot), std::make_shared<QmUILayoutShopSetBuySlot::ItemSlotData>(item)));
+  // A buy row asks this window whether the set is still on sale.
+  rt::Ref<QmUIWindowShopSetBuyInfo> self(this);
+  for (const auto& item : buy) {
+    auto row = std::make_shared<QmUILayoutShopSetBuySlot::ItemSlotData>(item);
+    row->isSetOnSale = [self] { return !self || self->IsAvailableSetGoods(); };
+    LayoutItemDatas.push_back(layout->AddItem(&typeid(QmUILayoutShopSetBuySlot), std::move(row)));
+  }
   layout->EndLayoutScroll();
   layout->RefreshScrollView(true, false);
 }
@@ -452,6 +456,15 @@ void QmUIWindowShopSeasonOffInfo::MsgBuySelectItem(const std::vector<int32_t>& b
           if (const DBC_ItemData* row = DBC_ItemData::GetData(item->ItemId(), false)) name = row->Name();
   }
   QmString::MsgBox(Ref_MessageBox::Shop_Buy_Inven_Success, {}, {name});
+}
+
+void QmUIWindowShopSeasonOffInfo::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The set items toggled in its list.
+  ListenWhileShown(QmUILayoutShopSeasonOffItemSlot::OnItemToggled().Connect(
+      [this](bool selected, int32_t index, int32_t fullPrice, int32_t currentPrice) {
+        OnToggleSeasonOffItem(selected, index, fullPrice, currentPrice);
+      }));
 }
 
 void QmUIWindowShopSeasonOffInfo::OnHideBefore() { CloseOpenBox(m_PayAsk); }

@@ -122,6 +122,7 @@ class QmUIWindowShopSeasonOffInfo : public QmUIWindow {
   void OnButton_Close() { CloseWindow(); }
 
  protected:
+  void OnShowBefore() override;
   void OnHideBefore() override;
   void OnHideAfter() override;
 

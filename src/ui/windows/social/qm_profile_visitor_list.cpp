@@ -9,11 +9,21 @@
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/slots/social/qm_ui_layout_profile_visit_slot.h"
+#include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
 
 namespace {
 
 using VisitRow = QmUILayoutProfileVisitSlot::FriendSlotData;
 using PagingRow = QmUILayoutPagingSlot::SlotData;
+
+// A visitor's row: the friend profile popup it opens is told it comes from the player's visitors.
+std::shared_ptr<VisitRow> MakeVisitRow(const std::shared_ptr<UserVisitHistoryEx>& visit) {
+  auto row = std::make_shared<VisitRow>(visit);
+  row->beforeOpen = [] {
+    if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->IsMyVisitor = true;
+  };
+  return row;
+}
 
 bool IsPaging(const std::shared_ptr<QmUILayoutItem::DrawData>& data) {
   return dynamic_cast<PagingRow*>(data.get()) != nullptr;
@@ -45,7 +55,7 @@ void QmProfileVisitorList::SetVisitFriendLayoutView(QmUILayoutScrollView* layout
   CDFriend* friends = CDFriend::Get();
   for (const auto& visit : page)
     if (!friends || !friends->IsBlockOrvikFriend(visit->playerId.value_or("")))
-      VisitorItemDatas.push_back(std::make_shared<VisitRow>(visit));
+      VisitorItemDatas.push_back(MakeVisitRow(visit));
 
   // The old "more" row gives way to this page's rows.
   auto paging = std::find_if(LayoutItems.begin(), LayoutItems.end(),

@@ -15,6 +15,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_time.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "network/messages/shared_records.h"
@@ -32,6 +33,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_post_slot.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
+#include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "ui/windows/social/qm_post_box_benefits.h"
 
 RT_RECORD(QmUIWindowPostBox, QmUIWindow, RT_FIELD(PostSlotLayout), RT_FIELD(m_PostSlotProgressBar))
@@ -87,6 +89,18 @@ const OVMessage* QmUIWindowPostBox::Find(const std::string& messageId) const {
 
 void QmUIWindowPostBox::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  // What the mail rows tell the box while it shows.
+  ListenWhileShown(QmUILayoutPostSlot::OnShowItemInfo().Connect([this](int32_t itemId) { ShowItemInfo(itemId); }));
+  ListenWhileShown(QmUILayoutPostSlot::OnMessageDeleted().Connect(
+      [this](const std::string& id) { OrvikDeleteMessage(id, nullptr, nullptr, 0); }));
+  ListenWhileShown(QmUILayoutPostSlot::OnDressRoomFull().Connect([] {
+    if (QmUIWindowPopupExtend* w = QmUIMode::WindowPopupExtend()) w->ShowDressRoomExtendWindow();
+  }));
+  ListenWhileShown(QmUILayoutPostSlot::OnInventoryFull().Connect([](int32_t gameStringId) {
+    using Quenmar::GameData::QmString, Quenmar::GameData::Ref_GameString;
+    if (QmUIWindowPopupExtend* w = QmUIMode::WindowPopupExtend())
+      w->ShowInventoryExtendWindow(QmString::Get(static_cast<Ref_GameString>(gameStringId)));
+  }));
   if (CDPostBox* box = Box()) box->SetPostMaxCount(QmServerConstants::Get()->POSTBOX_SLOT_MAX());
   Load();
 }

@@ -30,7 +30,7 @@ class DailyMissionTest : public ProgressionTest {
         " RewItemCnt2, RewType3, RewStatusValue3) VALUES (10, 2, 100, 5, 40, 2, 3, 5);"
         "INSERT INTO StepType (StepType, StepTypeIcon, StepValue1Type) VALUES (5, 'have', 0), (9, 'zone', 1);");
     user_ = &NewLogin();
-    DailyMissionIconSeam().Install(QmShowDailyMissionIcon([this](bool show) { icons_.push_back(show); }));
+    icon_ = Main().OnShowDailyMissionIcon().Connect([this](bool show) { icons_.push_back(show); });
   }
   static std::shared_ptr<UserDailyMissionInfo> Info(std::initializer_list<std::pair<int32_t, int32_t>> steps,
                                                     bool withMission = true, int32_t missionState = 0) {
@@ -53,6 +53,7 @@ class DailyMissionTest : public ProgressionTest {
   CDDailyMissionMain& Main() { return *CDDailyMissionMain::Get(); }
   CDUser* user_ = nullptr;
   std::vector<bool> icons_;
+  rt::ScopedConnection icon_;
 };
 
 TEST_F(DailyMissionTest, TheHudCountsOpenStepsAndShowsTheCompleteIcon) {

@@ -14,7 +14,6 @@
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 
 namespace slots_test {
 namespace {
@@ -35,17 +34,17 @@ INSERT INTO AchieveInfoTable (AchieveId, IsSecret, IconId, AchieveName_Kor, Achi
   (24, 0, 'gem', 'Gold', 'Gold', 'Gold', 'd', 'd', 'd', 2, 500, 0, 0);
 )";
 
-class RecordingAchievements : public QmSlotNoBoardWindows {
- public:
-  void SetAchieveComplete(int32_t id) override { completed.push_back(id); }
+// The claims as the shown achievement window hears them.
+struct RecordingAchievements {
   std::vector<int32_t> completed;
+  rt::ScopedConnection claims =
+      QmUILayoutAchieveMainSlot::OnGetReward().Connect([this](int32_t id) { completed.push_back(id); });
 };
 
 class AchieveMainSlotTest : public ActivityRowsTest {
  protected:
   AchieveMainSlotTest() : ActivityRowsTest(400, 400) {
     OpenRows(kRows);
-    SlotBoardWindowsSeam().Install(windows_);
     row = LoadRow<Slot>("AchieveMainSlot");
   }
   static std::shared_ptr<Slot::ItemSlotData> Record(int32_t id, float progress = 1, bool claimable = false) {

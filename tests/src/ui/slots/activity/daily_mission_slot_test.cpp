@@ -19,7 +19,6 @@
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_daily_mission_slot.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 
 namespace slots_test {
 namespace {
@@ -32,19 +31,21 @@ INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType) VALUES (1, 0, 'apple'
   (4, 0, 'coin', 1);
 )";
 
-class RecordingMissions : public QmSlotNoBoardWindows {
- public:
-  void OnClickShortCut(int32_t id, float progress, float target) override {
-    shortcuts.push_back(std::to_string(id) + " " + std::to_string(static_cast<int>(progress)) + "/" +
-                        std::to_string(static_cast<int>(target)));
-  }
-  void OnClickStepRewardComplete(const std::vector<RewardActionInfo>& r, int32_t id, int64_t time) override {
-    claims.push_back({id, time});
-    flyOuts = r;
-  }
+// The shortcuts and claims as the shown daily mission window hears them.
+struct RecordingMissions {
   std::vector<std::string> shortcuts;
   std::vector<std::pair<int32_t, int64_t>> claims;
   std::vector<RewardActionInfo> flyOuts;
+  rt::ScopedConnection shortcut = QmUILayoutDailyMissionSlot::OnShortCut().Connect([this](int32_t id, float progress,
+                                                                                          float target) {
+    shortcuts.push_back(std::to_string(id) + " " + std::to_string(static_cast<int>(progress)) + "/" +
+                        std::to_string(static_cast<int>(target)));
+  });
+  rt::ScopedConnection claim = QmUILayoutDailyMissionSlot::OnGetReward().Connect(
+      [this](const std::vector<RewardActionInfo>& r, int32_t id, int64_t time) {
+        claims.push_back({id, time});
+        flyOuts = r;
+      });
 };
 
 std::shared_ptr<Reward> Give(Ref_RewardType type, int32_t value, int32_t item = 0) {
@@ -80,7 +81,6 @@ class DailyMissionSlotTest : public ActivityRowsTest {
  protected:
   DailyMissionSlotTest() : ActivityRowsTest(400, 420) {
     OpenRows(kRows);
-    SlotBoardWindowsSeam().Install(missions);
     row = LoadRow<Slot>("DailyMissionSlot");
   }
   std::shared_ptr<Slot::ItemSlotData> Record(std::shared_ptr<CDDailyMission> m) {

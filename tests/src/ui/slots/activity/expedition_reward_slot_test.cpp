@@ -23,7 +23,6 @@
 #include "ui/slots/activity/qm_ui_layout_explore_count_reward_slot.h"
 #include "ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
 #include "ui/slots/activity/qm_ui_layout_explore_reward_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace slots_test {
 namespace {
@@ -46,16 +45,20 @@ INSERT INTO VoySeasonReward (RewardId, CriteriaValue1, GetItemIds, GetItemCount,
   (1, 20, '1', '2', 'Twenty', 'Twenty', 'Twenty');
 )";
 
-class RecordingPopups : public QmSlotNoFarmingWindows {
+// The shown count-reward popup of one family, as it hears its rows' receive buttons.
+class RecordingPopups {
  public:
-  bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily family) override { return family == open; }
-  void RequestReceiveReward(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> from) override {
-    asked.push_back(family);
-    flyFrom = from;
-  }
   eQmSlotExpeditionFamily open = eQmSlotExpeditionFamily::AirBalloon;
   std::vector<eQmSlotExpeditionFamily> asked;
   rt::Ref<rt::GameObject> flyFrom;
+
+ private:
+  rt::ScopedConnection listen_ = QmUILayoutExploreCountRewardSlot::OnReceive().Connect(
+      [this](eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> from) {
+        if (family != open) return;
+        asked.push_back(family);
+        flyFrom = from;
+      });
 };
 
 class ExpeditionRewardSlotTest : public ActivityRowsTest {
@@ -63,7 +66,6 @@ class ExpeditionRewardSlotTest : public ActivityRowsTest {
   ExpeditionRewardSlotTest() {
     OpenRows(DBC_CreateTableSql(DBC_HabSeasonReward::TableInfo()) + DBC_CreateTableSql(DBC_VoySeasonReward::TableInfo()) +
              kRows);
-    SlotFarmingWindowsSeam().Install(popups);
   }
   std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
 };
@@ -140,15 +142,14 @@ TEST_F(ExpeditionRewardSlotTest, RankingRewardsShowOnlyItemsWithACountAndAPooled
 namespace slots_test {
 namespace {
 
-class RankingPopups : public QmSlotNoFarmingWindows {
- public:
-  void ShowOwnProfile() override { ++ownProfiles; }
+// The shown ranking popup, as it hears the own row.
+struct RankingPopups {
   int ownProfiles = 0;
+  rt::ScopedConnection listen = QmUILayoutExploreRankingInfoSlot::OnOwnProfile().Connect([this] { ++ownProfiles; });
 };
 
 TEST_F(ExpeditionRewardSlotTest, RankedPlayersShowTheirFiguresAndThePlayersOwnRowOpensTheOwnProfile) {
   auto ranking = std::make_shared<RankingPopups>();
-  SlotFarmingWindowsSeam().Install(ranking);
   User().Profile->SetUserID(std::string("me"));
   auto self = std::make_shared<RankedUserInfo>();
   self->playerId = "me";

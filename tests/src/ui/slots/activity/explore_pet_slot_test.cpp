@@ -16,7 +16,6 @@
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
 #include "ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace slots_test {
 namespace {
@@ -25,10 +24,11 @@ using Row = QmUILayoutExplorePetSlot;
 
 bool On(const rt::Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
 
-class CrewSelection : public QmSlotNoFarmingWindows {
- public:
-  bool IsContainsPet(const CDPet* pet) override { return pet == selected; }
+// The shown air-balloon window's crew, as the pet rows ask it.
+struct CrewSelection {
   const CDPet* selected = nullptr;
+  rt::ScopedConnection listen =
+      QmUILayoutExplorePetSlot::OnAskChosen().Connect([this](const CDPet* pet) { return pet == selected; });
 };
 
 struct PetCase {
@@ -45,7 +45,6 @@ class ExplorePetSlotTest : public ActivityRowsTest {
  protected:
   ExplorePetSlotTest() {
     OpenRows("");
-    SlotFarmingWindowsSeam().Install(crew);
   }
   static std::shared_ptr<CDPet> Pet(const PetCase& c) {
     auto pet = std::make_shared<CDPet>();

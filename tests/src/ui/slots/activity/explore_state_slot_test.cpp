@@ -22,7 +22,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_explore_state_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace slots_test {
 namespace {
@@ -46,10 +45,11 @@ INSERT INTO HabSeasonReward (Id, SeasonId, CriteriaType, CriteriaValue1, Criteri
 bool On(const rt::GameObject* o) { return o && o->ActiveSelf(); }
 bool On(const rt::Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
 
-class RecordingPopups : public QmSlotNoFarmingWindows {
- public:
-  void ShowCountRewardPopup(eQmSlotExpeditionFamily family) override { shown.push_back(family); }
-  std::vector<eQmSlotExpeditionFamily> shown;
+// The count-reward openings as the shown air-balloon window hears them.
+struct RecordingPopups {
+  std::vector<int> shown;  // one entry per opening
+  rt::ScopedConnection listen =
+      QmUILayoutExploreStateSlot::OnShowCountReward().Connect([this] { shown.push_back(1); });
 };
 
 class ExploreStateSlotTest : public ActivityRowsTest {
@@ -58,7 +58,6 @@ class ExploreStateSlotTest : public ActivityRowsTest {
     CDAirBalloon::ResetForTests();
     OpenRows(DBC_CreateTableSql(DBC_NpcData::TableInfo()) + DBC_CreateTableSql(DBC_HabRewardDesc::TableInfo()) +
              DBC_CreateTableSql(DBC_HabSeasonReward::TableInfo()) + kRows);
-    SlotFarmingWindowsSeam().Install(popups);
   }
   // Whether a request of that name went through the task queue (the task logs every routine it
   // ends; without a server the request ends at once).

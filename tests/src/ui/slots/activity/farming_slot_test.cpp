@@ -16,7 +16,7 @@
 #include "src/context_util/util_support.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/activity/qm_ui_layout_farming_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/slots/activity/qm_farming_row_tips.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 
 namespace slots_test {
@@ -51,54 +51,61 @@ INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, BuffDesc, BuffDescVal
 )";
 
 // The farming windows as a log of what the rows asked.
-class RecordingFarmingWindows : public QmSlotNoFarmingWindows {
- public:
-  void ShowFarmingOpenCondition(const DBC_FarmData* farm, rt::Vector3) override {
-    log.push_back("open condition " + std::to_string(farm ? farm->FarmId() : 0));
-  }
-  void ShowFarmingInfo(const DBC_FarmData* farm, rt::Transform*, int32_t options) override {
-    farmingInfoShown = true;
-    log.push_back("farm info " + std::to_string(farm ? farm->FarmId() : 0) + " " + std::to_string(options));
-  }
-  void ShowAmpouleInfo(const DBC_ItemData* item, rt::Transform*, int32_t options) override {
-    ampouleInfoShown = true;
-    log.push_back("ampoule info " + std::to_string(item ? item->ItemId() : 0) + " " + std::to_string(options));
-  }
-  bool IsFarmingInfoShown() override { return farmingInfoShown; }
-  bool IsAmpouleInfoShown() override { return ampouleInfoShown; }
-  void CloseFarmingInfo() override {
-    farmingInfoShown = false;
-    log.push_back("close farm info");
-  }
-  void CloseAmpouleInfo() override {
-    ampouleInfoShown = false;
-    log.push_back("close ampoule info");
-  }
-  void ShowFarmingDragGuide(const DBC_FarmData* farm, rt::Vector3, rt::Vector3) override {
-    log.push_back("farm guide " + std::to_string(farm ? farm->FarmId() : 0));
-  }
-  void ShowItemDragGuide(const DBC_ItemData* item, rt::Vector3, rt::Vector3) override {
-    log.push_back("item guide " + std::to_string(item ? item->ItemId() : 0));
-  }
+struct RecordingFarmingWindows {
   std::vector<std::string> log;
   bool farmingInfoShown = false, ampouleInfoShown = false;
+  // The tips the farming list hands its rows, as a log.
+  std::shared_ptr<QmFarmingRowTips> tips = [this] {
+    auto t = std::make_shared<QmFarmingRowTips>();
+    t->showOpenCondition = [this](const DBC_FarmData* farm, rt::Vector3) {
+      log.push_back("open condition " + std::to_string(farm ? farm->FarmId() : 0));
+    };
+    t->showFarmingInfo = [this](const DBC_FarmData* farm, rt::Transform*, int32_t options) {
+      farmingInfoShown = true;
+      log.push_back("farm info " + std::to_string(farm ? farm->FarmId() : 0) + " " + std::to_string(options));
+    };
+    t->showAmpouleInfo = [this](const DBC_ItemData* item, rt::Transform*, int32_t options) {
+      ampouleInfoShown = true;
+      log.push_back("ampoule info " + std::to_string(item ? item->ItemId() : 0) + " " + std::to_string(options));
+    };
+    t->closeFarmingInfo = [this] {
+      if (!farmingInfoShown) return;
+      farmingInfoShown = false;
+      log.push_back("close farm info");
+    };
+    t->closeAmpouleInfo = [this] {
+      if (!ampouleInfoShown) return;
+      ampouleInfoShown = false;
+      log.push_back("close ampoule info");
+    };
+    t->showFarmingDragGuide = [this](const DBC_FarmData* farm, rt::Vector3, rt::Vector3) {
+      log.push_back("farm guide " + std::to_string(farm ? farm->FarmId() : 0));
+    };
+    t->showItemDragGuide = [this](const DBC_ItemData* item, rt::Vector3, rt::Vector3) {
+      log.push_back("item guide " + std::to_string(item ? item->ItemId() : 0));
+    };
+    return t;
+  }();
 };
 
 class FarmingSlotTest : public ActivityRowsTest {
  protected:
   FarmingSlotTest() : ActivityRowsTest(400, 300) {
     OpenRows(kRows);
-    SlotFarmingWindowsSeam().Install(farming);
     UiPresenterSeam().Install(screen);
     row = LoadRow<Slot>("FarmingSlot");
   }
   ~FarmingSlotTest() override { Constants::IsStartTutorial = false; }
 
   std::shared_ptr<Data> Seed(int32_t farmId) {
-    return std::make_shared<Data>(DBC_FarmData::GetData(farmId, false), Handler());
+    auto data = std::make_shared<Data>(DBC_FarmData::GetData(farmId, false), Handler());
+    data->Tips = farming->tips;
+    return data;
   }
   std::shared_ptr<Data> Ampoule(int32_t itemId) {
-    return std::make_shared<Data>(DBC_ItemData::GetData(itemId, false), Handler());
+    auto data = std::make_shared<Data>(DBC_ItemData::GetData(itemId, false), Handler());
+    data->Tips = farming->tips;
+    return data;
   }
   Slot::_OnFarmingSlotDragging Handler() {
     return [this](QmUILayoutDrawItem* copy, Data* data) { moves.push_back({copy, data}); };

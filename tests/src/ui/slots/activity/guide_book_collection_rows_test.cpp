@@ -17,7 +17,7 @@
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_guide_book_collection_slot.h"
 #include "ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
-#include "ui/slots/ports/qm_slot_guide_book_port.h"
+#include "src/ui/slots/activity/guide_book_recorder.h"
 
 namespace slots_test {
 namespace {
@@ -29,17 +29,10 @@ const char* kRows = R"(
 INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType) VALUES (90, 0, 'apple', 1), (91, 0, 'gem', 1);
 )";
 
-class BookRecorder : public QmSlotNoGuideBookWindows {
- public:
-  void OpenCollectionDetail(const CDGuideBookData& page) override { details.push_back(page.BookId); }
-  std::vector<int32_t> details;
-};
-
 class GuideBookCollectionRowsTest : public ActivityRowsTest {
  protected:
   GuideBookCollectionRowsTest() : ActivityRowsTest(440, 300) {
     OpenRows(kRows);
-    SlotGuideBookWindowsSeam().Install(book);
   }
   rt::DateTime Now() const { return clock_->UtcNow(); }
   // A page of `target` items with `progress` gathered; hoursLeft 0 means no time limit.
@@ -52,7 +45,9 @@ class GuideBookCollectionRowsTest : public ActivityRowsTest {
     page->ProgressValue = progress;
     page->TargetValue = target;
     if (hoursLeft != 0) page->endDate = Now() + rt::TimeSpan::FromHours(hoursLeft);
-    return std::make_shared<Collection::ItemSlotData>(page, nullptr);
+    auto record = std::make_shared<Collection::ItemSlotData>(page, nullptr);
+    record->Owner = book->Owner();
+    return record;
   }
   static rt::Color LabelColor(const rt::ui::UILabel* label) { return label->color(); }
 

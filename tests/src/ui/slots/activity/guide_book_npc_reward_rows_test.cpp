@@ -28,7 +28,7 @@
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_book_npc_reward_slot.h"
 #include "ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
-#include "ui/slots/ports/qm_slot_guide_book_port.h"
+#include "src/ui/slots/activity/guide_book_recorder.h"
 
 namespace slots_test {
 namespace {
@@ -55,24 +55,11 @@ struct BoxRecorder : IQmUiPresenter {
   void SetInputLocked(bool) override {}
 };
 
-class BookRecorder : public QmSlotNoGuideBookWindows {
- public:
-  void OpenNpcDetail(int32_t npcId) override { details.push_back(npcId); }
-  bool OpenLockInfo(const CDGuideBookData& page) override {
-    locks.push_back(page.NpcId);
-    return page.NpcOpentype == 1 || page.NpcOpentype == 2;
-  }
-  void OpenAchievement(int32_t id, bool rewarded) override { achievements.push_back({id, rewarded}); }
-  std::vector<int32_t> details, locks;
-  std::vector<std::pair<int32_t, bool>> achievements;
-};
-
 class GuideBookNpcRewardRowsTest : public ActivityRowsTest {
  protected:
   GuideBookNpcRewardRowsTest() : ActivityRowsTest(440, 300) {
     OpenRows(DBC_CreateTableSql(DBC_GFTable::TableInfo()) + DBC_CreateTableSql(DBC_NpcData::TableInfo()) +
              DBC_CreateTableSql(DBC_StepType::TableInfo()) + kRows);
-    SlotGuideBookWindowsSeam().Install(book);
     UiPresenterSeam().Install(screen);
   }
   rt::DateTime Now() const { return clock_->UtcNow(); }
@@ -83,9 +70,11 @@ class GuideBookNpcRewardRowsTest : public ActivityRowsTest {
     page.NpcOpentype = openType;
     if (withStart) page.startDate = Now() - rt::TimeSpan::FromHours(48);
     page.endDate = Now() + rt::TimeSpan::FromHours(hoursLeft);
-    return std::make_shared<Npc::ItemSlotData>(page);
+    auto record = std::make_shared<Npc::ItemSlotData>(page);
+    record->Owner = book->Owner();
+    return record;
   }
-  static std::shared_ptr<Npc::ItemSlotData> Met(int32_t npc, int32_t level, int32_t exp, int32_t next) {
+  std::shared_ptr<Npc::ItemSlotData> Met(int32_t npc, int32_t level, int32_t exp, int32_t next) {
     CDGuideBookData page;
     page.NpcId = npc;
     page.hasNPC = true;
@@ -94,14 +83,18 @@ class GuideBookNpcRewardRowsTest : public ActivityRowsTest {
     page.GF_Level = level;
     page.currentExp = exp;
     page.targetExp = next;
-    return std::make_shared<Npc::ItemSlotData>(page);
+    auto record = std::make_shared<Npc::ItemSlotData>(page);
+    record->Owner = book->Owner();
+    return record;
   }
   std::shared_ptr<Reward::ItemSlotData> RewardRecord(int32_t id, bool completable, bool rewarded, int32_t bookType) {
     CDAchievementInfo info;
     info.m_AchievementId = id;
     info.IsEnableComplete = completable;
     info.RewardComplete = rewarded;
-    return std::make_shared<Reward::ItemSlotData>(info, bookType, list);
+    auto record = std::make_shared<Reward::ItemSlotData>(info, bookType, list);
+    record->openAchievement = [this](int32_t achieveId, bool isRewarded) { book->OpenAchievement(achieveId, isRewarded); };
+    return record;
   }
 
   std::shared_ptr<rt::ManualClock> clock_ =

@@ -13,7 +13,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_pet_food_list_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/slots/activity/qm_farming_row_tips.h"
 
 namespace slots_test {
 namespace {
@@ -25,33 +25,43 @@ const char* kRows = R"(
 INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType) VALUES (31, 0, 'apple', 1), (32, 0, 'coin', 1);
 )";
 
-class FoodInfos : public QmSlotNoFarmingWindows {
- public:
-  void ShowPetFoodInfo(const DBC_ItemData* item, rt::Transform*, int32_t options) override {
-    shown.push_back(std::to_string(item ? item->ItemId() : 0) + " " + std::to_string(options));
-  }
+// The pet food tooltips the list's tips show.
+struct FoodInfos {
   std::vector<std::string> shown;
+  std::shared_ptr<QmFarmingRowTips> tips = [this] {
+    auto t = std::make_shared<QmFarmingRowTips>();
+    t->showPetFoodInfo = [this](const DBC_ItemData* item, rt::Transform*, int32_t options) {
+      shown.push_back(std::to_string(item ? item->ItemId() : 0) + " " + std::to_string(options));
+    };
+    return t;
+  }();
 };
 
 class PetFoodSlotTest : public ActivityRowsTest {
  protected:
   PetFoodSlotTest() {
     OpenRows(kRows);
-    SlotFarmingWindowsSeam().Install(infos);
     User().Inventory->StackItemList.push_back(std::make_shared<CDInventoryStackItem>(31, 1));
     User().Inventory->StackItemList.push_back(std::make_shared<CDInventoryStackItem>(32, 2));
     row = LoadRow<Slot>("PetFoodListSlot");
   }
   std::shared_ptr<FoodInfos> infos = std::make_shared<FoodInfos>();
+  // A record as the pet windows fill it, with their tips.
+  std::shared_ptr<Slot::ItemSlotData> Record(const DBC_ItemData* food, Slot::_OnSlotDragging onDragging,
+                                             eQmIndicatorOption option) {
+    auto record = std::make_shared<Slot::ItemSlotData>(food, std::move(onDragging), option);
+    record->Tips = infos->tips;
+    return record;
+  }
   Slot* row = nullptr;
   std::vector<QmUILayoutDrawItem*> moves;
 };
 
 TEST_F(PetFoodSlotTest, StockInfoAndTheDragPermissionFollowTheRecord) {
   auto handler = [this](QmUILayoutDrawItem* copy, Slot::ItemSlotData*) { moves.push_back(copy); };
-  List(row, {std::make_shared<Slot::ItemSlotData>(DBC_ItemData::GetData(31, false), nullptr, eQmIndicatorOption::None),
-             std::make_shared<Slot::ItemSlotData>(DBC_ItemData::GetData(32, false), handler, eQmIndicatorOption::None),
-             std::make_shared<Slot::ItemSlotData>(nullptr, handler, eQmIndicatorOption::None)},
+  List(row, {Record(DBC_ItemData::GetData(31, false), nullptr, eQmIndicatorOption::None),
+             Record(DBC_ItemData::GetData(32, false), handler, eQmIndicatorOption::None),
+             Record(nullptr, handler, eQmIndicatorOption::None)},
        3);
   Slot* one = Nth<Slot>(0);
   Slot* two = Nth<Slot>(1);

@@ -10,16 +10,18 @@
 #include <vector>
 
 #include "characters/handler/qm_object_handler.h"
+#include "context/client_data.h"
 #include "context/quest/cd_quest.h"
+#include "context/user/cd_user.h"
 #include "gamedata/items/animation_tables.h"
 #include "gamedata/world/quest_info_table.h"
 #include "runtime/base/clock.h"
+#include "runtime/base/signal.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_quest_slot.h"
-#include "ui/slots/ports/qm_slot_quest_windows.h"
 #include "src/ui/slots/slot_sample_bodies.h"
 
 namespace slots_test {
@@ -35,22 +37,15 @@ INSERT INTO QuestInfoTable (QuestId, QuestType, ReqNpcId, ReqNpcAnim, QuestGroup
   (1, 0, 5, 'wave', 0), (2, 1, 6, 'wave', 0), (3, 2, 7, 'wave', 9), (4, 1, 8, 'wave', 0);
 )";
 
-class RecordingQuestWindows : public QmSlotNoQuestWindows {
- public:
-  void SetQuestInfo(int32_t id) override { opened.push_back(id); }
-  rt::Color QuestTypeMain() override { return rt::Color(0.9f, 0.6f, 0.2f, 1); }
-  rt::Color QuestTypeSub() override { return rt::Color(0.4f, 0.7f, 0.4f, 1); }
-  rt::Color QuestTypeEvent() override { return rt::Color(0.7f, 0.4f, 0.8f, 1); }
-  void UpdateQuestList() override { ++rebuilds; }
-  std::vector<int32_t> opened;
-  int rebuilds = 0;
-};
-
 class QuestSlotTest : public ActivityRowsTest {
  protected:
   QuestSlotTest() : ActivityRowsTest(520, 300) {
     OpenRows(DBC_CreateTableSql(DBC_QuestInfoTable::TableInfo()) + kRows);
-    SlotQuestWindowsSeam().Install(windows_);
+    owner_->main = rt::Color(0.9f, 0.6f, 0.2f, 1);
+    owner_->sub = rt::Color(0.4f, 0.7f, 0.4f, 1);
+    owner_->event = rt::Color(0.7f, 0.4f, 0.8f, 1);
+    owner_->openQuest = [this](int32_t id) { opened.push_back(id); };
+    listen_ = ClientData::MyUser()->Quest->OnUpdateQuestList().Connect([this] { ++rebuilds; });
     row = LoadRow<Slot>("QuestSlot");
   }
   std::shared_ptr<CDQuestInfo> Quest(int32_t id, float progress, bool isNew, bool done, double secondsLeft = 0) {
@@ -67,13 +62,18 @@ class QuestSlotTest : public ActivityRowsTest {
     return q;
   }
   std::shared_ptr<Slot::ItemSlotData> Record(std::shared_ptr<CDQuestInfo> q) {
-    return std::make_shared<Slot::ItemSlotData>(std::move(q), list);
+    return std::make_shared<Slot::ItemSlotData>(std::move(q), list, owner_);
   }
+  // The quest log's list rebuilds, as the shown home list hears them.
+  int Rebuilds() const { return rebuilds; }
 
   std::shared_ptr<rt::ManualClock> clock_ =
       std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
   rt::ScopedClock scoped_{clock_};
-  std::shared_ptr<RecordingQuestWindows> windows_ = std::make_shared<RecordingQuestWindows>();
+  std::shared_ptr<Slot::Owner> owner_ = std::make_shared<Slot::Owner>();
+  std::vector<int32_t> opened;
+  int rebuilds = 0;
+  rt::ScopedConnection listen_;
   Slot* row = nullptr;
 };
 
@@ -83,21 +83,21 @@ TEST_F(QuestSlotTest, ColoursTagsAndGaugeFollowTheQuest) {
   Slot* done = Nth<Slot>(1);
   Slot* event = Nth<Slot>(2);
   ASSERT_TRUE(main && done && event);
-  EXPECT_EQ(main->NpcFg->color(), windows_->QuestTypeMain());
+  EXPECT_EQ(main->NpcFg->color(), owner_->main);
   EXPECT_TRUE(Shown(main->QuestType.Get()));
   EXPECT_TRUE(Shown(main->TagNew.Get()));
   EXPECT_FLOAT_EQ(main->GaugeProgress->value(), 0.25f);
   EXPECT_TRUE(Shown(done->TagClear.Get()));
   EXPECT_FALSE(Shown(done->TagNew.Get()));
   EXPECT_FLOAT_EQ(done->GaugeProgress->value(), 1);
-  EXPECT_EQ(event->QuestGaugeFg->color(), windows_->QuestTypeEvent());
+  EXPECT_EQ(event->QuestGaugeFg->color(), owner_->event);
   EXPECT_TRUE(Shown(event->eventTag.Get()));
   EXPECT_TRUE(Shown(event->GroupEvent.Get()));  // neither new nor done, and of a group
   EXPECT_FALSE(Shown(main->LeftTimeValue.Get()));  // no end: no time
   // A tap takes the new tag down and opens the quest.
   TapOn(main);
   EXPECT_FALSE(Shown(main->TagNew.Get()));
-  EXPECT_EQ(windows_->opened, std::vector<int32_t>{1});
+  EXPECT_EQ(opened, std::vector<int32_t>{1});
 }
 
 TEST_F(QuestSlotTest, TheLastHourCountsDownAndAnUncompletedQuestLeavesAboutASecondAfterItsEnd) {
@@ -111,19 +111,19 @@ TEST_F(QuestSlotTest, TheLastHourCountsDownAndAnUncompletedQuestLeavesAboutASeco
   EXPECT_FALSE(Shown(Nth<Slot>(1)->TagTimeAlarm.Get()));
   // Already past but completable: it stays, with the ended text.
   EXPECT_EQ(Nth<Slot>(2)->LeftTimeValue->text(), "Ended");
-  EXPECT_EQ(windows_->rebuilds, 0);
+  EXPECT_EQ(Rebuilds(), 0);
   clock_->Set(clock_->UtcNow() + rt::TimeSpan::FromSeconds(3));
   h.Step(12);
   EXPECT_EQ(counting->LeftTimeValue->text(), "Ended");
-  EXPECT_EQ(windows_->rebuilds, 0);  // the list waits a second before it lets the quest go
+  EXPECT_EQ(Rebuilds(), 0);  // the list waits a second before it lets the quest go
   h.Step(70);
-  EXPECT_EQ(windows_->rebuilds, 1);
+  EXPECT_EQ(Rebuilds(), 1);
   EXPECT_FALSE(counting->IsTimerRunning());
 }
 
 TEST_F(QuestSlotTest, AQuestAlreadyPastItsEndWhenListedIsRemovedAtOnceUnlessCompletable) {
   List(row, {Record(Quest(2, 1, false, false, -5))});
-  EXPECT_EQ(windows_->rebuilds, 1);
+  EXPECT_EQ(Rebuilds(), 1);
 }
 
 TEST_F(QuestSlotTest, TheHomeQuestsAsAPicture) {

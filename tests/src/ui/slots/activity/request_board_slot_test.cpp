@@ -53,16 +53,20 @@ INSERT INTO RequestData (RequestId, NpcId, RequestItemId, RequestItemValue, Anim
   (3, 7, 2, 2, NULL, 2, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 )";
 
-class RecordingBoardWindows : public QmSlotNoBoardWindows {
+// What the rows tell the board and the item choice, as the shown windows hear it.
+class RecordingBoardWindows {
  public:
-  void SetRequestInfoByNpc(const std::shared_ptr<CDRequestItem>& r) override { log.push_back("npc info " + Id(r)); }
-  void SetRequestInfoByUser(const std::shared_ptr<CDRequestItem>& r) override { log.push_back("own info " + Id(r)); }
-  void ShowRequestSelectWindow() override { log.push_back("select"); }
-  void ShowRequestReadyWindow(const DBC_ItemData* item) override {
-    log.push_back("ready " + std::to_string(item ? item->ItemId() : 0));
-  }
   static std::string Id(const std::shared_ptr<CDRequestItem>& r) { return std::to_string(r ? r->UniqueKey : 0); }
   std::vector<std::string> log;
+
+ private:
+  rt::ScopedConnection npc_ = QmUILayoutRequestNpcSlot::OnOpenRequest().Connect(
+      [this](const std::shared_ptr<CDRequestItem>& r) { log.push_back("npc info " + Id(r)); });
+  rt::ScopedConnection own_ = QmUILayoutRequestUserSlot::OnOpenOwnRequest().Connect(
+      [this](const std::shared_ptr<CDRequestItem>& r) { log.push_back("own info " + Id(r)); });
+  rt::ScopedConnection signUp_ = QmUILayoutRequestUserSlot::OnSignUp().Connect([this] { log.push_back("select"); });
+  rt::ScopedConnection pick_ = QmUILayoutRequestSelectItemSlot::OnPickItem().Connect(
+      [this](const DBC_ItemData* item) { log.push_back("ready " + std::to_string(item ? item->ItemId() : 0)); });
 };
 
 class RecordingTradeRequests : public QmNoTradeRequests {
@@ -75,7 +79,6 @@ class RequestBoardSlotTest : public ActivityRowsTest {
  protected:
   RequestBoardSlotTest() : ActivityRowsTest(400, 400) {
     OpenRows(DBC_CreateTableSql(DBC_RequestData::TableInfo()) + kRows);
-    SlotBoardWindowsSeam().Install(board);
     TradeRequestsSeam().Install(trade);
     UiPresenterSeam().Install(screen);
     SlotResetRequestSeam().Install(QmSlotResetRequest([this](std::shared_ptr<CDRequestItem> r, bool cash) {

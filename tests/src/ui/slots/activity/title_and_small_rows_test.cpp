@@ -13,7 +13,6 @@
 #include "ui/slots/activity/qm_ui_layout_log_slot.h"
 #include "ui/slots/activity/qm_ui_layout_text_slot.h"
 #include "ui/slots/activity/qm_ui_layout_title_name_slot.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 
 namespace slots_test {
@@ -30,17 +29,16 @@ INSERT INTO AchieveInfoTable (AchieveId, IconId, TitleName_Kor, TitleName_Eng, T
   (12, 'gem', 'Jeweller', 'Jeweller', 'Jeweller', 'Found 10 gems', 'Found 10 gems', 'Found 10 gems');
 )";
 
-class RecordingTitles : public QmSlotNoBoardWindows {
- public:
-  void SetUseAchieveTitle(int32_t id) override { worn.push_back(id); }
+// The worn titles as the shown achievement window hears them.
+struct RecordingTitles {
   std::vector<int32_t> worn;
+  rt::ScopedConnection titles = QmUILayoutTitleNameSlot::OnUseTitle().Connect([this](int32_t id) { worn.push_back(id); });
 };
 
 class SmallRowsTest : public ActivityRowsTest {
  protected:
   SmallRowsTest() {
     OpenRows(kRows);
-    SlotBoardWindowsSeam().Install(titles);
   }
   static std::shared_ptr<Title::ItemSlotData> TitleRecord(int32_t id) {
     auto info = std::make_shared<CDAchievementInfo>();

@@ -25,7 +25,6 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_button.h"
 #include "ui/slots/economy/qm_ui_layout_avatar_preset_slot.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -53,10 +52,10 @@ struct RecordingPresenter : IQmUiPresenter {
   }
 };
 
-class RecordingDressRoom : public QmSlotNoDressDyeWindows {
- public:
-  std::vector<eQmDressRoomScene> scenes;
-  void DressRoomSetScene(eQmDressRoomScene s) override { scenes.push_back(s); }
+// The expand buttons as the shown preset window hears them (it opens the dress room's preset scene).
+struct RecordingDressRoom {
+  int presetScenes = 0;
+  rt::ScopedConnection listen = QmUILayoutAvatarPresetSlot::OnExpand().Connect([this] { ++presetScenes; });
 };
 
 class AvatarPresetSlotTest : public SlotListTest {
@@ -64,7 +63,6 @@ class AvatarPresetSlotTest : public SlotListTest {
   AvatarPresetSlotTest() : SlotListTest(500, 320) {
     OpenFixture(DBC_CreateTableSql(DBC_AvatarInventoryExpandData::TableInfo()) + kData);
     UiPresenterSeam().Install(presenter);
-    SlotDressDyeWindowsSeam().Install(dress);
     row = LoadRow<Row>("AvatarPresetSlot");
   }
   static std::shared_ptr<CDAvatar> Avatar(int32_t id, bool inUse) {
@@ -164,7 +162,7 @@ TEST_F(AvatarPresetSlotTest, TheExpandButtonSwitchesTheDressRoomSceneAndOutsideT
   auto* objects = rt::GameObject::Create("Objects")->AddComponent<ObjectManager>();
   objects->SetCurFieldType(FieldType::Dovrel);
   RowAt<Row>(0)->OnBtn_Expand();
-  EXPECT_EQ(dress->scenes, std::vector<eQmDressRoomScene>{eQmDressRoomScene::AVATAR_PRESET});
+  EXPECT_EQ(dress->presetScenes, 1);
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::Room_Dress);
   objects->SetCurFieldType(FieldType::Room);
   RowAt<Row>(0)->OnBtn_Expand();

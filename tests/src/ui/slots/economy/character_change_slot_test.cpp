@@ -24,7 +24,6 @@
 #include "gamedata/tables/icon_tag_ui_link.h"
 #include "ui/slots/economy/qm_ui_layout_character_change_slot.h"
 #include "ui_base/shared/sorting/qm_ui_sorting_settings.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "src/ui/slots/row_model_view.h"
 #include "src/ui/slots/slot_fixture.h"
 
@@ -44,12 +43,13 @@ INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColors
   (11, 220, 60, 60, 255, 0), (12, 40, 50, 120, 255, 0);
 )";
 
-class RecordingDressRoom : public QmSlotNoDressDyeWindows {
- public:
+// The shown dress room as its part rows ask and tell it.
+struct RecordingDressRoom {
   int32_t selected = 0;
   std::vector<int32_t> picked;
-  int32_t nSelectCharPartId() override { return selected; }
-  void SelectPartItem(const DBC_CharPartData* part) override { picked.push_back(part->CharPartId()); }
+  rt::ScopedConnection ask = QmUILayoutCharacterChangeSlot::OnAskPickedPart().Connect([this] { return selected; });
+  rt::ScopedConnection pick = QmUILayoutCharacterChangeSlot::OnPartPicked().Connect(
+      [this](const DBC_CharPartData* part) { picked.push_back(part->CharPartId()); });
 };
 
 class RecordingTooltips : public kit_test::ListedWindowsFramework {
@@ -64,7 +64,6 @@ class CharacterChangeSlotTest : public SlotListTest {
   CharacterChangeSlotTest() {
     OpenFixture(DBC_CreateTableSql(DBC_CharPartData::TableInfo()) + DBC_CreateTableSql(DBC_IconTagType::TableInfo()) +
                 kParts);
-    SlotDressDyeWindowsSeam().Install(dress);
     UIDisplayFrameworkSeam().Install(tooltips);
     row = LoadRow<Row>("CharacterChangeSlot");
   }

@@ -18,7 +18,6 @@
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
 #include "ui/slots/economy/qm_ui_layout_dress_room_slot.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -44,13 +43,13 @@ struct RecordingPresenter : IQmUiPresenter {
   void SetInputLocked(bool) override {}
 };
 
-class RecordingDressRoom : public QmSlotNoDressDyeWindows {
- public:
+// The drops and taps as the shown dress room hears them.
+struct RecordingDressRoom {
   std::vector<int32_t> equipped, infos;
-  void DressRoomItemEquip(const std::shared_ptr<CDInventoryUniqItem>& item, int32_t slot, bool fromDrag) override {
-    if (fromDrag) equipped.push_back(item->Item_ID() * 10 + slot);
-  }
-  void DressRoomShowItemInfo(const std::shared_ptr<CDInventoryUniqItem>& item) override { infos.push_back(item->Item_ID()); }
+  rt::ScopedConnection drop = QmUILayoutDressRoomSlot::OnDropEquip().Connect(
+      [this](const std::shared_ptr<CDInventoryUniqItem>& item, int32_t slot) { equipped.push_back(item->Item_ID() * 10 + slot); });
+  rt::ScopedConnection info = QmUILayoutDressRoomSlot::OnShowItemInfo().Connect(
+      [this](const std::shared_ptr<CDInventoryUniqItem>& item) { infos.push_back(item->Item_ID()); });
 };
 
 class EditLook : public QmUINoDressRoom {
@@ -70,7 +69,6 @@ class DressRoomSlotTest : public SlotListTest {
   DressRoomSlotTest() {
     OpenFixture(DBC_CreateTableSql(DBC_CharPartData::TableInfo()) + kItems);
     UiPresenterSeam().Install(presenter);
-    SlotDressDyeWindowsSeam().Install(dress);
     UIDressRoomSeam().Install(edit);
     UITutorialSeam().Install(tutorial);
     User().Char->SetChar_ID(200);

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "gamedata/items/colour_tables.h"
 #include "ui/slots/economy/qm_ui_layout_dye_color_slot.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -29,23 +29,25 @@ INSERT INTO ColorListData (ColorId, Name_Kor, Name_Eng, Name_Jpn, ColorR, ColorG
   (13, 'Trio', 'Trio', 'Trio', 10, 10, 10, 255, 3, '255|0|0', '0|255|0', '0|0|255', '255|255|255');
 )";
 
-class RecordingDyeWindows : public QmSlotNoDressDyeWindows {
- public:
-  std::vector<int32_t> tooltips, mainColours, previewColours;
+// What the colour rows tell the dye windows, in order, as the shown windows hear it.
+struct RecordingDyeWindows {
+  std::vector<int32_t> tooltips;
+  std::vector<std::string> log;
   std::vector<std::pair<int32_t, int32_t>> popups;
-  void ShowTooltipDyeColor(const DBC_ColorListData* c, rt::Vector3, rt::Transform*, bool touchHider) override {
-    if (touchHider) tooltips.push_back(c->ColorId());
-  }
-  void SetDyeSkinColorID(int32_t id) override { mainColours.push_back(id); }
-  void SetPreviewDyeSkinColorId(int32_t id) override { previewColours.push_back(id); }
-  void SetPopupColorInfo(rt::Vector3, int32_t a, int32_t b) override { popups.emplace_back(a, b); }
+  rt::ScopedConnection tip = Swatch::OnColorTooltip().Connect([this](const DBC_ColorListData* c, rt::Vector3, rt::Transform*) {
+    tooltips.push_back(c->ColorId());
+    log.push_back("tip " + std::to_string(c->ColorId()));
+  });
+  rt::ScopedConnection pick =
+      Swatch::OnColorPicked().Connect([this](int32_t id) { log.push_back("pick " + std::to_string(id)); });
+  rt::ScopedConnection info =
+      InfoRow::OnColorInfo().Connect([this](rt::Vector3, int32_t id) { popups.emplace_back(id, 0); });
 };
 
 class DyeColorSlotTest : public SlotListTest {
  protected:
   DyeColorSlotTest() {
     OpenFixture(kColours);
-    SlotDressDyeWindowsSeam().Install(dye);
   }
   static std::shared_ptr<Swatch::ItemSlotData> Rec(int32_t id, bool select = false) {
     auto r = std::make_shared<Swatch::ItemSlotData>(DBC_ColorListData::GetData(id, false));
@@ -78,21 +80,14 @@ TEST_F(DyeColorSlotTest, APlainColourAndASingleCustomColourShowOneSwatchASetItsF
   EXPECT_FALSE(red->m_Toggle->value());
 }
 
-TEST_F(DyeColorSlotTest, TheSelectedRecordSelectsItselfWhenDrawnAndAPickReachesOnlyShownWindows) {
+TEST_F(DyeColorSlotTest, TheSelectedRecordSelectsItselfWhenDrawnAndAPickTellsItsTooltipThenItsColour) {
   Swatch* tpl = LoadRow<Swatch>("DyeColorSlot");
-  shownWindows = {eQmWindowType::Dye_Preview};
   Show(tpl, {Rec(11, true), Rec(12), Rec(13)}, 3);
-  EXPECT_EQ(dye->tooltips, std::vector<int32_t>{11});
-  EXPECT_EQ(dye->previewColours, std::vector<int32_t>{11});
-  EXPECT_TRUE(dye->mainColours.empty());
+  EXPECT_EQ(dye->log, (std::vector<std::string>{"tip 11", "pick 11"}));
   EXPECT_TRUE(RowAt<Swatch>(0)->m_Toggle->value());
-  // A pick with the dye main window hidden changes the preview only; with it shown, both.
   TapOn(RowAt<Swatch>(2));
-  EXPECT_EQ(dye->previewColours, (std::vector<int32_t>{11, 13}));
-  EXPECT_TRUE(dye->mainColours.empty());
-  shownWindows = {eQmWindowType::Dye_Preview, eQmWindowType::Dye_Main};
   TapOn(RowAt<Swatch>(1));
-  EXPECT_EQ(dye->mainColours, std::vector<int32_t>{12});
+  EXPECT_EQ(dye->log, (std::vector<std::string>{"tip 11", "pick 11", "tip 13", "pick 13", "tip 12", "pick 12"}));
   EXPECT_EQ(dye->tooltips, (std::vector<int32_t>{11, 13, 12}));
 }
 

@@ -14,7 +14,6 @@
 #include "network/messages/shop_messages.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/slots/economy/qm_ui_layout_gift_slots.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 namespace slots_test {
 namespace {
@@ -32,16 +31,17 @@ INSERT INTO PresentShopInfo (PresentShopId, BuyPriceType, SaleRate, OriginalValu
   (3, 1, 0, 500, 500, 'Odd box', 'Odd box', 'Odd box', '', '', '', 21, 1, 9, 0, '');
 )";
 
-struct GiftWindows : QmSlotNoShopWindows {
+// The gifts picked, as the shown gift shop hears them.
+struct GiftWindows {
   std::vector<int32_t> gifts;
-  void SetGiftItem(const DBC_PresentShopInfo* product) override { gifts.push_back(product->PresentShopId()); }
+  rt::ScopedConnection picked = QmUILayoutGiftShopSlot::OnGiftPicked().Connect(
+      [this](const DBC_PresentShopInfo* product) { gifts.push_back(product->PresentShopId()); });
 };
 
 class GiftRowsTest : public EconomyRowsTest {
  protected:
   GiftRowsTest() {
     OpenFixture(DBC_CreateTableSql(DBC_PresentShopInfo::TableInfo()) + kGiftRows);
-    SlotShopWindowsSeam().Install(windows);
   }
   template <class Row, class Record>
   Row* ShowOne(const std::shared_ptr<Record>& record) {

@@ -29,7 +29,6 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
-#include "ui/slots/ports/qm_slot_dress_dye_port.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
 #include "bench/bench_placed_blocks.h"

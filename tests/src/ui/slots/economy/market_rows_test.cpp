@@ -24,7 +24,6 @@
 #include "ui/slots/economy/qm_ui_layout_market_select_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 namespace slots_test {
 namespace {
@@ -42,23 +41,22 @@ INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColors
 INSERT INTO MarketExpandData (MarketId, MaxCnt, AddCnt, BuyPriceType, BuyPriceValue) VALUES (2, 4, 1, 0, 300);
 )";
 
-struct RecordingMarketWindows : QmSlotNoShopWindows {
+// What the market rows tell their windows, as the shown windows hear it.
+struct RecordingMarketWindows {
   std::vector<std::string> calls;
-  void SetMarketRewardGoldPosition(rt::Vector3) override { calls.push_back("GoldPosition"); }
-  void SetMarketSearchCounts(int32_t min, int32_t current) override {
-    calls.push_back("Counts:" + std::to_string(min) + ":" + std::to_string(current));
-  }
-  void ShowMarketProductDetailWindow(const std::shared_ptr<UserMarketSale>& sale) override {
-    calls.push_back("Detail:" + sale->saleId.value_or(""));
-  }
-  void ShowMarketSearchDetailWindow(const std::string& nick, const std::string& url,
-                                    const std::shared_ptr<UserMarketSale>& sale) override {
-    calls.push_back("Buy:" + nick + ":" + url + ":" + sale->saleId.value_or(""));
-  }
-  void ShowMarketSelectWindow() override { calls.push_back("Select"); }
-  void ShowMarketReadyWindow(const std::shared_ptr<CDInventoryItem>& item) override {
-    calls.push_back("Ready:" + std::to_string(item->Item_ID()));
-  }
+  rt::ScopedConnection gold =
+      QmUILayoutMarketSlot::OnCollectFrom().Connect([this](rt::Vector3) { calls.push_back("GoldPosition"); });
+  rt::ScopedConnection counts = QmUILayoutMarketProductSlot::OnSearchCounts().Connect(
+      [this](int32_t min, int32_t current) { calls.push_back("Counts:" + std::to_string(min) + ":" + std::to_string(current)); });
+  rt::ScopedConnection detail = QmUILayoutMarketSlot::OnOwnSaleTapped().Connect(
+      [this](const std::shared_ptr<UserMarketSale>& sale) { calls.push_back("Detail:" + sale->saleId.value_or("")); });
+  rt::ScopedConnection buy = QmUILayoutMarketFriendSlot::OnSaleTapped().Connect(
+      [this](const std::string& nick, const std::string& url, const std::shared_ptr<UserMarketSale>& sale) {
+        calls.push_back("Buy:" + nick + ":" + url + ":" + sale->saleId.value_or(""));
+      });
+  rt::ScopedConnection select = QmUILayoutMarketSlot::OnSignUp().Connect([this] { calls.push_back("Select"); });
+  rt::ScopedConnection ready = QmUILayoutMarketSelectSlot::OnItemPicked().Connect(
+      [this](const std::shared_ptr<CDInventoryItem>& item) { calls.push_back("Ready:" + std::to_string(item->Item_ID())); });
 };
 
 struct RecordingExtend : QmSlotNoItemWindows {
@@ -84,7 +82,6 @@ class MarketRowsTest : public EconomyRowsTest {
  protected:
   MarketRowsTest() {
     OpenFixture(DBC_CreateTableSql(DBC_MarketExpandData::TableInfo()) + kMarketRows);
-    SlotShopWindowsSeam().Install(market);
     SlotItemWindowsSeam().Install(extend);
     UiPresenterSeam().Install(screen);
   }

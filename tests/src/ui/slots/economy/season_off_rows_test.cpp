@@ -15,7 +15,6 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/slots/economy/qm_ui_layout_season_off_slots.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 namespace slots_test {
 namespace {
@@ -26,22 +25,22 @@ INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, BuyPriceValue, Name_K
 INSERT INTO SeasonShopSetItem (SetItemIndex, SeasonSetId, ItemId) VALUES (1, 5, 61), (2, 5, 62);
 )";
 
-struct SeasonWindow : QmSlotNoShopWindows {
+// What the season-off rows tell the shop and the season-off window, as the shown windows hear it.
+struct SeasonWindow {
   std::vector<std::string> calls;
-  void ShowSeasonOffInfo(const std::shared_ptr<SeasonOffShopInfo>& set) override {
-    calls.push_back("Show:" + std::to_string(set->SeasonSetId()));
-  }
-  void OnToggleSeasonOffItem(bool selected, int32_t index, int32_t full, int32_t current) override {
-    calls.push_back(std::string(selected ? "On:" : "Off:") + std::to_string(index) + ":" + std::to_string(full) + ":" +
-                    std::to_string(current));
-  }
+  rt::ScopedConnection shown = QmUILayoutShopSeasonOffMainSlot::OnSetTapped().Connect(
+      [this](const std::shared_ptr<SeasonOffShopInfo>& set) { calls.push_back("Show:" + std::to_string(set->SeasonSetId())); });
+  rt::ScopedConnection toggled = QmUILayoutShopSeasonOffItemSlot::OnItemToggled().Connect(
+      [this](bool selected, int32_t index, int32_t full, int32_t current) {
+        calls.push_back(std::string(selected ? "On:" : "Off:") + std::to_string(index) + ":" + std::to_string(full) +
+                        ":" + std::to_string(current));
+      });
 };
 
 class SeasonOffRowsTest : public EconomyRowsTest {
  protected:
   SeasonOffRowsTest() {
     OpenFixture(DBC_CreateTableSql(DBC_SeasonShopSetItem::TableInfo()) + kSeasonRows);
-    SlotShopWindowsSeam().Install(window);
   }
   static std::shared_ptr<SeasonOffShopInfo> Set(int32_t kind, int32_t sale) {
     auto record = std::make_shared<SeasonShopSet>();

@@ -25,7 +25,6 @@
 #include "ui/slots/ports/qm_slot_buy_condition_port.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 #include "src/context_util/util_support.h"
 
 namespace slots_test {
@@ -92,9 +91,11 @@ struct RecordingBuyCondition : IQmSlotBuyConditionTooltip {
   }
 };
 
-struct RecordingShopWindows : QmSlotNoShopWindows {
+// The real-money offers as the shown currency shop hears them.
+struct RecordingShopWindows {
   std::vector<int32_t> realMoneyOffers;
-  void OfferRealMoneyItem(int32_t itemId) override { realMoneyOffers.push_back(itemId); }
+  rt::ScopedConnection offers =
+      QmUILayoutShopCashSlot::OnRealMoneyOffer().Connect([this](int32_t itemId) { realMoneyOffers.push_back(itemId); });
 };
 
 // A field world that says whether the player is inside a room.
@@ -110,7 +111,6 @@ class ShopRowsTest : public EconomyRowsTest {
     SlotEditWindowsSeam().Install(std::make_shared<RecordingEditWindows>(neighbours.get()));
     SlotItemWindowsSeam().Install(std::make_shared<RecordingItemWindows>(neighbours.get()));
     SlotBuyConditionTooltipSeam().Install(std::make_shared<RecordingBuyCondition>(neighbours.get()));
-    SlotShopWindowsSeam().Install(shopWindows);
     FieldWorldSeam().Install(world);
     UiPresenterSeam().Install(screen);
     SetGold(1000);

@@ -22,7 +22,6 @@
 #include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 namespace slots_test {
 namespace {
@@ -35,13 +34,20 @@ INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, BuyPriceType, BuyPric
   (22, 0, 'gem', 1, 0, 10, 0, NULL, NULL, 'Gem', 'Gem', 'Gem'), (23, 0, 'coin', 1, 0, 10, 1, '1', '0', 'Ring', 'Ring', 'Ring');
 )";
 
-struct SetWindow : QmSlotNoShopWindows {
+// The set window as its buy rows ask it whether the set is still on sale.
+struct SetWindow {
   std::vector<bool> available;  // answers in turn; true once they run out
   int asked = 0;
-  bool IsAvailableSetGoods() override {
+  bool IsAvailableSetGoods() {
     const bool answer = asked < static_cast<int>(available.size()) ? available[static_cast<size_t>(asked)] : true;
     ++asked;
     return answer;
+  }
+  // A buy row's record as the window fills it.
+  std::shared_ptr<QmUILayoutShopSetBuySlot::ItemSlotData> Row(std::shared_ptr<UserShopSetItem> item) {
+    auto row = std::make_shared<QmUILayoutShopSetBuySlot::ItemSlotData>(std::move(item));
+    row->isSetOnSale = [this] { return IsAvailableSetGoods(); };
+    return row;
   }
 };
 
@@ -62,7 +68,6 @@ class ShopSetRowsTest : public EconomyRowsTest {
     set->shopSetId = 10;
     CDShop::Get()->shopSetInfoDict[10] = set;
     CDShop::Get()->shopSetInfos = std::vector<std::shared_ptr<UserShopSetInfo>>{set};
-    SlotShopWindowsSeam().Install(window);
     UiPresenterSeam().Install(screen);
     UserMoney money;
     money.gold = 1000;
@@ -96,8 +101,7 @@ TEST_F(ShopSetRowsTest, BonusRowsBadgeTheirCountAndABuyButtonFollowsTheOffer) {
 
 TEST_F(ShopSetRowsTest, ASetItemPurchaseIsConfirmedAndNothingIsBoughtOnceTheSaleEnded) {
   MakeList<QmUILayoutShopSetBuySlot>("ShopSetBuySlot", 2);
-  using Buy = QmUILayoutShopSetBuySlot::ItemSlotData;
-  auto chairs = std::make_shared<Buy>(SetItem(3, 21, 2));
+  auto chairs = window->Row(SetItem(3, 21, 2));
   Show({chairs});
   auto* row = RowOf<QmUILayoutShopSetBuySlot>(chairs);
   ASSERT_NE(row, nullptr);
@@ -128,12 +132,13 @@ TEST_F(ShopSetRowsTest, ASetItemPurchaseIsConfirmedAndNothingIsBoughtOnceTheSale
 }
 
 TEST_F(ShopSetRowsTest, ASetBannerShowsItsSaleAndOpensTheSetBuyWindow) {
-  struct OpenRecorder : SetWindow {
+  // The sets opened, as the shown shop hears them.
+  struct OpenRecorder {
     std::vector<int32_t> opened;
-    void OpenSetBuyInfo(int32_t id) override { opened.push_back(id); }
+    rt::ScopedConnection listen =
+        QmUILayoutShopSetMainSlot::OnSetTapped().Connect([this](int32_t id) { opened.push_back(id); });
   };
   auto recorder = std::make_shared<OpenRecorder>();
-  SlotShopWindowsSeam().Install(recorder);
   MakeList<QmUILayoutShopSetMainSlot>("ShopSetMainSlot", 1);
   using Record = QmUILayoutShopSetMainSlot::ItemSlotData;
   struct Case {

@@ -44,7 +44,6 @@ class PostSlotTest : public SocialRowsTest {
   PostSlotTest() {
     OpenTables(kTables);
     MakeList<Slot>("PostSlot.template");
-    FriendRowWindowsSeam().Install(posts);
   }
   ~PostSlotTest() override { QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Jpn; }
   Slot* Show(const OVMessage& m) {
@@ -64,9 +63,12 @@ class PostSlotTest : public SocialRowsTest {
     QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
     return group && group->IsHaveSameRequestName("_GetAttachedBenefitReq");
   }
-  struct RecordingPosts : QmNoFriendRowWindows {
+  // What the rows tell the post box, as the shown box hears it.
+  struct RecordingPosts {
+    std::vector<int32_t> items;
     std::vector<std::string> deleted;
-    void OrvikDeleteMessage(const std::string& id) override { deleted.push_back(id); }
+    rt::ScopedConnection item = Slot::OnShowItemInfo().Connect([this](int32_t id) { items.push_back(id); });
+    rt::ScopedConnection gone = Slot::OnMessageDeleted().Connect([this](const std::string& id) { deleted.push_back(id); });
   };
   std::shared_ptr<RecordingPosts> posts = std::make_shared<RecordingPosts>();
 };
@@ -228,14 +230,7 @@ namespace social_rows_test {
 namespace {
 
 TEST_F(PostSlotTest, RealTouchesReachTheReceiveButtonAndTheRowOfThePooledCopy) {
-  struct RecordingInfo : QmNoFriendRowWindows {
-    std::vector<int32_t> items;
-    std::vector<std::string> deleted;
-    void ShowItemInfo(int32_t id) override { items.push_back(id); }
-    void OrvikDeleteMessage(const std::string& id) override { deleted.push_back(id); }
-  };
-  auto info = std::make_shared<RecordingInfo>();
-  FriendRowWindowsSeam().Install(info);
+  const std::shared_ptr<RecordingPosts>& info = posts;
   Fill<Slot>(std::vector<std::shared_ptr<Slot::ItemSlotData>>{
       std::make_shared<Slot::ItemSlotData>(Mail(R"({"messageId":"x1","messageBoxId":"systemMailBox","items":[{"itemCode":"1","quantity":2}]})")),
       std::make_shared<Slot::ItemSlotData>(Mail(R"({"messageId":"x2","messageBoxId":"systemMailBox"})"))});

@@ -94,9 +94,18 @@ TEST_F(VisitRowsTest, AVisitorOpensTheirProfileButTheOwnVisitDoesNothing) {
   for (const char* id : {"me", "v1"}) {
     auto v = std::make_shared<UserVisitHistoryEx>();
     v->playerId = id;
-    Fill<Slot>(std::vector<std::shared_ptr<Slot::FriendSlotData>>{std::make_shared<Slot::FriendSlotData>(v)});
+    auto data = std::make_shared<Slot::FriendSlotData>(v);
+    bool queuedBefore = true;
+    int told = 0;
+    data->beforeOpen = [&] {
+      ++told;
+      queuedBefore = Queued("_GetUserProfile");
+    };
+    Fill<Slot>(std::vector<std::shared_ptr<Slot::FriendSlotData>>{data});
     Rows<Slot>().front()->OnClick();
     EXPECT_EQ(Queued("_GetUserProfile"), std::string(id) == "v1") << id;
+    EXPECT_EQ(told, std::string(id) == "v1" ? 1 : 0) << "the list's handler, only for another player";
+    EXPECT_FALSE(queuedBefore && told) << "the handler runs before the profile is asked for";
   }
 }
 

@@ -5,7 +5,9 @@
 #include "dress_room_fixture.h"
 #include "context/character/cd_dye.h"
 #include "context/util/qm_util_look.h"
+#include "ui/slots/economy/qm_ui_layout_dye_color_slot.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_preview.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
 namespace framework_test {
 namespace dress_room_test {
@@ -53,6 +55,18 @@ TEST_F(DyePreviewTest, AHairPotionSelectsTheHairAndAPlainColourPaintsTheJoinedAc
   EXPECT_FALSE(Ctx().IsSelectHair());
   w->SetdyeSkinColorId(2);
   EXPECT_EQ(w->m_dyeHairItem->SkinColorIdA(), 1) << "deselected: the own (default) colour stays";
+}
+
+// The preview hears its colour rows while it shows: a tap on a colour paints with it.
+TEST_F(DyePreviewTest, AColourRowsTapPaintsTheShownPreview) {
+  Own(1, 25, 0, eEquip::Hair);
+  QmUIWindowDyePreview* w = Preview(81);
+  ASSERT_NE(w, nullptr);
+  std::vector<QmUILayoutDyeColorSlot*> rows = w->m_scrollView->FindDrawItems<QmUILayoutDyeColorSlot>(true, false);
+  ASSERT_EQ(rows.size(), 1u) << "the potion's one colour";
+  w->SetdyeSkinColorId(1);
+  rows[0]->OnDrawItemClick();
+  EXPECT_EQ(w->dyeSkinColorId(), 2) << "the row's colour";
 }
 
 TEST_F(DyePreviewTest, ATwoToneColourPaintsBothTonesAndRefusesTheAccessory) {

@@ -25,7 +25,6 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
@@ -340,7 +339,7 @@ TEST_F(AirBalloonWindowTest, APartyTakesNinePetsAndNeitherATenthNorOneInABadMood
   ASSERT_TRUE(w);
   for (int64_t uid = 1; uid <= 9; ++uid) Click(w, uid);
   EXPECT_EQ(Party(w), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_TRUE(SlotFarmingWindowsSeam()->IsContainsPet(RowOf(w, 9)->GetDrawData<PetRow::SlotData>()->m_pet.get()));
+  EXPECT_TRUE(w->IsContainsPet(RowOf(w, 9)->GetDrawData<PetRow::SlotData>()->m_pet.get()));
   EXPECT_TRUE(Active(RowOf(w, 9)->m_selectIcon));
   // Nine level-1 grade-1 pets: 9 x 51.
   EXPECT_EQ(w->m_acquirePoint->text(), "459");

@@ -23,7 +23,6 @@
 #include "ui/slots/activity/qm_ui_layout_explore_count_reward_slot.h"
 #include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
 #include "ui/slots/activity/qm_ui_layout_explore_reward_info_slot.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_count_reward.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
@@ -107,9 +106,9 @@ class RewardPopupsTest : public FarmingWindowsTest {
   static void ClearQueue() {
     if (QmTask* task = QmTask::Get()) task->RequestTaskGroup()->Clear();
   }
-  // The air-balloon count-reward popup as the state row opens it.
+  // The air-balloon count-reward popup as the air-balloon window opens it for its state row.
   CountPopup* OpenCount() {
-    SlotFarmingWindowsSeam().Get().ShowCountRewardPopup(eQmSlotExpeditionFamily::AirBalloon);
+    if (CountPopup* w = QmUIMode::WindowExploreCountReward()) w->OnShowWindow();
     h.Step(5);
     CountPopup* w = QmUIMode::WindowExploreCountReward();
     EXPECT_TRUE(w && w->IsShowWindow());

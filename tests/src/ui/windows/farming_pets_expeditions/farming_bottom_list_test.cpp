@@ -165,6 +165,31 @@ TEST_F(FarmingBottomListTest, ARefusedPickStopsTheDragAndEndsTheMode) {
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::Farming);
 }
 
+// The list hands its rows the farming tips: a tap on a seed's row shows its farm info and the
+// drag guide from the row; a release over nothing closes the info again.
+TEST_F(FarmingBottomListTest, ASeedRowsTapShowsTheFarmInfoAndTheDragGuideTheListHandsIt) {
+  QmPlacementObject* empty = Plot(1, {-1, 0, 0}, Status::Ready);
+  QmUIWindowFarmingBottomList* w = OpenFor(empty);
+  ASSERT_NE(w, nullptr);
+  h.Step(2);
+  Slot* row = nullptr;
+  for (Slot* s : w->LayoutScroll->FindDrawItems<Slot>(true, false))
+    if (s->MySlotData() && s->MySlotData()->FarmData) row = s;
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->MySlotData()->Tips) << "the list gave its rows their tips";
+  QmUIWindowFarmingInfo* info = QmUIMode::WindowFarmingInfo();
+  QmUIWindowFarmingDragGuide* guide = QmUIMode::WindowFarmingDragGuide();
+  ASSERT_TRUE(info && guide);
+  EXPECT_FALSE(info->IsShowWindow());
+  row->OnClick();
+  RunBatches();
+  EXPECT_TRUE(info->IsShowWindow()) << "the seed's farm info";
+  EXPECT_TRUE(guide->IsShowWindow()) << "the drag guide from the row";
+  row->OnDragDropRelease(nullptr, false);
+  RunBatches();
+  EXPECT_FALSE(info->IsShowWindow());
+}
+
 TEST_F(FarmingBottomListTest, WhatCanOpenTheListAndWhatClosesIt) {
   QmPlacementObject* empty = Plot(1, {-1, 0, 0}, Status::Ready);
   QmPlacementObject* growing = Plot(2, {1, 0, 0}, Status::Produce1);

@@ -6,7 +6,7 @@
 #include "context/home/cd_farm_data.h"
 #include "runtime/engine/time.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
-#include "ui/slots/ports/qm_slot_farming_windows.h"
+#include "ui/slots/activity/qm_farming_row_tips.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 
 namespace farming_windows_test {
@@ -14,10 +14,13 @@ namespace {
 
 class FarmingGuidesTest : public FarmingWindowsTest {
  protected:
-  FarmingGuidesTest() { SlotFarmingWindowsSeam().Install(MakeFarmingSlotWindows()); }
   ~FarmingGuidesTest() override { rt::Time::SetTimeScale(1); }
   static const DBC_FarmData* Farm(int32_t id) { return DBC_FarmData::GetData(id, false); }
   static float X(QmUIWindow* w) { return w->GetTransform()->Position().x; }
+  static bool FarmingInfoShown() {
+    QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo();
+    return w && w->IsShowWindow();
+  }
 };
 
 TEST_F(FarmingGuidesTest, TheGuideSlidesToTheEndInItsDurationAndClosesAndANewGuideRestarts) {
@@ -25,7 +28,7 @@ TEST_F(FarmingGuidesTest, TheGuideSlidesToTheEndInItsDurationAndClosesAndANewGui
   ASSERT_NE(guide, nullptr);
   guide->DraggingMethod = rt::ui::UITweener::Method::Linear;
   const float depth = guide->GetTransform()->Position().z;
-  SlotFarmingWindowsSeam().Get().ShowFarmingDragGuide(Farm(1), {-1, -0.5f, 9}, {0, 0, 9});
+  QmFarmingRowTipsOfWindows()->showFarmingDragGuide(Farm(1), {-1, -0.5f, 9}, {0, 0, 9});
   EXPECT_EQ(CDFarmData::Get()->FarmName(), std::optional<std::string>("wheat"));
   EXPECT_FLOAT_EQ(X(guide), -1);
   EXPECT_FLOAT_EQ(guide->GetTransform()->Position().z, depth) << "the guide keeps its depth";
@@ -33,7 +36,7 @@ TEST_F(FarmingGuidesTest, TheGuideSlidesToTheEndInItsDurationAndClosesAndANewGui
   ASSERT_TRUE(guide->IsShowWindow());
   EXPECT_NEAR(X(guide), -0.5f, 0.05f);
   // A second guide starts over from its own row.
-  SlotFarmingWindowsSeam().Get().ShowFarmingDragGuide(Farm(2), {1, -0.5f, 0}, {0, 0, 0});
+  QmFarmingRowTipsOfWindows()->showFarmingDragGuide(Farm(2), {1, -0.5f, 0}, {0, 0, 0});
   EXPECT_EQ(guide->ElapsedSeconds, 0);
   EXPECT_FLOAT_EQ(X(guide), 1);
   EXPECT_EQ(CDFarmData::Get()->FarmName(), std::optional<std::string>("corn"));
@@ -56,29 +59,29 @@ TEST_F(FarmingGuidesTest, TheGuideSlidesToTheEndInItsDurationAndClosesAndANewGui
 TEST_F(FarmingGuidesTest, TheInfoTooltipShowsAFarmOrAPetFoodAndAFoodWithoutItsRowShowsNothing) {
   QmUIWindowFarmingInfo* info = QmUIMode::WindowFarmingInfo();
   ASSERT_NE(info, nullptr);
-  IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
-  EXPECT_FALSE(windows.IsFarmingInfoShown());
+  const QmFarmingRowTips& windows = *QmFarmingRowTipsOfWindows();
+  EXPECT_FALSE(FarmingInfoShown());
   rt::GameObject* row = rt::GameObject::Create("row");
-  windows.ShowFarmingInfo(Farm(2), row->GetTransform(), QmSlotTooltipOption::TouchHider | QmSlotTooltipOption::Pivot);
+  windows.showFarmingInfo(Farm(2), row->GetTransform(), QmSlotTooltipOption::TouchHider | QmSlotTooltipOption::Pivot);
   h.Step(30);
   ASSERT_TRUE(info->IsShowWindow());
-  EXPECT_TRUE(windows.IsFarmingInfoShown());
+  EXPECT_TRUE(FarmingInfoShown());
   EXPECT_EQ(info->GetContext().get(), CDFarmData::Get()) << "bound to the farm context";
   EXPECT_EQ(CDFarmData::Get()->FarmName(), std::optional<std::string>("corn"));
   EXPECT_TRUE(info->IsTouchHider()) << "from a click: closed by the next touch";
   EXPECT_FALSE(info->IsFollow());
   // From a drag it follows the dragged row.
-  windows.ShowFarmingInfo(Farm(2), row->GetTransform(), QmSlotTooltipOption::Follow | QmSlotTooltipOption::Pivot);
+  windows.showFarmingInfo(Farm(2), row->GetTransform(), QmSlotTooltipOption::Follow | QmSlotTooltipOption::Pivot);
   EXPECT_EQ(info->TargetTrans.Get(), row->GetTransform());
-  windows.CloseFarmingInfo();
+  windows.closeFarmingInfo();
   h.Step(30);
-  EXPECT_FALSE(windows.IsFarmingInfoShown());
+  EXPECT_FALSE(FarmingInfoShown());
 
   // Item 50 is a pet food of food row 3; item 51 names a food row that does not exist.
-  windows.ShowPetFoodInfo(DBC_ItemData::GetData(51, false), row->GetTransform(), 0);
+  windows.showPetFoodInfo(DBC_ItemData::GetData(51, false), row->GetTransform(), 0);
   h.Step(30);
   EXPECT_FALSE(info->IsShowWindow());
-  windows.ShowPetFoodInfo(DBC_ItemData::GetData(50, false), row->GetTransform(), 0);
+  windows.showPetFoodInfo(DBC_ItemData::GetData(50, false), row->GetTransform(), 0);
   h.Step(30);
   ASSERT_TRUE(info->IsShowWindow());
   EXPECT_EQ(CDFarmData::Get()->FarmName(), std::optional<std::string>("kibble"));
@@ -89,7 +92,7 @@ TEST_F(FarmingGuidesTest, TheOpenConditionOpensAtThePlaceWithTheFarmsData) {
   QmUIWindowFarmingOpenCondition* w = QmUIMode::WindowFarmingOpenCondition();
   ASSERT_NE(w, nullptr);
   const float depth = w->GetTransform()->Position().z;
-  SlotFarmingWindowsSeam().Get().ShowFarmingOpenCondition(Farm(1), {0.3f, -0.2f, 5});
+  QmFarmingRowTipsOfWindows()->showOpenCondition(Farm(1), {0.3f, -0.2f, 5});
   h.Step(30);
   ASSERT_TRUE(w->IsShowWindow());
   EXPECT_FLOAT_EQ(X(w), 0.3f);

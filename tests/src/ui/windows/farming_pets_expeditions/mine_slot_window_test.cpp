@@ -58,7 +58,6 @@ class MineSlotWindowTest : public FarmingWindowsTest {
     rt::GameObject* go = rt::GameObject::Create("ObjectManager");
     go->AddComponent<QmInputManager>();
     ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
-    ExtendWindowsSeam().Install(MakeMineExtendWindows(nullptr));
     RunBatches();
   }
   ~MineSlotWindowTest() override {

@@ -235,6 +235,34 @@ TEST_F(PetCareWindowTest, ATapFeedsOnePetAfterItsConfirmationAndAGroupNeedsAFood
   EXPECT_FALSE(w->IsShowWindow()) << "the group popup closes once the food goes";
 }
 
+TEST_F(PetCareWindowTest, TheWindowHearsThePetInCareWhileItShowsAndNothingOnceHidden) {
+  QmUIWindowPetCare* w = Window();
+  std::shared_ptr<CDPet> pet = Pet(78);
+  w->ShowPopupFromAirBalloon(pet);
+  h.Step(20);
+  ASSERT_TRUE(w->IsShowWindow());
+  CDPetCare* care = CDPetCare::Get();
+  w->GiveFoodItemId = 50;
+  care->EndGiveFood(*Pet(79));
+  EXPECT_EQ(w->GiveFoodItemId, 50) << "another pet's cool-down is not this window's";
+  care->EndGiveFood(*pet);
+  EXPECT_EQ(w->GiveFoodItemId, 0) << "the feeding ends at once, in the same frame";
+  care->SetIsCoolTimeDefaultAct(true);
+  care->EndDefaultAction(*pet);
+  EXPECT_FALSE(care->IsCoolTimeDefaultAct()) << "the default action's time is read again";
+
+  QmUIWindow::ForceCloseWindow(w);
+  h.Step(20);
+  ASSERT_FALSE(w->IsShowWindow());
+  EXPECT_FALSE(w->IsListeningWhileShown());
+  w->GiveFoodItemId = 50;
+  care->SetIsCoolTimeDefaultAct(true);
+  care->EndGiveFood(*pet);
+  care->EndDefaultAction(*pet);
+  EXPECT_EQ(w->GiveFoodItemId, 50) << "a hidden window hears nothing";
+  EXPECT_TRUE(care->IsCoolTimeDefaultAct());
+}
+
 TEST_F(PetCareWindowTest, PayingTheCoolTimeAsksForTheCashPriceOrSaysTheWalletIsShort) {
   QmUIWindowPetCare* w = Window();
   w->ShowPopupFromAirBalloon(Pet(77));

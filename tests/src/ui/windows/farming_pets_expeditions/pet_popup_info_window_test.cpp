@@ -28,9 +28,7 @@ constexpr const char* kEquip = "QmRequest._EquipPet";
 
 class PetPopupInfoWindowTest : public FarmingWindowsTest {
  protected:
-  PetPopupInfoWindowTest() : FarmingWindowsTest(true, kPetTables) {
-    ExtendWindowsSeam().Install(MakePetHouseExtendWindows(nullptr));
-  }
+  PetPopupInfoWindowTest() : FarmingWindowsTest(true, kPetTables) {}
 
   std::shared_ptr<CDPet> Keep(int64_t uid, int32_t petId = 5, bool equipped = false) {
     UserPetInfo record;

@@ -130,6 +130,23 @@ TEST_F(GuideBookMainWindowTest, TheMenuButtonOpensTheNpcListWithMetNpcsFirstAndO
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->GuideBookData.hasNPC);
   EXPECT_EQ(first->GuideBookData.NPC_Name, "Fisher");
+  // A tap on a met NPC's row passes the book's guard and opens that NPC's detail page.
+  ASSERT_NE(book->NPCScrollView.Get(), nullptr);
+  h.Step(2);
+  QmUILayoutGuideBookNPCSlot* fisher = nullptr;
+  for (QmUILayoutGuideBookNPCSlot* r : book->NPCScrollView->FindDrawItems<QmUILayoutGuideBookNPCSlot>(true, false))
+    if (auto rec = QmSlotRecord::Exact<QmGuideBookNPCRow>(*r); rec && rec->GuideBookData.NpcId == 33) fisher = r;
+  ASSERT_NE(fisher, nullptr);
+  EXPECT_FALSE(book->IsClickSlot);
+  fisher->OnClick();
+  EXPECT_TRUE(book->IsClickSlot) << "the book ignores taps until the page shows";
+  h.Step(30);
+  EXPECT_TRUE(QmUIGlobalWindowMgr::Get()->IsShowWindow(eQmWindowType::Book_Info));
+  ASSERT_NE(QmUIMode::WindowGuideBookDetail(), nullptr);
+  EXPECT_EQ(QmUIMode::WindowGuideBookDetail()->mNpcId, 33);
+  QmUIWindow::CloseWindow(QmUIMode::WindowGuideBookDetail());
+  h.Step(30);
+  book->IsClickSlot = false;
   // Off the live path nothing is asked of the server.
   EXPECT_FALSE(Queued("QmRequest.GetNPCGFinfo"));
 

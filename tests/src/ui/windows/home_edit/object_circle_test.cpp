@@ -105,6 +105,31 @@ TEST_F(ObjectCircleTest, AFoodShowsWhetherItIsLockedAndItsColourButNeverItsCode)
   EXPECT_FALSE(Shown(ring_->FoodPasswordButton.Get())) << "an eaten-up food has nothing to lock";
 }
 
+TEST_F(ObjectCircleTest, TheLockFollowsTheEditsPasswordsWhileTheRingShowsAndNotOnceHidden) {
+  auto cake = Edit().EditField->AddFieldObject(110, 0, false, 8, 2);
+  cake->FoodPasswordColor = CDFoodPassword::Red;
+  registry_->AddFurniture(cake, false, true);
+  registry_->GetFurnitureByClientKey(cake->FieldObject_ClientKey)->EditModeOn();
+  ASSERT_TRUE(ring_->IsShowWindow());
+  const std::string locked = CDFoodPassword::FoodLockColorIconPath(CDFoodPassword::Red);
+  const std::string open = CDFoodPassword::FoodLockColorIconPath(CDFoodPassword::Max);
+  EXPECT_EQ(ring_->LockIconSprite->spriteName(), open);
+  CDFoodPassword& password = *CDFoodPassword::Get();
+  cake->IsHavePassword = true;
+  password.RequestReleaseFoodPasswordFromEditMode(nullptr);  // the context tells of a change
+  EXPECT_EQ(ring_->LockIconSprite->spriteName(), locked) << "redrawn at once, in the same frame";
+  password.RequestReleaseFoodPasswordFromEditMode(cake);
+  EXPECT_EQ(ring_->LockIconSprite->spriteName(), open);
+
+  ring_->HideCircleUI();
+  harness_.Step(2);
+  ASSERT_FALSE(ring_->IsShowWindow());
+  EXPECT_FALSE(ring_->IsListeningWhileShown());
+  cake->IsHavePassword = true;
+  password.RequestReleaseFoodPasswordFromEditMode(nullptr);
+  EXPECT_EQ(ring_->LockIconSprite->spriteName(), open) << "a hidden ring hears nothing";
+}
+
 TEST_F(ObjectCircleTest, TheHoldGaugeFillsFromItsFirstStepAndStartsAgainAfterAStop) {
   registry_->showTimer(Placed(14));
   ASSERT_TRUE(timer_->isStart);

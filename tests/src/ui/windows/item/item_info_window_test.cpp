@@ -5,11 +5,13 @@
 
 #include "network/messages/shop_messages.h"
 #include "network/qm_command_function.h"
+#include "context/home/cd_invite_npc.h"
 #include "context/itemslot/cd_out_game_item_slot.h"
 #include "context/shop/cd_shop.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "network/qm_network_etc_data.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
+#include "ui_base/shared/qm_ui_sub_state.h"
 
 namespace items_test {
 namespace {
@@ -273,6 +275,34 @@ TEST_F(ItemInfoWindowTest, TheWiredSeamsShowAndCloseTheWindow) {
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Window()->CurrentFieldObject(), plate);
   EXPECT_TRUE(Window()->IsFieldObject);
+}
+
+// The invitation's cool-down tells the window, while it shows, to choose its sub-state again.
+TEST_F(ItemInfoWindowTest, TheInvitationsCoolDownReachesTheWindowWhileItShowsAndNotOnceHidden) {
+  SlotItemWindowsSeam().Get().ShowItemInfo(Stack(1, 2), true);
+  Settle();
+  ASSERT_TRUE(Shown());
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_TRUE(w->m_SubState);
+  const std::string chosen = w->m_SubState->LastSubStateName();
+  ASSERT_TRUE(w->m_SubState->SetState(eQmUISubState::NPC_List_Open, true));
+  const std::string other = w->m_SubState->LastSubStateName();
+  ASSERT_NE(other, chosen);
+  CDInviteNPC& invite = *CDInviteNPC::Get();
+  invite.SetByCoolTimeReset(nullptr);
+  EXPECT_EQ(w->m_SubState->LastSubStateName(), chosen) << "a reply's change: chosen again at once";
+  ASSERT_TRUE(w->m_SubState->SetState(eQmUISubState::NPC_List_Open, true));
+  invite.InitTimer(0);
+  EXPECT_EQ(w->m_SubState->LastSubStateName(), chosen) << "the end of the cool-down: chosen again at once";
+
+  SlotItemWindowsSeam().Get().CloseItemInfoWindow();
+  Settle();
+  ASSERT_FALSE(Shown());
+  EXPECT_FALSE(w->IsListeningWhileShown());
+  ASSERT_TRUE(w->m_SubState->SetState(eQmUISubState::NPC_List_Open, true));
+  invite.SetByCoolTimeReset(nullptr);
+  invite.InitTimer(0);
+  EXPECT_EQ(w->m_SubState->LastSubStateName(), other) << "a hidden window hears nothing";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@
 #include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
+#include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/windows/market/qm_market_answers.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/market/qm_ui_window_market_search.h"
@@ -184,6 +184,16 @@ class MarketWindowsTest : public FrameworkTest {
     EXPECT_NE(market, nullptr) << rt::TemplateData::LastError();
     return market;
   }
+  // A tap on the shown market's first sell row in that state; false without one.
+  static bool TapSellRow(QmUIWindowMarket* market, eMarketSlotState state) {
+    if (!market || !market->MarketSellLayoutScrollView) return false;
+    for (QmUILayoutMarketSlot* row : market->MarketSellLayoutScrollView->FindDrawItems<QmUILayoutMarketSlot>(true, false))
+      if (auto d = row->GetDrawData<QmUILayoutMarketSlot::MarketSlotData>(); d && d->MarketSlotState == state) {
+        row->OnDrawItemClick();
+        return true;
+      }
+    return false;
+  }
   static std::vector<eMarketSlotState> SellStates(QmUIWindowMarket* market) {
     std::vector<eMarketSlotState> states;
     for (const auto& record : market->ProductItemDatas)
@@ -208,9 +218,9 @@ class MarketWindowsTest : public FrameworkTest {
   QmUIWindowMarketReady* OpenReady(std::shared_ptr<CDInventoryItem> item) {
     if (!QmUIMode::Begin(eQmUIMode::Market, QmUIMode::useWindowTask)) return nullptr;
     RunBatches();
-    SlotShopWindowsSeam()->ShowMarketSelectWindow();
+    QmUIMode::WindowMarketSelect()->ShowMarketSelectWindow();
     RunBatches();
-    SlotShopWindowsSeam()->ShowMarketReadyWindow(std::move(item));
+    QmUIMode::WindowMarketReady()->ShowMarketReadyWindow(std::move(item));
     RunBatches();
     h.Step(3);
     return QmUIWindowMarketReady::Existing();
@@ -399,7 +409,7 @@ TEST_F(MarketWindowsTest, ACancelNeedsGoldForTheFeeAndRoomInTheDressRoom) {
     SCOPED_TRACE(c.name);
     SetGold(c.gold);
     User().Inventory->SetIsDressRoomInvenFull(c.dressRoomFull);
-    SlotShopWindowsSeam()->ShowMarketProductDetailWindow(Sale("c-" + std::string(c.name), "me", 1, c.item, 100, 10));
+    QmUIMode::WindowMarketProductDetail()->ShowMarketProductDetailWindow(Sale("c-" + std::string(c.name), "me", 1, c.item, 100, 10));
     RunBatches();
     ASSERT_TRUE(Shown(eQmWindowType::Market_Info));
     EXPECT_EQ(detail->m_PriceLabel->text(), "1,000");
@@ -547,8 +557,11 @@ TEST_F(MarketWindowsTest, TheSelectWindowsBackReturnsToTheStallAndCloseEndsTheMa
     shirt->AvatarId = avatar;
     User().Inventory->UniqueItemList.push_back(shirt);
   }
-  ASSERT_NE(OpenMarket(), nullptr);
-  SlotShopWindowsSeam()->ShowMarketSelectWindow();
+  QmUIWindowMarket* market = OpenMarket();
+  ASSERT_NE(market, nullptr);
+  h.Step(2);
+  // The market's free place opens the item choice.
+  ASSERT_TRUE(TapSellRow(market, eMarketSlotState::SignUp));
   RunBatches();
   QmUIWindowMarketSelect* select = QmUIWindowMarketSelect::Existing();
   ASSERT_NE(select, nullptr) << rt::TemplateData::LastError();
@@ -563,7 +576,7 @@ TEST_F(MarketWindowsTest, TheSelectWindowsBackReturnsToTheStallAndCloseEndsTheMa
   EXPECT_EQ(Requested("QmRequest._Get_Market_MyList"), 0);
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Market);
 
-  SlotShopWindowsSeam()->ShowMarketSelectWindow();
+  ASSERT_TRUE(TapSellRow(market, eMarketSlotState::SignUp));
   RunBatches();
   select->OnButton_Close();
   RunBatches();
@@ -665,7 +678,7 @@ TEST_F(MarketWindowsTest, APurchaseIsSentOnlyWithinTheLimitWithTheCaptchaSolvedT
     User().Inventory->SetIsDressRoomInvenFull(c.dressRoomFull);
     User().Inventory->RemainInventorySlotCount = c.bagFull ? 0 : 10;
     CDCaptcha::Get()->SetIsCheckCaptcha(c.captcha);
-    SlotShopWindowsSeam()->ShowMarketSearchDetailWindow("[ff0000]Mina[-]", "", Sale("b1", "p1", 1, c.item, 1000, 3));
+    QmUIMode::WindowMarketSearchDetail()->ShowMarketSearchDetailWindow("[ff0000]Mina[-]", "", Sale("b1", "p1", 1, c.item, 1000, 3));
     RunBatches();
     QmUIWindowMarketSearchDetail* detail = QmUIWindowMarketSearchDetail::Existing();
     ASSERT_NE(detail, nullptr) << rt::TemplateData::LastError();

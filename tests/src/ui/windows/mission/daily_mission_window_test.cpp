@@ -15,6 +15,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/mission/cd_daily_mission.h"
+#include "context/quest/cd_quest.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
@@ -427,19 +428,19 @@ TEST_F(DailyMissionWindowTest, TheLeftTopGroupShowsTheMissionIconRealignsAndOpen
   EXPECT_TRUE(hud->Icon_LoginBonusRetention->ActiveSelf());
   const float second = hud->Icon_LoginBonusRetention->GetTransform()->LocalPosition().y;
   // Hiding the first icon moves the second into its place at once.
-  hud->ShowDailyMissionIcon(false);
+  CDDailyMissionMain::Get()->ShowDailyMissionIcon(false);
   EXPECT_FALSE(hud->Icon_DailyMission->ActiveSelf());
   EXPECT_NE(hud->Icon_LoginBonusRetention->GetTransform()->LocalPosition().y, second);
   // The retention quest countdown is written only while its icon shows.
   hud->Label_QuestRetentionTime->SetText("untouched");
   h.Step(2);
   EXPECT_EQ(hud->Label_QuestRetentionTime->text(), "untouched");
-  hud->ShowRetentionQuestIcon(true);
+  User().Quest->SetQuestRetentionIconShow(true);  // the quest log sets its flag; the group reads it
   h.Step(2);
   EXPECT_NE(hud->Label_QuestRetentionTime->text(), "untouched");
 
   // The mission icon's tap opens the board through its mode.
-  hud->ShowDailyMissionIcon(true);
+  CDDailyMissionMain::Get()->ShowDailyMissionIcon(true);
   hud->OnClick_DailyMission();
   RunBatches();
   h.Step(30);
@@ -452,6 +453,26 @@ TEST_F(DailyMissionWindowTest, TheLeftTopGroupShowsTheMissionIconRealignsAndOpen
 
 namespace framework_test {
 namespace {
+
+TEST_F(DailyMissionWindowTest, TheLeftTopGroupHearsTheMissionIconWhileItShowsAndReadsTheFlagAtItsNextShow) {
+  QmUIWindowPanelhudGroupLT* hud = QmUIMode::WindowPanelhudGroupLT();
+  ASSERT_NE(hud, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(hud);
+  h.Step(10);
+  CDDailyMissionMain* missions = CDDailyMissionMain::Get();
+  missions->ShowDailyMissionIcon(true);
+  EXPECT_TRUE(hud->Icon_DailyMission->ActiveSelf()) << "told at once, in the same frame";
+  QmUIWindow::ForceCloseWindow(hud);
+  h.Step(10);
+  ASSERT_FALSE(hud->IsShowWindow());
+  EXPECT_FALSE(hud->IsListeningWhileShown());
+  missions->ShowDailyMissionIcon(false);
+  EXPECT_FALSE(User().DailyMissionIconShow());
+  EXPECT_TRUE(hud->Icon_DailyMission->ActiveSelf()) << "a hidden group is not told";
+  QmUIWindow::ShowWindow(hud);
+  h.Step(10);
+  EXPECT_FALSE(hud->Icon_DailyMission->ActiveSelf()) << "the flag is read at the next show";
+}
 
 TEST_F(DailyMissionWindowTest, TheWelcomeEventClaimsItsStepAndTheWidgetShowsOnlyForReturningPlayers) {
   // The event ends a day from now.

@@ -44,7 +44,8 @@
 #include "runtime/engine/game_object.h"
 #include "ui_base/framework/common/qm_ui_message_box.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
-#include "ui/slots/ports/qm_slot_quest_windows.h"
+#include "ui/slots/activity/qm_ui_layout_quest_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_open.h"
 #include "ui/windows/quest/qm_ui_window_level_up_result.h"
 #include "ui/windows/quest/qm_ui_window_quest_cut_scene.h"
@@ -472,7 +473,19 @@ TEST_F(QuestMainWindowTest, AFinishForAQuestNotHeldAsksToReconnectAndLetsGoOfThe
 TEST_F(QuestMainWindowTest, TheHomeListsRowAndAQuestNpcOpenTheWindow) {
   Hold(10, {{1001, 0, 0}});
   Hold(11, {});
-  SlotQuestWindowsSeam()->SetQuestInfo(10);
+  // A tap on the home list's row of quest 10: the list handed its rows the quest opening.
+  QmUIWindowRoomQuest* list = QmUIWindowRoomQuest::Get();
+  ASSERT_NE(list, nullptr);
+  QmUIWindow::ShowWindow(list);
+  RunBatches();
+  QmUILayoutQuestSlot* row = nullptr;
+  for (QmUILayoutQuestSlot* r : list->QuestSlotLayout->FindDrawItems<QmUILayoutQuestSlot>(true, false))
+    if (auto d = std::dynamic_pointer_cast<QmUILayoutQuestSlot::ItemSlotData>(r->OwnerDrawData());
+        d && d->mQuestInfo->m_QuestId == 10)
+      row = r;
+  ASSERT_NE(row, nullptr) << "the open list shows quest 10";
+  EXPECT_FALSE(Shown(eQmWindowType::Quest_main));
+  row->OnDrawItemClick();
   RunBatches();
   h.Step(20);
   EXPECT_TRUE(Shown(eQmWindowType::Quest_main));

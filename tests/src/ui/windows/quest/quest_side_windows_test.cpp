@@ -14,7 +14,6 @@
 #include "context/client_data.h"
 #include "context/quest/cd_quest.h"
 #include "context/quest/cd_quest_windows.h"
-#include "context/quest/qm_quest_neighbours.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/user_emotion.h"
@@ -32,7 +31,7 @@
 #include "runtime/ui/tweens/tweens.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
-#include "ui/slots/ports/qm_slot_quest_windows.h"
+#include "ui/slots/activity/qm_ui_layout_quest_slot.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "ui/windows/quest/qm_quest_window_links.h"
 #include "ui/windows/quest/qm_ui_window_quest_cut_scene.h"
@@ -375,20 +374,46 @@ TEST_F(RoomQuestTest, TheListHidesExtraRewardQuestsOrdersBySortThenIdAndRebuilds
   EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4})) << "the main quest first, ties by id, no extra-reward quest";
   EXPECT_EQ(w->LayoutItems.size(), 3u);
 
-  // Closed, it keeps what it had; the quest log's refresh reaches it through the wiring.
+  // Closed, it keeps what it had when the quest log tells it of a change.
   w->OnClcikQuestListClose();
   EXPECT_FALSE(w->IsListOpenState());
   Hold({5});
-  QuestWindowsSeam()->RoomQuestUpdateQuestList();
+  User().Quest->RefreshQuestWindows();
   EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4}));
   w->OnClcikQuestListOpen();
   EXPECT_TRUE(w->IsListOpenState());
   EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4, 5}));
 
   // The rows take their colours from the window.
-  EXPECT_EQ(SlotQuestWindowsSeam()->QuestTypeMain(), w->QuestTypeMain);
-  EXPECT_EQ(SlotQuestWindowsSeam()->QuestTypeEvent(), w->QuestTypeEvent);
+  auto record = std::dynamic_pointer_cast<QmUILayoutQuestSlot::ItemSlotData>(w->LayoutItems.at(0));
+  ASSERT_TRUE(record && record->ListOwner());
+  EXPECT_EQ(record->ListOwner()->main, w->QuestTypeMain);
+  EXPECT_EQ(record->ListOwner()->sub, w->QuestTypeSub);
+  EXPECT_EQ(record->ListOwner()->event, w->QuestTypeEvent);
   EXPECT_NE(w->QuestTypeMain, w->QuestTypeSub) << "the template gives each type its own colour";
+}
+
+TEST_F(RoomQuestTest, TheListFollowsTheQuestLogWhileItShowsAndNotOnceHidden) {
+  Hold({1, 2});
+  QmUIWindowRoomQuest* w = QmUIWindowRoomQuest::Get();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(w);
+  RunBatches();
+  ASSERT_TRUE(w->IsListOpenState());
+  Hold({4});
+  User().Quest->RefreshQuestWindows();
+  EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4})) << "rebuilt at once, in the same frame";
+
+  QmUIWindow::ForceCloseWindow(w);
+  RunBatches();
+  ASSERT_FALSE(w->IsShowWindow());
+  EXPECT_FALSE(w->IsListeningWhileShown());
+  Hold({5});
+  User().Quest->RefreshQuestWindows();
+  EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4})) << "a hidden list hears nothing";
+  QmUIWindow::ShowWindow(w);
+  RunBatches();
+  EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4, 5})) << "it reads the log again when it shows";
 }
 
 }  // namespace

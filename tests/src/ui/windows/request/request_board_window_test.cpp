@@ -28,6 +28,8 @@
 #include "ui/slots/activity/qm_ui_layout_request_user_slot.h"
 #include "ui/windows/request/qm_ui_window_request.h"
 #include "ui/windows/request/qm_ui_window_request_event_tooltip.h"
+#include "ui/windows/request/qm_ui_window_request_info.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "request_windows_fixture.h"
 
 namespace framework_test {
@@ -106,6 +108,53 @@ TEST_F(RequestBoardTest, APerfumeReplyListsTheShownBoardAgain) {
   Own("m2");
   PerfumeWindowsSeam().Get().RefreshRequestBoard();
   EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
+}
+
+// The rows tell the shown board of their taps: an NPC request opens its details, the own
+// request its own details, an empty place the item choice; a hidden board hears none of them.
+TEST_F(RequestBoardTest, ARowsTapReachesTheBoardThatShowsIt) {
+  Own("m1");
+  Npc(10, 1);
+  QmUIWindowRequest* board = ShowBoard();
+  ASSERT_NE(board, nullptr);
+  board->SetByUpdateList(false);
+  h.Step(2);
+  ASSERT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
+  const auto row = [&](const std::string& what) -> QmUILayoutRequestBaseSlot* {
+    for (QmUILayoutRequestBaseSlot* r : board->RequestLayout->FindDrawItems<QmUILayoutRequestBaseSlot>(true, true)) {
+      auto data = r->MyRequestData();
+      if (!data) continue;
+      auto* own = dynamic_cast<OwnRow*>(data.get());
+      auto* npc = dynamic_cast<NpcRow*>(data.get());
+      if ((what == "npc" && npc) || (what == "own" && own && own->cdRequestItem) ||
+          (what == "empty" && own && !own->cdRequestItem))
+        return r;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(row("npc") && row("own") && row("empty"));
+  QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo();
+  ASSERT_NE(info, nullptr);
+  const std::shared_ptr<QmUILayoutRequestBaseSlot::RequestSlotData> npcData = row("npc")->MyRequestData();
+  row("npc")->OnClick();
+  EXPECT_EQ(info->m_NpcData, npcData->cdRequestItem) << "the NPC request's details";
+  row("own")->OnClick();
+  ASSERT_NE(info->m_CurrentUserData, nullptr);
+  EXPECT_EQ(info->m_CurrentUserData->RequestId(), "m1");
+  h.Step(10);
+  QmUIWindow::ForceCloseWindow(info);
+  h.Step(10);
+  EXPECT_FALSE(QmUIGlobalWindowMgr::Get()->IsShowWindow(eQmWindowType::Request_Select));
+  row("empty")->OnClick();
+  h.Step(10);
+  EXPECT_TRUE(QmUIGlobalWindowMgr::Get()->IsShowWindow(eQmWindowType::Request_Select)) << "the item choice";
+
+  QmUILayoutRequestBaseSlot* npcRow = row("npc");
+  info->m_NpcData = nullptr;
+  QmUIWindow::ForceCloseWindow(board);
+  h.Step(10);
+  npcRow->OnClickRequestSlot(*npcData);
+  EXPECT_EQ(info->m_NpcData, nullptr) << "a hidden board hears nothing";
 }
 
 TEST_F(RequestBoardTest, EmptySlotsFollowTheLimitAndNeedTheOwnList) {

@@ -44,7 +44,6 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_gift_slots.h"
 #include "ui/slots/economy/qm_ui_layout_shop_cash_slot.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 #include "ui/windows/shop/qm_ui_window_gift.h"
 #include "ui/windows/shop/qm_ui_window_shop_cash.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
@@ -184,11 +183,26 @@ class CashGiftWindowsTest : public FrameworkTest {
       if (info && named(info->mTask)) ++count;
     return count;
   }
-  QmUIWindowPopupGiftWrite* OpenGiftPopup(int32_t offerId) {
+  // The gift button of the shown gift shop's row of that offer.
+  void PickGift(int32_t offerId) {
+    QmUIWindowGiftShop* shop = QmUIWindowGiftShop::Existing();
+    ASSERT_TRUE(shop && shop->m_SlotLayout);
+    for (QmUILayoutGiftShopSlot* row : shop->m_SlotLayout->FindDrawItems<QmUILayoutGiftShopSlot>(true, false))
+      if (auto d = row->GetDrawData<QmUILayoutGiftShopSlot::GiftShopSlotData>();
+          d && d->m_PresentData && d->m_PresentData->PresentShopId() == offerId)
+        return row->OnDrawGiftClick();
+    ADD_FAILURE() << "no row of offer " << offerId;
+  }
+  // The popup on that offer, by its row's gift button, or asked directly for an offer the shop
+  // does not list.
+  QmUIWindowPopupGiftWrite* OpenGiftPopup(int32_t offerId, bool byRow = true) {
     QmUIMode::Begin(eQmUIMode::Shop_Gift, QmUIMode::useWindowTask);
     RunBatches();
     h.Step(3);
-    SlotShopWindowsSeam()->SetGiftItem(DBC_PresentShopInfo::GetData(offerId, false));
+    if (byRow)
+      PickGift(offerId);
+    else if (QmUIWindowPopupGiftWrite* popup = QmUIMode::WindowPopupGiftWrite())
+      popup->SetGiftItem(DBC_PresentShopInfo::GetData(offerId, false));
     RunBatches();
     h.Step(3);
     return QmUIWindowPopupGiftWrite::Existing();
@@ -329,7 +343,7 @@ TEST_F(CashGiftWindowsTest, TheGiftMessageCountsDownAndOnlyAShortCleanAffordable
 
 TEST_F(CashGiftWindowsTest, TheDefaultTextIsSentEmptyAndAGiftThePlayerCannotPayForIsNotSent) {
   HoldRequestQueue();
-  QmUIWindowPopupGiftWrite* popup = OpenGiftPopup(26);
+  QmUIWindowPopupGiftWrite* popup = OpenGiftPopup(26, false);  // tab 402: not listed
   ASSERT_NE(popup, nullptr);
   popup->OnClickPresent();
   h.Step();
@@ -338,7 +352,7 @@ TEST_F(CashGiftWindowsTest, TheDefaultTextIsSentEmptyAndAGiftThePlayerCannotPayF
   for (QmUIMessageBox* box : Common()->GetMsgBox()) box->OnButtonOk();
   h.Step(30);
 
-  SlotShopWindowsSeam()->SetGiftItem(DBC_PresentShopInfo::GetData(22, false));
+  popup->SetGiftItem(DBC_PresentShopInfo::GetData(22, false));
   popup->InputContent->SetValue("Write a message");
   checked_.clear();
   popup->OnClickPresent();

@@ -34,7 +34,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_season_off_slots.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
-#include "ui/slots/ports/qm_slot_shop_windows_port.h"
+#include "ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
 #include "ui/windows/shop/qm_ui_window_shop_sets.h"
 
 namespace framework_test {
@@ -118,7 +118,8 @@ class SetShopWindowsTest : public FrameworkTest {
     CDShop::Get()->SettingSetGoods(&res);
   }
   QmUIWindowShopSetBuyInfo* OpenSet() {
-    SlotShopWindowsSeam()->OpenSetBuyInfo(900);
+    // As the shop does on a set row's tap.
+    if (QmUIWindowShopSetBuyInfo* set = QmUIMode::WindowShopSetBuyInfo()) set->OpenSetBuyInfo(900);
     RunBatches();
     h.Step(2);
     QmUIWindowShopSetBuyInfo* w = QmUIWindowShopSetBuyInfo::Existing();
@@ -126,8 +127,8 @@ class SetShopWindowsTest : public FrameworkTest {
     return w;
   }
   QmUIWindowShopSeasonOffInfo* OpenSeason() {
-    SlotShopWindowsSeam()->ShowSeasonOffInfo(
-        std::make_shared<SeasonOffShopInfo>(nullptr, DBC_SeasonShopSetInfo::GetData(70, false)));
+    if (QmUIWindowShopSeasonOffInfo* season = QmUIMode::WindowShopSeasonOffInfo())
+      season->ShowSeasonOffInfo(std::make_shared<SeasonOffShopInfo>(nullptr, DBC_SeasonShopSetInfo::GetData(70, false)));
     RunBatches();
     h.Step(2);
     QmUIWindowShopSeasonOffInfo* w = QmUIWindowShopSeasonOffInfo::Existing();
@@ -201,7 +202,7 @@ TEST_F(SetShopWindowsTest, ASetListsItsBonusItemsFirstAndHidesBuyAllWhenAnItemCa
 
   QmUIWindow::CloseWindow(set);
   RunBatches();
-  SlotShopWindowsSeam()->OpenSetBuyInfo(77);
+  QmUIMode::WindowShopSetBuyInfo()->OpenSetBuyInfo(77);
   RunBatches();
   EXPECT_FALSE(Shown(eQmWindowType::Shop_SetItem_Purchase)) << "no set of that id";
 }
@@ -261,7 +262,12 @@ TEST_F(SetShopWindowsTest, AnEndedSaleBuysNothingAndItsBoxFetchesTheSetsAgain) {
   h.Step(2);
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"The sale is over."}));
   EXPECT_FALSE(Requested("QmRequest._Set_Item_Buying"));
-  EXPECT_FALSE(SlotShopWindowsSeam()->IsAvailableSetGoods()) << "the rows ask the same";
+  std::shared_ptr<QmUILayoutShopSetBuySlot::ItemSlotData> buyRow;
+  for (const auto& item : set->LayoutItemDatas)
+    if (auto row = item ? std::dynamic_pointer_cast<QmUILayoutShopSetBuySlot::ItemSlotData>(item->mDrawData()) : nullptr)
+      buyRow = row;
+  ASSERT_NE(buyRow, nullptr);
+  EXPECT_FALSE(buyRow->IsSetOnSale()) << "the rows ask the window the same";
   EXPECT_EQ(Boxes().size(), 1u);
   Answer(true);
   EXPECT_TRUE(Requested("QmRequest._Update_Get_SetGoods"));

@@ -293,6 +293,12 @@ TEST_F(FriendProfileWindowTest, VisitorPagesAppendWithAMoreRowAfterAFullPage) {
   auto* first = dynamic_cast<QmUILayoutProfileVisitSlot::FriendSlotData*>(w->Visitors.VisitorItemDatas.front().get());
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->UserVisit->playerId.value_or(""), "a49") << "newest first";
+  // The list hands its rows what a tap does first: the popup is told it opens from the visitors.
+  EXPECT_FALSE(w->IsMyVisitor);
+  ASSERT_TRUE(first->beforeOpen);
+  first->beforeOpen();
+  EXPECT_TRUE(w->IsMyVisitor);
+  w->IsMyVisitor = false;
   w->OnButton_ShowVisitorList();
   EXPECT_FALSE(Queued(kVisitors)) << "the list is loaded already";
   // Another player's popup is not this one's list.

@@ -23,9 +23,11 @@
 #include "runtime/sdk/player_analytics.h"
 #include "social_windows_fixture.h"
 #include "../../../foundation/foundation_fixture.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_friend_rows_port.h"
 #include "ui/slots/social/qm_ui_layout_post_slot.h"
+#include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/social/qm_post_box_benefits.h"
 #include "ui/windows/social/qm_ui_window_post_box.h"
 
@@ -258,10 +260,28 @@ TEST_F(PostBoxWindowTest, ASingleClaimTakesEveryAttachmentBeforeTheMailLeaves) {
   EXPECT_EQ(w->ClaimedCount("m2"), 0);
   EXPECT_EQ(Me().Inventory->GetStackItemCount(1), 4) << "the wool is in the inventory";
 
-  // An item-less mail's row takes it off the list.
-  FriendRowWindowsSeam().Get().OrvikDeleteMessage("m3");
-  EXPECT_TRUE(w->messages.empty());
-  EXPECT_TRUE(Me().PostBox->IsEmpyt());
+}
+
+// The rows tell the box that lists them: an item-less mail's receive button takes it off the
+// box, a tap on an attachment shows its item.
+TEST_F(PostBoxWindowTest, TheRowsReachTheBoxThatListsThem) {
+  Box* w = Open({Mail("n1", true), Mail("n2", true), Mail("i1", true, {{1, 2}})});
+  ASSERT_NE(w, nullptr);
+  const auto row = [&](const std::string& id) -> QmUILayoutPostSlot* {
+    for (QmUILayoutPostSlot* r : w->PostSlotLayout->FindDrawItems<QmUILayoutPostSlot>(true, false))
+      if (auto d = r->GetDrawData<QmUILayoutPostSlot::ItemSlotData>(); d && d->OVPost() && d->OVPost()->messageId() == id)
+        return r;
+    return nullptr;
+  };
+  ASSERT_TRUE(row("n1") && row("n2") && row("i1"));
+  row("n1")->OnReceivePostClick();
+  EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"n2", "i1"}));
+  QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
+  ASSERT_NE(info, nullptr);
+  EXPECT_FALSE(info->IsShowWindow());
+  row("i1")->OnClick();
+  RunBatches();
+  EXPECT_TRUE(info->IsShowWindow()) << "the attachment's item information";
 }
 
 // Two request-reward gold mails of 100 each in one receive-all: each reports its own 100, not
