@@ -137,6 +137,11 @@ void QmUIWindowAchievement::OnAwakeUI() {
   }
 }
 
+void QmUIWindowAchievement::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  if (CDAchievement* book = Book()) ListenWhileShown(book->OnAchieveListChanged().Connect([this] { UpdateAchieveList(); }));
+}
+
 void QmUIWindowAchievement::OnShowAfter() {
   SetToggle(Toggle_Achievement.Get(), !showTitleTabFirst);
   SetToggle(Toggle_TitleNames.Get(), showTitleTabFirst);

@@ -101,6 +101,7 @@ class QmUIWindowAchievement : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideBefore() override;
 
