@@ -126,8 +126,12 @@ void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
     if (CDUser* me = ClientData::MyUser(); me && me->Quest) me->Quest->RefreshQuestWindows();
   if (CDUser* user = PlayerUser(); user && user->Quest) user->Quest->UpdateStepTypeGiveItem();
   if (!subInfo) return;
-  // The achievement window rebuilds its list only while shown with the list open.
-  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty()) QuestReplyWindowsSeam()->UpdateAchieveList();
+  // The achievement book rebuilds its list while it shows.
+  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty()) {
+    CDUser* me = ClientData::MyUser();
+    CDAchievement* book = me && me->Achievement ? me->Achievement.get() : CDAchievement::Get();
+    if (book) book->RefreshAchieveList();
+  }
   if (subInfo->levelUpInfos) {
     if (CDLevelUpResult* result = CDLevelUpResult::Get()) result->ShowLevelUpInfo(&*subInfo->levelUpInfos);
   }

@@ -14,6 +14,7 @@
 #include "context/property_types.h"
 #include "context/timer/cd_timer.h"
 #include "network/messages/protocol_types.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserAchievement;
@@ -92,9 +93,13 @@ class CDAchievement : public CDTimer {
   std::shared_ptr<CDAchievementInfo> GetAchievementInfo(int32_t id) const;
   bool IsHasTitle() const;
   static void ShowObtainAlarm(const std::vector<int32_t>& ids);
+  // A reply changed achievements: the book, while it shows, rebuilds its list.
+  rt::Sink<void()> OnAchieveListChanged() { return m_AchieveListChanged.GetSink(); }
+  void RefreshAchieveList() const { m_AchieveListChanged.Raise(); }
 
  private:
   InfoMap m_AchievementInfoDict;
+  rt::Signal<void()> m_AchieveListChanged;
 };
 
 class CDAchieveResult : public rt::binding::Context {

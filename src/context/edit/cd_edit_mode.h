@@ -14,6 +14,7 @@
 #include "context/edit/cd_edit_mode_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/property_types.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/collection.h"
 #include "runtime/binding/context.h"
 
@@ -45,6 +46,9 @@ class CDEditMode : public rt::binding::Context {
   std::shared_ptr<CDEditModeField> EditField;
   std::shared_ptr<CDEditModeCharacterEquip> EditCharactrEquip;
   std::vector<int32_t> ignoreFieldIDs;
+  // The placed object the edit bar focuses (its client key, 0 for none): the bar keeps it
+  // current and the field's edit session reads it.
+  int64_t FocusedFieldObjectClientKey = 0;
 
   QM_BINDABLE(PropertyBool, bool, IsEditMode)
   QM_BINDABLE(rt::binding::Property<eEditKind>, eEditKind, CurrentEditKind)
@@ -74,6 +78,26 @@ class CDEditMode : public rt::binding::Context {
   // buff above 100 (the room swap check uses the same rule).
   static float DecoPenaltyOf(int32_t use, int32_t total, int32_t buff);
 
+  // What the field's edit session changed, for the edit windows that show it while they show:
+  // the skin editor took over the bar, the skin list or the whole object list changed, the held
+  // object's drag started (controls out) or it was released while editing (controls back), and
+  // a placed object was released into editing with nothing held (its zone's unique key).
+  rt::Sink<void()> OnSkinEditEntered() { return m_SkinEditEntered.GetSink(); }
+  rt::Sink<void()> OnSkinListChanged() { return m_SkinListChanged.GetSink(); }
+  rt::Sink<void()> OnInventoryListChanged() { return m_InventoryListChanged.GetSink(); }
+  rt::Sink<void(bool shown)> OnEditControls() { return m_EditControls.GetSink(); }
+  rt::Sink<void(int32_t zoneUniqueKey)> OnObjectReleasedForEdit() { return m_ObjectReleasedForEdit.GetSink(); }
+  void SkinEditEntered() const { m_SkinEditEntered.Raise(); }
+  void SkinListChanged() const { m_SkinListChanged.Raise(); }
+  void InventoryListChanged() const { m_InventoryListChanged.Raise(); }
+  void EditControls(bool shown) const { m_EditControls.Raise(shown); }
+  void ObjectReleasedForEdit(int32_t zoneUniqueKey) const { m_ObjectReleasedForEdit.Raise(zoneUniqueKey); }
+
  private:
   void CopyFrom(CDUser& user, bool isRollback);
+  rt::Signal<void()> m_SkinEditEntered;
+  rt::Signal<void()> m_SkinListChanged;
+  rt::Signal<void()> m_InventoryListChanged;
+  rt::Signal<void(bool)> m_EditControls;
+  rt::Signal<void(int32_t)> m_ObjectReleasedForEdit;
 };

@@ -4,11 +4,13 @@
 #include <exception>
 #include <string>
 
+#include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "foundation/task/qm_task.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_crash.h"
 #include "gamedata/world/world_enums.h"
 #include "field/field_reset_stage.h"
@@ -91,6 +93,8 @@ Quenmar::GameData::QmFlatColors FlatColors() {
   return Quenmar::GameData::QmFlatColors(std::move(rows));
 }
 rt::Color ToColor(Quenmar::GameData::QmColor c) { return {c.r, c.g, c.b, c.a}; }
+// A position check failed: the box of its message (7222, 7223, 7228).
+void ShowPositionFailed(int32_t messageId) { QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, messageId); }
 }  // namespace
 
 rt::Color ObjectManager::GetSystemTileColor(int32_t systemType) {
@@ -532,7 +536,7 @@ bool ObjectManager::EditCancel() {
 
 bool ObjectManager::ItemKeep() {
   IQmRoomEditWindows& windows = RoomEditWindowsSeam().Get();
-  int64_t key = windows.FocusedClientKey();
+  int64_t key = CDEditMode::Get()->FocusedFieldObjectClientKey;
   if (key == 0 && attachObject()) key = attachObject()->FieldObject_ClientKey();
   if (key == 0) {
     rt::Debug::LogWarning("ItemKeep : TargetKey is 0 .", this);
@@ -589,7 +593,7 @@ void ObjectManager::OnMouseDown() {
 void ObjectManager::OnDrag(float dx, float dy) {
   QmPlacementObject* object = attachObject();
   if (!object) return;
-  RoomEditWindowsSeam().Get().HideEditControls();
+  CDEditMode::Get()->EditControls(false);
   if ((object->PlaceOption() & static_cast<int32_t>(eQmPlaceOption::IsCanMove)) == 0) return;
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   rt::Camera* cam = rt::Camera::Main();
@@ -681,9 +685,9 @@ bool ObjectManager::CheckPositionCorrect(QmPlacementObject* object, QmObjectType
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   if (!mgr || mgr->CheckFieldObjectPosition(object, true, {object})) return true;
   switch (kind) {
-    case QmObjectType::FARMING: RoomEditWindowsSeam().Get().ShowPositionFailed(7222); break;
-    case QmObjectType::CRAFTING: RoomEditWindowsSeam().Get().ShowPositionFailed(7223); break;
-    case QmObjectType::FOOD: RoomEditWindowsSeam().Get().ShowPositionFailed(7228); break;
+    case QmObjectType::FARMING: ShowPositionFailed(7222); break;
+    case QmObjectType::CRAFTING: ShowPositionFailed(7223); break;
+    case QmObjectType::FOOD: ShowPositionFailed(7228); break;
     default: break;
   }
   return false;

@@ -13,7 +13,6 @@
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/qm_field_skin_slot.h"
-#include "field/placement/qm_skin_edit_windows.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_resources.h"
 #include "gamedata/access/qm_string.h"
@@ -31,14 +30,6 @@ using Quenmar::GameData::Ref_UIString;
 using Quenmar::GameData::QmString;
 
 RT_GLOBAL_RESET(kQmResetStageField, "QmFieldSkinManager", [] { QmFieldSkinManager::ForgetInstance(); })
-
-rt::Seam<IQmSkinEditWindows>& SkinEditWindowsSeam() {
-  static rt::Seam<IQmSkinEditWindows> seam("IQmSkinEditWindows", "windows", [] {
-    return std::shared_ptr<IQmSkinEditWindows>(std::make_shared<QmNoSkinEditWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(SkinEditWindowsSeam);
 
 namespace {
 int32_t SkinTypeOf(int32_t itemId) {
@@ -341,7 +332,9 @@ void QmFieldSkinManager::SetSelectedPart(int32_t skinType, const std::shared_ptr
   selectedSkinItem = skin ? skin->CloneSkin() : nullptr;
 }
 
-void QmFieldSkinManager::RefreshEditSkinList() const { SkinEditWindowsSeam().Get().RefreshSkinList(); }
+void QmFieldSkinManager::RefreshEditSkinList() const {
+  if (CDEditMode* edit = CDEditMode::Get()) edit->SkinListChanged();
+}
 
 // ---- Edit operations of the slots
 
@@ -415,7 +408,7 @@ void QmFieldSkinManager::SellOldKeepNew(const std::shared_ptr<CDSkinItem>& oldSk
     Message(Ref_MessageBox::Item_Change_Sell_Success,
             {PartTitle(newSkin->GetItemPlaceSkinType()), ItemName(newSkin->Item_ID()), ItemName(oldSkin->Item_ID())});
   }
-  SkinEditWindowsSeam().Get().SetSkinEditState();
+  edit->SkinEditEntered();
   RemoveInvenToZoneList(oldSkin->Zone_UniqueKey, oldSkin->Item_ID());
 }
 
@@ -439,7 +432,7 @@ bool QmFieldSkinManager::OnEdit_SkinSlotToInven(const std::shared_ptr<CDSkinItem
                                                bool checkSlot) {
   CDEditMode* edit = CDEditMode::Get();
   if (!skin || !edit || !edit->EditField || !edit->EditInventory) return false;
-  SkinEditWindowsSeam().Get().SetSkinEditState();
+  edit->SkinEditEntered();
   const int32_t type = skin->GetItemPlaceSkinType();
   std::shared_ptr<CDSkinItem> current;
   if (!edit->EditField->GetSkinItem(skin->Zone_UniqueKey, type, current) || !current || current->Item_ID() <= 0)
@@ -543,7 +536,7 @@ void QmFieldSkinManager::CancelSkinEdit() {
   selectedArea = nullptr;
   if (selectedSkinItem) selectedSkinItem->Clear();
   selectedSkinSlot = nullptr;
-  SkinEditWindowsSeam().Get().RefreshInventoryList();
+  edit->InventoryListChanged();
   edit->EditField->RollBackToOriginZoneDic();
   edit->EditMode_CalculateDecoPoint();
   edit->EditProfile->SetGold(edit->EditProfile->Gold() - soldTotal);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field_object.h"
 #include "context/qm_context_tutorial.h"
 #include "field/camera/qm_input_manager.h"
@@ -169,12 +170,12 @@ bool QmPlacementObject::ReleaseObject(bool isCancel) {
   if (registry) registry->closeTimer();
   const bool edit = registry && registry->isEditMode;
   if (edit && (PlaceOption() & static_cast<int32_t>(eQmPlaceOption::IsCanMove)) && !isCancel) {
-    IQmRoomEditWindows& windows = RoomEditWindowsSeam().Get();
+    CDEditMode* edit = CDEditMode::Get();
     if (!registry->attachObject()) {
       EditModeOn();
-      windows.ObjectReleasedForEdit(contextData_->Zone_UniqueKey);
+      edit->ObjectReleasedForEdit(contextData_->Zone_UniqueKey);
     }
-    if (registry->isEditMode) windows.ShowEditControls();
+    if (registry->isEditMode) edit->EditControls(true);
     registry->selectedFurniture = false;
   }
   if (isCancel) return false;

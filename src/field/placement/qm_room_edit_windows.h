@@ -18,42 +18,26 @@ class IQmRoomEditWindows {
   virtual ~IQmRoomEditWindows() = default;
   // The room edit window takes the record as its focus; false when it refuses.
   virtual bool SetEditModeValue(const std::shared_ptr<CDFieldObject>& record, bool callFocusEdit) = 0;
-  // The client key the room edit window focuses; 0 without one.
-  virtual int64_t FocusedClientKey() const = 0;
   // The object goes into the inventory; false when the window refuses.
   virtual bool FieldObjectToInven(int64_t clientKey, bool isTempObject) = 0;
   virtual void ShowCircleUI(bool show) = 0;
   // "n objects stand where they may not": answered true for OK, false otherwise.
   virtual void AskWrongPositions(int32_t count, std::function<void(bool ok)> answer) = 0;
-  // A position check failed: the message of its number (7222, 7223, 7228).
-  virtual void ShowPositionFailed(int32_t messageId) = 0;
   // The hold-timer window at a world point, shown after showSeconds and running coolSeconds.
   virtual void ShowHoldTimer(int layer, rt::Vector3 worldPoint, float showSeconds, float coolSeconds) = 0;
   virtual void CloseHoldTimer() = 0;
-  // A placed object was released into editing with nothing held before: the zone edit window
-  // turns to the object's zone (its unique key in the player's home).
-  virtual void ObjectReleasedForEdit(int32_t zoneUniqueKey) = 0;
-  // The edit windows' controls: shown again on a release while editing, hidden while the held
-  // object is dragged.
-  virtual void ShowEditControls() = 0;
-  virtual void HideEditControls() = 0;
 };
 
 class QmNoRoomEditWindows : public IQmRoomEditWindows {
  public:
   bool SetEditModeValue(const std::shared_ptr<CDFieldObject>&, bool) override { return true; }
-  int64_t FocusedClientKey() const override { return 0; }
   bool FieldObjectToInven(int64_t, bool) override { return false; }
   void ShowCircleUI(bool) override {}
   void AskWrongPositions(int32_t, std::function<void(bool)> answer) override {
     if (answer) answer(false);
   }
-  void ShowPositionFailed(int32_t) override {}
   void ShowHoldTimer(int, rt::Vector3, float, float) override {}
   void CloseHoldTimer() override {}
-  void ObjectReleasedForEdit(int32_t) override {}
-  void ShowEditControls() override {}
-  void HideEditControls() override {}
 };
 
 rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam();

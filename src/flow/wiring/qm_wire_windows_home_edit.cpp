@@ -21,7 +21,6 @@
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_field_skin_manager.h"
 #include "field/placement/qm_room_edit_windows.h"
-#include "field/placement/qm_skin_edit_windows.h"
 #include "field/placement/qm_view_mode_window.h"
 #include "requests/qm_request_expansion.h"
 #include "requests/qm_request_room.h"
@@ -65,10 +64,6 @@ class RoomEditWindows final : public QmNoRoomEditWindows {
     QmUIWindowRoomBottomEdit* bar = Bar();
     return bar && bar->SetEditModeValue(nullptr, record, callFocusEdit);
   }
-  int64_t FocusedClientKey() const override {
-    QmUIWindowRoomBottomEdit* bar = Bar();
-    return bar ? bar->FocusedFieldObjectClientKey() : 0;
-  }
   bool FieldObjectToInven(int64_t clientKey, bool isTempObject) override {
     QmUIWindowRoomBottomEdit* bar = Bar();
     const bool moved = bar && bar->OnEdit_FieldObjectToInven(clientKey, isTempObject);
@@ -76,24 +71,6 @@ class RoomEditWindows final : public QmNoRoomEditWindows {
     if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown()) zoneEdit->ResetBallonOnHideCircleUI(false);
     return moved;
   }
-  void ObjectReleasedForEdit(int32_t zoneUniqueKey) override {
-    QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown();
-    if (!zoneEdit) return;
-    CDUser* user = ClientData::MyUser();
-    std::shared_ptr<CDZone> zone = user && user->Home ? user->Home->GetZoneByUniqueKey(zoneUniqueKey) : nullptr;
-    zoneEdit->OnReleaseObject(zone ? zone->Zone_ID : -1);
-  }
-  void ShowEditControls() override {
-    QmUIWindowRoomBottomEdit* bar = Bar();
-    if (bar && bar->IsShowWindow()) bar->showEditUI(false);
-    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown()) zoneEdit->showEditUI();
-  }
-  void HideEditControls() override {
-    QmUIWindowRoomBottomEdit* bar = Bar();
-    if (bar && bar->IsShowWindow()) bar->hideEditUI();
-    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Shown()) zoneEdit->hideEditUI();
-  }
-  void ShowPositionFailed(int32_t messageId) override { home_edit::ShowMessage(messageId); }
   void ShowCircleUI(bool show) override {
     if (QmUIWindowShopEditCircle::IsShopEdit) return;
     QmUIWindowObjectCircleUI* ring = QmUIWindowObjectCircleUI::Current();
@@ -202,20 +179,6 @@ class SlotSkinEdit final : public IQmSlotSkinEdit {
   }
   void ClearTempInvenItem() override {
     if (QmFieldSkinManager* skins = QmFieldSkinManager::instance()) skins->ClearTempInvenItem();
-  }
-};
-
-// The skin manager's redraws and sub-state go to the edit bar.
-class SkinEditWindows final : public IQmSkinEditWindows {
- public:
-  void SetSkinEditState() override {
-    if (QmUIWindowRoomBottomEdit* bar = Bar()) bar->SetSubState(eQmUISubState::SkinEdit);
-  }
-  void RefreshSkinList() override {
-    if (QmUIWindowRoomBottomEdit* bar = Bar()) bar->UpdateInventoryUIOnlySkinItem(true, home_edit::kSkinKindMax, true);
-  }
-  void RefreshInventoryList() override {
-    if (QmUIWindowRoomBottomEdit* bar = Bar()) bar->UpdateInventoryUI(false);
   }
 };
 
@@ -504,7 +467,6 @@ void QmWireWindowsHomeEdit() {
   HomeEditItemWindowsSeam().Install(std::make_shared<HomeEditItemWindows>());
   SlotEditWindowsSeam().Install(std::make_shared<SlotEditWindows>());
   SlotSkinEditSeam().Install(std::make_shared<SlotSkinEdit>());
-  SkinEditWindowsSeam().Install(std::make_shared<SkinEditWindows>());
   ShopWindowsSeam().Install(std::make_shared<ShopEditWindows>(ShopWindowsSeam().Installed()));
   MissionShortcutWindowsSeam().Install(std::make_shared<ZoneOpenShortcuts>(MissionShortcutWindowsSeam().Installed()));
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());

@@ -5,11 +5,13 @@
 
 #include <cmath>
 
+#include "context/edit/cd_edit_mode.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "field_placement_fixture.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "runtime/engine/physics/collider.h"
 
 namespace field_placement_test {
@@ -19,13 +21,10 @@ class Windows : public IQmRoomEditWindows {
  public:
   bool acceptFocus = true;
   bool acceptInven = true;
-  int64_t focused = 0;
   std::vector<int64_t> toInven;
-  std::vector<int32_t> messages;
   std::function<void(bool)> pending;
   int asked = 0;
   bool SetEditModeValue(const std::shared_ptr<CDFieldObject>&, bool) override { return acceptFocus; }
-  int64_t FocusedClientKey() const override { return focused; }
   bool FieldObjectToInven(int64_t key, bool) override {
     toInven.push_back(key);
     return acceptInven;
@@ -35,14 +34,23 @@ class Windows : public IQmRoomEditWindows {
     asked = count;
     pending = std::move(answer);
   }
-  void ShowPositionFailed(int32_t id) override { messages.push_back(id); }
   void ShowHoldTimer(int, rt::Vector3, float, float) override {}
   void CloseHoldTimer() override {}
+  // What the edit context tells the windows that show it, and the boxes the field opens.
   std::vector<int32_t> releasedZones;
   int controlsShown = 0, controlsHidden = 0;
-  void ObjectReleasedForEdit(int32_t zoneUniqueKey) override { releasedZones.push_back(zoneUniqueKey); }
-  void ShowEditControls() override { ++controlsShown; }
-  void HideEditControls() override { ++controlsHidden; }
+  std::vector<rt::ScopedConnection> listening;
+  void Listen(CDEditMode& edit) {
+    listening.emplace_back(edit.OnObjectReleasedForEdit().Connect([this](int32_t key) { releasedZones.push_back(key); }));
+    listening.emplace_back(edit.OnEditControls().Connect([this](bool shown) { ++(shown ? controlsShown : controlsHidden); }));
+  }
+};
+
+struct Boxes : IQmUiPresenter {
+  std::vector<int32_t> messages;
+  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { messages.push_back(box->Spec().textId); }
+  void SetPacketWaitShown(bool) override {}
+  void SetInputLocked(bool) override {}
 };
 
 class FieldEditSessionTest : public FieldPlacementTest {
@@ -51,6 +59,9 @@ class FieldEditSessionTest : public FieldPlacementTest {
     FieldPlacementTest::SetUp();
     windows_ = std::make_shared<Windows>();
     RoomEditWindowsSeam().Install(windows_);
+    windows_->Listen(*CDEditMode::Get());
+    boxes_ = std::make_shared<Boxes>();
+    UiPresenterSeam().Install(boxes_);
   }
   // Drags the attached object from its own tile so that the finger ends over the target tile.
   void DragTo(TileCoord target) {
@@ -62,6 +73,7 @@ class FieldEditSessionTest : public FieldPlacementTest {
     registry_->OnDrag((to.x - from.x) * 0.5f, (to.y - from.y) * 0.5f);
   }
   std::shared_ptr<Windows> windows_;
+  std::shared_ptr<Boxes> boxes_;
 };
 
 TEST_F(FieldEditSessionTest, ALongTouchAttachesTheObjectAndADragMovesItTileByTile) {
@@ -163,6 +175,13 @@ TEST_F(FieldEditSessionTest, KeepReportsWhetherTheObjectReallyWentIntoTheInvento
   windows_->acceptInven = true;
   EXPECT_TRUE(registry_->ItemKeep());
   EXPECT_EQ(windows_->toInven.back(), 1);
+
+  // The object the edit bar focuses, kept in the edit context, is the one put away.
+  Add(100, 2, 2, {6, 6})->EditModeOn();
+  CDEditMode::Get()->FocusedFieldObjectClientKey = 1;
+  EXPECT_TRUE(registry_->ItemKeep());
+  EXPECT_EQ(windows_->toInven.back(), 1);
+  CDEditMode::Get()->FocusedFieldObjectClientKey = 0;
 }
 
 TEST_F(FieldEditSessionTest, SaveRefusesAPlaceTheObjectMayNotTakeAndMarksWrongPositions) {
@@ -216,9 +235,9 @@ TEST_F(FieldEditSessionTest, PositionChecksAndPenaltiesByKind) {
   };
   for (Case c : {Case{QmObjectType::FARMING, 7222}, Case{QmObjectType::CRAFTING, 7223}, Case{QmObjectType::FOOD, 7228},
                  Case{QmObjectType::FURNITURE, 0}}) {
-    windows_->messages.clear();
+    boxes_->messages.clear();
     EXPECT_FALSE(registry_->CheckPositionCorrect(wrong, c.kind));
-    EXPECT_EQ(windows_->messages, c.message ? std::vector<int32_t>{c.message} : std::vector<int32_t>{});
+    EXPECT_EQ(boxes_->messages, c.message ? std::vector<int32_t>{c.message} : std::vector<int32_t>{});
   }
   EXPECT_EQ(registry_->CalculateWrongPositionPenalty(wrong), 5);
   registry_->SetCurFieldType(FieldType::Square);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../gamedata/gamedata_support.h"
 #include "context/edit/cd_edit_mode.h"
@@ -15,6 +17,7 @@
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/base/global_reset.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/game_object.h"
 
 namespace {
@@ -124,6 +127,32 @@ TEST_F(FieldSkinMovesTest, ConfirmHandsEveryRecordOnAndEmptiesTheWorkingLists) {
   EXPECT_EQ(skins_->GetInvenToSellList()[0].Count, 2);
   QmFieldWorldAdapter world;
   EXPECT_FALSE(world.HasPendingSkinMoves());
+}
+
+TEST_F(FieldSkinMovesTest, TheSkinEditorTellsTheEditContextWhatTheBarRedraws) {
+  CDEditMode* edit = CDEditMode::Get();
+  if (!edit->EditInventory) edit->EditInventory = std::make_shared<CDEditModeInventory>();
+  if (!edit->EditProfile) edit->EditProfile = std::make_shared<CDEditModeProfile>();
+  std::vector<std::string> heard;
+  rt::ScopedConnection entered = edit->OnSkinEditEntered().Connect([&] { heard.push_back("skin edit"); });
+  rt::ScopedConnection skins = edit->OnSkinListChanged().Connect([&] { heard.push_back("skins"); });
+  rt::ScopedConnection inventory = edit->OnInventoryListChanged().Connect([&] { heard.push_back("inventory"); });
+
+  // Taking a skin off a zone enters the skin edit first, even when the zone has none to give.
+  auto skin = std::make_shared<CDSkinItem>();
+  skin->Zone_UniqueKey = 3;
+  skin->SetItem_ID(500);
+  EXPECT_FALSE(skins_->OnEdit_SkinSlotToInven(skin, false, false));
+  EXPECT_EQ(heard, (std::vector<std::string>{"skin edit"}));
+
+  // A cancelled skin edit rebuilds the bar's whole list once, after the working lists are empty.
+  heard.clear();
+  skins_->AddInvenToZoneList(11, 3, 500);
+  std::vector<size_t> pendingWhenHeard;
+  rt::ScopedConnection order = edit->OnInventoryListChanged().Connect([&] { pendingWhenHeard.push_back(Pending()); });
+  skins_->CancelSkinEdit();
+  EXPECT_EQ(heard, (std::vector<std::string>{"inventory"}));
+  EXPECT_EQ(pendingWhenHeard, (std::vector<size_t>{0}));
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ struct NoPorts : IQmFlowPlatform, IQmFlowRequests {
   void SetWaitExtraData(bool) override {}
 };
 
-// The quest and achievement windows: what they were asked to refresh. The quest windows listen
-// to the quest log as the shown home list, quest window and retention window do.
+// The quest and achievement windows: what they were asked to refresh. They listen to the quest
+// log and the achievements as the shown home list, quest, retention and achievement windows do.
 struct Windows final : IQmQuestReplyWindows {
   std::vector<std::string> calls;
   std::vector<rt::ScopedConnection> quests;
@@ -64,7 +64,10 @@ struct Windows final : IQmQuestReplyWindows {
     quests.emplace_back(log.OnUpdateQuestInfo().Connect([this] { calls.push_back("quest main"); }));
     quests.emplace_back(log.OnUpdateQuestInfo().Connect([this] { calls.push_back("retention quests"); }));
   }
-  void UpdateAchieveList() override { calls.push_back("achievement list"); }
+  // The achievement book listens to the player's achievements.
+  void ListenTo(CDAchievement& book) {
+    quests.emplace_back(book.OnAchieveListChanged().Connect([this] { calls.push_back("achievement list"); }));
+  }
 };
 
 class ProgressHooksTest : public PlayerTest {
@@ -78,6 +81,7 @@ class ProgressHooksTest : public PlayerTest {
     QuestReplyWindowsSeam().Install(std::static_pointer_cast<IQmQuestReplyWindows>(windows_));
     user_ = &NewLogin();
     windows_->ListenTo(*user_->Quest);
+    windows_->ListenTo(*user_->Achievement);
     QmNetwork::Kind = eQmNetworkKind::Orvik;
     mgr_ = QmGlobalGameStatusMgr::Get();
     harness_.Step();  // the status manager's hooks are registered before its first frame

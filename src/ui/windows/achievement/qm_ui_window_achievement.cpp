@@ -142,6 +142,7 @@ void QmUIWindowAchievement::OnShowBefore() {
   // The rows' claims and worn titles, while the book shows them.
   ListenWhileShown(QmUILayoutAchieveMainSlot::OnGetReward().Connect([this](int32_t id) { SetAchieveComplete(id); }));
   ListenWhileShown(QmUILayoutTitleNameSlot::OnUseTitle().Connect([this](int32_t id) { SetUseAchieveTitle(id); }));
+  if (CDAchievement* book = Book()) ListenWhileShown(book->OnAchieveListChanged().Connect([this] { UpdateAchieveList(); }));
 }
 
 void QmUIWindowAchievement::OnShowAfter() {

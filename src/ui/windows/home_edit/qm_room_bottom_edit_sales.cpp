@@ -108,7 +108,8 @@ bool QmUIWindowRoomBottomEdit::Call_Room_Popup_Sell(int64_t fieldObjectClientKey
 
 bool QmUIWindowRoomBottomEdit::ShowContentsOfPopupSell(SELL_TYPE sellType) {
   CDEditMode* edit = CDEditMode::Get();
-  bool sold = focusedFieldObjectClientKey_ >= 1 && OnEdit_FieldObjectSell(focusedFieldObjectClientKey_);
+  const int64_t focused = FocusedFieldObjectClientKey();
+  bool sold = focused >= 1 && OnEdit_FieldObjectSell(focused);
   if (!sold && focusedItemClientKey_ >= 1) {
     const CDPopupItemSell* sale = CDPopupItemSell::Get();
     sold = OnEdit_InvenSell(focusedItemClientKey_, sale ? sale->ItemCount() : 0);
@@ -143,7 +144,7 @@ bool QmUIWindowRoomBottomEdit::ShowContentsOfPopupSell(SELL_TYPE sellType) {
     CloseWindowOfType(eQmWindowType::invenroty_popup_info);
   }
   CloseWindowOfType(eQmWindowType::invenroty_popup_sell);
-  focusedFieldObjectClientKey_ = 0;
+  SetFocusedFieldObjectClientKey(0);
   auto stack = edit->EditInventory ? edit->EditInventory->GetItem(focusedItemClientKey_) : nullptr;
   if (!stack || stack->Item_Count() < 1) focusedItemClientKey_ = 0;
   return true;

@@ -116,10 +116,10 @@ bool QmUIWindowRoomBottomEdit::SetEditModeValue(const std::shared_ptr<CDInventor
       return false;
     }
     focusedItemClientKey_ = item->Item_ClientKey;
-    focusedFieldObjectClientKey_ = 0;
+    SetFocusedFieldObjectClientKey(0);
   } else if (object) {
     focusedItemClientKey_ = 0;
-    focusedFieldObjectClientKey_ = object->FieldObject_ClientKey;
+    SetFocusedFieldObjectClientKey(object->FieldObject_ClientKey);
     row = object->ItemData();
   } else {
     return false;
@@ -190,9 +190,28 @@ void QmUIWindowRoomBottomEdit::OnAwakeUI() {
   CDEditMode::Get()->SetIsCanEditComplete(true);
 }
 
+int64_t QmUIWindowRoomBottomEdit::FocusedFieldObjectClientKey() const {
+  return CDEditMode::Get()->FocusedFieldObjectClientKey;
+}
+void QmUIWindowRoomBottomEdit::SetFocusedFieldObjectClientKey(int64_t key) {
+  CDEditMode::Get()->FocusedFieldObjectClientKey = key;
+}
+
 void QmUIWindowRoomBottomEdit::OnShowBefore() {
   QmUIWindow::OnShowBefore();
-  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDEditMode::Get()));
+  CDEditMode* edit = CDEditMode::Get();
+  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), edit));
+  // The field's skin editor and drags, while the bar shows.
+  ListenWhileShown(edit->OnSkinEditEntered().Connect([this] { SetSubState(eQmUISubState::SkinEdit); }));
+  ListenWhileShown(edit->OnSkinListChanged().Connect(
+      [this] { UpdateInventoryUIOnlySkinItem(true, home_edit::kSkinKindMax, true); }));
+  ListenWhileShown(edit->OnInventoryListChanged().Connect([this] { UpdateInventoryUI(false); }));
+  ListenWhileShown(edit->OnEditControls().Connect([this](bool shown) {
+    if (shown)
+      showEditUI(false);
+    else
+      hideEditUI();
+  }));
   if (CDUser* user = ClientData::MyUser(); user && user->PostBox) {
     user->PostBox->NewPostState(false);
     user->PostBox->PostBoxObjectState(true);

@@ -122,8 +122,9 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
 
   int64_t FocusedItemClientKey() const { return focusedItemClientKey_; }
   void SetFocusedItemClientKey(int64_t key) { focusedItemClientKey_ = key; }
-  int64_t FocusedFieldObjectClientKey() const { return focusedFieldObjectClientKey_; }
-  void SetFocusedFieldObjectClientKey(int64_t key) { focusedFieldObjectClientKey_ = key; }
+  // Kept in the edit context, where the field's edit session reads it.
+  int64_t FocusedFieldObjectClientKey() const;
+  void SetFocusedFieldObjectClientKey(int64_t key);
 
   // ---- The bar
   // Begins (outside RoomEdit and ZoneEdit) or focuses an edit on one item or one object; false
@@ -246,7 +247,6 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   void RestoreListState();
 
   int64_t focusedItemClientKey_ = 0;
-  int64_t focusedFieldObjectClientKey_ = 0;
   rt::ScopedConnection inputListener_;
 };
 

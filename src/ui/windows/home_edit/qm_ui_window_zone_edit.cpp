@@ -12,9 +12,12 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "assets/qm_reset_stage.h"
+#include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
+#include "context/home/cd_home.h"
+#include "context/user/cd_user.h"
 #include "field_overlay/qm_home_balloons.h"
 #include "field_overlay/qm_ui_field_balloon.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
@@ -114,6 +117,24 @@ void QmUIWindowZoneEdit::OnAwakeUI() {
   }
   if (!Substate) Substate = GetGameObject()->GetComponent<QmUISubState>();
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDEditMode::Get()));
+}
+
+void QmUIWindowZoneEdit::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  CDEditMode* edit = CDEditMode::Get();
+  // The field's drags slide the panels out and back; a placed object released into editing
+  // turns the window to its zone.
+  ListenWhileShown(edit->OnEditControls().Connect([this](bool shown) {
+    if (shown)
+      showEditUI();
+    else
+      hideEditUI();
+  }));
+  ListenWhileShown(edit->OnObjectReleasedForEdit().Connect([this](int32_t zoneUniqueKey) {
+    CDUser* user = ClientData::MyUser();
+    std::shared_ptr<CDZone> zone = user && user->Home ? user->Home->GetZoneByUniqueKey(zoneUniqueKey) : nullptr;
+    OnReleaseObject(zone ? zone->Zone_ID : -1);
+  }));
 }
 
 void QmUIWindowZoneEdit::OnShowAfter() { QmUIWindow::OnShowAfter(); }

@@ -114,6 +114,7 @@ class QmUIWindowZoneEdit : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
 

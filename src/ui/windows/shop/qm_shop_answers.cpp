@@ -124,30 +124,14 @@ class ShopWindows final : public IQmShopWindows {
   IQmShopWindows fallback_;
 };
 
-// The set, season-off and gift rows' calls; the market and cash rows' go below.
-// The preview control's drags and pinches, and the set window's buy-all button.
+// The set window's buy-all button.
 class SetShopDisplayWindows final : public QmUIDisplayWindowsLayer {
  public:
   using QmUIDisplayWindowsLayer::QmUIDisplayWindowsLayer;
-  void MovePreview(eQmWindowType window, rt::Vector2 delta) override {
-    if (QmUIWindowShopSetPreview* preview = Preview(window)) preview->OnMovePreview(delta.x, delta.y);
-    else QmUIDisplayWindowsLayer::MovePreview(window, delta);
-  }
-  void ScalePreview(eQmWindowType window, float delta) override {
-    if (QmUIWindowShopSetPreview* preview = Preview(window)) preview->OnScalePreview(delta);
-    else QmUIDisplayWindowsLayer::ScalePreview(window, delta);
-  }
   void SetBuyAllButtonActive(bool active) override {
     QmUIWindowShopSetBuyInfo* set = QmUIWindowShopSetBuyInfo::Existing();
     if (set && set->m_BuyAllButton) set->m_BuyAllButton->SetActive(active);
     QmUIDisplayWindowsLayer::SetBuyAllButtonActive(active);
-  }
-
- private:
-  static QmUIWindowShopSetPreview* Preview(eQmWindowType window) {
-    if (window == eQmWindowType::Shop_SetItem_Preview) return QmUIMode::WindowShopSetPreview();
-    if (window == eQmWindowType::Timeline_Capture_preview) return QmUIMode::WindowTimelineCapturePreview();
-    return nullptr;
   }
 };
 

@@ -37,6 +37,7 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/displays/qm_ui_shop_set.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/kit/qm_ui_kit_util_hooks.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
@@ -315,6 +316,13 @@ void QmUIWindowShopSetPreview::OnScalePreview(float delta) {
 
 void QmUIWindowShopSetPreview::CloseShopSetPreviewWindow() {
   if (IsShowWindow()) CloseWindow();
+}
+
+void QmUIWindowShopSetPreview::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The preview controls' drags and zooms move this picture while it shows.
+  ListenWhileShown(QmUIShopSetPreviewCtrl::OnAnyDrag().Connect([this](rt::Vector2 d) { OnMovePreview(d.x, d.y); }));
+  ListenWhileShown(QmUIShopSetPreviewCtrl::OnAnyZoom().Connect([this](float amount) { OnScalePreview(amount); }));
 }
 
 void QmUIWindowShopSetPreview::OnHideAfter() {

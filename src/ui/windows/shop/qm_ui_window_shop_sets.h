@@ -92,6 +92,7 @@ class QmUIWindowShopSetPreview : public QmUIWindow {
   void OnButton_Close() { CloseShopSetPreviewWindow(); }
 
  protected:
+  void OnShowBefore() override;
   void OnHideAfter() override;
 
  private:

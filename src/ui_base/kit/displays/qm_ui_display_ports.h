@@ -109,9 +109,6 @@ class IQmUIDisplayWindows {
   virtual void ShowCommonItemInfo(int32_t itemId, int32_t itemState, int32_t newItemId) = 0;
   // Colour information popup at a world position for one colour (second id 0) or two.
   virtual void PopupColorInfo(rt::Vector3 uiWorldPos, int32_t colorId, int32_t colorIdB) = 0;
-  // A set preview window (the shop's or the timeline capture's): move its picture, zoom it.
-  virtual void MovePreview(eQmWindowType window, rt::Vector2 delta) = 0;
-  virtual void ScalePreview(eQmWindowType window, float delta) = 0;
   // Set-buy window: its buy-all button, and whether a set purchase is being summed up (no
   // achievement popup meanwhile).
   virtual void SetBuyAllButtonActive(bool active) = 0;
@@ -133,8 +130,6 @@ class QmUIDisplayNoWindows : public IQmUIDisplayWindows {
   void ShowItemInfo(const QmUIItemInfoRequest&) override {}
   void ShowCommonItemInfo(int32_t, int32_t, int32_t) override {}
   void PopupColorInfo(rt::Vector3, int32_t, int32_t) override {}
-  void MovePreview(eQmWindowType, rt::Vector2) override {}
-  void ScalePreview(eQmWindowType, float) override {}
   void SetBuyAllButtonActive(bool) override {}
   bool IsBuySetGoodsTotal() override { return false; }
   void ShowAchievePopup(int32_t) override {}
@@ -162,8 +157,6 @@ class QmUIDisplayWindowsLayer : public IQmUIDisplayWindows {
   void PopupColorInfo(rt::Vector3 uiWorldPos, int32_t colorId, int32_t colorIdB) override {
     below_->PopupColorInfo(uiWorldPos, colorId, colorIdB);
   }
-  void MovePreview(eQmWindowType window, rt::Vector2 delta) override { below_->MovePreview(window, delta); }
-  void ScalePreview(eQmWindowType window, float delta) override { below_->ScalePreview(window, delta); }
   void SetBuyAllButtonActive(bool active) override { below_->SetBuyAllButtonActive(active); }
   bool IsBuySetGoodsTotal() override { return below_->IsBuySetGoodsTotal(); }
   void ShowAchievePopup(int32_t achievementId) override { below_->ShowAchievePopup(achievementId); }

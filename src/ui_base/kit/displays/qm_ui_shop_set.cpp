@@ -142,17 +142,23 @@ int32_t QmUIShopSetBannerInfo::GetTotalDecoPoint(int32_t shopSetId) const {
 
 // ---- preview control
 
-void QmUIShopSetPreviewCtrl::OnDrag(rt::Vector2 delta) {
-
-  for (eQmWindowType w : {eQmWindowType::Shop_SetItem_Preview, eQmWindowType::Timeline_Capture_preview})
-    if (UIDisplayFrameworkSeam()->IsShowWindow(w)) UIDisplayWindowsSeam()->MovePreview(w, delta);
+namespace {
+rt::Signal<void(rt::Vector2)>& DragSignal() {
+  static rt::Signal<void(rt::Vector2)> signal;
+  return signal;
 }
-
-void QmUIShopSetPreviewCtrl::Zoom(float amount) {
-
-  for (eQmWindowType w : {eQmWindowType::Shop_SetItem_Preview, eQmWindowType::Timeline_Capture_preview})
-    if (UIDisplayFrameworkSeam()->IsShowWindow(w)) UIDisplayWindowsSeam()->ScalePreview(w, amount);
+rt::Signal<void(float)>& ZoomSignal() {
+  static rt::Signal<void(float)> signal;
+  return signal;
 }
+}  // namespace
+
+rt::Sink<void(rt::Vector2)> QmUIShopSetPreviewCtrl::OnAnyDrag() { return DragSignal().GetSink(); }
+rt::Sink<void(float)> QmUIShopSetPreviewCtrl::OnAnyZoom() { return ZoomSignal().GetSink(); }
+
+void QmUIShopSetPreviewCtrl::OnDrag(rt::Vector2 delta) { DragSignal().Raise(delta); }
+
+void QmUIShopSetPreviewCtrl::Zoom(float amount) { ZoomSignal().Raise(amount); }
 
 void QmUIShopSetPreviewCtrl::OnScroll(float delta) { Zoom(scrollWheelFactor * delta); }
 

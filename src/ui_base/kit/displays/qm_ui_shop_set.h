@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gamedata/tables/ref_kinds.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector2.h"
 #include "runtime/engine/object.h"
@@ -51,6 +52,10 @@ class QmUIShopSetPreviewCtrl : public rt::Component {
   void OnScroll(float delta);
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;
+  // A drag or a zoom of any preview control: every set preview that shows (the shop's, the
+  // timeline capture's) hears it while it shows.
+  static rt::Sink<void(rt::Vector2 delta)> OnAnyDrag();
+  static rt::Sink<void(float amount)> OnAnyZoom();
 
  protected:
   void Update() override;

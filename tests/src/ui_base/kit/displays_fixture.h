@@ -111,8 +111,6 @@ class ScriptedDisplayWindows : public QmUIDisplayNoWindows {
   std::function<void(const QmUIItemInfoRequest&)> showItemInfo;
   std::function<void(int32_t, int32_t, int32_t)> showCommonItemInfo;
   std::function<void(rt::Vector3, int32_t, int32_t)> popupColorInfo;
-  std::function<void(eQmWindowType, rt::Vector2)> movePreview;
-  std::function<void(eQmWindowType, float)> scalePreview;
   std::function<bool()> isBuySetGoodsTotal;
   std::function<void(int32_t)> showAchievePopup;
   std::function<void()> closeAchievePopup;
@@ -132,12 +130,6 @@ class ScriptedDisplayWindows : public QmUIDisplayNoWindows {
   }
   void PopupColorInfo(rt::Vector3 pos, int32_t a, int32_t b) override {
     if (popupColorInfo) popupColorInfo(pos, a, b);
-  }
-  void MovePreview(eQmWindowType w, rt::Vector2 d) override {
-    if (movePreview) movePreview(w, d);
-  }
-  void ScalePreview(eQmWindowType w, float d) override {
-    if (scalePreview) scalePreview(w, d);
   }
   bool IsBuySetGoodsTotal() override { return isBuySetGoodsTotal && isBuySetGoodsTotal(); }
   void ShowAchievePopup(int32_t id) override {

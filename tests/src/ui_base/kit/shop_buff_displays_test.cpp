@@ -343,23 +343,20 @@ TEST_F(ShopBuffTest, TabTagsAndTheTabRow) {
   EXPECT_EQ(tab->m_TabIconSprite->spriteName(), "gem");
 }
 
-TEST_F(ShopBuffTest, ThePreviewControlMovesAndZoomsEveryShownPreview) {
+TEST_F(ShopBuffTest, ThePreviewControlTellsItsDragsAndZoomsToThePreviewsThatListen) {
   auto* ctrl = W<QmUIShopSetPreviewCtrl>("Preview");
-  std::vector<std::pair<eQmWindowType, float>> zooms;
-  std::vector<eQmWindowType> moved;
-  windows->movePreview = [&](eQmWindowType w, rt::Vector2) { moved.push_back(w); };
-  windows->scalePreview = [&](eQmWindowType w, float d) { zooms.push_back({w, d}); };
+  std::vector<float> zooms;
+  std::vector<rt::Vector2> moved;
+  rt::ScopedConnection drags = QmUIShopSetPreviewCtrl::OnAnyDrag().Connect([&](rt::Vector2 d) { moved.push_back(d); });
+  rt::ScopedConnection scrolls = QmUIShopSetPreviewCtrl::OnAnyZoom().Connect([&](float d) { zooms.push_back(d); });
   ctrl->GetGameObject()->SendMessage("OnDrag", rt::Vector2(3, 4));
-  EXPECT_TRUE(moved.empty());  // no preview shown
-  shownWindows = {eQmWindowType::Shop_SetItem_Preview, eQmWindowType::Timeline_Capture_preview};
-  ctrl->GetGameObject()->SendMessage("OnDrag", rt::Vector2(3, 4));
-  EXPECT_EQ(moved.size(), 2u);
-  shownWindows = {eQmWindowType::Timeline_Capture_preview};
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_FLOAT_EQ(moved[0].x, 3);
+  EXPECT_FLOAT_EQ(moved[0].y, 4);
   ctrl->scrollWheelFactor = 2;
   ctrl->GetGameObject()->SendMessage("OnScroll", 0.5f);
   ASSERT_EQ(zooms.size(), 1u);
-  EXPECT_EQ(zooms[0].first, eQmWindowType::Timeline_Capture_preview);
-  EXPECT_FLOAT_EQ(zooms[0].second, 1.0f);
+  EXPECT_FLOAT_EQ(zooms[0], 1.0f);
   // Pinch: apart zooms in by value x factor, together out, still nothing.
   zooms.clear();
   Down(0, 0, 0);
@@ -368,9 +365,9 @@ TEST_F(ShopBuffTest, ThePreviewControlMovesAndZoomsEveryShownPreview) {
   Move(120, 0, 1);  // 120: out
   h.Step();         // the same: nothing
   ASSERT_EQ(zooms.size(), 3u);
-  EXPECT_FLOAT_EQ(zooms[0].second, 0.2f);
-  EXPECT_FLOAT_EQ(zooms[1].second, 0.2f);
-  EXPECT_FLOAT_EQ(zooms[2].second, -0.2f);
+  EXPECT_FLOAT_EQ(zooms[0], 0.2f);
+  EXPECT_FLOAT_EQ(zooms[1], 0.2f);
+  EXPECT_FLOAT_EQ(zooms[2], -0.2f);
   EXPECT_FLOAT_EQ(ctrl->touchDist, 120);
   Up(1);
   Up(0);

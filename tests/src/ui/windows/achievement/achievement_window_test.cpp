@@ -157,6 +157,24 @@ TEST_F(AchievementWindowTest, GroupsOrderTheListAndTwoOfOneSortIndexBothShow) {
   EXPECT_EQ(book->ItemDatas.size(), 8u);
 }
 
+TEST_F(AchievementWindowTest, TheShownBookRebuildsWhenTheAchievementsChangeAndAHiddenOneDoesNot) {
+  SetEntries(TheBook());
+  Book* book = ShowBook();
+  ASSERT_NE(book, nullptr);
+  ASSERT_EQ(Ids(book->ItemDatas), (std::vector<int32_t>{4, 10, 2, 3, 1, 11, 12, 5}));
+  // A reply claims the 90% one: the book hears it from the achievements at once.
+  SetEntries({Entry(10, 2, 10)});
+  Achievements().RefreshAchieveList();
+  EXPECT_EQ(Ids(book->ItemDatas), (std::vector<int32_t>{4, 2, 3, 1, 11, 12, 5}));
+
+  QmUIWindow::CloseWindow(book);
+  h.Step(30);
+  ASSERT_FALSE(book->IsShowWindow());
+  SetEntries({Entry(4, 2, 10)});
+  Achievements().RefreshAchieveList();
+  EXPECT_EQ(Ids(book->ItemDatas), (std::vector<int32_t>{4, 2, 3, 1, 11, 12, 5})) << "a hidden book rebuilt its list";
+}
+
 TEST_F(AchievementWindowTest, TheDisplayWindowHidesOnlyWhatCannotBeClaimedAndItsBoundsAreInclusive) {
   auto clock = std::make_shared<rt::ManualClock>(rt::DateTime::FromUnixTimeMilliseconds(2'000'000));
   rt::ScopedClock scoped(clock);

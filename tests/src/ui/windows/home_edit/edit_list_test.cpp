@@ -429,6 +429,46 @@ TEST_F(EditListTest, TheSkinListShowsEverySkinAndScrollsToAKind) {
   EXPECT_TRUE(bar->Sprite_Empty_Skin->ActiveSelf());
 }
 
+TEST_F(EditListTest, TheBarFollowsTheEditContextWhileItShowsAndHearsNothingOnceHidden) {
+  QmUIWindow::ShowWindow(bar);
+  harness_.Step(5);
+  ASSERT_TRUE(bar->IsShowWindow());
+  CDEditModeInventory& inv = *Edit().EditInventory;
+  auto count = [this](int32_t itemId) {
+    int32_t n = 0;
+    for (const auto& row : Rows(bar->m_ItemDatas))
+      if (row->ItemData()->ItemId() == itemId) n += row->ItemCount();
+    return n;
+  };
+  // What the skin editor tells the edit context reaches the shown bar at once.
+  ASSERT_TRUE(inv.EditMode_RemoveItemById(101));
+  Edit().InventoryListChanged();
+  EXPECT_EQ(count(101), 0);
+  Edit().SkinListChanged();
+  ASSERT_EQ(Rows(bar->m_ItemDatas_Skin).size(), 1u);
+  Edit().SkinEditEntered();
+  EXPECT_EQ(bar->GetCurrentSubState(), eQmUISubState::SkinEdit);
+  Edit().EditControls(false);
+  EXPECT_FALSE(bar->isShowUI);
+
+  QmUIWindow::CloseWindow(bar);
+  harness_.Step(30);
+  ASSERT_FALSE(bar->IsShowWindow());
+  const eQmUISubState state = bar->GetCurrentSubState();
+  const bool controls = bar->isShowUI;
+  ASSERT_TRUE(inv.EditMode_AddItem(Quenmar::GameData::DBC_ItemData::GetData(101), 0, 101));
+  while (inv.EditMode_RemoveItemById(105)) {
+  }
+  Edit().InventoryListChanged();
+  Edit().SkinListChanged();
+  Edit().SkinEditEntered();
+  Edit().EditControls(!controls);
+  EXPECT_EQ(count(101), 0) << "a hidden bar rebuilt its list";
+  EXPECT_EQ(Rows(bar->m_ItemDatas_Skin).size(), 1u) << "a hidden bar rebuilt its skins";
+  EXPECT_EQ(bar->GetCurrentSubState(), state);
+  EXPECT_EQ(bar->isShowUI, controls);
+}
+
 TEST_F(EditListTest, ThePictureOfTheListWithRows) {
   QmUIWindow::ShowWindow(bar);
   harness_.Step(5);

@@ -14,7 +14,6 @@
 #include "../windows_pictures.h"
 #include "../windows_stage.h"
 #include "field/placement/qm_placed_block_body.h"
-#include "field/placement/qm_room_edit_windows.h"
 #include "foundation/util/qm_game_layers.h"
 #include "home_edit_fixture.h"
 #include "runtime/engine/layers.h"
@@ -301,17 +300,37 @@ TEST_F(ZoneEditTest, ThePanelsSlideOutWhileAnObjectIsDraggedAndBackOnItsRelease)
   QmUIWindow::ShowWindow(zoneEdit);
   harness_.Step(5);
   rt::GameObject* panels = zoneEdit->EditZone_AnimPlayer->GetGameObject();
-  // What the field asks of the edit windows on a drag and on the release.
-  RoomEditWindowsSeam().Get().HideEditControls();
+  // What the field's edit session tells the edit context on a drag and on the release.
+  Edit().EditControls(false);
   harness_.Step(30);
   EXPECT_FALSE(zoneEdit->isShowUI);
   EXPECT_FALSE(panels->ActiveSelf());
-  RoomEditWindowsSeam().Get().HideEditControls();  // a hidden panel is not hidden again
-  RoomEditWindowsSeam().Get().ShowEditControls();
+  Edit().EditControls(false);  // a hidden panel is not hidden again
+  Edit().EditControls(true);
   harness_.Step(30);
   EXPECT_TRUE(zoneEdit->isShowUI);
   EXPECT_TRUE(panels->ActiveSelf());
   EXPECT_NEAR(panels->GetTransform()->LocalPosition().y, -280.0f, 0.5f);
+}
+
+TEST_F(ZoneEditTest, TheEditContextReachesTheWindowOnlyWhileItShows) {
+  QmUIWindow::ShowWindow(zoneEdit);
+  harness_.Step(5);
+  // A placed object of the garden (zone key 16) released into editing turns the window to it.
+  auto garden = user_->Home->GetZoneByUniqueKey(16);
+  ASSERT_NE(garden, nullptr);
+  zoneEdit->CurrentZoneId = -7;
+  Edit().ObjectReleasedForEdit(16);
+  EXPECT_EQ(zoneEdit->CurrentZoneId, garden->Zone_ID);
+  EXPECT_EQ(zoneEdit->currentSubstate, eQmUISubState::FocusEdit);
+  QmUIWindow::CloseWindow(zoneEdit);
+  harness_.Step(30);
+  ASSERT_EQ(QmUIWindowZoneEdit::Shown(), nullptr);
+  const bool shownUI = zoneEdit->isShowUI;
+  Edit().ObjectReleasedForEdit(999);
+  Edit().EditControls(!shownUI);
+  EXPECT_EQ(zoneEdit->CurrentZoneId, garden->Zone_ID) << "a hidden window heard the release";
+  EXPECT_EQ(zoneEdit->isShowUI, shownUI) << "a hidden window heard the drag";
 }
 
 TEST_F(ZoneEditTest, LeavingTheZoneEditContinuesTheSameEditInTheBar) {

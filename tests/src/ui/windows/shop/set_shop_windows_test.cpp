@@ -31,6 +31,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/framework/common/qm_ui_message_box.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_shop_set.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_season_off_slots.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
@@ -347,6 +348,10 @@ TEST_F(SetShopWindowsTest, ThePreviewMovesWithinItsRangeTimesTheWholeScaleAndZoo
   ASSERT_TRUE(Shown(eQmWindowType::Shop_SetItem_Preview));
   QmUIWindowShopSetPreview* preview = QmUIMode::WindowShopSetPreview();
   rt::Transform* picture = preview->Widget->GetTransform();
+  // The picture's own control, as the player drags and pinches it (scroll factor 1).
+  QmUIShopSetPreviewCtrl* ctrl = preview->GetGameObject()->GetComponentInChildren<QmUIShopSetPreviewCtrl>(true);
+  ASSERT_NE(ctrl, nullptr);
+  ctrl->scrollWheelFactor = 1;
   struct Case {
     float scaleDelta, dx;
     float scale, x;
@@ -355,8 +360,8 @@ TEST_F(SetShopWindowsTest, ThePreviewMovesWithinItsRangeTimesTheWholeScaleAndZoo
   // -10 at 1.
   for (const Case& c : {Case{0.5f, 2000, 1.5f, 500}, Case{0.5f, 2000, 2, 1000}, Case{10, 0, 5, 1000},
                         Case{-10, -3000, 1, -500}}) {
-    UIDisplayWindowsSeam()->ScalePreview(eQmWindowType::Shop_SetItem_Preview, c.scaleDelta);
-    UIDisplayWindowsSeam()->MovePreview(eQmWindowType::Shop_SetItem_Preview, {c.dx, 0});
+    ctrl->OnScroll(c.scaleDelta);
+    ctrl->OnDrag({c.dx, 0});
     EXPECT_FLOAT_EQ(picture->LocalScale().x, c.scale);
     EXPECT_FLOAT_EQ(picture->LocalScale().y, c.scale);
     EXPECT_FLOAT_EQ(picture->LocalPosition().x, c.x);
@@ -366,6 +371,11 @@ TEST_F(SetShopWindowsTest, ThePreviewMovesWithinItsRangeTimesTheWholeScaleAndZoo
   RunBatches();
   EXPECT_FALSE(Shown(eQmWindowType::Shop_SetItem_Preview));
   EXPECT_FALSE(Shown(eQmWindowType::Shop_SetItem_Purchase));
+  // A hidden preview hears no drag and no zoom.
+  ctrl->OnScroll(1);
+  ctrl->OnDrag({-400, 0});
+  EXPECT_FLOAT_EQ(picture->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(picture->LocalPosition().x, -500);
 }
 
 }  // namespace
