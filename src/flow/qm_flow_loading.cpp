@@ -4,9 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "flow/managers/qm_ng_word_mgr.h"
 #include "flow/qm_flow_steps.h"
-#include "flow/qm_global_game_status_mgr.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_steps.h"
@@ -14,7 +12,6 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_friends.h"
 #include "network/messages/login_messages.h"
-#include "network/qm_command_function.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/log.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
@@ -163,14 +160,4 @@ void QmFlowLoading::RunPlain(eQmSceneType, int32_t, std::vector<std::shared_ptr<
   }
   // A chain asked from inside a running one (a status set by its step) joins its end.
   task->AddTaskAtLastList(before);
-}
-
-// ---- The status manager's loading-image reply ----
-
-int32_t QmGlobalGameStatusMgr::OnRes_GetLoadingImage(Quenmar::GameData::Ref_CmdResult code, const GetLoadingImageRes& res) {
-  if (code == Quenmar::GameData::Ref_CmdResult::SUCCESS) {
-    QmFlowLoading::Get().SetLoadingImages(res);
-    QmNGWordMgr::ListUrl = res.bannedWordUrl.value_or("");
-  }
-  return static_cast<int32_t>(eCommonResponse::PassThrough);
 }

@@ -1,21 +1,13 @@
 #include "flow/qm_flow_steps.h"
 
-#include <algorithm>
-
 #include "assets/qm_asset_bundles_mgr.h"
-#include "assets/qm_load_asset.h"
 #include "flow/patch/qm_patcher.h"
-#include "flow/qm_flow_loading.h"
-#include "flow/qm_flow_options.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_bundle_name_type.h"
 #include "foundation/util/qm_util_resources.h"
-#include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
-#include "gamedata/world/field_list.h"
-#include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
@@ -23,7 +15,6 @@
 #include "runtime/engine/scene_queries.h"
 
 using Quenmar::GameData::QmGameDataMgr;
-using Quenmar::GameData::QmNetGameData;
 using Quenmar::GameData::QmSqliteDBMgr;
 
 QmTask_GameStatus::QmTask_GameStatus(eQmGameStatus status, int myAmount, int childAmount)
@@ -116,54 +107,4 @@ rt::Routine QmTask_PreLoadingGameData::_DoTask(std::shared_ptr<QmProgressPrint> 
   }
   co_await rt::NextFrame{};
   if (print) print->Output(1);
-}
-
-// ---- The status manager's field templates ----
-
-rt::Routine QmGlobalGameStatusMgr::_FieldPrefabLoading(int32_t fieldId, int32_t option,
-                                                      std::shared_ptr<QmProgressPrint> print) {
-  using Quenmar::GameData::DBC_FieldList;
-  if (ShownFieldId != 0 && ShownFieldId == fieldId) co_return;
-  float shown = 0;
-  // The bar only moves forward, also across the paced wait and the step after it.
-  auto output = [&](float value) {
-    shown = std::max(shown, value);
-    if (print) print->Output(shown);
-  };
-  if (ShownFieldId != 0) {
-    const int32_t oldId = ShownFieldId;
-    if (rt::GameObject* old = shownField_.Get()) rt::Object::Destroy(old);
-    ShownFieldId = 0;
-    output(0.1f);
-    if (DBC_FieldList::GetData(oldId, true)) {
-      QmLoadAsset::UnloadAssetBundle("Field", true);
-      rt::Resources::UnloadUnusedAssetsCount();
-      rt::GC::Collect();
-      output(0.3f);
-      const float total = static_cast<float>(QmFlowOptions::Number("FieldChangeWaitSeconds", 1));
-      if (MemoryKind == 1 && total > 0) {
-        for (float remaining = total; remaining > 0;) {
-          rt::WaitForSecondsRealtime slice{std::min(1.0f, remaining)};
-          co_await slice;
-          remaining -= 1;
-          output(0.3f + 0.4f * (1 - remaining / total));
-          co_await rt::WaitForEndOfFrame{};
-        }
-      }
-      output(0.7f);
-      co_await rt::WaitForEndOfFrame{};
-    }
-  }
-  if (const DBC_FieldList* row = DBC_FieldList::GetData(fieldId, true)) {
-    auto asset = QmUtil::ResourcesLoad(row->FieldPrefabName(), eBundleNameType::Field, false, false);
-    if (auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(asset)) {
-      shownField_ = prefab->Instantiate();
-    } else {
-      rt::Debug::Log("QmGlobalGameStatusMgr: field " + std::to_string(fieldId) +
-                     " has no scenery template yet; the field world draws it");
-    }
-  }
-  (void)option;
-  ShownFieldId = fieldId;
-  output(1.0f);
 }

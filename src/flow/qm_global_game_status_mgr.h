@@ -7,12 +7,20 @@
 // accumulated second of fixed steps; the back key and the quit box) and hosts the start-up and
 // connect chains, the play start and the common result hooks of every game-server response.
 //
-// One facade, its concerns defined beside the flow parts they belong with: the instance and the
-// status in qm_global_game_status_mgr.cpp; the start-up and connect chains in
-// qm_flow_start.cpp; the play start in qm_flow_play_start.cpp; the housekeeping in
-// qm_flow_housekeeping.cpp; the notices and the log hook in qm_flow_notices.cpp; the loading
-// images in qm_flow_loading.cpp; the field templates in qm_flow_steps.cpp; the result hooks in
-// qm_flow_progress.cpp.
+// One class, as the game flow names it; its bodies are grouped by purpose, one file each:
+//   qm_global_game_status_mgr.cpp                   the instance, its hooks and life, each frame,
+//                                                   the log hook's forward
+//   qm_global_game_status_mgr_status.cpp            the transition table, the setter, each
+//                                                   status's work, re-login and reconnect stops
+//   qm_global_game_status_mgr_housekeeping.cpp      unloading and collection on request, the back key
+//   qm_global_game_status_mgr_start_up.cpp          login, version check, connect and reconnect
+//                                                   chains, preloading, shaders, InitGame's step
+//   qm_global_game_status_mgr_components.cpp        the game components a login builds and clears
+//   qm_global_game_status_mgr_play_start.cpp        the player set up and the play start
+//   qm_global_game_status_mgr_notices.cpp           the notice bar and the loading images
+//   qm_global_game_status_mgr_field_templates.cpp   the shown field's scenery
+//   qm_global_game_status_mgr_result_hooks.cpp      the common hooks of every game-server reply
+// Each section below names its file.
 //
 // Lives for the whole run on the object "QmGlobalGameStatusMgr", kept across scenes; after the
 // application has started quitting Get makes nothing.
@@ -59,7 +67,7 @@ class QmGlobalGameStatusMgr : public rt::Component {
   // Everything static back to its start, the instance destroyed (tests).
   static void ResetForTests();
 
-  // ---- The status ----
+  // ---- The status (_status.cpp; the instance in qm_global_game_status_mgr.cpp) ----
   eQmGameStatus CurrentStatus() const { return m_currentStatus; }
   void SetCurrentStatus(eQmGameStatus status);
   bool CurrentStatusIsSplashAfter() const { return m_currentStatus > eQmGameStatus::LoadingLogin; }
@@ -81,7 +89,7 @@ class QmGlobalGameStatusMgr : public rt::Component {
   const std::string& dataVersion() const { return mDataVersion; }
   void SetDataVersion(std::string version) { mDataVersion = std::move(version); }
 
-  // ---- Start-up and connect chains ----
+  // ---- Start-up and connect chains (_start_up.cpp; the game components in _components.cpp) ----
   rt::Routine _Login();
   rt::Routine _VersionCheck();
   void AddGameServerConnectTask(QmPatcher* patcher);
@@ -105,7 +113,7 @@ class QmGlobalGameStatusMgr : public rt::Component {
     return preLoadingAsyncList_;
   }
 
-  // ---- Play start ----
+  // ---- Play start (_play_start.cpp) ----
   bool SettingPlayerInfo();
   // The local branch: the player is the stored local user of the network's user id, made new
   // (and stored) when the store has none, refreshed and stored again when that changed it.
@@ -118,7 +126,7 @@ class QmGlobalGameStatusMgr : public rt::Component {
   rt::Routine _PlayingStart();
   static void SetAllowGift(int type);
 
-  // ---- Notices, loading images, the log hook ----
+  // ---- Notices and loading images (_notices.cpp); the log hook (qm_global_game_status_mgr.cpp) ----
   void SettingNoticeBarProcess(bool enable);
   // Shows a notice unless it is the last one shown of its kind.
   bool ShowNoticeBar(const SimpleNotice* notice, eSimpleNoticeType type);
@@ -131,7 +139,7 @@ class QmGlobalGameStatusMgr : public rt::Component {
   // The Android restart is not built on this platform: it logs and does nothing.
   void RestartAppForAOS();
 
-  // ---- Field templates ----
+  // ---- Field templates (_field_templates.cpp) ----
   // The field whose scenery is shown (0: none), as the field world's tile manager would tell it.
   static inline int32_t ShownFieldId = 0;
   static constexpr int32_t kDestroyAllDespawned = 2048;
@@ -140,7 +148,7 @@ class QmGlobalGameStatusMgr : public rt::Component {
   rt::Routine _FieldPrefabLoading(int32_t fieldId, int32_t option, std::shared_ptr<QmProgressPrint> print);
   rt::GameObject* ShownField() const { return shownField_.Get(); }
 
-  // ---- Common result hooks ----
+  // ---- Common result hooks (_result_hooks.cpp) ----
   int32_t GameServer_PreCommonResult(const rt::TypeInfo& resType,
                                      Quenmar::GameData::Ref_CmdResult code);
   void GameServer_PostCommonResult(const rt::TypeInfo& resType,
@@ -148,7 +156,7 @@ class QmGlobalGameStatusMgr : public rt::Component {
   void GameServer_BasePreCommonRes(const Res_Base* base, const Res_OrvikSubInfo* subInfo);
   void GameServer_BasePostCommonRes(const Res_Base* base, const Res_OrvikSubInfo* subInfo);
 
-  // ---- Housekeeping requests of other components ----
+  // ---- Housekeeping requests of other components (_housekeeping.cpp) ----
   static inline bool Need_UnLoad = false;
   static inline bool Need_GC = false;
   static inline bool IsGC_TextureDestroy = false;
@@ -189,27 +197,34 @@ class QmGlobalGameStatusMgr : public rt::Component {
   void OnApplicationQuit() override;
 
  private:
+  // qm_global_game_status_mgr.cpp
   void Init();
+  // _status.cpp
   void InitStatusAllow();
   void RunStatusAction(eQmGameStatus previous, eQmGameStatus status);
   void StopForReLogin(bool stopOwnRoutines);
-  void HouseKeeping();
-  void BackKey();
-  rt::Routine _GameServerError(Quenmar::GameData::Ref_CmdResult code,
-                               Quenmar::GameData::Type_CmdResultAction action);
-  rt::Routine _ShaderLoading();
-  rt::Routine _StartPreLoadingAsync();
-  rt::Routine _WaitPreLoadingAsync();
-  rt::Routine _NoticeBarProcess();
-  rt::Routine _GetSimpleNotice();
-  rt::Routine _PlatformReconnect();
-  rt::Routine _InitGameStep();
-  rt::Routine _SettingMyCharacter();
-  rt::Routine _MainTutorialStart();
-  rt::Routine _WaitMainTutorial();
   void RunLoading(eQmSceneType scene, int32_t options,
                   std::vector<std::shared_ptr<QmTask_Base>> before);
   void StopAt(const std::string& key);
+  // _housekeeping.cpp
+  void HouseKeeping();
+  void BackKey();
+  // _start_up.cpp
+  rt::Routine _PlatformReconnect();
+  rt::Routine _StartPreLoadingAsync();
+  rt::Routine _WaitPreLoadingAsync();
+  rt::Routine _ShaderLoading();
+  rt::Routine _InitGameStep();
+  // _play_start.cpp
+  rt::Routine _SettingMyCharacter();
+  rt::Routine _MainTutorialStart();
+  rt::Routine _WaitMainTutorial();
+  // _notices.cpp
+  rt::Routine _NoticeBarProcess();
+  rt::Routine _GetSimpleNotice();
+  // _result_hooks.cpp
+  rt::Routine _GameServerError(Quenmar::GameData::Ref_CmdResult code,
+                               Quenmar::GameData::Type_CmdResultAction action);
 
   static inline QmGlobalGameStatusMgr* m_Instance = nullptr;
   static inline bool m_IsAllowMake = true;

@@ -3,6 +3,17 @@
 // it into one bucket of the global depth sort, its trigger partners, and the sort itself (static).
 // Drawables never write their sorting orders on their own schedule: they request the sort with
 // SettingDepth, and the sort runs once late in the frame.
+//
+// Its bodies, one purpose a file:
+//   qm_field_depth_checker.cpp            the drawable: tile, spawn type, UI clipping, layer kind,
+//                                         balloon, trigger partners, its own ray cast, its life
+//   qm_field_depth_priority.cpp           tile tests, the comparison, back objects and their closure
+//   qm_field_depth_sort.cpp               requests, buckets, re-filing, sorting keys, the run, balloons
+//   qm_field_depth_sort_full.cpp          the full pass over numbered arrays and its writes
+//   qm_field_depth_sort_dynamic.cpp       the kept floor and the dynamic pass of the wanderers
+//   qm_field_depth_checker_touch.cpp      touch rays over the buckets
+//   qm_field_depth_checker_draw_rect.cpp  the draw rects
+// What the sort's files share is in qm_depth_sort_run.h.
 
 #include <array>
 #include <map>

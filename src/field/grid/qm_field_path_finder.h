@@ -2,7 +2,9 @@
 // Walking routes over the tile grid: A* with integer costs over 4 or 8 neighbours, smoothed by
 // straight-line checks into a segment map. The tile manager builds the node map at field set-up
 // and refreshes the walkable bits whenever tile status changes; everything that walks asks for
-// routes through FieldPathFinderSeam.
+// routes through FieldPathFinderSeam. QmPathfinder2D's bodies: the node map, conversions,
+// queries and received routes in qm_field_path_finder.cpp, the search in qm_field_path_search.cpp,
+// the smoothing and the line queries in qm_field_path_lines.cpp.
 
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,20 @@
 // field. It is a field object bound to its field-object record (keys, item row, place options),
 // spawned and returned by the object pool, and it writes its tile, flip and zones back into the
 // record when the edit is saved.
+//
+// One class, as the room objects name it; its bodies are grouped by purpose, one file each:
+//   qm_placement_object.cpp            the described record, the template, loading and saving
+//   qm_placement_object_binding.cpp    keys, item and capabilities, the field's questions,
+//                                      binding the record, the pool's spawn and return
+//   qm_placement_object_move.cpp       edit geometry and movement
+//   qm_placement_object_view.cpp       view modes, tint and alpha, footprint and outline
+//   qm_placement_object_animation.cpp  skeleton states and the placement animations
+//   qm_placement_object_farming.cpp    farm queries, ampoules, wandering, farm status changes,
+//                                      the harvest balloon, the characters farming at it
+//   qm_placement_object_depth.cpp      the drawing writes of the depth sort
+//   qm_placement_object_touch.cpp      presses, the long touch, taps, summons and ray casts
+// Each section below names its file. The seams a placed object asks are defined beside their
+// interfaces (qm_placed_object_farming.cpp, qm_placed_object_taps.cpp).
 
 #include <array>
 #include <memory>
@@ -73,7 +87,7 @@ class QmPlacementObject : public QmFieldObject {
   bool IsWanderingMode = false;
   float Alpha = 1.0f;
 
-  // ---- Keys, item and capabilities
+  // ---- Keys, item and capabilities (_binding.cpp)
   const std::shared_ptr<CDFieldObject>& contextData() const { return contextData_; }
   int64_t FieldObject_UniqueKey() const;
   int64_t FieldObject_ClientKey() const;
@@ -87,7 +101,7 @@ class QmPlacementObject : public QmFieldObject {
   QmFieldArea* GetCurrentFieldArea() const;
   bool HasCustomOption(eQmPlacementOption bit) const { return (CustomPlacementOption & static_cast<int32_t>(bit)) != 0; }
 
-  // ---- Binding, loading and saving
+  // ---- Binding (_binding.cpp), loading and saving (qm_placement_object.cpp)
   void SetContextData(std::shared_ptr<CDFieldObject> data);
   void ClearContextData();
   void LoadData();
@@ -105,13 +119,13 @@ class QmPlacementObject : public QmFieldObject {
   // first tile.
   TileCoord FootprintZones(int32_t& startZone, int32_t& endZone) const;
 
-  // ---- Pool life (objects with more of their own extend both)
+  // ---- Pool life (_binding.cpp; objects with more of their own extend both)
   virtual void OnSpawned();
   virtual void OnDespawned();
   void SetSpriteActive(bool active);
   bool SpriteActive() const { return spriteActive_; }
 
-  // ---- Edit geometry and movement
+  // ---- Edit geometry and movement (_move.cpp; SetAlpha in _view.cpp)
   void EditModeOn();
   void EditModeOff();
   bool ObjectFlip(bool setArrow);
@@ -126,7 +140,7 @@ class QmPlacementObject : public QmFieldObject {
   // The in-game tint keeps its colour and takes this alpha.
   void SetAlpha(float alpha);
 
-  // ---- View modes, footprint and outline (qm_placement_object_view.cpp)
+  // ---- View modes, footprint and outline (_view.cpp; UpdateWandering in _farming.cpp)
   ViewModeType CurrentObjectViewMode = ViewModeType::NORMAL;
   void SetViewMode(ViewModeType mode);
   void SetNormalMode();
@@ -147,7 +161,7 @@ class QmPlacementObject : public QmFieldObject {
   void UpdateWandering(bool animationChanged);
   bool IsWandering() const { return wandering_; }
 
-  // ---- Farming and placement animations (qm_placement_object_farming.cpp)
+  // ---- Farming (_farming.cpp) and placement animations (_animation.cpp)
   // The template's animation names; none for an object without them.
   std::shared_ptr<const QmPlacementAnimInfo> AnimInfo;
   eQmPlacementAnimState LastPlacementAnimState = eQmPlacementAnimState::None;
@@ -180,12 +194,12 @@ class QmPlacementObject : public QmFieldObject {
   void StartWandering(bool animationChanged);
   void StopWandering();
 
-  // ---- Drawing writes: the object's pictures, then the characters farming at it, then a gap.
+  // ---- Drawing writes (_depth.cpp): the object's pictures, then the characters farming at it, then a gap.
   void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) override;
   void PrefetchDepthWrite(int stage) const override;
   void SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) override;
 
-  // ---- Touch and taps
+  // ---- Touch and taps (_touch.cpp)
   bool OnDownObject() override;
   bool OnReleaseObject(bool isCancel) override;
   bool CheckRayCastKind(eQmRayCastKind kind) const override;
@@ -196,7 +210,7 @@ class QmPlacementObject : public QmFieldObject {
   bool ReleaseObject(bool isCancel);
   void OnClicked_UIBalloon();
 
-  // QmFieldObject
+  // QmFieldObject (_binding.cpp)
   int32_t PlaceOption() const override;
   eQmWalkableKind MyWalkableKind() const override;
   void OnChangeSpawnType(eQmSpawnType spawnType) override;
@@ -207,23 +221,28 @@ class QmPlacementObject : public QmFieldObject {
   TileCoord FirstTileAtLoad() const { return {zoneFirst_.x, zoneFirst_.y}; }
 
  protected:
-  void OnDestroy() override;
-  void Update() override;
+  void OnDestroy() override;  // _binding.cpp
+  void Update() override;     // _touch.cpp
 
  private:
+  // qm_placement_object.cpp
   void init();
+  // Both lookups from one walk of the field's areas.
+  void ZonesOfTiles(TileCoord first, TileCoord last, int32_t& startZone, int32_t& endZone) const;
+  // _view.cpp
   void initFlatTile();
   bool CanFlatMode() const;
+  // _touch.cpp
   bool ShownInView() const;
   bool DispatchTap();
   void Summon();
   static rt::Routine SummonSettle(rt::Ref<QmPlacementObject> self, bool dismissing);
+  // _farming.cpp
   void OnFarmStatusChanged(CDFarm::eStatus prev, CDFarm::eStatus cur);
   void AddFarmingBalloon(bool showAction);
-  IQmPlacedSkeleton* PlacedSkeleton() const;
   void ReleaseFarmingActionChars();
-  // Both lookups from one walk of the field's areas.
-  void ZonesOfTiles(TileCoord first, TileCoord last, int32_t& startZone, int32_t& endZone) const;
+  // _animation.cpp
+  IQmPlacedSkeleton* PlacedSkeleton() const;
 
   int64_t m_FieldObject_UniqueKey = 0;
   int64_t m_FieldObject_ClientKey = 0;

@@ -1,50 +1,26 @@
-// A placed farm plot, produce or collectable following its farm: the placement animation of each
-// farm status, the harvest balloon when it ripens, ampoules on a growing farm, collectables shown
-// only while they can be gathered (at a new gathering tile each time), and the characters that
-// farm or eat at the object.
+// A placed farm plot, produce or collectable following its farm: its farm's queries, ampoules on
+// a growing farm, the wandering of growing produce, the harvest balloon when it ripens,
+// collectables shown only while they can be gathered (at a new gathering tile each time), and the
+// characters that farm or eat at the object. The animations of each status are in
+// qm_placement_object_animation.cpp.
 
 #include <algorithm>
 
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
-#include "runtime/base/prefetch.h"
-#include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
-#include "field/placement/qm_flat_tile_ctrl.h"
-#include "field/placement/qm_outline_ctrl.h"
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/placement/qm_placement_object.h"
-#include "gamedata/items/animation_rules.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/farm_data.h"
 
 using Quenmar::GameData::DBC_FarmData;
 using Quenmar::GameData::DBC_ItemData;
-using Quenmar::GameData::QmAnimationRules;
-using Quenmar::GameData::Ref_AnimationLists;
 using Quenmar::GameData::Ref_ItemType;
 using Quenmar::GameData::Type_ItemPlaceType;
 using Status = CDFarm::eStatus;
-using State = eQmPlacementAnimState;
-using PlayType = IQmPlacedSkeleton::ePlayType;
-
-rt::Seam<IQmFarmingCharacters>& FarmingCharactersSeam() {
-  static rt::Seam<IQmFarmingCharacters> seam("IQmFarmingCharacters", "", [] {
-    return std::shared_ptr<IQmFarmingCharacters>(std::make_shared<QmNoFarmingCharacters>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(FarmingCharactersSeam);
-
-rt::Seam<IQmPlacedObjectBalloons>& PlacedObjectBalloonsSeam() {
-  static rt::Seam<IQmPlacedObjectBalloons> seam("IQmPlacedObjectBalloons", "", [] {
-    return std::shared_ptr<IQmPlacedObjectBalloons>(std::make_shared<QmNoPlacedObjectBalloons>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(PlacedObjectBalloonsSeam);
 
 namespace {
 constexpr int32_t kFarmingStandItemId = 2701;
@@ -107,138 +83,6 @@ bool QmPlacementObject::IsPossibleUseAmpouleWithReservedFarm(int32_t ampouleItem
 
 bool QmPlacementObject::IsFarmingActionRowStand() const { return contextData_ && contextData_->Item_ID == kFarmingStandItemId; }
 
-// ---- Animations
-
-IQmPlacedSkeleton* QmPlacementObject::PlacedSkeleton() const { return dynamic_cast<IQmPlacedSkeleton*>(SkelAnimControl()); }
-
-void QmPlacementObject::SetAniState(const std::string& animation, ePlayType playType, bool force) {
-  IQmSkelAnimControl* control = SkelAnimControl();
-  if (!control) return;
-  if (IQmPlacedSkeleton* skeleton = PlacedSkeleton()) {
-    skeleton->SetAniState(animation, static_cast<PlayType>(playType), true, force, std::string(), true);
-  } else {
-    control->PlayAnimation(animation, playType == PlayAutoSetting);
-  }
-}
-
-void QmPlacementObject::SetAniState(Ref_AnimationLists entry, ePlayType playType, bool force) {
-  SetAniState(std::string(QmAnimationRules::NameOf(entry)), playType, force);
-}
-
-void QmPlacementObject::SetAniState(eQmPlacementAnimState state, bool force, ePlayType playType) {
-  const auto n = static_cast<int32_t>(state);
-  if (n >= static_cast<int32_t>(State::Char_Farming_Start) && n <= static_cast<int32_t>(State::Char_Eat_Food)) {
-    IQmFarmingCharacters& characters = FarmingCharactersSeam().Get();
-    if (!characters.HasRoomCharacter()) return;
-    if (!AnimInfo) {
-      characters.FarmingAction(*this, QmAnimationRules::NameOf(Ref_AnimationLists::stand01), false, rt::Vector3::Zero(),
-                               true, std::string());
-      return;
-    }
-    const QmPlacementAnimInfo& info = *AnimInfo;
-    switch (state) {
-      case State::Char_Eat_Food:
-        characters.FoodAction(*this, info.Char_EatFood, info.Char_EatFood_ForceAni, info.Char_EatFood_AttachedSkin);
-        break;
-      case State::Char_Farming_Start:
-        characters.FarmingAction(*this, info.Char_Farming_Start, true, CharPosition(), info.Char_Farming_Start_ForceAni,
-                                 info.Char_Farming_Start_AttachedSkin);
-        break;
-      case State::Char_Farming_Select:
-        characters.FarmingAction(*this, info.Char_Farming_Select, true, CharPosition(), info.Char_Farming_Select_ForceAni,
-                                 info.Char_Farming_Select_AttachedSkin);
-        break;
-      default:
-        characters.FarmingAction(*this, info.Char_Farming_Complete, true, CharPosition(),
-                                 info.Char_Farming_Complete_ForceAni, info.Char_Farming_Complete_AttachedSkin);
-        break;
-    }
-    return;
-  }
-  LastPlacementAnimState = state;
-  if (!SkelAnimControl()) return;
-  SetAniState(AnimInfo ? AnimInfo->GetAniName(state) : std::string(), playType, force);
-  // A picture in a window that does not loop stands still on its first frame.
-  if (!AnimInfo || (state != State::UI_Inventory && state != State::UI_Shop)) return;
-  if (IQmPlacedSkeleton* skeleton = PlacedSkeleton()) {
-    const bool loop = state == State::UI_Inventory ? AnimInfo->UI_InventoryIsLoop : AnimInfo->UI_ShopIsLoop;
-    skeleton->SetLoop(loop);
-    skeleton->SetPause(!loop);
-  }
-}
-
-void QmPlacementObject::SetAniStateByFarmingStatus(CDFarm::eStatus status, bool isSelect, bool isWalk, bool force,
-                                                   bool reset) {
-  if (reset) {
-    if (IQmPlacedSkeleton* skeleton = PlacedSkeleton()) skeleton->SetToSetupPose();
-  }
-  if (isWalk) return SetAniState(State::Produce_Walk, false, PlayAutoSetting);
-  auto play = [&](State s) { SetAniState(s, force, PlayAutoSetting); };
-  switch (status) {
-    case Status::Ready: play(isSelect ? State::Produce_Select_Ready : State::Produce_Normal_Ready); break;
-    case Status::StartByClient: play(State::Produce_Start); break;
-    case Status::Produce1:
-      if (isSelect) {
-        StopWandering();
-        play(State::Produce_Select_Doing1);
-      } else if (LastPlacementAnimState == State::Produce_Start) {
-        // The start animation plays on; growth shows once it is over.
-        LastPlacementAnimState = State::Produce_Normal_Doing1;
-      } else {
-        play(State::Produce_Normal_Doing1);
-        StartWandering(false);
-      }
-      break;
-    case Status::Produce2:
-      if (isSelect) {
-        StopWandering();
-        play(State::Produce_Select_Doing2);
-      } else {
-        play(State::Produce_Normal_Doing2);
-        StartWandering(false);
-      }
-      break;
-    case Status::Complete:
-      StopWandering();
-      play(isSelect ? State::Produce_Select_Complete : State::Produce_Normal_Complete);
-      break;
-    case Status::HarvestByClientStart:
-    case Status::HarvestByClientEnd: break;
-  }
-}
-
-float QmPlacementObject::GetAniDuration(eQmPlacementAnimState state) const {
-  const IQmPlacedSkeleton* skeleton = PlacedSkeleton();
-  if (!skeleton) return 0;
-  return skeleton->GetDuration(AnimInfo ? AnimInfo->GetAniName(state) : std::string());
-}
-
-void QmPlacementObject::PlayFarmingCompleteAnimation(Ref_AnimationLists ani) {
-  const std::shared_ptr<CDFarm>& farm = IsFarmingKind(contextData_.get()) ? contextData_->HeldFarm() : nullptr;
-  if (farm && farm->CurrentStatus() == Status::Complete) SetAniState(ani, PlayAutoSetting, true);
-}
-
-void QmPlacementObject::PlayFarmingCompleteIdleAnimation() { PlayFarmingCompleteAnimation(Ref_AnimationLists::idle01); }
-
-std::string QmPlacementObject::StandAnimation() const {
-  const std::shared_ptr<CDFarm>& farm = contextData_ ? contextData_->HeldFarm() : nullptr;
-  if (farm && AnimInfo) {
-    switch (farm->CurrentStatus()) {
-      case Status::Produce1: return AnimInfo->Produce_Normal_Doing1;
-      case Status::Produce2: return AnimInfo->Produce_Normal_Doing2;
-      case Status::Complete: return AnimInfo->Produce_Normal_Complete;
-      default: break;
-    }
-  }
-  return QmFieldObject::StandAnimation();
-}
-
-std::string QmPlacementObject::WalkAnimation() const {
-  const std::shared_ptr<CDFarm>& farm = contextData_ ? contextData_->HeldFarm() : nullptr;
-  if (farm && AnimInfo) return AnimInfo->Produce_Walk;
-  return QmFieldObject::WalkAnimation();
-}
-
 // ---- Wandering produce
 
 void QmPlacementObject::StartWandering(bool animationChanged) {
@@ -254,6 +98,12 @@ void QmPlacementObject::StopWandering() {
       ObjectKind == eQmFieldObjectKind::Produce_Dynamic && contextData_->HeldFarm())
     IsWanderingMode = false;
   UpdateWandering(false);
+}
+
+void QmPlacementObject::UpdateWandering(bool /*animationChanged*/) {
+  ObjectManager* registry = ObjectManager::instance();
+  const bool locked = registry && registry->FieldObjectWanderingLock() != 0;
+  wandering_ = IsWanderingMode && !locked;
 }
 
 // ---- Farm status changes
@@ -352,66 +202,4 @@ void QmPlacementObject::ReleaseFarmingActionChars() {
     if (std::shared_ptr<IQmFarmingActionChar> c = weak.lock())
       if (c->FarmingTargetPlacementObject() == this) c->SetFarmingTargetPlacementObject(nullptr);
   mFarmingActionCharList.clear();
-}
-
-// ---- Drawing writes
-
-void QmPlacementObject::SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) {
-  if (IsIgnoreSetSpriteDepth) return;
-  // The footprint and the outline share the object's first order; a flat floor object on the
-  // floor layer puts them under everything standing.
-  const bool flatFloor =
-      IsFlatFloor && SpawnType() == eQmSpawnType::Field && LastApplyRoomLayerKind == eLayerKind::Furniture_Floor;
-  static const std::string kFieldFlat = "FieldFlat";
-  const std::string& flatLayer = flatFloor ? kFieldFlat : sortinglayerName;  // no copy per sort write
-  FlatTileCtrl* tile = flatTile();
-  if (tile) {
-    int32_t shared = depth;
-    tile->SetSpriteDepth(flatLayer, shared);
-  }
-  OutlineCtrl* outline = outLine();
-  if (outline) outline->SetSortingOrder(flatLayer, depth);
-  QmFieldObject::SetSpriteDepth(sortinglayerName, depth);
-  if (tile || outline) DepthWriteChases = true;
-  for (const auto& weak : mFarmingActionCharList)
-    if (std::shared_ptr<IQmFarmingActionChar> c = weak.lock()) c->SetSpriteDepth(sortinglayerName, depth);
-  MyLastSortingOrder = depth;
-  depth += Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP;
-}
-
-// The footprint's chain is the longest: the object, the footprint's record, the footprint, its
-// renderer's record, the renderer.
-void QmPlacementObject::PrefetchDepthWrite(int stage) const {
-  QmFieldObject::PrefetchDepthWrite(stage);
-  switch (stage) {
-    case 0:
-      rt::Prefetch(&flatTile_);
-      rt::Prefetch(&outLine_);
-      rt::Prefetch(&mFarmingActionCharList);
-      break;
-    case 1:
-      flatTile_.PrefetchLife();
-      outLine_.PrefetchLife();
-      break;
-    case 2:
-      if (const FlatTileCtrl* tile = flatTile_.Get()) tile->FlatTileCtrl::PrefetchDepthWrite(0);
-      if (const OutlineCtrl* outline = outLine_.Get()) outline->PrefetchSortingOrder();
-      break;
-    case 3:
-    case 4:
-      if (const FlatTileCtrl* tile = flatTile_.Get()) tile->FlatTileCtrl::PrefetchDepthWrite(stage - 2);
-      break;
-    default:
-      break;
-  }
-}
-
-void QmPlacementObject::SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) {
-  if (IsIgnoreSetSpriteDepth) return;
-  MyStartSortingOrder = depth;
-  if (OutlineCtrl* outline = outLine()) outline->SetSpriteZPos(sortinglayerName, depth);
-  QmFieldObject::SetSpriteZPos(sortinglayerName, depth, zPos);
-  for (const auto& weak : mFarmingActionCharList)
-    if (std::shared_ptr<IQmFarmingActionChar> c = weak.lock()) c->SetSpriteZPos(sortinglayerName, depth, zPos);
-  MyLastSortingOrder = depth;
 }

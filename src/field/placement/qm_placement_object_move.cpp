@@ -1,6 +1,6 @@
 // Edit geometry of a placed object: entering and leaving the edit, the tile under its position,
-// flip and revert, trial checks and the ring search for a free tile, footprint corners and the
-// edit-arrow points, and the wandering of produce.
+// flip and revert, trial checks and the ring search for a free tile, footprint corners, the
+// edit-arrow points and the collider's centre.
 
 #include "context/home/cd_field_object.h"
 #include "field/grid/constants.h"
@@ -139,10 +139,4 @@ const std::array<rt::Vector3, 4>& QmPlacementObject::GetPositionForArrow() {
     arrowPosArray_[reversed ? 3 - i : i] = mid;
   }
   return arrowPosArray_;
-}
-
-void QmPlacementObject::UpdateWandering(bool /*animationChanged*/) {
-  ObjectManager* registry = ObjectManager::instance();
-  const bool locked = registry && registry->FieldObjectWanderingLock() != 0;
-  wandering_ = IsWanderingMode && !locked;
 }

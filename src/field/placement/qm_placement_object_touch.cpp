@@ -24,21 +24,6 @@ using Quenmar::GameData::Type_ItemFloorType;
 using Quenmar::GameData::Type_ItemPlaceLocateType;
 using Status = CDFarm::eStatus;
 
-rt::Seam<IQmPlacedObjectTaps>& PlacedObjectTapsSeam() {
-  static rt::Seam<IQmPlacedObjectTaps> seam("IQmPlacedObjectTaps", "windows",
-                                            [] { return std::shared_ptr<IQmPlacedObjectTaps>(std::make_shared<QmNoPlacedObjectTaps>()); });
-  return seam;
-}
-RT_SEAM_AT_START(PlacedObjectTapsSeam);
-
-rt::Seam<IQmPlacedObjectCharacters>& PlacedObjectCharactersSeam() {
-  static rt::Seam<IQmPlacedObjectCharacters> seam("IQmPlacedObjectCharacters", "field AI", [] {
-    return std::shared_ptr<IQmPlacedObjectCharacters>(std::make_shared<QmNoPlacedObjectCharacters>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(PlacedObjectCharactersSeam);
-
 namespace {
 constexpr float kHoldTimerDelay = 0.4f;
 constexpr int32_t kAlwaysFloorItem = 8008;  // never reacts to a tap in the carpet view

@@ -1,20 +1,24 @@
-// The status manager's server notices (the notice bar's minute poll of the simple notice, each
-// notice shown once per kind) and the log hook's forward of exception lines to the log upload.
+// What the servers hand the status manager to show: the notice bar's minute poll of the simple
+// notice (each notice shown once per kind) and the loading images of the version check.
 
 #include "flow/qm_global_game_status_mgr.h"
 
+#include "flow/managers/qm_ng_word_mgr.h"
+#include "flow/qm_flow_loading.h"
 #include "flow/qm_flow_ports.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/shared_records.h"
+#include "network/qm_command_function.h"
 #include "network/qm_network.h"
-#include "runtime/base/clock.h"
 
 using Quenmar::GameData::Ref_CmdResult;
 
 RT_ENUM_NAMES(eSimpleNoticeType, QM_ENUM_eSimpleNoticeType)
+
+// ---- The notice bar
 
 void QmGlobalGameStatusMgr::SettingNoticeBarProcess(bool enable) {
   if (noticeRoutine_.IsRunning()) StopRoutine(noticeRoutine_);
@@ -65,15 +69,12 @@ bool QmGlobalGameStatusMgr::ShowNoticeBar(const SimpleNotice* notice, eSimpleNot
   return true;
 }
 
-void QmGlobalGameStatusMgr::Write_ActionLog_Exception(const std::string& logString) {
-  const int64_t now = rt::DateTime::UtcNow().ToUnixTimeMilliseconds();
-  int64_t last = lastSendTimeMs_.load();
-  // One forward per 3 s, whichever thread wins the exchange.
-  if (now - last < 3000 || !lastSendTimeMs_.compare_exchange_strong(last, now)) return;
-  ++forwardedExceptions_;
-  QmFlowPorts::UploadLog(logString);
-}
+// ---- The loading images
 
-void QmGlobalGameStatusMgr::RestartAppForAOS() {
-  rt::Debug::Log("QmGlobalGameStatusMgr: restarting the application is an Android service, not built here");
+int32_t QmGlobalGameStatusMgr::OnRes_GetLoadingImage(Ref_CmdResult code, const GetLoadingImageRes& res) {
+  if (code == Ref_CmdResult::SUCCESS) {
+    QmFlowLoading::Get().SetLoadingImages(res);
+    QmNGWordMgr::ListUrl = res.bannedWordUrl.value_or("");
+  }
+  return static_cast<int32_t>(eCommonResponse::PassThrough);
 }

@@ -1,3 +1,10 @@
+// The status manager's common result hooks of every game-server response: the tutorial's
+// record of successes before a reply's handler, the default handling of the codes no handler
+// took (boxes, then a re-login or reconnect), and the quest, achievement, level and mission
+// changes a reply's sub-information carries, applied around its handler during play.
+
+#include "flow/qm_global_game_status_mgr.h"
+
 #include <memory>
 #include <string>
 
@@ -11,7 +18,6 @@
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_flow_ports.h"
-#include "flow/qm_global_game_status_mgr.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_util_crash.h"
 #include "foundation/util/qm_util_strings.h"
@@ -40,8 +46,6 @@ std::string CodeName(Quenmar::GameData::Ref_CmdResult code) {
 bool BoxOpen(const std::shared_ptr<QmMsgBox>& box) { return box && !box->IsClosed(); }
 
 }  // namespace
-
-// ---- The status manager's common result hooks of every game-server response ----
 
 using Quenmar::GameData::DBC_CmdResult;
 using Quenmar::GameData::QmGameDataMgr;
