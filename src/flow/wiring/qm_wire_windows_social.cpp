@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "characters/control/qm_skel_anim_control.h"
-#include "context/context_neighbours.h"
 #include "context/qm_context_tutorial.h"
 #include "context/social/qm_social_windows.h"
 #include "context/util/qm_util_screens.h"
@@ -53,36 +52,6 @@
 #include "ui/windows/item/qm_get_item_mgr.h"
 
 namespace {
-
-// The contexts' window hooks: the own profile pop-up, the visited home's bar, the main menu's bag
-// tooltip and the level-up result.
-class SocialContextWindows final : public IQmContextWindows {
- public:
-  // The own profile popup fetches itself anew while it shows.
-  void RefreshProfilePopup() override {
-    QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get();
-    if (w && w->IsShowWindow()) w->_Get_MyProfile(false);
-  }
-  bool IsShowFriendRoomTop() override {
-    const QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get();
-    return bar && bar->IsShowWindow();
-  }
-  // Only a menu made already: the gauge is set up before the menu is.
-  void MainMenuInventoryTooltip(bool show) override {
-    QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
-    if (!windows || !windows->IsHaveWindow(eQmWindowType::Room_Hud_Menu)) return;
-    if (QmUIWindowMainMenu* menu = QmUIMode::WindowMainMenu()) menu->InventoryTooltipSubState(show);
-  }
-  void LevelUpWindowSetLocal(const ResLevelUpInfo& record) override {
-    if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->SetLevelUpResultWindow(record);
-  }
-  void LevelUpWindowSetServer(const LevelUpInfo& record) override {
-    if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->SetLevelUpResultWindow(record);
-  }
-  void LevelUpWindowShow() override {
-    if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->ShowLevelUpResultWindow();
-  }
-};
 
 // The social windows built so far answer the social requests; the others keep the fallback's
 // answers until they land.
@@ -386,7 +355,6 @@ void WireTutorial() {
 
 void QmWireWindowsSocial() {
   WireTutorial();
-  ContextWindowsSeam().Install(std::make_shared<SocialContextWindows>());
   SocialWindowsSeam().Install(std::make_shared<SocialWindows>());
   UtilScreensSeam().Install(std::make_shared<FriendLinkScreen>(UtilScreensSeam().Installed()));
   NicknameChangedSeam().Install(QmNicknameChanged([](const ChangeNicknameRes& res) {
