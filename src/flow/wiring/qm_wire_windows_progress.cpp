@@ -9,7 +9,6 @@
 #include "context/util/qm_util_screens.h"
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_greeting.h"
-#include "requests/qm_request_mission.h"
 #include "requests/qm_request_quest.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/slots/ports/qm_slot_board_windows.h"
@@ -26,7 +25,6 @@
 #include "tutorial/qm_tutorial_manager.h"
 
 void QmWireWindowsProgress() {
-  MissionWindowsSeam().Install(MakeQmMissionWindows());
   SlotBoardWindowsSeam().Install(MakeQmMissionBoardRows());
   QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());

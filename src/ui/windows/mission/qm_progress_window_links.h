@@ -1,5 +1,5 @@
 #pragma once
-// What the mission and achievement requests and the board rows ask of the progression windows,
+// What the achievement requests and the board rows ask of the progression windows,
 // answered by the daily mission board, its result window and the achievement book. The wiring
 // installs these.
 
@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-class IQmMissionWindows;
 class IQmQuestReplyWindows;
 class IQmUIDisplayWindows;
 class IQmLoginBonusScreens;
@@ -15,7 +14,6 @@ class IQmSlotWelcomeEventWindow;
 class IQmBenefitWindows;
 class IQmSlotBoardWindows;
 
-std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows();
 // The mission and achievement rows' buttons; the request board's calls keep the rows' fallback
 // until its windows land.
 std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows();
