@@ -61,7 +61,6 @@
 #include "ui/windows/item/qm_ui_window_exchange_item.h"
 #include "ui/windows/guild/qm_ui_window_donation_item.h"
 #include "context/exchange/cd_exchange_item.h"
-#include "requests/qm_request_exchange.h"
 #include "requests/qm_tutorial_farming.h"
 #include "tutorial/qm_local_farming.h"
 #include "requests/qm_request_lucky_box.h"
@@ -197,14 +196,6 @@ class SlotItemWindows final : public QmSlotNoItemWindows {
   }
   void UpdateLayoutScroll(bool keepPosition) override {
     if (QmUIWindowExchangeItem* w = QmUIWindowExchangeItem::Existing()) w->UpdateLayoutScroll(keepPosition);
-  }
-};
-
-// The exchange reply starts the machine's working animation when its window exists.
-class ExchangeWindows final : public IQmExchangeWindows {
- public:
-  void StartExchangeLoading(const UserMoney& gained) override {
-    if (QmUIWindowExchangeItem* w = QmUIWindowExchangeItem::Existing()) w->StartExchangeLoading(gained);
   }
 };
 
@@ -754,7 +745,6 @@ void QmWireWindowsItems() {
   ItemInfoNeighboursSeam().Install(std::make_shared<ItemInfoNeighbours>(ItemInfoNeighboursSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));
   CraftingResultNeighboursSeam().Install(std::make_shared<CraftingResultNeighbours>());
-  ExchangeWindowsSeam().Install(std::make_shared<ExchangeWindows>());
   TutorialFarmingSeam().Install(std::make_shared<QmLocalFarmingAnswers>());
   GuildDonationPickerSeam().Install(QmGuildDonationPicker([] {
     if (QmUIWindowExchangeItemSelect* picker = QmUIMode::WindowExchangeItemSelect())
