@@ -29,7 +29,6 @@ void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   SlotFarmingWindowsSeam().Install(MakeFarmingSlotWindows());
   ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
-  FarmingListWindowsSeam().Install(MakeFarmingListWindows());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
   FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures(FieldBalloonFeaturesSeam().Installed()));
   PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));

@@ -9,13 +9,11 @@ class IQmPlacedObjectTaps;
 class IQmSlotFarmingWindows;
 class IQmReservedFarmingWindows;
 class IQmFoodKeypad;
-class IQmFarmingListWindows;
 class IQmFieldBalloonFeatures;
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps();
 std::shared_ptr<IQmSlotFarmingWindows> MakeFarmingSlotWindows();
 std::shared_ptr<IQmReservedFarmingWindows> MakeFarmingReservedWindows();
-std::shared_ptr<IQmFarmingListWindows> MakeFarmingListWindows();
 std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();
 // The friend-home food balloons: whether a food is locked and the keypad a locked one opens;
 // the balloons' other features stay the fallback's.
