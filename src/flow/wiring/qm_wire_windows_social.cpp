@@ -267,23 +267,6 @@ class SquareChatWindows final : public IQmSpaceWindows {
   std::shared_ptr<IQmSpaceWindows> below_;
 };
 
-// The mailbox client's pages reach the post box while it shows.
-class PostBoxPages final : public IQmPostBoxWindow {
- public:
-  void AddMessage(const std::vector<OVMessage>& page) override {
-    if (QmUIWindowPostBox* w = Shown()) w->AddMessage(page);
-  }
-  void LoadMessageComplate(const std::string& box, bool complete) override {
-    if (QmUIWindowPostBox* w = Shown()) w->LoadMessageComplate(box, complete);
-  }
-
- private:
-  static QmUIWindowPostBox* Shown() {
-    QmUIWindowPostBox* w = QmUIWindowPostBox::Get();
-    return w && w->IsShowWindow() ? w : nullptr;
-  }
-};
-
 // The claim replies go to the post box; the gift and M-point windows' replies go on below.
 class PostBoxBenefits final : public QmBenefitWindowsLayer {
  public:
@@ -366,7 +349,6 @@ void QmWireWindowsSocial() {
   FriendRowWindowsSeam().Install(std::make_shared<FriendProfileRowWindows>(FriendRowWindowsSeam().Installed()));
   MessengerWakeUpSeam().Install(QmMessengerWakeUp(&QmMessengerWakeUpHook::Platform));
   SpaceWindowsSeam().Install(std::make_shared<SquareChatWindows>(SpaceWindowsSeam().Installed()));
-  PostBoxWindowSeam().Install(std::make_shared<PostBoxPages>());
   if (std::shared_ptr<IQmChatSpaces> spaces = ChatSpacesSeam().Installed())
     ChatSpacesSeam().Install(std::make_shared<PlazaChannelInfo>(std::move(spaces)));
   BenefitWindowsSeam().Install(std::make_shared<PostBoxBenefits>(BenefitWindowsSeam().Installed()));

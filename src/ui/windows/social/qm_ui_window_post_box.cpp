@@ -88,6 +88,10 @@ const OVMessage* QmUIWindowPostBox::Find(const std::string& messageId) const {
 void QmUIWindowPostBox::OnShowBefore() {
   QmUIWindow::OnShowBefore();
   if (CDPostBox* box = Box()) box->SetPostMaxCount(QmServerConstants::Get()->POSTBOX_SLOT_MAX());
+  // The boxes' pages while it shows; a hidden post box loads again when it shows.
+  ListenWhileShown(QmNetOrvikMsg_Post::OnPageLoaded().Connect([this](const std::vector<OVMessage>& page) { AddMessage(page); }));
+  ListenWhileShown(QmNetOrvikMsg_Post::OnBoxLoaded().Connect(
+      [this](const std::string& box, bool complete) { LoadMessageComplate(box, complete); }));
   Load();
 }
 
