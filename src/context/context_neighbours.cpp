@@ -8,16 +8,6 @@ class NoAchievementAlarm : public IQmAchievementAlarm {
   bool ShowObtainAlarmByCollection(const std::vector<int32_t>&) override { return false; }
 };
 
-class NoContextWindows : public IQmContextWindows {
- public:
-  void RefreshProfilePopup() override {}
-  bool IsShowFriendRoomTop() override { return false; }
-  void MainMenuInventoryTooltip(bool) override {}
-  void LevelUpWindowSetLocal(const ResLevelUpInfo&) override {}
-  void LevelUpWindowSetServer(const LevelUpInfo&) override {}
-  void LevelUpWindowShow() override {}
-};
-
 class NoContextFieldWorld : public IQmContextFieldWorld {
  public:
   void QueueSettingField(CDField*, std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>>) override {}
@@ -67,12 +57,6 @@ rt::Seam<IQmAchievementAlarm>& AchievementAlarmSeam() {
   return seam;
 }
 RT_SEAM_AT_START(AchievementAlarmSeam);
-
-rt::Seam<IQmContextWindows>& ContextWindowsSeam() {
-  static rt::Seam<IQmContextWindows> seam("IQmContextWindows", "windows", &Make<IQmContextWindows, NoContextWindows>);
-  return seam;
-}
-RT_SEAM_AT_START(ContextWindowsSeam);
 
 rt::Seam<IQmContextFieldWorld>& ContextFieldWorldSeam() {
   static rt::Seam<IQmContextFieldWorld> seam("IQmContextFieldWorld", "",

@@ -1,9 +1,10 @@
 #pragma once
 // What the player state model asks of the subsystems above it that the UI presenter
 // (foundation/ui_services) does not cover, one seam per subsystem that answers: the game flow,
-// the request routines, platform analytics, the achievement alarm, and what is still to come
-// (windows, the field world, the characters). The client's wiring installs the answers that
-// exist; tests install their own to watch the calls.
+// the request routines, platform analytics, the achievement alarm, the field world and the
+// characters. Windows are not among them: they listen to the contexts' signals
+// (docs/architecture/model-and-windows.md). The client's wiring installs the answers; tests
+// install their own to watch the calls.
 
 #include <cstdint>
 #include <functional>
@@ -16,15 +17,9 @@
 #include "runtime/base/seam.h"
 
 class CDField;
-struct LevelUpInfo;
 struct UserFieldObject;
 template <class K, class V>
 struct ModifiedInfo;
-
-namespace Quenmar::GameData {
-struct ResLevelUpInfo;  // the local-mode level-up record
-}
-using Quenmar::GameData::ResLevelUpInfo;
 
 struct QmPacketFieldModifiedInfo;
 
@@ -69,24 +64,6 @@ class IQmAchievementAlarm {
   virtual bool ShowObtainAlarmByCollection(const std::vector<int32_t>& ids) = 0;
 };
 rt::Seam<IQmAchievementAlarm>& AchievementAlarmSeam();
-
-// The windows the contexts call that are not built yet.
-class IQmContextWindows {
- public:
-  virtual ~IQmContextWindows() = default;
-  // The profile pop-up shows the player's profile again (after a local-record fill).
-  virtual void RefreshProfilePopup() = 0;
-  // The friend-home top window is shown.
-  virtual bool IsShowFriendRoomTop() = 0;
-  // The main menu's inventory tooltip sub-state (true: show).
-  virtual void MainMenuInventoryTooltip(bool show) = 0;
-  // The level-up result window takes a record (a server one applies it to the player first)
-  // and is shown.
-  virtual void LevelUpWindowSetLocal(const ResLevelUpInfo& record) = 0;
-  virtual void LevelUpWindowSetServer(const LevelUpInfo& record) = 0;
-  virtual void LevelUpWindowShow() = 0;
-};
-rt::Seam<IQmContextWindows>& ContextWindowsSeam();
 
 // The field world's set-up steps for the current field: a field step (objects: the changed
 // objects, or none), a zone-state step showing an opening, and the field step for a field changed

@@ -56,17 +56,11 @@ class NoPostBoxState final : public IQmPostBoxState {
   void SetPostBoxStateClose(bool) override {}
 };
 
-class NoPostBoxWindow final : public IQmPostBoxWindow {
- public:
-  void AddMessage(const std::vector<OVMessage>&) override {}
-  void LoadMessageComplate(const std::string&, bool) override {}
-};
-
 bool IsNewPost() { return PostBoxStateSeam()->IsNewPost(); }
 bool IsEmpty() { return PostBoxStateSeam()->IsEmpty(); }
 void SetNewPost(bool value) { PostBoxStateSeam()->SetNewPostState(value); }
 void SetEmpty(bool value) { PostBoxStateSeam()->SetPostBoxStateClose(value); }
-void LoadEnded(const std::string& box, bool complete) { PostBoxWindowSeam()->LoadMessageComplate(box, complete); }
+void LoadEnded(const std::string& box, bool complete) { QmNetOrvikMsg_Post::BoxLoaded(box, complete); }
 
 rt::Routine UnreadMessageCount(std::string box) {
   auto call = std::make_shared<WaitedCall>();
@@ -102,7 +96,7 @@ rt::Routine LoadPage(int64_t pageKey, std::string box, bool onlyMessageCheck) {
           return;
         }
         const OVMessage::OVMessageResponse& page = *result.content();
-        PostBoxWindowSeam()->AddMessage(page.messages);
+        QmNetOrvikMsg_Post::PageLoaded(page.messages);
         if (page.nextPageKey != OVMessage::PageKeyEnd) {
           Host()->StartRoutine(LoadPage(page.nextPageKey, box, false));
         } else {
@@ -179,12 +173,15 @@ rt::Seam<IQmPostBoxState>& PostBoxStateSeam() {
 }
 RT_SEAM_AT_START(PostBoxStateSeam);
 
-rt::Seam<IQmPostBoxWindow>& PostBoxWindowSeam() {
-  static rt::Seam<IQmPostBoxWindow> seam("IQmPostBoxWindow", "windows",
-                                         [] { return std::shared_ptr<IQmPostBoxWindow>(std::make_shared<NoPostBoxWindow>()); });
-  return seam;
+rt::Signal<void(const std::vector<OVMessage>&)>& QmNetOrvikMsg_Post::PageSignal() {
+  static rt::Signal<void(const std::vector<OVMessage>&)> signal;
+  return signal;
 }
-RT_SEAM_AT_START(PostBoxWindowSeam);
+
+rt::Signal<void(const std::string&, bool)>& QmNetOrvikMsg_Post::BoxSignal() {
+  static rt::Signal<void(const std::string&, bool)> signal;
+  return signal;
+}
 
 void QmNetOrvikMsg_Post::ResetForTests() {
   if (QmPostHost* host = S().host.Get()) rt::Object::DestroyImmediate(host->GetGameObject());

@@ -4,10 +4,10 @@
 // the post-box window it loads every page of both boxes, marks messages read and deletes them.
 // Every waited platform call has a 10-second result window; a later answer is ignored.
 //
-// The post box and its window live above the network core: they fill PostBoxStateSeam and PostBoxWindowSeam.
-// The window hears that loading ended for each box, on its last page and on a failure or
-// time-out too, and a delete reports whether the server removed the messages, so the window
-// drops them from its list only then.
+// The post box lives above the network core: it fills PostBoxStateSeam; its window listens to the
+// pages (OnPageLoaded) while it shows. The window hears that loading ended for each box
+// (OnBoxLoaded), on its last page and on a failure or time-out too, and a delete reports whether
+// the server removed the messages, so the window drops them from its list only then.
 
 #include <functional>
 #include <string>
@@ -16,6 +16,7 @@
 #include "platform/ov_message.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/routine.h"
 
 // The player's post box model: its new-post and empty flags.
@@ -29,17 +30,6 @@ class IQmPostBoxState {
 };
 // Without an install the flags are neither read nor set.
 rt::Seam<IQmPostBoxState>& PostBoxStateSeam();
-
-// The post-box window, when it is open.
-class IQmPostBoxWindow {
- public:
-  virtual ~IQmPostBoxWindow() = default;
-  virtual void AddMessage(const std::vector<OVMessage>& messages) = 0;
-  // Loading of the box ended: `complete` false when a page failed or came too late.
-  virtual void LoadMessageComplate(const std::string& messageBoxId, bool complete) = 0;
-};
-// Without the window the loaded pages are dropped.
-rt::Seam<IQmPostBoxWindow>& PostBoxWindowSeam();
 
 class QmNetOrvikMsg_Post {
  public:
@@ -63,4 +53,16 @@ class QmNetOrvikMsg_Post {
   static void LoadUnreadMessageCount(const std::string& messageBoxId);
 
   static bool IsTimeOut(rt::DateTime loadTime);
+
+  // The boxes' loading as it goes, told to whoever listens (the post box while it shows): each
+  // page of messages, then the end of a box (`complete` false when a page failed or came too
+  // late). Unheard pages are dropped.
+  static void PageLoaded(const std::vector<OVMessage>& messages) { PageSignal().Raise(messages); }
+  static rt::Sink<void(const std::vector<OVMessage>&)> OnPageLoaded() { return PageSignal().GetSink(); }
+  static void BoxLoaded(const std::string& messageBoxId, bool complete) { BoxSignal().Raise(messageBoxId, complete); }
+  static rt::Sink<void(const std::string&, bool)> OnBoxLoaded() { return BoxSignal().GetSink(); }
+
+ private:
+  static rt::Signal<void(const std::vector<OVMessage>&)>& PageSignal();
+  static rt::Signal<void(const std::string&, bool)>& BoxSignal();
 };

@@ -16,23 +16,6 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_social_frame.h"
 
-namespace {
-
-class NoExchangeWindows final : public IQmExchangeWindows {
- public:
-  void StartExchangeLoading(const UserMoney&) override {}
-};
-
-}  // namespace
-
-rt::Seam<IQmExchangeWindows>& ExchangeWindowsSeam() {
-  static rt::Seam<IQmExchangeWindows> seam("IQmExchangeWindows", "", [] {
-    return std::shared_ptr<IQmExchangeWindows>(std::make_shared<NoExchangeWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(ExchangeWindowsSeam);
-
 int32_t QmRequestExchange::ClampedCount(const QmExchangeData& data, int32_t count) {
   if (data.m_itemId == 0 || count < 1) return 0;
   CDUser* user = ClientData::MyUser();
@@ -76,8 +59,9 @@ eCommonResponse QmRequestExchange::OnRes_ExchangeItem(Quenmar::GameData::Ref_Cmd
     gained.cashFree += res.usedMoney->cashFree;
     gained.cashPay += res.usedMoney->cashPay;
   }
-  CDExchangeItem::Get()->SetResult(std::make_shared<ExchangeItemRes>(res));
+  CDExchangeItem* exchange = CDExchangeItem::Get();
+  exchange->SetResult(std::make_shared<ExchangeItemRes>(res));
   if (analytics && req) analytics->TPStashSquare_ItemExchange(*req, res, adjust.get());
-  ExchangeWindowsSeam().Get().StartExchangeLoading(gained);
+  exchange->TakeGainedMoney(gained);
   return eCommonResponse::PassThrough;
 }

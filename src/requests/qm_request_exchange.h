@@ -1,12 +1,11 @@
 #pragma once
 // The exchange machine's request: one chosen item put in at a count, the server's rewards kept in
-// the exchange context (which applies them to the player at once) and the machine's working
-// animation started when its window is up. Main thread only.
+// the exchange context (which applies them to the player at once and tells the machine's window,
+// which works while it shows). Main thread only.
 
 #include <cstdint>
 
 #include "context/exchange/cd_exchange_item.h"
-#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
 struct ExchangeItemRes;
@@ -15,17 +14,6 @@ enum class eCommonResponse : int32_t;
 namespace Quenmar::GameData {
 enum class Ref_CmdResult : int32_t;
 }
-
-// The exchange window as the reply sees it. The fallback has no window: the reply is applied and
-// nothing plays.
-class IQmExchangeWindows {
- public:
-  virtual ~IQmExchangeWindows() = default;
-  // The machine works and then shows the result. `gained` is what the rewards added to the
-  // wallet (the reply's wallet against the wallet before it, with the price given back).
-  virtual void StartExchangeLoading(const UserMoney& gained) = 0;
-};
-rt::Seam<IQmExchangeWindows>& ExchangeWindowsSeam();
 
 class QmRequestExchange {
  public:

@@ -30,12 +30,6 @@
 
 namespace {
 
-class NoExpandWindows final : public IQmExpandWindows {
- public:
-  void UpdateInventoryWindow() override {}
-  void ShowExpandResult(bool, int32_t) override {}
-};
-
 using Quenmar::GameData::Ref_MessageBox;
 
 CDUser* User() { return ClientData::MyUser(); }
@@ -70,14 +64,6 @@ rt::Routine Send(std::shared_ptr<Req_Orvik> message, eCommonResponse (*handler)(
 
 }  // namespace
 
-rt::Seam<IQmExpandWindows>& ExpandWindowsSeam() {
-  static rt::Seam<IQmExpandWindows> seam("IQmExpandWindows", "windows", [] {
-    return std::shared_ptr<IQmExpandWindows>(std::make_shared<NoExpandWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(ExpandWindowsSeam);
-
 rt::Routine QmRequestExpansion::_Inven_Extend() {
   auto req = std::make_shared<ExpandStackItemInventoryReq>();
   CDInventory* inventory = Inventory();
@@ -111,10 +97,8 @@ eCommonResponse QmRequestExpansion::Res_InventoryExtend_Orvik(Ref_CmdResult code
   ApplyWallet(res.money);
   const int32_t step = inventory ? inventory->InventorySlotExpandID() : res.stackItemInventoryId;
   if (CDPopupExtend* popup = CDPopupExtend::Get()) popup->SetInventoryExtendContext(step);
-  IQmExpandWindows& windows = ExpandWindowsSeam().Get();
-  windows.UpdateInventoryWindow();
   HideExpandPopup(eQmWindowType::invenroty_popup_expand);
-  windows.ShowExpandResult(true, step);
+  CDInvenExpandResult::Get()->ShowExpansion(true, step);
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
     QmHomeLifeReports::TPStashWarehouse_ExpandStackItemInventory(*analytics, slotsBefore, res, delta.get());
   return eCommonResponse::PassThrough;
@@ -139,7 +123,7 @@ eCommonResponse QmRequestExpansion::Res_DressRoomInventoryExtend_Orvik(Ref_CmdRe
   ApplyWallet(res.money);
   HideExpandPopup(eQmWindowType::invenroty_popup_expand);
   if (CDUser* user = User()) user->LateUpdateInfo();
-  ExpandWindowsSeam().Get().ShowExpandResult(false, inventory ? inventory->DressRoomExpandDataID() : res.dressroomId);
+  CDInvenExpandResult::Get()->ShowExpansion(false, inventory ? inventory->DressRoomExpandDataID() : res.dressroomId);
   return eCommonResponse::PassThrough;
 }
 

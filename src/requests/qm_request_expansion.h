@@ -25,18 +25,6 @@ struct ExpandDressroomRes;
 struct ExpandStackItemInventoryRes;
 struct OpenZoneRes;
 
-// The inventory window and the expansion result popup (each only while it can show). The
-// fallback shows neither.
-class IQmExpandWindows {
- public:
-  virtual ~IQmExpandWindows() = default;
-  // The inventory window's extend button and slot counts (keeping its scroll position).
-  virtual void UpdateInventoryWindow() = 0;
-  // The result popup with the new step's added slots; it closes itself after its delay.
-  virtual void ShowExpandResult(bool inventory, int32_t step) = 0;
-};
-rt::Seam<IQmExpandWindows>& ExpandWindowsSeam();
-
 // The crafting loading window of a zone opening or a room upgrade, and the zone-open result
 // (which shows the room-upgrade texts after an upgrade). The fallback shows nothing: its
 // animation is complete at once.

@@ -8,6 +8,7 @@
 #include "context/edit/cd_edit_mode.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
+#include "context/home/cd_farming_drag.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
@@ -42,13 +43,6 @@ class KeepFarmingSelectField final : public IQmFarmingSelectField {
   void UnmarkAmpoule(rt::Object*) override {}
   void RebuildAmpouleBalloons() override {}
   void RestoreEmptyPlot(rt::Object*) override {}
-};
-
-class NoFarmingListWindows final : public IQmFarmingListWindows {
- public:
-  void SetSeedSlotCount(int32_t, int32_t) override {}
-  void SetAmpouleCount(int32_t, int32_t) override {}
-  void UpdateAmpouleSlots() override {}
 };
 
 CDUser* User() { return ClientData::MyUser(); }
@@ -132,14 +126,6 @@ rt::Seam<IQmFarmingSelectField>& FarmingSelectFieldSeam() {
   return seam;
 }
 RT_SEAM_AT_START(FarmingSelectFieldSeam);
-
-rt::Seam<IQmFarmingListWindows>& FarmingListWindowsSeam() {
-  static rt::Seam<IQmFarmingListWindows> seam("IQmFarmingListWindows", "windows", [] {
-    return std::shared_ptr<IQmFarmingListWindows>(std::make_shared<NoFarmingListWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(FarmingListWindowsSeam);
 
 void QmRequestFarmingSelect::Reset() {
   ReqFarmingSelectInfo.reset();
@@ -231,7 +217,7 @@ bool QmRequestFarmingSelect::Do_Farming_Select_One(rt::Object* placementObject, 
   entries.push_back(entry);
   if (!itemSeed) return true;
   const int32_t remaining = owned - static_cast<int32_t>(entries.size());
-  FarmingListWindowsSeam().Get().SetSeedSlotCount(row->UseItemId(), remaining);
+  CDFarmingDrag::Get()->SeedCountLeft(row->UseItemId(), remaining);
   // The last seed ends the drag.
   return remaining > 0;
 }
@@ -364,7 +350,7 @@ bool QmRequestFarmingSelect::Do_Use_Ampoule(rt::Object* placementObject, rt::Obj
   entries.push_back(entry);
   fieldSide.MarkAmpoule(placementObject);
   const int32_t remaining = owned - static_cast<int32_t>(entries.size());
-  FarmingListWindowsSeam().Get().SetAmpouleCount(ampouleItemId, remaining);
+  CDFarmingDrag::Get()->AmpouleCountLeft(ampouleItemId, remaining);
   if (remaining > 0) return true;
   SocialBox(kFarming_Ample_Use_Failed);
   return false;
@@ -421,7 +407,7 @@ rt::Routine QmRequestFarmingSelect::_Use_Ampoule(float waitSeconds) {
         // The server took none of these ampoules: the crops lose their marks, and a crop found
         // full grown shows the balloons the model gives it.
         UndoAmpouleMarks(batch->AddEntityDic);
-        FarmingListWindowsSeam().Get().UpdateAmpouleSlots();
+        CDFarmingDrag::Get()->AmpoulesChanged();
       }
     }
     ResetEditProfile();
@@ -433,7 +419,7 @@ rt::Routine QmRequestFarmingSelect::_Use_Ampoule(float waitSeconds) {
 eCommonResponse QmRequestFarmingSelect::OnRes_UseAmpoule_Orvik(Ref_CmdResult cmdResult, UseAmpouleFarmObjectRes& res) {
   if (cmdResult == Ref_CmdResult::ALREADY_FULL_GROWN) {
     FarmingSelectFieldSeam().Get().RebuildAmpouleBalloons();
-    FarmingListWindowsSeam().Get().UpdateAmpouleSlots();
+    CDFarmingDrag::Get()->AmpoulesChanged();
     return eCommonResponse::PassThrough;
   }
   if (cmdResult != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
@@ -441,7 +427,7 @@ eCommonResponse QmRequestFarmingSelect::OnRes_UseAmpoule_Orvik(Ref_CmdResult cmd
   if (!user) return eCommonResponse::PassThrough;
   user->UpdateUseAmpoule(res);
   QueueFieldRefresh(res.updatedUserFieldObjects);
-  FarmingListWindowsSeam().Get().UpdateAmpouleSlots();
+  CDFarmingDrag::Get()->AmpoulesChanged();
   SummonedNpcsFarm();
   return eCommonResponse::PassThrough;
 }

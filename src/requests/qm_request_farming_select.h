@@ -40,20 +40,6 @@ class IQmFarmingSelectField {
 };
 rt::Seam<IQmFarmingSelectField>& FarmingSelectFieldSeam();
 
-// The counts the farming lists show while a drag spends seeds or ampoules. The fallback shows
-// nothing.
-class IQmFarmingListWindows {
- public:
-  virtual ~IQmFarmingListWindows() = default;
-  // The item-farming list's seed slot.
-  virtual void SetSeedSlotCount(int32_t itemId, int32_t remaining) = 0;
-  // The ampoule tooltip and the ampoule's slot.
-  virtual void SetAmpouleCount(int32_t ampouleItemId, int32_t remaining) = 0;
-  // Every ampoule slot and the tooltip follow the model again.
-  virtual void UpdateAmpouleSlots() = 0;
-};
-rt::Seam<IQmFarmingListWindows>& FarmingListWindowsSeam();
-
 class QmRequestFarmingSelect {
  public:
   static constexpr int32_t kFarming_Ample_Use_Failed = 7041;

@@ -12,6 +12,7 @@
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_popup_extend.h"
 #include "context/level/cd_level_info.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/user/cd_user.h"
@@ -42,12 +43,6 @@ class NoHarvestField final : public IQmHarvestField {
   void FlyExp(rt::Object*, int32_t, int64_t, int32_t) override {}
   void RareEffect(rt::Object*) override {}
   void RestoreRipe(rt::Object*) override {}
-};
-
-class NoFarmingExtendWindows final : public IQmFarmingExtendWindows {
- public:
-  void ShowInventoryExtendWindow(int32_t) override {}
-  void ShowDressRoomExtendWindow(int32_t) override {}
 };
 
 constexpr int32_t kSummonGathering = 4;
@@ -105,14 +100,6 @@ rt::Seam<IQmHarvestField>& HarvestFieldSeam() {
   return seam;
 }
 RT_SEAM_AT_START(HarvestFieldSeam);
-
-rt::Seam<IQmFarmingExtendWindows>& FarmingExtendWindowsSeam() {
-  static rt::Seam<IQmFarmingExtendWindows> seam("IQmFarmingExtendWindows", "windows", [] {
-    return std::shared_ptr<IQmFarmingExtendWindows>(std::make_shared<NoFarmingExtendWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(FarmingExtendWindowsSeam);
 
 void QmRequestHarvest::Reset() {
   HarvestEntityList.reset();
@@ -188,13 +175,13 @@ bool QmRequestHarvest::Do_Farming_Harvest_One(rt::Object* placementObject) {
   const int32_t fit = user ? user->IsEnoughItemSlotCount(ids, counts, needStack, needUnique) : 0;
   if (fit & CDUser::StackItemOver) {
     if (fit & CDUser::IsCanInventoryExpand)
-      FarmingExtendWindowsSeam().Get().ShowInventoryExtendWindow(kStore_Failed_Add_Space);
+      CDPopupExtend::Get()->Offer(CDPopupExtend::eOffer::Inventory, kStore_Failed_Add_Space);
     else
       SocialBox(kFarming_Failed_No_Space);
   }
   if (fit & CDUser::UniqueItemOver) {
     if (fit & CDUser::IsCanDressroomExpand)
-      FarmingExtendWindowsSeam().Get().ShowDressRoomExtendWindow(kStore_Failed_Add_Dressroom);
+      CDPopupExtend::Get()->Offer(CDPopupExtend::eOffer::DressRoom, kStore_Failed_Add_Dressroom);
     else
       SocialBox(kFarming_Failed_No_Dressroom);
   }

@@ -47,16 +47,6 @@ class IQmHarvestField {
 };
 rt::Seam<IQmHarvestField>& HarvestFieldSeam();
 
-// The extend popups the harvest offers when the inventory or the dress room is full. The
-// fallback shows nothing.
-class IQmFarmingExtendWindows {
- public:
-  virtual ~IQmFarmingExtendWindows() = default;
-  virtual void ShowInventoryExtendWindow(int32_t gameStringId) = 0;
-  virtual void ShowDressRoomExtendWindow(int32_t gameStringId) = 0;
-};
-rt::Seam<IQmFarmingExtendWindows>& FarmingExtendWindowsSeam();
-
 class QmRequestHarvest {
  public:
   static constexpr int32_t kStore_Failed_Add_Space = 1119;

@@ -17,16 +17,10 @@
 #include "network/qm_server_constants.h"
 #include "requests/qm_request.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "requests/qm_request_commerce_frame.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/log.h"
-
-rt::Seam<IQmMissionWindows>& MissionWindowsSeam() {
-  static rt::Seam<IQmMissionWindows> seam("IQmMissionWindows", "windows",
-                                          [] { return std::make_shared<IQmMissionWindows>(); });
-  return seam;
-}
-RT_SEAM_AT_START(MissionWindowsSeam);
 
 namespace {
 
@@ -46,7 +40,8 @@ struct SaveReply {
   int32_t code = 0;
 };
 
-IQmMissionWindows& Windows() { return MissionWindowsSeam().Get(); }
+constexpr int32_t kWindowTask = 2;  // the UI mode's window-task option
+constexpr auto kBoard = eQmWindowType::Daily_Mission_Main;
 
 eCommonResponse OnSaveReply(Ref_CmdResult code, SaveTutorialRes& res, SaveReply& reply) {
   reply.code = static_cast<int32_t>(code);
@@ -70,7 +65,8 @@ void QmRequestMission::ResetState() { Save() = SaveState{}; }
 RT_GLOBAL_RESET(kQmResetStageRequests, "QmRequestMission::ResetState", &QmRequestMission::ResetState)
 
 rt::Routine QmRequestMission::Req_TutorialSave(int32_t savePointId) {
-  Windows().CloseGatherTool();
+  // The gather tool closes first: its drag would harvest under the save.
+  QmUiServices::CloseWindow(eQmWindowType::Farming_GatherTool);
   Save().complete = false;
   Save().failed = false;
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
@@ -118,14 +114,14 @@ eCommonResponse QmRequestMission::OnRes_TutorialSave(Ref_CmdResult code, SaveTut
 }
 
 void QmRequestMission::Do_RefreshDailyMission() {
-  if (Windows().IsDailyMissionShown()) Windows().LeaveDailyMission();
+  if (QmUiServices::IsWindowShown(kBoard)) QmUiServices::Presenter().UIModeBegin(eQmUIMode::Room, kWindowTask);
   CDUser* user = ClientData::MyUser();
   if (!user || !user->LevelInfo) return;
-  if (Windows().IsDailyMissionShown()) return;
+  if (QmUiServices::IsWindowShown(kBoard)) return;
   const int32_t firstLevel =
       QmServerConstants::IsInstancing() ? QmServerConstants::Get()->MISSIONBOARD_FIRST_CREATE_LEVEL() : 0;
   if (user->LevelInfo->UserLevel() < firstLevel) return;
-  Windows().ShowDailyMissionIcon(true);
+  CDDailyMissionMain::Get()->ShowDailyMissionIcon(true);
   QmRequest::Request("QmRequest._GetDailyMission", _GetDailyMission(true));
 }
 
@@ -144,8 +140,9 @@ eCommonResponse QmRequestMission::OnResGetFirstDailyMission_Orvik(Ref_CmdResult 
 
 eCommonResponse QmRequestMission::OnResGetDailyMission_Orvik(Ref_CmdResult code, GetTodayMissionRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  CDDailyMissionMain::Get()->DataInit(res.userDailyMissionInfo, true);
-  Windows().RefreshDailyMission();
+  CDDailyMissionMain* main = CDDailyMissionMain::Get();
+  main->DataInit(res.userDailyMissionInfo, true);
+  main->ListRefreshed();
   return eCommonResponse::PassThrough;
 }
 
@@ -159,7 +156,7 @@ rt::Routine QmRequestMission::_GetDailyMission_TotalReward() {
 eCommonResponse QmRequestMission::OnResGetDailyMissionTotalReward_Orvik(Ref_CmdResult code,
                                                                        ReceiveCompleteMissionRewardRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().ShowMissionResultWindow(res);
+  CDDailyMissionMain::Get()->TakeTotalReward(res);
   if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashDaily_GetDailyMissionTotalReward(res);
   return eCommonResponse::PassThrough;
 }
@@ -177,8 +174,8 @@ eCommonResponse QmRequestMission::OnResGetDailyMissionEachReward_Orvik(Ref_CmdRe
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   // The analytics compares counts with the inventory before the rewards are applied.
   if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashDaily_GetDailyMissionEachReward(res);
-  CDDailyMissionMain::Get()->SetMissionEachReward(res);
-  Windows().PlayRewardAction(res);
-  Windows().EventExecuteSlotStateChange(res.missionId);
+  CDDailyMissionMain* main = CDDailyMissionMain::Get();
+  main->SetMissionEachReward(res);
+  main->EachRewardTaken(res.missionId);
   return eCommonResponse::PassThrough;
 }

@@ -9,30 +9,12 @@
 #include <memory>
 
 #include "network/qm_network.h"
-#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
 struct GetTodayMissionRes;
 struct ReceiveCompleteMissionRewardRes;
 struct ReceiveEachMissionRewardRes;
 struct SaveTutorialRes;
-
-// The mission windows and the HUD's mission icon; until they land no window shows.
-class IQmMissionWindows {
- public:
-  virtual ~IQmMissionWindows() = default;
-  virtual bool IsDailyMissionShown() const { return false; }
-  // Leaves the mission screen (the Room mode begun with the window-task option).
-  virtual void LeaveDailyMission() {}
-  virtual void ShowDailyMissionIcon(bool) {}
-  virtual void RefreshDailyMission() {}
-  virtual void ShowMissionResultWindow(const ReceiveCompleteMissionRewardRes&) {}
-  virtual void PlayRewardAction(const ReceiveEachMissionRewardRes&) {}
-  virtual void EventExecuteSlotStateChange(int32_t /*missionId*/) {}
-  virtual void CloseGatherTool() {}
-};
-
-rt::Seam<IQmMissionWindows>& MissionWindowsSeam();
 
 class QmRequestMission {
  public:

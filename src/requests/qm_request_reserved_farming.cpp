@@ -10,6 +10,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_popup_extend.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -287,13 +288,13 @@ bool QmRequestReservedFarming::Do_ReservedFarming_Harvest_One(rt::Object* placem
   const int32_t fit = user ? user->IsEnoughItemSlotCount(ids, counts, needStack, needUnique) : 0;
   if (fit & CDUser::StackItemOver) {
     if (fit & CDUser::IsCanInventoryExpand)
-      FarmingExtendWindowsSeam().Get().ShowInventoryExtendWindow(QmRequestHarvest::kStore_Failed_Add_Space);
+      CDPopupExtend::Get()->Offer(CDPopupExtend::eOffer::Inventory, QmRequestHarvest::kStore_Failed_Add_Space);
     else
       SocialBox(QmRequestHarvest::kFarming_Failed_No_Space);
   }
   if (fit & CDUser::UniqueItemOver) {
     if (fit & CDUser::IsCanDressroomExpand)
-      FarmingExtendWindowsSeam().Get().ShowDressRoomExtendWindow(QmRequestHarvest::kStore_Failed_Add_Dressroom);
+      CDPopupExtend::Get()->Offer(CDPopupExtend::eOffer::DressRoom, QmRequestHarvest::kStore_Failed_Add_Dressroom);
     else
       SocialBox(QmRequestHarvest::kFarming_Failed_No_Dressroom);
   }

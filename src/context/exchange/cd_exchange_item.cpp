@@ -222,6 +222,13 @@ void CDExchangeItem::SetItemCount(int32_t nCnt) {
   for (auto& reward : m_RewardList) reward->SetItemCount(SelectedItemCount());
 }
 
+void CDExchangeItem::TakeGainedMoney(const UserMoney& gained) {
+  m_gained = std::make_shared<const UserMoney>(gained);
+  m_ReplyTaken.Raise();
+}
+
+UserMoney CDExchangeItem::GainedMoney() const { return m_gained ? *m_gained : UserMoney{}; }
+
 void CDExchangeItem::SetResult(std::shared_ptr<ExchangeItemRes> res) {
   m_ResultList.clear();
   m_hasRareResult = false;

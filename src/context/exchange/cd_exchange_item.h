@@ -12,12 +12,14 @@
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct ExchangeItemReq;
 struct ExchangeItemRes;
 struct DonateItemReq;
 struct DonateItemRes;
+struct UserMoney;
 namespace Quenmar::GameData {
 class DBC_ExchangeItemData;
 class DBC_ItemData;
@@ -122,6 +124,13 @@ class CDExchangeItem : public CDExchangeBase {
   // Keeps the response, builds the result lines and applies its changes to the player at once,
   // so an exchange whose window closes before the collect still reaches the inventory.
   void SetResult(std::shared_ptr<ExchangeItemRes> res);
+  // The end of an exchange's reply, after its result (SetResult): what it added to the wallet is
+  // kept (the collect flies it), then OnReplyTaken (the shown machine works, then shows the
+  // result).
+  void TakeGainedMoney(const UserMoney& gained);
+  rt::Sink<void()> OnReplyTaken() { return m_ReplyTaken.GetSink(); }
+  // What the last reply added to the wallet; none before one.
+  UserMoney GainedMoney() const;
   // The result window's collect: the result is shown as finished (its changes are applied).
   void CollectResult();
   // Applies a response still waiting (after a resume); nothing when none waits.
@@ -133,6 +142,8 @@ class CDExchangeItem : public CDExchangeBase {
   void Empty() override { SetEmpty(); }
   void ApplyResult();
   bool resultApplied_ = true;
+  std::shared_ptr<const UserMoney> m_gained;
+  rt::Signal<void()> m_ReplyTaken;
 };
 
 class CDDonationItem : public CDExchangeBase {

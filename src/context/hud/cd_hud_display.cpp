@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "context/client_data.h"
-#include "context/context_neighbours.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
@@ -190,8 +190,7 @@ void CDHudInventoryGageInfo::SetInventoryTooltipSubState() {
   if (!inventory || !IsActionSubState) return;
   SetInventoryToolTipText(
       QmNeighbourServices::GameString(inventory->RemainInventorySlotCount == 0 ? 1123 : 1122));
-  ContextWindowsSeam()->MainMenuInventoryTooltip(EnoughtInventoryType() ==
-                                                  Type_EnoughInventory::LackInventory);
+  m_InventoryTooltip.Raise(EnoughtInventoryType() == Type_EnoughInventory::LackInventory);
   IsActionSubState = false;
 }
 
@@ -313,8 +312,8 @@ void CDHudDisplay::SettingEnd() {
 }
 
 void CDHudDisplay::OnStatusChangeHeart() {
-  if (!ContextWindowsSeam()->IsShowFriendRoomTop())
-    return;
+  // Only while the visited home's top bar shows.
+  if (!QmUiServices::IsWindowShown(eQmWindowType::Friend_home_main)) return;
   CDUser* user = ClientData::MyUser();
   const bool heartMax = user && user->Profile->IsHeartMax();
   CDVisitInfo::Get()->SetIsShowHeartCount(!heartMax &&

@@ -12,6 +12,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "runtime/base/enum_names.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 class CDProfile;
@@ -95,7 +96,13 @@ class CDHudInventoryGageInfo : public CDHudValue {
   std::string ToString() const override;
   void SettingBegin() override;
   void SettingInfo() override;
+  // Sets the tooltip's text and tells the main menu whether its bag tooltip shows (the bag is
+  // nearly full), once per action.
   void SetInventoryTooltipSubState();
+  rt::Sink<void(bool)> OnInventoryTooltip() { return m_InventoryTooltip.GetSink(); }
+
+ private:
+  rt::Signal<void(bool)> m_InventoryTooltip;
 };
 
 class CDHudDisplay : public rt::binding::Context,

@@ -10,6 +10,7 @@
 #include "context/pet/cd_pet_house.h"
 #include "context/trade/cd_market.h"
 #include "context/user/cd_user.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/expand_tables.h"
@@ -44,6 +45,23 @@ std::string Text(const std::optional<std::string>& notice, Ref_GameString fallba
 
 CDPopupExtend* CDPopupExtend::Get() { return QmContextSingleton<CDPopupExtend>::Get(); }
 CDInvenExpandResult* CDInvenExpandResult::Get() { return QmContextSingleton<CDInvenExpandResult>::Get(); }
+
+void CDInvenExpandResult::ShowExpansion(bool inventory, int32_t expandId) {
+  SetIsDefault(true);
+  SetIsRoom(false);
+  SetIsPetHouse(false);
+  SetIsAvatarStorage(false);
+  SetIsInventory(inventory);
+  if (inventory) {
+    const DBC_InventoryExpandData* row = DBC_InventoryExpandData::GetData(expandId, false);
+    SetExpandValue(row ? row->AddCnt() : 0);
+  } else {
+    const DBC_DressroomExpandData* row = DBC_DressroomExpandData::GetData(expandId, false);
+    SetExpandValue(row ? row->AddCnt() : 0);
+  }
+  m_Expanded.Raise(inventory);
+  QmUiServices::ShowWindow(eQmWindowType::Inventory_Expand_Result);
+}
 CDPopupItemSell* CDPopupItemSell::Get() { return QmContextSingleton<CDPopupItemSell>::Get(); }
 
 bool CDPopupExtend::SetInventoryExtendContext(int32_t slotExpandId, const std::optional<std::string>& noticeMessage) {
@@ -76,6 +94,25 @@ bool CDPopupExtend::SetMarketExtendContext(const std::optional<std::string>& not
   }
   SetSinglePrice(next->AddCnt(), next->BuyPriceValue(), next->BuyPriceType);
   return true;
+}
+
+bool CDPopupExtend::Offer(eOffer offer, int32_t noticeGameStringId) {
+  const std::optional<std::string> noticeMessage = QmString::Get(static_cast<Ref_GameString>(noticeGameStringId));
+  const CDUser* user = ClientData::MyUser();
+  const bool set = offer == eOffer::Inventory
+                       ? user && user->Inventory &&
+                             SetInventoryExtendContext(user->Inventory->InventorySlotExpandID(), noticeMessage)
+                       : SetDressRoomExtendContext(noticeMessage);
+  LastOffer = offer;
+  m_Offered.Raise();
+  constexpr auto kPopup = eQmWindowType::invenroty_popup_expand;
+  if (set) {
+    QmUiServices::ShowWindow(kPopup);
+  } else if (QmUiServices::IsWindowShown(kPopup)) {
+    IQmUiPresenter& ui = QmUiServices::Presenter();
+    ui.CloseWindow(ui.GetWindow(kPopup));
+  }
+  return set;
 }
 
 bool CDPopupExtend::SetDressRoomExtendContext(const std::optional<std::string>& noticeMessage) {

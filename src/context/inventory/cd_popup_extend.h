@@ -12,6 +12,7 @@
 #include "context/inventory/cd_extend_offer.h"
 #include "context/property_types.h"
 #include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 namespace Quenmar::GameData {
@@ -43,6 +44,18 @@ class CDPopupExtend : public CDExtendOffer {
   bool SetDressRoomExtendContext(const std::optional<std::string>& noticeMessage = {});
   bool SetPetHouseExtendContext(const std::optional<std::string>& noticeMessage = {});
   bool SetMineSlotExtendContext(const std::optional<std::string>& noticeMessage = {});
+
+  // What lower code offers (a harvest that does not fit): the bag's or the dress room's next
+  // step. The figures are set, OnOffered tells a shown pop-up (its extend button now buys this
+  // offer), and the pop-up shows through the presenter; with no next step a shown pop-up
+  // closes. The notice is a game string. True when the step is offered.
+  enum class eOffer : int32_t { Inventory, DressRoom };
+  bool Offer(eOffer offer, int32_t noticeGameStringId);
+  eOffer LastOffer = eOffer::Inventory;
+  rt::Sink<void()> OnOffered() { return m_Offered.GetSink(); }
+
+ private:
+  rt::Signal<void()> m_Offered;
 };
 
 class CDInvenExpandResult : public rt::binding::Context {
@@ -59,6 +72,15 @@ class CDInvenExpandResult : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsDefault)
   QM_BINDABLE(PropertyBool, bool, IsPetHouse)
   QM_BINDABLE(PropertyBool, bool, IsAvatarStorage)
+
+  // A bought expansion of the bag (inventory) or the dress room, at its new step: the figures are
+  // set and OnExpanded tells whoever shows them (the shown bag redraws its slots and button, a
+  // shown result waits again before it closes); then the result window shows.
+  void ShowExpansion(bool inventory, int32_t expandId);
+  rt::Sink<void(bool)> OnExpanded() { return m_Expanded.GetSink(); }
+
+ private:
+  rt::Signal<void(bool)> m_Expanded;
 };
 
 class CDPopupItemSell : public rt::binding::Context {

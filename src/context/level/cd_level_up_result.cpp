@@ -1,7 +1,7 @@
 #include "context/level/cd_level_up_result.h"
 
 #include "context/client_data.h"
-#include "context/context_neighbours.h"
+#include "context/profile/cd_profile.h"
 #include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -23,20 +23,18 @@ RT_RECORD(CDLevelUpResult, rt::binding::Context, QM_BIND_FIELD(LevelValue),
 RT_RECORD(CDLastGame, rt::binding::Context, QM_BIND_FIELD(EnergyCost))
 
 namespace {
+constexpr int32_t kRewardCash = static_cast<int32_t>(Quenmar::GameData::Ref_RewardType::CASH);
+
 std::unique_ptr<CDLevelUpResult>& Instance() {
   static std::unique_ptr<CDLevelUpResult> instance;
   return instance;
 }
 
-void TakeLocal(const ResLevelUpInfo& record) {
-  ContextWindowsSeam()->LevelUpWindowSetLocal(record);
-}
-void TakeServer(const LevelUpInfo& record) {
-  ContextWindowsSeam()->LevelUpWindowSetServer(record);
-}
-void Show() {
-  ContextWindowsSeam()->LevelUpWindowShow();
-}
+constexpr auto kLevelUpWindow = eQmWindowType::CHR_LevelUP_Result;
+
+void TakeLocal(const ResLevelUpInfo& record) { CDLevelUpResult::Get()->TakeLevelUpInfo(record); }
+void TakeServer(const LevelUpInfo& record) { CDLevelUpResult::Get()->TakeLevelUpInfo(record); }
+void Show() { CDLevelUpResult::Get()->ShowLevelUpResult(); }
 const LevelUpInfo* Last(const std::vector<std::shared_ptr<LevelUpInfo>>* list) {
   if (!list || list->empty()) return nullptr;
   return list->back().get();
@@ -113,8 +111,35 @@ void CDLevelUpResult::ShowWindowByCraftingResult_Orvik(
   ShowAfterCraftResult();
 }
 
+void CDLevelUpResult::TakeLevelUpInfo(const LevelUpInfo& record) {
+  QmUiServices::Presenter().MakeWindow(kLevelUpWindow);
+  m_TakeLevelUpInfo.Raise(record);
+  mLevelUpInfo = std::make_shared<LevelUpInfo>(record);
+  if (CDUser* me = ClientData::MyUser()) {
+    if (me->LevelInfo) me->LevelInfo->SetByDB(record.level, record.exp);
+    if (me->Profile && record.userMoney) {
+      me->Profile->SetGold(record.userMoney->gold);
+      me->Profile->SetHeart(record.userMoney->heart);
+      me->Profile->SetMPoint(record.userMoney->mPoint);
+    }
+    me->LateUpdateInfo();
+  }
+  SetLevelValue(record.level);
+  if (record.reward && record.reward->rewardType == kRewardCash) SetRewardValue(record.reward->statusValue);
+}
+
+void CDLevelUpResult::TakeLevelUpInfo(const ResLevelUpInfo& record) {
+  SetLevelValue(record.Level);
+  SetRewardValue(record.LevelUpRewardValue);
+}
+
+void CDLevelUpResult::ShowLevelUpResult() {
+  QmUiServices::Presenter().MakeWindow(kLevelUpWindow);
+  m_ShowLevelUpResult.Raise();
+}
+
 void CDLevelUpResult::SetLevelUpResultRewardValue(const Reward* reward) {
-  if (reward && reward->rewardType == 4) SetRewardValue(reward->statusValue);
+  if (reward && reward->rewardType == kRewardCash) SetRewardValue(reward->statusValue);
 }
 
 void CDLevelUpResult::SetCurrentLevel() {

@@ -12,6 +12,7 @@
 #include "context/property_types.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct LevelUpInfo;
@@ -49,6 +50,25 @@ class CDLevelUpResult : public rt::binding::Context {
   void SetLevelUpResultRewardValue(const Reward* reward);
   void SetCurrentLevel();
   void SetTolloShareRewardInfo(int32_t ItemId, int32_t ItemAmount);
+
+  // A level-up record taken for the window (the last one of a reply). A server record: what
+  // stands above the player model takes its part first (OnTakeLevelUpInfo: the level-up window
+  // sets the cash promotions it carries and the crafting result keeps the level before it), then
+  // the player's level and wallet are set from it and it is kept until the window closes. A
+  // local record sets the figures alone.
+  void TakeLevelUpInfo(const LevelUpInfo& record);
+  void TakeLevelUpInfo(const ResLevelUpInfo& record);
+  rt::Sink<void(const LevelUpInfo&)> OnTakeLevelUpInfo() { return m_TakeLevelUpInfo.GetSink(); }
+  // The window shows the taken record: it is made through the presenter when needed, and it
+  // prepares itself from this context (again, when it shows already).
+  void ShowLevelUpResult();
+  rt::Sink<void()> OnShowLevelUpResult() { return m_ShowLevelUpResult.GetSink(); }
+  // The server record taken last; the window pays its cash when it closes and drops it.
+  std::shared_ptr<LevelUpInfo> mLevelUpInfo;
+
+ private:
+  rt::Signal<void(const LevelUpInfo&)> m_TakeLevelUpInfo;
+  rt::Signal<void()> m_ShowLevelUpResult;
 };
 
 

@@ -22,6 +22,7 @@ struct Reward;
 struct UserDailyMissionInfo;
 struct UserDailyMissionStep;
 struct ReceiveEachMissionRewardRes;
+struct ReceiveCompleteMissionRewardRes;
 
 class QmDailyMissionNeighbours {
  public:
@@ -67,8 +68,24 @@ class CDDailyMissionMain : public rt::binding::Context {
   void ShowDailyMissionIcon(bool show);
   rt::Sink<void(bool)> OnShowDailyMissionIcon() { return m_ShowDailyMissionIcon.GetSink(); }
 
+  // The day's list came again from the server: a shown board builds its rows anew.
+  void ListRefreshed() { m_ListRefreshed.Raise(); }
+  rt::Sink<void()> OnListRefreshed() { return m_ListRefreshed.GetSink(); }
+  // One step's reward was taken (its record applied by SetMissionEachReward): the board, once
+  // made, flies the rewards it held and marks the step's row.
+  void EachRewardTaken(int32_t missionId) { m_EachRewardTaken.Raise(missionId); }
+  rt::Sink<void(int32_t)> OnEachRewardTaken() { return m_EachRewardTaken.GetSink(); }
+  // The total reward's reply is kept for the result window, which is made through the presenter
+  // when needed and shows it.
+  void TakeTotalReward(const ReceiveCompleteMissionRewardRes& res);
+  rt::Sink<void()> OnTotalRewardTaken() { return m_TotalRewardTaken.GetSink(); }
+  std::shared_ptr<ReceiveCompleteMissionRewardRes> TotalRewardRes;
+
  private:
   rt::Signal<void(bool)> m_ShowDailyMissionIcon;
+  rt::Signal<void()> m_ListRefreshed;
+  rt::Signal<void(int32_t)> m_EachRewardTaken;
+  rt::Signal<void()> m_TotalRewardTaken;
 };
 
 class CDDailyMission : public CDTimer {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "context/context_neighbours.h"
 #include "context/util/qm_util_item.h"
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
@@ -465,7 +464,7 @@ void CDProfile::SetByDB(const QmDBProfile* record) {
   ServerDecoInfo->usedDecoPoint = MinusDecoPoint();
   ServerDecoInfo->decoBonusRate = DecoBonusRate();
   ServerDecoInfo->fieldComplexity = DecoPenalty();
-  ContextWindowsSeam()->RefreshProfilePopup();
+  m_SetByLocalRecord.Raise();
 }
 
 bool CDProfile::IsRangeDecoPoint(int32_t add) const {

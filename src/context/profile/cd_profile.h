@@ -10,6 +10,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct DecoInfo;
@@ -135,8 +136,10 @@ class CDProfile : public rt::binding::Context {
   void SetGuildProfileByDB(const UserBriefProfile* brief);
   void SetByDB(const GuildProfile* guild);
   void SetByDB(const UserInfo* userInfo);
-  // The local user record of the offline mode (none: unchanged).
+  // The local user record of the offline mode (none: unchanged); then OnSetByLocalRecord (the
+  // own profile pop-up, while it shows, fetches itself anew).
   void SetByDB(const QmDBProfile* record);
+  rt::Sink<void()> OnSetByLocalRecord() { return m_SetByLocalRecord.GetSink(); }
   void SetByDB(std::shared_ptr<UserHabExpedition> record);
   void SetByDB(std::shared_ptr<UserHabSeasonRecord> record);
   void SetByDB(std::shared_ptr<UserVoyExpedition> record);
@@ -184,4 +187,5 @@ class CDProfile : public rt::binding::Context {
   // Current and maximum deco points, then the gauge once.
   void SetDecoFigures(int32_t current, int32_t maximum);
   std::weak_ptr<CDHudDisplay> mWeakHudDisplay;
+  rt::Signal<void()> m_SetByLocalRecord;
 };

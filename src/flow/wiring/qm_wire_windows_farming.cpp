@@ -27,7 +27,6 @@
 void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
-  FarmingListWindowsSeam().Install(MakeFarmingListWindows());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
   FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures(FieldBalloonFeaturesSeam().Installed()));
   PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));

@@ -61,7 +61,6 @@
 #include "ui/windows/item/qm_ui_window_exchange_item.h"
 #include "ui/windows/guild/qm_ui_window_donation_item.h"
 #include "context/exchange/cd_exchange_item.h"
-#include "requests/qm_request_exchange.h"
 #include "requests/qm_tutorial_farming.h"
 #include "tutorial/qm_local_farming.h"
 #include "requests/qm_request_lucky_box.h"
@@ -87,9 +86,6 @@ QmUIWindowInventory* MadeInventory() {
 QmUIWindowPopupExtend* Extend() { return QmUIMode::WindowPopupExtend(); }
 std::optional<std::string> NoticeOf(const std::string& notice) {
   return notice.empty() ? std::nullopt : std::optional<std::string>(notice);
-}
-std::optional<std::string> GameText(int32_t gameStringId) {
-  return Quenmar::GameData::QmString::Get(static_cast<Quenmar::GameData::Ref_GameString>(gameStringId));
 }
 QmUIWindowCraftingMake* MadeCraftingMake() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
@@ -197,39 +193,6 @@ class SlotItemWindows final : public QmSlotNoItemWindows {
   }
   void UpdateLayoutScroll(bool keepPosition) override {
     if (QmUIWindowExchangeItem* w = QmUIWindowExchangeItem::Existing()) w->UpdateLayoutScroll(keepPosition);
-  }
-};
-
-// The exchange reply starts the machine's working animation when its window exists.
-class ExchangeWindows final : public IQmExchangeWindows {
- public:
-  void StartExchangeLoading(const UserMoney& gained) override {
-    if (QmUIWindowExchangeItem* w = QmUIWindowExchangeItem::Existing()) w->StartExchangeLoading(gained);
-  }
-};
-
-class ExpandWindows final : public IQmExpandWindows {
- public:
-  void UpdateInventoryWindow() override {
-    if (QmUIWindowInventory* w = MadeInventory()) {
-      w->SetExtendButtonEnable();
-      w->UpdateSlotInfo(true);
-    }
-  }
-  void ShowExpandResult(bool inventory, int32_t step) override {
-    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-    if (mgr && mgr->IsShowWindow(eQmWindowType::invenroty_popup_expand)) mgr->ShowWindow(eQmWindowType::invenroty_popup_expand, false);
-    if (QmUIWindowInvenExpandResult* w = QmUIMode::WindowInventoryExpandResult()) w->Open(inventory, step);
-  }
-};
-
-class FarmingExtendWindows final : public IQmFarmingExtendWindows {
- public:
-  void ShowInventoryExtendWindow(int32_t gameStringId) override {
-    if (QmUIWindowPopupExtend* w = Extend()) w->ShowInventoryExtendWindow(GameText(gameStringId));
-  }
-  void ShowDressRoomExtendWindow(int32_t gameStringId) override {
-    if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow(GameText(gameStringId));
   }
 };
 
@@ -745,8 +708,6 @@ void QmWireWindowsItems() {
   PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<TabWindows>(UITabWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
-  ExpandWindowsSeam().Install(std::make_shared<ExpandWindows>());
-  FarmingExtendWindowsSeam().Install(std::make_shared<FarmingExtendWindows>());
   UtilScreensSeam().Install(std::make_shared<UtilScreens>(UtilScreensSeam().Installed()));
   ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenWindows>(ZoneOpenWindowsSeam().Installed()));
   LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManager>(LuckyBoxManagerSeam().Installed()));
@@ -754,7 +715,6 @@ void QmWireWindowsItems() {
   ItemInfoNeighboursSeam().Install(std::make_shared<ItemInfoNeighbours>(ItemInfoNeighboursSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));
   CraftingResultNeighboursSeam().Install(std::make_shared<CraftingResultNeighbours>());
-  ExchangeWindowsSeam().Install(std::make_shared<ExchangeWindows>());
   TutorialFarmingSeam().Install(std::make_shared<QmLocalFarmingAnswers>());
   GuildDonationPickerSeam().Install(QmGuildDonationPicker([] {
     if (QmUIWindowExchangeItemSelect* picker = QmUIMode::WindowExchangeItemSelect())

@@ -9,7 +9,6 @@
 #include "context/util/qm_util_screens.h"
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_greeting.h"
-#include "requests/qm_request_mission.h"
 #include "requests/qm_request_quest.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/slots/ports/qm_slot_welcome_event_port.h"
@@ -24,7 +23,6 @@
 #include "tutorial/qm_tutorial_manager.h"
 
 void QmWireWindowsProgress() {
-  MissionWindowsSeam().Install(MakeQmMissionWindows());
   QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
   UIDisplayWindowsSeam().Install(MakeQmAchievementBanner(UIDisplayWindowsSeam().Installed()));

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "characters/control/qm_skel_anim_control.h"
-#include "context/context_neighbours.h"
 #include "context/qm_context_tutorial.h"
 #include "context/social/qm_social_windows.h"
 #include "context/util/qm_util_screens.h"
@@ -52,36 +51,6 @@
 #include "ui/windows/item/qm_get_item_mgr.h"
 
 namespace {
-
-// The contexts' window hooks: the own profile pop-up, the visited home's bar, the main menu's bag
-// tooltip and the level-up result.
-class SocialContextWindows final : public IQmContextWindows {
- public:
-  // The own profile popup fetches itself anew while it shows.
-  void RefreshProfilePopup() override {
-    QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get();
-    if (w && w->IsShowWindow()) w->_Get_MyProfile(false);
-  }
-  bool IsShowFriendRoomTop() override {
-    const QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get();
-    return bar && bar->IsShowWindow();
-  }
-  // Only a menu made already: the gauge is set up before the menu is.
-  void MainMenuInventoryTooltip(bool show) override {
-    QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
-    if (!windows || !windows->IsHaveWindow(eQmWindowType::Room_Hud_Menu)) return;
-    if (QmUIWindowMainMenu* menu = QmUIMode::WindowMainMenu()) menu->InventoryTooltipSubState(show);
-  }
-  void LevelUpWindowSetLocal(const ResLevelUpInfo& record) override {
-    if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->SetLevelUpResultWindow(record);
-  }
-  void LevelUpWindowSetServer(const LevelUpInfo& record) override {
-    if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->SetLevelUpResultWindow(record);
-  }
-  void LevelUpWindowShow() override {
-    if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->ShowLevelUpResultWindow();
-  }
-};
 
 // The social windows built so far answer the social requests; the others keep the fallback's
 // answers until they land.
@@ -273,23 +242,6 @@ class SquareChatWindows final : public IQmSpaceWindows {
   std::shared_ptr<IQmSpaceWindows> below_;
 };
 
-// The mailbox client's pages reach the post box while it shows.
-class PostBoxPages final : public IQmPostBoxWindow {
- public:
-  void AddMessage(const std::vector<OVMessage>& page) override {
-    if (QmUIWindowPostBox* w = Shown()) w->AddMessage(page);
-  }
-  void LoadMessageComplate(const std::string& box, bool complete) override {
-    if (QmUIWindowPostBox* w = Shown()) w->LoadMessageComplate(box, complete);
-  }
-
- private:
-  static QmUIWindowPostBox* Shown() {
-    QmUIWindowPostBox* w = QmUIWindowPostBox::Get();
-    return w && w->IsShowWindow() ? w : nullptr;
-  }
-};
-
 // The claim replies go to the post box; the gift and M-point windows' replies go on below.
 class PostBoxBenefits final : public QmBenefitWindowsLayer {
  public:
@@ -361,7 +313,6 @@ void WireTutorial() {
 
 void QmWireWindowsSocial() {
   WireTutorial();
-  ContextWindowsSeam().Install(std::make_shared<SocialContextWindows>());
   SocialWindowsSeam().Install(std::make_shared<SocialWindows>());
   UtilScreensSeam().Install(std::make_shared<FriendLinkScreen>(UtilScreensSeam().Installed()));
   NicknameChangedSeam().Install(QmNicknameChanged([](const ChangeNicknameRes& res) {
@@ -372,7 +323,6 @@ void QmWireWindowsSocial() {
       std::make_shared<FriendProfilePreviewNeighbours>(PhotoPreviewNeighboursSeam().Installed()));
   MessengerWakeUpSeam().Install(QmMessengerWakeUp(&QmMessengerWakeUpHook::Platform));
   SpaceWindowsSeam().Install(std::make_shared<SquareChatWindows>(SpaceWindowsSeam().Installed()));
-  PostBoxWindowSeam().Install(std::make_shared<PostBoxPages>());
   if (std::shared_ptr<IQmChatSpaces> spaces = ChatSpacesSeam().Installed())
     ChatSpacesSeam().Install(std::make_shared<PlazaChannelInfo>(std::move(spaces)));
   BenefitWindowsSeam().Install(std::make_shared<PostBoxBenefits>(BenefitWindowsSeam().Installed()));

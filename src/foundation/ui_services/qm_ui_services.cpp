@@ -126,6 +126,25 @@ RT_SEAM_AT_START(UiPresenterSeam);
 
 IQmUiPresenter& QmUiServices::Presenter() { return UiPresenterSeam().Get(); }
 
+bool QmUiServices::IsWindowShown(eQmWindowType type) {
+  IQmUiPresenter& p = Presenter();
+  if (!p.IsHaveWindow(type)) return false;
+  const rt::Component* window = p.GetWindow(type);
+  return window != nullptr && p.IsShowWindow(window);
+}
+
+void QmUiServices::ShowWindow(eQmWindowType type) {
+  IQmUiPresenter& p = Presenter();
+  if (rt::Component* window = p.GetWindow(type)) p.ShowWindow(window);
+}
+
+void QmUiServices::CloseWindow(eQmWindowType type) {
+  IQmUiPresenter& p = Presenter();
+  if (!p.IsHaveWindow(type)) return;
+  rt::Component* window = p.GetWindow(type);
+  if (window && p.IsShowWindow(window)) p.CloseWindow(window);
+}
+
 std::shared_ptr<QmMsgBox> QmUiServices::MsgBox(QmMsgBoxSpec spec, QmMsgBoxCallback callback) {
   auto box = std::make_shared<QmMsgBox>(std::move(spec), std::move(callback));
   // Keep an installed presenter alive while it shows: a callback may install another one.

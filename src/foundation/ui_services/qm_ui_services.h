@@ -174,6 +174,14 @@ class QmUiServices {
   static IQmUiPresenter& Presenter();
   static void DestroySplash() { Presenter().DestroySplash(); }
 
+  // The generic window service below the windows (docs/architecture/model-and-windows.md): a
+  // question makes no window; a show makes the window when it does not exist yet, and the
+  // window reads its context when it shows.
+  static bool IsWindowShown(eQmWindowType type);
+  static void ShowWindow(eQmWindowType type);
+  // Closes the window when it exists and shows; makes none.
+  static void CloseWindow(eQmWindowType type);
+
   static std::shared_ptr<QmMsgBox> MsgBox(QmMsgBoxSpec spec, QmMsgBoxCallback callback = {});
   static std::shared_ptr<QmMsgBox> MsgBox(QmMsgBoxSource source, int32_t textId,
                                           QmMsgBoxCallback callback = {},

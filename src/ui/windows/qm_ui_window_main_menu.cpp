@@ -5,6 +5,7 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "context/hud/cd_hud_display.h"
 #include "context/client_data.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/home/cd_home.h"
@@ -144,7 +145,26 @@ QmUIWindowMainMenu::QmUIWindowMainMenu() {
 
 QmUIWindowMainMenu::~QmUIWindowMainMenu() = default;
 
-void QmUIWindowMainMenu::OnAwakeUI() { SetContext(Borrowed(CDMainMenu::Get())); }
+void QmUIWindowMainMenu::OnAwakeUI() {
+  SetContext(Borrowed(CDMainMenu::Get()));
+  ListenToInventoryGauge();
+}
+
+void QmUIWindowMainMenu::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  ListenToInventoryGauge();
+}
+
+void QmUIWindowMainMenu::ListenToInventoryGauge() {
+  std::shared_ptr<CDHudDisplay> hud = CDHudDisplay::Get();
+  if (!hud || !hud->InventoryGageInfo) return;
+  // A live connection means its gauge lives: the same address is the same gauge.
+  if (m_inventoryTooltip.Connected() && m_heardGauge == hud->InventoryGageInfo.get()) return;
+  m_heardGauge = hud->InventoryGageInfo.get();
+  m_inventoryTooltip = hud->InventoryGageInfo->OnInventoryTooltip().Connect([this](bool show) {
+    InventoryTooltipSubState(show);
+  });
+}
 
 void QmUIWindowMainMenu::OnStartUI() {
   CDMainMenu* menu = CDMainMenu::Get();

@@ -117,10 +117,17 @@ class QmUIWindowMainMenu : public QmUIWindow {
  protected:
   void OnStartUI() override;
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
 
  private:
   void Apply(QmUISubState* target, eQmUISubState state, eQmUISubState& last);
+  // The bag gauge's tooltip, heard from the player's HUD display while the menu exists (also
+  // hidden); connected again when the display was made anew (a new login).
+  void ListenToInventoryGauge();
+
+  rt::ScopedConnection m_inventoryTooltip;
+  const void* m_heardGauge = nullptr;
 
   std::shared_ptr<QmMsgBox> m_msgrecovercontribox;
   eQmUISubState m_lastMenu = eQmUISubState::None;

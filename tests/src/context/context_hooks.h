@@ -26,31 +26,6 @@ struct HookAchievementAlarm : IQmAchievementAlarm {
   }
 };
 
-struct HookContextWindows : IQmContextWindows {
-  std::function<void()> refreshProfilePopup;
-  std::function<bool()> isShowFriendRoomTop;
-  std::function<void(bool)> mainMenuInventoryTooltip;
-  std::function<void(const ResLevelUpInfo&)> levelUpWindowSetLocal;
-  std::function<void(const LevelUpInfo&)> levelUpWindowSetServer;
-  std::function<void()> levelUpWindowShow;
-  void RefreshProfilePopup() override {
-    if (refreshProfilePopup) refreshProfilePopup();
-  }
-  bool IsShowFriendRoomTop() override { return isShowFriendRoomTop && isShowFriendRoomTop(); }
-  void MainMenuInventoryTooltip(bool show) override {
-    if (mainMenuInventoryTooltip) mainMenuInventoryTooltip(show);
-  }
-  void LevelUpWindowSetLocal(const ResLevelUpInfo& record) override {
-    if (levelUpWindowSetLocal) levelUpWindowSetLocal(record);
-  }
-  void LevelUpWindowSetServer(const LevelUpInfo& record) override {
-    if (levelUpWindowSetServer) levelUpWindowSetServer(record);
-  }
-  void LevelUpWindowShow() override {
-    if (levelUpWindowShow) levelUpWindowShow();
-  }
-};
-
 struct HookContextFieldWorld : IQmContextFieldWorld {
   std::function<void(CDField*, std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>>)> queueSettingField;
   std::function<void(CDField*, std::vector<int64_t>)> queueSettingZoneState;

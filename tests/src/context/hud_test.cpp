@@ -109,7 +109,7 @@ TEST_F(HudTest, FreezesChosenByRewardAndMoneyDifferences) {
 
 TEST_F(HudTest, InventoryGaugeAndExperienceBar) {
   bool tooltipShown = false;
-  InstallHooks<HookContextWindows>(ContextWindowsSeam())->mainMenuInventoryTooltip = [&](bool show) { tooltipShown = show; };
+  rt::ScopedConnection menu = hud_->InventoryGageInfo->OnInventoryTooltip().Connect([&](bool show) { tooltipShown = show; });
   user_->Inventory->SetInventorySlotCount(100);
   auto& gauge = *hud_->InventoryGageInfo;
   gauge.IsActionSubState = true;
@@ -137,8 +137,19 @@ TEST_F(HudTest, InventoryGaugeAndExperienceBar) {
 }
 
 TEST_F(HudTest, HeartFlagOfTheFriendHomeFollowsOnlyWhileItsTopBarIsShown) {
-  bool shown = false;
-  InstallHooks<HookContextWindows>(ContextWindowsSeam())->isShowFriendRoomTop = [&] { return shown; };
+  // The presenter answers whether the visited home's top bar shows.
+  struct TopBar : TestPresenter {
+    bool shown = false;
+    int token = 0;
+    bool IsHaveWindow(eQmWindowType type) override { return type == eQmWindowType::Friend_home_main; }
+    rt::Component* GetWindow(eQmWindowType type) override {
+      return IsHaveWindow(type) ? reinterpret_cast<rt::Component*>(&token) : nullptr;
+    }
+    bool IsShowWindow(const rt::Component* window) override { return shown && window != nullptr; }
+  };
+  auto presenter = std::make_shared<TopBar>();
+  UiPresenterSeam().Install(presenter);
+  bool& shown = presenter->shown;
   hud_->Heart->SettingBegin();
   EXPECT_FALSE(CDVisitInfo::Get()->IsShowHeartCount());
   hud_->Heart->SettingEnd();

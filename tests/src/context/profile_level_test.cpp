@@ -207,9 +207,9 @@ TEST_F(LevelTest, LevelUpWindowAfterTheCraftingResultScreen) {
   testing_support::EngineHarness h;
   int taken = 0, shown = 0;
   Presenter().mode = eQmUIMode::Craft_Result;
-  auto windows = InstallHooks<HookContextWindows>(ContextWindowsSeam());
-  windows->levelUpWindowSetServer = [&](const LevelUpInfo&) { ++taken; };
-  windows->levelUpWindowShow = [&] { ++shown; };
+  CDLevelUpResult* result = CDLevelUpResult::Get();
+  rt::ScopedConnection take = result->OnTakeLevelUpInfo().Connect([&](const LevelUpInfo&) { ++taken; });
+  rt::ScopedConnection show = result->OnShowLevelUpResult().Connect([&] { ++shown; });
   std::vector<std::shared_ptr<LevelUpInfo>> ups{std::make_shared<LevelUpInfo>()};
   CDLevelUpResult::Get()->ShowWindowByCraftingResult_Orvik(&ups);
   EXPECT_EQ(taken, 1);  // the player is updated at once
@@ -228,6 +228,50 @@ TEST_F(LevelTest, LevelUpWindowAfterTheCraftingResultScreen) {
   CDLevelUpResult::Get()->ShowWindowByRequestAccept_Client(local);
   EXPECT_EQ(shown, 2);
   QmTask::Reset();
+}
+
+TEST_F(LevelTest, AServerLevelUpRecordIsKeptAndSetsThePlayerAfterItsListenersTookTheirPart) {
+  CDUser& me = NewLogin();
+  me.LevelInfo->SetByDB(2, 120);
+  LevelUpInfo up;
+  up.level = 3;
+  up.exp = 260;
+  up.userMoney = std::make_shared<UserMoney>();
+  up.userMoney->gold = 900;
+  up.userMoney->heart = 4;
+  up.userMoney->mPoint = 6;
+  up.userMoney->cashFree = 77;  // paid when the window closes, not now
+  up.reward = std::make_shared<Reward>();
+  up.reward->rewardType = 4;  // cash
+  up.reward->statusValue = 50;
+  CDLevelUpResult& result = *CDLevelUpResult::Get();
+  int32_t levelHeard = 0;
+  rt::ScopedConnection take = result.OnTakeLevelUpInfo().Connect([&](const LevelUpInfo& r) {
+    EXPECT_EQ(r.level, 3);
+    levelHeard = me.LevelInfo->UserLevel();
+  });
+  result.TakeLevelUpInfo(up);
+  EXPECT_EQ(levelHeard, 2) << "the listeners hear the record before the player changes";
+  EXPECT_EQ(me.LevelInfo->UserLevel(), 3);
+  EXPECT_EQ(me.LevelInfo->UserExp(), 260);
+  EXPECT_EQ(me.Profile->Gold(), 900);
+  EXPECT_EQ(me.Profile->Heart(), 4);
+  EXPECT_EQ(me.Profile->MPoint(), 6);
+  EXPECT_EQ(me.Profile->Cash_Free(), 0);
+  EXPECT_EQ(result.LevelValue(), 3);
+  EXPECT_EQ(result.RewardValue(), 50);
+  ASSERT_TRUE(result.mLevelUpInfo);
+  EXPECT_EQ(result.mLevelUpInfo->exp, 260);
+
+  // A local record sets the figures alone and leaves the server record kept.
+  ResLevelUpInfo local;
+  local.Level = 5;
+  local.LevelUpRewardValue = 8;
+  result.TakeLevelUpInfo(local);
+  EXPECT_EQ(result.LevelValue(), 5);
+  EXPECT_EQ(result.RewardValue(), 8);
+  EXPECT_EQ(me.LevelInfo->UserLevel(), 3);
+  EXPECT_EQ(result.mLevelUpInfo->level, 3);
 }
 
 TEST_F(LevelTest, RewardValueTakesCashOnlyAndLastGameItsEnergyCost) {
@@ -279,8 +323,8 @@ QmDBProfile LocalProfile() {
 
 TEST_F(LevelTest, ALocalProfileRecordFillsTheWalletTheDecoRecordAndRefreshesThePopUp) {
   int refreshed = 0;
-  InstallHooks<HookContextWindows>(ContextWindowsSeam())->refreshProfilePopup = [&] { ++refreshed; };
   CDProfile profile;
+  rt::ScopedConnection popup = profile.OnSetByLocalRecord().Connect([&] { ++refreshed; });
   profile.SetGold(100);
   const QmDBProfile record = LocalProfile();
   const auto adjust = profile.GetAdjustValue(record);

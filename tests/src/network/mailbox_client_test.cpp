@@ -36,9 +36,12 @@ class MailboxClientTest : public NetworkLoopbackTest {
   void SetUp() override {
     NetworkLoopbackTest::SetUp();
     PostBoxStateSeam().Install(std::make_shared<StagedPostBox>(*this));
-    PostBoxWindowSeam().Install(std::make_shared<StagedPostWindow>(*this));
+    pages_ = QmNetOrvikMsg_Post::OnPageLoaded().Connect([this](const std::vector<OVMessage>& m) { added_.push_back(m.size()); });
+    boxes_ = QmNetOrvikMsg_Post::OnBoxLoaded().Connect([this](const std::string& box, bool complete) {
+      ended_.push_back(box + (complete ? " complete" : " failed"));
+    });
   }
-  // The post box and its window as this fixture's fields.
+  // The post box as this fixture's fields; what the loading tells, heard into them.
   struct StagedPostBox final : IQmPostBoxState {
     explicit StagedPostBox(MailboxClientTest& t) : t(t) {}
     MailboxClientTest& t;
@@ -46,14 +49,6 @@ class MailboxClientTest : public NetworkLoopbackTest {
     bool IsEmpty() override { return t.empty_; }
     void SetNewPostState(bool value) override { t.newPost_ = value; }
     void SetPostBoxStateClose(bool value) override { t.empty_ = value; }
-  };
-  struct StagedPostWindow final : IQmPostBoxWindow {
-    explicit StagedPostWindow(MailboxClientTest& t) : t(t) {}
-    MailboxClientTest& t;
-    void AddMessage(const std::vector<OVMessage>& m) override { t.added_.push_back(m.size()); }
-    void LoadMessageComplate(const std::string& box, bool complete) override {
-      t.ended_.push_back(box + (complete ? " complete" : " failed"));
-    }
   };
   void TearDown() override {
     QmNetOrvikMsg_Post::ResetForTests();
@@ -71,6 +66,7 @@ class MailboxClientTest : public NetworkLoopbackTest {
   bool empty_ = false;
   std::vector<size_t> added_;
   std::vector<std::string> ended_;
+  rt::ScopedConnection pages_, boxes_;
 };
 
 TEST_F(MailboxClientTest, StartOfPlayCheckSetsTheFlagsFromCountsAndFirstPages) {

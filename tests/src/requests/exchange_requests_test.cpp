@@ -1,7 +1,7 @@
 // The exchange machine over the wire: what the request carries (the count held to what the
 // player still owns), the wait key held only while the request is out, the reply kept with its
 // rare results first and applied to the player at once, what the rewards added to the wallet
-// handed to the machine's window, and a refused exchange leaving the choice and no lock.
+// kept in the exchange context, which tells its listeners, and a refused exchange leaving the choice and no lock.
 
 #include "commerce_requests_fixture.h"
 #include "context/exchange/cd_exchange_item.h"
@@ -12,16 +12,18 @@ namespace {
 
 constexpr const char* kExchange = "dovrel_game://v1/item/exchange";
 
-struct RecordingExchangeWindows : IQmExchangeWindows {
+// What the exchange context told its listeners, with the gain it kept each time.
+struct RecordingExchangeWindows {
   std::vector<UserMoney> started;
-  void StartExchangeLoading(const UserMoney& gained) override { started.push_back(gained); }
+  rt::ScopedConnection heard = CDExchangeItem::Get()->OnReplyTaken().Connect(
+      [this] { started.push_back(CDExchangeItem::Get()->GainedMoney()); });
 };
 
 class ExchangeRequestsTest : public CommerceRequestsTest {
  protected:
   void SetUp() override {
     CommerceRequestsTest::SetUp();
-    ExchangeWindowsSeam().Install(windows_);
+    windows_ = std::make_shared<RecordingExchangeWindows>();
   }
   // Item 41 goes into the machine at 100 gold a unit for two of item 3; item 4 is its rare reward.
   std::string ExtraRows() override {
@@ -43,7 +45,7 @@ INSERT INTO ExchangeItemData (ItemId, ExchangeType, ExchangePriceType, ExchangeP
     return QmRequest::Request(QmRequestExchange::kRoutineName, QmRequestExchange::_ExchangeItem(data, count));
   }
   CDInventory& Bag() { return *ClientData::MyUser()->Inventory; }
-  std::shared_ptr<RecordingExchangeWindows> windows_ = std::make_shared<RecordingExchangeWindows>();
+  std::shared_ptr<RecordingExchangeWindows> windows_;
 };
 
 TEST_F(ExchangeRequestsTest, TheRequestCarriesTheChoiceAndTheReplyReachesThePlayerAndTheWindow) {

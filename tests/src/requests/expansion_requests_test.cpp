@@ -16,6 +16,7 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_popup_extend.h"
 #include "../gamedata/gamedata_support.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "requests/qm_request_expansion.h"
@@ -24,12 +25,14 @@
 
 namespace {
 
-struct RecordingExpandWindows : IQmExpandWindows {
+// The expansions the result context told, each with the player's step at that moment.
+struct RecordingExpandWindows {
   std::vector<std::string> calls;
-  void UpdateInventoryWindow() override { calls.push_back("Inventory"); }
-  void ShowExpandResult(bool inventory, int32_t step) override {
-    calls.push_back(std::string(inventory ? "Result inventory " : "Result dress room ") + std::to_string(step));
-  }
+  rt::ScopedConnection heard = CDInvenExpandResult::Get()->OnExpanded().Connect([this](bool inventory) {
+    const CDInventory& bag = *ClientData::MyUser()->Inventory;
+    calls.push_back(inventory ? "Inventory " + std::to_string(bag.InventorySlotExpandID())
+                              : "Dress room " + std::to_string(bag.DressRoomExpandDataID()));
+  });
 };
 
 // The loading window completes `framesToComplete` frames after the reply is in.
@@ -81,7 +84,7 @@ class ExpansionRequestsTest : public SocialRequestsTest {
  protected:
   void SetUp() override {
     SocialRequestsTest::SetUp();
-    ExpandWindowsSeam().Install(windows_);
+    windows_ = std::make_shared<RecordingExpandWindows>();
   }
   static CDInventory& Inventory() { return *ClientData::MyUser()->Inventory; }
   static CDInventory& EditInventory() { return *CDEditMode::Get()->EditInventory; }
@@ -89,7 +92,7 @@ class ExpansionRequestsTest : public SocialRequestsTest {
     ASSERT_TRUE(QmRequest::Request(name, std::move(routine)));
     ASSERT_TRUE(QueueIdle());
   }
-  std::shared_ptr<RecordingExpandWindows> windows_ = std::make_shared<RecordingExpandWindows>();
+  std::shared_ptr<RecordingExpandWindows> windows_;
 };
 
 TEST_F(ExpansionRequestsTest, TheNextStepIsAskedForAndTheRepliesStepIsCurrentOnThePlayerAndTheEditCopy) {
@@ -112,7 +115,7 @@ TEST_F(ExpansionRequestsTest, TheNextStepIsAskedForAndTheRepliesStepIsCurrentOnT
   EXPECT_EQ(Int64(Bodies(kDressRoomUri).back(), "dressroomId"), 2);
   EXPECT_EQ(Inventory().DressRoomExpandDataID(), 2);
   EXPECT_EQ(EditInventory().DressRoomExpandDataID(), 2);
-  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Inventory", "Result inventory 5", "Result dress room 2"}));
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Inventory 5", "Dress room 2"}));
   EXPECT_EQ(QmUiServices::HoldCount(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../gamedata/gamedata_support.h"
+#include "context/home/cd_farming_drag.h"
 #include "context/context_neighbours.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/field/qm_field_world.h"
@@ -67,12 +68,15 @@ struct RecordingSelectField : IQmFarmingSelectField {
   void RestoreEmptyPlot(rt::Object*) override { ++restored; }
 };
 
-struct RecordingListWindows : IQmFarmingListWindows {
+// What the farming drag's context told the lists.
+struct RecordingListWindows {
   std::vector<int32_t> seedCounts, ampouleCounts;
   int slotUpdates = 0;
-  void SetSeedSlotCount(int32_t, int32_t remaining) override { seedCounts.push_back(remaining); }
-  void SetAmpouleCount(int32_t, int32_t remaining) override { ampouleCounts.push_back(remaining); }
-  void UpdateAmpouleSlots() override { ++slotUpdates; }
+  rt::ScopedConnection seeds = CDFarmingDrag::Get()->OnSeedCountLeft().Connect(
+      [this](int32_t, int32_t remaining) { seedCounts.push_back(remaining); });
+  rt::ScopedConnection ampoules = CDFarmingDrag::Get()->OnAmpouleCountLeft().Connect(
+      [this](int32_t, int32_t remaining) { ampouleCounts.push_back(remaining); });
+  rt::ScopedConnection changed = CDFarmingDrag::Get()->OnAmpoulesChanged().Connect([this] { ++slotUpdates; });
 };
 
 struct FieldSteps : IQmContextFieldWorld {
@@ -100,7 +104,7 @@ class FarmingSelectRequestsTest : public SocialRequestsTest {
     ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script + kTables)));
     FieldWorldSeam().Install(world_);
     FarmingSelectFieldSeam().Install(field_);
-    FarmingListWindowsSeam().Install(windows_);
+    windows_ = std::make_shared<RecordingListWindows>();
     ContextFieldWorldSeam().Install(steps_);
     CDHome* home = ClientData::MyUser()->Home.get();
     auto field = std::make_shared<CDField>();
@@ -150,7 +154,7 @@ class FarmingSelectRequestsTest : public SocialRequestsTest {
 
   std::shared_ptr<FarmWorld> world_ = std::make_shared<FarmWorld>();
   std::shared_ptr<RecordingSelectField> field_ = std::make_shared<RecordingSelectField>();
-  std::shared_ptr<RecordingListWindows> windows_ = std::make_shared<RecordingListWindows>();
+  std::shared_ptr<RecordingListWindows> windows_;
   std::shared_ptr<FieldSteps> steps_ = std::make_shared<FieldSteps>();
 };
 

@@ -95,26 +95,6 @@ class FarmingReservedWindows final : public IQmReservedFarmingWindows {
   }
 };
 
-class FarmingListWindows final : public IQmFarmingListWindows {
- public:
-  void SetSeedSlotCount(int32_t itemId, int32_t remaining) override {
-    QmUIWindowItemFarmingBottomList* w =
-        Existing(eQmWindowType::Farming_S_Bottom_List, &QmUIMode::WindowItemFarmingBottomList);
-    if (w) w->SetSlotCount(itemId, remaining);
-  }
-  void SetAmpouleCount(int32_t ampouleItemId, int32_t remaining) override {
-    if (QmUIWindowAmpouleBottomList* w = Existing(eQmWindowType::Ampoule_Bottom_List, &QmUIMode::WindowAmpouleBottomList))
-      w->SetSlotCount(ampouleItemId, remaining);
-    if (QmUIWindowAmpouleInfo* info = Existing(eQmWindowType::Ampoule_Info, &QmUIMode::WindowAmpouleInfo))
-      if (info->AmpouleItemId == ampouleItemId) info->SetCount(remaining);
-  }
-  void UpdateAmpouleSlots() override {
-    if (QmUIWindowAmpouleBottomList* w = Existing(eQmWindowType::Ampoule_Bottom_List, &QmUIMode::WindowAmpouleBottomList))
-      w->UpdateAllSlot();
-    if (QmUIWindowAmpouleInfo* info = Existing(eQmWindowType::Ampoule_Info, &QmUIMode::WindowAmpouleInfo)) info->UpdateInfo();
-  }
-};
-
 QmUIWindowFoodPasswordKeypad* ExistingKeypad() {
   return Existing(eQmWindowType::Food_Password_Keypad, &QmUIMode::WindowFoodPasswordKeypad);
 }
@@ -154,7 +134,6 @@ class FoodBalloonFeatures final : public QmFieldBalloonFeaturesLayer {
 
 }  // namespace
 
-std::shared_ptr<IQmFarmingListWindows> MakeFarmingListWindows() { return std::make_shared<FarmingListWindows>(); }
 std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort() { return std::make_shared<FoodKeypadPort>(); }
 std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures(std::shared_ptr<IQmFieldBalloonFeatures> below) {
   return std::make_shared<FoodBalloonFeatures>(std::move(below));

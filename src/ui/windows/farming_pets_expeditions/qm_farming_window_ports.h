@@ -9,14 +9,12 @@ class IQmPlacedObjectTaps;
 struct QmFarmingRowTips;
 class IQmReservedFarmingWindows;
 class IQmFoodKeypad;
-class IQmFarmingListWindows;
 class IQmFieldBalloonFeatures;
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps();
 // What the farming lists hand their rows: the farming tooltips, guides and the crop progress.
 std::shared_ptr<const QmFarmingRowTips> QmFarmingRowTipsOfWindows();
 std::shared_ptr<IQmReservedFarmingWindows> MakeFarmingReservedWindows();
-std::shared_ptr<IQmFarmingListWindows> MakeFarmingListWindows();
 std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();
 // The friend-home food balloons: whether a food is locked and the keypad a locked one opens;
 // the balloons' other features stay the fallback's.

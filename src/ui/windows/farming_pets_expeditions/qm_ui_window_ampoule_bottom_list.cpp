@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "context/home/cd_farming_drag.h"
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_farm.h"
@@ -254,6 +255,15 @@ void QmUIWindowAmpouleBottomList::OnUpdateUI() {
   if (SelectElapsedSeconds > PacketSendWaitSeconds && CurrentDragDropItem) StopCurrentDrag();
 }
 
+void QmUIWindowAmpouleBottomList::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // A drag's ampoules left, and the ampoules held after a reply.
+  CDFarmingDrag* drag = CDFarmingDrag::Get();
+  ListenWhileShown(drag->OnAmpouleCountLeft().Connect(
+      [this](int32_t ampouleItemId, int32_t remaining) { SetSlotCount(ampouleItemId, remaining); }));
+  ListenWhileShown(drag->OnAmpoulesChanged().Connect([this] { UpdateAllSlot(); }));
+}
+
 void QmUIWindowAmpouleBottomList::OnShowAfter() {
   UpdateLayoutScrollView();
   if (CDUser* user = User(); user && CDEditMode::Get()) CDEditMode::Get()->Init(*user, CDEditMode::eKind::AmpouleSelect);
@@ -312,6 +322,15 @@ void QmUIWindowAmpouleInfo::ShowAmpouleInfo(const DBC_ItemData* item, rt::Transf
   CDUser* user = User();
   CDAmpouleData::Get()->InitAmpouleData(item, user ? user->GetItemCurrentCount(item->ItemId(), true, true, false) : 0);
   ShowWindow();
+}
+
+void QmUIWindowAmpouleInfo::OnShowBefore() {
+  QmUIWindowToolTip::OnShowBefore();
+  CDFarmingDrag* drag = CDFarmingDrag::Get();
+  ListenWhileShown(drag->OnAmpouleCountLeft().Connect([this](int32_t ampouleItemId, int32_t remaining) {
+    if (ampouleItemId == AmpouleItemId) SetCount(remaining);
+  }));
+  ListenWhileShown(drag->OnAmpoulesChanged().Connect([this] { UpdateInfo(); }));
 }
 
 void QmUIWindowAmpouleInfo::OnShowAfter() {

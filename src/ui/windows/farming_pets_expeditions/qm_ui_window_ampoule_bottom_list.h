@@ -50,6 +50,7 @@ class QmUIWindowAmpouleBottomList : public QmUIWindow {
  protected:
   void OnAwakeUI() override;
   void OnUpdateUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideBefore() override;
   void OnEnable() override;
@@ -81,5 +82,6 @@ class QmUIWindowAmpouleInfo : public QmUIWindowToolTip {
   void UpdateInfo();
 
  protected:
+  void OnShowBefore() override;
   void OnShowAfter() override;
 };

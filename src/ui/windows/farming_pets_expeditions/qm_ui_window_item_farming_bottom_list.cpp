@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "context/home/cd_farming_drag.h"
 #include "context/client_data.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field.h"
@@ -217,6 +218,13 @@ void QmUIWindowItemFarmingBottomList::OnUpdateUI() {
   if (!IsShowWindow() || QmRequest::FarmingSelectState != eFarmingSelectState::Start) return;
   SelectElapsedSeconds += rt::Time::UnscaledDeltaTime();
   if (SelectElapsedSeconds > PacketSendWaitSeconds && CurrentDragDropItem) StopCurrentDrag();
+}
+
+void QmUIWindowItemFarmingBottomList::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // A drag's seeds left.
+  ListenWhileShown(CDFarmingDrag::Get()->OnSeedCountLeft().Connect(
+      [this](int32_t useItemId, int32_t remaining) { SetSlotCount(useItemId, remaining); }));
 }
 
 void QmUIWindowItemFarmingBottomList::OnShowAfter() {

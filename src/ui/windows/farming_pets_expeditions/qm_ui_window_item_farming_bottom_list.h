@@ -43,6 +43,7 @@ class QmUIWindowItemFarmingBottomList : public QmUIWindow {
  protected:
   void OnAwakeUI() override;
   void OnUpdateUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideBefore() override;
   void OnEnable() override;

@@ -158,6 +158,7 @@ void QmUIWindowExchangeItem::OnShowBefore() {
   // Prices and what the wallet can pay may have changed while the window was away.
   CDExchangeItem& c = Exchange();
   if (c.SelectedItemCount() > 0) c.SetItemCount(c.SelectedItemCount());
+  ListenWhileShown(c.OnReplyTaken().Connect([this] { StartExchangeLoading(); }));
 }
 
 void QmUIWindowExchangeItem::OnHideAfter() {
@@ -273,8 +274,7 @@ void QmUIWindowExchangeItem::OnApplicationPause(bool) {
   m_msgbox.reset();
 }
 
-void QmUIWindowExchangeItem::StartExchangeLoading(const UserMoney& gained) {
-  m_gained = gained;
+void QmUIWindowExchangeItem::StartExchangeLoading() {
   // Only a shown window plays (and later ends) the animation; a hidden one takes no lock.
   if (!IsShowWindow() || IsWorking()) return;
   if (!m_holdsBackKey) {
@@ -452,8 +452,7 @@ void QmUIWindowExchangeResult::OnButton_GetReward() {
   CDExchangeItem& c = Exchange();
   if (c.m_result) {
     // The player's items and wallet took the reply when it arrived; the collect shows it.
-    const QmUIWindowExchangeItem* machine = QmUIWindowExchangeItem::Existing();
-    const UserMoney gained = machine ? machine->GainedMoney() : UserMoney{};
+    const UserMoney gained = c.GainedMoney();
     const CDUser* user = ClientData::MyUser();
     const CDProfile* profile = user ? user->Profile.get() : nullptr;
     CDHudDisplay::SettingBegin(gained, true);

@@ -58,12 +58,10 @@ class QmUIWindowExchangeItem : public QmUIWindow {
   void OnButton_RareReward(rt::GameObject* go);
   void OnButton_ExchangeItem();
 
-  // The machine's working animation, then the result window; `gained` is what the rewards add to
-  // the wallet.
-  void StartExchangeLoading(const UserMoney& gained);
+  // The machine's working animation, then the result window (a shown machine, when the exchange
+  // context took a reply).
+  void StartExchangeLoading();
   bool IsWorking() const { return m_loadingElapsed >= 0; }
-  // What the collect flies out as money.
-  const UserMoney& GainedMoney() const { return m_gained; }
 
  protected:
   void OnAwakeUI() override;
@@ -78,7 +76,6 @@ class QmUIWindowExchangeItem : public QmUIWindow {
   float m_loadingElapsed = -1;  // below 0 while the machine rests
   bool m_holdsBackKey = false;
   std::unique_ptr<QmPacketWaitHold> m_inputLock;
-  UserMoney m_gained;
 };
 
 class QmUIWindowExchangeItemSelect : public QmUIWindow {

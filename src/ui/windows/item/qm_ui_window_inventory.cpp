@@ -71,6 +71,16 @@ void QmUIWindowInventory::OnAwakeUI() {
   grid->InitBasePrefab(true);
 }
 
+void QmUIWindowInventory::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // A bought bag expansion: the slot counts and the extend button, the scroll kept.
+  ListenWhileShown(CDInvenExpandResult::Get()->OnExpanded().Connect([this](bool inventory) {
+    if (!inventory) return;
+    SetExtendButtonEnable();
+    UpdateSlotInfo(true);
+  }));
+}
+
 void QmUIWindowInventory::OnShowAfter() {
   if (!FirstOpen) OpeningSteps();
 }

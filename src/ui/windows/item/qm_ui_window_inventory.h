@@ -61,6 +61,7 @@ class QmUIWindowInventory : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnShowActionFinish() override;
   void OnHideBefore() override;

@@ -143,7 +143,22 @@ void QmUIWindowPopupExtend::Pay(Ref_PriceType type, int64_t price) {
 }
 
 void QmUIWindowPopupExtend::Queue() {
-  if (onButtonExtendPacketProcess) QueueRoutine("QmUIWindowPopupExtend.Extend", onButtonExtendPacketProcess());
+  if (onButtonExtendPacketProcess) {
+    QueueRoutine("QmUIWindowPopupExtend.Extend", onButtonExtendPacketProcess());
+    return;
+  }
+  // Shown by the extend context's offer.
+  const bool inventory = CDPopupExtend::Get()->LastOffer == CDPopupExtend::eOffer::Inventory;
+  QueueRoutine("QmUIWindowPopupExtend.Extend",
+               inventory ? QmRequestExpansion::_Inven_Extend() : QmRequestExpansion::_DressRoom_Inven_Extend());
+}
+
+void QmUIWindowPopupExtend::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  CDPopupExtend* extend = CDPopupExtend::Get();
+  SetContext(Borrowed(extend));
+  // An offer of the context while shown: the button buys that offer, not the last one shown.
+  ListenWhileShown(extend->OnOffered().Connect([this] { onButtonExtendPacketProcess = nullptr; }));
 }
 
 void QmUIWindowPopupExtend::OnHideBefore() {
@@ -167,20 +182,6 @@ void SetKind(CDInvenExpandResult* r, bool isDefault, bool room, bool petHouse, b
   r->SetIsAvatarStorage(avatarStorage);
 }
 }  // namespace
-
-void QmUIWindowInvenExpandResult::Open(bool bInven, int32_t ExpandID) {
-  CDInvenExpandResult* r = CDInvenExpandResult::Get();
-  SetKind(r, true, false, false, false);
-  r->SetIsInventory(bInven);
-  if (bInven) {
-    const DBC_InventoryExpandData* row = DBC_InventoryExpandData::GetData(ExpandID, false);
-    r->SetExpandValue(row ? row->AddCnt() : 0);
-  } else {
-    const DBC_DressroomExpandData* row = DBC_DressroomExpandData::GetData(ExpandID, false);
-    r->SetExpandValue(row ? row->AddCnt() : 0);
-  }
-  Present();
-}
 
 void QmUIWindowInvenExpandResult::OpenRoom(int32_t fieldid) {
   CDInvenExpandResult* r = CDInvenExpandResult::Get();
@@ -212,6 +213,13 @@ void QmUIWindowInvenExpandResult::Present() {
   // One close per opening: a second opening restarts the wait instead of being cut short
   // by the first opening's close.
   m_closeIn = ObtainDelay;
+}
+
+void QmUIWindowInvenExpandResult::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  m_closeIn = ObtainDelay;
+  // An expansion while it shows: the new figures, and the wait starts again.
+  ListenWhileShown(CDInvenExpandResult::Get()->OnExpanded().Connect([this](bool) { m_closeIn = ObtainDelay; }));
 }
 
 void QmUIWindowInvenExpandResult::OnShowAfter() {

@@ -42,6 +42,7 @@ class QmUIWindowPopupExtend : public QmUIWindow {
   bool HasCashQuestion() const { return static_cast<bool>(m_cashBox); }
 
  protected:
+  void OnShowBefore() override;
   void OnHideBefore() override;
 
  private:
@@ -60,7 +61,7 @@ class QmUIWindowInvenExpandResult : public QmUIWindow {
 
   float ObtainDelay = 2.8f;
 
-  void Open(bool bInven, int32_t ExpandID);
+  // A bag or dress-room expansion shows through CDInvenExpandResult::ShowExpansion.
   void OpenRoom(int32_t fieldid);
   void OpenPetHouse(int32_t beforePetHouseId, int32_t afterPetHouseId);
   void OpenAvatarStorage();
@@ -68,6 +69,7 @@ class QmUIWindowInvenExpandResult : public QmUIWindow {
   float CloseIn() const { return m_closeIn; }
 
  protected:
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnUpdateUI() override;
 

@@ -1,7 +1,6 @@
 #include "ui/windows/mission/qm_progress_window_links.h"
 
 #include "context/mission/cd_daily_mission.h"
-#include "requests/qm_request_mission.h"
 #include "requests/qm_request_quest.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -21,7 +20,6 @@
 #include "context/client_data.h"
 #include "context/user/cd_user.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
-#include "ui/windows/mission/qm_ui_window_daily_mission_result.h"
 
 namespace {
 
@@ -41,34 +39,6 @@ bool Shown(eQmWindowType type) {
 QmUIWindowAchievement* MadeBook() {
   return Has(eQmWindowType::Achievement_main) ? QmUIMode::WindowAchievementMain() : nullptr;
 }
-
-class QmMissionWindows final : public IQmMissionWindows {
- public:
-  bool IsDailyMissionShown() const override {
-    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-    return mgr && mgr->IsShowWindow(eQmWindowType::Daily_Mission_Main);
-  }
-  void LeaveDailyMission() override { QmUIMode::Begin(eQmUIMode::Room, QmUIMode::useWindowTask); }
-  // The HUD's mission icon belongs to the HUD corner groups.
-  void ShowDailyMissionIcon(bool show) override { CDDailyMissionMain::Get()->ShowDailyMissionIcon(show); }
-  void RefreshDailyMission() override {
-    if (QmUIWindowDailyMission* board = MadeBoard()) board->Refresh();
-  }
-  void ShowMissionResultWindow(const ReceiveCompleteMissionRewardRes& res) override {
-    if (QmUIWindowDailyMissionResult* result = QmUIMode::WindowDailyMissionResult()) result->ShowMissionResultWindow(&res);
-  }
-  void PlayRewardAction(const ReceiveEachMissionRewardRes&) override {
-    if (QmUIWindowDailyMission* board = MadeBoard()) board->PlayRewardAction();
-  }
-  void EventExecuteSlotStateChange(int32_t missionId) override {
-    if (QmUIWindowDailyMission* board = MadeBoard()) board->EventExecuteSlotStateChange(missionId);
-  }
-  // A tutorial save closes the gather tool when it is shown (its drag would harvest under it).
-  void CloseGatherTool() override {
-    if (!Shown(eQmWindowType::Farming_GatherTool)) return;
-    QmUIWindow::CloseWindow(QmUIMode::WindowMenuGatherTool());
-  }
-};
 
 // The achievement book's part of the quest replies; the quest windows' parts keep the fallback.
 class QmAchievementReplies final : public IQmQuestReplyWindows {
@@ -184,4 +154,3 @@ std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQm
 }
 std::function<void(int32_t)> MakeQmAchieveCompletePopup() { return &ShowCompletePopup; }
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies() { return std::make_shared<QmAchievementReplies>(); }
-std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows() { return std::make_shared<QmMissionWindows>(); }

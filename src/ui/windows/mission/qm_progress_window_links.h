@@ -1,5 +1,5 @@
 #pragma once
-// What the mission and achievement requests and the board rows ask of the progression windows,
+// What the achievement requests and the board rows ask of the progression windows,
 // answered by the daily mission board, its result window and the achievement book. The wiring
 // installs these.
 
@@ -7,14 +7,12 @@
 #include <functional>
 #include <memory>
 
-class IQmMissionWindows;
 class IQmQuestReplyWindows;
 class IQmUIDisplayWindows;
 class IQmLoginBonusScreens;
 class IQmSlotWelcomeEventWindow;
 class IQmBenefitWindows;
 
-std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows();
 // The achievement book's replies (list, claim, worn title) and the guide book's collection items; the quest windows' replies keep the
 // fallback until they land.
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();

@@ -92,6 +92,15 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_DAILY_MISSION_METHODS)
 
 QmUIWindowDailyMission::QmUIWindowDailyMission() {
   RT_MESSAGE_METHODS(QmUIDailyMissionMessages, QM_UI_DAILY_MISSION_METHODS);
+  m_eachRewardTaken = CDDailyMissionMain::Get()->OnEachRewardTaken().Connect([this](int32_t missionId) {
+    PlayRewardAction();
+    EventExecuteSlotStateChange(missionId);
+  });
+}
+
+void QmUIWindowDailyMission::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  ListenWhileShown(CDDailyMissionMain::Get()->OnListRefreshed().Connect([this] { Refresh(); }));
 }
 
 void QmUIWindowDailyMission::OnAwakeUI() {

@@ -98,4 +98,7 @@ class QmUIWindowDailyMission : public QmUIWindow {
 
   std::array<bool, kRewardWidgets> m_hasReward{};
   std::array<int32_t, kRewardWidgets> m_rewardItemId{};
+  // A taken step reward is heard for the board's whole life: the rewards it held fly (and reach
+  // the wallet) even when the board closed before the reply.
+  rt::ScopedConnection m_eachRewardTaken;
 };

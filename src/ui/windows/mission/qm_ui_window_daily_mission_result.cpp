@@ -49,6 +49,8 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_DAILY_MISSION_RESULT_METHODS)
 
 QmUIWindowDailyMissionResult::QmUIWindowDailyMissionResult() {
   RT_MESSAGE_METHODS(QmUIDailyMissionResultMessages, QM_UI_DAILY_MISSION_RESULT_METHODS);
+  m_totalRewardTaken = CDDailyMissionMain::Get()->OnTotalRewardTaken().Connect(
+      [this] { ShowMissionResultWindow(CDDailyMissionMain::Get()->TotalRewardRes.get()); });
 }
 
 QmUIWindowDailyMissionResult::~QmUIWindowDailyMissionResult() = default;

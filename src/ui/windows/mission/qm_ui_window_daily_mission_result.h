@@ -58,6 +58,9 @@ class QmUIWindowDailyMissionResult : public QmUIWindow {
   void ApplyAnswer();
   void ReleaseHud();
   rt::Routine AnimationLoop();
+  // The mission context's total rewards, heard for the window's whole life (it is made hidden
+  // just before one is taken).
+  rt::ScopedConnection m_totalRewardTaken;
 
   rt::Ref<rt::Component> m_animationHost;
   bool m_hudHeld = false;

@@ -60,36 +60,32 @@ std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
 
 }  // namespace
 
-QmUIWindowLevelUpResult::QmUIWindowLevelUpResult() { RT_MESSAGE_METHODS(QmUILevelUpMessages, QM_UI_LEVEL_UP_METHODS); }
+QmUIWindowLevelUpResult::QmUIWindowLevelUpResult() {
+  RT_MESSAGE_METHODS(QmUILevelUpMessages, QM_UI_LEVEL_UP_METHODS);
+  // Connected when made (a window made hidden wakes only when it first shows).
+  CDLevelUpResult* result = CDLevelUpResult::Get();
+  taken_ = result->OnTakeLevelUpInfo().Connect([](const LevelUpInfo& levelUpInfo) {
+    if (QmCashPromotionMgr* promotions = QmCashPromotionMgr::Get())
+      promotions->SetPromotion_Orvik(levelUpInfo.userPopupPromotions ? &*levelUpInfo.userPopupPromotions : nullptr);
+    if (CDCraftingResult* crafting = CDCraftingResult::Get()) crafting->SavePrevLevelInfo();
+  });
+  shown_ = result->OnShowLevelUpResult().Connect([this] {
+    SetContext(Borrowed(CDLevelUpResult::Get()));
+    ShowLevelUpResultWindow();
+  });
+}
 
 QmUIWindowLevelUpResult* QmUIWindowLevelUpResult::Get() { return QmUIMode::WindowLevelUpResult(); }
 
 void QmUIWindowLevelUpResult::SetLevelUpResultWindow(const LevelUpInfo& levelUpInfo) {
-  if (QmCashPromotionMgr* promotions = QmCashPromotionMgr::Get())
-    promotions->SetPromotion_Orvik(levelUpInfo.userPopupPromotions ? &*levelUpInfo.userPopupPromotions : nullptr);
-  if (CDCraftingResult* crafting = CDCraftingResult::Get()) crafting->SavePrevLevelInfo();
-  mLevelUpInfo = std::make_shared<LevelUpInfo>(levelUpInfo);
-  CDUser* me = Me();
-  if (me) {
-    if (me->LevelInfo) me->LevelInfo->SetByDB(levelUpInfo.level, levelUpInfo.exp);
-    if (me->Profile && levelUpInfo.userMoney) {
-      me->Profile->SetGold(levelUpInfo.userMoney->gold);
-      me->Profile->SetHeart(levelUpInfo.userMoney->heart);
-      me->Profile->SetMPoint(levelUpInfo.userMoney->mPoint);
-    }
-    me->LateUpdateInfo();
-  }
   CDLevelUpResult* result = CDLevelUpResult::Get();
-  result->SetLevelValue(levelUpInfo.level);
-  if (levelUpInfo.reward && levelUpInfo.reward->rewardType == static_cast<int32_t>(Ref_RewardType::CASH))
-    result->SetRewardValue(levelUpInfo.reward->statusValue);
+  result->TakeLevelUpInfo(levelUpInfo);
   SetContext(Borrowed(result));
 }
 
 void QmUIWindowLevelUpResult::SetLevelUpResultWindow(const Quenmar::GameData::ResLevelUpInfo& levelUpInfo) {
   CDLevelUpResult* result = CDLevelUpResult::Get();
-  result->SetLevelValue(levelUpInfo.Level);
-  result->SetRewardValue(levelUpInfo.LevelUpRewardValue);
+  result->TakeLevelUpInfo(levelUpInfo);
   SetContext(Borrowed(result));
 }
 
@@ -161,12 +157,14 @@ void QmUIWindowLevelUpResult::OnHideActionStart() {
   QmUIWindow::OnHideActionStart();
   CDHudDisplay::SettingBegin(false, false, true, false, true);
   CDUser* me = Me();
+  CDLevelUpResult* result = CDLevelUpResult::Get();
+  const std::shared_ptr<LevelUpInfo> levelUpInfo = result->mLevelUpInfo;
   // The cash is the player's whether or not it flies: it is written before the fly-out.
-  if (mLevelUpInfo && mLevelUpInfo->userMoney && me && me->Profile) {
-    me->Profile->SetCash_Free(mLevelUpInfo->userMoney->cashFree);
-    me->Profile->SetCash_Pay(mLevelUpInfo->userMoney->cashPay);
+  if (levelUpInfo && levelUpInfo->userMoney && me && me->Profile) {
+    me->Profile->SetCash_Free(levelUpInfo->userMoney->cashFree);
+    me->Profile->SetCash_Pay(levelUpInfo->userMoney->cashPay);
   }
-  const int32_t reward = CDLevelUpResult::Get()->RewardValue();
+  const int32_t reward = result->RewardValue();
   if (QmUIPanelResultObjMgr* flyer = QmUIPanelResultObjMgr::Get(); flyer && reward >= 1) {
     int32_t index = 0;
     rt::GameObject* from = RewardIcon.Get() ? RewardIcon->GetGameObject() : GetGameObject();
@@ -174,7 +172,7 @@ void QmUIWindowLevelUpResult::OnHideActionStart() {
                     from->GetTransform()->Position());
   }
   CDHudDisplay::SettingEnd();
-  mLevelUpInfo.reset();
+  result->mLevelUpInfo.reset();
 }
 
 void QmUIWindowLevelUpResult::OnHideAfter() {

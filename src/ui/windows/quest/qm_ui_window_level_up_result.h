@@ -41,9 +41,10 @@ class QmUIWindowLevelUpResult : public QmUIWindow {
   rt::Ref<rt::ui::UILabel> m_txtReward;
 
   std::vector<ContentInfo> OpenContents;
-  std::shared_ptr<LevelUpInfo> mLevelUpInfo;
 
   static QmUIWindowLevelUpResult* Get();
+  // The record goes to the level-up context (CDLevelUpResult::TakeLevelUpInfo), which the window
+  // shows.
   void SetLevelUpResultWindow(const LevelUpInfo& levelUpInfo);
   void SetLevelUpResultWindow(const Quenmar::GameData::ResLevelUpInfo& levelUpInfo);
   void ShowLevelUpResultWindow();
@@ -64,5 +65,8 @@ class QmUIWindowLevelUpResult : public QmUIWindow {
   void ShowNumbers();
   rt::Routine RepeatAnimation();
   rt::RoutineHandle animation_;
+  // The level-up context's records and shows, heard for the window's whole life (it is made
+  // hidden before a record is taken).
+  rt::ScopedConnection taken_, shown_;
 };
 

@@ -210,6 +210,9 @@ void QmUIWindowPopupProfile::OnShowBefore() {
     QmUIWindow::CloseWindow(other);
   StartAnimation(m_CharacterObjectHandler.Get(), "stand01", "Max");
   _Get_MyProfile(false);
+  // A local record filled the profile anew: fetched again while shown.
+  if (CDUser* me = ClientData::MyUser(); me && me->Profile)
+    ListenWhileShown(me->Profile->OnSetByLocalRecord().Connect([this] { _Get_MyProfile(false); }));
 }
 
 void QmUIWindowPopupProfile::OnHideBefore() {

@@ -102,6 +102,10 @@ void QmUIWindowPostBox::OnShowBefore() {
       w->ShowInventoryExtendWindow(QmString::Get(static_cast<Ref_GameString>(gameStringId)));
   }));
   if (CDPostBox* box = Box()) box->SetPostMaxCount(QmServerConstants::Get()->POSTBOX_SLOT_MAX());
+  // The boxes' pages while it shows; a hidden post box loads again when it shows.
+  ListenWhileShown(QmNetOrvikMsg_Post::OnPageLoaded().Connect([this](const std::vector<OVMessage>& page) { AddMessage(page); }));
+  ListenWhileShown(QmNetOrvikMsg_Post::OnBoxLoaded().Connect(
+      [this](const std::string& box, bool complete) { LoadMessageComplate(box, complete); }));
   Load();
 }
 

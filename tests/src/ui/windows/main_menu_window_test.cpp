@@ -3,7 +3,7 @@
 
 #include "../framework_fixture.h"
 #include "context/client_data.h"
-#include "context/context_neighbours.h"
+#include "context/hud/cd_hud_display.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/level/cd_level_info.h"
@@ -200,18 +200,24 @@ TEST_F(MainMenuWindowTest, TheShopWaitsForItsZoneAndGroundTouchesApplyOnce) {
   EXPECT_TRUE(menu->GetGameObject()->FindChild("Inventory/Tooltip")->ActiveSelf());
 }
 
-// The bag gauge's tooltip reaches the menu through the contexts' window hooks once wired; before
-// the menu is made the hook makes nothing.
-TEST_F(MainMenuWindowTest, TheGaugesTooltipReachesTheMenuThroughTheContextsHooks) {
-  QmWireWindowsSocial();
-  ContextWindowsSeam()->MainMenuInventoryTooltip(true);
+// The bag gauge's tooltip reaches the menu from the player's HUD display: while the menu is not
+// made nothing is made; once made it follows, hidden too.
+TEST_F(MainMenuWindowTest, TheGaugesTooltipReachesTheMenuFromTheHudDisplay) {
+  std::shared_ptr<CDHudDisplay> hud = CDHudDisplay::Make(nullptr, nullptr, nullptr);
+  CDHudInventoryGageInfo& gauge = *hud->InventoryGageInfo;
+  auto tell = [&](bool lack) {
+    gauge.IsActionSubState = true;
+    gauge.SetEnoughtInventoryType(lack ? Type_EnoughInventory::LackInventory : Type_EnoughInventory::EnoughInventory);
+    gauge.SetInventoryTooltipSubState();
+  };
+  tell(true);
   EXPECT_FALSE(QmUIGlobalWindowMgr::Get()->IsHaveWindow(eQmWindowType::Room_Hud_Menu));
   QmUIWindowMainMenu* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
   rt::GameObject* tooltip = menu->GetGameObject()->FindChild("Inventory/Tooltip");
   ASSERT_NE(tooltip, nullptr);
   for (bool show : {true, false, true}) {
-    ContextWindowsSeam()->MainMenuInventoryTooltip(show);
+    tell(show);
     h.Step(30);
     EXPECT_EQ(tooltip->ActiveSelf(), show);
   }

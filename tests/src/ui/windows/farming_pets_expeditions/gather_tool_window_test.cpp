@@ -13,7 +13,6 @@
 #include "field/camera/qm_input_manager.h"
 #include "field/placement/object_manager.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
-#include "ui/windows/mission/qm_progress_window_links.h"
 
 namespace farming_windows_test {
 namespace {
@@ -136,18 +135,17 @@ TEST_F(GatherToolWindowTest, HoldingStillAfterAHitSendsTheBatchAndAGroundPressCl
   EXPECT_FALSE(w->IsShowWindow());
 }
 
-// A tutorial save closes the tool first, through the mission windows' answer.
+// A tutorial save closes the shown tool first; with none shown, a close by type makes nothing.
 TEST_F(GatherToolWindowTest, ATutorialSaveClosesTheShownTool) {
   QmPlacementObject* a = Plot(1, {-1, 0, 0}, Status::Complete);
   QmUIWindowMenuGatherTool* w = Tool();
   w->ShowFarmGatherTool(a);
   h.Step(10);
   ASSERT_TRUE(w->IsShowWindow());
-  std::shared_ptr<IQmMissionWindows> windows = MakeQmMissionWindows();
-  windows->CloseGatherTool();
+  ASSERT_TRUE(QmRequest::Request("QmRequest.Req_TutorialSave", QmRequestMission::Req_TutorialSave(1)));
   h.Step(10);
   EXPECT_FALSE(w->IsShowWindow());
-  windows->CloseGatherTool();  // not shown: nothing to close
+  QmUiServices::CloseWindow(eQmWindowType::Farming_GatherTool);
   h.Step(2);
   EXPECT_FALSE(w->IsShowWindow());
 }

@@ -3,6 +3,7 @@
 // player lacks says so and shows where to get it.
 
 #include "farming_windows_fixture.h"
+#include "context/home/cd_farming_drag.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_farming_select.h"
 #include "runtime/engine/input/input.h"
@@ -93,6 +94,28 @@ TEST_F(ItemFarmingListTest, ARowWithoutItsUseItemSaysSoAndShowsWhereToGetIt) {
   h.Step(2);
   EXPECT_EQ(presenter->Ids(), std::vector<int32_t>{7342});
   EXPECT_EQ(asked, std::vector<int32_t>{80});
+}
+
+// The seeds a drag leaves reach the list's row while the list shows; a hidden list hears nothing.
+TEST_F(ItemFarmingListTest, TheRowFollowsTheDragsSeedsLeftOnlyWhileTheListShows) {
+  Own(80, 3);
+  QmPlacementObject* plot = Plot(1, {0, 0, 0}, Status::Ready, 50, 70);
+  PlacedObjectTapsSeam().Get().ShowItemFarmSelect(plot);
+  RunBatches();
+  QmUIWindowItemFarmingBottomList* w = List();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  ASSERT_EQ(w->mFarmingSelectSlotDatas.size(), 1u);
+  const std::shared_ptr<QmUIWindowItemFarmingBottomList::SlotData> data = w->mFarmingSelectSlotDatas[0];
+  CDFarmingDrag::Get()->SeedCountLeft(80, 1);
+  EXPECT_EQ(data->ItemCount, 1);
+  CDFarmingDrag::Get()->SeedCountLeft(81, 0);
+  EXPECT_EQ(data->ItemCount, 1) << "another seed's count";
+  QmUIWindow::CloseWindow(w);
+  h.Step(30);
+  RunBatches();
+  ASSERT_FALSE(w->IsShowWindow());
+  CDFarmingDrag::Get()->SeedCountLeft(80, 0);
+  EXPECT_EQ(data->ItemCount, 1) << "a hidden list hears nothing";
 }
 
 }  // namespace

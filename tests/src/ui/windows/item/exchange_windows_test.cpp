@@ -292,7 +292,7 @@ TEST_F(ExchangeWindowsTest, TheMachineWorksOnRealTimeThenTheResultIsCollectedOnc
   EXPECT_FALSE(Exchange().m_ResultList[1].m_isRare);
 
   UserMoney gained;
-  w->StartExchangeLoading(gained);
+  Exchange().TakeGainedMoney(gained);  // the reply's end: the shown machine starts
   EXPECT_TRUE(w->IsWorking());
   EXPECT_TRUE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
   EXPECT_TRUE(QmUiServices::IsInputLockHeld(eQmLock::_Exchange_Loading));
@@ -352,7 +352,7 @@ TEST_F(ExchangeWindowsTest, MailedRewardsAreToldAndADressRoomPieceLeavesNoChoice
   Exchange().SetItem(Row(6, 900));
   w->UpdateExchangeItem();
   Exchange().SetResult(Reply({{2, 3}}, {}, true));
-  w->StartExchangeLoading(UserMoney{});
+  Exchange().TakeGainedMoney(UserMoney{});
   WorkAndStamp(w);
   QmUIWindowExchangeResult* r = Result();
   ASSERT_NE(r, nullptr);
@@ -389,7 +389,7 @@ TEST_F(ExchangeWindowsTest, TheCollectFliesTheGainedGoldAndTheItemsFromTheirCell
   Exchange().SetResult(Reply({{7, 1}, {2, 3}}, {}, false));
   UserMoney gained;
   gained.gold = 50;
-  w->StartExchangeLoading(gained);
+  Exchange().TakeGainedMoney(gained);  // the reply's end: the shown machine starts
   WorkAndStamp(w);
   QmUIWindowExchangeResult* r = Result();
   ASSERT_NE(r, nullptr);
@@ -411,7 +411,7 @@ TEST_F(ExchangeWindowsTest, LeavingTheMachineWhileItWorksGivesBackEveryLock) {
   ASSERT_NE(w, nullptr);
   Exchange().SetItem(Row(1));
   Exchange().SetResult(Reply({{2, 1}}, {}, false));
-  w->StartExchangeLoading(UserMoney{});
+  Exchange().TakeGainedMoney(UserMoney{});
   ASSERT_TRUE(w->IsWorking());
   QmUIMode::End(eQmUIMode::ExchangeMachine, QmUIMode::useWindowTask);
   Settle();
@@ -422,7 +422,7 @@ TEST_F(ExchangeWindowsTest, LeavingTheMachineWhileItWorksGivesBackEveryLock) {
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::ExchangeMachine_Result);
 
   // A reply reaching a window that is not shown starts nothing.
-  w->StartExchangeLoading(UserMoney{});
+  Exchange().TakeGainedMoney(UserMoney{});
   EXPECT_FALSE(w->IsWorking());
   EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::_Exchange_Loading));
 }

@@ -79,11 +79,49 @@ TEST_F(ExtendPopupTest, EachStepIsPaidForOrRefusedAndTheLastStepOpensNothing) {
   }
 }
 
+// A harvest that does not fit offers the bag's next step through the extend context: the popup
+// shows and its button buys that step, also when a window opened it first; with no next step the
+// shown popup closes, and a hidden popup hears nothing of it.
+TEST_F(ExtendPopupTest, TheContextsOfferShowsThePopupAndItsButtonBuysThatStep) {
+  QmUIWindowPopupExtend* p = Popup();
+  ASSERT_NE(p, nullptr);
+  CDPopupExtend* extend = CDPopupExtend::Get();
+  User().Inventory->SetInventorySlotExpandID(0);
+  SetWallet(500, 0);
+  EXPECT_TRUE(extend->Offer(CDPopupExtend::eOffer::Inventory, 1119));
+  Settle();
+  ASSERT_TRUE(PopupShown());
+  EXPECT_EQ(extend->ExtendCount(), 10);
+  HoldRequestQueue();
+  p->OnButton_Extend();
+  h.Step(2);
+  EXPECT_TRUE(Requested("QmUIWindowPopupExtend.Extend")) << "the offered step is bought";
+
+  // Opened by a window with its own button, then offered by the context: the offer's button.
+  ASSERT_TRUE(p->ShowInventoryExtendWindow());
+  Settle();
+  ASSERT_TRUE(PopupShown());
+  ASSERT_TRUE(p->onButtonExtendPacketProcess);
+  EXPECT_TRUE(extend->Offer(CDPopupExtend::eOffer::Inventory, 1119));
+  EXPECT_FALSE(p->onButtonExtendPacketProcess);
+  EXPECT_EQ(extend->LastOffer, CDPopupExtend::eOffer::Inventory);
+
+  // No next step: the shown popup closes.
+  User().Inventory->SetInventorySlotExpandID(2);
+  EXPECT_FALSE(extend->Offer(CDPopupExtend::eOffer::Inventory, 1119));
+  Settle();
+  EXPECT_FALSE(PopupShown());
+  // Hidden, a window-side opening keeps its own button through the next offer's raise.
+  p->onButtonExtendPacketProcess = []() -> rt::Routine { co_return; };
+  EXPECT_FALSE(extend->Offer(CDPopupExtend::eOffer::Inventory, 1119));
+  EXPECT_TRUE(p->onButtonExtendPacketProcess) << "a hidden popup hears nothing";
+}
+
 TEST_F(ExtendPopupTest, TheResultClosesOnceAfterItsDelayFromTheLastOpening) {
   QmUIWindowInvenExpandResult* r = QmUIMode::WindowInventoryExpandResult();
   ASSERT_NE(r, nullptr);
   auto shown = [&] { return Mgr()->IsShowWindow(eQmWindowType::Inventory_Expand_Result); };
-  r->Open(true, 2);
+  CDInvenExpandResult::Get()->ShowExpansion(true, 2);
   Settle();
   EXPECT_TRUE(shown());
   EXPECT_EQ(CDInvenExpandResult::Get()->ExpandValue(), 15);
@@ -97,6 +135,23 @@ TEST_F(ExtendPopupTest, TheResultClosesOnceAfterItsDelayFromTheLastOpening) {
   EXPECT_TRUE(CDInvenExpandResult::Get()->IsAvatarStorage());
   h.Step(45, 1.0 / 30);  // 3.5 s after the first, 1.5 s after the second
   EXPECT_TRUE(shown()) << "the second opening keeps its full time";
+  h.Step(60, 1.0 / 30);
+  RunBatches();
+  EXPECT_FALSE(shown());
+}
+
+// A bag expansion while the result shows: its figures, and the wait starts again.
+TEST_F(ExtendPopupTest, AnExpansionWhileTheResultShowsSetsItsFiguresAndWaitsAgain) {
+  CDInvenExpandResult* result = CDInvenExpandResult::Get();
+  auto shown = [&] { return Mgr()->IsShowWindow(eQmWindowType::Inventory_Expand_Result); };
+  result->ShowExpansion(true, 2);
+  Settle();
+  ASSERT_TRUE(shown());
+  h.Step(60, 1.0 / 30);  // 2 s of the 2.8
+  result->ShowExpansion(true, 1);
+  EXPECT_EQ(result->ExpandValue(), 10);
+  h.Step(45, 1.0 / 30);  // 3.5 s after the first, 1.5 s after the second
+  EXPECT_TRUE(shown()) << "the second expansion keeps its full time";
   h.Step(60, 1.0 / 30);
   RunBatches();
   EXPECT_FALSE(shown());

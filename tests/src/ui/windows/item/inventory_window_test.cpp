@@ -5,6 +5,7 @@
 
 #include "item_info_fixture.h"
 
+#include "context/inventory/cd_popup_extend.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_perfume.h"
 #include "field/grid/constants.h"
@@ -143,6 +144,25 @@ TEST_F(InventoryWindowTest, APerfumeReplyRebuildsTheBagOnlyWhileItShows) {
   Settle();
   ASSERT_FALSE(Mgr()->IsShowWindow(eQmWindowType::Inventory_main));
   PerfumeWindowsSeam().Get().UpdateInventorySlots();
+  EXPECT_EQ(w->BuildCount(), built + 1);
+}
+
+// A bought bag expansion redraws the bag while it shows; a dress-room one does not touch it, and
+// a hidden bag hears nothing (it builds when it shows again).
+TEST_F(InventoryWindowTest, ABagExpansionRebuildsTheBagOnlyWhileItShows) {
+  QmUIWindowInventory* w = Open();
+  ASSERT_NE(w, nullptr);
+  const int built = w->BuildCount();
+  CDInvenExpandResult* result = CDInvenExpandResult::Get();
+  result->ShowExpansion(true, 1);
+  EXPECT_EQ(w->BuildCount(), built + 1);
+  result->ShowExpansion(false, 1);
+  EXPECT_EQ(w->BuildCount(), built + 1);
+  Settle();
+  Mgr()->ShowWindow(eQmWindowType::Inventory_main, false);
+  Settle();
+  ASSERT_FALSE(Mgr()->IsShowWindow(eQmWindowType::Inventory_main));
+  result->ShowExpansion(true, 1);
   EXPECT_EQ(w->BuildCount(), built + 1);
 }
 

@@ -132,6 +132,11 @@ class DailyMissionWindowTest : public FrameworkTest {
 
   // Today's board: steps {missionId, state, boardId}, expiring at `expire`.
   void SetBoard(std::vector<std::array<int32_t, 3>> steps, rt::DateTime expire) {
+    Main().CurrentDailyMissionInfo = Record(steps);
+    Main().expireTime = expire;
+    Main().SetIsEnableComplete(false);
+  }
+  static std::shared_ptr<UserDailyMissionInfo> Record(const std::vector<std::array<int32_t, 3>>& steps) {
     auto info = std::make_shared<UserDailyMissionInfo>();
     info->userDailyMission = std::make_shared<UserDailyMission>();
     info->userDailyMissionSteps.emplace();
@@ -143,9 +148,7 @@ class DailyMissionWindowTest : public FrameworkTest {
       step->missionTime = 5000 + id;
       (*info->userDailyMissionSteps)[id] = step;
     }
-    Main().CurrentDailyMissionInfo = info;
-    Main().expireTime = expire;
-    Main().SetIsEnableComplete(false);
+    return info;
   }
   Board* ShowBoard() {
     Board* board = QmUIMode::WindowDailyMissionMain();
@@ -218,6 +221,29 @@ TEST_F(DailyMissionWindowTest, RowsGroupByStateAndTheTotalRewardIsFilledAfreshOn
     EXPECT_EQ(board->RewardItems[i]->GetGameObject()->ActiveSelf(), i == 2) << i;
   }
   EXPECT_EQ(Amount(*board, 2), std::to_string(7 * QmServerConstants::Get()->MISSIONBOARD_NEW_RETURN_REWARD_RATE()));
+}
+
+TEST_F(DailyMissionWindowTest, AFetchedListRebuildsTheBoardWhileItShowsAndNotOnceItIsHidden) {
+  SetBoard({{1, 0, 1}}, rt::DateTime::UtcNow().AddHours(1));
+  Board* board = ShowBoard();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(Order(*board), (std::vector<int32_t>{1}));
+  GetTodayMissionRes res;
+  res.userDailyMissionInfo = Record({{1, 0, 1}, {2, 1, 2}});
+  EXPECT_EQ(QmRequestMission::OnResGetDailyMission_Orvik(Ref_CmdResult::SUCCESS, res), eCommonResponse::PassThrough);
+  EXPECT_EQ(Order(*board), (std::vector<int32_t>{2, 1}));
+
+  QmUIWindow::CloseWindow(board);
+  h.Step(30);
+  ASSERT_FALSE(board->IsShowWindow());
+  EXPECT_TRUE(Order(*board).empty());
+  res.userDailyMissionInfo = Record({{3, 0, 3}});
+  EXPECT_EQ(QmRequestMission::OnResGetDailyMission_Orvik(Ref_CmdResult::SUCCESS, res), eCommonResponse::PassThrough);
+  EXPECT_TRUE(Order(*board).empty()) << "a hidden board is not rebuilt";
+  // It reads the record at its next show.
+  QmUIWindow::ShowWindow(board);
+  h.Step(30);
+  EXPECT_EQ(Order(*board), (std::vector<int32_t>{3}));
 }
 
 TEST_F(DailyMissionWindowTest, AStepRewardIsClaimedThroughItsRowAndAnsweredByTheRequestHandler) {
@@ -420,8 +446,8 @@ TEST_F(DailyMissionWindowTest, TheLeftTopGroupShowsTheMissionIconRealignsAndOpen
   QmUIWindow::ShowWindow(hud);
   h.Step(10);
   EXPECT_FALSE(hud->Icon_DailyMission->ActiveSelf());
-  // The requests' icon call reaches the group through the client's wiring.
-  MissionWindowsSeam()->ShowDailyMissionIcon(true);
+  // The requests' icon call reaches the group from the mission context.
+  CDDailyMissionMain::Get()->ShowDailyMissionIcon(true);
   hud->ShowLoginBonusRetentionIcon(true);
   EXPECT_TRUE(User().DailyMissionIconShow());
   EXPECT_TRUE(hud->Icon_DailyMission->ActiveSelf());

@@ -97,7 +97,7 @@ TEST_F(LevelUpWindowTest, MoneyIsAppliedWhenPreparedAndCashOnlyWhenItClosesEvenW
   Close(w);
   EXPECT_FALSE(Shown(eQmWindowType::CHR_LevelUP_Result));
   EXPECT_EQ(User().Profile->Cash_Free(), 120) << "no fly-out manager, yet the cash is the player's";
-  EXPECT_EQ(w->mLevelUpInfo, nullptr);
+  EXPECT_EQ(CDLevelUpResult::Get()->mLevelUpInfo, nullptr);
 
   // A reward that is not cash leaves the last cash reward shown.
   LevelUpInfo gold = LevelUp(10, 0, 6000, 120);

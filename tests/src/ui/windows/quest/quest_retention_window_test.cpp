@@ -11,6 +11,7 @@
 
 #include "../../framework_fixture.h"
 #include "../windows_pictures.h"
+#include "context/level/cd_level_up_result.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/level/cd_level_info.h"
@@ -426,7 +427,7 @@ TEST_F(QuestRetentionWindowTest, ClaimingTheExtraRewardShowsTheResultThenTheLeve
   for (int i = 0; i < 10; ++i) RunBatches();
   h.Step(30);
   EXPECT_TRUE(Shown(eQmWindowType::CHR_LevelUP_Result));
-  EXPECT_EQ(QmUIWindowLevelUpResult::Get()->mLevelUpInfo->level, 7);
+  EXPECT_EQ(CDLevelUpResult::Get()->mLevelUpInfo->level, 7);
 
   // After the countdown's end the claim only says so.
   HoldSet(true, true);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "context/context_neighbours.h"
+#include "context/level/cd_level_up_result.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/shared_records.h"
 #include "offline/qm_db_friend.h"
@@ -19,17 +19,13 @@
 namespace framework_test {
 namespace {
 
-// Counts the level-up window's shows; the rest answers nothing.
-class CountingLevelUps : public IQmContextWindows {
- public:
-  void RefreshProfilePopup() override {}
-  bool IsShowFriendRoomTop() override { return false; }
-  void MainMenuInventoryTooltip(bool) override {}
-  void LevelUpWindowSetLocal(const ResLevelUpInfo&) override {}
-  void LevelUpWindowSetServer(const LevelUpInfo& record) override { levels.push_back(record.level); }
-  void LevelUpWindowShow() override { ++shows; }
+// Counts the level-up context's records and shows.
+struct CountingLevelUps {
   std::vector<int32_t> levels;
   int shows = 0;
+  rt::ScopedConnection taken = CDLevelUpResult::Get()->OnTakeLevelUpInfo().Connect(
+      [this](const LevelUpInfo& record) { levels.push_back(record.level); });
+  rt::ScopedConnection shown = CDLevelUpResult::Get()->OnShowLevelUpResult().Connect([this] { ++shows; });
 };
 
 class RequestInfoTest : public RequestWindowsTest {
@@ -210,7 +206,6 @@ namespace {
 
 TEST_F(RequestInfoTest, AFriendFillShowsItsLevelUpOnceAfterTheThanks) {
   auto levelUps = std::make_shared<CountingLevelUps>();
-  ContextWindowsSeam().Install(std::shared_ptr<IQmContextWindows>(levelUps));
   QmUIWindowRequest* board = QmUIMode::WindowRequestMain();
   ASSERT_NE(board, nullptr);
   QmUIWindow::ShowWindow(board);

@@ -127,8 +127,8 @@ class PostBoxWindowTest : public SocialWindowsTest {
     QmUIWindow::ShowWindow(w);
     RunBatches();
     h.Step(5);
-    PostBoxWindowSeam().Get().AddMessage(mails);
-    PostBoxWindowSeam().Get().LoadMessageComplate(QmNetOrvikMsg_Post::SystemMessageBoxId, true);
+    QmNetOrvikMsg_Post::PageLoaded(mails);
+    QmNetOrvikMsg_Post::BoxLoaded(QmNetOrvikMsg_Post::SystemMessageBoxId, true);
     h.Step(2);
     return w;
   }
@@ -203,10 +203,26 @@ TEST_F(PostBoxWindowTest, ALoadListsTheCheckedMailsAndAFailedLoadChangesNothing)
 
   // A refresh whose system box fails keeps the rows drawn; the admin box's end builds nothing.
   w->OnClickRefresh();
-  PostBoxWindowSeam().Get().AddMessage({Mail("x", true)});
-  PostBoxWindowSeam().Get().LoadMessageComplate(QmNetOrvikMsg_Post::AdminMessageBoxId, true);
-  PostBoxWindowSeam().Get().LoadMessageComplate(QmNetOrvikMsg_Post::SystemMessageBoxId, false);
+  QmNetOrvikMsg_Post::PageLoaded({Mail("x", true)});
+  QmNetOrvikMsg_Post::BoxLoaded(QmNetOrvikMsg_Post::AdminMessageBoxId, true);
+  QmNetOrvikMsg_Post::BoxLoaded(QmNetOrvikMsg_Post::SystemMessageBoxId, false);
   EXPECT_EQ(w->m_ItemDatas.size(), 2u);
+}
+
+// The boxes' pages reach the post box while it shows; a hidden one hears nothing.
+TEST_F(PostBoxWindowTest, LoadedPagesReachThePostBoxOnlyWhileItShows) {
+  Box* w = Open({Mail("s1", true)});
+  ASSERT_NE(w, nullptr);
+  QmNetOrvikMsg_Post::PageLoaded({Mail("s2", true)});
+  EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"s1", "s2"}));
+  QmUIWindow::CloseWindow(w);
+  RunBatches();
+  h.Step(30);
+  ASSERT_FALSE(w->IsShowWindow());
+  const std::vector<std::string> before = Ids(w->messages);
+  QmNetOrvikMsg_Post::PageLoaded({Mail("s3", true)});
+  QmNetOrvikMsg_Post::BoxLoaded(QmNetOrvikMsg_Post::SystemMessageBoxId, true);
+  EXPECT_EQ(Ids(w->messages), before) << "a hidden post box hears nothing";
 }
 
 TEST_F(PostBoxWindowTest, ReceiveAllAsksForEveryAttachmentAndDeletesItemlessMails) {
