@@ -139,11 +139,9 @@ void QmUIWindowGuildTimeLineMain::AddArticles(TabState& tab, const std::vector<s
 
 // ---- The list ----
 
-QmArticleListWindow::MakeRow QmUIWindowGuildTimeLineMain::RowOf(const std::shared_ptr<GuildBoard>& board) {
-  return [this, board](QmUILayoutScrollView* sv, const std::shared_ptr<QmUILayoutGroup>& line) {
-    auto data = std::make_shared<ArticleSlot::ArticleSlotData>(board, ListRect.Get(), eQmWindowType::Guild_Timeline_Main);
-    return sv->AttachItem(line, &typeid(ArticleSlot), data);
-  };
+QmArticleListWindow::Row QmUIWindowGuildTimeLineMain::RowOf(const std::shared_ptr<GuildBoard>& board) {
+  return {&typeid(ArticleSlot),
+          std::make_shared<ArticleSlot::ArticleSlotData>(board, ListRect.Get(), eQmWindowType::Guild_Timeline_Main)};
 }
 
 void QmUIWindowGuildTimeLineMain::OnClickArticleListType() {

@@ -55,5 +55,5 @@ class QmUIWindowGuildTimeLineMain : public QmArticleListWindow {
   static rt::Routine PageRoutine(rt::Ref<QmUIWindowGuildTimeLineMain> self, Tab tab, int32_t offset);
   void OnPageEnded();
   void AddArticles(TabState& tab, const std::vector<std::shared_ptr<GuildBoard>>& boards);
-  MakeRow RowOf(const std::shared_ptr<GuildBoard>& board);
+  Row RowOf(const std::shared_ptr<GuildBoard>& board);
 };

@@ -7,6 +7,7 @@
 #include "context/menu/cd_main_menu.h"
 #include "context/timeline/cd_timeline.h"
 #include "requests/qm_timeline_mgr.h"
+#include "ui_base/kit/qm_ui_layout_rows.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 
@@ -72,11 +73,8 @@ void QmArticleListWindow::InitLayoutScroll() {
   sv->EndVertical();
   State(Tab::Author).group = sv->BeginVertical("Timeline_BeginVertical Author", eQmLayoutAlign::Center);
   sv->EndVertical();
-  sv->BeginVertical("Timeline_BeginVertical PageMoreSlot", eQmLayoutAlign::Center);
-  sv->BeginHorizontal("Request_BeginHorizontal. PageMoreSlot", eQmLayoutAlign::TopLeft);
-  sv->AddItem(&typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>());
-  sv->EndHorizontal();
-  sv->EndVertical();
+  QmUILayoutRows::AddOwnLine(*sv, "Timeline_BeginVertical PageMoreSlot", "Request_BeginHorizontal. PageMoreSlot",
+                             &typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>());
   if (sv->MainBottomSpace() > 0) sv->AddSpace(0, sv->MainBottomSpace());
   State(Tab::All).group->SetActive(IsArticleAllShow());
   State(Tab::Author).group->SetActive(!IsArticleAllShow());
@@ -97,14 +95,10 @@ bool QmArticleListWindow::ShowToggledTab() {
   return true;
 }
 
-void QmArticleListWindow::AttachRow(TabState& tab, int insertPosition, const MakeRow& make) {
+void QmArticleListWindow::AttachRow(TabState& tab, int insertPosition, const Row& row) {
   QmUILayoutScrollView* sv = ArticleScrollView.Get();
   if (!sv || !tab.group) return;
-  auto line = sv->AttachHorizontal(tab.group, "Request_BeginHorizontal.", eQmLayoutAlign::TopLeft, insertPosition, nullptr,
-                                   nullptr);
-  if (sv->MainLeftSpace() > 0) sv->AttachSpace(line, sv->MainLeftSpace(), 0);
-  std::shared_ptr<QmUILayoutItem> item = make(sv, line);
-  if (sv->MainRightSpace() > 0) sv->AttachSpace(line, sv->MainRightSpace(), 0);
+  auto item = QmUILayoutRows::AttachSpaced(*sv, tab.group, "Request_BeginHorizontal.", insertPosition, row.type, row.data);
   if (insertPosition == 0)
     tab.rows.insert(tab.rows.begin(), item);
   else
@@ -119,7 +113,7 @@ void QmArticleListWindow::AddRows(const std::function<void()>& attach) {
   listening_ = true;
 }
 
-void QmArticleListWindow::AddFirstRow(const MakeRow& make, bool bRefreshScrollView) {
+void QmArticleListWindow::AddFirstRow(const Row& row, bool bRefreshScrollView) {
   QmUILayoutScrollView* sv = ArticleScrollView.Get();
   TabState& tab = State(ShownTab());
   if (!sv || !tab.group) return;
@@ -129,7 +123,7 @@ void QmArticleListWindow::AddFirstRow(const MakeRow& make, bool bRefreshScrollVi
   }
   const rt::Vector2 oldMax = sv->mMaxPosition();
   const rt::Vector2 shown = sv->GetShowPosition();
-  AddRows([&] { AttachRow(tab, 0, make); });
+  AddRows([&] { AttachRow(tab, 0, row); });
   const rt::Vector2 max = sv->mMaxPosition();
   sv->SetShowPosition({std::clamp(shown.x + (max.x - oldMax.x), 0.0f, max.x), std::clamp(shown.y + (max.y - oldMax.y), 0.0f, max.y)},
                       {}, true, true);

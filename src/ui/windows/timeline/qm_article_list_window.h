@@ -48,9 +48,11 @@ class QmArticleListWindow : public QmUIWindow {
 
  protected:
   using TabState = QmTabPageList::TabState;
-  // Makes the row of one post on that line of the list.
-  using MakeRow = std::function<std::shared_ptr<QmUILayoutItem>(QmUILayoutScrollView* sv,
-                                                                const std::shared_ptr<QmUILayoutGroup>& line)>;
+  // The row of one post: its kind and its record.
+  struct Row {
+    QmLayoutRowType type;
+    std::shared_ptr<QmUILayoutItem::DrawData> data;
+  };
 
   // The post id of a row ("" for none).
   virtual std::string IdOf(const QmUILayoutItem& item) const = 0;
@@ -76,11 +78,11 @@ class QmArticleListWindow : public QmUIWindow {
   // Shows the tab the toggle picks, from its top; false when that tab shows already.
   bool ShowToggledTab();
   // A row on a new line of the tab at that place (-1 the end, 0 the top).
-  void AttachRow(TabState& tab, int insertPosition, const MakeRow& make);
+  void AttachRow(TabState& tab, int insertPosition, const Row& row);
   // Rows added while the paging row does not ask, then the list refreshed.
   void AddRows(const std::function<void()>& attach);
   // A post just written: the first row of the shown tab, the rows in view kept in place.
-  void AddFirstRow(const MakeRow& make, bool bRefreshScrollView);
+  void AddFirstRow(const Row& row, bool bRefreshScrollView);
   // Drops the shown tab's rows the test picks, then shows the top.
   void DropRowsWhere(const std::function<bool(const QmUILayoutItem&)>& picks);
   void Refresh();

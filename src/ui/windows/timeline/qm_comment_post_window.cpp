@@ -154,7 +154,14 @@ void QmCommentPostWindow::OnChangeInput() {
 
 std::optional<WriteComment> QmCommentPostWindow::CommentToWrite(const std::string& authorId) {
   if (!CommentInput) return std::nullopt;
-  const std::string content = CommentInput->value();
+  return QmCommentToWrite(CommentInput->value(), ArticleId(), authorId, [&] {
+    CloseWindow();
+    DropBlockedAuthor(authorId);
+  });
+}
+
+std::optional<WriteComment> QmCommentToWrite(const std::string& content, const std::string& articleId,
+                                             const std::string& authorId, const std::function<void()>& blocked) {
   // The send button follows IsWriteComment; a blank text is never sent.
   if (content.find_first_not_of(' ') == std::string::npos) return std::nullopt;
   if (UIForbiddenWordSeam().Get()(content)) {
@@ -162,14 +169,13 @@ std::optional<WriteComment> QmCommentPostWindow::CommentToWrite(const std::strin
     return std::nullopt;
   }
   CDFriend* friends = CDFriend::Get();
-  if (friends && friends->IsBlockerOrvikFriend(authorId)) {
+  if (!authorId.empty() && friends && friends->IsBlockerOrvikFriend(authorId)) {
     QmString::MsgBox(Ref_MessageBox::Blocked_User_Timeline_Reply_Failed);
-    CloseWindow();
-    DropBlockedAuthor(authorId);
+    blocked();
     return std::nullopt;
   }
   WriteComment com;
-  com.articleId = ArticleId();
+  com.articleId = articleId;
   com.content = content;
   if (CDUser* me = ClientData::MyUser()) {
     if (me->Profile) com.commenterNickname = me->Profile->NickName().value_or("");

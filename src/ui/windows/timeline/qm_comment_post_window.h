@@ -21,6 +21,13 @@ class UIInput;
 class UIPanel;
 }  // namespace rt::ui
 
+// The checks every comment passes before it is sent: a text not blank, no forbidden word, an
+// author (when known) who has not blocked the player. Each refusal shows its message box; for a
+// blocked author `blocked` runs (the window closes and drops the author's rows). The comment
+// carries the commenter's name and level.
+std::optional<WriteComment> QmCommentToWrite(const std::string& content, const std::string& articleId,
+                                             const std::string& authorId, const std::function<void()>& blocked);
+
 class QmCommentPostWindow : public QmUIWindow {
  public:
   rt::Ref<QmUILayoutScrollView> LayoutScrollView;

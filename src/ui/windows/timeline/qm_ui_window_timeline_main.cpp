@@ -224,14 +224,11 @@ void QmUIWindowTimelineMain::AddPage(Tab tabKind, std::vector<std::shared_ptr<Ar
 
 // ---- The list ----
 
-QmArticleListWindow::MakeRow QmUIWindowTimelineMain::RowOf(const std::shared_ptr<Article>& article) {
-  return [this, article](QmUILayoutScrollView* sv, const std::shared_ptr<QmUILayoutGroup>& line) {
-    return article->type == Article::Type::ADMIN_IMAGE
-               ? sv->AttachItem(line, &typeid(BannerSlot),
-                                std::make_shared<BannerSlot::AdminBannerSlot>(article, eQmWindowType::TimeLine_main))
-               : sv->AttachItem(line, &typeid(ArticleSlot),
-                                std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_main));
-  };
+QmArticleListWindow::Row QmUIWindowTimelineMain::RowOf(const std::shared_ptr<Article>& article) {
+  if (article->type == Article::Type::ADMIN_IMAGE)
+    return {&typeid(BannerSlot), std::make_shared<BannerSlot::AdminBannerSlot>(article, eQmWindowType::TimeLine_main)};
+  return {&typeid(ArticleSlot),
+          std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_main)};
 }
 
 void QmUIWindowTimelineMain::OnClickArticleListType() {

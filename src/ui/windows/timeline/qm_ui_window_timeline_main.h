@@ -63,7 +63,7 @@ class QmUIWindowTimelineMain : public QmArticleListWindow {
   // A step of the page asked in that list generation ended.
   void PageEnded(bool idsStep, uint32_t generation);
   void AddPage(Tab tab, std::vector<std::shared_ptr<Article>> articles);
-  MakeRow RowOf(const std::shared_ptr<Article>& article);
+  Row RowOf(const std::shared_ptr<Article>& article);
 
   bool bodiesOut_ = false;
   bool sharing_ = false;
