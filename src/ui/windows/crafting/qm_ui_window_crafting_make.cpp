@@ -9,7 +9,6 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
-#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/routine.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_slider.h"
@@ -29,8 +28,6 @@
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_links.h"
 #include "context/util/qm_util_player.h"
-#include "field_ai/qm_npc_manager.h"
-#include "field/grid/constants.h"
 #include "field/objects/qm_friend_avatar_manager.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
@@ -54,9 +51,7 @@
 #include "network/qm_command_function.h"
 #include "network/qm_network.h"
 #include "network/qm_network_etc_data.h"
-#include "offline/qm_local_requests.h"
 #include "requests/qm_request.h"
-#include "requests/qm_request_local_commands.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -90,10 +85,6 @@ namespace {
 
 constexpr const char* kMakeStep = "CraftingMake._MakeItem";
 constexpr int32_t kUnnamedCraftType = 8;  // crafts at a shared spot; analytics take the group
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 CDUser* Me() { return ClientData::MyUser(); }
 
@@ -152,16 +143,12 @@ void QmUIWindowCraftingMake::SetCraftingMakeWindow(std::shared_ptr<CDCraftingDet
   m_topWidget->Bind(TopInfo);
   const DBC_ItemData* objectRow = CraftingObject ? CraftingObject->ItemData() : QmCraftingLinks::ItemDataByCraftingObjectItemId();
   make->SetCraftingObjectInfo(objectRow);
-  for (size_t i = 0; i < m_ItemMaterialSlots.size(); ++i)
-    if (QmUIItemMaterialSlot* slot = m_ItemMaterialSlots[i].Get())
-      slot->SetContext(i < make->ItemMaterialSlotList.size() ? make->ItemMaterialSlotList[i] : nullptr);
-  for (size_t i = 0; i < m_CraftingRareSlots.size(); ++i)
-    if (QmUIItemMaterialSlot* slot = m_CraftingRareSlots[i].Get())
-      slot->SetContext(i < make->CraftingRareSlotList.size() ? make->CraftingRareSlotList[i] : nullptr);
+  QmCraftingMakeShared::BindMaterialSlots(m_ItemMaterialSlots, make->ItemMaterialSlotList);
+  QmCraftingMakeShared::BindMaterialSlots(m_CraftingRareSlots, make->CraftingRareSlotList);
 
   detailInfo->UpdateCraftingDetailSlotInfo();
   SetMakeValueInfo(*detailInfo);
-  SetContext(Borrowed(make));
+  SetContext(QmCraftingMakeShared::Borrowed(make));
   if (!IsUpdateOnly || UseMoveBtn) make->SetIsRecipeCrafting(IsRecipeCrafting);
 
   if (opening) QmCraftingMakeShared::BeginMakeMode(eQmUIMode::Craft_Ready, make->IsRecipeCrafting());
@@ -249,11 +236,7 @@ bool QmUIWindowCraftingMake::CheckLimitCount() {
   for (size_t i = 0; i < row->GetItemIdArray.size(); ++i) {
     const int32_t id = row->GetItemIdArray[i];
     const int32_t each = i < row->GetItemValueArray.size() ? row->GetItemValueArray[i] : 0;
-    if (me->IsEnoughLimitCount(id, each * count)) continue;
-    if (const DBC_ItemData* item = DBC_ItemData::GetData(id, false))
-      QmString::MsgBox(Ref_MessageBox::Item_Make_Failed_Possession_Limit, {},
-                       {me->GetItemLimitCount(item->LimitCntLevelArray, item->LimitCntArray)});
-    return false;
+    if (!QmCraftingMakeShared::WithinPossessionLimit(*me, id, each * count)) return false;
   }
   return true;
 }
@@ -295,14 +278,10 @@ void QmUIWindowCraftingMake::OnButton_MakeItem() {
     QueueMake();
     return;
   }
-  const DBC_PriceType* cash = DBC_PriceType::GetData(Ref_PriceType::CASH, false);
-  if (!cash) return;
-  QmString::MsgBox(Ref_MessageBox::Cash_Pay_Ask,
-                   [self = rt::Ref<QmUIWindowCraftingMake>(this)](QmMsgBox&, QmMsgBoxAnswer answer) {
-                     if (answer == QmMsgBoxAnswer::OkYes)
-                       if (QmUIWindowCraftingMake* w = self.Get()) w->QueueMake();
-                   },
-                   {price, std::string(cash->Name())});
+  QmCraftingMakeShared::AskCashPay(price, [self = rt::Ref<QmUIWindowCraftingMake>(this)](QmMsgBox&, QmMsgBoxAnswer answer) {
+    if (answer == QmMsgBoxAnswer::OkYes)
+      if (QmUIWindowCraftingMake* w = self.Get()) w->QueueMake();
+  });
 }
 
 void QmUIWindowCraftingMake::QueueMake() {
@@ -335,32 +314,19 @@ RT_GLOBAL_RESET(kQmResetStageUi, "QmUIWindowCraftingMake.Pending", [] { Pending(
 void QmUIWindowCraftingMake::KeepResponse(std::shared_ptr<CraftItemRes> res, const Res_OrvikSubInfo* subInfo) {
   PendingCraft& pending = Pending();
   pending.res = std::move(res);
-  pending.levelUps.clear();
-  if (subInfo && subInfo->levelUpInfos) {
-    // The result window shows them once the crafting result has ended, not the common handling.
-    for (const auto& info : *subInfo->levelUpInfos) pending.levelUps.push_back(info);
-    const_cast<Res_OrvikSubInfo*>(subInfo)->levelUpInfos.reset();
-  }
-  if (QmUIWindowCraftingLoading* loading = Loading()) loading->IsProcessEnd = true;
-  if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->hasCraftComplete = true;
+  QmCraftingMakeShared::KeepAnswer(subInfo, pending.levelUps);
 }
 
 eCommonResponse QmUIWindowCraftingMake::Res_MakeItem_Orvik(Ref_CmdResult code, CraftItemRes& res,
                                                            const Res_OrvikSubInfo* subInfo) {
-  if (code == Ref_CmdResult::SERVER_TIMEOUT || code == Ref_CmdResult::CONNECT_ERROR ||
-      code == Ref_CmdResult::SERVER_CONNECT_FAILED)
-    return eCommonResponse::PassThrough;
-  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (std::optional<eCommonResponse> refused = QmCraftingMakeShared::UnsuccessfulAnswer(code)) return *refused;
   KeepResponse(std::make_shared<CraftItemRes>(res), subInfo);
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse QmUIWindowCraftingMake::Res_MakeItem_Visited_Orvik(Ref_CmdResult code, CraftItemVisitedRes& res,
                                                                    const Res_OrvikSubInfo* subInfo) {
-  if (code == Ref_CmdResult::SERVER_TIMEOUT || code == Ref_CmdResult::CONNECT_ERROR ||
-      code == Ref_CmdResult::SERVER_CONNECT_FAILED)
-    return eCommonResponse::PassThrough;
-  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (std::optional<eCommonResponse> refused = QmCraftingMakeShared::UnsuccessfulAnswer(code)) return *refused;
   const CDUser* me = Me();
   Pending().visitedAdjust = me && res.money ? me->Profile->GetAdjustValue(*res.money) : nullptr;
   auto kept = std::make_shared<CraftItemRes>();
@@ -430,24 +396,12 @@ rt::Routine QmUIWindowCraftingMake::_MakeItem() {
                                                                   QmRequest::StandardOptions());
     }
   } else {
-    auto command = std::make_shared<REQ_CRAFTING_MAKEITEM>();
-    command->MakeCraftingID = craftingId;
-    command->MakeItemCount = count;
-    sent = QmSendLocalCommand(command);
+    sent = QmCraftingMakeShared::SendLocalMake(craftingId, count);
   }
   co_await sent;
-  loading = Loading();
-  // Every answer that brought nothing ends the bar at once: no wait key or mode stays behind.
-  if (!Pending().res) {
-    if (loading) loading->SetProcessFailed();
-    co_return;
-  }
-  while (true) {
-    loading = Loading();
-    if (!loading || loading->IsComplete) break;
-    rt::NextFrame frame;
-    co_await frame;
-  }
+  // Without an answer kept the bar ends at once and nothing is applied.
+  rt::Routine bar = QmCraftingMakeShared::WaitForLoadingBar(Pending().res != nullptr);
+  co_await bar;
   if (QmUIWindowCraftingMake* again = Made()) again->Res_MakeItemProcess();
 }
 
@@ -508,9 +462,7 @@ void QmUIWindowCraftingMake::OnButton_MoveCurrentCrafting() { QmCraftingLinks::M
 
 void QmUIWindowCraftingMake::OnShowAfter() {
   // The tutorial's craft is of one fixed count.
-  if (rt::ui::UISlider* slider = m_CountSlider.Get())
-    if (auto* collider = slider->GetGameObject()->GetComponent<rt::Collider>())
-      collider->SetEnabled(!Constants::IsStartTutorial);
+  QmCraftingMakeShared::LockSliderInTutorial(m_CountSlider.Get());
 }
 
 void QmUIWindowCraftingMake::OnHideBefore() { QmCraftingLinks::OffCurrentSlot(); }
