@@ -71,13 +71,6 @@ RT_RECORD(QmUIWindowCraftingMake, QmUIWindow, RT_FIELD(m_TopDataInfo), RT_FIELD(
           RT_FIELD(m_BuffTooltipToggle), RT_FIELD(m_OrignItemSlotInfo), RT_FIELD(m_CurrentTargetItemSlotInfo))
 QM_UI_WINDOW_REGISTER(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake)
 
-#define QM_UI_CRAFTING_MAKE_METHODS(X)                                                                          \
-  X(OnButton_MakeItem) X(OnButton_AddMakeCount) X(OnButton_MinusMakeCount) X(OnChanged_SetMakeCountValue)       \
-  X(OnButton_LackMatertal) X(OnButton_ExpLimitAlarm) X(OnButton_ShowItemInfo) X(OnButton_SetFavorite)           \
-  X(OnButton_BackToCraftingSelect) X(OnButton_Close) X(OnButton_MoveOrignCrafting) X(OnButton_MoveCurrentCrafting)
-RT_MESSAGE_NAMES(QmUICraftingMakeMessages, QM_UI_CRAFTING_MAKE_METHODS)
-RT_REGISTER_MESSAGE_NAMES(QM_UI_CRAFTING_MAKE_METHODS)
-
 using namespace Quenmar::GameData;
 
 
@@ -111,7 +104,7 @@ struct PendingCraft {
 
 }  // namespace
 
-QmUIWindowCraftingMake::QmUIWindowCraftingMake() { RT_MESSAGE_METHODS(QmUICraftingMakeMessages, QM_UI_CRAFTING_MAKE_METHODS); }
+QmUIWindowCraftingMake::QmUIWindowCraftingMake() : QmCraftMakeWindow(eQmUIMode::Craft_Ready) {}
 QmUIWindowCraftingMake::~QmUIWindowCraftingMake() = default;
 
 const DBC_CraftingData* QmUIWindowCraftingMake::Recipe() const { return m_detailInfo ? m_detailInfo->dbcCraftingData : nullptr; }
@@ -137,24 +130,12 @@ void QmUIWindowCraftingMake::SetCraftingMakeWindow(std::shared_ptr<CDCraftingDet
 
   CDCraftingMake* make = CDCraftingMake::Get();
   make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()), &row);
-  if (!TopInfo) TopInfo = std::make_shared<CDCommonItemInfo>();
-  if (!m_topWidget) m_topWidget = std::make_unique<QmCraftingItemSlotWidget>(m_TopDataInfo.Get());
-  TopInfo->SetCraftingDataInfo(m_topWidget.get(), &row, make->GetItemValuePerOnce);
-  m_topWidget->Bind(TopInfo);
-  const DBC_ItemData* objectRow = CraftingObject ? CraftingObject->ItemData() : QmCraftingLinks::ItemDataByCraftingObjectItemId();
-  make->SetCraftingObjectInfo(objectRow);
-  QmCraftingMakeShared::BindMaterialSlots(m_ItemMaterialSlots, make->ItemMaterialSlotList);
-  QmCraftingMakeShared::BindMaterialSlots(m_CraftingRareSlots, make->CraftingRareSlotList);
-
+  QmCraftingItemSlotWidget& top = TopWidget();
+  TopInfo->SetCraftingDataInfo(&top, &row, make->GetItemValuePerOnce);
+  BindMake(*make);
   detailInfo->UpdateCraftingDetailSlotInfo();
   SetMakeValueInfo(*detailInfo);
-  SetContext(QmCraftingMakeShared::Borrowed(make));
-  if (!IsUpdateOnly || UseMoveBtn) make->SetIsRecipeCrafting(IsRecipeCrafting);
-
-  if (opening) QmCraftingMakeShared::BeginMakeMode(eQmUIMode::Craft_Ready, make->IsRecipeCrafting());
-  if (QmUIChildWidgetAlign* align = m_Align.Get()) align->ReAlign();
-  if (rt::ui::UIToggle* toggle = m_BuffTooltipToggle.Get()) toggle->Set(false, false);
-  EventExecuteUpdateInfo();
+  FinishSetUp(*make, opening, !IsUpdateOnly || UseMoveBtn, IsRecipeCrafting);
 }
 
 void QmUIWindowCraftingMake::SetRecipeCraftingMakeWindow(std::shared_ptr<CDCraftingDetailSlot> detailInfo) {
@@ -205,12 +186,7 @@ void QmUIWindowCraftingMake::SetMakeValueInfo(const CDCraftingDetailSlot& detail
   slider->ForceUpdate();
 }
 
-int32_t QmUIWindowCraftingMake::GetCurrentMakeCount() const {
-  return QmCraftingMakeShared::SliderCount(m_CountSlider.Get());
-}
 
-void QmUIWindowCraftingMake::OnButton_AddMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), 1); }
-void QmUIWindowCraftingMake::OnButton_MinusMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), -1); }
 
 void QmUIWindowCraftingMake::OnChanged_SetMakeCountValue() {
   rt::ui::UISlider* slider = m_CountSlider.Get();
@@ -287,12 +263,6 @@ void QmUIWindowCraftingMake::OnButton_MakeItem() {
 void QmUIWindowCraftingMake::QueueMake() {
   if (QmTask* task = QmTask::Get()) task->Request(QmNamedRoutine{kMakeStep, _MakeItem()}, false, {}, 100, 0);
 }
-
-void QmUIWindowCraftingMake::OnButton_LackMatertal() {
-  if (CheckLimitCount()) QmString::MsgBox(Ref_MessageBox::Craft_Failed);
-}
-
-void QmUIWindowCraftingMake::OnButton_ExpLimitAlarm() { QmString::MsgBox(Ref_MessageBox::CraftingExp_Limit_Alarm); }
 
 void QmUIWindowCraftingMake::OnButton_ShowItemInfo() {
   const int32_t id = CDCraftingMake::Get()->GetCurrentItemId();
@@ -445,7 +415,6 @@ void QmUIWindowCraftingMake::OnButton_BackToCraftingSelect() {
   QmCraftingMakeShared::BackToCraftingSelect(eQmUIMode::Craft_Ready, Recipe(), CraftingObject);
 }
 
-void QmUIWindowCraftingMake::OnButton_Close() { QmCraftingMakeShared::Close(eQmUIMode::Craft_Ready); }
 
 void QmUIWindowCraftingMake::SetStepPreviews(const DBC_ItemData* previous, const DBC_ItemData* next) {
   auto fill = [](QmUIBaseItemSlotInfo* slot, const DBC_ItemData* row) {
@@ -457,16 +426,4 @@ void QmUIWindowCraftingMake::SetStepPreviews(const DBC_ItemData* previous, const
   fill(m_CurrentTargetItemSlotInfo.Get(), next);
 }
 
-void QmUIWindowCraftingMake::OnButton_MoveOrignCrafting() { QmCraftingLinks::MoveStep(false); }
-void QmUIWindowCraftingMake::OnButton_MoveCurrentCrafting() { QmCraftingLinks::MoveStep(true); }
-
-void QmUIWindowCraftingMake::OnShowAfter() {
-  // The tutorial's craft is of one fixed count.
-  QmCraftingMakeShared::LockSliderInTutorial(m_CountSlider.Get());
-}
-
-void QmUIWindowCraftingMake::OnHideBefore() { QmCraftingLinks::OffCurrentSlot(); }
-
-void QmUIWindowCraftingMake::OnHideAfter() {
-  QmCraftingMakeShared::OnHidden(eQmUIMode::Craft_Ready, CDCraftingMake::Get()->IsRecipeCrafting());
-}
+CDCraftingMake& QmUIWindowCraftingMake::MakeContext() const { return *CDCraftingMake::Get(); }

@@ -56,12 +56,6 @@ RT_RECORD(QmUIWindowReformMake, QmUIWindow, RT_FIELD(m_TopDataInfo), RT_FIELD(m_
           RT_FIELD(m_BuffTooltipToggle))
 QM_UI_WINDOW_REGISTER(WindowReformMake, Guild_Craft_Ready, QmUIWindowReformMake)
 
-#define QM_UI_REFORM_MAKE_METHODS(X)                                                                            \
-  X(OnButton_MakeItem) X(OnButton_AddMakeCount) X(OnButton_MinusMakeCount) X(OnChanged_SetMakeCountValue)       \
-  X(OnButton_LackMatertal) X(OnButton_ExpLimitAlarm) X(OnButton_ShowItemInfo) X(OnButton_SetFavorite)           \
-  X(OnButton_BackToCraftingSelect) X(OnButton_Close) X(OnButton_MoveOrignCrafting) X(OnButton_MoveCurrentCrafting)
-RT_MESSAGE_NAMES(QmUIReformMakeMessages, QM_UI_REFORM_MAKE_METHODS)
-
 using namespace Quenmar::GameData;
 
 namespace {
@@ -88,7 +82,7 @@ PendingReform& Pending() {
 }  // namespace
 RT_GLOBAL_RESET(kQmResetStageUi, "QmUIWindowReformMake.Pending", [] { Pending() = PendingReform{}; })
 
-QmUIWindowReformMake::QmUIWindowReformMake() { RT_MESSAGE_METHODS(QmUIReformMakeMessages, QM_UI_REFORM_MAKE_METHODS); }
+QmUIWindowReformMake::QmUIWindowReformMake() : QmCraftMakeWindow(kMode) {}
 QmUIWindowReformMake::~QmUIWindowReformMake() = default;
 
 // ---- set-up
@@ -105,22 +99,13 @@ void QmUIWindowReformMake::SetCraftingMakeWindow(std::shared_ptr<CDReformDetailS
   CDReformMake* make = CDReformMake::Get();
   make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()), detailInfo);
   // The source item shown as what it becomes.
-  if (!TopInfo) TopInfo = std::make_shared<CDCommonItemInfo>();
-  if (!m_topWidget) m_topWidget = std::make_unique<QmCraftingItemSlotWidget>(m_TopDataInfo.Get());
-  TopInfo->SetItemDataInfo(m_topWidget.get(), detailInfo->ReformData ? detailInfo->ReformData->ItemData() : nullptr, 1,
+  QmCraftingItemSlotWidget& top = TopWidget();
+  TopInfo->SetItemDataInfo(&top, detailInfo->ReformData ? detailInfo->ReformData->ItemData() : nullptr, 1,
                            detailInfo->dbcReformData->ItemId(), detailInfo->dbcReformData);
-  m_topWidget->Bind(TopInfo);
-  make->SetCraftingObjectInfo(CraftingObject ? CraftingObject->ItemData() : QmCraftingLinks::ItemDataByCraftingObjectItemId());
-  QmCraftingMakeShared::BindMaterialSlots(m_ItemMaterialSlots, make->ItemMaterialSlotList);
-  QmCraftingMakeShared::BindMaterialSlots(m_CraftingRareSlots, make->CraftingRareSlotList);
+  BindMake(*make);
   detailInfo->UpdateCraftingDetailSlotInfo();
   SetMakeValueInfo(*detailInfo);
-  SetContext(QmCraftingMakeShared::Borrowed(make));
-  if (!IsUpdateOnly || UseMoveBtn) make->SetIsRecipeCrafting(IsRecipeCrafting);
-  if (opening) QmCraftingMakeShared::BeginMakeMode(kMode, make->IsRecipeCrafting());
-  if (QmUIChildWidgetAlign* align = m_Align.Get()) align->ReAlign();
-  if (rt::ui::UIToggle* toggle = m_BuffTooltipToggle.Get()) toggle->Set(false, false);
-  EventExecuteUpdateInfo();
+  FinishSetUp(*make, opening, !IsUpdateOnly || UseMoveBtn, IsRecipeCrafting);
 }
 
 void QmUIWindowReformMake::UpdateCraftingMakeWindow() {
@@ -138,9 +123,6 @@ void QmUIWindowReformMake::SetMakeValueInfo(const CDReformDetailSlot& detailInfo
   slider->ForceUpdate();
 }
 
-int32_t QmUIWindowReformMake::GetCurrentMakeCount() const { return QmCraftingMakeShared::SliderCount(m_CountSlider.Get()); }
-void QmUIWindowReformMake::OnButton_AddMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), 1); }
-void QmUIWindowReformMake::OnButton_MinusMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), -1); }
 
 void QmUIWindowReformMake::OnChanged_SetMakeCountValue() {
   rt::ui::UISlider* slider = m_CountSlider.Get();
@@ -194,12 +176,6 @@ void QmUIWindowReformMake::OnButton_MakeItem() {
 void QmUIWindowReformMake::QueueMake() {
   if (QmTask* task = QmTask::Get()) task->Request(QmNamedRoutine{kReformStep, _MakeItem()}, false, {}, 100, 0);
 }
-
-void QmUIWindowReformMake::OnButton_LackMatertal() {
-  if (CheckLimitCount()) QmString::MsgBox(Ref_MessageBox::Craft_Failed);
-}
-
-void QmUIWindowReformMake::OnButton_ExpLimitAlarm() { QmString::MsgBox(Ref_MessageBox::CraftingExp_Limit_Alarm); }
 
 void QmUIWindowReformMake::OnButton_ShowItemInfo() {
   const int32_t id = CDReformMake::Get()->GetCurrentItemId();
@@ -284,16 +260,4 @@ void QmUIWindowReformMake::OnButton_BackToCraftingSelect() {
                                              CraftingObject);
 }
 
-void QmUIWindowReformMake::OnButton_Close() { QmCraftingMakeShared::Close(kMode); }
-void QmUIWindowReformMake::OnButton_MoveOrignCrafting() { QmCraftingLinks::MoveStep(false); }
-void QmUIWindowReformMake::OnButton_MoveCurrentCrafting() { QmCraftingLinks::MoveStep(true); }
-
-void QmUIWindowReformMake::OnShowAfter() {
-  QmCraftingMakeShared::LockSliderInTutorial(m_CountSlider.Get());
-}
-
-void QmUIWindowReformMake::OnHideBefore() { QmCraftingLinks::OffCurrentSlot(); }
-
-void QmUIWindowReformMake::OnHideAfter() {
-  QmCraftingMakeShared::OnHidden(kMode, CDReformMake::Get()->IsRecipeCrafting());
-}
+CDCraftingMake& QmUIWindowReformMake::MakeContext() const { return *CDReformMake::Get(); }
