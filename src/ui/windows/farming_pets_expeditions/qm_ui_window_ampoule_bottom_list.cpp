@@ -268,36 +268,13 @@ void QmUIWindowAmpouleBottomList::OnHideBefore() {
   if (const auto& queue = QueueLastViewModeStepSeam().Get(); queue) queue();
 }
 
-void QmUIWindowAmpouleBottomList::OnInput(int32_t inputEvent, const std::any& payload) {
-  const auto e = static_cast<eQmInputEvent>(inputEvent);
-  if (e == eQmInputEvent::OnDown_Ground) {
-    EndAmpouleMode();
-  } else if (e == eQmInputEvent::OnDown_FieldDepthChecker) {
-    const auto* pressed = std::any_cast<QmFieldDepthChecker*>(&payload);
-    // Another crop that can take an ampoule keeps the list (its own tap refills it).
-    if (!CanTakeAnAmpoule(pressed ? dynamic_cast<QmPlacementObject*>(*pressed) : nullptr)) EndAmpouleMode();
-  }
+bool QmUIWindowAmpouleBottomList::KeepsListFor(const QmPlacementObject* placed) const {
+  // Another crop that can take an ampoule keeps the list (its own tap refills it).
+  return CanTakeAnAmpoule(placed);
 }
 
-void QmUIWindowAmpouleBottomList::OnEnable() {
-  QmUIWindow::OnEnable();
-  rt::Ref<QmUIWindowAmpouleBottomList> self(this);
-  input_ = QmInputManager::OnInputEvent().Connect([self](eQmInputEvent e, std::any payload) {
-    if (QmUIWindowAmpouleBottomList* w = self.Get()) w->OnInput(static_cast<int32_t>(e), payload);
-  });
-  zoom_ = CameraCtrl::OnZoomEvent().Connect([self] {
-    if (QmUIWindowAmpouleBottomList* w = self.Get()) w->EndAmpouleMode();
-  });
-}
-
-void QmUIWindowAmpouleBottomList::OnDisable() {
-  input_.Disconnect();
-  zoom_.Disconnect();
+void QmUIWindowAmpouleBottomList::OnListDisabled() {
   if (ObjectManager* registry = ObjectManager::instance()) registry->EndFarmingAmpouleMode();
-  if (QmUILayoutFarmingSlot* dragged = QmUILayoutFarmingSlot::msDragSlot)
-    if (QmUIDragDropItem* drag = dragged->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true))
-      drag->StopDragging();
-  QmUIWindow::OnDisable();
 }
 
 // ---- Tooltip

@@ -14,6 +14,7 @@
 #include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/activity/qm_ui_layout_ampoule_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_field_list_window.h"
 
 class QmPlacementObject;
 class QmUIDragDropItem;
@@ -23,7 +24,7 @@ namespace Quenmar::GameData {
 class DBC_ItemData;
 }
 
-class QmUIWindowAmpouleBottomList : public QmUIWindow {
+class QmUIWindowAmpouleBottomList : public QmFarmingFieldListWindow {
  public:
   RT_DESCRIBED(QmUIWindowAmpouleBottomList);
   using SlotData = QmUILayoutAmpouleSlot::SlotData;
@@ -48,26 +49,25 @@ class QmUIWindowAmpouleBottomList : public QmUIWindow {
   void UpdateAllSlot();
 
  protected:
+  void OnListDisabled() override;
   void OnAwakeUI() override;
   void OnUpdateUI() override;
   void OnShowAfter() override;
   void OnHideBefore() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnAmpouleSlotDragging(QmUILayoutDrawItem* drawItem, SlotData* slotData);
   bool OnUseAmpoule(QmPlacementObject* object, int32_t ampouleId);
   void UpdateLayoutScrollView();
   void EndAmpouleMode();
+  void EndListMode() override { EndAmpouleMode(); }
+  bool KeepsListFor(const QmPlacementObject* placed) const override;
   bool IsAmpouleMode() const;
   void StopCurrentDrag();
   void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
-  void OnInput(int32_t inputEvent, const std::any& payload);
 
   int32_t mFocusItemId = 0;
   rt::Ref<QmPlacementObject> mSelectedPlacementObject;
-  rt::Connection input_, zoom_;
 };
 
 class QmUIWindowAmpouleInfo : public QmUIWindowToolTip {

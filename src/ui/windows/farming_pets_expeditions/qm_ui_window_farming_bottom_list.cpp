@@ -448,36 +448,9 @@ void QmUIWindowFarmingBottomList::OnUpdateUI() {
   if (SelectElapsedSeconds > PacketSendWaitSeconds && CurrentDragDropItem) StopCurrentDrag();
 }
 
-void QmUIWindowFarmingBottomList::OnInput(int32_t inputEvent, const std::any& payload) {
-  const auto e = static_cast<eQmInputEvent>(inputEvent);
-  if (e == eQmInputEvent::OnDown_Ground) {
-    EndFarmingMode();
-  } else if (e == eQmInputEvent::OnDown_FieldDepthChecker) {
-    const auto* pressed = std::any_cast<QmFieldDepthChecker*>(&payload);
-    const auto* placed = pressed ? dynamic_cast<QmPlacementObject*>(*pressed) : nullptr;
-    // Another empty plot of the one-to-many kind keeps the list (its own tap refills it).
-    if (!IsOneToMultiPlot(ItemOf(placed))) EndFarmingMode();
-  }
-}
-
-void QmUIWindowFarmingBottomList::OnEnable() {
-  QmUIWindow::OnEnable();
-  rt::Ref<QmUIWindowFarmingBottomList> self(this);
-  input_ = QmInputManager::OnInputEvent().Connect([self](eQmInputEvent e, std::any payload) {
-    if (QmUIWindowFarmingBottomList* w = self.Get()) w->OnInput(static_cast<int32_t>(e), payload);
-  });
-  zoom_ = CameraCtrl::OnZoomEvent().Connect([self] {
-    if (QmUIWindowFarmingBottomList* w = self.Get()) w->EndFarmingMode();
-  });
-}
-
-void QmUIWindowFarmingBottomList::OnDisable() {
-  input_.Disconnect();
-  zoom_.Disconnect();
-  if (QmUILayoutFarmingSlot* dragged = QmUILayoutFarmingSlot::msDragSlot)
-    if (QmUIDragDropItem* drag = dragged->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true))
-      drag->StopDragging();
-  QmUIWindow::OnDisable();
+bool QmUIWindowFarmingBottomList::KeepsListFor(const QmPlacementObject* placed) const {
+  // Another empty plot of the one-to-many kind keeps the list (its own tap refills it).
+  return IsOneToMultiPlot(ItemOf(placed));
 }
 
 void QmUIWindowFarmingBottomList::OnShowBefore() {

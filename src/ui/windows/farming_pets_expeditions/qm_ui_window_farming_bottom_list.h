@@ -16,7 +16,7 @@
 #include "runtime/engine/object.h"
 #include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
-#include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_field_list_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/activity/qm_ui_layout_farming_slot.h"
 
@@ -30,7 +30,7 @@ class QmUIWindowMineMultiSlot;
 
 #define QM_UI_FARMING_BOTTOM_LIST_STYLE_MEMBERS(X) X(DragPlantOne, 0) X(DragPlantMulti, 1)
 
-class QmUIWindowFarmingBottomList : public QmUIWindow {
+class QmUIWindowFarmingBottomList : public QmFarmingFieldListWindow {
  public:
   RT_DESCRIBED(QmUIWindowFarmingBottomList);
   RT_NESTED_ENUM(eStyle, int32_t, QM_UI_FARMING_BOTTOM_LIST_STYLE_MEMBERS);
@@ -73,8 +73,6 @@ class QmUIWindowFarmingBottomList : public QmUIWindow {
   void OnShowBefore() override;
   void OnShowAfter() override;
   void OnShowBatchProcessing(const std::string& keyName, const QmUIModeArgs* args) override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   // The common start of the three fills: the drag delay and the remembered target.
@@ -90,14 +88,14 @@ class QmUIWindowFarmingBottomList : public QmUIWindow {
   void OnReserveFarming(QmUIWindowMineMultiSlot* mineWindow, const SlotData& row);
   void StopCurrentDrag();
   void EndFarmingMode();
+  void EndListMode() override { EndFarmingMode(); }
+  bool KeepsListFor(const QmPlacementObject* placed) const override;
   bool IsFarmingMode() const;
   bool IsMine(const QmPlacementObject* object) const;
   void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
   void OnDraggingStart(QmUILayoutDrawItem* drawItem);
   void OnDraggingEnd(QmUILayoutDrawItem* drawItem);
-  void OnInput(int32_t inputEvent, const std::any& payload);
 
-  rt::Connection input_, zoom_;
 };
 
 // The step that brings the field back to the player's last view mode, queued next when the

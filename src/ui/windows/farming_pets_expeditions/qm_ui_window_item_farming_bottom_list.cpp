@@ -231,32 +231,7 @@ void QmUIWindowItemFarmingBottomList::OnHideBefore() {
   if (const auto& queue = QueueLastViewModeStepSeam().Get(); queue) queue();
 }
 
-void QmUIWindowItemFarmingBottomList::OnInput(int32_t inputEvent, const std::any& payload) {
-  const auto e = static_cast<eQmInputEvent>(inputEvent);
-  if (e == eQmInputEvent::OnDown_Ground) {
-    EndMode();
-  } else if (e == eQmInputEvent::OnDown_FieldDepthChecker) {
-    const auto* pressed = std::any_cast<QmFieldDepthChecker*>(&payload);
-    if (!IsUseItemPlot(pressed ? dynamic_cast<QmPlacementObject*>(*pressed) : nullptr)) EndMode();
-  }
+bool QmUIWindowItemFarmingBottomList::KeepsListFor(const QmPlacementObject* placed) const {
+  return IsUseItemPlot(placed);
 }
 
-void QmUIWindowItemFarmingBottomList::OnEnable() {
-  QmUIWindow::OnEnable();
-  rt::Ref<QmUIWindowItemFarmingBottomList> self(this);
-  input_ = QmInputManager::OnInputEvent().Connect([self](eQmInputEvent e, std::any payload) {
-    if (QmUIWindowItemFarmingBottomList* w = self.Get()) w->OnInput(static_cast<int32_t>(e), payload);
-  });
-  zoom_ = CameraCtrl::OnZoomEvent().Connect([self] {
-    if (QmUIWindowItemFarmingBottomList* w = self.Get()) w->EndMode();
-  });
-}
-
-void QmUIWindowItemFarmingBottomList::OnDisable() {
-  input_.Disconnect();
-  zoom_.Disconnect();
-  if (QmUILayoutFarmingSlot* dragged = QmUILayoutFarmingSlot::msDragSlot)
-    if (QmUIDragDropItem* drag = dragged->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true))
-      drag->StopDragging();
-  QmUIWindow::OnDisable();
-}

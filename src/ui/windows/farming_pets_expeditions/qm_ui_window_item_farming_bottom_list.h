@@ -12,7 +12,7 @@
 #include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
-#include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_field_list_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/activity/qm_ui_layout_item_farming_slot.h"
 
@@ -21,7 +21,7 @@ class QmUIDragDropItem;
 class QmUILayoutItem;
 class QmUILayoutScrollView;
 
-class QmUIWindowItemFarmingBottomList : public QmUIWindow {
+class QmUIWindowItemFarmingBottomList : public QmFarmingFieldListWindow {
  public:
   RT_DESCRIBED(QmUIWindowItemFarmingBottomList);
   using SlotData = QmUILayoutItemFarmingSlot::SlotData;
@@ -45,20 +45,18 @@ class QmUIWindowItemFarmingBottomList : public QmUIWindow {
   void OnUpdateUI() override;
   void OnShowAfter() override;
   void OnHideBefore() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnFarmingSlotDragging(QmUILayoutDrawItem* drawItem, SlotData* slotData);
   bool OnFarming(QmPlacementObject* object, const SlotData& row);
   void UpdateLayoutScrollView();
   void EndMode();
+  void EndListMode() override { EndMode(); }
+  bool KeepsListFor(const QmPlacementObject* placed) const override;
   bool IsMode() const;
   void StopCurrentDrag();
   void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
   void OnRowClick(QmUILayoutDrawItem* drawItem);
-  void OnInput(int32_t inputEvent, const std::any& payload);
-  rt::Connection input_, zoom_;
 };
 
 // Where to get a use item the player has none of: the item info window in its get-item state;
