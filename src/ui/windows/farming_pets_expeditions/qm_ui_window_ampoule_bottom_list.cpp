@@ -65,15 +65,6 @@ QmUIWindowAmpouleBottomList::~QmUIWindowAmpouleBottomList() = default;
 
 QmPlacementObject* QmUIWindowAmpouleBottomList::SelectedPlacementObject() const { return mSelectedPlacementObject.Get(); }
 
-void QmUIWindowAmpouleBottomList::OnAwakeUI() {
-  if (QmUILayoutScrollView* list = LayoutScroll.Get()) {
-    rt::Ref<QmUIWindowAmpouleBottomList> self(this);
-    list->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) {
-      if (QmUIWindowAmpouleBottomList* w = self.Get()) w->OnLayoutEvent(e, item, drawItem);
-    });
-  }
-}
-
 bool QmUIWindowAmpouleBottomList::IsAmpouleMode() const { return QmUIMode::Current() == eQmUIMode::Farming_Ampoule; }
 
 void QmUIWindowAmpouleBottomList::EndAmpouleMode() {
@@ -82,8 +73,7 @@ void QmUIWindowAmpouleBottomList::EndAmpouleMode() {
 
 bool QmUIWindowAmpouleBottomList::ShowAmpouleSelect(QmPlacementObject* object) {
   mSelectedPlacementObject = nullptr;
-  if (QmNetwork::Kind == eQmNetworkKind::Orvik)
-    PacketSendWaitSeconds = static_cast<float>(QmServerConstants::Get()->FARMING_DRAG_DELAY()) / 1000.0f;
+  UseServerDragDelay();
   if (!object || !object->contextData() || !object->contextData()->HeldFarm()) return false;
   CDUser* user = User();
   const std::shared_ptr<CDFarm>& farm = object->contextData()->HeldFarm();
@@ -116,8 +106,7 @@ bool QmUIWindowAmpouleBottomList::ShowAmpouleSelect(QmPlacementObject* object) {
   }
   for (const auto& old : mAmpouleSlotDatas) old->Clear();
   mAmpouleSlotDatas = std::move(rows);
-  mPrevTargetItemID = mCurrentTargetItemID;
-  mCurrentTargetItemID = object->contextData()->Item_ID;
+  TakeTarget(object->contextData()->Item_ID);
   mSelectedPlacementObject = object;
   if (IsAmpouleMode()) {
     ShowWindow();
@@ -132,10 +121,7 @@ bool QmUIWindowAmpouleBottomList::ShowAmpouleSelect(QmPlacementObject* object) {
 void QmUIWindowAmpouleBottomList::UpdateLayoutScrollView() {
   QmUILayoutScrollView* list = LayoutScroll.Get();
   if (!list) return;
-  QmUILayoutScrollView::Records records(mAmpouleSlotDatas.begin(), mAmpouleSlotDatas.end());
-  std::optional<QmUILayoutScrollView::Items> items =
-      list->AutoSettingLayout(mPrevTargetItemID == mCurrentTargetItemID, static_cast<int>(records.size()), &records);
-  LayoutItemList = items ? std::move(*items) : QmUILayoutScrollView::Items{};
+  LayOutRows(QmUILayoutScrollView::Records(mAmpouleSlotDatas.begin(), mAmpouleSlotDatas.end()));
   list->RefreshScrollView(true, false);
   if (mSelectedPlacementObject)
     if (ObjectManager* registry = ObjectManager::instance()) registry->EndFarmingAmpouleMode();
@@ -217,10 +203,6 @@ bool QmUIWindowAmpouleBottomList::OnUseAmpoule(QmPlacementObject* object, int32_
   return true;
 }
 
-void QmUIWindowAmpouleBottomList::StopCurrentDrag() {
-  if (QmUIDragDropItem* drag = CurrentDragDropItem.Get()) drag->StopDragging();
-}
-
 void QmUIWindowAmpouleBottomList::OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem*, QmUILayoutDrawItem* drawItem) {
   auto data = drawItem ? std::dynamic_pointer_cast<SlotData>(drawItem->OwnerDrawData()) : nullptr;
   ObjectManager* registry = ObjectManager::instance();
@@ -246,11 +228,7 @@ void QmUIWindowAmpouleBottomList::OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem
   if (!anyLeft) EndAmpouleMode();
 }
 
-void QmUIWindowAmpouleBottomList::OnUpdateUI() {
-  if (!IsShowWindow() || QmRequest::UseAmpouleState != eUseAmpouleState::Start) return;
-  SelectElapsedSeconds += rt::Time::UnscaledDeltaTime();
-  if (SelectElapsedSeconds > PacketSendWaitSeconds && CurrentDragDropItem) StopCurrentDrag();
-}
+bool QmUIWindowAmpouleBottomList::IsPickSent() const { return QmRequest::UseAmpouleState == eUseAmpouleState::Start; }
 
 void QmUIWindowAmpouleBottomList::OnShowAfter() {
   UpdateLayoutScrollView();
@@ -260,9 +238,7 @@ void QmUIWindowAmpouleBottomList::OnShowAfter() {
 
 void QmUIWindowAmpouleBottomList::OnHideBefore() {
   mSelectedPlacementObject = nullptr;
-  SelectElapsedSeconds = 0;
-  StopCurrentDrag();
-  CurrentDragDropItem = nullptr;
+  EndDrag();
   if (CDEditMode* edit = CDEditMode::Get()) edit->End(CDEditMode::eKind::AmpouleSelect);
   QmRequest::UseAmpouleState = eUseAmpouleState::None;
   if (const auto& queue = QueueLastViewModeStepSeam().Get(); queue) queue();

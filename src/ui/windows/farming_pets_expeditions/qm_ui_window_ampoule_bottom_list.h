@@ -14,7 +14,7 @@
 #include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/activity/qm_ui_layout_ampoule_slot.h"
-#include "ui/windows/farming_pets_expeditions/qm_farming_field_list_window.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_bottom_list_window.h"
 
 class QmPlacementObject;
 class QmUIDragDropItem;
@@ -24,21 +24,14 @@ namespace Quenmar::GameData {
 class DBC_ItemData;
 }
 
-class QmUIWindowAmpouleBottomList : public QmFarmingFieldListWindow {
+class QmUIWindowAmpouleBottomList : public QmFarmingBottomListWindow {
  public:
   RT_DESCRIBED(QmUIWindowAmpouleBottomList);
   using SlotData = QmUILayoutAmpouleSlot::SlotData;
   QmUIWindowAmpouleBottomList();
   ~QmUIWindowAmpouleBottomList() override;
 
-  rt::Ref<QmUILayoutScrollView> LayoutScroll;
-  float PacketSendWaitSeconds = 5.0f;
-  float PacketRecvWaitSeconds = 0.5f;
-  float SelectElapsedSeconds = 0;
-  int32_t mPrevTargetItemID = 0, mCurrentTargetItemID = 0;
   std::vector<std::shared_ptr<SlotData>> mAmpouleSlotDatas;
-  std::vector<std::shared_ptr<QmUILayoutItem>> LayoutItemList;
-  rt::Ref<QmUIDragDropItem> CurrentDragDropItem;
 
   int32_t FocusItemId() const { return mFocusItemId; }
   void SetFocusItemId(int32_t id) { mFocusItemId = id; }
@@ -50,8 +43,6 @@ class QmUIWindowAmpouleBottomList : public QmFarmingFieldListWindow {
 
  protected:
   void OnListDisabled() override;
-  void OnAwakeUI() override;
-  void OnUpdateUI() override;
   void OnShowAfter() override;
   void OnHideBefore() override;
 
@@ -63,8 +54,8 @@ class QmUIWindowAmpouleBottomList : public QmFarmingFieldListWindow {
   void EndListMode() override { EndAmpouleMode(); }
   bool KeepsListFor(const QmPlacementObject* placed) const override;
   bool IsAmpouleMode() const;
-  void StopCurrentDrag();
-  void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
+  void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) override;
+  bool IsPickSent() const override;
 
   int32_t mFocusItemId = 0;
   rt::Ref<QmPlacementObject> mSelectedPlacementObject;

@@ -97,17 +97,8 @@ rt::Vector3 PointerPosition() {
 
 }  // namespace
 
-QmUIWindowFarmingBottomList::QmUIWindowFarmingBottomList() = default;
+QmUIWindowFarmingBottomList::QmUIWindowFarmingBottomList() { PacketSendWaitSeconds = 105.0f; }
 QmUIWindowFarmingBottomList::~QmUIWindowFarmingBottomList() = default;
-
-void QmUIWindowFarmingBottomList::OnAwakeUI() {
-  if (QmUILayoutScrollView* list = LayoutScroll.Get()) {
-    rt::Ref<QmUIWindowFarmingBottomList> self(this);
-    list->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) {
-      if (QmUIWindowFarmingBottomList* w = self.Get()) w->OnLayoutEvent(e, item, drawItem);
-    });
-  }
-}
 
 bool QmUIWindowFarmingBottomList::IsFarmingMode() const { return QmUIMode::Current() == eQmUIMode::Farming; }
 
@@ -123,14 +114,8 @@ bool QmUIWindowFarmingBottomList::IsMine(const QmPlacementObject* object) const 
 // ---- Filling
 
 void QmUIWindowFarmingBottomList::BeginFill(QmPlacementObject* placementObject) {
-  if (QmNetwork::Kind == eQmNetworkKind::Orvik)
-    PacketSendWaitSeconds = static_cast<float>(QmServerConstants::Get()->FARMING_DRAG_DELAY()) / 1000.0f;
+  UseServerDragDelay();
   m_placementObject = placementObject;
-}
-
-void QmUIWindowFarmingBottomList::TakeTarget(QmPlacementObject* placementObject) {
-  mPrevTargetItemID = mCurrentTargetItemID;
-  mCurrentTargetItemID = placementObject->contextData()->Item_ID;
 }
 
 void QmUIWindowFarmingBottomList::ReplaceRows(std::vector<std::shared_ptr<SlotData>> rows) {
@@ -142,7 +127,7 @@ bool QmUIWindowFarmingBottomList::FillSeedRows(QmPlacementObject* placementObjec
   QmNetGameData* data = QmNetGameData::Get();
   const auto* farms = data ? data->GetFarmDatasByItemID(placementObject->contextData()->Item_ID) : nullptr;
   if (!farms || farms->empty()) return false;
-  TakeTarget(placementObject);
+  TakeTarget(placementObject->contextData()->Item_ID);
   rt::Ref<QmUIWindowFarmingBottomList> self(this);
   auto onDragging = [self](QmUILayoutDrawItem* drawItem, SlotData* slot) {
     if (QmUIWindowFarmingBottomList* w = self.Get()) w->OnFarmingSlotDragging(drawItem, slot);
@@ -234,7 +219,7 @@ bool QmUIWindowFarmingBottomList::ShowAmpouleSelect(QmPlacementObject* placement
         std::find(fits.begin(), fits.end(), c->ItemId()) != fits.end())
       rows.push_back(std::make_shared<SlotData>(c, onDragging));
   if (rows.empty()) return false;
-  TakeTarget(placementObject);
+  TakeTarget(placementObject->contextData()->Item_ID);
   ReplaceRows(std::move(rows));
   const bool wasSeeds = IsShowFarmingData;
   IsShowFarmingData = false;
@@ -286,10 +271,7 @@ void QmUIWindowFarmingBottomList::ClearIndicator(const TIndicatorOption* tutoOpt
 void QmUIWindowFarmingBottomList::UpdateLayoutScrollView() {
   QmUILayoutScrollView* list = LayoutScroll.Get();
   if (!list) return;
-  QmUILayoutScrollView::Records records(mFarmingSlotDatas.begin(), mFarmingSlotDatas.end());
-  std::optional<QmUILayoutScrollView::Items> items =
-      list->AutoSettingLayout(mPrevTargetItemID == mCurrentTargetItemID, static_cast<int>(records.size()), &records);
-  LayoutItemList = items ? std::move(*items) : QmUILayoutScrollView::Items{};
+  LayOutRows(QmUILayoutScrollView::Records(mFarmingSlotDatas.begin(), mFarmingSlotDatas.end()));
   if (FocusFarmIDList.empty() || LayoutItemList.empty()) return;
   std::vector<std::shared_ptr<QmUILayoutItem>> focused;
   auto listed = [this](int32_t id) { return std::find(FocusFarmIDList.begin(), FocusFarmIDList.end(), id) != FocusFarmIDList.end(); };
@@ -384,10 +366,6 @@ void QmUIWindowFarmingBottomList::OnFarming(QmPlacementObject* object, const Slo
   EndFarmingMode();
 }
 
-void QmUIWindowFarmingBottomList::StopCurrentDrag() {
-  if (QmUIDragDropItem* drag = CurrentDragDropItem.Get()) drag->StopDragging();
-}
-
 void QmUIWindowFarmingBottomList::OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem*, QmUILayoutDrawItem* drawItem) {
   if (e == eQmLayoutEvent::DraggingStart) OnDraggingStart(drawItem);
   else if (e == eQmLayoutEvent::DraggingEnd) OnDraggingEnd(drawItem);
@@ -442,11 +420,7 @@ void QmUIWindowFarmingBottomList::OnDraggingEnd(QmUILayoutDrawItem* drawItem) {
 
 // ---- Frames, input and lifecycle
 
-void QmUIWindowFarmingBottomList::OnUpdateUI() {
-  if (!IsShowWindow() || QmRequest::FarmingSelectState != eFarmingSelectState::Start) return;
-  SelectElapsedSeconds += rt::Time::UnscaledDeltaTime();
-  if (SelectElapsedSeconds > PacketSendWaitSeconds && CurrentDragDropItem) StopCurrentDrag();
-}
+bool QmUIWindowFarmingBottomList::IsPickSent() const { return QmRequest::FarmingSelectState == eFarmingSelectState::Start; }
 
 bool QmUIWindowFarmingBottomList::KeepsListFor(const QmPlacementObject* placed) const {
   // Another empty plot of the one-to-many kind keeps the list (its own tap refills it).
@@ -479,10 +453,8 @@ void QmUIWindowFarmingBottomList::OnShowAfter() {
 }
 
 void QmUIWindowFarmingBottomList::OnHideBefore() {
-  SelectElapsedSeconds = 0;
   ClearIndicator(nullptr);
-  StopCurrentDrag();
-  CurrentDragDropItem = nullptr;
+  EndDrag();
   if (CDEditMode* edit = CDEditMode::Get()) edit->End(CDEditMode::eKind::FarmingSelect);
   QmRequest::FarmingSelectState = eFarmingSelectState::None;
   if (const auto& queue = QueueLastViewModeStepSeam().Get(); queue) queue();

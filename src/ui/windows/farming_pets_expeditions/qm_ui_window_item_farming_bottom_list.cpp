@@ -65,15 +65,6 @@ constexpr int32_t kClickTooltip = QmSlotTooltipOption::TouchHider | QmSlotToolti
 QmUIWindowItemFarmingBottomList::QmUIWindowItemFarmingBottomList() = default;
 QmUIWindowItemFarmingBottomList::~QmUIWindowItemFarmingBottomList() = default;
 
-void QmUIWindowItemFarmingBottomList::OnAwakeUI() {
-  if (QmUILayoutScrollView* list = LayoutScroll.Get()) {
-    rt::Ref<QmUIWindowItemFarmingBottomList> self(this);
-    list->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) {
-      if (QmUIWindowItemFarmingBottomList* w = self.Get()) w->OnLayoutEvent(e, item, drawItem);
-    });
-  }
-}
-
 bool QmUIWindowItemFarmingBottomList::IsMode() const { return QmUIMode::Current() == eQmUIMode::Farming_Select_type; }
 
 void QmUIWindowItemFarmingBottomList::EndMode() {
@@ -81,8 +72,7 @@ void QmUIWindowItemFarmingBottomList::EndMode() {
 }
 
 void QmUIWindowItemFarmingBottomList::ShowFarmSelect(QmPlacementObject* object) {
-  if (QmNetwork::Kind == eQmNetworkKind::Orvik)
-    PacketSendWaitSeconds = static_cast<float>(QmServerConstants::Get()->FARMING_DRAG_DELAY()) / 1000.0f;
+  UseServerDragDelay();
   if (!object || !object->contextData()) return;
   const std::shared_ptr<CDFarm> farm = object->contextData()->CurrentFarm();
   if (!farm || farm->Farm_ID() > 0 || farm->CurrentStatus() != Status::Ready) return;
@@ -100,8 +90,7 @@ void QmUIWindowItemFarmingBottomList::ShowFarmSelect(QmPlacementObject* object) 
   if (rows.empty()) return;
   for (const auto& old : mFarmingSelectSlotDatas) old->Clear();
   mFarmingSelectSlotDatas = std::move(rows);
-  mPrevTargetItemID = mCurrentTargetItemID;
-  mCurrentTargetItemID = itemId;
+  TakeTarget(itemId);
   if (!IsMode()) {
     QmUIMode::Begin(eQmUIMode::Farming_Select_type, QmUIMode::useWindowTask);
     return;
@@ -113,10 +102,7 @@ void QmUIWindowItemFarmingBottomList::ShowFarmSelect(QmPlacementObject* object) 
 void QmUIWindowItemFarmingBottomList::UpdateLayoutScrollView() {
   QmUILayoutScrollView* list = LayoutScroll.Get();
   if (!list) return;
-  QmUILayoutScrollView::Records records(mFarmingSelectSlotDatas.begin(), mFarmingSelectSlotDatas.end());
-  std::optional<QmUILayoutScrollView::Items> items =
-      list->AutoSettingLayout(mPrevTargetItemID == mCurrentTargetItemID, static_cast<int>(records.size()), &records);
-  LayoutItemList = items ? std::move(*items) : QmUILayoutScrollView::Items{};
+  LayOutRows(QmUILayoutScrollView::Records(mFarmingSelectSlotDatas.begin(), mFarmingSelectSlotDatas.end()));
   list->RefreshScrollView(true, false);
 }
 
@@ -156,10 +142,6 @@ bool QmUIWindowItemFarmingBottomList::OnFarming(QmPlacementObject* object, const
   StopCurrentDrag();
   EndMode();
   return false;
-}
-
-void QmUIWindowItemFarmingBottomList::StopCurrentDrag() {
-  if (QmUIDragDropItem* drag = CurrentDragDropItem.Get()) drag->StopDragging();
 }
 
 void QmUIWindowItemFarmingBottomList::OnRowClick(QmUILayoutDrawItem* drawItem) {
@@ -212,11 +194,7 @@ void QmUIWindowItemFarmingBottomList::OnLayoutEvent(eQmLayoutEvent e, QmUILayout
   if (empty == 0) EndMode();
 }
 
-void QmUIWindowItemFarmingBottomList::OnUpdateUI() {
-  if (!IsShowWindow() || QmRequest::FarmingSelectState != eFarmingSelectState::Start) return;
-  SelectElapsedSeconds += rt::Time::UnscaledDeltaTime();
-  if (SelectElapsedSeconds > PacketSendWaitSeconds && CurrentDragDropItem) StopCurrentDrag();
-}
+bool QmUIWindowItemFarmingBottomList::IsPickSent() const { return QmRequest::FarmingSelectState == eFarmingSelectState::Start; }
 
 void QmUIWindowItemFarmingBottomList::OnShowAfter() {
   UpdateLayoutScrollView();
@@ -224,9 +202,7 @@ void QmUIWindowItemFarmingBottomList::OnShowAfter() {
 }
 
 void QmUIWindowItemFarmingBottomList::OnHideBefore() {
-  SelectElapsedSeconds = 0;
-  StopCurrentDrag();
-  CurrentDragDropItem = nullptr;
+  EndDrag();
   QmRequest::FarmingSelectState = eFarmingSelectState::None;
   if (const auto& queue = QueueLastViewModeStepSeam().Get(); queue) queue();
 }
