@@ -9,6 +9,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui_base/kit/qm_ui_swipe_toggle.h"
+#include "ui/slots/common/qm_slot_drag_copy.h"
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/economy/qm_recipe_row_drag.h"
@@ -98,8 +99,7 @@ bool QmUILayoutRecipeSlot::IsCanDragDrop() {
 void QmUILayoutRecipeSlot::OnDragDropClone(rt::GameObject* original) {
   QmUILayoutDrawItem::OnDragDropClone(original);
   GetTransform()->SetLocalScale(m_DragDropCloneLocalScale);
-  for (const auto& o : DragDropInvisibleList)
-    if (o) o->SetActive(false);
+  QmSlotDragCopy::HideParts(DragDropInvisibleList);
 }
 
 void QmUILayoutRecipeSlot::OnDragDropStart() {
@@ -115,7 +115,7 @@ void QmUILayoutRecipeSlot::OnDragDropMove(rt::Vector2 delta) {
 
 void QmUILayoutRecipeSlot::OnDragDropEvent(eDragDropEvent evt) {
   if (evt != eDragDropEvent::ClipRectOut) return;
-  for (int i = 0; i < GetTransform()->ChildCount(); ++i) GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
+  QmSlotDragCopy::ShowAllParts(*GetTransform());
 }
 
 void QmUILayoutRecipeSlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
