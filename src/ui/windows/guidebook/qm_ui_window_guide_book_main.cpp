@@ -257,28 +257,5 @@ void QmUIWindowGuideBookMain::ChooseFilter(GuideBookFilter filter, const rt::ui:
 }
 
 void QmUIWindowGuideBookMain::OnClickShortCut(int32_t missionId, float progressValue, float targetValue) {
-  const DBC_DailyMissionInfoTable* mission = DBC_DailyMissionInfoTable::GetData(missionId, false);
-  const DBC_StepType* step = mission ? DBC_StepType::GetData(mission->StepType, false) : nullptr;
-  if (!mission || !step) return;
-  IQmMissionShortcutWindows& windows = MissionShortcutWindowsSeam().Get();
-  const Type_ShortcutType type = step->ShortcutType;
-  switch (type) {
-    case Type_ShortcutType::ITEMSHORTCUT:
-    case Type_ShortcutType::FARMINNSHORTCUT:
-      windows.OpenStepShortCut_Mission(*mission, type, progressValue, targetValue);
-      break;
-    case Type_ShortcutType::OPENUI: QmUtil::ShortCutUILink(step->UILink); break;
-    case Type_ShortcutType::UPGRADESHORTCUT:
-      if (mission->StepType == Ref_StepType::UPGRADE_ITEM)
-        windows.OpenStepShortCut_Mission(*mission, type, progressValue, targetValue);
-      break;
-    case Type_ShortcutType::ZONEOPENUI:
-      if (mission->StepType == Ref_StepType::EXPAND_ZONE) windows.ShowZoneOpenReady(mission->Value1());
-      break;
-    case Type_ShortcutType::GAMEFEEDUI:
-      if (mission->Value1() == 10) QmUtil::ShortCutUILink(Ref_UiLinkType::SCREENSHOT);
-      else if (mission->Value1() == 9) QmUtil::ShortCutUILink(Ref_UiLinkType::WARDROBE);
-      break;
-    default: break;
-  }
+  QmFollowMissionShortcut(missionId, progressValue, targetValue, false);
 }

@@ -285,6 +285,10 @@ void QmUIWindowDailyMission::OnClickShortCut(int32_t missionId, float progressVa
 
 void QmUIWindowDailyMission::SetShortCut(int32_t missionId, float progressValue, float targetValue) {
   useShotCut = true;
+  QmFollowMissionShortcut(missionId, progressValue, targetValue, true);
+}
+
+void QmFollowMissionShortcut(int32_t missionId, float progressValue, float targetValue, bool followLinks) {
   const DBC_DailyMissionInfoTable* mission = DBC_DailyMissionInfoTable::GetData(missionId, false);
   const DBC_StepType* step = mission ? DBC_StepType::GetData(mission->StepType, false) : nullptr;
   if (!mission || !step) return;
@@ -308,6 +312,7 @@ void QmUIWindowDailyMission::SetShortCut(int32_t missionId, float progressValue,
       else if (mission->Value1() == 9) QmUtil::ShortCutUILink(Ref_UiLinkType::WARDROBE);
       break;
     case Type_ShortcutType::MOVEFIELD: {
+      if (!followLinks) break;
       // Table links leave through the one gate: https on the allowed hosts, or the strict
       // in-game link parser.
       const std::string& link = mission->Value7();
