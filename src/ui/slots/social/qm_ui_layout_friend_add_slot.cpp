@@ -1,3 +1,4 @@
+#include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/social/qm_ui_layout_friend_add_slot.h"
 
 #include "foundation/ui_services/qm_player_text.h"
@@ -37,12 +38,6 @@ namespace {
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 std::string Plain(const std::string& t) { return rt::ui::UIText::EscapeSymbols(t); }
 
-template <class Rec>
-std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
-  auto data = row.OwnerDrawData();
-  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
-  return std::static_pointer_cast<Rec>(data);
-}
 
 QmUIUrlImageLoader* Loader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row) {
   if (!ref)
@@ -54,12 +49,12 @@ QmUIUrlImageLoader* Loader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row
 
 
 std::shared_ptr<QmUILayoutFriendAddSlot::FriendSlotData> QmUILayoutFriendAddSlot::Record() const {
-  auto rec = ExactRecord<FriendSlotData>(*this);
+  auto rec = QmSlotRecord::Exact<FriendSlotData>(*this);
   return rec && rec->userProfile ? rec : nullptr;
 }
 
 std::shared_ptr<SocialFriendInfo> QmUILayoutFriendAddSlot::Messenger() const {
-  auto rec = ExactRecord<FriendSlotData>(*this);
+  auto rec = QmSlotRecord::Exact<FriendSlotData>(*this);
   return rec && !rec->userProfile ? rec->socialFriendInfo : nullptr;
 }
 

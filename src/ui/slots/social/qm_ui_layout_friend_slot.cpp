@@ -1,3 +1,4 @@
+#include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/social/qm_ui_layout_friend_slot.h"
 
 #include "foundation/ui_services/qm_ui_services.h"
@@ -35,12 +36,6 @@ namespace {
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 std::string Plain(const std::string& t) { return rt::ui::UIText::EscapeSymbols(t); }
 
-template <class Rec>
-std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
-  auto data = row.OwnerDrawData();
-  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
-  return std::static_pointer_cast<Rec>(data);
-}
 
 QmUIUrlImageLoader* Loader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row) {
   if (!ref)
@@ -56,7 +51,7 @@ std::string QmUILayoutFriendSlot::TodayMessage(const std::string& todayWord) {
 }
 
 std::shared_ptr<OrvikFriendInfo> QmUILayoutFriendSlot::Info() const {
-  auto rec = ExactRecord<FriendSlotData>(*this);
+  auto rec = QmSlotRecord::Exact<FriendSlotData>(*this);
   return rec ? rec->orvikfriendInfo : nullptr;
 }
 
