@@ -25,8 +25,7 @@ std::shared_ptr<QmCommentRowSlot::CommentSlotData> QmCommentRowSlot::Record() co
 
 eQmLayoutSpawnResult QmCommentRowSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!photo)
-    if (rt::GameObject* o = GetGameObject()->FindChild("photo")) photo = QmSlotPhoto::EnsureLoader(o);
+  QmSlotPhoto::ChildLoader(photo, *GetGameObject(), "photo");
   if (auto rec = Record()) {
     UpdateSlotInfo(rec->mComment, rec->Rect());
     EventExecuteUpdateInfo();

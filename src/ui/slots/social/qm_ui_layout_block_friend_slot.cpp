@@ -28,19 +28,12 @@ namespace {
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 std::string Plain(const std::string& t) { return rt::ui::UIText::EscapeSymbols(t); }
 
-
-QmUIUrlImageLoader* Loader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row) {
-  if (!ref)
-    if (rt::GameObject* o = row->FindChild("m_UrlLoader")) ref = QmSlotPhoto::EnsureLoader(o);
-  return ref.Get();
-}
-
 }  // namespace
 
 
 eQmLayoutSpawnResult QmUILayoutBlockFriendSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmUIUrlImageLoader* loader = Loader(m_UrlLoader, GetGameObject());
+  QmUIUrlImageLoader* loader = QmSlotPhoto::ChildLoader(m_UrlLoader, *GetGameObject(), "m_UrlLoader");
   auto rec = QmSlotRecord::Exact<FriendSlotData>(*this);
   if (!rec || !rec->orvikFriendInfo || !rec->orvikFriendInfo->briefProfile) return result;
   const UserBriefProfile& p = *rec->orvikFriendInfo->briefProfile;

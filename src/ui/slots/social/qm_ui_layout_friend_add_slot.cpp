@@ -38,13 +38,6 @@ namespace {
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 std::string Plain(const std::string& t) { return rt::ui::UIText::EscapeSymbols(t); }
 
-
-QmUIUrlImageLoader* Loader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row) {
-  if (!ref)
-    if (rt::GameObject* o = row->FindChild("m_UrlLoader")) ref = QmSlotPhoto::EnsureLoader(o);
-  return ref.Get();
-}
-
 }  // namespace
 
 
@@ -75,7 +68,7 @@ bool QmUILayoutFriendAddSlot::OnMessage(std::string_view name, const std::any& a
 
 eQmLayoutSpawnResult QmUILayoutFriendAddSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmUIUrlImageLoader* loader = Loader(m_UrlLoader, GetGameObject());
+  QmUIUrlImageLoader* loader = QmSlotPhoto::ChildLoader(m_UrlLoader, *GetGameObject(), "m_UrlLoader");
   if (std::shared_ptr<SocialFriendInfo> f = Messenger()) {
     FillMessenger(*f);
     EventExecuteUpdateInfo();

@@ -36,13 +36,6 @@ namespace {
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 std::string Plain(const std::string& t) { return rt::ui::UIText::EscapeSymbols(t); }
 
-
-QmUIUrlImageLoader* Loader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row) {
-  if (!ref)
-    if (rt::GameObject* o = row->FindChild("m_UrlLoader")) ref = QmSlotPhoto::EnsureLoader(o);
-  return ref.Get();
-}
-
 }  // namespace
 
 std::string QmUILayoutFriendSlot::TodayMessage(const std::string& todayWord) {
@@ -57,7 +50,7 @@ std::shared_ptr<OrvikFriendInfo> QmUILayoutFriendSlot::Info() const {
 
 eQmLayoutSpawnResult QmUILayoutFriendSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmUIUrlImageLoader* loader = Loader(m_UrlLoader, GetGameObject());
+  QmUIUrlImageLoader* loader = QmSlotPhoto::ChildLoader(m_UrlLoader, *GetGameObject(), "m_UrlLoader");
   std::shared_ptr<OrvikFriendInfo> f = Info();
   if (!f || !f->briefProfile) return result;
   const UserBriefProfile& p = *f->briefProfile;

@@ -20,8 +20,7 @@ RT_COMPONENT(QmUILayoutTimelineSympthUserSlot)
 
 eQmLayoutSpawnResult QmUILayoutTimelineSympthUserSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!photo)
-    if (rt::GameObject* o = GetGameObject()->FindChild("photo")) photo = QmSlotPhoto::EnsureLoader(o);
+  QmSlotPhoto::ChildLoader(photo, *GetGameObject(), "photo");
   if (auto rec = QmSlotRecord::Exact<SlotData>(*this)) {
     QmUtil::SetLabelText(nickname.Get(), rt::ui::UIText::EscapeSymbols(rec->nickname));
     QmUtil::SetLabelText(level.Get(), std::to_string(rec->level));
