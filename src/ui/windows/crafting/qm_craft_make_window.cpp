@@ -12,6 +12,7 @@
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/windows/crafting/qm_crafting_item_slot_widget.h"
@@ -47,7 +48,7 @@ void QmCraftMakeWindow::BindMake(CDCraftingMake& make) {
 }
 
 void QmCraftMakeWindow::FinishSetUp(CDCraftingMake& make, bool opening, bool setRecipeCrafting, bool IsRecipeCrafting) {
-  SetContext(QmCraftingMakeShared::Borrowed(&make));
+  SetContext(QmBorrowedContext(&make));
   if (setRecipeCrafting) make.SetIsRecipeCrafting(IsRecipeCrafting);
   if (opening) QmCraftingMakeShared::BeginMakeMode(m_makeMode, make.IsRecipeCrafting());
   if (QmUIChildWidgetAlign* align = m_Align.Get()) align->ReAlign();

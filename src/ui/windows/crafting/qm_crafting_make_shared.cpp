@@ -43,6 +43,7 @@
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui/windows/crafting/qm_crafting_links.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -163,10 +164,6 @@ void LockSliderInTutorial(rt::ui::UISlider* slider) {
   if (!slider) return;
   if (auto* collider = slider->GetGameObject()->GetComponent<rt::Collider>())
     collider->SetEnabled(!Constants::IsStartTutorial);
-}
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
 }
 
 void BindMaterialSlots(const std::vector<rt::Ref<QmUIItemMaterialSlot>>& rows, const CDItemMaterialSlot::List& slots) {

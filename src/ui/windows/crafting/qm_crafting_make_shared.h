@@ -15,9 +15,6 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "context/crafting/cd_item_material_slot.h"
 
-namespace rt::binding {
-class Context;
-}
 namespace rt::ui {
 class UISlider;
 }
@@ -60,8 +57,6 @@ void OnHidden(eQmUIMode makeMode, bool recipeCrafting);
 // In the start tutorial the count slider does not take touches.
 void LockSliderInTutorial(rt::ui::UISlider* slider);
 
-// A context the window shows without owning it (the make contexts live on their own).
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context);
 // Each material row shows the context of its place (none past the list's end).
 void BindMaterialSlots(const std::vector<rt::Ref<QmUIItemMaterialSlot>>& rows, const CDItemMaterialSlot::List& slots);
 // The player may hold count more of the item; else the possession limit's message shows.

@@ -29,6 +29,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui/windows/guidebook/qm_collection_search_manager.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowGuideBookMain, QmUIWindow, RT_FIELD(NPCScrollView), RT_FIELD(m_Rect),
           RT_FIELD(CollectionScrollView), RT_FIELD(Rect_Collection), RT_FIELD(Btn_Toggle_Total),
@@ -41,9 +42,6 @@ using namespace Quenmar::GameData;
 namespace {
 
 bool IsLive() { return QmNetwork::Kind == eQmNetworkKind::Orvik; }
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 bool Listed(GuideBookFilter filter, Type_CollectionType type) {
   switch (filter) {
     case GuideBookFilter::TOTAL: return true;
@@ -84,7 +82,7 @@ void QmUIWindowGuideBookMain::ClearLayoutScrollView(bool withDrawItem) {
 }
 
 void QmUIWindowGuideBookMain::init() {
-  SetContext(Borrowed(CDGuidebookMain::Get()));
+  SetContext(QmBorrowedContext(CDGuidebookMain::Get()));
   // The search tab starts over; nothing is requested for it.
   if (CurrentTab == GuideBookCurrentTab::SEARCH) {
     if (QmCollectionSearchManager* search = QmCollectionSearchManager::Get()) search->init();

@@ -42,6 +42,7 @@
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
 #include "ui/slots/economy/qm_ui_layout_exchange_slots.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -78,11 +79,6 @@ W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
-// The context singleton bound without taking ownership.
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
 }
 
 CDExchangeItem& Exchange() { return *CDExchangeItem::Get(); }
@@ -146,7 +142,7 @@ QmUIWindowExchangeItem* QmUIWindowExchangeItem::Existing() {
 
 void QmUIWindowExchangeItem::OnAwakeUI() {
   InitRows<QmUILayoutExchangeRewardSlot>(RewardItemLayout.Get());
-  SetContext(Borrowed(&Exchange()));
+  SetContext(QmBorrowedContext(&Exchange()));
   for (const auto& icon : m_RareRewards)
     if (icon) ListenToClicks(icon->GetGameObject(), [this](rt::GameObject* go) { OnButton_RareReward(go); });
 }

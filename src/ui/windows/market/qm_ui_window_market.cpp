@@ -37,6 +37,7 @@
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/windows/market/qm_ui_window_market_sell.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -53,10 +54,6 @@ namespace {
 
 using SellRow = QmUILayoutMarketSlot::MarketSlotData;
 using ProductRow = QmUILayoutMarketProductSlot::ProductSlotData;
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 QmUIWindowMarket::Items LayOut(QmUILayoutScrollView* layout, const QmUIWindowMarket::Records& rows) {
   if (!layout) return {};
@@ -116,7 +113,7 @@ void QmUIWindowMarket::ShowMarketWindow() {
   UpdateLayoutScrollView(false);
   CDMarket* market = CDMarket::Get();
   market->SetSearchInfo(eSearchInfoState::SearchReady);
-  SetContext(Borrowed(market));
+  SetContext(QmBorrowedContext(market));
   market->CheckChangeAnimObject(nullptr);
   EventExecuteUpdateInfo();
   QmUIMode::Begin(eQmUIMode::Market, QmUIMode::useWindowTask);
@@ -129,7 +126,7 @@ void QmUIWindowMarket::ShowMarketWindowByGetItem(const DBC_ItemData& item) {
   SetMarketMyList();
   SetMarketToggleButton(eMarketTabType::ProductPurchase, true);
   UpdateLayoutScrollView(false);
-  SetContext(Borrowed(CDMarket::Get()));
+  SetContext(QmBorrowedContext(CDMarket::Get()));
   EventExecuteUpdateInfo();
   QmUIMode::Begin(eQmUIMode::Market, QmUIMode::useWindowTask);
   if (m_SearchInput) m_SearchInput->SetValue(std::string(item.Name()));

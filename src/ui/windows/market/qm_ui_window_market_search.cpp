@@ -50,6 +50,7 @@
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/market/qm_ui_window_market_sell.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -79,10 +80,6 @@ W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
 }
 
 std::string CountText(int32_t count) { return count > 999 ? std::string("999+") : std::to_string(count); }
@@ -121,7 +118,7 @@ void QmUIWindowMarketSearch::ShowSearchProductWindow(int32_t itemId, const Sales
   Offset = 0;
   const bool ok = SetMarketSearchList(sales, salesProfileInfo, IsRefresh);
   CDMarketSearch* search = CDMarketSearch::Get();
-  SetContext(Borrowed(search));
+  SetContext(QmBorrowedContext(search));
   EventExecuteUpdateInfo();
   if (!IsRefresh) {
     FillItemSlot(m_BaseItemInfo.Get(), m_ObjectHandler.Get(), row, itemId, 1, 0, 0);
@@ -348,7 +345,7 @@ void QmUIWindowMarketSearchDetail::ShowMarketSearchDetailWindow(const std::strin
   SetItemInfo(sale);
   CDMarketSearchDetail* detail = CDMarketSearchDetail::Get();
   detail->SetPurchaseInfo();
-  SetContext(Borrowed(detail));
+  SetContext(QmBorrowedContext(detail));
   ShowWindow(this);
   EventExecuteUpdateInfo();
 }

@@ -41,6 +41,7 @@
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/market/qm_ui_window_market_search.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -74,10 +75,6 @@ W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
 }
 
 CDMarketReady* Ready() { return CDMarketReady::Get(); }
@@ -185,7 +182,7 @@ void QmUIWindowMarketReady::OnAwakeUI() {
 
 void QmUIWindowMarketReady::ShowMarketReadyWindow(const std::shared_ptr<CDInventoryItem>& cdInventoryItem) {
   SetItemInfo(cdInventoryItem);
-  SetContext(Borrowed(Ready()));
+  SetContext(QmBorrowedContext(Ready()));
   ShowWindow(this);
   EventExecuteUpdateInfo();
   RequestRecentMarketSaleSummary();

@@ -35,6 +35,7 @@
 #include "ui/windows/crafting/qm_crafting_step_mgr.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using Quenmar::GameData::Ref_OpenType;
 using Quenmar::GameData::Ref_PriceType;
@@ -52,11 +53,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_LEVEL_UP_METHODS)
 namespace {
 
 CDUser* Me() { return ClientData::MyUser(); }
-
-// The level-up context is one for the game; the window only borrows it.
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 }  // namespace
 
@@ -83,14 +79,14 @@ void QmUIWindowLevelUpResult::SetLevelUpResultWindow(const LevelUpInfo& levelUpI
   result->SetLevelValue(levelUpInfo.level);
   if (levelUpInfo.reward && levelUpInfo.reward->rewardType == static_cast<int32_t>(Ref_RewardType::CASH))
     result->SetRewardValue(levelUpInfo.reward->statusValue);
-  SetContext(Borrowed(result));
+  SetContext(QmBorrowedContext(result));
 }
 
 void QmUIWindowLevelUpResult::SetLevelUpResultWindow(const Quenmar::GameData::ResLevelUpInfo& levelUpInfo) {
   CDLevelUpResult* result = CDLevelUpResult::Get();
   result->SetLevelValue(levelUpInfo.Level);
   result->SetRewardValue(levelUpInfo.LevelUpRewardValue);
-  SetContext(Borrowed(result));
+  SetContext(QmBorrowedContext(result));
 }
 
 void QmUIWindowLevelUpResult::SetOpenContents() {

@@ -40,6 +40,7 @@
 #include "ui/slots/economy/qm_ui_layout_gift_slots.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -62,10 +63,6 @@ W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
 }
 
 void ShowTerms() {
@@ -186,7 +183,7 @@ void QmUIWindowGiftHistory::RequestPage() {
 }
 
 void QmUIWindowGiftHistory::OnShowBefore() {
-  SetContext(Borrowed(CDGiftHistory::Get()));
+  SetContext(QmBorrowedContext(CDGiftHistory::Get()));
   m_ItemDatas.clear();
   bPaging = false;
   offset = 0;
