@@ -74,13 +74,6 @@ namespace {
 constexpr float kMinLoadingSeconds = 0.1f;
 constexpr float kStampWithoutTween = 0.1f;
 
-template <class W>
-W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
-  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
 CDExchangeItem& Exchange() { return *CDExchangeItem::Get(); }
 
 // A slider value set without running its change handlers.
@@ -137,7 +130,7 @@ QmUIWindowExchangeItem::~QmUIWindowExchangeItem() {
 }
 
 QmUIWindowExchangeItem* QmUIWindowExchangeItem::Existing() {
-  return ExistingWindow(eQmWindowType::ExchangeMachine_Main, &QmUIMode::WindowExchangeItem);
+  return QmExistingWindow(eQmWindowType::ExchangeMachine_Main, &QmUIMode::WindowExchangeItem);
 }
 
 void QmUIWindowExchangeItem::OnAwakeUI() {
@@ -319,7 +312,7 @@ QmUIWindowExchangeItemSelect::QmUIWindowExchangeItemSelect() : m_CurrentTabType(
 QmUIWindowExchangeItemSelect::~QmUIWindowExchangeItemSelect() = default;
 
 QmUIWindowExchangeItemSelect* QmUIWindowExchangeItemSelect::Existing() {
-  return ExistingWindow(eQmWindowType::ExchangeMachine_Select, &QmUIMode::WindowExchangeItemSelect);
+  return QmExistingWindow(eQmWindowType::ExchangeMachine_Select, &QmUIMode::WindowExchangeItemSelect);
 }
 
 void QmUIWindowExchangeItemSelect::OnAwakeUI() {

@@ -75,13 +75,6 @@ namespace {
 
 using SearchRow = QmUILayoutMarketSearchSlot::MarketSlotData;
 
-template <class W>
-W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
-  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
 std::string CountText(int32_t count) { return count > 999 ? std::string("999+") : std::to_string(count); }
 
 std::string OwnId() { return QmNetwork::IsInstancing() ? QmNetwork::Get()->UserID() : std::string(); }
@@ -104,7 +97,7 @@ QmUIWindowMarketSearch::QmUIWindowMarketSearch() {
 }
 
 QmUIWindowMarketSearch* QmUIWindowMarketSearch::Existing() {
-  return ExistingWindow(eQmWindowType::Market_Sale_Info, &QmUIMode::WindowMarketSearch);
+  return QmExistingWindow(eQmWindowType::Market_Sale_Info, &QmUIMode::WindowMarketSearch);
 }
 
 void QmUIWindowMarketSearch::ShowSearchProductWindow(int32_t itemId, const Sales& sales, const Profiles* salesProfileInfo,
@@ -333,7 +326,7 @@ QmUIWindowMarketSearchDetail::QmUIWindowMarketSearchDetail() {
 }
 
 QmUIWindowMarketSearchDetail* QmUIWindowMarketSearchDetail::Existing() {
-  return ExistingWindow(eQmWindowType::popup_Market_Sale_Info, &QmUIMode::WindowMarketSearchDetail);
+  return QmExistingWindow(eQmWindowType::popup_Market_Sale_Info, &QmUIMode::WindowMarketSearchDetail);
 }
 
 void QmUIWindowMarketSearchDetail::ShowMarketSearchDetailWindow(const std::string& NickName, const std::string& ProfileUrl,

@@ -70,13 +70,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_MARKET_READY_METHODS)
 
 namespace {
 
-template <class W>
-W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
-  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
 CDMarketReady* Ready() { return CDMarketReady::Get(); }
 
 }  // namespace
@@ -88,7 +81,7 @@ QmUIWindowMarketSelect::QmUIWindowMarketSelect() {
 }
 
 QmUIWindowMarketSelect* QmUIWindowMarketSelect::Existing() {
-  return ExistingWindow(eQmWindowType::Market_Select, &QmUIMode::WindowMarketSelect);
+  return QmExistingWindow(eQmWindowType::Market_Select, &QmUIMode::WindowMarketSelect);
 }
 
 void QmUIWindowMarketSelect::OnAwakeUI() {
@@ -164,7 +157,7 @@ QmUIWindowMarketReady::QmUIWindowMarketReady() {
 }
 
 QmUIWindowMarketReady* QmUIWindowMarketReady::Existing() {
-  return ExistingWindow(eQmWindowType::Market_Ready, &QmUIMode::WindowMarketReady);
+  return QmExistingWindow(eQmWindowType::Market_Ready, &QmUIMode::WindowMarketReady);
 }
 
 QmUtil::RatedPriceRange QmUIWindowMarketReady::PriceRange(const DBC_ItemData& row) {

@@ -58,13 +58,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_GIFT_METHODS)
 
 namespace {
 
-template <class W>
-W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
-  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
 void ShowTerms() {
   if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->ShowTermsWebPage();
 }
@@ -80,7 +73,7 @@ QmUIWindowGiftShop::QmUIWindowGiftShop() {
 }
 
 QmUIWindowGiftShop* QmUIWindowGiftShop::Existing() {
-  return ExistingWindow(eQmWindowType::Shop_Gift, &QmUIMode::WindowGiftShop);
+  return QmExistingWindow(eQmWindowType::Shop_Gift, &QmUIMode::WindowGiftShop);
 }
 
 void QmUIWindowGiftShop::OnShowAfter() {
@@ -126,7 +119,7 @@ QmUIWindowPopupGiftWrite::QmUIWindowPopupGiftWrite() {
 }
 
 QmUIWindowPopupGiftWrite* QmUIWindowPopupGiftWrite::Existing() {
-  return ExistingWindow(eQmWindowType::Gift_Write, &QmUIMode::WindowPopupGiftWrite);
+  return QmExistingWindow(eQmWindowType::Gift_Write, &QmUIMode::WindowPopupGiftWrite);
 }
 
 void QmUIWindowPopupGiftWrite::SetGiftItem(const DBC_PresentShopInfo* offer) {
@@ -175,7 +168,7 @@ QmUIWindowGiftHistory::QmUIWindowGiftHistory() {
 }
 
 QmUIWindowGiftHistory* QmUIWindowGiftHistory::Existing() {
-  return ExistingWindow(eQmWindowType::Setting_gift_list, &QmUIMode::WindowGiftHistory);
+  return QmExistingWindow(eQmWindowType::Setting_gift_list, &QmUIMode::WindowGiftHistory);
 }
 
 void QmUIWindowGiftHistory::RequestPage() {
