@@ -31,36 +31,10 @@ void QmTradeLocalFiles::ReportUnreadable(const std::string& fileName, const std:
 void QmTradeLocalFiles::Reset() { KeywordLocalInfo::ResetLocal(); }
 RT_GLOBAL_RESET(kQmResetStageContext, "QmTradeLocalFiles::Reset", &QmTradeLocalFiles::Reset)
 
-bool KeywordLocalInfo::AddKeyword(const std::string& keyword) {
-  if (!CurrentKeywordList) return false;
-  std::vector<std::string>& list = *CurrentKeywordList;
-  auto same = std::find(list.begin(), list.end(), keyword);
-  if (same != list.end()) list.erase(same);
-  if (list.size() >= MAX_KEYWORD_COUNT) list.pop_back();
-  list.insert(list.begin(), keyword);
-  return true;
-}
-
 KeywordLocalInfo KeywordLocalInfo::FromJson(const std::string& json) {
   KeywordLocalInfo record;
-  OVDictionaryPtr fields = OVJson::JsonToDictionary(json);
-  const OVValue* list = fields ? fields->Find("CurrentKeywordList") : nullptr;
-  OVListPtr words = list ? list->AsList() : nullptr;
-  if (!words) return record;
-  for (const OVValue& word : *words)
-    if (const std::string* text = word.AsString()) record.CurrentKeywordList->push_back(*text);
-  // A hand-edited file may hold more than the list keeps.
-  if (record.CurrentKeywordList->size() > MAX_KEYWORD_COUNT) record.CurrentKeywordList->resize(MAX_KEYWORD_COUNT);
+  record.ReadJson(json);
   return record;
-}
-
-std::string KeywordLocalInfo::ToJson() const {
-  OVListPtr list = std::make_shared<OVList>();
-  if (CurrentKeywordList)
-    for (const std::string& word : *CurrentKeywordList) list->push_back(OVValue(word));
-  OVDictionaryPtr record = std::make_shared<OVDictionary>();
-  record->Set("CurrentKeywordList", OVValue(list));
-  return OVJson::Write(OVValue(record)).value_or("{}");
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/base/seam.h"
+#include "context/trade/qm_recent_keywords.h"
 
 class IQmTradeLocalFiles {
  public:
@@ -49,14 +50,12 @@ class QmTradeLocalFiles {
 };
 
 // Recent search keywords, newest first.
-class KeywordLocalInfo {
+class KeywordLocalInfo : public QmRecentKeywords {
  public:
   static constexpr size_t MAX_KEYWORD_COUNT = 6;
-  std::optional<std::vector<std::string>> CurrentKeywordList = std::vector<std::string>{};
+  KeywordLocalInfo() : QmRecentKeywords(MAX_KEYWORD_COUNT) {}
 
-  bool AddKeyword(const std::string& keyword);
   static KeywordLocalInfo FromJson(const std::string& json);
-  std::string ToJson() const;
 
   // The market's and the request board's records, read on first use; Save writes one back.
   static KeywordLocalInfo& Market();

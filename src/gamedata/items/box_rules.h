@@ -20,6 +20,16 @@ class QmBoxRules {
     bool operator==(const PreviewEntry&) const = default;
   };
 
+  // One random reward group: parallel lists of item ids, counts and count rates (the rates order
+  // the preview).
+  struct RandomGroup {
+    const std::vector<int32_t>* items;
+    const std::vector<int32_t>* counts;
+    const std::vector<int32_t>* rates;
+  };
+  // Groups 1 to 7, empty ones too.
+  static std::vector<RandomGroup> RandomGroups(const DBC_BoxData& box);
+
   // A box is selectable for BoxType SELECT; any other value is a random box.
   static bool IsSelectBox(const DBC_BoxData& box);
   // The random groups whose item list is not empty (the description line's number).

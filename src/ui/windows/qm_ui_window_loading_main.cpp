@@ -14,16 +14,12 @@
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowLoadingMain, QmUIWindowLoading)
 RT_COMPONENT(QmUIWindowLoadingMain)
 
 namespace {
-
-// The loading context is one for the game; the window only borrows it.
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 std::vector<std::shared_ptr<LoadingImage>> ImagesOf(int32_t loadingType) {
   using Type = Quenmar::GameData::Type_LoadingType;
@@ -64,7 +60,7 @@ void QmUIWindowLoadingMain::OnAwakeUI() {
   }
   if (ImageLoader) m_rotationHost = ImageLoader->GetGameObject()->AddComponent<QmLoadingImageRotationHost>();
   if (QmNetworkTypeChecker* checker = QmNetworkTypeChecker::Get()) checker->StartPoll();
-  SetContext(Borrowed(CDLoading::Get()));
+  SetContext(QmBorrowedContext(CDLoading::Get()));
   CDLoading::Get()->UpdateVersoinText();
 }
 

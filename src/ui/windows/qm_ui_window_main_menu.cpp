@@ -23,6 +23,7 @@
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui_base/shared/qm_util_tween.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowMainMenu, QmUIWindow, RT_FIELD(MenuSubState), RT_FIELD(SocialSubState),
           RT_FIELD(InventorySubState), RT_FIELD(FriendEventWidget), RT_FIELD(TempPetEventWidget),
@@ -127,10 +128,6 @@ bool IsShopZoneOpened() {
 }
 IQmMainMenuWindows& Windows() { return MainMenuWindowsSeam().Get(); }
 IQmMainMenuGuild& GuildRequests() { return MainMenuGuildSeam().Get(); }
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
-
 }  // namespace
 
 #define QM_UI_MAIN_MENU_METHODS(X) X(OnButton_OpenInventory) X(OnButton_FriendNewsSummaryLog) \
@@ -146,7 +143,7 @@ QmUIWindowMainMenu::QmUIWindowMainMenu() {
 QmUIWindowMainMenu::~QmUIWindowMainMenu() = default;
 
 void QmUIWindowMainMenu::OnAwakeUI() {
-  SetContext(Borrowed(CDMainMenu::Get()));
+  SetContext(QmBorrowedContext(CDMainMenu::Get()));
   ListenToInventoryGauge();
 }
 

@@ -14,6 +14,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/activity/qm_slot_ampoule_buff.h"
+#include "ui/slots/common/qm_slot_drag_copy.h"
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_record.h"
 
@@ -59,8 +60,7 @@ void QmUILayoutAmpouleSlot::OnDespawnedDrawItem() {
 
 void QmUILayoutAmpouleSlot::OnDragDropClone(rt::GameObject* original) {
   QmUILayoutDrawItem::OnDragDropClone(original);
-  for (const rt::Ref<rt::GameObject>& go : DragDropInvisibleList)
-    if (go) go->SetActive(false);
+  QmSlotDragCopy::HideParts(DragDropInvisibleList);
 }
 
 void QmUILayoutAmpouleSlot::OnDragDropMove(rt::Vector2 delta) {
@@ -71,8 +71,7 @@ void QmUILayoutAmpouleSlot::OnDragDropMove(rt::Vector2 delta) {
 
 void QmUILayoutAmpouleSlot::OnDragDropEvent(eDragDropEvent evt) {
   if (evt != eDragDropEvent::ClipRectOut) return;
-  rt::Transform* self = GetTransform();
-  for (int i = 0; i < self->ChildCount(); ++i) self->GetChild(i)->GetGameObject()->SetActive(true);
+  QmSlotDragCopy::ShowAllParts(*GetTransform());
   ShowAmpouleInfo();
 }
 

@@ -26,6 +26,7 @@
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/activity/qm_slot_ampoule_buff.h"
+#include "ui/slots/common/qm_slot_drag_copy.h"
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
@@ -307,8 +308,7 @@ void QmUILayoutFarmingSlot::OnDragDropMove(rt::Vector2 delta) {
 
 void QmUILayoutFarmingSlot::OnDragDropEvent(eDragDropEvent evt) {
   if (evt != eDragDropEvent::ClipRectOut) return;
-  rt::Transform* self = GetTransform();
-  for (int i = 0; i < self->ChildCount(); ++i) self->GetChild(i)->GetGameObject()->SetActive(true);
+  QmSlotDragCopy::ShowAllParts(*GetTransform());
   const std::shared_ptr<SlotData> data = MySlotData();
   if (!data) return;
   const QmFarmingRowTips& tips = QmFarmingRowTips::Of(data->Tips);

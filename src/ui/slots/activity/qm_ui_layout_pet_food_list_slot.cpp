@@ -15,6 +15,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/slots/common/qm_slot_drag_copy.h"
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_record.h"
 
@@ -74,8 +75,7 @@ void QmUILayoutPetFoodListSlot::UpdateIndicator() {
 
 void QmUILayoutPetFoodListSlot::OnDragDropClone(rt::GameObject* original) {
   QmUILayoutDrawItem::OnDragDropClone(original);
-  for (const rt::Ref<rt::GameObject>& go : DragDropInvisibleList)
-    if (go) go->SetActive(false);
+  QmSlotDragCopy::HideParts(DragDropInvisibleList);
 }
 
 void QmUILayoutPetFoodListSlot::OnDragDropMove(rt::Vector2 delta) {
@@ -86,8 +86,7 @@ void QmUILayoutPetFoodListSlot::OnDragDropMove(rt::Vector2 delta) {
 
 void QmUILayoutPetFoodListSlot::OnDragDropEvent(eDragDropEvent evt) {
   if (evt != eDragDropEvent::ClipRectOut) return;
-  rt::Transform* self = GetTransform();
-  for (int i = 0; i < self->ChildCount(); ++i) self->GetChild(i)->GetGameObject()->SetActive(true);
+  QmSlotDragCopy::ShowAllParts(*GetTransform());
   ShowInfo(QmSlotTooltipOption::Follow);
 }
 

@@ -52,4 +52,10 @@ void Release(QmUIUrlImageLoader* loader) {
   loader->ReleaseLoadedTexture();
 }
 
+QmUIUrlImageLoader* ChildLoader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject& row, const char* child) {
+  if (!ref)
+    if (rt::GameObject* o = row.FindChild(child)) ref = EnsureLoader(o);
+  return ref.Get();
+}
+
 }  // namespace QmSlotPhoto

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "runtime/engine/object.h"
+
 class QmUIUrlImageLoader;
 namespace rt {
 class GameObject;
@@ -23,6 +25,9 @@ void ShowThumb(QmUIUrlImageLoader* loader, const std::string& url, rt::GameObjec
 // The picture widget on an object of a row template: a texture the size of the object's widget
 // and its loader, added the first time (templates name the object; none for no object).
 QmUIUrlImageLoader* EnsureLoader(rt::GameObject* holder);
+// The loader of the row's child of that name, kept in ref from the first time on; none without
+// that child.
+QmUIUrlImageLoader* ChildLoader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject& row, const char* child);
 // Lets go of the loaded picture and hides the texture (despawn and refill).
 void Release(QmUIUrlImageLoader* loader);
 

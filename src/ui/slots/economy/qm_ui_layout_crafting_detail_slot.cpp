@@ -2,14 +2,11 @@
 
 #include <string>
 
-#include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
-#include "assets/qm_reset_stage.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
-#include "runtime/ui/controls/ui_drag_drop_item.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "context/client_data.h"
@@ -35,7 +32,6 @@
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/economy/qm_recipe_row_drag.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
@@ -52,10 +48,6 @@ RT_COMPONENT(QmUILayoutCraftingDetailSlot)
 RT_MESSAGE_NAMES(QmUILayoutCraftingDetailSlotMessages, QM_CRAFTING_SLOT_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_CRAFTING_SLOT_MESSAGES)
 
-rt::Ref<QmUILayoutCraftingDetailSlot> QmUILayoutCraftingDetailSlot::msDragSlot;
-RT_GLOBAL_RESET(kQmResetStageUi, "QmUILayoutCraftingDetailSlot::msDragSlot",
-                [] { QmUILayoutCraftingDetailSlot::msDragSlot = nullptr; })
-
 namespace {
 
 bool IsOpen(const std::shared_ptr<CDCraftingDetailSlot>& entry) { return entry && entry->IsOpenCrafting(); }
@@ -69,21 +61,24 @@ std::string ProductName(const DBC_CraftingData* row) {
   return product ? std::string(product->Name()) : std::string();
 }
 
-void SetSpriteAlpha(rt::ui::UIWidget* w, float alpha) {
-  if (!w) return;
-  rt::Color c = w->color();
-  c.a = alpha;
-  w->SetColor(c);
-}
-
 }  // namespace
 
 QmUILayoutCraftingDetailSlot::ItemSlotData::ItemSlotData(std::shared_ptr<CDCraftingDetailSlot> entry,
                                                          _OnCraftingSlotDragging onDragging)
-    : OnCraftingSlotDragging(std::move(onDragging)), m_Item(std::move(entry)),
+    : QmRecipeEntryData(std::move(entry)), OnCraftingSlotDragging(std::move(onDragging)),
       m_CraftingData(m_Item ? m_Item->dbcCraftingData : nullptr) {}
 
+bool QmUILayoutCraftingDetailSlot::ItemSlotData::IsOpen() const { return ::IsOpen(m_Item); }
+
+QmUILayoutCraftingDetailSlot::ItemSlotData::~ItemSlotData() = default;
+
+void QmUILayoutCraftingDetailSlot::ItemSlotData::Dragging(QmUILayoutRecipeSlot& row) {
+  if (OnCraftingSlotDragging) OnCraftingSlotDragging(static_cast<QmUILayoutCraftingDetailSlot*>(&row), this);
+}
+
 QmUILayoutCraftingDetailSlot::QmUILayoutCraftingDetailSlot() { RegisterMessages(); }
+
+std::shared_ptr<QmRecipeSlotData> QmUILayoutCraftingDetailSlot::RecipeData() const { return GetDrawData<ItemSlotData>(); }
 
 void QmUILayoutCraftingDetailSlot::RegisterMessages() {
   RT_MESSAGE_METHODS(QmUILayoutCraftingDetailSlotMessages, QM_CRAFTING_SLOT_MESSAGES);
@@ -91,29 +86,14 @@ void QmUILayoutCraftingDetailSlot::RegisterMessages() {
 
 // ---- filling
 
-eQmLayoutSpawnResult QmUILayoutCraftingDetailSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
-  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  UpdateIndicator(nullptr);
+bool QmUILayoutCraftingDetailSlot::Fill(rt::ui::UIPanel* clip) {
   auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
-  if (!data) return result;
-  rt::ui::UIPanel* clip = QmSlotItemPicture::ListClipRect(*this);
+  if (!data) return false;
   SetCraftingDetailSlot(data->Item(), clip);
   if (m_ObjectHandler && data->Item() && data->CraftingData()) {
-    QmSlotItemPictureWidgets w;
-    w.objectHandler = m_ObjectHandler.Get();
-    w.icon = m_ItemIconSprite.Get();
-    w.clip = clip;
-    w.sortAfter = m_ItemIconSprite.Get();
-    if (const DBC_ItemData* product = QmUtil::GetCraftingGetItemData(data->CraftingData())) {
-      if (QmSlotItemPicture::IsModelItem(product))
-        QmSlotItemPicture::Show(w, product);
-      else
-        QmSlotItemPicture::Remove(m_ObjectHandler.Get());
-    }
-    if (IsChangeAlpha) SetAlpha(data->Item()->IsOpenCrafting());
+    ShowProduct(QmUtil::GetCraftingGetItemData(data->CraftingData()), clip, data->Item()->IsOpenCrafting());
   }
-  EventExecuteUpdateInfo();
-  return result;
+  return true;
 }
 
 void QmUILayoutCraftingDetailSlot::SetCraftingDetailSlot(const std::shared_ptr<CDCraftingDetailSlot>& entry,
@@ -131,47 +111,6 @@ void QmUILayoutCraftingDetailSlot::SetCraftingDetailSlot(const std::shared_ptr<C
   }
   if (m_OpenLockedWidget) m_OpenLockedWidget->SetActive(!entry->IsOpenCrafting());
   SetToggle(entry->IsToggle(), true);
-}
-
-void QmUILayoutCraftingDetailSlot::SetToggle(bool on, bool store) {
-  if (m_Toggle) m_Toggle->Set(on, true);
-  if (m_ToggledObject) m_ToggledObject->SetActive(on, true);
-  if (store)
-    if (auto data = GetDrawData<ItemSlotData>(); data && data->Item()) data->Item()->SetIsToggle(on);
-}
-
-void QmUILayoutCraftingDetailSlot::SetToggleSelf() {
-  auto data = GetDrawData<ItemSlotData>();
-  if (data && data->Item()) SetToggle(data->Item()->IsToggle(), false);
-}
-
-void QmUILayoutCraftingDetailSlot::SetAlpha(bool open) {
-  const float alpha = open ? 1.0f : 0.5f;
-  SetSpriteAlpha(m_ItemIconSprite.Get(), alpha);
-  if (m_BaseItemInfo) {
-    SetSpriteAlpha(m_BaseItemInfo->m_SkinColorBGLayerA.Get(), alpha);
-    SetSpriteAlpha(m_BaseItemInfo->m_SkinColorBGLayerB.Get(), alpha);
-  }
-}
-
-void QmUILayoutCraftingDetailSlot::UpdateIndicator(const TIndicatorOption* tutorialOption) {
-  auto data = GetDrawData<ItemSlotData>();
-  if (data && data->IndicatorOption() != eQmIndicatorOption::None) {
-    isShowIndicator = QmSlotIndicator::Show(m_ItemIconSprite.Get(), data->IndicatorOption(), tutorialOption);
-  } else {
-    QmSlotIndicator::Clear(m_ItemIconSprite.Get());
-    isShowIndicator = false;
-  }
-}
-
-void QmUILayoutCraftingDetailSlot::OnDespawnedDrawItem() {
-  QmUILayoutDrawItem::OnDespawnedDrawItem();
-  QmSlotItemPicture::Remove(m_ObjectHandler.Get());
-  // The selection stays in the entry, so the row shows it again when it comes back.
-  if (m_Toggle) m_Toggle->Set(false, true);
-  if (m_ToggledObject) m_ToggledObject->SetActive(false, true);
-  QmSlotIndicator::Clear(m_ItemIconSprite.Get());
-  isShowIndicator = false;
 }
 
 // ---- taps
@@ -266,50 +205,11 @@ void QmUILayoutCraftingDetailSlot::OnButton_ShowItemNamePopup() {
 
 // ---- dragging onto a crafting object
 
-bool QmUILayoutCraftingDetailSlot::IsCanDragDrop() {
-  auto data = GetDrawData<ItemSlotData>();
-  return data && IsOpen(data->Item());
-}
-
-void QmUILayoutCraftingDetailSlot::OnDragDropClone(rt::GameObject* original) {
-  QmUILayoutDrawItem::OnDragDropClone(original);
-  GetTransform()->SetLocalScale(m_DragDropCloneLocalScale);
-  for (const auto& o : DragDropInvisibleList)
-    if (o) o->SetActive(false);
-}
-
-void QmUILayoutCraftingDetailSlot::OnDragDropStart() {
-  msDragSlot = this;
-  QmUILayoutDrawItem::OnDragDropStart();
-  QmRecipeRowDrag::ClipModelsToDragRoot(GetGameObject());
-}
-
-void QmUILayoutCraftingDetailSlot::OnDragDropMove(rt::Vector2 delta) {
-  QmUILayoutDrawItem::OnDragDropMove(delta);
-  auto data = GetDrawData<ItemSlotData>();
-  if (data && data->OnCraftingSlotDragging) data->OnCraftingSlotDragging(this, data.get());
-}
-
-void QmUILayoutCraftingDetailSlot::OnDragDropEvent(eDragDropEvent evt) {
-  if (evt != eDragDropEvent::ClipRectOut) return;
-  for (int i = 0; i < GetTransform()->ChildCount(); ++i) GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
-}
-
-void QmUILayoutCraftingDetailSlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
-  QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
-  if (msDragSlot.Get() == this) msDragSlot = nullptr;
-}
-
-void QmUILayoutCraftingDetailSlot::OnDragDropEnd() { QmUILayoutDrawItem::OnDragDropEnd(); }
-
 void QmUILayoutCraftingDetailSlot::SetCurrentDragCrafting() {
-  QmUILayoutCraftingDetailSlot* dragged = msDragSlot.Get();
+  QmUILayoutCraftingDetailSlot* dragged = DraggedRow<QmUILayoutCraftingDetailSlot>();
   if (!dragged) return;
   auto data = dragged->GetDrawData<ItemSlotData>();
   if (!data || !data->Item()) return;
   if (IsOpen(data->Item()) && data->CraftingData()) ChooseOpenRecipe(data->Item());
-  // The drag ends as a release over nothing, with its end: the copy goes and the list hears of it.
-  if (auto* drag = dragged->GetGameObject()->GetComponent<rt::ui::UIDragDropItem>(); drag && drag->isDragging())
-    drag->StopDragging();
-  msDragSlot = nullptr;
+  EndDrag(*dragged);
 }

@@ -24,6 +24,7 @@
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
+#include "ui/slots/common/qm_slot_drag_copy.h"
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
@@ -211,7 +212,7 @@ void QmUILayoutDressRoomSlot::RefuseBodyType(const ItemSlotData& record) {
 
 void QmUILayoutDressRoomSlot::OnDragDropEvent(eDragDropEvent evt) {
   if (evt != eDragDropEvent::ClipRectOut) return;
-  for (int i = 0; i < GetTransform()->ChildCount(); ++i) GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
+  QmSlotDragCopy::ShowAllParts(*GetTransform());
   if (m_ItemSlotInfo) m_ItemSlotInfo->ShowIconOnly();
   auto data = GetDrawData<ItemSlotData>();
   if (data && !data->IsDragDrop()) {

@@ -32,6 +32,7 @@
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/kit/qm_ui_swipe_toggle.h"
+#include "ui/slots/common/qm_slot_drag_copy.h"
 #include "ui/slots/common/qm_slot_favorite.h"
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
@@ -291,8 +292,7 @@ bool QmUILayoutInventorySlot::IsCanDragDrop() {
 void QmUILayoutInventorySlot::OnDragDropClone(rt::GameObject* original) {
   QmUILayoutDrawItem::OnDragDropClone(original);
   GetTransform()->SetLocalScale(m_DragDropCloneLocalScale);
-  for (const auto& o : DragDropInvisibleList)
-    if (o) o->SetActive(false);
+  QmSlotDragCopy::HideParts(DragDropInvisibleList);
 }
 
 void QmUILayoutInventorySlot::OnDragDropStart() {

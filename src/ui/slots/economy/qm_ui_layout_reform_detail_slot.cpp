@@ -2,17 +2,14 @@
 
 #include <string>
 
-#include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
-#include "runtime/ui/controls/ui_drag_drop_item.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "assets/qm_reset_stage.h"
 #include "context/condition/context_utills.h"
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/inventory/cd_inventory_item.h"
@@ -28,7 +25,6 @@
 #include "ui/slots/common/qm_slot_indicator.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/economy/qm_recipe_row_drag.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
 
@@ -45,10 +41,6 @@ RT_COMPONENT(QmUILayoutReformDetailSlot)
 RT_MESSAGE_NAMES(QmUILayoutReformDetailSlotMessages, QM_REFORM_SLOT_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_REFORM_SLOT_MESSAGES)
 
-rt::Ref<QmUILayoutReformDetailSlot> QmUILayoutReformDetailSlot::msDragSlot;
-RT_GLOBAL_RESET(kQmResetStageUi, "QmUILayoutReformDetailSlot::msDragSlot",
-                [] { QmUILayoutReformDetailSlot::msDragSlot = nullptr; })
-
 namespace {
 
 // Built-up items carry their level in the hundred-millions of their id.
@@ -56,48 +48,37 @@ constexpr int32_t kReformGrade = 100000000;
 
 bool IsOpen(const std::shared_ptr<CDReformDetailSlot>& entry) { return entry && entry->IsOpenReform(); }
 
-void SetWidgetAlpha(rt::ui::UIWidget* w, float alpha) {
-  if (!w) return;
-  rt::Color c = w->color();
-  c.a = alpha;
-  w->SetColor(c);
-}
-
 }  // namespace
 
 QmUILayoutReformDetailSlot::ItemSlotData::ItemSlotData(std::shared_ptr<CDReformDetailSlot> entry,
                                                        _OnReformSlotDragging onDragging)
-    : OnReformSlotDragging(std::move(onDragging)), m_Item(std::move(entry)),
+    : QmRecipeEntryData(std::move(entry)), OnReformSlotDragging(std::move(onDragging)),
       m_ReformData(m_Item ? m_Item->ReformData : nullptr) {}
 
+bool QmUILayoutReformDetailSlot::ItemSlotData::IsOpen() const { return ::IsOpen(m_Item); }
+
+QmUILayoutReformDetailSlot::ItemSlotData::~ItemSlotData() = default;
+
+void QmUILayoutReformDetailSlot::ItemSlotData::Dragging(QmUILayoutRecipeSlot& row) {
+  if (OnReformSlotDragging) OnReformSlotDragging(static_cast<QmUILayoutReformDetailSlot*>(&row), this);
+}
+
 QmUILayoutReformDetailSlot::QmUILayoutReformDetailSlot() { RegisterMessages(); }
+
+std::shared_ptr<QmRecipeSlotData> QmUILayoutReformDetailSlot::RecipeData() const { return GetDrawData<ItemSlotData>(); }
 
 void QmUILayoutReformDetailSlot::RegisterMessages() {
   RT_MESSAGE_METHODS(QmUILayoutReformDetailSlotMessages, QM_REFORM_SLOT_MESSAGES);
 }
 
-eQmLayoutSpawnResult QmUILayoutReformDetailSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
-  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  UpdateIndicator(nullptr);
+bool QmUILayoutReformDetailSlot::Fill(rt::ui::UIPanel* clip) {
   auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
-  if (!data) return result;
-  rt::ui::UIPanel* clip = QmSlotItemPicture::ListClipRect(*this);
+  if (!data) return false;
   SetCraftingDetailSlot(data->Item(), clip);
   const auto& stack = data->ReformData();
-  if (m_ObjectHandler && stack && stack->ItemData()) {
-    QmSlotItemPictureWidgets w;
-    w.objectHandler = m_ObjectHandler.Get();
-    w.icon = m_ItemIconSprite.Get();
-    w.clip = clip;
-    w.sortAfter = m_ItemIconSprite.Get();
-    if (QmSlotItemPicture::IsModelItem(stack->ItemData()))
-      QmSlotItemPicture::Show(w, stack->ItemData());
-    else
-      QmSlotItemPicture::Remove(m_ObjectHandler.Get());
-    if (IsChangeAlpha) SetAlpha(data->Item()->IsOpenReform());
-  }
-  EventExecuteUpdateInfo();
-  return result;
+  if (m_ObjectHandler && stack && stack->ItemData())
+    ShowProduct(stack->ItemData(), clip, data->Item()->IsOpenReform());
+  return true;
 }
 
 void QmUILayoutReformDetailSlot::SetCraftingDetailSlot(const std::shared_ptr<CDReformDetailSlot>& entry,
@@ -124,46 +105,6 @@ void QmUILayoutReformDetailSlot::SetCraftingDetailSlot(const std::shared_ptr<CDR
   }
   if (m_OpenLockedWidget) m_OpenLockedWidget->SetActive(!entry->IsOpenReform());
   SetToggle(entry->IsToggle(), true);
-}
-
-void QmUILayoutReformDetailSlot::SetToggle(bool on, bool store) {
-  if (m_Toggle) m_Toggle->Set(on, true);
-  if (m_ToggledObject) m_ToggledObject->SetActive(on, true);
-  if (store)
-    if (auto data = GetDrawData<ItemSlotData>(); data && data->Item()) data->Item()->SetIsToggle(on);
-}
-
-void QmUILayoutReformDetailSlot::SetToggleSelf() {
-  auto data = GetDrawData<ItemSlotData>();
-  if (data && data->Item()) SetToggle(data->Item()->IsToggle(), false);
-}
-
-void QmUILayoutReformDetailSlot::SetAlpha(bool open) {
-  const float alpha = open ? 1.0f : 0.5f;
-  SetWidgetAlpha(m_ItemIconSprite.Get(), alpha);
-  if (m_BaseItemInfo) {
-    SetWidgetAlpha(m_BaseItemInfo->m_SkinColorBGLayerA.Get(), alpha);
-    SetWidgetAlpha(m_BaseItemInfo->m_SkinColorBGLayerB.Get(), alpha);
-  }
-}
-
-void QmUILayoutReformDetailSlot::UpdateIndicator(const TIndicatorOption* tutorialOption) {
-  auto data = GetDrawData<ItemSlotData>();
-  if (data && data->IndicatorOption() != eQmIndicatorOption::None) {
-    isShowIndicator = QmSlotIndicator::Show(m_ItemIconSprite.Get(), data->IndicatorOption(), tutorialOption);
-  } else {
-    QmSlotIndicator::Clear(m_ItemIconSprite.Get());
-    isShowIndicator = false;
-  }
-}
-
-void QmUILayoutReformDetailSlot::OnDespawnedDrawItem() {
-  QmUILayoutDrawItem::OnDespawnedDrawItem();
-  QmSlotItemPicture::Remove(m_ObjectHandler.Get());
-  if (m_Toggle) m_Toggle->Set(false, true);
-  if (m_ToggledObject) m_ToggledObject->SetActive(false, true);
-  QmSlotIndicator::Clear(m_ItemIconSprite.Get());
-  isShowIndicator = false;
 }
 
 void QmUILayoutReformDetailSlot::OnDrawItemClick() {
@@ -200,42 +141,8 @@ void QmUILayoutReformDetailSlot::OnButton_ShowItemNamePopup() {
                                               m_ToolTipStringTrans.Get());
 }
 
-bool QmUILayoutReformDetailSlot::IsCanDragDrop() {
-  auto data = GetDrawData<ItemSlotData>();
-  return data && IsOpen(data->Item());
-}
-
-void QmUILayoutReformDetailSlot::OnDragDropClone(rt::GameObject* original) {
-  QmUILayoutDrawItem::OnDragDropClone(original);
-  GetTransform()->SetLocalScale(m_DragDropCloneLocalScale);
-  for (const auto& o : DragDropInvisibleList)
-    if (o) o->SetActive(false);
-}
-
-void QmUILayoutReformDetailSlot::OnDragDropStart() {
-  msDragSlot = this;
-  QmUILayoutDrawItem::OnDragDropStart();
-  QmRecipeRowDrag::ClipModelsToDragRoot(GetGameObject());
-}
-
-void QmUILayoutReformDetailSlot::OnDragDropMove(rt::Vector2 delta) {
-  QmUILayoutDrawItem::OnDragDropMove(delta);
-  auto data = GetDrawData<ItemSlotData>();
-  if (data && data->OnReformSlotDragging) data->OnReformSlotDragging(this, data.get());
-}
-
-void QmUILayoutReformDetailSlot::OnDragDropEvent(eDragDropEvent evt) {
-  if (evt != eDragDropEvent::ClipRectOut) return;
-  for (int i = 0; i < GetTransform()->ChildCount(); ++i) GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
-}
-
-void QmUILayoutReformDetailSlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
-  QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
-  if (msDragSlot.Get() == this) msDragSlot = nullptr;
-}
-
 void QmUILayoutReformDetailSlot::SetCurrentDragCrafting() {
-  QmUILayoutReformDetailSlot* dragged = msDragSlot.Get();
+  QmUILayoutReformDetailSlot* dragged = DraggedRow<QmUILayoutReformDetailSlot>();
   if (!dragged) return;
   auto data = dragged->GetDrawData<ItemSlotData>();
   if (!data || !data->Item()) return;
@@ -245,8 +152,5 @@ void QmUILayoutReformDetailSlot::SetCurrentDragCrafting() {
     if (windows.IsShowItemUpgrade()) windows.CloseItemUpgrade();
     windows.SetSelectSlot(data->ReformData()->Item_ID());
   }
-  // The drag ends as a release over nothing, with its end: the copy goes and the list hears of it.
-  if (auto* drag = dragged->GetGameObject()->GetComponent<rt::ui::UIDragDropItem>(); drag && drag->isDragging())
-    drag->StopDragging();
-  msDragSlot = nullptr;
+  EndDrag(*dragged);
 }

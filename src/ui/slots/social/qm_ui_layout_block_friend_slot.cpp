@@ -1,3 +1,4 @@
+#include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/social/qm_ui_layout_block_friend_slot.h"
 
 #include "foundation/ui_services/qm_player_text.h"
@@ -27,26 +28,13 @@ namespace {
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 std::string Plain(const std::string& t) { return rt::ui::UIText::EscapeSymbols(t); }
 
-template <class Rec>
-std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
-  auto data = row.OwnerDrawData();
-  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
-  return std::static_pointer_cast<Rec>(data);
-}
-
-QmUIUrlImageLoader* Loader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row) {
-  if (!ref)
-    if (rt::GameObject* o = row->FindChild("m_UrlLoader")) ref = QmSlotPhoto::EnsureLoader(o);
-  return ref.Get();
-}
-
 }  // namespace
 
 
 eQmLayoutSpawnResult QmUILayoutBlockFriendSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmUIUrlImageLoader* loader = Loader(m_UrlLoader, GetGameObject());
-  auto rec = ExactRecord<FriendSlotData>(*this);
+  QmUIUrlImageLoader* loader = QmSlotPhoto::ChildLoader(m_UrlLoader, *GetGameObject(), "m_UrlLoader");
+  auto rec = QmSlotRecord::Exact<FriendSlotData>(*this);
   if (!rec || !rec->orvikFriendInfo || !rec->orvikFriendInfo->briefProfile) return result;
   const UserBriefProfile& p = *rec->orvikFriendInfo->briefProfile;
   QmUtil::SetLabelText(m_FriendLevelLabel.Get(), std::to_string(p.level));
@@ -64,7 +52,7 @@ void QmUILayoutBlockFriendSlot::OnDespawnedDrawItem() {
 
 
 void QmUILayoutBlockFriendSlot::OnClick() {
-  auto rec = ExactRecord<FriendSlotData>(*this);
+  auto rec = QmSlotRecord::Exact<FriendSlotData>(*this);
   if (!rec || !rec->orvikFriendInfo) return;
   const std::string id = rec->orvikFriendInfo->playerId();
   const std::string nickname = rec->orvikFriendInfo->nickname();

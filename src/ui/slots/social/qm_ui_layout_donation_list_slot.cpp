@@ -15,8 +15,7 @@ RT_COMPONENT(QmUILayoutDonationListSlot)
 
 eQmLayoutSpawnResult QmUILayoutDonationListSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!m_UrlLoader)
-    if (rt::GameObject* o = GetGameObject()->FindChild("m_UrlLoader")) m_UrlLoader = QmSlotPhoto::EnsureLoader(o);
+  QmSlotPhoto::ChildLoader(m_UrlLoader, *GetGameObject(), "m_UrlLoader");
   auto data = OwnerDrawData();
   if (!data || typeid(*data) != typeid(DonationListSlotData)) return result;
   const auto& info = std::static_pointer_cast<DonationListSlotData>(data)->m_GuildDonationInfo;

@@ -1,3 +1,4 @@
+#include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/social/qm_ui_layout_friend_add_slot.h"
 
 #include "foundation/ui_services/qm_player_text.h"
@@ -37,29 +38,16 @@ namespace {
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 std::string Plain(const std::string& t) { return rt::ui::UIText::EscapeSymbols(t); }
 
-template <class Rec>
-std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
-  auto data = row.OwnerDrawData();
-  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
-  return std::static_pointer_cast<Rec>(data);
-}
-
-QmUIUrlImageLoader* Loader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row) {
-  if (!ref)
-    if (rt::GameObject* o = row->FindChild("m_UrlLoader")) ref = QmSlotPhoto::EnsureLoader(o);
-  return ref.Get();
-}
-
 }  // namespace
 
 
 std::shared_ptr<QmUILayoutFriendAddSlot::FriendSlotData> QmUILayoutFriendAddSlot::Record() const {
-  auto rec = ExactRecord<FriendSlotData>(*this);
+  auto rec = QmSlotRecord::Exact<FriendSlotData>(*this);
   return rec && rec->userProfile ? rec : nullptr;
 }
 
 std::shared_ptr<SocialFriendInfo> QmUILayoutFriendAddSlot::Messenger() const {
-  auto rec = ExactRecord<FriendSlotData>(*this);
+  auto rec = QmSlotRecord::Exact<FriendSlotData>(*this);
   return rec && !rec->userProfile ? rec->socialFriendInfo : nullptr;
 }
 
@@ -80,7 +68,7 @@ bool QmUILayoutFriendAddSlot::OnMessage(std::string_view name, const std::any& a
 
 eQmLayoutSpawnResult QmUILayoutFriendAddSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmUIUrlImageLoader* loader = Loader(m_UrlLoader, GetGameObject());
+  QmUIUrlImageLoader* loader = QmSlotPhoto::ChildLoader(m_UrlLoader, *GetGameObject(), "m_UrlLoader");
   if (std::shared_ptr<SocialFriendInfo> f = Messenger()) {
     FillMessenger(*f);
     EventExecuteUpdateInfo();

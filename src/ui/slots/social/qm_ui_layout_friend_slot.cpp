@@ -1,3 +1,4 @@
+#include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/social/qm_ui_layout_friend_slot.h"
 
 #include "foundation/ui_services/qm_ui_services.h"
@@ -35,19 +36,6 @@ namespace {
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 std::string Plain(const std::string& t) { return rt::ui::UIText::EscapeSymbols(t); }
 
-template <class Rec>
-std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
-  auto data = row.OwnerDrawData();
-  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
-  return std::static_pointer_cast<Rec>(data);
-}
-
-QmUIUrlImageLoader* Loader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row) {
-  if (!ref)
-    if (rt::GameObject* o = row->FindChild("m_UrlLoader")) ref = QmSlotPhoto::EnsureLoader(o);
-  return ref.Get();
-}
-
 }  // namespace
 
 std::string QmUILayoutFriendSlot::TodayMessage(const std::string& todayWord) {
@@ -56,13 +44,13 @@ std::string QmUILayoutFriendSlot::TodayMessage(const std::string& todayWord) {
 }
 
 std::shared_ptr<OrvikFriendInfo> QmUILayoutFriendSlot::Info() const {
-  auto rec = ExactRecord<FriendSlotData>(*this);
+  auto rec = QmSlotRecord::Exact<FriendSlotData>(*this);
   return rec ? rec->orvikfriendInfo : nullptr;
 }
 
 eQmLayoutSpawnResult QmUILayoutFriendSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmUIUrlImageLoader* loader = Loader(m_UrlLoader, GetGameObject());
+  QmUIUrlImageLoader* loader = QmSlotPhoto::ChildLoader(m_UrlLoader, *GetGameObject(), "m_UrlLoader");
   std::shared_ptr<OrvikFriendInfo> f = Info();
   if (!f || !f->briefProfile) return result;
   const UserBriefProfile& p = *f->briefProfile;

@@ -1,3 +1,4 @@
+#include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
 
 #include "context/field/qm_field_world.h"
@@ -20,7 +21,7 @@ RT_COMPONENT(QmUILayoutFriendVisitSlot)
 using namespace QmVisitRowFill;
 
 std::shared_ptr<QmUILayoutFriendVisitSlot::FriendSlotData> QmUILayoutFriendVisitSlot::Record() const {
-  return ExactRecord<FriendSlotData>(*this);
+  return QmSlotRecord::Exact<FriendSlotData>(*this);
 }
 
 eQmLayoutSpawnResult QmUILayoutFriendVisitSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {

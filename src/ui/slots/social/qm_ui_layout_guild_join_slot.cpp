@@ -61,8 +61,7 @@ bool QmUILayoutGuildJoinSlot::OnMessage(std::string_view name, const std::any& a
 
 eQmLayoutSpawnResult QmUILayoutGuildJoinSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!m_imgThumbnail)
-    if (rt::GameObject* o = GetGameObject()->FindChild("m_imgThumbnail")) m_imgThumbnail = QmSlotPhoto::EnsureLoader(o);
+  QmSlotPhoto::ChildLoader(m_imgThumbnail, *GetGameObject(), "m_imgThumbnail");
   auto data = OwnerDrawData();
   m_slotData = data && typeid(*data) == typeid(SlotData) ? std::static_pointer_cast<SlotData>(data) : nullptr;
   m_guild = m_slotData ? m_slotData->m_guildInfo : nullptr;

@@ -58,8 +58,7 @@ bool QmUILayoutGuildMgrListSlot::HoldsOpenBox() const {
 
 eQmLayoutSpawnResult QmUILayoutGuildMgrListSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!m_UrlLoader)
-    if (rt::GameObject* o = GetGameObject()->FindChild("m_UrlLoader")) m_UrlLoader = QmSlotPhoto::EnsureLoader(o);
+  QmSlotPhoto::ChildLoader(m_UrlLoader, *GetGameObject(), "m_UrlLoader");
   std::shared_ptr<GuildMember> m = Member();
   if (!m) return result;
   QmUtil::SetLabelText(m_UserGuildContribution.Get(), std::to_string(m->userContribution));

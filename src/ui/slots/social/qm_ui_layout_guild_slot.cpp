@@ -42,8 +42,7 @@ OrvikGuildInfoPtr QmUILayoutGuildSlot::Info() const {
 
 eQmLayoutSpawnResult QmUILayoutGuildSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!m_UrlLoader)
-    if (rt::GameObject* o = GetGameObject()->FindChild("m_UrlLoader")) m_UrlLoader = QmSlotPhoto::EnsureLoader(o);
+  QmSlotPhoto::ChildLoader(m_UrlLoader, *GetGameObject(), "m_UrlLoader");
   OrvikGuildInfoPtr m = Info();
   if (!m) return result;
   const bool own = QmSlotPhoto::IsOwnPlayer(Str(m->playerId));

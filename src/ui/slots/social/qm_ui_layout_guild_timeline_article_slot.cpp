@@ -6,7 +6,6 @@
 #include "foundation/util/qm_util_widgets.h"
 #include "integration/qm_platform_mgr.h"
 #include "requests/qm_request_guild_board.h"
-#include "requests/qm_request_profile.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
@@ -20,7 +19,7 @@
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/slots/common/qm_slot_time.h"
 #include "ui/slots/ports/qm_guild_rows_port.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_post_row_fill.h"
 
 RT_RECORD(QmUILayoutGuildTimeLineArticleSlot, QmUILayoutDrawItem, RT_FIELD(photo), RT_FIELD(UserLevel), RT_FIELD(UserName),
           RT_FIELD(WriteDate), RT_FIELD(ReplyCount), RT_FIELD(LikeCount), RT_FIELD(ReplyObj), RT_FIELD(LikeObj),
@@ -38,8 +37,8 @@ namespace {
 constexpr int32_t kBlocked_User_Timeline_Reply_Like_Failed = 7143;
 constexpr int32_t kUser_Profile_Cannot_Open = 7141;
 IQmGuildRowWindows& Windows() { return GuildRowWindowsSeam().Get(); }
-std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
-void Text(const rt::Ref<rt::ui::UILabel>& l, const std::string& t) { QmUtil::SetLabelText(l.Get(), t); }
+using QmPostRowFill::Str;
+using QmPostRowFill::Text;
 bool RefuseBlocked(const std::string& authorId, int32_t message) {
   CDFriend* friends = CDFriend::Get();
   if (!friends || !friends->IsBlockerOrvikFriend(authorId)) return false;
@@ -132,11 +131,7 @@ void QmUILayoutGuildTimeLineArticleSlot::UpdateLoveCount(int32_t loveCount) { Te
 
 void QmUILayoutGuildTimeLineArticleSlot::UpdateLoveCount(int32_t loveCount, ReadingHistory::PreferenceType preferenceType,
                                                          bool instant) {
-  UpdateLoveCount(loveCount);
-  if (LoveToggle)
-    LoveToggle->SetState(preferenceType == ReadingHistory::PreferenceType::LOVE ? eQmUISubState::Toggle_On
-                                                                                : eQmUISubState::Toggle_Off,
-                         instant);
+  QmPostRowFill::ShowLove(LikeCount, LoveToggle.Get(), loveCount, preferenceType, instant);
 }
 
 void QmUILayoutGuildTimeLineArticleSlot::UpdateMyProfileUrl(const std::string& ProfileUrl) {
@@ -180,13 +175,7 @@ void QmUILayoutGuildTimeLineArticleSlot::OnClickPostOpen() {
 
 void QmUILayoutGuildTimeLineArticleSlot::OnCkickOpenProfile() {
   auto rec = Record();
-  if (!rec) return;
-  const std::string id = Str(rec->mArticle->authorId);
-  if (QmSlotPhoto::IsOwnPlayer(id)) {
-    TimelineRowWindowsSeam().Get().OpenOwnProfile();
-    return;
-  }
-  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(id, Str(rec->mArticle->nickname)));
+  if (rec) QmPostRowFill::OpenAuthorProfile(Str(rec->mArticle->authorId), Str(rec->mArticle->nickname));
 }
 
 void QmUILayoutGuildTimeLineArticleSlot::OnCkickSetting() {

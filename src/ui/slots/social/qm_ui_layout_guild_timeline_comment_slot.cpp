@@ -1,7 +1,6 @@
 #include "ui/slots/social/qm_ui_layout_guild_timeline_comment_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
-#include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
@@ -9,10 +8,8 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui_base/shared/qm_ui_url_image_loader.h"
-#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/social/qm_post_row_fill.h"
 #include "ui/slots/ports/qm_guild_rows_port.h"
-#include "ui/slots/social/qm_comment_row_fill.h"
 
 RT_RECORD(QmUILayoutGuildTimelineCommentSlot, QmUILayoutDrawItem, RT_FIELD(UserLevel), RT_FIELD(UserName),
           RT_FIELD(WriteDate), RT_FIELD(Content), RT_FIELD(LikeCount), RT_FIELD(FriendIcon), RT_FIELD(ToggleLike))
@@ -23,7 +20,7 @@ RT_MESSAGE_NAMES(QmGuildCommentMessages, QM_GUILD_COMMENT_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_GUILD_COMMENT_METHODS)
 
 namespace {
-std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
+using QmPostRowFill::Str;
 }  // namespace
 
 bool QmUILayoutGuildTimelineCommentSlot::HandlesMessage(std::string_view name) const {
@@ -44,50 +41,15 @@ bool QmUILayoutGuildTimelineCommentSlot::OnMessage(std::string_view name, const 
   return QmUILayoutDrawItem::OnMessage(name, arg);
 }
 
-std::shared_ptr<QmUILayoutGuildTimelineCommentSlot::CommentSlotData> QmUILayoutGuildTimelineCommentSlot::Record() const {
-  return QmCommentRowFill::LiveRecord<CommentSlotData>(*this);
-}
-
-eQmLayoutSpawnResult QmUILayoutGuildTimelineCommentSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
-  QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmCommentRowFill::EnsurePhoto(photo, GetGameObject());
-  if (auto rec = Record()) {
-    UpdateSlotInfo(rec->mComment, rec->Rect());
-    EventExecuteUpdateInfo();
-  }
-  return eQmLayoutSpawnResult::UpdateRect;
-}
-
-void QmUILayoutGuildTimelineCommentSlot::OnDespawnedDrawItem() {
-  QmUILayoutDrawItem::OnDespawnedDrawItem();
-  QmSlotPhoto::Release(photo.Get());
-}
-
-void QmUILayoutGuildTimelineCommentSlot::UpdateSlotInfo(const std::shared_ptr<::Comment>& com, rt::ui::UIPanel*) {
-  if (!com) return;
-  QmCommentRowFill::Show(*this, *com);
+void QmUILayoutGuildTimelineCommentSlot::ShowLove(const ::Comment&) {
   // Only the count of the comment is shown; there is no love to give.
   QmUtil::SetActive(static_cast<rt::Component*>(ToggleLike.Get()), false);
-}
-
-void QmUILayoutGuildTimelineCommentSlot::UpdateLoveCount(int32_t loveCount) {
-  auto rec = Record();
-  if (!rec) return;
-  rec->mComment->loveCount = loveCount;
-  UpdateSlotInfo(rec->mComment, rec->Rect());
-}
-
-void QmUILayoutGuildTimelineCommentSlot::UpdateMyProfileUrl(const std::string& ProfileUrl) {
-  auto rec = Record();
-  if (!rec) return;
-  rec->mComment->profileUrl = ProfileUrl;
-  QmSlotPhoto::ShowThumb(photo.Get(), ProfileUrl);
 }
 
 void QmUILayoutGuildTimelineCommentSlot::OnCkickOpenProfile() {
   auto rec = Record();
   if (!rec) return;
-  QmCommentRowFill::OpenAuthorProfile(Str(rec->mComment->playerId), Str(rec->mComment->nickname));
+  QmPostRowFill::OpenAuthorProfile(Str(rec->mComment->playerId), Str(rec->mComment->nickname));
 }
 
 void QmUILayoutGuildTimelineCommentSlot::OnCkickSetting() {

@@ -2,47 +2,16 @@
 // A comment under a guild board post. The guild board has no love request of its own for
 // comments, so the row offers no comment love (the post's request would change the post).
 
-#include <memory>
 #include <string>
 
-#include "network/messages/social_records.h"
-#include "ui_base/kit/qm_ui_layout.h"
-#include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui/slots/social/qm_comment_row_slot.h"
 
-class QmUIUrlImageLoader;
-namespace rt::ui {
-class UILabel;
-class UIPanel;
-class UISprite;
-class UIToggle;
-}  // namespace rt::ui
-
-class QmUILayoutGuildTimelineCommentSlot : public QmUILayoutDrawItem {
+class QmUILayoutGuildTimelineCommentSlot : public QmCommentRowSlot {
  public:
   // Copied through its description, so a pooled copy's references point into the copy.
   std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
   RT_DESCRIBED(QmUILayoutGuildTimelineCommentSlot);
 
-  class CommentSlotData : public QmUILayoutItem::DrawData {
-   public:
-    CommentSlotData(std::shared_ptr<::Comment> comment, rt::ui::UIPanel* rect) : mComment(std::move(comment)), mRect(rect) {}
-    const std::shared_ptr<::Comment>& Comment() const { return mComment; }
-    rt::ui::UIPanel* Rect() const { return mRect.Get(); }
-    std::shared_ptr<::Comment> mComment;
-    rt::Ref<rt::ui::UIPanel> mRect;
-  };
-
-  rt::Ref<rt::ui::UILabel> UserLevel, UserName, WriteDate, Content, LikeCount;
-  rt::Ref<rt::ui::UISprite> FriendIcon;
-  rt::Ref<rt::ui::UIToggle> ToggleLike;
-  rt::Ref<QmUIUrlImageLoader> photo;
-
-  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
-  void OnDespawnedDrawItem() override;
-  void OnClick() override {}
-  void UpdateSlotInfo(const std::shared_ptr<::Comment>& com, rt::ui::UIPanel* Rect);
-  void UpdateLoveCount(int32_t loveCount);
-  void UpdateMyProfileUrl(const std::string& ProfileUrl);
   // No comment love on the guild board: nothing is sent and nothing changes.
   void OnClickLike() {}
   void OnCkickOpenProfile();
@@ -51,6 +20,6 @@ class QmUILayoutGuildTimelineCommentSlot : public QmUILayoutDrawItem {
   bool HandlesMessage(std::string_view name) const override;
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
- private:
-  std::shared_ptr<CommentSlotData> Record() const;
+ protected:
+  void ShowLove(const ::Comment& com) override;
 };

@@ -1,3 +1,4 @@
+#include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/social/qm_ui_layout_guild_visit_slot.h"
 
 #include "runtime/engine/game_object.h"
@@ -18,7 +19,7 @@ using namespace QmVisitRowFill;
 eQmLayoutSpawnResult QmUILayoutGuildVisitSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
   QmUIUrlImageLoader* photo = Photo(UserPhoto, GetGameObject(), "UserPhoto");
-  auto rec = ExactRecord<GuildSlotData>(*this);
+  auto rec = QmSlotRecord::Exact<GuildSlotData>(*this);
   if (!rec || !rec->bSquarePlayer) return result;
   ShowChannelPlayer(*this, rec->Channelplayerinfo, photo);
   const auto& data = rec->Channelplayerinfo.PlayerData;
@@ -32,6 +33,6 @@ void QmUILayoutGuildVisitSlot::OnDespawnedDrawItem() {
 }
 
 void QmUILayoutGuildVisitSlot::OnClick() {
-  if (auto rec = ExactRecord<GuildSlotData>(*this); rec && rec->bSquarePlayer)
+  if (auto rec = QmSlotRecord::Exact<GuildSlotData>(*this); rec && rec->bSquarePlayer)
     OpenProfile(rec->Channelplayerinfo.playerId, rec->Channelplayerinfo.nickname);
 }

@@ -33,8 +33,7 @@ int32_t QmUILayoutInviteRewardSlot::RequiredInvites(const std::string& condition
 
 eQmLayoutSpawnResult QmUILayoutInviteRewardSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!m_UrlLoader)
-    if (rt::GameObject* o = GetGameObject()->FindChild("m_UrlLoader")) m_UrlLoader = QmSlotPhoto::EnsureLoader(o);
+  QmSlotPhoto::ChildLoader(m_UrlLoader, *GetGameObject(), "m_UrlLoader");
   if (!m_ObjectHandler) m_ObjectHandler = QmSocialRowBinding::FindObjectHandler(GetGameObject(), "m_ObjectHandler");
   auto data = OwnerDrawData();
   if (!data || typeid(*data) != typeid(InviteRewardData)) return result;

@@ -142,8 +142,7 @@ std::shared_ptr<QmUILayoutPostSlot::ItemSlotData> QmUILayoutPostSlot::Record() c
 
 eQmLayoutSpawnResult QmUILayoutPostSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!UserPhoto)
-    if (rt::GameObject* o = GetGameObject()->FindChild("UserPhoto")) UserPhoto = QmSlotPhoto::EnsureLoader(o);
+  QmSlotPhoto::ChildLoader(UserPhoto, *GetGameObject(), "UserPhoto");
   if (!m_ObjectHandler) m_ObjectHandler = QmSocialRowBinding::FindObjectHandler(GetGameObject(), "ObjectHandler");
   auto rec = Record();
   if (rec && rec->OVPost()) SetSlotInfo(*rec->OVPost());

@@ -1,3 +1,4 @@
+#include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/social/qm_ui_layout_profile_visit_slot.h"
 
 #include "integration/qm_tollo_friend_info.h"
@@ -17,7 +18,7 @@ using namespace QmVisitRowFill;
 eQmLayoutSpawnResult QmUILayoutProfileVisitSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
   QmUIUrlImageLoader* photo = Photo(m_UrlLoader, GetGameObject(), "m_UrlLoader");
-  auto rec = ExactRecord<FriendSlotData>(*this);
+  auto rec = QmSlotRecord::Exact<FriendSlotData>(*this);
   if (!rec || !rec->UserVisit) return result;
   QmSlotPhoto::ShowThumb(photo, Str(rec->UserVisit->profileUrl), m_DefaultProfileSprite.Get());
   QmUtil::SetActive(m_ToLloFriendWidget.Get(), QmToLloFriendInfo::IsToLloFriend(Str(rec->UserVisit->playerId)));
@@ -26,7 +27,7 @@ eQmLayoutSpawnResult QmUILayoutProfileVisitSlot::OnSpawnedDrawItem(QmUILayoutIte
 }
 
 void QmUILayoutProfileVisitSlot::OnClick() {
-  auto rec = ExactRecord<FriendSlotData>(*this);
+  auto rec = QmSlotRecord::Exact<FriendSlotData>(*this);
   if (!rec || !rec->UserVisit) return;
   const std::string id = Str(rec->UserVisit->playerId);
   if (id.empty() || QmSlotPhoto::IsOwnPlayer(id)) return;

@@ -19,8 +19,7 @@ std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 
 eQmLayoutSpawnResult QmUILayoutTimelineAdminBannerSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!AdminBannerImage)
-    if (rt::GameObject* o = GetGameObject()->FindChild("AdminBannerImage")) AdminBannerImage = QmSlotPhoto::EnsureLoader(o);
+  QmSlotPhoto::ChildLoader(AdminBannerImage, *GetGameObject(), "AdminBannerImage");
   auto data = OwnerDrawData();
   if (data && typeid(*data) == typeid(AdminBannerSlot))
     if (auto& a = std::static_pointer_cast<AdminBannerSlot>(data)->mArticle) UpdateSlotInfo(*a);

@@ -1,8 +1,6 @@
 // The card area of the timeline article row: the body text, the hashtags and one renderer per
 // game-feed kind. Init left every card group off; a renderer only switches its own on.
 
-#include <charconv>
-
 #include "characters/control/qm_skel_anim_control.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
@@ -42,6 +40,7 @@
 #include "ui/slots/common/qm_slot_time.h"
 #include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_game_feed_payloads.h"
+#include "ui/slots/social/qm_post_row_fill.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 
 using namespace Quenmar::GameData;
@@ -51,34 +50,7 @@ namespace {
 constexpr int kCards = 3, kTags = 5;
 constexpr int32_t kRewardTypeFriendship = 6;  // REWARD_TYPE_GF
 
-template <class T>
-void Show(const rt::Ref<T>& r, bool on) {
-  if constexpr (std::is_same_v<T, rt::GameObject>)
-    QmUtil::SetActive(r.Get(), on);
-  else
-    QmUtil::SetActive(static_cast<rt::Component*>(r.Get()), on);
-}
-void Text(const rt::Ref<rt::ui::UILabel>& l, const std::string& t) { QmUtil::SetLabelText(l.Get(), t); }
-std::string Plain(const std::optional<std::string>& t) { return rt::ui::UIText::EscapeSymbols(t.value_or("")); }
-std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
-int32_t ToInt(const std::optional<std::string>& t) {
-  if (!t || t->empty()) return 0;
-  int32_t v = 0;
-  auto [end, ec] = std::from_chars(t->data(), t->data() + t->size(), v);
-  return ec == std::errc() && end == t->data() + t->size() ? v : 0;
-}
-std::vector<std::string> SplitTags(const std::optional<std::string>& tags) {
-  std::vector<std::string> out;
-  if (!tags) return out;
-  size_t start = 0;
-  while (true) {
-    const size_t at = tags->find(',', start);
-    out.push_back(tags->substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
-}
+using namespace QmPostRowFill;
 bool Is(int32_t kind, Ref_GameFeed k) { return kind == static_cast<int32_t>(k); }
 std::string ItemName(int32_t id) {
   const DBC_ItemData* item = DBC_ItemData::GetData(id, false);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <charconv>
-
 #include "context/character/cd_dress_room.h"
 #include "context/character/game_feed_avatar.h"
 #include "context/chat/cd_square_chat.h"
@@ -55,6 +53,7 @@
 #include "ui/slots/common/qm_slot_time.h"
 #include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_game_feed_payloads.h"
+#include "ui/slots/social/qm_post_row_fill.h"
 #include "ui/slots/social/qm_social_row_binding.h"
 
 using namespace Quenmar::GameData;
@@ -106,36 +105,7 @@ constexpr int kCardSlots = 3, kTagSlots = 5;
 
 IQmTimelineRowWindows& Windows() { return TimelineRowWindowsSeam().Get(); }
 
-void Show(rt::GameObject* o, bool on) { QmUtil::SetActive(o, on); }
-template <class T>
-void Show(const rt::Ref<T>& r, bool on) {
-  if constexpr (std::is_same_v<T, rt::GameObject>)
-    QmUtil::SetActive(r.Get(), on);
-  else
-    QmUtil::SetActive(static_cast<rt::Component*>(r.Get()), on);
-}
-void Text(const rt::Ref<rt::ui::UILabel>& l, const std::string& t) { QmUtil::SetLabelText(l.Get(), t); }
-// Player-written text never opens markup of its own.
-std::string Plain(const std::optional<std::string>& t) { return rt::ui::UIText::EscapeSymbols(t.value_or("")); }
-std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
-int32_t ToInt(const std::optional<std::string>& t) {
-  if (!t || t->empty()) return 0;
-  int32_t v = 0;
-  auto [end, ec] = std::from_chars(t->data(), t->data() + t->size(), v);
-  return ec == std::errc() && end == t->data() + t->size() ? v : 0;
-}
-std::vector<std::string> SplitTags(const std::optional<std::string>& tags) {
-  std::vector<std::string> out;
-  if (!tags) return out;
-  size_t start = 0;
-  while (true) {
-    const size_t at = tags->find(',', start);
-    out.push_back(tags->substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
-}
+using namespace QmPostRowFill;
 bool HasFeed(const Article& a) { return a.type == Article::Type::GAME_FEED && a.gameFeed; }
 
 }  // namespace
@@ -412,11 +382,7 @@ void QmUILayoutTimelineArticleSlot::UpdateCommentCount(int32_t CommentCount) {
 
 void QmUILayoutTimelineArticleSlot::UpdateLoveCount(int32_t loveCount, ReadingHistory::PreferenceType preferenceType,
                                                     bool instant) {
-  UpdateLoveCount(loveCount);
-  if (LoveToggle)
-    LoveToggle->SetState(preferenceType == ReadingHistory::PreferenceType::LOVE ? eQmUISubState::Toggle_On
-                                                                                : eQmUISubState::Toggle_Off,
-                         instant);
+  QmPostRowFill::ShowLove(LikeCount, LoveToggle.Get(), loveCount, preferenceType, instant);
 }
 
 void QmUILayoutTimelineArticleSlot::UpdateLoveCount(int32_t loveCount) { Text(LikeCount, std::to_string(loveCount)); }
@@ -482,16 +448,8 @@ void QmUILayoutTimelineArticleSlot::OnClickPostOpen() {
   Windows().OpenPost(rec->mArticle);
 }
 
-void QmUILayoutTimelineArticleSlot::OpenProfileOf(const std::string& authorId, const std::string& nickname) {
-  if (QmSlotPhoto::IsOwnPlayer(authorId)) {
-    Windows().OpenOwnProfile();
-    return;
-  }
-  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(authorId, nickname));
-}
-
 void QmUILayoutTimelineArticleSlot::OnCkickOpenProfile() {
-  if (auto rec = Record()) OpenProfileOf(Str(rec->mArticle->authorId), Str(rec->mArticle->nickname));
+  if (auto rec = Record()) QmPostRowFill::OpenAuthorProfile(Str(rec->mArticle->authorId), Str(rec->mArticle->nickname));
 }
 
 void QmUILayoutTimelineArticleSlot::OnClickShare() {
@@ -515,7 +473,7 @@ void QmUILayoutTimelineArticleSlot::OnClickShareUserView() {
 }
 
 void QmUILayoutTimelineArticleSlot::OnCkickShareUserProfile() {
-  if (std::shared_ptr<Article> target = Target()) OpenProfileOf(Str(target->authorId), Str(target->nickname));
+  if (std::shared_ptr<Article> target = Target()) QmPostRowFill::OpenAuthorProfile(Str(target->authorId), Str(target->nickname));
 }
 
 void QmUILayoutTimelineArticleSlot::OnClickSharePostOpen() {

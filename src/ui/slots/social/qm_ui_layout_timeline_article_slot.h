@@ -164,7 +164,6 @@ class QmUILayoutTimelineArticleSlot : public QmUILayoutDrawItem {
   void ShowItemTooltip(int index);
   // True (after the message and the refresh) when that author blocked the player.
   bool RefuseBlocked(const std::string& authorId, int32_t messageId);
-  void OpenProfileOf(const std::string& authorId, const std::string& nickname);
   void ShowPhoto(QmUIUrlImageLoader* loader, const std::string& url);
   // The picture loaders on the objects the template names after them.
   void BindPictures();

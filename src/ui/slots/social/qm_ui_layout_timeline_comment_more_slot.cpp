@@ -1,3 +1,4 @@
+#include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/social/qm_ui_layout_timeline_comment_more_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
@@ -15,14 +16,6 @@
 RT_RECORD(QmUILayoutTimelineCommentMoreSlot, QmUILayoutDrawItem, RT_FIELD(Loading))
 RT_COMPONENT(QmUILayoutTimelineCommentMoreSlot)
 
-namespace {
-template <class Rec>
-std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
-  auto data = row.OwnerDrawData();
-  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
-  return std::static_pointer_cast<Rec>(data);
-}
-}  // namespace
 
 
 eQmLayoutSpawnResult QmUILayoutTimelineCommentMoreSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
@@ -32,7 +25,7 @@ eQmLayoutSpawnResult QmUILayoutTimelineCommentMoreSlot::OnSpawnedDrawItem(QmUILa
 
 
 void QmUILayoutTimelineCommentMoreSlot::OnClick() {
-  if (!ExactRecord<CommentMoretSlotData>(*this)) return;
+  if (!QmSlotRecord::Exact<CommentMoretSlotData>(*this)) return;
   if (GuildRowWindowsSeam().Get().IsPostShown())
     GuildRowWindowsSeam().Get().GetNextComment();
   else

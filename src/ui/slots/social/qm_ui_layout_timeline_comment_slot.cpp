@@ -2,10 +2,8 @@
 
 #include "context/social/cd_friend.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "foundation/util/qm_util_widgets.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_timeline_windows.h"
-#include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
@@ -13,10 +11,8 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui_base/shared/qm_ui_url_image_loader.h"
-#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/social/qm_post_row_fill.h"
 #include "ui/slots/ports/qm_timeline_rows_port.h"
-#include "ui/slots/social/qm_comment_row_fill.h"
 
 RT_RECORD(QmUILayoutTimelineCommentSlot, QmUILayoutDrawItem, RT_FIELD(UserLevel), RT_FIELD(UserName), RT_FIELD(WriteDate),
           RT_FIELD(Content), RT_FIELD(LikeCount), RT_FIELD(FriendIcon), RT_FIELD(ToggleLike))
@@ -28,7 +24,7 @@ RT_REGISTER_MESSAGE_NAMES(QM_TIMELINE_COMMENT_METHODS)
 
 namespace {
 constexpr int32_t kBlocked_User_Timeline_Reply_Like_Failed = 7143;
-std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
+using QmPostRowFill::Str;
 IQmTimelineRowWindows& Windows() { return TimelineRowWindowsSeam().Get(); }
 }  // namespace
 
@@ -50,43 +46,8 @@ bool QmUILayoutTimelineCommentSlot::OnMessage(std::string_view name, const std::
   return QmUILayoutDrawItem::OnMessage(name, arg);
 }
 
-std::shared_ptr<QmUILayoutTimelineCommentSlot::CommentSlotData> QmUILayoutTimelineCommentSlot::Record() const {
-  return QmCommentRowFill::LiveRecord<CommentSlotData>(*this);
-}
-
-eQmLayoutSpawnResult QmUILayoutTimelineCommentSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
-  QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmCommentRowFill::EnsurePhoto(photo, GetGameObject());
-  if (auto rec = Record()) {
-    UpdateSlotInfo(rec->mComment, rec->Rect());
-    EventExecuteUpdateInfo();
-  }
-  return eQmLayoutSpawnResult::UpdateRect;
-}
-
-void QmUILayoutTimelineCommentSlot::OnDespawnedDrawItem() {
-  QmUILayoutDrawItem::OnDespawnedDrawItem();
-  QmSlotPhoto::Release(photo.Get());
-}
-
-void QmUILayoutTimelineCommentSlot::UpdateSlotInfo(const std::shared_ptr<::Comment>& com, rt::ui::UIPanel*) {
-  if (!com) return;
-  QmCommentRowFill::Show(*this, *com);
-  if (ToggleLike) ToggleLike->Set(com->preferenceType == ReadingHistory::PreferenceType::LOVE, false);
-}
-
-void QmUILayoutTimelineCommentSlot::UpdateLoveCount(int32_t loveCount) {
-  auto rec = Record();
-  if (!rec) return;
-  rec->mComment->loveCount = loveCount;
-  UpdateSlotInfo(rec->mComment, rec->Rect());
-}
-
-void QmUILayoutTimelineCommentSlot::UpdateMyProfileUrl(const std::string& ProfileUrl) {
-  auto rec = Record();
-  if (!rec) return;
-  rec->mComment->profileUrl = ProfileUrl;
-  QmSlotPhoto::ShowThumb(photo.Get(), ProfileUrl);
+void QmUILayoutTimelineCommentSlot::ShowLove(const ::Comment& com) {
+  if (ToggleLike) ToggleLike->Set(com.preferenceType == ReadingHistory::PreferenceType::LOVE, false);
 }
 
 void QmUILayoutTimelineCommentSlot::OnClickLike() {
@@ -115,7 +76,7 @@ void QmUILayoutTimelineCommentSlot::OnClickGetLoveUser() {
 void QmUILayoutTimelineCommentSlot::OnCkickOpenProfile() {
   auto rec = Record();
   if (!rec) return;
-  QmCommentRowFill::OpenAuthorProfile(Str(rec->mComment->commenterId), Str(rec->mComment->nickname));
+  QmPostRowFill::OpenAuthorProfile(Str(rec->mComment->commenterId), Str(rec->mComment->nickname));
 }
 
 void QmUILayoutTimelineCommentSlot::OnCkickSetting() {

@@ -1,3 +1,4 @@
+#include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/social/qm_ui_layout_timeline_hash_tag_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
@@ -15,19 +16,11 @@
 RT_RECORD(QmUILayoutTimelineHashTagSlot, QmUILayoutDrawItem, RT_FIELD(Tag))
 RT_COMPONENT(QmUILayoutTimelineHashTagSlot)
 
-namespace {
-template <class Rec>
-std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
-  auto data = row.OwnerDrawData();
-  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
-  return std::static_pointer_cast<Rec>(data);
-}
-}  // namespace
 
 
 eQmLayoutSpawnResult QmUILayoutTimelineHashTagSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (auto rec = ExactRecord<TagSlotData>(*this)) {
+  if (auto rec = QmSlotRecord::Exact<TagSlotData>(*this)) {
     QmUtil::SetLabelText(Tag.Get(), rec->strTag);
     EventExecuteUpdateInfo();
   }

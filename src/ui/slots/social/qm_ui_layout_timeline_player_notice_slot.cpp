@@ -60,8 +60,7 @@ std::shared_ptr<PlayerNotice> QmUILayoutTimelinePlayerNoticeSlot::Notice() const
 
 eQmLayoutSpawnResult QmUILayoutTimelinePlayerNoticeSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!photo)
-    if (rt::GameObject* o = GetGameObject()->FindChild("photo")) photo = QmSlotPhoto::EnsureLoader(o);
+  QmSlotPhoto::ChildLoader(photo, *GetGameObject(), "photo");
   if (auto n = Notice()) NoticeUpdate(*n);
   return eQmLayoutSpawnResult::None;
 }

@@ -1,3 +1,4 @@
+#include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/social/qm_ui_layout_timeline_sympth_user_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
@@ -15,21 +16,12 @@
 RT_RECORD(QmUILayoutTimelineSympthUserSlot, QmUILayoutDrawItem, RT_FIELD(nickname), RT_FIELD(level))
 RT_COMPONENT(QmUILayoutTimelineSympthUserSlot)
 
-namespace {
-template <class Rec>
-std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
-  auto data = row.OwnerDrawData();
-  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
-  return std::static_pointer_cast<Rec>(data);
-}
-}  // namespace
 
 
 eQmLayoutSpawnResult QmUILayoutTimelineSympthUserSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!photo)
-    if (rt::GameObject* o = GetGameObject()->FindChild("photo")) photo = QmSlotPhoto::EnsureLoader(o);
-  if (auto rec = ExactRecord<SlotData>(*this)) {
+  QmSlotPhoto::ChildLoader(photo, *GetGameObject(), "photo");
+  if (auto rec = QmSlotRecord::Exact<SlotData>(*this)) {
     QmUtil::SetLabelText(nickname.Get(), rt::ui::UIText::EscapeSymbols(rec->nickname));
     QmUtil::SetLabelText(level.Get(), std::to_string(rec->level));
     QmSlotPhoto::ShowThumb(photo.Get(), rec->profileUrl);
@@ -39,7 +31,7 @@ eQmLayoutSpawnResult QmUILayoutTimelineSympthUserSlot::OnSpawnedDrawItem(QmUILay
 
 
 void QmUILayoutTimelineSympthUserSlot::OnClick() {
-  auto rec = ExactRecord<SlotData>(*this);
+  auto rec = QmSlotRecord::Exact<SlotData>(*this);
   if (!rec || rec->playerId.empty()) return;
   if (QmSlotPhoto::IsOwnPlayer(rec->playerId)) {
     TimelineRowWindowsSeam().Get().OpenOwnProfile();

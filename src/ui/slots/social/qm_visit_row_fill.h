@@ -12,18 +12,12 @@
 #include "ui_base/kit/qm_ui_layout_nodes.h"
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+#include "ui/slots/common/qm_slot_record.h"
 
 namespace QmVisitRowFill {
 
 inline std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 
-// The row's record only when it is exactly that kind (a pooled row may hold another row's).
-template <class Rec>
-std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
-  auto data = row.OwnerDrawData();
-  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
-  return std::static_pointer_cast<Rec>(data);
-}
 
 // The photo loader on the named child, added the first time; none without that child.
 QmUIUrlImageLoader* Photo(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row, const char* name);

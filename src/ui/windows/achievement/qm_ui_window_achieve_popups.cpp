@@ -14,6 +14,7 @@
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui/windows/mission/qm_mission_reward_flyout.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowAchieveCompletePopup, QmUIWindow, RT_FIELD(ItemRect), RT_FIELD(ItemIcon),
           RT_FIELD(Sprite_Reward_Item), RT_FIELD(Sprite_Reward_Gold), RT_FIELD(Sprite_Reward_Cash),
@@ -28,9 +29,6 @@ using namespace Quenmar::GameData;
 
 namespace {
 
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 rt::GameObject* ObjectOf(const rt::Ref<rt::ui::UISprite>& sprite) { return sprite ? sprite->GetGameObject() : nullptr; }
 
 }  // namespace
@@ -44,7 +42,7 @@ QmUIWindowAchieveCompletePopup::QmUIWindowAchieveCompletePopup() {
 }
 
 void QmUIWindowAchieveCompletePopup::OnShowAfter() {
-  SetContext(Borrowed(CDAchieveResult::Get()));
+  SetContext(QmBorrowedContext(CDAchieveResult::Get()));
   SetResultPopupData(mAchieveID);
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "context/client_data.h"
 #include "context/crafting/cd_crafting_make.h"
@@ -14,6 +16,7 @@
 #include "context/home/cd_home.h"
 #include "context/user/cd_user.h"
 #include "field_ai/qm_npc_manager.h"
+#include "field/grid/constants.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "foundation/task/qm_task.h"
@@ -22,15 +25,25 @@
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/tables/price_reward_type.h"
+#include "gamedata/tables/ref_cmd_result.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "gamedata/world/world_enums.h"
 #include "network/json/qm_net_function.h"
+#include "network/messages/orvik_envelope.h"
+#include "network/qm_command_function.h"
 #include "network/qm_network_etc_data.h"
+#include "offline/qm_local_requests.h"
+#include "requests/qm_request_local_commands.h"
 #include "characters/handler/qm_object_handler.h"
 #include "field/objects/qm_friend_avatar_manager.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui/windows/crafting/qm_crafting_links.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -145,6 +158,69 @@ void OnHidden(eQmUIMode makeMode, bool recipeCrafting) {
   }
   if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler()) mine->SetIsObjectActive(true);
   if (QmFriendAvatarManager::IsInstancing()) QmFriendAvatarManager::GET()->SetActiveAll(true);
+}
+
+void LockSliderInTutorial(rt::ui::UISlider* slider) {
+  if (!slider) return;
+  if (auto* collider = slider->GetGameObject()->GetComponent<rt::Collider>())
+    collider->SetEnabled(!Constants::IsStartTutorial);
+}
+
+void BindMaterialSlots(const std::vector<rt::Ref<QmUIItemMaterialSlot>>& rows, const CDItemMaterialSlot::List& slots) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (QmUIItemMaterialSlot* row = rows[i].Get()) row->SetContext(i < slots.size() ? slots[i] : nullptr);
+}
+
+bool WithinPossessionLimit(const CDUser& me, int32_t itemId, int32_t count) {
+  if (me.IsEnoughLimitCount(itemId, count)) return true;
+  if (const DBC_ItemData* item = DBC_ItemData::GetData(itemId, false))
+    QmString::MsgBox(Ref_MessageBox::Item_Make_Failed_Possession_Limit, {},
+                     {me.GetItemLimitCount(item->LimitCntLevelArray, item->LimitCntArray)});
+  return false;
+}
+
+void AskCashPay(int64_t price, QmMsgBoxCallback answer) {
+  const DBC_PriceType* cash = DBC_PriceType::GetData(Ref_PriceType::CASH, false);
+  if (!cash) return;
+  QmString::MsgBox(Ref_MessageBox::Cash_Pay_Ask, std::move(answer), {price, std::string(cash->Name())});
+}
+
+std::optional<eCommonResponse> UnsuccessfulAnswer(Ref_CmdResult code) {
+  if (code == Ref_CmdResult::SERVER_TIMEOUT || code == Ref_CmdResult::CONNECT_ERROR ||
+      code == Ref_CmdResult::SERVER_CONNECT_FAILED)
+    return eCommonResponse::PassThrough;
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  return std::nullopt;
+}
+
+void KeepAnswer(const Res_OrvikSubInfo* subInfo, std::vector<std::shared_ptr<LevelUpInfo>>& levelUps) {
+  levelUps.clear();
+  if (subInfo && subInfo->levelUpInfos) {
+    for (const auto& info : *subInfo->levelUpInfos) levelUps.push_back(info);
+    const_cast<Res_OrvikSubInfo*>(subInfo)->levelUpInfos.reset();
+  }
+  if (QmUIWindowCraftingLoading* loading = QmUIMode::WindowCraftingLoading()) loading->IsProcessEnd = true;
+  if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->hasCraftComplete = true;
+}
+
+rt::RoutineHandle SendLocalMake(int32_t craftingId, int32_t count) {
+  auto command = std::make_shared<REQ_CRAFTING_MAKEITEM>();
+  command->MakeCraftingID = craftingId;
+  command->MakeItemCount = count;
+  return QmSendLocalCommand(command);
+}
+
+rt::Routine WaitForLoadingBar(bool answered) {
+  if (!answered) {
+    if (QmUIWindowCraftingLoading* loading = QmUIMode::WindowCraftingLoading()) loading->SetProcessFailed();
+    co_return;
+  }
+  while (true) {
+    QmUIWindowCraftingLoading* loading = QmUIMode::WindowCraftingLoading();
+    if (!loading || loading->IsComplete) break;
+    rt::NextFrame frame;
+    co_await frame;
+  }
 }
 
 }  // namespace QmCraftingMakeShared

@@ -48,6 +48,7 @@
 #include "ui/windows/crafting/qm_crafting_make_shared.h"
 #include "ui/windows/crafting/qm_ui_window_item_upgrade.h"
 #include "ui/windows/qm_ui_window_open_condition.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 using CraftRow = QmUILayoutCraftingDetailSlot::ItemSlotData;
@@ -65,11 +66,6 @@ RT_MESSAGE_NAMES(QmUICraftingDetailMessages, QM_UI_CRAFTING_DETAIL_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_CRAFTING_DETAIL_METHODS)
 
 namespace {
-
-// The context singleton bound without taking ownership.
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 int32_t FirstProduct(const DBC_CraftingData* row) {
   return row && !row->GetItemIdArray.empty() ? row->GetItemIdArray.front() : 0;
@@ -138,7 +134,7 @@ void QmUIWindowCraftingDetail::SetCraftingDetail(Ref_CraftType CraftingType, int
     QmUIMode::End(eQmUIMode::Craft_Select, QmUIMode::useWindowTask);
     return;
   }
-  SetContext(Borrowed(CDCraftingDetail::Get()));
+  SetContext(QmBorrowedContext(CDCraftingDetail::Get()));
   CDCraftingDetail::Get()->UpdateCraftingDetailList(CraftingType, CraftingObjectItemId);
   ShowAllCraftingList();
   if (QmUILayoutScrollView* list = ShownList())

@@ -23,6 +23,7 @@
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/qm_ui_effect_handler.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowCraftingLoading, QmUIWindow, RT_FIELD(CharacterHandler), RT_FIELD(SummonNPCHandler),
           RT_FIELD(TouchSubState), RT_FIELD(TouchEffectHandler), RT_FIELD(TouchSubStateDuration),
@@ -37,9 +38,6 @@ using Quenmar::GameData::DBC_ZoneList;
 using Quenmar::GameData::Ref_BuffDesc;
 
 namespace {
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 int32_t Buff(Ref_BuffDesc buff) {
   const CDUser* user = ClientData::MyUser();
   return user ? user->GetBuffValue(buff) : 0;
@@ -118,7 +116,7 @@ void QmUIWindowCraftingLoading::SetTouchBonus() {
 }
 
 void QmUIWindowCraftingLoading::Begin(float animTime) {
-  SetContext(Borrowed(CDCraftingLoading::Get()));
+  SetContext(QmBorrowedContext(CDCraftingLoading::Get()));
   QmUIMode::Begin(eQmUIMode::Craft_Loading, QmUIMode::useWindowTask);
   AnimTime = animTime;
   IsComplete = false;

@@ -9,7 +9,6 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
-#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/routine.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_slider.h"
@@ -29,8 +28,6 @@
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_links.h"
 #include "context/util/qm_util_player.h"
-#include "field_ai/qm_npc_manager.h"
-#include "field/grid/constants.h"
 #include "field/objects/qm_friend_avatar_manager.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
@@ -54,9 +51,7 @@
 #include "network/qm_command_function.h"
 #include "network/qm_network.h"
 #include "network/qm_network_etc_data.h"
-#include "offline/qm_local_requests.h"
 #include "requests/qm_request.h"
-#include "requests/qm_request_local_commands.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -76,13 +71,6 @@ RT_RECORD(QmUIWindowCraftingMake, QmUIWindow, RT_FIELD(m_TopDataInfo), RT_FIELD(
           RT_FIELD(m_BuffTooltipToggle), RT_FIELD(m_OrignItemSlotInfo), RT_FIELD(m_CurrentTargetItemSlotInfo))
 QM_UI_WINDOW_REGISTER(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake)
 
-#define QM_UI_CRAFTING_MAKE_METHODS(X)                                                                          \
-  X(OnButton_MakeItem) X(OnButton_AddMakeCount) X(OnButton_MinusMakeCount) X(OnChanged_SetMakeCountValue)       \
-  X(OnButton_LackMatertal) X(OnButton_ExpLimitAlarm) X(OnButton_ShowItemInfo) X(OnButton_SetFavorite)           \
-  X(OnButton_BackToCraftingSelect) X(OnButton_Close) X(OnButton_MoveOrignCrafting) X(OnButton_MoveCurrentCrafting)
-RT_MESSAGE_NAMES(QmUICraftingMakeMessages, QM_UI_CRAFTING_MAKE_METHODS)
-RT_REGISTER_MESSAGE_NAMES(QM_UI_CRAFTING_MAKE_METHODS)
-
 using namespace Quenmar::GameData;
 
 
@@ -90,10 +78,6 @@ namespace {
 
 constexpr const char* kMakeStep = "CraftingMake._MakeItem";
 constexpr int32_t kUnnamedCraftType = 8;  // crafts at a shared spot; analytics take the group
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 CDUser* Me() { return ClientData::MyUser(); }
 
@@ -120,7 +104,7 @@ struct PendingCraft {
 
 }  // namespace
 
-QmUIWindowCraftingMake::QmUIWindowCraftingMake() { RT_MESSAGE_METHODS(QmUICraftingMakeMessages, QM_UI_CRAFTING_MAKE_METHODS); }
+QmUIWindowCraftingMake::QmUIWindowCraftingMake() : QmCraftMakeWindow(eQmUIMode::Craft_Ready) {}
 QmUIWindowCraftingMake::~QmUIWindowCraftingMake() = default;
 
 const DBC_CraftingData* QmUIWindowCraftingMake::Recipe() const { return m_detailInfo ? m_detailInfo->dbcCraftingData : nullptr; }
@@ -146,28 +130,12 @@ void QmUIWindowCraftingMake::SetCraftingMakeWindow(std::shared_ptr<CDCraftingDet
 
   CDCraftingMake* make = CDCraftingMake::Get();
   make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()), &row);
-  if (!TopInfo) TopInfo = std::make_shared<CDCommonItemInfo>();
-  if (!m_topWidget) m_topWidget = std::make_unique<QmCraftingItemSlotWidget>(m_TopDataInfo.Get());
-  TopInfo->SetCraftingDataInfo(m_topWidget.get(), &row, make->GetItemValuePerOnce);
-  m_topWidget->Bind(TopInfo);
-  const DBC_ItemData* objectRow = CraftingObject ? CraftingObject->ItemData() : QmCraftingLinks::ItemDataByCraftingObjectItemId();
-  make->SetCraftingObjectInfo(objectRow);
-  for (size_t i = 0; i < m_ItemMaterialSlots.size(); ++i)
-    if (QmUIItemMaterialSlot* slot = m_ItemMaterialSlots[i].Get())
-      slot->SetContext(i < make->ItemMaterialSlotList.size() ? make->ItemMaterialSlotList[i] : nullptr);
-  for (size_t i = 0; i < m_CraftingRareSlots.size(); ++i)
-    if (QmUIItemMaterialSlot* slot = m_CraftingRareSlots[i].Get())
-      slot->SetContext(i < make->CraftingRareSlotList.size() ? make->CraftingRareSlotList[i] : nullptr);
-
+  QmCraftingItemSlotWidget& top = TopWidget();
+  TopInfo->SetCraftingDataInfo(&top, &row, make->GetItemValuePerOnce);
+  BindMake(*make);
   detailInfo->UpdateCraftingDetailSlotInfo();
   SetMakeValueInfo(*detailInfo);
-  SetContext(Borrowed(make));
-  if (!IsUpdateOnly || UseMoveBtn) make->SetIsRecipeCrafting(IsRecipeCrafting);
-
-  if (opening) QmCraftingMakeShared::BeginMakeMode(eQmUIMode::Craft_Ready, make->IsRecipeCrafting());
-  if (QmUIChildWidgetAlign* align = m_Align.Get()) align->ReAlign();
-  if (rt::ui::UIToggle* toggle = m_BuffTooltipToggle.Get()) toggle->Set(false, false);
-  EventExecuteUpdateInfo();
+  FinishSetUp(*make, opening, !IsUpdateOnly || UseMoveBtn, IsRecipeCrafting);
 }
 
 void QmUIWindowCraftingMake::SetRecipeCraftingMakeWindow(std::shared_ptr<CDCraftingDetailSlot> detailInfo) {
@@ -218,12 +186,7 @@ void QmUIWindowCraftingMake::SetMakeValueInfo(const CDCraftingDetailSlot& detail
   slider->ForceUpdate();
 }
 
-int32_t QmUIWindowCraftingMake::GetCurrentMakeCount() const {
-  return QmCraftingMakeShared::SliderCount(m_CountSlider.Get());
-}
 
-void QmUIWindowCraftingMake::OnButton_AddMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), 1); }
-void QmUIWindowCraftingMake::OnButton_MinusMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), -1); }
 
 void QmUIWindowCraftingMake::OnChanged_SetMakeCountValue() {
   rt::ui::UISlider* slider = m_CountSlider.Get();
@@ -249,11 +212,7 @@ bool QmUIWindowCraftingMake::CheckLimitCount() {
   for (size_t i = 0; i < row->GetItemIdArray.size(); ++i) {
     const int32_t id = row->GetItemIdArray[i];
     const int32_t each = i < row->GetItemValueArray.size() ? row->GetItemValueArray[i] : 0;
-    if (me->IsEnoughLimitCount(id, each * count)) continue;
-    if (const DBC_ItemData* item = DBC_ItemData::GetData(id, false))
-      QmString::MsgBox(Ref_MessageBox::Item_Make_Failed_Possession_Limit, {},
-                       {me->GetItemLimitCount(item->LimitCntLevelArray, item->LimitCntArray)});
-    return false;
+    if (!QmCraftingMakeShared::WithinPossessionLimit(*me, id, each * count)) return false;
   }
   return true;
 }
@@ -295,25 +254,15 @@ void QmUIWindowCraftingMake::OnButton_MakeItem() {
     QueueMake();
     return;
   }
-  const DBC_PriceType* cash = DBC_PriceType::GetData(Ref_PriceType::CASH, false);
-  if (!cash) return;
-  QmString::MsgBox(Ref_MessageBox::Cash_Pay_Ask,
-                   [self = rt::Ref<QmUIWindowCraftingMake>(this)](QmMsgBox&, QmMsgBoxAnswer answer) {
-                     if (answer == QmMsgBoxAnswer::OkYes)
-                       if (QmUIWindowCraftingMake* w = self.Get()) w->QueueMake();
-                   },
-                   {price, std::string(cash->Name())});
+  QmCraftingMakeShared::AskCashPay(price, [self = rt::Ref<QmUIWindowCraftingMake>(this)](QmMsgBox&, QmMsgBoxAnswer answer) {
+    if (answer == QmMsgBoxAnswer::OkYes)
+      if (QmUIWindowCraftingMake* w = self.Get()) w->QueueMake();
+  });
 }
 
 void QmUIWindowCraftingMake::QueueMake() {
   if (QmTask* task = QmTask::Get()) task->Request(QmNamedRoutine{kMakeStep, _MakeItem()}, false, {}, 100, 0);
 }
-
-void QmUIWindowCraftingMake::OnButton_LackMatertal() {
-  if (CheckLimitCount()) QmString::MsgBox(Ref_MessageBox::Craft_Failed);
-}
-
-void QmUIWindowCraftingMake::OnButton_ExpLimitAlarm() { QmString::MsgBox(Ref_MessageBox::CraftingExp_Limit_Alarm); }
 
 void QmUIWindowCraftingMake::OnButton_ShowItemInfo() {
   const int32_t id = CDCraftingMake::Get()->GetCurrentItemId();
@@ -335,32 +284,19 @@ RT_GLOBAL_RESET(kQmResetStageUi, "QmUIWindowCraftingMake.Pending", [] { Pending(
 void QmUIWindowCraftingMake::KeepResponse(std::shared_ptr<CraftItemRes> res, const Res_OrvikSubInfo* subInfo) {
   PendingCraft& pending = Pending();
   pending.res = std::move(res);
-  pending.levelUps.clear();
-  if (subInfo && subInfo->levelUpInfos) {
-    // The result window shows them once the crafting result has ended, not the common handling.
-    for (const auto& info : *subInfo->levelUpInfos) pending.levelUps.push_back(info);
-    const_cast<Res_OrvikSubInfo*>(subInfo)->levelUpInfos.reset();
-  }
-  if (QmUIWindowCraftingLoading* loading = Loading()) loading->IsProcessEnd = true;
-  if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->hasCraftComplete = true;
+  QmCraftingMakeShared::KeepAnswer(subInfo, pending.levelUps);
 }
 
 eCommonResponse QmUIWindowCraftingMake::Res_MakeItem_Orvik(Ref_CmdResult code, CraftItemRes& res,
                                                            const Res_OrvikSubInfo* subInfo) {
-  if (code == Ref_CmdResult::SERVER_TIMEOUT || code == Ref_CmdResult::CONNECT_ERROR ||
-      code == Ref_CmdResult::SERVER_CONNECT_FAILED)
-    return eCommonResponse::PassThrough;
-  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (std::optional<eCommonResponse> refused = QmCraftingMakeShared::UnsuccessfulAnswer(code)) return *refused;
   KeepResponse(std::make_shared<CraftItemRes>(res), subInfo);
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse QmUIWindowCraftingMake::Res_MakeItem_Visited_Orvik(Ref_CmdResult code, CraftItemVisitedRes& res,
                                                                    const Res_OrvikSubInfo* subInfo) {
-  if (code == Ref_CmdResult::SERVER_TIMEOUT || code == Ref_CmdResult::CONNECT_ERROR ||
-      code == Ref_CmdResult::SERVER_CONNECT_FAILED)
-    return eCommonResponse::PassThrough;
-  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (std::optional<eCommonResponse> refused = QmCraftingMakeShared::UnsuccessfulAnswer(code)) return *refused;
   const CDUser* me = Me();
   Pending().visitedAdjust = me && res.money ? me->Profile->GetAdjustValue(*res.money) : nullptr;
   auto kept = std::make_shared<CraftItemRes>();
@@ -430,24 +366,12 @@ rt::Routine QmUIWindowCraftingMake::_MakeItem() {
                                                                   QmRequest::StandardOptions());
     }
   } else {
-    auto command = std::make_shared<REQ_CRAFTING_MAKEITEM>();
-    command->MakeCraftingID = craftingId;
-    command->MakeItemCount = count;
-    sent = QmSendLocalCommand(command);
+    sent = QmCraftingMakeShared::SendLocalMake(craftingId, count);
   }
   co_await sent;
-  loading = Loading();
-  // Every answer that brought nothing ends the bar at once: no wait key or mode stays behind.
-  if (!Pending().res) {
-    if (loading) loading->SetProcessFailed();
-    co_return;
-  }
-  while (true) {
-    loading = Loading();
-    if (!loading || loading->IsComplete) break;
-    rt::NextFrame frame;
-    co_await frame;
-  }
+  // Without an answer kept the bar ends at once and nothing is applied.
+  rt::Routine bar = QmCraftingMakeShared::WaitForLoadingBar(Pending().res != nullptr);
+  co_await bar;
   if (QmUIWindowCraftingMake* again = Made()) again->Res_MakeItemProcess();
 }
 
@@ -491,7 +415,6 @@ void QmUIWindowCraftingMake::OnButton_BackToCraftingSelect() {
   QmCraftingMakeShared::BackToCraftingSelect(eQmUIMode::Craft_Ready, Recipe(), CraftingObject);
 }
 
-void QmUIWindowCraftingMake::OnButton_Close() { QmCraftingMakeShared::Close(eQmUIMode::Craft_Ready); }
 
 void QmUIWindowCraftingMake::SetStepPreviews(const DBC_ItemData* previous, const DBC_ItemData* next) {
   auto fill = [](QmUIBaseItemSlotInfo* slot, const DBC_ItemData* row) {
@@ -503,18 +426,4 @@ void QmUIWindowCraftingMake::SetStepPreviews(const DBC_ItemData* previous, const
   fill(m_CurrentTargetItemSlotInfo.Get(), next);
 }
 
-void QmUIWindowCraftingMake::OnButton_MoveOrignCrafting() { QmCraftingLinks::MoveStep(false); }
-void QmUIWindowCraftingMake::OnButton_MoveCurrentCrafting() { QmCraftingLinks::MoveStep(true); }
-
-void QmUIWindowCraftingMake::OnShowAfter() {
-  // The tutorial's craft is of one fixed count.
-  if (rt::ui::UISlider* slider = m_CountSlider.Get())
-    if (auto* collider = slider->GetGameObject()->GetComponent<rt::Collider>())
-      collider->SetEnabled(!Constants::IsStartTutorial);
-}
-
-void QmUIWindowCraftingMake::OnHideBefore() { QmCraftingLinks::OffCurrentSlot(); }
-
-void QmUIWindowCraftingMake::OnHideAfter() {
-  QmCraftingMakeShared::OnHidden(eQmUIMode::Craft_Ready, CDCraftingMake::Get()->IsRecipeCrafting());
-}
+CDCraftingMake& QmUIWindowCraftingMake::MakeContext() const { return *CDCraftingMake::Get(); }

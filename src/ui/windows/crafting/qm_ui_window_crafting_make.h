@@ -8,12 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/crafting/qm_craft_make_window.h"
 
-namespace rt::ui {
-class UISlider;
-class UIToggle;
-}  // namespace rt::ui
 namespace Quenmar::GameData {
 class DBC_CraftingData;
 class DBC_ItemData;
@@ -21,11 +17,6 @@ class DBC_ItemData;
 class CDCraftingDetailSlot;
 class QmUIBaseItemSlotInfo;
 class CDFieldObject;
-class QmUICommonItemInfo;
-class QmUIItemMaterialSlot;
-class QmUIChildWidgetAlign;
-class CDCommonItemInfo;
-class QmCraftingItemSlotWidget;
 struct CraftItemRes;
 struct CraftItemVisitedRes;
 struct LevelUpInfo;
@@ -35,30 +26,20 @@ namespace Quenmar::GameData {
 enum class Ref_CmdResult : int32_t;
 }
 
-class QmUIWindowCraftingMake : public QmUIWindow {
+class QmUIWindowCraftingMake : public QmCraftMakeWindow {
  public:
   RT_DESCRIBED(QmUIWindowCraftingMake);
-  using Ref_CmdResult = Quenmar::GameData::Ref_CmdResult;
 
   QmUIWindowCraftingMake();
   ~QmUIWindowCraftingMake() override;
 
   // Template.
-  rt::Ref<QmUICommonItemInfo> m_TopDataInfo;
-  rt::Ref<rt::ui::UISlider> m_CountSlider;
-  std::vector<rt::Ref<QmUIItemMaterialSlot>> m_ItemMaterialSlots;
-  std::vector<rt::Ref<QmUIItemMaterialSlot>> m_CraftingRareSlots;
-  rt::Ref<QmUIChildWidgetAlign> m_Align;
-  rt::Ref<rt::ui::UIToggle> m_BuffTooltipToggle;
   // The step guide's previews: the product of the step before and of the step after.
   rt::Ref<QmUIBaseItemSlotInfo> m_OrignItemSlotInfo;
   rt::Ref<QmUIBaseItemSlotInfo> m_CurrentTargetItemSlotInfo;
 
   // State.
   std::shared_ptr<CDCraftingDetailSlot> m_detailInfo;
-  std::shared_ptr<CDFieldObject> CraftingObject;
-  // The product shown at the top.
-  std::shared_ptr<CDCommonItemInfo> TopInfo;
   std::shared_ptr<CraftItemRes> _resOrvik;
   std::vector<std::shared_ptr<LevelUpInfo>> _resOrvikLevelUpInfo;
   // The count of the last craft sent (the result window shows it).
@@ -72,24 +53,16 @@ class QmUIWindowCraftingMake : public QmUIWindow {
   // Fills (or clears, for none) the two step previews.
   void SetStepPreviews(const Quenmar::GameData::DBC_ItemData* previous, const Quenmar::GameData::DBC_ItemData* next);
 
-  int32_t GetCurrentMakeCount() const;
   static int32_t GetAddCraftCount();
   static int32_t GetMakePossibleCount(const CDCraftingDetailSlot& detailInfo, int32_t addCraftCount);
   void SetMakeValueInfo(const CDCraftingDetailSlot& detailInfo);
-  bool CheckLimitCount();
+  bool CheckLimitCount() override;
 
-  void OnButton_MakeItem();
-  void OnButton_AddMakeCount();
-  void OnButton_MinusMakeCount();
-  void OnChanged_SetMakeCountValue();
-  void OnButton_LackMatertal();
-  void OnButton_ExpLimitAlarm();
-  void OnButton_ShowItemInfo();
-  void OnButton_SetFavorite();
-  void OnButton_BackToCraftingSelect();
-  void OnButton_Close();
-  void OnButton_MoveOrignCrafting();
-  void OnButton_MoveCurrentCrafting();
+  void OnButton_MakeItem() override;
+  void OnChanged_SetMakeCountValue() override;
+  void OnButton_ShowItemInfo() override;
+  void OnButton_SetFavorite() override;
+  void OnButton_BackToCraftingSelect() override;
 
   static eCommonResponse Res_MakeItem_Orvik(Ref_CmdResult code, CraftItemRes& res, const Res_OrvikSubInfo* subInfo);
   static eCommonResponse Res_MakeItem_Visited_Orvik(Ref_CmdResult code, CraftItemVisitedRes& res,
@@ -97,12 +70,9 @@ class QmUIWindowCraftingMake : public QmUIWindow {
   void Res_MakeItemProcess();
 
  protected:
-  void OnShowAfter() override;
-  void OnHideBefore() override;
-  void OnHideAfter() override;
+  CDCraftingMake& MakeContext() const override;
 
  private:
-  std::unique_ptr<QmCraftingItemSlotWidget> m_topWidget;
   const Quenmar::GameData::DBC_CraftingData* Recipe() const;
   int32_t Steps() const;
   void QueueMake();

@@ -23,6 +23,7 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/windows/crafting/qm_crafting_item_slot_widget.h"
 #include "ui/windows/crafting/qm_crafting_result_neighbours.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowCraftingResult, QmUIWindow, RT_FIELD(m_MainGetItemSlot), RT_FIELD(m_RareGetItemWidget),
           RT_FIELD(m_MainAlign), RT_FIELD(m_BGAlign), RT_FIELD(m_SlotAlign))
@@ -41,9 +42,6 @@ rt::Seam<IQmCraftingResultNeighbours>& CraftingResultNeighboursSeam() {
 RT_SEAM_AT_START(CraftingResultNeighboursSeam);
 
 namespace {
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 constexpr const char* kBatchKey = "CraftingResultProcess";
 // The reform make window reforms one piece at a time.
 constexpr int32_t kReformMakeCount = 1;
@@ -89,7 +87,7 @@ void QmUIWindowCraftingResult::BeginResultMode() {
 
 void QmUIWindowCraftingResult::BindResult() {
   CDCraftingResult::Get()->SetIsBtnShare(true);
-  SetContext(Borrowed(CDCraftingResult::Get()));
+  SetContext(QmBorrowedContext(CDCraftingResult::Get()));
 }
 
 void QmUIWindowCraftingResult::SetCraftingResultWindow(const CraftItemRes* res,

@@ -54,6 +54,7 @@
 #include "ui/windows/crafting/qm_crafting_item_slot_widget.h"
 #include "ui/windows/crafting/qm_crafting_make_shared.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -73,11 +74,6 @@ namespace {
 
 constexpr const char* kStartStep = "ItemUpgrade._Request_ItemUpgrade";
 constexpr const char* kCompleteStep = "ItemUpgradeResult._Request_ItemUpgradeResult";
-
-// The context singleton bound without taking ownership.
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 CDUser* Me() { return ClientData::MyUser(); }
 
@@ -124,7 +120,7 @@ void QmUIWindowItemUpgrade::OpenItemUpgradeUI(std::shared_ptr<CDFieldObject> Cra
     if (QmUIItemMaterialSlot* slot = m_ItemMaterialSlots[i].Get())
       slot->SetContext(i < upgrade->ItemMaterialSlotList.size() ? upgrade->ItemMaterialSlotList[i] : nullptr);
   PlaceMaterialSlots();
-  SetContext(Borrowed(upgrade));
+  SetContext(QmBorrowedContext(upgrade));
   if (!IsOnlyUpdate) QmUIMode::Begin(eQmUIMode::Upgrade_Ready, QmUIMode::useWindowTask);
   IsHideWindow = false;
 }
@@ -354,7 +350,7 @@ void QmUIWindowItemUpgradeResult::ShowResult(const CompleteUpgradeFieldObjectRes
   if (!m_mainWidget) m_mainWidget = std::make_unique<QmCraftingItemSlotWidget>(m_MainUpgradeItemSlot.Get());
   MainInfo->SetItemDataInfo(m_mainWidget.get(), upgraded ? upgraded->ItemData() : nullptr, 1, 0, nullptr);
   m_mainWidget->Bind(MainInfo);
-  SetContext(Borrowed(result));
+  SetContext(QmBorrowedContext(result));
   QmUIMode::Begin(eQmUIMode::Upgrade_Result, QmUIMode::useWindowTask);
   for (const auto& widget : m_UpdateAnchorList)
     if (widget) widget->UpdateAnchors();

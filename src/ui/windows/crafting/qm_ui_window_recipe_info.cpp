@@ -19,6 +19,7 @@
 #include "ui/windows/item/qm_item_windows.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/qm_ui_window_open_condition.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowRecipeInfo, QmUIWindow, RT_FIELD(m_RecipeIcon), RT_FIELD(m_GetItemIcon))
 QM_UI_WINDOW_REGISTER(WindowRecipeInfo, invenroty_popup_recipe, QmUIWindowRecipeInfo)
@@ -34,9 +35,6 @@ RT_MESSAGE_NAMES(QmUIRecipeInfoMessages, QM_UI_RECIPE_INFO_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_RECIPE_INFO_METHODS)
 
 namespace {
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 constexpr int32_t kOpenConditionTooltip = 1;  // Ref_OpenTooltipType OPENCONDITION
 }  // namespace
 
@@ -59,7 +57,7 @@ bool QmUIWindowRecipeInfo::ShowRecipeInfo(std::shared_ptr<CDInventoryStackItem> 
   if (m_GetItemIcon) m_GetItemIcon->SetItem(GetItemId, nullptr);
   CDRecipeInfo* info = CDRecipeInfo::Get();
   info->SetRecipeInfo(*recipeItem, *dbcCraftingData, *product);
-  SetContext(Borrowed(info));
+  SetContext(QmBorrowedContext(info));
   ShowWindow(this);
   EventExecuteUpdateInfo();
   return true;

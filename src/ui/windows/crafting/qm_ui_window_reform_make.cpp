@@ -8,7 +8,6 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
-#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/routine.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_slider.h"
@@ -24,8 +23,6 @@
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_links.h"
 #include "context/util/qm_util_player.h"
-#include "field_ai/qm_npc_manager.h"
-#include "field/grid/constants.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string.h"
@@ -40,9 +37,7 @@
 #include "network/messages/shared_records.h"
 #include "network/qm_command_function.h"
 #include "network/qm_network.h"
-#include "offline/qm_local_requests.h"
 #include "requests/qm_request.h"
-#include "requests/qm_request_local_commands.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -61,22 +56,12 @@ RT_RECORD(QmUIWindowReformMake, QmUIWindow, RT_FIELD(m_TopDataInfo), RT_FIELD(m_
           RT_FIELD(m_BuffTooltipToggle))
 QM_UI_WINDOW_REGISTER(WindowReformMake, Guild_Craft_Ready, QmUIWindowReformMake)
 
-#define QM_UI_REFORM_MAKE_METHODS(X)                                                                            \
-  X(OnButton_MakeItem) X(OnButton_AddMakeCount) X(OnButton_MinusMakeCount) X(OnChanged_SetMakeCountValue)       \
-  X(OnButton_LackMatertal) X(OnButton_ExpLimitAlarm) X(OnButton_ShowItemInfo) X(OnButton_SetFavorite)           \
-  X(OnButton_BackToCraftingSelect) X(OnButton_Close) X(OnButton_MoveOrignCrafting) X(OnButton_MoveCurrentCrafting)
-RT_MESSAGE_NAMES(QmUIReformMakeMessages, QM_UI_REFORM_MAKE_METHODS)
-
 using namespace Quenmar::GameData;
 
 namespace {
 
 constexpr const char* kReformStep = "ReformMake._MakeItem";
 constexpr eQmUIMode kMode = eQmUIMode::Guild_Craft_Ready;
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 CDUser* Me() { return ClientData::MyUser(); }
 
@@ -97,7 +82,7 @@ PendingReform& Pending() {
 }  // namespace
 RT_GLOBAL_RESET(kQmResetStageUi, "QmUIWindowReformMake.Pending", [] { Pending() = PendingReform{}; })
 
-QmUIWindowReformMake::QmUIWindowReformMake() { RT_MESSAGE_METHODS(QmUIReformMakeMessages, QM_UI_REFORM_MAKE_METHODS); }
+QmUIWindowReformMake::QmUIWindowReformMake() : QmCraftMakeWindow(kMode) {}
 QmUIWindowReformMake::~QmUIWindowReformMake() = default;
 
 // ---- set-up
@@ -114,26 +99,13 @@ void QmUIWindowReformMake::SetCraftingMakeWindow(std::shared_ptr<CDReformDetailS
   CDReformMake* make = CDReformMake::Get();
   make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()), detailInfo);
   // The source item shown as what it becomes.
-  if (!TopInfo) TopInfo = std::make_shared<CDCommonItemInfo>();
-  if (!m_topWidget) m_topWidget = std::make_unique<QmCraftingItemSlotWidget>(m_TopDataInfo.Get());
-  TopInfo->SetItemDataInfo(m_topWidget.get(), detailInfo->ReformData ? detailInfo->ReformData->ItemData() : nullptr, 1,
+  QmCraftingItemSlotWidget& top = TopWidget();
+  TopInfo->SetItemDataInfo(&top, detailInfo->ReformData ? detailInfo->ReformData->ItemData() : nullptr, 1,
                            detailInfo->dbcReformData->ItemId(), detailInfo->dbcReformData);
-  m_topWidget->Bind(TopInfo);
-  make->SetCraftingObjectInfo(CraftingObject ? CraftingObject->ItemData() : QmCraftingLinks::ItemDataByCraftingObjectItemId());
-  for (size_t i = 0; i < m_ItemMaterialSlots.size(); ++i)
-    if (QmUIItemMaterialSlot* slot = m_ItemMaterialSlots[i].Get())
-      slot->SetContext(i < make->ItemMaterialSlotList.size() ? make->ItemMaterialSlotList[i] : nullptr);
-  for (size_t i = 0; i < m_CraftingRareSlots.size(); ++i)
-    if (QmUIItemMaterialSlot* slot = m_CraftingRareSlots[i].Get())
-      slot->SetContext(i < make->CraftingRareSlotList.size() ? make->CraftingRareSlotList[i] : nullptr);
+  BindMake(*make);
   detailInfo->UpdateCraftingDetailSlotInfo();
   SetMakeValueInfo(*detailInfo);
-  SetContext(Borrowed(make));
-  if (!IsUpdateOnly || UseMoveBtn) make->SetIsRecipeCrafting(IsRecipeCrafting);
-  if (opening) QmCraftingMakeShared::BeginMakeMode(kMode, make->IsRecipeCrafting());
-  if (QmUIChildWidgetAlign* align = m_Align.Get()) align->ReAlign();
-  if (rt::ui::UIToggle* toggle = m_BuffTooltipToggle.Get()) toggle->Set(false, false);
-  EventExecuteUpdateInfo();
+  FinishSetUp(*make, opening, !IsUpdateOnly || UseMoveBtn, IsRecipeCrafting);
 }
 
 void QmUIWindowReformMake::UpdateCraftingMakeWindow() {
@@ -151,9 +123,6 @@ void QmUIWindowReformMake::SetMakeValueInfo(const CDReformDetailSlot& detailInfo
   slider->ForceUpdate();
 }
 
-int32_t QmUIWindowReformMake::GetCurrentMakeCount() const { return QmCraftingMakeShared::SliderCount(m_CountSlider.Get()); }
-void QmUIWindowReformMake::OnButton_AddMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), 1); }
-void QmUIWindowReformMake::OnButton_MinusMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), -1); }
 
 void QmUIWindowReformMake::OnChanged_SetMakeCountValue() {
   rt::ui::UISlider* slider = m_CountSlider.Get();
@@ -169,11 +138,7 @@ bool QmUIWindowReformMake::CheckLimitCount() {
   const CDUser* me = Me();
   const CDInventoryStackItem* source = m_detailInfo ? m_detailInfo->ReformData.get() : nullptr;
   if (!me || !source) return false;
-  if (me->IsEnoughLimitCount(source->Item_ID(), GetCurrentMakeCount())) return true;
-  if (const DBC_ItemData* item = DBC_ItemData::GetData(source->Item_ID(), false))
-    QmString::MsgBox(Ref_MessageBox::Item_Make_Failed_Possession_Limit, {},
-                     {me->GetItemLimitCount(item->LimitCntLevelArray, item->LimitCntArray)});
-  return false;
+  return QmCraftingMakeShared::WithinPossessionLimit(*me, source->Item_ID(), GetCurrentMakeCount());
 }
 
 void QmUIWindowReformMake::OnButton_MakeItem() {
@@ -205,20 +170,12 @@ void QmUIWindowReformMake::OnButton_MakeItem() {
     QmString::MsgBox(Ref_MessageBox::Do_Reform_Confirm, answer);
     return;
   }
-  const DBC_PriceType* cash = DBC_PriceType::GetData(Ref_PriceType::CASH, false);
-  if (!cash) return;
-  QmString::MsgBox(Ref_MessageBox::Cash_Pay_Ask, answer, {int64_t{reform->PriceValue()}, std::string(cash->Name())});
+  QmCraftingMakeShared::AskCashPay(reform->PriceValue(), answer);
 }
 
 void QmUIWindowReformMake::QueueMake() {
   if (QmTask* task = QmTask::Get()) task->Request(QmNamedRoutine{kReformStep, _MakeItem()}, false, {}, 100, 0);
 }
-
-void QmUIWindowReformMake::OnButton_LackMatertal() {
-  if (CheckLimitCount()) QmString::MsgBox(Ref_MessageBox::Craft_Failed);
-}
-
-void QmUIWindowReformMake::OnButton_ExpLimitAlarm() { QmString::MsgBox(Ref_MessageBox::CraftingExp_Limit_Alarm); }
 
 void QmUIWindowReformMake::OnButton_ShowItemInfo() {
   const int32_t id = CDReformMake::Get()->GetCurrentItemId();
@@ -230,19 +187,10 @@ void QmUIWindowReformMake::OnButton_ShowItemInfo() {
 
 eCommonResponse QmUIWindowReformMake::OnRes__Request_Reform(Ref_CmdResult code, ReformItemRes& res,
                                                              const Res_OrvikSubInfo* subInfo) {
-  if (code == Ref_CmdResult::SERVER_TIMEOUT || code == Ref_CmdResult::CONNECT_ERROR ||
-      code == Ref_CmdResult::SERVER_CONNECT_FAILED)
-    return eCommonResponse::PassThrough;
-  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (std::optional<eCommonResponse> refused = QmCraftingMakeShared::UnsuccessfulAnswer(code)) return *refused;
   PendingReform& pending = Pending();
   pending.res = std::make_shared<ReformItemRes>(res);
-  pending.levelUps.clear();
-  if (subInfo && subInfo->levelUpInfos) {
-    for (const auto& info : *subInfo->levelUpInfos) pending.levelUps.push_back(info);
-    const_cast<Res_OrvikSubInfo*>(subInfo)->levelUpInfos.reset();
-  }
-  if (QmUIWindowCraftingLoading* loading = QmUIMode::WindowCraftingLoading()) loading->IsProcessEnd = true;
-  if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->hasCraftComplete = true;
+  QmCraftingMakeShared::KeepAnswer(subInfo, pending.levelUps);
   return eCommonResponse::PassThrough;
 }
 
@@ -271,23 +219,12 @@ rt::Routine QmUIWindowReformMake::_MakeItem() {
                                                             QmRequest::StandardOptions());
     }
   } else {
-    auto command = std::make_shared<REQ_CRAFTING_MAKEITEM>();
-    command->MakeCraftingID = slot->dbcCraftingData ? slot->dbcCraftingData->CraftId() : 0;
-    command->MakeItemCount = count;
-    sent = QmSendLocalCommand(command);
+    sent = QmCraftingMakeShared::SendLocalMake(slot->dbcCraftingData ? slot->dbcCraftingData->CraftId() : 0, count);
   }
   co_await sent;
-  // Every answer that brought nothing ends the bar at once: no wait key or mode stays behind.
-  if (!Pending().res) {
-    if (QmUIWindowCraftingLoading* loading = QmUIMode::WindowCraftingLoading()) loading->SetProcessFailed();
-    co_return;
-  }
-  while (true) {
-    QmUIWindowCraftingLoading* loading = QmUIMode::WindowCraftingLoading();
-    if (!loading || loading->IsComplete) break;
-    rt::NextFrame frame;
-    co_await frame;
-  }
+  // Without an answer kept the bar ends at once and nothing is applied.
+  rt::Routine bar = QmCraftingMakeShared::WaitForLoadingBar(Pending().res != nullptr);
+  co_await bar;
   if (QmUIWindowReformMake* again = Made()) again->Res_MakeItemProcess();
 }
 
@@ -323,18 +260,4 @@ void QmUIWindowReformMake::OnButton_BackToCraftingSelect() {
                                              CraftingObject);
 }
 
-void QmUIWindowReformMake::OnButton_Close() { QmCraftingMakeShared::Close(kMode); }
-void QmUIWindowReformMake::OnButton_MoveOrignCrafting() { QmCraftingLinks::MoveStep(false); }
-void QmUIWindowReformMake::OnButton_MoveCurrentCrafting() { QmCraftingLinks::MoveStep(true); }
-
-void QmUIWindowReformMake::OnShowAfter() {
-  if (rt::ui::UISlider* slider = m_CountSlider.Get())
-    if (auto* collider = slider->GetGameObject()->GetComponent<rt::Collider>())
-      collider->SetEnabled(!Constants::IsStartTutorial);
-}
-
-void QmUIWindowReformMake::OnHideBefore() { QmCraftingLinks::OffCurrentSlot(); }
-
-void QmUIWindowReformMake::OnHideAfter() {
-  QmCraftingMakeShared::OnHidden(kMode, CDReformMake::Get()->IsRecipeCrafting());
-}
+CDCraftingMake& QmUIWindowReformMake::MakeContext() const { return *CDReformMake::Get(); }

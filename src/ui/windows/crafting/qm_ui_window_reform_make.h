@@ -8,19 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/crafting/qm_craft_make_window.h"
 
-namespace rt::ui {
-class UISlider;
-class UIToggle;
-}  // namespace rt::ui
 class CDReformDetailSlot;
 class CDFieldObject;
-class QmUICommonItemInfo;
-class QmUIItemMaterialSlot;
-class QmUIChildWidgetAlign;
-class CDCommonItemInfo;
-class QmCraftingItemSlotWidget;
 struct ReformItemRes;
 struct LevelUpInfo;
 struct Res_OrvikSubInfo;
@@ -29,61 +20,38 @@ namespace Quenmar::GameData {
 enum class Ref_CmdResult : int32_t;
 }
 
-class QmUIWindowReformMake : public QmUIWindow {
+class QmUIWindowReformMake : public QmCraftMakeWindow {
  public:
   RT_DESCRIBED(QmUIWindowReformMake);
-  using Ref_CmdResult = Quenmar::GameData::Ref_CmdResult;
   static constexpr int32_t m_reformGrade = 100000000;
 
   QmUIWindowReformMake();
   ~QmUIWindowReformMake() override;
 
-  // Template.
-  rt::Ref<QmUICommonItemInfo> m_TopDataInfo;
-  rt::Ref<rt::ui::UISlider> m_CountSlider;
-  std::vector<rt::Ref<QmUIItemMaterialSlot>> m_ItemMaterialSlots;
-  std::vector<rt::Ref<QmUIItemMaterialSlot>> m_CraftingRareSlots;
-  rt::Ref<QmUIChildWidgetAlign> m_Align;
-  rt::Ref<rt::ui::UIToggle> m_BuffTooltipToggle;
-
   // State.
   std::shared_ptr<CDReformDetailSlot> m_detailInfo;
-  std::shared_ptr<CDFieldObject> CraftingObject;
-  // The product shown at the top.
-  std::shared_ptr<CDCommonItemInfo> TopInfo;
 
   void SetCraftingMakeWindow(std::shared_ptr<CDReformDetailSlot> detailInfo, std::shared_ptr<CDFieldObject> object,
                              bool SetFirstTarget, bool IsUpdateOnly, bool UseMoveBtn, bool IsSetTarget,
                              bool IsRecipeCrafting);
   void UpdateCraftingMakeWindow();
 
-  int32_t GetCurrentMakeCount() const;
   void SetMakeValueInfo(const CDReformDetailSlot& detailInfo);
-  bool CheckLimitCount();
+  bool CheckLimitCount() override;
 
-  void OnButton_MakeItem();
-  void OnButton_AddMakeCount();
-  void OnButton_MinusMakeCount();
-  void OnChanged_SetMakeCountValue();
-  void OnButton_LackMatertal();
-  void OnButton_ExpLimitAlarm();
-  void OnButton_ShowItemInfo();
-  void OnButton_SetFavorite();
-  void OnButton_BackToCraftingSelect();
-  void OnButton_Close();
-  void OnButton_MoveOrignCrafting();
-  void OnButton_MoveCurrentCrafting();
+  void OnButton_MakeItem() override;
+  void OnChanged_SetMakeCountValue() override;
+  void OnButton_ShowItemInfo() override;
+  void OnButton_SetFavorite() override;
+  void OnButton_BackToCraftingSelect() override;
 
   static eCommonResponse OnRes__Request_Reform(Ref_CmdResult code, ReformItemRes& res, const Res_OrvikSubInfo* subInfo);
   void Res_MakeItemProcess();
 
  protected:
-  void OnShowAfter() override;
-  void OnHideBefore() override;
-  void OnHideAfter() override;
+  CDCraftingMake& MakeContext() const override;
 
  private:
-  std::unique_ptr<QmCraftingItemSlotWidget> m_topWidget;
   void QueueMake();
   static rt::Routine _MakeItem();
 };

@@ -30,17 +30,6 @@ QM_UI_WINDOW_REGISTER(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltip
 RT_RECORD(QmUIWindowPopupColorInfo, QmUIWindow, RT_FIELD(m_TooltipWidget))
 QM_UI_WINDOW_REGISTER(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo)
 
-namespace {
-
-void SetArrowX(rt::GameObject* go, float worldX) {
-  if (!go) return;
-  rt::Transform* t = go->GetTransform();
-  const rt::Vector3 p = t->Position();
-  t->SetPosition({worldX, p.y, p.z});
-}
-
-}  // namespace
-
 QmUIWindowTooltipDyeColor::QmUIWindowTooltipDyeColor() = default;
 
 namespace {
@@ -137,33 +126,11 @@ void QmUIWindowTooltipDyeColor::UpdateColorCycle(float now) {
 }
 
 bool QmUIWindowTooltipDyeColor::RestrictRect(rt::Transform*, bool ignoreRoot, rt::Vector3& min, rt::Vector3& max) {
-  rt::GameObject* board = m_boardObject.Get();
-  if (!board) return false;
-  rt::Transform* bt = board->GetTransform();
-  const rt::ui::UIBounds b = rt::ui::UIMath::CalculateRelativeWidgetBounds(bt, bt, false, true, ignoreRoot);
-  if (!b.valid) return false;
-  const rt::Matrix4x4& m = bt->LocalToWorldMatrix();
-  min = m.MultiplyPoint3x4(b.min);
-  max = m.MultiplyPoint3x4(b.max);
-  if (min.x > max.x) std::swap(min.x, max.x);
-  if (min.y > max.y) std::swap(min.y, max.y);
-  return true;
+  return BoardWorldBounds(m_boardObject.Get(), ignoreRoot, min, max);
 }
 
 void QmUIWindowTooltipDyeColor::UpdateArrowTransPosition() {
-  rt::Transform* target = TargetTrans.Get();
-  if (!IsRestrictInCamera() || !target) return;
-  float x = AnchorPoint(target, AttachPivot).x;
-  rt::Vector3 min, max;
-  if (RestrictRect(nullptr, true, min, max)) {
-    float rootScale = 1;
-    if (rt::ui::UIPanel* panel = basePanel())
-      if (rt::ui::UIRoot* root = rt::ui::UIRoot::Find(panel->GetGameObject())) rootScale = root->GetTransform()->LossyScale().x;
-    const float half = m_ArrowSize * rootScale * 0.5f;
-    x = std::min(std::max(x, min.x + half), max.x - half);
-  }
-  SetArrowX(m_arrowObject.Get(), x);
-  SetArrowX(m_arrowOutlineObject.Get(), x);
+  PlaceArrows(m_boardObject.Get(), m_ArrowSize, m_arrowObject.Get(), m_arrowOutlineObject.Get());
 }
 
 void QmUIWindowTooltipDyeColor::OnShowAfter() {

@@ -67,15 +67,6 @@ QmUIWindowAmpouleBottomList::~QmUIWindowAmpouleBottomList() = default;
 
 QmPlacementObject* QmUIWindowAmpouleBottomList::SelectedPlacementObject() const { return mSelectedPlacementObject.Get(); }
 
-void QmUIWindowAmpouleBottomList::OnAwakeUI() {
-  if (QmUILayoutScrollView* list = LayoutScroll.Get()) {
-    rt::Ref<QmUIWindowAmpouleBottomList> self(this);
-    list->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) {
-      if (QmUIWindowAmpouleBottomList* w = self.Get()) w->OnLayoutEvent(e, item, drawItem);
-    });
-  }
-}
-
 bool QmUIWindowAmpouleBottomList::IsAmpouleMode() const { return QmUIMode::Current() == eQmUIMode::Farming_Ampoule; }
 
 void QmUIWindowAmpouleBottomList::EndAmpouleMode() {
@@ -84,8 +75,7 @@ void QmUIWindowAmpouleBottomList::EndAmpouleMode() {
 
 bool QmUIWindowAmpouleBottomList::ShowAmpouleSelect(QmPlacementObject* object) {
   mSelectedPlacementObject = nullptr;
-  if (QmNetwork::Kind == eQmNetworkKind::Orvik)
-    PacketSendWaitSeconds = static_cast<float>(QmServerConstants::Get()->FARMING_DRAG_DELAY()) / 1000.0f;
+  UseServerDragDelay();
   if (!object || !object->contextData() || !object->contextData()->HeldFarm()) return false;
   CDUser* user = User();
   const std::shared_ptr<CDFarm>& farm = object->contextData()->HeldFarm();
@@ -119,8 +109,7 @@ bool QmUIWindowAmpouleBottomList::ShowAmpouleSelect(QmPlacementObject* object) {
   }
   for (const auto& old : mAmpouleSlotDatas) old->Clear();
   mAmpouleSlotDatas = std::move(rows);
-  mPrevTargetItemID = mCurrentTargetItemID;
-  mCurrentTargetItemID = object->contextData()->Item_ID;
+  TakeTarget(object->contextData()->Item_ID);
   mSelectedPlacementObject = object;
   if (IsAmpouleMode()) {
     ShowWindow();
@@ -135,10 +124,7 @@ bool QmUIWindowAmpouleBottomList::ShowAmpouleSelect(QmPlacementObject* object) {
 void QmUIWindowAmpouleBottomList::UpdateLayoutScrollView() {
   QmUILayoutScrollView* list = LayoutScroll.Get();
   if (!list) return;
-  QmUILayoutScrollView::Records records(mAmpouleSlotDatas.begin(), mAmpouleSlotDatas.end());
-  std::optional<QmUILayoutScrollView::Items> items =
-      list->AutoSettingLayout(mPrevTargetItemID == mCurrentTargetItemID, static_cast<int>(records.size()), &records);
-  LayoutItemList = items ? std::move(*items) : QmUILayoutScrollView::Items{};
+  LayOutRows(QmUILayoutScrollView::Records(mAmpouleSlotDatas.begin(), mAmpouleSlotDatas.end()));
   list->RefreshScrollView(true, false);
   if (mSelectedPlacementObject)
     if (ObjectManager* registry = ObjectManager::instance()) registry->EndFarmingAmpouleMode();
@@ -220,10 +206,6 @@ bool QmUIWindowAmpouleBottomList::OnUseAmpoule(QmPlacementObject* object, int32_
   return true;
 }
 
-void QmUIWindowAmpouleBottomList::StopCurrentDrag() {
-  if (QmUIDragDropItem* drag = CurrentDragDropItem.Get()) drag->StopDragging();
-}
-
 void QmUIWindowAmpouleBottomList::OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem*, QmUILayoutDrawItem* drawItem) {
   auto data = drawItem ? std::dynamic_pointer_cast<SlotData>(drawItem->OwnerDrawData()) : nullptr;
   ObjectManager* registry = ObjectManager::instance();
@@ -249,11 +231,7 @@ void QmUIWindowAmpouleBottomList::OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem
   if (!anyLeft) EndAmpouleMode();
 }
 
-void QmUIWindowAmpouleBottomList::OnUpdateUI() {
-  if (!IsShowWindow() || QmRequest::UseAmpouleState != eUseAmpouleState::Start) return;
-  SelectElapsedSeconds += rt::Time::UnscaledDeltaTime();
-  if (SelectElapsedSeconds > PacketSendWaitSeconds && CurrentDragDropItem) StopCurrentDrag();
-}
+bool QmUIWindowAmpouleBottomList::IsPickSent() const { return QmRequest::UseAmpouleState == eUseAmpouleState::Start; }
 
 void QmUIWindowAmpouleBottomList::OnShowBefore() {
   QmUIWindow::OnShowBefore();
@@ -272,44 +250,19 @@ void QmUIWindowAmpouleBottomList::OnShowAfter() {
 
 void QmUIWindowAmpouleBottomList::OnHideBefore() {
   mSelectedPlacementObject = nullptr;
-  SelectElapsedSeconds = 0;
-  StopCurrentDrag();
-  CurrentDragDropItem = nullptr;
+  EndDrag();
   if (CDEditMode* edit = CDEditMode::Get()) edit->End(CDEditMode::eKind::AmpouleSelect);
   QmRequest::UseAmpouleState = eUseAmpouleState::None;
   if (const auto& queue = QueueLastViewModeStepSeam().Get(); queue) queue();
 }
 
-void QmUIWindowAmpouleBottomList::OnInput(int32_t inputEvent, const std::any& payload) {
-  const auto e = static_cast<eQmInputEvent>(inputEvent);
-  if (e == eQmInputEvent::OnDown_Ground) {
-    EndAmpouleMode();
-  } else if (e == eQmInputEvent::OnDown_FieldDepthChecker) {
-    const auto* pressed = std::any_cast<QmFieldDepthChecker*>(&payload);
-    // Another crop that can take an ampoule keeps the list (its own tap refills it).
-    if (!CanTakeAnAmpoule(pressed ? dynamic_cast<QmPlacementObject*>(*pressed) : nullptr)) EndAmpouleMode();
-  }
+bool QmUIWindowAmpouleBottomList::KeepsListFor(const QmPlacementObject* placed) const {
+  // Another crop that can take an ampoule keeps the list (its own tap refills it).
+  return CanTakeAnAmpoule(placed);
 }
 
-void QmUIWindowAmpouleBottomList::OnEnable() {
-  QmUIWindow::OnEnable();
-  rt::Ref<QmUIWindowAmpouleBottomList> self(this);
-  input_ = QmInputManager::OnInputEvent().Connect([self](eQmInputEvent e, std::any payload) {
-    if (QmUIWindowAmpouleBottomList* w = self.Get()) w->OnInput(static_cast<int32_t>(e), payload);
-  });
-  zoom_ = CameraCtrl::OnZoomEvent().Connect([self] {
-    if (QmUIWindowAmpouleBottomList* w = self.Get()) w->EndAmpouleMode();
-  });
-}
-
-void QmUIWindowAmpouleBottomList::OnDisable() {
-  input_.Disconnect();
-  zoom_.Disconnect();
+void QmUIWindowAmpouleBottomList::OnListDisabled() {
   if (ObjectManager* registry = ObjectManager::instance()) registry->EndFarmingAmpouleMode();
-  if (QmUILayoutFarmingSlot* dragged = QmUILayoutFarmingSlot::msDragSlot)
-    if (QmUIDragDropItem* drag = dragged->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true))
-      drag->StopDragging();
-  QmUIWindow::OnDisable();
 }
 
 // ---- Tooltip

@@ -14,6 +14,7 @@
 #include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/activity/qm_ui_layout_ampoule_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_bottom_list_window.h"
 
 class QmPlacementObject;
 class QmUIDragDropItem;
@@ -23,21 +24,14 @@ namespace Quenmar::GameData {
 class DBC_ItemData;
 }
 
-class QmUIWindowAmpouleBottomList : public QmUIWindow {
+class QmUIWindowAmpouleBottomList : public QmFarmingBottomListWindow {
  public:
   RT_DESCRIBED(QmUIWindowAmpouleBottomList);
   using SlotData = QmUILayoutAmpouleSlot::SlotData;
   QmUIWindowAmpouleBottomList();
   ~QmUIWindowAmpouleBottomList() override;
 
-  rt::Ref<QmUILayoutScrollView> LayoutScroll;
-  float PacketSendWaitSeconds = 5.0f;
-  float PacketRecvWaitSeconds = 0.5f;
-  float SelectElapsedSeconds = 0;
-  int32_t mPrevTargetItemID = 0, mCurrentTargetItemID = 0;
   std::vector<std::shared_ptr<SlotData>> mAmpouleSlotDatas;
-  std::vector<std::shared_ptr<QmUILayoutItem>> LayoutItemList;
-  rt::Ref<QmUIDragDropItem> CurrentDragDropItem;
 
   int32_t FocusItemId() const { return mFocusItemId; }
   void SetFocusItemId(int32_t id) { mFocusItemId = id; }
@@ -48,27 +42,24 @@ class QmUIWindowAmpouleBottomList : public QmUIWindow {
   void UpdateAllSlot();
 
  protected:
-  void OnAwakeUI() override;
-  void OnUpdateUI() override;
   void OnShowBefore() override;
+  void OnListDisabled() override;
   void OnShowAfter() override;
   void OnHideBefore() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnAmpouleSlotDragging(QmUILayoutDrawItem* drawItem, SlotData* slotData);
   bool OnUseAmpoule(QmPlacementObject* object, int32_t ampouleId);
   void UpdateLayoutScrollView();
   void EndAmpouleMode();
+  void EndListMode() override { EndAmpouleMode(); }
+  bool KeepsListFor(const QmPlacementObject* placed) const override;
   bool IsAmpouleMode() const;
-  void StopCurrentDrag();
-  void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
-  void OnInput(int32_t inputEvent, const std::any& payload);
+  void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) override;
+  bool IsPickSent() const override;
 
   int32_t mFocusItemId = 0;
   rt::Ref<QmPlacementObject> mSelectedPlacementObject;
-  rt::Connection input_, zoom_;
 };
 
 class QmUIWindowAmpouleInfo : public QmUIWindowToolTip {

@@ -98,17 +98,8 @@ rt::Vector3 PointerPosition() {
 
 }  // namespace
 
-QmUIWindowFarmingBottomList::QmUIWindowFarmingBottomList() = default;
+QmUIWindowFarmingBottomList::QmUIWindowFarmingBottomList() { PacketSendWaitSeconds = 105.0f; }
 QmUIWindowFarmingBottomList::~QmUIWindowFarmingBottomList() = default;
-
-void QmUIWindowFarmingBottomList::OnAwakeUI() {
-  if (QmUILayoutScrollView* list = LayoutScroll.Get()) {
-    rt::Ref<QmUIWindowFarmingBottomList> self(this);
-    list->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) {
-      if (QmUIWindowFarmingBottomList* w = self.Get()) w->OnLayoutEvent(e, item, drawItem);
-    });
-  }
-}
 
 bool QmUIWindowFarmingBottomList::IsFarmingMode() const { return QmUIMode::Current() == eQmUIMode::Farming; }
 
@@ -124,14 +115,8 @@ bool QmUIWindowFarmingBottomList::IsMine(const QmPlacementObject* object) const 
 // ---- Filling
 
 void QmUIWindowFarmingBottomList::BeginFill(QmPlacementObject* placementObject) {
-  if (QmNetwork::Kind == eQmNetworkKind::Orvik)
-    PacketSendWaitSeconds = static_cast<float>(QmServerConstants::Get()->FARMING_DRAG_DELAY()) / 1000.0f;
+  UseServerDragDelay();
   m_placementObject = placementObject;
-}
-
-void QmUIWindowFarmingBottomList::TakeTarget(QmPlacementObject* placementObject) {
-  mPrevTargetItemID = mCurrentTargetItemID;
-  mCurrentTargetItemID = placementObject->contextData()->Item_ID;
 }
 
 void QmUIWindowFarmingBottomList::ReplaceRows(std::vector<std::shared_ptr<SlotData>> rows) {
@@ -144,7 +129,7 @@ bool QmUIWindowFarmingBottomList::FillSeedRows(QmPlacementObject* placementObjec
   QmNetGameData* data = QmNetGameData::Get();
   const auto* farms = data ? data->GetFarmDatasByItemID(placementObject->contextData()->Item_ID) : nullptr;
   if (!farms || farms->empty()) return false;
-  TakeTarget(placementObject);
+  TakeTarget(placementObject->contextData()->Item_ID);
   rt::Ref<QmUIWindowFarmingBottomList> self(this);
   auto onDragging = [self](QmUILayoutDrawItem* drawItem, SlotData* slot) {
     if (QmUIWindowFarmingBottomList* w = self.Get()) w->OnFarmingSlotDragging(drawItem, slot);
@@ -236,7 +221,7 @@ bool QmUIWindowFarmingBottomList::ShowAmpouleSelect(QmPlacementObject* placement
         std::find(fits.begin(), fits.end(), c->ItemId()) != fits.end())
       rows.push_back(std::make_shared<SlotData>(c, onDragging));
   if (rows.empty()) return false;
-  TakeTarget(placementObject);
+  TakeTarget(placementObject->contextData()->Item_ID);
   ReplaceRows(std::move(rows));
   const bool wasSeeds = IsShowFarmingData;
   IsShowFarmingData = false;
@@ -288,10 +273,7 @@ void QmUIWindowFarmingBottomList::ClearIndicator(const TIndicatorOption* tutoOpt
 void QmUIWindowFarmingBottomList::UpdateLayoutScrollView() {
   QmUILayoutScrollView* list = LayoutScroll.Get();
   if (!list) return;
-  QmUILayoutScrollView::Records records(mFarmingSlotDatas.begin(), mFarmingSlotDatas.end());
-  std::optional<QmUILayoutScrollView::Items> items =
-      list->AutoSettingLayout(mPrevTargetItemID == mCurrentTargetItemID, static_cast<int>(records.size()), &records);
-  LayoutItemList = items ? std::move(*items) : QmUILayoutScrollView::Items{};
+  LayOutRows(QmUILayoutScrollView::Records(mFarmingSlotDatas.begin(), mFarmingSlotDatas.end()));
   if (FocusFarmIDList.empty() || LayoutItemList.empty()) return;
   std::vector<std::shared_ptr<QmUILayoutItem>> focused;
   auto listed = [this](int32_t id) { return std::find(FocusFarmIDList.begin(), FocusFarmIDList.end(), id) != FocusFarmIDList.end(); };
@@ -386,10 +368,6 @@ void QmUIWindowFarmingBottomList::OnFarming(QmPlacementObject* object, const Slo
   EndFarmingMode();
 }
 
-void QmUIWindowFarmingBottomList::StopCurrentDrag() {
-  if (QmUIDragDropItem* drag = CurrentDragDropItem.Get()) drag->StopDragging();
-}
-
 void QmUIWindowFarmingBottomList::OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem*, QmUILayoutDrawItem* drawItem) {
   if (e == eQmLayoutEvent::DraggingStart) OnDraggingStart(drawItem);
   else if (e == eQmLayoutEvent::DraggingEnd) OnDraggingEnd(drawItem);
@@ -444,42 +422,11 @@ void QmUIWindowFarmingBottomList::OnDraggingEnd(QmUILayoutDrawItem* drawItem) {
 
 // ---- Frames, input and lifecycle
 
-void QmUIWindowFarmingBottomList::OnUpdateUI() {
-  if (!IsShowWindow() || QmRequest::FarmingSelectState != eFarmingSelectState::Start) return;
-  SelectElapsedSeconds += rt::Time::UnscaledDeltaTime();
-  if (SelectElapsedSeconds > PacketSendWaitSeconds && CurrentDragDropItem) StopCurrentDrag();
-}
+bool QmUIWindowFarmingBottomList::IsPickSent() const { return QmRequest::FarmingSelectState == eFarmingSelectState::Start; }
 
-void QmUIWindowFarmingBottomList::OnInput(int32_t inputEvent, const std::any& payload) {
-  const auto e = static_cast<eQmInputEvent>(inputEvent);
-  if (e == eQmInputEvent::OnDown_Ground) {
-    EndFarmingMode();
-  } else if (e == eQmInputEvent::OnDown_FieldDepthChecker) {
-    const auto* pressed = std::any_cast<QmFieldDepthChecker*>(&payload);
-    const auto* placed = pressed ? dynamic_cast<QmPlacementObject*>(*pressed) : nullptr;
-    // Another empty plot of the one-to-many kind keeps the list (its own tap refills it).
-    if (!IsOneToMultiPlot(ItemOf(placed))) EndFarmingMode();
-  }
-}
-
-void QmUIWindowFarmingBottomList::OnEnable() {
-  QmUIWindow::OnEnable();
-  rt::Ref<QmUIWindowFarmingBottomList> self(this);
-  input_ = QmInputManager::OnInputEvent().Connect([self](eQmInputEvent e, std::any payload) {
-    if (QmUIWindowFarmingBottomList* w = self.Get()) w->OnInput(static_cast<int32_t>(e), payload);
-  });
-  zoom_ = CameraCtrl::OnZoomEvent().Connect([self] {
-    if (QmUIWindowFarmingBottomList* w = self.Get()) w->EndFarmingMode();
-  });
-}
-
-void QmUIWindowFarmingBottomList::OnDisable() {
-  input_.Disconnect();
-  zoom_.Disconnect();
-  if (QmUILayoutFarmingSlot* dragged = QmUILayoutFarmingSlot::msDragSlot)
-    if (QmUIDragDropItem* drag = dragged->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true))
-      drag->StopDragging();
-  QmUIWindow::OnDisable();
+bool QmUIWindowFarmingBottomList::KeepsListFor(const QmPlacementObject* placed) const {
+  // Another empty plot of the one-to-many kind keeps the list (its own tap refills it).
+  return IsOneToMultiPlot(ItemOf(placed));
 }
 
 void QmUIWindowFarmingBottomList::OnShowBefore() {
@@ -508,10 +455,8 @@ void QmUIWindowFarmingBottomList::OnShowAfter() {
 }
 
 void QmUIWindowFarmingBottomList::OnHideBefore() {
-  SelectElapsedSeconds = 0;
   ClearIndicator(nullptr);
-  StopCurrentDrag();
-  CurrentDragDropItem = nullptr;
+  EndDrag();
   if (CDEditMode* edit = CDEditMode::Get()) edit->End(CDEditMode::eKind::FarmingSelect);
   QmRequest::FarmingSelectState = eFarmingSelectState::None;
   if (const auto& queue = QueueLastViewModeStepSeam().Get(); queue) queue();

@@ -16,7 +16,7 @@
 #include "runtime/engine/object.h"
 #include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
-#include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_bottom_list_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/activity/qm_ui_layout_farming_slot.h"
 
@@ -30,7 +30,7 @@ class QmUIWindowMineMultiSlot;
 
 #define QM_UI_FARMING_BOTTOM_LIST_STYLE_MEMBERS(X) X(DragPlantOne, 0) X(DragPlantMulti, 1)
 
-class QmUIWindowFarmingBottomList : public QmUIWindow {
+class QmUIWindowFarmingBottomList : public QmFarmingBottomListWindow {
  public:
   RT_DESCRIBED(QmUIWindowFarmingBottomList);
   RT_NESTED_ENUM(eStyle, int32_t, QM_UI_FARMING_BOTTOM_LIST_STYLE_MEMBERS);
@@ -40,14 +40,7 @@ class QmUIWindowFarmingBottomList : public QmUIWindow {
   ~QmUIWindowFarmingBottomList() override;
 
   eStyle FarmingStyle = eStyle::DragPlantOne;
-  rt::Ref<QmUILayoutScrollView> LayoutScroll;
-  float PacketSendWaitSeconds = 105.0f;
-  float PacketRecvWaitSeconds = 0.5f;
-  float SelectElapsedSeconds = 0;
-  int32_t mPrevTargetItemID = 0, mCurrentTargetItemID = 0;
   std::vector<std::shared_ptr<SlotData>> mFarmingSlotDatas;
-  std::vector<std::shared_ptr<QmUILayoutItem>> LayoutItemList;
-  rt::Ref<QmUIDragDropItem> CurrentDragDropItem;
   rt::Ref<QmObjectHandler> TempObjHandler;
   bool IsShowFarmingData = false;
   rt::Ref<QmPlacementObject> m_placementObject;
@@ -66,20 +59,15 @@ class QmUIWindowFarmingBottomList : public QmUIWindow {
   void OnFarmingSlotDragging(QmUILayoutDrawItem* drawItem, SlotData* slotData);
 
  protected:
-  void OnAwakeUI() override;
-  void OnUpdateUI() override;
   void OnHideBefore() override;
   void OnHideAfter() override;
   void OnShowBefore() override;
   void OnShowAfter() override;
   void OnShowBatchProcessing(const std::string& keyName, const QmUIModeArgs* args) override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   // The common start of the three fills: the drag delay and the remembered target.
   void BeginFill(QmPlacementObject* placementObject);
-  void TakeTarget(QmPlacementObject* placementObject);
   void ReplaceRows(std::vector<std::shared_ptr<SlotData>> rows);
   bool FillSeedRows(QmPlacementObject* placementObject);
   // Shows the list in mode Farming: begins the mode, or shows and lays out again within it.
@@ -88,16 +76,16 @@ class QmUIWindowFarmingBottomList : public QmUIWindow {
   void OnFarming(QmPlacementObject* object, const SlotData& row);
   // A row the mine window took on one of its slots: queued with the reserved-farming batches.
   void OnReserveFarming(QmUIWindowMineMultiSlot* mineWindow, const SlotData& row);
-  void StopCurrentDrag();
   void EndFarmingMode();
+  void EndListMode() override { EndFarmingMode(); }
+  bool KeepsListFor(const QmPlacementObject* placed) const override;
   bool IsFarmingMode() const;
   bool IsMine(const QmPlacementObject* object) const;
-  void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
+  void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) override;
+  bool IsPickSent() const override;
   void OnDraggingStart(QmUILayoutDrawItem* drawItem);
   void OnDraggingEnd(QmUILayoutDrawItem* drawItem);
-  void OnInput(int32_t inputEvent, const std::any& payload);
 
-  rt::Connection input_, zoom_;
 };
 
 // The step that brings the field back to the player's last view mode, queued next when the

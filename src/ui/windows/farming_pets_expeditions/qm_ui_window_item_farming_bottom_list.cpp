@@ -66,15 +66,6 @@ constexpr int32_t kClickTooltip = QmSlotTooltipOption::TouchHider | QmSlotToolti
 QmUIWindowItemFarmingBottomList::QmUIWindowItemFarmingBottomList() = default;
 QmUIWindowItemFarmingBottomList::~QmUIWindowItemFarmingBottomList() = default;
 
-void QmUIWindowItemFarmingBottomList::OnAwakeUI() {
-  if (QmUILayoutScrollView* list = LayoutScroll.Get()) {
-    rt::Ref<QmUIWindowItemFarmingBottomList> self(this);
-    list->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) {
-      if (QmUIWindowItemFarmingBottomList* w = self.Get()) w->OnLayoutEvent(e, item, drawItem);
-    });
-  }
-}
-
 bool QmUIWindowItemFarmingBottomList::IsMode() const { return QmUIMode::Current() == eQmUIMode::Farming_Select_type; }
 
 void QmUIWindowItemFarmingBottomList::EndMode() {
@@ -82,8 +73,7 @@ void QmUIWindowItemFarmingBottomList::EndMode() {
 }
 
 void QmUIWindowItemFarmingBottomList::ShowFarmSelect(QmPlacementObject* object) {
-  if (QmNetwork::Kind == eQmNetworkKind::Orvik)
-    PacketSendWaitSeconds = static_cast<float>(QmServerConstants::Get()->FARMING_DRAG_DELAY()) / 1000.0f;
+  UseServerDragDelay();
   if (!object || !object->contextData()) return;
   const std::shared_ptr<CDFarm> farm = object->contextData()->CurrentFarm();
   if (!farm || farm->Farm_ID() > 0 || farm->CurrentStatus() != Status::Ready) return;
@@ -102,8 +92,7 @@ void QmUIWindowItemFarmingBottomList::ShowFarmSelect(QmPlacementObject* object) 
   if (rows.empty()) return;
   for (const auto& old : mFarmingSelectSlotDatas) old->Clear();
   mFarmingSelectSlotDatas = std::move(rows);
-  mPrevTargetItemID = mCurrentTargetItemID;
-  mCurrentTargetItemID = itemId;
+  TakeTarget(itemId);
   if (!IsMode()) {
     QmUIMode::Begin(eQmUIMode::Farming_Select_type, QmUIMode::useWindowTask);
     return;
@@ -115,10 +104,7 @@ void QmUIWindowItemFarmingBottomList::ShowFarmSelect(QmPlacementObject* object) 
 void QmUIWindowItemFarmingBottomList::UpdateLayoutScrollView() {
   QmUILayoutScrollView* list = LayoutScroll.Get();
   if (!list) return;
-  QmUILayoutScrollView::Records records(mFarmingSelectSlotDatas.begin(), mFarmingSelectSlotDatas.end());
-  std::optional<QmUILayoutScrollView::Items> items =
-      list->AutoSettingLayout(mPrevTargetItemID == mCurrentTargetItemID, static_cast<int>(records.size()), &records);
-  LayoutItemList = items ? std::move(*items) : QmUILayoutScrollView::Items{};
+  LayOutRows(QmUILayoutScrollView::Records(mFarmingSelectSlotDatas.begin(), mFarmingSelectSlotDatas.end()));
   list->RefreshScrollView(true, false);
 }
 
@@ -158,10 +144,6 @@ bool QmUIWindowItemFarmingBottomList::OnFarming(QmPlacementObject* object, const
   StopCurrentDrag();
   EndMode();
   return false;
-}
-
-void QmUIWindowItemFarmingBottomList::StopCurrentDrag() {
-  if (QmUIDragDropItem* drag = CurrentDragDropItem.Get()) drag->StopDragging();
 }
 
 void QmUIWindowItemFarmingBottomList::OnRowClick(QmUILayoutDrawItem* drawItem) {
@@ -214,11 +196,7 @@ void QmUIWindowItemFarmingBottomList::OnLayoutEvent(eQmLayoutEvent e, QmUILayout
   if (empty == 0) EndMode();
 }
 
-void QmUIWindowItemFarmingBottomList::OnUpdateUI() {
-  if (!IsShowWindow() || QmRequest::FarmingSelectState != eFarmingSelectState::Start) return;
-  SelectElapsedSeconds += rt::Time::UnscaledDeltaTime();
-  if (SelectElapsedSeconds > PacketSendWaitSeconds && CurrentDragDropItem) StopCurrentDrag();
-}
+bool QmUIWindowItemFarmingBottomList::IsPickSent() const { return QmRequest::FarmingSelectState == eFarmingSelectState::Start; }
 
 void QmUIWindowItemFarmingBottomList::OnShowBefore() {
   QmUIWindow::OnShowBefore();
@@ -233,39 +211,12 @@ void QmUIWindowItemFarmingBottomList::OnShowAfter() {
 }
 
 void QmUIWindowItemFarmingBottomList::OnHideBefore() {
-  SelectElapsedSeconds = 0;
-  StopCurrentDrag();
-  CurrentDragDropItem = nullptr;
+  EndDrag();
   QmRequest::FarmingSelectState = eFarmingSelectState::None;
   if (const auto& queue = QueueLastViewModeStepSeam().Get(); queue) queue();
 }
 
-void QmUIWindowItemFarmingBottomList::OnInput(int32_t inputEvent, const std::any& payload) {
-  const auto e = static_cast<eQmInputEvent>(inputEvent);
-  if (e == eQmInputEvent::OnDown_Ground) {
-    EndMode();
-  } else if (e == eQmInputEvent::OnDown_FieldDepthChecker) {
-    const auto* pressed = std::any_cast<QmFieldDepthChecker*>(&payload);
-    if (!IsUseItemPlot(pressed ? dynamic_cast<QmPlacementObject*>(*pressed) : nullptr)) EndMode();
-  }
+bool QmUIWindowItemFarmingBottomList::KeepsListFor(const QmPlacementObject* placed) const {
+  return IsUseItemPlot(placed);
 }
 
-void QmUIWindowItemFarmingBottomList::OnEnable() {
-  QmUIWindow::OnEnable();
-  rt::Ref<QmUIWindowItemFarmingBottomList> self(this);
-  input_ = QmInputManager::OnInputEvent().Connect([self](eQmInputEvent e, std::any payload) {
-    if (QmUIWindowItemFarmingBottomList* w = self.Get()) w->OnInput(static_cast<int32_t>(e), payload);
-  });
-  zoom_ = CameraCtrl::OnZoomEvent().Connect([self] {
-    if (QmUIWindowItemFarmingBottomList* w = self.Get()) w->EndMode();
-  });
-}
-
-void QmUIWindowItemFarmingBottomList::OnDisable() {
-  input_.Disconnect();
-  zoom_.Disconnect();
-  if (QmUILayoutFarmingSlot* dragged = QmUILayoutFarmingSlot::msDragSlot)
-    if (QmUIDragDropItem* drag = dragged->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true))
-      drag->StopDragging();
-  QmUIWindow::OnDisable();
-}

@@ -12,7 +12,7 @@
 #include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
-#include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_bottom_list_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/activity/qm_ui_layout_item_farming_slot.h"
 
@@ -21,45 +21,34 @@ class QmUIDragDropItem;
 class QmUILayoutItem;
 class QmUILayoutScrollView;
 
-class QmUIWindowItemFarmingBottomList : public QmUIWindow {
+class QmUIWindowItemFarmingBottomList : public QmFarmingBottomListWindow {
  public:
   RT_DESCRIBED(QmUIWindowItemFarmingBottomList);
   using SlotData = QmUILayoutItemFarmingSlot::SlotData;
   QmUIWindowItemFarmingBottomList();
   ~QmUIWindowItemFarmingBottomList() override;
 
-  rt::Ref<QmUILayoutScrollView> LayoutScroll;
-  float PacketSendWaitSeconds = 5.0f;
-  float PacketRecvWaitSeconds = 0.5f;
-  float SelectElapsedSeconds = 0;
-  int32_t mPrevTargetItemID = 0, mCurrentTargetItemID = 0;
   std::vector<std::shared_ptr<SlotData>> mFarmingSelectSlotDatas;
-  std::vector<std::shared_ptr<QmUILayoutItem>> LayoutItemList;
-  rt::Ref<QmUIDragDropItem> CurrentDragDropItem;
 
   void ShowFarmSelect(QmPlacementObject* placementObject);
   void SetSlotCount(int32_t itemId, int32_t count);
 
  protected:
-  void OnAwakeUI() override;
-  void OnUpdateUI() override;
   void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideBefore() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnFarmingSlotDragging(QmUILayoutDrawItem* drawItem, SlotData* slotData);
   bool OnFarming(QmPlacementObject* object, const SlotData& row);
   void UpdateLayoutScrollView();
   void EndMode();
+  void EndListMode() override { EndMode(); }
+  bool KeepsListFor(const QmPlacementObject* placed) const override;
   bool IsMode() const;
-  void StopCurrentDrag();
-  void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
+  void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) override;
+  bool IsPickSent() const override;
   void OnRowClick(QmUILayoutDrawItem* drawItem);
-  void OnInput(int32_t inputEvent, const std::any& payload);
-  rt::Connection input_, zoom_;
 };
 
 // Where to get a use item the player has none of: the item info window in its get-item state;

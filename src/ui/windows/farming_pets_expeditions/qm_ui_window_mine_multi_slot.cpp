@@ -397,35 +397,8 @@ void QmUIWindowMineMultiSlot::EndFarmingMode() {
   if (QmUIMode::Current() == eQmUIMode::Farming) QmUIMode::End(eQmUIMode::Farming, QmUIMode::useWindowTask);
 }
 
-void QmUIWindowMineMultiSlot::OnInput(int32_t inputEvent, const std::any& payload) {
-  const auto e = static_cast<eQmInputEvent>(inputEvent);
-  if (e == eQmInputEvent::OnDown_Ground) {
-    EndFarmingMode();
-  } else if (e == eQmInputEvent::OnDown_FieldDepthChecker) {
-    const auto* pressed = std::any_cast<QmFieldDepthChecker*>(&payload);
-    const auto* placed = pressed ? dynamic_cast<QmPlacementObject*>(*pressed) : nullptr;
-    if (!IsOneToMultiProducer(placed)) EndFarmingMode();
-  }
-}
-
-void QmUIWindowMineMultiSlot::OnEnable() {
-  QmUIWindow::OnEnable();
-  rt::Ref<QmUIWindowMineMultiSlot> self(this);
-  input_ = QmInputManager::OnInputEvent().Connect([self](eQmInputEvent e, std::any payload) {
-    if (QmUIWindowMineMultiSlot* w = self.Get()) w->OnInput(static_cast<int32_t>(e), payload);
-  });
-  zoom_ = CameraCtrl::OnZoomEvent().Connect([self] {
-    if (QmUIWindowMineMultiSlot* w = self.Get()) w->EndFarmingMode();
-  });
-}
-
-void QmUIWindowMineMultiSlot::OnDisable() {
-  input_.Disconnect();
-  zoom_.Disconnect();
-  if (QmUILayoutFarmingSlot* dragged = QmUILayoutFarmingSlot::msDragSlot)
-    if (QmUIDragDropItem* drag = dragged->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true))
-      drag->StopDragging();
-  QmUIWindow::OnDisable();
+bool QmUIWindowMineMultiSlot::KeepsListFor(const QmPlacementObject* placed) const {
+  return IsOneToMultiProducer(placed);
 }
 
 void QmUIWindowMineMultiSlot::OnHideAfter() {

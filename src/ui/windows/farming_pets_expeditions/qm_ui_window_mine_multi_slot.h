@@ -15,7 +15,7 @@
 #include "runtime/engine/object.h"
 #include "runtime/engine/routine.h"
 #include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
-#include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_field_list_window.h"
 #include "ui/slots/activity/qm_ui_layout_farming_slot.h"
 
 class CDFarm;
@@ -31,7 +31,7 @@ class CircleCollider2D;
 class GameObject;
 }  // namespace rt
 
-class QmUIWindowMineMultiSlot : public QmUIWindow {
+class QmUIWindowMineMultiSlot : public QmFarmingFieldListWindow {
  public:
   RT_DESCRIBED(QmUIWindowMineMultiSlot);
   using SlotData = QmUILayoutFarmingSlot::SlotData;
@@ -79,8 +79,6 @@ class QmUIWindowMineMultiSlot : public QmUIWindow {
 
  protected:
   void OnHideAfter() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   std::vector<std::shared_ptr<CDFarm>> SortedFarms() const;
@@ -88,7 +86,8 @@ class QmUIWindowMineMultiSlot : public QmUIWindow {
   void ManageSeedList(const std::vector<std::shared_ptr<CDFarm>>& farms, bool anyWithoutAmpoule, bool isPass);
   void PlayProductionEffect();
   void EndFarmingMode();
-  void OnInput(int32_t inputEvent, const std::any& payload);
+  void EndListMode() override { EndFarmingMode(); }
+  bool KeepsListFor(const QmPlacementObject* placed) const override;
   void StopListeningToFarms();
 
   rt::Ref<QmPlacementObject> m_placementObj;
@@ -98,5 +97,4 @@ class QmUIWindowMineMultiSlot : public QmUIWindow {
   rt::Ref<rt::GameObject> m_currObject;
   std::shared_ptr<CDFarm> m_useAmpouleFarm;
   std::vector<rt::ScopedConnection> farmStatus_;
-  rt::Connection input_, zoom_;
 };

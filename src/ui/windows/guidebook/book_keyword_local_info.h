@@ -8,18 +8,16 @@
 #include <string>
 #include <vector>
 
-class BookKeywordLocalInfo {
+#include "context/trade/qm_recent_keywords.h"
+
+class BookKeywordLocalInfo : public QmRecentKeywords {
  public:
   static constexpr size_t MAX_KEYWORD_COUNT = 10;
   static constexpr const char* FILE_BOOKKEYWORDINFO = "LocalBookKeywordInfo.json";
 
-  std::optional<std::vector<std::string>> CurrentKeywordList = std::vector<std::string>{};
+  BookKeywordLocalInfo() : QmRecentKeywords(MAX_KEYWORD_COUNT) {}
 
-  // The keyword moves to the front (an earlier equal one, compared exactly, is removed; the
-  // oldest goes past ten). False only without a list.
-  bool AddKeyword(const std::string& keyword);
   static BookKeywordLocalInfo FromJson(const std::string& json);
-  std::string ToJson() const;
 
   // The device's record, loaded on first use.
   static BookKeywordLocalInfo& BookKeywordLocal();

@@ -31,6 +31,7 @@
 #include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_lock_info.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowGuideBookMain, QmUIWindow, RT_FIELD(NPCScrollView), RT_FIELD(m_Rect),
           RT_FIELD(CollectionScrollView), RT_FIELD(Rect_Collection), RT_FIELD(Btn_Toggle_Total),
@@ -43,9 +44,6 @@ using namespace Quenmar::GameData;
 namespace {
 
 bool IsLive() { return QmNetwork::Kind == eQmNetworkKind::Orvik; }
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 bool Listed(GuideBookFilter filter, Type_CollectionType type) {
   switch (filter) {
     case GuideBookFilter::TOTAL: return true;
@@ -86,7 +84,7 @@ void QmUIWindowGuideBookMain::ClearLayoutScrollView(bool withDrawItem) {
 }
 
 void QmUIWindowGuideBookMain::init() {
-  SetContext(Borrowed(CDGuidebookMain::Get()));
+  SetContext(QmBorrowedContext(CDGuidebookMain::Get()));
   // The search tab starts over; nothing is requested for it.
   if (CurrentTab == GuideBookCurrentTab::SEARCH) {
     if (QmCollectionSearchManager* search = QmCollectionSearchManager::Get()) search->init();
@@ -264,30 +262,7 @@ void QmUIWindowGuideBookMain::ChooseFilter(GuideBookFilter filter, const rt::ui:
 }
 
 void QmUIWindowGuideBookMain::OnClickShortCut(int32_t missionId, float progressValue, float targetValue) {
-  const DBC_DailyMissionInfoTable* mission = DBC_DailyMissionInfoTable::GetData(missionId, false);
-  const DBC_StepType* step = mission ? DBC_StepType::GetData(mission->StepType, false) : nullptr;
-  if (!mission || !step) return;
-  IQmMissionShortcutWindows& windows = MissionShortcutWindowsSeam().Get();
-  const Type_ShortcutType type = step->ShortcutType;
-  switch (type) {
-    case Type_ShortcutType::ITEMSHORTCUT:
-    case Type_ShortcutType::FARMINNSHORTCUT:
-      windows.OpenStepShortCut_Mission(*mission, type, progressValue, targetValue);
-      break;
-    case Type_ShortcutType::OPENUI: QmUtil::ShortCutUILink(step->UILink); break;
-    case Type_ShortcutType::UPGRADESHORTCUT:
-      if (mission->StepType == Ref_StepType::UPGRADE_ITEM)
-        windows.OpenStepShortCut_Mission(*mission, type, progressValue, targetValue);
-      break;
-    case Type_ShortcutType::ZONEOPENUI:
-      if (mission->StepType == Ref_StepType::EXPAND_ZONE) windows.ShowZoneOpenReady(mission->Value1());
-      break;
-    case Type_ShortcutType::GAMEFEEDUI:
-      if (mission->Value1() == 10) QmUtil::ShortCutUILink(Ref_UiLinkType::SCREENSHOT);
-      else if (mission->Value1() == 9) QmUtil::ShortCutUILink(Ref_UiLinkType::WARDROBE);
-      break;
-    default: break;
-  }
+  QmFollowMissionShortcut(missionId, progressValue, targetValue, false);
 }
 
 std::shared_ptr<const QmGuideBookRowOwner> QmUIWindowGuideBookMain::RowOwner() {

@@ -28,6 +28,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_guild_slot.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowGuild, QmUIWindow, RT_FIELD(GuildLayoutScrollView), RT_FIELD(m_HeartToggle), RT_FIELD(m_IsHeartSort))
 QM_UI_WINDOW_REGISTER(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild)
@@ -65,10 +66,6 @@ void SetActive(rt::GameObject* go, bool active) {
 
 void SetText(rt::ui::UILabel* label, const std::string& text) {
   if (label) label->SetText(text);
-}
-
-std::shared_ptr<rt::binding::Context> Unowned(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
 }
 
 }  // namespace
@@ -139,7 +136,7 @@ void QmUIWindowGuild::SortBySwitch() {
 }
 
 void QmUIWindowGuild::ShowGuildWindow() {
-  SetContext(Unowned(CDGuild::Get()));
+  SetContext(QmBorrowedContext(CDGuild::Get()));
   IsOpenDone = true;
   SetIsHeartSort(m_IsHeartSort);
   // The rows follow the switch as it shows, also when it was left on the visit order.
@@ -222,7 +219,7 @@ void QmUIWindowPopupGuildRewardInfo::ShowRewardPopUp() {
 
 void QmUIWindowPopupGuildRewardInfo::OnShowAfter() {
   CDGuild* guild = CDGuild::Get();
-  SetContext(Unowned(guild));
+  SetContext(QmBorrowedContext(guild));
   const std::vector<CDGuildAttentionRewardInfo>& rewards = CDGuildAttentionReward::Get()->AttentionReward;
   for (size_t i = 0; i < rewards.size(); ++i) {
     const CDGuildAttentionRewardInfo& reward = rewards[i];

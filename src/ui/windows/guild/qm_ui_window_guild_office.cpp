@@ -48,6 +48,7 @@
 #include "ui/windows/guild/qm_ui_window_guild_office_popups.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_ROOT_RECORD(QmUIWindowGuildMangerPopup, RT_FIELD(RequestGuildListScrollView),
                RT_FIELD(TransferGuildMasterListScrollView), RT_FIELD(KickoutGuildListScrollView),
@@ -130,10 +131,6 @@ std::string Typed(const std::optional<std::string>& text) {
 }
 
 bool IsOpen(const std::shared_ptr<QmMsgBox>& box) { return box && !box->IsClosed(); }
-
-std::shared_ptr<rt::binding::Context> Unowned(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 void LeaveTowardsHome() { GuildLoungeSeam().Get().ChannelLeaveTowardsHome(); }
 
@@ -275,7 +272,7 @@ QmUIWindowGuildOffice* QmUIWindowGuildOffice::Get() {
 }
 
 void QmUIWindowGuildOffice::OnAwakeUI() {
-  SetContext(Unowned(CDGuildOffince::Get()));
+  SetContext(QmBorrowedContext(CDGuildOffince::Get()));
   m_msgdisbandbox.reset();
   m_msgrecovercontribox.reset();
 }
@@ -301,7 +298,7 @@ void QmUIWindowGuildOffice::PlayStand() {
 
 void QmUIWindowGuildOffice::OnShowBefore() {
   m_PrevWinType = false;
-  SetContext(Unowned(CDGuildOffince::Get()));
+  SetContext(QmBorrowedContext(CDGuildOffince::Get()));
   SetButtonsByMemberType();
   PlayStand();
   if (m_GuildManagement_Master && m_GuildDonation_Machine) {

@@ -13,6 +13,7 @@
 #include "ui/slots/social/qm_ui_layout_donation_list_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_level_benefits_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_position_board.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowGuildDonationPopup, QmUIWindow, RT_FIELD(m_ScrollView))
 QM_UI_WINDOW_REGISTER(WindowGuildDanationPopup, Popup_guild_donation, QmUIWindowGuildDonationPopup)
@@ -35,10 +36,6 @@ namespace {
 constexpr int32_t kUseWindowTask = 2;
 
 using Rows = std::vector<std::shared_ptr<QmUILayoutItem::DrawData>>;
-
-std::shared_ptr<rt::binding::Context> Unowned(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 void Clear(QmUILayoutScrollView* view, Rows& rows) {
   rows.clear();
@@ -68,7 +65,7 @@ void QmUIWindowGuildDonationPopup::OnShowBefore() { Clear(m_ScrollView.Get(), It
 
 void QmUIWindowGuildDonationPopup::ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>&) {
   CDGuildDonationPopup* popup = CDGuildDonationPopup::Get();
-  SetContext(Unowned(popup));
+  SetContext(QmBorrowedContext(popup));
   ShowWindow();
   if (m_ScrollView) m_ScrollView->InitBasePrefab(false);
   ItemDatas.clear();
@@ -88,7 +85,7 @@ QmUIWindowGuildLevelPopup::QmUIWindowGuildLevelPopup() {
 
 void QmUIWindowGuildLevelPopup::ShowGuildLevelPopup() {
   CDGuildLevelPopup* popup = CDGuildLevelPopup::Get();
-  SetContext(Unowned(popup));
+  SetContext(QmBorrowedContext(popup));
   ShowWindow();
   if (m_ScrollView) m_ScrollView->InitBasePrefab(false);
   ItemDatas.clear();
@@ -113,7 +110,7 @@ QmUIWindowGuildPositionBoard::QmUIWindowGuildPositionBoard() {
 void QmUIWindowGuildPositionBoard::ShowGuildPositionPopup() {
   CDGuildPositionBoard* board = CDGuildPositionBoard::Get();
   board->SetGuildPostionInfo();
-  SetContext(Unowned(board));
+  SetContext(QmBorrowedContext(board));
 }
 
 void QmUIWindowGuildPositionBoard::OnShowAfter() {

@@ -8,61 +8,36 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "ui_base/framework/qm_ui_window.h"
-#include "ui_base/kit/qm_ui_layout.h"
-#include "ui/windows/timeline/qm_comment_page_list.h"
+#include "ui/windows/timeline/qm_comment_post_window.h"
 
-struct Comment;
 struct GuildBoard;
-class QmUILayoutScrollView;
 class QmUIWindowGuildTimeLineMain;
-namespace rt::ui {
-class UIInput;
-class UIPanel;
-}  // namespace rt::ui
 
-class QmUIWindowGuildTimeLinePost : public QmUIWindow {
+class QmUIWindowGuildTimeLinePost : public QmCommentPostWindow {
  public:
   RT_DESCRIBED(QmUIWindowGuildTimeLinePost);
   QmUIWindowGuildTimeLinePost();
 
-  rt::Ref<QmUILayoutScrollView> LayoutScrollView;
-  rt::Ref<rt::ui::UIInput> CommentInput;
   std::shared_ptr<GuildBoard> mCurArticle;
-  rt::Ref<rt::ui::UIPanel> ListRect;
-  std::vector<rt::Ref<rt::ui::UIPanel>> Panels;
-  QmCommentPageList List;
-  int32_t nAddDepth = 150;
-  bool bAddDepth = false;
   // The guild board's main window the post was opened from; none when it was not made.
   rt::Ref<QmUIWindowGuildTimeLineMain> BoardMain;
 
   void Open(const std::shared_ptr<GuildBoard>& board);
-  void Timeline_GetTimeLineComments(int32_t offset);
-  void GetNextComment();
-  void AddComment(const std::vector<std::shared_ptr<Comment>>& comments);
   void RefreshArticleCommentCount(int32_t count);
-  void SetWriteCommentNo(int32_t commentNo) { List.WriteCommentNo = commentNo; }
   void RemoveComment(int32_t commentNo);
-  void InputClear();
-  void OnChangeInput();
   void OnClickCommentWrite();
-  void OnClickClose() { CloseWindow(); }
-  void StopAnimLoading();
-  void RevertPanelDepth();
   int32_t GetLayoutItemCount() const { return static_cast<int32_t>(List.LayoutItems.size()); }
-  std::string ArticleId() const;
+  std::string ArticleId() const override;
 
  protected:
-  void OnAwakeUI() override;
   void OnShowBefore() override;
-  void OnHideAfter() override;
+  bool HasPost() const override { return mCurArticle != nullptr; }
+  rt::Routine PageRequest(std::string articleId, int32_t offset) override;
+  const char* PageName() const override { return "QmRequest._Guild_Timeline_GetTimeLineComments"; }
+  void DropBlockedAuthor(const std::string& authorId) override;
 
  private:
-  void StartList();
-  static rt::Routine PageRoutine(rt::Ref<QmUIWindowGuildTimeLinePost> self, std::string articleId, int32_t offset);
+  void StartList() override;
 };

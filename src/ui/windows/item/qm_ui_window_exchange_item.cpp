@@ -42,6 +42,7 @@
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
 #include "ui/slots/economy/qm_ui_layout_exchange_slots.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -72,18 +73,6 @@ namespace {
 
 constexpr float kMinLoadingSeconds = 0.1f;
 constexpr float kStampWithoutTween = 0.1f;
-
-template <class W>
-W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
-  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
-// The context singleton bound without taking ownership.
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 CDExchangeItem& Exchange() { return *CDExchangeItem::Get(); }
 
@@ -141,12 +130,12 @@ QmUIWindowExchangeItem::~QmUIWindowExchangeItem() {
 }
 
 QmUIWindowExchangeItem* QmUIWindowExchangeItem::Existing() {
-  return ExistingWindow(eQmWindowType::ExchangeMachine_Main, &QmUIMode::WindowExchangeItem);
+  return QmExistingWindow(eQmWindowType::ExchangeMachine_Main, &QmUIMode::WindowExchangeItem);
 }
 
 void QmUIWindowExchangeItem::OnAwakeUI() {
   InitRows<QmUILayoutExchangeRewardSlot>(RewardItemLayout.Get());
-  SetContext(Borrowed(&Exchange()));
+  SetContext(QmBorrowedContext(&Exchange()));
   for (const auto& icon : m_RareRewards)
     if (icon) ListenToClicks(icon->GetGameObject(), [this](rt::GameObject* go) { OnButton_RareReward(go); });
 }
@@ -323,7 +312,7 @@ QmUIWindowExchangeItemSelect::QmUIWindowExchangeItemSelect() : m_CurrentTabType(
 QmUIWindowExchangeItemSelect::~QmUIWindowExchangeItemSelect() = default;
 
 QmUIWindowExchangeItemSelect* QmUIWindowExchangeItemSelect::Existing() {
-  return ExistingWindow(eQmWindowType::ExchangeMachine_Select, &QmUIMode::WindowExchangeItemSelect);
+  return QmExistingWindow(eQmWindowType::ExchangeMachine_Select, &QmUIMode::WindowExchangeItemSelect);
 }
 
 void QmUIWindowExchangeItemSelect::OnAwakeUI() {

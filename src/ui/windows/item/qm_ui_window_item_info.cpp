@@ -33,6 +33,7 @@
 #include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "ui/slots/economy/qm_ui_layout_dye_color_slot.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowItemInfo, QmUIWindow, RT_FIELD(m_SubState), RT_FIELD(ColorListLayout), RT_FIELD(m_DyeCustomColor),
           RT_FIELD(m_ClothCustomColor), RT_FIELD(m_BuffSlots), RT_FIELD(m_ShowColorPopupTransform),
@@ -54,10 +55,6 @@ RT_MESSAGE_NAMES(QmUIItemInfoMessages, QM_UI_ITEM_INFO_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_ITEM_INFO_METHODS)
 
 namespace {
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 std::string UiText(int32_t key) { return Quenmar::GameData::QmString::Get(static_cast<Ref_UIString>(key)).value_or(""); }
 
@@ -378,7 +375,7 @@ void QmUIWindowItemInfo::Show(const ShowArgs& a) {
     return;
   }
   CDItemInfo* info = CDItemInfo::Get();
-  SetContext(Borrowed(info));
+  SetContext(QmBorrowedContext(info));
   for (size_t i = 0; i < m_BuffSlots.size() && i < m_CDBuffSlots.size(); ++i)
     if (QmUIItemBuffSlot* slot = m_BuffSlots[i].Get()) slot->SetContext(m_CDBuffSlots[i]);
 

@@ -26,6 +26,7 @@
 #include "requests/qm_request_market.h"
 #include "requests/qm_request_pet_care.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowPopupExtend, QmUIWindow)
 QM_UI_WINDOW_REGISTER(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend)
@@ -48,9 +49,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_POPUP_EXTEND_METHODS)
 
 namespace {
 
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 CDInventory* Inventory() {
   CDUser* user = ClientData::MyUser();
   return user ? user->Inventory.get() : nullptr;
@@ -72,7 +70,7 @@ QmUIWindowPopupExtend::~QmUIWindowPopupExtend() = default;
 
 bool QmUIWindowPopupExtend::Present(bool isSet, _OnButtonExtend factory) {
   CDPopupExtend* extend = CDPopupExtend::Get();
-  SetContext(Borrowed(extend));
+  SetContext(QmBorrowedContext(extend));
   onButtonExtendPacketProcess = std::move(factory);
   if (isSet) {
     ShowWindow(this);
@@ -156,7 +154,7 @@ void QmUIWindowPopupExtend::Queue() {
 void QmUIWindowPopupExtend::OnShowBefore() {
   QmUIWindow::OnShowBefore();
   CDPopupExtend* extend = CDPopupExtend::Get();
-  SetContext(Borrowed(extend));
+  SetContext(QmBorrowedContext(extend));
   // An offer of the context while shown: the button buys that offer, not the last one shown.
   ListenWhileShown(extend->OnOffered().Connect([this] { onButtonExtendPacketProcess = nullptr; }));
 }
@@ -223,7 +221,7 @@ void QmUIWindowInvenExpandResult::OnShowBefore() {
 }
 
 void QmUIWindowInvenExpandResult::OnShowAfter() {
-  SetContext(Borrowed(CDInvenExpandResult::Get()));
+  SetContext(QmBorrowedContext(CDInvenExpandResult::Get()));
   EventExecuteUpdateInfo();
 }
 

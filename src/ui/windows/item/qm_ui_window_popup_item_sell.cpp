@@ -25,6 +25,7 @@
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowPopupItemSell, QmUIWindow, RT_FIELD(m_BaseItemInfo), RT_FIELD(m_ItemObjectHandler),
           RT_FIELD(m_CountSlider), RT_FIELD(m_SliderWidget), RT_FIELD(m_PriceTypeIconSprite))
@@ -44,9 +45,6 @@ namespace {
 constexpr int32_t kReformGrade = QmUIWindowItemInfo::kReformGrade;
 constexpr int32_t kRealCash = 98;
 
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 }  // namespace
 
 QmUIWindowPopupItemSell::QmUIWindowPopupItemSell() { RT_MESSAGE_METHODS(QmUIItemSellMessages, QM_UI_ITEM_SELL_METHODS); }
@@ -89,7 +87,7 @@ bool QmUIWindowPopupItemSell::ShowItemSellWindow(int32_t ItemId, int32_t ItemCou
   }
   CDPopupItemSell* sell = CDPopupItemSell::Get();
   sell->SetItemSellWindow(count, UnitSellPrice(ItemId));
-  SetContext(Borrowed(sell));
+  SetContext(QmBorrowedContext(sell));
   ShowWindow(this);
   EventExecuteUpdateInfo();
   return true;

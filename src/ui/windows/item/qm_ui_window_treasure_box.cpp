@@ -19,6 +19,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/box_data.h"
+#include "gamedata/items/box_rules.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_game_string.h"
 #include "gamedata/tables/ref_message_box.h"
@@ -42,6 +43,7 @@ QM_UI_WINDOW_REGISTER(WindowTreaseurSelectConfirm, Popup_Treasurebox_Select, QmU
 
 using Quenmar::GameData::DBC_BoxData;
 using Quenmar::GameData::DBC_ItemData;
+using Quenmar::GameData::QmBoxRules;
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_GameString;
 using Quenmar::GameData::Ref_MessageBox;
@@ -77,21 +79,6 @@ void InitRows(QmUILayoutScrollView* list) {
   if (rows.empty()) return;
   list->m_LayoutBasePrefab.push_back({rt::Ref<QmUILayoutDrawItem>(rows.front()), 0, 0, 0});
   list->InitBasePrefab(true);
-}
-// The seven random lists: item ids, counts and count rates.
-struct RandomList {
-  const std::vector<int32_t>* ids;
-  const std::vector<int32_t>* counts;
-  const std::vector<int32_t>* rates;
-};
-std::vector<RandomList> RandomLists(const DBC_BoxData& b) {
-  return {{&b.RanRew1ItemIdListArray, &b.RanRew1CntListArray, &b.RanRew1CntRateListArray},
-          {&b.RanRew2ItemIdListArray, &b.RanRew2CntListArray, &b.RanRew2CntRateListArray},
-          {&b.RanRew3ItemIdListArray, &b.RanRew3CntListArray, &b.RanRew3CntRateListArray},
-          {&b.RanRew4ItemIdListArray, &b.RanRew4CntListArray, &b.RanRew4CntRateListArray},
-          {&b.RanRew5ItemIdListArray, &b.RanRew5CntListArray, &b.RanRew5CntRateListArray},
-          {&b.RanRew6ItemIdListArray, &b.RanRew6CntListArray, &b.RanRew6CntRateListArray},
-          {&b.RanRew7ItemIdListArray, &b.RanRew7CntListArray, &b.RanRew7CntRateListArray}};
 }
 
 }  // namespace
@@ -147,10 +134,10 @@ void QmUIWindowTreasureBox::SetContents() {
       add(box.SelRewItemIdListArray[i], box.SelRewCntListArray[i], 0);
   } else {
     int filled = 0;
-    for (const RandomList& list : RandomLists(box)) {
-      if (!list.ids->empty()) ++filled;
-      for (size_t i = 0; i < list.ids->size() && i < list.counts->size() && i < list.rates->size(); ++i)
-        add((*list.ids)[i], (*list.counts)[i], (*list.rates)[i]);
+    for (const QmBoxRules::RandomGroup& list : QmBoxRules::RandomGroups(box)) {
+      if (!list.items->empty()) ++filled;
+      for (size_t i = 0; i < list.items->size() && i < list.counts->size() && i < list.rates->size(); ++i)
+        add((*list.items)[i], (*list.counts)[i], (*list.rates)[i]);
     }
     if (Label_ItemTypeInfo)
       Label_ItemTypeInfo->SetText(QmString::Get(Ref_GameString::Box_Random_Desc, {filled}).value_or(""));

@@ -25,6 +25,7 @@
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box_mpoint.h"
 #include "ui/windows/start_steps/qm_task_lucky_box_list.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -51,10 +52,6 @@ RT_MESSAGE_NAMES(QmUILuckyBoxBrowseMessages, QM_UI_LB_BROWSE_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_LB_BROWSE_MESSAGES)
 
 namespace {
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 // A box's goods in their sort order (a stable sort keeps the table order among equals).
 std::vector<const DBC_LBGoods*> SortedGoods(const QmLuckyBoxData& box) {
@@ -148,7 +145,7 @@ QmUIWindowLuckyBoxInfo::QmUIWindowLuckyBoxInfo() {
   RT_MESSAGE_METHODS(QmUILuckyBoxBrowseMessages, QM_UI_LB_INFO_METHODS);
 }
 
-void QmUIWindowLuckyBoxInfo::OnAwakeUI() { SetContext(Borrowed(CDLuckyBoxInfo::Get())); }
+void QmUIWindowLuckyBoxInfo::OnAwakeUI() { SetContext(QmBorrowedContext(CDLuckyBoxInfo::Get())); }
 
 void QmUIWindowLuckyBoxInfo::ShowLuckyBoxIfno(std::shared_ptr<QmLuckyBoxData> box) {
   m_lbData = std::move(box);
@@ -266,7 +263,7 @@ QmUIWindowLuckyBoxRate::QmUIWindowLuckyBoxRate() {
   RT_MESSAGE_METHODS(QmUILuckyBoxBrowseMessages, QM_UI_LB_RATE_METHODS);
 }
 
-void QmUIWindowLuckyBoxRate::OnAwakeUI() { SetContext(Borrowed(CDLuckyBoxInfo::Get())); }
+void QmUIWindowLuckyBoxRate::OnAwakeUI() { SetContext(QmBorrowedContext(CDLuckyBoxInfo::Get())); }
 
 void QmUIWindowLuckyBoxRate::ShowLuckyBoxRate(std::shared_ptr<QmLuckyBoxData> box) {
   m_lbData = std::move(box);
@@ -296,7 +293,7 @@ QmUIWindowLuckyBoxTicket::QmUIWindowLuckyBoxTicket() {
   RT_MESSAGE_METHODS(QmUILuckyBoxBrowseMessages, QM_UI_LB_TICKET_METHODS);
 }
 
-void QmUIWindowLuckyBoxTicket::OnAwakeUI() { SetContext(Borrowed(CDLuckyBoxInfo::Get())); }
+void QmUIWindowLuckyBoxTicket::OnAwakeUI() { SetContext(QmBorrowedContext(CDLuckyBoxInfo::Get())); }
 
 void QmUIWindowLuckyBoxTicket::ShowLuckyBoxTicket(std::shared_ptr<QmLuckyBoxData> box) {
   m_lbData = std::move(box);

@@ -31,6 +31,7 @@
 #include "ui_base/shared/qm_ui_tween_anim.h"
 #include "ui/slots/economy/qm_ui_layout_lb_result.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -54,10 +55,6 @@ RT_MESSAGE_NAMES(QmUILuckyBoxOpeningMessages, QM_UI_LB_OPENING_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_LB_OPENING_MESSAGES)
 
 namespace {
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 std::string ItemNameOf(const DBC_LBGoods* goods) {
   const DBC_ItemData* item = goods ? DBC_ItemData::GetData(goods->ItemId(), false) : nullptr;
@@ -292,7 +289,7 @@ QmUIWindowLuckyBoxResult::QmUIWindowLuckyBoxResult() {
 }
 
 void QmUIWindowLuckyBoxResult::OnAwakeUI() {
-  SetContext(Borrowed(CDLuckyBoxResult::Get()));
+  SetContext(QmBorrowedContext(CDLuckyBoxResult::Get()));
   m_LBResultAll.clear();
   for (const auto& row : m_LBResultTen) m_LBResultAll.push_back(row);
   m_LBResultAll.push_back(m_LBResultOne);

@@ -39,6 +39,7 @@
 #include "ui/windows/market/qm_ui_window_market_search.h"
 #include "ui/windows/market/qm_ui_window_market_sell.h"
 #include "ui/windows/market/qm_ui_window_market_stalls.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -55,10 +56,6 @@ namespace {
 
 using SellRow = QmUILayoutMarketSlot::MarketSlotData;
 using ProductRow = QmUILayoutMarketProductSlot::ProductSlotData;
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 QmUIWindowMarket::Items LayOut(QmUILayoutScrollView* layout, const QmUIWindowMarket::Records& rows) {
   if (!layout) return {};
@@ -137,7 +134,7 @@ void QmUIWindowMarket::ShowMarketWindow() {
   UpdateLayoutScrollView(false);
   CDMarket* market = CDMarket::Get();
   market->SetSearchInfo(eSearchInfoState::SearchReady);
-  SetContext(Borrowed(market));
+  SetContext(QmBorrowedContext(market));
   market->CheckChangeAnimObject(nullptr);
   EventExecuteUpdateInfo();
   QmUIMode::Begin(eQmUIMode::Market, QmUIMode::useWindowTask);
@@ -150,7 +147,7 @@ void QmUIWindowMarket::ShowMarketWindowByGetItem(const DBC_ItemData& item) {
   SetMarketMyList();
   SetMarketToggleButton(eMarketTabType::ProductPurchase, true);
   UpdateLayoutScrollView(false);
-  SetContext(Borrowed(CDMarket::Get()));
+  SetContext(QmBorrowedContext(CDMarket::Get()));
   EventExecuteUpdateInfo();
   QmUIMode::Begin(eQmUIMode::Market, QmUIMode::useWindowTask);
   if (m_SearchInput) m_SearchInput->SetValue(std::string(item.Name()));

@@ -50,6 +50,7 @@
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/market/qm_ui_window_market_sell.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -74,17 +75,6 @@ namespace {
 
 using SearchRow = QmUILayoutMarketSearchSlot::MarketSlotData;
 
-template <class W>
-W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
-  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
-
 std::string CountText(int32_t count) { return count > 999 ? std::string("999+") : std::to_string(count); }
 
 std::string OwnId() { return QmNetwork::IsInstancing() ? QmNetwork::Get()->UserID() : std::string(); }
@@ -107,7 +97,7 @@ QmUIWindowMarketSearch::QmUIWindowMarketSearch() {
 }
 
 QmUIWindowMarketSearch* QmUIWindowMarketSearch::Existing() {
-  return ExistingWindow(eQmWindowType::Market_Sale_Info, &QmUIMode::WindowMarketSearch);
+  return QmExistingWindow(eQmWindowType::Market_Sale_Info, &QmUIMode::WindowMarketSearch);
 }
 
 void QmUIWindowMarketSearch::ShowSearchProductWindow(int32_t itemId, const Sales& sales, const Profiles* salesProfileInfo,
@@ -121,7 +111,7 @@ void QmUIWindowMarketSearch::ShowSearchProductWindow(int32_t itemId, const Sales
   Offset = 0;
   const bool ok = SetMarketSearchList(sales, salesProfileInfo, IsRefresh);
   CDMarketSearch* search = CDMarketSearch::Get();
-  SetContext(Borrowed(search));
+  SetContext(QmBorrowedContext(search));
   EventExecuteUpdateInfo();
   if (!IsRefresh) {
     FillItemSlot(m_BaseItemInfo.Get(), m_ObjectHandler.Get(), row, itemId, 1, 0, 0);
@@ -336,7 +326,7 @@ QmUIWindowMarketSearchDetail::QmUIWindowMarketSearchDetail() {
 }
 
 QmUIWindowMarketSearchDetail* QmUIWindowMarketSearchDetail::Existing() {
-  return ExistingWindow(eQmWindowType::popup_Market_Sale_Info, &QmUIMode::WindowMarketSearchDetail);
+  return QmExistingWindow(eQmWindowType::popup_Market_Sale_Info, &QmUIMode::WindowMarketSearchDetail);
 }
 
 void QmUIWindowMarketSearchDetail::ShowMarketSearchDetailWindow(const std::string& NickName, const std::string& ProfileUrl,
@@ -348,7 +338,7 @@ void QmUIWindowMarketSearchDetail::ShowMarketSearchDetailWindow(const std::strin
   SetItemInfo(sale);
   CDMarketSearchDetail* detail = CDMarketSearchDetail::Get();
   detail->SetPurchaseInfo();
-  SetContext(Borrowed(detail));
+  SetContext(QmBorrowedContext(detail));
   ShowWindow(this);
   EventExecuteUpdateInfo();
 }

@@ -41,6 +41,7 @@
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/market/qm_ui_window_market_search.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -69,17 +70,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_MARKET_READY_METHODS)
 
 namespace {
 
-template <class W>
-W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
-  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
-
 CDMarketReady* Ready() { return CDMarketReady::Get(); }
 
 }  // namespace
@@ -91,7 +81,7 @@ QmUIWindowMarketSelect::QmUIWindowMarketSelect() {
 }
 
 QmUIWindowMarketSelect* QmUIWindowMarketSelect::Existing() {
-  return ExistingWindow(eQmWindowType::Market_Select, &QmUIMode::WindowMarketSelect);
+  return QmExistingWindow(eQmWindowType::Market_Select, &QmUIMode::WindowMarketSelect);
 }
 
 void QmUIWindowMarketSelect::OnAwakeUI() {
@@ -175,7 +165,7 @@ QmUIWindowMarketReady::QmUIWindowMarketReady() {
 }
 
 QmUIWindowMarketReady* QmUIWindowMarketReady::Existing() {
-  return ExistingWindow(eQmWindowType::Market_Ready, &QmUIMode::WindowMarketReady);
+  return QmExistingWindow(eQmWindowType::Market_Ready, &QmUIMode::WindowMarketReady);
 }
 
 QmUtil::RatedPriceRange QmUIWindowMarketReady::PriceRange(const DBC_ItemData& row) {
@@ -193,7 +183,7 @@ void QmUIWindowMarketReady::OnAwakeUI() {
 
 void QmUIWindowMarketReady::ShowMarketReadyWindow(const std::shared_ptr<CDInventoryItem>& cdInventoryItem) {
   SetItemInfo(cdInventoryItem);
-  SetContext(Borrowed(Ready()));
+  SetContext(QmBorrowedContext(Ready()));
   ShowWindow(this);
   EventExecuteUpdateInfo();
   RequestRecentMarketSaleSummary();

@@ -56,13 +56,6 @@ namespace {
 
 using FriendRow = QmUILayoutMarketFriendSlot::MarketSlotData;
 
-template <class W>
-W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
-  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
 CDFriendHome* VisitedHome() {
   IQmFieldWorld& world = FieldWorldSeam().Get();
   if (!world.HasObjectManager() || !world.IsFriendHome()) return nullptr;
@@ -79,7 +72,7 @@ QmUIWindowMarketFriend::QmUIWindowMarketFriend() {
 }
 
 QmUIWindowMarketFriend* QmUIWindowMarketFriend::Existing() {
-  return ExistingWindow(eQmWindowType::Market_Friend, &QmUIMode::WindowMarketFriend);
+  return QmExistingWindow(eQmWindowType::Market_Friend, &QmUIMode::WindowMarketFriend);
 }
 
 void QmUIWindowMarketFriend::OnShowBefore() {
@@ -133,7 +126,7 @@ QmUIWindowMarketProductDetail::QmUIWindowMarketProductDetail() {
 }
 
 QmUIWindowMarketProductDetail* QmUIWindowMarketProductDetail::Existing() {
-  return ExistingWindow(eQmWindowType::Market_Info, &QmUIMode::WindowMarketProductDetail);
+  return QmExistingWindow(eQmWindowType::Market_Info, &QmUIMode::WindowMarketProductDetail);
 }
 
 void QmUIWindowMarketProductDetail::OnAwakeUI() {

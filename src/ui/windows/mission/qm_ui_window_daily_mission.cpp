@@ -36,6 +36,7 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/slots/activity/qm_ui_layout_daily_mission_slot.h"
 #include "ui/windows/mission/qm_mission_reward_flyout.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowDailyMission, QmUIWindow, RT_FIELD(MissionScrollView), RT_FIELD(scrollRect),
           RT_FIELD(Align_RewardItems), RT_FIELD(RewardItems), RT_FIELD(Label_Title), RT_FIELD(Align_RemainEndTime))
@@ -69,9 +70,6 @@ CDUser* User() { return ClientData::MyUser(); }
 int32_t RetentionType() {
   CDUser* user = User();
   return user && user->Profile ? user->Profile->RetentionType() : 0;
-}
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
 }
 bool IsLive() { return QmNetwork::Kind == eQmNetworkKind::Orvik; }
 int Rank(DailyMissionState s) {
@@ -129,7 +127,7 @@ void QmUIWindowDailyMission::OnShowBefore() {
 }
 
 void QmUIWindowDailyMission::OnShowAfter() {
-  SetContext(Borrowed(CDDailyMissionMain::Get()));
+  SetContext(QmBorrowedContext(CDDailyMissionMain::Get()));
   Refresh();
   useShotCut = false;
 }
@@ -305,6 +303,10 @@ void QmUIWindowDailyMission::OnClickShortCut(int32_t missionId, float progressVa
 
 void QmUIWindowDailyMission::SetShortCut(int32_t missionId, float progressValue, float targetValue) {
   useShotCut = true;
+  QmFollowMissionShortcut(missionId, progressValue, targetValue, true);
+}
+
+void QmFollowMissionShortcut(int32_t missionId, float progressValue, float targetValue, bool followLinks) {
   const DBC_DailyMissionInfoTable* mission = DBC_DailyMissionInfoTable::GetData(missionId, false);
   const DBC_StepType* step = mission ? DBC_StepType::GetData(mission->StepType, false) : nullptr;
   if (!mission || !step) return;
@@ -328,6 +330,7 @@ void QmUIWindowDailyMission::SetShortCut(int32_t missionId, float progressValue,
       else if (mission->Value1() == 9) QmUtil::ShortCutUILink(Ref_UiLinkType::WARDROBE);
       break;
     case Type_ShortcutType::MOVEFIELD: {
+      if (!followLinks) break;
       // Table links leave through the one gate: https on the allowed hosts, or the strict
       // in-game link parser.
       const std::string& link = mission->Value7();

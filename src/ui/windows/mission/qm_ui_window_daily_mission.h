@@ -40,6 +40,10 @@ class IQmMissionShortcutWindows {
 };
 rt::Seam<IQmMissionShortcutWindows>& MissionShortcutWindowsSeam();
 
+// Follows the shortcut of the mission's step (an unknown mission does nothing); the table links
+// of a move-field step only with followLinks.
+void QmFollowMissionShortcut(int32_t missionId, float progressValue, float targetValue, bool followLinks);
+
 class QmUIWindowDailyMission : public QmUIWindow {
  public:
   RT_DESCRIBED(QmUIWindowDailyMission);

@@ -25,6 +25,7 @@
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowPopupPhotoPreview, QmUIWindow, RT_FIELD(m_UrlLoader), RT_FIELD(image))
 QM_UI_WINDOW_REGISTER(WindowPhotoPreview, Profile_Photo_Preview, QmUIWindowPopupPhotoPreview)
@@ -56,10 +57,6 @@ CDProfile* OwnProfile() {
 
 std::string Text(const std::optional<std::string>& s) { return s.value_or(std::string()); }
 
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
-
 }  // namespace
 
 rt::Seam<IQmPhotoPreviewNeighbours>& PhotoPreviewNeighboursSeam() {
@@ -74,7 +71,7 @@ QmUIWindowPopupPhotoPreview::QmUIWindowPopupPhotoPreview() {
   RT_MESSAGE_METHODS(QmUIPhotoPreviewMessages, QM_UI_PHOTO_PREVIEW_METHODS);
 }
 
-void QmUIWindowPopupPhotoPreview::BindProfile() { SetContext(Borrowed(CDPopupProfile::Get())); }
+void QmUIWindowPopupPhotoPreview::BindProfile() { SetContext(QmBorrowedContext(CDPopupProfile::Get())); }
 
 void QmUIWindowPopupPhotoPreview::SetPreviewUrl(const std::string& url) {
   CurrentUrl = url;

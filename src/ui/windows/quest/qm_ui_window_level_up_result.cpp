@@ -35,6 +35,7 @@
 #include "ui/windows/crafting/qm_crafting_step_mgr.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using Quenmar::GameData::Ref_OpenType;
 using Quenmar::GameData::Ref_PriceType;
@@ -53,11 +54,6 @@ namespace {
 
 CDUser* Me() { return ClientData::MyUser(); }
 
-// The level-up context is one for the game; the window only borrows it.
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
-
 }  // namespace
 
 QmUIWindowLevelUpResult::QmUIWindowLevelUpResult() {
@@ -70,7 +66,7 @@ QmUIWindowLevelUpResult::QmUIWindowLevelUpResult() {
     if (CDCraftingResult* crafting = CDCraftingResult::Get()) crafting->SavePrevLevelInfo();
   });
   shown_ = result->OnShowLevelUpResult().Connect([this] {
-    SetContext(Borrowed(CDLevelUpResult::Get()));
+    SetContext(QmBorrowedContext(CDLevelUpResult::Get()));
     ShowLevelUpResultWindow();
   });
 }
@@ -80,13 +76,13 @@ QmUIWindowLevelUpResult* QmUIWindowLevelUpResult::Get() { return QmUIMode::Windo
 void QmUIWindowLevelUpResult::SetLevelUpResultWindow(const LevelUpInfo& levelUpInfo) {
   CDLevelUpResult* result = CDLevelUpResult::Get();
   result->TakeLevelUpInfo(levelUpInfo);
-  SetContext(Borrowed(result));
+  SetContext(QmBorrowedContext(result));
 }
 
 void QmUIWindowLevelUpResult::SetLevelUpResultWindow(const Quenmar::GameData::ResLevelUpInfo& levelUpInfo) {
   CDLevelUpResult* result = CDLevelUpResult::Get();
   result->TakeLevelUpInfo(levelUpInfo);
-  SetContext(Borrowed(result));
+  SetContext(QmBorrowedContext(result));
 }
 
 void QmUIWindowLevelUpResult::SetOpenContents() {

@@ -23,25 +23,6 @@ RT_RECORD(QmUIWindowCashPromotion, QmUIWindow, RT_FIELD(m_ExpireDateRoot), RT_FI
           RT_FIELD(m_LabelPrice), RT_FIELD(m_SpritePrice), RT_FIELD(m_ExpireDateLabel), RT_FIELD(m_BuyCountLabel))
 QM_UI_WINDOW_REGISTER(WindowCashPromotion, Popup_Event_sale, QmUIWindowCashPromotion)
 
-#define QM_UI_CASH_PROMOTION_METHODS(X) X(OnClick_Buy) X(OnClick_Close) X(OnClick_SkipToday)
-RT_MESSAGE_NAMES(QmUICashPromotionMessages, QM_UI_CASH_PROMOTION_METHODS)
-RT_REGISTER_MESSAGE_NAMES(QM_UI_CASH_PROMOTION_METHODS)
-
-namespace {
-
-void SetActive(const rt::Ref<rt::GameObject>& o, bool active) {
-  if (o) o->SetActive(active);
-}
-
-}  // namespace
-
-QmUIWindowCashPromotion::QmUIWindowCashPromotion() {
-  RegisterMessage(std::string(QmUICashPromotionMessages::OnClick_Buy), [this](const std::any&) { OnClick_Buy(); });
-  RegisterMessage(std::string(QmUICashPromotionMessages::OnClick_Close), [this](const std::any&) { OnClick_Close(); });
-  RegisterMessage(std::string(QmUICashPromotionMessages::OnClick_SkipToday),
-                  [this](const std::any&) { OnClick_SkipToday(); });
-}
-
 QmUIWindowCashPromotion* QmUIWindowCashPromotion::Existing() {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
@@ -51,12 +32,6 @@ QmUIWindowCashPromotion* QmUIWindowCashPromotion::Existing() {
 bool QmUIWindowCashPromotion::IsGoods(eCashPromotionPurchaseType type) {
   return type == eCashPromotionPurchaseType::Sale || type == eCashPromotionPurchaseType::FirstBuy ||
          type == eCashPromotionPurchaseType::Period;
-}
-
-void QmUIWindowCashPromotion::ReleaseTexture() {
-  if (m_Texture) m_Texture->SetMainTexture(nullptr);
-  m_LoadedTexture.reset();
-  QmReleasePromotionBanner(m_ImageUrl);
 }
 
 rt::Routine QmUIWindowCashPromotion::ShowCashPromotion(QmCashPromotionPtr data, bool isLoginPopup) {
@@ -74,41 +49,10 @@ rt::Routine QmUIWindowCashPromotion::ShowCashPromotion(QmCashPromotionPtr data, 
 
   // The routine is awaited by the manager: the window may go while the picture downloads.
   rt::Ref<QmUIWindowCashPromotion> self(this);
-  std::string held;
-  std::shared_ptr<QmPromotionBannerLoad> load;
-  {
-    QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_CashPromotionTextureDownload);
-    load = QmLoadPromotionBanner(data->m_ImageUrl, &held);
-    m_ImageUrl = held;
-    m_bLoading = !load->done;
-    while (!load->done) {
-      rt::NextFrame next;
-      co_await next;
-      if (!self) {
-        QmReleasePromotionBanner(held);
-        co_return;
-      }
-    }
-  }
-  m_bLoading = false;
-  if (!load->texture) {
-    ReleaseTexture();
-    co_return;
-  }
-  const DBC_ItemData* item = goods ? DBC_ItemData::GetData(data->m_Itemid, false) : nullptr;
-  if (goods && !item) {
-    ReleaseTexture();
-    co_return;
-  }
-  m_LoadedTexture = load->texture;
-  if (m_Texture) {
-    m_Texture->SetMainTexture(m_LoadedTexture);
-    if (m_TextureMakePixelPerfect) m_Texture->MakePixelPerfect();
-  }
-  RefreshBuyCount();
-  SetActive(m_ExpireDateRoot, data->m_UseExpireDate);
-  if (data->m_UseExpireDate) RefreshExpireDate();
-  if (item) QmShowPromotionPrice(*item, m_LabelPrice.Get(), m_SpritePrice.Get());
+  std::shared_ptr<rt::Texture2D> texture;
+  rt::Routine load = LoadBanner(data->m_ImageUrl, &texture);
+  co_await load;
+  if (!self || !PutBanner(std::move(texture), goods, data->m_Itemid, data->m_UseExpireDate)) co_return;
   ShowWindow();
   rt::WaitForEndOfFrame end;
   co_await end;
@@ -120,12 +64,8 @@ void QmUIWindowCashPromotion::RefreshBuyCount() {
 }
 
 void QmUIWindowCashPromotion::RefreshExpireDate() {
-  if (!m_data || !m_ExpireDateLabel) return;
+  if (!m_data || !m_data->m_UseExpireDate || !m_ExpireDateLabel) return;
   m_ExpireDateLabel->SetText(QmPromotionTimeLeftText(m_data->m_ExpireDate));
-}
-
-void QmUIWindowCashPromotion::OnUpdateUI() {
-  if (m_data && m_data->m_UseExpireDate) RefreshExpireDate();
 }
 
 void QmUIWindowCashPromotion::OnClick_Buy() {
@@ -139,12 +79,8 @@ void QmUIWindowCashPromotion::OnClick_Buy() {
   if (QmCashPromotionMgr* manager = QmCashPromotionMgr::Get()) manager->PurchasePromotion(offer);
 }
 
-void QmUIWindowCashPromotion::OnClick_Close() { CloseWindow(); }
-
 void QmUIWindowCashPromotion::OnClick_SkipToday() {
   if (m_data)
     if (QmCashPromotionMgr* manager = QmCashPromotionMgr::Get()) manager->AddSkipCashPromotion(m_data->m_PromotionId);
   CloseWindow();
 }
-
-void QmUIWindowCashPromotion::OnHideAfter() { ReleaseTexture(); }

@@ -40,6 +40,7 @@
 #include "ui/slots/economy/qm_ui_layout_gift_slots.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -57,17 +58,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_GIFT_METHODS)
 
 namespace {
 
-template <class W>
-W* ExistingWindow(eQmWindowType type, W* (*getter)()) {
-  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
-
 void ShowTerms() {
   if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->ShowTermsWebPage();
 }
@@ -83,7 +73,7 @@ QmUIWindowGiftShop::QmUIWindowGiftShop() {
 }
 
 QmUIWindowGiftShop* QmUIWindowGiftShop::Existing() {
-  return ExistingWindow(eQmWindowType::Shop_Gift, &QmUIMode::WindowGiftShop);
+  return QmExistingWindow(eQmWindowType::Shop_Gift, &QmUIMode::WindowGiftShop);
 }
 
 void QmUIWindowGiftShop::OnShowBefore() {
@@ -137,7 +127,7 @@ QmUIWindowPopupGiftWrite::QmUIWindowPopupGiftWrite() {
 }
 
 QmUIWindowPopupGiftWrite* QmUIWindowPopupGiftWrite::Existing() {
-  return ExistingWindow(eQmWindowType::Gift_Write, &QmUIMode::WindowPopupGiftWrite);
+  return QmExistingWindow(eQmWindowType::Gift_Write, &QmUIMode::WindowPopupGiftWrite);
 }
 
 void QmUIWindowPopupGiftWrite::SetGiftItem(const DBC_PresentShopInfo* offer) {
@@ -186,7 +176,7 @@ QmUIWindowGiftHistory::QmUIWindowGiftHistory() {
 }
 
 QmUIWindowGiftHistory* QmUIWindowGiftHistory::Existing() {
-  return ExistingWindow(eQmWindowType::Setting_gift_list, &QmUIMode::WindowGiftHistory);
+  return QmExistingWindow(eQmWindowType::Setting_gift_list, &QmUIMode::WindowGiftHistory);
 }
 
 void QmUIWindowGiftHistory::RequestPage() {
@@ -194,7 +184,7 @@ void QmUIWindowGiftHistory::RequestPage() {
 }
 
 void QmUIWindowGiftHistory::OnShowBefore() {
-  SetContext(Borrowed(CDGiftHistory::Get()));
+  SetContext(QmBorrowedContext(CDGiftHistory::Get()));
   m_ItemDatas.clear();
   bPaging = false;
   offset = 0;

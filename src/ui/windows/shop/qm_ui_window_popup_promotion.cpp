@@ -26,36 +26,10 @@ RT_RECORD(QmUIWindowPopupPromotion, QmUIWindow, RT_FIELD(m_ExpireDateRoot), RT_F
           RT_FIELD(m_SpritePrice), RT_FIELD(m_ExpireDateLabel), RT_FIELD(m_BuyCountLabel))
 QM_UI_WINDOW_REGISTER(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion)
 
-#define QM_UI_POPUP_PROMOTION_METHODS(X) X(OnClick_Buy) X(OnClick_Close) X(OnClick_SkipToday)
-RT_MESSAGE_NAMES(QmUIPopupPromotionMessages, QM_UI_POPUP_PROMOTION_METHODS)
-RT_REGISTER_MESSAGE_NAMES(QM_UI_POPUP_PROMOTION_METHODS)
-
-namespace {
-
-void SetActive(const rt::Ref<rt::GameObject>& o, bool active) {
-  if (o) o->SetActive(active);
-}
-
-}  // namespace
-
-QmUIWindowPopupPromotion::QmUIWindowPopupPromotion() {
-  RegisterMessage(std::string(QmUIPopupPromotionMessages::OnClick_Buy), [this](const std::any&) { OnClick_Buy(); });
-  RegisterMessage(std::string(QmUIPopupPromotionMessages::OnClick_Close),
-                  [this](const std::any&) { OnClick_Close(); });
-  RegisterMessage(std::string(QmUIPopupPromotionMessages::OnClick_SkipToday),
-                  [this](const std::any&) { OnClick_SkipToday(); });
-}
-
 QmUIWindowPopupPromotion* QmUIWindowPopupPromotion::Existing() {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::IngamePopupPromotion) ? QmUIMode::WindowPopupPromotion() : nullptr;
-}
-
-void QmUIWindowPopupPromotion::ReleaseTexture() {
-  if (m_Texture) m_Texture->SetMainTexture(nullptr);
-  m_LoadedTexture.reset();
-  QmReleasePromotionBanner(m_ImageUrl);
 }
 
 rt::Routine QmUIWindowPopupPromotion::ShowPopupPromotion(QmPopupPromotionPtr data) {
@@ -69,41 +43,10 @@ rt::Routine QmUIWindowPopupPromotion::ShowPopupPromotion(QmPopupPromotionPtr dat
 
   // The routine is awaited by the manager: the window may go at any wait below.
   rt::Ref<QmUIWindowPopupPromotion> self(this);
-  std::string held;
-  std::shared_ptr<QmPromotionBannerLoad> load;
-  {
-    QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_CashPromotionTextureDownload);
-    load = QmLoadPromotionBanner(data->m_imageUrl, &held);
-    m_ImageUrl = held;
-    m_bLoading = !load->done;
-    while (!load->done) {
-      rt::NextFrame next;
-      co_await next;
-      if (!self) {
-        QmReleasePromotionBanner(held);
-        co_return;
-      }
-    }
-  }
-  m_bLoading = false;
-  if (!load->texture) {
-    ReleaseTexture();
-    co_return;
-  }
-  const DBC_ItemData* item = goods ? DBC_ItemData::GetData(data->m_productItemId, false) : nullptr;
-  if (goods && !item) {
-    ReleaseTexture();
-    co_return;
-  }
-  m_LoadedTexture = load->texture;
-  if (m_Texture) {
-    m_Texture->SetMainTexture(m_LoadedTexture);
-    if (m_TextureMakePixelPerfect) m_Texture->MakePixelPerfect();
-  }
-  RefreshBuyCount();
-  SetActive(m_ExpireDateRoot, goods);
-  RefreshExpireDate();
-  if (item) QmShowPromotionPrice(*item, m_LabelPrice.Get(), m_SpritePrice.Get());
+  std::shared_ptr<rt::Texture2D> texture;
+  rt::Routine load = LoadBanner(data->m_imageUrl, &texture);
+  co_await load;
+  if (!self || !PutBanner(std::move(texture), goods, data->m_productItemId, goods)) co_return;
   m_curUIMode = QmUIMode::Current();
   ShowWindow();
 
@@ -131,10 +74,6 @@ void QmUIWindowPopupPromotion::RefreshExpireDate() {
   if (m_data && m_ExpireDateLabel) m_ExpireDateLabel->SetText(QmPromotionTimeLeftText(m_data->m_endTime));
 }
 
-void QmUIWindowPopupPromotion::OnUpdateUI() {
-  if (m_data) RefreshExpireDate();
-}
-
 void QmUIWindowPopupPromotion::OnClick_Buy() {
   const QmPopupPromotionPtr promotion = m_data;
   if (promotion && promotion->IsGoods()) {
@@ -147,15 +86,11 @@ void QmUIWindowPopupPromotion::OnClick_Buy() {
     QmOpenPromotionLink(promotion->m_linkUrl);
 }
 
-void QmUIWindowPopupPromotion::OnClick_Close() { CloseWindow(); }
-
 void QmUIWindowPopupPromotion::OnClick_SkipToday() {
   if (m_data)
     if (QmPopupPromotionMgr* manager = QmPopupPromotionMgr::Get()) manager->AddSkipPromotion(m_data->m_id);
   CloseWindow();
 }
-
-void QmUIWindowPopupPromotion::OnHideAfter() { ReleaseTexture(); }
 
 namespace {
 

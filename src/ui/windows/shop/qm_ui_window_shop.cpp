@@ -41,6 +41,7 @@
 #include "ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_slot.h"
 #include "ui/windows/shop/qm_ui_window_shop_sets.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -61,10 +62,6 @@ namespace {
 constexpr int kBlockMaxHeight = 10;
 
 int32_t Tab(Type_ShopTapType t) { return static_cast<int32_t>(t); }
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 void ClearList(QmUILayoutScrollView* layout) {
   if (layout) layout->ClearLayout(false);
@@ -149,7 +146,7 @@ void QmUIWindowShop::WindowOpenProcess() {
   shop->ChangeShopNewTagTab(m_CurrentTabId, false);
   UpdateLayout(nullptr, false);
   shop->SetShopTagTab();
-  SetContext(Borrowed(shop));
+  SetContext(QmBorrowedContext(shop));
   EventExecuteUpdateInfo();
   OpenTabType = Type_ShopTapType::TREE;
 }

@@ -25,6 +25,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_shop_cash_slot.h"
 #include "ui/windows/shop/qm_store_billing.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -37,10 +38,6 @@ RT_MESSAGE_NAMES(QmUIShopCashMessages, QM_UI_SHOP_CASH_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_SHOP_CASH_METHODS)
 
 namespace {
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 Type_MarketType DeviceStore() { return QmStoreBilling::DeviceMarket(); }
 
@@ -101,7 +98,7 @@ void QmUIWindowShopCash::OnShowAfter() {
   UpdateLayoutScroll();
   CDShop* shop = CDShop::Get();
   shop->SetShopTagTab();
-  SetContext(Borrowed(shop));
+  SetContext(QmBorrowedContext(shop));
   EventExecuteUpdateInfo();
 }
 

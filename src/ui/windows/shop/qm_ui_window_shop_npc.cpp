@@ -38,6 +38,7 @@
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/activity/qm_ui_layout_empty_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -54,10 +55,6 @@ namespace {
 constexpr int kBlockMaxHeight = 10;
 constexpr float kDeliveryPercentPerSecond = 100.0f / QmUIWindowShopNpc::StockProgressTime;
 constexpr float kDeliveryTimeOutSeconds = QmUIWindowShopNpc::StockProgressTime + 3.0f;
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 // The back button blocked for as long as the delivery runs, whichever way it ends.
 struct BackButtonBlock {
@@ -154,7 +151,7 @@ void QmUIWindowShopNpc::UpdateLayoutScroll(bool withIndicator) {
 void QmUIWindowShopNpc::UpdateShopNpcScript() {
   CDShopNpc* shop = CDShopNpc::Get();
   shop->SetShopNpc();
-  SetContext(Borrowed(shop));
+  SetContext(QmBorrowedContext(shop));
   QmObjectHandler* handler = m_ObjectHandler.Get();
   if (!handler || !shop->NpcData || !shop->ShopScriptData) return;
   const auto& animations = shop->ShopScriptData->NpcAnimArray;

@@ -46,6 +46,7 @@
 #include "ui/slots/economy/qm_ui_layout_season_off_slots.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
 #include "ui/windows/shop/qm_ui_window_shop.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
 
@@ -75,10 +76,6 @@ namespace {
 constexpr int32_t kSetTab = static_cast<int32_t>(Type_ShopTapType::SET);
 constexpr int32_t kSeasonOffTab = static_cast<int32_t>(Type_ShopTapType::SEASONOFF);
 constexpr const char* kNoBanner = "dummyBanner";
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 bool Made(eQmWindowType type) {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return false;
@@ -129,7 +126,7 @@ void QmUIWindowShopSetBuyInfo::OpenSetBuyInfo(int32_t shopSetId) {
   // The picture goes through the one image-URL gate of the profile loader.
   if (m_UrlLoader) QmUtil::SetProfileImage(set->iconResName.value_or(""), m_UrlLoader.Get(), nullptr, false, true, nullptr, true);
   CDShopSetBuy::Get()->SetBuyInfo(*set);
-  SetContext(Borrowed(CDShopSetBuy::Get()));
+  SetContext(QmBorrowedContext(CDShopSetBuy::Get()));
   SetBuyItem_UpdateLayoutScroll();
   QmUIWindow::ShowWindow(this);
 }
@@ -372,7 +369,7 @@ void QmUIWindowShopSeasonOffInfo::ShowSeasonOffInfo(const std::shared_ptr<Season
   CDShopSeasonOffInfo* info = CDShopSeasonOffInfo::Get();
   info->SetSeasonOffInfo(set->Name(), set->Desc(), SaleRate);
   info->InitSeasonOffBuyInfo(0, 0, 0);
-  SetContext(Borrowed(info));
+  SetContext(QmBorrowedContext(info));
   QmUIWindow::ShowWindow(this);
 }
 

@@ -32,6 +32,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_chat_slot.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowChatList, QmUIWindow, RT_FIELD(m_SlotLayout), RT_FIELD(m_ScrollBar), RT_FIELD(nChatMaxCount),
           RT_FIELD(nChatBlockCount), RT_FIELD(fChatCheckTime), RT_FIELD(fChatBlockDurTime), RT_FIELD(notice),
@@ -661,7 +662,7 @@ void QmUIWindowChatList::OnButton_SquareChannelInfo() {
 void QmUIWindowChatList::OnAwakeUI() {
   QmUIWindow::OnAwakeUI();
   if (rt::binding::Context* context = ChatContext())
-    SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context));
+    SetContext(QmBorrowedContext(context));
   mLastMessageChatInfo.reset();
   lastLiveId_ = 0;
 }

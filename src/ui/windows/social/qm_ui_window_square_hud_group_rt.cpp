@@ -17,6 +17,7 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui/windows/guild/qm_ui_window_guild_join.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowSquarehudGroupRT, QmUIWindow)
 QM_UI_WINDOW_REGISTER(WindowSquarehudGroupRT, Square_Hud_Group_RT, QmUIWindowSquarehudGroupRT)
@@ -38,10 +39,6 @@ void LeaveSquare(eQmSpaceLeaveAction action) {
   QmSquareMgr* square = QmSquareMgr::Get();
   if (square) square->_ChannelLeave(square->m_CurChannelID, "", action);
 }
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
-
 }  // namespace
 
 #define QM_UI_SQUARE_HUD_METHODS(X) X(OnButton_Timeline) X(GoHome) X(GoFieldSelect)
@@ -52,12 +49,12 @@ QmUIWindowSquarehudGroupRT::QmUIWindowSquarehudGroupRT() {
   RT_MESSAGE_METHODS(QmUISquareHudMessages, QM_UI_SQUARE_HUD_METHODS);
 }
 
-void QmUIWindowSquarehudGroupRT::OnAwakeUI() { SetContext(Borrowed(CDMainMenu::Get())); }
+void QmUIWindowSquarehudGroupRT::OnAwakeUI() { SetContext(QmBorrowedContext(CDMainMenu::Get())); }
 
 void QmUIWindowSquarehudGroupRT::OnShowActionFinish() {
   QmUIWindow::OnShowActionFinish();
   // The menu's flags may have changed while the group was hidden.
-  SetContext(Borrowed(CDMainMenu::Get()));
+  SetContext(QmBorrowedContext(CDMainMenu::Get()));
 }
 
 void QmUIWindowSquarehudGroupRT::OnButton_Timeline() { QmUIMode::Begin(eQmUIMode::TimeLine, QmUIMode::useWindowTask); }

@@ -25,6 +25,7 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_ENUM_NAMES(QmUIWindowSquareMenuFocusChar::eSquareMenuType, QM_SQUARE_MENU_TYPE_MEMBERS)
 RT_RECORD(QmUIWindowSquareMenuFocusChar, QmUIWindow, RT_FIELD(Widget_Emoji), RT_FIELD(SquareMenuType))
@@ -41,10 +42,6 @@ using eDisplay = QmObjectHandler::eDisplay;
 namespace {
 
 CDSquareMenuFocusChar& Menu() { return *CDSquareMenuFocusChar::Get(); }
-
-std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
-  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
-}
 
 bool SamePoint(rt::Vector3 a, rt::Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
@@ -122,7 +119,7 @@ void QmUIWindowSquareMenuFocusChar::CloseAll() {
 
 void QmUIWindowSquareMenuFocusChar::OnAwakeUI() {
   QmUIWindow::OnAwakeUI();
-  SetContext(Borrowed(CDSquareMenuFocusChar::Get()));
+  SetContext(QmBorrowedContext(CDSquareMenuFocusChar::Get()));
   Menu().SetIsMenuShow(true);
 }
 

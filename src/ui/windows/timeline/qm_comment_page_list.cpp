@@ -2,6 +2,7 @@
 
 #include "context/social/cd_friend.h"
 #include "network/messages/social_records.h"
+#include "ui_base/kit/qm_ui_layout_rows.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
 bool QmCommentPageList::IsSkipped(const Comment& comment) {
@@ -93,11 +94,8 @@ void QmCommentPageList::Rebuild(QmUILayoutScrollView* sv, const std::vector<std:
 void QmCommentPageList::Attach(QmUILayoutScrollView* sv, const std::vector<std::shared_ptr<Comment>>& comments) {
   for (const auto& comment : comments) {
     if (!comment || IsSkipped(*comment)) continue;
-    auto line = sv->AttachHorizontal(VerticalGroup, "TimelinePost_BeginHorizontal Comment", eQmLayoutAlign::TopLeft, 0,
-                                     nullptr, nullptr);
-    if (sv->MainLeftSpace() > 0) sv->AttachSpace(line, sv->MainLeftSpace(), 0);
-    LayoutItems.push_back(sv->AttachItem(line, commentRow_, makeRow_(comment)));
-    if (sv->MainRightSpace() > 0) sv->AttachSpace(line, sv->MainRightSpace(), 0);
+    LayoutItems.push_back(
+        QmUILayoutRows::AttachSpaced(*sv, VerticalGroup, "TimelinePost_BeginHorizontal Comment", 0, commentRow_, makeRow_(comment)));
   }
   sv->RefreshScrollView(true, false);
   if (WriteCommentNo == -1) return;

@@ -27,6 +27,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_layout_rows.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
@@ -194,11 +195,9 @@ void QmUIWindowGuestBookActivity::InitLayoutScroll() {
   noticeGroup_ = sv->BeginVertical("GuestBookActivity_BeginVertical Notice", eQmLayoutAlign::Center);
   sv->EndVertical();
   if (sv->MainBottomSpace() > 0) sv->AddSpace(0, sv->MainBottomSpace());
-  sv->BeginVertical("GuestBookActivity_BeginVertical PageMoreSlot", eQmLayoutAlign::Center);
-  sv->BeginHorizontal("GuestBookActivity_BeginHorizontal PageMoreSlot", eQmLayoutAlign::TopLeft);
-  sv->AddItem(&typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>());
-  sv->EndHorizontal();
-  sv->EndVertical();
+  QmUILayoutRows::AddOwnLine(*sv, "GuestBookActivity_BeginVertical PageMoreSlot",
+                             "GuestBookActivity_BeginHorizontal PageMoreSlot", &typeid(QmUILayoutPagingSlot),
+                             std::make_shared<QmUILayoutPagingSlot::SlotData>());
   sv->EndLayoutScroll();
   sv->RefreshScrollView(true, false);
   sv->ApplyStartPosition();
@@ -231,12 +230,9 @@ void QmUIWindowGuestBookActivity::SetPlayerNotices(const std::vector<std::shared
   const CDFriend* friends = CDFriend::Get();
   for (const auto& n : page) {
     if (friends && friends->IsBlockOrvikFriend(Str(n->noticePlayerId))) continue;
-    auto line = sv->AttachHorizontal(noticeGroup_, "GuestBookActivity_BeginHorizontal", eQmLayoutAlign::TopLeft, -1,
-                                     nullptr, nullptr);
-    if (sv->MainLeftSpace() > 0) sv->AttachSpace(line, sv->MainLeftSpace(), 0);
-    LayoutItems.push_back(sv->AttachItem(line, &typeid(QmUILayoutTimelinePlayerNoticeSlot),
-                                         std::make_shared<QmUILayoutTimelinePlayerNoticeSlot::SlotData>(n)));
-    if (sv->MainRightSpace() > 0) sv->AttachSpace(line, sv->MainRightSpace(), 0);
+    LayoutItems.push_back(QmUILayoutRows::AttachSpaced(*sv, noticeGroup_, "GuestBookActivity_BeginHorizontal", -1,
+                                                       &typeid(QmUILayoutTimelinePlayerNoticeSlot),
+                                                       std::make_shared<QmUILayoutTimelinePlayerNoticeSlot::SlotData>(n)));
   }
   sv->RefreshScrollView(true, false);
   adding_ = false;

@@ -31,6 +31,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui_base/kit/qm_ui_layout_rows.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
@@ -329,12 +330,10 @@ void QmUIWindowGuestBookMain::InitLayoutScroll() {
   sv->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
   entryGroup_ = sv->BeginVertical("GuestBook_BeginVertical", eQmLayoutAlign::Center);
   sv->EndVertical();
-  sv->BeginVertical("GuestBook_BeginVertical PageMoreSlot", eQmLayoutAlign::Center);
-  sv->BeginHorizontal("GuestBook_BeginHorizontal PageMoreSlot", eQmLayoutAlign::TopLeft);
-  GuestBookLayoutItemDatas.push_back(
-      sv->AddItem(&typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>()));
-  sv->EndHorizontal();
-  sv->EndVertical();
+  GuestBookLayoutItemDatas.push_back(QmUILayoutRows::AddOwnLine(*sv, "GuestBook_BeginVertical PageMoreSlot",
+                                                                "GuestBook_BeginHorizontal PageMoreSlot",
+                                                                &typeid(QmUILayoutPagingSlot),
+                                                                std::make_shared<QmUILayoutPagingSlot::SlotData>()));
   sv->EndLayoutScroll();
   sv->RefreshScrollView(true, false);
   sv->ApplyStartPosition();
@@ -360,12 +359,7 @@ void QmUIWindowGuestBookMain::AddLayoutItems(const std::vector<std::shared_ptr<G
                                                             m_Rect.Get());
       kind = &typeid(EntrySlot);
     }
-    auto line = sv->AttachHorizontal(entryGroup_, "GuestBook_BeginHorizontal", eQmLayoutAlign::TopLeft, -1, nullptr,
-                                     nullptr);
-    if (sv->MainLeftSpace() > 0) sv->AttachSpace(line, sv->MainLeftSpace(), 0);
-    auto item = sv->AttachItem(line, kind, data);
-    if (sv->MainRightSpace() > 0) sv->AttachSpace(line, sv->MainRightSpace(), 0);
-    GuestBookLayoutItemDatas.push_back(item);
+    GuestBookLayoutItemDatas.push_back(QmUILayoutRows::AttachSpaced(*sv, entryGroup_, "GuestBook_BeginHorizontal", -1, kind, data));
   }
   bPaging = paging;
   Refresh();

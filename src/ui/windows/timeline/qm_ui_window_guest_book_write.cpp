@@ -38,6 +38,7 @@
 #include "ui/windows/timeline/qm_guest_book_window_ports.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmGuestBookWriteWindow, QmUIWindow, RT_FIELD(Label_Title), RT_FIELD(Label_TextCount),
           RT_FIELD(Input_Message), RT_FIELD(Button_Send))
@@ -126,7 +127,7 @@ void QmGuestBookWriteWindow::OnAwakeUI() {
   if (Input_Message) Input_Message->characterLimit = TextMax();
   CDGuestBookWrite* context = CDGuestBookWrite::Get();
   context->SetRemainText(TextMax());
-  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context));
+  SetContext(QmBorrowedContext(context));
 }
 
 void QmGuestBookWriteWindow::OnShowAfter() {

@@ -7,25 +7,22 @@
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "context/client_data.h"
-#include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
-#include "context/social/cd_friend.h"
 #include "context/timeline/cd_timeline.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
-#include "gamedata/access/qm_string.h"
-#include "gamedata/tables/ref_message_box.h"
 #include "network/messages/social_records.h"
 #include "network/messages/timeline_write_records.h"
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_timeline.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_layout_rows.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
-#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui/windows/timeline/qm_comment_post_window.h"
 
 RT_RECORD(QmUIWindowTimelineActivity, QmUIWindow, RT_FIELD(LayoutScrollView))
 QM_UI_WINDOW_REGISTER(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity)
@@ -97,11 +94,8 @@ void QmUIWindowTimelineActivity::InitLayoutScroll() {
   VerticalGroup = sv->BeginVertical("Timeline_BeginVertical Notice", eQmLayoutAlign::Center);
   sv->EndVertical();
   if (sv->MainBottomSpace() > 0) sv->AddSpace(0, sv->MainBottomSpace());
-  sv->BeginVertical("Timeline_BeginVertical PageMoreSlot", eQmLayoutAlign::Center);
-  sv->BeginHorizontal("Request_BeginHorizontal. PageMoreSlot", eQmLayoutAlign::TopLeft);
-  sv->AddItem(&typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>());
-  sv->EndHorizontal();
-  sv->EndVertical();
+  QmUILayoutRows::AddOwnLine(*sv, "Timeline_BeginVertical PageMoreSlot", "Request_BeginHorizontal. PageMoreSlot",
+                             &typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>());
   sv->EndLayoutScroll();
   sv->RefreshScrollView(true, false);
   sv->ApplyStartPosition();
@@ -125,11 +119,9 @@ void QmUIWindowTimelineActivity::AddPlayerNotice(const std::vector<std::shared_p
     adding_ = true;
     for (const auto& notice : notices) {
       if (!notice || notice->noticeGroup != PlayerNotice::NoticeGroup::TIMELINE) continue;
-      auto line = sv->AttachHorizontal(VerticalGroup, "Request_BeginHorizontal.", eQmLayoutAlign::TopLeft, -1, nullptr, nullptr);
-      if (sv->MainLeftSpace() > 0) sv->AttachSpace(line, sv->MainLeftSpace(), 0);
-      LayoutItems.push_back(sv->AttachItem(line, &typeid(QmUILayoutTimelinePlayerNoticeSlot),
-                                           std::make_shared<QmUILayoutTimelinePlayerNoticeSlot::SlotData>(notice)));
-      if (sv->MainRightSpace() > 0) sv->AttachSpace(line, sv->MainRightSpace(), 0);
+      LayoutItems.push_back(QmUILayoutRows::AttachSpaced(*sv, VerticalGroup, "Request_BeginHorizontal.", -1,
+                                                         &typeid(QmUILayoutTimelinePlayerNoticeSlot),
+                                                         std::make_shared<QmUILayoutTimelinePlayerNoticeSlot::SlotData>(notice)));
     }
     sv->RefreshScrollView(true, false);
     adding_ = false;
@@ -167,29 +159,12 @@ void QmUIWindowTimelineCommentWrite::Open(const std::string& id, const std::stri
 
 void QmUIWindowTimelineCommentWrite::OnClickCommentWrite() {
   if (!CommentInput) return;
-  const std::string content = CommentInput->value();
-  if (content.find_first_not_of(' ') == std::string::npos) return;
   // The same checks as every other write path.
-  if (UIForbiddenWordSeam().Get()(content)) {
-    QmString::MsgBox(Ref_MessageBox::Cannot_Write_Ngword);
-    return;
-  }
-  CDFriend* friends = CDFriend::Get();
-  if (!authorId.empty() && friends && friends->IsBlockerOrvikFriend(authorId)) {
-    QmString::MsgBox(Ref_MessageBox::Blocked_User_Timeline_Reply_Failed);
+  std::optional<WriteComment> com = QmCommentToWrite(CommentInput->value(), articleId, authorId, [&] {
     CloseWindow();
     TimelineRowWindowsSeam()->RefreshBlockUser(eQmWindowType::TimeLine_main, authorId);
-    return;
-  }
-  WriteComment com;
-  com.articleId = articleId;
-  com.content = content;
-  if (CDUser* me = ClientData::MyUser()) {
-    if (me->Profile) {
-      com.authorId = me->Profile->UserID().value_or("");
-      com.commenterNickname = me->Profile->NickName().value_or("");
-    }
-    if (me->LevelInfo) com.commenterLevel = me->LevelInfo->UserLevel();
-  }
-  QmRequestTimeline::Queue("QmRequest._Timeline_WriteComment", QmRequestTimeline::_Timeline_WriteComment(com));
+  });
+  if (!com) return;
+  if (CDUser* me = ClientData::MyUser(); me && me->Profile) com->authorId = me->Profile->UserID().value_or("");
+  QmRequestTimeline::Queue("QmRequest._Timeline_WriteComment", QmRequestTimeline::_Timeline_WriteComment(*com));
 }

@@ -23,6 +23,7 @@
 #include "requests/qm_request_timeline.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/qm_ui_layout_rows.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/kit/qm_ui_list_view.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
@@ -166,11 +167,8 @@ void QmUIWindowTimelineHashTagResult::Open(const std::string& tag) {
     if (sv->MainTopSpace() > 0) sv->AddSpace(0, sv->MainTopSpace());
     VerticalGroup = sv->BeginVertical("Timeline_BeginVertical Article", eQmLayoutAlign::Center);
     sv->EndVertical();
-    sv->BeginVertical("Timeline_BeginVertical PageMoreSlot", eQmLayoutAlign::Center);
-    sv->BeginHorizontal("Request_BeginHorizontal. PageMoreSlot", eQmLayoutAlign::TopLeft);
-    sv->AddItem(&typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>());
-    sv->EndHorizontal();
-    sv->EndVertical();
+    QmUILayoutRows::AddOwnLine(*sv, "Timeline_BeginVertical PageMoreSlot", "Request_BeginHorizontal. PageMoreSlot",
+                               &typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>());
     if (sv->MainBottomSpace() > 0) sv->AddSpace(0, sv->MainBottomSpace());
     sv->EndLayoutScroll();
     sv->ApplyStartPosition();
@@ -234,12 +232,9 @@ void QmUIWindowTimelineHashTagResult::AddArticle(const std::vector<std::shared_p
   if (!sv || !VerticalGroup) return;
   Listen(false);
   for (const auto& article : page) {
-    auto line = sv->AttachHorizontal(VerticalGroup, "Request_BeginHorizontal.", eQmLayoutAlign::TopLeft, -1, nullptr, nullptr);
-    if (sv->MainLeftSpace() > 0) sv->AttachSpace(line, sv->MainLeftSpace(), 0);
-    LayoutItems.push_back(sv->AttachItem(
-        line, &typeid(ArticleSlot),
+    LayoutItems.push_back(QmUILayoutRows::AttachSpaced(
+        *sv, VerticalGroup, "Request_BeginHorizontal.", -1, &typeid(ArticleSlot),
         std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_HashTagResult)));
-    if (sv->MainRightSpace() > 0) sv->AttachSpace(line, sv->MainRightSpace(), 0);
   }
   sv->RefreshScrollView(true, false);
   Listen(true);

@@ -8,7 +8,6 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "context/menu/cd_main_menu.h"
 #include "context/timeline/cd_timeline.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -21,7 +20,6 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
@@ -62,41 +60,21 @@ std::shared_ptr<Article> ArticleOf(const QmUILayoutItem& item) {
   if (auto data = item.GetDrawData<BannerSlot::AdminBannerSlot>()) return data->mArticle;
   return nullptr;
 }
-std::string IdOf(const QmUILayoutItem& item) {
-  auto a = ArticleOf(item);
-  return a ? a->articleId.value_or("") : std::string();
-}
 
 }  // namespace
 
 QmUIWindowTimelineMain::QmUIWindowTimelineMain() { RT_MESSAGE_METHODS(QmUITimelineMainMessages, QM_UI_TIMELINE_MAIN_METHODS); }
 
-bool QmUIWindowTimelineMain::IsArticleAllShow() const { return !ToggleArticleAll || ToggleArticleAll->value(); }
+std::string QmUIWindowTimelineMain::IdOf(const QmUILayoutItem& item) const {
+  auto a = ArticleOf(item);
+  return a ? a->articleId.value_or("") : std::string();
+}
 
 // ---- Lifecycle ----
 
-void QmUIWindowTimelineMain::OnAwakeUI() {
-  CDTimeline* timeline = CDTimeline::Get();
-  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), timeline));
-  timeline->SetIsWrite(false);
-  timeline->SetIsArticleEmpty(false);
-  AdminArticleInfoXmlFilePath = QmAdminArticleInfoFile::Path();
-  if (ArticleScrollView) {
-    ArticleScrollView->InitBasePrefab(true);
-    rt::Ref<QmUIWindowTimelineMain> self = this;
-    ArticleScrollView->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* draw) {
-      if (QmUIWindowTimelineMain* w = self.Get()) w->OnLayoutEvent(e, item, draw);
-    });
-  }
-}
-
 void QmUIWindowTimelineMain::OnShowAfter() {
   if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_SummaryLog(kSummary_socialAction_clickTimeline, "");
-  LoadAdminArticleInfoList();
-  CDTimeline* timeline = CDTimeline::Get();
-  timeline->OnMainWindowShow();
-  if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetTimelineAlarmCount(timeline->NoticeCount());
-  Reload();
+  ShowList();
 }
 
 void QmUIWindowTimelineMain::OnHideAfter() {
@@ -105,20 +83,12 @@ void QmUIWindowTimelineMain::OnHideAfter() {
     sharing_ = false;
     pages_.Forget();
   }
-  pages_.Reset();
-  listening_ = false;
-  if (ArticleScrollView) ArticleScrollView->ClearLayout(false);
-  if (QmTimelineMgr* store = QmTimelineMgr::Get()) store->ArticleClear();
+  ClearList();
 }
 
-void QmUIWindowTimelineMain::RefrestList() { Reload(); }
-
 void QmUIWindowTimelineMain::Reload() {
-  pages_.Reset();
-  listening_ = false;
+  ClearList();
   mShareArticles.clear();
-  if (ArticleScrollView) ArticleScrollView->ClearLayout(false);
-  if (QmTimelineMgr* store = QmTimelineMgr::Get()) store->ArticleClear();
   AskPage(ShownTab());
   InitLayoutScroll();
 }
@@ -214,9 +184,7 @@ void QmUIWindowTimelineMain::PageEnded(bool idsStep, uint32_t generation) {
   const std::optional<QmTabPageList::PageAsk> ended = pages_.Finish();
   // A failed page leaves its tab's offset: the next trigger asks the same page again.
   if (ended->generation == pages_.Generation() && ended->tab == ShownTab()) return;
-  if (!IsShowWindow()) return;
-  TabState& shown = State(ShownTab());
-  if (shown.rows.empty() && shown.paging) AskPage(ShownTab());
+  AskShownIfEmpty();
 }
 
 void QmUIWindowTimelineMain::AddShareArticle(const std::vector<std::shared_ptr<Article>>& articles) {
@@ -248,91 +216,28 @@ void QmUIWindowTimelineMain::AddPage(Tab tabKind, std::vector<std::shared_ptr<Ar
   if (appended) SaveAdminArticleInfoList();
   std::stable_sort(articles.begin(), articles.end(), [](const auto& x, const auto& y) { return x->regTime > y->regTime; });
   TabState& tab = State(tabKind);
-  listening_ = false;
-  for (const auto& a : articles)
-    if (!IsHidden(*a)) AttachRow(tab, a, -1);
-  Refresh();
-  UpdateEmpty();
-  listening_ = true;
+  AddRows([&] {
+    for (const auto& a : articles)
+      if (!IsHidden(*a)) AttachRow(tab, -1, RowOf(a));
+  });
 }
 
 // ---- The list ----
 
-void QmUIWindowTimelineMain::InitLayoutScroll() {
-  QmUILayoutScrollView* sv = ArticleScrollView.Get();
-  if (!sv) return;
-  const bool paging = bPaging;
-  bPaging = false;
-  sv->ClearStartPosition();
-  sv->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
-  if (sv->MainTopSpace() > 0) sv->AddSpace(0, sv->MainTopSpace());
-  State(Tab::All).group = sv->BeginVertical("Timeline_BeginVertical All", eQmLayoutAlign::Center);
-  sv->EndVertical();
-  State(Tab::Author).group = sv->BeginVertical("Timeline_BeginVertical Author", eQmLayoutAlign::Center);
-  sv->EndVertical();
-  sv->BeginVertical("Timeline_BeginVertical PageMoreSlot", eQmLayoutAlign::Center);
-  sv->BeginHorizontal("Request_BeginHorizontal. PageMoreSlot", eQmLayoutAlign::TopLeft);
-  sv->AddItem(&typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>());
-  sv->EndHorizontal();
-  sv->EndVertical();
-  if (sv->MainBottomSpace() > 0) sv->AddSpace(0, sv->MainBottomSpace());
-  State(Tab::All).group->SetActive(IsArticleAllShow());
-  State(Tab::Author).group->SetActive(!IsArticleAllShow());
-  sv->EndLayoutScroll();
-  sv->RefreshScrollView(true, false);
-  sv->ApplyStartPosition();
-  bPaging = paging;
-}
-
-void QmUIWindowTimelineMain::AttachRow(TabState& tab, const std::shared_ptr<Article>& article, int insertPosition) {
-  QmUILayoutScrollView* sv = ArticleScrollView.Get();
-  if (!sv || !tab.group) return;
-  auto line = sv->AttachHorizontal(tab.group, "Request_BeginHorizontal.", eQmLayoutAlign::TopLeft, insertPosition, nullptr,
-                                   nullptr);
-  if (sv->MainLeftSpace() > 0) sv->AttachSpace(line, sv->MainLeftSpace(), 0);
-  std::shared_ptr<QmUILayoutItem> item =
-      article->type == Article::Type::ADMIN_IMAGE
-          ? sv->AttachItem(line, &typeid(BannerSlot), std::make_shared<BannerSlot::AdminBannerSlot>(article, eQmWindowType::TimeLine_main))
-          : sv->AttachItem(line, &typeid(ArticleSlot),
-                           std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_main));
-  if (sv->MainRightSpace() > 0) sv->AttachSpace(line, sv->MainRightSpace(), 0);
-  if (insertPosition == 0)
-    tab.rows.insert(tab.rows.begin(), item);
-  else
-    tab.rows.push_back(item);
-}
-
-void QmUIWindowTimelineMain::Refresh() {
-  if (ArticleScrollView) ArticleScrollView->RefreshScrollView(true, false);
-}
-
-void QmUIWindowTimelineMain::ScrollToStart() {
-  if (ArticleScrollView) ArticleScrollView->SetShowPosition({0, 0}, {}, true, true);
-}
-
-void QmUIWindowTimelineMain::UpdateEmpty() {
-  CDTimeline::Get()->SetArticleRowCount(static_cast<int32_t>(LayoutItemDatas().size()));
+QmArticleListWindow::Row QmUIWindowTimelineMain::RowOf(const std::shared_ptr<Article>& article) {
+  if (article->type == Article::Type::ADMIN_IMAGE)
+    return {&typeid(BannerSlot), std::make_shared<BannerSlot::AdminBannerSlot>(article, eQmWindowType::TimeLine_main)};
+  return {&typeid(ArticleSlot),
+          std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_main)};
 }
 
 void QmUIWindowTimelineMain::OnClickArticleListType() {
-  if (!State(Tab::All).group) InitLayoutScroll();
-  const std::shared_ptr<QmUILayoutGroup> allGroup = State(Tab::All).group;
-  if (!allGroup || IsArticleAllShow() == allGroup->mActiveSelf()) return;
-  const bool all = IsArticleAllShow();
-  allGroup->SetActive(all);
-  State(Tab::Author).group->SetActive(!all);
-  ScrollToStart();
+  if (!ShowToggledTab()) return;
   // Each tab keeps its rows and its place in the pages: an empty tab starts at its first page.
   TabState& shown = State(ShownTab());
   if (shown.rows.empty() && shown.paging) AskPage(ShownTab());
   Refresh();
   UpdateEmpty();
-}
-
-void QmUIWindowTimelineMain::OnLayoutEvent(eQmLayoutEvent event, QmUILayoutItem* item, QmUILayoutDrawItem*) {
-  if (event != eQmLayoutEvent::SpawnDrawItem || !item || !listening_ || !bPaging) return;
-  if (!item->GetDrawData<QmUILayoutPagingSlot::SlotData>()) return;
-  AskPage(ShownTab());
 }
 
 void QmUIWindowTimelineMain::OnButton_Write() {
@@ -342,39 +247,12 @@ void QmUIWindowTimelineMain::OnButton_Write() {
 // ---- Local changes ----
 
 void QmUIWindowTimelineMain::AddArticle(const std::shared_ptr<Article>& article, bool bRefreshScrollView) {
-  QmUILayoutScrollView* sv = ArticleScrollView.Get();
-  TabState& tab = State(ShownTab());
-  if (!article || !sv || !tab.group) return;
-  if (bRefreshScrollView) {
-    sv->ClearStartPosition();
-    sv->ApplyStartPosition();
-  }
-  const rt::Vector2 oldMax = sv->mMaxPosition();
-  const rt::Vector2 shown = sv->GetShowPosition();
-  listening_ = false;
-  AttachRow(tab, article, 0);
-  Refresh();
-  UpdateEmpty();
-  listening_ = true;
-  const rt::Vector2 max = sv->mMaxPosition();
-  sv->SetShowPosition({std::clamp(shown.x + (max.x - oldMax.x), 0.0f, max.x), std::clamp(shown.y + (max.y - oldMax.y), 0.0f, max.y)},
-                      {}, true, true);
+  if (article) AddFirstRow(RowOf(article), bRefreshScrollView);
 }
 
 void QmUIWindowTimelineMain::AddShareTargetArticle(const std::string& articleId) {
   if (auto item = FindRow(articleId))
     if (auto a = ArticleOf(*item)) mShareArticles[articleId] = a;
-}
-
-void QmUIWindowTimelineMain::RemoveLayoutItem(const std::string& articleId) {
-  TabState& tab = State(ShownTab());
-  for (size_t i = 0; i < tab.rows.size(); ++i) {
-    if (IdOf(*tab.rows[i]) != articleId) continue;
-    QmTabPageList::DropRow(tab, i);
-    break;
-  }
-  Refresh();
-  UpdateEmpty();
 }
 
 void QmUIWindowTimelineMain::UpdateRemoveShareArticle(const std::string& articleId) {
@@ -395,21 +273,11 @@ void QmUIWindowTimelineMain::UpdateRemoveShareArticle(const std::string& article
 }
 
 void QmUIWindowTimelineMain::RefreshBlockUser(const std::string& playerId) {
-  TabState& tab = State(ShownTab());
-  for (size_t i = tab.rows.size(); i-- > 0;) {
-    if (!tab.rows[i]->GetDrawData<ArticleSlot::ArticleSlotData>()) continue;  // banners stay
-    auto a = ArticleOf(*tab.rows[i]);
-    if (a && a->authorId.value_or("") == playerId) QmTabPageList::DropRow(tab, i);
-  }
-  ScrollToStart();
-  Refresh();
-  UpdateEmpty();
-}
-
-std::shared_ptr<QmUILayoutItem> QmUIWindowTimelineMain::FindRow(const std::string& articleId) const {
-  for (const auto& item : LayoutItemDatas())
-    if (IdOf(*item) == articleId) return item;
-  return nullptr;
+  DropRowsWhere([&](const QmUILayoutItem& row) {
+    if (!row.GetDrawData<ArticleSlot::ArticleSlotData>()) return false;  // banners stay
+    auto a = ArticleOf(row);
+    return a && a->authorId.value_or("") == playerId;
+  });
 }
 
 void QmUIWindowTimelineMain::UpdateLoveCount(const std::string& articleId, int32_t loveCount) {
@@ -438,12 +306,3 @@ void QmUIWindowTimelineMain::UpdateMyProfileUrl(const std::string& profileUrl) {
   }
 }
 
-// ---- The article-info file ----
-
-void QmUIWindowTimelineMain::LoadAdminArticleInfoList() {
-  AdminReadInfoList = QmAdminArticleInfoFile::Load(AdminArticleInfoXmlFilePath);
-}
-
-void QmUIWindowTimelineMain::SaveAdminArticleInfoList() {
-  QmAdminArticleInfoFile::Save(AdminArticleInfoXmlFilePath, AdminReadInfoList);
-}

@@ -10,50 +10,24 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "network/messages/social_records.h"
 #include "requests/qm_timeline_windows.h"
-#include "ui_base/framework/qm_ui_window.h"
-#include "ui_base/kit/qm_ui_layout.h"
-#include "ui/windows/timeline/qm_admin_article_info.h"
-#include "ui/windows/timeline/qm_tab_page_list.h"
+#include "ui/windows/timeline/qm_article_list_window.h"
 
-class QmUILayoutScrollView;
-namespace rt::ui {
-class UIPanel;
-class UIToggle;
-}  // namespace rt::ui
-
-class QmUIWindowTimelineMain : public QmUIWindow {
+class QmUIWindowTimelineMain : public QmArticleListWindow {
  public:
   RT_DESCRIBED(QmUIWindowTimelineMain);
   QmUIWindowTimelineMain();
 
-  using Tab = QmPageTab;
   static constexpr int32_t kSummary_socialAction_clickTimeline = 1;
 
-  rt::Ref<QmUILayoutScrollView> ArticleScrollView;
-  rt::Ref<rt::ui::UIPanel> ListRect;
-  rt::Ref<rt::ui::UIToggle> ToggleArticleAll;
-  bool bPaging = true;
   std::map<std::string, std::shared_ptr<Article>> mShareArticles;
-  std::string AdminArticleInfoXmlFilePath;
-  std::vector<AdminArticleInfo> AdminReadInfoList;
 
-  bool IsArticleAllShow() const;
-  Tab ShownTab() const { return IsArticleAllShow() ? Tab::All : Tab::Author; }
-  const std::vector<std::shared_ptr<QmUILayoutItem>>& LayoutItemDatas(Tab tab) const { return State(tab).rows; }
-  const std::vector<std::shared_ptr<QmUILayoutItem>>& LayoutItemDatas() const { return LayoutItemDatas(ShownTab()); }
-  int32_t NextOffset(Tab tab) const { return State(tab).nextOffset; }
-  bool IsPaging(Tab tab) const { return State(tab).paging; }
-
-  void RefrestList();
   void OnClickArticleListType();
   void OnButton_Write();
-  void OnLayoutEvent(eQmLayoutEvent event, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
 
   // ---- Page replies ----
   void Timeline_GetArticles(const std::vector<std::string>& articleIds, QmChainHold chain);
@@ -64,7 +38,6 @@ class QmUIWindowTimelineMain : public QmUIWindow {
   // ---- Local changes ----
   void AddArticle(const std::shared_ptr<Article>& article, bool bRefreshScrollView);
   void AddShareTargetArticle(const std::string& articleId);
-  void RemoveLayoutItem(const std::string& articleId);
   void UpdateRemoveShareArticle(const std::string& articleId);
   void RefreshBlockUser(const std::string& playerId);
   void UpdateLoveCount(const std::string& articleId, int32_t loveCount);
@@ -73,21 +46,15 @@ class QmUIWindowTimelineMain : public QmUIWindow {
   void UpdateMyProfileUrl(const std::string& profileUrl);
   void RsfreshList(bool bShowPosSave);
 
-  void LoadAdminArticleInfoList();
-  void SaveAdminArticleInfoList();
-
  protected:
-  void OnAwakeUI() override;
+  void OnAwakeUI() override { AwakeList(); }
   void OnShowAfter() override;
   void OnHideAfter() override;
+  std::string IdOf(const QmUILayoutItem& item) const override;
+  void Reload() override;
+  void AskPage(Tab tab) override;
 
  private:
-  using TabState = QmTabPageList::TabState;
-
-  TabState& State(Tab tab) { return pages_.State(tab); }
-  const TabState& State(Tab tab) const { return pages_.State(tab); }
-  void Reload();
-  void AskPage(Tab tab);
   static rt::Routine IdsRoutine(rt::Ref<QmUIWindowTimelineMain> self, Tab tab, int32_t offset, uint32_t generation);
   static rt::Routine BodiesRoutine(rt::Ref<QmUIWindowTimelineMain> self, std::vector<std::string> ids, QmChainHold chain,
                                    uint32_t generation);
@@ -96,15 +63,8 @@ class QmUIWindowTimelineMain : public QmUIWindow {
   // A step of the page asked in that list generation ended.
   void PageEnded(bool idsStep, uint32_t generation);
   void AddPage(Tab tab, std::vector<std::shared_ptr<Article>> articles);
-  void InitLayoutScroll();
-  void AttachRow(TabState& tab, const std::shared_ptr<Article>& article, int insertPosition);
-  void Refresh();
-  void ScrollToStart();
-  void UpdateEmpty();
-  std::shared_ptr<QmUILayoutItem> FindRow(const std::string& articleId) const;
+  Row RowOf(const std::shared_ptr<Article>& article);
 
-  QmTabPageList pages_;
-  bool listening_ = false;
   bool bodiesOut_ = false;
   bool sharing_ = false;
 };

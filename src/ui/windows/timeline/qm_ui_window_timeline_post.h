@@ -8,41 +8,22 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "ui_base/framework/qm_ui_window.h"
-#include "ui/windows/timeline/qm_comment_page_list.h"
+#include "ui/windows/timeline/qm_comment_post_window.h"
 
 struct Article;
-struct Comment;
-class QmUILayoutScrollView;
-namespace rt::ui {
-class UIInput;
-class UIPanel;
-}  // namespace rt::ui
 
-class QmUIWindowTimelinePost : public QmUIWindow {
+class QmUIWindowTimelinePost : public QmCommentPostWindow {
  public:
   RT_DESCRIBED(QmUIWindowTimelinePost);
   QmUIWindowTimelinePost();
 
   static constexpr int32_t kSummary_timeline_writeComment = 17;
 
-  rt::Ref<QmUILayoutScrollView> LayoutScrollView;
-  rt::Ref<rt::ui::UIInput> CommentInput;
-  rt::Ref<rt::ui::UIPanel> ListRect;
   std::shared_ptr<Article> mCurArticle;
-  std::vector<rt::Ref<rt::ui::UIPanel>> Panels;
-  int32_t nAddDepth = 150;
-  bool bAddDepth = false;
-  QmCommentPageList List;
 
   void Open(const std::shared_ptr<Article>& article);
-  void Timeline_GetTimeLineComments(int32_t offset);
-  void GetNextComment();
-  void AddComment(const std::vector<std::shared_ptr<Comment>>& comments);
   void RefreshArticleCommentCount(int32_t commentCount);
-  void SetWriteCommentNo(int32_t commentNo) { List.WriteCommentNo = commentNo; }
   void RemoveComment(int32_t commentNo);
   void UpdateLoveCount(const std::string& articleId, int32_t loveCount);
   void UpdateCommentLoveCount(int32_t commentNo, int32_t loveCount);
@@ -50,20 +31,16 @@ class QmUIWindowTimelinePost : public QmUIWindow {
   void UpdateMyProfileUrl(const std::string& profileUrl);
   // Shows the window and rebuilds the comments from the timeline store.
   void RsfreshList(bool bShowPosSave);
-  void InputClear();
-  void OnChangeInput();
   void OnClickCommentWrite();
-  void OnClickClose() { CloseWindow(); }
-  void StopAnimLoading();
-  void RevertPanelDepth();
-  std::string ArticleId() const;
+  std::string ArticleId() const override;
 
  protected:
-  void OnAwakeUI() override;
   void OnShowAfter() override;
-  void OnHideAfter() override;
+  bool HasPost() const override { return mCurArticle != nullptr; }
+  rt::Routine PageRequest(std::string articleId, int32_t offset) override;
+  const char* PageName() const override { return "QmRequest._Timeline_GetTimeLineComments"; }
+  void DropBlockedAuthor(const std::string& authorId) override;
 
  private:
-  void StartList();
-  static rt::Routine PageRoutine(rt::Ref<QmUIWindowTimelinePost> self, std::string articleId, int32_t offset);
+  void StartList() override;
 };

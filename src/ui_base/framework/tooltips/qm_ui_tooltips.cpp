@@ -54,6 +54,40 @@ rt::Vector3 QmUIWindowToolTip::AnchorPoint(rt::Transform* targetTrans, rt::ui::U
   return p;
 }
 
+bool QmUIWindowToolTip::BoardWorldBounds(rt::GameObject* board, bool ignoreRoot, rt::Vector3& min, rt::Vector3& max) {
+  if (!board) return false;
+  rt::Transform* bt = board->GetTransform();
+  const rt::ui::UIBounds b = rt::ui::UIMath::CalculateRelativeWidgetBounds(bt, bt, false, true, ignoreRoot);
+  if (!b.valid) return false;
+  // The bounds are in the board's space; its matrix carries them to the world.
+  const rt::Matrix4x4& m = bt->LocalToWorldMatrix();
+  min = m.MultiplyPoint3x4(b.min);
+  max = m.MultiplyPoint3x4(b.max);
+  if (min.x > max.x) std::swap(min.x, max.x);
+  if (min.y > max.y) std::swap(min.y, max.y);
+  return true;
+}
+
+void QmUIWindowToolTip::PlaceArrows(rt::GameObject* board, float arrowSize, rt::GameObject* first, rt::GameObject* second) {
+  rt::Transform* target = TargetTrans.Get();
+  if (!IsRestrictInCamera() || !target) return;
+  float x = AnchorPoint(target, AttachPivot).x;
+  rt::Vector3 min, max;
+  if (BoardWorldBounds(board, true, min, max)) {
+    float rootScale = 1;
+    if (rt::ui::UIPanel* panel = basePanel())
+      if (rt::ui::UIRoot* root = rt::ui::UIRoot::Find(panel->GetGameObject())) rootScale = root->GetTransform()->LossyScale().x;
+    const float half = arrowSize * rootScale * 0.5f;
+    x = std::min(std::max(x, min.x + half), max.x - half);
+  }
+  for (rt::GameObject* arrow : {first, second}) {
+    if (!arrow) continue;
+    rt::Transform* t = arrow->GetTransform();
+    const rt::Vector3 p = t->Position();
+    t->SetPosition({x, p.y, p.z});
+  }
+}
+
 void QmUIWindowToolTip::SetFollowTrans(rt::Transform* targetTrans, eQmUITooltipOption option,
                                        rt::ui::UIWidget::Pivot pivot) {
   CurrentOption = option;
@@ -99,42 +133,11 @@ void QmUIWindowTooltipString::ShowTooltip(const std::string& str, rt::Vector3, r
 }
 
 bool QmUIWindowTooltipString::BoardWorldRect(bool ignoreRoot, rt::Vector3& min, rt::Vector3& max) {
-  rt::GameObject* board = m_Board.Get();
-  if (!board) return false;
-  rt::Transform* bt = board->GetTransform();
-  const rt::ui::UIBounds b = rt::ui::UIMath::CalculateRelativeWidgetBounds(bt, bt, false, true, ignoreRoot);
-  if (!b.valid) return false;
-  // The bounds are in the board's space; its matrix carries them to the world.
-  const rt::Matrix4x4& m = bt->LocalToWorldMatrix();
-  min = m.MultiplyPoint3x4(b.min);
-  max = m.MultiplyPoint3x4(b.max);
-  if (min.x > max.x) std::swap(min.x, max.x);
-  if (min.y > max.y) std::swap(min.y, max.y);
-  return true;
-}
-
-void QmUIWindowTooltipString::SetArrowTrans(rt::GameObject* go, float worldX) {
-  if (!go) return;
-  rt::Transform* t = go->GetTransform();
-  const rt::Vector3 p = t->Position();
-  t->SetPosition({worldX, p.y, p.z});
+  return BoardWorldBounds(m_Board.Get(), ignoreRoot, min, max);
 }
 
 void QmUIWindowTooltipString::UpdateArrowTransPosition() {
-  rt::Transform* target = TargetTrans.Get();
-  if (!IsRestrictInCamera() || !target) return;
-  float x = AnchorPoint(target, AttachPivot).x;
-  rt::Vector3 min, max;
-  if (BoardWorldRect(true, min, max)) {
-    float rootScale = 1;
-    if (rt::ui::UIPanel* panel = basePanel())
-      if (rt::ui::UIRoot* root = rt::ui::UIRoot::Find(panel->GetGameObject())) rootScale = root->GetTransform()->LossyScale().x;
-    const float half = m_ArrowSize * rootScale * 0.5f;
-    x = std::max(x, min.x + half);
-    x = std::min(x, max.x - half);
-  }
-  SetArrowTrans(m_UpArrow.Get(), x);
-  SetArrowTrans(m_DownArrow.Get(), x);
+  PlaceArrows(m_Board.Get(), m_ArrowSize, m_UpArrow.Get(), m_DownArrow.Get());
 }
 
 void QmUIWindowTooltipString::OnShowAfter() {

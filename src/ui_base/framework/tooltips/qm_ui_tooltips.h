@@ -46,6 +46,11 @@ class QmUIWindowToolTip : public QmUIWindow {
  protected:
   // The anchor point: the target's origin, or the pivot's point of its widget bounds.
   rt::Vector3 AnchorPoint(rt::Transform* targetTrans, rt::ui::UIWidget::Pivot pivot) const;
+  // The world corners of the board's widgets; false without a board or widgets.
+  static bool BoardWorldBounds(rt::GameObject* board, bool ignoreRoot, rt::Vector3& min, rt::Vector3& max);
+  // A tooltip kept in the camera points its arrows at the target, each arrowSize / 2 (in root
+  // scale) inside the board.
+  void PlaceArrows(rt::GameObject* board, float arrowSize, rt::GameObject* first, rt::GameObject* second);
 };
 
 class CDTooltipString : public rt::binding::Context {
@@ -77,7 +82,6 @@ class QmUIWindowTooltipString : public QmUIWindowToolTip {
   void ShowTooltip(const std::string& str, rt::Vector3 pos, rt::Transform* TooltipTrans, rt::ui::UIWidget::Pivot pivot,
                    bool enableTouchHider, bool IsUpArrow);
   void UpdateArrowTransPosition();
-  void SetArrowTrans(rt::GameObject* go, float worldX);
 
   void OnShowAfter() override;
   void OnHideBefore() override;

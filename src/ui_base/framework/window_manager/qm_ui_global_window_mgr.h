@@ -138,3 +138,12 @@ class QmUIGlobalWindowMgr : public rt::Component {
   std::vector<int> registeredRows;              // row indexes in registration order
   rt::Ref<QmTaskGroup> m_UITaskGroup;
 };
+
+// The window of that type when it has been made (getter returns it), else none; asking never
+// makes it.
+template <class W>
+W* QmExistingWindow(eQmWindowType type, W* (*getter)()) {
+  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
+}

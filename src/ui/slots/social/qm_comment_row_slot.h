@@ -1,0 +1,48 @@
+#pragma once
+// What the comment rows of the article windows and the guild board show alike: the live record,
+// the author line, age, text, love count and photo, the own picture kept current, and the
+// author's profile. Each row shows its love toggle and answers its buttons.
+
+#include <memory>
+#include <string>
+
+#include "network/messages/social_records.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_nodes.h"
+
+class QmUIUrlImageLoader;
+namespace rt::ui {
+class UILabel;
+class UIPanel;
+class UISprite;
+class UIToggle;
+}  // namespace rt::ui
+
+class QmCommentRowSlot : public QmUILayoutDrawItem {
+ public:
+  class CommentSlotData : public QmUILayoutItem::DrawData {
+   public:
+    CommentSlotData(std::shared_ptr<::Comment> comment, rt::ui::UIPanel* rect) : mComment(std::move(comment)), mRect(rect) {}
+    const std::shared_ptr<::Comment>& Comment() const { return mComment; }
+    rt::ui::UIPanel* Rect() const { return mRect.Get(); }
+    std::shared_ptr<::Comment> mComment;
+    rt::Ref<rt::ui::UIPanel> mRect;
+  };
+
+  rt::Ref<rt::ui::UILabel> UserLevel, UserName, WriteDate, Content, LikeCount;
+  rt::Ref<rt::ui::UISprite> FriendIcon;
+  rt::Ref<rt::ui::UIToggle> ToggleLike;
+  rt::Ref<QmUIUrlImageLoader> photo;
+
+  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
+  void OnDespawnedDrawItem() override;
+  void OnClick() override {}
+  void UpdateSlotInfo(const std::shared_ptr<::Comment>& com, rt::ui::UIPanel* Rect);
+  void UpdateLoveCount(int32_t loveCount);
+  void UpdateMyProfileUrl(const std::string& ProfileUrl);
+
+ protected:
+  // The row's record when it holds a comment.
+  std::shared_ptr<CommentSlotData> Record() const;
+  virtual void ShowLove(const ::Comment& com) = 0;
+};

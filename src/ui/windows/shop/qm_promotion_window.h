@@ -1,0 +1,63 @@
+#pragma once
+// What the two promotion windows share: the widgets, the banner picture held while shown, the
+// buy, close and skip-for-today buttons, and the steps that bring a banner up (its download, then
+// the picture, the promoted item's price and the time left). Each window keeps its own record,
+// its manager and when it shows.
+
+#include <memory>
+#include <string>
+
+#include "runtime/engine/object.h"
+#include "runtime/engine/routine.h"
+#include "ui_base/framework/qm_ui_window.h"
+
+namespace rt {
+class Texture2D;
+}
+namespace rt::ui {
+class UILabel;
+class UISprite;
+class UITexture;
+}  // namespace rt::ui
+
+class QmPromotionWindow : public QmUIWindow {
+ public:
+  QmPromotionWindow();
+
+  rt::Ref<rt::GameObject> m_ExpireDateRoot;
+  rt::Ref<rt::GameObject> m_BtnBuy;
+  rt::Ref<rt::GameObject> m_BtnConfirm;
+  rt::Ref<rt::GameObject> m_BuyCount;
+  rt::Ref<rt::ui::UITexture> m_Texture;
+  bool m_TextureMakePixelPerfect = false;
+  rt::Ref<rt::ui::UILabel> m_LabelPrice;
+  rt::Ref<rt::ui::UISprite> m_SpritePrice;
+  rt::Ref<rt::ui::UILabel> m_ExpireDateLabel;
+  rt::Ref<rt::ui::UILabel> m_BuyCountLabel;
+  std::shared_ptr<rt::Texture2D> m_LoadedTexture;
+  bool m_bLoading = false;
+  // The address whose picture this window holds a use of; empty when none.
+  std::string m_ImageUrl;
+
+  virtual void RefreshBuyCount() = 0;
+  virtual void RefreshExpireDate() = 0;
+  virtual void OnClick_Buy() = 0;
+  virtual void OnClick_SkipToday() = 0;
+  void OnClick_Close();
+
+ protected:
+  static void SetActive(const rt::Ref<rt::GameObject>& object, bool active);
+
+  // Downloads the banner at url while the packet wait shows. *texture is the picture once it
+  // ends; it stays empty when the picture cannot be had or the window went meanwhile (the
+  // caller holds the window and checks it).
+  rt::Routine LoadBanner(std::string url, std::shared_ptr<rt::Texture2D>* texture);
+  // Puts up the loaded banner, the buy count, the time left (when expires) and, for goods, the
+  // price of the item itemId. False, and nothing held, when the picture or the goods' item row
+  // is missing. The window is not shown yet.
+  bool PutBanner(std::shared_ptr<rt::Texture2D> texture, bool goods, int32_t itemId, bool expires);
+  void ReleaseTexture();
+
+  void OnUpdateUI() override;
+  void OnHideAfter() override;
+};
