@@ -27,11 +27,6 @@ bool Has(eQmWindowType type) {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(type);
 }
-// The board when it was made already: the answers below never make it just to update it.
-QmUIWindowDailyMission* MadeBoard() {
-  return Has(eQmWindowType::Daily_Mission_Main) ? QmUIMode::WindowDailyMissionMain() : nullptr;
-}
-
 bool Shown(eQmWindowType type) {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsShowWindow(type);

@@ -96,11 +96,6 @@ QmUIWindowDailyMission::QmUIWindowDailyMission() {
   });
 }
 
-void QmUIWindowDailyMission::OnShowBefore() {
-  QmUIWindow::OnShowBefore();
-  ListenWhileShown(CDDailyMissionMain::Get()->OnListRefreshed().Connect([this] { Refresh(); }));
-}
-
 void QmUIWindowDailyMission::OnAwakeUI() {
   if (Label_Title && RetentionType() > 0)
     if (auto* text = Label_Title->GetGameObject()->GetComponent<QmUIString>()) {
@@ -117,6 +112,7 @@ void QmUIWindowDailyMission::OnAwakeUI() {
 
 void QmUIWindowDailyMission::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  ListenWhileShown(CDDailyMissionMain::Get()->OnListRefreshed().Connect([this] { Refresh(); }));
   // The rows' shortcuts and claims, while the board shows them.
   ListenWhileShown(QmUILayoutDailyMissionSlot::OnShortCut().Connect(
       [this](int32_t missionId, float progress, float target) { OnClickShortCut(missionId, progress, target); }));
