@@ -53,7 +53,7 @@ std::shared_ptr<Article> MakeArticle(int i) {
 
 class TimelineList {
  public:
-  TimelineList() {
+  explicit TimelineList(int articles = 1000) {
     bench_support::OpenTables(
         "INSERT INTO ItemData (ItemId, IconId, AtlasType, Name_Kor, Name_Eng, Name_Jpn) VALUES "
         "(1, 'row', 1, 'Apple', 'Apple', 'Apple'), (2, 'row', 1, 'Pear', 'Pear', 'Pear');");
@@ -79,7 +79,7 @@ class TimelineList {
     for (auto* sp : tpl->GetComponentsInChildren<rt::ui::UISprite>(true)) sp->SetAtlas(atlas_.get());
     sv_->m_LayoutBasePrefab = {{tpl->GetComponent<Slot>(), 0, 0, 0}};
     sv_->InitBasePrefab(true);
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < articles; ++i)
       records_.push_back(std::make_shared<Slot::ArticleSlotData>(MakeArticle(i), list_, eQmWindowType::TimeLine_main));
     world_.Frame();
   }
@@ -123,6 +123,24 @@ void BM_Timeline1000ArticlesBuiltAndVisibleRowsFilled(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(list.ShownRows());
 }
 BENCHMARK(BM_Timeline1000ArticlesBuiltAndVisibleRowsFilled)->Unit(benchmark::kMillisecond);
+
+// The feed's first page: 50 cards laid out in a list that has made no row yet, the visible rows
+// made from the template and filled (goal 3 ms).
+void BM_TimelineFirst50CardsIntoANewList(benchmark::State& state) {
+  double rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto list = std::make_unique<TimelineList>(50);
+    state.ResumeTiming();
+    list->Build();
+    state.PauseTiming();
+    rows = static_cast<double>(list->ShownRows());
+    list.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_TimelineFirst50CardsIntoANewList)->Unit(benchmark::kMillisecond);
 
 void BM_TimelineScrollFrame(benchmark::State& state) {
   TimelineList list;
