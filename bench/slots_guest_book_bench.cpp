@@ -5,26 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "build_paths.h"
-#include "context/client_data.h"
-#include "context/profile/cd_profile.h"
 #include "context/social/cd_guest_book.h"
-#include "context/user/cd_user.h"
 #include "network/messages/social_records.h"
-#include "runtime/base/file_io.h"
-#include "runtime/engine/game_object.h"
-#include "runtime/engine/templates/template_data.h"
-#include "runtime/ui/panels/ui_panel.h"
-#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
-#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
-#include "bench_tables.h"
-#include "bench_ui_scene.h"
-#include "bench_world.h"
+#include "bench_row_list.h"
 
 namespace {
 
@@ -41,32 +29,9 @@ GuestBookJson Part(int i, const char* who) {
   return part;
 }
 
-class GuestBookList {
+class GuestBookList : public bench_support::RowList<Slot> {
  public:
-  explicit GuestBookList(int entries) {
-    bench_support::OpenTables("");
-    ClientData::SetCurrent(std::make_shared<ClientData>());
-    ClientData::MyUser()->Profile->SetUserID(std::string("me"));
-    const bench_support::UiScene scene = bench_support::MakeUiScene();
-    rt::ui::UISpriteData s;
-    s.name = "white";
-    s.width = s.height = 8;
-    atlas_ = bench_support::MakeSolidAtlas("bench", 16, rt::Color32(240, 235, 230, 255), s);
-    rt::GameObject* view = rt::GameObject::Create("List");
-    view->SetParent(scene.root, false);
-    list_ = view->AddComponent<rt::ui::UIPanel>();
-    list_->SetClipping(rt::ui::UIPanel::Clipping::SoftClip);
-    list_->SetBaseClipRegion({0, 0, 620, 700});
-    sv_ = view->AddComponent<QmUILayoutScrollView>();
-    const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/slots/social/GuestBookSlot.template");
-    std::string error;
-    template_ = rt::TemplateData::Compile("GuestBookSlot.template", text ? *text : std::string(), nullptr, &error);
-    if (!template_) return;
-    rt::GameObject* tpl = template_->Instantiate(scene.root);
-    tpl->SetActive(false);
-    for (auto* sp : tpl->GetComponentsInChildren<rt::ui::UISprite>(true)) sp->SetAtlas(atlas_.get());
-    sv_->m_LayoutBasePrefab = {{tpl->GetComponent<Slot>(), 0, 0, 0}};
-    sv_->InitBasePrefab(true);
+  explicit GuestBookList(int entries) : RowList("social/GuestBookSlot.template", "") {
     for (int i = 0; i < entries; ++i) {
       auto entry = std::make_shared<GuestBook>();
       entry->guestBookId = "g" + std::to_string(i);
@@ -80,49 +45,14 @@ class GuestBookList {
         reply = Part(i, "me");
         entry->commentTime = entry->regTime + 30000;
       }
-      records_.push_back(std::make_shared<Slot::GuestBookSlotData>(entry, false, false, Part(i, "guest"), reply, list_));
+      Add(std::make_shared<Slot::GuestBookSlotData>(entry, false, false, Part(i, "guest"), reply, Panel()));
     }
-    world_.Frame();
+    Settle();
   }
-  bool Ready() const { return template_ != nullptr; }
-
-  void Build() {
-    sv_->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
-    sv_->BeginVertical("rows");
-    for (const auto& r : records_) sv_->AddItem(&typeid(Slot), r);
-    sv_->EndVertical();
-    sv_->EndLayoutScroll();
-    sv_->RefreshScrollView(true, false);
-    sv_->SetShowPosition({0, 0}, {}, true, false);
-  }
-  size_t ShownRows() { return sv_->FindDrawItems<Slot>(true, false).size(); }
-
- private:
-  bench_support::World world_;
-  std::shared_ptr<rt::ui::UIAtlas> atlas_;
-  rt::ui::UIPanel* list_ = nullptr;
-  QmUILayoutScrollView* sv_ = nullptr;
-  std::shared_ptr<const rt::TemplateData> template_;
-  std::vector<std::shared_ptr<Slot::GuestBookSlotData>> records_;
 };
 
 void BM_GuestBook50EntriesIntoANewList(benchmark::State& state) {
-  double rows = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto list = std::make_unique<GuestBookList>(50);
-    if (!list->Ready()) {
-      state.SkipWithError("the guest-book row template did not compile");
-      break;
-    }
-    state.ResumeTiming();
-    list->Build();
-    state.PauseTiming();
-    rows = static_cast<double>(list->ShownRows());
-    list.reset();
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = rows;
+  bench_support::TimeBuildIntoANewList(state, [] { return std::make_unique<GuestBookList>(50); });
 }
 BENCHMARK(BM_GuestBook50EntriesIntoANewList)->Unit(benchmark::kMillisecond);
 
