@@ -68,17 +68,18 @@ BENCHMARK(BM_ResizeBoxFilter4096To1024)->Unit(benchmark::kMillisecond);
 
 struct ResizeHost : rt::Component {};
 
-// The whole job as the profile picture runs it: the worker scales a 4096 x 3072 picture to
+// The whole job as the profile picture runs it: the worker scales a picture (4096 x 3072) to
 // 1024 x 768 while frames go on (the longest frame is kept), the texture is made on the main
 // thread from the worker's pixels, then written as a JPEG file; the main thread's Init and the
 // JPEG are timed apart (both run on the calling thread).
-void BM_ResizeOnWorkerThenJpeg4096To1024(benchmark::State& state) {
+void ResizeOnWorkerThenJpeg(benchmark::State& state, int width, int height) {
   rt::SteadyClock clock;
   rt::Engine engine{&clock};
   rt::GameObject* go = rt::GameObject::Create("ResizeHost");
   rt::Component* host = go->AddComponent<ResizeHost>();
-  auto source = std::make_shared<rt::Texture2D>(4096, 3072, rt::TextureFormat::RGBA32, false);
-  source->SetPixels32(std::vector<rt::Color32>(4096u * 3072u, rt::Color32{120, 80, 40, 255}));
+  auto source = std::make_shared<rt::Texture2D>(width, height, rt::TextureFormat::RGBA32, false);
+  source->SetPixels32(std::vector<rt::Color32>(static_cast<size_t>(width) * static_cast<size_t>(height),
+                                               rt::Color32{120, 80, 40, 255}));
   const std::string path = (std::filesystem::temp_directory_path() / "qm_resize_bench.jpg").string();
   double longestFrameUs = 0, jpegMs = 0, initMs = 0;
   std::vector<double> textureFrames;
@@ -113,6 +114,10 @@ void BM_ResizeOnWorkerThenJpeg4096To1024(benchmark::State& state) {
   std::filesystem::remove(path);
   rt::ResetGlobalState();
 }
+void BM_ResizeOnWorkerThenJpeg4096To1024(benchmark::State& state) { ResizeOnWorkerThenJpeg(state, 4096, 3072); }
 BENCHMARK(BM_ResizeOnWorkerThenJpeg4096To1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A phone camera's 12-megapixel photo (4032 x 3024) through the same job.
+void BM_PhotoJob4032x3024(benchmark::State& state) { ResizeOnWorkerThenJpeg(state, 4032, 3024); }
+BENCHMARK(BM_PhotoJob4032x3024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

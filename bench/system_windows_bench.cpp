@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "build_paths.h"
+
 #include <memory>
 #include <typeinfo>
 #include <string>
@@ -30,10 +32,7 @@
 
 namespace {
 
-std::string SourceDir() {
-  std::string file = __FILE__;
-  return file.substr(0, file.rfind("/bench/"));
-}
+std::string SourceDir() { return QM_SOURCE_DIR; }
 
 const std::vector<std::string>& Names() {
   static const std::vector<std::string> names = {"LoginMain", "LoadingMain", "Account_Create", "Prologue",

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "build_paths.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,11 +19,7 @@
 
 namespace {
 
-// The source folder, from this file's path.
-std::string SourceDir() {
-  std::string file = __FILE__;
-  return file.substr(0, file.rfind("/bench/"));
-}
+std::string SourceDir() { return QM_SOURCE_DIR; }
 
 void UseTemplates() {
   rt::Screen::SetResolution(1280, 720);

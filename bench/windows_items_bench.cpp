@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "build_paths.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,10 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string SourceDir() {
-  std::string file = __FILE__;
-  return file.substr(0, file.rfind("/bench/"));
-}
+std::string SourceDir() { return QM_SOURCE_DIR; }
 
 // Nested templates (the bag's cell) by name among data/.
 std::shared_ptr<const rt::TemplateData> Load(const std::string& path, std::string* error) {

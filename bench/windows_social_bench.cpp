@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "build_paths.h"
+
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -43,10 +45,7 @@
 
 namespace {
 
-std::string SourceDir() {
-  std::string file = __FILE__;
-  return file.substr(0, file.rfind("/bench/"));
-}
+std::string SourceDir() { return QM_SOURCE_DIR; }
 
 // Tutorial id's script: 40 save-point steps, every tenth saving.
 std::string Script(int id) {

@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <typeinfo>
 #include <unordered_map>
@@ -468,9 +470,50 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   return raw;
 }
 
+namespace {
+
+// A match answers by the component's most derived type (GameObject::Is<T>, or a cast of its own),
+// so each (match, type) is asked once per thread and then looked up: a cast that fails walks the
+// whole class graph comparing type names, and a window's first frame asks it thousands of times.
+class MatchAnswers {
+ public:
+  bool Matches(GameObject::ComponentMatch match, const Component* c) {
+    const std::type_info* type = &typeid(*c);
+    const std::uintptr_t key =
+        reinterpret_cast<std::uintptr_t>(match) ^ (reinterpret_cast<std::uintptr_t>(type) * 31);
+    std::size_t slot = (key >> 4) & (kSlots - 1);
+    for (std::size_t probe = 0; probe < kProbes; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+      Entry& e = entries_[slot];
+      if (e.match == match && e.type == type) return e.answer;
+      if (!e.match) {
+        e = {match, type, match(c)};
+        return e.answer;
+      }
+    }
+    return match(c);  // a crowded neighbourhood: asked every time
+  }
+
+ private:
+  struct Entry {
+    GameObject::ComponentMatch match = nullptr;
+    const std::type_info* type = nullptr;
+    bool answer = false;
+  };
+  static constexpr std::size_t kSlots = 1024;
+  static constexpr std::size_t kProbes = 8;
+  Entry entries_[kSlots];
+};
+
+bool Matches(GameObject::ComponentMatch match, const Component* c) {
+  thread_local MatchAnswers answers;
+  return answers.Matches(match, c);
+}
+
+}  // namespace
+
 Component* GameObject::FindComponent(ComponentMatch match) const {
   for (const auto& c : components_)
-    if (c->IsAlive() && match(c.get())) return c.get();
+    if (c->IsAlive() && Matches(match, c.get())) return c.get();
   return nullptr;
 }
 
@@ -501,7 +544,7 @@ std::vector<Component*> GameObject::CollectComponents(ComponentMatch match, bool
   }
   for (GameObject* g : objects)
     for (const auto& c : g->components_)
-      if (c->IsAlive() && match(c.get())) out.push_back(c.get());
+      if (c->IsAlive() && Matches(match, c.get())) out.push_back(c.get());
   return out;
 }
 

@@ -75,6 +75,8 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
+  // Most colliders (every button of the UI) live where no body exists: no walk up the parents.
+  if (KindRegistry<Rigidbody>::Count() == 0) return nullptr;
   return GetGameObject() ? GetGameObject()->GetComponentInParent<Rigidbody>(true) : nullptr;
 }
 

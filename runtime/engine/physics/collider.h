@@ -151,7 +151,8 @@ class MeshCollider final : public Cloneable<MeshCollider, Collider> {
 };
 
 // A body record: it makes its colliders (and those of its children) take part in triggers.
-class Rigidbody final : public Cloneable<Rigidbody> {
+// Listed so a collider knows without a look through its parents that no body exists at all.
+class Rigidbody final : public Cloneable<Rigidbody>, public Listed<Rigidbody> {
  public:
   RT_DESCRIBED(Rigidbody);
   bool UseGravity() const { return useGravity_; }

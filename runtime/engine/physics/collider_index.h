@@ -116,6 +116,13 @@ class ColliderIndex {
       return;
     }
     Refresh(-1);
+    if (triggers_ == 0 && pairs_.empty() && gone_.empty()) {
+      // Colliders came or moved, but with no trigger they pair with nothing and no pair ends.
+      for (int m : moved_) entries_[static_cast<size_t>(m)].moved = false;
+      moved_.clear();
+      pairsStale_ = false;
+      return;
+    }
     std::vector<std::pair<Key, Pair>> left = std::move(gone_), entered;
     gone_.clear();
     if (pairsStale_) {
@@ -195,6 +202,8 @@ class ColliderIndex {
   }
 
   bool HasPairs() const { return !pairs_.empty(); }
+  // No trigger, no pair and nothing waiting to be taken or to end.
+  bool Quiet() const { return triggers_ == 0 && pairs_.empty() && gone_.empty() && noted_.empty(); }
   // Forgets the pairs (and builds again at the next use).
   void Reset() {
     pairs_.clear();

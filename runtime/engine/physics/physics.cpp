@@ -339,9 +339,46 @@ physics_detail::ColliderIndex<Traits3D>& Triggers3D() {
   return index;
 }
 
+// The 3D trigger grid serves triggers alone (queries walk their own tree), and 3D triggers are
+// rare where 3D colliders are many (every button of the UI has one). After some steps without a
+// trigger or a pair the grid lets go of every collider and looks only for a trigger to come;
+// the first one builds it again from every collider, which examines every pair as a rebuild does.
+constexpr int kStepsBeforeIdle = 30;
+struct TriggersIdle {
+  bool idle = false;
+  int quietSteps = 0;
+};
+TriggersIdle& Idle3D() {
+  static TriggersIdle state;
+  return state;
+}
+
+void ResetTriggers3D() {
+  Triggers3D().Reset();
+  Idle3D() = {};
+}
+
+void NoteTrigger3D(Collider* collider) {
+  TriggersIdle& state = Idle3D();
+  if (state.idle) {
+    if (!collider->IsTrigger()) return;
+    ResetTriggers3D();  // built from every collider at the next step
+    return;
+  }
+  Triggers3D().Note(collider);
+}
+
 void FixedStep() {
-  if (KindRegistry<Collider>::Count() > 0 || Triggers3D().HasPairs())
+  TriggersIdle& state = Idle3D();
+  if (!state.idle && (KindRegistry<Collider>::Count() > 0 || Triggers3D().HasPairs())) {
     Triggers3D().Step("OnTriggerEnter", "OnTriggerExit");
+    if (!Triggers3D().Quiet()) {
+      state.quietSteps = 0;
+    } else if (++state.quietSteps >= kStepsBeforeIdle) {
+      Triggers3D().Reset();
+      state.idle = true;
+    }
+  }
   physics_detail::TriggerStep2D();
 }
 
@@ -354,17 +391,17 @@ void Collider::MarkShapesChanged() {
 
 void Collider::ShapeChanged() {
   ++S().shapes;
-  Triggers3D().Note(this);
+  NoteTrigger3D(this);
 }
 
-void physics_detail::Collider3DChanged(Collider* collider) { Triggers3D().Note(collider); }
+void physics_detail::Collider3DChanged(Collider* collider) { NoteTrigger3D(collider); }
 
 namespace physics_detail {
 void EnsureTriggerHook() {
   static EngineHook hook(FramePhase::AfterFixedStep, &FixedStep);
   if (hook.Ensure()) {
     // Pairs of another engine's colliders mean nothing here.
-    Triggers3D().Reset();
+    ResetTriggers3D();
     physics_detail::Reset2D();
   }
 }
@@ -465,7 +502,7 @@ int Physics::IndexBuildCount() { return S().index.builds; }
 
 void Physics::Reset() {
   PhysicsState& s = S();
-  Triggers3D().Reset();
+  ResetTriggers3D();
   physics_detail::Reset2D();
   s.hitTriggers = true;
   ++s.shapes;

@@ -53,8 +53,27 @@ std::array<rt::Vector3, 4> WindowFootprint(const QmPlacementObject& owner) {
 
 }  // namespace
 
+QmPlacementObject* QmPlacedBlockBody::Owner() {
+  if (QmPlacementObject* kept = owner_.Get()) {
+    const rt::Transform* t = GetTransform();
+    bool same = true;
+    for (size_t i = 0; same && i < ownerChain_.size(); ++i) {
+      same = t->Parent() == ownerChain_[i];
+      t = t->Parent();
+    }
+    if (same && t == kept->GetTransform()) return kept;
+  }
+  QmPlacementObject* found = GetComponentInParent<QmPlacementObject>(true);
+  owner_ = rt::Ref<QmPlacementObject>(found);
+  ownerChain_.clear();
+  if (found)
+    for (const rt::Transform* t = GetTransform(); t != found->GetTransform(); t = t->Parent())
+      ownerChain_.push_back(t->Parent());
+  return found;
+}
+
 void QmPlacedBlockBody::LateUpdate() {
-  QmPlacementObject* owner = GetComponentInParent<QmPlacementObject>(true);
+  QmPlacementObject* owner = Owner();
   if (!owner) return;
   const bool inWindow = owner->SpawnType() == QmFieldDepthChecker::eQmSpawnType::UI;
   if (owner->MyCoord() == lastCoord_ && owner->IsFlip() == lastFlip_ && inWindow == lastInWindow_) return;
@@ -62,7 +81,7 @@ void QmPlacedBlockBody::LateUpdate() {
 }
 
 void QmPlacedBlockBody::Rebuild() {
-  QmPlacementObject* owner = GetComponentInParent<QmPlacementObject>(true);
+  QmPlacementObject* owner = Owner();
   auto* filter = GetComponent<rt::MeshFilter>();
   if (!owner || !filter) return;
   lastCoord_ = owner->MyCoord();

@@ -6,13 +6,18 @@
 // give each its colour and height.
 
 #include <cstdint>
+#include <vector>
 
 #include "field/grid/tile_coord.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
+#include "runtime/engine/object.h"
 
 class QmPlacementObject;
+namespace rt {
+class Transform;
+}
 
 class QmPlacedBlockBody : public rt::Component {
  public:
@@ -26,6 +31,12 @@ class QmPlacedBlockBody : public rt::Component {
   void LateUpdate() override;
 
  private:
+  // The nearest placement object above, looked up again only when the parents up to it changed:
+  // every body asks every frame, and the walk up reads every component on the way.
+  QmPlacementObject* Owner();
+
+  rt::Ref<QmPlacementObject> owner_;
+  std::vector<const rt::Transform*> ownerChain_;  // the parent of each transform on the way up
   TileCoord lastCoord_{INT32_MIN, INT32_MIN};
   bool lastFlip_ = false;
   bool lastInWindow_ = false;

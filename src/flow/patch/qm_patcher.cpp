@@ -703,7 +703,9 @@ rt::Routine QmPatcher::_Download() {
     co_await written;
     DownFileinfolist.clear();
     FtpPatchInfo.clear();
-    ReadLocalRecord();
+    // The record just written is the list in hand (read back, it took the frame 2 ms); only
+    // where it could not be written is the one on disk what counts.
+    if (!saved->why.empty()) ReadLocalRecord();
     BuildLocPatchName();
   }
   rt::GC::Collect();

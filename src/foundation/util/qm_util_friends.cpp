@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <mutex>
+#include <unordered_map>
+
 #include "foundation/debug/qm_debug.h"
 #include "runtime/base/culture.h"
 #include "runtime/base/date_time_format.h"
@@ -39,6 +42,45 @@ std::vector<std::string>& Hosts() {
 std::string& Domain() {
   static std::string domain;
   return domain;
+}
+
+// The gate's verdicts by address as given. A verdict rests on the address, the allowed hosts and
+// the image domain alone (plain http, which also rests on the transport policy, is never kept),
+// so a picture asked for again (every row of a list, every cache hit) is not read again by both
+// parsers. Forgotten whenever either setting changes.
+class GateVerdicts {
+ public:
+  static constexpr std::size_t kMost = 512;
+  std::optional<std::string> Find(const std::string& url) {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto it = byUrl_.find(url);
+    if (it == byUrl_.end()) return std::nullopt;
+    return it->second;
+  }
+  std::optional<bool> Passes(const std::string& url) {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto it = byUrl_.find(url);
+    if (it == byUrl_.end()) return std::nullopt;
+    return !it->second.empty();
+  }
+  void Keep(const std::string& url, const std::string& verdict) {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (byUrl_.size() >= kMost) byUrl_.clear();
+    byUrl_.emplace(url, verdict);
+  }
+  void Forget() {
+    std::lock_guard<std::mutex> guard(lock_);
+    byUrl_.clear();
+  }
+
+ private:
+  std::mutex lock_;
+  std::unordered_map<std::string, std::string> byUrl_;
+};
+
+GateVerdicts& Verdicts() {
+  static GateVerdicts verdicts;
+  return verdicts;
 }
 
 constexpr const char* kInviteTimeFormat = "yyyy-MM-dd HH:mm:ss";
@@ -133,13 +175,20 @@ rt::Seam<IQmFriendRules>& FriendRulesSeam() {
 }
 RT_SEAM_AT_START(FriendRulesSeam);
 
-void QmImageUrlSettings::SetAllowedHosts(std::vector<std::string> hosts) { Hosts() = std::move(hosts); }
+void QmImageUrlSettings::SetAllowedHosts(std::vector<std::string> hosts) {
+  Hosts() = std::move(hosts);
+  Verdicts().Forget();
+}
 const std::vector<std::string>& QmImageUrlSettings::AllowedHosts() { return Hosts(); }
-void QmImageUrlSettings::SetImageDomain(std::string domain) { Domain() = std::move(domain); }
+void QmImageUrlSettings::SetImageDomain(std::string domain) {
+  Domain() = std::move(domain);
+  Verdicts().Forget();
+}
 const std::string& QmImageUrlSettings::ImageDomain() { return Domain(); }
 void QmImageUrlSettings::Reset() {
   Hosts().clear();
   Domain().clear();
+  Verdicts().Forget();
 }
 RT_GLOBAL_RESET(kQmResetStageFoundation, "QmImageUrlSettings::Reset", &QmImageUrlSettings::Reset)
 
@@ -219,7 +268,11 @@ std::string HttpsHost(std::string_view url) {
   return endpoint && endpoint->scheme == "https" ? endpoint->host : std::string();
 }
 
-std::string GateImageUrl(const std::string& url) {
+namespace {
+
+// The gate's reading; *keep is false where the verdict rests on the transport policy too.
+std::string GateUncached(const std::string& url, bool* keep) {
+  *keep = true;
   if (url.empty()) return {};
   std::string full = url;
   if (!HasScheme(url)) {
@@ -231,10 +284,33 @@ std::string GateImageUrl(const std::string& url) {
   // The host is the one the downloader will reach: read by the engine's endpoint rule and by
   // the HTTP library's own parser, which must agree.
   std::optional<rt::UrlEndpoint> endpoint = rt::ParseUrlEndpoint(full);
-  if (!endpoint || !QmUtil::IsAllowedDownloadScheme(full, *endpoint)) return {};
+  if (!endpoint) return {};
+  *keep = endpoint->scheme != "http";
+  if (!QmUtil::IsAllowedDownloadScheme(full, *endpoint)) return {};
   const std::optional<std::string> fetched = CurlHost(full);
   if (!fetched || *fetched != endpoint->host) return {};
   return IsAllowedHost(endpoint->host) ? full : std::string();
+}
+
+std::string GateAndKeep(const std::string& url) {
+  bool keep = false;
+  std::string verdict = GateUncached(url, &keep);
+  if (keep) Verdicts().Keep(url, verdict);
+  return verdict;
+}
+
+}  // namespace
+
+std::string GateImageUrl(const std::string& url) {
+  if (url.empty()) return {};
+  if (std::optional<std::string> kept = Verdicts().Find(url)) return std::move(*kept);
+  return GateAndKeep(url);
+}
+
+bool PassesImageGate(const std::string& url) {
+  if (url.empty()) return false;
+  if (std::optional<bool> kept = Verdicts().Passes(url)) return *kept;
+  return !GateAndKeep(url).empty();
 }
 
 bool IsAllowedDownloadScheme(std::string_view url, const rt::UrlEndpoint& endpoint) {

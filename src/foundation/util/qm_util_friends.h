@@ -89,6 +89,8 @@ std::string GetThumbnailUrl(const std::string& url);
 // escape or backslash in the authority) and must be the one libcurl reads. Empty when refused:
 // the caller shows its default picture.
 std::string GateImageUrl(const std::string& url);
+// Whether GateImageUrl lets the address through, without the copy.
+bool PassesImageGate(const std::string& url);
 // The host of an https address, lower case; empty when the address is not one.
 std::string HttpsHost(std::string_view url);
 // https, or http where the platform's plain-transport rule lets it through.

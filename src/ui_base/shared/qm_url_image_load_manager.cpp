@@ -180,7 +180,7 @@ void QmUrlImageLoadManager::AddByState(QmImageUrlLoadInfo& info, QmUIUrlImageLoa
 void QmUrlImageLoadManager::RegisterUILoader(const std::string& imageUrl, QmUIUrlImageLoader* loader,
                                              bool useCaching) {
   if (imageUrl.empty() || !loader) return;
-  if (QmUtil::GateImageUrl(imageUrl).empty()) {
+  if (!QmUtil::PassesImageGate(imageUrl)) {
     loader->SetProfileTexture(nullptr, true);  // a refused address shows the placeholder
     return;
   }
@@ -206,7 +206,7 @@ void QmUrlImageLoadManager::RegisterUILoader(const std::string& imageUrl, QmUIUr
 
 void QmUrlImageLoadManager::LoadImage(const std::string& imageUrl,
                                       QmImageUrlLoadInfo::_OnLoadFinish func) {
-  if (imageUrl.empty() || QmUtil::GateImageUrl(imageUrl).empty()) {
+  if (!QmUtil::PassesImageGate(imageUrl)) {
     if (func) func(nullptr);
     return;
   }
@@ -230,7 +230,7 @@ void QmUrlImageLoadManager::LoadImage(const std::string& imageUrl,
 
 void QmUrlImageLoadManager::ReserveLoadImage(const std::string& imageUrl) {
   if (imageUrl.empty() || LoadInfoDic.ContainsKey(imageUrl)) return;
-  if (QmUtil::GateImageUrl(imageUrl).empty()) return;
+  if (!QmUtil::PassesImageGate(imageUrl)) return;
   auto info = std::make_shared<QmImageUrlLoadInfo>(imageUrl);
   LoadInfoDic.Set(imageUrl, info);
   AddToLoadImageByWWW(info);

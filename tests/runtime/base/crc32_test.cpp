@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "runtime/base/crc32.h"
 
 TEST(Crc32, StandardCheckValues) {
@@ -30,4 +33,31 @@ TEST(Crc32, SeedIsTheRawState) {
   first.Update(rt::AsBytes("12345"));
   rt::Crc32Accumulator resumed(first.State());
   EXPECT_EQ(resumed.Update(rt::AsBytes("6789")), 0xCBF43926u);
+}
+
+// Eight bytes a step give the byte-at-a-time value for every length, start and split.
+TEST(Crc32, LongRunsMatchTheByteAtATimeDefinition) {
+  std::vector<uint8_t> bytes(300);
+  uint32_t seed = 12345;
+  for (uint8_t& b : bytes) {
+    seed = seed * 1103515245u + 12345u;
+    b = static_cast<uint8_t>(seed >> 16);
+  }
+  auto reference = [](const uint8_t* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+      c ^= p[i];
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return ~c;
+  };
+  for (size_t start = 0; start < 9; ++start) {
+    for (size_t length = 0; start + length <= bytes.size(); length += 7) {
+      const uint8_t* p = bytes.data() + start;
+      EXPECT_EQ(rt::Crc32(rt::ByteSpan(p, length)), reference(p, length)) << start << " " << length;
+      rt::Crc32Accumulator pieces;
+      pieces.Update(rt::ByteSpan(p, length / 3));
+      EXPECT_EQ(pieces.Update(rt::ByteSpan(p + length / 3, length - length / 3)), reference(p, length));
+    }
+  }
 }

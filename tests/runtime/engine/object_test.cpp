@@ -125,6 +125,50 @@ TEST_F(ObjectTest, ComponentSearchesVisitNodeBeforeChildrenInOrder) {
   EXPECT_EQ(b->GetComponents<rt::Component>().size(), 2u);
 }
 
+// A family of kinds: a search by a base finds the derived, one by a sibling does not.
+struct Shape : rt::Component {};
+struct Round : Shape {};
+struct Square : Shape {};
+int askedOfRound = 0;
+bool CountedIsRound(const rt::Component* c) {
+  ++askedOfRound;
+  return dynamic_cast<const Round*>(c) != nullptr;
+}
+
+// Searches ask a match once for each type they meet and keep the answer, for every kind of
+// search and for several kinds of one family side by side.
+TEST_F(ObjectTest, ComponentSearchesAnswerByKindAndAskAMatchOncePerType) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 30; ++i) {
+    GameObject* g = GameObject::Create("shape");
+    g->SetParent(root, false);
+    if (i % 2) {
+      g->AddComponent<Round>();
+    } else {
+      g->AddComponent<Square>();
+    }
+    objects.push_back(g);
+  }
+  EXPECT_EQ(root->GetComponentsInChildren<Shape>().size(), 30u);
+  EXPECT_EQ(root->GetComponentsInChildren<Round>().size(), 15u);
+  EXPECT_EQ(root->GetComponentsInChildren<Square>().size(), 15u);
+  EXPECT_EQ(objects[1]->GetComponent<Square>(), nullptr);
+  EXPECT_NE(objects[1]->GetComponent<Round>(), nullptr);
+  EXPECT_NE(objects[0]->GetComponent<Shape>(), nullptr);
+  EXPECT_EQ(objects[0]->GetComponentInParent<Round>(), nullptr);
+
+  askedOfRound = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    int found = 0;
+    for (GameObject* g : objects)
+      if (g->FindComponent(&CountedIsRound)) ++found;
+    EXPECT_EQ(found, 15);
+    EXPECT_EQ(root->CollectComponents(&CountedIsRound, true, false).size(), 15u);
+  }
+  // The tree holds Marker, Round and Square alone: asked once for each, not 189 times.
+  EXPECT_LE(askedOfRound, 3) << "the answer for a type is kept";
+}
+
 TEST_F(ObjectTest, InstanceIdsAreUniqueMapKeys) {
   std::unordered_map<int, GameObject*> byId;
   for (GameObject* g : {root, a, a1, a2, b}) byId[g->GetInstanceID()] = g;

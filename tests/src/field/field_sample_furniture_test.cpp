@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
 #include "build_paths.h"
@@ -176,6 +180,46 @@ TEST_F(FieldSampleSpawnTest, ARecordOfASampleItemSpawnsItsDataTemplateFromThePoo
   QmPlacementObject* again = Add(22, 3, 13, {2, 2});
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(pool_->WaitingCount(), 0u);
+}
+
+// A body keeps its owner between frames, but one moved under another placed object stands on
+// the footprint of the one it is under now, also where the move is one link further up.
+TEST_F(FieldSampleSpawnTest, ABodyMovedUnderAnotherObjectStandsOnThatObjectsFootprint) {
+  RegisterGameLayers();
+  UseSampleBundles();
+  AddItem({22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 2, 2});
+  AddItem({23, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 1, 1});
+  QmPlacementTemplates::Unregister("obj_022");
+  QmPlacementObject* chair = Add(22, 1, 11, {2, 2});
+  QmPlacementObject* stool = Add(23, 2, 12, {8, 3});
+  ASSERT_NE(chair, nullptr);
+  ASSERT_NE(stool, nullptr);
+  harness_.Step(2);
+  rt::GameObject* draw = chair->GetTransform()->Find("Draw")->GetGameObject();
+  auto* filter = draw->GetComponent<rt::MeshFilter>();
+  ASSERT_NE(filter->SharedMesh(), nullptr);
+  auto width = [&] {  // of the footprint, in the body's own space
+    float lo = 1e9f, hi = -1e9f;
+    for (const rt::Vector3& v : filter->SharedMesh()->Vertices()) {
+      lo = std::min(lo, v.x);
+      hi = std::max(hi, v.x);
+    }
+    return hi - lo;
+  };
+  const float onChair = width();
+  rt::GameObject* holder = rt::GameObject::Create("holder");
+  holder->SetParent(chair->GetGameObject(), false);
+  draw->SetParent(holder, false);
+  harness_.Step(1);
+  EXPECT_FLOAT_EQ(width(), onChair) << "still the chair's";
+  holder->SetParent(stool->GetGameObject(), false);  // the link above the body's parent moves
+  harness_.Step(1);
+  EXPECT_GT(std::abs(width() - onChair), 0.01f) << "built on the stool's one tile";
+  draw->SetParent(chair->GetGameObject(), false);
+  harness_.Step(1);
+  EXPECT_FLOAT_EQ(width(), onChair);
 }
 
 }  // namespace

@@ -176,6 +176,37 @@ TEST_F(FriendsTest, TheImageGateRefusesAuthoritiesTheDownloaderCouldReadOtherwis
   OVTransportPolicy::SetAllowPlainTransport(false);
 }
 
+// The gate keeps its verdicts, but a verdict follows the settings it rests on: the allowed hosts,
+// the image domain and, for plain http, the transport rule.
+TEST_F(FriendsTest, TheImageGatesVerdictFollowsEveryChangeOfItsSettings) {
+  QmImageUrlSettings::SetAllowedHosts({"img.test", "127.0.0.1"});
+  QmImageUrlSettings::SetImageDomain("https://img.test/");
+  const std::string absolute = "https://img.test/p/1.png";
+  EXPECT_EQ(QmUtil::GateImageUrl(absolute), absolute);
+  EXPECT_TRUE(QmUtil::PassesImageGate(absolute));
+  EXPECT_EQ(QmUtil::GateImageUrl("p/2.png"), "https://img.test/p/2.png");
+  QmImageUrlSettings::SetAllowedHosts({"cdn.test"});
+  EXPECT_EQ(QmUtil::GateImageUrl(absolute), "") << "the host is no longer allowed";
+  EXPECT_FALSE(QmUtil::PassesImageGate(absolute));
+  EXPECT_EQ(QmUtil::GateImageUrl("p/2.png"), "");
+  QmImageUrlSettings::SetImageDomain("https://cdn.test/");
+  EXPECT_EQ(QmUtil::GateImageUrl("p/2.png"), "https://cdn.test/p/2.png") << "completed with the new domain";
+  QmImageUrlSettings::SetAllowedHosts({"img.test"});
+  EXPECT_TRUE(QmUtil::PassesImageGate(absolute)) << "allowed again";
+
+  QmImageUrlSettings::SetAllowedHosts({"127.0.0.1"});
+  const std::string plain = "http://127.0.0.1:8080/x.png";
+  EXPECT_FALSE(QmUtil::PassesImageGate(plain));
+  OVTransportPolicy::SetAllowPlainTransport(true);
+  EXPECT_TRUE(QmUtil::PassesImageGate(plain));
+  EXPECT_EQ(QmUtil::GateImageUrl(plain), plain);
+  OVTransportPolicy::SetAllowPlainTransport(false);
+  EXPECT_FALSE(QmUtil::PassesImageGate(plain)) << "plain http follows the transport rule";
+  QmImageUrlSettings::Reset();
+  QmImageUrlSettings::SetAllowedHosts({});
+  EXPECT_EQ(QmUtil::GateImageUrl(absolute), "");
+}
+
 // Without an install the rules are the local mode's over an in-memory store: an invitation
 // waits out its period and nobody is blocked.
 TEST(FriendRulesFallbackTest, TheLocalModeKeepsInvitationsInMemoryAndBlocksNobody) {

@@ -367,6 +367,54 @@ TEST_F(PhysicsTest, TriggersEnterAndLeaveOnceAcrossFixedSteps) {
   EXPECT_EQ(zoneLog->got[3], "OnTriggerExit:mover");
 }
 
+// Long spells without a 3D trigger (a screen of buttons) let the trigger grid go idle; a trigger
+// that comes afterwards, by its flag or by being switched on, still pairs with what it overlaps.
+TEST_F(PhysicsTest, ATriggerThatComesAfterALongSpellWithoutOneStillEntersAndLeaves) {
+  BoxCollider* mover = Box("mover", {0.5f, 0, 0});
+  mover->GetGameObject()->AddComponent<rt::Rigidbody>()->SetUseGravity(false);
+  auto* moverLog = mover->GetGameObject()->AddComponent<TriggerLog>();
+  BoxCollider* zone = Box("zone", {0, 0, 0}, 0, {2, 2, 2});  // overlaps the mover
+  h.Step(100, 0.02);
+  EXPECT_TRUE(moverLog->got.empty());
+  zone->SetIsTrigger(true);
+  h.Step(1, 0.02);
+  EXPECT_EQ(moverLog->got, std::vector<std::string>{"OnTriggerEnter:zone"});
+  zone->SetIsTrigger(false);
+  h.Step(1, 0.02);
+  EXPECT_EQ(moverLog->got, (std::vector<std::string>{"OnTriggerEnter:zone", "OnTriggerExit:zone"}));
+
+  BoxCollider* later = Box("later", {0, 0, 0}, 0, {2, 2, 2});
+  later->SetEnabled(false);
+  later->SetIsTrigger(true);
+  mover->GetTransform()->SetPosition({0.2f, 0, 0});  // moved while nothing watches for pairs
+  h.Step(100, 0.02);
+  ASSERT_EQ(moverLog->got.size(), 2u);
+  later->SetEnabled(true);
+  h.Step(1, 0.02);
+  ASSERT_EQ(moverLog->got.size(), 3u);
+  EXPECT_EQ(moverLog->got[2], "OnTriggerEnter:later");
+  mover->GetTransform()->SetPosition({9, 0, 0});
+  h.Step(1, 0.02);
+  ASSERT_EQ(moverLog->got.size(), 4u);
+  EXPECT_EQ(moverLog->got[3], "OnTriggerExit:later");
+}
+
+// The body a collider reports is its own or its nearest parent's, also when bodies come and go.
+TEST_F(PhysicsTest, AColliderReportsItsNearestBodyAsBodiesComeAndGo) {
+  GameObject* parent = GameObject::Create("parent");
+  BoxCollider* child = Box("child", {0, 0, 0});
+  child->GetGameObject()->SetParent(parent, false);
+  EXPECT_EQ(child->AttachedRigidbody(), nullptr) << "no body anywhere";
+  auto* body = parent->AddComponent<rt::Rigidbody>();
+  EXPECT_EQ(child->AttachedRigidbody(), body);
+  auto* own = child->GetGameObject()->AddComponent<rt::Rigidbody>();
+  EXPECT_EQ(child->AttachedRigidbody(), own) << "its own comes first";
+  rt::Object::DestroyImmediate(own);
+  EXPECT_EQ(child->AttachedRigidbody(), body);
+  rt::Object::DestroyImmediate(body);
+  EXPECT_EQ(child->AttachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsTest, Physics2DRaycastAndPoints) {
   GameObject* a = GameObject::Create("box2d");
   a->GetTransform()->SetPosition({10, 0, 0});
