@@ -1060,9 +1060,10 @@ bool Server::LoadGameReplies(std::string_view json, std::string* error) {
   try {
     Json script = Json::parse(json);
     if (!script.is_object()) throw std::invalid_argument("a reply script must be an object");
-    // A script of tutorial records alone needs no replies.
+    // A script of tutorial records or of the plaza alone needs no replies.
     const Json noReplies = Json::object();
-    const Json& scripted = script.contains("tutorial") && !script.contains("replies") ? noReplies : script.at("replies");
+    const bool sectionsOnly = (script.contains("tutorial") || script.contains("plaza")) && !script.contains("replies");
+    const Json& scripted = sectionsOnly ? noReplies : script.at("replies");
     for (auto& [uri, reply] : scripted.items()) {
       std::vector<Answer> answers;
       if (reply.is_array()) {
@@ -1080,6 +1081,16 @@ bool Server::LoadGameReplies(std::string_view json, std::string* error) {
       impl_->tutorial.Configure(script["tutorial"]);
       impl_->answers.erase(TutorialProgress::kSaveUri);
       impl_->queuedAnswers.erase(TutorialProgress::kSaveUri);
+    }
+    if (script.contains("plaza")) {
+      // The plaza's crowd stands in the channels this server hosts.
+      std::vector<ChatChannels::Delivery> pushes;
+      {
+        std::lock_guard<std::mutex> guard(impl_->lock);
+        pushes = impl_->chat.Configure(script["plaza"], Impl::NowMs());
+        impl_->hostChat = true;
+      }
+      impl_->PostDeliver(std::move(pushes));
     }
   } catch (const std::exception& e) {
     if (error) *error = e.what();

@@ -110,7 +110,9 @@ class Server {
   // also (or only) carry "tutorial": the tutorial records the server keeps per player from then
   // on (tutorial_progress.h): the login reply and its tutorial push carry them, and a tutorial
   // save without a scripted reply is stored and answered from them. Nothing is applied unless
-  // the whole script reads. A text "{player}" in a reply or push becomes the
+  // the whole script reads. A script may also (or only) carry "plaza": the chat channels' size and
+  // a crowd of scripted members standing in them (ChatChannels::Configure); it switches the chat
+  // host on. A text "{player}" in a reply or push becomes the
   // player the last accepted game-server login named ("loopback-player-1" before one).
   bool LoadGameReplies(std::string_view json, std::string* error = nullptr);
 
