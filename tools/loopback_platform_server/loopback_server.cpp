@@ -31,6 +31,7 @@
 #include "runtime/sdk/mobile_backend.h"
 #include "chat_channels.h"
 #include "self_signed_certificate.h"
+#include "player_records.h"
 #include "tutorial_progress.h"
 
 namespace loopback {
@@ -156,6 +157,21 @@ Answer GameReplyFromJson(const Json& j) {
     for (const auto& push : j["pushes"])
       answer.pushes.emplace_back(push.at("uri").get<std::string>(), push.at("body").dump());
   }
+  if (j.contains("cases")) {
+    answer.caseField = j.at("by").get<std::string>();
+    for (const auto& [key, reply] : j["cases"].items()) answer.cases.emplace_back(key, GameReplyFromJson(reply));
+  }
+  return answer;
+}
+
+// The case of a reply for the player a request names (see Answer::cases).
+Answer ChooseCase(Answer answer, const Json& body, const std::string& player) {
+  if (answer.caseField.empty() || !body.is_object() || !body.contains(answer.caseField) ||
+      !body[answer.caseField].is_string())
+    return answer;
+  const std::string named = body[answer.caseField].get<std::string>();
+  for (auto& [key, reply] : answer.cases)
+    if (key == named || (key == "{player}" && named == player)) return std::move(reply);
   return answer;
 }
 
@@ -548,6 +564,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   bool hostChat = false;  // chat-channel requests go to the channels below
   ChatChannels chat;
   TutorialProgress tutorial;  // once configured: the login's tutorial state and the saves
+  PlayerRecords records;      // once configured: the wallet, bag and placed objects kept
   bool stopping = false;  // I/O thread only: no repeating script arms again
 
   static int64_t NowMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
@@ -745,7 +762,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         std::lock_guard<std::mutex> guard(lock);
         auto queued = queuedAnswers.find(uri);
         const bool scripted = answers.count(uri) > 0 || (queued != queuedAnswers.end() && !queued->second.empty());
-        if (queued != queuedAnswers.end() && !queued->second.empty()) {
+        const bool fromQueue = queued != queuedAnswers.end() && !queued->second.empty();
+        if (fromQueue) {
           answer = std::move(queued->second.front());
           queued->second.pop_front();
         } else {
@@ -788,6 +806,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
           connection->playerId = gamePlayerId;
         }
         player = gamePlayerId;
+        answer = ChooseCase(std::move(answer), frame[2], connection->playerId.empty() ? gamePlayerId : connection->playerId);
         if (hostChat && ChatChannels::IsChatUri(uri)) {
           ChatChannels::Outcome outcome =
               chat.Handle(reinterpret_cast<ChatChannels::SessionId>(connection.get()),
@@ -820,6 +839,26 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
             }
             for (auto& [pushUri, pushBody] : answer.pushes)
               if (pushUri == TutorialProgress::kRecordsPush) pushBody = tutorial.RecordsPush(who).dump();
+          }
+        }
+        if (records.Hosting()) {
+          const std::string who = connection->playerId.empty() ? gamePlayerId : connection->playerId;
+          if (uri == PlayerRecords::kLoginUri && answer.status == 200 && answer.content) {
+            Json content = Json::parse(*answer.content, nullptr, false);
+            if (!content.is_discarded()) {
+              records.FillLogin(who, content);
+              answer.content = content.dump();
+            }
+          } else if (!fromQueue) {
+            // A queued reply (a test's refusal) goes first; otherwise the records answer what
+            // they keep.
+            if (std::optional<Json> data = records.Answer(who, uri, frame[2], NowMs())) {
+              Answer kept;
+              kept.content = Json{{"data", std::move(*data)}}.dump();
+              kept.stampUtcNow = true;
+              kept.pushes = std::move(answer.pushes);
+              answer = std::move(kept);
+            }
           }
         }
         if (pongModeAfterSignIn && (uri == "session://v2/app/login" ||
@@ -1062,7 +1101,8 @@ bool Server::LoadGameReplies(std::string_view json, std::string* error) {
     if (!script.is_object()) throw std::invalid_argument("a reply script must be an object");
     // A script of tutorial records or of the plaza alone needs no replies.
     const Json noReplies = Json::object();
-    const bool sectionsOnly = (script.contains("tutorial") || script.contains("plaza")) && !script.contains("replies");
+    const bool sectionsOnly =
+        (script.contains("tutorial") || script.contains("plaza") || script.contains("records")) && !script.contains("replies");
     const Json& scripted = sectionsOnly ? noReplies : script.at("replies");
     for (auto& [uri, reply] : scripted.items()) {
       std::vector<Answer> answers;
@@ -1081,6 +1121,10 @@ bool Server::LoadGameReplies(std::string_view json, std::string* error) {
       impl_->tutorial.Configure(script["tutorial"]);
       impl_->answers.erase(TutorialProgress::kSaveUri);
       impl_->queuedAnswers.erase(TutorialProgress::kSaveUri);
+    }
+    if (script.contains("records")) {
+      std::lock_guard<std::mutex> guard(impl_->lock);
+      impl_->records.Configure(script["records"]);
     }
     if (script.contains("plaza")) {
       // The plaza's crowd stands in the channels this server hosts.
@@ -1253,6 +1297,23 @@ int32_t Server::TutorialState(const std::string& playerId) const {
   std::lock_guard<std::mutex> guard(impl_->lock);
   const TutorialProgress::Player* player = impl_->tutorial.Find(playerId);
   return player ? player->completedAllTutorial : -1;
+}
+
+std::string Server::RecordsWallet(const std::string& playerId) const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  std::optional<Json> wallet = impl_->records.Wallet(playerId);
+  return wallet ? wallet->dump() : std::string();
+}
+
+int64_t Server::RecordsBagCount(const std::string& playerId, int32_t itemId) const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->records.BagCount(playerId, itemId);
+}
+
+std::string Server::RecordsPlacedObject(const std::string& playerId, int64_t objectId) const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  std::optional<Json> object = impl_->records.PlacedObject(playerId, objectId);
+  return object ? object->dump() : std::string();
 }
 
 std::vector<int32_t> Server::TutorialSavePoints(const std::string& playerId) const {
