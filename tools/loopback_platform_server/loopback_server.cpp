@@ -133,6 +133,24 @@ std::string FillPlayer(std::string text, const std::string& player) {
   return text;
 }
 
+// A text "{now+S}" or "{now-S}" (S whole seconds) stands for the server's clock that many seconds
+// on or back, as milliseconds since 1970: a reply's farms and timers start where the run starts.
+std::string FillNow(std::string text, int64_t nowMs) {
+  static const std::string open = "\"{now";
+  for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+    size_t p = at + open.size();
+    if (p >= text.size() || (text[p] != '+' && text[p] != '-')) continue;
+    const bool back = text[p] == '-';
+    size_t digits = ++p;
+    while (p < text.size() && text[p] >= '0' && text[p] <= '9') ++p;
+    if (p == digits || p - digits > 12 || text.compare(p, 2, "}\"") != 0) continue;
+    const int64_t seconds = std::stoll(text.substr(digits, p - digits));
+    const std::string value = std::to_string(nowMs + (back ? -seconds : seconds) * 1000);
+    text.replace(at, p + 2 - at, value);
+  }
+  return text;
+}
+
 // One game reply of a reply script as a session answer.
 Answer GameReplyFromJson(const Json& j) {
   if (!j.is_object()) throw std::invalid_argument("a reply is not an object");
@@ -807,6 +825,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         }
         player = gamePlayerId;
         answer = ChooseCase(std::move(answer), frame[2], connection->playerId.empty() ? gamePlayerId : connection->playerId);
+        if (answer.content) answer.content = FillNow(*answer.content, NowMs());
+        for (auto& [pushUri, pushBody] : answer.pushes) pushBody = FillNow(pushBody, NowMs());
         if (hostChat && ChatChannels::IsChatUri(uri)) {
           ChatChannels::Outcome outcome =
               chat.Handle(reinterpret_cast<ChatChannels::SessionId>(connection.get()),
