@@ -1,6 +1,8 @@
 #include "field/placement/qm_placement_object.h"
 
 #include "context/client_data.h"
+#include "context/field/qm_field_world.h"
+#include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
 #include "context/user/cd_user.h"
@@ -13,6 +15,7 @@
 #include "field/placement/qm_placed_object_farming.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/zone_list.h"
+#include "network/qm_network.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/renderer.h"
@@ -185,6 +188,7 @@ void QmPlacementObject::SetContextData(std::shared_ptr<CDFieldObject> data) {
   contextData_->OnStatusChanged = [](int32_t, int32_t) {};
   if (contextData_->FarmingKind() != eFarmingKind::None) {
     if (std::shared_ptr<CDFarm> farm = contextData_->CurrentFarm()) {
+      if (FieldTimersRun()) farm->StartTimerIfIdle(QmNetwork::CalculateServerUtcNow());
       farm->SetOnStatusChanged([self = rt::Ref<QmPlacementObject>(this)](CDFarm::eStatus prev, CDFarm::eStatus cur) {
         if (QmPlacementObject* object = self.Get()) object->OnFarmStatusChanged(prev, cur);
       });
