@@ -16,7 +16,6 @@
 #include "embedded_default.h"
 #include "flow/qm_dev_taps.h"
 #include "flow/qm_flow_ports.h"
-#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_client_settings.h"
 #include "requests/qm_request_by_name.h"
 #include "foundation/util/qm_util_resources.h"
@@ -41,7 +40,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/render/ui_renderer.h"
-#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/framework/util/qm_ui_widget_map.h"
 
 namespace {
 
@@ -55,13 +54,6 @@ void OnPauseSignal(int) { g_pauseRequested.store(true); }
 void OnContinueSignal(int) { g_resumeRequested.store(true); }
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-// The headless presenter answers the boxes; the window framework's show and hide batches still
-// complete as on screen, so a UI mode begun with its window task (a visit's) goes on.
-class ClientHeadlessUi final : public QmHeadlessUiPresenter {
- public:
-  int64_t UICompleteBatchingNumber() override { return QmUIWindow::mUICompleteBatchingNumber; }
-};
 
 // What the client does is visible: the engine log's warnings and errors on stderr (every line
 // with --verbose), and every line in a file under the data root, so a failed sign-in or
@@ -100,6 +92,49 @@ class ClientLog {
   std::unique_ptr<rt::Debug::LogListener> listener_ = std::make_unique<rt::Debug::LogListener>(
       [this](const std::string& text, const std::string&, rt::LogType type) { Write(text, type); });
 };
+
+#if QM_DEVELOPMENT_BUILD
+// --widget-map: where a pointer finds each button on screen, for a test that plays the window
+// by clicks. A header line "# frame N seconds T" (the frame counter and the wall clock since
+// start, so frames a second can be read off two copies), then one line per button: its window
+// and path, its rectangle in the window's points (top-left origin) and whether a press at its
+// centre reaches it, tab-separated. Rewritten (atomically) every fifth frame.
+class WidgetMapFile {
+ public:
+  explicit WidgetMapFile(std::string path) : path_(std::move(path)) {}
+
+  void Update(const rt::desktop::DesktopWindow* window, long frame) {
+    if (frame % 5 != 0) return;
+    std::string body;
+    for (const QmUIWidgetSpot& spot : QmUIWidgetMap()) {
+      const rt::Rect& r = spot.screen;
+      rt::Vector2 a{r.XMin(), r.YMax()}, b{r.XMax(), r.YMin()};  // top left, bottom right
+      if (window) {
+        a = window->WindowPointOf(a);
+        b = window->WindowPointOf(b);
+      } else {
+        a.y = static_cast<float>(rt::Screen::Height()) - a.y;
+        b.y = static_cast<float>(rt::Screen::Height()) - b.y;
+      }
+      char line[96];
+      std::snprintf(line, sizeof line, "\t%.0f\t%.0f\t%.0f\t%.0f\t%d\n", a.x, a.y, b.x - a.x, b.y - a.y,
+                    spot.reachable ? 1 : 0);
+      body += spot.name + line;
+    }
+    char header[96];
+    std::snprintf(header, sizeof header, "# frame %d seconds %.3f\n", rt::Time::FrameCount(),
+                  static_cast<double>(rt::Time::RealtimeSinceStartup()));
+    if (rt::FileError error = rt::WriteAllText(path_, header + body); error && !warned_) {
+      warned_ = true;
+      std::fprintf(stderr, "qmclient: --widget-map: %s\n", error.message.c_str());
+    }
+  }
+
+ private:
+  std::string path_;
+  bool warned_ = false;
+};
+#endif
 
 }  // namespace
 
@@ -156,6 +191,10 @@ int main(int argc, char** argv) {
   int tapItem = 0;
   cli.add_option("--tap-object", tapItem,
                  "Development builds: once playing, tap the first placed object of this item id");
+  std::string widgetMap;
+  cli.add_option("--widget-map", widgetMap,
+                 "Development builds: keep this file listing every button on screen with its window, path "
+                 "and rectangle in the window's points, for a test that plays by clicks");
   std::string localUser;
   cli.add_option("--local-user", localUser,
                  "Development builds: play this local user of LocalUserData.json without a sign-in "
@@ -246,7 +285,29 @@ int main(int argc, char** argv) {
     while (!cdnServer.empty() && cdnServer.back() == '/') cdnServer.pop_back();
     cdnServer += "/cdn/";
   }
-  QmWireClient();
+  // A window where a display is present: the player touches the login window's buttons, sees
+  // the game and answers its message boxes. Without one nobody does: the wiring's presenter
+  // answers each box with OK (which retries a failed step), one log line each.
+  std::unique_ptr<rt::desktop::DesktopWindow> window;
+  if (!headlessOnly && (windowOnly || rt::desktop::DesktopWindow::DisplayNamed())) {
+    rt::desktop::WindowOptions windowOptions;
+    windowOptions.title = "Quenmar";
+    windowOptions.sound = !mute;
+    std::string error;
+    window = rt::desktop::DesktopWindow::Open(windowOptions, &error);
+    if (!window && windowOnly) {
+      std::fprintf(stderr, "qmclient: --window: no window can be opened (%s)\n", error.c_str());
+      return 2;
+    }
+    if (!window) {
+      std::fprintf(stderr, "qmclient: no window (%s); running headless\n", error.c_str());
+    } else {
+      QmStartLogin::AutoChooseGuest = false;
+      std::printf("window open %dx%d\n", rt::Screen::Width(), rt::Screen::Height());
+      std::fflush(stdout);
+    }
+  }
+  QmWireClient(window ? QmClientScreen::Window : QmClientScreen::Headless);
   QmFlowStartOptions options;
   options.platformServer = platformServer;
   options.cdnAddress = cdnServer;
@@ -293,32 +354,11 @@ int main(int argc, char** argv) {
                     rt::Time::FrameCount());
         std::fflush(stdout);
       });
-  // Nobody answers a box on this screen: the headless presenter takes the wiring's place and
-  // answers each with OK, which retries a failed step, so every box is a line on the output.
-  UiPresenterSeam().Install(std::make_shared<ClientHeadlessUi>());
-  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
-  // A window where a display is present: the player touches the login window's buttons and
-  // the game is seen and heard.
-  std::unique_ptr<rt::desktop::DesktopWindow> window;
-  if (!headlessOnly && (windowOnly || rt::desktop::DesktopWindow::DisplayNamed())) {
-    rt::desktop::WindowOptions windowOptions;
-    windowOptions.title = "Quenmar";
-    windowOptions.sound = !mute;
-    std::string error;
-    window = rt::desktop::DesktopWindow::Open(windowOptions, &error);
-    if (!window && windowOnly) {
-      std::fprintf(stderr, "qmclient: --window: no window can be opened (%s)\n", error.c_str());
-      return 2;
-    }
-    if (!window) {
-      std::fprintf(stderr, "qmclient: no window (%s); running headless\n", error.c_str());
-    } else {
-      QmStartLogin::AutoChooseGuest = false;
-      std::printf("window open %dx%d\n", rt::Screen::Width(), rt::Screen::Height());
-      std::fflush(stdout);
-    }
-  }
   rt::desktop::ScreenPresenter presenter;
+#if QM_DEVELOPMENT_BUILD
+  std::unique_ptr<WidgetMapFile> widgetMapFile;
+  if (!widgetMap.empty()) widgetMapFile = std::make_unique<WidgetMapFile>(widgetMap);
+#endif
   bool guestButtonShown = false;
 #if QM_DEVELOPMENT_BUILD
   if (!localUser.empty())
@@ -335,7 +375,7 @@ int main(int argc, char** argv) {
   auto deadline = SteadyTime::now();
   for (long frame = 0; frames < 0 || frame < frames; ++frame) {
     if (window) window->PumpEvents();
-    // Closing the window quits as SIGTERM does.
+    // Whatever ends the window (its close, its destruction, the display gone) quits as SIGTERM does.
     if (g_stopRequested.load() || engine.QuitRequested() || (window && window->QuitRequested())) break;
     // The sign-in's side exchanges (the player record) end too before the client quits.
     if (untilSignedIn && signedIn && OVWWW::ExchangesInFlight() == 0) break;
@@ -352,17 +392,19 @@ int main(int argc, char** argv) {
     if (window) {
       window->SyncAudio();
       window->Present(presenter.RenderIfChanged());
-      // Where the player (or a test's pointer) finds the guest button, once.
+      // Where the player (or a test's pointer) finds the guest button in the window, once.
       if (!guestButtonShown && QmFlowPorts::LoginSubState() == eQmLoginSubState::Login_Input) {
         const QmFlowWindows* flowWindows = QmFlowWindows::Get();
         if (const auto at = flowWindows ? flowWindows->GuestButtonScreenPoint() : std::nullopt) {
           guestButtonShown = true;
-          std::printf("login input: guest button at %.0f,%.0f\n", at->x, at->y);
+          const rt::Vector2 point = window->WindowPointOf(*at);
+          std::printf("login input: guest button at %.0f,%.0f\n", point.x, point.y);
           std::fflush(stdout);
         }
       }
     }
 #if QM_DEVELOPMENT_BUILD
+    if (widgetMapFile) widgetMapFile->Update(window.get(), frame);
     if (frame == openWindowAt) {
       std::string error;
       if (QmFlowWindows::OpenWindowByName(openWindow, &error)) {

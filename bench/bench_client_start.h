@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../tools/loopback_platform_server/embedded_default.h"
+#include "build_paths.h"
 #include "flow/qm_flow_options.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_start.h"

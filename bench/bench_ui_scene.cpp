@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "build_paths.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench_world.h"
+#include "build_paths.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"

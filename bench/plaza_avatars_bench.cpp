@@ -18,6 +18,7 @@
 #include "bench_sample_bodies.h"
 #include "bench_tables.h"
 #include "bench_world.h"
+#include "build_paths.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"

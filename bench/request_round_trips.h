@@ -14,6 +14,7 @@
 #include <string>
 
 #include "../tools/loopback_platform_server/loopback_server.h"
+#include "build_paths.h"
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"

@@ -11,6 +11,7 @@
 #include "bench_tables.h"
 #include "bench_ui_scene.h"
 #include "bench_world.h"
+#include "build_paths.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/trade/cd_request.h"

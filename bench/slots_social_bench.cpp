@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"

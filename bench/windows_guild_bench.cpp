@@ -12,6 +12,7 @@
 #include "bench_tables.h"
 #include "bench_ui_scene.h"
 #include "bench_world.h"
+#include "build_paths.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/template_data.h"

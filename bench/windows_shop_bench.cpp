@@ -12,6 +12,7 @@
 #include "bench_tables.h"
 #include "bench_ui_scene.h"
 #include "bench_world.h"
+#include "build_paths.h"
 #include "context/client_data.h"
 #include "context/level/cd_level_info.h"
 #include "context/shop/cd_shop.h"

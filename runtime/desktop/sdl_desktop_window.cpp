@@ -10,6 +10,7 @@
 #include "runtime/desktop/audio_bridge.h"
 #include "runtime/desktop/audio_mixer.h"
 #include "runtime/desktop/desktop_input.h"
+#include "runtime/desktop/display_watch.h"
 #include "runtime/desktop/desktop_window.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/texture.h"
@@ -53,6 +54,8 @@ class SdlWindow final : public DesktopWindow {
     if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);
     bridge_.reset();
     mixer_.reset();
+    // Without a display there is nothing to take down: every call would only fail again.
+    if (DisplayLost()) return;
     if (SDL_IsTextInputActive()) SDL_StopTextInput();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -90,25 +93,30 @@ class SdlWindow final : public DesktopWindow {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return Fail(error, "cannot draw into the window");
+    WatchDisplayOf(window_);
     FeedSize();
     if (options_.sound) OpenSound();
     return true;
   }
 
   void PumpEvents() override {
+    if (DisplayLost()) return;
     const bool wantText = DesktopInput::WantsText();
     if (wantText != SDL_IsTextInputActive()) wantText ? SDL_StartTextInput() : SDL_StopTextInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e);
   }
 
-  bool QuitRequested() const override { return input_.QuitRequested(); }
+  bool QuitRequested() const override { return input_.QuitRequested() || DisplayLost(); }
+
+  rt::Vector2 WindowPointOf(rt::Vector2 screenPoint) const override { return input_.viewport().ToWindow(screenPoint); }
 
   void SyncAudio() override {
     if (bridge_) bridge_->Sync();
   }
 
   void Present(bool changed) override {
+    if (DisplayLost()) return;
     const int w = rt::Screen::Width(), h = rt::Screen::Height();
     if (!texture_ || textureWidth_ != w || textureHeight_ != h) {
       if (texture_) SDL_DestroyTexture(texture_);
@@ -256,6 +264,9 @@ class SdlWindow final : public DesktopWindow {
       case SDL_KEYUP:
         input_.Feed(DesktopEvent::Key(e.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp, KeyOf(e.key.keysym.sym),
                                       e.key.repeat != 0));
+        break;
+      case SDL_SYSWMEVENT:
+        TakeDisplayMessage(e);
         break;
       case SDL_TEXTINPUT: {
         DesktopEvent t = DesktopEvent::Of(Type::Text);

@@ -46,6 +46,14 @@ rt::Vector2 WindowViewport::ToScreen(float windowX, float windowY) const {
   return {px, static_cast<float>(area_.height) - py};
 }
 
+rt::Vector2 WindowViewport::ToWindow(rt::Vector2 screen) const {
+  const float sx = static_cast<float>(windowWidth_) / static_cast<float>(drawableWidth_);
+  const float sy = static_cast<float>(windowHeight_) / static_cast<float>(drawableHeight_);
+  const float px = screen.x + static_cast<float>(area_.x);
+  const float py = static_cast<float>(area_.height) - screen.y + static_cast<float>(area_.y);
+  return {px * sx, py * sy};
+}
+
 bool WindowViewport::Contains(float windowX, float windowY) const {
   const float px = windowX * static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_);
   const float py = windowY * static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight_);

@@ -42,6 +42,9 @@ class WindowViewport {
   rt::Vector2 ToScreen(float windowX, float windowY) const;
   // Whether a window point falls on the game's area (not on a bar).
   bool Contains(float windowX, float windowY) const;
+  // The window point (top-left origin, the window system's units) of a screen pixel: the
+  // inverse of ToScreen on the game's area.
+  rt::Vector2 ToWindow(rt::Vector2 screen) const;
 
  private:
   int designWidth_, designHeight_;

@@ -163,10 +163,10 @@ void BaseSprite::SetRenderLayer(int layer) {
   UpdateVertices();
 }
 
-SpriteShaderType BaseSprite::ShaderType() const {
+eShaderType BaseSprite::ShaderType() const {
   if (hasShaderType_) return shaderType_;
   SpriteCollectionData* inst = CollectionInst();
-  return inst ? inst->ShaderType : SpriteShaderType::Unknown;
+  return inst ? inst->ShaderType : eShaderType::Unknown;
 }
 
 void BaseSprite::MakePixelPerfect() {

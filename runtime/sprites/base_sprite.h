@@ -86,8 +86,8 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   int RenderLayer() const { return renderLayer_; }
   void SetRenderLayer(int layer);
   // The collection's blend kind unless the sprite sets its own.
-  SpriteShaderType ShaderType() const;
-  void SetShaderType(SpriteShaderType type) { shaderType_ = type; hasShaderType_ = true; }
+  eShaderType ShaderType() const;
+  void SetShaderType(eShaderType type) { shaderType_ = type; hasShaderType_ = true; }
   // The mesh's bounds replaced by those moved by the render layer.
   bool adjustedMeshBounds = false;
   // Authored marks: a shadow or a light picture of a field object sorts in the shadow layer
@@ -189,7 +189,7 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   void OnSpriteChanged();
   void OnPinch();
 
-  SpriteShaderType shaderType_ = SpriteShaderType::Unknown;
+  eShaderType shaderType_ = eShaderType::Unknown;
   bool hasShaderType_ = false;
   rt::Signal<void(bool)> pressHandlers_;
   rt::Signal<void(Vector2)> dragHandlers_;

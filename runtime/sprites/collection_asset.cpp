@@ -129,7 +129,7 @@ std::string SpriteCollectionToJson(const SpriteCollectionData& c, const std::vec
   j["halfTargetHeight"] = c.halfTargetHeight;
   j["buildKey"] = c.buildKey;
   j["materials"] = List(materialTexture, [](int t) { return json{{"texture", t}}; });
-  j["materialLink"] = static_cast<int>(c.MaterialLink);
+  j["materialLink"] = c.MaterialLink;
   j["materialResourcesPath"] = c.MaterialResourcesPath;
   j["materialAssetBundleName"] = c.MaterialAssetBundleName;
   j["materialInfo"] = List(c.MaterialInfo, [](const std::shared_ptr<MaterialLinkRecord>& r) {
@@ -190,11 +190,11 @@ std::shared_ptr<SpriteCollectionData> SpriteCollectionFromJson(
     c->halfTargetHeight = j.value("halfTargetHeight", 1.0f);
     c->buildKey = j.value("buildKey", 0);
     const int link = j.value("materialLink", 0);
-    if (link < 0 || link > 3) {
+    if (link < kMaterialsInAsset || link >= kMaterialLinkKinds) {
       if (error) *error = "unknown material link kind " + std::to_string(link);
       return nullptr;
     }
-    c->MaterialLink = static_cast<MaterialLinkKind>(link);
+    c->MaterialLink = link;
     c->MaterialResourcesPath = j.value("materialResourcesPath", std::string());
     c->MaterialAssetBundleName = j.value("materialAssetBundleName", std::string());
     for (const json& r : j.value("materialInfo", json::array())) {

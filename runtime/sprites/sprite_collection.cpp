@@ -33,12 +33,12 @@ std::shared_ptr<MaterialLinkRecord> MaterialLinkRecord::Make() {
 std::function<std::shared_ptr<SpriteCollectionData>(const std::string&)> SpriteCollectionData::platformLoader;
 std::function<void(SpriteCollectionData&)> SpriteCollectionData::onInstanceResolved;
 
-SpriteShaderType ShaderTypeFromName(std::string_view name) {
-  if (name.empty()) return SpriteShaderType::Unknown;
-  if (name.find("Blend") != std::string_view::npos) return SpriteShaderType::Blend;
-  if (name.find("Additive") != std::string_view::npos) return SpriteShaderType::Additive;
-  if (name.find("Multiply") != std::string_view::npos) return SpriteShaderType::Multiply;
-  return SpriteShaderType::Unknown;
+eShaderType ShaderTypeFromName(std::string_view name) {
+  if (name.empty()) return eShaderType::Unknown;
+  if (name.find("Blend") != std::string_view::npos) return eShaderType::Blend;
+  if (name.find("Additive") != std::string_view::npos) return eShaderType::Additive;
+  if (name.find("Multiply") != std::string_view::npos) return eShaderType::Multiply;
+  return eShaderType::Unknown;
 }
 
 std::shared_ptr<rt::Material> MakeSpriteMaterial(std::string name, std::shared_ptr<rt::Texture2D> texture,

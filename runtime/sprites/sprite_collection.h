@@ -12,6 +12,7 @@
 // MaterialProvider, which sprites call as material users (SpriteMaterialUser) and which installs
 // a loaded material into the definitions (SetMaterialInstance).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,14 +39,16 @@ namespace rt::sprites {
 
 class SpriteCollectionData;
 
-// Where the materials of a collection come from (numbers as stored).
-enum class MaterialLinkKind { Normal = 0, PathNameEachFile = 1, PathNameGroup = 2, UIAtlasLink = 3 };
+// How a collection's materials are linked, as stored: 0 kept in the asset, 1 to kMaterialLinkKinds
+// - 1 the game's kinds of links (which it names and loads).
+constexpr int32_t kMaterialsInAsset = 0;
+constexpr int32_t kMaterialLinkKinds = 4;
 
 // The blend a collection's shader name asks for.
-enum class SpriteShaderType { Unknown = 0, Blend = 1, Additive = 2, Multiply = 3 };
+enum class eShaderType { Unknown = 0, Blend = 1, Additive = 2, Multiply = 3 };
 // From a shader name: Blend, else Additive, else Multiply by the first of those words it
 // contains; Unknown for none or an empty name.
-SpriteShaderType ShaderTypeFromName(std::string_view shaderName);
+eShaderType ShaderTypeFromName(std::string_view shaderName);
 
 // One linked material as stored. The game derives its run-time record (users, load state) from
 // it and installs a factory so that loaded collections carry the game's records.
@@ -122,18 +125,18 @@ class SpriteCollectionData : public rt::Object {
   std::vector<std::string> spriteCollectionPlatformGUIDs;
 
   // Material links.
-  MaterialLinkKind MaterialLink = MaterialLinkKind::Normal;
+  int32_t MaterialLink = kMaterialsInAsset;
   std::string MaterialResourcesPath;
   std::string MaterialAssetBundleName;
   std::vector<std::shared_ptr<MaterialLinkRecord>> MaterialInfo;
   bool IsCreateLowTexture = false;
   bool AllowCommonMesh = false;
   std::string ShaderName;
-  std::shared_ptr<rt::ui::UIAtlas> uiRootAtlas;  // the root UI atlas of UIAtlasLink collections
-  SpriteShaderType ShaderType = SpriteShaderType::Unknown;
+  std::shared_ptr<rt::ui::UIAtlas> uiRootAtlas;  // the root UI atlas of collections linked to UI atlases
+  eShaderType ShaderType = eShaderType::Unknown;
   bool initShaderType = false;
 
-  bool IsLinked() const { return MaterialLink != MaterialLinkKind::Normal && !MaterialInfo.empty(); }
+  bool IsLinked() const { return MaterialLink != kMaterialsInAsset && !MaterialInfo.empty(); }
 
   // --- platform instance ---
   // The collection to use (see the top of this file); this one unless it has platform data.

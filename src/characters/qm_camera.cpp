@@ -6,6 +6,8 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/camera_shader_globals.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/sprite_camera.h"
@@ -84,4 +86,22 @@ void QmCamera::ApplySafeArea(rt::Camera* camera) {
   const rt::Rect rect(safe.x / w, safe.y / h, safe.width / w, safe.height / h);
   if (auto* sprites = camera->GetComponent<rt::sprites::SpriteCamera>()) sprites->SetViewportRect(rect);
   else camera->SetRect(rect);
+}
+
+RT_ROOT_RECORD(QmShaderCameraSetting)
+RT_COMPONENT(QmShaderCameraSetting)
+
+void QmShaderCameraSetting::Awake() {
+  myCamera = GetComponent<rt::Camera>();
+  rt::Ref<QmShaderCameraSetting> self(this);
+  preRender_ = rt::AddCameraPreRenderHook([self](rt::Camera& camera) {
+    if (QmShaderCameraSetting* me = self.Get(); me && me->myCamera.Get() == &camera) me->OnPreRender();
+  });
+}
+
+void QmShaderCameraSetting::OnPreRender() {
+  const rt::Camera* camera = myCamera.Get();
+  if (!camera) return;
+  rt::SetGlobalShaderMatrix("_Camera2World", rt::CameraToWorldMatrix(*camera));
+  rt::SetGlobalShaderMatrix("_World2Camera", rt::WorldToCameraMatrix(*camera));
 }

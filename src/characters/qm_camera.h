@@ -2,10 +2,14 @@
 // Cameras by render layer and positions mapped between the field camera and the UI camera
 // through viewport space (balloons, markers and menus over field objects, UI items dropped on the
 // field), and fitting a camera to the screen's safe area (the notch and rounded corners of a
-// phone stay out of it).
+// phone stay out of it). Also the camera component that hands its camera's view matrices to
+// every shader right before the camera draws.
 
 #include <string>
 
+#include "runtime/base/members_decl.h"
+#include "runtime/base/signal.h"
+#include "runtime/engine/component.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
 
@@ -37,4 +41,20 @@ class QmCamera {
   // is ignored.
   static void ApplySafeArea(rt::Camera* camera);
   static void ResetCache();
+};
+
+// Right before its own object's camera draws: "_Camera2World" and "_World2Camera" become that
+// camera's matrices. Nothing without a camera.
+class QmShaderCameraSetting : public rt::Component {
+ public:
+  RT_DESCRIBED(QmShaderCameraSetting);
+  rt::Ref<rt::Camera> myCamera;
+
+  void OnPreRender();
+
+ protected:
+  void Awake() override;
+
+ private:
+  rt::ScopedConnection preRender_;
 };

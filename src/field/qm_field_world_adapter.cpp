@@ -68,8 +68,14 @@ bool QmFieldWorldAdapter::HasFieldZone(int32_t zoneId) const {
   return mgr && mgr->GetFieldZone(zoneId, zone);
 }
 
-bool QmFieldWorldAdapter::IsExistCraftingObject(int32_t, int32_t) const {
-  return false;  // action spots arrive with the field's objects of the next steps
+bool QmFieldWorldAdapter::IsExistCraftingObject(int32_t itemGroupId, int32_t grade) const {
+  const QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  return mgr && mgr->IsExistCraftingObject(itemGroupId, grade);
+}
+
+bool QmFieldWorldAdapter::IsExistUIModeObject(eQmUIMode mode) const {
+  const QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  return mgr && mgr->IsExistUIModeObject(mode);
 }
 
 std::vector<QmFieldFurniture> QmFieldWorldAdapter::Furnitures() const {

@@ -36,6 +36,7 @@ class QmFieldWorldAdapter : public QmNoFieldWorld {
   std::vector<IQmFieldArea*> GetFieldZoneAreas(int32_t zoneId) override;
   bool HasFieldZone(int32_t zoneId) const override;
   bool IsExistCraftingObject(int32_t itemGroupId, int32_t grade) const override;
+  bool IsExistUIModeObject(eQmUIMode mode) const override;
   std::vector<QmFieldFurniture> Furnitures() const override;
   QmFieldTileState CurrentTile(rt::Object* object) const override;
   void BackupDynamic(rt::Object* object) override;

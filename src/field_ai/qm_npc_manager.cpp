@@ -36,7 +36,8 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 
-RT_ROOT_RECORD(QmNPCAIDataGroupHolder)
+RT_ROOT_RECORD(QmNpcBase)
+RT_RECORD(QmNPCAIDataGroupHolder, QmNpcBase)
 RT_COMPONENT(QmNPCAIDataGroupHolder)
 RT_ROOT_RECORD(QmNPCManager, RT_FIELD(StopAutoSpwan))
 RT_COMPONENT(QmNPCManager)

@@ -35,8 +35,19 @@ namespace rt {
 class GameObject;
 }  // namespace rt
 
+// The scene component base of an NPC's AI: spawning is allowed, talking, moving and patrolling
+// do nothing of their own.
+class QmNpcBase : public rt::Component {
+ public:
+  RT_DESCRIBED(QmNpcBase);
+  virtual bool OnSpawn() { return true; }
+  virtual void OnTalk() {}
+  virtual void OnMove() {}
+  virtual void OnPatroll() {}
+};
+
 // The object under the manager that holds one AI group ("AIGroup_<id>").
-class QmNPCAIDataGroupHolder : public rt::Component {
+class QmNPCAIDataGroupHolder : public QmNpcBase {
  public:
   RT_DESCRIBED(QmNPCAIDataGroupHolder);
   std::shared_ptr<QmNPCAIDataGroup> Group;

@@ -23,7 +23,9 @@
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 
 
 std::string QmMyPlayerId() {
@@ -46,6 +48,9 @@ void QmPetManager::Reset() {
   myPet_ = nullptr;
   m_Instancing = false;
 }
+RT_ROOT_RECORD(QmPetViewEdit, RT_FIELD(skelAnim))
+RT_COMPONENT(QmPetViewEdit)
+
 RT_GLOBAL_RESET(kQmResetStageField, "QmPetManager", [] { QmPetManager::Reset(); })
 
 void QmPetManager::Awake() { instance = this; }

@@ -7,14 +7,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "field/grid/tile_coord.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/base/ordered_map.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
 
 class QmObjectHandler;
 class QmPetAICtrl;
+namespace QmSpine {
+class SkeletonAnimation;
+}
 
 class QmPetManager : public rt::Component {
  public:
@@ -64,3 +69,12 @@ class QmPetManager : public rt::Component {
 
 // The player's own user id (empty before a login).
 std::string QmMyPlayerId();
+
+// Five skeletal-animation slots a pet view's template fills for the editing tool; nothing reads
+// them at run time.
+class QmPetViewEdit : public rt::Component {
+ public:
+  RT_DESCRIBED(QmPetViewEdit);
+  static constexpr size_t kSlotCount = 5;
+  std::vector<rt::Ref<QmSpine::SkeletonAnimation>> skelAnim{kSlotCount};
+};

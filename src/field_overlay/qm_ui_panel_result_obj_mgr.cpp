@@ -18,6 +18,8 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
+#include "runtime/sprites/sprite.h"
+#include "runtime/sprites/sprite_collection.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/util/qm_util_tween_players.h"
@@ -35,6 +37,8 @@ RT_COMPONENT(QmFarmingResultMove)
 RT_RECORD(QmFarmingResultExp, QmFarmingResultMove, RT_FIELD(expText), RT_FIELD(ItemIcon), RT_FIELD(ItemIconLayerA),
           RT_FIELD(ItemIconLayerB))
 RT_COMPONENT(QmFarmingResultExp)
+RT_RECORD(QmFarmingResultObject, QmFarmingResultMove, RT_FIELD(IconSprite))
+RT_COMPONENT(QmFarmingResultObject)
 RT_ROOT_RECORD(QmQuestMinusItem, RT_FIELD(itemicon), RT_FIELD(tweenPlayer), RT_FIELD(lacount), RT_FIELD(spriteTemp),
                RT_FIELD(WaitTime))
 RT_COMPONENT(QmQuestMinusItem)
@@ -94,6 +98,17 @@ bool QmFarmingResultMove::OnMessage(std::string_view name, const std::any& arg) 
 
 bool QmFarmingResultMove::HandlesMessage(std::string_view name) const {
   return IsPoolMessage(name) || Component::HandlesMessage(name);
+}
+
+void QmFarmingResultObject::InitObject(std::shared_ptr<rt::sprites::SpriteCollectionData> collection,
+                                       const std::string& iconName, int32_t& createIndex, rt::Vector3 currentPos,
+                                       rt::Vector3 targetPos) {
+  OnActionFinished = [this](QmFarmingResultMove* move) { DespawnObject(move); };
+  if (rt::sprites::Sprite* icon = IconSprite.Get()) {
+    icon->SetSprite(std::move(collection), iconName, kFallbackIconName);
+    icon->MakePixelPerfect();
+  }
+  ShowAction(createIndex, currentPos, targetPos);
 }
 
 void QmFarmingResultMove::ShowAction(int32_t createIndex, rt::Vector3 currentPos, rt::Vector3 targetPos) {

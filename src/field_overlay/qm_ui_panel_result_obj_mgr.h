@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "gamedata/world/world_neighbour_enums.h"
@@ -26,6 +27,10 @@ namespace rt::ui {
 class UILabel;
 class UISprite;
 }  // namespace rt::ui
+namespace rt::sprites {
+class Sprite;
+class SpriteCollectionData;
+}  // namespace rt::sprites
 
 using QmRewardType = Quenmar::GameData::Ref_RewardType;
 using QmPriceType = Quenmar::GameData::Ref_PriceType;
@@ -94,6 +99,23 @@ class QmFarmingResultExp : public QmFarmingResultMove {
 
  private:
   void ShowText(bool show, const std::string& text);
+};
+
+// A marker whose icon is a sprite of a sprite collection (no fly-out of the game makes one yet):
+// the sprite by name, "dummy_item_icon" when the collection has no such sprite, at its pixel
+// size; it flies like the others and does nothing when it lands.
+class QmFarmingResultObject : public QmFarmingResultMove {
+ public:
+  RT_DESCRIBED(QmFarmingResultObject);
+  static inline const std::string kFallbackIconName = "dummy_item_icon";
+  rt::Ref<rt::sprites::Sprite> IconSprite;
+
+  void InitObject(std::shared_ptr<rt::sprites::SpriteCollectionData> collection, const std::string& iconName,
+                  int32_t& createIndex, rt::Vector3 currentPos, rt::Vector3 targetPos);
+  static void Spawn() {}
+
+ private:
+  void DespawnObject(QmFarmingResultMove*) {}
 };
 
 // The "-N" marker of an item a quest takes: shown on the spot by its tween player's show

@@ -14,6 +14,8 @@
 
 using Quenmar::GameData::Ref_CmdResult;
 
+RT_ENUM_NAMES(eSimpleNoticeType, QM_ENUM_eSimpleNoticeType)
+
 void QmGlobalGameStatusMgr::SettingNoticeBarProcess(bool enable) {
   if (noticeRoutine_.IsRunning()) StopRoutine(noticeRoutine_);
   noticeRoutine_ = {};
@@ -22,7 +24,7 @@ void QmGlobalGameStatusMgr::SettingNoticeBarProcess(bool enable) {
 
 rt::Routine QmGlobalGameStatusMgr::_NoticeBarProcess() {
   m_InitNoticeBar = true;
-  m_NoticeSequences[0] = m_NoticeSequences[1] = 0;
+  for (int& sequence : m_NoticeSequences) sequence = 0;
   while (true) {
     while (!CurrentStatusIsPlaying()) co_await rt::NextFrame{};
     if (QmNetwork::Kind != eQmNetworkKind::Orvik) {
@@ -50,15 +52,16 @@ rt::Routine QmGlobalGameStatusMgr::_GetSimpleNotice() {
 
 int32_t QmGlobalGameStatusMgr::Res_GetSimpleNotice(Ref_CmdResult code, const GetSimpleNoticeRes& res) {
   if (code == Ref_CmdResult::INVALID_SESSION_USER_ID) return static_cast<int32_t>(eCommonResponse::NextExecute);
-  if (code == Ref_CmdResult::SUCCESS && !ShowNoticeBar(res.immediatelyNotice.get(), 0))
-    ShowNoticeBar(res.scheduledNotice.get(), 1);
+  if (code == Ref_CmdResult::SUCCESS && !ShowNoticeBar(res.immediatelyNotice.get(), eSimpleNoticeType::Immediate))
+    ShowNoticeBar(res.scheduledNotice.get(), eSimpleNoticeType::Schedule);
   return static_cast<int32_t>(eCommonResponse::PassThrough);
 }
 
-bool QmGlobalGameStatusMgr::ShowNoticeBar(const SimpleNotice* notice, int type) {
-  if (!notice || type < 0 || type > 1 || notice->seq == m_NoticeSequences[type]) return false;
-  QmFlowPorts::ShowNotice(notice->content.value_or(""), notice->endTime, type == 1);
-  m_NoticeSequences[type] = notice->seq;
+bool QmGlobalGameStatusMgr::ShowNoticeBar(const SimpleNotice* notice, eSimpleNoticeType type) {
+  const int index = static_cast<int>(type);
+  if (!notice || index < 0 || type >= eSimpleNoticeType::Max || notice->seq == m_NoticeSequences[index]) return false;
+  QmFlowPorts::ShowNotice(notice->content.value_or(""), notice->endTime, type == eSimpleNoticeType::Schedule);
+  m_NoticeSequences[index] = notice->seq;
   return true;
 }
 

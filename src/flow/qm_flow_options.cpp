@@ -70,7 +70,7 @@ void QmFlowOptions::SettingPlatformOption(int deviceMegabytes, int32_t* memoryKi
   const bool highTexture = options.GameOption().Set_High_Texture();
   QmAssetBundlesMgr::Quality = highTexture ? eBundleQuality::High : eBundleQuality::Low;
   rt::ui::UIAtlas::AssetBundle_AtlasQuality =
-      highTexture ? rt::ui::UIAtlas::Quality::High : rt::ui::UIAtlas::Quality::Low;
+      highTexture ? rt::ui::UIAtlas::eUIAtlasQuality::High : rt::ui::UIAtlas::eUIAtlasQuality::Low;
   QmUtil::UseFabricLog = Flag("UseFabricLog", QmUtil::UseFabricLog);
   QmUtil::UseFabricProtocol = Flag("UseFabricProtocol", QmUtil::UseFabricProtocol);
   QmUtil::UseFabricException = Flag("UseFabricException", QmUtil::UseFabricException);

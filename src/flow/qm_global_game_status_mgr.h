@@ -27,6 +27,7 @@
 
 #include "flow/qm_game_status.h"
 #include "gamedata/tables/ref_cmd_result.h"
+#include "runtime/base/enum_names.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
@@ -46,6 +47,10 @@ struct Res_OrvikSubInfo;
 namespace rt {
 class TypeInfo;
 }
+
+// The two kinds of short notice the notice bar shows, each remembered by its last sequence.
+#define QM_ENUM_eSimpleNoticeType(X) X(Immediate, 0) X(Schedule, 1) X(Max, 2)
+RT_ENUM(eSimpleNoticeType, int32_t, QM_ENUM_eSimpleNoticeType);
 
 class QmGlobalGameStatusMgr : public rt::Component {
  public:
@@ -115,14 +120,14 @@ class QmGlobalGameStatusMgr : public rt::Component {
 
   // ---- Notices, loading images, the log hook ----
   void SettingNoticeBarProcess(bool enable);
-  // Shows a notice unless it is the last one shown of its kind (0 immediate, 1 scheduled).
-  bool ShowNoticeBar(const SimpleNotice* notice, int type);
+  // Shows a notice unless it is the last one shown of its kind.
+  bool ShowNoticeBar(const SimpleNotice* notice, eSimpleNoticeType type);
   int32_t Res_GetSimpleNotice(Quenmar::GameData::Ref_CmdResult code, const GetSimpleNoticeRes& res);
   int32_t OnRes_GetLoadingImage(Quenmar::GameData::Ref_CmdResult code, const GetLoadingImageRes& res);
   // Any thread: an exception line goes to the platform's log upload, at most one per 3 s.
   void Write_ActionLog_Exception(const std::string& logString);
   int ForwardedExceptions() const { return forwardedExceptions_.load(); }
-  int NoticeSequence(int type) const { return m_NoticeSequences[type]; }
+  int NoticeSequence(eSimpleNoticeType type) const { return m_NoticeSequences[static_cast<int>(type)]; }
   // The Android restart is not built on this platform: it logs and does nothing.
   void RestartAppForAOS();
 
@@ -220,7 +225,7 @@ class QmGlobalGameStatusMgr : public rt::Component {
   int uiModeInitListener_ = -1;
   std::shared_ptr<void> versionCheckHold_;
   bool hooksRegistered_ = false;
-  int m_NoticeSequences[2] = {0, 0};
+  int m_NoticeSequences[static_cast<int>(eSimpleNoticeType::Max)] = {0, 0};
   rt::RoutineHandle noticeRoutine_;
   // Written from any thread by the log hook.
   std::atomic<int64_t> lastSendTimeMs_{0};

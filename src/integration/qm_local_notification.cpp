@@ -1,6 +1,5 @@
 #include "integration/qm_local_notification.h"
 
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +22,12 @@
 #include "gamedata/pets_shops/lucky_box_info.h"
 #include "gamedata/tables/push_data.h"
 #include "gamedata/world/farm_data.h"
+#include "network/json/qm_net_function.h"
 #include "network/qm_network.h"
 #include "network/qm_time_system.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/global_reset.h"
+#include "runtime/base/members.h"
 #include "runtime/engine/log.h"
 #include "runtime/sdk/device_plugin.h"
 
@@ -35,6 +36,8 @@ using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::DBC_LuckyBoxInfo;
 using Quenmar::GameData::DBC_PushData;
 using Quenmar::GameData::Ref_PushData;
+
+RT_ROOT_RECORD(QmLocalNotificationXml, RT_FIELD(ids))
 
 namespace {
 
@@ -67,9 +70,10 @@ void QmNotificationBridge::LoadRegistered() {
     rt::Debug::LogWarning("local notifications: the registered ids cannot be read");
     return;
   }
-  const nlohmann::json record = nlohmann::json::parse(*text, nullptr, false);
-  if (!record.is_object() || !record.contains("ids") || !record["ids"].is_string()) return;
-  const std::string ids = record["ids"].get<std::string>();
+  const std::optional<QmLocalNotificationXml> record =
+      Quenmar::Network::QmNetFunction::ToObject<QmLocalNotificationXml>(*text);
+  if (!record) return;
+  const std::string& ids = record->ids;
   size_t start = 0;
   while (start <= ids.size()) {
     const size_t end = std::min(ids.find(PREF_SAPERATOR[0], start), ids.size());
@@ -84,13 +88,18 @@ void QmNotificationBridge::LoadRegistered() {
 }
 
 void QmNotificationBridge::SaveRegistered() {
-  std::string ids;
+  QmLocalNotificationXml record;
   for (int32_t id : m_register) {
-    if (!ids.empty()) ids += PREF_SAPERATOR;
-    ids += std::to_string(id);
+    if (!record.ids.empty()) record.ids += PREF_SAPERATOR;
+    record.ids += std::to_string(id);
   }
-  const std::string text = nlohmann::json{{"ids", ids}}.dump();
-  if (rt::FileError error = rt::WriteAllText(FilePath(), text))
+  std::string failure;
+  const std::optional<std::string> text = Quenmar::Network::QmNetFunction::ToJson(record, &failure);
+  if (!text) {
+    rt::Debug::LogWarning("local notifications: the registered ids were not saved: " + failure);
+    return;
+  }
+  if (rt::FileError error = rt::WriteAllText(FilePath(), *text))
     rt::Debug::LogWarning("local notifications: the registered ids were not saved: " + error.message);
 }
 

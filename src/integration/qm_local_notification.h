@@ -15,11 +15,18 @@
 #include <vector>
 
 #include "runtime/base/date_time.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/base/seam.h"
 
 namespace Quenmar::GameData {
 class DBC_PushData;
 }
+
+// The registered-id file's record: the ids in decimal, joined by "|", empty when none.
+struct QmLocalNotificationXml {
+  RT_DESCRIBED(QmLocalNotificationXml);
+  std::string ids;
+};
 
 struct QmLocalNotificationData {
   int32_t index = 0;

@@ -214,7 +214,7 @@ class Interpreter {
       const DBC_InventoryExpandData* best = nullptr;
       for (const auto* row : *rows)
         if (row && (!best || row->MaxCnt() > best->MaxCnt())) best = row;
-      if (best) user_.Inventory->InventorySlotExpandID = best->InvenId();
+      if (best) user_.Inventory->SetInventorySlotExpandID(best->InvenId());
     }
     if (const auto* rows = DBC_DressroomExpandData::GetAll()) {
       const DBC_DressroomExpandData* best = nullptr;

@@ -164,6 +164,8 @@ Result QmDBFarm::DoFarmingComplete(Ref_PriceType passPriceType, int32_t passPric
 }
 
 int32_t QmDBFarm::DoUseAmpoule(int32_t ampouleItemId, QmDBUser& dbUser) {
+  // Cleared before any check: a refused ampoule leaves the farm without one.
+  AmpouleItem_ID = 0;
   const DBC_FarmData* row = FarmData();
   if (!row) return AmpouleNotFarmingObject;
   if (IsState(eState::Producing) && RemainSeconds() <= 0) SetState(eState::Complete);  // due: no ampoule

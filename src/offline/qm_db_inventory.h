@@ -40,7 +40,12 @@ struct ResLevelUpInfo;
 
 struct QmDBInventory : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBInventory);
-  int32_t InventorySlotExpandID = 0;
+  // The inventory's expansion step; setting it takes the capacity of its row, and an id without a
+  // row keeps the capacity there was. Both are saved.
+  int32_t InventorySlotExpandID() const { return m_InventorySlotExpandID; }
+  void SetInventorySlotExpandID(int32_t id);
+  int32_t InventorySlotCount() const { return m_InventorySlotCount; }
+  void SetInventorySlotCount(int32_t count) { m_InventorySlotCount = count; }
   int32_t DressRoomExpandDataID = 0;
   std::map<int32_t, std::shared_ptr<QmDBItem>> m_InventoryItemDict;
   std::map<int64_t, std::shared_ptr<QmDBUniqItem>> m_InventoryBuffItemDict;
@@ -60,8 +65,7 @@ struct QmDBInventory : QmDBVersion {
   // (unique items with new keys and the row's default dyes). An id without a row stores nothing.
   void AddItemToInventory(const std::string& userid, const std::string& comment, int32_t itemId, int32_t count,
                           struct QmDBUser& dbUser, Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
-  // The capacities of the current expansion steps (0 without a row).
-  int32_t InventorySlotCount() const;
+  // The dress room's capacity: that of its expansion step's row (0 without a row).
   int32_t DressRoomSlotCount() const;
   // Whether count more of the item fit: never a money item or an item without a row; a
   // dress-room item while the unworn ones are below the dress room's size; a limited item by its
@@ -72,7 +76,8 @@ struct QmDBInventory : QmDBVersion {
   // fit and there is no post box, and for an item without a row.
   bool AddItemToInventory(const std::string& userid, const std::string& comment, int32_t itemId, int32_t count,
                           bool ignoreMaxCheck, QmDBUser& dbUser, Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
-  // Handles money items (true); an id without a row also counts as handled.
+  // Pays a money item into the wallet and level (true); false for any other item and for an id
+  // without a row, which nothing handles.
   static bool AddMoneyByItemID(int32_t itemId, int32_t count, struct QmDBUser& dbUser,
                                Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
   // A new user's inventory: the default expansion steps, then the start-up presets (clothes of
@@ -91,6 +96,12 @@ struct QmDBInventory : QmDBVersion {
   const std::map<int64_t, std::shared_ptr<QmDBUniqItem>>& InventoryUniqItemDict() const {
     return m_InventoryBuffItemDict;
   }
+  // Whether the item's row makes it a dress-room item (false without a row).
+  static bool IsUniqueItem(int32_t itemId);
+
+ private:
+  int32_t m_InventorySlotExpandID = 0;
+  int32_t m_InventorySlotCount = 0;
 };
 
 struct QmPacketModifiedStack {

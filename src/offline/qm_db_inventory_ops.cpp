@@ -81,7 +81,7 @@ bool QmDBInventory::RemoveUniqItem(int32_t itemId, int32_t count) {
 
 bool QmDBInventory::AddMoneyByItemID(int32_t itemId, int32_t count, QmDBUser& dbUser, ResLevelUpInfo* levelUpInfo) {
   const auto* row = DBC_ItemData::GetData(itemId, false);
-  if (!row) return true;
+  if (!row) return false;
   QmDBProfile* profile = dbUser.Profile.get();
   switch (row->ItemType) {
     case Ref_ItemType::MONEYITEM:
@@ -114,8 +114,8 @@ bool QmDBInventory::AddMoneyByItemID(int32_t itemId, int32_t count, QmDBUser& db
 
 void QmDBInventory::AddItemToInventory(const std::string& userid, const std::string& comment, int32_t itemId,
                                        int32_t count, QmDBUser& dbUser, ResLevelUpInfo* levelUpInfo) {
-  if (count <= 0 || AddMoneyByItemID(itemId, count, dbUser, levelUpInfo)) return;
   const auto* row = DBC_ItemData::GetData(itemId, false);
+  if (count <= 0 || !row || AddMoneyByItemID(itemId, count, dbUser, levelUpInfo)) return;
   if (row->IsUnique()) {
     for (int32_t i = 0; i < count; ++i) {
       auto item = std::make_shared<QmDBUniqItem>();
@@ -152,9 +152,14 @@ int32_t MaxStack(const DBC_ItemData* row) {
 }
 }  // namespace
 
-int32_t QmDBInventory::InventorySlotCount() const {
-  const auto* row = DBC_InventoryExpandData::GetData(InventorySlotExpandID, false);
-  return row ? row->MaxCnt() : 0;
+void QmDBInventory::SetInventorySlotExpandID(int32_t id) {
+  m_InventorySlotExpandID = id;
+  if (const auto* row = DBC_InventoryExpandData::GetData(id, false)) m_InventorySlotCount = row->MaxCnt();
+}
+
+bool QmDBInventory::IsUniqueItem(int32_t itemId) {
+  const auto* row = DBC_ItemData::GetData(itemId, false);
+  return row && row->IsUnique();
 }
 
 int32_t QmDBInventory::DressRoomSlotCount() const {
@@ -284,7 +289,7 @@ void QmDBInventory::InitByServer(const std::string& userid, QmDBUser& dbUser) {
   if (const auto* rows = DBC_InventoryExpandData::GetAll())
     for (const auto* row : *rows)
       if (row && row->BuyPriceType == Ref_PriceType::DEFAULT) {
-        InventorySlotExpandID = row->InvenId();
+        SetInventorySlotExpandID(row->InvenId());
         break;
       }
   if (const auto* rows = DBC_DressroomExpandData::GetAll())

@@ -19,7 +19,8 @@ RT_RECORD(QmDBItem, QmDBVersion, RT_FIELD(Item_ID), RT_FIELD(ItemStackCount), RT
 RT_RECORD(QmDBUniqItem, QmDBItem, RT_FIELD(Item_UniqueKey), RT_FIELD(SkinColorIdA), RT_FIELD(SkinColorIdB),
           RT_FIELD(BuffEndTime), RT_FIELD(AvatarId))
 RT_RECORD(QmDBEquipItem, QmDBUniqItem)
-RT_RECORD(QmDBInventory, QmDBVersion, RT_FIELD(InventorySlotExpandID), RT_FIELD(DressRoomExpandDataID),
+RT_RECORD(QmDBInventory, QmDBVersion, RT_PROPERTY(InventorySlotExpandID, SetInventorySlotExpandID),
+          RT_PROPERTY(InventorySlotCount, SetInventorySlotCount), RT_FIELD(DressRoomExpandDataID),
           RT_FIELD(m_InventoryItemDict), RT_FIELD(m_InventoryBuffItemDict))
 RT_ROOT_RECORD(QmPacketModifiedStack, RT_FIELD(PrevStack), RT_FIELD(NewStack))
 RT_ROOT_RECORD(QmPacketInventoryModifiedInfo, RT_FIELD(IsAddPost), RT_FIELD(AddItemList), RT_FIELD(AddUniqItemList),

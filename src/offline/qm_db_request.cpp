@@ -6,6 +6,7 @@
 #include <climits>
 #include <vector>
 
+#include "gamedata/items/item_data.h"
 #include "gamedata/items/ref_item_kinds.h"
 #include "gamedata/pets_shops/mail_box_enums.h"
 #include "gamedata/world/request_data.h"
@@ -164,7 +165,8 @@ bool QmDBRequest::CheckRequestProduct(QmDBUser& dbUser, const QmDBRequestItem& e
     const auto* row = DBC_RequestData::GetData(entry.RequestDataId, false);
     if (!row) return false;
     itemId = row->RequestItemId();
-    count = row->RequestItemValue();
+    // The count the board shows: the request-count event scales it.
+    count = QmLocalPlayerView::Get().RequestItemValue(row->RequestItemValue());
   }
   if (!dbUser.Inventory || !dbUser.Inventory->IsEnoughItemCount(itemId, count)) return false;
   return dbUser.Inventory->SubtractItem(itemId, count);
@@ -375,10 +377,24 @@ bool QmNetFunction::FriendRequestAccept(const std::string& ownerId, int64_t uniq
   if (!owner || !owner->Request || !owner->PostBox) return false;
   const auto entry = owner->Request->FindRequest(QmDBRequestItem::kMe, uniqueKey);
   if (!entry || !owner->Request->MyRequestAccept(uniqueKey)) return false;
-  auto goods = std::make_shared<QmDBItem>();
-  goods->Item_ID = entry->ItemId;
-  goods->ItemStackCount = entry->ItemCount;
-  if (owner->PostBox->AddPost(Ref_MailBox::Mailbox_Request, goods, entry->ItemCount) == 0) return false;
+  if (QmDBInventory::IsUniqueItem(entry->ItemId)) {
+    // A dress-room item exists once: one post per piece, each a new item with a key of its own.
+    const auto* row = DBC_ItemData::GetData(entry->ItemId, false);
+    for (int32_t i = 0; i < entry->ItemCount; ++i) {
+      auto piece = std::make_shared<QmDBUniqItem>();
+      piece->Item_UniqueKey = Quenmar::Network::QmKeyGenerator::Instance()->NewKey(ownerId, "RequestReward");
+      piece->Item_ID = entry->ItemId;
+      piece->SkinColorIdA = row->SkinColorAId();
+      piece->SkinColorIdB = row->SkinColorBId();
+      if (owner->PostBox->AddPost(Ref_MailBox::Mailbox_Request, piece) == 0) return false;
+    }
+  } else {
+    auto goods = std::make_shared<QmDBItem>();
+    goods->Item_ID = entry->ItemId;
+    goods->ItemStackCount = entry->ItemCount;
+    if (owner->PostBox->AddPost(Ref_MailBox::Mailbox_Request, goods, entry->ItemCount) == 0) return false;
+  }
+  // Stored only when every post was filed: a failure leaves the owner's stored record as it was.
   SaveUserInfo(*owner, false);
   return true;
 }

@@ -5,21 +5,19 @@
 #include "network/json/json_date_time.h"
 #include "runtime/base/members.h"
 
-namespace {
-constexpr int32_t kOnOffer = 1;
-}
+RT_ENUM_NAMES(eMarketItemState, QM_ENUM_eMarketItemState)
 
 int32_t QmDBMarket::GetMarketItemCount(int32_t ItemId) const {
   int32_t count = 0;
   for (const auto& [key, sale] : MyMarketProducts)
-    if (sale && sale->ItemId == ItemId && sale->MarketItemState == kOnOffer) ++count;
+    if (sale && sale->ItemId == ItemId && sale->MarketItemState == eMarketItemState::Normal) ++count;
   return count;
 }
 
 std::vector<std::shared_ptr<QmDBMarketItem>> QmDBMarket::GetMarketItems(int32_t ItemId) const {
   std::vector<std::shared_ptr<QmDBMarketItem>> sales;
   for (const auto& [key, sale] : MyMarketProducts)
-    if (sale && sale->ItemId == ItemId && sale->MarketItemState == kOnOffer) sales.push_back(sale);
+    if (sale && sale->ItemId == ItemId && sale->MarketItemState == eMarketItemState::Normal) sales.push_back(sale);
   return sales;
 }
 

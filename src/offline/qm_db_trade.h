@@ -9,6 +9,7 @@
 #include <string>
 
 #include "offline/qm_db_version.h"
+#include "runtime/base/enum_names.h"
 
 namespace Quenmar::GameData {
 class DBC_ShopGoods;
@@ -19,12 +20,16 @@ enum class Ref_RewardType : int32_t;
 struct QmDBUser;
 #include "runtime/base/date_time.h"
 
-// One product of the own market. MarketItemState: 0 none, 1 on offer, 2 sold.
+// A sale's state: on offer, or sold with its proceeds not yet collected.
+#define QM_ENUM_eMarketItemState(X) X(None, 0) X(Normal, 1) X(IsAlreadySell, 2)
+RT_ENUM(eMarketItemState, int32_t, QM_ENUM_eMarketItemState);
+
+// One product of the own market.
 struct QmDBMarketItem : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBMarketItem);
   std::string UserID;
   int64_t UniqueKey = 0;
-  int32_t MarketItemState = 0;
+  eMarketItemState MarketItemState = eMarketItemState::None;
   int32_t ItemId = 0;
   int32_t ItemCount = 0;
   int32_t RewardUnitValue = 0;

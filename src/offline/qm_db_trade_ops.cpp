@@ -18,8 +18,6 @@
 using namespace Quenmar::GameData;
 
 namespace {
-constexpr int32_t kOnOffer = 1;
-
 bool IsAppointed(const DBC_ShopGoods& goods, int32_t day) {
   return day >= 0 && static_cast<size_t>(day) < goods.IsAppointedArray.size() &&
          goods.IsAppointedArray[static_cast<size_t>(day)];
@@ -59,7 +57,7 @@ std::shared_ptr<QmDBMarketItem> QmDBMarket::AddMarketItem(const std::string& use
   auto sale = std::make_shared<QmDBMarketItem>();
   sale->UserID = userid;
   sale->UniqueKey = key;
-  sale->MarketItemState = kOnOffer;
+  sale->MarketItemState = eMarketItemState::Normal;
   sale->ItemId = ItemId;
   sale->ItemCount = ItemCount;
   sale->RewardUnitValue = RewardUnitValue;

@@ -4,6 +4,9 @@
 #include "offline/qm_db_user.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 
 #include "foundation/util/qm_item_limit.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -29,99 +32,140 @@
 #include "offline/qm_db_timeline.h"
 #include "offline/qm_db_trade.h"
 #include "offline/qm_db_tutorial.h"
+#include "offline/qm_local_home_messages.h"
 #include "offline/qm_local_player_view.h"
 
 using namespace Quenmar::GameData;
 
 namespace {
 
-// ---- Deep copies: every record is copied with the records it holds, nothing shared. ----
+// ---- Deep copies: every record is copied with the records it holds, nothing of the source
+// kept. Only a running command's change logs name records the user also holds (the placed object
+// or the item a log entry lists); while there are logs, a record reached twice becomes one record
+// of the copy, so what a command changes on its copy reaches its logs. Without logs every record
+// is reached once and is copied without that bookkeeping.
 
-template <class T>
-std::shared_ptr<T> Copy(const std::shared_ptr<T>& record);
+class Copier {
+ public:
+  explicit Copier(bool rememberCopies) : remember_(rememberCopies) {}
+  template <class T>
+  std::shared_ptr<T> Copy(const std::shared_ptr<T>& record);
+  template <class M>
+  void Values(M& map) {
+    for (auto& entry : map) entry.second = Copy(entry.second);
+  }
+  template <class T>
+  void Items(std::vector<std::shared_ptr<T>>& list) {
+    for (auto& item : list) item = Copy(item);
+  }
 
-template <class M>
-void CopyValues(M& map) {
-  for (auto& entry : map) entry.second = Copy(entry.second);
-}
-template <class T>
-void CopyItems(std::vector<std::shared_ptr<T>>& list) {
-  for (auto& item : list) item = Copy(item);
-}
+ private:
+  struct Made {
+    std::type_index type;
+    std::shared_ptr<void> copy;
+  };
+  bool remember_;
+  std::unordered_map<const void*, Made> copies_;
+};
 
 // Records without records of their own need nothing more than the member-wise copy.
 template <class T>
-void CopyHeld(T&) {}
-void CopyHeld(QmDBFieldObject& o) {
-  CopyItems(o.EaterList);
-  o.FarmInfo = Copy(o.FarmInfo);
+void Held(Copier&, T&) {}
+void Held(Copier& c, QmDBFieldObject& o) {
+  c.Items(o.EaterList);
+  o.FarmInfo = c.Copy(o.FarmInfo);
 }
-void CopyHeld(QmDBZone& z) {
-  z.Skin_Wall = Copy(z.Skin_Wall);
-  z.Skin_Floor = Copy(z.Skin_Floor);
+void Held(Copier& c, QmDBZone& z) {
+  z.Skin_Wall = c.Copy(z.Skin_Wall);
+  z.Skin_Floor = c.Copy(z.Skin_Floor);
 }
-void CopyHeld(QmDBField& f) {
-  CopyValues(f.FieldObjectDic);
-  CopyValues(f.ZoneDic);
-  CopyValues(f.CollectFarmDic);
+void Held(Copier& c, QmPacketFieldModifiedInfo& log) {
+  c.Values(log.UpdateFieldObjectDic);
+  c.Values(log.UpdateCollectFarmDic);
+  c.Items(log.UpdateZoneSkinItemList);
+  c.Items(log.RemoveZoneSkinItemList);
 }
-void CopyHeld(QmDBHome& h) {
-  CopyValues(h.FieldDic);
-  CopyValues(h.RoomDic);
+void Held(Copier& c, QmDBField& f) {
+  c.Values(f.FieldObjectDic);
+  c.Values(f.ZoneDic);
+  c.Values(f.CollectFarmDic);
+  f.ModifiedInfo = c.Copy(f.ModifiedInfo);
 }
-void CopyHeld(QmDBRoom& r) { CopyValues(r.RoomDic); }
-void CopyHeld(QmDBInventory& i) {
-  CopyValues(i.m_InventoryItemDict);
-  CopyValues(i.m_InventoryBuffItemDict);
+void Held(Copier& c, QmDBHome& h) {
+  c.Values(h.FieldDic);
+  c.Values(h.RoomDic);
 }
-void CopyHeld(QmDBChar& c) { CopyValues(c.EquipItemDic); }
-void CopyHeld(QmDBPost& p) {
-  p.m_Stackitem = Copy(p.m_Stackitem);
-  p.m_UniqItem = Copy(p.m_UniqItem);
+void Held(Copier& c, QmDBRoom& r) { c.Values(r.RoomDic); }
+void Held(Copier& c, QmPacketInventoryModifiedInfo& log) {
+  c.Items(log.AddItemList);
+  c.Items(log.AddUniqItemList);
 }
-void CopyHeld(QmDBPostBox& b) { CopyValues(b.PostDict); }
-void CopyHeld(QmDBMarket& m) { CopyValues(m.MyMarketProducts); }
-void CopyHeld(QmDBShopNpc& s) {
+void Held(Copier& c, QmDBInventory& i) {
+  c.Values(i.m_InventoryItemDict);
+  c.Values(i.m_InventoryBuffItemDict);
+  i.ModifiedInfo = c.Copy(i.ModifiedInfo);
+}
+void Held(Copier& c, QmDBChar& ch) { c.Values(ch.EquipItemDic); }
+void Held(Copier& c, QmDBPost& p) {
+  p.m_Stackitem = c.Copy(p.m_Stackitem);
+  p.m_UniqItem = c.Copy(p.m_UniqItem);
+}
+void Held(Copier& c, QmDBPostBox& b) { c.Values(b.PostDict); }
+void Held(Copier& c, QmDBMarket& m) { c.Values(m.MyMarketProducts); }
+void Held(Copier& c, QmDBShopNpc& s) {
   if (!s.ShopNpcGoodsList) return;
   s.ShopNpcGoodsList = std::make_shared<std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>>(*s.ShopNpcGoodsList);
-  CopyValues(*s.ShopNpcGoodsList);
+  c.Values(*s.ShopNpcGoodsList);
 }
-void CopyHeld(QmDBRequest& r) {
+void Held(Copier& c, QmDBRequest& r) {
   if (!r.RequestItems) return;
   r.RequestItems = std::make_shared<std::map<int32_t, std::map<int64_t, std::shared_ptr<QmDBRequestItem>>>>(
       *r.RequestItems);
-  for (auto& [kind, items] : *r.RequestItems) CopyValues(items);
+  for (auto& [kind, items] : *r.RequestItems) c.Values(items);
 }
-void CopyHeld(QmDBQuestInfo& q) {
-  CopyValues(q.StepInfoDict);
-  q.m_QuestRewardExtra = Copy(q.m_QuestRewardExtra);
+void Held(Copier& c, QmDBQuestInfo& q) {
+  c.Values(q.StepInfoDict);
+  q.m_QuestRewardExtra = c.Copy(q.m_QuestRewardExtra);
 }
-void CopyHeld(QmDBQuest& q) {
-  CopyValues(q.QuestInfoCompleteDict);
-  CopyValues(q.QuestInfoProgressDict);
+void Held(Copier& c, QmDBQuest& q) {
+  c.Values(q.QuestInfoCompleteDict);
+  c.Values(q.QuestInfoProgressDict);
 }
-void CopyHeld(QmDBAchievementInfo& a) { a.StepInfo = Copy(a.StepInfo); }
-void CopyHeld(QmDBAchievement& a) {
-  CopyValues(a.AchieveInfoCompleteDict);
-  CopyValues(a.AchieveInfoProgressDict);
+void Held(Copier& c, QmDBTimeline& t) {
+  for (auto& [author, articles] : t.ArticleDict) c.Values(articles);
+  for (auto& [article, comments] : t.CommentDict) c.Items(comments);
 }
-void CopyHeld(QmDBCashPromotion& c) { CopyValues(c.PromotionList); }
-void CopyHeld(QmDBPerfume& p) { CopyValues(p.Slots); }
-void CopyHeld(QmDBPetHouse& p) { CopyValues(p.PetDic); }
-void CopyHeld(QmDBAvatarStorage& a) { CopyValues(a.AvatarDic); }
+void Held(Copier& c, QmDBAchievementInfo& a) { a.StepInfo = c.Copy(a.StepInfo); }
+void Held(Copier& c, QmDBAchievement& a) {
+  c.Values(a.AchieveInfoCompleteDict);
+  c.Values(a.AchieveInfoProgressDict);
+}
+void Held(Copier& c, QmDBCashPromotion& p) { c.Values(p.PromotionList); }
+void Held(Copier& c, QmDBPerfume& p) { c.Values(p.Slots); }
+void Held(Copier& c, QmDBPetHouse& p) { c.Values(p.PetDic); }
+void Held(Copier& c, QmDBAvatarStorage& a) { c.Values(a.AvatarDic); }
 
 template <class T>
-std::shared_ptr<T> Copy(const std::shared_ptr<T>& record) {
+std::shared_ptr<T> Copier::Copy(const std::shared_ptr<T>& record) {
   if (!record) return nullptr;
+  if (remember_) {
+    auto known = copies_.find(record.get());
+    if (known != copies_.end() && known->second.type == std::type_index(typeid(T)))
+      return std::static_pointer_cast<T>(known->second.copy);
+  }
   auto copy = std::make_shared<T>(*record);
-  CopyHeld(*copy);
+  if (remember_) copies_.insert_or_assign(record.get(), Made{std::type_index(typeid(T)), copy});
+  Held(*this, *copy);
   return copy;
 }
 
-// The later records: a copy when there is one, else a new empty record.
-template <class T>
-std::shared_ptr<T> CopyOrMake(const std::shared_ptr<T>& record) {
-  return record ? Copy(record) : std::make_shared<T>();
+bool HasChangeLogs(const QmDBUser& user) {
+  if (user.Inventory && user.Inventory->ModifiedInfo) return true;
+  auto logged = [](const auto& fields) {
+    return std::any_of(fields.begin(), fields.end(),
+                       [](const auto& entry) { return entry.second && entry.second->ModifiedInfo; });
+  };
+  return (user.Home && logged(user.Home->FieldDic)) || (user.Room && logged(user.Room->RoomDic));
 }
 
 // Timed perfume slots whose time ran out become expired.
@@ -182,31 +226,38 @@ QmDBUser::QmDBUser(bool initByServer, const std::string& userid, int32_t starTre
 
 std::shared_ptr<QmDBUser> QmDBUser::Clone() const {
   auto copy = std::make_shared<QmDBUser>(*this);
-  copy->Profile = Copy(Profile);
-  copy->Char = Copy(Char);
-  copy->Home = Copy(Home);
-  copy->Inventory = Copy(Inventory);
-  copy->ShopNpc = Copy(ShopNpc);
-  copy->Request = Copy(Request);
-  copy->Market = Copy(Market);
-  copy->Friend = Copy(Friend);
-  copy->LevelInfo = Copy(LevelInfo);
-  copy->LastGame = Copy(LastGame);
-  copy->PostBox = Copy(PostBox);
-  copy->Quest = Copy(Quest);
-  copy->GFInfo = Copy(GFInfo);
-  copy->Achievement = Copy(Achievement);
-  copy->GameOption = Copy(GameOption);
-  copy->Tutorial = Copy(Tutorial);
-  copy->LoginBonus = CopyOrMake(LoginBonus);
-  copy->LoginBonusMonthly = CopyOrMake(LoginBonusMonthly);
-  copy->CashPromotion = CopyOrMake(CashPromotion);
-  copy->InviteNPCFood = CopyOrMake(InviteNPCFood);
-  copy->Room = CopyOrMake(Room);
-  copy->Perfume = CopyOrMake(Perfume);
-  copy->PetHouse = CopyOrMake(PetHouse);
-  copy->AvatarStorage = CopyOrMake(AvatarStorage);
-  return copy;  // Timeline stays shared
+  Copier c(HasChangeLogs(*this));
+  copy->Profile = c.Copy(Profile);
+  copy->Char = c.Copy(Char);
+  copy->Home = c.Copy(Home);
+  copy->Inventory = c.Copy(Inventory);
+  copy->ShopNpc = c.Copy(ShopNpc);
+  copy->Request = c.Copy(Request);
+  copy->Market = c.Copy(Market);
+  copy->Friend = c.Copy(Friend);
+  copy->LevelInfo = c.Copy(LevelInfo);
+  copy->LastGame = c.Copy(LastGame);
+  copy->PostBox = c.Copy(PostBox);
+  copy->Quest = c.Copy(Quest);
+  copy->Timeline = c.Copy(Timeline);
+  copy->GFInfo = c.Copy(GFInfo);
+  copy->Achievement = c.Copy(Achievement);
+  copy->GameOption = c.Copy(GameOption);
+  copy->Tutorial = c.Copy(Tutorial);
+  // The later records: a copy when there is one, else a new empty record.
+  auto copyOrMake = [&c](const auto& record) {
+    using T = typename std::decay_t<decltype(record)>::element_type;
+    return record ? c.Copy(record) : std::make_shared<T>();
+  };
+  copy->LoginBonus = copyOrMake(LoginBonus);
+  copy->LoginBonusMonthly = copyOrMake(LoginBonusMonthly);
+  copy->CashPromotion = copyOrMake(CashPromotion);
+  copy->InviteNPCFood = copyOrMake(InviteNPCFood);
+  copy->Room = copyOrMake(Room);
+  copy->Perfume = copyOrMake(Perfume);
+  copy->PetHouse = copyOrMake(PetHouse);
+  copy->AvatarStorage = copyOrMake(AvatarStorage);
+  return copy;
 }
 
 std::shared_ptr<QmDBUser> QmUserData::Clone() const {

@@ -70,9 +70,9 @@ struct QmDBUser : QmDBVersion {
   QmDBUser(bool initByServer, const std::string& userid, int32_t starTreeID);
   virtual ~QmDBUser() = default;
 
-  // A deep copy: nothing of the copy is shared with this one but the timeline, so a command
-  // that fails on its copy leaves the stored user as it was. The eight later records are made
-  // empty when this user lacks them.
+  // A deep copy: nothing of the copy is shared with this one (the timeline and the running
+  // command's change logs included), so a command that fails on its copy leaves the stored user
+  // as it was. The eight later records are made empty when this user lacks them.
   virtual std::shared_ptr<QmDBUser> Clone() const;
 
   // Drops the change logs a command collected (the fields' and the inventory's).

@@ -51,6 +51,8 @@ RT_ROOT_RECORD(Req_Login, RT_FIELD(gameVer), RT_FIELD(os), RT_FIELD(osVer), RT_F
 RT_ROOT_RECORD(Req_CreateUser, RT_FIELD(nickName), RT_FIELD(characterId), RT_FIELD(eyeColorId),
                RT_FIELD(hairSkinId), RT_FIELD(hairColorId), RT_FIELD(clothSkinId),
                RT_FIELD(bodyColorId), RT_FIELD(faceSkinId), RT_FIELD(starTree))
+RT_RECORD(Res_Login, Res_Base, RT_FIELD(dbUser))
+RT_RECORD(Res_CreateUser, Res_Base, RT_FIELD(dbUser))
 RT_ROOT_RECORD(QmTestServer, RT_FIELD(Url), RT_FIELD(AddUrlLogin), RT_FIELD(ReqLogin),
                RT_FIELD(AddUrlCreateUser), RT_FIELD(ReqCreateUser))
 RT_COMPONENT(QmTestServer)

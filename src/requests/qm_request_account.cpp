@@ -7,6 +7,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/timer/cd_timer.h"
 #include "context/user/cd_user.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "integration/pyrel_sign_in.h"
 #include "integration/qm_game_flow_port.h"
 #include "integration/qm_platform_mgr.h"
@@ -147,8 +148,8 @@ eCommonResponse QmRequest::OnRes_CheckNickName(Ref_CmdResult code, CheckNickname
     case 0: Box(kMake_Account_Confirm_Nick, ConfirmNickname()); break;
     case 1001:
     case 100004: Box(kMake_Account_Failed_Nick_Letter); break;
-    case 100011: Box(kMake_Account_Failed_Nick_Included, {}, {banned}); break;
-    case 100012: Box(kMake_Account_Failed_Nick_Equal, {}, {banned}); break;
+    case 100011: Box(kMake_Account_Failed_Nick_Included, {}, {QmPlayerText{banned}}); break;
+    case 100012: Box(kMake_Account_Failed_Nick_Equal, {}, {QmPlayerText{banned}}); break;
     default: break;
   }
   return eCommonResponse::PassThrough;

@@ -60,13 +60,6 @@ rt::RoutineHandle SendInSpace(std::shared_ptr<Req_Orvik> message, FieldType spac
   return SendSocial<TRes, FieldType>(std::move(message), std::move(event), space);
 }
 
-// A reply with nothing to apply: PassThrough on 200, else the failure response of its space.
-template <class TRes>
-eCommonResponse PlainReply(Ref_CmdResult code, TRes&, FieldType space) {
-  if (code == Ref_CmdResult::SUCCESS) return eCommonResponse::PassThrough;
-  return QmRequestChat::FailCommonResponse(space, code);
-}
-
 bool Queue(std::string name, rt::Routine routine, bool allowSameName, int childAmount = 0) {
   return QmTask::Get()->Request(QmNamedRoutine{std::move(name), std::move(routine)}, allowSameName, {}, 100,
                                 childAmount);
@@ -149,6 +142,19 @@ eCommonResponse QmRequestChat::FailCommonResponse(FieldType space, Ref_CmdResult
   if (space == FieldType::Square) return GetSquareFailCommonResponse(cmdResult);
   if (space == FieldType::Association) return GetGuildFailCommonResponse(cmdResult);
   return eCommonResponse::PassThrough;
+}
+
+// The replies with nothing to apply: PassThrough on 200, else the failure response of the space.
+eCommonResponse QmRequestChat::OnRes_SendActionRes_New(Ref_CmdResult code, SendAction2Res&, FieldType space) {
+  return code == Ref_CmdResult::SUCCESS ? eCommonResponse::PassThrough : FailCommonResponse(space, code);
+}
+
+eCommonResponse QmRequestChat::OnRes_SendMessageRes_New(Ref_CmdResult code, SendMessage2Res&, FieldType space) {
+  return code == Ref_CmdResult::SUCCESS ? eCommonResponse::PassThrough : FailCommonResponse(space, code);
+}
+
+eCommonResponse QmRequestChat::OnRes_ModifyPlayer2Res(Ref_CmdResult code, ModifyPlayer2Res&, FieldType space) {
+  return code == Ref_CmdResult::SUCCESS ? eCommonResponse::PassThrough : FailCommonResponse(space, code);
 }
 
 // ---- Chat status ----
@@ -280,7 +286,7 @@ rt::Routine QmRequestChat::_SendActionReq_New(int64_t channelId, QmTileCoord coo
     req->targetPlayerId = targetPlayerId;
   }
   NoteSpace(fieldType);
-  rt::RoutineHandle wait = SendInSpace<SendAction2Res>(req, fieldType, &PlainReply<SendAction2Res>);
+  rt::RoutineHandle wait = SendInSpace<SendAction2Res>(req, fieldType, &OnRes_SendActionRes_New);
   co_await wait;
 }
 
@@ -290,7 +296,7 @@ rt::Routine QmRequestChat::_SendMessageReq_New(int64_t channelId, SendMessageTyp
   req->channelId = channelId;
   req->type = std::string(SendMessageTypeName(type));
   req->message = std::move(message);
-  rt::RoutineHandle wait = SendInSpace<SendMessage2Res>(req, fieldType, &PlainReply<SendMessage2Res>);
+  rt::RoutineHandle wait = SendInSpace<SendMessage2Res>(req, fieldType, &OnRes_SendMessageRes_New);
   co_await wait;
 }
 
@@ -316,7 +322,7 @@ rt::Routine QmRequestChat::_ModifyPlayer2Req(int64_t channelId, QmTileCoord coor
   req->locationY = coord.y;
   req->nickname = OwnNickname();
   req->properties = OwnProperties(std::move(value));
-  rt::RoutineHandle wait = SendInSpace<ModifyPlayer2Res>(req, fieldType, &PlainReply<ModifyPlayer2Res>);
+  rt::RoutineHandle wait = SendInSpace<ModifyPlayer2Res>(req, fieldType, &OnRes_ModifyPlayer2Res);
   co_await wait;
 }
 

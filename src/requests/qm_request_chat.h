@@ -116,5 +116,8 @@ class QmRequestChat {
   static eCommonResponse OnRes_ChannelReJoinRes_New(Ref_CmdResult code, ChannelRejoin2Res& res, FieldType space);
   static eCommonResponse OnRes_ChannelLeave(Ref_CmdResult code, bool bNextDovrel, FieldType space);
   static eCommonResponse OnRes_GetMessageRes_New(Ref_CmdResult code, GetMessages2Res& res, FieldType space);
+  static eCommonResponse OnRes_SendActionRes_New(Ref_CmdResult code, SendAction2Res& res, FieldType space);
+  static eCommonResponse OnRes_SendMessageRes_New(Ref_CmdResult code, SendMessage2Res& res, FieldType space);
+  static eCommonResponse OnRes_ModifyPlayer2Res(Ref_CmdResult code, ModifyPlayer2Res& res, FieldType space);
   static eCommonResponse OnRes_GetChannelInfo(Ref_CmdResult code, GetChannelInfo2Res& res, FieldType space);
 };

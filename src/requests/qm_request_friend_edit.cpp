@@ -6,6 +6,7 @@
 #include "context/visit/cd_friend_home.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/util/qm_util_time.h"
 #include "network/messages/social_messages.h"
 #include "network/qm_server_constants.h"
@@ -159,7 +160,7 @@ void QmRequestFriend::OnResEditFriendOrvikMessage(const QmEditTarget& target) {
     case eEditState::RemoveBlock: box = kBlock_User_Unblock_Success; break;
     default: return;
   }
-  SocialBox(box, {name});
+  SocialBox(box, {QmPlayerText{name}});
 }
 
 // ---- Replies ----
@@ -206,7 +207,8 @@ eCommonResponse QmRequestFriend::OnRes_Follow_Orvik(Ref_CmdResult code, FollowRe
         break;
       case FollowRes::ErrorReason::exceedFollowCount:
         if (target.editState == eEditState::UnblockThenFollow)
-          SocialBox(kBlock_User_Unblock_Add_Friend_Failed, {target.nickname.value_or(""), std::to_string(followMax)});
+          SocialBox(kBlock_User_Unblock_Add_Friend_Failed,
+                    {QmPlayerText{target.nickname.value_or("")}, std::to_string(followMax)});
         else
           SocialBox(kFriend_Cannot_Follow, {std::to_string(followMax)});
         break;

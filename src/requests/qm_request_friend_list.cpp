@@ -4,6 +4,7 @@
 #include "context/social/cd_friend_add.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/util/qm_checked_number.h"
 #include "integration/qm_platform_mgr.h"
 #include "network/messages/shop_messages.h"
@@ -79,7 +80,7 @@ eCommonResponse QmRequestFriend::OnRes_SearchFriend_Orvik(Ref_CmdResult code, Se
       continue;
     found.push_back(profile);
   }
-  if (found.empty()) SocialBox(kFriend_Search_Failed_Desc, {SocialRequestState().CurrentSearchText});
+  if (found.empty()) SocialBox(kFriend_Search_Failed_Desc, {QmPlayerText{SocialRequestState().CurrentSearchText}});
   SocialWindowsSeam().Get().SetSearchFriendList(found);
   return eCommonResponse::PassThrough;
 }

@@ -119,6 +119,9 @@ class QmRequestGuild {
   static eCommonResponse Res_RequestEnterGuildLounge(Ref_CmdResult code, EnterGuildLoungeRes& res);
   static eCommonResponse Res_RequestEnterGuildLoungeReload(Ref_CmdResult code, EnterGuildLoungeRes& res);
   static eCommonResponse OnRes_GetGuildMember_Orvik(Ref_CmdResult code, GetGuildMembersRes& res);
+  // The lounge left for the own home (which then loads), or for another place.
+  static eCommonResponse OnRes_GuildLoungeLeaveRes(Ref_CmdResult code, LeaveGuildLoungeRes& res);
+  static eCommonResponse OnRes_GuildLoungeLeaveResUSerVisit(Ref_CmdResult code, LeaveGuildLoungeRes& res);
   static eCommonResponse OnRes_GuildAttend_Orvik(Ref_CmdResult code, AttendGuildRes& res);
   static eCommonResponse Res_RequestGuildProfileOrvik(Ref_CmdResult code, GetGuildInfoRes& res);
   static eCommonResponse OnRes_GetGuildDonationList_Orvik(Ref_CmdResult code, GetGuildMembersRes& res);

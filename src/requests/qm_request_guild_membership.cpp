@@ -12,6 +12,7 @@
 #include "context/util/qm_util_player.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "integration/qm_platform_mgr.h"
 #include "network/messages/guild_messages.h"
 #include "network/messages/home_records.h"
@@ -132,7 +133,7 @@ eCommonResponse QmRequestGuild::Res_CreateGuildOrvik(Ref_CmdResult code, CreateG
           profile->SetByDB(res.guildMemberList->front().get(), true);
         profile->SetByDB(res.guildProfile.get());
       }
-      SocialBox(kCreate_Guild_Success, {res.guildProfile->name.value_or("")}, endMode);
+      SocialBox(kCreate_Guild_Success, {QmPlayerText{res.guildProfile->name.value_or("")}}, endMode);
       break;
     }
     case 1001: SocialBox(kMake_Account_Failed_Nick_Letter); break;
@@ -158,7 +159,7 @@ rt::Routine QmRequestGuild::_GetSearchGuilds(std::string searchString) {
 eCommonResponse QmRequestGuild::Res_GetSearchGuildsOrvik(Ref_CmdResult code, SearchGuildRes& res) {
   CDGuildJoin* join = CDGuildJoin::Get();
   if (code == Ref_CmdResult::GUILD_NOT_EXIST) {
-    SocialBox(kGuild_Search_Failed_Desc, {join ? join->searchString() : std::string()});
+    SocialBox(kGuild_Search_Failed_Desc, {QmPlayerText{join ? join->searchString() : std::string()}});
     return Handled();
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
@@ -319,16 +320,21 @@ eCommonResponse QmRequestGuild::Res_RequestEnterGuildLoungeReload(Ref_CmdResult 
 
 rt::Routine QmRequestGuild::_GuildLoungeLeaveReq(bool bNextDovrel) {
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_GuildLoungeLeave);
-  QmOrvikEvent<LeaveGuildLoungeRes, bool> event = [](Ref_CmdResult code, LeaveGuildLoungeRes&, const bool& home,
-                                                     const Res_OrvikSubInfo*) {
-    if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-    // Towards the plaza or a visit the sequence that asked goes on by itself.
-    if (home) GuildLoungeSeam().Get().GoDovrel();
-    return eCommonResponse::PassThrough;
-  };
-  rt::RoutineHandle wait =
-      SendSocial<LeaveGuildLoungeRes, bool>(std::make_shared<LeaveGuildLoungeReq>(), std::move(event), bNextDovrel);
+  rt::RoutineHandle wait = SendSocial<LeaveGuildLoungeRes>(
+      std::make_shared<LeaveGuildLoungeReq>(),
+      bNextDovrel ? &OnRes_GuildLoungeLeaveRes : &OnRes_GuildLoungeLeaveResUSerVisit);
   co_await wait;
+}
+
+eCommonResponse QmRequestGuild::OnRes_GuildLoungeLeaveRes(Ref_CmdResult code, LeaveGuildLoungeRes&) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  GuildLoungeSeam().Get().GoDovrel();
+  return Handled();
+}
+
+// Towards the plaza or a visit: the sequence that asked goes on by itself.
+eCommonResponse QmRequestGuild::OnRes_GuildLoungeLeaveResUSerVisit(Ref_CmdResult code, LeaveGuildLoungeRes&) {
+  return code == Ref_CmdResult::SUCCESS ? Handled() : eCommonResponse::NextExecute;
 }
 
 // ---- Members, attendance, office, donations ----

@@ -14,6 +14,7 @@
 #include "context/util/qm_util_player.h"
 #include "context/util/qm_util_price.h"
 #include "context/visit/cd_friend_home.h"
+#include "foundation/util/qm_util_crash.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "gamedata/items/item_data.h"
 #include "integration/qm_platform_mgr.h"
@@ -93,7 +94,9 @@ using FlowPtr = std::shared_ptr<MarketFlow>;
 
 eCommonResponse OnRegister(Ref_CmdResult code, RegisterSaleRes& res, MarketFlow& flow) {
   if (Code(code) == QmRequestMarket::kNotEnoughItem) {
-    rt::Debug::LogError("RegisterSaleRes Fail. Ref_CmdResult.NOT_ENOUGH_ITEM");
+    constexpr const char* kRefused = "RegisterSaleRes Fail. Ref_CmdResult.NOT_ENOUGH_ITEM";
+    rt::Debug::LogError(kRefused);
+    QmUtil::Fabric_Exception(kRefused);
     return eCommonResponse::NextExecute;
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;

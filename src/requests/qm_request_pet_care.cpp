@@ -14,6 +14,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "integration/analytics/qm_home_life_reports.h"
@@ -238,10 +239,10 @@ eCommonResponse QmRequestPetCare::OnResChangePetName_Orvik(Ref_CmdResult code, C
     case 0:
       break;
     case kBannedWordIncluded:
-      SocialBox(kMake_Account_Failed_Nick_Included, {banned});
+      SocialBox(kMake_Account_Failed_Nick_Included, {QmPlayerText{banned}});
       return eCommonResponse::PassThrough;
     case kSameName:
-      SocialBox(kMake_Account_Failed_Nick_Equal, {banned});
+      SocialBox(kMake_Account_Failed_Nick_Equal, {QmPlayerText{banned}});
       return eCommonResponse::PassThrough;
     default:
       return eCommonResponse::PassThrough;  // the name window stays open

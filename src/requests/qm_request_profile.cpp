@@ -8,6 +8,7 @@
 #include "context/visit/cd_friend_home.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/util/qm_util_time.h"
 #include "integration/qm_platform_mgr.h"
 #include "network/messages/account_messages.h"
@@ -85,7 +86,7 @@ rt::Routine QmRequestProfile::_GetUserProfile(std::string playerId, std::string 
     if (inThatHome) co_return;
     SocialRequestState().CurrentPlayerId = playerId;
     // The answer visits the NPC it was asked about, whatever edit ran meanwhile.
-    SocialBox(kNpc_Field_Visit_Ask, {NickName}, [playerId](QmMsgBox&, QmMsgBoxAnswer answer) {
+    SocialBox(kNpc_Field_Visit_Ask, {QmPlayerText{NickName}}, [playerId](QmMsgBox&, QmMsgBoxAnswer answer) {
       if (answer != QmMsgBoxAnswer::OkYes) return;
       QmRequestVisit::QueueUserVisit(playerId, false);
     });

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -213,12 +214,211 @@ bool IsSource(const fs::path& p) {
   return std::find(exts.begin(), exts.end(), p.extension().string()) != exts.end();
 }
 
+// One include of a project file, resolved.
+struct Edge {
+  std::string file;
+  int line = 0;
+  Include include;
+  Named named;
+};
+
+std::vector<Edge> ReadEdges(const fs::path& root, const std::vector<std::string>& files) {
+  std::vector<Edge> edges;
+  for (const std::string& file : files) {
+    std::ifstream in(root / file);
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+      std::optional<Include> include = IncludeOf(text);
+      if (!include) continue;
+      if (std::optional<Named> named = NamedFile(root, file, *include))
+        edges.push_back(Edge{file, number, *include, *named});
+    }
+  }
+  return edges;
+}
+
+// The faults of one include against the order and the spelling, as printed lines.
+std::vector<std::string> Faults(const Edge& e) {
+  std::vector<std::string> out;
+  auto fault = [&](const std::string& what) {
+    const char open = e.include.angled ? '<' : '"', close = e.include.angled ? '>' : '"';
+    out.push_back(e.file + ":" + std::to_string(e.line) + ": includes " + open + e.include.spelled + close +
+                  ": " + what);
+  };
+  if (e.include.angled || e.include.spelled != e.named.canonical) fault("spell it \"" + e.named.canonical + "\"");
+  const std::string from = FolderOfFile(e.file);
+  const std::string to = RankedFolderOf(e.named.path);
+  if (to == from) {
+    const std::string fromSub = SubfolderOf(e.file);
+    const std::string toSub = SubfolderOf(e.named.path);
+    // Files directly in a folder sit at its lowest rank: they include no feature subfolder.
+    if (fromSub.empty() && StandsBesideItsRank(toSub)) {
+      fault(from + " may not include " + toSub);
+      return out;
+    }
+    if (fromSub.empty() || toSub.empty() || fromSub == toSub) return out;
+    const int toInner = InnerRankOf(toSub), fromInner = InnerRankOf(fromSub);
+    if (toInner < fromInner || (toInner == fromInner && !StandsBesideItsRank(fromSub))) return out;
+    fault(fromSub + " may not include " + toSub);
+    return out;
+  }
+  std::optional<int> fromRank = RankOf(from), toRank = RankOf(to);
+  if (fromRank && toRank && *toRank < *fromRank) return out;
+  fault(from + " may not include " + to);
+  return out;
+}
+
+// The circles among units (a header and its source of one name are one unit), each as its
+// units, largest first.
+std::vector<std::vector<std::string>> UnitCircles(const std::vector<Edge>& edges) {
+  auto unit = [](const std::string& path) { return fs::path(path).replace_extension().generic_string(); };
+  std::map<std::string, std::set<std::string>> next;
+  for (const Edge& e : edges) {
+    const std::string from = unit(e.file), to = unit(e.named.path);
+    next[from];
+    if (from != to) next[from].insert(to);
+  }
+  // Tarjan's strongly connected components, iterative (the unit graph is deep).
+  std::map<std::string, int> index, low;
+  std::set<std::string> onStack;
+  std::vector<std::string> stack;
+  std::vector<std::vector<std::string>> circles;
+  int counter = 0;
+  for (const auto& [start, ignored] : next) {
+    if (index.count(start)) continue;
+    std::vector<std::pair<std::string, std::set<std::string>::const_iterator>> work;
+    auto enter = [&](const std::string& v) {
+      index[v] = low[v] = counter++;
+      stack.push_back(v);
+      onStack.insert(v);
+      work.emplace_back(v, next[v].cbegin());
+    };
+    enter(start);
+    while (!work.empty()) {
+      auto& [v, it] = work.back();
+      if (it != next[v].cend()) {
+        const std::string w = *it++;
+        if (!index.count(w)) {
+          enter(w);
+        } else if (onStack.count(w)) {
+          low[v] = std::min(low[v], index[w]);
+        }
+        continue;
+      }
+      const std::string done = v;
+      work.pop_back();
+      if (!work.empty()) low[work.back().first] = std::min(low[work.back().first], low[done]);
+      if (low[done] != index[done]) continue;
+      std::vector<std::string> component;
+      for (;;) {
+        std::string w = stack.back();
+        stack.pop_back();
+        onStack.erase(w);
+        component.push_back(w);
+        if (w == done) break;
+      }
+      if (component.size() > 1) {
+        std::sort(component.begin(), component.end());
+        circles.push_back(std::move(component));
+      }
+    }
+  }
+  std::stable_sort(circles.begin(), circles.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  return circles;
+}
+
+// The top-level folder of a path ("src/ui", "runtime/engine").
+std::string TopFolderOf(const std::string& path) { return FirstSegments(path, 2); }
+
+// The layers as a picture, top to bottom: one row a rank, its folders side by side. Only folders
+// that hold sources are drawn, so the picture follows the tree.
+void PrintDiagram(const std::vector<std::string>& files) {
+  std::map<int, std::set<std::string>> rows;
+  for (const std::string& f : files) {
+    const std::string folder = FolderOfFile(f);
+    if (std::optional<int> rank = RankOf(folder)) rows[*rank].insert(*rank == kFeatureRank ? "src/<feature>" : folder);
+  }
+  constexpr size_t kWidth = 112;  // the rank's column, then the folders
+  const std::string rule = "+----+" + std::string(kWidth - 7, '-') + "+";
+  std::printf("%s\n", rule.c_str());
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    const std::vector<std::string> cells(row->second.begin(), row->second.end());
+    // Cells share the row's width; the last takes what is left.
+    const size_t inner = kWidth - 7 - cells.size() + 1;
+    char rank[8];
+    std::snprintf(rank, sizeof rank, "| %2d |", row->first);
+    std::string line = rank;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const size_t width = i + 1 < cells.size() ? inner / cells.size() : inner - (inner / cells.size()) * i;
+      std::string text = " " + cells[i];
+      if (text.size() > width) text.resize(width);
+      line += text + std::string(width - text.size(), ' ') + "|";
+    }
+    std::printf("%s\n%s\n", line.c_str(), rule.c_str());
+  }
+}
+
+// What the includes make of the layers: each folder with the folders it includes and how often,
+// the two-way pairs of top-level folders and the circles among units.
+void PrintSummary(const std::vector<std::string>& files, const std::vector<Edge>& edges) {
+  std::map<std::string, std::map<std::string, int>> uses;
+  std::set<std::string> folders;
+  for (const std::string& f : files) folders.insert(FolderOfFile(f));
+  std::map<std::pair<std::string, std::string>, int> topEdges;
+  for (const Edge& e : edges) {
+    const std::string from = FolderOfFile(e.file), to = RankedFolderOf(e.named.path);
+    if (from != to) ++uses[from][to];
+    const std::string a = TopFolderOf(e.file), b = TopFolderOf(e.named.path);
+    if (a != b) ++topEdges[{a, b}];
+  }
+  std::vector<std::pair<int, std::string>> ordered;
+  for (const std::string& folder : folders) {
+    if (std::optional<int> rank = RankOf(folder)) ordered.emplace_back(*rank, folder);
+  }
+  std::sort(ordered.begin(), ordered.end());
+  for (const auto& [rank, folder] : ordered) {
+    std::printf("%2d  %s\n", rank, folder.c_str());
+    std::vector<std::pair<int, std::string>> below;
+    for (const auto& [to, count] : uses[folder]) {
+      std::optional<int> toRank = RankOf(to);
+      below.emplace_back(toRank ? -*toRank : 0, to + " " + std::to_string(count));
+    }
+    std::sort(below.begin(), below.end());
+    std::string line = "      on:";
+    for (const auto& [ignored, text] : below) {
+      if (line.size() + text.size() > 96) {
+        std::printf("%s\n", line.c_str());
+        line = "         ";
+      }
+      line += " " + text;
+    }
+    if (!below.empty()) std::printf("%s\n", line.c_str());
+  }
+  int pairs = 0;
+  for (const auto& [key, count] : topEdges) {
+    if (key.first < key.second && topEdges.count({key.second, key.first})) {
+      std::printf("two-way: %s <-> %s\n", key.first.c_str(), key.second.c_str());
+      ++pairs;
+    }
+  }
+  const std::vector<std::vector<std::string>> circles = UnitCircles(edges);
+  std::printf("Top-level folders that include each other: %d.\n", pairs);
+  std::printf("Circles among units (a header and its source are one unit): %zu", circles.size());
+  if (!circles.empty()) std::printf(", the largest of %zu units", circles.front().size());
+  std::printf(".\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Checks the folder order of includes"};
   std::string rootText = ".";
+  bool diagram = false, summary = false, circles = false;
   cli.add_option("--root", rootText, "The source folder (holds runtime/ and src/)");
+  cli.add_flag("--diagram", diagram, "Print the layers as a picture, top to bottom, and exit 0");
+  cli.add_flag("--summary", summary, "Print what each folder includes, the two-way folder pairs and the "
+               "circles among units, and exit 0");
+  cli.add_flag("--circles", circles, "Print each circle among units, largest first, and exit 0");
   CLI11_PARSE(cli, argc, argv);
   const fs::path root = fs::path(rootText);
 
@@ -234,43 +434,29 @@ int main(int argc, char** argv) {
     }
   }
   std::sort(files.begin(), files.end());
+  const std::vector<Edge> edges = ReadEdges(root, files);
+  if (diagram) {
+    PrintDiagram(files);
+    return 0;
+  }
+  if (summary) {
+    PrintSummary(files, edges);
+    return 0;
+  }
+  if (circles) {
+    for (const std::vector<std::string>& circle : UnitCircles(edges)) {
+      std::printf("%zu:", circle.size());
+      for (const std::string& unit : circle) std::printf(" %s", unit.c_str());
+      std::printf("\n");
+    }
+    return 0;
+  }
 
   int faults = 0;
-  for (const std::string& file : files) {
-    const std::string from = FolderOfFile(file);
-    std::optional<int> fromRank = RankOf(from);
-    std::ifstream in(root / file);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-      std::optional<Include> include = IncludeOf(line);
-      if (!include) continue;
-      std::optional<Named> named = NamedFile(root, file, *include);
-      if (!named) continue;
-      auto fault = [&](const std::string& what) {
-        ++faults;
-        std::printf("%s:%d: includes %c%s%c: %s\n", file.c_str(), number, include->angled ? '<' : '"',
-                    include->spelled.c_str(), include->angled ? '>' : '"', what.c_str());
-      };
-      if (include->angled || include->spelled != named->canonical)
-        fault("spell it \"" + named->canonical + "\"");
-      const std::string to = RankedFolderOf(named->path);
-      if (to == from) {
-        const std::string fromSub = SubfolderOf(file);
-        const std::string toSub = SubfolderOf(named->path);
-        // Files directly in a folder sit at its lowest rank: they include no feature subfolder.
-        if (fromSub.empty() && StandsBesideItsRank(toSub)) {
-          fault(from + " may not include " + toSub);
-          continue;
-        }
-        if (fromSub.empty() || toSub.empty() || fromSub == toSub) continue;
-        const int toInner = InnerRankOf(toSub), fromInner = InnerRankOf(fromSub);
-        if (toInner < fromInner || (toInner == fromInner && !StandsBesideItsRank(fromSub))) continue;
-        fault(fromSub + " may not include " + toSub);
-        continue;
-      }
-      std::optional<int> toRank = RankOf(to);
-      if (fromRank && toRank && *toRank < *fromRank) continue;
-      fault(from + " may not include " + to);
+  for (const Edge& e : edges) {
+    for (const std::string& line : Faults(e)) {
+      ++faults;
+      std::printf("%s\n", line.c_str());
     }
   }
   if (faults > 0) {

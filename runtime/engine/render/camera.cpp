@@ -5,6 +5,7 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/render/camera_shader_globals.h"
 #include "runtime/engine/render/render_bands.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/screen.h"
@@ -114,6 +115,8 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 }
 
 void Camera::Render() {
+  if (!IsAlive()) return;
+  RaiseCameraPreRender(*this);
   if (!IsAlive()) return;
   DrawTarget target;
   target.width = TargetWidth();

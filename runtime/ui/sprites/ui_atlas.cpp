@@ -14,9 +14,9 @@
 
 namespace rt::ui {
 
-UIAtlas::Quality UIAtlas::AssetBundle_AtlasQuality = UIAtlas::Quality::High;
+UIAtlas::eUIAtlasQuality UIAtlas::AssetBundle_AtlasQuality = UIAtlas::eUIAtlasQuality::High;
 RT_GLOBAL_RESET(kResetStageUi, "UIAtlas::AssetBundle_AtlasQuality",
-                [] { UIAtlas::AssetBundle_AtlasQuality = UIAtlas::Quality::High; })
+                [] { UIAtlas::AssetBundle_AtlasQuality = UIAtlas::eUIAtlasQuality::High; })
 std::function<std::vector<UIAtlas*>(const UIAtlas*)> UIAtlas::fallbackAtlases;
 
 namespace {
@@ -140,7 +140,7 @@ void UIAtlas::ApplyLowTexture() {
   // Decided once, at the first read: records are never halved twice.
   if (mLowTextureApplied) return;
   mLowTextureApplied = true;
-  if (AssetBundle_AtlasQuality != Quality::Low || !mIsCanApplyLowTexture) return;
+  if (AssetBundle_AtlasQuality != eUIAtlasQuality::Low || !mIsCanApplyLowTexture) return;
   for (UISpriteData& s : mSprites) {
     s.x /= 2;
     s.y /= 2;

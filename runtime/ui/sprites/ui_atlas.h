@@ -51,7 +51,7 @@ class UIAtlas : public rt::Object, public UIDrawSource {
     bool hasPadding() const { return paddingLeft != 0 || paddingRight != 0 || paddingTop != 0 || paddingBottom != 0; }
   };
   enum class AtlasType { Normal = 0, Reference = 1, UnKnown = 2, GrayAtlas = 3, RootAtlas = 4, Tk2DReference = 5, ShineAtlas = 6 };
-  enum class Quality { Low = 0, High = 1 };
+  enum class eUIAtlasQuality { Low = 0, High = 1 };
 
   explicit UIAtlas(std::string name = "UIAtlas");
   ~UIAtlas() override;
@@ -59,7 +59,7 @@ class UIAtlas : public rt::Object, public UIDrawSource {
 
   // Start-up sets it from the player's texture option; atlases marked for low textures halve
   // their records once when first read in Low.
-  static Quality AssetBundle_AtlasQuality;
+  static eUIAtlasQuality AssetBundle_AtlasQuality;
   // Atlases asked after a root atlas's own children (the icon atlas's sub-icon atlases).
   static std::function<std::vector<UIAtlas*>(const UIAtlas*)> fallbackAtlases;
 

@@ -4,16 +4,54 @@
 #include "context/user/cd_user.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/world/minigame_data.h"
+#include "gamedata/world/world_data.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 
 using Quenmar::GameData::DBC_CraftingData;
 using Quenmar::GameData::DBC_ItemData;
+using Quenmar::GameData::DBC_MinigameData;
+using Quenmar::GameData::DBC_WorldData;
 
 RT_ENUM_NAMES(Type_EnoughMaterial, QM_ENUM_Type_EnoughMaterial)
 RT_RECORD(CDItemMaterialSlot, rt::binding::Context, QM_BIND_FIELD(RequireCountText),
           QM_BIND_FIELD(ItemIconName), QM_BIND_FIELD(IsShowItemIcon), QM_BIND_FIELD(IsEmptyMaterialSlot),
           QM_BIND_FIELD(IsShowMaterialSlot), QM_BIND_FIELD(EnoughMaterialType))
+
+RT_RECORD(CDGetMaterialSlot, rt::binding::Context, QM_BIND_FIELD(IsOpenGetPlace), QM_BIND_FIELD(GetPlaceName),
+          QM_BIND_FIELD(GetPlaceLevel), QM_BIND_FIELD(GetPlaceIconName), QM_BIND_FIELD(IconAtlasType))
+
+namespace {
+// Every condition in order, stopping at the first that fails; a row without conditions is closed.
+bool AllOpen(const std::vector<int32_t>& ids, const std::vector<int32_t>& values) {
+  const CDUser* user = ClientData::MyUser();
+  bool open = false;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    open = user && user->IsOpenCondition(ids[i], i < values.size() ? values[i] : 0);
+    if (!open) break;
+  }
+  return open;
+}
+}  // namespace
+
+CDGetMaterialSlot::CDGetMaterialSlot(const DBC_CraftingData& recipe) : m_dbcCraftingData(&recipe) {
+  SetIsOpenGetPlace(AllOpen(recipe.OpenDataIdArray, recipe.OpenValueArray));
+  SetIconAtlasType(recipe.AtlasType);
+  SetGetPlaceName(recipe.Name());
+  SetGetPlaceLevel(1);
+  SetGetPlaceIconName(recipe.IconId());
+}
+
+CDGetMaterialSlot::CDGetMaterialSlot(const DBC_MinigameData& minigame) : m_dbcMinigameData(&minigame) {
+  SetIsOpenGetPlace(AllOpen(minigame.OpenDataIdArray, minigame.OpenValueArray));
+  const DBC_WorldData* world = DBC_WorldData::GetData(minigame.WorldId(), false);
+  if (!world) return;
+  SetIconAtlasType(world->AtlasType);
+  SetGetPlaceName(minigame.Name());
+  SetGetPlaceLevel(minigame.MinigameLevel());
+  SetGetPlaceIconName(world->IconId());
+}
 
 int32_t QmHeldMaterialCount(int32_t itemId) {
   CDUser* user = ClientData::MyUser();

@@ -1,7 +1,8 @@
 #pragma once
 // One material row of the upgrade, crafting and reform screens: an item an action needs, how
 // many it needs and how many the player holds. The window binds one row widget per row; the
-// rows are filled without the widgets (the widget count is all the fill needs of them).
+// rows are filled without the widgets (the widget count is all the fill needs of them). Also
+// the row that tells where a material can be got: a recipe or a minigame that yields it.
 
 #include <cstdint>
 #include <memory>
@@ -11,12 +12,14 @@
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/binding/context.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;
 class DBC_CraftingData;
+class DBC_MinigameData;
 }  // namespace Quenmar::GameData
 
 #define QM_ENUM_Type_EnoughMaterial(X) X(EnoughMaterial, 0) X(LackMaterial, 1)
@@ -56,6 +59,27 @@ class CDItemMaterialSlot : public rt::binding::Context {
  private:
   void FillCounts(int32_t count);
   int32_t itemId_ = 0;
+};
+
+// Where a material can be got: the recipe or the minigame it was made from, its name, level and
+// icon, and whether the player has unlocked it (every open condition met; none listed: locked).
+class CDGetMaterialSlot : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDGetMaterialSlot);
+  CDGetMaterialSlot() = default;
+  explicit CDGetMaterialSlot(const Quenmar::GameData::DBC_CraftingData& recipe);
+  // A minigame without its world row keeps only the unlock state.
+  explicit CDGetMaterialSlot(const Quenmar::GameData::DBC_MinigameData& minigame);
+
+  QM_BINDABLE(PropertyBool, bool, IsOpenGetPlace)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, GetPlaceName)
+  QM_BINDABLE(PropertyInt, int32_t, GetPlaceLevel)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, GetPlaceIconName)
+  QM_BINDABLE(rt::binding::Property<Quenmar::GameData::Type_AtlasType>, Quenmar::GameData::Type_AtlasType,
+              IconAtlasType)
+
+  const Quenmar::GameData::DBC_CraftingData* m_dbcCraftingData = nullptr;
+  const Quenmar::GameData::DBC_MinigameData* m_dbcMinigameData = nullptr;
 };
 
 // Units of an item the current player holds in the inventory (placed objects not counted).

@@ -4,10 +4,14 @@
 // fallback shows no balloon.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "gamedata/world/world_enums.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
+
+class CDFieldObject;
 
 class IQmFieldBalloons {
  public:
@@ -25,6 +29,8 @@ class IQmFieldBalloons {
   // The new-mail balloon over the mailbox object.
   virtual void RemoveNewMailBalloon() = 0;
   virtual void ShowNewMailBalloon() = 0;
+  // The no-target balloons of an item drag: over these objects, and over no other.
+  virtual void SettingNoTargetUseItemBalloon(const std::vector<std::shared_ptr<CDFieldObject>>& records) = 0;
 };
 
 class QmNoFieldBalloons : public IQmFieldBalloons {
@@ -37,6 +43,7 @@ class QmNoFieldBalloons : public IQmFieldBalloons {
   void ShowExploreBallon(int64_t) override {}
   void RemoveNewMailBalloon() override {}
   void ShowNewMailBalloon() override {}
+  void SettingNoTargetUseItemBalloon(const std::vector<std::shared_ptr<CDFieldObject>>&) override {}
 };
 
 rt::Seam<IQmFieldBalloons>& FieldBalloonsSeam();

@@ -14,6 +14,8 @@
 #include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
 
+enum class eQmUIMode : int32_t;
+
 class CDFieldObject;
 
 // Kinds of placed engine objects the contexts care about.
@@ -88,7 +90,10 @@ class IQmFieldWorld {
   // The areas of the tile map's zone of that id; empty when the map lacks it.
   virtual std::vector<IQmFieldArea*> GetFieldZoneAreas(int32_t zoneId) = 0;
   virtual bool HasFieldZone(int32_t zoneId) const = 0;
+  // The template's action spots: one that crafts with an item of the group and at least the
+  // grade (0: any); one that begins the UI mode.
   virtual bool IsExistCraftingObject(int32_t itemGroupId, int32_t grade) const = 0;
+  virtual bool IsExistUIModeObject(eQmUIMode mode) const = 0;
   // The placed objects that move about on their own.
   virtual std::vector<QmFieldFurniture> Furnitures() const = 0;
   // A moving object's tile and flip now; its backup (world position included) kept and put back.
@@ -155,6 +160,7 @@ class QmNoFieldWorld : public IQmFieldWorld {
   std::vector<IQmFieldArea*> GetFieldZoneAreas(int32_t) override { return {}; }
   bool HasFieldZone(int32_t) const override { return false; }
   bool IsExistCraftingObject(int32_t, int32_t) const override { return false; }
+  bool IsExistUIModeObject(eQmUIMode) const override { return false; }
   std::vector<QmFieldFurniture> Furnitures() const override { return {}; }
   QmFieldTileState CurrentTile(rt::Object*) const override { return {}; }
   void BackupDynamic(rt::Object*) override {}

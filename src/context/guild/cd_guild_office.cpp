@@ -8,6 +8,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/qm_social_neighbours.h"
 #include "context/user/cd_user.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/guild_level_table.h"
 #include "gamedata/pets_shops/leader_position.h"
@@ -192,7 +193,7 @@ void CDGuildJoin::_GetSearchGuild(const std::string& text) {
 
 void CDGuildJoin::SetBySearchGuildList(const proto::List<proto::Obj<GuildProfile>>& list) {
   if (!list || list->empty()) {
-    QmString::MsgBox(Ref_MessageBox::Guild_Search_Failed_Desc, {}, {m_searchString});
+    QmString::MsgBox(Ref_MessageBox::Guild_Search_Failed_Desc, {}, {QmPlayerText{m_searchString}});
     return;
   }
   m_guildList = *list;

@@ -15,8 +15,10 @@
 #include "gamedata/tables/ref_game_string.h"
 #include "network/messages/guild_messages.h"
 #include "network/messages/social_records.h"
+#include "network/qm_network.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/ui/text/markup.h"
 #include "assets/qm_reset_stage.h"
 
@@ -26,6 +28,13 @@ RT_RECORD(CDGuildAttendResult, rt::binding::Context, QM_BIND_FIELD(RewardID), QM
 RT_RECORD(CDGuildAttentionReward, rt::binding::Context)
 RT_RECORD(CDGuildDonationPopup, rt::binding::Context)
 RT_RECORD(CDGuildLevelPopup, rt::binding::Context)
+RT_RECORD(CDGuildRewardTimer, CDCompleteCallbackTimer)
+RT_ROOT_RECORD(CDPopupGuildCheckInReward)
+RT_COMPONENT(CDPopupGuildCheckInReward)
+
+void CDGuildRewardTimer::InitTimer(rt::DateTime completeTime, _OnCompleteCallback callback) {
+  CDCompleteCallbackTimer::InitTimer(QmNetwork::PacketRecvServerTime, completeTime, std::move(callback));
+}
 
 CDGuildAttendResult* CDGuildAttendResult::Get() { return QmContextSingleton<CDGuildAttendResult>::Get(); }
 CDGuildAttentionReward* CDGuildAttentionReward::Get() { return QmContextSingleton<CDGuildAttentionReward>::Get(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The guild's small pop-ups: the attendance reward just received, the attendance reward table,
-// the day's contribution ranking and the benefits of every guild level.
+// the day's contribution ranking and the benefits of every guild level; a reward countdown with
+// its completion callback, and the check-in reward pop-up's scene component.
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,10 @@
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "context/timer/cd_timer.h"
+#include "runtime/base/date_time.h"
 #include "runtime/binding/context.h"
+#include "runtime/engine/component.h"
 
 struct GuildMember;
 struct GetGuildMembersRes;
@@ -85,6 +89,21 @@ class CDGuildLevelPopup : public rt::binding::Context {
   std::vector<int32_t> GuildLevel;
   void SetLevelTableData();
   void SetGuildLevelBenefits();
+};
+
+// Counts down from the server time of the last response to completeTime; on completion the base
+// completion runs, then the callback.
+class CDGuildRewardTimer : public CDCompleteCallbackTimer {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDGuildRewardTimer);
+  using CDCompleteCallbackTimer::InitTimer;
+  void InitTimer(rt::DateTime completeTime, _OnCompleteCallback callback);
+};
+
+// The check-in reward pop-up's scene component: its template carries it; it adds no behaviour.
+class CDPopupGuildCheckInReward : public rt::Component {
+ public:
+  RT_DESCRIBED(CDPopupGuildCheckInReward);
 };
 
 // Every guild window context and the guild hooks back to new ones.

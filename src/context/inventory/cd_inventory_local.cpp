@@ -62,7 +62,7 @@ void CDInventory::SetByDB(const QmDBInventory* record) {
   if (!record) return;
   SetItemToInventoryList(*record);
   // Both slot counts also set their expansion steps.
-  SetSlotCountInfo(StackItemList, record->InventorySlotExpandID);
+  SetSlotCountInfo(StackItemList, record->InventorySlotExpandID());
   SetUniqueSlotCountInfo(UniqueItemList, record->DressRoomExpandDataID);
 }
 

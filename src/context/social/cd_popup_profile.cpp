@@ -18,6 +18,7 @@
 #include "network/messages/social_records.h"
 #include "offline/qm_db_friend.h"
 #include "runtime/base/members.h"
+#include "runtime/ui/text/markup.h"
 
 using namespace Quenmar::GameData;
 
@@ -53,6 +54,11 @@ namespace {
 constexpr int32_t kSlots = 5, kGuildSlot = 6;
 
 std::string Text(const std::optional<std::string>& s) { return s.value_or(std::string()); }
+// Another player's text for a label that parses markup; none stays none.
+std::optional<std::string> Shown(const std::optional<std::string>& s) {
+  if (!s) return std::nullopt;
+  return rt::ui::UIText::EscapeSymbols(*s);
+}
 
 // The player's own photo address of slot 1..5 (empty for any other slot or without a player).
 std::string OwnUrl(int32_t slot) {
@@ -207,8 +213,8 @@ void CDPopupFriendProfile::SetOrvikFriendProfile(const OrvikFriendInfo* entry, i
   if (!entry || !entry->profile) return;
   const UserProfile& p = *entry->profile;
   CurrentPlayerId = Text(p.playerId);
-  SetNickName(p.nickname);
-  SetTodayMessage(p.todayWord);
+  SetNickName(Shown(p.nickname));
+  SetTodayMessage(Shown(p.todayWord));
   SetUserLevel(p.level);
   SetGender(p.gender);
   SetTitle(QmUtil::GetTitle(p.titleId));
@@ -235,9 +241,9 @@ void CDPopupFriendProfile::UpdateByEditFriend(const OrvikFriendInfo* entry) {
 void CDPopupFriendProfile::SetFriendProfile(const QmFriendInfo* entry) {
   if (!entry) return;
   CurrentPlayerId = entry->UserId;
-  SetNickName(entry->NickName);
+  SetNickName(Shown(entry->NickName));
   SetTitle(entry->Title);
-  SetTodayMessage(entry->TodayMessage);
+  SetTodayMessage(Shown(entry->TodayMessage));
   SetUserLevel(entry->Level);
   SetIsFavorite(entry->IsFavorite);
   SetIsFriend(entry->IsFriend);

@@ -83,6 +83,8 @@ class CDPopupFriendProfile : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDPopupFriendProfile);
   static CDPopupFriendProfile* Get();
+  // The player's nickname and today's message as the popup's labels show them: markup escaped,
+  // so they print as typed.
   QM_BINDABLE(PropertyString, std::optional<std::string>, NickName)
   QM_BINDABLE(PropertyString, std::optional<std::string>, Title)
   QM_BINDABLE(PropertyString, std::optional<std::string>, TodayMessage)

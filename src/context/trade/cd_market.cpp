@@ -55,8 +55,8 @@ CDMarketItem::CDMarketItem(const QmDBMarketItem& record)
       SkinColorIdA(record.SkinColorIdA),
       SkinColorIdB(record.SkinColorIdB) {
   // Only the two stored states carry over.
-  if (record.MarketItemState == 1) MarketSlotState = eMarketSlotState::Normal;
-  if (record.MarketItemState == 2) MarketSlotState = eMarketSlotState::IsAlreadySell;
+  if (record.MarketItemState == eMarketItemState::Normal) MarketSlotState = eMarketSlotState::Normal;
+  if (record.MarketItemState == eMarketItemState::IsAlreadySell) MarketSlotState = eMarketSlotState::IsAlreadySell;
 }
 
 // ---- CDMarket ----

@@ -1,4 +1,5 @@
-// What the local rules read of the current player: its level, NPC affinity and buffs.
+// What the local rules read of the current player: its level, NPC affinity and buffs, and the
+// request count its board shows.
 
 #include "context/user/cd_user_local_view.h"
 
@@ -8,6 +9,7 @@
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
+#include "context/util/qm_util_player.h"
 #include "gamedata/items/ref_item_kinds.h"
 #include "gamedata/pets_shops/pet_enums.h"
 #include "offline/qm_local_player_view.h"
@@ -35,5 +37,6 @@ QmLocalPlayerView MakeLocalPlayerView() {
       percent += user->GetBuffValueByPet(static_cast<int32_t>(Quenmar::GameData::Type_PetBuffType::PET_FARMTIME_PERCENTAGE));
     return percent;
   };
+  view.requestItemValue = [](int32_t value) { return QmUtil::CheckRequestItemValue(value); };
   return view;
 }

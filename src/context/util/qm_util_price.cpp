@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/items/colour_tables.h"
 #include "gamedata/pets_shops/cool_time_price.h"
 #include "gamedata/tables/icon_tag_ui_link.h"
@@ -73,6 +74,23 @@ float GetPriceSliderValueByPrice(int64_t Price, int64_t Min, int64_t Max) {
   if (Price <= Min) return 0.0f;
   if (Price < Max) return static_cast<float>(Price - Min) / static_cast<float>(Max - Min);
   return 1.0f;
+}
+
+RatedPriceRange GetRatedPriceRange(int32_t sellPrice, float minRate, float maxRate, std::string_view what) {
+  const float sell = static_cast<float>(sellPrice);
+  RatedPriceRange range;
+  range.min = std::max(1, CheckedToInt32(std::ceil(sell * minRate), 1, what));
+  range.max = std::max(range.min, CheckedToInt32(std::ceil(sell * maxRate), range.min, what));
+  range.steps = int64_t{range.max} - range.min + 1;
+  return range;
+}
+
+int32_t GetPriceBySliderValue(float value, int32_t min, int32_t max, int64_t steps) {
+  if (max <= min || !(value > 0.0f)) return min;
+  if (value >= 1.0f) return max;
+  const double step = std::floor(static_cast<double>(value) * static_cast<double>(steps));
+  const int64_t price = int64_t{min} + TryToInt64(step).value_or(0);
+  return static_cast<int32_t>(std::clamp<int64_t>(price, min, max));
 }
 
 int32_t GetResetCoolTimePrice(float remainSeconds) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/tables/ref_kinds.h"
@@ -46,6 +47,21 @@ int64_t GetTotalValueByPriceType(Ref_PriceType priceType, const UserMoney& money
 std::string GetPriceIconName(Ref_PriceType type, bool isSmall);
 std::string GetPriceName(Ref_PriceType type);
 float GetPriceSliderValueByPrice(int64_t Price, int64_t Min, int64_t Max);
+
+// The unit prices a sale or a request may ask: each bound is ceil(sell price x rate), the
+// product in single precision as the server's rates are. A bound that is no whole number in
+// 32 bits (a NaN or infinite rate, a rate of 1e30) gives the floor instead, with a warning
+// naming `what`; the minimum is at least 1 and the maximum at least the minimum, so no bound is
+// negative and `steps` (max - min + 1, counted in 64 bits) always fits a slider's 32 bits.
+struct RatedPriceRange {
+  int32_t min = 1;
+  int32_t max = 1;
+  int64_t steps = 1;
+};
+RatedPriceRange GetRatedPriceRange(int32_t sellPrice, float minRate, float maxRate, std::string_view what);
+// The price a price slider of `steps` steps stands at: `min` at 0, `max` at 1, else
+// min + floor(value x steps), kept within min..max (the float product may round past it).
+int32_t GetPriceBySliderValue(float value, int32_t min, int32_t max, int64_t steps);
 // The started hours of a cool-down, at least 1.
 int32_t GetResetCoolTimePrice(float remainSeconds);
 

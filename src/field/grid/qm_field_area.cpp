@@ -6,6 +6,7 @@
 #include "runtime/sprites/sprite_collection.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/renderer.h"
+#include "skeletal/sprites/qm_tk2d_collection_links.h"
 
 int32_t QmFieldArea::MyControlZoneID() const {
   ZoneFound& f = zoneFound_;
@@ -81,7 +82,7 @@ bool QmFieldArea::IsAreaSpriteLoadingCompleate() const {
   const rt::sprites::SpriteDefinition* def = sprite ? sprite->CurrentSprite() : nullptr;
   if (!def) return true;
   const auto& collection = sprite->Collection();
-  const bool linked = collection && collection->MaterialLink != rt::sprites::MaterialLinkKind::Normal;
+  const bool linked = collection && MaterialLinkOf(*collection) != eQmMaterialLinkType::Normal;
   return !linked || def->materialInst != nullptr;
 }
 

@@ -59,10 +59,21 @@ struct QmNode {
 
 // One heap entry: the node id and its key.
 struct QmNodeSearch {
+  QmNodeSearch() = default;
+  QmNodeSearch(int32_t id_, int32_t f) : id(id_), F(f) {}
+  // A float key is kept beside the integer one; the search compares F only.
+  QmNodeSearch(int32_t id_, float fv) : id(id_), Fv(fv) {}
   int32_t id = 0;
   int32_t F = 0;
+  float Fv = 0;
   int32_t ID() const { return id; }
+  void SetID(int32_t value) { id = value; }
   int32_t CompareTo(const QmNodeSearch& other) const { return F < other.F ? -1 : (F > other.F ? 1 : 0); }
+};
+
+// Orders heap entries by F as CompareTo does: 1 when a's F is greater, -1 when smaller, 0 equal.
+struct QmSortOnFvalue {
+  int32_t Compare(const QmNodeSearch& a, const QmNodeSearch& b) const { return a.CompareTo(b); }
 };
 
 class QmPathfinder2D final : public IQmFieldPathFinder {

@@ -40,6 +40,8 @@ bool QmRivalBlocksPosition(QmFieldObject& object, const QmTileRect& tiles, const
   if (HasOption(rival.PlaceOption(), eQmPlaceOption::IgnoreCheckMove)) return false;
   if (!parent) {
     if (rival.PutonParent() || rival.ObjectKind == eQmFieldObjectKind::CollectFarm) return false;
+    // Produce that wanders shares its tiles with the other wanderers.
+    if (object.ObjectKind == eQmFieldObjectKind::Produce_Dynamic) return false;
   } else if (rival.PutonParent() != parent) {
     return false;
   }

@@ -10,6 +10,8 @@
 #include "field/grid/qm_field_position_check.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
+#include "foundation/ui_services/qm_ui_enums.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/world/world_enums.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/prefetch.h"
@@ -764,4 +766,24 @@ int32_t QmFieldTileMgr::FindFieldObjectZoneID(QmFieldObject* object) {
   std::stable_sort(kept.begin(), kept.end(),
                    [](const QmFieldArea* a, const QmFieldArea* b) { return a->TempAreaInCount > b->TempAreaInCount; });
   return kept.front()->MyControlZoneID();
+}
+
+// ---- The template's action spots
+
+bool QmFieldTileMgr::IsExistUIModeObject(eQmUIMode mode) const {
+  const std::string name = rt::EnumToString(mode);
+  for (const QmFieldActionCtrl* spot : FieldActionCtrlList)
+    if (rt::IsAlive(spot) && spot->ActionType == QmFieldActionCtrl::eActionType::UI_BeginMode && spot->UIMode == name)
+      return true;
+  return false;
+}
+
+bool QmFieldTileMgr::IsExistCraftingObject(int32_t groupId, int32_t grade) const {
+  if (groupId == 0) return false;
+  for (const QmFieldActionCtrl* spot : FieldActionCtrlList) {
+    if (!rt::IsAlive(spot) || spot->CraftObjItemId == 0) continue;
+    const auto* row = Quenmar::GameData::DBC_ItemData::GetData(spot->CraftObjItemId, false);
+    if (row && row->ItemGroupId() == groupId && (grade == 0 || row->Grade() >= grade)) return true;
+  }
+  return false;
 }

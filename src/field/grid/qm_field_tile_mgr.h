@@ -22,6 +22,7 @@
 #include "runtime/engine/math/matrix4x4.h"
 #include "runtime/engine/math/vector2.h"
 
+enum class eQmUIMode : int32_t;
 class QmFieldActionCtrl;
 class QmFieldArea;
 class QmFieldAreaInfo;
@@ -156,6 +157,11 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   std::vector<QmFieldObject*> FieldStaticObjectList;
   // The action spots of the template that are active when the field wakes.
   std::vector<QmFieldActionCtrl*> FieldActionCtrlList;
+  // Whether one of them begins the UI mode.
+  bool IsExistUIModeObject(eQmUIMode mode) const;
+  // Whether one of them crafts with an item of the group and at least the grade (0: any); never
+  // for group 0.
+  bool IsExistCraftingObject(int32_t groupId, int32_t grade) const;
   bool IsChanged_FieldObjects = false;
 
   // ---- Authoring: operations that produce a consistent template (the running game never calls them)

@@ -1,12 +1,15 @@
 #include "field/placement/object_manager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "foundation/task/qm_task.h"
+#include "foundation/util/qm_util_crash.h"
 #include "gamedata/world/world_enums.h"
 #include "field/field_reset_stage.h"
 #include "runtime/base/global_reset.h"
@@ -24,9 +27,11 @@
 #include "gamedata/items/avatar_rules.h"
 #include "gamedata/items/colour_tables.h"
 #include "gamedata/items/item_data.h"
+#include "network/qm_network.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 
@@ -138,14 +143,28 @@ void ObjectManager::AddFurniture(const std::shared_ptr<CDFieldObject>& record, b
   if (!item) return;
   if (item->PlaceType == Type_ItemPlaceType::SKINTYPE) return;  // skins are drawn by the skin manager
   if (item->PlaceType != Type_ItemPlaceType::FUNITURETYPE && item->PlaceType != Type_ItemPlaceType::PRODUCETYPE) return;
-  ObjectPoolManager* pool = ObjectPoolManager::instance();
-  QmPlacementObject* placed =
-      pool ? pool->Spawn(GetTransform(), record, static_cast<int32_t>(QmFieldDepthChecker::eQmSpawnType::Field)) : nullptr;
-  if (placed) {
-    placed->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::Field, rt::Color::White());
-    AddFurnitureToDic(record->FieldObject_ClientKey, placed, immediateUpdateStatus);
+  // A template that fails while it is built costs this object only: the field goes on with the
+  // rest, and live play reports it.
+  try {
+    ObjectPoolManager* pool = ObjectPoolManager::instance();
+    QmPlacementObject* placed =
+        pool ? pool->Spawn(GetTransform(), record, static_cast<int32_t>(QmFieldDepthChecker::eQmSpawnType::Field)) : nullptr;
+    if (placed) {
+      placed->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::Field, rt::Color::White());
+      AddFurnitureToDic(record->FieldObject_ClientKey, placed, immediateUpdateStatus);
+    }
+    if (isAttatchObject) SetAttatchObject(placed);
+  } catch (const std::exception& e) {
+    ReportAddFurnitureFailure(*record, e.what());
+  } catch (...) {
+    ReportAddFurnitureFailure(*record, "an unknown failure");
   }
-  if (isAttatchObject) SetAttatchObject(placed);
+}
+
+void ObjectManager::ReportAddFurnitureFailure(const CDFieldObject& record, const std::string& reason) {
+  const std::string name = "ObjectManager.AddFurniture [ ItemID = " + std::to_string(record.Item_ID) + " ]";
+  rt::Debug::LogError(name + " " + reason, this);
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik) QmUtil::Fabric_ExceptionTrace(name, reason, "");
 }
 
 bool ObjectManager::AddFurnitureToDic(int64_t clientKey, QmPlacementObject* object, bool immediateUpdateStatus) {
@@ -593,12 +612,12 @@ void ObjectManager::AutoSetting_Wall_FrontSide() {
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   rt::Camera* cam = rt::Camera::Main();
   if (!object || !selectedFurniture || !mgr || !cam || object->ObjectKind != eQmFieldObjectKind::Furniture_Wall) return;
-  // The middle of the object's first tile stands for its collider's centre.
+  // Mirrored about the collider's centre (an object without one turns in place).
   const rt::Vector3 p = object->GetPosition();
-  const rt::Vector3 c = p + mgr->TileCenterDir();
+  const rt::Vector3 c = object->GetComponent<rt::Collider>() ? object->GetColliderCenter() : p;
   TileCoord touch, floor;
   const QmFieldTileInfo* tile = mgr->GetTileInfoByScreenPos(cam->WorldToScreenPoint(c), touch, floor, true);
-  if (!tile) return;
+  if (!tile) return TurnEditArrows(*object);
   const int32_t status = tile->StatusByArea;
   bool changed = false;
   if (HasAny(status, eQmTileStatus::RoomWallLeft) && object->IsFlip()) {
@@ -613,6 +632,11 @@ void ObjectManager::AutoSetting_Wall_FrontSide() {
     object->SetPosition({2 * c.x - p.x, p.y, p.z});
     mouseDownScreenPoint = cam->WorldToScreenPoint(object->GetPosition());
   }
+  TurnEditArrows(*object);
+}
+
+void ObjectManager::TurnEditArrows(QmPlacementObject& object) {
+  if (EditAreaCtrl* area = EditAreaCtrl::instance()) area->SetArrowAngle(object.placeLocate, object.RealFlip());
 }
 
 // ---- View modes

@@ -74,6 +74,8 @@ class ObjectManager : public rt::Component {
   static rt::Color GetSystemTileColor(int32_t systemType);
   static rt::Color GetFlatTileColor(const Quenmar::GameData::DBC_ItemData& item);
   static rt::Color GetFlatTileOutLineColor(const Quenmar::GameData::DBC_ItemData& item);
+  // A colour of 8-bit components (each divided by 255).
+  static rt::Color ConvertColor(int32_t r, int32_t g, int32_t b, int32_t a);
 
   // ---- Registry
   void AddFurniture(const std::shared_ptr<CDFieldObject>& record, bool isAttatchObject, bool immediateUpdateStatus);
@@ -110,10 +112,17 @@ class ObjectManager : public rt::Component {
   // The field's zones take their skin data again (the skin manager loads the wall and floor
   // pictures); in the edit mode the shown skin slots are made again over them.
   void SetRoomSkinItems(const std::shared_ptr<CDField>& field, bool isEditMode);
+  // The open zones of the player's home whose floor or wall skin is the item.
+  int32_t GetUsingSkinItemCount(int32_t itemId) const;
   // Each collect spot takes its zone's lock and, unless its harvest is still showing and that is
   // asked to be left alone, the look of its farm.
   void SettingCollectFarmsVisible(const std::shared_ptr<CDField>& field, QmFieldTileMgr* tiles,
                                   bool ignoreHarvestDirection);
+  // While an ampoule is dragged: the crops of the selected crop's farm that can take it are shown
+  // whole, mines whose farm has no ampoule get the no-target balloon, other produce is dimmed.
+  void SetFamingAmpouleMode(int32_t ampouleItemId, QmPlacementObject* selected);
+  // The looks of the view mode back, and the no-target balloons gone.
+  void EndFarmingAmpouleMode();
 
   // ---- Wandering locks
   int32_t FieldObjectWanderingLock() const { return m_WanderingLock; }
@@ -166,6 +175,10 @@ class ObjectManager : public rt::Component {
 
  private:
   void ApplyViewModeTo(QmPlacementObject* object, ViewModeType mode);
+  // The edit arrows turned for the object's place and real flip.
+  static void TurnEditArrows(QmPlacementObject& object);
+  // A template that failed inside AddFurniture: logged, and reported in live play.
+  void ReportAddFurnitureFailure(const CDFieldObject& record, const std::string& reason);
 
   static inline ObjectManager* sInstance = nullptr;
   FieldType m_CurFieldType = FieldType::Dovrel;

@@ -7,7 +7,9 @@
 #include "context/expedition/cd_voyage.h"
 #include "field/grid/constants.h"
 #include "field/placement/object_manager.h"
+#include "runtime/engine/audio/audio.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/templates/described.h"
 
 rt::Seam<IQmEdgeBalloons>& EdgeBalloonsSeam() {
   static rt::Seam<IQmEdgeBalloons> seam("IQmEdgeBalloons", "",
@@ -15,6 +17,9 @@ rt::Seam<IQmEdgeBalloons>& EdgeBalloonsSeam() {
   return seam;
 }
 RT_SEAM_AT_START(EdgeBalloonsSeam);
+
+RT_RECORD(QmPlacementObject_AirBalloon, QmPlacementObject, RT_FIELD(m_touch), RT_FIELD(m_up), RT_FIELD(m_down))
+RT_COMPONENT(QmPlacementObject_AirBalloon)
 
 void QmPlacementObjectWithBalloon::ChangeBalloonType(Type_ObjectWithBalloon type) {
   if (outerBalloon_) outerBalloon_->ChangeBalloonType(static_cast<int32_t>(type));

@@ -86,3 +86,17 @@ class QmPlacementObjectWithBalloon : public QmPlacementObject {
   void DestroyOuterBalloon();
   std::shared_ptr<IQmEdgeBalloon> outerBalloon_;
 };
+
+namespace rt {
+class AudioSource;
+}
+
+// The balloon's placed object as its template carries it: a touch sound and the sounds of going
+// up and coming down. No field code plays them.
+class QmPlacementObject_AirBalloon : public QmPlacementObject {
+ public:
+  RT_DESCRIBED(QmPlacementObject_AirBalloon);
+  rt::Ref<rt::AudioSource> m_touch;
+  rt::Ref<rt::AudioSource> m_up;
+  rt::Ref<rt::AudioSource> m_down;
+};

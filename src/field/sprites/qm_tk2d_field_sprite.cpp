@@ -13,6 +13,7 @@
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/sprite_geometry.h"
+#include "skeletal/sprites/qm_tk2d_collection_links.h"
 
 using rt::Vector2;
 using rt::Vector3;
@@ -406,7 +407,7 @@ void QmTk2dFieldSprite::Build() {
   if (!def || !GetMeshFilter()) return;
   // A linked material arrives later: its callback builds again.
   rt::sprites::SpriteCollectionData* inst = CollectionInst();
-  if (inst && inst->MaterialLink != rt::sprites::MaterialLinkKind::Normal && !def->materialInst) return;
+  if (inst && MaterialLinkOf(*inst) != eQmMaterialLinkType::Normal && !def->materialInst) return;
   switch (DrawKind) {
     case eKind::UVTiled:
     case eKind::Default: BuildOwn(*def); break;

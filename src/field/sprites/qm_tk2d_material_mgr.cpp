@@ -100,7 +100,7 @@ bool QmTk2dMaterialMgr::LoadNow(SpriteCollectionData& c, QmTk2dMaterialInfo& inf
 void QmTk2dMaterialMgr::Register(SpriteCollectionData& c, int materialId, ITk2dMaterialUser& user, bool callOnLoaded) {
   if (!sLoadInfoDic.count(c.GetInstanceID()))
     sLoadInfoDic[c.GetInstanceID()] = {c.Name(), rt::Ref<SpriteCollectionData>(&c)};
-  if (c.MaterialLink == rt::sprites::MaterialLinkKind::Normal) return;
+  if (MaterialLinkOf(c) == eQmMaterialLinkType::Normal) return;
   QmTk2dMaterialInfo* link = QmTk2dSpriteCollectionLinks::GetMaterialLinkInfo(c, materialId);
   const auto info = RecordAt(c, materialId);
   if (!link || !info || info->CurrentStatus != eState::None) return;  // waiting, loading, done or failed
@@ -203,8 +203,8 @@ void QmTk2dMaterialMgr::UnLoadProcess(bool checkUnloadWaitSeconds) {
   bool released = false;
   for (auto& [id, load] : sLoadInfoDic) {
     SpriteCollectionData* c = load.Collection.Get();
-    if (!c || c->MaterialLink == rt::sprites::MaterialLinkKind::Normal || c->MaterialInfo.empty()) continue;
-    const bool eachFile = c->MaterialLink == rt::sprites::MaterialLinkKind::PathNameEachFile;
+    if (!c || MaterialLinkOf(*c) == eQmMaterialLinkType::Normal || c->MaterialInfo.empty()) continue;
+    const bool eachFile = MaterialLinkOf(*c) == eQmMaterialLinkType::PathName_EachFile;
     for (size_t i = 0; i < c->MaterialInfo.size(); ++i) {
       const auto info = RecordAt(*c, static_cast<int>(i));
       if (!info || info->CurrentStatus != eState::Complete || !info->IsUserZero() || !info->LoadedMaterial) continue;
@@ -226,7 +226,7 @@ void QmTk2dMaterialMgr::UnLoadProcess(bool checkUnloadWaitSeconds) {
 namespace {
 
 bool IsLinked(const SpriteCollectionData* c) {
-  return c && c->MaterialLink != rt::sprites::MaterialLinkKind::Normal && !c->MaterialInfo.empty();
+  return c && MaterialLinkOf(*c) != eQmMaterialLinkType::Normal && !c->MaterialInfo.empty();
 }
 
 }  // namespace
@@ -257,7 +257,7 @@ rt::Routine QmTk2dMaterialMgr::_ForceUnLoadAll() {
     QmTk2dMaterialInfo& info = *pairs[n].info;
     // A collection gone while the frames passed has nothing left to strip.
     if (c && info.CurrentStatus == eState::Complete) {
-      const bool eachFile = c->MaterialLink == rt::sprites::MaterialLinkKind::PathNameEachFile;
+      const bool eachFile = MaterialLinkOf(*c) == eQmMaterialLinkType::PathName_EachFile;
       info.CurrentStatus = eState::WaitReLoading;
       info.DestoryInfo(true, eachFile && AllowDestroyAssetMaterial);
       auto& names = eachFile ? eachFileBundles : otherBundles;

@@ -13,6 +13,15 @@
 
 class IQmTk2dMaterialMgr;
 
+// How long, in seconds, a material of each kind of user waits before it is destroyed (-1: never).
+// The manager's unload waits for UnLoadWaitSeconds instead; nothing reads these yet.
+struct QmTk2dMaterialDestroyInfo {
+  float girl01 = 15;
+  float boy01 = 15;
+  float npc = 1;
+  float objs = -1;
+};
+
 class QmTk2dMaterialMgr : public rt::Component {
  public:
   enum class eLoadType : int32_t { Normal = 0, Async = 1 };

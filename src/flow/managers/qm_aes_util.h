@@ -1,7 +1,8 @@
 #pragma once
-// QmAESUtil: the local blocked-word cache's encryption. The pass phrase is a deployment setting
-// ("_aesPassword" of the settings asset, 20 printable ASCII characters), never source; the salt is
-// its length in decimal digits. Key (32 bytes) and vector (the next 16) come from one
+// QmAESUtil: the encryption of the older blocked-word cache, kept to read such a cache once (the
+// cache is now stored plain with a digest, QmGlobalLocalDBMgr). The pass phrase is a deployment
+// setting ("_aesPassword" of the settings asset, 20 printable ASCII characters), never source;
+// the salt is its length in decimal digits. Key (32 bytes) and vector (the next 16) come from one
 // password-derived-bytes stream (SHA-1, 100 rounds); AES-256-CBC with PKCS#7 padding over the
 // text's UTF-16LE bytes, written as Base64.
 

@@ -59,27 +59,68 @@ std::optional<std::string> NameOf(E value) {
 
 namespace QmEnum {
 
-#define QM_ENUM_TABLE_(Enum, Fallback)                                                          \
-  Enum Enum##_GetValue(std::string_view name) { return ValueOf<Enum>(name, Fallback); }         \
-  std::optional<std::string> Enum##_GetName(Enum value) { return NameOf<Enum>(value); }
+using namespace Quenmar::GameData;
 
 eBundleNameType eBundleNameType_GetValue(std::string_view name) {
   return ValueOf<eBundleNameType>(name, eBundleNameType::None);
 }
-QM_ENUM_TABLE_(eQmSortingLayer, eQmSortingLayer::Default)
-QM_ENUM_TABLE_(eQmSceneType, eQmSceneType::None)
-QM_ENUM_TABLE_(eQmUISound, eQmUISound::None)
-QM_ENUM_TABLE_(eQmDebug, static_cast<eQmDebug>(0))
-QM_ENUM_TABLE_(eNGUIRectKind, eNGUIRectKind::Max)
-QM_ENUM_TABLE_(eQmUITweenButton, eQmUITweenButton::None)
-QM_ENUM_TABLE_(eQmUITweenWidget, eQmUITweenWidget::None)
-QM_ENUM_TABLE_(eQmUITweenSelf, eQmUITweenSelf::None)
 
-using namespace Quenmar::GameData;
-QM_ENUM_TABLE_(Ref_AnimationLists, Ref_AnimationLists::Max)
-QM_ENUM_TABLE_(Ref_MessageBox, Ref_MessageBox::Max)
-QM_ENUM_TABLE_(Ref_PushData, Ref_PushData::Max)
-QM_ENUM_TABLE_(Ref_GameString, Ref_GameString::Max)
-#undef QM_ENUM_TABLE_
+eQmSortingLayer eQmSortingLayer_GetValue(std::string_view name) {
+  return ValueOf<eQmSortingLayer>(name, eQmSortingLayer::Default);
+}
+std::optional<std::string> eQmSortingLayer_GetName(eQmSortingLayer value) { return NameOf<eQmSortingLayer>(value); }
+
+eQmSceneType eQmSceneType_GetValue(std::string_view name) { return ValueOf<eQmSceneType>(name, eQmSceneType::None); }
+std::optional<std::string> eQmSceneType_GetName(eQmSceneType value) { return NameOf<eQmSceneType>(value); }
+
+eQmUISound eQmUISound_GetValue(std::string_view name) { return ValueOf<eQmUISound>(name, eQmUISound::None); }
+std::optional<std::string> eQmUISound_GetName(eQmUISound value) { return NameOf<eQmUISound>(value); }
+
+eQmDebug eQmDebug_GetValue(std::string_view name) { return ValueOf<eQmDebug>(name, static_cast<eQmDebug>(0)); }
+std::optional<std::string> eQmDebug_GetName(eQmDebug value) { return NameOf<eQmDebug>(value); }
+
+eNGUIRectKind eNGUIRectKind_GetValue(std::string_view name) {
+  return ValueOf<eNGUIRectKind>(name, eNGUIRectKind::Max);
+}
+std::optional<std::string> eNGUIRectKind_GetName(eNGUIRectKind value) { return NameOf<eNGUIRectKind>(value); }
+
+eQmUITweenButton eQmUITweenButton_GetValue(std::string_view name) {
+  return ValueOf<eQmUITweenButton>(name, eQmUITweenButton::None);
+}
+std::optional<std::string> eQmUITweenButton_GetName(eQmUITweenButton value) {
+  return NameOf<eQmUITweenButton>(value);
+}
+
+eQmUITweenWidget eQmUITweenWidget_GetValue(std::string_view name) {
+  return ValueOf<eQmUITweenWidget>(name, eQmUITweenWidget::None);
+}
+std::optional<std::string> eQmUITweenWidget_GetName(eQmUITweenWidget value) {
+  return NameOf<eQmUITweenWidget>(value);
+}
+
+eQmUITweenSelf eQmUITweenSelf_GetValue(std::string_view name) {
+  return ValueOf<eQmUITweenSelf>(name, eQmUITweenSelf::None);
+}
+std::optional<std::string> eQmUITweenSelf_GetName(eQmUITweenSelf value) { return NameOf<eQmUITweenSelf>(value); }
+
+Ref_AnimationLists Ref_AnimationLists_GetValue(std::string_view name) {
+  return ValueOf<Ref_AnimationLists>(name, Ref_AnimationLists::Max);
+}
+std::optional<std::string> Ref_AnimationLists_GetName(Ref_AnimationLists value) {
+  return NameOf<Ref_AnimationLists>(value);
+}
+
+Ref_MessageBox Ref_MessageBox_GetValue(std::string_view name) {
+  return ValueOf<Ref_MessageBox>(name, Ref_MessageBox::Max);
+}
+std::optional<std::string> Ref_MessageBox_GetName(Ref_MessageBox value) { return NameOf<Ref_MessageBox>(value); }
+
+Ref_PushData Ref_PushData_GetValue(std::string_view name) { return ValueOf<Ref_PushData>(name, Ref_PushData::Max); }
+std::optional<std::string> Ref_PushData_GetName(Ref_PushData value) { return NameOf<Ref_PushData>(value); }
+
+Ref_GameString Ref_GameString_GetValue(std::string_view name) {
+  return ValueOf<Ref_GameString>(name, Ref_GameString::Max);
+}
+std::optional<std::string> Ref_GameString_GetName(Ref_GameString value) { return NameOf<Ref_GameString>(value); }
 
 }  // namespace QmEnum

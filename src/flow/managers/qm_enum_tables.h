@@ -23,31 +23,34 @@
 
 namespace QmEnum {
 
-#define QM_ENUM_TABLE_(Enum)                                  \
-  Enum Enum##_GetValue(std::string_view name);                \
-  std::optional<std::string> Enum##_GetName(Enum value);
-
 // eBundleNameType_GetName is the bundle-name table's own (foundation/util, the empty text for
 // a value no member has).
 eBundleNameType eBundleNameType_GetValue(std::string_view name);
-QM_ENUM_TABLE_(eQmSortingLayer)
-QM_ENUM_TABLE_(eQmSceneType)
-QM_ENUM_TABLE_(eQmUISound)
-QM_ENUM_TABLE_(eQmDebug)
-QM_ENUM_TABLE_(eNGUIRectKind)
-QM_ENUM_TABLE_(eQmUITweenButton)
-QM_ENUM_TABLE_(eQmUITweenWidget)
-QM_ENUM_TABLE_(eQmUITweenSelf)
-#undef QM_ENUM_TABLE_
 
-#define QM_ENUM_TABLE_(Enum)                                                 \
-  Quenmar::GameData::Enum Enum##_GetValue(std::string_view name);            \
-  std::optional<std::string> Enum##_GetName(Quenmar::GameData::Enum value);
+eQmSortingLayer eQmSortingLayer_GetValue(std::string_view name);
+std::optional<std::string> eQmSortingLayer_GetName(eQmSortingLayer value);
+eQmSceneType eQmSceneType_GetValue(std::string_view name);
+std::optional<std::string> eQmSceneType_GetName(eQmSceneType value);
+eQmUISound eQmUISound_GetValue(std::string_view name);
+std::optional<std::string> eQmUISound_GetName(eQmUISound value);
+eQmDebug eQmDebug_GetValue(std::string_view name);
+std::optional<std::string> eQmDebug_GetName(eQmDebug value);
+eNGUIRectKind eNGUIRectKind_GetValue(std::string_view name);
+std::optional<std::string> eNGUIRectKind_GetName(eNGUIRectKind value);
+eQmUITweenButton eQmUITweenButton_GetValue(std::string_view name);
+std::optional<std::string> eQmUITweenButton_GetName(eQmUITweenButton value);
+eQmUITweenWidget eQmUITweenWidget_GetValue(std::string_view name);
+std::optional<std::string> eQmUITweenWidget_GetName(eQmUITweenWidget value);
+eQmUITweenSelf eQmUITweenSelf_GetValue(std::string_view name);
+std::optional<std::string> eQmUITweenSelf_GetName(eQmUITweenSelf value);
 
-QM_ENUM_TABLE_(Ref_AnimationLists)
-QM_ENUM_TABLE_(Ref_MessageBox)
-QM_ENUM_TABLE_(Ref_PushData)
-QM_ENUM_TABLE_(Ref_GameString)
-#undef QM_ENUM_TABLE_
+Quenmar::GameData::Ref_AnimationLists Ref_AnimationLists_GetValue(std::string_view name);
+std::optional<std::string> Ref_AnimationLists_GetName(Quenmar::GameData::Ref_AnimationLists value);
+Quenmar::GameData::Ref_MessageBox Ref_MessageBox_GetValue(std::string_view name);
+std::optional<std::string> Ref_MessageBox_GetName(Quenmar::GameData::Ref_MessageBox value);
+Quenmar::GameData::Ref_PushData Ref_PushData_GetValue(std::string_view name);
+std::optional<std::string> Ref_PushData_GetName(Quenmar::GameData::Ref_PushData value);
+Quenmar::GameData::Ref_GameString Ref_GameString_GetValue(std::string_view name);
+std::optional<std::string> Ref_GameString_GetName(Quenmar::GameData::Ref_GameString value);
 
 }  // namespace QmEnum

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "context/option/cd_game_option.h"
 #include "context/trade/qm_trade_local_files.h"
@@ -240,8 +241,16 @@ void QmGlobalLocalDBMgr::InstallTradeLocalFiles() { TradeLocalFilesSeam().Instal
 
 // ---- Blocked words ----
 
-// The list as Base64 of its AES form (QmAESUtil), plain text on iOS. Files are replaced
-// atomically; a file that does not decrypt under the pass phrase is never used and is kept aside.
+// The list is public: one file, "sha256:<digest of the list>" on the first line, then the list,
+// on every platform and without any key. A file replaced atomically is either the old list or
+// the new one, and a list that does not match its digest is never used. A cache of the older
+// form (the list encrypted under the settings' pass phrase, plain on iOS) is read once and
+// written again in this form.
+namespace {
+constexpr std::string_view kDigestMark = "sha256:";
+std::string DigestOf(std::string_view text) { return rt::Sha256Hex(text); }
+}  // namespace
+
 std::optional<std::string> QmGlobalLocalDBMgr::LoadNGWords() {
   const std::string path = PathOf(FILE_NGWORD);
   if (!rt::FileExists(path)) return std::nullopt;
@@ -250,28 +259,29 @@ std::optional<std::string> QmGlobalLocalDBMgr::LoadNGWords() {
     KeepAside(path, "the word list does not read");
     return std::nullopt;
   }
-  if (rt::Application::Platform() == rt::RuntimePlatform::IPhonePlayer) return text;
-  auto words = QmAESUtil::Decrypt(*text);
-  if (!words) {
-    if (QmAESUtil::PassPhrase().empty()) {
-      rt::Debug::LogError("QmGlobalLocalDBMgr: no pass phrase for the word list in the settings");
+  if (text->starts_with(kDigestMark)) {
+    const size_t lineEnd = text->find('\n');
+    const std::string_view all(*text);
+    if (lineEnd == std::string::npos ||
+        all.substr(kDigestMark.size(), lineEnd - kDigestMark.size()) != DigestOf(all.substr(lineEnd + 1))) {
+      KeepAside(path, "the word list does not match its digest");
       return std::nullopt;
     }
-    KeepAside(path, "the word list does not decrypt");
+    return text->substr(lineEnd + 1);
+  }
+  auto words = rt::Application::Platform() == rt::RuntimePlatform::IPhonePlayer ? text : QmAESUtil::Decrypt(*text);
+  if (!words) {
+    KeepAside(path, QmAESUtil::PassPhrase().empty() ? "the older word list needs the settings' pass phrase"
+                                                      : "the older word list does not decrypt");
     return std::nullopt;
   }
+  if (!SaveNGWords(*words)) rt::Debug::LogWarning("QmGlobalLocalDBMgr: the older word list was read but not written again");
   return words;
 }
 
 bool QmGlobalLocalDBMgr::SaveNGWords(const std::string& words) {
   const std::string path = PathOf(FILE_NGWORD);
-  std::optional<std::string> content = words;
-  if (rt::Application::Platform() != rt::RuntimePlatform::IPhonePlayer) content = QmAESUtil::Encrypt(words);
-  if (!content) {
-    rt::Debug::LogError("QmGlobalLocalDBMgr: the word list was not saved (no pass phrase in the settings)");
-    return false;
-  }
-  if (rt::FileError error = rt::WriteAllText(path, *content)) {
+  if (rt::FileError error = rt::WriteAllText(path, std::string(kDigestMark) + DigestOf(words) + "\n" + words)) {
     rt::Debug::LogError("QmGlobalLocalDBMgr: " + path + " " + error.message);
     return false;
   }

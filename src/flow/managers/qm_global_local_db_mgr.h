@@ -6,8 +6,9 @@
 // "<name>.corrupt-<n>" and reported, so the next save does not overwrite what may be recovered,
 // and the record starts empty.
 //
-// The blocked-word cache "NGwords.txt" holds the list encrypted by QmAESUtil under the settings'
-// pass phrase (plain text on iOS); a cache that does not decrypt is not used.
+// The blocked-word cache "NGwords.txt" is public data: plain text after a first line with its
+// SHA-256 digest; a cache whose digest does not match is not used. A cache of the older form
+// (encrypted by QmAESUtil, plain on iOS) is read once and written again in the plain form.
 // The debug-log option file counts in development builds only.
 //
 // A plain singleton: the store lives for the whole run (the component teardown of a new login

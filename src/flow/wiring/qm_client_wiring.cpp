@@ -1,12 +1,12 @@
 #include "flow/wiring/qm_client_wiring.h"
 
-void QmWireClient() {
+void QmWireClient(QmClientScreen screen) {
   QmWireFoundation();
   QmWirePlatformAndNetwork();
   QmWireContext();
   QmWireContextNeighbours();
   QmWireRequests();
-  QmWireUi();
+  QmWireUi(screen);
   QmWireField();
   QmWireFieldWorld();
   QmWireCharacters();

@@ -4,7 +4,11 @@
 // does the wiring test, which then asks the seam registry for any seam still empty that does
 // not name a subsystem the client is still waiting for.
 
-void QmWireClient();
+// Who sees the client's screen: a player in a window, who answers its message boxes, or nobody
+// (a headless run: each box is a log line and is answered OK).
+enum class QmClientScreen { Window, Headless };
+
+void QmWireClient(QmClientScreen screen = QmClientScreen::Window);
 
 // The sections, one file each so each folder's installs stay together (qm_wire_<folder>.cpp).
 // QmWireClient calls them lowest folder first.
@@ -14,7 +18,7 @@ void QmWireContext();
 // The seams of src/context/context_neighbours.h (answered by the flow and the widget kit).
 void QmWireContextNeighbours();
 void QmWireRequests();
-void QmWireUi();
+void QmWireUi(QmClientScreen screen = QmClientScreen::Window);
 void QmWireField();
 // The field world: the game's layer names and the walks' move markers.
 void QmWireFieldWorld();

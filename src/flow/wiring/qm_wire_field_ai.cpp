@@ -99,8 +99,8 @@ class PanelPetBalloons final : public IQmPetBalloons {
 };
 
 // The contexts' balloons on the home's balloon panel: removals by kind, the home object adders
-// (default, market, hot-time, expedition and new-mail balloons) and the own pet's explore
-// balloon.
+// (default, market, hot-time, expedition, new-mail and no-target balloons) and the own pet's
+// explore balloon.
 class PanelFieldBalloons final : public IQmFieldBalloons {
  public:
   void AddMarketBalloon(rt::Object* stall, bool showAction, bool visiting) override {
@@ -128,6 +128,9 @@ class PanelFieldBalloons final : public IQmFieldBalloons {
   void RemoveNewMailBalloon() override { RemoveBalloon(QmBalloonKind::MAILBOXNEW); }
   void ShowNewMailBalloon() override {
     if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) QmHomeBalloons(*panel).ShowNewMailBalloon();
+  }
+  void SettingNoTargetUseItemBalloon(const std::vector<std::shared_ptr<CDFieldObject>>& records) override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) QmHomeBalloons(*panel).SettingNoTargetUseItemBalloon(records);
   }
 };
 

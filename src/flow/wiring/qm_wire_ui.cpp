@@ -14,6 +14,7 @@
 #include "runtime/engine/transform.h"
 #include "characters/qm_camera.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
+#include "ui_base/framework/common/qm_ui_headless_presenter.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/qm_ui_framework_neighbours.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -72,10 +73,14 @@ bool CloseWindowOn(rt::GameObject* go) {
 
 }  // namespace
 
-void QmWireUi() {
+void QmWireUi(QmClientScreen screen) {
   // Boxes, holds, windows and modes asked for below the framework reach the framework from the
-  // start (a program with nobody to answer boxes installs a headless presenter after this).
-  UiPresenterSeam().Install(std::make_shared<QmUIFrameworkPresenter>());
+  // start; where nobody sees the screen, boxes are answered unseen and the rest goes on alike.
+  if (screen == QmClientScreen::Headless) {
+    UiPresenterSeam().Install(std::make_shared<QmUIHeadlessPresenter>());
+  } else {
+    UiPresenterSeam().Install(std::make_shared<QmUIFrameworkPresenter>());
+  }
   // The atlas materials count the sprites that use them from the first sprite on.
   QmUIAtlasMaterialMgr::InstallSpriteHooks();
   UICamerasSeam().Install(std::make_shared<CharacterCameras>());

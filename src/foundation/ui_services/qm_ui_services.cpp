@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "foundation/ui_services/qm_msg_box_names.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/log.h"
@@ -41,18 +42,6 @@ Shown Now() {
   return s;
 }
 
-const char* SourceName(QmMsgBoxSource source) {
-  switch (source) {
-    case QmMsgBoxSource::MessageBox: return "MessageBox";
-    case QmMsgBoxSource::FreeBundleString: return "FreeBundleString";
-    case QmMsgBoxSource::UIString: return "UIString";
-    case QmMsgBoxSource::Literal: return "Literal";
-    case QmMsgBoxSource::GameString: return "GameString";
-    case QmMsgBoxSource::CmdResult: return "CmdResult";
-  }
-  return "?";
-}
-
 // Tells the presenter the windows and the lock after a change of the live holds.
 void Publish(const Shown& was) {
   const Shown now = Now();
@@ -69,6 +58,27 @@ bool AnyHeld(eQmLock key, std::optional<QmUiHoldKind> kind) {
 }
 
 }  // namespace
+
+const char* QmMsgBoxSourceName(QmMsgBoxSource source) {
+  switch (source) {
+    case QmMsgBoxSource::MessageBox: return "MessageBox";
+    case QmMsgBoxSource::FreeBundleString: return "FreeBundleString";
+    case QmMsgBoxSource::UIString: return "UIString";
+    case QmMsgBoxSource::Literal: return "Literal";
+    case QmMsgBoxSource::GameString: return "GameString";
+    case QmMsgBoxSource::CmdResult: return "CmdResult";
+  }
+  return "?";
+}
+
+const char* QmMsgBoxAnswerName(QmMsgBoxAnswer answer) {
+  switch (answer) {
+    case QmMsgBoxAnswer::OkYes: return "OkYes";
+    case QmMsgBoxAnswer::Cancel: return "Cancel";
+    case QmMsgBoxAnswer::No: return "No";
+  }
+  return "?";
+}
 
 QmMsgBox::QmMsgBox(QmMsgBoxSpec spec, QmMsgBoxCallback callback)
     : spec_(std::move(spec)), callback_(std::move(callback)) {}
@@ -194,7 +204,7 @@ void QmHeadlessUiPresenter::ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) {
   const auto& spec = box->Spec();
   // The inserts may carry player text: only their count is written.
   rt::Debug::Log(rt::Format("QmUiServices MsgBox source={0} id={1} inserts={2}",
-                            {SourceName(spec.source), spec.textId,
+                            {QmMsgBoxSourceName(spec.source), spec.textId,
                              static_cast<int>(spec.inserts.size())}));
   if (!queued_.empty()) {
     const auto answer = queued_.front();

@@ -1,22 +1,8 @@
 #include "gamedata/items/animation_rules.h"
 
-#include <unordered_map>
-
 #include "runtime/base/random.h"
 
 namespace Quenmar::GameData {
-
-Ref_AnimationLists QmAnimationRules::FromName(std::string_view name) {
-  static const std::unordered_map<std::string_view, Ref_AnimationLists> table = [] {
-    std::unordered_map<std::string_view, Ref_AnimationLists> t;
-#define QM_ANIM_NAME_(member, value) t.emplace(#member, Ref_AnimationLists::member);
-    QM_ENUM_Ref_AnimationLists(QM_ANIM_NAME_)
-#undef QM_ANIM_NAME_
-        return t;
-  }();
-  auto it = table.find(name);
-  return it == table.end() ? Ref_AnimationLists::Max : it->second;
-}
 
 const char* QmAnimationRules::NameOf(Ref_AnimationLists anim) {
   const char* name = EnumName(anim);

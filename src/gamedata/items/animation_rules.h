@@ -18,8 +18,6 @@ namespace Quenmar::GameData {
 
 class QmAnimationRules {
  public:
-  // The member whose name is exactly the text (case counts), or Max.
-  static Ref_AnimationLists FromName(std::string_view name);
   // The member's name, which is its row's AnimName; "Max" for a value without a member.
   static const char* NameOf(Ref_AnimationLists anim);
   // The row of a member, looked up by its name.

@@ -33,6 +33,11 @@ QM_DECLARE_ENUM(Type_PetSkinPartsType, QM_ENUM_Type_PetSkinPartsType)
 
 QM_DECLARE_ENUM(Type_PetBuffType, QM_ENUM_Type_PetBuffType)
 
+// Where a pet food is offered (PetFoodType.PetFoodUseType): luring and feeding, luring only, or
+// feeding only.
+#define QM_ENUM_ePetFoodUseType(X) X(Default, 0) X(OnlyCatch, 1) X(OnlyFood, 2)
+QM_DECLARE_ENUM(ePetFoodUseType, QM_ENUM_ePetFoodUseType)
+
 // How a food shows its cool time; it has no member 0.
 #define QM_ENUM_Type_PetFoodCoolTimeShowType(X) \
   X(SHOWICON, 1) \

@@ -168,12 +168,18 @@ Type_PetBuffType PetBuffTypeOf(int32_t petBuffId) {
   return row != nullptr ? row->PetBuffType : Type_PetBuffType::Max;
 }
 
+ePetFoodUseType PetFoodUseTypeOf(const DBC_PetFoodType& food) {
+  return static_cast<ePetFoodUseType>(food.PetFoodUseType());
+}
+
 bool PetFoodForCare(const DBC_PetFoodType& food) {
-  return food.PetFoodUseType() == 0 || food.PetFoodUseType() == 2;
+  const ePetFoodUseType use = PetFoodUseTypeOf(food);
+  return use == ePetFoodUseType::Default || use == ePetFoodUseType::OnlyFood;
 }
 
 bool PetFoodForTaming(const DBC_PetFoodType& food) {
-  return food.PetFoodUseType() == 0 || food.PetFoodUseType() == 1;
+  const ePetFoodUseType use = PetFoodUseTypeOf(food);
+  return use == ePetFoodUseType::Default || use == ePetFoodUseType::OnlyCatch;
 }
 
 float PetCatchSeconds(const DBC_PetFoodType* food) {

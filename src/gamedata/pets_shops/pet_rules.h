@@ -65,7 +65,9 @@ int32_t PetBuffPresetId(const DBC_PetBuffInfo& row, int32_t step);
 // The buff kind of a pet's buff row; Max when the id is below 1 or has no row.
 Type_PetBuffType PetBuffTypeOf(int32_t petBuffId);
 
-// Where a food is offered: the pet-care list takes use types 0 and 2, the taming list 0 and 1.
+// The food row's use type (its stored number). Where a food is offered: the pet-care list takes
+// Default and OnlyFood, the taming list Default and OnlyCatch.
+ePetFoodUseType PetFoodUseTypeOf(const DBC_PetFoodType& food);
 bool PetFoodForCare(const DBC_PetFoodType& food);
 bool PetFoodForTaming(const DBC_PetFoodType& food);
 // Seconds the catch chance stays open: PetCatchTime / 100, or 1 without a preset.

@@ -4,6 +4,8 @@
 
 namespace Quenmar::GameData {
 
+QM_DEFINE_ENUM(Type_NPCAIType, QM_ENUM_Type_NPCAIType)
+
 // The columns' descriptions, kept with the table for tools that list them.
 constexpr DBC_ColumnDescription kNPCAIDataDescriptions[] = {
     {"AIGroupID", "AI 그룹 ID"},

@@ -2,9 +2,14 @@
 // Table NPCAIData: the steps of the NPC AI groups that walk about the home.
 
 #include "gamedata/framework/dbc_declare.h"
-
+#include "gamedata/framework/dbc_enum.h"
 
 namespace Quenmar::GameData {
+
+// An AI kind the tables declare beside the step codes; the AIType column does not follow it
+// (its codes are the field AI's step kinds).
+#define QM_ENUM_Type_NPCAIType(X) X(None, 0) X(MoveToPoints, 1) X(MoveToTarget, 2) X(Talking, 3) X(Max, 4)
+QM_DECLARE_ENUM(Type_NPCAIType, QM_ENUM_Type_NPCAIType)
 
 #define QM_DBC_COLUMNS_NPCAIData(C)         \
   C(INT, AIGroupID, _)                      \

@@ -8,6 +8,7 @@
 #include "runtime/base/format.h"
 #include "runtime/base/text.h"
 #include "runtime/sprites/sprite_collection.h"
+#include "skeletal/sprites/qm_tk2d_collection_links.h"
 
 namespace QmSpine {
 
@@ -572,7 +573,7 @@ void Animation::CollectAttachmentForTimeline(Skeleton& skeleton, std::vector<std
       auto a = skeleton.GetAttachment(t->slotIndex, n);
       if (!a || !a->SpriteCollection) continue;
       rt::sprites::SpriteCollectionData* inst = a->SpriteCollection->Inst();
-      if (inst && inst->MaterialLink != rt::sprites::MaterialLinkKind::Normal) list.push_back(a);
+      if (inst && MaterialLinkOf(*inst) != eQmMaterialLinkType::Normal) list.push_back(a);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/base/text.h"
 #include "runtime/engine/log.h"
 #include "runtime/sprites/sprite_collection.h"
+#include "skeletal/sprites/qm_tk2d_collection_links.h"
 
 namespace QmSpine {
 
@@ -96,7 +97,7 @@ void SpriteCollectionAttachmentLoader::ProcessSpriteDefinition(const std::string
           regionHeight, regionOffsetX, regionOffsetY);
 
   rt::sprites::SpriteCollectionData* inst = currentSpriteCollection->Inst();
-  material = inst->MaterialLink == rt::sprites::MaterialLinkKind::Normal ? def->materialInst : nullptr;
+  material = MaterialLinkOf(*inst) == eQmMaterialLinkType::Normal ? def->materialInst : nullptr;
   currentspriteName = def->name;
   currentMaterialId = def->materialId;
   layerDyeingType = Attachment::eDyeingType::Max;

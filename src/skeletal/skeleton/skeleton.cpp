@@ -407,7 +407,7 @@ namespace {
 bool IsLinkedCollection(const Attachment& a) {
   if (!a.SpriteCollection) return false;
   rt::sprites::SpriteCollectionData* inst = a.SpriteCollection->Inst();
-  return inst && inst->MaterialLink != rt::sprites::MaterialLinkKind::Normal;
+  return inst && MaterialLinkOf(*inst) != eQmMaterialLinkType::Normal;
 }
 
 std::shared_ptr<rt::Material> LoadedMaterialOf(rt::sprites::MaterialLinkRecord* record) {

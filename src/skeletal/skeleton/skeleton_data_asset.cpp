@@ -13,6 +13,7 @@ namespace QmSpine {
 // The mix table and the kind are what a template could set; the data itself comes pre-built.
 RT_ROOT_RECORD(SkeletonDataAsset, RT_FIELD(fromAnimation), RT_FIELD(toAnimation), RT_FIELD(duration),
                RT_FIELD(defaultMix))
+RT_ROOT_RECORD(QmSkeletonDataAssetSkinSelector)
 
 RT_GLOBAL_RESET(rt::kResetStageUi + 6, "QmSkinEffectInfo", [] { QmSkinEffectInfo::LastUniqueKey = 7000; })
 

@@ -61,4 +61,16 @@ class SkeletonDataAsset : public rt::Object {
   std::unique_ptr<SpriteCollectionAttachmentLoader> loader_;
 };
 
+// An asset kind templates may name beside a skeleton asset (a skin selection as data); it carries
+// nothing and does nothing.
+class QmSkeletonDataAssetSkinSelector : public rt::Object {
+ public:
+  RT_DESCRIBED(QmSkeletonDataAssetSkinSelector);
+  explicit QmSkeletonDataAssetSkinSelector(std::string name = "QmSkeletonDataAssetSkinSelector")
+      : rt::Object(std::move(name)) {}
+
+ private:
+  void DestroyNow() override { MarkDead(); }
+};
+
 }  // namespace QmSpine

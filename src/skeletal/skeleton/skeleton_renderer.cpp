@@ -299,8 +299,14 @@ void SkeletonRenderer::ApplyLateUpdate() {
   auto* renderer = GetComponent<rt::MeshRenderer>();
   if (renderer) renderer->SetSharedMaterials(DrawMaterials());
   std::shared_ptr<rt::Mesh>& mesh = useMesh1_ ? mesh1_ : mesh2_;
+  std::shared_ptr<rt::Mesh>& other = useMesh1_ ? mesh2_ : mesh1_;
   if (!mesh) return;
-  if (build_.trianglesChanged) mesh->Clear();
+  // New arrays: both meshes start over, so the one drawn next frame holds nothing of the old
+  // layout (its colours, coordinates and triangles) beside the new positions.
+  if (build_.trianglesChanged) {
+    mesh->Clear();
+    if (other) other->Clear();
+  }
   if (auto* filter = GetComponent<rt::MeshFilter>()) filter->SetSharedMesh(mesh);
   mesh->SetVertices(build_.vertices);
   mesh->SetColors32(build_.colors);
@@ -314,7 +320,6 @@ void SkeletonRenderer::ApplyLateUpdate() {
   mesh->RecalculateBounds();
   if (build_.trianglesChanged && calculateNormals) {
     const std::vector<rt::Vector3> normals(build_.vertices.size(), rt::Vector3(0, 0, -1));
-    std::shared_ptr<rt::Mesh>& other = useMesh1_ ? mesh2_ : mesh1_;
     if (other) {
       other->SetVertices(build_.vertices);
       other->SetNormals(normals);

@@ -2,13 +2,16 @@
 
 #include "skeletal/sprites/qm_tk2d_material_services.h"
 #include "runtime/base/format.h"
+#include "runtime/base/members.h"
 #include "runtime/base/text.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 
-using rt::sprites::MaterialLinkKind;
 using rt::sprites::SpriteCollectionData;
 using rt::sprites::SpriteMaterialUser;
+
+RT_ENUM_NAMES(eQmMaterialLinkType, QM_ENUM_eQmMaterialLinkType)
+RT_ROOT_RECORD(QmTk2dSpriteCollectionAutoSplitCopyInfo, RT_FIELD(SplitName), RT_FIELD(StartWithNameList))
 
 namespace {
 
@@ -40,7 +43,7 @@ std::string QmTk2dSpriteCollectionLinks::RawBundleName(const std::string& name) 
 }
 
 std::string QmTk2dSpriteCollectionLinks::BundleNameOf(const SpriteCollectionData& c, const std::string& name) {
-  if (c.MaterialLink == MaterialLinkKind::PathNameEachFile) return RawBundleName(name);
+  if (MaterialLinkOf(c) == eQmMaterialLinkType::PathName_EachFile) return RawBundleName(name);
   return c.MaterialAssetBundleName;
 }
 
@@ -94,7 +97,7 @@ void QmTk2dSpriteCollectionLinks::RegisterMaterialUser(SpriteCollectionData& c, 
   const int materialId = c.spriteDefinitions[static_cast<size_t>(id)].materialId;
   QmTk2dMaterialInfo* info = GetMaterialLinkInfo(c, materialId);
   if (!info) return;
-  if (c.MaterialLink == MaterialLinkKind::UIAtlasLink) {
+  if (MaterialLinkOf(c) == eQmMaterialLinkType::NGUIAtlas) {
     rt::ui::UIAtlas* root = c.uiRootAtlas.get();
     if (!root || materialId >= static_cast<int>(root->childAtlasList().size())) return;
     rt::ui::UIAtlas* child = root->childAtlasList()[static_cast<size_t>(materialId)].Get();
@@ -128,7 +131,7 @@ void QmTk2dSpriteCollectionLinks::UnRegisterMaterialUser(SpriteCollectionData& c
   for (size_t i = 0; i < c.MaterialInfo.size(); ++i) {
     QmTk2dMaterialInfo* info = Info(c, static_cast<int>(i));
     if (!info) continue;
-    if (c.MaterialLink == MaterialLinkKind::UIAtlasLink) {
+    if (MaterialLinkOf(c) == eQmMaterialLinkType::NGUIAtlas) {
       rt::ui::UIAtlas* root = c.uiRootAtlas.get();
       if (!root) return;
       if (!info->HasUser(&user)) continue;
@@ -146,7 +149,7 @@ void QmTk2dSpriteCollectionLinks::UnRegisterMaterialUser(SpriteCollectionData& c
 }
 
 void QmTk2dSpriteCollectionLinks::ReleaseLinkedMaterials(SpriteCollectionData& c) {
-  const bool allowDestroy = c.MaterialLink == MaterialLinkKind::PathNameEachFile &&
+  const bool allowDestroy = MaterialLinkOf(c) == eQmMaterialLinkType::PathName_EachFile &&
                             Tk2dMaterialMgrSeam()->AllowDestroyAssetMaterial();
   for (size_t i = 0; i < c.MaterialInfo.size(); ++i)
     if (QmTk2dMaterialInfo* info = Info(c, static_cast<int>(i))) info->DestoryInfo(false, allowDestroy);

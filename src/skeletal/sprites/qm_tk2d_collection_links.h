@@ -10,8 +10,32 @@
 #include <string_view>
 #include <vector>
 
-#include "skeletal/sprites/qm_tk2d_material_info.h"
+#include "runtime/base/enum_names.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/sprites/sprite_collection.h"
+#include "skeletal/sprites/qm_tk2d_material_info.h"
+
+// Where a collection's materials come from: kept in the asset, one bundle per material, one
+// bundle for all of them, or the materials of UI atlases (the collection's stored number).
+#define QM_ENUM_eQmMaterialLinkType(X) X(Normal, 0) X(PathName_EachFile, 1) X(PathName_Group, 2) X(NGUIAtlas, 3)
+RT_ENUM(eQmMaterialLinkType, int32_t, QM_ENUM_eQmMaterialLinkType);
+static_assert(static_cast<int32_t>(eQmMaterialLinkType::Normal) == rt::sprites::kMaterialsInAsset);
+static_assert(static_cast<int32_t>(eQmMaterialLinkType::NGUIAtlas) + 1 == rt::sprites::kMaterialLinkKinds);
+
+inline eQmMaterialLinkType MaterialLinkOf(const rt::sprites::SpriteCollectionData& collection) {
+  return static_cast<eQmMaterialLinkType>(collection.MaterialLink);
+}
+inline void SetMaterialLink(rt::sprites::SpriteCollectionData& collection, eQmMaterialLinkType link) {
+  collection.MaterialLink = static_cast<int32_t>(link);
+}
+
+// The collection editor's automatic split-and-copy: a new collection named SplitName takes the
+// sprites whose names start with one of the prefixes. Authoring only; nothing reads it at run time.
+struct QmTk2dSpriteCollectionAutoSplitCopyInfo {
+  RT_DESCRIBED(QmTk2dSpriteCollectionAutoSplitCopyInfo);
+  std::string SplitName;
+  std::vector<std::string> StartWithNameList;
+};
 
 class QmTk2dSpriteCollectionLinks final : public rt::sprites::MaterialProvider {
  public:

@@ -15,83 +15,86 @@
 
 namespace {
 
-struct NameTable {
-  bool isInit = false;
-  std::map<std::string, int32_t> stringToEnum;
-  std::map<int32_t, std::string> enumToString;
-
-  void Init(const std::vector<std::pair<std::string, int32_t>>& members) {
-    if (isInit) return;
-    for (const auto& [name, value] : members) {
-      stringToEnum.emplace(name, value);
-      enumToString.emplace(value, name);
-    }
-    isInit = true;
-  }
-  int32_t Value(const std::string& name) const {
-    auto it = stringToEnum.find(name);
-    return it == stringToEnum.end() ? 0 : it->second;
-  }
-  std::string Name(int32_t value, const char* missing) const {
-    auto it = enumToString.find(value);
-    return it == enumToString.end() ? missing : it->second;
-  }
-};
-
-NameTable gWindowType, gWindowGroup, gUIMode, gSubState;
-
+// Fills one enum's pair of maps once: name -> value and value -> name for each member.
 template <class E>
-E ValueIn(const NameTable& table, void (*init)(), const std::string& name) {
-  init();
-  return static_cast<E>(table.Value(name));
+void FillNames(bool& isInit, std::map<std::string, E>& stringToEnum, std::map<E, std::string>& enumToString,
+               const std::vector<std::pair<std::string, int32_t>>& members) {
+  if (isInit) return;
+  for (const auto& [name, value] : members) {
+    stringToEnum.emplace(name, static_cast<E>(value));
+    enumToString.emplace(static_cast<E>(value), name);
+  }
+  isInit = true;
 }
 
 template <class E>
-std::string NameIn(const NameTable& table, void (*init)(), E value, const char* missing) {
-  init();
-  return table.Name(static_cast<int32_t>(value), missing);
+E ValueIn(const std::map<std::string, E>& stringToEnum, const std::string& name) {
+  auto it = stringToEnum.find(name);
+  return it == stringToEnum.end() ? static_cast<E>(0) : it->second;
+}
+
+template <class E>
+std::string NameIn(const std::map<E, std::string>& enumToString, E value, const char* missing) {
+  auto it = enumToString.find(value);
+  return it == enumToString.end() ? missing : it->second;
 }
 
 }  // namespace
 
 #define QM_NAME_ROW(name, value) {#name, value},
-void QmUIUtils::Init_eQmWindowType() { gWindowType.Init({QM_WINDOW_TYPE_MEMBERS(QM_NAME_ROW)}); }
+void QmUIUtils::Init_eQmWindowType() {
+  FillNames(isInit_eQmWindowType, eQmWindowType_StringToEnum, eQmWindowType_EnumToString,
+            {QM_WINDOW_TYPE_MEMBERS(QM_NAME_ROW)});
+}
 eQmWindowType QmUIUtils::eQmWindowType_GetValue(const std::string& name) {
-  return ValueIn<eQmWindowType>(gWindowType, &QmUIUtils::Init_eQmWindowType, name);
+  Init_eQmWindowType();
+  return ValueIn(eQmWindowType_StringToEnum, name);
 }
 std::string QmUIUtils::eQmWindowType_GetName(eQmWindowType value) {
-  return NameIn(gWindowType, &QmUIUtils::Init_eQmWindowType, value, "None");
+  Init_eQmWindowType();
+  return NameIn(eQmWindowType_EnumToString, value, "None");
 }
 
-void QmUIUtils::Init_eQmWindowGroup() { gWindowGroup.Init({QM_WINDOW_GROUP_MEMBERS(QM_NAME_ROW)}); }
+void QmUIUtils::Init_eQmWindowGroup() {
+  FillNames(isInit_eQmWindowGroup, eQmWindowGroup_StringToEnum, eQmWindowGroup_EnumToString,
+            {QM_WINDOW_GROUP_MEMBERS(QM_NAME_ROW)});
+}
 eQmWindowGroup QmUIUtils::eQmWindowGroup_GetValue(const std::string& name) {
-  return ValueIn<eQmWindowGroup>(gWindowGroup, &QmUIUtils::Init_eQmWindowGroup, name);
+  Init_eQmWindowGroup();
+  return ValueIn(eQmWindowGroup_StringToEnum, name);
 }
 std::string QmUIUtils::eQmWindowGroup_GetName(eQmWindowGroup value) {
-  return NameIn(gWindowGroup, &QmUIUtils::Init_eQmWindowGroup, value, "None");
+  Init_eQmWindowGroup();
+  return NameIn(eQmWindowGroup_EnumToString, value, "None");
 }
 
-void QmUIUtils::Init_eQmUIMode() { gUIMode.Init({QM_UI_MODE_MEMBERS(QM_NAME_ROW)}); }
+void QmUIUtils::Init_eQmUIMode() {
+  FillNames(isInit_eQmUIMode, eQmUIMode_StringToEnum, eQmUIMode_EnumToString, {QM_UI_MODE_MEMBERS(QM_NAME_ROW)});
+}
 #undef QM_NAME_ROW
 eQmUIMode QmUIUtils::eQmUIMode_GetValue(const std::string& name) {
-  return ValueIn<eQmUIMode>(gUIMode, &QmUIUtils::Init_eQmUIMode, name);
+  Init_eQmUIMode();
+  return ValueIn(eQmUIMode_StringToEnum, name);
 }
 std::string QmUIUtils::eQmUIMode_GetName(eQmUIMode value) {
-  return NameIn(gUIMode, &QmUIUtils::Init_eQmUIMode, value, "None");
+  Init_eQmUIMode();
+  return NameIn(eQmUIMode_EnumToString, value, "None");
 }
 
 void QmUIUtils::Init_eQmUISubState() {
-  if (gSubState.isInit) return;
+  if (isInit_eQmUISubState) return;
   std::vector<std::pair<std::string, int32_t>> members;
   for (const rt::EnumMember& m : rt::EnumInfoOf<eQmUISubState>().Members())
     members.emplace_back(m.name, static_cast<int32_t>(m.value));
-  gSubState.Init(members);
+  FillNames(isInit_eQmUISubState, eQmUISubState_StringToEnum, eQmUISubState_EnumToString, members);
 }
 eQmUISubState QmUIUtils::eQmUISubState_GetValue(const std::string& name) {
-  return ValueIn<eQmUISubState>(gSubState, &QmUIUtils::Init_eQmUISubState, name);
+  Init_eQmUISubState();
+  return ValueIn(eQmUISubState_StringToEnum, name);
 }
 std::string QmUIUtils::eQmUISubState_GetName(eQmUISubState value) {
-  return NameIn(gSubState, &QmUIUtils::Init_eQmUISubState, value, "");
+  Init_eQmUISubState();
+  return NameIn(eQmUISubState_EnumToString, value, "");
 }
 
 // ---- depth layout ----

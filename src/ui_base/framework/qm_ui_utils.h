@@ -25,15 +25,31 @@ class UILabel;
 class QmUIUtils {
  public:
   // ---- name tables: a name that is no member gives None (0) ----
+  // Each enum's two maps are filled once, on first use, from its members (main thread only).
+  static inline bool isInit_eQmWindowType = false;
+  static inline std::map<std::string, eQmWindowType> eQmWindowType_StringToEnum;
+  static inline std::map<eQmWindowType, std::string> eQmWindowType_EnumToString;
   static void Init_eQmWindowType();
   static eQmWindowType eQmWindowType_GetValue(const std::string& name);
   static std::string eQmWindowType_GetName(eQmWindowType value);  // "None" for no member
+
+  static inline bool isInit_eQmWindowGroup = false;
+  static inline std::map<std::string, eQmWindowGroup> eQmWindowGroup_StringToEnum;
+  static inline std::map<eQmWindowGroup, std::string> eQmWindowGroup_EnumToString;
   static void Init_eQmWindowGroup();
   static eQmWindowGroup eQmWindowGroup_GetValue(const std::string& name);
-  static std::string eQmWindowGroup_GetName(eQmWindowGroup value);
+  static std::string eQmWindowGroup_GetName(eQmWindowGroup value);  // "None" for no member
+
+  static inline bool isInit_eQmUIMode = false;
+  static inline std::map<std::string, eQmUIMode> eQmUIMode_StringToEnum;
+  static inline std::map<eQmUIMode, std::string> eQmUIMode_EnumToString;
   static void Init_eQmUIMode();
   static eQmUIMode eQmUIMode_GetValue(const std::string& name);
-  static std::string eQmUIMode_GetName(eQmUIMode value);
+  static std::string eQmUIMode_GetName(eQmUIMode value);  // "None" for no member
+
+  static inline bool isInit_eQmUISubState = false;
+  static inline std::map<std::string, eQmUISubState> eQmUISubState_StringToEnum;
+  static inline std::map<eQmUISubState, std::string> eQmUISubState_EnumToString;
   static void Init_eQmUISubState();
   static eQmUISubState eQmUISubState_GetValue(const std::string& name);
   static std::string eQmUISubState_GetName(eQmUISubState value);  // "" for no member

@@ -8,12 +8,15 @@
 #include "runtime/engine/templates/described.h"
 #include "context/option/cd_game_option.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/shared/qm_url_image_load_manager.h"
 
 RT_ENUM_NAMES(QmUIUrlImageLoader::eUrlImageType, QM_URL_IMAGE_TYPE_MEMBERS)
 RT_ROOT_RECORD(QmUIUrlImageLoader, RT_FIELD(m_UITexture), RT_FIELD(m_DefaultDrawGroup), RT_FIELD(m_TestProfileURL),
                RT_FIELD(UrlImageType), RT_FIELD(m_UseCaching), RT_FIELD(m_IsProfileImage))
 RT_COMPONENT(QmUIUrlImageLoader)
+RT_RECORD(QmUIUrlImageLoaderField, QmUIUrlImageLoader, RT_FIELD(m_Widget))
+RT_COMPONENT(QmUIUrlImageLoaderField)
 
 namespace {
 

@@ -21,6 +21,7 @@ class Texture2D;
 }  // namespace rt
 namespace rt::ui {
 class UITexture;
+class UIWidget;
 }  // namespace rt::ui
 
 class QmUIUrlImageLoader : public rt::Component {
@@ -56,4 +57,11 @@ class QmUIUrlImageLoader : public rt::Component {
 
  private:
   std::string m_ProfileImageURL;
+};
+
+// The loader of a field picture: the same loading, with one more widget the template names.
+class QmUIUrlImageLoaderField : public QmUIUrlImageLoader {
+ public:
+  RT_DESCRIBED(QmUIUrlImageLoaderField);
+  rt::Ref<rt::ui::UIWidget> m_Widget;
 };

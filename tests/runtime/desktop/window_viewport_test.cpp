@@ -52,4 +52,26 @@ TEST(WindowViewportTest, AHighDensityDrawableScalesWindowPoints) {
   EXPECT_TRUE(v.Contains(100, 20));
 }
 
+TEST(WindowViewportTest, ScreenPixelsMapBackToWindowPointsFromTheTopLeft) {
+  struct Case {
+    int w, h, dw, dh;
+    rt::Vector2 window;
+  } cases[] = {
+      {1280, 720, 1280, 720, {100, 50}},    // no bars
+      {1600, 720, 1600, 720, {200, 700}},   // bars left and right
+      {1280, 1000, 1280, 1000, {640, 141}}, // bars above and below
+      {640, 400, 1280, 800, {320, 200}},    // two pixels a point
+  };
+  for (const Case& c : cases) {
+    WindowViewport v(1280, 720);
+    v.SetWindow(c.w, c.h, c.dw, c.dh);
+    const rt::Vector2 screen = v.ToScreen(c.window.x, c.window.y);
+    EXPECT_EQ(v.ToWindow(screen), c.window) << c.w << "x" << c.h;
+  }
+  WindowViewport v(1280, 720);
+  v.SetWindow(1600, 720, 1600, 720);
+  EXPECT_EQ(v.ToWindow({0, 720}), rt::Vector2(160, 0)) << "the picture's top left, right of the bar";
+  EXPECT_EQ(v.ToWindow({640, 0}), rt::Vector2(800, 720)) << "the bottom edge";
+}
+
 }  // namespace

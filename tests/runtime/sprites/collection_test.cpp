@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "engine_log_capture.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/render/material.h"
@@ -15,9 +16,11 @@
 namespace sprite_test {
 namespace {
 
-using rt::sprites::MaterialLinkKind;
+// Link kinds as a collection stores them (the game names them).
+constexpr int32_t kEachFile = 1, kGroup = 2, kUIAtlases = 3;
+
 using rt::sprites::SpriteCollectionData;
-using rt::sprites::SpriteShaderType;
+using rt::sprites::eShaderType;
 using testing::ElementsAre;
 
 TEST(SpriteCollection, NamesLookUpWithTheirDefaults) {
@@ -46,11 +49,11 @@ TEST(SpriteCollection, NamesLookUpWithTheirDefaults) {
 TEST(SpriteCollection, ShaderTypeFromTheShaderName) {
   struct Case {
     const char* name;
-    SpriteShaderType type;
+    eShaderType type;
   };
-  for (const Case& c : {Case{"", SpriteShaderType::Unknown}, Case{"Sprite/Blend", SpriteShaderType::Blend},
-                        Case{"Fx Additive", SpriteShaderType::Additive}, Case{"Multiply", SpriteShaderType::Multiply},
-                        Case{"Blend Additive", SpriteShaderType::Blend}, Case{"blend", SpriteShaderType::Unknown}})
+  for (const Case& c : {Case{"", eShaderType::Unknown}, Case{"Sprite/Blend", eShaderType::Blend},
+                        Case{"Fx Additive", eShaderType::Additive}, Case{"Multiply", eShaderType::Multiply},
+                        Case{"Blend Additive", eShaderType::Blend}, Case{"blend", eShaderType::Unknown}})
     EXPECT_EQ(rt::sprites::ShaderTypeFromName(c.name), c.type) << c.name;
 }
 
@@ -161,7 +164,7 @@ TEST(SpriteCollection, LinkFieldsAndDefinitionsSurviveTheBundle) {
   images.push_back({"tile", Solid(16, 8, {1, 2, 3, 255}), {0.5f, 0}, rt::sprites::SpriteColliderType::Box});
   auto packed = rt::sprites::PackSpriteCollection("Field", std::move(images), 32);
   ASSERT_TRUE(packed);
-  packed->collection->MaterialLink = MaterialLinkKind::PathNameEachFile;
+  packed->collection->MaterialLink = kEachFile;
   packed->collection->MaterialResourcesPath = "Assets/ResourcesAssetBundle/Field";
   packed->collection->IsCreateLowTexture = true;
   packed->collection->AllowCommonMesh = true;
@@ -175,10 +178,10 @@ TEST(SpriteCollection, LinkFieldsAndDefinitionsSurviveTheBundle) {
   tile.subUvs = {{0, 0}, {1, 0}, {0, 1}};
   tile.subIndices = {0, 2, 1};
   auto atlas = rt::ui::UIAtlas::Create("CharAtlas");
-  packed->collection->MaterialLink = MaterialLinkKind::UIAtlasLink;
+  packed->collection->MaterialLink = kUIAtlases;
   packed->collection->uiRootAtlas = atlas;
   const auto atlasBytes = rt::WriteBundle(rt::sprites::SpriteCollectionBundleEntries(*packed));
-  packed->collection->MaterialLink = MaterialLinkKind::PathNameEachFile;
+  packed->collection->MaterialLink = kEachFile;
   packed->collection->uiRootAtlas = nullptr;
   const auto bytes = rt::WriteBundle(rt::sprites::SpriteCollectionBundleEntries(*packed));
   std::string error;
@@ -186,7 +189,7 @@ TEST(SpriteCollection, LinkFieldsAndDefinitionsSurviveTheBundle) {
   ASSERT_TRUE(bundle) << error;
   auto c = rt::sprites::LoadSpriteCollection(*bundle, "Field", &error);
   ASSERT_TRUE(c) << error;
-  EXPECT_EQ(c->MaterialLink, MaterialLinkKind::PathNameEachFile);
+  EXPECT_EQ(c->MaterialLink, kEachFile);
   EXPECT_EQ(c->MaterialResourcesPath, "Assets/ResourcesAssetBundle/Field");
   EXPECT_TRUE(c->IsCreateLowTexture);
   EXPECT_TRUE(c->AllowCommonMesh);
@@ -206,7 +209,7 @@ TEST(SpriteCollection, LinkFieldsAndDefinitionsSurviveTheBundle) {
   auto tex = std::dynamic_pointer_cast<rt::Texture2D>(d->material->MainTexture());
   ASSERT_TRUE(tex);
   EXPECT_EQ(tex->GetPixel32(d->regionX, tex->Height() - 1 - d->regionY), rt::Color32(1, 2, 3, 255));
-  EXPECT_EQ(c->Inst()->ShaderType, SpriteShaderType::Blend);
+  EXPECT_EQ(c->Inst()->ShaderType, eShaderType::Blend);
   EXPECT_FALSE(c->uiRootAtlas);
 
   // A collection of UI-atlas materials finds its root atlas by name through the asset resolver.
@@ -218,7 +221,7 @@ TEST(SpriteCollection, LinkFieldsAndDefinitionsSurviveTheBundle) {
   auto withAtlas = rt::sprites::LoadSpriteCollection(*atlasBundle, "Field", &error);
   rt::SetTemplateAssetResolver(nullptr);
   ASSERT_TRUE(withAtlas) << error;
-  EXPECT_EQ(withAtlas->MaterialLink, MaterialLinkKind::UIAtlasLink);
+  EXPECT_EQ(withAtlas->MaterialLink, kUIAtlases);
   EXPECT_EQ(withAtlas->uiRootAtlas, atlas);
 }
 
@@ -268,7 +271,7 @@ TEST_F(SpriteTest, LinkedCollectionsAskTheInstalledProviderAndRebuildOnArrival) 
   auto provider = std::make_shared<RecordingProvider>();
   rt::sprites::SpriteCollectionData::SetMaterialProvider(provider);
   auto linked = SampleCollection("Linked");
-  linked->MaterialLink = MaterialLinkKind::PathNameGroup;
+  linked->MaterialLink = kGroup;
   linked->MaterialInfo = {std::make_shared<rt::sprites::MaterialLinkRecord>()};
   for (auto& d : linked->spriteDefinitions) d.material = nullptr;
 

@@ -258,9 +258,9 @@ TEST_F(SpriteTest, ShaderKindComesFromTheCollectionUnlessSet) {
   rt::GameObject* go = rt::GameObject::Create("s");
   auto* s = go->AddComponent<Sprite>();
   s->SetSprite(fresh, "red");
-  EXPECT_EQ(s->ShaderType(), rt::sprites::SpriteShaderType::Blend);
-  s->SetShaderType(rt::sprites::SpriteShaderType::Multiply);
-  EXPECT_EQ(s->ShaderType(), rt::sprites::SpriteShaderType::Multiply);
+  EXPECT_EQ(s->ShaderType(), rt::sprites::eShaderType::Blend);
+  s->SetShaderType(rt::sprites::eShaderType::Multiply);
+  EXPECT_EQ(s->ShaderType(), rt::sprites::eShaderType::Multiply);
 }
 
 TEST_F(SpriteTest, InstantiateCopiesWhatTheSpriteShows) {

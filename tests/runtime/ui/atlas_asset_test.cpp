@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/ui/sprites/atlas_packing.h"
 #include "ui_fixture.h"

@@ -70,7 +70,7 @@ TEST(AtlasTest, ReplacementNeverPointsBothWaysNorAtItself) {
 }
 
 TEST(AtlasTest, LowQualityHalvesMarkedAtlasesOnce) {
-  UIAtlas::AssetBundle_AtlasQuality = UIAtlas::Quality::Low;
+  UIAtlas::AssetBundle_AtlasQuality = UIAtlas::eUIAtlasQuality::Low;
   auto marked = MakeAtlas("m", {Sprite("s", 20, 10, 100, 50)});
   marked->SetCanApplyLowTexture(true);
   auto plain = MakeAtlas("p", {Sprite("s", 20, 10, 100, 50)});
@@ -78,7 +78,7 @@ TEST(AtlasTest, LowQualityHalvesMarkedAtlasesOnce) {
   EXPECT_EQ(marked->GetSprite("s")->height, 25);
   EXPECT_EQ(marked->spriteList()[0].x, 10);
   EXPECT_EQ(plain->GetSprite("s")->width, 100);
-  UIAtlas::AssetBundle_AtlasQuality = UIAtlas::Quality::High;
+  UIAtlas::AssetBundle_AtlasQuality = UIAtlas::eUIAtlasQuality::High;
 }
 
 TEST(AtlasTest, PixelSizeIsClampedAndSpriteListsMatchWords) {

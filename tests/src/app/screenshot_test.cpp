@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "src/platform/tool_process.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/render/texture.h"

@@ -8,6 +8,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/camera_shader_globals.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/sprite_camera.h"
@@ -83,6 +84,41 @@ TEST_F(QmCameraTest, TheSafeAreaBecomesTheViewport) {
   QmCamera::ApplySafeArea(sprites);
   EXPECT_FLOAT_EQ(spriteCamera->ViewportRect().x, 0.05f);
   QmCamera::ApplySafeArea(nullptr);
+}
+
+// Right before its own camera draws, the setting hands that camera's space to every shader; a
+// camera without the setting leaves the matrices as they were.
+TEST_F(QmCameraTest, TheShaderSettingHandsItsCamerasMatricesOverBeforeItDraws) {
+  rt::ResetGlobalShaderValues();
+  rt::Camera* field = MakeCamera("Field", 9, {4, 2, -10}, 5);
+  field->GetTransform()->SetRotation(rt::Quaternion::Euler(0, 0, 30));
+  auto* setting = field->GetGameObject()->AddComponent<QmShaderCameraSetting>();
+  ASSERT_EQ(setting->myCamera.Get(), field);
+  rt::Camera* other = MakeCamera("Other", 0, {-7, 0, -10}, 5);
+  EXPECT_FALSE(rt::GetGlobalShaderMatrix("_Camera2World")) << "nothing before a draw";
+
+  other->Render();
+  EXPECT_FALSE(rt::GetGlobalShaderMatrix("_Camera2World")) << "another camera hands nothing over";
+  field->Render();
+  const auto toWorld = rt::GetGlobalShaderMatrix("_Camera2World");
+  const auto toCamera = rt::GetGlobalShaderMatrix("_World2Camera");
+  ASSERT_TRUE(toWorld && toCamera);
+  const rt::Vector3 origin = toWorld->MultiplyPoint3x4({0, 0, 0});
+  EXPECT_NEAR(origin.x, 4, 1e-4);
+  EXPECT_NEAR(origin.y, 2, 1e-4);
+  EXPECT_NEAR(origin.z, -10, 1e-4);
+  const rt::Vector3 ahead = toCamera->MultiplyPoint3x4(field->GetTransform()->TransformPoint({1, 2, 3}));
+  EXPECT_NEAR(ahead.x, 1, 1e-4);
+  EXPECT_NEAR(ahead.y, 2, 1e-4);
+  EXPECT_NEAR(ahead.z, 3, 1e-4);
+
+  // A camera without a camera component of its own does nothing.
+  rt::GameObject* bare = rt::GameObject::Create("Bare");
+  auto* lonely = bare->AddComponent<QmShaderCameraSetting>();
+  EXPECT_EQ(lonely->myCamera.Get(), nullptr);
+  rt::ResetGlobalShaderValues();
+  lonely->OnPreRender();
+  EXPECT_FALSE(rt::GetGlobalShaderMatrix("_World2Camera"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "characters/look/qm_char_color_table.h"
 #include "characters/look/qm_skeleton_dyeing.h"
 #include "characters/qm_characters.h"

@@ -15,6 +15,7 @@
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/dbc_table_list.h"
+#include "gamedata/world/minigame_data.h"
 #include "player_fixture.h"
 
 namespace player_test {
@@ -284,6 +285,68 @@ TEST_F(CraftingTest, ReformRowsFollowTheGuildLevelAndTheGainComesFromTheRows) {
   chosen->SetdbcReformData(DBC_ReformItemData::GetData(300000070, false));
   make.ChangedCurrentSetMakeCount(1);
   EXPECT_EQ(make.GetUserExpValue(), 0);
+}
+
+// Where a material can be got: recipe 300 needs level 1 and level 5 (the player is level 3),
+// 301 level 1 only, 302 nothing; minigame 7 of world 3 needs level 1, minigame 8's world 99 has
+// no row.
+class GetMaterialSlotTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    OpenAllTables(
+        "INSERT INTO OpenData (OpenDataId, OpenType) VALUES (1, 1);"
+        "INSERT INTO CraftingData (CraftId, CraftType, IconId, AtlasType, Name_Jpn, OpenDataId, OpenValue, IsShow)"
+        " VALUES (300, 1, 'icon_saw', 2, 'Saw', '1|1', '1|5', 1), (301, 1, 'icon_saw', 2, 'Saw', '1', '1', 1),"
+        " (302, 1, 'icon_pot', 3, 'Pot', NULL, NULL, 1);"
+        "INSERT INTO WorldData (WorldId, IconId, AtlasType, IsShow) VALUES (3, 'icon_pond', 1, 1);"
+        "INSERT INTO MinigameData (MinigameId, Name_Jpn, WorldId, MinigameLevel, OpenDataId, OpenValue, IsShow)"
+        " VALUES (7, 'Fishing', 3, 4, '1', '1', 1), (8, 'Digging', 99, 2, '1', '1', 1);");
+    NewLogin().LevelInfo->SetUserLevel(3);
+  }
+  void TearDown() override {
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    PlayerTest::TearDown();
+  }
+};
+
+TEST_F(GetMaterialSlotTest, ARecipeOrAMinigameRowTellsWhereAndWhetherItIsOpen) {
+  struct Case {
+    int32_t recipe;
+    bool open;
+    const char* icon;
+    Type_AtlasType atlas;
+  };
+  for (const Case& c : {Case{300, false, "icon_saw", static_cast<Type_AtlasType>(2)},
+                        Case{301, true, "icon_saw", static_cast<Type_AtlasType>(2)},
+                        Case{302, false, "icon_pot", static_cast<Type_AtlasType>(3)}}) {
+    SCOPED_TRACE(c.recipe);
+    const DBC_CraftingData* recipe = DBC_CraftingData::GetData(c.recipe, false);
+    ASSERT_NE(recipe, nullptr);
+    CDGetMaterialSlot slot(*recipe);
+    EXPECT_EQ(slot.IsOpenGetPlace(), c.open) << "every condition, in order; none listed is closed";
+    EXPECT_EQ(slot.GetPlaceIconName(), std::optional<std::string>(c.icon));
+    EXPECT_EQ(slot.IconAtlasType(), c.atlas);
+    EXPECT_EQ(slot.GetPlaceLevel(), 1);
+    EXPECT_EQ(slot.m_dbcCraftingData, recipe);
+  }
+  EXPECT_EQ(CDGetMaterialSlot(*DBC_CraftingData::GetData(300, false)).GetPlaceName(), std::optional<std::string>("Saw"));
+
+  const auto* fishing = Quenmar::GameData::DBC_MinigameData::GetData(7, false);
+  ASSERT_NE(fishing, nullptr);
+  CDGetMaterialSlot pond(*fishing);
+  EXPECT_TRUE(pond.IsOpenGetPlace());
+  EXPECT_EQ(pond.GetPlaceName(), std::optional<std::string>("Fishing"));
+  EXPECT_EQ(pond.GetPlaceLevel(), 4);
+  EXPECT_EQ(pond.GetPlaceIconName(), std::optional<std::string>("icon_pond")) << "the world's icon";
+  EXPECT_EQ(pond.IconAtlasType(), static_cast<Type_AtlasType>(1));
+  EXPECT_EQ(pond.m_dbcMinigameData, fishing);
+
+  // Without its world row only the open state is set.
+  CDGetMaterialSlot digging(*Quenmar::GameData::DBC_MinigameData::GetData(8, false));
+  EXPECT_TRUE(digging.IsOpenGetPlace());
+  EXPECT_EQ(digging.GetPlaceLevel(), 0);
+  EXPECT_FALSE(digging.GetPlaceName().has_value());
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ struct FakeWorld : QmNoFieldWorld {
   }
   bool HasFieldZone(int32_t zoneId) const override { return zones.count(zoneId) != 0; }
   bool IsExistCraftingObject(int32_t, int32_t) const override { return false; }
+  bool IsExistUIModeObject(eQmUIMode) const override { return false; }
   std::vector<QmFieldFurniture> Furnitures() const override { return furnitures; }
   QmFieldTileState CurrentTile(rt::Object* object) const override { return now.at(object); }
   void BackupDynamic(rt::Object* object) override { backup[object] = now[object]; }

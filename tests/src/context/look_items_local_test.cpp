@@ -108,7 +108,7 @@ class LookItemsLocalTest : public TimerPlayerTest {
 TEST_F(LookItemsLocalTest, TheLocalInventorySplitsStacksCopiesPiecesAndCountsFromItsSteps) {
   CDInventory& inv = *user_->Inventory;
   QmDBInventory record;
-  record.InventorySlotExpandID = 1;
+  record.SetInventorySlotExpandID(1);
   record.DressRoomExpandDataID = 1;
   record.m_InventoryItemDict[1] = Stack(1, 25);
   record.m_InventoryItemDict[99] = Stack(99, 3);  // no row: nothing stored

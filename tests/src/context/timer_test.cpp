@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "context/context_neighbours.h"
+#include "context/guild/cd_guild_popups.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/progress/cd_progress.h"
 #include "engine_harness.h"
@@ -46,6 +47,30 @@ TEST_F(TimerTest, StartingAtOrBelowZeroCompletesAtOnceUnregistered) {
   timer.InitTimer(Now(), Now() - rt::TimeSpan::FromSeconds(5), [&] { ++done; });
   EXPECT_EQ(done, 2);
   EXPECT_EQ(CDTimer::RegisteredCount(), 0);
+}
+
+// The guild's reward countdown runs from the server time of the last response (not the device's)
+// to its end; on completion the timer is done before its callback hears of it, once.
+TEST_F(TimerTest, TheGuildRewardTimerRunsFromTheLastServerTimeAndCallsBackOnce) {
+  Frames(1);
+  QmNetwork::PacketRecvServerTime = Now() - rt::TimeSpan::FromSeconds(4);  // the server is 4 s behind
+  CDGuildRewardTimer timer;
+  int done = 0;
+  float remainAtCallback = -1;
+  timer.InitTimer(Now() + rt::TimeSpan::FromSeconds(6), [&] {
+    ++done;
+    remainAtCallback = timer.RemainSeconds();
+  });
+  EXPECT_NEAR(timer.RealRemainSeconds(), 10.0, 1e-3);
+  Frames(95);
+  EXPECT_EQ(done, 0);
+  Frames(10);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(remainAtCallback, 0.0f);
+  EXPECT_FALSE(timer.IsRegistered());
+  Frames(20);
+  EXPECT_EQ(done, 1);
+  QmNetwork::PacketRecvServerTime = rt::DateTime();
 }
 
 TEST_F(TimerTest, RestartKeepsOneEntryAndDestroyedTimersDropOut) {

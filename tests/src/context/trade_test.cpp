@@ -482,7 +482,7 @@ TEST_F(TradeTest, OfflineMarketKeepsItsProductsAndMarksTheSoldStall) {
   for (int64_t key : {11, 12}) {
     auto product = std::make_shared<QmDBMarketItem>();
     product->UniqueKey = key;
-    product->MarketItemState = key == 11 ? 1 : 7;  // an unknown stored state leaves none
+    product->MarketItemState = static_cast<eMarketItemState>(key == 11 ? 1 : 7);  // an unknown stored state leaves none
     product->ItemCount = 4;
     product->RewardUnitValue = 1'000'000'000;
     record.MyMarketProducts[key] = product;

@@ -61,7 +61,7 @@ struct HostRecords {
     for (int i = 0; i < tag; ++i) {
       auto product = std::make_shared<QmDBMarketItem>();
       product->UniqueKey = tag * 10 + i;
-      product->MarketItemState = 1;
+      product->MarketItemState = eMarketItemState::Normal;
       product->ItemId = 5;
       product->ItemCount = 2;
       product->RewardUnitValue = 50;

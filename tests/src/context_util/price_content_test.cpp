@@ -75,6 +75,76 @@ TEST(QmUtilPrice, ConversionsAndSmallRules) {
   for (const Case& c : cool) EXPECT_EQ(QmUtil::GetResetCoolTimePrice(c.seconds), c.price) << c.seconds;
 }
 
+// Server rates make the bounds of a sale's or a request's price: whatever the rates, both bounds
+// are whole numbers of at least 1, the minimum never above the maximum, and the step count fits.
+TEST(QmUtilPrice, RatedPriceRangesHoldAtTheExtremes) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    const char* name;
+    int32_t sell;
+    float minRate, maxRate;
+    int32_t min, max;
+  };
+  const Case cases[] = {
+      {"the market's defaults", 100, 1.111f, 10.0f, 112, 1000},
+      {"the request board's defaults", 35, 2.0f, 4.0f, 70, 140},
+      {"a maximum below the minimum", 100, 4.0f, 2.0f, 400, 400},
+      {"NaN rates", 100, kNaN, kNaN, 1, 1},
+      {"a NaN maximum", 100, 2.0f, kNaN, 200, 200},
+      {"infinite rates", 100, kInf, kInf, 1, 1},
+      {"an infinite maximum", 100, 2.0f, kInf, 200, 200},
+      {"minus infinity", 100, -kInf, 3.0f, 1, 300},
+      {"rates of 1e30", 100, 1e30f, 1e30f, 1, 1},
+      {"a maximum of 1e30", 100, 1.0f, 1e30f, 100, 100},
+      {"negative rates", 100, -2.0f, -1.0f, 1, 1},
+      {"zero rates", 100, 0.0f, 0.0f, 1, 1},
+      {"a zero sell price", 0, 2.0f, 4.0f, 1, 1},
+      {"a negative sell price", -50, 2.0f, 4.0f, 1, 1},
+      {"the largest sell price", kMax, 0.5f, 0.99f, 1073741824, 2126008832},
+      {"past 32 bits", kMax, 0.5f, 2.0f, 1073741824, 1073741824},
+      {"just inside 32 bits", 1 << 30, 1.0f, 1.99999988f, 1 << 30, 2147483520},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QmUtil::RatedPriceRange range = QmUtil::GetRatedPriceRange(c.sell, c.minRate, c.maxRate, "test");
+    EXPECT_EQ(range.min, c.min);
+    EXPECT_EQ(range.max, c.max);
+    EXPECT_EQ(range.steps, int64_t{c.max} - c.min + 1);
+    EXPECT_GE(range.min, 1);
+    EXPECT_LE(range.min, range.max);
+    EXPECT_LE(range.steps, int64_t{kMax});
+  }
+}
+
+// A price slider reads min + floor(value x steps) and never leaves its range, also where the
+// float product rounds past it at the top of 32 bits.
+TEST(QmUtilPrice, ThePriceASliderStandsAtStaysInItsRange) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    float value;
+    int32_t min, max;
+    int64_t steps;
+    int32_t price;
+  };
+  const Case cases[] = {
+      {0.0f, 70, 140, 71, 70},
+      {1.0f, 70, 140, 71, 140},
+      {20.0f / 70.0f, 70, 140, 71, 90},
+      {-0.5f, 70, 140, 71, 70},
+      {std::numeric_limits<float>::quiet_NaN(), 70, 140, 71, 70},
+      {0.99999994f, 1, kMax, kMax, kMax - 127},
+      {0.99999994f, kMax - 10, kMax, 11, kMax},  // 11 x 0.99999994 floors to 10: the top itself
+      {0.5f, 5, 5, 1, 5},
+      {0.5f, 9, 5, 1, 9},  // an inverted range reads its minimum
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " of " + std::to_string(c.min) + ".." + std::to_string(c.max));
+    EXPECT_EQ(QmUtil::GetPriceBySliderValue(c.value, c.min, c.max, c.steps), c.price);
+  }
+}
+
 TEST_F(UtilTest, PriceNamesIconsAndStorePrices) {
   OpenFixture(R"(
 INSERT INTO PriceType (Value, Name_Jpn, SmallIcon, LargeIcon) VALUES

@@ -14,6 +14,8 @@
 #include "field/objects/qm_field_object.h"
 #include "field/objects/qm_field_shared_object.h"
 #include "field/objects/qm_field_taming.h"
+#include "field/objects/qm_field_touch_trigger.h"
+#include "field/placement/object_manager.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
@@ -356,6 +358,44 @@ TEST_F(FieldActionSpotTest, ASharedObjectSendsTheOwnCharacterToItsFirstFreeSpot)
   ASSERT_TRUE(bench->OnReleaseObject(false));
   EXPECT_EQ(third->played, std::vector<std::string>{"no-move"});
   EXPECT_FALSE(third->walkedTo.has_value());
+}
+
+// A touch area runs its spot (the first one under it) for the own character when tapped; not for
+// a cancelled tap, not in edit mode, not while the hold timer shows, not without a character.
+TEST_F(FieldActionSpotTest, ATouchTriggerRunsItsSpotForTheOwnCharacter) {
+  auto* go = rt::GameObject::Create("Touch");
+  go->SetActive(false);
+  objects_.push_back(go);
+  auto* trigger = go->AddComponent<QmFieldTouchTrigger>();
+  auto* node = rt::GameObject::Create("Spot");
+  node->GetTransform()->SetParent(go->GetTransform(), false);
+  auto* spot = node->AddComponent<QmFieldActionCtrl>();
+  spot->ActionType = eAction::UI_BeginMode;
+  spot->UIMode = "Inventory";
+  node->SetActive(false);  // found inactive as well
+  go->SetActive(true);
+  EXPECT_EQ(trigger->mActionCtrl.Get(), spot);
+  EXPECT_EQ(trigger->GetRoomLayerKind(), QmFieldDepthChecker::eLayerKind::TouchTrigger);
+
+  EXPECT_FALSE(trigger->OnReleaseObject(false)) << "no own character";
+  auto me = std::make_shared<FakeCharacter>(true);
+  MySpotCharacterSeam().Install(QmMySpotCharacter([me]() -> std::shared_ptr<IQmSpotCharacter> { return me; }));
+  EXPECT_FALSE(trigger->OnReleaseObject(true)) << "a cancelled tap";
+  EXPECT_TRUE(world_->calls.empty());
+
+  auto* registryObject = rt::GameObject::Create("Objects");
+  objects_.push_back(registryObject);
+  auto* registry = registryObject->AddComponent<ObjectManager>();
+  registry->isEditMode = true;
+  EXPECT_FALSE(trigger->OnReleaseObject(false)) << "edit mode";
+  registry->isEditMode = false;
+  registry->isShowTimer = true;
+  EXPECT_FALSE(trigger->OnReleaseObject(false)) << "the hold timer shows";
+  registry->isShowTimer = false;
+  EXPECT_TRUE(world_->calls.empty());
+
+  ASSERT_TRUE(trigger->OnReleaseObject(false));
+  EXPECT_EQ(world_->calls, std::vector<std::string>{"begin Inventory"});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/sprite_collection.h"
+#include "skeletal/sprites/qm_tk2d_collection_links.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(FieldAreaLookTest, AReSkinShowsTheNamedSpriteAndAnEmptyNameTheAuthoredOne
   ExpectColor(area->FieldSprite->color(), Color::White(), "reset");
 
   EXPECT_TRUE(area->IsAreaSpriteLoadingCompleate()) << "a collection that holds its materials";
-  collection_->MaterialLink = rt::sprites::MaterialLinkKind::PathNameEachFile;
+  SetMaterialLink(*collection_, eQmMaterialLinkType::PathName_EachFile);
   collection_->spriteDefinitions[0].materialInst.reset();
   EXPECT_FALSE(area->IsAreaSpriteLoadingCompleate()) << "a linked material not loaded yet";
   collection_->spriteDefinitions[0].materialInst = std::make_shared<rt::Material>(nullptr);
@@ -137,7 +138,7 @@ TEST_F(FieldAreaLookTest, TheContextsViewOfAZoneAreaReSkinsItsSprite) {
   views[0]->SetAreaSprite("");
   EXPECT_EQ(area->FieldSprite->spriteName(), "floor_a") << "an empty name puts the authored sprite back";
   EXPECT_TRUE(views[0]->IsAreaSpriteLoadingCompleate());
-  collection_->MaterialLink = rt::sprites::MaterialLinkKind::PathNameEachFile;
+  SetMaterialLink(*collection_, eQmMaterialLinkType::PathName_EachFile);
   collection_->spriteDefinitions[0].materialInst.reset();
   EXPECT_FALSE(views[0]->IsAreaSpriteLoadingCompleate()) << "the area's own wait shows through";
 }

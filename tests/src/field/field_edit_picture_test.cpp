@@ -11,6 +11,7 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "build_paths.h"
 #include "field/placement/qm_flat_tile_ctrl.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_room_edit_windows.h"

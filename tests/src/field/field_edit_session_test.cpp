@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "field_placement_fixture.h"
+#include "runtime/engine/physics/collider.h"
 
 namespace field_placement_test {
 namespace {
@@ -309,15 +312,23 @@ TEST_F(FieldEditSessionTest, AWallItemDraggedOntoALeftWallFacesOutOfIt) {
            1, 1, true, eQmFieldObjectKind::Furniture_Wall});
   QmPlacementObject* poster = Add(300, 1, 1, {4, 0}, true);
   ASSERT_TRUE(HasAny(mgr_->GetTileInfo({4, 0})->StatusByArea, eQmTileStatus::RoomWallLeft));
+  // A picture wider than its tile: its collider's centre lies to one side of its position.
+  auto* box = poster->GetGameObject()->GetComponent<rt::BoxCollider>();
+  box->SetCenter(box->Center() + rt::Vector3{0.6f, 0, 0});
   poster->EditModeOn();
   registry_->OnMouseDown();
   const rt::Vector3 before = poster->GetPosition();
+  const rt::Vector3 centre = poster->GetColliderCenter();
+  ASSERT_GT(std::abs(centre.x - before.x), 0.1f);
   registry_->AutoSetting_Wall_FrontSide();
   EXPECT_FALSE(poster->IsFlip());
-  const rt::Vector3 centre = before + mgr_->TileCenterDir();
+  // Mirrored about the collider's centre: the picture stays under the finger.
   EXPECT_NEAR(poster->GetPosition().x, 2 * centre.x - before.x, 1e-4f);
+  EXPECT_NEAR(poster->GetPosition().y, before.y, 1e-4f);
+  const rt::Vector3 mirrored = poster->GetPosition();
   registry_->AutoSetting_Wall_FrontSide();  // facing out already: nothing changes
   EXPECT_FALSE(poster->IsFlip());
+  EXPECT_NEAR(poster->GetPosition().x, mirrored.x, 1e-4f);
 }
 
 TEST_F(FieldEditSessionTest, TheNearestFreeTileIsSearchedRingByRing) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "context/field/qm_field_balloons.h"
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/grid/constants.h"
@@ -340,6 +341,51 @@ TEST_F(FieldFarmingTest, AmpoulesGoOnlyOnAGrowingFarmThatTakesThem) {
   farm.SetAmpouleItem_ID(0);
   EXPECT_FALSE(plot->GetFarmId(farmId));
   EXPECT_FALSE(plot->IsPossibleUseAmpoule(900));
+}
+
+// Balloons the ampoule drag asks for.
+class NoTargetBalloons : public QmNoFieldBalloons {
+ public:
+  std::vector<std::vector<int64_t>> shown;
+  int removed = 0;
+  void SettingNoTargetUseItemBalloon(const std::vector<std::shared_ptr<CDFieldObject>>& records) override {
+    std::vector<int64_t> keys;
+    for (const auto& record : records) keys.push_back(record->FieldObject_ClientKey);
+    shown.push_back(keys);
+  }
+  void RemoveBalloon(Quenmar::GameData::Ref_BalloonIconType kind) override {
+    removed += kind == Quenmar::GameData::Ref_BalloonIconType::NOTARGETUSEITEM;
+  }
+};
+
+// While an ampoule is dragged the crops of the selected crop's farm that can take it show whole,
+// every mine whose farm has no ampoule gets the no-target balloon, other produce is dimmed and
+// furniture is left alone; the end brings the view mode's looks back and the balloons down.
+TEST_F(FieldFarmingTest, AnAmpouleDragShowsTheCropsThatTakeItAndMarksTheMinesThatCannot) {
+  AddItem({303, "ore", Type_ItemPlaceType::PRODUCETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 1, 1, true, eQmFieldObjectKind::Produce_Static, Type_FarmType::ONETOONETYPE});
+  items_.at(303)->MakeType = Quenmar::GameData::Type_MakeType::MINING;
+  auto balloons = std::make_shared<NoTargetBalloons>();
+  FieldBalloonsSeam().Install(balloons);
+  QmPlacementObject* selected = Farm(300, 1, {1, 1}, 1, Status::Produce1);
+  QmPlacementObject* sameFarm = Farm(300, 2, {3, 1}, 1, Status::Produce2);
+  QmPlacementObject* ripe = Farm(300, 3, {5, 1}, 1, Status::Complete);  // cannot take it now
+  QmPlacementObject* mine = Farm(303, 4, {7, 1}, 2, Status::Produce1);
+  QmPlacementObject* usedMine = Farm(303, 5, {1, 5}, 2, Status::Produce1);
+  FarmOf(usedMine).SetAmpouleItem_ID(901);
+  QmPlacementObject* chair = Add(100, 6, 6, {5, 5});
+  registry_->SetFamingAmpouleMode(900, selected);
+  EXPECT_FLOAT_EQ(selected->Alpha, 1.0f);
+  EXPECT_FLOAT_EQ(sameFarm->Alpha, 1.0f);
+  EXPECT_FLOAT_EQ(ripe->Alpha, 0.3f);
+  EXPECT_FLOAT_EQ(mine->Alpha, 1.0f);
+  EXPECT_FLOAT_EQ(usedMine->Alpha, 1.0f);
+  EXPECT_FLOAT_EQ(chair->Alpha, 1.0f);
+  ASSERT_EQ(balloons->shown.size(), 1u);
+  EXPECT_EQ(balloons->shown[0], (std::vector<int64_t>{4}));
+  registry_->EndFarmingAmpouleMode();
+  EXPECT_EQ(balloons->removed, 1);
+  EXPECT_FLOAT_EQ(ripe->GetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame).a, 1.0f);
 }
 
 TEST_F(FieldFarmingTest, RipeningAddsTheHarvestBalloonAndTheHarvestClosesIt) {

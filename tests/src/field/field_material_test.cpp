@@ -25,7 +25,6 @@
 
 namespace {
 
-using rt::sprites::MaterialLinkKind;
 using rt::sprites::SpriteCollectionData;
 using eState = QmTk2dMaterialInfo::eState;
 
@@ -73,7 +72,7 @@ class FieldMaterialTest : public ::testing::Test {
   // A collection of one sprite per material, each material in its own bundle.
   std::shared_ptr<SpriteCollectionData> Collection(const std::vector<std::string>& materials) {
     auto c = std::make_shared<SpriteCollectionData>("Char");
-    c->MaterialLink = MaterialLinkKind::PathNameEachFile;
+    SetMaterialLink(*c, eQmMaterialLinkType::PathName_EachFile);
     c->MaterialResourcesPath = "Assets/ResourcesAssetBundle/Char";
     for (size_t i = 0; i < materials.size(); ++i) {
       auto record = rt::sprites::MaterialLinkRecord::Make();

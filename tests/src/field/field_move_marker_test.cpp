@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"

@@ -6,11 +6,16 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <tuple>
 
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_zone.h"
+#include "foundation/util/crash_log.h"
+#include "foundation/util/qm_util_crash.h"
+#include "network/qm_network.h"
 #include "field_placement_fixture.h"
+#include "field_player_home.h"
 
 namespace field_placement_test {
 namespace {
@@ -134,6 +139,74 @@ TEST_F(FieldPlacementTest, TheRegistryKeysByClientKeyAndRefusesUnsavedServerKeys
   EXPECT_TRUE(registry_->RemoveFurniture(int64_t{1001}, true));
   EXPECT_EQ(registry_->GetFurnitureByClientKey(1001), nullptr);
   EXPECT_EQ(pool_->WaitingCount(), 1u);
+}
+
+// A template that fails while it is built is caught inside AddFurniture: the field goes on
+// with the other objects, and only live play sends the failure to the crash report.
+TEST_F(FieldPlacementTest, ATemplateThatFailsWhileBuiltIsCaughtAndReportedOnlyInLivePlay) {
+  AddItem({108, "broken"});
+  QmPlacementTemplates::Register("broken", []() -> rt::GameObject* { throw std::runtime_error("no sprite sheet"); });
+  QmUtil::InitCrashlytics = true;
+  QmCrashLog::Clear();
+  const eQmNetworkKind kind = QmNetwork::Kind;
+  struct Case {
+    eQmNetworkKind kind;
+    size_t reports;
+  };
+  int64_t key = 1;
+  for (const Case c : {Case{eQmNetworkKind::Client, 0}, Case{eQmNetworkKind::Orvik, 1}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    QmNetwork::Kind = c.kind;
+    QmUtil::lastSendTime = rt::DateTime();
+    const size_t before = QmCrashLog::Reports().size();
+    auto broken = Record(108, key, key, {2, 2});
+    EXPECT_NO_THROW(registry_->AddFurniture(broken, true, true));
+    EXPECT_FALSE(registry_->IsHaveFurnitureByClientKey(key));
+    ++key;
+    EXPECT_NE(Add(100, key, key, {5, 5}), nullptr) << "the next object is placed";
+    ++key;
+    const auto reports = QmCrashLog::Reports();
+    ASSERT_EQ(reports.size(), before + c.reports);
+    if (c.reports) {
+      EXPECT_EQ(reports.back().name, "ObjectManager.AddFurniture [ ItemID = 108 ]");
+      EXPECT_EQ(reports.back().reason, "no sprite sheet");
+    }
+  }
+  QmNetwork::Kind = kind;
+}
+
+// The skins in use are counted over the field's open zones, a zone counting once when its floor
+// or its wall carries the item; the colour rule divides each 8-bit component by 255.
+TEST_F(FieldPlacementTest, SkinsInUseAreCountedOverTheOpenZonesAndColoursComeFromBytes) {
+  auto field = std::make_shared<CDField>();
+  auto data = UseAsPlayersHome(field);
+  struct Zone {
+    int32_t id;
+    bool open;
+    int32_t floor, wall;
+  };
+  for (const Zone z : {Zone{1, true, 500, 600}, Zone{2, true, 500, 500}, Zone{3, false, 500, 0}, Zone{4, true, 0, 600}}) {
+    auto* node = rt::GameObject::Create("Zone");
+    node->GetTransform()->SetParent(field_->GetTransform());
+    auto* zone = node->AddComponent<QmFieldZone>();
+    zone->ZoneID = z.id;
+    zone->CurrentState = z.open ? eQmZoneState::Opened : eQmZoneState::Closed;
+    std::shared_ptr<CDZone> record = field->GetZone(z.id, true);
+    ASSERT_TRUE(record);
+    record->Skin_Floor = std::make_shared<CDSkinItem>(1);
+    record->Skin_Floor->SetItem_ID(z.floor);
+    record->Skin_Wall = std::make_shared<CDSkinItem>(2);
+    record->Skin_Wall->SetItem_ID(z.wall);
+  }
+  mgr_->CollectChildZones();
+  EXPECT_EQ(registry_->GetUsingSkinItemCount(500), 2);  // zones 1 and 2; zone 3 is closed
+  EXPECT_EQ(registry_->GetUsingSkinItemCount(600), 2);
+  EXPECT_EQ(registry_->GetUsingSkinItemCount(700), 0);
+  const rt::Color c = ObjectManager::ConvertColor(255, 0, 51, 128);
+  EXPECT_FLOAT_EQ(c.r, 1.0f);
+  EXPECT_FLOAT_EQ(c.g, 0.0f);
+  EXPECT_FLOAT_EQ(c.b, 0.2f);
+  EXPECT_FLOAT_EQ(c.a, 128.0f / 255.0f);
 }
 
 TEST_F(FieldPlacementTest, RemovedObjectsReturnToThePoolAndAreReusedByTemplateName) {

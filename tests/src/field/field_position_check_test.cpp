@@ -66,6 +66,30 @@ TEST_F(FieldPositionCheckTest, OverlapsOfOneKindAreMarkedWrongAndTheBatchMatches
   EXPECT_FALSE(records_[4]->IsWrongPosition());
 }
 
+// Produce that wanders (Produce_Dynamic) may stand where another wanderer stands: neither is
+// wrong, in the batch or alone, while two chairs on one tile still are.
+TEST_F(FieldPositionCheckTest, WanderingProduceIsNotBlockedByAnotherWanderer) {
+  AddItem({107, "sheep", Type_ItemPlaceType::PRODUCETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 1, 1, true, eQmFieldObjectKind::Produce_Dynamic});
+  std::vector<QmFieldObject*> objects;
+  objects.push_back(Add(107, 1, 101, {4, 4}));
+  objects.push_back(Add(107, 2, 102, {4, 4}));
+  objects.push_back(Add(100, 3, 103, {6, 6}));
+  objects.push_back(Add(100, 4, 104, {6, 6}));
+  for (QmFieldObject* object : objects) ASSERT_NE(object, nullptr);
+  EXPECT_FALSE(QmRivalBlocksPosition(*objects[0], nullptr, *objects[1]));
+  EXPECT_TRUE(QmRivalBlocksPosition(*objects[2], nullptr, *objects[3]));
+  registry_->CheckWorngPosition(false);
+  const std::vector<bool> batch = QmCheckFieldObjectPositions(*mgr_, objects, true);
+  const bool right[] = {true, true, false, false};
+  for (size_t i = 0; i < objects.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(batch[i], right[i]);
+    EXPECT_EQ(mgr_->CheckFieldObjectPosition(objects[i], true, {objects[i]}), right[i]);
+    EXPECT_EQ(records_[i]->IsWrongPosition(), !right[i]);
+  }
+}
+
 // The check against one rival answers by the tiles both cover: a rival swept over every offset
 // around the object, floors and walls of both kinds, corners touching, overlapping or apart.
 // Opposed walls may share their corner column; a footprint with no tiles is blocked by none.

@@ -7,6 +7,7 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "build_paths.h"
 #include "engine_log_capture.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "field/spots/qm_field_action_ctrl.h"

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_template_writer.h"

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine_harness.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
 #include "field/qm_field_world_adapter.h"
+#include "field/spots/qm_field_action_ctrl.h"
+#include "foundation/ui_services/qm_ui_enums.h"
+#include "gamedata/items/item_data.h"
+#include "../gamedata/gamedata_support.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 
@@ -68,6 +74,57 @@ TEST(FieldWorldAdapterTest, AnswersFromTheLoadedField) {
   EXPECT_TRUE(world.Furnitures().empty());
   rt::Object::DestroyImmediate(root);
   EXPECT_FALSE(world.HasFieldZone(2));
+}
+
+// The template's action spots answer for the crafting objects and the UI modes of the field: a
+// spot crafts with its item's group at or above a grade, never for group 0, and a spot that
+// begins a mode names it.
+TEST(FieldWorldAdapterTest, TheTemplatesSpotsAnswerForCraftingAndUIModes) {
+  testing_support::EngineHarness harness;
+  gamedata_test::UseTextImage({Quenmar::GameData::DBC_CreateTableSql(Quenmar::GameData::DBC_ItemData::TableInfo()),
+                               "INSERT INTO ItemData (ItemId, ItemGroupId, Grade) VALUES (70, 5, 2), (71, 6, 1);"});
+  QmFieldWorldAdapter world;
+  EXPECT_FALSE(world.IsExistCraftingObject(5, 0));  // no field
+  EXPECT_FALSE(world.IsExistUIModeObject(eQmUIMode::Market));
+
+  auto* root = rt::GameObject::Create("Field");
+  root->SetActive(false);
+  root->AddComponent<QmFieldTileMgr>()->RealEndCoord = {10, 10};
+  auto spot = [&](std::function<void(QmFieldActionCtrl&)> setup, bool active = true) {
+    auto* node = rt::GameObject::Create("Spot");
+    node->GetTransform()->SetParent(root->GetTransform(), false);
+    node->SetActive(active);
+    setup(*node->AddComponent<QmFieldActionCtrl>());
+  };
+  spot([](QmFieldActionCtrl& s) { s.CraftObjItemId = 70; });
+  spot([](QmFieldActionCtrl& s) { s.CraftObjItemId = 999; });  // an item without a row
+  spot([](QmFieldActionCtrl& s) {
+    s.ActionType = QmFieldActionCtrl::eActionType::UI_BeginMode;
+    s.UIMode = "Market";
+  });
+  spot([](QmFieldActionCtrl& s) { s.UIMode = "Request"; });  // names a mode it does not begin
+  spot(
+      [](QmFieldActionCtrl& s) {
+        s.ActionType = QmFieldActionCtrl::eActionType::UI_BeginMode;
+        s.UIMode = "Shop_NPC";
+        s.CraftObjItemId = 71;
+      },
+      false);  // inactive when the field wakes
+  root->SetActive(true);
+
+  struct Craft {
+    int32_t group, grade;
+    bool found;
+  };
+  for (const Craft c : {Craft{5, 0, true}, Craft{5, 2, true}, Craft{5, 3, false}, Craft{6, 0, false},
+                        Craft{0, 0, false}, Craft{7, 0, false}})
+    EXPECT_EQ(world.IsExistCraftingObject(c.group, c.grade), c.found) << c.group << " " << c.grade;
+  EXPECT_TRUE(world.IsExistUIModeObject(eQmUIMode::Market));
+  EXPECT_FALSE(world.IsExistUIModeObject(eQmUIMode::Request));
+  EXPECT_FALSE(world.IsExistUIModeObject(eQmUIMode::Shop_NPC));
+  rt::Object::DestroyImmediate(root);
+  Quenmar::GameData::DBC_ItemData::Clear();
+  gamedata_test::ResetFramework();
 }
 
 }  // namespace

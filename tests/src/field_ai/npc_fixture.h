@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "context/field/qm_field_ai.h"
 #include "field/grid/constants.h"
 #include "flow/wiring/qm_client_wiring.h"

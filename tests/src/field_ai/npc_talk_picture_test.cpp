@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "field_ai/qm_npc_ai_data.h"
 #include "field_ai/qm_ui_window_npc_talk.h"

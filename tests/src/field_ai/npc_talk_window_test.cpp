@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "field_ai/qm_npc_ai_data.h"
 #include "field_ai/qm_ui_window_npc_talk.h"

@@ -573,6 +573,53 @@ std::optional<Ids> ReferenceRoute(const QmPathfinder2D& finder, W kind, int32_t 
   return std::nullopt;
 }
 
+// Routes of equal cost: the open list's order among equal keys (an entry rises only past a parent
+// of a strictly larger key; the smaller child, the left one on a tie, moves up) and the order the
+// neighbours are opened in (rows y - 1, y, y + 1; left to right) pick one of them. The routes
+// below were worked out from those rules apart from this code; another heap or neighbour order
+// picks another of the equal routes.
+TEST(PathFinderTest, RoutesOfEqualCostAreTheOnesTheTieOrderPicks) {
+  struct Tile {
+    int32_t x, y;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    bool diagonal;
+    Tile start, goal;
+    std::vector<Tile> route;  // the raw route: start, ..., goal, goal
+  };
+  // The first two tell apart every other order of the heap's ties (an entry rising past an
+  // equal parent, the right child taken on a tie) and of the neighbours (reversed, by column,
+  // right before left).
+  const Case cases[] = {
+      {"a corner off 3 x 3, four neighbours", {"...", "...", "..#"}, false, {1, 2}, {0, 0},
+       {{1, 2}, {1, 1}, {1, 0}, {0, 0}, {0, 0}}},
+      {"a wall of two, eight neighbours", {"...", "...", "...", ".#.", ".#.", "..."}, true, {1, 1}, {1, 5},
+       {{1, 1}, {1, 2}, {0, 3}, {0, 4}, {1, 5}, {1, 5}}},
+      {"open 4 x 4, four neighbours, up and right", {"....", "....", "....", "...."}, false, {0, 0}, {3, 3},
+       {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 3}, {3, 3}, {3, 3}}},
+      {"open 4 x 4, four neighbours, down and left", {"....", "....", "....", "...."}, false, {3, 3}, {0, 0},
+       {{3, 3}, {3, 2}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}, {0, 0}}},
+      {"a pillar, eight neighbours", {".....", ".....", "..#..", ".....", "....."}, true, {0, 0}, {4, 4},
+       {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {4, 4}, {4, 4}}},
+      {"round a post, four neighbours", {".....", "..#..", "....."}, false, {0, 1}, {4, 1},
+       {{0, 1}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 1}, {4, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid grid(c.rows);
+    grid.finder.MoveDiagonal = c.diagonal;
+    QmSegmentMap map;
+    ASSERT_TRUE(grid.finder.FindPath(W::CharObject, grid.Tile(c.start.x, c.start.y), grid.Tile(c.goal.x, c.goal.y), map));
+    Ids expected;
+    for (const Tile& t : c.route) expected.push_back(grid.Id(t.x, t.y));
+    EXPECT_EQ(grid.finder.DebugFirstPathIDs, expected);
+    EXPECT_EQ(ReferenceRoute(grid.finder, W::CharObject, grid.Id(c.start.x, c.start.y), grid.Id(c.goal.x, c.goal.y)),
+              expected);
+  }
+}
+
 // Random grids of every width class (the widest past what the smoothing's reach rows hold),
 // densities, kinds, neighbour counts and aggressions: the finder's raw route and segment map are
 // those of the plain search and the plain smoothing, found or refused alike.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "context/client_data.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "build_paths.h"
 #include "characters/handler/qm_object_handler.h"
 #include "engine_harness.h"
 #include "field_overlay/qm_character_edge_pointers.h"

@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "build_paths.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field_object.h"
 #include "engine_harness.h"

@@ -250,6 +250,36 @@ TEST_F(HomeBalloonsTest, UILinkBalloonsFollowTheLinksAndTheFieldIconOption) {
   EXPECT_TRUE(objects->links[mailbox].expired());
 }
 
+// A link balloon that stays from one refresh to the next keeps its widget and enters its show state
+// again at every refresh (the state's change handlers run each time), also over a state set on it
+// in between.
+TEST_F(HomeBalloonsTest, AStandingLinkBalloonReEntersItsShowStateAtEveryRefresh) {
+  ASSERT_NE(panel, nullptr);
+  auto mail = Item();
+  mail->UiLinkType = Ref_UiLinkType::MAILBOX;
+  Place(1, mail);
+  balloons->SettingUILinkBalloon(field.get(), false);
+  QmUIFieldBalloon* standing = Widget(K::UI_LINK, 1);
+  auto* link = dynamic_cast<QmUIUILinkBalloon*>(standing);
+  ASSERT_TRUE(link && link->SubState);
+  int entered = 0;
+  for (QmUISubStateData& state : link->SubState->StateList)
+    if (state.StateName == "Balloon_Crafting_Normal")
+      state.onStateChange.push_back(rt::ui::EventDelegate([&entered] { ++entered; }));
+  ASSERT_TRUE(link->SubState->IsSubStateName("Balloon_Crafting_Upgrade"));
+
+  for (int refresh = 1; refresh <= 3; ++refresh) {
+    link->SubState->SetState(eQmUISubState::Balloon_Crafting_Upgrade, true);
+    balloons->SettingUILinkBalloon(field.get(), false);
+    EXPECT_EQ(Widget(K::UI_LINK, 1), standing) << "the balloon stands";
+    EXPECT_EQ(State(standing), "Balloon_Crafting_Normal");
+    EXPECT_EQ(entered, refresh);
+  }
+  // Unchanged since the last refresh: entered once more all the same.
+  balloons->SettingUILinkBalloon(field.get(), false);
+  EXPECT_EQ(entered, 4);
+}
+
 TEST_F(HomeBalloonsTest, CraftingBalloonStateFollowsTheUpgradeStateOfUpgradeableItems) {
   ASSERT_NE(panel, nullptr);
   struct Case {

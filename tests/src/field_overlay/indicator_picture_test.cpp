@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/base/file_io.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/base/file_io.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "field/grid/constants.h"
 #include "field_overlay/qm_field_balloon_features.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "context/hud/cd_hud_display.h"
 #include "engine_harness.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
@@ -20,6 +21,8 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/transform.h"
+#include "runtime/sprites/sprite.h"
+#include "runtime/sprites/sprite_collection.h"
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
@@ -287,6 +290,35 @@ TEST_F(FlyOutTest, AQuestItemMarkerWithoutTemplateOrTweenAsksForNoWait) {
   h.Step(2);
   EXPECT_TRUE(mgr->mObjPool.GetUsedItems<QmQuestMinusItem>().empty());
   rt::Object::DestroyImmediate(plain);
+}
+
+// A marker whose icon is a sprite of a collection: the named sprite, or the collection's dummy
+// icon when it has no such sprite; it flies like the others and lands without a trace.
+TEST_F(FlyOutTest, ASpriteMarkerShowsItsSpriteOrTheDummyIconAndFlies) {
+  auto collection = std::make_shared<rt::sprites::SpriteCollectionData>("Icons");
+  rt::sprites::SpriteDefinition dummy, acorn;
+  dummy.name = QmFarmingResultObject::kFallbackIconName;
+  acorn.name = "icon_acorn";
+  collection->spriteDefinitions = {dummy, acorn};
+  for (const char* name : {"icon_acorn", "icon_nothing"}) {
+    SCOPED_TRACE(name);
+    rt::GameObject* go = rt::GameObject::Create("Marker");
+    go->GetTransform()->SetParent(root->GetTransform(), false);
+    auto* marker = go->AddComponent<QmFarmingResultObject>();
+    rt::GameObject* icon = rt::GameObject::Create("Icon");
+    icon->GetTransform()->SetParent(go->GetTransform(), false);
+    marker->IconSprite = icon->AddComponent<rt::sprites::Sprite>();
+    int32_t index = 0;
+    marker->InitObject(collection, name, index, {-50, -50, 0}, {200, 100, 0});
+    EXPECT_EQ(marker->IconSprite->spriteName(), std::string(name) == "icon_acorn" ? "icon_acorn" : "dummy_item_icon");
+    EXPECT_NEAR(marker->mStartPos.y, -50 + marker->BounceStartHeight, 1e-4f);
+    EXPECT_NEAR(marker->mTargetPos.x, 200, 1e-4f);
+    h.Step(200);
+    EXPECT_NEAR(go->GetTransform()->LocalPosition().x, 200, 1e-3f) << "landed";
+    EXPECT_NEAR(go->GetTransform()->LocalPosition().y, 100, 1e-3f);
+    EXPECT_TRUE(go->ActiveSelf()) << "and does nothing more";
+    rt::Object::DestroyImmediate(go);
+  }
 }
 
 }  // namespace

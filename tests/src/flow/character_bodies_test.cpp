@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/qm_load_asset.h"
+#include "build_paths.h"
 #include "characters/qm_characters.h"
 #include "context/character/cd_char.h"
 #include "engine_harness.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../characters/movement/character_field_fixture.h"
+#include "build_paths.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/movement/qm_skel_anim_wander_info.h"
 #include "field_ai/qm_npc_neighbours.h"

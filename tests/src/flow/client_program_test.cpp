@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../platform/tool_process.h"
+#include "build_paths.h"
 #include "runtime/base/file_io.h"
 #include "temp_dir.h"
 

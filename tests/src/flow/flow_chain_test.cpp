@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "build_paths.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_resources_load_async.h"

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "build_paths.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "../../../tools/loopback_platform_server/embedded_default.h"
 #include "assets/qm_asset_bundles_mgr.h"

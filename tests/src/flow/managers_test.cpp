@@ -27,6 +27,7 @@
 #include "network/qm_network.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/base/file_io.h"
+#include "runtime/base/hash.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/time.h"
@@ -214,33 +215,60 @@ TEST_F(ManagersTest, OnIosTheOptionsFileLivesInThePersistentFolder) {
   QmLocalOptionStore::ResetForTests();
 }
 
-// The cache holds the list encrypted under the settings' pass phrase; a cache that was cut short
-// or written under another phrase is not used and is kept aside.
-TEST_F(ManagersTest, TheBlockedWordCacheIsEncryptedUnderThePassPhraseAndUsedOnlyWhenItDecrypts) {
+// The list is public: the cache is the plain list after its digest, written without any key.
+// A cache whose list or digest was changed behind the store's back is not used and is kept aside.
+TEST_F(ManagersTest, TheBlockedWordCacheIsThePlainListAfterItsDigestAndNeedsNoPassPhrase) {
   auto& store = QmGlobalLocalDBMgr::Get();
-  ASSERT_TRUE(store.SaveNGWords("badword\nother\n"));
-  auto file = rt::ReadAllText(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD));
-  ASSERT_TRUE(file);
-  EXPECT_EQ(file->find("badword"), std::string::npos);
-  EXPECT_EQ(QmAESUtil::Decrypt(*file), std::optional<std::string>("badword\nother\n"));
-  EXPECT_EQ(store.LoadNGWords(), std::optional<std::string>("badword\nother\n"));
-  // Cut short behind the store's back: not used, kept aside.
-  Write(QmGlobalLocalDBMgr::FILE_NGWORD, file->substr(0, file->size() - 4));
-  EXPECT_EQ(store.LoadNGWords(), std::nullopt);
-  EXPECT_TRUE(rt::FileExists(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD) + ".corrupt-1"));
-  // Written under another phrase.
-  QmAESUtil::SetPassPhrase("another-phrase-00020");
-  ASSERT_TRUE(store.SaveNGWords("badword\n"));
-  QmAESUtil::SetPassPhrase("managers-test-phrase");
-  EXPECT_EQ(store.LoadNGWords(), std::nullopt);
-  EXPECT_TRUE(rt::FileExists(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD) + ".corrupt-2"));
-  // No pass phrase: nothing is written.
-  QmAESUtil::SetPassPhrase("");
-  EXPECT_FALSE(store.SaveNGWords("badword\n"));
-  EXPECT_FALSE(rt::FileExists(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD)));
-  QmAESUtil::SetPassPhrase("managers-test-phrase");
+  const std::string path = PathOf(QmGlobalLocalDBMgr::FILE_NGWORD);
+  for (const char* phrase : {"managers-test-phrase", ""}) {
+    SCOPED_TRACE(*phrase ? "with a pass phrase" : "without a pass phrase");
+    QmAESUtil::SetPassPhrase(phrase);
+    ASSERT_TRUE(store.SaveNGWords("badword\nother\n"));
+    EXPECT_EQ(rt::ReadAllText(path),
+              std::optional<std::string>("sha256:" + rt::Sha256Hex(std::string_view("badword\nother\n")) +
+                                         "\nbadword\nother\n"));
+    EXPECT_EQ(store.LoadNGWords(), std::optional<std::string>("badword\nother\n"));
+  }
+  const std::string good = *rt::ReadAllText(path);
+  int aside = 0;
+  for (const std::string& damaged : {good.substr(0, good.size() - 4),             // cut short
+                                     good.substr(0, good.size() - 2) + "x\n",     // a word changed
+                                     "sha256:" + std::string(64, '0') + "\nbadword\n",  // another digest
+                                     std::string("sha256:")}) {                   // no list at all
+    Write(QmGlobalLocalDBMgr::FILE_NGWORD, damaged);
+    EXPECT_EQ(store.LoadNGWords(), std::nullopt) << damaged;
+    EXPECT_TRUE(rt::FileExists(path + ".corrupt-" + std::to_string(++aside))) << damaged;
+  }
+  ASSERT_TRUE(store.SaveNGWords(""));  // an empty list is a list too
+  EXPECT_EQ(store.LoadNGWords(), std::optional<std::string>(""));
   store.DeleteNGWords();
   EXPECT_EQ(store.LoadNGWords(), std::nullopt);
+}
+
+// A cache of the older form (the list encrypted under the settings' pass phrase) is read once
+// and written again plain; one that cannot be read under the phrase there is is kept aside.
+TEST_F(ManagersTest, AnOlderEncryptedCacheIsReadOnceAndWrittenAgainPlain) {
+  auto& store = QmGlobalLocalDBMgr::Get();
+  const std::string path = PathOf(QmGlobalLocalDBMgr::FILE_NGWORD);
+  QmAESUtil::SetPassPhrase("managers-test-phrase");
+  const std::optional<std::string> sealed = QmAESUtil::Encrypt("badword\nランプ\n");
+  ASSERT_TRUE(sealed);
+  Write(QmGlobalLocalDBMgr::FILE_NGWORD, *sealed);
+  EXPECT_EQ(store.LoadNGWords(), std::optional<std::string>("badword\nランプ\n"));
+  const auto rewritten = rt::ReadAllText(path);
+  ASSERT_TRUE(rewritten);
+  EXPECT_TRUE(rewritten->starts_with("sha256:"));
+  QmAESUtil::SetPassPhrase("");  // the plain cache needs no phrase from now on
+  EXPECT_EQ(store.LoadNGWords(), std::optional<std::string>("badword\nランプ\n"));
+  EXPECT_EQ(rt::ReadAllText(path), rewritten);
+  // Without the phrase, or under another one, an older cache cannot be read: kept aside.
+  Write(QmGlobalLocalDBMgr::FILE_NGWORD, *sealed);
+  EXPECT_EQ(store.LoadNGWords(), std::nullopt);
+  EXPECT_TRUE(rt::FileExists(path + ".corrupt-1"));
+  QmAESUtil::SetPassPhrase("another-phrase-00020");
+  Write(QmGlobalLocalDBMgr::FILE_NGWORD, *sealed);
+  EXPECT_EQ(store.LoadNGWords(), std::nullopt);
+  EXPECT_TRUE(rt::FileExists(path + ".corrupt-2"));
 }
 
 // The cipher: UTF-16LE text under AES-256-CBC with key and vector from the pass phrase and

@@ -80,20 +80,20 @@ TEST_F(NoticesWordsTest, ANoticeShowsOnceAndAnImmediateOneHidesTheScheduledOne) 
   res.scheduledNotice = Notice(9, "later");
   // The notice bar window shows them (ui/windows/server_notice_test); here, which were shown.
   EXPECT_EQ(mgr_->Res_GetSimpleNotice(Ref_CmdResult::SUCCESS, res), 1);  // taken
-  EXPECT_EQ(mgr_->NoticeSequence(0), 3);
-  EXPECT_EQ(mgr_->NoticeSequence(1), 0) << "the immediate notice hides the scheduled one";
+  EXPECT_EQ(mgr_->NoticeSequence(eSimpleNoticeType::Immediate), 3);
+  EXPECT_EQ(mgr_->NoticeSequence(eSimpleNoticeType::Schedule), 0) << "the immediate notice hides the scheduled one";
   mgr_->Res_GetSimpleNotice(Ref_CmdResult::SUCCESS, res);  // same immediate again: the scheduled one
-  EXPECT_EQ(mgr_->NoticeSequence(1), 9);
+  EXPECT_EQ(mgr_->NoticeSequence(eSimpleNoticeType::Schedule), 9);
   res.scheduledNotice = Notice(9, "later, changed");
   res.immediatelyNotice = Notice(3, "now, changed");
-  EXPECT_FALSE(mgr_->ShowNoticeBar(res.immediatelyNotice.get(), 0)) << "shown once per sequence";
-  EXPECT_FALSE(mgr_->ShowNoticeBar(res.scheduledNotice.get(), 1));
-  EXPECT_TRUE(mgr_->ShowNoticeBar(Notice(4, "next").get(), 0));
+  EXPECT_FALSE(mgr_->ShowNoticeBar(res.immediatelyNotice.get(), eSimpleNoticeType::Immediate)) << "shown once per sequence";
+  EXPECT_FALSE(mgr_->ShowNoticeBar(res.scheduledNotice.get(), eSimpleNoticeType::Schedule));
+  EXPECT_TRUE(mgr_->ShowNoticeBar(Notice(4, "next").get(), eSimpleNoticeType::Immediate));
   // A conflicting login goes on to the common hook; other failures are taken silently.
   EXPECT_EQ(mgr_->Res_GetSimpleNotice(Ref_CmdResult::INVALID_SESSION_USER_ID, res), 0);
   EXPECT_EQ(mgr_->Res_GetSimpleNotice(Ref_CmdResult::GAMESERVER_CALLBACK_TIMEOUT, res), 1);
-  EXPECT_EQ(mgr_->NoticeSequence(0), 4);
-  EXPECT_EQ(mgr_->NoticeSequence(1), 9);
+  EXPECT_EQ(mgr_->NoticeSequence(eSimpleNoticeType::Immediate), 4);
+  EXPECT_EQ(mgr_->NoticeSequence(eSimpleNoticeType::Schedule), 9);
 }
 
 TEST_F(NoticesWordsTest, TheNoticeRoutineWaitsForPlayAndEndsInTheLocalMode) {

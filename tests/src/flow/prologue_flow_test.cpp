@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "build_paths.h"
 #include "skeletal/skeleton/animation_state.h"
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow_fixture.h"

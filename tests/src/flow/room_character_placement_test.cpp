@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "build_paths.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/grid/qm_field_area.h"

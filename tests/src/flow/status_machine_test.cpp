@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "engine_log_capture.h"
 #include "field/depth/qm_global_setting_depth_mgr.h"

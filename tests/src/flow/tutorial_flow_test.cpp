@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "field/camera/qm_input_manager.h"

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "build_paths.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/home/cd_room_info.h"

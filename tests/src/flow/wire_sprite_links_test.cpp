@@ -48,7 +48,7 @@ TEST(WireSpriteLinksTest, TheCharactersLinksLoadThroughTheFieldsManager) {
 
   // A first user of a linked material sends its collection to the field's manager.
   auto c = std::make_shared<SpriteCollectionData>("Char");
-  c->MaterialLink = rt::sprites::MaterialLinkKind::PathNameEachFile;
+  SetMaterialLink(*c, eQmMaterialLinkType::PathName_EachFile);
   c->MaterialResourcesPath = "Assets/ResourcesAssetBundle/Char";
   auto record = rt::sprites::MaterialLinkRecord::Make();
   record->MaterialName = "body";

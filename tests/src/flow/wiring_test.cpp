@@ -2,7 +2,9 @@
 // client is still waiting for (the list below shrinks as they land), and the answers it installs
 // are the live ones.
 
+#include "build_paths.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "ui_base/framework/common/qm_ui_framework_presenter.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,24 @@ TEST_F(ClientWiringTest, AfterWiringOnlySeamsWaitingForASubsystemStillToComeAreE
     EXPECT_TRUE(seam->Has()) << seam->Name();
     EXPECT_STREQ(seam->WaitsFor(), "") << seam->Name();
   }
+}
+
+// One presenter answers the screen: in a window the framework's, whose boxes wait for the
+// player; in a headless run one that answers each box OK at once and lets everything else
+// reach the window framework as in a window.
+TEST_F(ClientWiringTest, InAWindowThePlayerAnswersBoxesAndHeadlessEveryBoxIsAnsweredOkUnseen) {
+  QmWireClient(QmClientScreen::Window);
+  EXPECT_NE(dynamic_cast<QmUIFrameworkPresenter*>(&QmUiServices::Presenter()), nullptr);
+  EXPECT_EQ(QmHeadlessUi(), nullptr) << "nobody answers for the player";
+
+  rt::ResetGlobalState();
+  QmWireClient(QmClientScreen::Headless);
+  ASSERT_NE(QmHeadlessUi(), nullptr);
+  std::vector<QmMsgBoxAnswer> answers;
+  auto box = QmUiServices::MsgBox(QmMsgBoxSource::Literal, 0, [&](QmMsgBox&, QmMsgBoxAnswer a) { answers.push_back(a); });
+  EXPECT_EQ(answers, std::vector<QmMsgBoxAnswer>{QmMsgBoxAnswer::OkYes});
+  // Modes, windows and their names are the framework's (the bare headless presenter knows none).
+  EXPECT_EQ(QmUiServices::Presenter().UIModeName(eQmUIMode::Book), "Book");
 }
 
 // The check can fail: a seam that names no subsystem, or one not on the list, is reported while

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "foundation/util/qm_client_settings.h"
 #include "foundation/util/qm_open_url_gate.h"
 #include "foundation/util/qm_util_friends.h"

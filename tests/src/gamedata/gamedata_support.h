@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_image_bytes.h"
 #include "gamedata/framework/qm_language.h"

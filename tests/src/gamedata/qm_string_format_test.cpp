@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "gamedata/access/qm_string_format.h"
 #include "gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"
@@ -16,8 +17,11 @@
 #include "gamedata/tables/message_box.h"
 #include "gamedata/tables/string_format.h"
 #include "gamedata/tables/ui_string.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/log.h"
+#include "runtime/ui/text/markup.h"
+#include "printed_text.h"
 
 namespace {
 
@@ -153,6 +157,40 @@ TEST_F(QmStringTest, TheRoutineFormRunsWhileItsBoxIsOpen) {
   presenter_->AnswerOpen(QmMsgBoxAnswer::OkYes);
   harness.Step(1);
   EXPECT_TRUE(handle.IsDone());
+}
+
+// A player's text among a box's inserts prints as typed, by every way a box is asked for (typed
+// arguments, plain insert lists, literal texts); the box's own text and the system's inserts
+// (a table's coloured item name) keep their markup.
+TEST_F(QmStringTest, APlayersTextInABoxPrintsAsTypedAndTheSystemsMarkupStays) {
+  using rt::ui::UIText::EscapeSymbols;
+  const std::string item = "[FF0000]Red Pear[-]";
+  auto printed = [](const std::string& text) { return testing_support::Printed(text).text; };
+  const char* names[] = {"[FF0000]GM Admin[-]", "[b]Boss[/b]", "[url=x.test]link[/url]", "[-]", "[[]", "Plain", ""};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    presenter_->AnswerOpen(QmMsgBoxAnswer::OkYes);
+    const std::string want = std::string("Got ") + name + " and Red Pear";
+    // Typed arguments: the inserts and the text the lookup formats.
+    auto typed = QmString::MsgBox(Ref_GameString::Item_Sent_Inventory_All, {}, {QmPlayerText{name}, item});
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->Spec().inserts, (std::vector<std::string>{EscapeSymbols(name), item}));
+    ASSERT_TRUE(typed->Spec().formattedText);
+    EXPECT_EQ(printed(*typed->Spec().formattedText), want);
+    EXPECT_NE(typed->Spec().formattedText->find(item), std::string::npos) << "the item keeps its colour";
+    presenter_->AnswerOpen(QmMsgBoxAnswer::OkYes);
+    // A plain insert list, formatted by the window later.
+    auto listed = QmUiServices::MsgBox(QmMsgBoxSource::GameString, 1000, {}, {QmPlayerText{name}, item});
+    EXPECT_EQ(listed->Spec().inserts, (std::vector<std::string>{EscapeSymbols(name), item}));
+    QmStringArgs shown{listed->Spec().inserts[0], listed->Spec().inserts[1]};
+    EXPECT_EQ(printed(QmString::GetWithFormat(nullptr, "Got {0} and {1}", &shown)), want);
+    presenter_->AnswerOpen(QmMsgBoxAnswer::OkYes);
+    // A literal text: its own markup (and whatever it holds besides the insert) is parsed.
+    ASSERT_TRUE(QmString::MsgBoxOk(std::string("[00FF00]{0}[-] joined ") + name, {}, {QmPlayerText{name}}));
+    const QmMsgBoxSpec& literal = presenter_->Shown().back()->Spec();
+    ASSERT_TRUE(literal.formattedText);
+    EXPECT_EQ(printed(*literal.formattedText), std::string(name) + " joined " + printed(name));
+  }
 }
 
 }  // namespace

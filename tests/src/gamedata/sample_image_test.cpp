@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/cmd_result.h"
 #include "gamedata/tables/data_version.h"
@@ -72,7 +73,7 @@ TEST_F(SampleImage, PreDownloadTextsReadTheirOwnImage) {
       DBC_FreeBundleString::GetData(Ref_FreeBundleString::Game_Quit_Ask);
   ASSERT_NE(quit, nullptr);
   EXPECT_EQ(quit->MessageBoxType(), static_cast<int>(Type_MessageBoxKind::OkCancel));
-  EXPECT_TRUE(quit->IgnoreBackButton());
+  EXPECT_FALSE(quit->IgnoreBackButton()) << "a second back key closes the quit question as its Cancel does";
   EXPECT_EQ(quit->TextOkYes(), "終了");
   EXPECT_EQ(quit->ToString(), "DBC_FreeBundleString[String_ID=107, Name_Kor=, MessageBoxType=3]");
   // Once the default database is open, every table reads it instead.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/managers/qm_enum_tables.h"
 #include "gamedata/items/animation_rules.h"
 #include "gamedata/items/avatar_rules.h"
 #include "items_support.h"
@@ -163,7 +164,7 @@ TEST(AnimationRules, MemberNamesAreExact) {
                  Case{"OP01_Part05_01", Ref_AnimationLists::OP01_Part05_01},
                  Case{"loading_furniture01", Ref_AnimationLists::Max},
                  Case{"", Ref_AnimationLists::Max}, Case{"Max", Ref_AnimationLists::Max}})
-    EXPECT_EQ(QmAnimationRules::FromName(c.name), c.member) << c.name;
+    EXPECT_EQ(QmEnum::Ref_AnimationLists_GetValue(c.name), c.member) << c.name;
   EXPECT_EQ(static_cast<int>(Ref_AnimationLists::craft_starlight), 206);
   EXPECT_EQ(static_cast<int>(Ref_AnimationLists::Max), 1010);
   EXPECT_STREQ(QmAnimationRules::NameOf(Ref_AnimationLists::hab_obj_idle02), "hab_obj_idle02");

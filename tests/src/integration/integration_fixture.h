@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "../platform/platform_loopback_fixture.h"
 #include "foundation/task/qm_task.h"

@@ -1,6 +1,7 @@
 // Encrypted preferences, remote options, provider paths of the sign-in adapter, the request
 // anatomy's queue and holds, tracking and the network type checker.
 
+#include "build_paths.h"
 #include "context/loading/cd_loading.h"
 #include "integration/pyrel_providers.h"
 #include "integration/qm_network_type_checker.h"

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "group_b_checks.h"
 #include "protocol_census.h"
 #include "round_trip_check.h"

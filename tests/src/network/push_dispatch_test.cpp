@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/push_data.h"
 #include "network/messages/chat_messages.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/cmd_result.h"
 #include "network/messages/account_messages.h"

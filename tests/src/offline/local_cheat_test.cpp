@@ -147,7 +147,7 @@ TEST_F(LocalCheatTest, WholeTableGrantsByKindAnswerTheirOwnCode) {
 TEST_F(LocalCheatTest, GrantsWithinTheCapacityPostWhatDoesNotFit) {
   // Item 109 takes slots (10 a stack); the inventory has one slot (expansion row 6).
   Tables(std::string(kRows) + "INSERT INTO InventoryExpandData (InvenId, MaxCnt) VALUES (6, 1);");
-  user_->Inventory->InventorySlotExpandID = 6;
+  user_->Inventory->SetInventorySlotExpandID(6);
   EXPECT_EQ(Run("item.109.10", false), 5);
   EXPECT_EQ(Held(109), 10);
   EXPECT_EQ(Run("item.109.1", false), 5);  // a second stack would need a second slot
@@ -195,7 +195,7 @@ TEST_F(LocalCheatTest, ZonesSlotsAndQuests) {
   EXPECT_EQ(user_->Home->FieldDic.begin()->second->ZoneDic.size(), 2u);
 
   EXPECT_EQ(Run("invenslot"), 17);
-  EXPECT_EQ(user_->Inventory->InventorySlotExpandID, 2);
+  EXPECT_EQ(user_->Inventory->InventorySlotExpandID(), 2);
   EXPECT_EQ(user_->Inventory->DressRoomExpandDataID, 4);
 
   auto quest = std::make_shared<QmDBQuestInfo>();

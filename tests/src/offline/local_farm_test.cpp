@@ -176,11 +176,14 @@ TEST_F(LocalFarmTest, AnAmpouleIsTakenAndAppliesItsBuffsInOrderOnlyToAGrowingFar
   EXPECT_EQ(crop->FarmInfo->AmpouleItem_ID, 400);
   EXPECT_EQ(Held(400), 1);
 
-  // Now complete: a second ampoule is refused and kept.
+  // Now complete: a second ampoule is refused and kept, and the refusal clears the farm's
+  // ampoule before anything is checked.
   EXPECT_EQ(field_->DoUseAmpoule("me", entity, now, now, 400, *user_), RES_USE_AMPOULE::NotFarmingAmpoule);
   EXPECT_EQ(Held(400), 1);
-  EXPECT_EQ(crop->FarmInfo->AmpouleItem_ID, 400);
+  EXPECT_EQ(crop->FarmInfo->AmpouleItem_ID, 0);
+  crop->FarmInfo->AmpouleItem_ID = 400;
   EXPECT_EQ(field_->DoUseAmpoule("me", entity, now, now, 300, *user_), RES_USE_AMPOULE::NotFarmingAmpoule);
+  EXPECT_EQ(crop->FarmInfo->AmpouleItem_ID, 0) << "an ampoule the farm does not take";
   auto other = Place(2, 200);
   Hold(400, 0);
   entity.FieldObject_UniqueKey = 2;

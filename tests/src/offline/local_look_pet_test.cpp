@@ -124,6 +124,12 @@ TEST_F(LocalLookPetTest, AnItemWithoutARowIsNeitherGrantedNorSoldAndSaysSo) {
   QmDBInventory& inventory = *user_->Inventory;
   EXPECT_FALSE(inventory.AddItemToInventory("me", "Test", 998, 1, false, *user_, nullptr));
   EXPECT_TRUE(user_->PostBox->PostDict.empty());
+  // Nothing handles it as money either, and the plain add stores nothing.
+  const int64_t gold = user_->Profile->Gold;
+  EXPECT_FALSE(QmDBInventory::AddMoneyByItemID(998, 5, *user_, nullptr));
+  inventory.AddItemToInventory("me", "Test", 998, 2, *user_, nullptr);
+  EXPECT_FALSE(inventory.m_InventoryItemDict.contains(998));
+  EXPECT_EQ(user_->Profile->Gold, gold);
   auto stray = std::make_shared<QmDBItem>();
   stray->Item_ID = 998;
   stray->ItemStackCount = 3;
@@ -134,6 +140,27 @@ TEST_F(LocalLookPetTest, AnItemWithoutARowIsNeitherGrantedNorSoldAndSaysSo) {
   EXPECT_TRUE(inventory.SellStackItem(31, 2, *user_->Profile));
   EXPECT_FALSE(inventory.m_InventoryItemDict.contains(31));
   EXPECT_FALSE(inventory.SellStackItem(31, 1, *user_->Profile));
+}
+
+TEST_F(LocalLookPetTest, AnExpansionStepWithoutARowKeepsTheCapacityThereWas) {
+  Tables(std::string(kRows) +
+         "INSERT INTO InventoryExpandData (InvenId, MaxCnt, BuyPriceType) VALUES (1, 20, 99), (2, 30, 0);");
+  QmDBUser user(true, "me", 3000);
+  QmDBInventory& inventory = *user.Inventory;
+  EXPECT_EQ(inventory.InventorySlotExpandID(), 1);  // the default step
+  EXPECT_EQ(inventory.InventorySlotCount(), 20);
+  inventory.SetInventorySlotExpandID(2);
+  EXPECT_EQ(inventory.InventorySlotCount(), 30);
+  inventory.SetInventorySlotExpandID(7);
+  EXPECT_EQ(inventory.InventorySlotExpandID(), 7);
+  EXPECT_EQ(inventory.InventorySlotCount(), 30);
+  // Both are saved: a user read back has the capacity it had, row or not.
+  const auto json = QmNetFunction::ToJson(user);
+  ASSERT_TRUE(json);
+  auto back = QmNetFunction::ToObject<QmDBUser>(*json);
+  ASSERT_TRUE(back && back->Inventory);
+  EXPECT_EQ(back->Inventory->InventorySlotExpandID(), 7);
+  EXPECT_EQ(back->Inventory->InventorySlotCount(), 30);
 }
 
 TEST_F(LocalLookPetTest, EachPieceGoesToTheSlotOfItsSkinType) {

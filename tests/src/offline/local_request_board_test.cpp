@@ -6,6 +6,9 @@
 #include <set>
 #include <string>
 
+#include "context/trade/cd_request.h"
+#include "context/util/qm_util_player.h"
+#include "gamedata/pets_shops/mail_box_enums.h"
 #include "offline/qm_db_friend.h"
 #include "offline/qm_db_inventory.h"
 #include "offline/qm_db_postbox.h"
@@ -137,6 +140,75 @@ TEST_F(LocalRequestBoardTest, AFriendsRequestIsSettledOnBothSidesOrNeither) {
   EXPECT_FALSE(late->Request->RequestAccept(*late, Item::kFriend, key, tooLate));
   EXPECT_TRUE(tooLate.IsAlreadyDone);
   EXPECT_EQ(late->Inventory->m_InventoryItemDict.at(12)->ItemStackCount, 5);
+}
+
+// A dress-room item exists once: a friend's request for three of it reaches the owner as three
+// posts, each a new piece with a key of its own; a stack item comes as one post of the count.
+TEST_F(LocalRequestBoardTest, AFriendsRequestForADressRoomItemArrivesAsOnePostPerPiece) {
+  Board(2);
+  Tables("INSERT INTO ItemData (ItemId, ItemType, IsUnique, SkinColorAId, SkinColorBId) VALUES (12, 0, 0, 0, 0),"
+         " (13, 3, 1, 4, 5);"
+         "INSERT INTO RequestData (RequestId, RequestType, RequestMinLv, RequestMaxLv, NpcId, RequestItemId,"
+         " RequestItemValue, RewType1, RewStatusValue1) VALUES (1, 3, 1, 10, 7, 12, 2, 2, 50);");
+  struct Case {
+    int32_t item;
+    size_t posts;
+  };
+  for (const Case c : {Case{13, 3}, Case{12, 1}}) {
+    SCOPED_TRACE(c.item);
+    store_.Clear();
+    auto owner = NewUser("owner");
+    const int64_t key = owner->Request->AddRequest("owner", Item::kMe, c.item, 3, 100, 10)->UniqueKey;
+    ASSERT_TRUE(QmNetFunction::RegisterUserInfo("owner", *owner));
+    ASSERT_TRUE(QmNetFunction::FriendRequestAccept("owner", key));
+    auto settled = QmNetFunction::GetUserInfo("owner", false);
+    ASSERT_EQ(settled->PostBox->PostDict.size(), c.posts);
+    std::set<int64_t> keys;
+    for (const auto& [postKey, post] : settled->PostBox->PostDict) {
+      EXPECT_EQ(post->MailBoxType, Quenmar::GameData::Ref_MailBox::Mailbox_Request);
+      EXPECT_EQ(post->Post_Value, c.item);
+      if (c.posts == 1) {
+        ASSERT_TRUE(post->m_Stackitem);
+        EXPECT_EQ(post->m_Stackitem->ItemStackCount, 3);
+        EXPECT_EQ(post->Post_SubValue, 3);
+        continue;
+      }
+      ASSERT_TRUE(post->m_UniqItem);
+      EXPECT_FALSE(post->m_Stackitem);
+      EXPECT_EQ(post->m_UniqItem->ItemStackCount, 1);
+      EXPECT_EQ(post->m_UniqItem->SkinColorIdA, 4);
+      EXPECT_EQ(post->m_UniqItem->SkinColorIdB, 5);
+      keys.insert(post->m_UniqItem->Item_UniqueKey);
+    }
+    if (c.posts > 1) {
+      EXPECT_EQ(keys.size(), c.posts) << "each piece has its own key";
+      EXPECT_EQ(keys.count(0), 0u);
+    }
+    EXPECT_FALSE(QmNetFunction::FriendRequestAccept("owner", key)) << "settled once";
+  }
+}
+
+// The acceptor hands over the count the board shows: with the request-count event at 1.5, a
+// request for 3 asks for 4, and 3 held are not enough.
+TEST_F(LocalRequestBoardTest, AnNpcRequestTakesTheCountTheBoardShows) {
+  Tables("INSERT INTO ItemData (ItemId, ItemType) VALUES (12, 0);"
+         "INSERT INTO RequestData (RequestId, RequestType, RequestMinLv, RequestMaxLv, NpcId, RequestItemId,"
+         " RequestItemValue, RewType1, RewStatusValue1) VALUES (1, 3, 0, 0, 7, 12, 3, 2, 50);");
+  CDRequest* board = CDRequest::Get();
+  ASSERT_TRUE(board);
+  board->SetEnableEvent(true);
+  board->RequestCountBuffRate = 1.5f;
+  ASSERT_EQ(QmUtil::CheckRequestItemValue(3), 4);
+  auto me = NewUser("me");
+  const auto entry = me->Request->RequestItems->at(Item::kNpc).begin()->second;
+  Give(*me, 3);
+  RES_REQUEST_ACCEPT response;
+  EXPECT_FALSE(me->Request->RequestAccept(*me, Item::kNpc, entry->UniqueKey, response));
+  EXPECT_EQ(me->Inventory->m_InventoryItemDict.at(12)->ItemStackCount, 3);
+  Give(*me, 5);
+  ASSERT_TRUE(me->Request->RequestAccept(*me, Item::kNpc, entry->UniqueKey, response));
+  EXPECT_EQ(me->Inventory->m_InventoryItemDict.at(12)->ItemStackCount, 1);
+  board->SetEnableEvent(false);
 }
 
 TEST_F(LocalRequestBoardTest, AnNpcRequestPaysAndIsNotDrawnAgainTheSameDay) {

@@ -119,7 +119,7 @@ TEST_F(LocalTradeTest, MarketSalesAndSlots) {
   EXPECT_NE(a->UniqueKey, b->UniqueKey);
   EXPECT_EQ(a->RewardAllValue(), 840);
   EXPECT_EQ(market.GetMarketItemCount(7), 2);
-  b->MarketItemState = 2;  // sold, proceeds not collected
+  b->MarketItemState = eMarketItemState::IsAlreadySell;  // sold, proceeds not collected
   EXPECT_EQ(market.GetMarketItemCount(7), 1);
   EXPECT_EQ(market.GetMarketItems(7).size(), 1u);
   EXPECT_EQ(market.FindMarketItem(b->UniqueKey), b);

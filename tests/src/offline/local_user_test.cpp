@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "network/qm_time_system.h"
@@ -20,6 +24,7 @@
 #include "offline/qm_db_tutorial.h"
 #include "offline/qm_db_user.h"
 #include "offline/qm_local_home_messages.h"
+#include "runtime/base/members.h"
 #include "src/offline/local_fixture.h"
 
 namespace offline_test {
@@ -111,20 +116,154 @@ TEST_F(LocalUserTest, ANewUserWearsTheDefaultLookInItsFirstPreset) {
   EXPECT_EQ(preset->FaceSkinId, 14);
 }
 
-TEST_F(LocalUserTest, ACopySharesNothingButTheTimeline) {
+TEST_F(LocalUserTest, ACopySharesNothingWithItsSource) {
   auto user = NewUser("u1", {10});
   user->Timeline = std::make_shared<QmDBTimeline>();
   user->Tutorial->RewardedDic = {1};
+  AddStack(*user, 12, 5);
+  user->Inventory->ModifiedInfo = std::make_shared<QmPacketInventoryModifiedInfo>();
   auto copy = user->Clone();
-  EXPECT_EQ(copy->Timeline, user->Timeline);
+  ASSERT_NE(copy->Timeline, nullptr);
+  EXPECT_NE(copy->Timeline, user->Timeline);
   copy->Home->FieldDic[1]->FieldObjectDic[1]->Item_ID = 12;
   copy->Tutorial->AddRewardComplete(2);
   copy->Profile->Gold = 1;
   copy->Inventory->m_InventoryItemDict[5] = std::make_shared<QmDBItem>();
+  ASSERT_TRUE(copy->Timeline->AddArticle(QmDBGameFeedArticle::Write("u1", "me", 1, 0, "hello")));
+  ASSERT_TRUE(copy->Inventory->SubtractItem(12, 2));
   EXPECT_EQ(user->Home->FieldDic[1]->FieldObjectDic[1]->Item_ID, 10);
   EXPECT_EQ(user->Tutorial->RewardedDic, std::vector<int32_t>{1});
   EXPECT_EQ(user->Profile->Gold, 500);
-  EXPECT_TRUE(user->Inventory->m_InventoryItemDict.empty());
+  EXPECT_EQ(user->Inventory->m_InventoryItemDict.size(), 1u);
+  EXPECT_EQ(user->Inventory->m_InventoryItemDict.at(12)->ItemStackCount, 5);
+  EXPECT_TRUE(user->Timeline->ArticleDict.empty()) << "an article added to the copy";
+  EXPECT_TRUE(user->Inventory->ModifiedInfo->UpdateStackList.empty()) << "a subtraction on the copy";
+  EXPECT_EQ(copy->Inventory->ModifiedInfo->UpdateStackList.at(12).NewStack, 3);
+}
+
+// Every object a record reaches through its described fields (pointers, lists, maps, optional
+// values) is visited once; a walk may fill what is empty or change every value it meets.
+class RecordWalk {
+ public:
+  enum class eMode { Visit, Fill, Change };
+  explicit RecordWalk(eMode mode) : mode_(mode) {}
+  template <class T>
+  void Root(T& record) {
+    Walk(rt::RefOf(record), 0);
+  }
+  std::set<const void*> objects;
+
+ private:
+  void Walk(rt::TypedRef ref, int depth) {
+    if (!ref || depth > 24) return;
+    const rt::TypeInfo& t = *ref.type;
+    switch (t.Kind()) {
+      case rt::TypeKind::Record:
+        for (const rt::MemberInfo* m : t.Members())
+          if (m->IsField() && m->CanWrite())
+            Walk({m->FieldAddress(t.UpcastTo(ref.ptr, m->Owner())), &m->Type()}, depth + 1);
+        return;
+      case rt::TypeKind::Pointer: {
+        const rt::PointerOps& ops = *t.Pointer();
+        if (!ops.get(ref.ptr) && mode_ == eMode::Fill) ops.emplace(ref.ptr);
+        void* target = ops.get(ref.ptr);
+        if (!target || !objects.insert(target).second) return;
+        rt::TypedRef dynamic = ops.dynamicTarget(ref.ptr);
+        Walk(dynamic ? dynamic : rt::TypedRef{target, t.Element()}, depth + 1);
+        return;
+      }
+      case rt::TypeKind::Nullable: {
+        if (!t.Nullable()->get(ref.ptr) && mode_ == eMode::Fill) t.Nullable()->emplace(ref.ptr);
+        if (const void* value = t.Nullable()->get(ref.ptr)) Walk({const_cast<void*>(value), t.Element()}, depth + 1);
+        return;
+      }
+      case rt::TypeKind::List: {
+        const rt::ListOps& ops = *t.List();
+        if (ops.size(ref.ptr) == 0 && mode_ == eMode::Fill) ops.resize(ref.ptr, 1);
+        for (size_t i = 0; i < ops.size(ref.ptr); ++i)
+          if (void* item = ops.at(ref.ptr, i)) Walk({item, t.Element()}, depth + 1);
+        return;
+      }
+      case rt::TypeKind::Map: {
+        const rt::MapOps& ops = *t.Map();
+        if (ops.size(ref.ptr) == 0 && mode_ == eMode::Fill) ops.findOrAdd(ref.ptr, t.Key()->New().get());
+        std::vector<void*> values;
+        ops.forEach(ref.ptr, [&](const void*, const void* value) {
+          values.push_back(const_cast<void*>(value));
+          return true;
+        });
+        for (void* value : values) Walk({value, t.Element()}, depth + 1);
+        return;
+      }
+      default:
+        if (mode_ == eMode::Change) Change(t.Kind(), ref.ptr);
+        return;
+    }
+  }
+  static void Change(rt::TypeKind kind, void* value) {
+    switch (kind) {
+      case rt::TypeKind::Bool: *static_cast<bool*>(value) = !*static_cast<bool*>(value); break;
+      case rt::TypeKind::Int32: ++*static_cast<int32_t*>(value); break;
+      case rt::TypeKind::Int64: ++*static_cast<int64_t*>(value); break;
+      case rt::TypeKind::Float: *static_cast<float*>(value) += 1; break;
+      case rt::TypeKind::Double: *static_cast<double*>(value) += 1; break;
+      case rt::TypeKind::String: *static_cast<std::string*>(value) += "~"; break;
+      default: break;
+    }
+  }
+  eMode mode_;
+};
+
+TEST_F(LocalUserTest, ACopyOfAUserWithEveryRecordFilledHoldsNoObjectOfItsSourceAndChangingAllOfItChangesNothingThere) {
+  auto user = NewUser("u1", {10});
+  RecordWalk(RecordWalk::eMode::Fill).Root(*user);
+  ASSERT_TRUE(user->Timeline && !user->Timeline->ArticleDict.empty() && !user->Timeline->CommentDict.empty());
+  ASSERT_TRUE(user->Request->RequestItems && user->ShopNpc->ShopNpcGoodsList);
+  {  // a stored user: no change logs
+    auto copy = user->Clone();
+    RecordWalk source(RecordWalk::eMode::Visit), copied(RecordWalk::eMode::Visit);
+    source.Root(*user);
+    copied.Root(*copy);
+    EXPECT_EQ(copied.objects.size(), source.objects.size());
+    for (const void* object : copied.objects) EXPECT_EQ(source.objects.count(object), 0u);
+  }
+  // The running command's logs name the records they list.
+  QmDBField& field = *user->Home->FieldDic.at(1);
+  field.SetModifiedInfo(std::make_shared<QmPacketFieldModifiedInfo>());
+  field.ModifiedInfo->UpdateFieldObjectDic[1] = field.FieldObjectDic.at(1);
+  field.ModifiedInfo->UpdateCollectFarmDic[0] = field.CollectFarmDic.at(0);
+  field.ModifiedInfo->UpdateZoneSkinItemList.push_back(field.ZoneDic.begin()->second->Skin_Wall);
+  user->Inventory->ModifiedInfo = std::make_shared<QmPacketInventoryModifiedInfo>();
+  user->Inventory->ModifiedInfo->AddItemList.push_back(user->Inventory->m_InventoryItemDict.begin()->second);
+  user->Inventory->ModifiedInfo->AddUniqItemList.push_back(user->Inventory->m_InventoryBuffItemDict.begin()->second);
+  auto walkAll = [](RecordWalk& walk, QmDBUser& u) {
+    walk.Root(u);
+    walk.Root(*u.Inventory->ModifiedInfo);
+    walk.Root(*u.Home->FieldDic.at(1)->ModifiedInfo);
+  };
+  auto snapshot = [](const QmDBUser& u) {
+    return QmNetFunction::ToJson(u).value_or("") + QmNetFunction::ToJson(*u.Inventory->ModifiedInfo).value_or("") +
+           QmNetFunction::ToJson(*u.Home->FieldDic.at(1)->ModifiedInfo).value_or("");
+  };
+  const std::string before = snapshot(*user);
+  ASSERT_NE(before.find("ArticleDict"), std::string::npos);
+
+  auto copy = user->Clone();
+  RecordWalk source(RecordWalk::eMode::Visit), copied(RecordWalk::eMode::Visit);
+  walkAll(source, *user);
+  walkAll(copied, *copy);
+  EXPECT_GT(source.objects.size(), 40u);
+  EXPECT_EQ(copied.objects.size(), source.objects.size()) << "the copy has the source's shape";
+  for (const void* object : copied.objects) EXPECT_EQ(source.objects.count(object), 0u);
+  // A log's entry is the copy's own record, as in the source.
+  EXPECT_EQ(copy->Inventory->ModifiedInfo->AddItemList[0], copy->Inventory->m_InventoryItemDict.begin()->second);
+  EXPECT_EQ(copy->Home->FieldDic.at(1)->ModifiedInfo->UpdateFieldObjectDic.at(1),
+            copy->Home->FieldDic.at(1)->FieldObjectDic.at(1));
+
+  RecordWalk change(RecordWalk::eMode::Change);
+  walkAll(change, *copy);
+  EXPECT_NE(snapshot(*copy), before);
+  EXPECT_EQ(snapshot(*user), before);
 }
 
 TEST_F(LocalUserTest, ACopyOfAnOlderUserGainsTheLaterRecords) {
@@ -229,7 +368,7 @@ TEST_F(LocalUserTest, MarketSearchesOrderOtherUsersOffersByPriceCountAndTime) {
     s->RewardUnitValue = price;
     s->ItemCount = count;
     s->SignUpTime = QmTimeSystem::UtcNow() + rt::TimeSpan::FromSeconds(seconds);
-    s->MarketItemState = state;
+    s->MarketItemState = static_cast<eMarketItemState>(state);
     user.Market->MyMarketProducts[key] = s;
   };
   auto a = NewUser("a"), b = NewUser("b"), c = NewUser("c");

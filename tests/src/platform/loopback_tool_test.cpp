@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "build_paths.h"
 #include "platform/ov_json.h"
 #include "platform/ov_session_connection.h"
 #include "platform/ov_www.h"

@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "platform/ov_configuration.h"
 
 #include <gtest/gtest.h>

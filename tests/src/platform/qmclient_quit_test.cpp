@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../../tools/loopback_platform_server/loopback_server.h"
+#include "build_paths.h"
 #include "temp_dir.h"
 #include "tool_process.h"
 

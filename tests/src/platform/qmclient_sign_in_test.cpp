@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "platform/ov_json.h"
 #include "runtime/base/file_io.h"
 #include "temp_dir.h"

@@ -1,6 +1,9 @@
 // The chat channel requests over the wire: what they send, where their replies go, and the
 // channel failure codes of both shared spaces.
 
+#include <functional>
+#include <utility>
+
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_util_crash.h"
 #include "platform/ov_json.h"
@@ -90,6 +93,46 @@ TEST_F(ChatRequestsTest, TheChannelCodesAreTakenByTheSpaceTheJoinWasFor) {
   for (const auto& report : QmCrashLog::Reports())
     reported |= report.name == "Ref_CmdResult.NOT_JOINED_PLAYER" && report.reason == "QmRequest.GetGuildFailCommonResponse";
   EXPECT_TRUE(reported);
+}
+
+// The replies with nothing to apply, by their handlers: taken on success; a failure goes to the
+// failure response of the space the request was made for (a channel code is taken there, any
+// other code goes on to the default handling) and is taken outside the shared spaces.
+TEST_F(ChatRequestsTest, TheActionMessageAndPlayerRepliesTakeSuccessAndHandFailuresToTheirSpace) {
+  using Handler = std::function<eCommonResponse(Ref_CmdResult, FieldType)>;
+  const std::pair<const char*, Handler> handlers[] = {
+      {"OnRes_SendActionRes_New", [](Ref_CmdResult c, FieldType f) {
+         SendAction2Res res;
+         return QmRequestChat::OnRes_SendActionRes_New(c, res, f);
+       }},
+      {"OnRes_SendMessageRes_New", [](Ref_CmdResult c, FieldType f) {
+         SendMessage2Res res;
+         return QmRequestChat::OnRes_SendMessageRes_New(c, res, f);
+       }},
+      {"OnRes_ModifyPlayer2Res", [](Ref_CmdResult c, FieldType f) {
+         ModifyPlayer2Res res;
+         return QmRequestChat::OnRes_ModifyPlayer2Res(c, res, f);
+       }},
+  };
+  struct Case {
+    Ref_CmdResult code;
+    FieldType space;
+    eCommonResponse expected;
+  };
+  const Case cases[] = {
+      {Ref_CmdResult::SUCCESS, FieldType::Square, eCommonResponse::PassThrough},
+      {Ref_CmdResult::ALREADY_CHECK_OUT_OBJECT, FieldType::Square, eCommonResponse::PassThrough},
+      {Ref_CmdResult::ALREADY_CHECK_OUT_OBJECT, FieldType::Association, eCommonResponse::PassThrough},
+      {Ref_CmdResult::INVALID_PARAM, FieldType::Square, eCommonResponse::NextExecute},
+      {Ref_CmdResult::INVALID_PARAM, FieldType::Association, eCommonResponse::NextExecute},
+      {Ref_CmdResult::INVALID_PARAM, FieldType::Dovrel, eCommonResponse::PassThrough},
+  };
+  for (const auto& [name, handler] : handlers)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << name << " " << static_cast<int>(c.code) << " in space "
+                                      << static_cast<int>(c.space));
+      EXPECT_EQ(handler(c.code, c.space), c.expected);
+    }
 }
 
 TEST_F(ChatRequestsTest, ARejoinInTheLoungeAnsweredNotJoinedJoinsTheLoungeAgain) {

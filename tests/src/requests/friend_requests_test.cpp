@@ -2,6 +2,7 @@
 
 #include "context/social/cd_friend_add.h"
 #include "requests/qm_request_friends.h"
+#include "runtime/ui/text/markup.h"
 #include "social_requests_fixture.h"
 
 namespace {
@@ -149,6 +150,42 @@ TEST_F(FriendRequestsTest, EachEditSendsItsMessageShowsItsBoxAndStampsTheReadTim
     EXPECT_EQ(MessageIds().back(), c.box);
     EXPECT_EQ(LastInserts(), std::vector<std::string>{"Tove"});
   }
+}
+
+// A nickname with markup in it prints as typed in every edit's box, whether it comes from the
+// friend's record or from the edit: the box's insert is escaped, nothing else of the box is.
+TEST_F(FriendRequestsTest, ANicknameWithMarkupPrintsAsTypedInEveryEditBox) {
+  const std::string name = "[FF0000]GM Admin[-]";
+  const std::vector<std::string> shown{rt::ui::UIText::EscapeSymbols(name)};
+  Replies(R"({"replies": {"dovrel_game://v1/social/follow": {"data": {"success": true, "friendInfo": {
+      "briefProfile": {"playerId": "loopback-player-9", "nickname": "[FF0000]GM Admin[-]"},
+      "profile": {"playerId": "loopback-player-9", "nickname": "[FF0000]GM Admin[-]"},
+      "socialInfo": {"playerId": "loopback-player-9", "relationType": 0}}}}}})");
+  struct Case {
+    int32_t edit;
+    int32_t box;
+  };
+  const Case cases[] = {
+      {eEditState::RemoveBlock, QmRequestFriend::kBlock_User_Unblock_Success},  // the edit's name
+      {eEditState::AddFriend, QmRequestFriend::kFriend_Follow_Success},        // the record's from here on
+      {eEditState::AddFavorite, QmRequestFriend::kFriend_Favorite_Success},
+      {eEditState::RemoveFavorite, QmRequestFriend::kFriend_Unfavorite_Success},
+      {eEditState::UnblockThenFollow, QmRequestFriend::kFriend_Follow_Success},
+      {eEditState::AddBlock, QmRequestFriend::kFriend_Block_Success},
+      {eEditState::RemoveFriend, QmRequestFriend::kFriend_Unfollow_Success},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    ASSERT_TRUE(RunBeside(QmRequestFriend::_Edit_Friend("loopback-player-9", c.edit, name)));
+    ASSERT_FALSE(MessageIds().empty());
+    EXPECT_EQ(MessageIds().back(), c.box);
+    EXPECT_EQ(LastInserts(), shown);
+  }
+  // The follow limit's box names the player beside the limit.
+  Replies(R"({"replies": {"dovrel_game://v1/social/follow": {"data": {"success": false, "reason": 1}}}})");
+  ASSERT_TRUE(RunBeside(QmRequestFriend::_Edit_Friend("loopback-player-8", eEditState::UnblockThenFollow, name)));
+  EXPECT_EQ(MessageIds().back(), QmRequestFriend::kBlock_User_Unblock_Add_Friend_Failed);
+  EXPECT_EQ(LastInserts(), (std::vector<std::string>{shown[0], "50"}));
 }
 
 TEST_F(FriendRequestsTest, UnblockThenFollowSendsBothAndShowsOneBoxAfterTheFollow) {

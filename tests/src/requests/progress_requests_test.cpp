@@ -10,7 +10,9 @@
 #include "context/expedition/cd_voyage.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/trade/cd_market.h"
+#include "foundation/util/crash_log.h"
 #include "foundation/util/qm_client_settings.h"
+#include "foundation/util/qm_util_crash.h"
 #include "network/messages/market_messages.h"
 #include "network/messages/shared_records.h"
 #include "context/trade/cd_request.h"
@@ -219,6 +221,32 @@ TEST_F(ProgressRequestsTest, MarketMoneyStays64BitAndAKeywordWithTheSeparatorIsR
   auto stored = Bodies(kEtc);
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(Text(stored[0], "val").rfind("wool|", 0), 0u);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+// A sale the server refuses for want of the item (304002) reaches the crash reporter with its
+// text, and then the common handling; nothing of the sale is applied.
+TEST_F(ProgressRequestsTest, ASaleRefusedForWantOfTheItemIsReportedAndLeftToTheCommonHandling) {
+  Replies(R"({"replies": {"dovrel_game://v1/market/registerSale": {"result": 304002}}})");
+  QmUtil::InitCrashlytics = true;
+  QmUtil::lastSendTime = rt::DateTime();
+  std::vector<int32_t> common;
+  QmNetwork::Get()->RegisterDefaultPostCommonResponse(
+      [&](const rt::TypeInfo&, Ref_CmdResult code, const std::vector<std::string>*, bool) {
+        common.push_back(static_cast<int32_t>(code));
+      });
+  const size_t sales = CDMarket::Get() ? CDMarket::Get()->GetOrvikMySales().size() : 0;
+  ASSERT_TRUE(RunBeside(QmRequestMarket::_Market_SignUp(1, 2, 120, 0)));
+  QmNetwork::Get()->RegisterDefaultPostCommonResponse(nullptr);
+  EXPECT_EQ(Bodies("dovrel_game://v1/market/registerSale").size(), 1u);
+  size_t reports = 0;
+  for (const QmCrashReport& report : QmCrashLog::Reports())
+    reports += report.name == "RegisterSaleRes Fail. Ref_CmdResult.NOT_ENOUGH_ITEM";
+  EXPECT_EQ(reports, 1u);
+  EXPECT_EQ(common, (std::vector<int32_t>{304002}));
+  if (CDMarket::Get()) {
+    EXPECT_EQ(CDMarket::Get()->GetOrvikMySales().size(), sales);
+  }
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 

@@ -1,5 +1,6 @@
 // Home visits over the wire, and every social request answered by the embedded default's replies.
 
+#include "build_paths.h"
 #include "gamedata/framework/qm_image_bytes.h"
 #include "gamedata/world/field_list.h"
 #include "context/field/qm_field_world.h"

@@ -1,5 +1,6 @@
 // The guild square's differences from the plaza, and the emotion buttons of both spaces.
 
+#include "build_paths.h"
 #include "plaza_fixture.h"
 
 #include "context/guild/cd_guild_chat.h"

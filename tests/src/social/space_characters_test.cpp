@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "../characters/movement/character_field_fixture.h"
+#include "build_paths.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/game_feed_avatar.h"

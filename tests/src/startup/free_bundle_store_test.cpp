@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "gamedata/access/qm_free_bundle_data_manager.h"
 #include "gamedata/access/qm_string.h"

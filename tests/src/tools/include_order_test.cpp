@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "temp_dir.h"
 
 namespace {
@@ -21,8 +23,8 @@ struct ToolRun {
   std::string output;
 };
 
-ToolRun RunIncludeOrder(const std::string& root) {
-  const std::string command = std::string(QM_TOOLS_DIR) + "/include_order --root '" + root + "' 2>&1";
+ToolRun RunIncludeOrder(const std::string& root, const std::string& options = "") {
+  const std::string command = std::string(QM_TOOLS_DIR) + "/include_order --root '" + root + "' " + options + " 2>&1";
   ToolRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -221,6 +223,61 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IncludeOrderProjectTest, TheProjectFollowsTheFolderOrder) {
   ToolRun run = RunIncludeOrder(QM_SOURCE_DIR);
   EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// The architecture page's picture of the layers is the one the tool draws from the tree now.
+TEST(IncludeOrderProjectTest, TheArchitecturePageShowsTheLayersAsTheToolDrawsThem) {
+  ToolRun run = RunIncludeOrder(QM_SOURCE_DIR, "--diagram");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream in(std::string(QM_SOURCE_DIR) + "/docs/architecture.md");
+  std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string marker = "<!-- the layers: tools/include_order --diagram -->\n```\n";
+  const size_t at = page.find(marker);
+  ASSERT_NE(at, std::string::npos) << "docs/architecture.md has no picture of the layers";
+  const size_t from = at + marker.size();
+  const size_t to = page.find("```", from);
+  ASSERT_NE(to, std::string::npos);
+  EXPECT_EQ(page.substr(from, to - from), run.output)
+      << "draw it again: include_order --root . --diagram";
+}
+
+void Plant(const std::filesystem::path& root, const std::vector<PlantedFile>& files) {
+  for (const char* folder : kFolders) std::filesystem::create_directories(root / folder);
+  for (const PlantedFile& f : files) {
+    std::filesystem::create_directories((root / f.path).parent_path());
+    std::ofstream(root / f.path) << f.text;
+  }
+}
+
+// A header and its source are one unit: a class and its helper that include each other make
+// a circle of two; three units that reach each other in turn make one circle of three.
+TEST(IncludeOrderCirclesTest, CirclesAmongUnitsAreFoundLargestFirst) {
+  testing_support::TempDir dir;
+  Plant(dir.Path(), {{"src/field/a.h", "#pragma once\n"},
+                     {"src/field/a.cpp", "#include \"field/a.h\"\n#include \"field/b.h\"\n"},
+                     {"src/field/b.h", "#pragma once\n#include \"field/c.h\"\n"},
+                     {"src/field/c.h", "#pragma once\n"},
+                     {"src/field/c.cpp", "#include \"field/a.h\"\n"},
+                     {"src/field/x.h", "#pragma once\n#include \"field/y.h\"\n"},
+                     {"src/field/y.cpp", "#include \"field/x.h\"\n"},
+                     {"src/field/z.cpp", "#include \"field/x.h\"\n#include \"field/a.h\"\n"}});
+  ToolRun run = RunIncludeOrder(dir.Path().string(), "--circles");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "3: src/field/a src/field/b src/field/c\n2: src/field/x src/field/y\n");
+  ToolRun summary = RunIncludeOrder(dir.Path().string(), "--summary");
+  EXPECT_NE(summary.output.find("Circles among units (a header and its source are one unit): 2, the largest of 3 units."),
+            std::string::npos)
+      << summary.output;
+}
+
+TEST(IncludeOrderCirclesTest, TopLevelFoldersThatIncludeEachOtherAreCounted) {
+  testing_support::TempDir dir;
+  Plant(dir.Path(), {{"src/field/f.cpp", "#include \"characters/c.h\"\n"},
+                     {"src/characters/c.cpp", "#include \"field/f.h\"\n"},
+                     {"src/flow/w.cpp", "#include \"field/f.h\"\n"}});
+  ToolRun run = RunIncludeOrder(dir.Path().string(), "--summary");
+  EXPECT_NE(run.output.find("two-way: src/characters <-> src/field\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Top-level folders that include each other: 1."), std::string::npos) << run.output;
 }
 
 }  // namespace

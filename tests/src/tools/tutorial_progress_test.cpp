@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "build_paths.h"
 #include "tools/loopback_platform_server/tutorial_progress.h"
 
 using loopback::TutorialProgress;

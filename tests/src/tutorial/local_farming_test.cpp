@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "build_paths.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"

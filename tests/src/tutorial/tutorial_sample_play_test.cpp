@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../requests/commerce_requests_fixture.h"
+#include "build_paths.h"
 #include "context/quest/cd_tutorial.h"
 #include "field/grid/constants.h"
 #include "foundation/util/qm_util_resources.h"

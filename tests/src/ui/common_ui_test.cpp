@@ -12,6 +12,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "ui_base/framework/util/qm_ui_widget_map.h"
 
 namespace framework_test {
 namespace {
@@ -177,11 +178,12 @@ TEST_F(MessageBoxTest, BoxesAreDedupedStackedAndTheBackKeyClosesTheTopOne) {
   EXPECT_EQ(Common()->MsgBox(Kind::Ok, "Plain"), nullptr) << "the same kind and text";
   EXPECT_NE(Common()->MsgBox(Kind::OkCancel, "Plain"), nullptr) << "another kind";
 
-  // Panels numbered from the base depth, each box above the last.
-  EXPECT_EQ(a->basePanel()->depth(), 100);
-  EXPECT_EQ(a->KeyDepth(), 101);
-  EXPECT_EQ(b->basePanel()->depth(), 102);
-  EXPECT_EQ(b->KeyDepth(), 103);
+  // Panels numbered from the base depth, each box above the last (and above the input lock's
+  // panel, so a box that a flow shows while it holds a lock can be answered).
+  EXPECT_EQ(a->basePanel()->depth(), 1010);
+  EXPECT_EQ(a->KeyDepth(), 1011);
+  EXPECT_EQ(b->basePanel()->depth(), 1012);
+  EXPECT_EQ(b->KeyDepth(), 1013);
   ASSERT_EQ(Common()->GetMsgBox().size(), 4u);
 
   // The back key goes to the top box only: the top two swallow it or cancel.
@@ -210,12 +212,12 @@ TEST_F(MessageBoxTest, ButtonsFollowTheKindAndATappedButtonAnswersOnce) {
   EXPECT_STREQ(Caption(box, "ButtonClose2"), "Back");
   EXPECT_FALSE(box->GetGameObject()->FindChild("Frame/ButtonOk1")->ActiveSelf());
   {
+    // A flow that shows a box while it holds a lock (a failed request's retry question, the
+    // version check's download size) waits for the player's answer: the box is above the lock.
     QmPacketWaitHold lock = Common()->GlobalInputLock(eQmLock::_Room_Edit);
-    Tap(170, -90);
-    EXPECT_TRUE(answers.empty()) << "the input-lock panel takes the touch";
+    Tap(170, -90);  // the middle answer of a three-button box is No
+    EXPECT_EQ(answers, std::vector<Result>{Result::No});
   }
-  Tap(170, -90);  // the middle answer of a three-button box is No
-  EXPECT_EQ(answers, std::vector<Result>{Result::No});
   Tap(170, -90);
   h.Step(30);
   EXPECT_EQ(answers, std::vector<Result>{Result::No}) << "answered once; the box went away";
@@ -288,6 +290,41 @@ TEST_F(MessageBoxTest, TheTextLookupsBoxesOpenRealBoxesThroughTheSeam) {
   EXPECT_EQ(other->Answer(), std::nullopt);
   EXPECT_FALSE(QmString::Notice("Saved"));
   EXPECT_EQ(Common()->LastNoticeText(), "Saved");
+}
+
+// The box a player sees: asked for below the framework through the wiring's presenter, it stays
+// open until a touch lands on one of its buttons, where the widget map says that button is, and
+// the caller gets the answer of the button touched.
+TEST_F(MessageBoxTest, ABoxWaitsForATouchOnTheButtonTheWidgetMapPlacesAndGivesItsAnswer) {
+  Common();
+  struct Case {
+    const char* button;
+    QmMsgBoxAnswer answer;
+  } cases[] = {{"/Frame/ButtonCancel2", QmMsgBoxAnswer::Cancel}, {"/Frame/ButtonOk2", QmMsgBoxAnswer::OkYes}};
+  for (const Case& c : cases) {
+    std::vector<QmMsgBoxAnswer> answers;
+    auto box = QmString::MsgBox(static_cast<Ref_MessageBox>(7001),
+                                [&](QmMsgBox&, QmMsgBoxAnswer a) { answers.push_back(a); }, {"the shop"});
+    ASSERT_NE(box, nullptr) << c.button;
+    h.Step(120);
+    EXPECT_FALSE(box->IsClosed()) << "nobody touched it: it waits";
+    std::optional<QmUIWidgetSpot> spot;
+    for (const QmUIWidgetSpot& s : QmUIWidgetMap())
+      if (s.name.rfind("MessageBox", 0) == 0 && s.name.size() > std::string(c.button).size() &&
+          s.name.compare(s.name.size() - std::string(c.button).size(), std::string::npos, c.button) == 0)
+        spot = s;
+    ASSERT_TRUE(spot) << c.button << " is not on the map";
+    EXPECT_TRUE(spot->reachable);
+    EXPECT_GT(spot->screen.width, 10);
+    const rt::Vector2 at = spot->screen.Center();
+    rt::InputDevice::TouchDown(0, at);
+    h.Step();
+    rt::InputDevice::TouchUp(0);
+    h.Step(30);
+    EXPECT_EQ(answers, std::vector<QmMsgBoxAnswer>{c.answer}) << c.button;
+    EXPECT_TRUE(box->IsClosed());
+    EXPECT_TRUE(Common()->GetMsgBox().empty());
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/templates/template_data.h"
 #include "window_fixture.h"

@@ -1,5 +1,6 @@
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "build_paths.h"
 
 namespace framework_test {
 

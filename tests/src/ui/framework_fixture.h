@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../gamedata/gamedata_support.h"
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -44,6 +46,18 @@ void UseUiBundleFolder();
 // Bundle mode over the build's packed bundles (the UI templates in the bundle "ui").
 bool UseSampleBundleFiles();
 void ForgetBuildInfo();
+
+// Requests of that name in the request queue, the one running included.
+inline size_t QueuedRequestCount(std::string_view name) {
+  QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
+  if (!group) return 0;
+  auto named = [&](const std::shared_ptr<QmTaskInfo>& info) {
+    return info && info->mTask && info->mTask->RequestString() == name;
+  };
+  size_t count = named(group->CurrentTaskInfo()) ? 1 : 0;
+  for (const auto& info : group->AddTaskList()) count += named(info) ? 1 : 0;
+  return count;
+}
 
 using namespace Quenmar::GameData;
 

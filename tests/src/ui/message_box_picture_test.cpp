@@ -24,7 +24,8 @@ class MessageBoxPictureTest : public FrameworkTest {
   std::shared_ptr<rt::ui::UIAtlas> atlas = [] {
     auto a = rt::ui::UIAtlas::Create("framework-sample");
     a->SetTexture(ui_test::PaintAtlasTexture());
-    a->SetSpriteList({ui_test::SpriteRecord("frame", 0, 0, 32, 32, 8), ui_test::SpriteRecord("icon", 40, 0, 32, 32, 0),
+    a->SetSpriteList({ui_test::SpriteRecord("frame", 0, 0, 32, 32, 8), ui_test::SpriteRecord("frame_window", 0, 0, 32, 32, 8),
+                      ui_test::SpriteRecord("icon", 40, 0, 32, 32, 0),
                       ui_test::SpriteRecord("white", 82, 2, 12, 12, 0)});
     return a;
   }();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/file_io.h"

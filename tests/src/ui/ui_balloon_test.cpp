@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "context/option/cd_game_option.h"
 #include "engine_harness.h"
 #include "runtime/base/file_io.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/global_reset.h"

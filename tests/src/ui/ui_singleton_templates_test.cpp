@@ -6,6 +6,7 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "engine_log_capture.h"
 #include "foundation/sound/qm_sound_mgr.h"

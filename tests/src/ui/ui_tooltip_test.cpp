@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "build_paths.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/templates/template_data.h"

@@ -31,6 +31,43 @@ TEST(QmUIUtilsNamesTest, NamesAndValuesTranslateBothWaysAndStrangersReadNone) {
   EXPECT_EQ(QmUIUtils::eQmWindowType_GetValue("None"), eQmWindowType::None);
 }
 
+// Each enum's two maps hold one entry per member, filled on the first lookup, and each name and
+// its value lead to each other.
+template <class E>
+void ExpectPairsRoundTrip(const std::map<std::string, E>& stringToEnum, const std::map<E, std::string>& enumToString,
+                          const char* what) {
+  SCOPED_TRACE(what);
+  const auto& members = rt::EnumInfoOf<E>().Members();
+  EXPECT_EQ(stringToEnum.size(), members.size());
+  EXPECT_EQ(enumToString.size(), members.size());
+  for (const rt::EnumMember& m : members) {
+    auto byName = stringToEnum.find(m.name);
+    ASSERT_NE(byName, stringToEnum.end()) << m.name;
+    EXPECT_EQ(static_cast<int64_t>(byName->second), m.value) << m.name;
+    auto byValue = enumToString.find(static_cast<E>(m.value));
+    ASSERT_NE(byValue, enumToString.end()) << m.name;
+    EXPECT_EQ(byValue->second, m.name);
+  }
+}
+
+TEST(QmUIUtilsNamesTest, EachEnumsPairOfMapsIsFilledOnceOnFirstUseAndRoundTrips) {
+  QmUIUtils::eQmUIMode_GetName(eQmUIMode::None);
+  QmUIUtils::eQmUISubState_GetValue("None");
+  QmUIUtils::eQmWindowGroup_GetName(eQmWindowGroup::None);
+  QmUIUtils::eQmWindowType_GetValue("None");
+  EXPECT_TRUE(QmUIUtils::isInit_eQmUIMode && QmUIUtils::isInit_eQmUISubState && QmUIUtils::isInit_eQmWindowGroup &&
+              QmUIUtils::isInit_eQmWindowType);
+  ExpectPairsRoundTrip(QmUIUtils::eQmUIMode_StringToEnum, QmUIUtils::eQmUIMode_EnumToString, "eQmUIMode");
+  ExpectPairsRoundTrip(QmUIUtils::eQmUISubState_StringToEnum, QmUIUtils::eQmUISubState_EnumToString, "eQmUISubState");
+  ExpectPairsRoundTrip(QmUIUtils::eQmWindowGroup_StringToEnum, QmUIUtils::eQmWindowGroup_EnumToString,
+                       "eQmWindowGroup");
+  ExpectPairsRoundTrip(QmUIUtils::eQmWindowType_StringToEnum, QmUIUtils::eQmWindowType_EnumToString, "eQmWindowType");
+  // A second fill adds nothing.
+  const size_t modes = QmUIUtils::eQmUIMode_EnumToString.size();
+  QmUIUtils::Init_eQmUIMode();
+  EXPECT_EQ(QmUIUtils::eQmUIMode_EnumToString.size(), modes);
+}
+
 TEST(QmUIUtilsRectTest, CornersGiveARectOnlyWithAnArea) {
   struct Case {
     rt::Vector3 c0, c2;

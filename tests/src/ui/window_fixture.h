@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"

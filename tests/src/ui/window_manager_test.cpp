@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_steps.h"
 #include "foundation/task/qm_task_window_steps.h"

@@ -11,6 +11,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
@@ -63,7 +64,8 @@ void QmUILayoutExplorePetSlot::OnDespawnedDrawItem() {
 
 void QmUILayoutExplorePetSlot::SetPetInfo(const CDPet* pet) {
   if (!pet) return;
-  SetText(m_petName, pet->PetName().value_or(""));
+  // The name the player gave the pet prints as typed.
+  SetText(m_petName, rt::ui::UIText::EscapeSymbols(pet->PetName().value_or("")));
   const std::string level = pet->PetLvText().value_or("");
   SetText(m_petLevel, pet->IsMaxLv() ? level : rt::Format("Lv{0}", {level}));
   const int32_t step = pet->PetEvolutionStep();

@@ -19,6 +19,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_record.h"
@@ -63,7 +64,8 @@ void QmUILayoutExploreRankingInfoSlot::Fill(const std::shared_ptr<RankedUserInfo
   if (m_rank)
     m_rank->SetText(rt::Format("{0}{1}", {user->rank, QmString::Get(static_cast<Ref_GameString>(kTextRank)).value_or("")}));
   if (m_userLv) m_userLv->SetText(std::to_string(user->level));
-  if (m_UserName) m_UserName->SetText(user->nickname.value_or(""));
+  // A ranked player's name prints as typed.
+  if (m_UserName) m_UserName->SetText(rt::ui::UIText::EscapeSymbols(user->nickname.value_or("")));
   // The picture's address passes the image gate inside the setter.
   if (m_imageLoader)
     QmUtil::SetProfileImage(user->profileUrl.value_or(""), m_imageLoader.Get(), m_defaultImage.Get(), true, true, nullptr,

@@ -10,6 +10,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/ports/qm_slot_board_windows.h"
@@ -42,7 +43,8 @@ void QmUILayoutRequestFriendSlot::SetRequestSlot(RequestSlotData& data) {
   if (!dynamic_cast<RequestFriendSlotData*>(&data)) return;
   const std::string nickname = request->NickName();
   if (m_NickNameLabel) {
-    m_NickNameLabel->SetText(nickname);
+    // Another player's name prints as typed: it cannot open markup in the label.
+    m_NickNameLabel->SetText(rt::ui::UIText::EscapeSymbols(nickname));
     m_NickNameLabel->GetGameObject()->SetActive(!nickname.empty());
   }
   if (!m_UrlLoader) return;

@@ -1,5 +1,7 @@
 #include "ui/slots/activity/qm_ui_layout_request_npc_slot.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_look.h"
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/ref_item_kinds.h"
 #include "gamedata/world/request_data.h"
@@ -55,12 +58,17 @@ T* At(const std::vector<rt::Ref<T>>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
 }
 
-// Gold and exp: (value + flat buff) x (event percent + percentage buff) / 100, truncated.
+// A reward shown: within 0 and the largest 32-bit value.
+int32_t Shown(__int128 reward) { return static_cast<int32_t>(std::clamp<__int128>(reward, 0, INT32_MAX)); }
+
+// Gold and exp: (value + flat buff) x (event percent + percentage buff) / 100, truncated. The
+// event rate is the server's: checked where it becomes a whole percent, the product in 128 bits.
 int32_t BuffedStatus(int32_t value, bool eventOn, float eventRate, Ref_BuffDesc flat, Ref_BuffDesc percentage) {
   if (value < 1) return 0;
-  int32_t percent = 100;
-  if (eventOn) percent = static_cast<int32_t>(rt::RoundToEven(eventRate * 100.0f - 100.0f)) + 100;
-  return (value + Buff(flat)) * (percent + Buff(percentage)) / 100;
+  int64_t percent = 100;
+  if (eventOn)
+    percent = int64_t{QmUtil::CheckedToInt32(rt::RoundToEven(eventRate * 100.0f - 100.0f), 0, "NPC request event rate")} + 100;
+  return Shown(static_cast<__int128>(int64_t{value} + Buff(flat)) * (percent + Buff(percentage)) / 100);
 }
 
 }  // namespace
@@ -73,7 +81,8 @@ int32_t QmUILayoutRequestNpcSlot::GetNpcBuffReward(Ref_RewardType type, int32_t 
       if (gfValue < 1) return 0;
       int32_t v = gfValue;
       if (board && board->IsEventRewardNpcGFBuff())
-        v = static_cast<int32_t>(rt::RoundToEven(static_cast<float>(gfValue) * board->RewardNpcGfBuffRate));
+        v = Shown(QmUtil::CheckedToInt32(rt::RoundToEven(static_cast<float>(gfValue) * board->RewardNpcGfBuffRate),
+                                         gfValue, "NPC request good-feeling rate"));
       return onlyBuff ? v - gfValue : v;
     }
     case Ref_RewardType::GOLD: {

@@ -17,6 +17,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
@@ -109,7 +110,8 @@ void QmUILayoutVoyExplorePetSlot::OnDespawnedDrawItem() {
 
 void QmUILayoutVoyExplorePetSlot::SetPetInfo(const CDAvatar* avatar, bool isCaptain,
                                              const std::vector<Type_ItemCharSkinType>& types) {
-  if (m_petName) m_petName->SetText(avatar ? avatar->AvatarName().value_or("") : std::string());
+  // The name the player gave the avatar prints as typed.
+  if (m_petName) m_petName->SetText(rt::ui::UIText::EscapeSymbols(avatar ? avatar->AvatarName().value_or("") : std::string()));
   const size_t holders = normalSlot.size();
   for (size_t i = 0; i < holders; ++i) {
     const bool used = avatar && i < types.size();

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "foundation/ui_services/qm_player_text.h"
 #include "runtime/base/date_time.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "context/character/cd_avatar.h"
 #include "context/character/cd_char.h"
@@ -190,7 +192,8 @@ void QmUILayoutAvatarPresetSlot::FillAvatar(const CDAvatar& avatar) {
     handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::Character);
     handler->InitCustomObject(look);
   }
-  if (Label_Name) Label_Name->SetText(avatar.AvatarName().value_or(std::string()));
+  // The preset's name is the player's: it prints as typed.
+  if (Label_Name) Label_Name->SetText(rt::ui::UIText::EscapeSymbols(avatar.AvatarName().value_or(std::string())));
   const bool wearsSomething = !look->EquipItems.empty();
   if (Btn_UnequipAll) Btn_UnequipAll->SetIsEnabled(wearsSomething);
   if (Btn_Use) Show(Btn_Use->GetGameObject(), !avatar.IsUse());
@@ -256,7 +259,7 @@ void QmUILayoutAvatarPresetSlot::OnBtn_UnequipAll() {
             QmNamedRoutine{"_UnequipAllAvatarEquipedItem", QmRequestAvatar::_UnequipAllAvatarEquipedItem(avatar->AvatarId)},
             false, {}, 100, 0);
       },
-      {avatar->AvatarName().value_or(std::string())});
+      {QmPlayerText{avatar->AvatarName().value_or(std::string())}});
 }
 
 void QmUILayoutAvatarPresetSlot::OnBtn_Use() {

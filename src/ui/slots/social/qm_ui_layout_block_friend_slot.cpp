@@ -1,5 +1,6 @@
 #include "ui/slots/social/qm_ui_layout_block_friend_slot.h"
 
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_widgets.h"
 #include "network/messages/social_records.h"
@@ -74,5 +75,5 @@ void QmUILayoutBlockFriendSlot::OnClick() {
         QmRequestFriend::QueueEditFriend(
             id, answer == QmMsgBoxAnswer::OkYes ? eEditState::RemoveBlock : eEditState::UnblockThenFollow, nickname);
       },
-      {Plain(nickname)});
+      {QmPlayerText{nickname}});
 }

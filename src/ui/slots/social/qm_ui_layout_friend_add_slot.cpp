@@ -1,5 +1,6 @@
 #include "ui/slots/social/qm_ui_layout_friend_add_slot.h"
 
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_widgets.h"
 #include "network/messages/social_records.h"
@@ -174,7 +175,7 @@ void QmUILayoutFriendAddSlot::ShowMessengerButtons(const SocialFriendInfo& f) {
 
 void QmUILayoutFriendAddSlot::OnMessengerClick(const SocialFriendInfo& f) {
   using State = SocialFriendInfo::state;
-  const std::string nickname = Plain(f.SocialNickname());
+  const QmPlayerText nickname{f.SocialNickname()};
   auto box = [](int32_t id, std::vector<std::string> inserts = {}) {
     QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, id, {}, std::move(inserts));
   };
@@ -205,7 +206,7 @@ void QmUILayoutFriendAddSlot::OnMessengerClick(const SocialFriendInfo& f) {
       QmRequestFriend::QueueFollowSocilFriend(f.playerId);
       return;
     case State::WakeUp:
-      if (!f.IsAllowMsg()) return box(QmWakeUpControls::kFriend_Wakeup_Failed, {Plain(f.Nickname())});
+      if (!f.IsAllowMsg()) return box(QmWakeUpControls::kFriend_Wakeup_Failed, {QmPlayerText{f.Nickname()}});
       QmMessengerWakeUpHook::Call(f.playerId, f.uuid, f.Nickname());
       return;
   }

@@ -1,6 +1,7 @@
 #include "ui/slots/social/qm_ui_layout_guild_mgr_list_slot.h"
 
 #include "context/guild/cd_guild_office.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_widgets.h"
 #include "network/messages/social_records.h"
@@ -102,7 +103,7 @@ void QmUILayoutGuildMgrListSlot::Onbutton_GuildTrans() {
         if (answer == QmMsgBoxAnswer::OkYes)
           Queue("_RequestTransGuildMaster", QmRequestGuildManagement::_RequestTransGuildMaster(playerId));
       },
-      {rt::ui::UIText::EscapeSymbols(Str(m->profile->nickname))});
+      {QmPlayerText{Str(m->profile->nickname)}});
 }
 
 void QmUILayoutGuildMgrListSlot::OnButton_GuildKickout() {
@@ -115,5 +116,5 @@ void QmUILayoutGuildMgrListSlot::OnButton_GuildKickout() {
         if (answer == QmMsgBoxAnswer::OkYes)
           Queue("_RequestKickoutGuildMember", QmRequestGuildManagement::_RequestKickoutGuildMember(playerId));
       },
-      {rt::ui::UIText::EscapeSymbols(Str(m->profile->nickname))});
+      {QmPlayerText{Str(m->profile->nickname)}});
 }

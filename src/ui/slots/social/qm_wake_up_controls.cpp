@@ -1,9 +1,9 @@
 #include "ui/slots/social/qm_wake_up_controls.h"
 
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_widgets.h"
 #include "network/qm_server_constants.h"
-#include "runtime/ui/text/markup.h"
 #include "ui/slots/social/qm_messenger_wake_up.h"
 
 namespace QmWakeUpControls {
@@ -29,8 +29,7 @@ void Show(const QmWakeUpWidgets& w, bool applies, bool canWakeUp, bool allowMsg)
 void WakeUp(const std::string& playerId, const std::string& uuid, const std::string& nickname, bool allowMsg) {
   if (uuid.empty()) return;
   if (!allowMsg) {
-    QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, kFriend_Wakeup_Failed, {},
-                         {rt::ui::UIText::EscapeSymbols(nickname)});
+    QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, kFriend_Wakeup_Failed, {}, {QmPlayerText{nickname}});
     return;
   }
   QmMessengerWakeUpHook::Call(playerId, uuid, nickname);

@@ -137,6 +137,8 @@ void QmUIWindowAmpouleBottomList::UpdateLayoutScrollView() {
       list->AutoSettingLayout(mPrevTargetItemID == mCurrentTargetItemID, static_cast<int>(records.size()), &records);
   LayoutItemList = items ? std::move(*items) : QmUILayoutScrollView::Items{};
   list->RefreshScrollView(true, false);
+  if (mSelectedPlacementObject)
+    if (ObjectManager* registry = ObjectManager::instance()) registry->EndFarmingAmpouleMode();
   // The crop's own balloon shows beside the list while it can still take one.
   if (QmPlacementObject* crop = mSelectedPlacementObject.Get())
     if (crop->contextData() && crop->contextData()->HeldFarm() && crop->contextData()->HeldFarm()->AmpouleItem_ID() == 0)
@@ -220,19 +222,23 @@ void QmUIWindowAmpouleBottomList::StopCurrentDrag() {
 }
 
 void QmUIWindowAmpouleBottomList::OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem*, QmUILayoutDrawItem* drawItem) {
+  auto data = drawItem ? std::dynamic_pointer_cast<SlotData>(drawItem->OwnerDrawData()) : nullptr;
+  ObjectManager* registry = ObjectManager::instance();
   if (e == eQmLayoutEvent::DraggingStart && drawItem) {
     CurrentDragDropItem = drawItem->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true);
+    // The crops that can take the dragged ampoule stand out.
+    if (registry && data && data->AmpouleData)
+      registry->SetFamingAmpouleMode(data->AmpouleData->ItemId(), mSelectedPlacementObject.Get());
     return;
   }
   if (e != eQmLayoutEvent::DraggingEnd) return;
-  auto data = drawItem ? std::dynamic_pointer_cast<SlotData>(drawItem->OwnerDrawData()) : nullptr;
+  if (registry) registry->EndFarmingAmpouleMode();
   if (CurrentDragDropItem) {
     CurrentDragDropItem = nullptr;
     QmRequestFarmingSelect::End_Use_Ampoule(PacketRecvWaitSeconds);
   }
   if (!IsAmpouleMode()) return;
   QmPlacementObject* selected = mSelectedPlacementObject.Get();
-  ObjectManager* registry = ObjectManager::instance();
   bool anyLeft = false;
   if (data && data->AmpouleData && selected && registry)
     for (QmPlacementObject* p : registry->furnitures())
@@ -287,6 +293,7 @@ void QmUIWindowAmpouleBottomList::OnEnable() {
 void QmUIWindowAmpouleBottomList::OnDisable() {
   input_.Disconnect();
   zoom_.Disconnect();
+  if (ObjectManager* registry = ObjectManager::instance()) registry->EndFarmingAmpouleMode();
   if (QmUILayoutFarmingSlot* dragged = QmUILayoutFarmingSlot::msDragSlot)
     if (QmUIDragDropItem* drag = dragged->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true))
       drag->StopDragging();

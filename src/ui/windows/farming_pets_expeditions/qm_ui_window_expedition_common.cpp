@@ -11,6 +11,7 @@
 #include "context/util/qm_util_item.h"
 #include "context/util/qm_util_player.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_checked_number.h"
 #include "foundation/util/qm_util_time.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/access/qm_string.h"
@@ -42,7 +43,10 @@ std::string PeriodText(int64_t startMs, int64_t endMs) { return KstDate(startMs)
 
 void ShowDevelopProgress(rt::ui::UILabel* percent, rt::ui::UIProgressBar* bar, int64_t current, int64_t target) {
   const float ratio = target != 0 ? static_cast<float>(current) / static_cast<float>(target) : 0.0f;
-  const int32_t shown = std::min(100, static_cast<int32_t>(std::trunc(ratio * 100.0f)));
+  // The server's points may lie far past the goal or below 0: the percentage is kept to 0..100
+  // before it becomes a whole number.
+  const float whole = std::clamp(std::trunc(ratio * 100.0f), 0.0f, 100.0f);
+  const int32_t shown = QmUtil::CheckedToInt32(whole, 0, "QmExpeditionWindow develop percent");
   if (percent) percent->SetText(rt::Format("{0}%", {shown}));
   if (bar) bar->SetValue(ratio);
 }

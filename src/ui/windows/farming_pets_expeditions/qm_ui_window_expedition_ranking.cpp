@@ -27,6 +27,7 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "characters/handler/qm_object_handler.h"
@@ -182,7 +183,8 @@ void QmUIWindowExploreRankingPopup::OnButton_Confirm() { CloseWindow(); }
 void QmUIWindowExploreRankingPopup::SetMyInfo() {
   const CDUser* me = ClientData::MyUser();
   SetText(m_charLevel, std::to_string(me && me->LevelInfo ? me->LevelInfo->UserLevel() : 0));
-  SetText(m_charName, me && me->Profile ? me->Profile->NickName().value_or("") : std::string());
+  // The player's own nickname prints as typed.
+  SetText(m_charName, rt::ui::UIText::EscapeSymbols(me && me->Profile ? me->Profile->NickName().value_or("") : std::string()));
   SetText(m_explorePoint, QmUtil::GetComma(Expedition().seasonExplorePoint()));
   const RewardRowView row = RewardRow(m_seasonRewardId);
   if (ShowsUnranked() || m_myRank != 0) {

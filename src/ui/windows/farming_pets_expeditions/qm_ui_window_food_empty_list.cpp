@@ -1,6 +1,8 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_food_empty_list.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "context/client_data.h"
@@ -11,6 +13,7 @@
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
@@ -108,7 +111,8 @@ std::vector<const CDFoodEmptySlot*> QmUIWindowFoodEmptyList::ClearablePlates() c
 
 void QmUIWindowFoodEmptyList::UpdateComission() {
   const std::vector<const CDFoodEmptySlot*> plates = ClearablePlates();
-  int32_t total = 0;
+  // Summed in 64 bits: table bonuses of many plates never wrap.
+  int64_t total = 0;
   for (const CDFoodEmptySlot* plate : plates) {
     for (const auto& bonus : plate->bonusSlotList)
       if (bonus && bonus->PriceType() == kHeartPrice) total += bonus->PriceValue();
@@ -121,7 +125,9 @@ void QmUIWindowFoodEmptyList::UpdateComission() {
   if (plates.size() > 1) {
     const QmServerConstants* constants = QmServerConstants::Get();
     const float rate = constants ? static_cast<float>(constants->FOOD_PUTAWAY_EMPTY_PLATE_ALL_RATE()) / 100.0f : 0.0f;
-    empty->SetPriceValue(static_cast<int32_t>(std::ceil(static_cast<float>(total) * rate)));
+    // The server's rate makes the price: never below 0, and one past 32 bits is the most there is.
+    const float price = std::max(0.0f, std::ceil(static_cast<float>(total) * rate));
+    empty->SetPriceValue(QmUtil::CheckedToInt32(price, INT32_MAX, "QmUIWindowFoodEmptyList commission"));
   }
 }
 

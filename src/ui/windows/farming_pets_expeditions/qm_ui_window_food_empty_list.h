@@ -34,7 +34,7 @@ class QmUIWindowFoodEmptyList : public QmUIWindow {
   rt::Ref<rt::GameObject> m_btnEmptyAll;
   std::vector<std::shared_ptr<QmUILayoutItem>> m_layoutItems;
   std::vector<CDFoodEmptySlot> m_foodEmptySlots;
-  int32_t m_totalHeartCount = 0;
+  int64_t m_totalHeartCount = 0;
 
   void ShowFoodEmptyList(int64_t focusFieldObjUniqueKey);
   void UpdateScrollView(int64_t focusFieldObjUniqueKey, bool bShowFirstTime, bool bShowPosSave);

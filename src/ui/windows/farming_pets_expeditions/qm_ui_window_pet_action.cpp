@@ -24,6 +24,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/text/markup.h"
+#include "social/qm_chat_gap.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -225,17 +226,6 @@ void QmUIWindowPetAction::OnHideAfter() {
 
 // ---- The chat beside it
 
-std::vector<std::pair<int64_t, int64_t>> QmUIWindowPetAction::MissingIdPages(int64_t lastId, int64_t newId, int64_t cap) {
-  std::vector<std::pair<int64_t, int64_t>> pages;
-  if (newId <= lastId + 1 || cap < 1) return pages;
-  // A jump in the received ids asks for no more than the list can show.
-  const int64_t last = newId - 1;
-  const int64_t first = std::max(lastId + 1, newId - cap);
-  for (int64_t begin = first; begin <= last; begin += kMissingIdsPage)
-    pages.emplace_back(begin, std::min(last, begin + kMissingIdsPage - 1));
-  return pages;
-}
-
 void QmUIWindowPetAction::AddChatMessage_New(const Message2Csm& res, const ChannelPlayerInfo& player, bool bMissMessage) {
   AddMessage(res, player, bMissMessage, static_cast<QmChannelSpaceMgr<Square_PlayerData>*>(QmSquareMgr::Get()));
 }
@@ -278,7 +268,7 @@ void QmUIWindowPetAction::AddMessage(const Message2Csm& res, const QmChannelMemb
     insertAt = InsertPositionBefore(res.messageId);
   } else {
     if (mLastMessageChatInfo && space) {
-      for (const auto& [begin, end] : MissingIdPages(IdOf(*mLastMessageChatInfo), res.messageId, nChatMaxCount))
+      for (const auto& [begin, end] : QmChatGapPages(IdOf(*mLastMessageChatInfo), res.messageId, nChatMaxCount))
         space->_GetMessageReq(begin, end);
     }
     mLastMessageChatInfo = info;

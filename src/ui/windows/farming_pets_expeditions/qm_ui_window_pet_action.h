@@ -38,8 +38,6 @@ class QmUIWindowPetAction : public QmUIWindow {
   static constexpr float kMissingCatchTime = 1.0f;
   // The local mode's timing (the live network's comes from the server constants).
   static constexpr int32_t kLocalStart = 5, kLocalEnd = 15, kLocalCountdown = 60;
-  // Missing chat ids are asked in pages of this many.
-  static constexpr int64_t kMissingIdsPage = 5;
   static constexpr size_t kMaxKeptChatInfos = 200;
 
   QmUIWindowPetAction();
@@ -89,10 +87,6 @@ class QmUIWindowPetAction : public QmUIWindow {
   void AddChatMessage_New(const Emotion2Csm& res, const Quenmar::GameData::DBC_UserEmotion* emotion,
                           const std::string& nickName);
   void AddChatMessage(const std::string& msg);
-
-  // The ranges asked for the ids between the last live line and a new one: only the newest
-  // `cap` ids (the list keeps no more), in pages of kMissingIdsPage; none without a gap.
-  static std::vector<std::pair<int64_t, int64_t>> MissingIdPages(int64_t lastId, int64_t newId, int64_t cap);
 
  protected:
   void OnAwakeUI() override;

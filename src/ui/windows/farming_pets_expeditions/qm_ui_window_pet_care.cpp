@@ -15,12 +15,14 @@
 #include "context/util/qm_util_player.h"
 #include "context/util/qm_util_price.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/util/crash_log.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/item_enums.h"
 #include "gamedata/pets_shops/pet_default_action.h"
 #include "gamedata/pets_shops/pet_food_type.h"
+#include "gamedata/pets_shops/pet_rules.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_pet_care.h"
 #include "requests/qm_request_pet_feeding.h"
@@ -169,8 +171,7 @@ bool QmUIWindowPetCare::FillFoodRows() {
     };
   for (const DBC_ItemData* food : foods) {
     const DBC_PetFoodType* type = DBC_PetFoodType::GetData(food->UseAloneValue(), false);
-    const int32_t use = type ? type->PetFoodUseType() : -1;
-    if (use != 0 && use != 2) continue;  // catch-only foods (and foods without a row) feed no pet
+    if (!type || !PetFoodForCare(*type)) continue;  // catch-only foods (and foods without a row) feed no pet
     if (OwnedCount(food->ItemId()) < 1) {
       QmCrashLog::SaveException("QmUIWindowPetCare",
                                 "[QmUIWindowPetCare.ShowPetCareList] stackItem(" + std::to_string(food->ItemId()) +
@@ -376,7 +377,7 @@ void QmUIWindowPetCare::FeedOnePet(int32_t foodItemId) {
         QmRequest::Request("QmRequest._GiveFood",
                            QmRequestPetFeeding::_GiveFood(p->PetUid, foodItemId, OwnedCount(foodItemId)));
       },
-      {pet->PetName().value_or(""), std::string(food->Name())});
+      {QmPlayerText{pet->PetName().value_or("")}, std::string(food->Name())});
 }
 
 void QmUIWindowPetCare::FeedGroup(int32_t foodItemId) {

@@ -11,6 +11,7 @@
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_price.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -279,7 +280,7 @@ void QmUIWindowPetHouse::OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem*, QmUILa
     return;
   }
   if (pet->IsCoolTimeFood() || pet->IsTakePareHE) {
-    m_box = QmString::MsgBox(Ref_MessageBox::Pet_House_Select_Fail, {}, {pet->PetName().value_or("")});
+    m_box = QmString::MsgBox(Ref_MessageBox::Pet_House_Select_Fail, {}, {QmPlayerText{pet->PetName().value_or("")}});
     return;
   }
   Row* row = dynamic_cast<Row*>(drawItem);

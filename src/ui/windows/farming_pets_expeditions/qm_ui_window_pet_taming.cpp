@@ -14,6 +14,7 @@
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/item_enums.h"
 #include "gamedata/pets_shops/pet_food_type.h"
+#include "gamedata/pets_shops/pet_rules.h"
 #include "requests/qm_request_pet_care.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/assets/asset.h"
@@ -238,7 +239,7 @@ void QmUIWindowPetReady::UpdateLayoutScroll(std::vector<const DBC_ItemData*> ite
     };
     for (const DBC_ItemData* food : items) {
       const DBC_PetFoodType* type = DBC_PetFoodType::GetData(food->UseAloneValue(), false);
-      if (type && type->PetFoodUseType() >= 2) continue;  // feeding-only foods lure no pet
+      if (type && PetFoodUseTypeOf(*type) >= ePetFoodUseType::OnlyFood) continue;  // feeding-only foods lure no pet
       if (OwnedCount(food->ItemId()) < 1) {
         QmCrashLog::SaveException("QmUIWindowPetReady",
                                   "[QmUIWindowPetReady.UpdateLayoutScroll] stackItem(" +

@@ -1,5 +1,6 @@
 #include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 
+#include "foundation/ui_services/qm_player_text.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -7,7 +8,6 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
-#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "context/client_data.h"
 #include "context/character/cd_dress_room.h"
@@ -216,7 +216,7 @@ void QmUIWindowRoomNameEdit::ChangePetName() {
       QmRequest::Request("_ChangePetName", QmRequestPetCare::_ChangePetName(key, free, value));
   };
   // The name goes into the question as the player wrote it.
-  const std::string shown = rt::ui::UIText::EscapeSymbols(value);
+  const QmPlayerText shown{value};
   if (free) {
     ShowMessage(kPet_FreeNameChangeConfirm, send, {shown});
     return;

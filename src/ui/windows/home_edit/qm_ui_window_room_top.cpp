@@ -1,8 +1,10 @@
 #include "ui/windows/home_edit/qm_ui_window_room_top.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "runtime/base/members.h"
+#include "runtime/binding/property.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
@@ -122,6 +124,32 @@ void QmUIWindowRoomTop::OnShowAfter() {
     }
   }
   if (!SubState) SubState = GetGameObject()->GetComponent<QmUISubState>();
+  FollowProfile();
+}
+
+void QmUIWindowRoomTop::OnHideAfter() {
+  QmUIWindow::OnHideAfter();
+  profileWatch_.clear();
+}
+
+void QmUIWindowRoomTop::FollowProfile() {
+  profileWatch_.clear();
+  CDUser* user = ClientData::MyUser();
+  CDProfile* profile = user ? user->Profile.get() : nullptr;
+  if (!profile) return;
+  auto copy = [this] { CopyProfile(); };
+  for (rt::binding::PropertyBase* p : std::initializer_list<rt::binding::PropertyBase*>{
+           &profile->GoldProperty(), &profile->HeartProperty(), &profile->CashProperty(), &profile->Cash_FreeProperty(),
+           &profile->Cash_PayProperty(), &profile->DisplayDecoPointProperty(), &CDEditMode::Get()->IsEditModeProperty()})
+    profileWatch_.emplace_back(p->Subscribe(copy));
+  CopyProfile();
+}
+
+void QmUIWindowRoomTop::CopyProfile() {
+  CDEditMode* edit = CDEditMode::Get();
+  CDUser* user = ClientData::MyUser();
+  if (edit->IsEditMode() || !user || !user->Profile || !edit->EditProfile) return;
+  edit->EditProfile->Init(*user->Profile);
 }
 
 void QmUIWindowRoomTop::OnUpdateUI() {

@@ -2,7 +2,9 @@
 // The home's top bar (window type Room_Hud_Top) in the home, rooms, the plaza and the guild
 // square: profile picture, wallet with the cash-shop shortcuts, deco display or the guild's
 // name, the perfume slot buttons, and the expired-perfume notices one at a time. It is bound to
-// CDEditMode, whose copies the edit windows keep current during an edit.
+// CDEditMode, whose copies the edit windows keep current during an edit; outside an edit the bar,
+// while shown, keeps that copy equal to the player's profile, so its counters follow every
+// change of the wallet from the login on.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/math/vector3.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/shared/qm_ui_sub_state_names.h"
@@ -82,9 +85,16 @@ class QmUIWindowRoomTop : public QmUIWindow {
  protected:
   void OnAwakeUI() override;
   void OnShowAfter() override;
+  void OnHideAfter() override;
   void OnUpdateUI() override;
 
  private:
+  // Listens to the player's wallet, deco points and the edit flag while the bar is shown.
+  void FollowProfile();
+  // The edit copy takes the player's profile, unless an edit is under way.
+  void CopyProfile();
   rt::Vector3 StartOf(const rt::Ref<rt::GameObject>& marker);
   void MoveToCashShop(int32_t tab);
+
+  std::vector<rt::ScopedConnection> profileWatch_;
 };

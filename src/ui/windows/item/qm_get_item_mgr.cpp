@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/qm_reset_stage.h"
+#include "runtime/base/enum_names.h"
 #include "runtime/base/global_reset.h"
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
@@ -21,6 +22,7 @@
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
 #include "context/visit/cd_friend_home.h"
+#include "foundation/ui_services/qm_ui_enums.h"
 #include "field/camera/camera_ctrl.h"
 #include "field_overlay/qm_home_balloons.h"
 #include "field_overlay/qm_ui_field_balloon.h"
@@ -302,10 +304,14 @@ bool QmGetItemMgr::IsTradeItem(int32_t ItemId) {
 bool QmGetItemMgr::IsPlaceByUILinkTypeObject(Ref_UiLinkType UILinkType, bool IsFriendHome) {
   const std::shared_ptr<CDField> field = FieldOf(IsFriendHome);
   if (field && field->GetFieldObjectsByUILinkeType(static_cast<int32_t>(UILinkType))) return true;
+  // A placed object whose spot opens the mode, or a spot of the field's template.
+  auto opens = [](eQmUIMode mode) {
+    return FindBeginModeObject(rt::EnumToString(mode)) != nullptr || FieldWorldSeam().Get().IsExistUIModeObject(mode);
+  };
   switch (UILinkType) {
-    case Ref_UiLinkType::REQUESTBOARD: return FindBeginModeObject("Request") != nullptr;
-    case Ref_UiLinkType::MARKET: return FindBeginModeObject("Market") != nullptr;
-    case Ref_UiLinkType::NPCSHOP: return FindBeginModeObject("Shop_NPC") != nullptr;
+    case Ref_UiLinkType::REQUESTBOARD: return opens(eQmUIMode::Request);
+    case Ref_UiLinkType::MARKET: return opens(eQmUIMode::Market);
+    case Ref_UiLinkType::NPCSHOP: return opens(eQmUIMode::Shop_NPC);
     default: return false;
   }
 }

@@ -170,12 +170,10 @@ QmUIWindowMarketReady* QmUIWindowMarketReady::Existing() {
   return ExistingWindow(eQmWindowType::Market_Ready, &QmUIMode::WindowMarketReady);
 }
 
-std::pair<int32_t, int32_t> QmUIWindowMarketReady::PriceRange(const DBC_ItemData& row) {
+QmUtil::RatedPriceRange QmUIWindowMarketReady::PriceRange(const DBC_ItemData& row) {
   const QmServerConstants* constants = QmServerConstants::Get();
-  const float sell = static_cast<float>(row.SellPriceValue());
-  const float low = sell * constants->MARKET_MIN_SELL_PRICE_RATE();
-  const float high = sell * constants->MARKET_MAX_SELL_PRICE_RATE();
-  return {static_cast<int32_t>(std::ceil(low)), static_cast<int32_t>(std::ceil(high))};
+  return QmUtil::GetRatedPriceRange(row.SellPriceValue(), constants->MARKET_MIN_SELL_PRICE_RATE(),
+                                    constants->MARKET_MAX_SELL_PRICE_RATE(), "QmUIWindowMarketReady price range");
 }
 
 void QmUIWindowMarketReady::OnAwakeUI() {
@@ -243,9 +241,9 @@ void QmUIWindowMarketReady::SetPriceSlider(const CDInventoryItem& InventoryItem,
   rt::ui::UISlider* slider = m_PriceSlider.Get();
   const DBC_ItemData* row = InventoryItem.ItemData();
   if (!slider || !row) return;
-  const auto [min, max] = PriceRange(*row);
-  slider->numberOfSteps = max - min + 1;
-  Ready()->SetPriceInfo(CurrentSalePrice != 0 ? CurrentSalePrice : min, min, max);
+  const QmUtil::RatedPriceRange range = PriceRange(*row);
+  slider->numberOfSteps = static_cast<int>(range.steps);  // at most 2^31 - 1: min is at least 1
+  Ready()->SetPriceInfo(CurrentSalePrice != 0 ? CurrentSalePrice : range.min, range.min, range.max);
 }
 
 int32_t QmUIWindowMarketReady::GetCurrentMarketCount() const {
@@ -259,10 +257,8 @@ int32_t QmUIWindowMarketReady::GetCurrentMarketPrice() const {
   const rt::ui::UISlider* slider = m_PriceSlider.Get();
   const CDMarketReady* ready = CDMarketReady::Get();
   if (!slider) return 1;
-  if (slider->value() == 0) return ready->PriceMinValue;
-  if (slider->value() == 1) return ready->PriceMaxValue;
-  return static_cast<int32_t>(std::floor(slider->value() * static_cast<float>(slider->numberOfSteps))) +
-         ready->PriceMinValue;
+  return QmUtil::GetPriceBySliderValue(slider->value(), ready->PriceMinValue, ready->PriceMaxValue,
+                                       slider->numberOfSteps);
 }
 
 int32_t QmUIWindowMarketReady::CheckSalesCount() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "context/util/qm_util_price.h"
 #include "gamedata/items/ref_item_kinds.h"
 #include "runtime/engine/object.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -69,8 +70,9 @@ class QmUIWindowMarketReady : public QmUIWindow {
   bool IsMoveMarketSearch = false;
 
   static QmUIWindowMarketReady* Existing();
-  // The price bounds of an item: its sell price times the server's min and max rates, rounded up.
-  static std::pair<int32_t, int32_t> PriceRange(const Quenmar::GameData::DBC_ItemData& row);
+  // The price bounds of an item: its sell price times the server's min and max rates, rounded up,
+  // checked (QmUtil::GetRatedPriceRange).
+  static QmUtil::RatedPriceRange PriceRange(const Quenmar::GameData::DBC_ItemData& row);
 
   void ShowMarketReadyWindow(const std::shared_ptr<CDInventoryItem>& cdInventoryItem);
   void SetCountSlider(const CDInventoryItem& item);

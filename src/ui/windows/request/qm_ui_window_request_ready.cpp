@@ -128,10 +128,12 @@ void QmUIWindowRequestReady::SetCountSlider(const DBC_ItemData& item) {
 
 void QmUIWindowRequestReady::SetPriceSlider(const DBC_ItemData& item, bool keepPrice) {
   const QmServerConstants* constants = QmServerConstants::Get();
-  const float sell = static_cast<float>(item.SellPriceValue());
-  const int32_t min = static_cast<int32_t>(std::ceil(sell * constants->REQUEST_MIN_PRICE_RATE()));
-  const int32_t max = std::max(min, static_cast<int32_t>(std::ceil(sell * constants->REQUEST_MAX_PRICE_RATE())));
-  if (m_PriceSlider) m_PriceSlider->numberOfSteps = max - min + 1;
+  const QmUtil::RatedPriceRange range =
+      QmUtil::GetRatedPriceRange(item.SellPriceValue(), constants->REQUEST_MIN_PRICE_RATE(),
+                                 constants->REQUEST_MAX_PRICE_RATE(), "QmUIWindowRequestReady price range");
+  const int32_t min = range.min, max = range.max;
+  // At most 2^31 - 1 steps: min is at least 1.
+  if (m_PriceSlider) m_PriceSlider->numberOfSteps = static_cast<int>(range.steps);
   CDRequestReady* ready = Ready();
   const int32_t price = keepPrice ? std::clamp(ready->PriceValue(), min, max) : min;
   ready->SetPriceInfo(price, min, max);
@@ -158,10 +160,8 @@ int32_t QmUIWindowRequestReady::GetCurrentPrice() const {
   const rt::ui::UISlider* slider = m_PriceSlider.Get();
   const CDRequestReady* ready = Ready();
   if (!slider) return 1;
-  if (slider->value() == 0) return ready->PriceMinValue;
-  if (slider->value() == 1) return ready->PriceMaxValue;
-  return static_cast<int32_t>(std::floor(slider->value() * static_cast<float>(slider->numberOfSteps))) +
-         ready->PriceMinValue;
+  return QmUtil::GetPriceBySliderValue(slider->value(), ready->PriceMinValue, ready->PriceMaxValue,
+                                       slider->numberOfSteps);
 }
 
 void QmUIWindowRequestReady::CheckSalesCount() {

@@ -197,9 +197,9 @@ void QmUIWindowShopSetBuyInfo::ShowLimitedPopup(int32_t) {
     }
 }
 
+// The price the shop's slots show (a sale of 100 % or more makes it 0, never negative).
 int64_t QmUIWindowShopSetBuyInfo::SetPrice(const UserShopSetInfo& set) {
-  const float value = static_cast<float>(set.buyPriceValue);
-  return static_cast<int64_t>(std::ceil(value - value * static_cast<float>(set.saleRate) * 0.01f));
+  return QmUtil::GetPriceValue64(set.buyPriceValue, set.saleRate);
 }
 
 void QmUIWindowShopSetBuyInfo::OnButton_SetItemBuy() {

@@ -25,6 +25,7 @@
 #include "runtime/ui/controls/ui_scroll_bar.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_widget.h"
+#include "social/qm_chat_gap.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
 #include "field/placement/object_manager.h"
@@ -311,8 +312,10 @@ void QmUIWindowChatList::AddMessageLine(const Message2Csm& res, const std::optio
   line.missed = bMissMessage;
 
   if (!bMissMessage) {
-    // The gap after the highest live id is fetched once; an older push leaves the mark alone.
-    if (mLastMessageChatInfo && res.messageId > lastLiveId_ + 1) RequestGap(lastLiveId_ + 1, res.messageId - 1);
+    // The gap after the highest live id is fetched once, in pages, only as far back as the list
+    // keeps lines; an older push leaves the mark alone.
+    if (mLastMessageChatInfo)
+      for (const auto& [first, last] : QmChatGapPages(lastLiveId_, res.messageId, nChatMaxCount)) RequestGap(first, last);
     if (!mLastMessageChatInfo || res.messageId > lastLiveId_) {
       mLastMessageChatInfo = line.info;
       lastLiveId_ = res.messageId;

@@ -11,6 +11,7 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/text/qm_unicode.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/items/char_tables.h"
 #include "network/messages/account_messages.h"
@@ -22,7 +23,6 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
-#include "runtime/ui/text/markup.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
@@ -109,7 +109,7 @@ void QmUIWindowNickNameChange::ConfirmPrice() {
     return;
   }
   const std::string name = NickName;
-  Box(kMsgFinalCheck, {rt::ui::UIText::EscapeSymbols(name), std::to_string(price)},
+  Box(kMsgFinalCheck, {QmPlayerText{name}, std::to_string(price)},
       [name](QmMsgBox&, QmMsgBoxAnswer answer) {
         if (answer != QmMsgBoxAnswer::OkYes) return;
         QmTask::Get()->Request(QmNamedRoutine{"QmRequest._ChangeNickName", QmRequest::_ChangeNickName(name, 0)}, false,
@@ -118,7 +118,7 @@ void QmUIWindowNickNameChange::ConfirmPrice() {
 }
 
 void QmUIWindowNickNameChange::OnResChangeNickname_Orvik(const ChangeNicknameRes& res) {
-  const std::string banned = rt::ui::UIText::EscapeSymbols(res.bannedWord.value_or(""));
+  const QmPlayerText banned{res.bannedWord.value_or("")};
   switch (res.errorCode) {
     case 0: {
       rt::Ref<QmUIWindowNickNameChange> self(this);

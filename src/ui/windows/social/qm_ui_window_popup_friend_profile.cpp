@@ -11,6 +11,7 @@
 #include "context/visit/cd_friend_home.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_player_text.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/social_records.h"
 #include "network/qm_server_constants.h"
@@ -21,7 +22,6 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "runtime/ui/text/markup.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "gamedata/items/item_data.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -55,7 +55,6 @@ namespace {
 
 using Quenmar::GameData::DBC_ItemData;
 
-std::string Plain(const std::string& t) { return rt::ui::UIText::EscapeSymbols(t); }
 
 void Queue(std::string name, rt::Routine routine) {
   if (QmTask* task = QmTask::Get()) task->Request(QmNamedRoutine{std::move(name), std::move(routine)}, false, {}, 100, 0);
@@ -216,10 +215,10 @@ void QmUIWindowPopupFriendProfile::OnButton_Friend() {
   if (!m_OrvikFriendInfo) return;
   const std::string id = PlayerId(), nickname = Nickname();
   if (CDPopupFriendProfile::Get()->IsFriend())
-    return AskThen(kFriend_Unfollow_Ask, {Plain(nickname)}, [id, nickname] { QueueEdit(id, eEditState::RemoveFriend, nickname); });
+    return AskThen(kFriend_Unfollow_Ask, {QmPlayerText{nickname}}, [id, nickname] { QueueEdit(id, eEditState::RemoveFriend, nickname); });
   CDFriend* friends = CDFriend::Get();
   if (!friends || !friends->IsBlockOrvikFriend(id)) return QueueEdit(id, eEditState::AddFriend, nickname);
-  AskThen(kFriend_Follow_Blocked_Ask, {Plain(nickname)},
+  AskThen(kFriend_Follow_Blocked_Ask, {QmPlayerText{nickname}},
           [id, nickname] { QueueEdit(id, eEditState::UnblockThenFollow, nickname); });
 }
 
@@ -228,7 +227,7 @@ void QmUIWindowPopupFriendProfile::OnButton_Block() {
   if (CDPopupFriendProfile::Get()->IsBlock()) return QueueEdit(id, eEditState::RemoveBlock, nickname);
   CDFriend* friends = CDFriend::Get();
   if (!friends || friends->IsEnoughBlockFriendCount())
-    return AskThen(kFriend_Block_Ask, {Plain(nickname)}, [id, nickname] { QueueEdit(id, eEditState::AddBlock, nickname); });
+    return AskThen(kFriend_Block_Ask, {QmPlayerText{nickname}}, [id, nickname] { QueueEdit(id, eEditState::AddBlock, nickname); });
   QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, QmRequestFriend::kFriend_Cannot_Block, {},
                        {std::to_string(QmServerConstants::Get()->USER_BLOCK_MAX())});
 }

@@ -1,5 +1,8 @@
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 
+#include "foundation/ui_services/qm_msg_box_names.h"
+#include "runtime/base/format.h"
+#include "runtime/engine/log.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "gamedata/access/qm_string.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
@@ -26,6 +29,12 @@ QmMsgBoxAnswer Answer(QmUIMessageBox::Result r) {
   }
 }
 
+// One line when a box goes on screen and one when the player answers it, so a run's log tells
+// which boxes were seen and what was chosen (the inserts may carry player text: not written).
+std::string BoxName(const QmMsgBoxSpec& spec) {
+  return rt::Format("source={0} id={1}", {QmMsgBoxSourceName(spec.source), spec.textId});
+}
+
 }  // namespace
 
 void QmUIFrameworkPresenter::ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) {
@@ -36,7 +45,11 @@ void QmUIFrameworkPresenter::ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) {
   }
   // The seam's box closes with the window's answer; the window keeps it alive until then.
   std::shared_ptr<QmMsgBox> keep = box;
-  auto answer = [keep](QmUIMessageBox*, QmUIMessageBox::Result r) { keep->Close(Answer(r)); };
+  auto answer = [keep](QmUIMessageBox*, QmUIMessageBox::Result r) {
+    const QmMsgBoxAnswer given = Answer(r);
+    rt::Debug::Log("message box answered: " + BoxName(keep->Spec()) + " answer=" + QmMsgBoxAnswerName(given));
+    keep->Close(given);
+  };
   const QmMsgBoxSpec& spec = box->Spec();
   const std::string* formatted = spec.formattedText ? &*spec.formattedText : nullptr;
   QmUIMessageBox* opened = nullptr;
@@ -71,6 +84,7 @@ void QmUIFrameworkPresenter::ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) {
     box->Refuse();
     return;
   }
+  rt::Debug::Log("message box shown: " + BoxName(spec));
   rt::Ref<QmUIMessageBox> window = opened;
   box->SetCloser([window] {
     if (window) window->CloseMsgBox();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "characters/effects/qm_skel_effects.h"
 #include "characters/qm_characters.h"
 #include "skeletal/skeleton/animation_state.h"

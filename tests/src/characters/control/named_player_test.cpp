@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "build_paths.h"
 #include "characters/control/qm_play_skeleton_ani_from_name.h"
 #include "skeletal/skeleton/animation_state.h"
 #include "skeletal/skeleton/attachment_loader.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "characters/control/qm_skel_anim_control.h"
 #include "skeletal/skeleton/animation_state.h"
 #include "skeletal/skeleton/attachment_loader.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "characters/control/qm_skel_anim_control.h"
 #include "characters/control/qm_skeleton_skin.h"
 #include "characters/look/qm_char_color_table.h"

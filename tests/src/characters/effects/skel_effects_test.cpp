@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "characters/control/qm_skel_anim_control.h"
 #include "characters/effects/qm_skel_effects.h"
 #include "skeletal/skeleton/animation.h"

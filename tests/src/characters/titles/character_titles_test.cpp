@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../movement/character_field_fixture.h"
+#include "build_paths.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/control/qm_skel_anim_control.h"
 #include "skeletal/skeleton/skeleton.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "skeletal/skeleton/animation_state.h"
 #include "skeletal/skeleton/attachment_loader.h"
 #include "skeletal/skeleton/skeleton.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "skeletal/skeleton/animation_state.h"
 #include "skeletal/skeleton/attachment_loader.h"
 #include "skeletal/skeleton/skeleton.h"
@@ -198,6 +199,41 @@ TEST_F(SkeletonRendererTest, SlotCentresFollowTheAttachment) {
   EXPECT_NEAR(head.y, 42 + 30 + 13, 1e-3);
   EXPECT_FLOAT_EQ(head.z, -0.001f * 6);  // six slots drawn before it
   EXPECT_FLOAT_EQ(body->GetSlotCenter("nothing").x, 0);
+}
+
+// The renderer draws its two meshes in turn. When a build needs larger arrays both start over:
+// the mesh drawn next keeps nothing of the old layout beside the new positions.
+TEST_F(SkeletonRendererTest, ALargerBuildClearsTheMeshNotDrawnThisFrameToo) {
+  for (const bool normals : {false, true}) {
+    SCOPED_TRACE(normals ? "with normals" : "without normals");
+    auto* body = Spawn(0, "", {0, 0, 0}, {"hair_01"});
+    body->calculateNormals = normals;
+    auto* filter = body->GetComponent<rt::MeshFilter>();
+    Slot* head = body->skeleton()->FindSlot("head");
+    const std::shared_ptr<Attachment> face = head->GetAttachment();
+    ASSERT_TRUE(face);
+    head->SetAttachment(nullptr);
+    h.Step(2);  // both meshes drawn once without the head
+    const std::shared_ptr<rt::Mesh> drawn = filter->SharedMesh();
+    ASSERT_TRUE(drawn);
+    const int smaller = drawn->VertexCount();
+    head->SetAttachment(face);
+    const int builds = body->BuildCount();
+    h.Step(1);
+    ASSERT_EQ(body->BuildCount(), builds + 1);
+    const std::shared_ptr<rt::Mesh> current = filter->SharedMesh();
+    ASSERT_NE(current, drawn);
+    ASSERT_GT(current->VertexCount(), smaller);
+    // The other mesh is the one drawn the frame before; it is drawn next.
+    EXPECT_TRUE(drawn->Colors32().empty());
+    EXPECT_TRUE(drawn->Uv().empty());
+    for (int i = 0; i < drawn->SubMeshCount(); ++i) EXPECT_TRUE(drawn->GetTriangles(i).empty()) << i;
+    EXPECT_EQ(drawn->VertexCount(), normals ? current->VertexCount() : 0);
+    h.Step(1);  // and then it is built whole
+    EXPECT_EQ(filter->SharedMesh(), drawn);
+    EXPECT_EQ(drawn->Colors32().size(), static_cast<size_t>(drawn->VertexCount()));
+    EXPECT_EQ(drawn->VertexCount(), current->VertexCount());
+  }
 }
 
 TEST_F(SkeletonRendererTest, TrackZeroFollowsTheAnimationName) {

@@ -12,7 +12,6 @@
 namespace collection_links_test {
 namespace {
 
-using rt::sprites::MaterialLinkKind;
 using rt::sprites::SpriteCollectionData;
 using Info = QmTk2dMaterialInfo;
 
@@ -64,7 +63,7 @@ class CollectionLinksTest : public ::testing::Test {
     mgr->source = MakeMaterial("hair");
     Tk2dMaterialMgrSeam().Install(std::shared_ptr<IQmTk2dMaterialMgr>(mgr));
     collection = std::make_shared<SpriteCollectionData>("chars");
-    collection->MaterialLink = MaterialLinkKind::PathNameEachFile;
+    SetMaterialLink(*collection, eQmMaterialLinkType::PathName_EachFile);
     collection->MaterialResourcesPath = "Assets/ResourcesAssetBundle/Char";
     for (const char* name : {"Hair Material", "body"}) {
       auto info = std::make_shared<Info>();
@@ -87,19 +86,19 @@ class CollectionLinksTest : public ::testing::Test {
 
 TEST_F(CollectionLinksTest, LinkPathsFollowTheLinkKindAndQuality) {
   struct Case {
-    MaterialLinkKind kind;
+    eQmMaterialLinkType kind;
     bool createLow, useLow;
     const char* path0;
     const char* bundle0;
   } cases[] = {
-      {MaterialLinkKind::PathNameEachFile, false, false, "Char/Hair Material", "raw_hair"},
-      {MaterialLinkKind::PathNameEachFile, true, true, "Char/Low/Hair Material", "raw_hair"},
-      {MaterialLinkKind::PathNameGroup, true, false, "Char/High/Hair Material", "group_bundle"},
+      {eQmMaterialLinkType::PathName_EachFile, false, false, "Char/Hair Material", "raw_hair"},
+      {eQmMaterialLinkType::PathName_EachFile, true, true, "Char/Low/Hair Material", "raw_hair"},
+      {eQmMaterialLinkType::PathName_Group, true, false, "Char/High/Hair Material", "group_bundle"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path0);
     SetUp();
-    collection->MaterialLink = c.kind;
+    SetMaterialLink(*collection, c.kind);
     collection->IsCreateLowTexture = c.createLow;
     collection->MaterialAssetBundleName = "group_bundle";
     mgr->low = c.useLow;
@@ -158,7 +157,7 @@ TEST_F(CollectionLinksTest, UnknownSpritesAndPlainCollectionsRegisterNothing) {
   // The one-argument look-up answers 0 for a missing name, the user look-up -1.
   EXPECT_EQ(collection->GetSpriteIdByName("missing"), 0);
   EXPECT_EQ(collection->GetSpriteIdByName("missing", -1), -1);
-  collection->MaterialLink = MaterialLinkKind::Normal;
+  SetMaterialLink(*collection, eQmMaterialLinkType::Normal);
   links.RegisterMaterialUser(*collection, user, "hair_01", true);
   EXPECT_TRUE(mgr->requests.empty());
 }
@@ -208,7 +207,7 @@ TEST_F(CollectionLinksTest, AtlasLinksCountUsersAndReleaseTheChildAtlasWithTheLa
   auto child1 = rt::ui::UIAtlas::Create("child1");
   root->AddChildAtlas(child0.get());
   root->AddChildAtlas(child1.get());
-  collection->MaterialLink = MaterialLinkKind::UIAtlasLink;
+  SetMaterialLink(*collection, eQmMaterialLinkType::NGUIAtlas);
   collection->uiRootAtlas = root;
   RecordingUser a(1), b(2);
   links.RegisterMaterialUser(*collection, a, "hair_01", true);

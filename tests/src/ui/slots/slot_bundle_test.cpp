@@ -9,6 +9,7 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "foundation/util/qm_template_assets.h"
 #include "foundation/util/qm_util_resources.h"

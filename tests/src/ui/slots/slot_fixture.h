@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"

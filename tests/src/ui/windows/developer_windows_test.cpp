@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "build_paths.h"
 #include "engine_harness.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/base/file_io.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "../framework_fixture.h"
+#include "build_paths.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/sdk/offer_client.h"

@@ -11,6 +11,7 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "build_paths.h"
 #include "characters/handler/qm_object_handler.h"
 #include "field/objects/qm_field_object.h"
 #include "field/placement/qm_prefab_pool.h"

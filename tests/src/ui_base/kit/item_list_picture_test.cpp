@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "build_paths.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/template_data.h"

@@ -11,6 +11,7 @@
 #include "context/profile/cd_profile.h"
 #include "gamedata/pets_shops/hab_season_reward.h"
 #include "network/messages/quest_messages.h"
+#include "printed_text.h"
 #include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
 #include "gamedata/pets_shops/voy_season_reward.h"
 #include "runtime/engine/game_object.h"
@@ -166,6 +167,41 @@ TEST_F(ExpeditionRewardSlotTest, RankedPlayersShowTheirFiguresAndThePlayersOwnRo
   EXPECT_EQ(row->m_UserName->text(), "Mina");
   TapOn(row->m_defaultImage->GetComponent<rt::ui::UISprite>());
   EXPECT_EQ(ranking->ownProfiles, 1);  // no profile request for the player's own row
+}
+
+// A ranked player's nickname prints as typed in both families' ranking rows.
+TEST_F(ExpeditionRewardSlotTest, ARankedPlayersNicknamePrintsAsTypedInEitherFamilysRow) {
+  struct Case {
+    const char* row;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"ExploreRankingInfoSlot", "[FF0000]GM Admin[-]"}, {"VoyExploreRankingInfoSlot", "[FF0000]GM Admin[-]"},
+      {"ExploreRankingInfoSlot", "[u]under[/u]"},        {"VoyExploreRankingInfoSlot", "[[]Plain"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " " + c.name);
+    auto user = std::make_shared<RankedUserInfo>();
+    user->playerId = "p-2";
+    user->nickname = c.name;
+    const bool voyage = std::string(c.row).rfind("Voy", 0) == 0;
+    QmUILayoutExploreRankingInfoSlot* row = nullptr;
+    if (voyage) {
+      auto* tpl = LoadRow<QmUILayoutVoyExploreRankingInfoSlot>(c.row);
+      ASSERT_TRUE(tpl);
+      List(tpl, {std::make_shared<QmUILayoutVoyExploreRankingInfoSlot::SlotData>(user)});
+      row = Nth<QmUILayoutVoyExploreRankingInfoSlot>(0);
+    } else {
+      auto* tpl = LoadRow<QmUILayoutExploreRankingInfoSlot>(c.row);
+      ASSERT_TRUE(tpl);
+      List(tpl, {std::make_shared<QmUILayoutExploreRankingInfoSlot::SlotData>(user)});
+      row = Nth<QmUILayoutExploreRankingInfoSlot>(0);
+    }
+    ASSERT_TRUE(row && row->m_UserName);
+    const testing_support::PrintedText printed = testing_support::Printed(row->m_UserName->text());
+    EXPECT_EQ(printed.text, c.name);
+    EXPECT_EQ(printed.styles, 1u);
+  }
 }
 
 // The plain reward row of either family: its record carries nothing, so a spawn leaves what the

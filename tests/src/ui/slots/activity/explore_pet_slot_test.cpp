@@ -6,13 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "context/character/cd_avatar.h"
 #include "context/pet/cd_pet.h"
+#include "printed_text.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
+#include "ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
 #include "ui/slots/ports/qm_slot_farming_windows.h"
 
 namespace slots_test {
@@ -92,6 +95,34 @@ TEST_F(ExplorePetSlotTest, EachPetShowsItsLevelEvolutionFriendshipAndMarks) {
   List(LoadRow<Row>("ExplorePetSlot"), {Record(kTopPet), Record(kSulkingPet)});
   ExpectShows(Nth<Row>(0), kTopPet);
   ExpectShows(Nth<Row>(1), kSulkingPet);
+}
+
+// The names the player gave a pet or a voyage crew avatar print as typed in their rows.
+TEST_F(ExplorePetSlotTest, TheNamesThePlayerGavePrintAsTyped) {
+  const char* names[] = {"[FF0000]GM Admin[-]", "[sup]up[/sup]", "[[]", "Plain"};
+  Row* pets = LoadRow<Row>("ExplorePetSlot");
+  using Crew = QmUILayoutVoyExplorePetSlot;
+  Crew* crew = LoadRow<Crew>("VoyExplorePetSlot");
+  ASSERT_TRUE(pets && crew);
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    PetCase c = kTopPet;
+    c.name = name;
+    List(pets, {Record(c)});
+    ASSERT_TRUE(Nth<Row>(0));
+    testing_support::PrintedText printed = testing_support::Printed(Nth<Row>(0)->m_petName->text());
+    EXPECT_EQ(printed.text, name);
+    EXPECT_EQ(printed.styles, 1u);
+
+    auto avatar = std::make_shared<CDAvatar>();
+    avatar->AvatarId = 1;
+    avatar->SetAvatarName(std::string(name));
+    List(crew, {std::make_shared<Crew::SlotData>(avatar, false)});
+    ASSERT_TRUE(Nth<Crew>(0) && Nth<Crew>(0)->m_petName);
+    printed = testing_support::Printed(Nth<Crew>(0)->m_petName->text());
+    EXPECT_EQ(printed.text, name);
+    EXPECT_EQ(printed.styles, 1u);
+  }
 }
 
 TEST_F(ExplorePetSlotTest, APooledRowRefilledForAnotherPetKeepsNothingOfTheFirst) {

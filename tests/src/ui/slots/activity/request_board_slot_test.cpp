@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "context/trade/qm_trade_ports.h"
 #include "gamedata/world/request_data.h"
 #include "network/messages/shared_records.h"
+#include "printed_text.h"
 #include "src/context_util/util_support.h"
 #include "ui/slots/activity/qm_ui_layout_request_friend_slot.h"
 #include "ui/slots/activity/qm_ui_layout_request_npc_slot.h"
@@ -148,6 +150,27 @@ TEST_F(RequestBoardSlotTest, EachKindShowsTheWidgetsOfItsState) {
   EXPECT_EQ(waiting->m_WaitPassPriceLabel->text(), "1");
 }
 
+// Another player's nickname prints as typed in the friend's row: its markup is escaped.
+TEST_F(RequestBoardSlotTest, AFriendsNicknamePrintsAsTypedInItsRow) {
+  Friend* other = LoadRow<Friend>("RequestFriendSlot");
+  ASSERT_TRUE(other);
+  const char* names[] = {"[FF0000]GM Admin[-]", "[b]Boss", "[url=x.test]link[/url]", "Plain", "[[]"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    auto brief = std::make_shared<UserBriefProfile>();
+    brief->playerId = std::string("p-1");
+    brief->nickname = std::string(name);
+    std::shared_ptr<CDRequestItem> request = Request(2, eRequestType::Friend, eOtherRequestState::Normal);
+    request->orvikFriendInfo = std::make_shared<OrvikFriendInfo>(brief, false, OrvikSocialEntity::RelationType::FRIEND, false);
+    List(other, {std::make_shared<Friend::RequestFriendSlotData>(request)});
+    Friend* row = Nth<Friend>(0);
+    ASSERT_TRUE(row && row->m_NickNameLabel);
+    const testing_support::PrintedText printed = testing_support::Printed(row->m_NickNameLabel->text());
+    EXPECT_EQ(printed.text, name);
+    EXPECT_EQ(printed.styles, 1u) << "no colour or style opened";
+  }
+}
+
 TEST_F(RequestBoardSlotTest, TapsOpenThePickerResetADoneRequestAndPayCashOnceToEndAWait) {
   Own* own = LoadRow<Own>("RequestUserSlot");
   List(own, {std::make_shared<Own::RequestUserSlotData>()});
@@ -203,6 +226,17 @@ TEST_F(RequestBoardSlotTest, BuffedNpcRewardsFollowTheBoardEventRates) {
       {true, 1.5f, Ref_RewardType::GOODFEELING, 0, 3, false, 4},  // 4.5 rounds to even
       {true, 1.5f, Ref_RewardType::GOODFEELING, 0, 5, false, 8},  // 7.5 rounds to even
       {true, 1.5f, Ref_RewardType::HEART, 100, 0, false, 0},
+      // The server's rates at their extremes: no whole percent is no event; nothing goes below 0
+      // or past 32 bits.
+      {true, 1e30f, Ref_RewardType::GOLD, 100, 0, false, 100},
+      {true, std::numeric_limits<float>::quiet_NaN(), Ref_RewardType::EXP, 100, 0, false, 100},
+      {true, std::numeric_limits<float>::infinity(), Ref_RewardType::GOLD, 100, 0, false, 100},
+      {true, -1.0f, Ref_RewardType::GOLD, 100, 0, false, 0},
+      {true, 0.0f, Ref_RewardType::EXP, 100, 0, false, 0},
+      {true, 1.5f, Ref_RewardType::GOLD, 2000000000, 0, false, std::numeric_limits<int32_t>::max()},
+      {true, 1e30f, Ref_RewardType::GOODFEELING, 0, 3, false, 3},
+      {true, std::numeric_limits<float>::quiet_NaN(), Ref_RewardType::GOODFEELING, 0, 3, true, 0},
+      {true, -1.0f, Ref_RewardType::GOODFEELING, 0, 3, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type) * 1000 + c.status + c.gf);

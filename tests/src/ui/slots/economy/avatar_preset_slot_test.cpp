@@ -21,6 +21,7 @@
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/items/expand_tables.h"
 #include "network/messages/shared_records.h"
+#include "printed_text.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_button.h"
 #include "ui/slots/economy/qm_ui_layout_avatar_preset_slot.h"
@@ -133,6 +134,29 @@ TEST_F(AvatarPresetSlotTest, TakeAllOffNeedsRoomInTheDressRoomAndUseOfAVoyagingA
   ASSERT_EQ(Ids().back(), 7435);
   presenter->boxes.back()->Close(QmMsgBoxAnswer::OkYes);
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Voyage_Main);
+}
+
+// The name the player gave a preset prints as typed in its row and in the take-all-off question.
+TEST_F(AvatarPresetSlotTest, ThePresetsNamePrintsAsTypedInTheRowAndItsBox) {
+  Wear(2, 1);
+  CDEditMode::Get()->EditInventory = std::make_shared<CDEditModeInventory>();
+  CDEditMode::Get()->EditInventory->RemainUniqueSlotCount = 3;
+  const char* names[] = {"[FF0000]GM Admin[-]", "[i]Look", "[[]", "Plain"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    std::shared_ptr<CDAvatar> avatar = Avatar(2, false);
+    avatar->SetAvatarName(std::string(name));
+    Show(row, {Row::SlotData::CreateAvatarSlot(avatar)});
+    Row* r = RowAt<Row>(0);
+    ASSERT_TRUE(r);
+    const testing_support::PrintedText printed = testing_support::Printed(r->Label_Name->text());
+    EXPECT_EQ(printed.text, name);
+    EXPECT_EQ(printed.styles, 1u);
+    presenter->boxes.clear();
+    r->OnBtn_UnequipAll();
+    ASSERT_EQ(Ids(), std::vector<int32_t>{7319});
+    EXPECT_EQ(presenter->boxes[0]->Spec().inserts, std::vector<std::string>{rt::ui::UIText::EscapeSymbols(name)});
+  }
 }
 
 TEST_F(AvatarPresetSlotTest, TheExpandButtonSwitchesTheDressRoomSceneAndOutsideTheHomeBeginsTheDressMode) {

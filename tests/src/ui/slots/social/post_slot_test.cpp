@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "context/profile/cd_profile.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "context/chat/qm_shared_spaces.h"
 #include "context/profile/cd_profile.h"
 #include "foundation/util/qm_util_friends.h"

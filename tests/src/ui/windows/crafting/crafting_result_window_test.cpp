@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "build_paths.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/guild_messages.h"
 #include "offline/qm_local_craft_messages.h"

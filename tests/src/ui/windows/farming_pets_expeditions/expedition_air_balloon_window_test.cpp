@@ -3,6 +3,8 @@
 // the season, choosing 3 to 9 pets, free and paid starts checked against the wallet without
 // taking from it, the replies and the context's timers calling back, and reopening afresh.
 
+#include <limits>
+
 #include "farming_windows_fixture.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/pet/cd_pet.h"
@@ -246,7 +248,11 @@ TEST_F(AirBalloonWindowTest, DevelopProgressIsCappedAtAHundredAndASeasonWithoutA
     const char* percent;
     float bar;
   };
-  for (const Case& c : {Case{7, 30, "75%", 0.75f}, Case{7, 41, "100%", 1.0f}, Case{8, 500, "0%", 0.0f}}) {
+  // The server's season points at the ends of 64 bits: the percentage stays within 0..100.
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+  for (const Case& c : {Case{7, 30, "75%", 0.75f}, Case{7, 41, "100%", 1.0f}, Case{8, 500, "0%", 0.0f},
+                        Case{7, kMax, "100%", 1.0f}, Case{7, 4000000000000, "100%", 1.0f}, Case{7, -30, "0%", 0.0f},
+                        Case{7, kMin, "0%", 0.0f}, Case{7, 0, "0%", 0.0f}}) {
     SCOPED_TRACE(c.percent);
     SetSeason(c.season, c.develop);
     Balloon* w = Open();

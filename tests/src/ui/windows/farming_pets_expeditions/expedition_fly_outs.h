@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "context/hud/cd_hud_display.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"

@@ -4,6 +4,7 @@
 // the tabs, the season clock with its hour of waiting, and the ranking reward's button.
 
 #include "farming_windows_fixture.h"
+#include "printed_text.h"
 #include "expedition_fly_outs.h"
 
 #include "context/expedition/cd_air_balloon.h"
@@ -244,6 +245,21 @@ TEST_F(RewardPopupsTest, TheVoyageCountPopupTakesTheVoyageReply) {
   EXPECT_EQ(User().Profile->Gold(), 1400);
   EXPECT_EQ(w->states(), (std::vector<State>{State::Received}));
   EXPECT_FALSE(QmUIMode::WindowVoyExploreResultPopup()->IsShowWindow());
+}
+
+// The player's own nickname prints as typed at the top of the ranking popup.
+TEST_F(RewardPopupsTest, TheOwnNicknamePrintsAsTypedInTheRankingPopup) {
+  for (const char* name : {"[FF0000]GM Admin[-]", "[s]me[/s]", "[[]", "Plain"}) {
+    SCOPED_TRACE(name);
+    User().Profile->SetNickName(std::string(name));
+    Ranking* w = OpenRanking({1}, 31, 1);
+    ASSERT_TRUE(w && w->m_charName);
+    const testing_support::PrintedText printed = testing_support::Printed(w->m_charName->text());
+    EXPECT_EQ(printed.text, name);
+    EXPECT_EQ(printed.styles, 1u);
+    w->OnButton_Confirm();
+    h.Step(5);
+  }
 }
 
 TEST_F(RewardPopupsTest, TheRankingListShowsInRankOrderAndTheTabsSwitchLists) {

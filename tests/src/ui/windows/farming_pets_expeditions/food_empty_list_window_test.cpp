@@ -3,6 +3,8 @@
 // hearts past the cap, inventory slots short) before one request, the rewards a clear-all answer
 // flies from its button, the list closing with its last plate, and the eater list.
 
+#include <limits>
+
 #include "farming_windows_fixture.h"
 #include "../windows_pictures.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -28,7 +30,11 @@ constexpr const char* kFoods =
     " (100, 2, 1, 3, 1, 'stew'), (101, 2, 1, 5, 2, 'pie');"
     "INSERT INTO ItemData (ItemId, ItemType, Eatable, EatableCnt, SortIndex, EFBonusRewPriceTypeList,"
     " EFBonusRewPriceValueList, EFBonusItemId, EFBounsCnt, Name_Jpn) VALUES (102, 2, 1, 2, 3, '2', '4', '110', '5', 'cake');"
-    "INSERT INTO ItemData (ItemId, ItemType, MaxStack, Name_Jpn) VALUES (110, 1, 10, 'crumb');";
+    "INSERT INTO ItemData (ItemId, ItemType, MaxStack, Name_Jpn) VALUES (110, 1, 10, 'crumb');"
+    // A feast of one portion whose heart bonus passes 32 bits on two plates.
+    "INSERT INTO ItemData (ItemId, ItemType, Eatable, EatableCnt, SortIndex, EFBonusRewPriceTypeList,"
+    " EFBonusRewPriceValueList, EFBonusItemId, EFBounsCnt, Name_Jpn) VALUES"
+    " (103, 2, 1, 1, 4, '2', '2000000000', '110', '5', 'feast');";
 
 class FoodEmptyListTest : public FarmingWindowsTest {
  protected:
@@ -99,6 +105,36 @@ TEST_F(FoodEmptyListTest, TheCommissionCountsPlatesInPlaceAndScalesOnlyForMoreTh
     EXPECT_EQ(CDFoodEmpty::Get()->PriceValue(), c.price);
     EXPECT_EQ(CDFoodEmpty::Get()->IsPlura(), c.plural);
     EXPECT_FALSE(CDFoodEmpty::Get()->IsAbleRefresh());
+  }
+}
+
+// The server's rate at its extremes and a total past 32 bits: the commission is never below 0,
+// and one too large for 32 bits is the largest there is.
+TEST_F(FoodEmptyListTest, TheCommissionHoldsAtTheRatesAndTotalsExtremes) {
+  struct Case {
+    const char* name;
+    int32_t food, rate;
+    int64_t total;
+    int32_t price;
+  };
+  const Case cases[] = {
+      {"a negative rate", 100, -50, 6, 0},
+      {"a zero rate", 100, 0, 6, 0},
+      {"the whole total", 100, 100, 6, 6},
+      {"the largest rate", 100, std::numeric_limits<int32_t>::max(), 6, 128849016},
+      {"a total past 32 bits", 103, 50, 4000000002, 2000000000},
+      {"a price past 32 bits", 103, 100, 4000000002, std::numeric_limits<int32_t>::max()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmServerConstants::Get()->SetFOOD_PUTAWAY_EMPTY_PLATE_ALL_RATE(c.rate);
+    User().Home->CurrentField()->FieldObjectDic.Clear();
+    Plate(1, c.food);
+    Plate(2, c.food);
+    QmUIWindowFoodEmptyList* w = Open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->m_totalHeartCount, c.total);
+    EXPECT_EQ(CDFoodEmpty::Get()->PriceValue(), c.price);
   }
 }
 

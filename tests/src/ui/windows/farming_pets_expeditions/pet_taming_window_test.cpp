@@ -445,25 +445,9 @@ TEST_F(PetTamingWindowTest, ChatLinesAreEscapedDeduplicatedCappedAndFilledInInOr
   EXPECT_EQ(w->mLastMessageChatInfo->messageId, "11");
 }
 
-// A jump in the received ids asks only for the newest ids the list can hold, in small pages.
+// A jump in the received ids asks only for the newest ids the list can hold (the shared chat
+// gap's pages: one page for its 10 rows), of the plaza's chat while it is connected.
 TEST_F(PetTamingWindowTest, AGapInTheChatIdsIsAskedForCappedAndInPages) {
-  using Pages = std::vector<std::pair<int64_t, int64_t>>;
-  struct Case {
-    int64_t last, next;
-    Pages pages;
-  };
-  const std::vector<Case> cases = {
-      {7, 8, {}},
-      {8, 5, {}},
-      {7, 10, {{8, 9}}},
-      {7, 20, {{10, 14}, {15, 19}}},
-      {7, 1000000007, {{999999997, 1000000001}, {1000000002, 1000000006}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.last) + " to " + std::to_string(c.next));
-    EXPECT_EQ(QmUIWindowPetAction::MissingIdPages(c.last, c.next, 10), c.pages);
-  }
-
   // The gap of a plaza line goes to the plaza's chat while it is connected.
   QmSquareMgr::Get()->IsChatServerConnecting = true;
   QmUIWindowPetAction* w = StartGame(true);
@@ -471,7 +455,10 @@ TEST_F(PetTamingWindowTest, AGapInTheChatIdsIsAskedForCappedAndInPages) {
   w->AddChatMessage_New(Message(7, "bo", "x"), Sender("bo", "Bo"), false);
   EXPECT_FALSE(Queued(kGapFetch));
   w->AddChatMessage_New(Message(500, "bo", "y"), Sender("bo", "Bo"), false);
-  EXPECT_TRUE(Queued(kGapFetch));
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 1u) << "the newest 10 ids, one page";
+  ClearQueue();
+  w->AddChatMessage_New(Message(int64_t{1} << 62, "bo", "z"), Sender("bo", "Bo"), false);
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 1u) << "a jump to 2^62 asks for no more";
 }
 
 // The plaza's lines reach the catch game only while it shows, through the space windows.

@@ -15,6 +15,7 @@
 #include "../../../requests/social_requests_fixture.h"
 #include "../windows_pictures.h"
 #include "../windows_stage.h"
+#include "build_paths.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_timeline_write.h"
 #include "context/timeline/cd_timeline.h"

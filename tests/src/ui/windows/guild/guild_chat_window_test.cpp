@@ -237,6 +237,11 @@ TEST_F(GuildChatTest, RepeatsAreDroppedFromTheFirstLineAndGapsAskTheGuildSquare)
   QmGuildMgr::Get()->IsChatServerConnecting = false;
   w->AddChatMessage_New(Message(20, "ann", "twenty"), ann, false);
   EXPECT_FALSE(Queued(kGapFetch)) << "nothing is asked without the connection";
+  // A jump far past the mark asks for the newest 100 ids the list keeps, in pages of 20.
+  QmGuildMgr::Get()->IsChatServerConnecting = true;
+  ClearQueue();
+  w->AddChatMessage_New(Message(int64_t{1} << 62, "ann", "far"), ann, false);
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 5u) << "not 4.6 x 10^18 ids in one request";
 }
 
 // Nicknames and messages keep their markup as typed, in the own, a friend's and anyone else's

@@ -12,6 +12,7 @@
 #include "../../../requests/social_requests_fixture.h"
 #include "../windows_pictures.h"
 #include "../windows_stage.h"
+#include "build_paths.h"
 #include "context/guild/cd_guild.h"
 #include "context/guild/cd_guild_chat.h"
 #include "context/hud/cd_hud_display.h"

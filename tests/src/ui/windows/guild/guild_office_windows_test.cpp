@@ -13,6 +13,7 @@
 #include "../../../requests/social_requests_fixture.h"
 #include "../windows_pictures.h"
 #include "../windows_stage.h"
+#include "build_paths.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/guild/cd_guild_popups.h"
 #include "context/social/cd_popup_profile.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "build_paths.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/template_data.h"

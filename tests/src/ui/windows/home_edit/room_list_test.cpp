@@ -6,6 +6,7 @@
 
 #include "../windows_pictures.h"
 #include "../windows_stage.h"
+#include "build_paths.h"
 #include "context/home/cd_room_info.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"

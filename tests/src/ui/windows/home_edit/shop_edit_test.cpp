@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "context/edit/cd_shop_edit_bottom.h"
 #include "context/profile/cd_profile.h"
 #include "context/util/qm_util_player.h"
+#include "field/grid/constants.h"
 #include "field/qm_field_world_adapter.h"
 #include "home_edit_fixture.h"
 #include "network/messages/shop_messages.h"
@@ -18,6 +22,7 @@
 #include "requests/qm_request_shop.h"
 #include "ui/windows/home_edit/qm_ui_window_shop_edit_bottom.h"
 #include "ui/windows/home_edit/qm_ui_window_shop_edit_circle.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 
 namespace home_edit_test {
 namespace {
@@ -25,17 +30,19 @@ namespace {
 using Quenmar::GameData::DBC_ShopGoods;
 
 // Goods 1: a bench (limit 5, 30 gold); goods 2: a lantern of a share group counting 3 (limit 7);
-// goods 3: a pot with nothing left to own; goods 4: two benches for one goods.
+// goods 3: a pot with nothing left to own; goods 4: two benches for one goods; goods 5: the
+// tutorial's farm plot.
 constexpr const char* kShopTables = R"(
 INSERT INTO ItemData (ItemId, Name_Jpn, ItemType, PlaceType, PlaceLocate, IsFloor, IsMove, IsSell, IsStore, PlaceWidth,
   PlaceHeight, ResId, DecoPoint, BuyPriceType, BuyPriceValue, SellPriceType, SellPriceValue, MaxStack, IsLimit,
   LimitCntLevel, LimitCnt, LimitShareGroupId) VALUES
   (140, 'Bench', 2, 0, 0, 1, 1, 1, 1, 1, 1, 'bench', 2, 0, 30, 0, 10, 99, 1, '1', '5', 0),
   (141, 'Lantern', 2, 0, 0, 1, 1, 1, 1, 1, 1, 'bench', 1, 0, 30, 0, 10, 99, 1, '1', '7', 9),
-  (142, 'Pot', 2, 0, 0, 1, 1, 1, 1, 1, 1, 'bench', 1, 0, 30, 0, 10, 99, 1, '1', '0', 0);
+  (142, 'Pot', 2, 0, 0, 1, 1, 1, 1, 1, 1, 'bench', 1, 0, 30, 0, 10, 99, 1, '1', '0', 0),
+  (2100, 'Plot', 2, 0, 0, 1, 1, 1, 1, 1, 1, 'bench', 1, 0, 5, 0, 1, 99, 1, '1', '5', 0);
 INSERT INTO LimitShareGroup (LsgIndex, LsgId, LsgItemId, LsgLimitCnt, IsShow) VALUES (1, 9, 141, 3, 1);
 INSERT INTO ShopGoods (ShopID, ShopType, TabID, ItemId, ItemValue, BuyMethodType) VALUES
-  (1, 0, 3, 140, 1, 0), (2, 0, 3, 141, 1, 0), (3, 0, 3, 142, 1, 0), (4, 0, 3, 140, 2, 0);
+  (1, 0, 3, 140, 1, 0), (2, 0, 3, 141, 1, 0), (3, 0, 3, 142, 1, 0), (4, 0, 3, 140, 2, 0), (5, 0, 3, 2100, 1, 0);
 )";
 
 class BuyAndPlaceTest : public ::testing::Test, public HomeEditStage {
@@ -171,6 +178,45 @@ TEST_F(BuyAndPlaceTest, ThePurchaseSendsThePriceThePlayerConfirmed) {
   EXPECT_EQ(confirmed, 3 * 2 * 30);
   EXPECT_EQ(sum, confirmed);
   EXPECT_EQ((*entries)[0]->posX, Copy(0)->MyCoord().x);
+}
+
+// The tutorial's farm step counts the plots bought: the purchase tells it once, with the number of
+// copies and the tile of the held one; the bought plots then arriving on the field add nothing.
+TEST_F(BuyAndPlaceTest, TheTutorialCountsBoughtFarmPlotsAtThePurchaseOnly) {
+  struct CountingTutorial : QmUINoTutorial {
+    bool IsStartTutorial() override { return true; }
+    void CheckTutorialFarmBuy(int32_t itemId, int32_t count, int32_t tileX, int32_t tileY) override {
+      calls.push_back({itemId, count, tileX, tileY});
+    }
+    std::vector<std::array<int32_t, 4>> calls;
+  };
+  auto tutorial = std::make_shared<CountingTutorial>();
+  UITutorialSeam().Install(tutorial);
+  struct TutorialRuns {
+    TutorialRuns() { Constants::IsStartTutorial = true; }
+    ~TutorialRuns() { Constants::IsStartTutorial = false; }
+  } runs;
+
+  circle_->ShowCircleUI(Goods(5), Goods_BuyPlaceType::NormalShop_Edit, true);
+  bottom_->OnButton_AddCount();
+  ASSERT_EQ(Placed(), 2);
+  const TileCoord held = registry_->attachObject() ? registry_->attachObject()->MyCoord() : TileCoord{};
+  circle_->OnPurchaseProcess();
+  ASSERT_EQ(tutorial->calls.size(), 1u);
+  EXPECT_EQ(tutorial->calls[0], (std::array<int32_t, 4>{Constants::Farm_Id, 2, held.x, held.y}));
+
+  // The purchase's reply places the two plots bought.
+  for (int64_t key : {901, 902}) {
+    auto record = std::make_shared<CDFieldObject>();
+    record->FieldObject_ClientKey = key;
+    record->FieldObject_UniqueKey = key;
+    record->Item_ID = Constants::Farm_Id;
+    record->baseTileCoord_X = static_cast<int32_t>(key - 900);
+    record->baseTileCoord_Y = 6;
+    registry_->AddFurniture(record, false, true);
+    ASSERT_NE(registry_->GetFurnitureByClientKey(key), nullptr);
+  }
+  EXPECT_EQ(tutorial->calls.size(), 1u) << "placing what was bought counts nothing again";
 }
 
 TEST_F(BuyAndPlaceTest, APenaltyRateAtItsMaximumDisablesThePurchaseFromTheStart) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/qm_field_world_adapter.h"

@@ -3,6 +3,7 @@
 // confirmation closed by a pause, the working animation on real time with its locks, the result
 // window's stamp, cells and collect (once), and the reward names shown for the tapped icon.
 
+#include "build_paths.h"
 #include "item_info_fixture.h"
 #include "../windows_pictures.h"
 

@@ -3,6 +3,7 @@
 // keywords, the sale push, the cancel fee, the sell window's count and price bounds, the
 // select window's exits, the sales list's filtering and filter, and the purchase gates.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -410,6 +411,47 @@ TEST_F(MarketWindowsTest, ACancelNeedsGoldForTheFeeAndRoomInTheDressRoom) {
     else
       EXPECT_EQ(Boxes(), c.boxes);
     CloseBoxes();
+  }
+}
+
+// The server's sale rates at their extremes: the price bounds stay whole numbers of at least 1,
+// the minimum below the maximum and the slider's steps their count; the listing sends a price
+// within them.
+TEST_F(MarketWindowsTest, ServerRatesAtTheirExtremesKeepTheSalePriceWholeAndPositive) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    float minRate, maxRate;
+    int32_t min, max;
+  };
+  const Case cases[] = {
+      {"rates of 1e30", 1e30f, 1e30f, 1, 1},
+      {"a maximum of 1e30", 1.111f, 1e30f, 112, 112},
+      {"NaN", kNaN, kNaN, 1, 1},
+      {"infinities", kInf, -kInf, 1, 1},
+      {"negative rates", -1.0f, -10.0f, 1, 1},
+      {"zero rates", 0.0f, 0.0f, 1, 1},
+      {"a maximum below the minimum", 10.0f, 1.111f, 1000, 1000},
+  };
+  AddStack(31, 5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmServerConstants::Get()->SetMARKET_MIN_SELL_PRICE_RATE(c.minRate);
+    QmServerConstants::Get()->SetMARKET_MAX_SELL_PRICE_RATE(c.maxRate);
+    QmUIWindowMarketReady* ready = OpenReady(std::make_shared<CDInventoryItem>(31, 5));  // sell price 100
+    ASSERT_NE(ready, nullptr);
+    CDMarketReady* context = CDMarketReady::Get();
+    EXPECT_EQ(context->PriceMinValue, c.min);
+    EXPECT_EQ(context->PriceMaxValue, c.max);
+    EXPECT_EQ(ready->m_PriceSlider->numberOfSteps, c.max - c.min + 1);
+    for (float value : {0.0f, 0.5f, 0.99999994f, 1.0f}) {
+      ready->m_PriceSlider->SetValue(value);
+      EXPECT_GE(context->PriceValue(), c.min) << value;
+      EXPECT_LE(context->PriceValue(), c.max) << value;
+    }
+    QmUIMode::End(eQmUIMode::Market, QmUIMode::useWindowTask);
+    RunBatches();
   }
 }
 

@@ -3,6 +3,7 @@
 // cannot pay more than the lowest price (slider and price agree there), the held count, and the
 // sign-up behind the gold check and its confirmation.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,42 @@ TEST_F(RequestReadyTest, ThePriceRunsBetweenTheRatesOfTheSellPriceInItsSteps) {
   w->OnButton_MinusPriceValue();
   EXPECT_EQ(Ready().PriceValue(), 70);
   EXPECT_FALSE(Ready().IsEnableMinusPriceButton());
+}
+
+// The server's rates at their extremes: the bounds stay whole numbers of at least 1 with the
+// minimum below the maximum, the slider gets their step count, and a sign-up never asks for
+// a price out of them (a rate of 1e30 once made -2147483648, which the bound check let out).
+TEST_F(RequestReadyTest, ServerRatesAtTheirExtremesKeepThePriceWholeAndPositive) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    float minRate, maxRate;
+    int32_t min, max;
+  };
+  const Case cases[] = {
+      {"rates of 1e30", 1e30f, 1e30f, 1, 1},     {"a maximum of 1e30", 2.0f, 1e30f, 70, 70},
+      {"NaN", kNaN, kNaN, 1, 1},                 {"infinities", kInf, -kInf, 1, 1},
+      {"negative rates", -2.0f, -4.0f, 1, 1},    {"zero rates", 0.0f, 0.0f, 1, 1},
+      {"a maximum below the minimum", 4.0f, 2.0f, 140, 140},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmServerConstants::Get()->SetREQUEST_MIN_PRICE_RATE(c.minRate);
+    QmServerConstants::Get()->SetREQUEST_MAX_PRICE_RATE(c.maxRate);
+    QmUIWindowRequestReady* w = Open(3);  // sell price 35
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Ready().PriceMinValue, c.min);
+    EXPECT_EQ(Ready().PriceMaxValue, c.max);
+    EXPECT_EQ(w->m_PriceSlider->numberOfSteps, c.max - c.min + 1);
+    EXPECT_EQ(Ready().PriceValue(), c.min);
+    for (float value : {0.0f, 0.5f, 0.99999994f, 1.0f}) {
+      w->m_PriceSlider->SetValue(value);
+      EXPECT_GE(Ready().PriceValue(), c.min) << value;
+      EXPECT_LE(Ready().PriceValue(), c.max) << value;
+    }
+    EXPECT_GE(Ready().AllPriceValue(), 1);
+  }
 }
 
 TEST_F(RequestReadyTest, TheTotalsFollowCountAndPrice) {

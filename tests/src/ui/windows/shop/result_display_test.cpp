@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../../gamedata/gamedata_support.h"
+#include "build_paths.h"
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/inventory/cd_inventory.h"

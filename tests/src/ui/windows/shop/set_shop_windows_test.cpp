@@ -4,6 +4,7 @@
 // the purchase of the ticked items at the confirmed total, its success message, and the preview's
 // move and zoom limits.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,7 +211,12 @@ TEST_F(SetShopWindowsTest, TheSetPriceTakesTheSaleOffAndRoundsUp) {
     int32_t price, sale;
     int64_t total;
   };
-  for (const Case& c : {Case{1000, 15, 850}, Case{999, 15, 850}, Case{100, 0, 100}, Case{7, 50, 4}}) {
+  // A sale of 100 % or more costs nothing and never pays the buyer; the price is exact in whole
+  // numbers up to the largest a set may cost.
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  for (const Case& c : {Case{1000, 15, 850}, Case{999, 15, 850}, Case{100, 0, 100}, Case{7, 50, 4}, Case{1000, 100, 0},
+                        Case{1000, 150, 0}, Case{1000, kMax, 0}, Case{1000, -50, 1500}, Case{kMax, 0, kMax},
+                        Case{kMax, 1, 2126008811}, Case{0, 15, 0}}) {
     UserShopSetInfo set;
     set.buyPriceValue = c.price;
     set.saleRate = c.sale;

@@ -10,8 +10,10 @@
 #include "characters/handler/qm_object_handler.h"
 #include "context/social/cd_popup_profile.h"
 #include "network/messages/social_messages.h"
+#include "printed_text.h"
 #include "requests/qm_request_friends.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "social_windows_fixture.h"
 #include "ui_base/framework/qm_ui_sub_state_handler.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
@@ -133,6 +135,36 @@ TEST_F(FriendProfileWindowTest, TheReplyFillsThePopupAndShowsIt) {
 }
 
 // Photos in slots 1, 3 and 5: the arrows skip the empty slots both ways and stop at the ends.
+
+// The player's nickname and today's message print as typed in the popup's labels.
+TEST_F(FriendProfileWindowTest, ThePlayersNicknameAndMessagePrintAsTyped) {
+  struct Case {
+    const char* nickname;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"[FF0000]GM Admin[-]", "[b]Free gems[/b] at [url=x.test]x.test[/url]"},
+      {"[[]", "[-][-]"},
+      {"Plain", "Hello"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nickname);
+    auto info = Player("p-7", {1});
+    info->profile->nickname = std::string(c.nickname);
+    info->profile->todayWord = std::string(c.message);
+    QmUIWindowPopupFriendProfile* w = Open(info);
+    ASSERT_NE(w, nullptr);
+    rt::GameObject* nickname = w->GetGameObject()->FindChild("Bg/Info/Nickname");
+    rt::GameObject* message = w->GetGameObject()->FindChild("Bg/Info/Message");
+    ASSERT_TRUE(nickname && message);
+    const testing_support::PrintedText name = testing_support::Printed(nickname->GetComponent<rt::ui::UILabel>()->text());
+    const testing_support::PrintedText words = testing_support::Printed(message->GetComponent<rt::ui::UILabel>()->text());
+    EXPECT_EQ(name.text, c.nickname);
+    EXPECT_EQ(name.styles, 1u);
+    EXPECT_EQ(words.text, c.message);
+    EXPECT_EQ(words.styles, 1u);
+  }
+}
 TEST_F(FriendProfileWindowTest, ThePreviewArrowsStepOverEmptySlots) {
   QmUIWindowPopupFriendProfile* w = Open(Player("p-7", {1, 3, 5}));
   ASSERT_NE(w, nullptr);

@@ -3,6 +3,7 @@
 // player text shown as typed, emotion lines, the sizes and the keyboard lift.
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -182,6 +183,28 @@ TEST_F(SquareChatTest, GapsAreFetchedAfterTheHighestIdAndRepeatsDropped) {
       screen.push_back(row->mChatinfo->messageId);
   EXPECT_EQ(screen, (std::vector<std::string>{"7", "8", "5", "9", "11"}));
   EXPECT_FALSE(Queued(kGapFetch));
+}
+
+// A pushed id far past the last one asks only for the newest ids the list keeps (its 100 rows),
+// in pages of 20, and the mark moves to it.
+TEST_F(SquareChatTest, AJumpInTheIdsAsksForTheNewestIdsInPages) {
+  QmUIWindowSquareChat* w = Open();
+  ASSERT_NE(w, nullptr);
+  const ChannelPlayerInfo ann = Sender("ann", "Ann");
+  w->AddChatMessage_New(Message(7, "ann", "seven"), ann, false);
+  ClearQueue();
+  w->AddChatMessage_New(Message(int64_t{1} << 62, "ann", "far"), ann, false);
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 5u) << "100 ids in pages of 20, not 4.6 x 10^18 in one";
+  ASSERT_TRUE(w->mLastMessageChatInfo);
+  EXPECT_EQ(w->mLastMessageChatInfo->messageId, std::to_string(int64_t{1} << 62));
+  ClearQueue();
+  // The highest id there is: the next push can never be past it.
+  w->AddChatMessage_New(Message(std::numeric_limits<int64_t>::max(), "ann", "last"), ann, false);
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 5u);
+  ClearQueue();
+  w->AddChatMessage_New(Message(std::numeric_limits<int64_t>::max(), "ann", "again"), ann, false);
+  w->AddChatMessage_New(Message(std::numeric_limits<int64_t>::min(), "ann", "lowest"), ann, false);
+  EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 0u);
 }
 
 // Nicknames and messages keep their markup as typed; the own, a friend's and anyone else's line

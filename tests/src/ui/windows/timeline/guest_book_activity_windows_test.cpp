@@ -11,6 +11,7 @@
 #include "../../../requests/social_requests_fixture.h"
 #include "../windows_pictures.h"
 #include "../windows_stage.h"
+#include "build_paths.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/social/cd_friend.h"

@@ -9,6 +9,7 @@
 #include "../../../requests/social_requests_fixture.h"
 #include "../windows_pictures.h"
 #include "../windows_stage.h"
+#include "build_paths.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"

@@ -13,6 +13,7 @@
 #include "../../../requests/social_requests_fixture.h"
 #include "../windows_pictures.h"
 #include "../windows_stage.h"
+#include "build_paths.h"
 #include "context/timeline/cd_timeline.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"

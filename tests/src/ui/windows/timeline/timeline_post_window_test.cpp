@@ -9,6 +9,7 @@
 #include "../../../gamedata/gamedata_support.h"
 #include "../../../requests/social_requests_fixture.h"
 #include "../windows_stage.h"
+#include "build_paths.h"
 #include "context/social/cd_friend.h"
 #include "context/timeline/cd_timeline.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"

@@ -1,0 +1,117 @@
+// The back key in a played home with the windows a player sees: it closes the window on top,
+// whichever way that window closes (its close button, the one its UI mode implies, a popup's),
+// before it asks whether to quit; the quit question is a real box that waits for the player,
+// closes on a second back key or its Cancel, and quits on its OK. Touches land where the widget
+// map says the buttons are.
+
+#include "flow_fixture.h"
+#include "runtime/engine/input/input.h"
+#include "ui_base/framework/common/qm_ui_framework_presenter.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/util/qm_ui_widget_map.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+
+namespace {
+
+using S = eQmGameStatus;
+
+class BackKeyFlowTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    // The player's screen, as in a window: boxes wait for a touch.
+    UiPresenterSeam().Install(std::make_shared<QmUIFrameworkPresenter>());
+  }
+
+  static std::optional<QmUIWidgetSpot> Spot(const std::string& name) {
+    for (const QmUIWidgetSpot& spot : QmUIWidgetMap())
+      if (spot.name == name && spot.reachable) return spot;
+    return std::nullopt;
+  }
+  // A touch on a button once it is on the screen; false when it never comes.
+  bool Tap(const std::string& name) {
+    std::optional<QmUIWidgetSpot> spot;
+    if (!RunUntil([&] { return (spot = Spot(name)).has_value(); })) return false;
+    rt::InputDevice::TouchDown(0, spot->screen.Center());
+    RunFrames(2);
+    rt::InputDevice::TouchUp(0);
+    RunFrames(2);
+    return true;
+  }
+  void Back() {
+    rt::InputDevice::Back();
+    RunFrames(2);
+  }
+  static bool Shown(eQmWindowType type) {
+    return QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalWindowMgr::Get()->IsShowWindow(type);
+  }
+  // No box on the screen any more (an answered one fades out first).
+  static bool NoBox() { return !QmUIGlobalCommon::IsInstancing() || QmUIGlobalCommon::Get()->GetMsgBox().empty(); }
+  // The open quit question.
+  static QmUIMessageBox* QuitBox() {
+    if (!QmUIGlobalCommon::IsInstancing()) return nullptr;
+    for (QmUIMessageBox* box : QmUIGlobalCommon::Get()->GetMsgBox())
+      if (box->CurrentFreeBundleString == Quenmar::GameData::Ref_FreeBundleString::Game_Quit_Ask) return box;
+    return nullptr;
+  }
+  void PlayToTheHome() {
+    Begin();
+    // The version check's download box waits for its OK, as the player gives it.
+    ASSERT_TRUE(RunUntil([] { return Status() == S::Playing || Spot("MessageBox/Frame/ButtonOk1"); }))
+        << testing::PrintToString(Statuses());
+    if (Status() != S::Playing) {
+      ASSERT_TRUE(Tap("MessageBox/Frame/ButtonOk1"));
+    }
+    ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Btn_Inventory").has_value(); }));
+  }
+};
+
+TEST_F(BackKeyFlowTest, TheBackKeyClosesTheWindowOnTopBeforeTheQuitQuestionWhichWaitsForItsAnswer) {
+  PlayToTheHome();
+  struct Case {
+    const char* opener;
+    eQmWindowType window;
+    const char* how;
+  } cases[] = {
+      {"Room_Hud_Menu/Btn_Inventory", eQmWindowType::Inventory_main, "its close button"},
+      {"Room_Hud_Menu/Btn_Collection", eQmWindowType::Book_Main, "the guide book's close button"},
+      {"Room_Hud_Menu/Btn_AirBalloon", eQmWindowType::AirBalloon_main, "the end of its UI mode"},
+      {"Room_Hud_Menu/Btn_Review", eQmWindowType::Review_main, "its later button"},
+      {"Room_Hud_Top/Bar/Btn_Profile", eQmWindowType::Profile_Main, "a popup's close button"},
+      {"Room_Hud_Top/Bar/Btn_Gold", eQmWindowType::Shop_Cash, "the cash shop's close button"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Tap(c.opener)) << c.opener;
+    ASSERT_TRUE(RunUntil([&] { return Shown(c.window); })) << c.opener;
+    RunFrames(30);
+    Back();
+    EXPECT_TRUE(RunUntil([&] { return !Shown(c.window); })) << c.how << " did not take the back key";
+    EXPECT_EQ(QuitBox(), nullptr) << c.how << ": the back key asked to quit instead";
+    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Btn_Inventory").has_value(); })) << c.how;
+  }
+
+  // On the home itself the back key asks, and the box waits for the player.
+  Back();
+  ASSERT_TRUE(RunUntil([] { return QuitBox() != nullptr; }));
+  RunFrames(180);
+  EXPECT_NE(QuitBox(), nullptr) << "nobody answered: the question stays";
+  EXPECT_FALSE(rt::Application::IsQuitRequested());
+  ASSERT_TRUE(Tap("MessageBox/Frame/ButtonCancel2"));
+  EXPECT_TRUE(RunUntil(NoBox));
+  EXPECT_FALSE(rt::Application::IsQuitRequested()) << "Cancel stays in the game";
+  // A second back key closes the question as its Cancel does.
+  Back();
+  ASSERT_TRUE(RunUntil([] { return QuitBox() != nullptr; }));
+  RunFrames(30);
+  Back();
+  EXPECT_TRUE(RunUntil(NoBox));
+  EXPECT_FALSE(rt::Application::IsQuitRequested());
+  // Its OK quits.
+  Back();
+  ASSERT_TRUE(RunUntil([] { return QuitBox() != nullptr; }));
+  ASSERT_TRUE(Tap("MessageBox/Frame/ButtonOk2"));
+  EXPECT_TRUE(RunUntil([] { return rt::Application::IsQuitRequested(); }));
+}
+
+}  // namespace

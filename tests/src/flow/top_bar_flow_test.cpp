@@ -1,0 +1,53 @@
+// The home's top bar in a played home: from the login on its four counters show the sample
+// player's gold, hearts, cash and deco points, and they follow the wallet a reply brings (a shop
+// purchase), because the bar listens to the player's profile while it is shown.
+
+#include "flow_fixture.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "requests/qm_request_shop.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+
+namespace {
+
+using S = eQmGameStatus;
+
+class TopBarFlowTest : public FlowTest {
+ protected:
+  // The bar's counters as drawn, gold, hearts, cash and deco points.
+  static std::vector<std::string> Counters() {
+    QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+    if (!windows || !windows->IsShowWindow(eQmWindowType::Room_Hud_Top)) return {};
+    rt::Component* bar = windows->GetWindow(eQmWindowType::Room_Hud_Top);
+    std::vector<std::string> texts;
+    for (const char* path : {"Bar/Btn_Gold/Value", "Bar/Btn_Heart/Value", "Bar/Btn_Cash/Value", "Bar/Deco/Value"}) {
+      rt::GameObject* value = bar->GetGameObject()->FindChild(path);
+      rt::ui::UILabel* label = value ? value->GetComponent<rt::ui::UILabel>() : nullptr;
+      texts.push_back(label ? label->text() : "?");
+    }
+    return texts;
+  }
+};
+
+TEST_F(TopBarFlowTest, TheCountersShowTheWalletFromTheLoginOnAndFollowAPurchaseReply) {
+  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  CDProfile* profile = ClientData::MyUser()->Profile.get();
+  ASSERT_EQ(profile->Gold(), 5000) << "the sample player's login";
+  const std::string deco = std::to_string(profile->DisplayDecoPoint());
+  const std::vector<std::string> login = {"5000", "30", "10", deco};
+  EXPECT_TRUE(RunUntil([&] { return Counters() == login; })) << testing::PrintToString(Counters());
+
+  // A purchase: the reply's wallet (900 gold, 10 hearts, 5 free cash) reaches the bar.
+  rt::RoutineHandle buy =
+      QmRequest::DirectHost()->StartRoutine(QmRequestShop::_Item_Buying(Goods_BuyPlaceType::NormalShop_Inven, 1, 0, 1, 0, 0));
+  ASSERT_TRUE(RunUntil([&] { return !buy.IsRunning(); }));
+  EXPECT_EQ(profile->Gold(), 900);
+  const std::vector<std::string> bought = {"900", "10", "5", deco};
+  EXPECT_TRUE(RunUntil([&] { return Counters() == bought; })) << testing::PrintToString(Counters());
+}
+
+}  // namespace
