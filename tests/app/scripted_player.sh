@@ -16,7 +16,8 @@
 #            type TEXT (typed into the selected input; "_" stands for a space) |
 #            wait SECONDS | fps PLACE (measures, prints) | -
 #   checks:  shows WINDOW | hides WINDOW | box SOURCE:ID (a message box opens) |
-#            answer ANSWER (the open box closes with that answer) | status STATUS | quits | -
+#            answer ANSWER (the open box closes with that answer) | status STATUS | quits |
+#            drawn X,Y,W,H (the screen changes in that box of the window: a chat line) | -
 set -uo pipefail
 source "$(dirname "$0")/window_test_lib.sh"
 wt_init "$1" "$2" 150
@@ -84,7 +85,7 @@ check_holds() {
     answer) log_since "$from" | grep -q "message box answered: .* answer=$what\$" && ! wt_window_shown MessageBox ;;
     status) grep -q "^status $what (frame" "$work/client.out" ;;
     quits) ! kill -0 "$client_pid" 2>/dev/null ;;
-    -) true ;;
+    drawn | -) true ;;
     *) wt_fail "unknown check '$check'" ;;
   esac
 }
@@ -154,6 +155,7 @@ for file in "${step_files[@]}"; do
         box) region=$(widgets_box "$work/widgets.txt" "MessageBox/") ;;
         hides) region=$(widgets_box "$work/widgets-before.txt" "$what/") ;;
         answer) region=$(widgets_box "$work/widgets-before.txt" "MessageBox/") ;;
+        drawn) region=${what//,/ } ;;
         *) region="" ;;
       esac
       if [[ -n "$region" ]]; then
