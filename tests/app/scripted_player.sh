@@ -12,7 +12,8 @@
 # Steps: ACTION WHERE CHECK [WHAT]
 #   actions: click WIDGET (a button's name on the client's widget map: WINDOW/path, or a shell
 #            pattern) | clickat X,Y (a point of the window: the field) | drag X,Y:X,Y (pressed at
-#            one point, moved, released at the other) | key KEY (xdotool's key name: Escape) |
+#            one point, moved, released at the other) | hold X,Y (pressed there a second and a
+#            half: a long touch) | key KEY (xdotool's key name: Escape) |
 #            type TEXT (typed into the selected input; "_" stands for a space) |
 #            wait SECONDS | fps PLACE (measures, prints) | -
 #   checks:  shows WINDOW | hides WINDOW | box SOURCE:ID (a message box opens) |
@@ -122,6 +123,11 @@ for file in "${step_files[@]}"; do
         sleep 0.3
         xdotool mousemove --window "$wid" "${to_point%,*}" "${to_point#*,}"
         sleep 0.3
+        xdotool mouseup 1
+        ;;
+      hold)
+        xdotool mousemove --window "$wid" "${where%,*}" "${where#*,}" mousedown 1
+        sleep 1.6
         xdotool mouseup 1
         ;;
       type) xdotool type --window "$wid" --delay 40 "${where//_/ }" ;;
