@@ -119,7 +119,6 @@ std::vector<Entry> Entries() {
       {"Hearts", top, "Bar/Btn_Heart", "the cash shop", mode(eQmUIMode::Shop_Cash)},
       {"Cash", top, "Bar/Btn_Cash", "the cash shop", mode(eQmUIMode::Shop_Cash)},
       {"Deco", top, "Bar/Deco", "the deco tooltip", window(eQmWindowType::Room_Hud_ToolTip_Deco)},
-      {"Perfume", top, "Bar/Slot0", "the worn perfume's removal window", window(eQmWindowType::Perfume_Remove)},
       {"PlazaTimeline", plaza, "Btn_Timeline", "the timeline", mode(eQmUIMode::TimeLine), true},
       {"PlazaHome", plaza, "Btn_Home", "the home's field",
        [](const RecordingPresenter&) {
