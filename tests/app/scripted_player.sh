@@ -86,7 +86,9 @@ check_holds() {
     answer) log_since "$from" | grep -q "message box answered: .* answer=$what\$" && ! wt_window_shown MessageBox ;;
     status) grep -q "^status $what (frame" "$work/client.out" ;;
     quits) ! kill -0 "$client_pid" 2>/dev/null ;;
-    drawn | -) true ;;
+    # Drawn once the screen differs there from the capture before the step (a reply may come later).
+    drawn) capture "$work/drawn.png" && differs_in "$before" "$work/drawn.png" "${what//,/ }" ;;
+    -) true ;;
     *) wt_fail "unknown check '$check'" ;;
   esac
 }
@@ -179,5 +181,5 @@ for file in "${step_files[@]}"; do
   done <"$file"
 done
 kill -0 "$client_pid" 2>/dev/null && wt_fail "the steps ended but the client is still running (the last step quits it)"
-rm -f "$work"/step-*.png
+rm -f "$work"/step-*.png "$work/drawn.png"
 echo "PASSED: $step steps played by clicks and keys, each seen on the screen and in the log"

@@ -234,6 +234,23 @@ TEST_F(SamplePlayerTest, TheBagHoldsEveryKindOfItem) {
   }
 }
 
+// The sample home is laid out as the edit mode lets it be saved: no object stands where its
+// footprint is refused (the farm plots on the floor among them), so an edit saves without the
+// warning about misplaced objects.
+TEST_F(SamplePlayerTest, TheSampleHomeHasNoMisplacedObject) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  ObjectManager* registry = ObjectManager::instance();
+  ASSERT_TRUE(registry);
+  std::vector<int64_t> misplaced;
+  for (QmPlacementObject* object : registry->furnitures())
+    if (!registry->CheckPositionCorrect(object, QmObjectType::FURNITURE) && object->contextData())
+      misplaced.push_back(object->contextData()->FieldObject_UniqueKey);
+  EXPECT_FALSE(registry->furnitures().empty());
+  EXPECT_TRUE(misplaced.empty()) << testing::PrintToString(misplaced);
+}
+
 // What the loopback server keeps for the sample player: a purchase arrives in the bag and is paid
 // for, a harvest takes the crop off the farm and into the bag, and a moved object stands where it
 // was put when the home is entered again from the plaza; the server's records agree each time.
