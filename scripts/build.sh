@@ -10,4 +10,7 @@ if [[ -f "$dir/CMakeCache.txt" ]] && ! grep -q "CMAKE_HOME_DIRECTORY:INTERNAL=$r
   rm -rf "$dir"   # a cache made from another checkout cannot be reused
 fi
 cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE="$type" "$@"
-cmake --build "$dir" --parallel "${QM_JOBS:-$(nproc)}"  # QM_JOBS limits the jobs on a shared machine
+# QM_JOBS limits the jobs on a shared machine; QM_TARGETS (space-separated) builds those alone.
+targets=()
+[[ -n "${QM_TARGETS:-}" ]] && targets=(--target ${QM_TARGETS})
+cmake --build "$dir" --parallel "${QM_JOBS:-$(nproc)}" "${targets[@]}"

@@ -128,6 +128,12 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
+bool IsNotAFile(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(path, ec);
+  return !ec && fs::exists(status) && !fs::is_regular_file(status);
+}
+
 bool DeleteFile(const std::string& path) {
   std::error_code ec;
   return fs::remove(path, ec);

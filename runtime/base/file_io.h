@@ -24,6 +24,9 @@ FileError WriteAllBytes(const std::string& path, const void* data, size_t size);
 FileError WriteAllText(const std::string& path, std::string_view text);
 
 bool FileExists(const std::string& path);
+// Something other than a regular file (a folder, a link, a device) stands at `path`: a read or
+// an atomic replace there fails.
+bool IsNotAFile(const std::string& path);
 bool DeleteFile(const std::string& path);
 
 // Moves a file that does not read out of the way, as "<path>.corrupt-<n>" under the first free

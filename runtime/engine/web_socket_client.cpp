@@ -35,4 +35,6 @@ std::shared_ptr<WebSocketClient> WebSocketClient::Create(const std::string& url,
   }
 }
 
+size_t WebSocketClient::PingsInFlight() { return pingsInFlight.load(); }
+
 }  // namespace rt

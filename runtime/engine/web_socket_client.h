@@ -4,6 +4,7 @@
 // (the receive thread); sends from any thread are queued and written in order. Nothing throws.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ class WebSocketClient {
                                                  const WebSocketOptions& options,
                                                  std::string* error);
   virtual ~WebSocketClient() = default;
+  // Pings of every socket in the process whose answer has not run yet (tests wait for quiet).
+  static size_t PingsInFlight();
 
   // Blocks until open (true) or failed (false; the error handler has been told why).
   virtual bool Connect() = 0;
@@ -41,7 +44,8 @@ class WebSocketClient {
   // after `wait` or when the socket fails), or on the calling thread when the socket is not open.
   // Sends queued by `answer` leave after everything queued before them, the ping included.
   virtual void PingThen(std::chrono::milliseconds wait, std::function<void(bool alive)> answer) = 0;
-  // Closes the socket (politely when it can); later sends fail. Blocks briefly.
+  // Closes the socket (politely when it can): a text already going out is finished first, the
+  // sends still queued are dropped, later sends fail. Blocks briefly.
   virtual void Close() = 0;
 };
 

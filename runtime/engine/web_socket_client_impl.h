@@ -59,6 +59,9 @@ inline bool ParseUrl(const std::string& url, ParsedUrl& out, std::string& error)
   return true;
 }
 
+// Pings of every socket in the process whose answer has not run yet (PingsInFlight).
+inline std::atomic<size_t> pingsInFlight{0};
+
 // One text message or one ping, written in queue order so that only one write runs at a time.
 struct Outgoing {
   std::variant<std::string, websocket::ping_data> item;
@@ -123,6 +126,8 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     }
   }
 
+  ~Client() override { pingsInFlight.fetch_sub(pings_.size()); }  // never answered
+
   bool Connect() override {
     auto done = std::make_shared<std::promise<bool>>();
     std::future<bool> result = done->get_future();
@@ -168,6 +173,7 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
       std::lock_guard<std::mutex> guard(pingLock_);
       id = ++pingCounter_;
       pings_[id].answer = std::move(answer);
+      pingsInFlight.fetch_add(1);
     }
     auto self = this->shared_from_this();
     asio::post(io_, [self, id, wait] {
@@ -310,34 +316,33 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
 
   void Enqueue(Outgoing item) {
     queue_.push_back(std::move(item));
-    if (!writing_) WriteNext();
+    if (!inFlight_) WriteNext();
   }
 
+  // The item being written leaves the queue for inFlight_ and stays there until its write has
+  // ended: the write reads the text until then, so a close or a failure that empties the queue
+  // drops only the items still waiting.
   void WriteNext() {
-    if (queue_.empty() || !open_) {
-      writing_ = false;
-      return;
-    }
-    writing_ = true;
+    if (queue_.empty() || !open_) return;
+    inFlight_.emplace(std::move(queue_.front()));
+    queue_.pop_front();
     auto self = this->shared_from_this();
     auto finished = [self](beast::error_code ec, size_t = 0) {
-      self->queue_.pop_front();
+      self->inFlight_.reset();
       if (ec) {
         self->open_ = false;
         self->FailPings();
         self->queue_.clear();
-        self->writing_ = false;
         if (!self->closed_) self->ReportError("write: " + ec.message());
         return;
       }
       self->WriteNext();
     };
-    Outgoing& next = queue_.front();
-    if (auto* text = std::get_if<std::string>(&next.item)) {
+    if (auto* text = std::get_if<std::string>(&inFlight_->item)) {
       ws_->text(true);
       ws_->async_write(asio::buffer(*text), finished);
     } else {
-      ws_->async_ping(std::get<websocket::ping_data>(next.item),
+      ws_->async_ping(std::get<websocket::ping_data>(inFlight_->item),
                       [finished](beast::error_code ec) { finished(ec); });
     }
   }
@@ -359,6 +364,7 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
                         std::memory_order_relaxed);
     }
     if (ping.answer) ping.answer(alive);
+    pingsInFlight.fetch_sub(1);  // after the answer: what it started is seen before the count drops
   }
 
   // I/O thread. One timer for every ping in flight, set for the earliest deadline it knows of;
@@ -405,6 +411,7 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     pingTimer_.cancel();
     for (auto& [id, ping] : failed) {
       if (ping.answer) ping.answer(false);
+      pingsInFlight.fetch_sub(1);
     }
   }
 
@@ -418,7 +425,7 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
       return;
     }
     FailPings();
-    queue_.clear();
+    queue_.clear();  // the waiting items; one being written ends with its write
     auto self = this->shared_from_this();
     // The closing handshake waits at most a second for the server's answer.
     auto limit = std::make_shared<asio::steady_timer>(io_, std::chrono::seconds(1));
@@ -457,8 +464,8 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
   std::thread::id ioThread_;
   std::shared_ptr<std::promise<bool>> connectDone_;
   beast::flat_buffer readBuffer_;
-  std::deque<Outgoing> queue_;  // I/O thread only
-  bool writing_ = false;        // I/O thread only
+  std::deque<Outgoing> queue_;        // I/O thread only: waiting to be written
+  std::optional<Outgoing> inFlight_;  // I/O thread only: being written
   std::atomic<bool> open_{false};
   std::atomic<bool> closed_{false};
   struct PendingPing {

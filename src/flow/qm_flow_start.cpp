@@ -190,19 +190,23 @@ rt::Routine QmGlobalGameStatusMgr::_VersionCheck() {
       break;
   }
   QmPatcher* patcher = QmPatcher::Instance();
-  while (true) {
+  for (int tries = 1;; ++tries) {
     rt::RoutineHandle check = patcher->StartRoutine(patcher->PatchCheck());
     while (check.IsRunning()) co_await rt::NextFrame{};
     if (patcher->EnableDownLoad) break;
-    // The check could not read the content server: retry or quit, never a silent stop.
+    // The check could not read the content server: retry or quit, never a silent stop. The
+    // tries are few and spaced, so a server that keeps refusing is not asked again at once and
+    // for ever; after the last one any answer quits.
     auto box = QmString::MsgBoxAddString(Ref_FreeBundleString::Patch_Failed,
                                          "Type=" + std::to_string(patcher->LastFailKind()));
     while (BoxOpen(box)) co_await rt::NextFrame{};
-    if (!box || box->Answer() != QmMsgBoxAnswer::OkYes) {
+    if (!box || box->Answer() != QmMsgBoxAnswer::OkYes || tries >= QmPatcher::kTries) {
       StopAt("Patch_Failed");
       QmUtil::ApplicationQuit();
       co_return;
     }
+    rt::WaitForSeconds spacing{QmPatcher::RetryDelaySeconds(tries)};
+    co_await spacing;
   }
   QmGameDataMgr::CustomData.reset();
   if (patcher->DownLoadFileCount() < 1) {

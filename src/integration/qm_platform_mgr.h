@@ -176,8 +176,14 @@ class QmPlatformMgr : public rt::Component {
   void ShowCSView();
   void ShowNoticeView();
   void ShowCouponPopup();
+  // The messenger wake-up of a friend: with any of the three empty, message Item_Use_Failed;
+  // otherwise the three become the current wake-up target (nothing is sent).
   void OnTolloFriendWakeUp(const std::string& playerId, const std::string& uuid,
                            const std::string& nickname);
+  struct WakeUpTarget {
+    std::string playerId, uuid, nickname;
+  };
+  const std::optional<WakeUpTarget>& CurrentWakeUpTarget() const { return wakeUpTarget_; }
   static void SetPlayerLevel(int32_t level);
   void Google_Achivements_ShowPopup() {}
   void SetToLloFriendInfos() {}
@@ -208,6 +214,7 @@ class QmPlatformMgr : public rt::Component {
   bool reconnectCheck_ = false;
   double lastPausedSeconds_ = 0;
   int32_t previousLevel_ = 0;
+  std::optional<WakeUpTarget> wakeUpTarget_;
   int summaryLogs_ = 0;
   OnSuccessCheckPermissionEventHandler pendingPermission_;
   std::optional<QmPacketWaitHold> platformHold_;

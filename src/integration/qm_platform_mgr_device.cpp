@@ -408,8 +408,11 @@ void QmPlatformMgr::ShowCouponPopup() { StartRoutine(_WaitOneFrame()); }
 
 void QmPlatformMgr::OnTolloFriendWakeUp(const std::string& playerId, const std::string& uuid,
                                         const std::string& nickname) {
-  if (playerId.empty() || uuid.empty() || nickname.empty())
+  if (playerId.empty() || uuid.empty() || nickname.empty()) {
     QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, kItem_Use_Failed);
+    return;
+  }
+  wakeUpTarget_ = WakeUpTarget{playerId, uuid, nickname};
 }
 
 void QmPlatformMgr::SetPlayerLevel(int32_t level) {

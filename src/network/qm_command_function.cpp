@@ -33,32 +33,49 @@ bool QmCommandFunctionBase::RunPreResult() {
   return true;
 }
 
-void QmCommandFunctionBase::Deliver(std::shared_ptr<Res_Orvik> mapped, bool runBaseHooks,
+void QmCommandFunctionBase::Deliver(std::shared_ptr<Res_Orvik> mapped,
                                     const std::shared_ptr<Res_OrvikSubInfo>& subInfo) {
-  // A reply that does not map (the mapper has reported it) reaches the handler as a default
-  // response, so a handler never sees a missing object.
+  // Without data the handler gets a default response and the base hooks do not run.
+  const bool runBaseHooks = mapped != nullptr;
   m_Response = mapped ? std::move(mapped) : MakeDefault();
   if (runBaseHooks && hooks_.basePre) hooks_.basePre(nullptr, subInfo.get(), m_UseRetry);
   m_PostCommonResult = InvokeHandler(m_Result, *m_Response, subInfo.get());
   if (runBaseHooks && hooks_.basePost) hooks_.basePost(nullptr, subInfo.get(), m_UseRetry);
 }
 
+void QmCommandFunctionBase::Refuse(std::string why) {
+  // A reply whose data does not map is no success: it is held as a failure, so it ends as every
+  // failed attempt does (the pre-result hook, the handler with a default response, the common
+  // handling), never as a success with an empty record.
+  mapFailure_ = std::move(why);
+  HoldOrvik(kMalformedReply);
+}
+
 void QmCommandFunctionBase::ExecuteOrvik(Ref_CmdResult code, const std::string* json,
                                          std::shared_ptr<Res_OrvikSubInfo> subInfo) {
+  std::shared_ptr<Res_Orvik> mapped;
+  if (json && !json->empty()) {
+    rt::Boxed boxed = QmNetFunction::ToObject(responseType_, *json);
+    if (!boxed) return Refuse(QmNetFunction::WhyNotMapped(responseType_, *json));
+    mapped = Adopt(std::move(boxed.object));
+  }
   m_Result = code;
   if (!RunPreResult()) return;
-  if (!json || json->empty()) return Deliver(nullptr, false, subInfo);
-  rt::Boxed boxed = QmNetFunction::ToObject(responseType_, *json);
-  Deliver(boxed ? Adopt(std::move(boxed.object)) : nullptr, true, subInfo);
+  Deliver(std::move(mapped), subInfo);
 }
 
 void QmCommandFunctionBase::ExecuteOrvikDic(Ref_CmdResult code, const OVDictionaryPtr& dictionary,
                                             std::shared_ptr<Res_OrvikSubInfo> subInfo) {
+  std::shared_ptr<Res_Orvik> mapped;
+  if (dictionary && !dictionary->Empty()) {
+    std::string why;
+    rt::Boxed boxed = QmNetFunction::ToObjectByDic(responseType_, OVValue(dictionary), &why);
+    if (!boxed) return Refuse(std::move(why));
+    mapped = Adopt(std::move(boxed.object));
+  }
   m_Result = code;
   if (!RunPreResult()) return;
-  if (!dictionary || dictionary->Empty()) return Deliver(nullptr, false, subInfo);
-  rt::Boxed boxed = QmNetFunction::ToObjectByDic(responseType_, OVValue(dictionary));
-  Deliver(boxed ? Adopt(std::move(boxed.object)) : nullptr, true, subInfo);
+  Deliver(std::move(mapped), subInfo);
 }
 
 void QmCommandFunctionBase::HoldOrvik(Ref_CmdResult code) {

@@ -4,7 +4,9 @@
 //   pre-result hook -> base pre-response hook -> handler -> base post-response hook
 //   -> (later, once the engine has judged the result) post-result hook.
 // The base hooks run only around a mapped response; the post-result hook only when neither the
-// pre-result hook nor the handler took the code (answered PassThrough).
+// pre-result hook nor the handler took the code (answered PassThrough). Data that does not map
+// to the response makes the reply a failure with kMalformedReply (held, as a failed attempt is),
+// never a success with a default response.
 //
 // The logic lives in QmCommandFunctionBase, which maps by the response type's description;
 // QmCommandFunction<TRes, TArgs> only calls the typed handler.
@@ -89,6 +91,13 @@ class QmCommandFunctionBase : public IQmFunction {
   bool IsHeld() const { return held_; }
   std::shared_ptr<Res_Orvik> GetResponse() const override { return m_Response; }
 
+  // The code of a reply whose data does not map: the platform's own code for a reply that
+  // cannot be read (ServerInvalidResponse).
+  static constexpr Ref_CmdResult kMalformedReply = static_cast<Ref_CmdResult>(2003);
+  // Why the data did not map (the member and the kind of value met, never the value); empty
+  // when it mapped or there was none.
+  const std::string& MapFailure() const { return mapFailure_; }
+
   const rt::TypeInfo& ResponseType() const { return responseType_; }
   eCommonResponse PostCommonResult() const { return m_PostCommonResult; }
 
@@ -104,8 +113,8 @@ class QmCommandFunctionBase : public IQmFunction {
 
  private:
   bool RunPreResult();
-  void Deliver(std::shared_ptr<Res_Orvik> mapped, bool runBaseHooks,
-               const std::shared_ptr<Res_OrvikSubInfo>& subInfo);
+  void Deliver(std::shared_ptr<Res_Orvik> mapped, const std::shared_ptr<Res_OrvikSubInfo>& subInfo);
+  void Refuse(std::string why);
 
   const rt::TypeInfo& responseType_;
   QmCommandHooks hooks_;
@@ -115,6 +124,7 @@ class QmCommandFunctionBase : public IQmFunction {
   Ref_CmdResult m_Result = Ref_CmdResult::Max;
   eCommonResponse m_PostCommonResult = eCommonResponse::NextExecute;
   bool held_ = false;
+  std::string mapFailure_;
 };
 
 template <class TRes, class TArgs>

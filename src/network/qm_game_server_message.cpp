@@ -11,6 +11,7 @@
 #include "platform/ov_json.h"
 #include "platform/ov_system.h"
 #include "runtime/base/members.h"
+#include "runtime/engine/log.h"
 #include "assets/qm_reset_stage.h"
 
 using Quenmar::Network::QmNetFunction;
@@ -52,7 +53,11 @@ void Recv_KickUserGsm(const KickUserGsm& message) {
 
 bool gsm_detail::MapText(std::string_view json, void* out, const rt::TypeInfo& type) {
   QmNetFunction::InitLitJson();
-  return LitJsonDovrel::JsonMapper::ToObject(rt::TypedRef{out, &type}, json);
+  if (LitJsonDovrel::JsonMapper::ToObject(rt::TypedRef{out, &type}, json)) return true;
+  // Named by its members, never by its body (pushes carry other players' ids and texts).
+  rt::Debug::LogError("QmGameServerMessage: a push that does not map is dropped: " +
+                      QmNetFunction::WhyNotMapped(type, json));
+  return false;
 }
 
 void GSMDelegateBase::RecvMessage(const OVDictionaryPtr& value) {

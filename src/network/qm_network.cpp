@@ -553,6 +553,15 @@ rt::Routine QmNetwork::_RequestOrvik(std::shared_ptr<Req_Orvik> message,
           std::string json = OVJson::Write(*data).value_or("");
           function->ExecuteOrvik(code, &json, subInfo);
         }
+        if (function->IsHeld()) {
+          // The reply did not map: it ends as the failure the command function holds.
+          const std::string reason = rt::Format(
+              "Packet = {0}, the reply's data does not map: {1}; it ends with cmdResult = {2}",
+              {path, function->MapFailure(), static_cast<int32_t>(function->GetResult())});
+          rt::Debug::LogError("QmNetwork._RequestOrvik: " + reason);
+          QmUtil::Fabric_Exception("QmNetwork._RequestOrvik malformed reply", reason, 2);
+          AddResPacketDebug(path, reason);
+        }
         Record(type, function);
         co_return;
       }

@@ -13,6 +13,7 @@
 #include "platform/ov_session.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
+#include "runtime/engine/log.h"
 #include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::DBC_PushData;
@@ -59,8 +60,11 @@ int32_t PushId(const OVValue& value) {
 
 }  // namespace
 
-void QmOnlinePush::Fill(const OVDictionary& dictionary, void* out, const rt::TypeInfo& type) {
-  QmNetFunction::ToObject(rt::TypedRef{out, &type}, dictionary);
+bool QmOnlinePush::Fill(const OVDictionary& dictionary, void* out, const rt::TypeInfo& type) {
+  std::string why;
+  if (QmNetFunction::ToObject(rt::TypedRef{out, &type}, dictionary, &why)) return true;
+  rt::Debug::LogError("QmOnlinePush: a push that does not map is dropped: " + why);
+  return false;
 }
 
 void QmOnlinePush::SetKindAction(int32_t kind, KindAction action) {

@@ -75,12 +75,13 @@ class QmOnlinePush {
   static void SetKindAction(int32_t kind, KindAction action);
   static void ResetForTests();
 
-  // The record of a kind from its "pushData": none unless it is a text-keyed dictionary.
+  // The record of a kind from its "pushData": none unless it is a text-keyed dictionary whose
+  // members all map (one that does not is logged by its member and dropped, not half applied).
   template <class T>
   static std::shared_ptr<T> GetPushData(const OVValue& pushDataValue);
 
  private:
-  static void Fill(const OVDictionary& dictionary, void* out, const rt::TypeInfo& type);
+  static bool Fill(const OVDictionary& dictionary, void* out, const rt::TypeInfo& type);
 };
 
 template <class T>
@@ -88,7 +89,7 @@ std::shared_ptr<T> QmOnlinePush::GetPushData(const OVValue& pushDataValue) {
   OVDictionaryPtr dictionary = pushDataValue.AsDictionary();
   if (!dictionary) return nullptr;
   auto record = std::make_shared<T>();
-  Fill(*dictionary, record.get(), T::StaticTypeInfo());
+  if (!Fill(*dictionary, record.get(), T::StaticTypeInfo())) return nullptr;
   return record;
 }
 

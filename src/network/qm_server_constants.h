@@ -2,8 +2,9 @@
 // QmServerConstants: the server-tunable values (caps, text lengths, page sizes, daily limits,
 // prices, rates, switches) as bindable properties with built-in defaults, one shared instance.
 // A live login fills them once at the start of play from the login response's GmAdminCode
-// (CopyFromLogin: every field of the record onto the constant of the same name and type);
-// nothing else writes them. Readers use X(); bindings find each as XProperty.
+// (CopyFromLogin: every field the record carries onto the constant of the same name and type;
+// one the login lacks keeps its value, with a warning); nothing else writes them. Readers use
+// X(); bindings find each as XProperty.
 
 #include <cstdint>
 
@@ -127,7 +128,9 @@ class QmServerConstants : public rt::binding::Context {
   // The instance, made with every default on first use.
   static QmServerConstants* Get();
   static bool IsInstancing();
-  // The login copy; a missing record changes nothing. Returns the number of constants copied.
+  // The login copy; a missing record changes nothing, and a constant the record lacks keeps its
+  // value (logged as a warning), as do negative caps (logged too). Returns the number of
+  // constants copied.
   static int CopyFromLogin(const GmAdminCode* gmAdminCode);
   // Back to no instance, for tests.
   static void ResetForTests();

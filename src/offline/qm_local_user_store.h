@@ -9,8 +9,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct QmDBUser;
+
+// A user record of a file that was left out of the store: its id, its JSON text (as the file's
+// "Datas" entry) and why (the member that failed and the kind of value met).
+struct QmSetAsideUser {
+  std::string userid;
+  std::string json;
+  std::string why;
+};
 
 class QmLocalUserStore {
  public:
@@ -29,8 +38,10 @@ class QmLocalUserStore {
   // The file's text: {"Datas": {user id: user, ...}}. Change logs are not written.
   std::optional<std::string> ToJson() const;
   // Replaces the store by the users of a file's text; false (the store untouched) when the text
-  // is not of that form.
-  bool FromJson(std::string_view text);
+  // is not of that form. A user record that does not map, or has no profile, is left out alone
+  // (the others load) and handed back in `setAside`; each is named in the log, and negative
+  // money of a loaded user too.
+  bool FromJson(std::string_view text, std::vector<QmSetAsideUser>* setAside = nullptr);
 
  private:
   Map users_;

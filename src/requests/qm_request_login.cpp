@@ -161,8 +161,8 @@ eCommonResponse QmRequest::OnRes_Login_Orvik(Ref_CmdResult code, Login2Res& res)
     return eCommonResponse::PassThrough;
   }
   if (code == Ref_CmdResult::SUCCESS) {
-    // Empty data, or data that did not map (the mapper logged why), is no login: nothing of the
-    // default record is applied.
+    // Empty data is no login: nothing of the default record is applied (data that does not map
+    // never arrives as a success: the network core ends it as a malformed reply, 2003).
     if (!res.userInfo) {
       if (IsLoginStatus(flow.CurrentStatus())) {
         LoginFailed("the reply's data is empty or does not map to the login record");

@@ -53,16 +53,20 @@ wt_need_tools() {
   fi
 }
 
-# A virtual display on a free number; DISPLAY points at it, xvfb_pid is its server.
+# A virtual display on a free number; DISPLAY points at it, xvfb_pid is its server. The server
+# picks the number itself (-displayfd), so window tests started side by side never race for one.
 wt_start_display() {
-  local n display=""
-  for n in $(seq 91 140); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=$n; break; fi
-  done
-  [[ -n "$display" ]] || wt_fail "no free display number"
-  Xvfb ":$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  local display=""
+  : >"$work/display-number"
+  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display-number" \
+    >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   pids+=("$xvfb_pid")
+  until [[ -n "$display" ]]; do
+    wt_left && kill -0 "$xvfb_pid" 2>/dev/null || wt_fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+    display=$(head -n 1 "$work/display-number")
+  done
   until [[ -e /tmp/.X11-unix/X$display ]]; do
     wt_left && kill -0 "$xvfb_pid" 2>/dev/null || wt_fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     sleep 0.1

@@ -329,14 +329,24 @@ int main(int argc, char** argv) {
   if (!collection) return Stop("collection: " + error);
   QmSpine::SpriteCollectionAttachmentLoader loader(collection);
 
-  const std::vector<std::string> characterAnimations = {"stand01", "idle01", "walk01", "sitchairstart01", "sitchairstand01"};
-  std::shared_ptr<QmSpine::SkeletonData> front;
-  if (!CheckSkeleton(dataDir + "/Char_Front.json", loader, characterAnimations, &front) ||
-      !CheckSkeleton(dataDir + "/Char_Back.json", loader, characterAnimations, nullptr) ||
-      !CheckSkeleton(dataDir + "/Pet_Sample.json", loader, {"Pet_stand01", "Pet_walk01"}, nullptr) ||
-      !CheckSkeleton(dataDir + "/Prologue_Scene.json", loader, {"opening01", "meet01", "home01", "walk01"}, nullptr))
-    return 1;
+  // animation_lists.json names, per skeleton, every animation the game plays on it by name and
+  // every one its game data lists; a skeleton without one of them fails the build.
   rt::FileError readError;
+  const auto listsText = rt::ReadAllText(dataDir + "/animation_lists.json", &readError);
+  if (!listsText) return Stop(readError.message);
+  const nlohmann::json lists = nlohmann::json::parse(*listsText, nullptr, false);
+  if (!lists.is_object()) return Stop("animation_lists.json: not an object");
+  std::shared_ptr<QmSpine::SkeletonData> front;
+  for (const char* skeleton : {"Char_Front", "Char_Back", "Pet_Sample", "Prologue_Scene"}) {
+    std::vector<std::string> animations;
+    if (const auto list = lists.find(skeleton); list != lists.end() && list->is_array())
+      for (const nlohmann::json& name : *list)
+        if (name.is_string()) animations.push_back(name.get<std::string>());
+    if (animations.empty()) return Stop(std::string("animation_lists.json: no list for ") + skeleton);
+    if (!CheckSkeleton(dataDir + "/" + skeleton + ".json", loader, animations,
+                       std::string(skeleton) == "Char_Front" ? &front : nullptr))
+      return 1;
+  }
   const auto split = rt::ReadAllBytes(dataDir + "/cloth_02.skin.json", &readError);
   if (!split) return Stop(readError.message);
   try {

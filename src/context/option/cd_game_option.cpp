@@ -171,6 +171,17 @@ bool IsGoodOptionsText(const std::string& text) {
   bool good = false;
   return CDGameOption().FromJson(text, &good) && good;
 }
+
+// A folder (or anything but a file) where an options file belongs would fail every read and
+// write there: it is named and moved aside as a damaged file is.
+void SetAsideUnlessFile(const std::string& path) {
+  if (!rt::IsNotAFile(path)) return;
+  rt::FileError moveError;
+  if (std::optional<std::string> kept = rt::MoveAside(path, &moveError))
+    rt::Debug::LogWarning("OPTION : " + path + " is not a file; kept as " + *kept);
+  else
+    rt::Debug::LogError("OPTION : " + path + " is not a file and could not be moved aside: " + moveError.message);
+}
 }  // namespace
 
 QmLocalOptionStore& QmLocalOptionStore::Get() {
@@ -195,19 +206,23 @@ CDGameOption& QmLocalOptionStore::GameOption() {
 
 bool QmLocalOptionStore::LoadOption() {
   const std::string path = FilePath();
+  SetAsideUnlessFile(path);
+  SetAsideUnlessFile(BackupPath(path));
   const bool exists = rt::FileExists(path) || rt::FileExists(BackupPath(path));
   loaded_ = exists;
   if (!exists) return false;
   // A file that cannot be read, or holds members of the wrong type, falls back to the last good
-  // copy; without one, what the file held of the right types is used.
+  // copy; without one, what the file held of the right types is used, else the defaults.
   bool good = false;
   std::shared_ptr<CDGameOption> option = ReadOptions(path, &good);
   if (!option || !good) {
-    rt::Debug::LogError("LOAD OPTION : " + path +
-                        (option ? " has members of the wrong type" : " cannot be read") +
-                        "; using the last good copy");
     bool backupGood = false;
     std::shared_ptr<CDGameOption> backup = ReadOptions(BackupPath(path), &backupGood);
+    const char* fault = option ? " has members of the wrong type" : " cannot be read";
+    const char* used = backup && backupGood ? "; using the last good copy"
+                       : option             ? "; using its members of the right type"
+                                            : "; using the defaults";
+    rt::Debug::LogError("LOAD OPTION : " + path + fault + used);
     if (backup && backupGood) option = std::move(backup);
   }
   if (!option) return false;
@@ -218,8 +233,12 @@ bool QmLocalOptionStore::LoadOption() {
 bool QmLocalOptionStore::SaveOption() {
   const std::string path = FilePath();
   // The current file, when it is a good one, becomes the backup before it is replaced.
-  if (auto good = rt::ReadAllText(path); good && IsGoodOptionsText(*good))
-    rt::WriteAllText(BackupPath(path), *good);
+  if (auto good = rt::ReadAllText(path); good && IsGoodOptionsText(*good)) {
+    SetAsideUnlessFile(BackupPath(path));
+    if (const rt::FileError kept = rt::WriteAllText(BackupPath(path), *good))
+      rt::Debug::LogError("SAVE OPTION : the last good copy was not kept: " + kept.message);
+  }
+  SetAsideUnlessFile(path);
   const rt::FileError error = rt::WriteAllText(path, GameOption().ToJson());
   if (error) {
     rt::Debug::LogError("SAVE OPTION : " + std::string(FileName));

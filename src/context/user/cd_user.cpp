@@ -78,8 +78,11 @@ namespace {
 void WarnImplausible(const UserInfo& info, const char* where) {
   if (!info.profile) rt::Debug::LogWarning(std::string(where) + ": the user info has no profile");
   if (const UserGameData* data = info.gameData.get()) {
-    if (data->gold < 0) rt::Debug::LogWarning(std::string(where) + ": negative gold " + std::to_string(data->gold));
-    if (data->level < 0) rt::Debug::LogWarning(std::string(where) + ": negative level " + std::to_string(data->level));
+    const std::pair<const char*, int64_t> values[] = {{"gold", data->gold},         {"level", data->level},
+                                                      {"heart", data->heart},       {"cashFree", data->cashFree},
+                                                      {"cashPay", data->cashPay}};
+    for (const auto& [name, value] : values)
+      if (value < 0) rt::Debug::LogWarning(std::string(where) + ": negative " + name + " " + std::to_string(value));
   }
 }
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "context/home/cd_field.h"
+#include "context/expedition/cd_air_balloon.h"
+#include "context/expedition/cd_voyage.h"
 #include "context/home/cd_field_object.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -12,6 +14,7 @@
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_prefab_pool.h"
 #include "field/placement/qm_room_grid_maker.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/world/farm_data.h"
 #include "runtime/engine/log.h"
@@ -54,6 +57,20 @@ RT_SEAM_AT_START(FieldBuildBalloonsSeam);
 
 namespace {
 bool IsCollectFarm(const CDFieldObject& record) { return record.FarmingKind() == eFarmingKind::CollectFarming; }
+
+// The special objects of an added record: the air balloon and the ship are known to their
+// expedition contexts by the UI mode their first action spot begins. (The shop, the request
+// board and the market stall find theirs when they first need them.)
+void CheckAnimationState(const CDFieldObject& record) {
+  ObjectManager* registry = ObjectManager::instance();
+  QmPlacementObject* placed = registry ? registry->GetFurnitureByFieldObjectUniqueKey(record.FieldObject_UniqueKey) : nullptr;
+  if (!placed) return;
+  const std::vector<QmFieldActionCtrl*> spots = placed->GetComponentsInChildren<QmFieldActionCtrl>(true);
+  if (spots.empty() || spots.front()->ActionType != QmFieldActionCtrl::eActionType::UI_BeginMode) return;
+  const std::string& mode = spots.front()->UIMode;
+  if (mode == "HotAirBalloon_Main") CDAirBalloon::Get()->SetAirBalloonPlacement(placed->GetGameObject());
+  else if (mode == "Voyage_Main") CDVoyage::Get()->SetVoyagePlacement(placed->GetGameObject());
+}
 bool InHarvestDirection(const CDFieldObject& record) {
   return (record.ClientStatus() & HarvestFarming_Direction) != 0;
 }
@@ -191,6 +208,7 @@ rt::Routine QmTask_SettingField::Run(std::shared_ptr<QmTask_SettingField> self, 
   };
   for (const auto& record : t.AddNormalItems) {
     add(record);
+    CheckAnimationState(*record);
     if (!objects) continue;
     objects->Output(total ? static_cast<float>(count) / static_cast<float>(total) : 1.0f);
     ++count;

@@ -111,31 +111,49 @@ std::string QmGlobalLocalDBMgr::PathOf(const std::string& fileName) const {
   return QmUtil::pathForDocumentsFile(fileName);
 }
 
-std::string QmGlobalLocalDBMgr::KeepAside(const std::string& path, const std::string& why) {
+namespace {
+// The first free "<path>.corrupt-<n>".
+std::string AsideName(const std::string& path) {
   std::error_code error;
   std::string target;
   for (int n = 1; n < 1000; ++n) {
     target = path + ".corrupt-" + std::to_string(n);
     if (!std::filesystem::exists(target, error)) break;
   }
+  return target;
+}
+}  // namespace
+
+void QmGlobalLocalDBMgr::KeptAside(const std::string& what, const std::string& why, const std::string& target) {
+  corrupt_.push_back(target);
+  rt::Debug::LogWarning("QmGlobalLocalDBMgr: " + what + " does not read (" + why + "), kept as " + target);
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik)
+    QmUtil::Fabric_Exception("QmGlobalLocalDBMgr corrupt file", what + ": " + why, 2);
+  if (reporter_) reporter_(target);
+}
+
+std::string QmGlobalLocalDBMgr::KeepAside(const std::string& path, const std::string& why) {
+  std::error_code error;
+  const std::string target = AsideName(path);
   std::filesystem::rename(path, target, error);
   if (error) {
     rt::Debug::LogError("QmGlobalLocalDBMgr: " + path + " does not read (" + why +
                         ") and could not be moved aside: " + error.message());
     return {};
   }
-  corrupt_.push_back(target);
-  rt::Debug::LogWarning("QmGlobalLocalDBMgr: " + path + " does not read (" + why + "), kept as " +
-                        target);
-  if (QmNetwork::Kind == eQmNetworkKind::Orvik)
-    QmUtil::Fabric_Exception("QmGlobalLocalDBMgr corrupt file", path + ": " + why, 2);
-  if (reporter_) reporter_(target);
+  KeptAside(path, why, target);
   return target;
+}
+
+bool QmGlobalLocalDBMgr::SetAside(const std::string& path) {
+  if (!rt::IsNotAFile(path)) return false;
+  KeepAside(path, "not a regular file");
+  return true;
 }
 
 std::optional<std::string> QmGlobalLocalDBMgr::LoadWrapped(const std::string& fileName) {
   const std::string path = PathOf(fileName);
-  if (!rt::FileExists(path)) return std::nullopt;
+  if (SetAside(path) || !rt::FileExists(path)) return std::nullopt;
   rt::FileError error;
   auto text = rt::ReadAllText(path, &error);
   if (!text) {
@@ -173,9 +191,23 @@ bool QmGlobalLocalDBMgr::SaveOption() {
 
 void QmGlobalLocalDBMgr::LoadConfig() {
   auto json = LoadWrapped(FILE_USERDATA);
-  if (!json || !localUsers_.FromJson(*json)) {
+  std::vector<QmSetAsideUser> setAside;
+  if (!json || !localUsers_.FromJson(*json, &setAside)) {
     if (json) KeepAside(PathOf(FILE_USERDATA), "the user records are not a user store");
     localUsers_.Clear();
+  }
+  // A user that does not read is kept alone, in a store file of its own; the others play on.
+  const std::string path = PathOf(FILE_USERDATA);
+  for (const QmSetAsideUser& user : setAside) {
+    const std::string target = AsideName(path);
+    const std::string what = "the local user " + user.userid + " of " + path;
+    const std::string key = OVJson::Write(OVValue(user.userid)).value_or("\"\"");
+    if (rt::FileError error = rt::WriteAllText(target, Wrap("{\"Datas\":{" + key + ":" + user.json + "}}"))) {
+      rt::Debug::LogError("QmGlobalLocalDBMgr: " + what + " does not read (" + user.why +
+                          ") and could not be kept: " + error.message);
+      continue;
+    }
+    KeptAside(what, user.why, target);
   }
   isLoadedConfig_ = true;
 }

@@ -42,7 +42,8 @@ class QmGlobalLocalDBMgr {
 
   // ---- The local user records of the local mode ----
   // The store of local users, read from and written to FILE_USERDATA; an unreadable file is
-  // moved aside and the store starts empty.
+  // moved aside and the store starts empty. A user record that does not read is kept alone as
+  // a store file of its own ("<name>.corrupt-<n>") and the other users load.
   void LoadConfig();
   bool SaveConfig();
   bool IsLoadedConfig() const { return isLoadedConfig_; }
@@ -103,9 +104,13 @@ class QmGlobalLocalDBMgr {
   }
   // Moves a damaged file aside; returns the new path (empty when the move failed).
   std::string KeepAside(const std::string& path, const std::string& why);
+  // Moves aside what stands at `path` when it is not a regular file (a folder, a link), named
+  // as a damaged file is; true when it did (the path is then free).
+  bool SetAside(const std::string& path);
 
  private:
   QmGlobalLocalDBMgr() = default;
+  void KeptAside(const std::string& what, const std::string& why, const std::string& target);
 
   bool isLoadedConfig_ = false;
   QmLocalUserStore localUsers_;

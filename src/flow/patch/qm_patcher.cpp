@@ -427,8 +427,8 @@ std::string QmPatcher::CheckStoredFile(const PatchInfo& entry, const std::string
 }
 
 rt::Routine QmPatcher::_CheckStoredFiles(bool* missing) {
-  *missing = false;
-  ReadLocalRecord();
+  // A record that was there and could not be used names nothing: the list is read again.
+  *missing = !ReadLocalRecord();
   const int64_t build = VersionNumber(std::string(QmBuildVersion::AOSBuildNumber()));
   struct Check {
     std::string name, path;
@@ -439,7 +439,7 @@ rt::Routine QmPatcher::_CheckStoredFiles(bool* missing) {
     auto number = rt::ParseInt64(info.Version);
     if (number && *number <= build) continue;  // never opened: the packaged copy is newer
     Check check{info.FileName, PatchFolder() + "/" + info.FileName, std::make_shared<WorkAnswer>()};
-    if (!rt::FileExists(check.path)) {
+    if (QmGlobalLocalDBMgr::Get().SetAside(check.path) || !rt::FileExists(check.path)) {
       rt::Debug::Log("QmPatcher: the recorded bundle " + info.FileName +
                      " is not in the patch folder; it is fetched again");
       *missing = true;
@@ -524,20 +524,24 @@ rt::Routine QmPatcher::_ReadList() {
   EnableDownLoad = true;
 }
 
-void QmPatcher::ReadLocalRecord() {
+bool QmPatcher::ReadLocalRecord() {
   LocPatchInfo.clear();
   QmGlobalLocalDBMgr& store = QmGlobalLocalDBMgr::Get();
   const std::string path = store.PathOf(kLocalPatch);
-  if (!rt::FileExists(path)) return;
+  // A folder in its place is named and moved aside as a damaged record is; the next save
+  // writes the record again.
+  if (store.SetAside(path)) return false;
+  if (!rt::FileExists(path)) return true;
   auto text = rt::ReadAllText(path);
   std::string why;
   auto list = text ? ParseList(*text, &why) : std::nullopt;
   if (!list) {
     // The downloaded files it named are fetched again; the damaged record is kept aside.
     store.KeepAside(path, why.empty() ? "unreadable" : why);
-    return;
+    return false;
   }
   LocPatchInfo = std::move(*list);
+  return true;
 }
 
 std::shared_ptr<QmPatcher::WorkAnswer> QmPatcher::SaveLocalRecord(bool withVersion) {
@@ -606,6 +610,8 @@ void QmPatcher::DownloadDecision() {
     auto local = std::find_if(LocPatchInfo.begin(), LocPatchInfo.end(),
                               [&](const PatchInfo& l) { return l.FileName == info.FileName; });
     const std::string path = PatchFolder() + "/" + info.FileName;
+    // What is not a file there (a folder) would refuse every write of the download.
+    QmGlobalLocalDBMgr::Get().SetAside(path);
     std::error_code ignored;
     bool need = local == LocPatchInfo.end() || local->Version != info.Version ||
                 local->SHA256 != info.SHA256 || !rt::FileExists(path);
@@ -746,7 +752,7 @@ rt::Routine QmPatcher::_DownloadFile(PatchInfo entry, std::shared_ptr<Pipeline> 
     }
   } inHand{pipe, bytes};
   QmFlowLoading::Get().SetTip(QmString::Get(Ref_FreeBundleString::Loading_Download).value_or(""));
-  while (!pipe->stop) {
+  for (int tries = 1; !pipe->stop; ++tries) {
     rt::WaitUntil transferFree{[pipe] { return pipe->stop || !pipe->transferBusy; }};
     co_await transferFree;
     if (pipe->stop) co_return;
@@ -807,10 +813,15 @@ rt::Routine QmPatcher::_DownloadFile(PatchInfo entry, std::shared_ptr<Pipeline> 
     Slot question(&pipe->boxBusy);
     auto box = QmString::MsgBox(Ref_FreeBundleString::Patch_Failed_Network);
     while (BoxOpen(box)) co_await rt::NextFrame{};
-    if (box && box->Answer() != QmMsgBoxAnswer::OkYes) {
+    if ((box && box->Answer() != QmMsgBoxAnswer::OkYes) || tries >= kTries) {
+      if (tries >= kTries)
+        rt::Debug::LogError(rt::Format("QmPatcher: {0} failed {1} times; the patch stops", {entry.FileName, tries}));
       pipe->stop = true;
       QmUtil::ApplicationQuit();
       co_return;
     }
+    question.Release();
+    rt::WaitForSeconds spacing{RetryDelaySeconds(tries)};
+    co_await spacing;
   }
 }

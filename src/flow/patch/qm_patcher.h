@@ -18,8 +18,11 @@
 // with any entry that is not safe, has no digest or no length is refused whole. A refused or
 // unreadable index or list leaves EnableDownLoad false: the version check then asks to retry or
 // quit. A file that fails its checks is neither written nor recorded, so the packaged copy stays
-// in use, and the player is asked to retry or quit.
+// in use, and the player is asked to retry or quit. Either is tried kTries times, spaced; after
+// the last failure any answer quits. A folder (or anything but a file) where the record or a
+// bundle belongs is moved aside as a damaged file is.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,6 +88,11 @@ class QmPatcher : public rt::Component {
   static inline int64_t MaxBundleBytes = kDefaultMaxBundleBytes;
   // The answer body cap of one file's transfer: its decoded length plus what LZMA can add.
   static size_t DownloadCapFor(const PatchInfo& entry);
+
+  // A refused index, list or bundle is tried this often in all, the player asked each time; the
+  // next try waits RetryDelaySeconds(tries so far) of game time (1 s, then 2 s).
+  static constexpr int kTries = 3;
+  static float RetryDelaySeconds(int failedTries) { return static_cast<float>(1 << std::max(failedTries - 1, 0)); }
 
   static inline std::string mVersionPath;
   static std::string PatchVersionNum();
@@ -158,7 +166,8 @@ class QmPatcher : public rt::Component {
   rt::Routine _Fetch(std::string url, size_t maxBody, bool* ok, std::string* body);
   // Runs `work` on the patcher's workers; its answer comes back through `results_`.
   void RunOnWorker(std::function<std::string()> work, std::shared_ptr<WorkAnswer> answer);
-  void ReadLocalRecord();
+  // False when a record was there and could not be used (it was moved aside).
+  bool ReadLocalRecord();
   void BuildLocPatchName();
   void DownloadDecision();
   // The record (and with `withVersion` then the patch folder it completes) saved on a worker.

@@ -387,7 +387,40 @@ class Reader {
 
   const std::string& Error() const { return error_.empty() ? lex_.Error() : error_; }
 
+  // Where the read failed, without the value: "Type.member.list[].member (Type): received a
+  // text", or the text's own fault ("unterminated string at offset 12").
+  std::string Where(const TypeInfo& root) const {
+    std::string where = root.Name();
+    for (auto at = failPath_.rbegin(); at != failPath_.rend(); ++at) where += *at == "[]" ? *at : "." + *at;
+    if (!failType_.empty()) where += " (" + failType_ + ")";
+    if (lex_.Failed()) return where + ": " + lex_.Error();
+    if (!received_.empty()) return where + ": received " + received_;
+    return where + ": " + (error_.empty() ? std::string("the text does not map") : error_);
+  }
+
  private:
+  // The innermost value that failed is the one named; outer levels only add their member.
+  bool Received(std::string kind) {
+    if (received_.empty() && failPath_.empty()) received_ = std::move(kind);
+    return false;
+  }
+  bool FailedIn(std::string member, const TypeInfo* type = nullptr) {
+    failPath_.push_back(std::move(member));
+    if (type && failType_.empty()) failType_ = type->Name();
+    return false;
+  }
+  static const char* KindOf(JsonToken token) {
+    switch (token) {
+      case JsonToken::Int:
+      case JsonToken::Long: return "a whole number";
+      case JsonToken::Double:
+      case JsonToken::Single: return "a number with a fraction";
+      case JsonToken::String: return "a text";
+      case JsonToken::Boolean: return "a boolean";
+      default: return "a value";
+    }
+  }
+
   bool Fail(std::string message) {
     if (error_.empty()) error_ = message.empty() ? lex_.Error() : std::move(message);
     return false;
@@ -410,13 +443,13 @@ class Reader {
       case JsonToken::ArrayEnd:
         return Fail("expected a value");
       case JsonToken::Null:
-        return AssignNull(t, out, name, error_);
+        return AssignNull(t, out, name, error_) || Received("null");
       case JsonToken::ArrayStart:
-        return ReadArray(t, out, name, depth);
+        return ReadArray(t, out, name, depth) || Received("a list");
       case JsonToken::ObjectStart:
-        return ReadObject(t, out, name, depth);
+        return ReadObject(t, out, name, depth) || Received("an object");
       default:
-        return Convert(scalar_, t, out, name, error_, false);
+        return Convert(scalar_, t, out, name, error_, false) || Received(KindOf(tok));
     }
   }
 
@@ -436,10 +469,10 @@ class Reader {
     while (lex_.NextElement()) {
       ops.resize(out, n + 1);
       if (void* slot = ops.at(out, n)) {
-        if (!Read(element, slot, name, depth + 1)) return false;
+        if (!Read(element, slot, name, depth + 1)) return FailedIn("[]");
       } else {
         if (!temp) temp = element.New();
-        if (!Read(element, temp.get(), name, depth + 1)) return false;
+        if (!Read(element, temp.get(), name, depth + 1)) return FailedIn("[]");
         ops.set(out, n, temp.get());
       }
       n++;
@@ -472,10 +505,10 @@ class Reader {
       if (m && m->CanWrite()) {
         void* owner = t.UpcastTo(obj, m->Owner());
         if (void* field = m->FieldAddress(owner)) {
-          if (!Read(m->Type(), field, key, depth + 1)) return false;
+          if (!Read(m->Type(), field, key, depth + 1)) return FailedIn(m->Name(), &m->Type());
         } else {
           auto temp = m->Type().New();
-          if (!Read(m->Type(), temp.get(), key, depth + 1)) return false;
+          if (!Read(m->Type(), temp.get(), key, depth + 1)) return FailedIn(m->Name(), &m->Type());
           m->Write(owner, temp.get());
         }
         continue;
@@ -496,14 +529,20 @@ class Reader {
     auto keyValue = keyType.New();
     while (lex_.NextKey(key)) {
       std::string keyError;
-      if (!KeyFromText(keyType, key, keyValue.get(), keyError)) return Fail(keyError);
+      if (!KeyFromText(keyType, key, keyValue.get(), keyError)) {
+        Fail(keyError);
+        Received("a key that is no " + keyType.Name());
+        return FailedIn("[]");
+      }
       // One search: a key already present leaves the count as it was.
       const std::size_t before = ops.size(map);
       void* slot = ops.findOrAdd(map, keyValue.get());
       if (ops.size(map) == before) {
-        return Fail(Fmt("An item with the same key has already been added. Key: {0}", key));
+        Fail(Fmt("An item with the same key has already been added. Key: {0}", key));
+        Received("a key given twice");
+        return FailedIn("[]");
       }
-      if (!Read(valueType, slot, key, depth + 1)) return false;
+      if (!Read(valueType, slot, key, depth + 1)) return FailedIn("[]");
     }
     return !lex_.Failed() || Fail("");
   }
@@ -615,6 +654,8 @@ class Reader {
   std::string shallowKeys_[kShallowDepths];
   std::vector<std::unique_ptr<std::string>> keys_;
   std::string error_;
+  std::vector<std::string> failPath_;  // from the failed value outwards
+  std::string failType_, received_;
 };
 
 class Writer {
@@ -836,15 +877,17 @@ std::optional<std::string> JsonMapper::ToJson(rt::ConstRef obj, std::string* err
   return writer.Take();
 }
 
-bool JsonMapper::ToObject(rt::TypedRef out, std::string_view text, std::string* error) {
+bool JsonMapper::ToObject(rt::TypedRef out, std::string_view text, std::string* error, std::string* where) {
   if (!out) {
     SetError(error, "no object to read into");
+    SetError(where, "no object to read into");
     return false;
   }
   GetTables();
   Reader reader(text);
   if (reader.ReadRoot(*out.type, out.ptr)) return true;
   SetError(error, reader.Error());
+  if (where) *where = reader.Where(*out.type);
   return false;
 }
 

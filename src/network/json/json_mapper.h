@@ -64,8 +64,12 @@ class JsonMapper {
   // Writes obj into writer; false when it cannot be written (writer then holds a partial text).
   static bool ToJson(rt::ConstRef obj, JsonWriter& writer, std::string* error = nullptr);
 
-  // Reads the text as one value into out, a freshly made object of its type.
-  static bool ToObject(rt::TypedRef out, std::string_view text, std::string* error = nullptr);
+  // Reads the text as one value into out, a freshly made object of its type. On failure `error`
+  // is the mapper's message, which may quote the value, and `where` names the member that failed
+  // and the kind of value it met, never the value ("Type.items[].count (Int32): received a
+  // text"), for logs of texts that may hold other players' data.
+  static bool ToObject(rt::TypedRef out, std::string_view text, std::string* error = nullptr,
+                       std::string* where = nullptr);
   static rt::Boxed ToObject(const rt::TypeInfo& type, std::string_view text,
                             std::string* error = nullptr);
   template <class T>

@@ -98,12 +98,55 @@ std::string TreeJson(const OVValue& v) {
 }
 
 // A failure of the strict mapping: reported once, where it happened; outer levels only pass
-// it on.
+// it on. `path` gathers the members from the failed value outwards ("[]" for an element of a
+// list or map), `fieldType` is the innermost member's type and `received` the kind of value it
+// met: what a log may say of a reply, which can hold other players' data (`text` may quote the
+// value, and a map's keys may be player ids).
 struct Failure {
   bool failed = false;
   bool reported = false;
   std::string text;
+  std::vector<std::string> path;
+  std::string fieldType;
+  std::string received;
 };
+
+const char* KindText(const OVValue& v) {
+  switch (v.Kind()) {
+    case OVValueKind::Null: return "null";
+    case OVValueKind::Bool: return "a boolean";
+    case OVValueKind::Int32:
+    case OVValueKind::Int64: return "a whole number";
+    case OVValueKind::Float:
+    case OVValueKind::Double: return "a number with a fraction";
+    case OVValueKind::String: return "a text";
+    case OVValueKind::List: return "a list";
+    case OVValueKind::Dictionary: return "an object";
+  }
+  return "a value";
+}
+
+// Marks the failure of one value; the innermost value met is the one named.
+bool Refuse(Failure& f, std::string text, const OVValue& value) {
+  f.failed = true;
+  f.text = std::move(text);
+  if (f.received.empty()) f.received = KindText(value);
+  return false;
+}
+
+void AtMember(Failure& f, const rt::MemberInfo& m) {
+  f.path.push_back(m.Name());
+  if (f.fieldType.empty()) f.fieldType = m.Type().Name();
+}
+
+// "Res.member.list[].member (Type): received a text".
+std::string Why(const TypeInfo& type, const Failure& f) {
+  std::string why = type.Name();
+  for (auto at = f.path.rbegin(); at != f.path.rend(); ++at) why += *at == "[]" ? *at : "." + *at;
+  if (!f.fieldType.empty()) why += " (" + f.fieldType + ")";
+  if (!f.received.empty()) why += ": received " + f.received;
+  return why;
+}
 
 void ResetToNone(const TypeInfo& t, void* out) {
   std::string unused;
@@ -141,28 +184,20 @@ bool ReadValueImpl(const TypeInfo& type, std::string_view name, const OVValue& v
   if (type.Kind() == TypeKind::Enum) {
     std::string text = ValueText(value);
     auto parsed = type.Enum()->Parse(text, true);
-    if (!parsed) {
-      f.failed = true;
-      f.text = Fmt("Requested value '{0}' was not found.", text);
-      return false;
-    }
+    if (!parsed) return Refuse(f, Fmt("Requested value '{0}' was not found.", text), value);
     LitJsonDovrel::StoreEnumValue(type, *parsed, out);
     return true;
   }
   // 4. Other value types: the object mapper's conversion chain.
   if (IsValueType(type)) {
     std::optional<JsonScalar> scalar = ScalarOf(value);
-    if (!scalar) {
-      f.failed = true;
-      f.text = Fmt("Can't assign [ name '{0}'] [value '{1}'] to type {2}", name, ValueText(value),
-                   type.Name());
-      return false;
-    }
+    if (!scalar)
+      return Refuse(f, Fmt("Can't assign [ name '{0}'] [value '{1}'] to type {2}", name,
+                           ValueText(value), type.Name()),
+                    value);
     std::string error;
     if (JsonMapper::ReadValueByObject(type, name, *scalar, out, &error)) return true;
-    f.failed = true;
-    f.text = error;
-    return false;
+    return Refuse(f, error, value);
   }
   // 5./6. Lists and arrays.
   if (type.Kind() == TypeKind::List) {
@@ -178,7 +213,10 @@ bool ReadValueImpl(const TypeInfo& type, std::string_view name, const OVValue& v
           if (!temp) temp = element.New();
           slot = temp.get();
         }
-        if (!ReadValueImpl(element, "listValue", (*list)[i], slot, f)) return false;
+        if (!ReadValueImpl(element, "listValue", (*list)[i], slot, f)) {
+          f.path.push_back("[]");
+          return false;
+        }
         if (slot == temp.get()) ops.set(out, i, slot);
       }
       return true;
@@ -200,9 +238,7 @@ bool ReadValueImpl(const TypeInfo& type, std::string_view name, const OVValue& v
   QmNetFunction::InitLitJson();
   std::string error;
   if (JsonMapper::ToObject(rt::TypedRef{out, &type}, text, &error)) return true;
-  f.failed = true;
-  f.text = error;
-  return false;
+  return Refuse(f, error, value);
 }
 
 bool ParseKey(const TypeInfo& keyType, const std::string& text, void* out, Failure& f,
@@ -218,6 +254,7 @@ bool ParseKey(const TypeInfo& keyType, const std::string& text, void* out, Failu
       if (LitJsonDovrel::JsonKeyFromText(keyType, text, out, error)) return true;
       f.failed = true;
       f.text = error;
+      f.received = "a key that is no " + keyType.Name();
       return false;
     case TypeKind::Double: {
       double d = 0;
@@ -228,6 +265,7 @@ bool ParseKey(const TypeInfo& keyType, const std::string& text, void* out, Failu
       }
       f.failed = true;
       f.text = "Input string was not in a correct format.";
+      f.received = "a key that is no " + keyType.Name();
       return false;
     }
     default:
@@ -250,8 +288,7 @@ void ReportFailure(Failure& f, const std::string& reason) {
 bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Failure& f) {
   OVDictionaryPtr dict = value.AsDictionary();
   if (!dict) {
-    f.failed = true;
-    f.text = "the value is no dictionary";
+    Refuse(f, "the value is no dictionary", value);
     ReportFailure(f, Fmt("classType = {0}", type.Name()));
     return false;
   }
@@ -271,10 +308,12 @@ bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Fa
           if (ok && !ops.insert(out, key.get(), item.get())) {
             f.failed = true;
             f.text = Fmt("An item with the same key has already been added. Key: {0}", text);
+            f.received = "a key given twice";
             ok = false;
           }
         }
         if (!ok) {
+          f.path.push_back("[]");
           ReportFailure(f, Fmt("dictionaryKeyType = {0}, dictionaryValueType = {1}",
                                keyType.Name(), valueType.Name()));
           return false;
@@ -289,6 +328,7 @@ bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Fa
       for (const auto& [text, entry] : *dict) {
         ResetToNone(element, item.get());
         if (!ReadValueImpl(element, "listValue", entry, item.get(), f)) {
+          f.path.push_back("[]");
           ReportFailure(f, Fmt("classType = {0}", type.Name()));
           return false;
         }
@@ -299,8 +339,7 @@ bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Fa
     case TypeKind::Record:
       break;
     default:
-      f.failed = true;
-      f.text = Fmt("Can't assign a dictionary to type {0}", type.Name());
+      Refuse(f, Fmt("Can't assign a dictionary to type {0}", type.Name()), value);
       ReportFailure(f, Fmt("classType = {0}", type.Name()));
       return false;
   }
@@ -321,6 +360,7 @@ bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Fa
       }
       if (!ok) {
         f.failed = true;
+        AtMember(f, *m);
         ReportFailure(f, Fmt(pass == 0 ? "classType = {0}, fieldName = {1}, fieldType = {2}"
                                        : "classType = {0}, propertyName = {1}, propertyType = {2}",
                              type.Name(), m->Name(), m->Type().Name()));
@@ -566,12 +606,27 @@ OVDictionaryPtr QmNetFunction::MakeChildObjectDic(rt::ConstRef src) {
   return RecordTree(*src.type, src.ptr);
 }
 
-rt::Boxed QmNetFunction::ToObjectByDic(const rt::TypeInfo& type, const OVValue& value) {
+rt::Boxed QmNetFunction::ToObjectByDic(const rt::TypeInfo& type, const OVValue& value, std::string* why) {
   rt::Boxed boxed = rt::CreateInstance(type);
-  if (!boxed) return {};
+  if (!boxed) {
+    if (why) *why = type.Name() + " cannot be made";
+    return {};
+  }
   Failure f;
-  if (!ToObjectByDicInto(type, value, boxed.object.get(), f)) return {};
+  if (!ToObjectByDicInto(type, value, boxed.object.get(), f)) {
+    if (why) *why = Why(type, f);
+    return {};
+  }
   return boxed;
+}
+
+std::string QmNetFunction::WhyNotMapped(const rt::TypeInfo& type, std::string_view text) {
+  InitLitJson();
+  rt::Boxed boxed = rt::CreateInstance(type);
+  if (!boxed) return type.Name() + " cannot be made";
+  std::string where;
+  if (JsonMapper::ToObject(boxed.AsRef(), text, nullptr, &where)) return type.Name() + ": the text maps";
+  return where;
 }
 
 bool QmNetFunction::ReadValueByObject(const rt::TypeInfo& type, std::string_view valueName,
@@ -583,8 +638,8 @@ bool QmNetFunction::ReadValueByObject(const rt::TypeInfo& type, std::string_view
   return false;
 }
 
-void QmNetFunction::ToObject(rt::TypedRef out, const OVDictionary& dictionary) {
-  if (!out || !out.type->IsRecord()) return;
+bool QmNetFunction::ToObject(rt::TypedRef out, const OVDictionary& dictionary, std::string* why) {
+  if (!out || !out.type->IsRecord()) return false;
   InitLitJson();
   const TypeInfo& type = *out.type;
   for (int pass = 0; pass < 2; pass++) {
@@ -605,10 +660,14 @@ void QmNetFunction::ToObject(rt::TypedRef out, const OVDictionary& dictionary) {
         LogError(Fmt("QmNetFunction.ToObject<T>(Dictionary<string, object>) Exception [ classType "
                      "= {0}, ex = {1}]",
                      type.Name(), error));
-        return;
+        if (why)
+          *why = Fmt("{0}.{1} ({2}): received {3}", type.Name(), m->Name(), m->Type().Name(),
+                     KindText(*entry));
+        return false;
       }
     }
   }
+  return true;
 }
 
 std::optional<std::string> QmNetFunction::ToJson(rt::ConstRef obj, std::string* error) {

@@ -50,8 +50,13 @@ class QmNetFunction {
     return MakeChildObjectDic(rt::RefOf(src));
   }
 
-  // None on failure, or when value is neither a dictionary nor (for a list type) one.
-  static rt::Boxed ToObjectByDic(const rt::TypeInfo& type, const OVValue& value);
+  // None on failure, or when value is neither a dictionary nor (for a list type) one; `why` then
+  // names the member that failed and the kind of value it met, never the value
+  // ("Res.items[].count (Int32): received a text").
+  static rt::Boxed ToObjectByDic(const rt::TypeInfo& type, const OVValue& value, std::string* why = nullptr);
+  // Why a JSON text does not map to `type` by the object mapper, in the same words (read again:
+  // for a text already refused).
+  static std::string WhyNotMapped(const rt::TypeInfo& type, std::string_view text);
   template <class T>
   static std::shared_ptr<T> ToObjectByDic(const OVValue& value);
 
@@ -60,8 +65,9 @@ class QmNetFunction {
   static bool ReadValueByObject(const rt::TypeInfo& type, std::string_view valueName,
                                 const OVValue& value, void* out);
 
-  // The lenient record filling: out keeps what was filled before a failure.
-  static void ToObject(rt::TypedRef out, const OVDictionary& dictionary);
+  // The lenient record filling: out keeps what was filled before a failure, which answers false
+  // (with `why` as ToObjectByDic gives it).
+  static bool ToObject(rt::TypedRef out, const OVDictionary& dictionary, std::string* why = nullptr);
   template <class T>
   static T ToObject(const OVDictionary& dictionary) {
     T out{};

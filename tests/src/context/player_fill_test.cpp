@@ -201,7 +201,7 @@ TEST_F(PlayerTest, LoginFillDeliversEachBoundValueAtMostOnce) {
 
 // Values no server can mean are taken as they come but said in the log where they are read; a
 // plausible reply says nothing.
-TEST_F(PlayerTest, AFillWithoutAProfileOrWithNegativeGoldOrLevelIsLoggedAsAWarning) {
+TEST_F(PlayerTest, AFillWithoutAProfileOrWithNegativeMoneyOrLevelIsLoggedAsAWarning) {
   OpenTables("INSERT INTO ItemData (ItemId, IsUnique, UseSlot) VALUES (10, 0, 1), (30, 1, 1), (31, 1, 1);"
              "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);");
   CDUser& user = NewLogin();
@@ -213,10 +213,16 @@ TEST_F(PlayerTest, AFillWithoutAProfileOrWithNegativeGoldOrLevelIsLoggedAsAWarni
   bad.info.profile.reset();
   bad.info.gameData->gold = -5;
   bad.info.gameData->level = -1;
+  bad.info.gameData->heart = -7;
+  bad.info.gameData->cashFree = -2;
+  bad.info.gameData->cashPay = -3;
   user.SetByDB(bad.info, &bad.fields, nullptr);
   EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByDB: the user info has no profile"), 1);
   EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByDB: negative gold -5"), 1);
   EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByDB: negative level -1"), 1);
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByDB: negative heart -7"), 1);
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByDB: negative cashFree -2"), 1);
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByDB: negative cashPay -3"), 1);
   user.SetByModifiedInfo(bad.info);
   EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByModifiedInfo: negative gold -5"), 1);
 }

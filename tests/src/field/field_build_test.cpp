@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "context/expedition/cd_air_balloon.h"
+#include "context/expedition/cd_voyage.h"
 #include "context/home/cd_field.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/grid/qm_field_zone.h"
+#include "field/placement/object_pool_manager.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "field_placement_fixture.h"
 #include "foundation/task/qm_progress_print.h"
 
@@ -187,6 +191,37 @@ TEST_F(FieldBuildTest, TheBuildHidesTheRoomCharactersFirstAndPlacesThemAfterTheB
   registry_->StartRoutine(task->_DoTask(nullptr));
   harness_.Step(15);
   EXPECT_EQ(hooks->calls, (std::vector<std::string>{"coord", "hide 195", "balloons 2 195", "place 195 at 4,5 with 2"}));
+}
+
+// An item whose template carries an action spot beginning a UI mode.
+void SpotTemplate(const std::string& res, const std::string& mode) {
+  QmPlacementTemplates::Register(res, [res, mode] {
+    auto* go = rt::GameObject::Create(res);
+    go->SetActive(false);
+    go->AddComponent<QmPlacementObject>();
+    auto* child = rt::GameObject::Create("Spot");
+    child->GetTransform()->SetParent(go->GetTransform());
+    auto* spot = child->AddComponent<QmFieldActionCtrl>();
+    spot->ActionType = QmFieldActionCtrl::eActionType::UI_BeginMode;
+    spot->UIMode = mode;
+    return go;
+  });
+}
+
+TEST_F(FieldBuildTest, TheAirBalloonAndTheShipAreKnownToTheirExpeditionsOncePlaced) {
+  AddItem({110, "airship"});
+  SpotTemplate("airship", "HotAirBalloon_Main");
+  AddItem({111, "ship"});
+  SpotTemplate("ship", "Voyage_Main");
+  AddItem({112, "stall"});
+  SpotTemplate("stall", "Market");
+  Put(112, 3, 13, {7, 7});
+  Put(110, 1, 11, {1, 1});
+  Put(111, 2, 12, {4, 4});
+  Build();
+  ASSERT_EQ(registry_->Count(), 3);
+  EXPECT_EQ(CDAirBalloon::Get()->GetAirBalloonPlacement(), registry_->GetFurnitureByClientKey(1)->GetGameObject());
+  EXPECT_EQ(CDVoyage::Get()->GetVoyagePlacement(), registry_->GetFurnitureByClientKey(2)->GetGameObject());
 }
 
 TEST_F(FieldBuildTest, TheEditModeRebuildAsksForItsOptions) {

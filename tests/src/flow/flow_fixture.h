@@ -23,6 +23,7 @@
 #include "context/client_data.h"
 #include "context/option/cd_game_option.h"
 #include "engine_harness.h"
+#include "../platform/wire_busy.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_ng_word_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"
@@ -132,25 +133,25 @@ class FlowTest : public ::testing::Test {
     QmFlowStart::Begin();
   }
 
-  // Frames until the condition holds or `maxFrames` ran. Replies come over the loopback wire,
-  // so game time may not outrun the wall clock (a watchdog would fire before the reply): a frame
-  // moves the virtual clock by 1/60 s only once that much real time has passed, else by nothing.
+  // Frames until the condition holds or `maxFrames` ran. A frame moves the virtual clock by 1/60 s
+  // only while nothing is on its way over the loopback wire (testing_support::WireBusy), else by
+  // nothing: a reply lands at the same game time however loaded the machine is, and no watchdog
+  // fires before it. `maxFrames` and `frames_` count the frames that moved the clock; the
+  // wall-clock bound only stops a case that would otherwise hang.
   bool RunUntil(const std::function<bool()>& condition, int maxFrames = 1000000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    auto last = std::chrono::steady_clock::now();
-    for (int i = 0; i < maxFrames; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    for (int i = 0; i < maxFrames;) {
       AnswerNotices();
       if (condition()) return true;
-      const auto now = std::chrono::steady_clock::now();
-      if (now > deadline) return false;
-      if (now - last >= std::chrono::microseconds(16667)) {
-        last = now;
-        harness_.Step(1, 1.0 / 60);
-        ++frames_;
-      } else {
+      if (testing_support::WireBusy()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
         harness_.Step(1, 0.0);
         std::this_thread::yield();
+        continue;
       }
+      harness_.Step(1, 1.0 / 60);
+      ++frames_;
+      ++i;
     }
     return condition();
   }

@@ -51,8 +51,9 @@ TEST_F(LoginFailureTest, BadLoginRepliesEndInTheRetryBoxAndTheRetriesEndInAQuit)
        "the reply could not be read (2003)"},
       {"empty data", Reply(R"({"data": {}})"), "the reply's data is empty or does not map"},
       {"no data at all", Reply(R"({})"), "the reply's data is empty or does not map"},
+      // Data that does not map is a malformed reply for every request, the login too.
       {"data of the wrong type", Reply(R"({"data": {"userInfo": "not a record"}})"),
-       "the reply's data is empty or does not map"},
+       "the reply could not be read (2003)"},
   };
   for (const BadReply& c : cases) {
     SCOPED_TRACE(c.name);

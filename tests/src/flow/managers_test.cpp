@@ -21,10 +21,13 @@
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
+#include "flow/managers/qm_local_user_config_data.h"
 #include "flow/managers/qm_singletons.h"
 #include "flow/qm_flow_options.h"
 #include "context/option/cd_game_option.h"
 #include "network/qm_network.h"
+#include "offline/qm_db_profile.h"
+#include "offline/qm_db_user.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/hash.h"
@@ -199,6 +202,107 @@ TEST_F(ManagersTest, AWrongTypedOptionsFileLeavesTheBackupIntact) {
   EXPECT_TRUE(CDGameOption().FromJson(*rt::ReadAllText(path), &typed));
   EXPECT_TRUE(typed);
   QmLocalOptionStore::ResetForTests();
+}
+
+// A folder where the options or their backup belong is moved aside and named; with both files
+// unreadable the line says the defaults are used, not a last good copy.
+TEST_F(ManagersTest, AFolderInPlaceOfAnOptionsFileIsMovedAsideAndTheLineSaysWhatIsUsed) {
+  QmLocalOptionStore::ResetForTests();
+  const std::string path = QmLocalOptionStore::Get().FilePath();
+  QmLocalOptionStore::ResetForTests();
+  std::filesystem::create_directories(path + ".bak");
+  QmLocalOptionStore& options = QmLocalOptionStore::Get();
+  EXPECT_EQ(log_.Count(rt::LogType::Warning, "OPTION : " + path + ".bak is not a file; kept as " + path + ".bak.corrupt-1"), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".bak.corrupt-1"));
+  options.GameOption().SetSound_BGM_ON(false);
+  ASSERT_TRUE(options.SaveOption());
+  ASSERT_TRUE(options.SaveOption());  // the first file becomes the backup, in the freed place
+  EXPECT_TRUE(rt::FileExists(path + ".bak"));
+  EXPECT_EQ(log_.Count(rt::LogType::Error, "SAVE OPTION"), 0);
+
+  // A folder appearing at the backup between two saves: the save names it and keeps a copy.
+  ASSERT_TRUE(rt::DeleteFile(path + ".bak"));
+  std::filesystem::create_directories(path + ".bak");
+  ASSERT_TRUE(options.SaveOption());
+  EXPECT_TRUE(rt::FileExists(path + ".bak"));
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".bak.corrupt-2"));
+
+  // Both unreadable: the defaults, and the line says so.
+  ASSERT_FALSE(rt::WriteAllText(path, "{broken"));
+  ASSERT_FALSE(rt::WriteAllText(path + ".bak", "{broken too"));
+  QmLocalOptionStore::ResetForTests();
+  EXPECT_TRUE(QmLocalOptionStore::Get().GameOption().Sound_BGM_ON()) << "the default";
+  EXPECT_EQ(log_.Count(rt::LogType::Error, path + " cannot be read; using the defaults"), 1);
+  EXPECT_EQ(log_.Count(rt::LogType::Error, "using the last good copy"), 0);
+  // With a good backup the line says that copy is used.
+  CDGameOption kept;
+  kept.SetSound_BGM_ON(false);
+  ASSERT_FALSE(rt::WriteAllText(path + ".bak", kept.ToJson()));
+  QmLocalOptionStore::ResetForTests();
+  EXPECT_FALSE(QmLocalOptionStore::Get().GameOption().Sound_BGM_ON()) << "the last good copy";
+  EXPECT_EQ(log_.Count(rt::LogType::Error, path + " cannot be read; using the last good copy"), 1);
+  QmLocalOptionStore::ResetForTests();
+}
+
+// One user record that does not read is kept alone in a store file of its own, named in the
+// log with its member; the other users load. Negative money is named where it is read.
+TEST_F(ManagersTest, AUserRecordThatDoesNotReadIsKeptAloneAndTheOthersLoad) {
+  const std::string users = R"({"Datas": {
+      "u-good": {"Profile": {"UserID": "u-good", "Gold": 10}},
+      "u-typed": {"Profile": {"UserID": "u-typed", "Gold": "zz-lots"}},
+      "u-none": {"Profile": null},
+      "u-poor": {"Profile": {"UserID": "u-poor", "Gold": -5, "Heart": -1}}}})";
+  Write(QmGlobalLocalDBMgr::FILE_USERDATA, QmLocalUserConfigData{users}.ToJson());
+  auto& store = QmGlobalLocalDBMgr::Get();
+  std::vector<std::string> reported;
+  store.SetCorruptReporter([&](const std::string& path) { reported.push_back(path); });
+  store.LoadConfig();
+  std::vector<std::string> loaded;
+  for (const auto& [id, user] : store.LocalUsers().All()) loaded.push_back(id);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"u-good", "u-poor"}));
+  EXPECT_EQ(store.LocalUsers().Find("u-good")->Profile->Gold, 10);
+  EXPECT_EQ(log_.Count(rt::LogType::Warning, "the local user u-typed"), 2);  // read, kept
+  EXPECT_EQ(log_.Count(rt::LogType::Warning, "QmDBUser.Profile.Gold (long): received a text"), 2);
+  EXPECT_EQ(log_.Count(rt::LogType::Warning, "zz-lots"), 0);
+  EXPECT_EQ(log_.Count(rt::LogType::Warning, "the local user u-none"), 2);
+  EXPECT_EQ(log_.Count(rt::LogType::Warning, "the local user u-poor has a negative Gold (-5)"), 1);
+  EXPECT_EQ(log_.Count(rt::LogType::Warning, "the local user u-poor has a negative Heart (-1)"), 1);
+  // Each one kept is a store of that user alone, as it was.
+  const std::string path = PathOf(QmGlobalLocalDBMgr::FILE_USERDATA);
+  ASSERT_EQ(reported, (std::vector<std::string>{path + ".corrupt-1", path + ".corrupt-2"}));
+  for (const std::string& kept : reported) {
+    auto text = rt::ReadAllText(kept);
+    ASSERT_TRUE(text) << kept;
+    auto inner = QmLocalUserConfigData::FromJson(*text);
+    ASSERT_TRUE(inner) << kept;
+    QmLocalUserStore alone;
+    std::vector<QmSetAsideUser> again;
+    ASSERT_TRUE(alone.FromJson(inner->userInfoDB_json, &again));
+    EXPECT_EQ(again.size(), 1u) << kept;
+  }
+  // The store writes the users it holds; the null profile is not written back.
+  ASSERT_TRUE(store.SaveConfig());
+  QmGlobalLocalDBMgr::ResetForTests();
+  auto& reloaded = QmGlobalLocalDBMgr::Get();
+  reloaded.LoadConfig();
+  EXPECT_EQ(reloaded.LocalUsers().All().size(), 2u);
+  EXPECT_EQ(reloaded.UserDBJson().find("u-none"), std::string::npos);
+  EXPECT_EQ(reloaded.CorruptFiles().size(), 0u);
+}
+
+// A folder where a record file belongs is read as a damaged file: named and moved aside, and
+// the record is written again at the next save.
+TEST_F(ManagersTest, AFolderInPlaceOfARecordFileIsMovedAsideAndTheNextSaveWritesIt) {
+  auto& store = QmGlobalLocalDBMgr::Get();
+  const std::string path = PathOf(QmGlobalLocalDBMgr::FILE_INVITEINFO);
+  std::filesystem::create_directories(path + "/inside");
+  EXPECT_TRUE(store.InviteInfos().empty());
+  EXPECT_EQ(log_.Count(rt::LogType::Warning, path + " does not read (not a regular file), kept as " + path + ".corrupt-1"), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".corrupt-1/inside"));
+  store.InviteInfos()["me"]["friend"] = 7;
+  ASSERT_TRUE(store.SaveInviteInfo());
+  QmGlobalLocalDBMgr::ResetForTests();
+  EXPECT_EQ(QmGlobalLocalDBMgr::Get().InviteInfos()["me"]["friend"], 7);
 }
 
 // On iOS the options live in the persistent folder (where the prologue's reset deletes them),

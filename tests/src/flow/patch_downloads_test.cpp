@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "../../engine_log_capture.h"
+#include "engine_log_capture.h"
 #include "flow_fixture.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "platform/ov_www.h"
@@ -240,9 +240,69 @@ TEST_F(PatchDownloadTest, AQuitDuringAStalledBundleDownloadEndsTheTransferAtOnce
   EXPECT_FALSE(rt::FileExists(Patched(kBundle)));
 }
 
+// A folder where a bundle is to be written would refuse every write of its download: it is
+// named and moved aside before the download, which then lands.
+TEST_F(PatchDownloadTest, AFolderWhereABundleBelongsIsMovedAsideAndTheDownloadLands) {
+  std::filesystem::create_directories(Patched(kBundle) + "/inside");
+  testing_support::EngineLogCapture log;
+  BeginAnsweringTheFirstTwoBoxes();
+  ASSERT_TRUE(RunUntilPlayingOrABox());
+  ASSERT_EQ(Status(), S::Playing) << testing::PrintToString(Statuses());
+  EXPECT_EQ(HttpRequestsFor(std::string(kBundle) + ".lzma"), 1);
+  EXPECT_EQ(log.CountContaining(Patched(kBundle) + " does not read (not a regular file), kept as " +
+                                Patched(kBundle) + ".corrupt-1"),
+            1);
+  EXPECT_TRUE(rt::FileExists(Patched(kBundle)));
+  EXPECT_TRUE(QmPatcher::Instance()->IsExistBundle(kBundle));
+}
+
+// A refused list is asked for again only after the player's OK and a wait that grows (1 s, then
+// 2 s of game time); after the third refusal any answer ends the version check with its failure.
+TEST_F(PatchDownloadTest, ARefusedListIsTriedThreeTimesSpacedAndThenTheCheckEnds) {
+  nlohmann::json entry = EntryOf(embedded_->content.files.at(0));
+  entry["FileName"] = "android_id";
+  ServeList(nlohmann::json::array({entry}));
+  Begin();
+  for (int tries = 1; tries <= QmPatcher::kTries; ++tries) {
+    SCOPED_TRACE(tries);
+    ASSERT_TRUE(RunUntil([] { return OpenBox(kPatchFailed) != nullptr; }));
+    EXPECT_EQ(HttpRequestsFor("/Patch.json"), tries);
+    OpenBox(kPatchFailed)->Close(QmMsgBoxAnswer::OkYes);
+    if (tries == QmPatcher::kTries) break;
+    // The wait: nothing is asked for while it runs.
+    const int waitFrames = static_cast<int>(QmPatcher::RetryDelaySeconds(tries) * 60);
+    EXPECT_EQ(waitFrames, tries * 60);
+    RunFrames(waitFrames - 6);
+    EXPECT_EQ(HttpRequestsFor("/Patch.json"), tries) << "asked again before the wait ended";
+    EXPECT_EQ(OpenBox(kPatchFailed), nullptr);
+  }
+  ASSERT_TRUE(RunUntil([] { return rt::Application::IsQuitRequested(); }));
+  EXPECT_EQ(QmGlobalGameStatusMgr::Get()->StoppedAt(), "Patch_Failed");
+  EXPECT_EQ(HttpRequestsFor("/Patch.json"), QmPatcher::kTries);
+  EXPECT_EQ(BoxCount(kPatchFailed), QmPatcher::kTries);
+  EXPECT_EQ(Status(), S::VersionCheck);
+}
+
+// A run that answers every box (headless) ends the same way instead of fetching for ever; so
+// does a bundle that keeps failing its checks.
+TEST_F(PatchDownloadTest, AnsweringEveryBoxEndsARefusedListOrBundleAfterThreeTries) {
+  loopback::HttpAnswer broken;
+  broken.body = "not an lzma file";
+  embedded_->server->SetHttpAnswer(Route(std::string(kBundle) + ".lzma"), broken);
+  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  testing_support::EngineLogCapture log;
+  Begin();
+  ASSERT_TRUE(RunUntil([] { return rt::Application::IsQuitRequested(); }));
+  EXPECT_EQ(HttpRequestsFor(std::string(kBundle) + ".lzma"), QmPatcher::kTries);
+  EXPECT_EQ(BoxCount(kPatchFailedNetwork), QmPatcher::kTries);
+  EXPECT_EQ(log.CountContaining("QmPatcher: sp_home_texts failed 3 times; the patch stops"), 1);
+  EXPECT_FALSE(rt::FileExists(Patched(kBundle)));
+  EXPECT_EQ(FramesFor(kLogin), 0);
+}
+
 // A recorded bundle damaged or lost on disk after its download is found at the next version
 // check (even with the same patch folder, when no list would be read), logged and fetched again.
-enum class Damage { FlipAByte, Truncate, Delete };
+enum class Damage { FlipAByte, Truncate, Delete, AFolderInItsPlace, AFolderInPlaceOfTheRecord };
 
 class PatchDamageTest : public PatchDownloadTest, public testing::WithParamInterface<Damage> {};
 
@@ -256,8 +316,15 @@ TEST_P(PatchDamageTest, ADamagedPatchedBundleIsFoundAtTheNextCheckAndFetchedAgai
   ASSERT_TRUE(bytes);
   if (GetParam() == Damage::FlipAByte) (*bytes)[bytes->size() / 2] ^= 0x20;
   if (GetParam() == Damage::Truncate) bytes->pop_back();
+  const std::string record = QmGlobalLocalDBMgr::Get().PathOf("LocalPatch.json");
   if (GetParam() == Damage::Delete) {
     ASSERT_TRUE(rt::DeleteFile(path));
+  } else if (GetParam() == Damage::AFolderInItsPlace) {
+    ASSERT_TRUE(rt::DeleteFile(path));
+    std::filesystem::create_directories(path + "/inside");
+  } else if (GetParam() == Damage::AFolderInPlaceOfTheRecord) {
+    ASSERT_TRUE(rt::DeleteFile(record));
+    std::filesystem::create_directories(record);
   } else {
     ASSERT_FALSE(rt::WriteAllBytes(path, bytes->data(), bytes->size()));
   }
@@ -268,6 +335,12 @@ TEST_P(PatchDamageTest, ADamagedPatchedBundleIsFoundAtTheNextCheckAndFetchedAgai
   EXPECT_EQ(HttpRequestsFor("/Patch.json"), 2);
   if (GetParam() == Damage::Delete) {
     EXPECT_EQ(log.CountContaining("QmPatcher: the recorded bundle sp_home_texts is not in the patch folder"), 1);
+  } else if (GetParam() == Damage::AFolderInItsPlace || GetParam() == Damage::AFolderInPlaceOfTheRecord) {
+    // Named and moved aside as a damaged file is, then written again.
+    const std::string folder = GetParam() == Damage::AFolderInItsPlace ? path : record;
+    EXPECT_EQ(log.CountContaining(folder + " does not read (not a regular file), kept as " + folder + ".corrupt-1"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(folder + ".corrupt-1"));
+    EXPECT_TRUE(rt::FileExists(record));
   } else {
     EXPECT_EQ(QmPatcher::Instance()->DamagedFiles(), 1);
     EXPECT_EQ(log.CountContaining("QmPatcher: the downloaded bundle sp_home_texts "), 1);
@@ -281,10 +354,12 @@ TEST_P(PatchDamageTest, ADamagedPatchedBundleIsFoundAtTheNextCheckAndFetchedAgai
   QmGlobalGameStatusMgr::Get()->SetCurrentStatus(S::ReLogin);
   ASSERT_TRUE(RunUntil([&] { return Status() == S::Playing && FramesFor(kLogin) == 3; }));
   EXPECT_EQ(HttpRequestsFor(".lzma"), 2);
-  EXPECT_EQ(QmPatcher::Instance()->DamagedFiles(), GetParam() == Damage::Delete ? 0 : 1);
+  const bool hashed = GetParam() == Damage::FlipAByte || GetParam() == Damage::Truncate;
+  EXPECT_EQ(QmPatcher::Instance()->DamagedFiles(), hashed ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, PatchDamageTest,
-                         testing::Values(Damage::FlipAByte, Damage::Truncate, Damage::Delete));
+                         testing::Values(Damage::FlipAByte, Damage::Truncate, Damage::Delete, Damage::AFolderInItsPlace,
+                                         Damage::AFolderInPlaceOfTheRecord));
 
 }  // namespace

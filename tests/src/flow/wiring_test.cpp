@@ -72,6 +72,7 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/base/seam.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui_base/framework/notice/qm_ui_notices.h"
 
 namespace {
@@ -94,6 +95,9 @@ std::vector<std::string> UnwiredSeams(const std::vector<std::string>& stillToCom
   std::vector<std::string> unwired;
   for (rt::SeamBase* seam : rt::Seams()) {
     if (seam->Has()) continue;
+#if !QM_DEVELOPMENT_BUILD
+    if (seam == &UICheatCommandSeam()) continue;  // the cheat console is compiled out
+#endif
     const std::string waitsFor = seam->WaitsFor();
     if (!waitsFor.empty() && std::find(stillToCome.begin(), stillToCome.end(), waitsFor) != stillToCome.end())
       continue;

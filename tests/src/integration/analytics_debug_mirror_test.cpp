@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../engine_log_capture.h"
+#include "engine_log_capture.h"
 #include "integration/zozaz_play_debug_mirror.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/sdk/player_analytics.h"

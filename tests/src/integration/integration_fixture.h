@@ -12,6 +12,7 @@
 #include "build_paths.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "../platform/platform_loopback_fixture.h"
+#include "../platform/wire_busy.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -68,28 +69,24 @@ class IntegrationTest : public PlatformLoopbackTest {
   QmRecordingGameFlow& Flow() { return *RecordingGameFlow(); }
   QmHeadlessUiPresenter& Ui() { return *QmHeadlessUi(); }
 
-  // Frames of a millisecond until the condition holds (bounded by real time). Game time may run
-  // ahead of real time only by a bounded lead and rate: on a loaded machine the server thread
-  // can stall for a second or more, and free-running frames would let the 24-second reply
-  // watchdog overtake a loopback answer. Frames past the bound still run, with no game time.
+  // Frames until the condition holds. A frame moves game time by a millisecond only while nothing
+  // is on its way (WireBusy); otherwise it moves none. `maxFrames` counts the frames that moved
+  // game time; the wall-clock bound only stops a case that would otherwise hang.
   bool Pump(const std::function<bool()>& condition, int maxFrames = 200000) {
-    const auto now = [] { return std::chrono::steady_clock::now(); };
-    auto deadline = now() + std::chrono::seconds(10);
-    for (int i = 0; !condition(); ++i) {
-      if (i >= maxFrames || now() > deadline) return false;
-      const double real = std::chrono::duration<double>(now() - pumpEpoch_).count();
-      const bool ahead = pumpGameSeconds_ > kPumpLeadSeconds + kPumpRate * real;
-      const double step = ahead ? 0.0 : 0.001;
-      pumpGameSeconds_ += step;
-      harness_.Step(1, step);
-      std::this_thread::yield();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    for (int frames = 0; !condition();) {
+      if (WireBusy()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        harness_.Step(1, 0.0);
+        std::this_thread::yield();
+        continue;
+      }
+      if (frames++ >= maxFrames) return false;
+      harness_.Step(1, 0.001);
     }
     return true;
   }
-  static constexpr double kPumpLeadSeconds = 3.0;
-  static constexpr double kPumpRate = 5.0;
-  std::chrono::steady_clock::time_point pumpEpoch_ = std::chrono::steady_clock::now();
-  double pumpGameSeconds_ = 0.0;
+  static bool WireBusy() { return testing_support::WireBusy(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       harness_.Step(1, 1.0 / 60);

@@ -1,6 +1,8 @@
 // Encrypted preferences, remote options, provider paths of the sign-in adapter, the request
 // anatomy's queue and holds, tracking and the network type checker.
 
+#include <tuple>
+
 #include "build_paths.h"
 #include "context/loading/cd_loading.h"
 #include "integration/pyrel_providers.h"
@@ -483,6 +485,26 @@ TEST_F(IntegrationTest, ALevelChangeAfterAKnownLevelIsReportedAndTheFirstIsOnlyR
     if (event.Kind == "LevelUpCharacter")
       levels.push_back(*event.Find("level_to") + "<-" + *event.Find("level_from"));
   EXPECT_EQ(levels, std::vector<std::string>{"5<-6"});
+}
+
+// The messenger wake-up keeps its friend as the target; a friend missing any of the three
+// is refused with its box and leaves the last target in place.
+TEST_F(IntegrationTest, AWakeUpKeepsItsFriendAsTheTargetAndAnIncompleteOneOnlyShowsTheBox) {
+  QmPlatformMgr* mgr = QmPlatformMgr::Get();
+  EXPECT_FALSE(mgr->CurrentWakeUpTarget());
+  mgr->OnTolloFriendWakeUp("loopback-friend-1", "uuid-7", "Juno");
+  ASSERT_TRUE(mgr->CurrentWakeUpTarget());
+  EXPECT_EQ(mgr->CurrentWakeUpTarget()->playerId, "loopback-friend-1");
+  EXPECT_EQ(mgr->CurrentWakeUpTarget()->uuid, "uuid-7");
+  EXPECT_EQ(mgr->CurrentWakeUpTarget()->nickname, "Juno");
+  EXPECT_TRUE(Ui().Shown().empty());
+  for (const auto& [player, uuid, nick] : {std::tuple{"", "uuid-8", "Tove"}, std::tuple{"p-8", "", "Tove"},
+                                           std::tuple{"p-8", "uuid-8", ""}}) {
+    mgr->OnTolloFriendWakeUp(player, uuid, nick);
+    EXPECT_EQ(Boxes().back(), Msg(7227));
+    EXPECT_EQ(mgr->CurrentWakeUpTarget()->playerId, "loopback-friend-1");
+  }
+  EXPECT_EQ(Boxes().size(), 3u);
 }
 
 // ---- Analytics item kinds ----

@@ -153,8 +153,8 @@ TEST(GroupAReplies, LoginCarriesTheWholePlayer) {
   ASSERT_NE(res, nullptr);
   ASSERT_NE(res->gmAdminCode, nullptr);
   EXPECT_EQ(res->gmAdminCode->USER_GOLD_MAX, 99999999999LL);
-  EXPECT_TRUE(res->gmAdminCode->COUPON_BTN_STATUS);
-  EXPECT_FLOAT_EQ(res->gmAdminCode->CRAFTING_PRICE_ANIMTIME_ADDRATE, 0.25f);
+  EXPECT_EQ(res->gmAdminCode->COUPON_BTN_STATUS, true);
+  EXPECT_FLOAT_EQ(res->gmAdminCode->CRAFTING_PRICE_ANIMTIME_ADDRATE.value_or(0), 0.25f);
   EXPECT_TRUE(res->userPopupPromotions && res->userPopupPromotions->empty());  // empty, not null
   EXPECT_FALSE(res->periodicAchievements);
   EXPECT_FLOAT_EQ(res->currentHotTime->requestCountBuffRate, 2.5f);

@@ -134,6 +134,37 @@ TEST_F(NetFunctionTest, DictionaryPathValues) {
   EXPECT_NE(crashLog_[0].find("QmNetFunction.ToObjectByDic Exception [ ex = "), std::string::npos);
 }
 
+// Why a reply does not map, for the log: the member's path, its type and the kind of value it
+// met, never the value, in the same words from the dictionary mapper and the text mapper.
+TEST_F(NetFunctionTest, AFailureNamesItsMemberAndTheKindOfValueNeverTheValue) {
+  const rt::TypeInfo& type = rt::TypeOf<Sample>();
+  auto typeOf = [&](const char* member) { return std::string(type.FindField(member)->Type().Name()); };
+  const struct {
+    const char* data;
+    std::string why;
+  } cases[] = {
+      {R"({"i": "zz-text"})", "Sample.i (int): received a text"},
+      {R"({"i": 3000000000})", "Sample.i (int): received a whole number"},
+      {R"({"s": true})", "Sample.s (" + typeOf("s") + "): received a boolean"},
+      {R"({"color": "zz-purple"})", "Sample.color (" + typeOf("color") + "): received a text"},
+      {R"({"ints": [1, "zz-two"]})", "Sample.ints[] (" + typeOf("ints") + "): received a text"},
+      {R"({"byInt": {"zz-one": {"a": 2}}})", "Sample.byInt[] (" + typeOf("byInt") + "): received a key that is no int"},
+      {R"({"byInt": {"1": {"a": 3000000000}}})", "Sample.byInt[].a (int): received a whole number"},
+      {R"({"inner": [1]})", "Sample.inner (" + typeOf("inner") + "): received a list"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.data);
+    std::string why;
+    EXPECT_FALSE(QmNetFunction::ToObjectByDic(type, Parse(c.data), &why));
+    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(QmNetFunction::WhyNotMapped(type, c.data), c.why);
+    EXPECT_EQ(why.find("zz-"), std::string::npos);
+  }
+  // A text that is no JSON says where it broke.
+  EXPECT_NE(QmNetFunction::WhyNotMapped(type, R"({"i": "unterminated)").find("unterminated string at offset"),
+            std::string::npos);
+}
+
 TEST_F(NetFunctionTest, LenientFillingWidensAndReadsTextAsJson) {
   OVValue data = Parse(R"({"f": 2, "d": 3, "s": 5, "i": 4, "inner": "{\"a\": 6}",
                            "byInt": {"2": {"a": 1}}, "ints": [1, 2]})");
@@ -159,7 +190,10 @@ TEST_F(NetFunctionTest, LenientFillingWidensAndReadsTextAsJson) {
   // A failure stops the filling (members are taken in table order) and is logged.
   Sample partial;
   OVValue bad = Parse(R"({"inner": {"a": 1}, "ints": "oops", "b": true, "i": 1})");
-  QmNetFunction::ToObject(rt::TypedRef{&partial, &rt::TypeOf<Sample>()}, *bad.AsDictionary());
+  std::string why;
+  EXPECT_FALSE(QmNetFunction::ToObject(rt::TypedRef{&partial, &rt::TypeOf<Sample>()}, *bad.AsDictionary(), &why));
+  EXPECT_EQ(why, "Sample.ints (" + std::string(rt::TypeOf<Sample>().FindField("ints")->Type().Name()) +
+                     "): received a text");
   EXPECT_EQ(partial.i, 1);  // before "ints" in the table
   EXPECT_TRUE(partial.b);
   EXPECT_EQ(partial.inner, nullptr);  // after it: not filled

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "build_paths.h"
+#include "engine_log_capture.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/push_data.h"
 #include "network/messages/chat_messages.h"
@@ -67,6 +68,23 @@ TEST_F(PushDispatchTest, ImmediatePushesReachTheirHandlersInArrivalOrder) {
   ASSERT_TRUE(PumpUntil([&] { return seen_.size() == 4; }));
   EXPECT_EQ(seen_, (std::vector<std::string>{"AddedUserQuestGsm 2", "ChatCsm", "FriendInfosGsm 1",
                                              "GuildMemberInfosGsm 2"}));
+}
+
+// A push whose body does not map is dropped with a line that names its member (never its body),
+// not applied as an empty record; the pushes around it go on.
+TEST_F(PushDispatchTest, APushThatDoesNotMapIsLoggedAndDropped) {
+  testing_support::EngineLogCapture log;
+  server_.Push("login/FriendInfosGsm", R"({"friendInfos": [{"briefProfile": {"level": "zz-high"}}]})");
+  server_.Push("GuildMemberInfosGsm", R"({"guildMembers": [{}]})");
+  ASSERT_TRUE(PumpUntil([&] { return seen_.size() == 1; }));
+  EXPECT_EQ(seen_, std::vector<std::string>{"GuildMemberInfosGsm 1"});
+  const std::vector<std::string> errors = log.Texts(rt::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("QmGameServerMessage: a push that does not map is dropped: "
+                           "FriendInfosGsm.friendInfos[].briefProfile.level (int): received a text"),
+            std::string::npos)
+      << errors[0];
+  EXPECT_EQ(errors[0].find("zz-"), std::string::npos);
 }
 
 TEST_F(PushDispatchTest, LoginPushesAreParkedUntilPlayStartsThenRunInTableOrder) {

@@ -11,6 +11,8 @@
 #include "network/messages/account_messages.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/social_records.h"
+#include "engine_log_capture.h"
+#include "network/qm_command_function.h"
 #include "network_loopback_fixture.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
@@ -122,7 +124,7 @@ TEST_F(RequestEngineTest, SampleLoginReplyIsMappedToItsTypedResponseBetweenTheHo
   EXPECT_EQ(got->userInfo->profile->nickname, std::string("Mira"));
   ASSERT_TRUE(got->gmAdminCode);
   EXPECT_EQ(got->gmAdminCode->USER_HEART_MAX, 9999);
-  EXPECT_FLOAT_EQ(got->gmAdminCode->MARKET_COMMISION_RATE, 0.1f);
+  EXPECT_FLOAT_EQ(got->gmAdminCode->MARKET_COMMISION_RATE.value_or(0), 0.1f);
   EXPECT_EQ(got->intervalNextDailyReset, 43200000);
   EXPECT_EQ(order_, (std::vector<std::string>{"pre 200", "basePre", "handler", "basePost",
                                               "post 200"}));
@@ -137,6 +139,38 @@ TEST_F(RequestEngineTest, SampleLoginReplyIsMappedToItsTypedResponseBetweenTheHo
   EXPECT_FALSE(QmNetwork::isFirstServerTime);
   EXPECT_EQ(QmNetwork::PacketRecvRequestName, "Login2Req");
   EXPECT_EQ(QmNetwork::CurrentRequestNames(), "request is zero");
+}
+
+// Data that does not map makes the reply a failure with the malformed-reply code, through the
+// failure path (pre-result hook with that code, the handler with a default response and no
+// sub-info, no base hooks, the post-result hook), on the dictionary and on the text path alike;
+// the line names the request and the member, not the value.
+TEST_F(RequestEngineTest, AReplyWhoseDataDoesNotMapEndsAsAMalformedReplyFailure) {
+  for (bool dictionaries : {true, false}) {
+    SCOPED_TRACE(dictionaries ? "dictionary" : "text");
+    QmNetwork::UseNewProtocolParser = dictionaries;
+    order_.clear();
+    Replies(R"({"replies": {"dovrel_game://v1/notice/simple/get": {"data": {"immediatelyNotice": {"seq": "zz-first"}}}}})");
+    testing_support::EngineLogCapture log;
+    std::vector<Call> calls;
+    rt::RoutineHandle handle = Send<GetSimpleNoticeReq>(&calls);
+    ASSERT_TRUE(PumpUntil([&] { return handle.IsDone(); }));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].code, QmCommandFunctionBase::kMalformedReply);
+    EXPECT_FALSE(calls[0].hadSubInfo);
+    EXPECT_EQ(order_, (std::vector<std::string>{"pre 2003", "handler", "post 2003"}));
+    auto function = QmNetwork::Get()->GetRecvResponseFunc<GetSimpleNoticeRes>();
+    ASSERT_TRUE(function);
+    auto response = std::dynamic_pointer_cast<GetSimpleNoticeRes>(function->GetResponse());
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->immediatelyNotice) << "a default response";
+    const std::vector<std::string> errors = log.Texts(rt::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find("Packet = GetSimpleNoticeReq"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("GetSimpleNoticeRes.immediatelyNotice.seq (int): received a text"), std::string::npos)
+        << errors[0];
+    EXPECT_EQ(errors[0].find("zz-"), std::string::npos) << errors[0];
+  }
 }
 
 TEST_F(RequestEngineTest, SessionNeverReadyCompletesWith110AfterTheWaitAndSendsNothing) {

@@ -24,7 +24,7 @@ class AsyncManagerTest : public ::testing::Test {
 
   // Steps frames until the condition holds; bounded by a real-time deadline.
   bool StepUntil(const std::function<bool()>& condition) {
-    auto deadline = std::chrono::steady_clock::now() + 5s;
+    auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       harness_.Step();

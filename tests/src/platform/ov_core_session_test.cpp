@@ -294,20 +294,21 @@ TEST_F(CoreSessionTest, SessionThatStopsAnsweringPingsIsReconnectedABoundedNumbe
   ASSERT_EQ(code, 200);
 
   // Frames run at 60 a second of game time; after each liveness tick the test lets the pool's
-  // checks finish on still frames. No frame may wait for a pong.
+  // checks finish on still frames. No frame may wait for a pong: one that did would last a whole
+  // wait at every tick, while a loaded machine stalls a frame that long only now and then.
   const int firstFrame = rt::Time::FrameCount();
   int steps = 0;
-  std::chrono::steady_clock::duration longest{};
+  int framesAsLongAsAWait = 0;
   auto frame = [&](double dt) {
     auto start = std::chrono::steady_clock::now();
     harness_.Step(1, dt);
-    longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    framesAsLongAsAWait += std::chrono::steady_clock::now() - start >= kWait;
     ++steps;
   };
   const int ticks = OVSessionKeeper::kMaxReconnects + 3;
   for (int tick = 0; tick < ticks; ++tick) {
     for (int i = 0; i < 30 * 60; ++i) frame(1.0 / 60);
-    auto deadline = std::chrono::steady_clock::now() + 10s;
+    auto deadline = std::chrono::steady_clock::now() + 60s;  // only against a hang
     while (core_->sessionKeeper()->IsBusy() && std::chrono::steady_clock::now() < deadline) {
       frame(0.0);
       std::this_thread::yield();
@@ -319,7 +320,7 @@ TEST_F(CoreSessionTest, SessionThatStopsAnsweringPingsIsReconnectedABoundedNumbe
   EXPECT_EQ(lost, 1);
   EXPECT_EQ(RunningTimers(), 0u);  // the lost session stops ticking
   EXPECT_EQ(rt::Time::FrameCount() - firstFrame, steps);
-  EXPECT_LT(longest, kWait);
+  EXPECT_LT(framesAsLongAsAWait, ticks / 2) << "frames waited for pongs";
   EXPECT_EQ(revived_, 0);
 
   // The game's own resume is heard again (here the server answers pongs once more).

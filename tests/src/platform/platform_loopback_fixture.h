@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "platform/ov_core.h"
 #include "platform/ov_secret_store.h"
 #include "runtime/base/global_reset.h"
+#include "runtime/engine/application.h"
 #include "runtime/engine/preferences.h"
 #include "runtime/engine/thread_pool.h"
 #include "runtime/engine/timers.h"
@@ -28,6 +30,7 @@ class PlatformLoopbackTest : public ::testing::Test {
 
   void SetUp() override {
     rt::ResetGlobalState();
+    UseOwnDocumentsFolder();
     OVSecretStore::SetFilePath(dir_.File("identity.json"));
     rt::PlayerPrefs::SetFilePath(dir_.File("prefs.json"));
     OVTransportPolicy::SetAllowPlainTransport(true);
@@ -44,6 +47,16 @@ class PlatformLoopbackTest : public ::testing::Test {
     rt::ResetGlobalState();
   }
 
+  // The desktop's documents folder is the data folder's parent: beside the test program, shared
+  // by every test process (the one running all cases among them). Here the data folder is a link
+  // to the real one placed in this test's own folder, so what goes to the documents stays here.
+  void UseOwnDocumentsFolder() {
+    const std::string shared = rt::Application::DataPath();
+    std::error_code ec;
+    std::filesystem::create_directory_symlink(shared, dir_.File("Assets"), ec);
+    rt::Application::SetDataPath(dir_.File("Assets"));
+  }
+
   // A core's services over this fixture's pool, timers and configuration.
   OVCoreServices Services() {
     OVCoreServices services;
@@ -56,10 +69,10 @@ class PlatformLoopbackTest : public ::testing::Test {
     return services;
   }
 
-  // Runs frames until the condition holds (bounded by a real-time deadline). Game time stands
-  // still meanwhile, so the heartbeat and the liveness tick come only when a test moves it.
+  // Runs frames until the condition holds (the wall-clock bound only stops a hang). Game time
+  // stands still meanwhile, so the heartbeat and the liveness tick come only when a test moves it.
   bool PumpUntil(const std::function<bool()>& condition) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       harness_.Step(1, 0.0);

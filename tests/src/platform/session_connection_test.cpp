@@ -431,6 +431,24 @@ TEST_F(SessionTest, CloseEndsEveryPendingRequestInOneAction) {
   for (const Outcome& o : outcomes) EXPECT_EQ(o.calls, 1);
 }
 
+// A close asked for while a request is still being written (a large body, the close right
+// after the send), many times over: the socket ends the write before it lets the text go, the
+// request ends once with 2001, and the next socket works.
+TEST_F(SessionTest, ACloseDuringARequestsWriteEndsItOnce) {
+  const std::string body = "{\"text\":\"" + std::string(256 * 1024, 'x') + "\"}";
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(connection_->Open(server_.Url()));
+    Outcome outcome;
+    connection_->Send(Request("test://large", body), Into(outcome));
+    connection_->Close();
+    ASSERT_TRUE(main_.PumpUntil([&] { return outcome.calls == 1; }));
+    EXPECT_EQ(outcome.code, 2001);
+  }
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  RoundTrip();
+}
+
 TEST_F(SessionTest, ReplyReadBeforeACloseNeverEndsARequestOfTheNextSocket) {
   // One clock tick for every draw: the request on the new socket gets the same number as the
   // one whose reply was already read from the old socket when it closed.

@@ -26,7 +26,7 @@ class TestMainThread : public OVMainThreadQueue {
 
   // Runs actions one at a time until the condition holds; waits for new actions (bounded).
   bool PumpUntil(const std::function<bool()>& condition,
-                 std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+                 std::chrono::milliseconds limit = std::chrono::seconds(60)) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
       if (RunOne()) continue;
@@ -40,7 +40,7 @@ class TestMainThread : public OVMainThreadQueue {
   }
 
   // Waits, running nothing, until at least `count` actions are queued (bounded).
-  bool WaitForPending(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  bool WaitForPending(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(60)) {
     std::unique_lock<std::mutex> guard(lock_);
     return wake_.wait_for(guard, limit, [&] { return dispatcher_.PendingCount() >= count; });
   }

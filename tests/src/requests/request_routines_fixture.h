@@ -1,6 +1,7 @@
 #pragma once
 // The request routines' tests over the wire: a routine run beside the queue to its end, the
-// queue run dry, the message boxes shown and the numbers a sent body carries.
+// queue run dry (with every answer it waited for handled), the message boxes shown and the
+// numbers a sent body carries.
 
 #include <cstdint>
 #include <vector>
@@ -14,10 +15,11 @@ class RequestRoutinesTest : public IntegrationTest {
     rt::RoutineHandle handle = QmRequest::DirectHost()->StartRoutine(std::move(routine));
     return Pump([&] { return !handle.IsRunning(); });
   }
+  // The queue has run dry and nothing it started is still on its way over the wire.
   bool QueueIdle() {
     return Pump([&] {
       QmTaskGroup* group = QmTask::Get()->RequestTaskGroup();
-      return group == nullptr || !group->CanAddTask();
+      return (group == nullptr || !group->CanAddTask()) && !WireBusy();
     });
   }
   std::vector<int32_t> MessageIds() {

@@ -6,6 +6,10 @@
 #include "build_paths.h"
 #include "context/option/cd_game_option.h"
 #include "engine_harness.h"
+#include "field/camera/qm_input_manager.h"
+#include "foundation/util/qm_game_layers.h"
+#include "runtime/engine/layers.h"
+#include "runtime/ui/events/ui_camera.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
@@ -141,6 +145,41 @@ TEST_F(BalloonTest, TapsReachTheBalloonOnlyWithACallbackAndTitlesFollowTheOption
   EXPECT_FALSE(b->Label_Name->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(b->Label_Title->GetGameObject()->ActiveSelf());
   EXPECT_EQ(b->Label_Name->text(), "");
+}
+
+// The speech balloons lie on the dialog layer, which the HUD's camera draws and hits: the field
+// sees a pointer over a balloon as over a dialog, so a drag that starts there still moves it.
+TEST_F(BalloonTest, ABalloonLiesOnTheDialogLayerThatTheHudCameraDrawsAndTheFieldSeesAsADialog) {
+  RegisterGameLayers();
+  QmUIWindowBalloonDialog* b = At(0, 0);
+  ASSERT_NE(b, nullptr);
+  const int dialog = rt::LayerMask::NameToLayer("UI_Dialog");
+  ASSERT_EQ(dialog, 12);
+  std::vector<rt::Transform*> all{b->GetTransform()};
+  for (size_t i = 0; i < all.size(); ++i)
+    for (int c = 0; c < all[i]->ChildCount(); ++c) all.push_back(all[i]->GetChild(c));
+  for (rt::Transform* t : all) EXPECT_EQ(t->GetGameObject()->Layer(), dialog) << t->GetGameObject()->Name();
+
+  rt::ui::UICamera::selectedObject = b->GetGameObject();
+  EXPECT_TRUE(QmInputManager::IsOverUI());
+  EXPECT_TRUE(QmInputManager::IsOverDialog());
+  rt::GameObject* widget = rt::GameObject::Create("Button");
+  widget->SetLayer(rt::LayerMask::NameToLayer("UI"));
+  rt::ui::UICamera::selectedObject = widget;
+  EXPECT_FALSE(QmInputManager::IsOverDialog());
+  rt::ui::UICamera::selectedObject = nullptr;
+  rt::Object::DestroyImmediate(widget);
+
+  // The HUD camera of the window root draws and hits both UI layers.
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_Main.template");
+  ASSERT_TRUE(text);
+  const size_t hud = text->find("\"name\": \"HudCamera\"");
+  ASSERT_NE(hud, std::string::npos);
+  const size_t mask = text->find("\"CullingMask\": ", hud);
+  ASSERT_NE(mask, std::string::npos);
+  const int bits = std::stoi(text->substr(mask + 15));
+  EXPECT_NE(bits & (1 << dialog), 0);
+  EXPECT_NE(bits & (1 << rt::LayerMask::NameToLayer("UI")), 0);
 }
 
 TEST_F(BalloonTest, AClosedBalloonGoesBackToThePoolAndIsReusedFromTheHiddenState) {

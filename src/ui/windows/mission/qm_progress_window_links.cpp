@@ -9,6 +9,7 @@
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
 #include "ui/windows/guidebook/qm_guide_book_links.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/loginbonus/cd_login_bonus.h"
@@ -65,6 +66,11 @@ class QmMissionWindows final : public IQmMissionWindows {
   }
   void EventExecuteSlotStateChange(int32_t missionId) override {
     if (QmUIWindowDailyMission* board = MadeBoard()) board->EventExecuteSlotStateChange(missionId);
+  }
+  // A tutorial save closes the gather tool when it is shown (its drag would harvest under it).
+  void CloseGatherTool() override {
+    if (!Shown(eQmWindowType::Farming_GatherTool)) return;
+    QmUIWindow::CloseWindow(QmUIMode::WindowMenuGatherTool());
   }
 };
 

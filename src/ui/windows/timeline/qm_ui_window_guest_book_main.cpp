@@ -163,6 +163,7 @@ void QmUIWindowGuestBookMain::OnShowAfter() {
 
 void QmUIWindowGuestBookMain::init() {
   ++load_;
+  pageOut_ = 0;  // an earlier load's page, if still out, is dropped when it comes
   offset = lastoffset = 0;
   hasNotice = false;
   hasInit = false;
@@ -220,13 +221,20 @@ void QmUIWindowGuestBookMain::AskNotice() {
 
 void QmUIWindowGuestBookMain::AskPage(int32_t pageOffset) {
   if (!IsLive()) return;
-  Ask("QmRequest.GetGuestBook", QmRequestGuestBook::GetGuestBook(hostId, pageOffset, limit));
+  // The page is out for as long as its routine lives, queued or running, however it ends.
+  const uint32_t ask = ++pageAsks_;
+  pageOut_ = ask;
+  auto out = std::shared_ptr<void>(nullptr, [self = rt::Ref<QmUIWindowGuestBookMain>(this), ask](void*) {
+    if (QmUIWindowGuestBookMain* w = self.Get(); w && w->pageOut_ == ask) w->pageOut_ = 0;
+  });
+  Ask("QmRequest.GetGuestBook", QmRequestGuestBook::GetGuestBook(hostId, pageOffset, limit), std::move(out));
 }
 
 // A new load asks for itself even while an earlier load's request of the same name is out (its
 // answer is dropped when it comes): refusing it would leave the new load waiting for nothing.
-void QmUIWindowGuestBookMain::Ask(const char* name, rt::Routine request) {
-  QmTask::Get()->Request(QmNamedRoutine{name, Answered(this, load_, std::move(request))}, true, {}, 100, 0);
+void QmUIWindowGuestBookMain::Ask(const char* name, rt::Routine request, std::shared_ptr<void> held) {
+  QmTask::Get()->Request(QmNamedRoutine{name, Answered(this, load_, std::move(request), std::move(held))}, true, {},
+                         100, 0);
 }
 
 namespace {
@@ -242,7 +250,7 @@ struct AnsweringMark {
 }  // namespace
 
 rt::Routine QmUIWindowGuestBookMain::Answered(rt::Ref<QmUIWindowGuestBookMain> self, uint32_t load,
-                                              rt::Routine request) {
+                                              rt::Routine request, std::shared_ptr<void>) {
   QmUIWindowGuestBookMain* w = self.Get();
   if (!w) co_return;
   const uint32_t ask = ++w->asks_;
@@ -386,7 +394,9 @@ void QmUIWindowGuestBookMain::AddOneGuestBookData(const std::shared_ptr<GuestBoo
     hasNotice = true;
   }
   InitLayoutScroll();
-  bPaging = true;
+  // A page still out sets paging itself when it comes; marked now, the rebuilt paging row would
+  // ask for the page after it beside it.
+  if (!IsPageOut()) bPaging = true;
   mGuestBookList.push_back(entry);
   SortGuestBooks(mGuestBookList);
   AddLayoutItems(mGuestBookList);

@@ -105,9 +105,13 @@ class QmUIWindowGuestBookMain : public QmUIWindow {
   void init();
   void AskNotice();
   void AskPage(int32_t pageOffset);
-  // Queues one of the load's requests, tagged with the load it serves.
-  void Ask(const char* name, rt::Routine request);
-  static rt::Routine Answered(rt::Ref<QmUIWindowGuestBookMain> self, uint32_t load, rt::Routine request);
+  // Queues one of the load's requests, tagged with the load it serves; `held` lives as long as
+  // the request's routine.
+  void Ask(const char* name, rt::Routine request, std::shared_ptr<void> held = nullptr);
+  static rt::Routine Answered(rt::Ref<QmUIWindowGuestBookMain> self, uint32_t load, rt::Routine request,
+                              std::shared_ptr<void> held);
+  // A page of this load was asked for and its request has not ended.
+  bool IsPageOut() const { return pageOut_ != 0; }
   // The answer being handled belongs to an earlier load of the list (a refresh or a reopening
   // came after its request went out).
   bool IsOutdatedAnswer() const { return answeringAsk_ != 0 && answeringLoad_ != load_; }
@@ -127,6 +131,7 @@ class QmUIWindowGuestBookMain : public QmUIWindow {
   uint32_t asks_ = 0;
   // The own request whose answer is being handled (0: none) and the load it was asked for.
   uint32_t answeringAsk_ = 0, answeringLoad_ = 0;
+  uint32_t pageAsks_ = 0, pageOut_ = 0;  // the page request out (0: none)
   bool removeEnabled_ = false;
   std::shared_ptr<QmMsgBox> box_;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "skeletal/skeleton/skeleton.h"
 #include "skeletal/skeleton/skeleton_json.h"
 #include "skeletal/skeleton/skeleton_mesh_build.h"
+#include "runtime/base/file_io.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/sprites/collection_asset.h"
@@ -57,23 +60,41 @@ class SampleCharacterTest : public ::testing::Test {
   std::unique_ptr<SpriteCollectionAttachmentLoader> loader;
 };
 
-TEST_F(SampleCharacterTest, EveryNamedAnimationMovesTheBodyAndMeshesCleanly) {
+// The animations each skeleton must have, as data/characters/animation_lists.json names them
+// (the list the bundle's build checks too).
+std::vector<std::string> ListedAnimations(const std::string& skeleton) {
+  std::vector<std::string> names;
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/characters/animation_lists.json");
+  EXPECT_TRUE(text);
+  const nlohmann::json lists = nlohmann::json::parse(text.value_or("{}"), nullptr, false);
+  if (lists.is_object() && lists.contains(skeleton))
+    for (const auto& name : lists[skeleton]) names.push_back(name.get<std::string>());
+  return names;
+}
+
+TEST_F(SampleCharacterTest, EveryListedAnimationMovesTheBodyAndMeshesCleanly) {
   struct Case {
-    const char* file;
+    const char* skeleton;
     std::vector<const char*> skins;
-    std::vector<const char*> animations;
   } cases[] = {
-      {"Char_Front.json", {"eye_01", "hair_01", "cloth_01"}, {"stand01", "idle01", "walk01", "sitchairstart01", "sitchairstand01"}},
-      {"Char_Back.json", {"hair_02", "cloth_01"}, {"stand01", "idle01", "walk01", "sitchairstart01", "sitchairstand01"}},
-      {"Pet_Sample.json", {}, {"Pet_stand01", "Pet_walk01"}},
+      {"Char_Front", {"eye_01", "hair_01", "cloth_01"}},
+      {"Char_Back", {"hair_02", "cloth_01"}},
+      {"Pet_Sample", {}},
   };
+  // Among them what the avatar plays when it may not move there and when it puts clothes on,
+  // and the idle the standing list draws at random.
+  const std::vector<std::string> front = ListedAnimations("Char_Front");
+  for (const char* name : {"stare01", "change_cloth01", "idle02"})
+    EXPECT_NE(std::count(front.begin(), front.end(), name), 0) << name;
   for (const Case& c : cases) {
-    auto data = Read(c.file);
+    auto data = Read(std::string(c.skeleton) + ".json");
     Skeleton skeleton(data);
     for (const char* skin : c.skins) skeleton.AddSkin(skin);
     skeleton.SetSlotsToSetupPose();
-    for (const char* name : c.animations) {
-      SCOPED_TRACE(std::string(c.file) + " " + name);
+    const std::vector<std::string> listed = ListedAnimations(c.skeleton);
+    EXPECT_GE(listed.size(), 2u);
+    for (const std::string& name : listed) {
+      SCOPED_TRACE(std::string(c.skeleton) + " " + name);
       auto animation = data->FindAnimation(name);
       ASSERT_TRUE(animation);
       std::vector<float> firstFrame;

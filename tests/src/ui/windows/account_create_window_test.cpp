@@ -11,6 +11,7 @@
 #include "requests/qm_request.h"
 #include "ui/windows/qm_ui_window_account_create.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/char_tables.h"
@@ -176,6 +177,21 @@ TEST_F(AccountCreateWindowTest, TurningAndTheTreeChange) {
   Tap("SelectStar/Btn_TreeSelectComplete");
   EXPECT_EQ(Ui().Shown().size(), boxes);
   EXPECT_TRUE(Child("SelectStar")->ActiveInHierarchy());
+}
+
+// The completion view beside the avatar shows the chosen tree as well: the window's second tree
+// is the name view's, made to show a field object.
+TEST_F(AccountCreateWindowTest, TheNameViewShowsTheChosenTreeBesideTheAvatar) {
+  ASSERT_TRUE(window->TreeHandlerComplete);
+  EXPECT_EQ(window->TreeHandlerComplete.Get(), Child("InputName/TreeComplete"));
+  auto* tree = window->TreeHandlerComplete->GetComponent<QmObjectHandler>();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->DisplayType, QmObjectHandler::eDisplay::FieldObject);
+  EXPECT_NE(window->TreeHandlerComplete.Get(), window->TreeHandler.Get());
+  window->SubState->SetState("CreateAccount_InputName", true);
+  Frames(5);
+  EXPECT_TRUE(window->TreeHandlerComplete->ActiveInHierarchy());
+  EXPECT_FALSE(window->TreeHandler->ActiveInHierarchy());
 }
 
 // Body types 100 and 200; parts for body 100 (one not offered at creation) and one for 200.

@@ -392,7 +392,7 @@ TEST_F(WindowBodiesTest, TheProloguesLoadingWalksTheNewAvatarBesideTheStepsNpc) 
   QmObjectChar* stare = BodyOf(w->m_CharStare.Get());
   ASSERT_NE(stare, nullptr);
   EXPECT_EQ(Worn(stare, Parts::clothes), "cloth_01");
-  EXPECT_EQ(stare->AnimationName(), "stand01") << "the sample has no stare01: it stands";
+  EXPECT_EQ(stare->AnimationName(), "stare01") << "the sample character has its stare";
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
   EXPECT_GT(PixelsUnlike(*pic, -200, -240, -100, -60, 0.35f, 0.55f, 0.75f), 100) << "the avatar is drawn";

@@ -7,11 +7,13 @@
 #include "farming_windows_fixture.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_harvest.h"
+#include "requests/qm_request_mission.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/placement/object_manager.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
+#include "ui/windows/mission/qm_progress_window_links.h"
 
 namespace farming_windows_test {
 namespace {
@@ -131,6 +133,22 @@ TEST_F(GatherToolWindowTest, HoldingStillAfterAHitSendsTheBatchAndAGroundPressCl
   ASSERT_TRUE(w->IsShowWindow());
   QmInputManager::OnInputEvent()(eQmInputEvent::OnDown_Ground, std::any{});
   h.Step(10);
+  EXPECT_FALSE(w->IsShowWindow());
+}
+
+// A tutorial save closes the tool first, through the mission windows' answer.
+TEST_F(GatherToolWindowTest, ATutorialSaveClosesTheShownTool) {
+  QmPlacementObject* a = Plot(1, {-1, 0, 0}, Status::Complete);
+  QmUIWindowMenuGatherTool* w = Tool();
+  w->ShowFarmGatherTool(a);
+  h.Step(10);
+  ASSERT_TRUE(w->IsShowWindow());
+  std::shared_ptr<IQmMissionWindows> windows = MakeQmMissionWindows();
+  windows->CloseGatherTool();
+  h.Step(10);
+  EXPECT_FALSE(w->IsShowWindow());
+  windows->CloseGatherTool();  // not shown: nothing to close
+  h.Step(2);
   EXPECT_FALSE(w->IsShowWindow());
 }
 

@@ -255,6 +255,21 @@ TEST_F(PetCareWindowTest, PayingTheCoolTimeAsksForTheCashPriceOrSaysTheWalletIsS
   EXPECT_TRUE(Queued("QmRequest._PassPetFoodCoolTime"));
 }
 
+// Each food row draws an icon: the row's atlas holds it until the food's own is found (the
+// sample foods' icons are not drawn yet, so their rows show the atlas's stand-in).
+TEST_F(PetCareWindowTest, EveryFoodRowDrawsItsIcon) {
+  QmUIWindowPetCare* w = BeginCare(81);
+  ASSERT_TRUE(w->IsShowWindow());
+  const std::vector<Row*> rows = w->LayoutScroll->FindDrawItems<Row>(true, false);
+  ASSERT_EQ(rows.size(), 2u);
+  for (Row* r : rows) {
+    SCOPED_TRACE(r->FoodItemId());
+    ASSERT_TRUE(r->m_foodSprite);
+    EXPECT_NE(r->m_foodSprite->atlas(), nullptr);
+    EXPECT_TRUE(r->m_foodSprite->isValid()) << r->m_foodSprite->spriteName();
+  }
+}
+
 TEST_F(PetCareWindowTest, PictureOfTheFeedingPopupForOnePet) {
   QmUIWindowPetCare* w = Window();
   w->ShowPopupFromAirBalloon(Pet(79));

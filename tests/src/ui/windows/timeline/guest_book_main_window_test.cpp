@@ -327,6 +327,31 @@ TEST_F(GuestBookMainWindowTest, LocalUpdatesChangeTheListInPlace) {
   EXPECT_FALSE(main_->IsRemoveButtonEnabled());
 }
 
+// An entry written while the next page is still out rebuilds the rows, but the paging row asks
+// for no page beside the one out; the page, once in, is appended and paging goes on.
+TEST_F(GuestBookMainWindowTest, AnEntryWrittenWhileAPageIsOutAsksNoOtherPage) {
+  std::vector<std::string> first;
+  for (int i = 0; i < 10; ++i) first.push_back(Entry("a" + std::to_string(i), "p2", 900 - i));
+  Open(kOwn, "", first, R"({"hold": true, "data": {"guestBooks": [)" + Entry("late", "p3", 10) + "]}}");
+  ScrollToFoot();
+  ASSERT_TRUE(Pump([&] { return Bodies(kPage).size() == 2; }));
+  EXPECT_EQ(main_->offset, 50);
+  main_->AddOneGuestBookData(Make("mine", GuestBook::Type::GENERAL, 950));
+  Frames(2);
+  ScrollToFoot();
+  Frames(30);
+  EXPECT_EQ(main_->offset, 50) << "the page after the one out is not asked for beside it";
+  EXPECT_EQ(Bodies(kPage).size(), 2u);
+  EXPECT_EQ(RowIds().front(), "mine");
+
+  ASSERT_EQ(server_.ReleaseHeld(), 1u);
+  ASSERT_TRUE(Pump([&] { return RowIds().back() == "late"; }));
+  ScrollToFoot();
+  ASSERT_TRUE(Pump([&] { return Bodies(kPage).size() == 3; })) << "paging goes on once the page is in";
+  EXPECT_EQ(main_->offset, 100);
+  EXPECT_EQ(Int64(Bodies(kPage).back(), "offset"), 100);
+}
+
 // Remove all names the first loaded entry that is not the notice; its success reloads the book
 // and says so.
 TEST_F(GuestBookMainWindowTest, RemoveAllNamesTheFirstOrdinaryEntryAndReloads) {

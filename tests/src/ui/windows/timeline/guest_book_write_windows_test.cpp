@@ -123,8 +123,11 @@ class GuestBookWriteWindowsTest : public SocialRequestsTest {
     const size_t pages = Bodies(kPage).size();
     QmUIWindow::ShowWindow(main_);
     main_->ChangeGuestBook(host);
-    ASSERT_TRUE(Pump([&] { return Bodies(kPage).size() > pages; }));
+    // The window loads the book after its start delay: a load begun by the showing before it
+    // is cleared then, so the book is placed once that load's answers are in.
+    ASSERT_TRUE(Pump([&] { return !main_->IsInvoking("SetGuestBookSubstate"); }));
     ASSERT_TRUE(QueueIdle());
+    ASSERT_GT(Bodies(kPage).size(), pages);
     Frames(2);
   }
   void Type(QmGuestBookWriteWindow* w, const std::string& text) {

@@ -1,0 +1,157 @@
+// The WebSocket client against a small server of the test's own, which can hold its reads back:
+// a client closed while one of its writes is still going out ends that write before its text is
+// freed, frees the text once, and closes politely.
+
+#include "runtime/engine/web_socket_client.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
+
+// Serves one client at a time on 127.0.0.1: answers its handshake, reads nothing until Release,
+// then reads every message until the client's close. Received() lists the sizes of the whole
+// messages read, and a 0 for an end other than a close frame.
+class HeldReadServer {
+ public:
+  HeldReadServer() : acceptor_(io_, {asio::ip::address_v4::loopback(), 0}) {
+    // A small receive window (which also turns its growth off): a large message cannot be
+    // taken by the kernels' buffers while nothing reads.
+    acceptor_.set_option(asio::socket_base::receive_buffer_size(4096));
+  }
+  ~HeldReadServer() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::string Url() const {
+    return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/";
+  }
+
+  void ServeOne() {
+    released_ = std::promise<void>();
+    received_ = std::promise<std::vector<size_t>>();
+    thread_ = std::thread([this] {
+      std::vector<size_t> sizes;
+      try {
+        websocket::stream<tcp::socket> ws(acceptor_.accept());
+        ws.read_message_max(kLargest);
+        ws.accept();
+        released_.get_future().wait();
+        for (;;) {
+          beast::flat_buffer buffer;
+          ws.read(buffer);
+          sizes.push_back(buffer.size());
+        }
+      } catch (const beast::system_error& e) {
+        if (e.code() != websocket::error::closed) sizes.push_back(0);  // anything but a close
+      }
+      received_.set_value(sizes);
+    });
+  }
+  void Release() { released_.set_value(); }
+  // The sizes of the messages read, once the client has closed.
+  std::vector<size_t> Received() {
+    auto sizes = received_.get_future();
+    EXPECT_EQ(sizes.wait_for(10s), std::future_status::ready) << "the client never closed";
+    thread_.join();
+    return sizes.get();
+  }
+
+  static constexpr size_t kLargest = 64u << 20;
+
+ private:
+  asio::io_context io_;
+  tcp::acceptor acceptor_;
+  std::thread thread_;
+  std::promise<void> released_;
+  std::promise<std::vector<size_t>> received_;
+};
+
+std::shared_ptr<rt::WebSocketClient> Open(const std::string& url, std::vector<std::string>* errors) {
+  rt::WebSocketHandlers handlers;
+  handlers.onError = [errors](const std::string& message) { errors->push_back(message); };
+  rt::WebSocketOptions options;
+  options.allowPlain = true;
+  std::string error;
+  auto client = rt::WebSocketClient::Create(url, std::move(handlers), options, &error);
+  EXPECT_TRUE(client) << error;
+  if (client && !client->Connect()) client.reset();
+  return client;
+}
+
+// Far more than the server's window and the client's largest send buffer together (4 MiB each
+// by default), so the write is surely still going out when the close is asked for.
+constexpr size_t kHeldText = 16u << 20;
+
+// The close comes while the text is being written and a ping waits behind it. The waiting ping
+// fails at once (its answer lets the server read on); the close frame goes out between two
+// fragments of the text, whose write then ends, and the server drops the cut message. Before,
+// the close dropped the text from under its write, which read freed memory, and the write's end
+// destroyed the text a second time.
+TEST(WebSocketClientTest, ACloseDuringAWriteEndsTheWriteBeforeItsTextIsFreed) {
+  HeldReadServer server;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    server.ServeOne();
+    std::vector<std::string> errors;
+    auto client = Open(server.Url(), &errors);
+    ASSERT_TRUE(client);
+    client->Send(std::string(kHeldText, 'x'));
+    std::promise<bool> pinged;
+    client->PingThen(10s, [&](bool alive) {
+      pinged.set_value(alive);
+      server.Release();  // on the client's I/O thread, from inside its close
+    });
+    EXPECT_EQ(rt::WebSocketClient::PingsInFlight(), 1u);
+    client->Close();
+    auto answer = pinged.get_future();
+    ASSERT_EQ(answer.wait_for(10s), std::future_status::ready);
+    EXPECT_FALSE(answer.get()) << "the ping queued behind the text is dropped by the close";
+    const std::vector<size_t> received = server.Received();  // nothing but a polite close
+    EXPECT_LE(received.size(), 1u);
+    for (size_t size : received) EXPECT_EQ(size, kHeldText) << "a message is read whole or not at all";
+    EXPECT_FALSE(client->IsAlive());
+    client.reset();
+    EXPECT_EQ(rt::WebSocketClient::PingsInFlight(), 0u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+  }
+}
+
+// The same race without holding anything back: a short text (long enough to live on the heap)
+// and the close right after it, many times. Whichever of the two the I/O thread meets first,
+// the text is written once and nothing is freed twice.
+TEST(WebSocketClientTest, ACloseRightAfterASendNeverFreesTheTextTwice) {
+  HeldReadServer server;
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    server.ServeOne();
+    server.Release();
+    std::vector<std::string> errors;
+    auto client = Open(server.Url(), &errors);
+    ASSERT_TRUE(client);
+    const std::string text(200, static_cast<char>('a' + round % 26));
+    client->Send(text);
+    client->Send(text);
+    client->Close();
+    const std::vector<size_t> received = server.Received();
+    EXPECT_LE(received.size(), 2u);
+    for (size_t size : received) EXPECT_EQ(size, text.size());
+    client.reset();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+  }
+}
+
+}  // namespace
