@@ -166,13 +166,13 @@ rt::Routine QmRequestExpedition::_GetHabSeasonRecord() {
 eCommonResponse QmRequestExpedition::Res_GetHabSeasonRecord(Ref_CmdResult code, GetGmHabSeasonRecordRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDAirBalloon::Get()->SetGMHabSeasonRecord(res.gmHabSeasonRecord);
-  if (Windows().IsMainWindowCreated(kHab)) {
-    if (MainShown(kHab)) {
-      Windows().SelectPartyTab(kHab);
-      Windows().RefreshMainWindow(kHab);
-    } else {
-      QmUiServices::Presenter().UIModeBegin(eQmUIMode::HotAirBalloon_Main, kWindowTask);
-    }
+  // The window is made on its mode's first begin: a window not made yet is one not shown, so the
+  // menu button's first reply opens it.
+  if (MainShown(kHab)) {
+    Windows().SelectPartyTab(kHab);
+    Windows().RefreshMainWindow(kHab);
+  } else {
+    QmUiServices::Presenter().UIModeBegin(eQmUIMode::HotAirBalloon_Main, kWindowTask);
   }
   return eCommonResponse::PassThrough;
 }

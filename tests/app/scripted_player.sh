@@ -12,11 +12,13 @@
 # Steps: ACTION WHERE CHECK [WHAT]
 #   actions: click WIDGET (a button's name on the client's widget map: WINDOW/path, or a shell
 #            pattern) | clickat X,Y (a point of the window: the field) | drag X,Y:X,Y (pressed at
-#            one point, moved, released at the other) | key KEY (xdotool's key name: Escape) |
+#            one point, moved, released at the other) | hold X,Y (pressed there a second and a
+#            half: a long touch) | key KEY (xdotool's key name: Escape) |
 #            type TEXT (typed into the selected input; "_" stands for a space) |
 #            wait SECONDS | fps PLACE (measures, prints) | -
 #   checks:  shows WINDOW | hides WINDOW | box SOURCE:ID (a message box opens) |
-#            answer ANSWER (the open box closes with that answer) | status STATUS | quits | -
+#            answer ANSWER (the open box closes with that answer) | status STATUS | quits |
+#            drawn X,Y,W,H (the screen changes in that box of the window: a chat line) | -
 set -uo pipefail
 source "$(dirname "$0")/window_test_lib.sh"
 wt_init "$1" "$2" 150
@@ -84,6 +86,8 @@ check_holds() {
     answer) log_since "$from" | grep -q "message box answered: .* answer=$what\$" && ! wt_window_shown MessageBox ;;
     status) grep -q "^status $what (frame" "$work/client.out" ;;
     quits) ! kill -0 "$client_pid" 2>/dev/null ;;
+    # Drawn once the screen differs there from the capture before the step (a reply may come later).
+    drawn) capture "$work/drawn.png" && differs_in "$before" "$work/drawn.png" "${what//,/ }" ;;
     -) true ;;
     *) wt_fail "unknown check '$check'" ;;
   esac
@@ -123,6 +127,11 @@ for file in "${step_files[@]}"; do
         sleep 0.3
         xdotool mouseup 1
         ;;
+      hold)
+        xdotool mousemove --window "$wid" "${where%,*}" "${where#*,}" mousedown 1
+        sleep 1.6
+        xdotool mouseup 1
+        ;;
       type) xdotool type --window "$wid" --delay 40 "${where//_/ }" ;;
       wait) sleep "$where" ;;
       fps) echo "frames a second in the $where: $(frames_a_second)" ;;
@@ -154,6 +163,7 @@ for file in "${step_files[@]}"; do
         box) region=$(widgets_box "$work/widgets.txt" "MessageBox/") ;;
         hides) region=$(widgets_box "$work/widgets-before.txt" "$what/") ;;
         answer) region=$(widgets_box "$work/widgets-before.txt" "MessageBox/") ;;
+        drawn) region=${what//,/ } ;;
         *) region="" ;;
       esac
       if [[ -n "$region" ]]; then
@@ -171,5 +181,5 @@ for file in "${step_files[@]}"; do
   done <"$file"
 done
 kill -0 "$client_pid" 2>/dev/null && wt_fail "the steps ended but the client is still running (the last step quits it)"
-rm -f "$work"/step-*.png
+rm -f "$work"/step-*.png "$work/drawn.png"
 echo "PASSED: $step steps played by clicks and keys, each seen on the screen and in the log"

@@ -1,7 +1,8 @@
-// Draws the sample UI sprites (all made here by code) and packs them into an atlas bundle:
-// "<name>.png" and "<name>.atlas.json".
+// Draws the sample UI sprites (all made here by code) and, given the sample game-data image, an
+// icon for every item, avatar part, pet grade and currency it names (data_icons.h), and packs them
+// into an atlas bundle: "<name>.png" and "<name>.atlas.json".
 //
-//   atlas_packer --out build/gamedata/sp_ui --name UIAtlas
+//   atlas_packer --out build/gamedata/sp_ui --name UIAtlas --gamedata build/gamedata/GameData.bytes
 
 #include <CLI/CLI.hpp>
 
@@ -10,6 +11,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "data_icons.h"
+#include "gamedata/framework/qm_image_bytes.h"
+#include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/assets/bundle_format.h"
 #include "runtime/ui/sprites/atlas_packing.h"
@@ -95,6 +99,8 @@ int main(int argc, char** argv) {
   cli.add_option("--name", name, "Atlas name");
   std::string pngCopy;
   cli.add_option("--png", pngCopy, "Also write the atlas texture as this PNG file");
+  std::string gameData;
+  cli.add_option("--gamedata", gameData, "Game-data image whose items, avatar parts, pets and currencies get icons");
   CLI11_PARSE(cli, argc, argv);
 
   std::vector<rt::ui::SpriteImage> sprites;
@@ -156,6 +162,68 @@ int main(int argc, char** argv) {
         return c;
       }));
   add("icon_navi_reward", Disc(44, {250, 190, 60, 255}, {200, 120, 40, 255}));
+  // The slots' frame and the small marks the window templates name.
+  add("slot_bg", Paint(32, 32, [](float x, float y) {
+        const float d = RoundBox(x, y, 16, 16, 16, 16, 5);
+        Color32 c = d > -2.5f ? Color32(150, 120, 90, 255) : Color32(250, 242, 225, 255);
+        c.a = Cov(d);
+        return c;
+      }), 8);
+  add("frame", Paint(32, 32, [](float x, float y) {
+        const float d = RoundBox(x, y, 16, 16, 16, 16, 4);
+        Color32 c = d > -3 ? Color32(110, 90, 70, 255) : Color32(245, 238, 222, 255);
+        c.a = Cov(d);
+        return c;
+      }), 8);
+  add("coin", Disc(28, {245, 200, 60, 255}, {190, 140, 30, 255}));
+  add("icon_gold", Disc(32, {245, 200, 60, 255}, {190, 140, 30, 255}));
+  add("gold_s", Disc(20, {245, 200, 60, 255}, {190, 140, 30, 255}));
+  add("gem", Paint(28, 28, [](float x, float y) {
+        const float d = std::fabs(x - 14) + std::fabs(y - 14) - 12;
+        Color32 c = x < 14 ? Color32(80, 200, 230, 255) : Color32(40, 140, 200, 255);
+        c.a = Cov(d);
+        return c;
+      }));
+  add("apple", Paint(32, 32, [](float x, float y) {
+        const bool leaf = std::hypot(x - 21, y - 6) < 3.5f;
+        const bool stem = std::fabs(x - 16) < 1.2f && y > 3 && y < 9;
+        const float body = std::hypot(x - 16, y - 19) - 11;
+        Color32 c = leaf ? Color32(70, 170, 60, 255) : stem ? Color32(110, 70, 30, 255) : Color32(220, 40, 45, 255);
+        c.a = leaf || stem ? 255 : Cov(body);
+        return c;
+      }));
+  auto mark = [](Color32 fill, const std::function<bool(float, float)>& glyph) {
+    return Paint(32, 32, [=](float x, float y) {
+      const float d = std::hypot(x - 16, y - 16) - 14;
+      Color32 c = glyph(x, y) ? Color32(255, 255, 255, 255) : fill;
+      c.a = Cov(d);
+      return c;
+    });
+  };
+  add("icon_info", mark({70, 130, 200, 255}, [](float x, float y) {
+        return (std::fabs(x - 16) < 2 && y > 13 && y < 25) || std::hypot(x - 16, y - 9) < 2.2f;
+      }));
+  add("icon", mark({120, 120, 140, 255}, [](float x, float y) { return std::hypot(x - 16, y - 16) < 5; }));
+  add("icon_cancel", mark({200, 70, 60, 255}, [](float x, float y) {
+        return (std::fabs((x - 16) - (y - 16)) < 2.2f || std::fabs((x - 16) + (y - 16)) < 2.2f) &&
+               std::fabs(x - 16) < 8 && std::fabs(y - 16) < 8;
+      }));
+  add("icon_buy", mark({80, 170, 90, 255}, [](float x, float y) {
+        return (std::fabs(x - 16) < 2 && std::fabs(y - 16) < 8) || (std::fabs(y - 16) < 2 && std::fabs(x - 16) < 8);
+      }));
+  add("icon_flip", mark({150, 110, 200, 255}, [](float x, float y) {
+        return std::fabs(y - 16) < 2 && std::fabs(x - 16) < 9 && !(std::fabs(x - 16) < 1);
+      }));
+  add("icon_captain", mark({40, 70, 130, 255}, [](float x, float y) {
+        const float a = std::atan2(y - 16, x - 16), r = std::hypot(x - 16, y - 16);
+        return r < 5 + 4 * std::cos(5 * (a + 1.5708f));
+      }));
+  add("icon_TreasureShip_buff_1_1", mark({230, 150, 50, 255}, [](float x, float y) {
+        return std::fabs(x - 16) + std::fabs(y - 16) < 7;
+      }));
+  add("icon_TreasureShip_buff_1_2", mark({200, 90, 160, 255}, [](float x, float y) {
+        return std::fabs(x - 16) + std::fabs(y - 16) < 7;
+      }));
   add("icon_mail", Paint(40, 40, [](float x, float y) {
         const bool in = std::fabs(x - 20) < 17 && std::fabs(y - 20) < 12;
         const bool flap = in && std::fabs(std::fabs(x - 20) - (y - 8) * 1.4f) < 1.5f && y < 22;
@@ -163,6 +231,21 @@ int main(int argc, char** argv) {
         c.a = in ? 255 : 0;
         return c;
       }));
+
+  if (!gameData.empty()) {
+    auto bytes = rt::ReadAllBytes(gameData);
+    if (!bytes || !Quenmar::GameData::QmSqliteDBMgr::Instance()->MakeDefaultDBFile(
+                      false, Quenmar::GameData::MakeImageBytes(std::move(*bytes)))) {
+      std::fprintf(stderr, "atlas_packer: cannot open the game-data image %s\n", gameData.c_str());
+      return 1;
+    }
+    const std::vector<atlas_icons::DataIcon> icons = atlas_icons::CollectDataIcons();
+    if (icons.empty()) {
+      std::fprintf(stderr, "atlas_packer: the game-data image %s names no icons\n", gameData.c_str());
+      return 1;
+    }
+    for (const atlas_icons::DataIcon& icon : icons) add(icon.name, atlas_icons::PaintDataIcon(icon));
+  }
 
   const auto packed = rt::ui::PackAtlas(std::move(sprites));
   if (!packed) {

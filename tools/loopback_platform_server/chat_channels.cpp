@@ -1,6 +1,7 @@
 #include "chat_channels.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace loopback {
 
@@ -48,7 +49,7 @@ Json ChatChannels::ChannelReply(int64_t channel, const Member* self) const {
   Json reply = {{"channelId", channel},
                 {"messageId", nextMessageId_ - 1},
                 {"playerInfos", players},
-                {"maxChannelMemberSize", kMaxMembers},
+                {"maxChannelMemberSize", maxMembers_},
                 {"channelObject", seats}};
   if (self) reply["myLocation"] = {{"locationX", self->x}, {"locationY", self->y}, {"path", ""}};
   return reply;
@@ -80,7 +81,7 @@ std::vector<ChatChannels::Delivery> ChatChannels::Fan(int64_t channel, const std
 int64_t ChatChannels::PickChannel() const {
   for (int64_t id = kFirstChannel;; ++id) {
     auto found = channels_.find(id);
-    if (found == channels_.end() || found->second.members.size() < static_cast<size_t>(kMaxMembers)) return id;
+    if (found == channels_.end() || found->second.members.size() < static_cast<size_t>(maxMembers_)) return id;
   }
 }
 
@@ -108,7 +109,7 @@ std::vector<ChatChannels::Delivery> ChatChannels::Join(SessionId session, int64_
   std::optional<int64_t> before = ChannelOf(playerId);
   if (before && *before != channel) out = Leave(playerId, nowMs);
   Channel& c = channels_[channel];
-  if (!c.members.count(playerId) && c.members.size() >= static_cast<size_t>(kMaxMembers)) {
+  if (!c.members.count(playerId) && c.members.size() >= static_cast<size_t>(maxMembers_)) {
     if (outcome) outcome->status = kChannelIsFull;
     return out;
   }
@@ -240,6 +241,49 @@ std::vector<ChatChannels::Delivery> ChatChannels::ScriptedEvent(const std::strin
     return {};
   }
   return Handle(0, playerId, uri, body, nowMs).pushes;
+}
+
+std::vector<ChatChannels::Delivery> ChatChannels::Configure(const Json& section, int64_t nowMs) {
+  if (!section.is_object()) throw std::invalid_argument("\"plaza\" must be an object");
+  int32_t size = maxMembers_;
+  if (section.contains("channelSize")) {
+    size = section.at("channelSize").get<int32_t>();
+    if (size < 1) throw std::invalid_argument("\"plaza\": a channel takes at least one member");
+  }
+  struct Standing {
+    std::string id, nickname, data;
+    int32_t x, y;
+  };
+  std::vector<Standing> crowd;
+  int64_t channel = kFirstChannel;
+  if (section.contains("crowd")) {
+    const Json& c = section.at("crowd");
+    const int32_t count = c.at("count").get<int32_t>();
+    const Json& from = c.at("from");
+    const Json& to = c.at("to");
+    const int32_t x0 = from.at(0).get<int32_t>(), y0 = from.at(1).get<int32_t>();
+    const int32_t x1 = to.at(0).get<int32_t>(), y1 = to.at(1).get<int32_t>();
+    const Json& looks = c.at("looks");
+    const int32_t step = c.value("step", 1);
+    if (count < 0 || x1 < x0 || y1 < y0 || step < 1 || !looks.is_array() || looks.empty())
+      throw std::invalid_argument("\"plaza\": a crowd needs a count, a tile rectangle, a step and looks");
+    const int32_t w = (x1 - x0) / step + 1, h = (y1 - y0) / step + 1;
+    if (static_cast<int64_t>(count) > static_cast<int64_t>(w) * h)
+      throw std::invalid_argument("\"plaza\": the crowd does not fit its tiles");
+    channel = c.value("channel", kFirstChannel);
+    const std::string name = c.value("nickname", std::string("Guest"));
+    for (int32_t i = 0; i < count; ++i)
+      crowd.push_back({"crowd-" + std::to_string(i + 1), name + " " + std::to_string(i + 1),
+                       looks[static_cast<size_t>(i) % looks.size()].dump(), x0 + (i % w) * step,
+                       y0 + (i / w) * step});
+  }
+  maxMembers_ = size;
+  std::vector<Delivery> out;
+  for (const Standing& one : crowd) {
+    std::vector<Delivery> joined = AddScripted(channel, one.id, one.nickname, one.data, one.x, one.y, "", nowMs);
+    out.insert(out.end(), joined.begin(), joined.end());
+  }
+  return out;
 }
 
 std::vector<Json> ChatChannels::Inbox(const std::string& playerId) const {

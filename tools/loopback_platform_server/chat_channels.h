@@ -38,6 +38,7 @@ class ChatChannels {
   static constexpr int64_t kAlreadyCheckInObject = 600001;
   static constexpr int64_t kChannelIsFull = 600002;
   static constexpr int64_t kAlreadyCheckOutObject = 600003;
+  // The members a channel takes unless a reply script sets another size.
   static constexpr int32_t kMaxMembers = 50;
   static constexpr int64_t kFirstChannel = 1;
 
@@ -60,6 +61,13 @@ class ChatChannels {
   std::vector<Delivery> Forget(SessionId session, int64_t nowMs);
   // The channel a player is in; none outside.
   std::optional<int64_t> ChannelOf(const std::string& playerId) const;
+  // The members every channel takes from now on (join replies name it as the channel's size).
+  void SetMaxMembers(int32_t size) { maxMembers_ = size; }
+  int32_t MaxMembers() const { return maxMembers_; }
+  // A reply script's "plaza" section (data/loopback/README.md): the channels' size and a crowd of
+  // scripted members standing on the tiles of a rectangle, one per tile in rows, each dressed in
+  // the next of the section's looks. Throws on a malformed section, changing nothing.
+  std::vector<Delivery> Configure(const Json& section, int64_t nowMs);
 
  private:
   struct Member {
@@ -91,6 +99,7 @@ class ChatChannels {
   std::map<int64_t, Channel> channels_;
   std::map<std::string, std::vector<Json>> inbox_;
   int64_t nextMessageId_ = 1;
+  int32_t maxMembers_ = kMaxMembers;
 };
 
 }  // namespace loopback

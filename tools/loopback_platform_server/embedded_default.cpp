@@ -101,7 +101,8 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
   made->server->SetStoreReceiptKey(rt::sdk::AppStore::ReceiptKey());
   for (const char* script : {"/loopback/login_chain.json", "/loopback/flow_replies.json",
                              "/loopback/social_replies.json", "/loopback/commerce_replies.json",
-                             "/loopback/homelife_replies.json", "/loopback/tutorial_replies.json"}) {
+                             "/loopback/homelife_replies.json", "/loopback/player_records.json",
+                             "/loopback/tutorial_replies.json"}) {
     auto text = rt::ReadAllText(dataFolder + script);
     if (!text) {
       if (error) *error = "cannot read " + dataFolder + script;

@@ -31,6 +31,7 @@
 #include "runtime/sdk/mobile_backend.h"
 #include "chat_channels.h"
 #include "self_signed_certificate.h"
+#include "player_records.h"
 #include "tutorial_progress.h"
 
 namespace loopback {
@@ -132,6 +133,24 @@ std::string FillPlayer(std::string text, const std::string& player) {
   return text;
 }
 
+// A text "{now+S}" or "{now-S}" (S whole seconds) stands for the server's clock that many seconds
+// on or back, as milliseconds since 1970: a reply's farms and timers start where the run starts.
+std::string FillNow(std::string text, int64_t nowMs) {
+  static const std::string open = "\"{now";
+  for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+    size_t p = at + open.size();
+    if (p >= text.size() || (text[p] != '+' && text[p] != '-')) continue;
+    const bool back = text[p] == '-';
+    size_t digits = ++p;
+    while (p < text.size() && text[p] >= '0' && text[p] <= '9') ++p;
+    if (p == digits || p - digits > 12 || text.compare(p, 2, "}\"") != 0) continue;
+    const int64_t seconds = std::stoll(text.substr(digits, p - digits));
+    const std::string value = std::to_string(nowMs + (back ? -seconds : seconds) * 1000);
+    text.replace(at, p + 2 - at, value);
+  }
+  return text;
+}
+
 // One game reply of a reply script as a session answer.
 Answer GameReplyFromJson(const Json& j) {
   if (!j.is_object()) throw std::invalid_argument("a reply is not an object");
@@ -156,6 +175,21 @@ Answer GameReplyFromJson(const Json& j) {
     for (const auto& push : j["pushes"])
       answer.pushes.emplace_back(push.at("uri").get<std::string>(), push.at("body").dump());
   }
+  if (j.contains("cases")) {
+    answer.caseField = j.at("by").get<std::string>();
+    for (const auto& [key, reply] : j["cases"].items()) answer.cases.emplace_back(key, GameReplyFromJson(reply));
+  }
+  return answer;
+}
+
+// The case of a reply for the player a request names (see Answer::cases).
+Answer ChooseCase(Answer answer, const Json& body, const std::string& player) {
+  if (answer.caseField.empty() || !body.is_object() || !body.contains(answer.caseField) ||
+      !body[answer.caseField].is_string())
+    return answer;
+  const std::string named = body[answer.caseField].get<std::string>();
+  for (auto& [key, reply] : answer.cases)
+    if (key == named || (key == "{player}" && named == player)) return std::move(reply);
   return answer;
 }
 
@@ -548,6 +582,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   bool hostChat = false;  // chat-channel requests go to the channels below
   ChatChannels chat;
   TutorialProgress tutorial;  // once configured: the login's tutorial state and the saves
+  PlayerRecords records;      // once configured: the wallet, bag and placed objects kept
   bool stopping = false;  // I/O thread only: no repeating script arms again
 
   static int64_t NowMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
@@ -745,7 +780,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         std::lock_guard<std::mutex> guard(lock);
         auto queued = queuedAnswers.find(uri);
         const bool scripted = answers.count(uri) > 0 || (queued != queuedAnswers.end() && !queued->second.empty());
-        if (queued != queuedAnswers.end() && !queued->second.empty()) {
+        const bool fromQueue = queued != queuedAnswers.end() && !queued->second.empty();
+        if (fromQueue) {
           answer = std::move(queued->second.front());
           queued->second.pop_front();
         } else {
@@ -788,6 +824,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
           connection->playerId = gamePlayerId;
         }
         player = gamePlayerId;
+        answer = ChooseCase(std::move(answer), frame[2], connection->playerId.empty() ? gamePlayerId : connection->playerId);
+        if (answer.content) answer.content = FillNow(*answer.content, NowMs());
+        for (auto& [pushUri, pushBody] : answer.pushes) pushBody = FillNow(pushBody, NowMs());
         if (hostChat && ChatChannels::IsChatUri(uri)) {
           ChatChannels::Outcome outcome =
               chat.Handle(reinterpret_cast<ChatChannels::SessionId>(connection.get()),
@@ -820,6 +859,26 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
             }
             for (auto& [pushUri, pushBody] : answer.pushes)
               if (pushUri == TutorialProgress::kRecordsPush) pushBody = tutorial.RecordsPush(who).dump();
+          }
+        }
+        if (records.Hosting()) {
+          const std::string who = connection->playerId.empty() ? gamePlayerId : connection->playerId;
+          if (uri == PlayerRecords::kLoginUri && answer.status == 200 && answer.content) {
+            Json content = Json::parse(*answer.content, nullptr, false);
+            if (!content.is_discarded()) {
+              records.FillLogin(who, content);
+              answer.content = content.dump();
+            }
+          } else if (!fromQueue) {
+            // A queued reply (a test's refusal) goes first; otherwise the records answer what
+            // they keep.
+            if (std::optional<Json> data = records.Answer(who, uri, frame[2], NowMs())) {
+              Answer kept;
+              kept.content = Json{{"data", std::move(*data)}}.dump();
+              kept.stampUtcNow = true;
+              kept.pushes = std::move(answer.pushes);
+              answer = std::move(kept);
+            }
           }
         }
         if (pongModeAfterSignIn && (uri == "session://v2/app/login" ||
@@ -1060,9 +1119,11 @@ bool Server::LoadGameReplies(std::string_view json, std::string* error) {
   try {
     Json script = Json::parse(json);
     if (!script.is_object()) throw std::invalid_argument("a reply script must be an object");
-    // A script of tutorial records alone needs no replies.
+    // A script of tutorial records or of the plaza alone needs no replies.
     const Json noReplies = Json::object();
-    const Json& scripted = script.contains("tutorial") && !script.contains("replies") ? noReplies : script.at("replies");
+    const bool sectionsOnly =
+        (script.contains("tutorial") || script.contains("plaza") || script.contains("records")) && !script.contains("replies");
+    const Json& scripted = sectionsOnly ? noReplies : script.at("replies");
     for (auto& [uri, reply] : scripted.items()) {
       std::vector<Answer> answers;
       if (reply.is_array()) {
@@ -1080,6 +1141,20 @@ bool Server::LoadGameReplies(std::string_view json, std::string* error) {
       impl_->tutorial.Configure(script["tutorial"]);
       impl_->answers.erase(TutorialProgress::kSaveUri);
       impl_->queuedAnswers.erase(TutorialProgress::kSaveUri);
+    }
+    if (script.contains("records")) {
+      std::lock_guard<std::mutex> guard(impl_->lock);
+      impl_->records.Configure(script["records"]);
+    }
+    if (script.contains("plaza")) {
+      // The plaza's crowd stands in the channels this server hosts.
+      std::vector<ChatChannels::Delivery> pushes;
+      {
+        std::lock_guard<std::mutex> guard(impl_->lock);
+        pushes = impl_->chat.Configure(script["plaza"], Impl::NowMs());
+        impl_->hostChat = true;
+      }
+      impl_->PostDeliver(std::move(pushes));
     }
   } catch (const std::exception& e) {
     if (error) *error = e.what();
@@ -1242,6 +1317,23 @@ int32_t Server::TutorialState(const std::string& playerId) const {
   std::lock_guard<std::mutex> guard(impl_->lock);
   const TutorialProgress::Player* player = impl_->tutorial.Find(playerId);
   return player ? player->completedAllTutorial : -1;
+}
+
+std::string Server::RecordsWallet(const std::string& playerId) const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  std::optional<Json> wallet = impl_->records.Wallet(playerId);
+  return wallet ? wallet->dump() : std::string();
+}
+
+int64_t Server::RecordsBagCount(const std::string& playerId, int32_t itemId) const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->records.BagCount(playerId, itemId);
+}
+
+std::string Server::RecordsPlacedObject(const std::string& playerId, int64_t objectId) const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  std::optional<Json> object = impl_->records.PlacedObject(playerId, objectId);
+  return object ? object->dump() : std::string();
 }
 
 std::vector<int32_t> Server::TutorialSavePoints(const std::string& playerId) const {

@@ -49,6 +49,11 @@ struct Answer {
   // none, and these push frames [uri, {}, body] follow the reply on the same socket.
   bool stampUtcNow = false;
   std::vector<std::pair<std::string, std::string>> pushes;  // uri, body JSON
+  // Game replies that depend on whom a request names: the case whose key is the text of the
+  // request body's member `caseField` ("{player}" keys the signed-in player) answers instead of
+  // this one; without a matching case this one answers.
+  std::string caseField;
+  std::vector<std::pair<std::string, Answer>> cases;
 };
 
 // An HTTP answer for one route.
@@ -105,12 +110,18 @@ class Server {
   //   the server's clock), "changeQuest"/"changeAchieve"/"changeDailyMissionInfo"/
   //   "levelUpInfos": sub-info, "txNo": the transaction number of a failure, "delayMs", "drop",
   //   "hold" (kept until ReleaseHeld),
-  //   "pushes": [{"uri": "login/FriendInfosGsm", "body": {...}}]}
+  //   "pushes": [{"uri": "login/FriendInfosGsm", "body": {...}}],
+  //   "by": "objectPlayerId", "cases": {"{player}": REPLY, "loopback-friend-1": REPLY}}
+  // ("by" and "cases": the reply for the player a request names; the reply itself otherwise).
   // A list is answered in order, its last reply standing for every later request. A script may
   // also (or only) carry "tutorial": the tutorial records the server keeps per player from then
   // on (tutorial_progress.h): the login reply and its tutorial push carry them, and a tutorial
   // save without a scripted reply is stored and answered from them. Nothing is applied unless
-  // the whole script reads. A text "{player}" in a reply or push becomes the
+  // the whole script reads. A script may also (or only) carry "records": the wallet, bag and placed
+  // objects the server keeps per player from then on (player_records.h), answering the login,
+  // purchases, field edits, plantings and harvests from them. It may also carry "plaza": the chat channels' size and
+  // a crowd of scripted members standing in them (ChatChannels::Configure); it switches the chat
+  // host on. A text "{player}" in a reply or push becomes the
   // player the last accepted game-server login named ("loopback-player-1" before one).
   bool LoadGameReplies(std::string_view json, std::string* error = nullptr);
 
@@ -144,6 +155,11 @@ class Server {
   // state (-1 for a player not seen yet) and the save points reached, oldest first.
   int32_t TutorialState(const std::string& playerId) const;
   std::vector<int32_t> TutorialSavePoints(const std::string& playerId) const;
+  // The records a reply script's "records" member switched on (player_records.h), as JSON text:
+  // the player's wallet, the count of an item in the bag, a placed object ("" when none).
+  std::string RecordsWallet(const std::string& playerId) const;
+  int64_t RecordsBagCount(const std::string& playerId, int32_t itemId) const;
+  std::string RecordsPlacedObject(const std::string& playerId, int64_t objectId) const;
 
   // To every open socket: a push frame [uri, {}, body] or any text.
   void Push(const std::string& uri, const std::string& bodyJson);

@@ -337,6 +337,13 @@ void CDFarm::UpdateTimer() {
     UpdateStatus();
 }
 
+void CDFarm::StartTimerIfIdle(rt::DateTime serverNow) {
+  if (Farm_ID() <= 0 || FarmState != eQmFarmState::Producing || IsRegistered() || IsPause) return;
+  if (m_CurrentStatus != eStatus::Produce1 && m_CurrentStatus != eStatus::Produce2) return;
+  InitTimer(serverNow, CompleteTime);
+  UpdateStatus();
+}
+
 void CDFarm::OnCompleteTimer() {
   CDTimer::OnCompleteTimer();
   UpdateStatus();

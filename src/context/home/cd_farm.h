@@ -101,6 +101,10 @@ class CDFarm : public CDTimer {
   void UpdateInfo();
   void UpdatePassValue(bool force);
   void UpdateStatus();
+  // A growing farm filled while the field's timers did not run (the login's, before the home
+  // is built) starts counting to its complete time once a placed object shows it; one already
+  // counting, or not growing, is left alone.
+  void StartTimerIfIdle(rt::DateTime serverNow);
   void UpdateTimer() override;
   void OnCompleteTimer() override;
 

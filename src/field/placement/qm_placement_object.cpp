@@ -4,6 +4,8 @@
 #include "field/placement/qm_placement_object.h"
 
 #include "context/client_data.h"
+#include "context/field/qm_field_world.h"
+#include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
 #include "context/user/cd_user.h"

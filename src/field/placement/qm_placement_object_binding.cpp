@@ -3,12 +3,15 @@
 // binding of the record's status handlers, and the pool's spawn and return.
 
 #include "context/home/cd_field_object.h"
+#include "context/home/cd_farm.h"
+#include "context/field/qm_field_world.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_flat_tile_ctrl.h"
 #include "field/placement/qm_outline_ctrl.h"
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placement_object.h"
 #include "gamedata/items/item_data.h"
+#include "network/qm_network.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "runtime/engine/game_object.h"
@@ -125,6 +128,7 @@ void QmPlacementObject::SetContextData(std::shared_ptr<CDFieldObject> data) {
   contextData_->OnStatusChanged = [](int32_t, int32_t) {};
   if (contextData_->FarmingKind() != eFarmingKind::None) {
     if (std::shared_ptr<CDFarm> farm = contextData_->CurrentFarm()) {
+      if (FieldTimersRun()) farm->StartTimerIfIdle(QmNetwork::CalculateServerUtcNow());
       farm->SetOnStatusChanged([self = rt::Ref<QmPlacementObject>(this)](CDFarm::eStatus prev, CDFarm::eStatus cur) {
         if (QmPlacementObject* object = self.Get()) object->OnFarmStatusChanged(prev, cur);
       });

@@ -41,12 +41,15 @@ TEST_F(TopBarFlowTest, TheCountersShowTheWalletFromTheLoginOnAndFollowAPurchaseR
   const std::vector<std::string> login = {"5000", "30", "10", deco};
   EXPECT_TRUE(RunUntil([&] { return Counters() == login; })) << testing::PrintToString(Counters());
 
-  // A purchase: the reply's wallet (900 gold, 10 hearts, 5 free cash) reaches the bar.
+  // A purchase paid in gold: the wallet the reply echoes (the login's less the goods' price)
+  // reaches the bar.
+  const int64_t price = QmRequestShop::GetTotalPriceByItemBuy(1, 21, 1, nullptr);
+  ASSERT_GT(price, 0);
   rt::RoutineHandle buy =
       QmRequest::DirectHost()->StartRoutine(QmRequestShop::_Item_Buying(Goods_BuyPlaceType::NormalShop_Inven, 1, 0, 1, 0, 0));
   ASSERT_TRUE(RunUntil([&] { return !buy.IsRunning(); }));
-  EXPECT_EQ(profile->Gold(), 900);
-  const std::vector<std::string> bought = {"900", "10", "5", deco};
+  EXPECT_EQ(profile->Gold(), 5000 - price);
+  const std::vector<std::string> bought = {std::to_string(5000 - price), "30", "10", deco};
   EXPECT_TRUE(RunUntil([&] { return Counters() == bought; })) << testing::PrintToString(Counters());
 }
 

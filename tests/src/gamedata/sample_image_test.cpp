@@ -121,7 +121,7 @@ TEST_F(SampleImage, MessageBoxesAndStrings) {
   EXPECT_EQ(DBC_UIString::GetData(Ref_UIString::Btn_Item_Use)->Name(), "使用");
   EXPECT_EQ(DBC_UIString::GetData(Ref_UIString::Btn_Item_Use)->ToString(),
             "DBC_UIString[String_ID=1000, Name_Kor=, Name_Eng=]");
-  EXPECT_EQ(DBC_GameString::GetData(Ref_GameString::Time_Day)->Name(), "{0}日");
+  EXPECT_EQ(DBC_GameString::GetData(Ref_GameString::Time_Day)->Name(), "日");
 }
 
 TEST_F(SampleImage, StringFormatIsKeyedByText) {

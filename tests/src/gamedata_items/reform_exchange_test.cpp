@@ -121,7 +121,7 @@ TEST_F(SampleRows, RowTextsNameTheirFirstThreeColumns) {
     EXPECT_EQ(c.text, c.want);
   // Japanese rows carry only the Japanese texts.
   const DBC_ItemData* item = DBC_ItemData::GetData(1);
-  EXPECT_EQ(item->Name(), "アイテム 1");
+  EXPECT_EQ(item->Name(), "木材");
   EXPECT_EQ(item->Name_Kor(), "");
   EXPECT_EQ(DBC_BuffDesc::GetData(Ref_BuffDesc::BN_BONEEFFECT_MINEDUST_UF_UR)->BuffType,
             Type_BuffType::BONEEFFECT);

@@ -81,7 +81,7 @@ TEST_F(SampleTables, EveryTableOfTheGroupLoadsFromTheSampleImage) {
     ASSERT_NE(all, nullptr) << #Table;                                                          \
     EXPECT_EQ(DBC_##Table::LastError(), nullptr) << #Table;                                     \
     ASSERT_FALSE(all->empty()) << #Table;                                                       \
-    EXPECT_LE(all->size(), 6u) << #Table;                                                       \
+    EXPECT_LE(all->size(), 24u) << #Table; /* a few rows: the shops' goods fill every tab */    \
     EXPECT_EQ(DBC_##Table::GetData(DBC_##Table::KeyOf(*all->front())), all->front()) << #Table; \
     loaded.push_back(#Table);                                                                   \
   }
@@ -190,7 +190,8 @@ TEST_F(SampleTables, SelectListsKeepTheImagesSpelling) {
   }
 }
 
-bool IsItem(int32_t id) { return (id >= 1 && id <= 60) || (id >= 61 && id <= 65); }
+// The item catalogue's ranges: 1-66 (materials to the air balloon), 101-104 (perfumes and dyes).
+bool IsItem(int32_t id) { return (id >= 1 && id <= 66) || (id >= 101 && id <= 104); }
 
 // The sample rows name only rows that exist: their own group's and the agreed id ranges of the
 // item and world tables.

@@ -114,7 +114,7 @@ TEST_F(PushDispatchTest, LoginPushesAreParkedUntilPlayStartsThenRunInTableOrder)
 
   messages_->ExecuteParkedLoginPushes();
   EXPECT_EQ(seen_, (std::vector<std::string>{"FriendInfosGsm 3", "BlockerIdsGsm loopback-player-9",
-                                             "GuildMemberInfosGsm 1"}));
+                                             "GuildMemberInfosGsm 3"}));
   // Every class runs at once from now on.
   server_.Push("login/FriendInfosGsm", R"({"friendInfos": []})");
   ASSERT_TRUE(PumpUntil([&] { return seen_.size() == 4; }));

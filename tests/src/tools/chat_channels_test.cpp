@@ -61,3 +61,35 @@ TEST(ChatChannelsTest, EventsGoToTheOtherMembersAndLinesToTheSenderToo) {
   EXPECT_FALSE(chat.ChannelOf("a"));
   EXPECT_EQ(Json::parse(chat.Inbox("s").back()["jsonCsm"].get<std::string>())["leavePlayerId"], "a");
 }
+
+TEST(ChatChannelsTest, APlazaSectionSizesTheChannelsAndStandsItsCrowdOnTheTilesInRows) {
+  ChatChannels chat;
+  const Json looks = Json::array({Json{{"title", "a"}}, Json{{"title", "b"}}});
+  chat.Configure({{"channelSize", 80},
+                  {"crowd", {{"channel", 3}, {"count", 70}, {"from", {2, 4}}, {"to", {20, 30}}, {"step", 2},
+                             {"nickname", "Guest"}, {"looks", looks}}}},
+                 0);
+  EXPECT_EQ(chat.MaxMembers(), 80);
+  ChatChannels::Outcome joined = chat.Handle(7, "a", kJoin, JoinBody(3), 0);
+  ASSERT_EQ(joined.status, 200) << "the crowd leaves room for a player";
+  EXPECT_EQ(joined.data["maxChannelMemberSize"], 80);
+  const Json& players = joined.data["playerInfos"];
+  ASSERT_EQ(players.size(), 71u);
+  // Ten a row (2, 4, ..., 20), every second row.
+  EXPECT_EQ(players[0]["playerId"], "crowd-1");
+  EXPECT_EQ(players[0]["nickname"], "Guest 1");
+  EXPECT_EQ(players[9]["location"]["locationX"], 20);
+  EXPECT_EQ(players[10]["location"]["locationX"], 2);
+  EXPECT_EQ(players[10]["location"]["locationY"], 6);
+  EXPECT_EQ(players[69]["location"]["locationY"], 16);
+  EXPECT_EQ(players[1]["properties"]["crowd-2"], looks[1].dump()) << "each in the next look";
+  EXPECT_EQ(players[2]["properties"]["crowd-3"], looks[0].dump());
+
+  // A crowd larger than its tiles, or without looks, changes nothing.
+  for (const Json& bad : {Json{{"channelSize", 5}, {"crowd", {{"count", 5}, {"from", {0, 0}}, {"to", {1, 1}}, {"looks", looks}}}},
+                          Json{{"channelSize", 5}, {"crowd", {{"count", 1}, {"from", {0, 0}}, {"to", {1, 1}}, {"looks", Json::array()}}}},
+                          Json{{"channelSize", 0}}}) {
+    EXPECT_THROW(chat.Configure(bad, 0), std::exception) << bad.dump();
+    EXPECT_EQ(chat.MaxMembers(), 80);
+  }
+}

@@ -1,0 +1,336 @@
+// Every entry of the home menu, the home's top bar and the plaza's buttons, pressed by a touch on
+// the embedded default's sample player, leads where it should: a window, a UI mode, a field or the
+// box that says why not. The screen is the window framework's (windows and modes as in the
+// running client); the boxes are recorded and answered OK.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/qm_camera.h"
+#include "context/client_data.h"
+#include "context/home/cd_farm.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_field_object.h"
+#include "context/home/cd_home.h"
+#include "context/profile/cd_profile.h"
+#include "network/messages/field_messages.h"
+#include "network/messages/home_records.h"
+#include "network/qm_network.h"
+#include "requests/qm_request.h"
+#include "requests/qm_request_harvest.h"
+#include "requests/qm_request_shop.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/user/cd_user.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/placement/object_manager.h"
+#include "field/sample/qm_sample_space_fields.h"
+#include "field_flow_support.h"
+#include "flow_fixture.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/tables/ref_message_box.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/engine/render/camera.h"
+#include "social/qm_guild_mgr.h"
+#include "social/qm_square_mgr.h"
+#include "ui_base/framework/common/qm_ui_framework_presenter.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+
+namespace {
+
+using Quenmar::GameData::Ref_MessageBox;
+
+// The window framework's screen, its boxes written down and answered OK.
+class RecordingPresenter final : public QmUIFrameworkPresenter {
+ public:
+  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override {
+    boxes.push_back(box->Spec().textId);
+    box->Close(QmMsgBoxAnswer::OkYes);
+  }
+  std::vector<int32_t> boxes;
+};
+
+bool Shown(eQmWindowType type) {
+  if (!QmUIGlobalWindowMgr::IsInstancing()) return false;
+  QmUIWindow* window = QmUIGlobalWindowMgr::Get()->GetWindow(type);
+  return window && window->IsShowWindow();
+}
+bool InMode(eQmUIMode mode) { return QmUIMode::Current() == mode; }
+int32_t TileField() {
+  QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
+  return tiles ? tiles->FieldID : 0;
+}
+
+struct Entry {
+  const char* name;
+  eQmWindowType window;  // the window the button is on
+  const char* button;    // its path in the window
+  const char* leadsTo;   // what it should lead to, for the failure message
+  std::function<bool(const RecordingPresenter&)> reached;
+  bool inPlaza = false;  // pressed in the plaza
+};
+void PrintTo(const Entry& entry, std::ostream* out) { *out << entry.name; }
+
+std::vector<Entry> Entries() {
+  auto window = [](eQmWindowType type) { return [type](const RecordingPresenter&) { return Shown(type); }; };
+  auto mode = [](eQmUIMode m) { return [m](const RecordingPresenter&) { return InMode(m); }; };
+  auto box = [](Ref_MessageBox id) {
+    return [id](const RecordingPresenter& p) {
+      for (int32_t shown : p.boxes)
+        if (shown == static_cast<int32_t>(id)) return true;
+      return false;
+    };
+  };
+  const eQmWindowType menu = eQmWindowType::Room_Hud_Menu, top = eQmWindowType::Room_Hud_Top,
+                      plaza = eQmWindowType::Square_Hud_Group_RT;
+  return {
+      {"Bag", menu, "Btn_Inventory", "the bag", window(eQmWindowType::Inventory_main)},
+      {"News", menu, "Btn_FriendNews", "the friends shortcut with the guest book",
+       [](const RecordingPresenter&) {
+         QmUIWindow* w = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Room_Hud_Menu);
+         rt::GameObject* shortcut = w ? w->GetGameObject()->FindChild("Social/Shortcut") : nullptr;
+         return shortcut && shortcut->ActiveInHierarchy();
+       }},
+      {"NewsGuestBook", menu, "Social/Shortcut/Btn_GuestBook", "the own guest book", mode(eQmUIMode::Guestbook)},
+      {"Plaza", menu, "Btn_Square", "the plaza's field",
+       [](const RecordingPresenter&) {
+         QmSquareMgr* square = QmSquareMgr::Get();
+         return TileField() == QmSampleSpaces::kPlazaFieldId && square && !square->bSpaceFieldLoading &&
+                LoadingDone();
+       }},
+      {"Book", menu, "Btn_Collection", "the guide book", window(eQmWindowType::Book_Main)},
+      {"Pet", menu, "Btn_TempPet", "the waiting pet's catch window", window(eQmWindowType::Pet_Taming_Success)},
+      {"Guild", menu, "Btn_Guild", "the guild square",
+       [](const RecordingPresenter&) {
+         ObjectManager* registry = ObjectManager::instance();
+         return registry && registry->CurFieldType() == FieldType::Association && LoadingDone();
+       }},
+      {"Balloon", menu, "Btn_AirBalloon", "the air-balloon expedition", mode(eQmUIMode::HotAirBalloon_Main)},
+      {"Shop", menu, "Btn_RobinShop", "the NPC shop", mode(eQmUIMode::Shop_NPC)},
+      {"Review", menu, "Btn_Review", "the store review", window(eQmWindowType::Review_main)},
+      {"LuckyBoxes", menu, "Btn_LuckyBox", "the lucky-box list", window(eQmWindowType::LuckyBox_MainList)},
+      {"Profile", top, "Bar/Btn_Profile", "the own profile", window(eQmWindowType::Profile_Main)},
+      {"Gold", top, "Bar/Btn_Gold", "the cash shop", mode(eQmUIMode::Shop_Cash)},
+      {"Hearts", top, "Bar/Btn_Heart", "the cash shop", mode(eQmUIMode::Shop_Cash)},
+      {"Cash", top, "Bar/Btn_Cash", "the cash shop", mode(eQmUIMode::Shop_Cash)},
+      {"Deco", top, "Bar/Deco", "the deco tooltip", window(eQmWindowType::Room_Hud_ToolTip_Deco)},
+      {"PlazaTimeline", plaza, "Btn_Timeline", "the timeline", mode(eQmUIMode::TimeLine), true},
+      {"PlazaHome", plaza, "Btn_Home", "the home's field",
+       [](const RecordingPresenter&) {
+         ObjectManager* registry = ObjectManager::instance();
+         return registry && registry->CurFieldType() == FieldType::Dovrel && TileField() == 1 && LoadingDone();
+       },
+       true},
+      {"PlazaMove", plaza, "Btn_Move", "the question where to go", box(Ref_MessageBox::Select_Move_Space3), true},
+  };
+}
+
+// The sample player on the window framework's screen.
+class SamplePlayerTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    presenter_ = std::make_shared<RecordingPresenter>();
+    UiPresenterSeam().Install(presenter_);
+  }
+  std::shared_ptr<RecordingPresenter> presenter_;
+};
+
+class MenuEntriesTest : public SamplePlayerTest, public ::testing::WithParamInterface<Entry> {
+ protected:
+
+  // A touch on the button as a finger gives it: down on its centre, held a few frames, up.
+  bool Press(eQmWindowType type, const std::string& path) {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+    QmUIWindow* window = mgr ? mgr->GetWindow(type) : nullptr;
+    rt::GameObject* button = window ? window->GetGameObject()->FindChild(path) : nullptr;
+    rt::Camera* camera = mgr ? mgr->HudCamera.Get() : nullptr;
+    if (!button || !button->ActiveInHierarchy() || !camera) return false;
+    const rt::Vector3 at = camera->WorldToScreenPoint(button->GetTransform()->Position());
+    rt::InputDevice::TouchDown(0, {at.x, at.y});
+    RunFrames(3);
+    rt::InputDevice::TouchUp(0);
+    RunFrames(2);
+    return true;
+  }
+
+  bool Ready(eQmWindowType type, const std::string& path) {
+    return RunUntil([&] {
+      if (!LoadingDone() || !QmUIGlobalWindowMgr::IsInstancing()) return false;
+      QmUIWindow* window = QmUIGlobalWindowMgr::Get()->GetWindow(type);
+      rt::GameObject* button = window && window->IsShowWindow() ? window->GetGameObject()->FindChild(path) : nullptr;
+      return button && button->ActiveInHierarchy();
+    }, 100000);
+  }
+};
+
+TEST_P(MenuEntriesTest, PressedOnTheSamplePlayerItLeadsWhereItShould) {
+  const Entry entry = GetParam();
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  if (entry.inPlaza) {
+    QmSquareMgr::Get()->_ChannelJoin(0, true);
+    ASSERT_TRUE(RunUntil([] {
+      QmSquareMgr* square = QmSquareMgr::Get();
+      return TileField() == QmSampleSpaces::kPlazaFieldId && !square->bSpaceFieldLoading && LoadingDone();
+    }, 100000));
+  }
+  // The shortcut's button shows once the News button opened it.
+  if (std::string(entry.button).rfind("Social/", 0) == 0) {
+    ASSERT_TRUE(Ready(entry.window, "Btn_FriendNews"));
+    ASSERT_TRUE(Press(entry.window, "Btn_FriendNews"));
+  }
+  ASSERT_TRUE(Ready(entry.window, entry.button)) << entry.button << " is on the screen";
+  const size_t boxesBefore = presenter_->boxes.size();
+  ASSERT_TRUE(Press(entry.window, entry.button));
+  EXPECT_TRUE(RunUntil([&] { return entry.reached(*presenter_); }, 100000))
+      << entry.name << " leads to " << entry.leadsTo;
+  // A box the entry raised on its way is a refusal, unless the box is where it leads.
+  std::vector<int32_t> raised(presenter_->boxes.begin() + static_cast<std::ptrdiff_t>(boxesBefore),
+                              presenter_->boxes.end());
+  if (std::string(entry.name) != "PlazaMove") {
+    EXPECT_TRUE(raised.empty()) << testing::PrintToString(raised);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, MenuEntriesTest, ::testing::ValuesIn(Entries()),
+                         [](const testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
+
+// The bag holds every kind of thing the sample player owns, each under its own tab.
+TEST_F(SamplePlayerTest, TheBagHoldsEveryKindOfItem) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  CDUser* user = ClientData::MyUser();
+  ASSERT_TRUE(user && user->Inventory);
+  using namespace Quenmar::GameData;
+  struct Kind {
+    const char* name;
+    std::function<bool(const DBC_ItemData&)> is;
+  };
+  const std::vector<Kind> kinds = {
+      {"furniture", [](const DBC_ItemData& r) { return r.ItemType == Ref_ItemType::PLACEITEM && r.PlaceType == Type_ItemPlaceType::FUNITURETYPE; }},
+      {"seeds and saplings", [](const DBC_ItemData& r) { return r.PlaceType == Type_ItemPlaceType::PRODUCETYPE; }},
+      {"foods", [](const DBC_ItemData& r) { return r.ItemType == Ref_ItemType::USEITEM && r.UseAloneType == Type_ItemUseAloneType::EAT; }},
+      {"materials", [](const DBC_ItemData& r) { return r.ItemType == Ref_ItemType::MATERIALITEM; }},
+      {"perfumes", [](const DBC_ItemData& r) { return r.ItemType == Ref_ItemType::USEITEM && r.UseAloneType == Type_ItemUseAloneType::USETOME; }},
+      {"ampoules", [](const DBC_ItemData& r) { return r.UseAloneType == Type_ItemUseAloneType::AMPLEPOTION; }},
+      {"dyes", [](const DBC_ItemData& r) { return r.UseAloneType == Type_ItemUseAloneType::COLORPOTION; }},
+      {"lucky boxes", [](const DBC_ItemData& r) { return r.UseAloneType == Type_ItemUseAloneType::BOXITEM; }},
+      {"skins", [](const DBC_ItemData& r) { return r.PlaceType == Type_ItemPlaceType::SKINTYPE; }},
+  };
+  for (const Kind& kind : kinds) {
+    int held = 0;
+    for (const DBC_ItemData* row : *DBC_ItemData::GetAll())
+      if (kind.is(*row)) held += user->Inventory->GetStackItemCount(row->ItemId());
+    EXPECT_GT(held, 0) << "the bag holds " << kind.name;
+  }
+}
+
+// The sample home is laid out as the edit mode lets it be saved: no object stands where its
+// footprint is refused (the farm plots on the floor among them), so an edit saves without the
+// warning about misplaced objects.
+TEST_F(SamplePlayerTest, TheSampleHomeHasNoMisplacedObject) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  ObjectManager* registry = ObjectManager::instance();
+  ASSERT_TRUE(registry);
+  std::vector<int64_t> misplaced;
+  for (QmPlacementObject* object : registry->furnitures())
+    if (!registry->CheckPositionCorrect(object, QmObjectType::FURNITURE) && object->contextData())
+      misplaced.push_back(object->contextData()->FieldObject_UniqueKey);
+  EXPECT_FALSE(registry->furnitures().empty());
+  EXPECT_TRUE(misplaced.empty()) << testing::PrintToString(misplaced);
+}
+
+// What the loopback server keeps for the sample player: a purchase arrives in the bag and is paid
+// for, a harvest takes the crop off the farm and into the bag, and a moved object stands where it
+// was put when the home is entered again from the plaza; the server's records agree each time.
+TEST_F(SamplePlayerTest, APurchaseAHarvestAndAMoveAreKeptByTheServerAndShownAgain) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  CDUser* user = ClientData::MyUser();
+  ASSERT_TRUE(user && user->Inventory && user->Profile && user->Home);
+  const std::string player = embedded_->server->GamePlayerId();
+
+  // The item shop's vegetable patch (goods 11, gold).
+  const int32_t patches = user->Inventory->GetStackItemCount(31);
+  const int64_t gold = user->Profile->Gold();
+  ASSERT_TRUE(QmRequest::Request("buy", QmRequestShop::_Item_Buying(Goods_BuyPlaceType::NormalShop_Inven, 11, 31, 1,
+                                                                  0, 0, std::nullopt)));
+  ASSERT_TRUE(RunUntil([&] { return user->Inventory->GetStackItemCount(31) == patches + 1; }, 100000));
+  const int64_t price = QmRequestShop::GetTotalPriceByItemBuy(11, 31, 1, nullptr);
+  EXPECT_GT(price, 0);
+  EXPECT_EQ(user->Profile->Gold(), gold - price);
+  EXPECT_EQ(embedded_->server->RecordsBagCount(player, 31), patches + 1);
+
+  // The ready carrots of plot 5028.
+  const int32_t carrots = user->Inventory->GetStackItemCount(6);
+  QmPlacementObject* plot = nullptr;
+  for (QmPlacementObject* placed : ObjectManager::instance()->furnitures())
+    if (placed->contextData() && placed->contextData()->FieldObject_UniqueKey == 5028) plot = placed;
+  ASSERT_NE(plot, nullptr);
+  const std::shared_ptr<CDFarm>& farm = plot->contextData()->HeldFarm();
+  ASSERT_TRUE(farm) << "the plot was sown";
+  ASSERT_EQ(farm->Farm_ID(), 1);
+  ASSERT_EQ(farm->CurrentStatus(), CDFarm::eStatus::Complete) << "its crop is ready";
+  ASSERT_TRUE(QmRequestHarvest::Start_Farming_Harvest());
+  ASSERT_TRUE(QmRequestHarvest::Do_Farming_Harvest_One(plot));
+  ASSERT_TRUE(QmRequestHarvest::End_Farming_Harvest(0));
+  ASSERT_TRUE(RunUntil([&] { return user->Inventory->GetStackItemCount(6) == carrots + 2; }, 100000));
+  const std::string harvested = embedded_->server->RecordsPlacedObject(player, 5028);
+  EXPECT_NE(harvested.find("\"farmingDataId\":0"), std::string::npos) << harvested;
+  EXPECT_EQ(embedded_->server->RecordsBagCount(player, 6), carrots + 2);
+
+  // Object 5001 moved to tile (2, 11), which the sample home leaves free, as the edit bar sends it.
+  auto edit = std::make_shared<FieldEditReq>();
+  edit->fieldSeq = user->Home->CurrentFieldUniqueKey();
+  edit->deployNewFieldObjects.emplace();
+  edit->moveFieldObjects.emplace();
+  edit->storeFieldObjectIds.emplace();
+  edit->sellFieldObjectIds.emplace();
+  auto moved = std::make_shared<UserFieldObjectEx>();
+  moved->fieldObject = std::make_shared<UserFieldObject>();
+  moved->fieldObject->id = 5001;
+  moved->fieldObject->itemId = 21;
+  moved->fieldObject->zoneSeq = 1;
+  moved->fieldObject->posX = 2;
+  moved->fieldObject->posY = 11;
+  edit->moveFieldObjects->push_back(moved);
+  bool applied = false;
+  QmNetwork::Get()->RequestOrvik<FieldEditRes>(
+      edit, [&](Ref_CmdResult code, FieldEditRes& res, const EventArgs&, const Res_OrvikSubInfo*) {
+        if (code == Ref_CmdResult::SUCCESS) user->UpdateByFieldEdit(res);
+        applied = code == Ref_CmdResult::SUCCESS;
+        return eCommonResponse::PassThrough;
+      });
+  ASSERT_TRUE(RunUntil([&] { return applied; }, 100000));
+  EXPECT_NE(embedded_->server->RecordsPlacedObject(player, 5001).find("\"posY\":11"), std::string::npos);
+
+  QmSquareMgr* square = QmSquareMgr::Get();
+  square->_ChannelJoin(0, true);
+  ASSERT_TRUE(RunUntil([&] { return TileField() == QmSampleSpaces::kPlazaFieldId && !square->bSpaceFieldLoading && LoadingDone(); },
+                       100000));
+  square->GoDovrel();
+  ASSERT_TRUE(RunUntil([&] { return TileField() == 1 && !square->bDovrelFieldLoading && LoadingDone(); }, 100000));
+  const std::shared_ptr<CDFieldObject> object = user->Home->CurrentField()->GetFieldObjectByFieldObjectUniqueKey(5001);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->baseTileCoord_X, 2);
+  EXPECT_EQ(object->baseTileCoord_Y, 11);
+  bool placedThere = false;
+  for (QmPlacementObject* placed : ObjectManager::instance()->furnitures())
+    if (placed->contextData() && placed->contextData()->FieldObject_UniqueKey == 5001)
+      placedThere = placed->contextData()->baseTileCoord_Y == 11;
+  EXPECT_TRUE(placedThere) << "the home entered again stands it there";
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The loopback's player records: the scripted login is the start, the requests that change the
+// wallet, the bag and the placed objects are answered from the records, and every later login
+// carries them.
+
+#include <gtest/gtest.h>
+
+#include "tools/loopback_platform_server/player_records.h"
+
+using loopback::PlayerRecords;
+using Json = PlayerRecords::Json;
+
+namespace {
+
+Json Login() {
+  return Json::parse(R"({"data": {
+    "userInfo": {"gameData": {"level": 12, "exp": 900, "gold": 5000, "heart": 30, "cashFree": 10, "cashPay": 0},
+                 "stackItemInventory": {"601": {"id": 601, "itemId": 1, "grade": 0, "count": 4}}},
+    "userFieldData": {"dovrelFieldObjects": [
+      {"id": 5001, "zoneSeq": 1, "itemId": 21, "isFlip": false, "posX": 2, "posY": 2},
+      {"id": 5031, "zoneSeq": 1, "itemId": 31, "isFlip": false, "posX": 6, "posY": 9,
+       "farmingDataId": 1, "seedTime": 1000, "harvestTime": 61000}]}}})");
+}
+
+class PlayerRecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    records_.Configure(Json::parse(R"({"priceTypes": {"14": 1, "15": 2},
+                                       "farms": {"1": {"growthSeconds": 60, "crop": {"6": 2}},
+                                                 "2": {"growthSeconds": 600, "crop": {"7": 1, "8": 3}}}})"));
+    Json first = Login();
+    records_.FillLogin("p", first);
+  }
+  Json Ask(const std::string& uri, const std::string& body) {
+    std::optional<Json> data = records_.Answer("p", uri, Json::parse(body), 100000);
+    EXPECT_TRUE(data) << uri;
+    return data ? *data : Json::object();
+  }
+  Json NextLogin() {
+    Json next = Login();
+    records_.FillLogin("p", next);
+    return next["data"];
+  }
+  PlayerRecords records_;
+};
+
+TEST_F(PlayerRecordsTest, APurchasePaysItsPriceInTheItemsCurrencyAndTheNextLoginHasTheStack) {
+  Json bought = Ask(PlayerRecords::kBuyUri, R"({"shopId": 3, "itemId": 1, "itemValue": 2, "totalItemPrice": 20, "buyPlaceType": 1})");
+  EXPECT_EQ(bought["money"]["gold"], 4980);
+  EXPECT_EQ(bought["stackItemInventory"]["id"], 601) << "the stack the bag had";
+  EXPECT_EQ(bought["stackItemInventory"]["count"], 6);
+  Json cash = Ask(PlayerRecords::kBuyUri, R"({"shopId": 4, "itemId": 14, "itemValue": 1, "totalItemPrice": 15, "buyPlaceType": 3})");
+  EXPECT_EQ(cash["money"]["cashFree"], 0) << "free cash first";
+  EXPECT_EQ(cash["money"]["cashPay"], -5);
+  EXPECT_EQ(cash["stackItemInventory"]["count"], 1);
+  Json hearts = Ask(PlayerRecords::kBuyUri, R"({"itemId": 15, "itemValue": 1, "totalItemPrice": 3, "buyPlaceType": 1})");
+  EXPECT_EQ(hearts["money"]["heart"], 27);
+  EXPECT_FALSE(records_.Answer("p", PlayerRecords::kBuyUri, Json::parse(R"({"itemId": 21, "buyPlaceType": 0})"), 0))
+      << "a purchase placed in the edit mode is the scripts'";
+
+  Json login = NextLogin();
+  EXPECT_EQ(login["userInfo"]["gameData"]["gold"], 4980);
+  EXPECT_EQ(login["userInfo"]["gameData"]["level"], 12) << "what the records do not keep stays the script's";
+  EXPECT_EQ(login["userInfo"]["stackItemInventory"]["601"]["count"], 6);
+  EXPECT_EQ(records_.BagCount("p", 14), 1);
+  EXPECT_EQ(login["userInfo"]["stackItemInventory"].size(), 3u);
+}
+
+TEST_F(PlayerRecordsTest, AFieldEditMovesStoresPlacesAndSellsObjectsAndTheNextLoginPlacesThemSo) {
+  Json edit = Ask(PlayerRecords::kFieldEditUri, R"({"fieldSeq": 1,
+      "moveFieldObjects": [{"clientKey": 1, "fieldObject": {"id": 5001, "itemId": 21, "posX": 9, "posY": 4, "isFlip": true}}],
+      "deployNewFieldObjects": [{"clientKey": 7, "fieldObject": {"id": 0, "zoneSeq": 1, "itemId": 1, "posX": 3, "posY": 3}}],
+      "storeFieldObjectIds": [5031], "sellFieldObjectIds": [], "sellInventoryStackItems": {}})");
+  EXPECT_EQ(edit["fieldSeq"], 1);
+  const Json& objects = edit["fieldObjects"];
+  EXPECT_EQ(objects["updated"]["5001"]["posX"], 9);
+  EXPECT_EQ(objects["updated"]["5001"]["isFlip"], true);
+  ASSERT_EQ(objects["added"].size(), 1u);
+  const Json placed = objects["added"].begin().value();
+  EXPECT_GT(placed["id"].get<int64_t>(), 5031) << "the new object gets an id of its own";
+  EXPECT_EQ(objects["removed"], Json::array({5031}));
+  // The placed stack is gone from the bag (4 -> 3) and the stored plot came back into it.
+  EXPECT_EQ(records_.BagCount("p", 1), 3);
+  EXPECT_EQ(records_.BagCount("p", 31), 1);
+
+  Json sold = Ask(PlayerRecords::kFieldEditUri, R"({"fieldSeq": 1, "sellInventoryStackItems": {"1": 3}})");
+  EXPECT_EQ(sold["stackItemInventory"]["removed"], Json::array({601})) << "a stack sold whole is gone";
+
+  Json login = NextLogin();
+  const Json& list = login["userFieldData"]["dovrelFieldObjects"];
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]["id"], 5001);
+  EXPECT_EQ(list[0]["posX"], 9);
+  EXPECT_EQ(list[1]["id"], placed["id"]);
+  EXPECT_FALSE(login["userInfo"]["stackItemInventory"].contains("601"));
+}
+
+TEST_F(PlayerRecordsTest, APlantingSetsTheFarmForItsGrowthTimeAndAHarvestClearsItAndAddsItsCrop) {
+  Json harvested = Ask(PlayerRecords::kHarvestUri, R"({"fieldSeq": 1, "harvestFarmObjects": [{"fieldObjectId": 5031}]})");
+  EXPECT_EQ(harvested["userLevel"], 12);
+  EXPECT_EQ(harvested["userExp"], 900);
+  EXPECT_EQ(harvested["fieldObjects"]["updated"]["5031"]["farmingDataId"], 0);
+  EXPECT_EQ(harvested["fieldObjects"]["updated"]["5031"]["harvestTime"], 0);
+  ASSERT_EQ(harvested["stackItemInventory"]["updated"].size(), 1u);
+  EXPECT_EQ(harvested["stackItemInventory"]["updated"].begin().value()["itemId"], 6);
+  EXPECT_EQ(records_.BagCount("p", 6), 2);
+  // Harvested once: a second harvest of the empty plot gives nothing.
+  Json again = Ask(PlayerRecords::kHarvestUri, R"({"harvestFarmObjects": [{"fieldObjectId": 5031}]})");
+  EXPECT_TRUE(again["fieldObjects"]["updated"].empty());
+  EXPECT_EQ(records_.BagCount("p", 6), 2);
+
+  Json planted = Ask(PlayerRecords::kPlantUri, R"({"fieldSeq": 1,
+      "selectedFarmObjects": [{"fieldObjectId": 5031, "selectedFarmDataId": 2, "offsetSecond": 5}]})");
+  const Json& farm = planted["updatedUserFieldObjects"]["5031"];
+  EXPECT_EQ(farm["farmingDataId"], 2);
+  EXPECT_EQ(farm["seedTime"], 95000) << "the offset the client sent";
+  EXPECT_EQ(farm["harvestTime"], 695000);
+  EXPECT_EQ(farm["posX"], 6) << "the rest of the object as it was";
+  Json login = NextLogin();
+  EXPECT_EQ(login["userFieldData"]["dovrelFieldObjects"][1]["farmingDataId"], 2);
+  Json crop = Ask(PlayerRecords::kHarvestUri, R"({"harvestFarmObjects": [{"fieldObjectId": 5031}]})");
+  EXPECT_EQ(crop["stackItemInventory"]["updated"].size(), 2u) << crop.dump();
+  EXPECT_EQ(records_.BagCount("p", 8), 3);
+}
+
+TEST(PlayerRecordsConfigureTest, AMalformedSectionChangesNothingAndAPlayerNeverLoggedInIsLeftToTheScripts) {
+  PlayerRecords records;
+  EXPECT_FALSE(records.Hosting());
+  for (const char* bad : {R"([])", R"({"priceTypes": {"x": 1}})", R"({"farms": {"1": {"crop": {}}}})",
+                          R"({"farms": {"1": {"growthSeconds": -1, "crop": {}}}})"}) {
+    EXPECT_THROW(records.Configure(Json::parse(bad)), std::exception) << bad;
+    EXPECT_FALSE(records.Hosting()) << bad;
+  }
+  records.Configure(Json::object());
+  EXPECT_TRUE(records.Hosting());
+  EXPECT_FALSE(records.Answer("nobody", PlayerRecords::kHarvestUri, Json::object(), 0));
+  Json first = Login();
+  records.FillLogin("p", first);
+  EXPECT_EQ(first, Login()) << "the first login is the script's own";
+  EXPECT_FALSE(records.Answer("p", "dovrel_game://v1/other", Json::object(), 0));
+}
+
+}  // namespace

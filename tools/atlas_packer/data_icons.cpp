@@ -1,0 +1,340 @@
+#include "data_icons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <cstdio>
+#include <set>
+
+#include "gamedata/items/char_tables.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/pet_data.h"
+#include "gamedata/tables/price_reward_type.h"
+#include "gamedata/world/farm_data.h"
+
+namespace atlas_icons {
+
+using namespace Quenmar::GameData;
+using rt::Color32;
+
+namespace {
+
+// Shapes are laid out on a 48-unit square and drawn at the 40 pixels of the slots' icons.
+constexpr int kSize = 40;
+constexpr float kDesign = 48;
+
+// A colour of the icon's own, from its name.
+Color32 Hue(const std::string& name, float light = 0.62f) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  // Names that differ in one digit still land far apart.
+  h ^= h >> 16;
+  h *= 0x7feb352du;
+  h ^= h >> 15;
+  h *= 0x846ca68bu;
+  h ^= h >> 16;
+  const float hue = static_cast<float>(h % 360) / 60.0f;
+  const float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
+  float r = 0, g = 0, b = 0;
+  switch (static_cast<int>(hue)) {
+    case 0: r = 1, g = x; break;
+    case 1: r = x, g = 1; break;
+    case 2: g = 1, b = x; break;
+    case 3: g = x, b = 1; break;
+    case 4: r = x, b = 1; break;
+    default: r = 1, b = x; break;
+  }
+  auto ch = [light](float v) { return static_cast<uint8_t>(std::clamp((v * 0.7f + 0.3f) * light * 255, 0.0f, 255.0f)); };
+  return {ch(r), ch(g), ch(b), 255};
+}
+
+Color32 Shade(Color32 c, float k) {
+  auto s = [k](uint8_t v) { return static_cast<uint8_t>(std::clamp(v * k, 0.0f, 255.0f)); };
+  return {s(c.r), s(c.g), s(c.b), c.a};
+}
+
+uint8_t Cover(float d) { return static_cast<uint8_t>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f); }
+
+float Box(float x, float y, float cx, float cy, float hx, float hy, float r = 0) {
+  const float qx = std::fabs(x - cx) - (hx - r), qy = std::fabs(y - cy) - (hy - r);
+  return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+
+// Layers painted back to front: each a distance function (negative inside) and its colour.
+struct Layer {
+  std::function<float(float, float)> d;
+  Color32 c;
+  bool rim = true;  // drawn with the dark rim (patterns on a shape go without)
+};
+
+rt::PixelImage Draw(const std::vector<Layer>& layers) {
+  rt::PixelImage img;
+  img.width = img.height = kSize;
+  img.pixels.resize(static_cast<size_t>(kSize) * kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float scale = kDesign / kSize;
+      const float px = (static_cast<float>(x) + 0.5f) * scale, py = (static_cast<float>(y) + 0.5f) * scale;
+      Color32 out(0, 0, 0, 0);
+      for (const Layer& layer : layers) {
+        const uint8_t a = Cover(layer.d(px, py) / scale);
+        if (a == 0) continue;
+        const float t = a / 255.0f;
+        auto mix = [t](uint8_t under, uint8_t over) { return static_cast<uint8_t>(under + (over - under) * t); };
+        out = {mix(out.r, layer.c.r), mix(out.g, layer.c.g), mix(out.b, layer.c.b),
+               static_cast<uint8_t>(std::max<int>(out.a, a))};
+      }
+      // Rows run from the bottom of the texture up.
+      img.pixels[static_cast<size_t>(kSize - 1 - y) * kSize + x] = out;
+    }
+  return img;
+}
+
+// A dark rim around every shape, so icons read on light and dark rows alike.
+std::vector<Layer> Outlined(std::vector<Layer> shapes) {
+  std::vector<Layer> out;
+  for (const Layer& s : shapes)
+    if (s.rim) out.push_back({[d = s.d](float x, float y) { return d(x, y) - 1.5f; }, {50, 40, 40, 255}});
+  for (Layer& s : shapes) out.push_back(std::move(s));
+  return out;
+}
+
+void Add(std::vector<DataIcon>& icons, std::set<std::string>& seen, const std::string& name, Shape shape) {
+  if (name.empty() || !seen.insert(name).second) return;
+  icons.push_back({name, shape});
+}
+
+Shape ItemShape(const DBC_ItemData& row, const std::set<int32_t>& crops) {
+  switch (row.ItemType) {
+    case Ref_ItemType::MATERIALITEM: return crops.count(row.ItemId()) ? Shape::Crop : Shape::Material;
+    case Ref_ItemType::USEITEM:
+      switch (row.UseAloneType) {
+        case Type_ItemUseAloneType::RECIPE:
+        case Type_ItemUseAloneType::TICKET: return Shape::Scroll;
+        case Type_ItemUseAloneType::BOXITEM: return Shape::Chest;
+        case Type_ItemUseAloneType::AMPLEPOTION: return Shape::Vial;
+        case Type_ItemUseAloneType::PETFOOD: return Shape::Treat;
+        case Type_ItemUseAloneType::USETOME: return Shape::Bottle;
+        case Type_ItemUseAloneType::COLORPOTION: return Shape::Droplet;
+        default: return Shape::Food;
+      }
+    case Ref_ItemType::PLACEITEM:
+      if (row.PlaceType == Type_ItemPlaceType::PRODUCETYPE)
+        return row.MakeType == Type_MakeType::TREE || row.FarmId() == 2 ? Shape::Sapling : Shape::Plot;
+      if (row.PlaceType == Type_ItemPlaceType::SKINTYPE) return Shape::Skin;
+      if (row.PlaceLocate == Type_ItemPlaceLocateType::WALLTYPE) return Shape::WallItem;
+      return row.ResId() == "obj_066" ? Shape::Balloon : Shape::Furniture;
+    case Ref_ItemType::CLOTHITEM:
+      if (row.SkinType == Type_ItemCharSkinType::HAIR) return Shape::Hair;
+      if (row.SkinType == Type_ItemCharSkinType::CLOTHES) return Shape::Clothes;
+      return Shape::Accessory;
+    default: return Shape::Coin;
+  }
+}
+
+Shape PartShape(const DBC_CharPartData& row) {
+  switch (row.CharPartType) {
+    case Type_CharPartType::HAIRSKIN: return Shape::Hair;
+    case Type_CharPartType::CLOTHESSKIN: return Shape::Clothes;
+    case Type_CharPartType::FACESKIN:
+    case Type_CharPartType::BODYTYPE: return Shape::Face;
+    default: return Shape::Swatch;
+  }
+}
+
+Shape PriceShape(Ref_PriceType type) {
+  switch (type) {
+    case Ref_PriceType::CASH: return Shape::Gem;
+    case Ref_PriceType::HEART: return Shape::Heart;
+    default: return Shape::Coin;
+  }
+}
+
+}  // namespace
+
+std::vector<DataIcon> CollectDataIcons() {
+  std::vector<DataIcon> icons;
+  std::set<std::string> seen;
+  std::set<int32_t> crops;
+  if (const auto* farms = DBC_FarmData::GetAll())
+    for (const DBC_FarmData* farm : *farms)
+      for (int32_t item : farm->GetItemIdArray) crops.insert(item);
+  if (const auto* items = DBC_ItemData::GetAll())
+    for (const DBC_ItemData* row : *items) {
+      Add(icons, seen, row->IconId(), ItemShape(*row, crops));
+      Add(icons, seen, row->IconId_ColorA(), Shape::Swatch);
+      Add(icons, seen, row->IconId_ColorB(), Shape::Swatch);
+    }
+  if (const auto* parts = DBC_CharPartData::GetAll())
+    for (const DBC_CharPartData* row : *parts) {
+      Add(icons, seen, row->IconId(), PartShape(*row));
+      Add(icons, seen, row->IconId_ColorA(), Shape::Swatch);
+      Add(icons, seen, row->IconId_ColorB(), Shape::Swatch);
+    }
+  if (const auto* pets = DBC_PetData::GetAll())
+    for (const DBC_PetData* row : *pets) {
+      char grade[32];
+      std::snprintf(grade, sizeof grade, "icon_pet_grade_%02d", row->PetGrade());
+      Add(icons, seen, grade, Shape::Grade);
+    }
+  // A pet's liking for its owner: glad or sad.
+  Add(icons, seen, "icon_property_NPClike", Shape::Heart);
+  Add(icons, seen, "icon_property_NPClike_01", Shape::Heart);
+  if (const auto* prices = DBC_PriceType::GetAll())
+    for (const DBC_PriceType* row : *prices)
+      for (const std::string* name : {&row->SmallIcon(), &row->MediumIcon(), &row->LargeIcon(), &row->XLargeIcon()})
+        Add(icons, seen, *name, PriceShape(static_cast<Ref_PriceType>(row->Value())));
+  // Rewards show the currency they pay, or a star for the rest (experience, items, points).
+  if (const auto* rewards = DBC_RewardType::GetAll())
+    for (const DBC_RewardType* row : *rewards)
+      for (const std::string* name : {&row->SmallIcon(), &row->MediumIcon(), &row->LargeIcon(), &row->XLargeIcon()}) {
+        const std::string& n = *name;
+        const Shape shape = n.find("gold") != std::string::npos   ? Shape::Coin
+                            : n.find("cash") != std::string::npos  ? Shape::Gem
+                            : n.find("heart") != std::string::npos ? Shape::Heart
+                                                                   : Shape::Grade;
+        Add(icons, seen, n, shape);
+      }
+  return icons;
+}
+
+rt::PixelImage PaintDataIcon(const DataIcon& icon) {
+  const Color32 main = Hue(icon.name), dark = Shade(main, 0.7f), light = Shade(main, 1.3f);
+  const Color32 white(250, 248, 240, 255), wood(150, 100, 55, 255), soil(120, 80, 45, 255), green(70, 160, 70, 255);
+  std::vector<Layer> s;
+  switch (icon.shape) {
+    case Shape::Material:  // a block with a lit top
+      s = {{[](float x, float y) { return Box(x, y, 24, 27, 15, 13, 3); }, dark},
+           {[](float x, float y) { return Box(x, y, 24, 17, 15, 5, 3); }, light}};
+      break;
+    case Shape::Crop:  // a round fruit with a leaf
+      s = {{[](float x, float y) { return Circle(x, y, 24, 28, 14); }, main},
+           {[](float x, float y) { return Circle(x, y, 19, 23, 4); }, light},
+           {[](float x, float y) { return std::max(Circle(x, y, 29, 11, 7), Circle(x, y, 23, 15, 7)); }, green}};
+      break;
+    case Shape::Scroll:
+      s = {{[](float x, float y) { return Box(x, y, 24, 24, 14, 17, 2); }, white},
+           {[](float x, float y) { return Box(x, y, 24, 8, 17, 4, 3); }, main},
+           {[](float x, float y) { return Box(x, y, 24, 40, 17, 4, 3); }, main},
+           {[](float x, float y) { return std::min(Box(x, y, 24, 20, 9, 1), Box(x, y, 24, 28, 9, 1)); }, dark}};
+      break;
+    case Shape::Chest:
+      s = {{[](float x, float y) { return Box(x, y, 24, 30, 18, 11, 2); }, wood},
+           {[](float x, float y) { return Box(x, y, 24, 15, 18, 6, 5); }, main},
+           {[](float x, float y) { return Box(x, y, 24, 22, 4, 5, 1); }, {250, 210, 70, 255}}};
+      break;
+    case Shape::Vial:
+      s = {{[](float x, float y) { return Box(x, y, 24, 30, 9, 13, 8); }, main},
+           {[](float x, float y) { return Box(x, y, 24, 12, 5, 6, 1); }, white},
+           {[](float x, float y) { return Box(x, y, 24, 6, 6, 2, 1); }, wood}};
+      break;
+    case Shape::Treat:  // a bone
+      s = {{[](float x, float y) {
+              return std::min({Box(x, y, 24, 24, 12, 4), Circle(x, y, 11, 20, 5), Circle(x, y, 11, 28, 5),
+                               Circle(x, y, 37, 20, 5), Circle(x, y, 37, 28, 5)});
+            },
+            Shade(white, 0.95f)}};
+      break;
+    case Shape::Food:  // a bowl with its dish
+      s = {{[](float x, float y) { return std::max(Circle(x, y, 24, 20, 18), 22 - y); }, white},
+           {[](float x, float y) { return Circle(x, y, 24, 24, 13) ; }, main},
+           {[](float x, float y) { return Box(x, y, 24, 36, 20, 3, 2); }, dark}};
+      break;
+    case Shape::Furniture:  // a chair-like piece: back, seat, legs
+      s = {{[](float x, float y) { return Box(x, y, 24, 14, 13, 9, 2); }, light},
+           {[](float x, float y) { return Box(x, y, 24, 27, 16, 4, 1); }, main},
+           {[](float x, float y) { return std::min(Box(x, y, 12, 37, 2.5f, 7), Box(x, y, 36, 37, 2.5f, 7)); }, dark}};
+      break;
+    case Shape::Plot:  // tilled soil with sprouts
+      s = {{[](float x, float y) { return Box(x, y, 24, 32, 20, 10, 3); }, soil},
+           {[](float x, float y) {
+              return std::min({Circle(x, y, 14, 20, 4), Circle(x, y, 24, 18, 4), Circle(x, y, 34, 20, 4)});
+            },
+            main}};
+      break;
+    case Shape::Sapling:
+      s = {{[](float x, float y) { return Box(x, y, 24, 38, 3, 8); }, wood},
+           {[](float x, float y) { return Circle(x, y, 24, 20, 14); }, green},
+           {[](float x, float y) { return std::min(Circle(x, y, 18, 18, 3), Circle(x, y, 29, 24, 3)); }, main}};
+      break;
+    case Shape::Skin:  // a tiled square
+      s = {{[](float x, float y) { return Box(x, y, 24, 24, 19, 19, 2); }, main},
+           {[](float x, float y) {
+              const bool check = (static_cast<int>(x) / 10 + static_cast<int>(y) / 10) % 2 == 0;
+              return check ? Box(x, y, 24, 24, 18, 18) : 1.0f;
+            },
+            light, false}};
+      break;
+    case Shape::WallItem:  // a round clock
+      s = {{[](float x, float y) { return Circle(x, y, 24, 24, 18); }, main},
+           {[](float x, float y) { return Circle(x, y, 24, 24, 14); }, white},
+           {[](float x, float y) { return std::min(Box(x, y, 24, 18, 1.5f, 7), Box(x, y, 29, 24, 6, 1.5f)); }, dark}};
+      break;
+    case Shape::Hair:
+      s = {{[](float x, float y) { return Circle(x, y, 24, 22, 16); }, main},
+           {[](float x, float y) { return std::max(Circle(x, y, 24, 30, 11), 22 - y); }, {240, 200, 160, 255}}};
+      break;
+    case Shape::Clothes:  // a shirt
+      s = {{[](float x, float y) {
+              return std::min({Box(x, y, 24, 28, 12, 14, 2), Box(x, y, 11, 18, 6, 5, 2), Box(x, y, 37, 18, 6, 5, 2)});
+            },
+            main},
+           {[](float x, float y) { return Circle(x, y, 24, 13, 5); }, light}};
+      break;
+    case Shape::Accessory:  // a hat
+      s = {{[](float x, float y) { return Box(x, y, 24, 32, 20, 4, 4); }, dark},
+           {[](float x, float y) { return Box(x, y, 24, 22, 11, 10, 5); }, main},
+           {[](float x, float y) { return Box(x, y, 24, 27, 11, 2); }, light}};
+      break;
+    case Shape::Coin:
+      s = {{[](float x, float y) { return Circle(x, y, 24, 24, 18); }, {230, 180, 40, 255}},
+           {[](float x, float y) { return Circle(x, y, 24, 24, 12); }, {250, 215, 80, 255}}};
+      break;
+    case Shape::Bottle:  // a perfume flask
+      s = {{[](float x, float y) { return Circle(x, y, 24, 30, 13); }, main},
+           {[](float x, float y) { return Box(x, y, 24, 14, 4, 5); }, light},
+           {[](float x, float y) { return Circle(x, y, 24, 8, 5); }, {250, 215, 80, 255}}};
+      break;
+    case Shape::Droplet:
+      s = {{[](float x, float y) { return std::min(Circle(x, y, 24, 30, 13), std::max(std::fabs(x - 24) - (y - 6) * 0.55f, y - 30)); }, main},
+           {[](float x, float y) { return Circle(x, y, 19, 30, 3); }, light}};
+      break;
+    case Shape::Face:
+      s = {{[](float x, float y) { return Circle(x, y, 24, 24, 17); }, {240, 200, 160, 255}},
+           {[](float x, float y) { return std::max(Circle(x, y, 24, 20, 18), y - 14); }, main},
+           {[](float x, float y) { return std::min(Circle(x, y, 18, 26, 2), Circle(x, y, 30, 26, 2)); }, {50, 40, 40, 255}}};
+      break;
+    case Shape::Swatch:
+      s = {{[](float x, float y) { return Circle(x, y, 24, 24, 17); }, main},
+           {[](float x, float y) { return Circle(x, y, 19, 19, 5); }, light}};
+      break;
+    case Shape::Grade:  // a star
+      s = {{[](float x, float y) {
+              const float a = std::atan2(y - 25, x - 24), r = std::hypot(x - 24, y - 25);
+              const float star = 11 + 8 * std::cos(5 * (a + 1.5708f));
+              return r - star;
+            },
+            {250, 200, 60, 255}}};
+      break;
+    case Shape::Heart:
+      s = {{[](float x, float y) {
+              const float lobes = std::min(Circle(x, y, 17, 19, 9), Circle(x, y, 31, 19, 9));
+              const float tip = std::max(std::fabs(x - 24) - (41 - y) * 0.95f, 19 - y);
+              return std::min(lobes, tip);
+            },
+            icon.name.find("_01") != std::string::npos ? Color32(140, 140, 170, 255) : Color32(225, 60, 90, 255)}};
+      break;
+    case Shape::Gem:
+      s = {{[](float x, float y) { return std::fabs(x - 24) + std::fabs(y - 24) * 0.8f - 17; }, {90, 200, 230, 255}},
+           {[](float x, float y) { return std::fabs(x - 20) + std::fabs(y - 19) - 5; }, {200, 240, 250, 255}}};
+      break;
+    case Shape::Balloon:
+      s = {{[](float x, float y) { return Circle(x, y, 24, 18, 14); }, main},
+           {[](float x, float y) { return Box(x, y, 24, 40, 5, 4, 1); }, wood}};
+      break;
+  }
+  return Draw(Outlined(std::move(s)));
+}
+
+}  // namespace atlas_icons

@@ -1,0 +1,31 @@
+#pragma once
+// The icons the sample game data names, drawn here by code: every item's icon (and its colour
+// layers), every avatar part's and the pet grades' and currencies' icons. Each is drawn by the
+// kind of thing it shows (a crop, a box, a bottle, a chair, a shirt, ...) in a colour of its own,
+// so rows and slots show what they hold.
+
+#include <string>
+#include <vector>
+
+#include "runtime/engine/render/texture.h"
+
+namespace atlas_icons {
+
+enum class Shape {
+  Material, Crop, Scroll, Chest, Vial, Treat, Food, Furniture, Plot, Sapling, Skin, WallItem,
+  Hair, Clothes, Accessory, Coin, Bottle, Droplet, Face, Swatch, Grade, Heart, Gem, Balloon
+};
+
+struct DataIcon {
+  std::string name;
+  Shape shape = Shape::Material;
+};
+
+// The icons of the game-data image loaded as the default database (names once each, in table
+// order); empty when none is loaded.
+std::vector<DataIcon> CollectDataIcons();
+
+// A 40 x 40 picture of the icon, the size of the slots' icons.
+rt::PixelImage PaintDataIcon(const DataIcon& icon);
+
+}  // namespace atlas_icons

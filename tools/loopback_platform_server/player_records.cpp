@@ -1,0 +1,276 @@
+#include "player_records.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+namespace loopback {
+
+namespace {
+
+using Json = PlayerRecords::Json;
+
+constexpr int32_t kCash = 1, kHeart = 2;
+// The purchases that put the goods into the bag (the shop's and the NPC shop's inventory buys);
+// the others place them in the edit mode or are promotions, left to the scripted replies.
+constexpr int32_t kNormalShopInven = 1, kNpcShopInven = 3;
+
+int64_t Int(const Json& j, const char* key, int64_t fallback = 0) {
+  return j.is_object() && j.contains(key) && j[key].is_number_integer() ? j[key].get<int64_t>() : fallback;
+}
+
+const Json* Member(const Json& j, const char* key) {
+  return j.is_object() && j.contains(key) ? &j[key] : nullptr;
+}
+
+int32_t KeyNumber(const std::string& key, const char* what) {
+  size_t used = 0;
+  const int64_t value = std::stoll(key, &used);
+  if (used != key.size() || value < 0 || value > INT32_MAX)
+    throw std::invalid_argument(std::string("\"records\": not a ") + what + ": " + key);
+  return static_cast<int32_t>(value);
+}
+
+Json Modified(Json updated, Json removed = Json::array(), Json added = Json::object()) {
+  return {{"added", std::move(added)}, {"updated", std::move(updated)}, {"removed", std::move(removed)}};
+}
+
+void ClearFarm(Json& object) {
+  for (const char* key : {"seedTime", "harvestTime", "farmingDataId", "ampouleItemId", "ampouleCount"}) object[key] = 0;
+}
+
+}  // namespace
+
+void PlayerRecords::Configure(const Json& section) {
+  if (!section.is_object()) throw std::invalid_argument("\"records\" must be an object");
+  std::map<int32_t, int32_t> priceTypes = priceTypes_;
+  std::map<int32_t, Farm> farms = farms_;
+  if (const Json* types = Member(section, "priceTypes"))
+    for (const auto& [item, type] : types->items()) priceTypes[KeyNumber(item, "item id")] = type.get<int32_t>();
+  if (const Json* rows = Member(section, "farms")) {
+    for (const auto& [id, row] : rows->items()) {
+      Farm farm;
+      farm.growthSeconds = row.at("growthSeconds").get<int64_t>();
+      if (farm.growthSeconds < 0) throw std::invalid_argument("\"records\": a farm grows for no time below 0");
+      for (const auto& [item, count] : row.at("crop").items()) farm.crop[KeyNumber(item, "item id")] = count.get<int32_t>();
+      farms[KeyNumber(id, "farm data id")] = std::move(farm);
+    }
+  }
+  priceTypes_ = std::move(priceTypes);
+  farms_ = std::move(farms);
+  hosting_ = true;
+}
+
+void PlayerRecords::FillLogin(const std::string& id, Json& content) {
+  if (!hosting_ || !content.contains("data") || !content["data"].is_object()) return;
+  Json& data = content["data"];
+  Json* info = data.contains("userInfo") && data["userInfo"].is_object() ? &data["userInfo"] : nullptr;
+  Json* fields = data.contains("userFieldData") && data["userFieldData"].is_object() ? &data["userFieldData"] : nullptr;
+  auto found = players_.find(id);
+  if (found == players_.end()) {
+    // The first login: the scripted reply is the start.
+    Player& player = players_[id];
+    if (info && info->contains("gameData")) {
+      const Json& game = (*info)["gameData"];
+      for (const char* key : {"gold", "heart", "cashFree", "cashPay", "mPoint", "dBadge"})
+        player.wallet[key] = Int(game, key);
+      player.level = Int(game, "level");
+      player.exp = Int(game, "exp");
+    }
+    if (info && info->contains("stackItemInventory") && (*info)["stackItemInventory"].is_object())
+      for (const auto& [key, stack] : (*info)["stackItemInventory"].items()) player.bag[Int(stack, "id")] = stack;
+    if (fields && fields->contains("dovrelFieldObjects") && (*fields)["dovrelFieldObjects"].is_array())
+      for (const Json& object : (*fields)["dovrelFieldObjects"]) player.objects[Int(object, "id")] = object;
+    return;
+  }
+  Player& player = found->second;
+  if (info && info->contains("gameData") && (*info)["gameData"].is_object())
+    for (const auto& [key, value] : player.wallet.items()) (*info)["gameData"][key] = value;
+  if (info) {
+    Json bag = Json::object();
+    for (const auto& [stackId, stack] : player.bag) bag[std::to_string(stackId)] = stack;
+    (*info)["stackItemInventory"] = std::move(bag);
+  }
+  if (fields) {
+    Json objects = Json::array();
+    for (const auto& [objectId, object] : player.objects) objects.push_back(object);
+    (*fields)["dovrelFieldObjects"] = std::move(objects);
+  }
+}
+
+std::optional<Json> PlayerRecords::Answer(const std::string& id, const std::string& uri, const Json& body,
+                                          int64_t nowMs) {
+  if (!hosting_) return std::nullopt;
+  auto found = players_.find(id);
+  if (found == players_.end()) return std::nullopt;
+  Player& player = found->second;
+  if (uri == kBuyUri) {
+    const int64_t place = Int(body, "buyPlaceType");
+    if (place != kNormalShopInven && place != kNpcShopInven) return std::nullopt;
+    return Buy(player, body);
+  }
+  if (uri == kFieldEditUri) return Edit(player, body);
+  if (uri == kPlantUri) return Plant(player, body, nowMs);
+  if (uri == kHarvestUri) return Harvest(player, body);
+  return std::nullopt;
+}
+
+Json PlayerRecords::AddToBag(Player& player, int32_t itemId, int64_t count) {
+  for (auto& [stackId, stack] : player.bag) {
+    if (Int(stack, "itemId") != itemId) continue;
+    const int64_t now = std::max<int64_t>(0, Int(stack, "count") + count);
+    stack["count"] = now;
+    Json after = stack;
+    if (now == 0) player.bag.erase(stackId);
+    return after;
+  }
+  const int64_t stackId = player.nextId++;
+  Json stack = {{"id", stackId}, {"itemId", itemId}, {"grade", 0}, {"count", std::max<int64_t>(0, count)}};
+  if (count > 0) player.bag[stackId] = stack;
+  return stack;
+}
+
+void PlayerRecords::Pay(Player& player, int32_t itemId, int64_t price) {
+  auto type = priceTypes_.find(itemId);
+  const int32_t currency = type == priceTypes_.end() ? 0 : type->second;
+  if (currency == kCash) {
+    // Free cash first, as the wallet shows it.
+    const int64_t free = Int(player.wallet, "cashFree");
+    const int64_t fromFree = std::min(free, price);
+    player.wallet["cashFree"] = free - fromFree;
+    player.wallet["cashPay"] = Int(player.wallet, "cashPay") - (price - fromFree);
+  } else {
+    const char* key = currency == kHeart ? "heart" : "gold";
+    player.wallet[key] = Int(player.wallet, key) - price;
+  }
+}
+
+Json PlayerRecords::Buy(Player& player, const Json& body) {
+  const int32_t itemId = static_cast<int32_t>(Int(body, "itemId"));
+  Pay(player, itemId, Int(body, "totalItemPrice"));
+  Json stack = AddToBag(player, itemId, Int(body, "itemValue", 1));
+  return {{"shopId", Int(body, "shopId")}, {"money", player.wallet}, {"stackItemInventory", std::move(stack)}};
+}
+
+Json PlayerRecords::Edit(Player& player, const Json& body) {
+  Json added = Json::object(), updated = Json::object(), removed = Json::array(), stacks = Json::object();
+  auto bagChange = [&](int32_t itemId, int64_t count) {
+    Json stack = AddToBag(player, itemId, count);
+    const std::string key = std::to_string(Int(stack, "id"));
+    stacks[key] = std::move(stack);
+  };
+  if (const Json* moves = Member(body, "moveFieldObjects"))
+    for (const Json& move : *moves) {
+      const Json* record = Member(move, "fieldObject");
+      if (!record) continue;
+      auto object = player.objects.find(Int(*record, "id"));
+      if (object == player.objects.end()) continue;
+      for (const char* key : {"posX", "posY", "isFlip", "zoneSeq", "parentId"})
+        if (record->contains(key)) object->second[key] = (*record)[key];
+      updated[std::to_string(object->first)] = object->second;
+    }
+  if (const Json* deploys = Member(body, "deployNewFieldObjects"))
+    for (const Json& deploy : *deploys) {
+      const Json* record = Member(deploy, "fieldObject");
+      if (!record) continue;
+      Json object = *record;
+      const int64_t objectId = player.nextId++;
+      object["id"] = objectId;
+      player.objects[objectId] = object;
+      added[std::to_string(objectId)] = object;
+      bagChange(static_cast<int32_t>(Int(object, "itemId")), -1);
+    }
+  for (const char* list : {"storeFieldObjectIds", "sellFieldObjectIds"})
+    if (const Json* ids = Member(body, list))
+      for (const Json& idJson : *ids) {
+        auto object = player.objects.find(idJson.get<int64_t>());
+        if (object == player.objects.end()) continue;
+        if (std::string(list) == "storeFieldObjectIds") bagChange(static_cast<int32_t>(Int(object->second, "itemId")), 1);
+        removed.push_back(object->first);
+        player.objects.erase(object);
+      }
+  if (const Json* sold = Member(body, "sellInventoryStackItems"))
+    for (const auto& [item, count] : sold->items()) bagChange(KeyNumber(item, "item id"), -count.get<int64_t>());
+  // Stacks that went are reported gone.
+  Json stackRemoved = Json::array();
+  for (auto it = stacks.begin(); it != stacks.end();) {
+    if (Int(*it, "count") == 0) {
+      stackRemoved.push_back(Int(*it, "id"));
+      it = stacks.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return {{"fieldSeq", Int(body, "fieldSeq")},
+          {"money", player.wallet},
+          {"stackItemInventory", Modified(std::move(stacks), std::move(stackRemoved))},
+          {"fieldObjects", Modified(std::move(updated), std::move(removed), std::move(added))}};
+}
+
+Json PlayerRecords::Plant(Player& player, const Json& body, int64_t nowMs) {
+  Json updated = Json::object();
+  if (const Json* chosen = Member(body, "selectedFarmObjects"))
+    for (const Json& one : *chosen) {
+      auto object = player.objects.find(Int(one, "fieldObjectId"));
+      if (object == player.objects.end()) continue;
+      const int32_t farmId = static_cast<int32_t>(Int(one, "selectedFarmDataId"));
+      auto farm = farms_.find(farmId);
+      const int64_t seeded = nowMs - Int(one, "offsetSecond") * 1000;
+      object->second["farmingDataId"] = farmId;
+      object->second["seedTime"] = seeded;
+      object->second["harvestTime"] = seeded + (farm == farms_.end() ? 0 : farm->second.growthSeconds * 1000);
+      updated[std::to_string(object->first)] = object->second;
+    }
+  return {{"fieldSeq", Int(body, "fieldSeq")},
+          {"money", player.wallet},
+          {"modifiedStackItems", Modified(Json::object())},
+          {"updatedUserFieldObjects", std::move(updated)}};
+}
+
+Json PlayerRecords::Harvest(Player& player, const Json& body) {
+  Json updated = Json::object(), stacks = Json::object();
+  if (const Json* harvested = Member(body, "harvestFarmObjects"))
+    for (const Json& one : *harvested) {
+      auto object = player.objects.find(Int(one, "fieldObjectId"));
+      if (object == player.objects.end() || Int(object->second, "farmingDataId") == 0) continue;
+      auto farm = farms_.find(static_cast<int32_t>(Int(object->second, "farmingDataId")));
+      if (farm != farms_.end())
+        for (const auto& [itemId, count] : farm->second.crop) {
+          Json stack = AddToBag(player, itemId, count);
+          const std::string key = std::to_string(Int(stack, "id"));
+          stacks[key] = std::move(stack);
+        }
+      ClearFarm(object->second);
+      updated[std::to_string(object->first)] = object->second;
+    }
+  return {{"fieldSeq", Int(body, "fieldSeq")},
+          {"userExp", player.exp},
+          {"userLevel", player.level},
+          {"stackItemInventory", Modified(std::move(stacks))},
+          {"fieldObjects", Modified(std::move(updated))}};
+}
+
+std::optional<Json> PlayerRecords::Wallet(const std::string& id) const {
+  auto found = players_.find(id);
+  if (found == players_.end()) return std::nullopt;
+  return found->second.wallet;
+}
+
+int64_t PlayerRecords::BagCount(const std::string& id, int32_t itemId) const {
+  auto found = players_.find(id);
+  if (found == players_.end()) return 0;
+  int64_t count = 0;
+  for (const auto& [stackId, stack] : found->second.bag)
+    if (Int(stack, "itemId") == itemId) count += Int(stack, "count");
+  return count;
+}
+
+std::optional<Json> PlayerRecords::PlacedObject(const std::string& id, int64_t objectId) const {
+  auto found = players_.find(id);
+  if (found == players_.end()) return std::nullopt;
+  auto object = found->second.objects.find(objectId);
+  if (object == found->second.objects.end()) return std::nullopt;
+  return object->second;
+}
+
+}  // namespace loopback

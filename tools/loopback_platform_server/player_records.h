@@ -1,0 +1,78 @@
+#pragma once
+// The loopback's records of what the sample player owns, kept per player for the server's life:
+// the wallet, the bag's stacks and the home's placed objects (their farms with them). A player's
+// records start as the scripted login reply gives them; from then on the login reply carries the
+// records, and the requests that change them are answered from them, echoing what the client
+// sent: a purchase adds the bought stack and pays the price the request names, a field edit moves,
+// stores, places and sells objects, a planting and a harvest set and clear an object's farm and
+// the harvest adds its crop. What the game leaves to the server beyond that (which currency an
+// item costs, a farm's growth time and crop) comes from the "records" member of a reply script
+// (data/loopback/README.md). Not thread-safe: the server calls it under its own lock.
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace loopback {
+
+class PlayerRecords {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  static constexpr const char* kLoginUri = "dovrel_game://v1/session/login2";
+  static constexpr const char* kBuyUri = "dovrel_game://v1/shop/buy/goods2";
+  static constexpr const char* kFieldEditUri = "dovrel_game://v1/field/edit";
+  static constexpr const char* kPlantUri = "dovrel_game://v1/field/farming/select";
+  static constexpr const char* kHarvestUri = "dovrel_game://v1/field/farming/harvest";
+
+  // {"priceTypes": {"ITEM": PRICE TYPE}, "farms": {"FARM DATA": {"growthSeconds": N,
+  //  "crop": {"ITEM": COUNT}}}}: price types are the game's (0 gold, 1 cash, 2 hearts; gold
+  // without one); every member optional. Throws on a malformed section, leaving everything as it
+  // was.
+  void Configure(const Json& section);
+  bool Hosting() const { return hosting_; }
+
+  // The login reply's content ({"data": {"userInfo": ..., "userFieldData": ...}}): the first
+  // login of a player keeps what it gives; every later one is given the records.
+  void FillLogin(const std::string& player, Json& content);
+  // A request the records answer: the reply's "data"; none for a request they leave to the
+  // scripted replies (another uri, a purchase placed in the edit mode, a player never logged in).
+  std::optional<Json> Answer(const std::string& player, const std::string& uri, const Json& body, int64_t nowMs);
+
+  // What a player's records hold now (tests): the wallet, the count of an item in the bag, a
+  // placed object's record.
+  std::optional<Json> Wallet(const std::string& player) const;
+  int64_t BagCount(const std::string& player, int32_t itemId) const;
+  std::optional<Json> PlacedObject(const std::string& player, int64_t id) const;
+
+ private:
+  struct Farm {
+    int64_t growthSeconds = 0;
+    std::map<int32_t, int32_t> crop;
+  };
+  struct Player {
+    Json wallet = Json::object();
+    int64_t level = 0, exp = 0;       // what a harvest reply gives back
+    std::map<int64_t, Json> bag;      // stack id -> UserStackItem
+    std::map<int64_t, Json> objects;  // object id -> UserFieldObject
+    int64_t nextId = 900000;          // for stacks and objects the server makes
+  };
+
+  // Adds count of an item to the bag (taking it when negative); the stack as it stands after,
+  // its count 0 when it went.
+  Json AddToBag(Player& player, int32_t itemId, int64_t count);
+  void Pay(Player& player, int32_t itemId, int64_t price);
+  Json Buy(Player& player, const Json& body);
+  Json Edit(Player& player, const Json& body);
+  Json Plant(Player& player, const Json& body, int64_t nowMs);
+  Json Harvest(Player& player, const Json& body);
+
+  bool hosting_ = false;
+  std::map<int32_t, int32_t> priceTypes_;
+  std::map<int32_t, Farm> farms_;
+  std::map<std::string, Player> players_;
+};
+
+}  // namespace loopback
