@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "build_paths.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
 #include "characters/qm_camera.h"

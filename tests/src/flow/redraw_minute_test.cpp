@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_camera.h"
 #include "characters/qm_characters.h"
@@ -26,7 +27,7 @@
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/screen.h"
 #include "social/qm_square_mgr.h"
-#include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "characters/qm_camera.h"
 #include "context/client_data.h"
 #include "context/home/cd_farm.h"
