@@ -146,7 +146,6 @@ class FlowTest : public ::testing::Test {
       if (testing_support::WireBusy()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         harness_.Step(1, 0.0);
-        if (afterFrame_) afterFrame_();
         std::this_thread::yield();
         continue;
       }

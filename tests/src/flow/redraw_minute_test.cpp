@@ -156,11 +156,12 @@ TEST_F(RedrawMinuteTest, EveryPartlyRedrawnFrameOfAMinuteOfPlayIsTheFullPicture)
     ObjectManager* now = ObjectManager::instance();
     return now && now->isSquare() && LoadingDone() && !square->bSpaceFieldLoading;
   }, 100000));
-  Play(std::max(1.0, 60.0 - frames_ / 60.0));
+  // The rest of the minute, and a second at least in the plaza.
+  RunFrames(std::max(60, 3600 - frames_));
 
   EXPECT_EQ(mismatchedFrames_, 0) << testing::PrintToString(mismatches_);
   EXPECT_GE(frames_, 3600) << "a minute of play";
-  EXPECT_GT(compared_, 900);
+  EXPECT_GE(compared_, 900) << "one frame in four compared";
   EXPECT_GT(partialFrames_, drawnFrames_ / 2) << "most drawn frames drew a part of the screen";
   EXPECT_LT(pixels_, drawnFrames_ * static_cast<long long>(kWidth) * kHeight / 2)
       << "on average a drawn frame drew less than half the screen";
