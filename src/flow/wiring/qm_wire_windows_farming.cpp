@@ -32,16 +32,13 @@ void QmWireWindowsFarming() {
   ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
   FarmingListWindowsSeam().Install(MakeFarmingListWindows());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
-  FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures(FieldBalloonFeaturesSeam().Installed()));
   PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));
   SlotFoodRowsSeam().Install(MakeFoodEaterRows(SlotFoodRowsSeam().Installed()));
   ExtendWindowsSeam().Install(MakeMineExtendWindows(ExtendWindowsSeam().Installed()));
   PetCareWindowsSeam().Install(MakePetCareWindows());
   PetWindowsSeam().Install(MakePetWindows());
-  ItemInfoNeighboursSeam().Install(MakeFarmingItemInfoNeighbours(ItemInfoNeighboursSeam().Installed()));
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
   PetHouseWindowsSeam().Install(MakePetCatchHouseWindows(PetHouseWindowsSeam().Installed()));
-  PetFieldSeam().Install(MakePetCatchField(PetFieldSeam().Installed()));
   MainMenuWindowsSeam().Install(MakePetCatchMainMenu(MainMenuWindowsSeam().Installed()));
   ExtendWindowsSeam().Install(MakePetHouseExtendWindows(ExtendWindowsSeam().Installed()));
   SlotPetHouseWindowSeam().Install(MakePetHouseRowsWindow());
@@ -51,5 +48,4 @@ void QmWireWindowsFarming() {
   ActionSpotWorldSeam().Install(MakePetTamingSpotWorld(ActionSpotWorldSeam().Installed()));
   SpaceWindowsSeam().Install(MakePetTamingSpaceWindows(SpaceWindowsSeam().Installed()));
   InstallPetTamingCutScene();
-  InstallAirBalloonPetTooltip();
 }

@@ -7,7 +7,6 @@
 #include "context/quest/qm_quest_neighbours.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task_group.h"
-#include "context/util/qm_util_screens.h"
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_greeting.h"
 #include "requests/qm_request_mission.h"
@@ -42,7 +41,6 @@ void QmWireWindowsProgress() {
   GuideBookRefreshSeam().Install(MakeQmGuideBookRefresh());
   SlotGuideBookWindowsSeam().Install(MakeQmGuideBookRowWindows());
   MainMenuWindowsSeam().Install(MakeQmGuideBookMenuButton(MainMenuWindowsSeam().Installed()));
-  UtilScreensSeam().Install(MakeQmGuideBookLinkScreen(UtilScreensSeam().Installed()));
   // The tutorial: a planting drag picks nothing while a harvest check waits.
   FarmingTutorialHarvestStepSeam().Install(std::function<bool()>([] {
     const QmTutorialManager* m = QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;

@@ -9,7 +9,6 @@
 
 class IQmMainMenuWindows;
 class IQmSlotGuideBookWindows;
-class IQmUtilScreens;
 
 // Opens the guide book as its button does: marked as opened by a button and initialised
 // before its mode begins.
@@ -24,4 +23,6 @@ void QmGuideBookAchieveClaimed(int32_t achieveId);
 // What the book's rows open: the detail page, the lock window and the achievement window.
 std::shared_ptr<IQmSlotGuideBookWindows> MakeQmGuideBookRowWindows();
 std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous);
-std::shared_ptr<IQmUtilScreens> MakeQmGuideBookLinkScreen(std::shared_ptr<IQmUtilScreens> previous);
+// A link to the guide book: marked as opened by a button and initialised; the link begins its
+// mode.
+void QmOpenGuideBookLink();
