@@ -28,6 +28,14 @@
 
 namespace rt {
 
+// The base of a seam's fallback class, beside its interface: the wiring test asks whether what
+// was installed is, or is made from, a fallback (so that some calls still reach its empty
+// bodies). A fallback is a class of its own, so an answering class derives from the interface.
+class SeamFallback {
+ public:
+  virtual ~SeamFallback() = default;
+};
+
 class SeamBase {
  public:
   // waitsFor: the subsystem that fills the seam while the client does not yet have it
@@ -39,6 +47,11 @@ class SeamBase {
   const char* Name() const { return name_; }
   const char* WaitsFor() const { return waitsFor_; }
   virtual bool Has() const = 0;
+  // How many times something was installed since the last reset: the wiring test holds each
+  // seam to one install, so no install can hide or wrap another.
+  virtual int InstallCount() const = 0;
+  // Whether the installed object derives from a fallback (SeamFallback).
+  virtual bool InstalledIsFallback() const = 0;
   // Back to the state of a fresh process: nothing installed.
   virtual void Reset() = 0;
 
@@ -69,6 +82,7 @@ class Seam final : public SeamBase {
   void Install(std::shared_ptr<T> impl) {
     std::lock_guard<std::mutex> lock(mutex_);
     installed_ = std::move(impl);
+    ++installCount_;
   }
   // A value seam (a std::function, a record of values) takes its value directly.
   template <class U, class = std::enable_if_t<std::is_constructible_v<T, U&&> &&
@@ -80,6 +94,19 @@ class Seam final : public SeamBase {
   bool Has() const override {
     std::lock_guard<std::mutex> lock(mutex_);
     return installed_ != nullptr;
+  }
+
+  int InstallCount() const override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return installCount_;
+  }
+
+  bool InstalledIsFallback() const override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if constexpr (std::is_polymorphic_v<T>)
+      return dynamic_cast<const SeamFallback*>(installed_.get()) != nullptr;
+    else
+      return false;
   }
 
   // The installed implementation, else the fallback (made once, on first use). The reference
@@ -104,6 +131,7 @@ class Seam final : public SeamBase {
     std::lock_guard<std::mutex> lock(mutex_);
     installed_.reset();
     fallback_made_.reset();
+    installCount_ = 0;
   }
 
  private:
@@ -118,6 +146,7 @@ class Seam final : public SeamBase {
   mutable std::mutex mutex_;
   std::shared_ptr<T> installed_;
   std::shared_ptr<T> fallback_made_;
+  int installCount_ = 0;
 };
 
 }  // namespace rt

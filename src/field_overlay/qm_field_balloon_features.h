@@ -60,7 +60,7 @@ class IQmFieldBalloonFeatures {
 };
 
 // Nothing behind the balloons yet: taps do nothing, widgets show what they were given.
-class QmNoFieldBalloonFeatures : public IQmFieldBalloonFeatures {
+class QmNoFieldBalloonFeatures : public IQmFieldBalloonFeatures, public rt::SeamFallback {
  public:
   void ObjectOwnTap(int64_t) override {}
   void FarmingBalloonTap(int64_t) override {}
@@ -86,49 +86,6 @@ class QmNoFieldBalloonFeatures : public IQmFieldBalloonFeatures {
   void AskCashPay(int32_t, const std::string&, std::function<void(bool)>) override {}
   void CloseCashPayAsk() override {}
   void PaidUpgradeFinish(int64_t, int32_t) override {}
-};
-
-// One family's answers laid over what was installed before: every call the family does not
-// answer goes to the layer below.
-class QmFieldBalloonFeaturesLayer : public IQmFieldBalloonFeatures {
- public:
-  explicit QmFieldBalloonFeaturesLayer(std::shared_ptr<IQmFieldBalloonFeatures> below)
-      : below_(below ? std::move(below) : std::make_shared<QmNoFieldBalloonFeatures>()) {}
-  void ObjectOwnTap(int64_t clientKey) override { below_->ObjectOwnTap(clientKey); }
-  void FarmingBalloonTap(int64_t clientKey) override { below_->FarmingBalloonTap(clientKey); }
-  void VisitingHeart(int64_t clientKey) override { below_->VisitingHeart(clientKey); }
-  void WalkToUpgrade(int64_t clientKey) override { below_->WalkToUpgrade(clientKey); }
-  void RequestUpgradeResult(int64_t clientKey) override { below_->RequestUpgradeResult(clientKey); }
-  bool HasFoodPassword(int64_t clientKey) const override { return below_->HasFoodPassword(clientKey); }
-  void OpenFoodKeypad(int64_t clientKey, QmBalloonKind kind) override { below_->OpenFoodKeypad(clientKey, kind); }
-  void EatFood(int64_t clientKey, QmBalloonKind kind) override { below_->EatFood(clientKey, kind); }
-  void ConfirmExplorePet() override { below_->ConfirmExplorePet(); }
-  void FocusTarget(rt::GameObject* target) override { below_->FocusTarget(target); }
-  void OpenZoneOpenReady(int32_t zoneId) override { below_->OpenZoneOpenReady(zoneId); }
-  std::optional<std::string> ZoneIconSpriteName(int32_t zoneId) const override {
-    return below_->ZoneIconSpriteName(zoneId);
-  }
-  void ResetZoneBalloons() override { below_->ResetZoneBalloons(); }
-  void SetSelectZoneItemsColor(int32_t zoneId, bool select) override { below_->SetSelectZoneItemsColor(zoneId, select); }
-  void ShowOnlyZoneItems(int32_t zoneId) override { below_->ShowOnlyZoneItems(zoneId); }
-  void FocusZone(int32_t zoneId) override { below_->FocusZone(zoneId); }
-  bool IsExploring(QmBalloonKind kind) const override { return below_->IsExploring(kind); }
-  std::optional<QmUpgradeBalloonInfo> UpgradeInfo(int64_t clientKey) const override {
-    return below_->UpgradeInfo(clientKey);
-  }
-  bool FinishUpgrade(int64_t clientKey) override { return below_->FinishUpgrade(clientKey); }
-  bool CanPayCash(int32_t price) const override { return below_->CanPayCash(price); }
-  void ShowNotEnoughCash() override { below_->ShowNotEnoughCash(); }
-  void AskCashPay(int32_t price, const std::string& currencyName, std::function<void(bool)> answer) override {
-    below_->AskCashPay(price, currencyName, std::move(answer));
-  }
-  void CloseCashPayAsk() override { below_->CloseCashPayAsk(); }
-  void PaidUpgradeFinish(int64_t clientKey, int32_t confirmedPrice) override {
-    below_->PaidUpgradeFinish(clientKey, confirmedPrice);
-  }
-
- private:
-  std::shared_ptr<IQmFieldBalloonFeatures> below_;
 };
 
 rt::Seam<IQmFieldBalloonFeatures>& FieldBalloonFeaturesSeam();

@@ -12,13 +12,13 @@
 #include "network/messages/shop_messages.h"
 #include "requests/qm_request_commerce_frame.h"
 
-void IQmLuckyBoxManager::ShowTimeoverMsgBox() { CommerceBox(QmRequestLuckyBox::kShop_Set_Timeover); }
+void QmNoLuckyBoxManager::ShowTimeoverMsgBox() { CommerceBox(QmRequestLuckyBox::kShop_Set_Timeover); }
 
-rt::Routine IQmLuckyBoxManager::_Request_EtcData() { co_return; }
+rt::Routine QmNoLuckyBoxManager::_Request_EtcData() { co_return; }
 
 rt::Seam<IQmLuckyBoxManager>& LuckyBoxManagerSeam() {
   static rt::Seam<IQmLuckyBoxManager> seam("IQmLuckyBoxManager", "windows",
-                                           [] { return std::make_shared<IQmLuckyBoxManager>(); });
+                                           [] { return std::shared_ptr<IQmLuckyBoxManager>(std::make_shared<QmNoLuckyBoxManager>()); });
   return seam;
 }
 RT_SEAM_AT_START(LuckyBoxManagerSeam);

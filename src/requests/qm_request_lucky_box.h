@@ -47,22 +47,39 @@ struct QmDrawPlace {
 class IQmLuckyBoxManager {
  public:
   virtual ~IQmLuckyBoxManager() = default;
-  virtual int32_t ShowLuckyBoxGroup() const { return 0; }
-  virtual void SetBuyResult(const std::vector<int32_t>& /*rewardIds*/) {}
-  virtual void SetSelectedUserLuckyBoxInfo(const std::shared_ptr<UserLuckyBoxInfo>& /*info*/) {}
-  virtual void SetByOrvik(const GetLuckyBoxRes& /*res*/) {}
-  virtual void SetLuckyBoxDailyReward(const GetDailyLuckyBoxRewardCountRes& /*res*/) {}
-  virtual void SetDummyResult(const QmLuckyBoxDraw& /*draw*/, bool /*useTicket*/, bool /*buyTen*/) {}
+  virtual int32_t ShowLuckyBoxGroup() const = 0;
+  virtual void SetBuyResult(const std::vector<int32_t>& rewardIds) = 0;
+  virtual void SetSelectedUserLuckyBoxInfo(const std::shared_ptr<UserLuckyBoxInfo>& info) = 0;
+  virtual void SetByOrvik(const GetLuckyBoxRes& res) = 0;
+  virtual void SetLuckyBoxDailyReward(const GetDailyLuckyBoxRewardCountRes& res) = 0;
+  virtual void SetDummyResult(const QmLuckyBoxDraw& draw, bool useTicket, bool buyTen) = 0;
   // The start of play's etc-data step: the box tags fetched and stale ones removed.
-  virtual rt::Routine _Request_EtcData();
+  virtual rt::Routine _Request_EtcData() = 0;
   // Message 7034; its closing closes the box windows and fetches the list again.
-  virtual void ShowTimeoverMsgBox();
+  virtual void ShowTimeoverMsgBox() = 0;
   // The treasure-box windows close (select: confirmation, select and box windows) and the
   // reward window applies and shows what the box gave.
-  virtual void ShowTreasureBoxReward(const std::vector<std::shared_ptr<GivenReward>>& /*rewards*/,
-                                     const std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>>& /*stacks*/,
-                                     const std::shared_ptr<ModifiedInfo<int64_t, UserDressroomItem>>& /*dressroom*/,
-                                     bool /*isSelectBox*/) {}
+  virtual void ShowTreasureBoxReward(const std::vector<std::shared_ptr<GivenReward>>& rewards,
+                                     const std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>>& stacks,
+                                     const std::shared_ptr<ModifiedInfo<int64_t, UserDressroomItem>>& dressroom,
+                                     bool isSelectBox) = 0;
+};
+
+// No box manager yet: nothing is shown, the etc-data step ends at once and the time-over is
+// the message box alone.
+class QmNoLuckyBoxManager : public IQmLuckyBoxManager, public rt::SeamFallback {
+ public:
+  int32_t ShowLuckyBoxGroup() const override { return 0; }
+  void SetBuyResult(const std::vector<int32_t>&) override {}
+  void SetSelectedUserLuckyBoxInfo(const std::shared_ptr<UserLuckyBoxInfo>&) override {}
+  void SetByOrvik(const GetLuckyBoxRes&) override {}
+  void SetLuckyBoxDailyReward(const GetDailyLuckyBoxRewardCountRes&) override {}
+  void SetDummyResult(const QmLuckyBoxDraw&, bool, bool) override {}
+  rt::Routine _Request_EtcData() override;
+  void ShowTimeoverMsgBox() override;
+  void ShowTreasureBoxReward(const std::vector<std::shared_ptr<GivenReward>>&,
+                             const std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>>&,
+                             const std::shared_ptr<ModifiedInfo<int64_t, UserDressroomItem>>&, bool) override {}
 };
 
 rt::Seam<IQmLuckyBoxManager>& LuckyBoxManagerSeam();

@@ -14,7 +14,7 @@
 
 namespace {
 
-class NoPetField final : public IQmPetField {
+class NoPetField final : public IQmPetField, public rt::SeamFallback {
  public:
   void DespawnMyPet() override {}
   void SpawnMyPet() override {}

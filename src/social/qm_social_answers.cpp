@@ -203,3 +203,8 @@ void QmInstallSocialPushes() {
     if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->OnGuildLevelUpNotice();
   });
 }
+
+void QmRemoveBlockedPlayerFromSpaces(const std::string& playerId) {
+  if (QmSquareMgr* square = QmSquareMgr::Get()) square->DestroyPlayer(playerId);
+  if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->DestroyPlayer(playerId);
+}

@@ -4,6 +4,7 @@
 // lower folders, and the pushes. The client's wiring installs them (qm_wire_social.cpp).
 
 #include <memory>
+#include <string>
 
 class IQmChatSpaces;
 class IQmGuildLounge;
@@ -19,3 +20,6 @@ std::shared_ptr<IQmSharedSpaces> MakeSocialSharedSpaces();
 // pushes 26 (kicked out) and 27 (level up) act on the guild square. Installed again whenever the
 // push tables are made anew.
 void QmInstallSocialPushes();
+
+// A player blocked while standing in a shared space goes at once.
+void QmRemoveBlockedPlayerFromSpaces(const std::string& playerId);

@@ -2,6 +2,7 @@
 
 #include "field/grid/constants.h"
 #include "tutorial/qm_tutorial_manager.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ bool QmTutorialUIAnswers::KeepsTargetNames() {
   return awaited == TCompleteType::None || awaited == TCompleteType::CRAFTING_SLIDER_AMOUNT ||
          awaited == TCompleteType::INVEN_SELL_SLIDER_AMOUNT;
 }
+bool QmTutorialUIAnswers::IsCutSceneShown() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsShowWindow(eQmWindowType::Cut_Scene_main);
+}
+
 bool QmTutorialUIAnswers::IsDropClothStep() {
   const QmTutorialManager* m = Running();
   return m && m->CurrentCompleteType == TCompleteType::DROP_CLOTH;

@@ -27,6 +27,8 @@ class QmTutorialUIAnswers : public QmUINoTutorial {
   bool KeepsTargetNames() override;
   bool IsDropClothStep() override;
   void CheckTutorialFarmBuy(int32_t itemId, int32_t count, int32_t tileX, int32_t tileY) override;
+  // While the cut scene shows, its next buttons stay clickable during a tutorial.
+  bool IsCutSceneShown() override;
 };
 
 class QmTutorialSlotAnswers : public IQmSlotTutorial {

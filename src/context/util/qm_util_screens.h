@@ -30,7 +30,7 @@ class IQmUtilScreens {
   virtual void RefreshItemWindow(eQmUIMode mode) = 0;
 };
 
-class QmNoUtilScreens : public IQmUtilScreens {
+class QmNoUtilScreens : public IQmUtilScreens, public rt::SeamFallback {
  public:
   bool IsCashShopShown() const override { return false; }
   void SetCashShopTab(Quenmar::GameData::Type_ShopTapType, bool) override {}
@@ -38,25 +38,6 @@ class QmNoUtilScreens : public IQmUtilScreens {
   void ShowDressRoomExtendWindow() override {}
   void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType) override {}
   void RefreshItemWindow(eQmUIMode) override {}
-};
-
-// One window family's answers laid over what was installed before it: the family overrides its
-// own windows' calls and every other call goes on below.
-class QmUtilScreensLayer : public IQmUtilScreens {
- public:
-  explicit QmUtilScreensLayer(std::shared_ptr<IQmUtilScreens> below = nullptr)
-      : below_(below ? std::move(below) : std::make_shared<QmNoUtilScreens>()) {}
-  bool IsCashShopShown() const override { return below_->IsCashShopShown(); }
-  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool refresh) override {
-    below_->SetCashShopTab(tab, refresh);
-  }
-  void ShowInventoryExtendWindow(const std::string& notice) override { below_->ShowInventoryExtendWindow(notice); }
-  void ShowDressRoomExtendWindow() override { below_->ShowDressRoomExtendWindow(); }
-  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override { below_->OpenLinkScreen(link); }
-  void RefreshItemWindow(eQmUIMode mode) override { below_->RefreshItemWindow(mode); }
-
- private:
-  std::shared_ptr<IQmUtilScreens> below_;
 };
 
 rt::Seam<IQmUtilScreens>& UtilScreensSeam();

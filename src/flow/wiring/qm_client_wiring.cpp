@@ -28,4 +28,5 @@ void QmWireClient(QmClientScreen screen) {
   QmWireWindowsQuest();
   QmWireWindowsExpedition();
   QmWireWindowsRequest();
+  QmWireSharedAnswers();
 }

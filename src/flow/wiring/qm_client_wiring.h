@@ -59,3 +59,6 @@ void QmWireWindowsQuest();
 // The request board windows: board, details, registration and item select (over the
 // progression, item and shop families' installs).
 void QmWireWindowsRequest();
+// The seams several window families answer, each by one object that holds every family's part:
+// the utility screens, the item info window's neighbours and the field balloons' features.
+void QmWireSharedAnswers();

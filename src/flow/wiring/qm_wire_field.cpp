@@ -233,17 +233,6 @@ class PanelEdgeBalloons final : public IQmEdgeBalloons {
   }
 };
 
-// A tap on an edge pointer (a character's or an expedition object's) brings the field camera
-// back to its target.
-class PointerFocusFeatures final : public QmFieldBalloonFeaturesLayer {
- public:
-  using QmFieldBalloonFeaturesLayer::QmFieldBalloonFeaturesLayer;
-  void FocusTarget(rt::GameObject* target) override {
-    CameraCtrl* camera = CameraCtrl::instance();
-    if (camera && target) camera->FocusTarget(target->GetTransform());
-  }
-};
-
 // The balloons over the field are widgets drawn by the UI cameras; the panel is an object of the
 // play scene under a root of its own, so it goes with the scene and is there for every field the
 // scene shows (the own home, a room, a friend's home).
@@ -333,7 +322,6 @@ void QmWireField() {
   PlacedObjectBalloonsSeam().Install(std::make_shared<PanelPlacedBalloons>());
   PanoramaHostSeam().Install(std::make_shared<PanoramaHost>());
   EdgeBalloonsSeam().Install(std::make_shared<PanelEdgeBalloons>());
-  FieldBalloonFeaturesSeam().Install(std::make_shared<PointerFocusFeatures>(FieldBalloonFeaturesSeam().Installed()));
   FlowFieldSetupSeam().Install(QmFlowFieldSetup(SetupHomeField));
   FieldTemplateLoadSeam().Install(QmFieldTemplateLoad(
       [](int32_t fieldId, int32_t options, std::shared_ptr<QmProgressPrint> print) -> rt::Routine {

@@ -44,6 +44,7 @@
 #include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui/windows/quest/qm_ui_window_quest_main.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
+#include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
 
 namespace {
@@ -174,20 +175,6 @@ class MyPetFollower final : public IQmPetFollower {
   }
 };
 
-// Equipping and storing a pet respawn the own pet through the pet manager. The pet windows'
-// refresh is the pet windows' own, installed over this one.
-class MyPetField final : public IQmPetField {
- public:
-  void DespawnMyPet() override {
-    if (QmPetManager* pets = QmPetManager::Get()) pets->DespawnMyPet();
-  }
-  void SpawnMyPet() override {
-    if (QmPetManager* pets = QmPetManager::Get()) pets->SpawnMyPet();
-  }
-  void RemovePetBuffBalloons() override { PetBalloonsSeam().Get().RemoveExploreBalloons(); }
-  void RefreshPetWindows() override {}
-};
-
 // A field build refreshes the home's object balloons once its objects stand: in edit form in the
 // edit mode, in visitor form on a friend's visit.
 class PanelFieldBuildBalloons final : public IQmFieldBuildBalloons {
@@ -261,7 +248,7 @@ void QmWireFieldAI() {
   NPCSummonBalloonsSeam().Install(QmRefreshSummonBalloons([] {
     if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) QmHomeBalloons(*panel).UpdateSummonNPCBalloon();
   }));
-  PetFieldSeam().Install(std::make_shared<MyPetField>());
+  PetFieldSeam().Install(MakeQmPetField());
   FieldBuildBalloonsSeam().Install(std::shared_ptr<IQmFieldBuildBalloons>(std::make_shared<PanelFieldBuildBalloons>()));
   // Crafting balloons read the craft kind of each action spot of the placed object.
   BalloonCraftSpotsSeam().Install(QmBalloonCraftSpots([](rt::Object* placed) {

@@ -104,11 +104,6 @@ void QmWireSocial() {
       if (!member->bMyChar) ids.push_back(id);
     return ids;
   }));
-  // A player blocked while standing in a shared space goes at once.
-  BlockedPlayerRemovedSeam().Install(QmBlockedPlayerRemoved([](const std::string& playerId) {
-    if (QmSquareMgr* square = QmSquareMgr::Get()) square->DestroyPlayer(playerId);
-    if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->DestroyPlayer(playerId);
-  }));
   // A lucky-box draw made in the plaza names the plaza and its channel.
   PlazaDrawPlaceSeam().Install(QmPlazaDrawPlace([]() -> std::optional<QmDrawPlace> {
     QmSquareMgr* square = QmSquareMgr::Get();

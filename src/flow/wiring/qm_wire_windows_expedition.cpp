@@ -4,6 +4,7 @@
 
 #include "context/expedition/cd_expedition.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 #include "requests/qm_request_avatar.h"
 #include "requests/qm_request_expedition.h"
 #include "requests/qm_request_pet_feeding.h"
@@ -19,5 +20,5 @@ void QmWireWindowsExpedition() {
   MainMenuAirBalloonSeam().Install(MakeAirBalloonMenuButton());
   VoyagePopupsSeam().Install(MakeVoyagePopups());
   SlotVoyageBuffTooltipSeam().Install(MakeVoyageBuffTooltip());
-  AirBalloonPetTooltipSeam().Install(MakeAirBalloonPetTooltip());
+  InstallAirBalloonPetTooltip();
 }

@@ -28,14 +28,11 @@ void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
-  FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures(FieldBalloonFeaturesSeam().Installed()));
   PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));
   SlotFoodRowsSeam().Install(MakeFoodEaterRows(SlotFoodRowsSeam().Installed()));
   PetCareWindowsSeam().Install(MakePetCareWindows());
-  ItemInfoNeighboursSeam().Install(MakeFarmingItemInfoNeighbours(ItemInfoNeighboursSeam().Installed()));
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
   PetHouseWindowsSeam().Install(MakePetCatchHouseWindows(PetHouseWindowsSeam().Installed()));
-  PetFieldSeam().Install(MakePetCatchField(PetFieldSeam().Installed()));
   MainMenuWindowsSeam().Install(MakePetCatchMainMenu(MainMenuWindowsSeam().Installed()));
   SlotPetHouseWindowSeam().Install(MakePetHouseRowsWindow());
   // The taming scene: the spot's action and background, the put-food answers, the catch game's
@@ -44,5 +41,4 @@ void QmWireWindowsFarming() {
   ActionSpotWorldSeam().Install(MakePetTamingSpotWorld(ActionSpotWorldSeam().Installed()));
   SpaceWindowsSeam().Install(MakePetTamingSpaceWindows(SpaceWindowsSeam().Installed()));
   InstallPetTamingCutScene();
-  InstallAirBalloonPetTooltip();
 }

@@ -375,30 +375,6 @@ class ViewModeTabWindows final : public IQmUITabWindows {
   std::shared_ptr<IQmUITabWindows> next_;
 };
 
-// A zone's balloon opens the zone opening window; the zone edit balloons show their zone's icon
-// and act on the zone edit window.
-class ZoneBalloonFeatures final : public QmFieldBalloonFeaturesLayer {
- public:
-  using QmFieldBalloonFeaturesLayer::QmFieldBalloonFeaturesLayer;
-  void OpenZoneOpenReady(int32_t zoneId) override {
-    if (QmUIWindowZoneOpenReady* w = QmUIMode::WindowZoneOpenReady()) w->ShowZoneOpenReady(zoneId);
-  }
-  std::optional<std::string> ZoneIconSpriteName(int32_t zoneId) const override {
-    if (const auto* icon = Quenmar::GameData::DBC_ZoneIconType::GetData(zoneId, false)) return icon->IconSpriteName();
-    return QmFieldBalloonFeaturesLayer::ZoneIconSpriteName(zoneId);
-  }
-  void ResetZoneBalloons() override {
-    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->ResetBallonMode();
-  }
-  void SetSelectZoneItemsColor(int32_t, bool select) override {
-    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->SetSelectZoneItemsColor(select);
-  }
-  void ShowOnlyZoneItems(int32_t zoneId) override {
-    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->UpdateInventoryOnlyZoneItem(zoneId, false, true);
-  }
-  void FocusZone(int32_t zoneId) override { FocusCameraOnZone(zoneId); }
-};
-
 // The purchase answers close buy-and-place, cancel it after a discount change and ask whether
 // the same goods can be bought again; every other call goes to what was installed before.
 class ShopEditWindows final : public IQmShopWindows {
@@ -463,7 +439,6 @@ class ZoneOpenShortcuts final : public IQmMissionShortcutWindows {
 
 void QmWireWindowsHomeEdit() {
   RoomEditWindowsSeam().Install(std::make_shared<RoomEditWindows>());
-  FieldBalloonFeaturesSeam().Install(std::make_shared<ZoneBalloonFeatures>(FieldBalloonFeaturesSeam().Installed()));
   HomeEditItemWindowsSeam().Install(std::make_shared<HomeEditItemWindows>());
   SlotEditWindowsSeam().Install(std::make_shared<SlotEditWindows>());
   SlotSkinEditSeam().Install(std::make_shared<SlotSkinEdit>());

@@ -228,52 +228,6 @@ class ZoneOpenWindows final : public IQmZoneOpenWindows {
   std::shared_ptr<IQmZoneOpenWindows> prev_;
 };
 
-// The treasure windows close before the reward window shows what a box gave; the lucky boxes
-// themselves are another family's.
-class LuckyBoxManager final : public IQmLuckyBoxManager {
- public:
-  explicit LuckyBoxManager(std::shared_ptr<IQmLuckyBoxManager> prev) : prev_(std::move(prev)) {}
-  int32_t ShowLuckyBoxGroup() const override { return prev_ ? prev_->ShowLuckyBoxGroup() : 0; }
-  void SetBuyResult(const std::vector<int32_t>& ids) override {
-    if (prev_) prev_->SetBuyResult(ids);
-  }
-  void SetSelectedUserLuckyBoxInfo(const std::shared_ptr<UserLuckyBoxInfo>& info) override {
-    if (prev_) prev_->SetSelectedUserLuckyBoxInfo(info);
-  }
-  void SetByOrvik(const GetLuckyBoxRes& res) override {
-    if (prev_) prev_->SetByOrvik(res);
-  }
-  void SetLuckyBoxDailyReward(const GetDailyLuckyBoxRewardCountRes& res) override {
-    if (prev_) prev_->SetLuckyBoxDailyReward(res);
-  }
-  void SetDummyResult(const QmLuckyBoxDraw& draw, bool useTicket, bool buyTen) override {
-    if (prev_) prev_->SetDummyResult(draw, useTicket, buyTen);
-  }
-  rt::Routine _Request_EtcData() override {
-    return prev_ ? prev_->_Request_EtcData() : IQmLuckyBoxManager::_Request_EtcData();
-  }
-  void ShowTimeoverMsgBox() override {
-    if (prev_) prev_->ShowTimeoverMsgBox();
-    else IQmLuckyBoxManager::ShowTimeoverMsgBox();
-  }
-  void ShowTreasureBoxReward(const std::vector<std::shared_ptr<GivenReward>>& rewards,
-                             const std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>>& stacks,
-                             const std::shared_ptr<ModifiedInfo<int64_t, UserDressroomItem>>& dressroom,
-                             bool isSelectBox) override {
-    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-    auto made = [&](eQmWindowType t) { return mgr && mgr->IsHaveWindow(t); };
-    if (isSelectBox) {
-      if (made(eQmWindowType::Popup_Treasurebox_Select)) QmUIMode::WindowTreaseurSelectConfirm()->Close();
-      if (made(eQmWindowType::Treasurebox_Select)) QmUIMode::WindowTreaseurSelectBox()->Close();
-    }
-    if (made(eQmWindowType::Treasurebox)) QmUIMode::WindowTreaseurBox()->Close();
-    if (prev_) prev_->ShowTreasureBoxReward(rewards, stacks, dressroom, isSelectBox);
-  }
-
- private:
-  std::shared_ptr<IQmLuckyBoxManager> prev_;
-};
-
 // The purchase answers close the item info window; the shop windows are another family's.
 class ShopWindows final : public IQmShopWindows {
  public:
@@ -352,41 +306,6 @@ class ShopWindows final : public IQmShopWindows {
 
  private:
   std::shared_ptr<IQmShopWindows> prev_;
-};
-
-// The extension windows and the bag's refresh; the cash shop and links are other families'.
-class UtilScreens final : public QmUtilScreensLayer {
- public:
-  using QmUtilScreensLayer::QmUtilScreensLayer;
-  void ShowInventoryExtendWindow(const std::string& notice) override {
-    if (QmUIWindowPopupExtend* w = Extend()) w->ShowInventoryExtendWindow(NoticeOf(notice));
-  }
-  void ShowDressRoomExtendWindow() override {
-    if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow();
-  }
-  void RefreshItemWindow(eQmUIMode mode) override {
-    if (mode == eQmUIMode::Inventory) {
-      if (QmUIWindowInventory* w = MadeInventory()) w->UpdateSlotInfo(true);
-      return;
-    }
-    if (mode == eQmUIMode::Craft_Ready) {
-      if (QmUIWindowCraftingMake* w = MadeCraftingMake()) w->UpdateCraftingMakeWindow();
-      return;
-    }
-    if (mode == eQmUIMode::Upgrade_Ready) {
-      QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-      if (mgr && mgr->IsHaveWindow(eQmWindowType::Item_Upgrade_popup))
-        if (QmUIWindowItemUpgrade* w = QmUIMode::WindowItemUpgrade()) w->UpdateUIByItemChange();
-      return;
-    }
-    if (mode == eQmUIMode::Guild_Craft_Ready) {
-      QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-      if (mgr && mgr->IsHaveWindow(eQmWindowType::Guild_Craft_Ready))
-        if (QmUIWindowReformMake* w = QmUIMode::WindowReformMake()) w->UpdateCraftingMakeWindow();
-      return;
-    }
-    QmUtilScreensLayer::RefreshItemWindow(mode);
-  }
 };
 
 class DisplayWindows final : public QmUIDisplayWindowsLayer {
@@ -528,54 +447,6 @@ class MainMenuWindows final : public QmMainMenuWindowsLayer {
   void OpenInventory() override { QmUIWindowInventory::OpenInventory(); }
 };
 
-// The item info window's buttons into the dress-room, dye, perfume, preview, timeline, food
-// password and lucky-box windows; the item shop's kept tab is the shop's answer installed
-// before (the pet care and the edit bar's placing are answered by the families installed after).
-class ItemInfoNeighbours final : public QmNoItemInfoNeighbours {
- public:
-  explicit ItemInfoNeighbours(std::shared_ptr<IQmItemInfoNeighbours> below) : below_(std::move(below)) {}
-  void KeepItemShopTab() override {
-    if (below_) below_->KeepItemShopTab();
-  }
-  void OpenDyeItemUI(const std::shared_ptr<CDInventoryStackItem>& dye) override {
-    if (QmUIWindowDyeMain* w = QmUIMode::WindowDyeMain()) w->OpenDyeItemUI(dye, nullptr, false);
-  }
-  void DressRoomEquipItemClear(const std::shared_ptr<CDInventoryUniqItem>& item) override {
-    if (QmUIWindowDressRoom* w = QmUIMode::WindowDressRoom()) w->EquipItemClear(item, true);
-  }
-  void DressRoomItemEquip(const std::shared_ptr<CDInventoryUniqItem>& item) override {
-    if (QmUIWindowDressRoom* w = QmUIMode::WindowDressRoom()) w->ItemEquip(item, QmUIWindowDressRoom::eEquip::Max, false);
-  }
-  void DressRoomRefreshList() override {
-    if (QmUIWindowDressRoom* w = QmUIMode::WindowDressRoom()) w->UpdateDressItemList();
-  }
-  void PerfumeChangeSetInfo(const Quenmar::GameData::DBC_ItemData* item) override {
-    if (QmUIWindowPerfumeChange* w = QmUIMode::WindowPerfumeChange()) w->SetInfo(item);
-  }
-  void ShowItemPreview(const Quenmar::GameData::DBC_ItemData* item) override {
-    if (QmUIWindowItemPreview* w = QmUIMode::WindowItemPreview()) w->ShowPreviewWindow(item);
-  }
-  void ShowDyePreview(const Quenmar::GameData::DBC_ItemData* item) override {
-    if (QmUIWindowDyePreview* w = QmUIMode::WindowDyePreview()) w->ShowDyePreview(item);
-  }
-  void TimelineWriteFoodFeed(int32_t itemId, int32_t remainFood) override {
-    if (QmUIWindowTimelineWrite* w = QmUIMode::WindowTimelineWrite()) w->SetGameFeedWrite_Food(itemId, remainFood, false);
-  }
-  void ShowFoodPasswordKeyPad(const std::shared_ptr<CDFieldObject>& food) override {
-    if (QmUIWindowFoodPasswordKeypad* w = QmUIMode::WindowFoodPasswordKeypad()) w->ShowPasswordKeyPadInvenInfo(food);
-  }
-  void ShowFoodPasswordUnlock(const std::shared_ptr<CDFieldObject>& food) override {
-    if (QmUIWindowFoodPasswordUnlock* w = QmUIMode::WindowFoodPasswordUnlock()) w->ShowFoodPasswordUnlock(food, false);
-  }
-  void ShowLuckyBoxGroupMain() override {
-    QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
-    QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
-  }
-
- private:
-  std::shared_ptr<IQmItemInfoNeighbours> below_;
-};
-
 // Where-to-get's move to a crafting object ends in the make window; the shops, market and
 // request board are the other families' and go to what they installed before.
 class GetItemMoveWindows final : public IQmGetItemMoveWindows {
@@ -672,31 +543,6 @@ class CraftingSpotWorld final : public IQmActionSpotWorld {
   std::shared_ptr<IQmActionSpotWorld> below_;
 };
 
-// The finish balloon's tap and the paid finish complete the upgrade of the tapped object; the
-// walk to the ready balloon's object and the rest go to what was installed before.
-class UpgradeBalloonFeatures final : public QmFieldBalloonFeaturesLayer {
- public:
-  using QmFieldBalloonFeaturesLayer::QmFieldBalloonFeaturesLayer;
-  void RequestUpgradeResult(int64_t clientKey) override { Complete(clientKey, false); }
-  void PaidUpgradeFinish(int64_t clientKey, int32_t) override { Complete(clientKey, true); }
-
- private:
-  static void Complete(int64_t clientKey, bool pass) {
-    ObjectManager* objects = ObjectManager::instance();
-    QmPlacementObject* placed = objects ? objects->GetFurnitureByClientKey(clientKey) : nullptr;
-    if (!placed || !placed->contextData()) return;
-    // The crafting kind of the object's crafting spot.
-    int32_t craftType = QmFieldActionCtrl::kNoCrafting;
-    for (const auto& spot : placed->ActionCtrls())
-      if (spot && spot->ActionType == QmFieldActionCtrl::eActionType::Play_Crafting) {
-        craftType = spot->CraftingType;
-        break;
-      }
-    if (QmUIWindowItemUpgradeResult* w = QmUIMode::WindowItemUpgradeResult())
-      w->Request_ItemUpgradeResult(placed->contextData(), static_cast<Quenmar::GameData::Ref_CraftType>(craftType), pass);
-  }
-};
-
 }  // namespace
 
 void QmWireWindowsItems() {
@@ -708,11 +554,8 @@ void QmWireWindowsItems() {
   PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<TabWindows>(UITabWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
-  UtilScreensSeam().Install(std::make_shared<UtilScreens>(UtilScreensSeam().Installed()));
   ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenWindows>(ZoneOpenWindowsSeam().Installed()));
-  LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManager>(LuckyBoxManagerSeam().Installed()));
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
-  ItemInfoNeighboursSeam().Install(std::make_shared<ItemInfoNeighbours>(ItemInfoNeighboursSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));
   CraftingResultNeighboursSeam().Install(std::make_shared<CraftingResultNeighbours>());
   TutorialFarmingSeam().Install(std::make_shared<QmLocalFarmingAnswers>());
@@ -721,7 +564,6 @@ void QmWireWindowsItems() {
       picker->ShowExchangeItemSelect(eQmExchangeWindow::Guild_Donation_Office);
   }));
   ActionSpotWorldSeam().Install(std::make_shared<CraftingSpotWorld>(ActionSpotWorldSeam().Installed()));
-  FieldBalloonFeaturesSeam().Install(std::make_shared<UpgradeBalloonFeatures>(FieldBalloonFeaturesSeam().Installed()));
   // The tutorial's lock of the make window's count slider, for a window already made.
   TutorialCraftSliderSeam().Install(QmTutorialCraftSliderActive([](bool active) {
     QmUIWindowCraftingMake* w = MadeCraftingMake();

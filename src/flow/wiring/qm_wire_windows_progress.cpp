@@ -6,7 +6,6 @@
 #include "context/mission/cd_daily_mission.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task_group.h"
-#include "context/util/qm_util_screens.h"
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_greeting.h"
 #include "requests/qm_request_quest.h"
@@ -33,7 +32,6 @@ void QmWireWindowsProgress() {
   // The guide book: its menu button and UI link wrap what other windows installed before.
   GuideBookRefreshSeam().Install(MakeQmGuideBookRefresh());
   MainMenuWindowsSeam().Install(MakeQmGuideBookMenuButton(MainMenuWindowsSeam().Installed()));
-  UtilScreensSeam().Install(MakeQmGuideBookLinkScreen(UtilScreensSeam().Installed()));
   // The tutorial: a planting drag picks nothing while a harvest check waits.
   FarmingTutorialHarvestStepSeam().Install(std::function<bool()>([] {
     const QmTutorialManager* m = QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;

@@ -109,37 +109,6 @@ class QuestTabWindows final : public IQmUITabWindows {
   std::shared_ptr<IQmUITabWindows> below_;
 };
 
-// While a tutorial runs, the cut scene's next buttons stay clickable: the tutorial asks here
-// whether the cut scene is shown; everything else is the tutorial's.
-class CutSceneTutorialGate final : public IQmUITutorial {
- public:
-  explicit CutSceneTutorialGate(std::shared_ptr<IQmUITutorial> below)
-      : below_(below ? std::move(below) : std::make_shared<QmUINoTutorial>()) {}
-  bool IsStartTutorial() override { return below_->IsStartTutorial(); }
-  bool HasManager() override { return below_->HasManager(); }
-  bool OnCameraMoving() override { return below_->OnCameraMoving(); }
-  bool IsStopClick() override { return below_->IsStopClick(); }
-  int64_t TargetItemId() override { return below_->TargetItemId(); }
-  std::string TargetButtonName() override { return below_->TargetButtonName(); }
-  std::string ClickTargetButtonName() override { return below_->ClickTargetButtonName(); }
-  void ClearTargetNames() override { below_->ClearTargetNames(); }
-  bool KeepsTargetNames() override { return below_->KeepsTargetNames(); }
-  bool IsLoginBonusResultShown() override { return below_->IsLoginBonusResultShown(); }
-  bool IsCutSceneShown() override {
-    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-    return (mgr && mgr->IsShowWindow(eQmWindowType::Cut_Scene_main)) || below_->IsCutSceneShown();
-  }
-  int64_t ObjectIdOf(rt::GameObject* button) override { return below_->ObjectIdOf(button); }
-  void CheckTutorial_ButtonClick(const std::string& name) override { below_->CheckTutorial_ButtonClick(name); }
-  bool IsDropClothStep() override { return below_->IsDropClothStep(); }
-  void CheckTutorialFarmBuy(int32_t itemId, int32_t count, int32_t tileX, int32_t tileY) override {
-    below_->CheckTutorialFarmBuy(itemId, count, tileX, tileY);
-  }
-
- private:
-  std::shared_ptr<IQmUITutorial> below_;
-};
-
 // The finish reply while mode Quest is on the stack goes to the quest window, which keeps the
 // hold until its completion step; every other reply is the families' installed before.
 class QuestFinishReplies final : public IQmQuestReplyWindows {
@@ -242,5 +211,4 @@ void QmWireWindowsQuest() {
   RetentionQuestRowWindowSeam().Install(std::make_shared<RetentionRows>());
   MissionShortcutWindowsSeam().Install(std::make_shared<MissionShortcuts>(MissionShortcutWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<QuestTabWindows>(UITabWindowsSeam().Installed()));
-  UITutorialSeam().Install(std::make_shared<CutSceneTutorialGate>(UITutorialSeam().Installed()));
 }

@@ -16,6 +16,7 @@
 #include "requests/qm_request_board.h"
 #include "requests/qm_request_perfume.h"
 #include "requests/qm_timeline_windows.h"
+#include "social/qm_social_answers.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
@@ -56,8 +57,11 @@ void QmWireWindowsRequest() {
   BoardWindowsSeam().Install(MakeQmRequestBoardReplies());
   TradeWindowsSeam().Install(MakeQmRequestTradeWindows(TradeWindowsSeam().Installed()));
   GetItemMoveWindowsSeam().Install(MakeQmRequestGetItemMoves(GetItemMoveWindowsSeam().Installed()));
-  const std::shared_ptr<QmBlockedPlayerRemoved> blocked = BlockedPlayerRemovedSeam().Installed();
-  BlockedPlayerRemovedSeam().Install(QmBlockedPlayerRemoved(MakeQmRequestBlockRemoval(blocked ? *blocked : nullptr)));
+  // A blocked player leaves the request board, then the shared spaces.
+  BlockedPlayerRemovedSeam().Install(QmBlockedPlayerRemoved([](const std::string& playerId) {
+    QmRemoveBlockedPlayerFromBoard(playerId);
+    QmRemoveBlockedPlayerFromSpaces(playerId);
+  }));
   UITabWindowsSeam().Install(MakeQmRequestSelectKeywords(UITabWindowsSeam().Installed()));
   SlotShowRequestReadySeam().Install(QmSlotShowRequestReady(&QmRequestReadyOpen));
   // The rows' reset and the friend row's owner profile are the board requests' routines.

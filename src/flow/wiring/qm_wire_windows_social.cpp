@@ -7,7 +7,6 @@
 #include "characters/control/qm_skel_anim_control.h"
 #include "context/qm_context_tutorial.h"
 #include "context/social/qm_social_windows.h"
-#include "context/util/qm_util_screens.h"
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_global_game_status_mgr.h"
@@ -140,20 +139,6 @@ class SocialWindows final : public QmNoSocialWindows {
       case QmSocialWindow::Profile: return QmUIWindowPopupProfile::Get();
       default: return nullptr;
     }
-  }
-};
-
-// The friend-add link shows the search on top of the friend list (whose mode the link begins).
-class FriendLinkScreen final : public QmUtilScreensLayer {
- public:
-  using QmUtilScreensLayer::QmUtilScreensLayer;
-  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override {
-    if (link == Quenmar::GameData::Ref_UiLinkType::PROFILE) {
-      if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) QmUIWindow::ShowWindow(w);
-      return;
-    }
-    if (link != Quenmar::GameData::Ref_UiLinkType::FRIENDSADD) return QmUtilScreensLayer::OpenLinkScreen(link);
-    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) QmUIWindow::ShowWindow(w);
   }
 };
 
@@ -314,7 +299,6 @@ void WireTutorial() {
 void QmWireWindowsSocial() {
   WireTutorial();
   SocialWindowsSeam().Install(std::make_shared<SocialWindows>());
-  UtilScreensSeam().Install(std::make_shared<FriendLinkScreen>(UtilScreensSeam().Installed()));
   NicknameChangedSeam().Install(QmNicknameChanged([](const ChangeNicknameRes& res) {
     if (QmUIWindowNickNameChange* w = QmUIWindowNickNameChange::Get()) w->OnResChangeNickname_Orvik(res);
   }));

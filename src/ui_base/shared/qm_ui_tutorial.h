@@ -42,7 +42,7 @@ class IQmUITutorial {
 };
 
 // No tutorial runs. Tests derive from it and answer only what their case needs.
-class QmUINoTutorial : public IQmUITutorial {
+class QmUINoTutorial : public IQmUITutorial, public rt::SeamFallback {
  public:
   bool IsStartTutorial() override { return false; }
   bool HasManager() override { return false; }

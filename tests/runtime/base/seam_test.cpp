@@ -16,7 +16,7 @@ class IGreeter {
   virtual std::string Greet() = 0;
 };
 
-class QuietGreeter : public IGreeter {
+class QuietGreeter : public IGreeter, public rt::SeamFallback {
  public:
   std::string Greet() override { return "(nobody here)"; }
 };
@@ -79,6 +79,53 @@ TEST(SeamTest, TheRegistryListsEverySeamWithWhatItWaitsForAndTheGlobalResetEmpti
   rt::ResetGlobalState();
   EXPECT_FALSE(GreeterSeam().Has());
   EXPECT_FALSE(DoublerSeam().Has());
+}
+
+TEST(SeamTest, EachInstallIsCountedUntilTheResetWhateverItInstalls) {
+  rt::Seam<IGreeter>& greeter = GreeterSeam();
+  rt::Seam<std::function<int(int)>>& doubler = DoublerSeam();
+  rt::ResetGlobalState();
+  EXPECT_EQ(greeter.InstallCount(), 0);
+  EXPECT_EQ(doubler.InstallCount(), 0);
+
+  greeter.Install(std::make_shared<LoudGreeter>());
+  EXPECT_EQ(greeter.InstallCount(), 1);
+  // A second install over the first, and an empty one, are installs too: each replaces what the
+  // seam answered.
+  greeter.Install(std::make_shared<QuietGreeter>());
+  greeter.Install(nullptr);
+  EXPECT_EQ(greeter.InstallCount(), 3);
+  doubler.Install([](int v) { return v; });
+  EXPECT_EQ(doubler.InstallCount(), 1);
+
+  rt::SeamBase& asBase = greeter;
+  EXPECT_EQ(asBase.InstallCount(), 3);
+  rt::ResetGlobalState();
+  EXPECT_EQ(greeter.InstallCount(), 0);
+  EXPECT_EQ(doubler.InstallCount(), 0);
+}
+
+TEST(SeamTest, AnInstalledObjectMadeFromTheFallbackIsToldApart) {
+  // Answers one call itself and leaves the other to the fallback's empty body.
+  class HalfGreeter final : public QuietGreeter {
+   public:
+    std::string Greet() override { return "hi"; }
+  };
+  rt::Seam<IGreeter>& greeter = GreeterSeam();
+  rt::Seam<std::function<int(int)>>& doubler = DoublerSeam();
+  rt::ResetGlobalState();
+  EXPECT_FALSE(greeter.InstalledIsFallback()) << "nothing installed";
+  greeter.Get();  // the fallback itself is made, but not installed
+  EXPECT_FALSE(greeter.InstalledIsFallback());
+  greeter.Install(std::make_shared<LoudGreeter>());
+  EXPECT_FALSE(greeter.InstalledIsFallback());
+  greeter.Install(std::make_shared<QuietGreeter>());
+  EXPECT_TRUE(greeter.InstalledIsFallback());
+  greeter.Install(std::make_shared<HalfGreeter>());
+  EXPECT_TRUE(greeter.InstalledIsFallback());
+  doubler.Install([](int v) { return v; });
+  EXPECT_FALSE(doubler.InstalledIsFallback()) << "a value seam has no fallback class";
+  rt::ResetGlobalState();
 }
 
 TEST(SeamDeathTest, AnInterfaceSeamReadWithoutInstallOrFallbackNamesItself) {

@@ -130,6 +130,7 @@ TEST_F(FieldCameraFollowTest, AtTheLeftBoundThePieceIsFollowedOnlyToTheRight) {
 TEST_F(FieldCameraFollowTest, TheDraggedFarmingToolPullsTheViewTowardTheFinger) {
   // The mode is set through the seam the gather tool calls, as the client's wiring fills it.
   QmWireField();
+  QmWireSharedAnswers();  // the answers several families share
   ASSERT_TRUE(GatherToolCameraDragModeSeam().Has());
   const float w = static_cast<float>(rt::Screen::Width()), h = static_cast<float>(rt::Screen::Height());
   ctrl_->GetTransform()->SetPosition({3, 3, -50});
@@ -193,6 +194,7 @@ TEST_F(FieldCameraFollowTest, AHiddenFarmingListPutsTheLastViewModeBackOnTheFiel
   registry_->SetViewMode_Carpet();
   object_->SetViewMode(ViewModeType::NORMAL);  // disturbed while the list was up
   QmWireField();
+  QmWireSharedAnswers();  // the answers several families share
   ASSERT_TRUE(QueueLastViewModeStepSeam().Has());
   QueueLastViewModeStepSeam().Get()();
   harness_.Step(3);

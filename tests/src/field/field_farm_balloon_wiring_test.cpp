@@ -18,6 +18,7 @@ class FieldFarmBalloonWiringTest : public FieldPlacementTest {
   void SetUp() override {
     FieldPlacementTest::SetUp();
     QmWireField();
+    QmWireSharedAnswers();  // the answers several families share
     panelGo_ = rt::GameObject::Create("UI_FieldBalloon");
     panel_ = panelGo_->AddComponent<QmUIPanelFieldBalloon>();
     AddItem({300, "cropplot", Type_ItemPlaceType::PRODUCETYPE, Type_ItemPlaceLocateType::FLOORTYPE,

@@ -111,22 +111,4 @@ TEST_F(WindowSeamLayersTest, BenefitRepliesReachTheWelcomeEventAndTheMPointWindo
   EXPECT_EQ(*calls_, (Calls{"m-point closed", "welcome day2"}));
 }
 
-TEST_F(WindowSeamLayersTest, TheLuckyBoxLinkChoosesTheMainGroupAndOtherLinksGoOnBelow) {
-  using Quenmar::GameData::Ref_UiLinkType;
-  class Links final : public QmUtilScreensLayer {
-   public:
-    explicit Links(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
-    void OpenLinkScreen(Ref_UiLinkType link) override { calls_->push_back("link " + std::to_string(static_cast<int>(link))); }
-    std::shared_ptr<Calls> calls_;
-  };
-  UtilScreensSeam().Install(std::make_shared<Links>(calls_));
-  QmInstallLuckyBoxAnswers();
-  QmLuckyBoxMgr::ShowLuckyBoxGroup = 0;
-  // Without the group the list would show no box at all.
-  UtilScreensSeam()->OpenLinkScreen(Ref_UiLinkType::LUCKYBOX);
-  EXPECT_EQ(QmLuckyBoxMgr::ShowLuckyBoxGroup, QmLuckyBoxMgr::LuckyBoxGroup_Dovrel);
-  UtilScreensSeam()->OpenLinkScreen(Ref_UiLinkType::BOOK);
-  EXPECT_EQ(*calls_, (Calls{"link " + std::to_string(static_cast<int>(Ref_UiLinkType::BOOK))}));
-}
-
 }  // namespace

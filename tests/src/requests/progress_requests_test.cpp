@@ -29,7 +29,7 @@
 
 namespace {
 
-struct RecordingLuckyBoxes : IQmLuckyBoxManager {
+struct RecordingLuckyBoxes : QmNoLuckyBoxManager {
   std::vector<std::vector<int32_t>> results;
   int lists = 0;
   void SetBuyResult(const std::vector<int32_t>& rewardIds) override { results.push_back(rewardIds); }

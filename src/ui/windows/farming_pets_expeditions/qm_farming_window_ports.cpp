@@ -111,32 +111,25 @@ class FoodKeypadPort final : public IQmFoodKeypad {
   void ClearPassword() override { CDFoodPassword::Get()->ClearPassword(); }
 };
 
-class FoodBalloonFeatures final : public QmFieldBalloonFeaturesLayer {
- public:
-  using QmFieldBalloonFeaturesLayer::QmFieldBalloonFeaturesLayer;
-  bool HasFoodPassword(int64_t clientKey) const override {
-    QmPlacementObject* food = Food(clientKey);
-    return food && food->contextData() && food->contextData()->IsHavePassword;
-  }
-  void OpenFoodKeypad(int64_t clientKey, QmBalloonKind kind) override {
-    QmPlacementObject* food = Food(clientKey);
-    if (!food) return;
-    if (QmUIWindowFoodPasswordKeypad* w = QmUIMode::WindowFoodPasswordKeypad())
-      w->ShowPasswordkeypadFriendHome(food, static_cast<int32_t>(kind));
-  }
-
- private:
-  static QmPlacementObject* Food(int64_t clientKey) {
-    ObjectManager* registry = ObjectManager::instance();
-    return registry ? registry->GetFurnitureByClientKey(clientKey) : nullptr;
-  }
-};
-
 }  // namespace
 
 std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort() { return std::make_shared<FoodKeypadPort>(); }
-std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures(std::shared_ptr<IQmFieldBalloonFeatures> below) {
-  return std::make_shared<FoodBalloonFeatures>(std::move(below));
+namespace {
+QmPlacementObject* Food(int64_t clientKey) {
+  ObjectManager* registry = ObjectManager::instance();
+  return registry ? registry->GetFurnitureByClientKey(clientKey) : nullptr;
+}
+}  // namespace
+
+bool QmFoodHasPassword(int64_t clientKey) {
+  QmPlacementObject* food = Food(clientKey);
+  return food && food->contextData() && food->contextData()->IsHavePassword;
+}
+void QmOpenFoodKeypad(int64_t clientKey, QmBalloonKind kind) {
+  QmPlacementObject* food = Food(clientKey);
+  if (!food) return;
+  if (QmUIWindowFoodPasswordKeypad* w = QmUIMode::WindowFoodPasswordKeypad())
+    w->ShowPasswordkeypadFriendHome(food, static_cast<int32_t>(kind));
 }
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps() { return std::make_shared<FarmingPlacedObjectTaps>(); }

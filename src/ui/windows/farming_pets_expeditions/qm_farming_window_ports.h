@@ -3,20 +3,21 @@
 // answered by the windows of this folder. The client's wiring installs them; what a window not
 // built yet would answer stays the fallback's.
 
+#include <cstdint>
 #include <memory>
+
+#include "field_overlay/qm_ui_field_balloon.h"
 
 class IQmPlacedObjectTaps;
 struct QmFarmingRowTips;
 class IQmReservedFarmingWindows;
 class IQmFoodKeypad;
-class IQmFieldBalloonFeatures;
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps();
 // What the farming lists hand their rows: the farming tooltips, guides and the crop progress.
 std::shared_ptr<const QmFarmingRowTips> QmFarmingRowTipsOfWindows();
 std::shared_ptr<IQmReservedFarmingWindows> MakeFarmingReservedWindows();
 std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();
-// The friend-home food balloons: whether a food is locked and the keypad a locked one opens;
-// the balloons' other features stay the fallback's.
-// The food balloons' answers over the layer below.
-std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures(std::shared_ptr<IQmFieldBalloonFeatures> below);
+// The friend-home food balloons: whether a food is locked and the keypad a locked one opens.
+bool QmFoodHasPassword(int64_t clientKey);
+void QmOpenFoodKeypad(int64_t clientKey, QmBalloonKind kind);

@@ -3,6 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "field_ai/qm_pet_ai_ctrl.h"
+#include "field_ai/qm_pet_manager.h"
+#include "field_ai/qm_pet_neighbours.h"
 #include "requests/qm_request_pet.h"
 #include "requests/qm_request_pet_care.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -83,28 +86,23 @@ class CatchHouseWindows final : public IQmPetHouseWindows {
   std::shared_ptr<IQmPetHouseWindows> previous_;
 };
 
-class CatchField final : public IQmPetField {
+// Equipping and storing a pet respawn the own pet through the pet manager; the pet house
+// window, else the catch-success window, shows the changed pets.
+class PetField final : public IQmPetField {
  public:
-  explicit CatchField(std::shared_ptr<IQmPetField> previous) : previous_(std::move(previous)) {}
   void DespawnMyPet() override {
-    if (previous_) previous_->DespawnMyPet();
+    if (QmPetManager* pets = QmPetManager::Get()) pets->DespawnMyPet();
   }
   void SpawnMyPet() override {
-    if (previous_) previous_->SpawnMyPet();
+    if (QmPetManager* pets = QmPetManager::Get()) pets->SpawnMyPet();
   }
-  void RemovePetBuffBalloons() override {
-    if (previous_) previous_->RemovePetBuffBalloons();
-  }
+  void RemovePetBuffBalloons() override { PetBalloonsSeam().Get().RemoveExploreBalloons(); }
   void RefreshPetWindows() override {
-    if (previous_) previous_->RefreshPetWindows();
     if (QmUIWindowPetHouse* house = QmShownPetHouse())
       house->UpdateInfo();
     else if (QmUIWindowPetCatchSuccess* w = ShownCatchSuccess())
       w->UpdateScrollView();
   }
-
- private:
-  std::shared_ptr<IQmPetField> previous_;
 };
 
 class CatchMainMenu final : public QmMainMenuWindowsLayer {
@@ -120,9 +118,7 @@ class CatchMainMenu final : public QmMainMenuWindowsLayer {
 std::shared_ptr<IQmPetHouseWindows> MakePetCatchHouseWindows(std::shared_ptr<IQmPetHouseWindows> previous) {
   return std::make_shared<CatchHouseWindows>(std::move(previous));
 }
-std::shared_ptr<IQmPetField> MakePetCatchField(std::shared_ptr<IQmPetField> previous) {
-  return std::make_shared<CatchField>(std::move(previous));
-}
+std::shared_ptr<IQmPetField> MakeQmPetField() { return std::make_shared<PetField>(); }
 std::shared_ptr<IQmMainMenuWindows> MakePetCatchMainMenu(std::shared_ptr<IQmMainMenuWindows> previous) {
   return std::make_shared<CatchMainMenu>(std::move(previous));
 }

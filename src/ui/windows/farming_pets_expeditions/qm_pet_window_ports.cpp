@@ -2,7 +2,6 @@
 
 #include "requests/qm_request_pet_feeding.h"
 #include "ui/slots/ports/qm_slot_pet_house_port.h"
-#include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "field_ai/qm_pet_ai_ctrl.h"
@@ -43,48 +42,6 @@ class PetCareWindows final : public IQmPetCareWindows {
   }
 };
 
-// The item info window's pet food and food plate actions; its other actions go on to `previous`.
-class FarmingItemInfoNeighbours final : public IQmItemInfoNeighbours {
- public:
-  explicit FarmingItemInfoNeighbours(std::shared_ptr<IQmItemInfoNeighbours> previous)
-      : previous_(previous ? std::move(previous) : std::make_shared<QmNoItemInfoNeighbours>()) {}
-
-  bool IsMyPetInField() override { return QmPetManager::MyPetAICtrl() != nullptr; }
-  void BeginPetCare(int32_t focusItemId) override {
-    QmUIWindowPetCare* w = QmUIMode::WindowPetCare();
-    if (!w) return;
-    if (QmPetAICtrl* pet = QmPetManager::MyPetAICtrl())
-      if (CameraCtrl* camera = CameraCtrl::instance()) camera->FocusTarget(pet->GetTransform());
-    w->FocusItemId = focusItemId;
-    w->BeginMode();
-  }
-  void ShowFoodPasswordKeyPad(const std::shared_ptr<CDFieldObject>& food) override {
-    if (QmUIWindowFoodPasswordKeypad* w = QmUIMode::WindowFoodPasswordKeypad()) w->ShowPasswordKeyPadInvenInfo(food);
-  }
-  void ShowFoodPasswordUnlock(const std::shared_ptr<CDFieldObject>& food) override {
-    if (QmUIWindowFoodPasswordUnlock* w = QmUIMode::WindowFoodPasswordUnlock()) w->ShowFoodPasswordUnlock(food, false);
-  }
-
-  void OpenDyeItemUI(const std::shared_ptr<CDInventoryStackItem>& item) override { previous_->OpenDyeItemUI(item); }
-  void DressRoomEquipItemClear(const std::shared_ptr<CDInventoryUniqItem>& item) override {
-    previous_->DressRoomEquipItemClear(item);
-  }
-  void DressRoomItemEquip(const std::shared_ptr<CDInventoryUniqItem>& item) override { previous_->DressRoomItemEquip(item); }
-  void DressRoomRefreshList() override { previous_->DressRoomRefreshList(); }
-  void PerfumeChangeSetInfo(const Quenmar::GameData::DBC_ItemData* item) override { previous_->PerfumeChangeSetInfo(item); }
-  void ShowItemPreview(const Quenmar::GameData::DBC_ItemData* item) override { previous_->ShowItemPreview(item); }
-  void ShowDyePreview(const Quenmar::GameData::DBC_ItemData* item) override { previous_->ShowDyePreview(item); }
-  void TimelineWriteFoodFeed(int32_t itemId, int32_t remainFood) override {
-    previous_->TimelineWriteFoodFeed(itemId, remainFood);
-  }
-  void ShowLuckyBoxGroupMain() override { previous_->ShowLuckyBoxGroupMain(); }
-  void StartPlacingStack(const std::shared_ptr<CDInventoryStackItem>& stack) override {
-    previous_->StartPlacingStack(stack);
-  }
-  void KeepItemShopTab() override { previous_->KeepItemShopTab(); }
-
- private:
-  std::shared_ptr<IQmItemInfoNeighbours> previous_;
 };
 
 }  // namespace
@@ -95,8 +52,15 @@ QmUIWindowPetHouse* QmShownPetHouse() {
   return w && w->IsShowWindow() ? w : nullptr;
 }
 
-std::shared_ptr<IQmItemInfoNeighbours> MakeFarmingItemInfoNeighbours(std::shared_ptr<IQmItemInfoNeighbours> previous) {
-  return std::make_shared<FarmingItemInfoNeighbours>(std::move(previous));
+bool QmIsMyPetInField() { return QmPetManager::MyPetAICtrl() != nullptr; }
+
+void QmBeginPetCare(int32_t focusItemId) {
+  QmUIWindowPetCare* w = QmUIMode::WindowPetCare();
+  if (!w) return;
+  if (QmPetAICtrl* pet = QmPetManager::MyPetAICtrl())
+    if (CameraCtrl* camera = CameraCtrl::instance()) camera->FocusTarget(pet->GetTransform());
+  w->FocusItemId = focusItemId;
+  w->BeginMode();
 }
 
 namespace {

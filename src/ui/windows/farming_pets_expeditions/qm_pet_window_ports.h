@@ -4,10 +4,10 @@
 // and feeding selection. The air-balloon rows those replies also redraw are not
 // built yet: they show nothing.
 
+#include <cstdint>
 #include <memory>
 
 class IQmPetCareWindows;
-class IQmItemInfoNeighbours;
 class IQmSlotPetHouseWindow;
 class QmUIWindowPetHouse;
 
@@ -16,8 +16,9 @@ std::shared_ptr<IQmPetCareWindows> MakePetCareWindows();
 QmUIWindowPetHouse* QmShownPetHouse();
 // The pet house rows' view of their window: whether it is feeding.
 std::shared_ptr<IQmSlotPetHouseWindow> MakePetHouseRowsWindow();
-// The item info window's pet food (the care mode focused on the food) and food plate (the code
-// keypad and its unlock) actions; the others go on to `previous`.
-std::shared_ptr<IQmItemInfoNeighbours> MakeFarmingItemInfoNeighbours(std::shared_ptr<IQmItemInfoNeighbours> previous);
+// The item info window's pet food: whether the player's pet stands in the field, and the care
+// mode opened on it (camera to the pet, the window focused on the food).
+bool QmIsMyPetInField();
+void QmBeginPetCare(int32_t focusItemId);
 // The pet tooltip the air-balloon window opens over a pet row (a pet in a bad mood offers feeding).
 void InstallAirBalloonPetTooltip();

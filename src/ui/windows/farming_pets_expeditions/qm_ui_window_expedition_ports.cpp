@@ -262,13 +262,6 @@ QmSlotVoyageBuffTooltip MakeVoyageBuffTooltip() {
   };
 }
 
-QmAirBalloonPetTooltip MakeAirBalloonPetTooltip() {
-  return [](const std::shared_ptr<CDPet>& pet, rt::Transform* at, int32_t options, int32_t petOptions) {
-    if (QmUIWindowPetHouseTooltip* w = QmUIMode::WindowPetHouseTooltip())
-      w->ShowTooltipInfo(pet, at, options, rt::ui::UIWidget::Pivot::Center, petOptions);
-  };
-}
-
 std::shared_ptr<IQmAvatarWindows> MakeExpeditionAvatarWindows(std::shared_ptr<IQmAvatarWindows> previous) {
   return std::make_shared<ExpeditionAvatarWindows>(std::move(previous));
 }

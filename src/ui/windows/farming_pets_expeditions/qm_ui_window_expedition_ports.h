@@ -25,7 +25,5 @@ std::shared_ptr<IQmAvatarWindows> MakeExpeditionAvatarWindows(std::shared_ptr<IQ
 std::shared_ptr<IQmVoyagePopups> MakeVoyagePopups();
 // A voyage crew row's buff tooltip.
 QmSlotVoyageBuffTooltip MakeVoyageBuffTooltip();
-// The pet-house tooltip over an air-balloon pet row (from which a pet in a bad mood is fed).
-QmAirBalloonPetTooltip MakeAirBalloonPetTooltip();
 // The main menu's air-balloon button: the season record, whose reply opens the window.
 std::function<void()> MakeAirBalloonMenuButton();

@@ -1,6 +1,5 @@
 #include "ui/windows/guidebook/qm_guide_book_links.h"
 
-#include "context/util/qm_util_screens.h"
 #include "gamedata/tables/ref_kinds.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -44,16 +43,6 @@ class QmGuideBookMenuButton final : public IQmMainMenuWindows {
   std::shared_ptr<IQmMainMenuWindows> previous_;
 };
 
-class QmGuideBookLinkScreen final : public QmUtilScreensLayer {
- public:
-  using QmUtilScreensLayer::QmUtilScreensLayer;
-  // The link begins the guide book's mode itself.
-  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override {
-    if (link == Quenmar::GameData::Ref_UiLinkType::BOOK) OpenedByButton();
-    else QmUtilScreensLayer::OpenLinkScreen(link);
-  }
-};
-
 }  // namespace
 
 void QmOpenGuideBookByButton() {
@@ -80,6 +69,4 @@ void QmGuideBookAchieveClaimed(int32_t achieveId) {
 std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous) {
   return std::make_shared<QmGuideBookMenuButton>(std::move(previous));
 }
-std::shared_ptr<IQmUtilScreens> MakeQmGuideBookLinkScreen(std::shared_ptr<IQmUtilScreens> previous) {
-  return std::make_shared<QmGuideBookLinkScreen>(std::move(previous));
-}
+void QmOpenGuideBookLink() { OpenedByButton(); }

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 class IQmMainMenuWindows;
-class IQmUtilScreens;
 
 // Opens the guide book as its button does: marked as opened by a button and initialised
 // before its mode begins.
@@ -21,4 +20,6 @@ void QmGuideBookCollectionItems();
 // A claimed achievement redraws the detail page's rewards that list it.
 void QmGuideBookAchieveClaimed(int32_t achieveId);
 std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous);
-std::shared_ptr<IQmUtilScreens> MakeQmGuideBookLinkScreen(std::shared_ptr<IQmUtilScreens> previous);
+// A link to the guide book: marked as opened by a button and initialised; the link begins its
+// mode.
+void QmOpenGuideBookLink();

@@ -45,7 +45,7 @@ class IQmItemInfoNeighbours {
   virtual void KeepItemShopTab() = 0;
 };
 
-class QmNoItemInfoNeighbours : public IQmItemInfoNeighbours {
+class QmNoItemInfoNeighbours : public IQmItemInfoNeighbours, public rt::SeamFallback {
  public:
   void OpenDyeItemUI(const std::shared_ptr<CDInventoryStackItem>&) override {}
   void DressRoomEquipItemClear(const std::shared_ptr<CDInventoryUniqItem>&) override {}

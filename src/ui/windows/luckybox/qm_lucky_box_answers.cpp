@@ -15,12 +15,13 @@
 #include "network/messages/shop_messages.h"
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_lucky_box.h"
-#include "context/util/qm_util_screens.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/qm_ui_framework_neighbours.h"
 #include "ui/slots/ports/qm_slot_lucky_box_port.h"
+#include "ui/windows/item/qm_ui_window_treasure_box.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/start_steps/qm_task_lucky_box_list.h"
 
 namespace {
@@ -28,7 +29,9 @@ namespace {
 QmLuckyBoxMgr* Mgr() { return QmLuckyBoxMgr::Get(); }
 
 // The draw and list replies, and the start of play's tag step.
-class LuckyBoxManagerAnswers final : public IQmLuckyBoxManager {
+// The local mode's draw result (SetDummyResult) has no window answer yet: it stays the
+// fallback's, and the wiring test lists this seam for it.
+class LuckyBoxManagerAnswers final : public QmNoLuckyBoxManager {
  public:
   int32_t ShowLuckyBoxGroup() const override { return QmLuckyBoxMgr::ShowLuckyBoxGroup; }
   void SetBuyResult(const std::vector<int32_t>& rewardIds) override {
@@ -50,11 +53,24 @@ class LuckyBoxManagerAnswers final : public IQmLuckyBoxManager {
   }
   rt::Routine _Request_EtcData() override {
     QmLuckyBoxMgr* mgr = Mgr();
-    if (!mgr) return IQmLuckyBoxManager::_Request_EtcData();
+    if (!mgr) return QmNoLuckyBoxManager::_Request_EtcData();
     return mgr->_Request_EtcData();
   }
   void ShowTimeoverMsgBox() override {
     if (QmLuckyBoxMgr* mgr = Mgr()) mgr->ShowTimeoverMsgBox();
+  }
+  // The treasure-box windows close; the reward window's part is not built yet.
+  void ShowTreasureBoxReward(const std::vector<std::shared_ptr<GivenReward>>&,
+                             const std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>>&,
+                             const std::shared_ptr<ModifiedInfo<int64_t, UserDressroomItem>>&,
+                             bool isSelectBox) override {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    auto made = [&](eQmWindowType t) { return mgr && mgr->IsHaveWindow(t); };
+    if (isSelectBox) {
+      if (made(eQmWindowType::Popup_Treasurebox_Select)) QmUIMode::WindowTreaseurSelectConfirm()->Close();
+      if (made(eQmWindowType::Treasurebox_Select)) QmUIMode::WindowTreaseurSelectBox()->Close();
+    }
+    if (made(eQmWindowType::Treasurebox)) QmUIMode::WindowTreaseurBox()->Close();
   }
 };
 
@@ -93,18 +109,6 @@ class LuckyBoxBenefitWindows final : public QmBenefitWindowsLayer {
   }
   void ShowMPointResult(int32_t luckyBoxRewardId) override {
     if (QmLuckyBoxMgr* mgr = Mgr()) mgr->SetBuyResult({luckyBoxRewardId}, true);
-  }
-};
-
-// The lucky-box link chooses the main box group before its mode begins, as the HUD button does.
-class LuckyBoxLinkScreen final : public QmUtilScreensLayer {
- public:
-  using QmUtilScreensLayer::QmUtilScreensLayer;
-  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override {
-    if (link == Quenmar::GameData::Ref_UiLinkType::LUCKYBOX)
-      QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
-    else
-      QmUtilScreensLayer::OpenLinkScreen(link);
   }
 };
 
@@ -155,7 +159,6 @@ void QmInstallLuckyBoxAnswers() {
   TradeWindowsSeam().Install(std::make_shared<LuckyBoxTradeWindows>());
   ActionSpotWorldSeam().Install(std::make_shared<LuckyBoxActionSpotWorld>(ActionSpotWorldSeam().Installed()));
   BenefitWindowsSeam().Install(std::make_shared<LuckyBoxBenefitWindows>(BenefitWindowsSeam().Installed()));
-  UtilScreensSeam().Install(std::make_shared<LuckyBoxLinkScreen>(UtilScreensSeam().Installed()));
   FreeLuckyBoxesSeam().Install(QmFreeLuckyBoxes([]() -> std::optional<std::vector<QmFreeLuckyBox>> {
     if (!QmLuckyBoxMgr::IsInstancing()) return std::nullopt;
     std::vector<QmFreeLuckyBox> boxes;

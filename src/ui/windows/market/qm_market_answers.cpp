@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "context/trade/cd_market.h"
-#include "context/util/qm_util_screens.h"
 #include "network/messages/shared_records.h"
 #include "requests/qm_request_market.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
@@ -143,19 +142,6 @@ class MarketGetItemMoves final : public IQmGetItemMoveWindows {
   std::shared_ptr<IQmGetItemMoveWindows> below_;
 };
 
-// The sell and search windows show the player's counts again after the inventory changed.
-class MarketItemRefresh final : public QmUtilScreensLayer {
- public:
-  using QmUtilScreensLayer::QmUtilScreensLayer;
-  void RefreshItemWindow(eQmUIMode mode) override {
-    if (mode == eQmUIMode::Market_Select)
-      if (QmUIWindowMarketReady* ready = QmUIWindowMarketReady::Existing()) ready->UpdateUIByItemChange();
-    if (mode == eQmUIMode::Market)
-      if (QmUIWindowMarketSearch* search = QmUIWindowMarketSearch::Existing()) search->UpdateUIByItemChange();
-    QmUtilScreensLayer::RefreshItemWindow(mode);
-  }
-};
-
 }  // namespace
 
 void QmMarketSalePush(const std::string& saleId, const std::string& buyerId, const std::string& nickName,
@@ -167,5 +153,4 @@ void QmInstallMarketWindows() {
   MarketWindowsSeam().Install(std::make_shared<MarketWindows>());
   UITabWindowsSeam().Install(std::make_shared<MarketTabWindows>(UITabWindowsSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<MarketGetItemMoves>(GetItemMoveWindowsSeam().Installed()));
-  UtilScreensSeam().Install(std::make_shared<MarketItemRefresh>(UtilScreensSeam().Installed()));
 }

@@ -1,9 +1,8 @@
 #pragma once
 // What the market windows answer to the layers that ask for them from below: the market
 // replies' window calls, the stall rows' openings, the tab, keyword and filter buttons, the
-// where-to-get move to the market, the item windows' refresh after the inventory changed, and
-// the market-sale push. Each install sits over what was installed before. Installed by the
-// shop windows' wiring.
+// where-to-get move to the market and the market-sale push. Each window install sits over
+// what was installed before. Installed by the shop windows' wiring.
 
 #include <string>
 

@@ -192,11 +192,8 @@ std::shared_ptr<IQmTradeWindows> MakeQmRequestTradeWindows(std::shared_ptr<IQmTr
 std::shared_ptr<IQmGetItemMoveWindows> MakeQmRequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below) {
   return std::make_shared<RequestGetItemMoves>(std::move(below));
 }
-std::function<void(const std::string&)> MakeQmRequestBlockRemoval(std::function<void(const std::string&)> below) {
-  return [below = std::move(below)](const std::string& playerId) {
-    if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->RemoveRequestByBlock(playerId);
-    if (below) below(playerId);
-  };
+void QmRemoveBlockedPlayerFromBoard(const std::string& playerId) {
+  if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->RemoveRequestByBlock(playerId);
 }
 std::shared_ptr<IQmUITabWindows> MakeQmRequestSelectKeywords(std::shared_ptr<IQmUITabWindows> below) {
   return std::make_shared<RequestSelectKeywords>(std::move(below));

@@ -30,7 +30,7 @@ void QmRequestFilledElsewhere(const std::string& friendRequestId);
 std::shared_ptr<IQmBoardWindows> MakeQmRequestBoardReplies();
 std::shared_ptr<IQmTradeWindows> MakeQmRequestTradeWindows(std::shared_ptr<IQmTradeWindows> below);
 std::shared_ptr<IQmGetItemMoveWindows> MakeQmRequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below);
-// A blocked player's requests leave the board; then what was installed below runs.
-std::function<void(const std::string&)> MakeQmRequestBlockRemoval(std::function<void(const std::string&)> below);
+// A blocked player's requests leave the board.
+void QmRemoveBlockedPlayerFromBoard(const std::string& playerId);
 // The recent keyword buttons of the item select window.
 std::shared_ptr<IQmUITabWindows> MakeQmRequestSelectKeywords(std::shared_ptr<IQmUITabWindows> below);

@@ -19,7 +19,6 @@
 #include "ui/windows/qm_ui_window_open_condition.h"
 #include "ui/slots/ports/qm_slot_buy_condition_port.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
-#include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/shop/qm_ui_window_shop.h"
 #include "ui/windows/shop/qm_ui_window_shop_sets.h"
 #include "ui/windows/shop/qm_ui_window_shop_npc.h"
@@ -27,7 +26,6 @@
 #include "ui/windows/shop/qm_ui_window_shop_cash.h"
 #include "ui/windows/shop/qm_store_billing.h"
 #include "context/util/qm_util_price.h"
-#include "context/util/qm_util_screens.h"
 #include "requests/qm_request_benefits.h"
 
 using Quenmar::GameData::Type_ShopTapType;
@@ -170,22 +168,6 @@ class ShopTabWindows final : public QmUITabWindowsLayer {
   }
 };
 
-// The cash shop's tab, set before the mode begins or while it shows.
-class CashShopScreens final : public QmUtilScreensLayer {
- public:
-  using QmUtilScreensLayer::QmUtilScreensLayer;
-  bool IsCashShopShown() const override {
-    QmUIWindowShopCash* cash = QmUIWindowShopCash::Existing();
-    return cash && cash->IsShowWindow();
-  }
-  void SetCashShopTab(Type_ShopTapType tab, bool refresh) override {
-    QmUIWindowShopCash* cash = QmUIMode::WindowShopCash();
-    if (!cash) return;
-    cash->SetCashShopTab(tab);
-    if (refresh && cash->IsShowWindow()) cash->UpdateLayoutScroll();
-  }
-};
-
 // The gift replies: a page of the sent-gift history and the gift popup's close.
 class GiftBenefitWindows final : public QmBenefitWindowsLayer {
  public:
@@ -209,33 +191,6 @@ class BuyConditionTooltip final : public IQmSlotBuyConditionTooltip {
   }
 };
 
-// The item info window's return from the cash shop keeps the item shop's tab.
-class ShopItemInfoNeighbours final : public IQmItemInfoNeighbours {
- public:
-  explicit ShopItemInfoNeighbours(std::shared_ptr<IQmItemInfoNeighbours> below)
-      : below_(below ? std::move(below) : std::make_shared<QmNoItemInfoNeighbours>()) {}
-  void KeepItemShopTab() override {
-    if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->IsKeepTab = true;
-  }
-  void OpenDyeItemUI(const std::shared_ptr<CDInventoryStackItem>& d) override { below_->OpenDyeItemUI(d); }
-  void DressRoomEquipItemClear(const std::shared_ptr<CDInventoryUniqItem>& i) override { below_->DressRoomEquipItemClear(i); }
-  void DressRoomItemEquip(const std::shared_ptr<CDInventoryUniqItem>& i) override { below_->DressRoomItemEquip(i); }
-  void DressRoomRefreshList() override { below_->DressRoomRefreshList(); }
-  void PerfumeChangeSetInfo(const Quenmar::GameData::DBC_ItemData* i) override { below_->PerfumeChangeSetInfo(i); }
-  void ShowItemPreview(const Quenmar::GameData::DBC_ItemData* i) override { below_->ShowItemPreview(i); }
-  void ShowDyePreview(const Quenmar::GameData::DBC_ItemData* i) override { below_->ShowDyePreview(i); }
-  void TimelineWriteFoodFeed(int32_t itemId, int32_t remain) override { below_->TimelineWriteFoodFeed(itemId, remain); }
-  void ShowFoodPasswordKeyPad(const std::shared_ptr<CDFieldObject>& f) override { below_->ShowFoodPasswordKeyPad(f); }
-  void ShowFoodPasswordUnlock(const std::shared_ptr<CDFieldObject>& f) override { below_->ShowFoodPasswordUnlock(f); }
-  bool IsMyPetInField() override { return below_->IsMyPetInField(); }
-  void BeginPetCare(int32_t focusItemId) override { below_->BeginPetCare(focusItemId); }
-  void ShowLuckyBoxGroupMain() override { below_->ShowLuckyBoxGroupMain(); }
-  void StartPlacingStack(const std::shared_ptr<CDInventoryStackItem>& s) override { below_->StartPlacingStack(s); }
-
- private:
-  std::shared_ptr<IQmItemInfoNeighbours> below_;
-};
-
 }  // namespace
 
 void QmInstallShopWindows() {
@@ -244,8 +199,6 @@ void QmInstallShopWindows() {
   UITabWindowsSeam().Install(std::make_shared<ShopTabWindows>(UITabWindowsSeam().Installed()));
   SlotBuyConditionTooltipSeam().Install(std::make_shared<BuyConditionTooltip>());
   UIDisplayWindowsSeam().Install(std::make_shared<SetShopDisplayWindows>(UIDisplayWindowsSeam().Installed()));
-  ItemInfoNeighboursSeam().Install(std::make_shared<ShopItemInfoNeighbours>(ItemInfoNeighboursSeam().Installed()));
-  UtilScreensSeam().Install(std::make_shared<CashShopScreens>(UtilScreensSeam().Installed()));
   BenefitWindowsSeam().Install(std::make_shared<GiftBenefitWindows>(BenefitWindowsSeam().Installed()));
   DeepLinkShopTabSeam().Install(QmDeepLinkShopTab([](int32_t tab) {
     if (QmUIWindowShop* shop = QmUIMode::WindowShop()) shop->OpenTabType = static_cast<Type_ShopTapType>(tab);

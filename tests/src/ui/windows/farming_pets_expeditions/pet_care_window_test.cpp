@@ -21,6 +21,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
+#include "ui/windows/qm_item_info_answers.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "../windows_pictures.h"
 
@@ -162,7 +163,7 @@ TEST_F(PetCareWindowTest, AFoodDroppedOnTheOwnPetFeedsItOnceAndTheGroundLeavesTh
 }
 
 TEST_F(PetCareWindowTest, UsingAFoodFromTheBagOpensTheModeFocusedOnThatFoodOnce) {
-  ItemInfoNeighboursSeam().Install(MakeFarmingItemInfoNeighbours(nullptr));
+  ItemInfoNeighboursSeam().Install(MakeQmItemInfoNeighbours());
   std::shared_ptr<CDPet> pet = Pet(78);
   User().PetHouse->SetEquipPetUid(78);
   ItemInfoNeighboursSeam().Get().BeginPetCare(50);

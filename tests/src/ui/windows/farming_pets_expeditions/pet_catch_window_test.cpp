@@ -239,7 +239,7 @@ TEST_F(PetCatchWindowTest, TheRepliesShowTheCaughtPetAndRedrawItsRows) {
   QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess();
   ASSERT_TRUE(w);
   const auto windows = MakePetCatchHouseWindows(nullptr);
-  const auto field = MakePetCatchField(nullptr);
+  const auto field = MakeQmPetField();
   // Not shown: the redraws do nothing.
   field->RefreshPetWindows();
   EXPECT_FALSE(w->IsShowWindow());

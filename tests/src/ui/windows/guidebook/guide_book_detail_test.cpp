@@ -83,6 +83,7 @@ class GuideBookDetailTest : public FrameworkTest {
   GuideBookDetailTest() {
     ClientData::SetCurrent(std::make_shared<ClientData>());
     QmWireWindowsProgress();
+    QmWireSharedAnswers();  // the answers several families share
     gamedata_test::UseTextImage({DBC_CreateTableSql(DBC_MessageBox::TableInfo()),
                                  DBC_CreateTableSql(DBC_GameString::TableInfo()),
                                  DBC_CreateTableSql(DBC_GFTable::TableInfo()),

@@ -73,6 +73,7 @@ class GuideBookMainWindowTest : public FrameworkTest {
   GuideBookMainWindowTest() {
     ClientData::SetCurrent(std::make_shared<ClientData>());
     QmWireWindowsProgress();
+    QmWireSharedAnswers();  // the answers several families share
     gamedata_test::UseTextImage({DBC_CreateTableSql(DBC_MessageBox::TableInfo()),
                                  DBC_CreateTableSql(DBC_GameString::TableInfo()),
                                  DBC_CreateTableSql(Quenmar::GameData::DBC_NpcData::TableInfo()),

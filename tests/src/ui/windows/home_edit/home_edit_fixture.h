@@ -162,6 +162,7 @@ class HomeEditStage {
     user_->Profile->SetByDB(&money);
 
     QmWireWindowsHomeEdit();
+    QmWireSharedAnswers();  // the answers several families share
     barObject_ = rt::GameObject::Create("Room_Hud_BottomEdit");
     bar_ = barObject_->AddComponent<QmUIWindowRoomBottomEdit>();
   }

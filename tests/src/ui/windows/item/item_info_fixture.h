@@ -66,6 +66,7 @@ class ItemInfoWindowTest : public framework_test::FrameworkTest {
     gamedata_test::UseTextImage(sql);
     ClientData::SetCurrent(std::make_shared<ClientData>());
     QmWireWindowsItems();
+    QmWireSharedAnswers();  // the answers several families share
     objects_ = rt::GameObject::Create("Objects")->AddComponent<ObjectManager>();
     objects_->SetCurFieldType(FieldType::Dovrel);
   }

@@ -77,6 +77,7 @@ INSERT INTO LuckyBoxGroup (LBGroupIndex, LBGroupId, LBId) VALUES (1, 1, 41), (2,
     data->Init();
     ClientData::SetCurrent(data);
     QmWireWindowsShop();
+    QmWireSharedAnswers();  // the answers several families share
     QmTimeSystem::Instance().SetCustomTime(rt::DateTime(2026, 5, 1, 12, 0, 0), 0);
     mgr = QmLuckyBoxMgr::Get();
     QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;

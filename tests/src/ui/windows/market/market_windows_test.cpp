@@ -127,6 +127,7 @@ class MarketWindowsTest : public FrameworkTest {
     CDMarket::Get()->SetTodayMarketPurchaseCount(10, false);
     User().Inventory->RemainInventorySlotCount = 10;
     QmWireWindowsShop();
+    QmWireSharedAnswers();  // the answers several families share
   }
   ~MarketWindowsTest() override {
     *release_ = true;

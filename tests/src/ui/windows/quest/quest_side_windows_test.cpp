@@ -37,6 +37,7 @@
 #include "ui/windows/quest/qm_ui_window_quest_cut_scene.h"
 #include "ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
 #include "ui/windows/quest/qm_ui_window_room_quest.h"
+#include "tutorial/qm_tutorial_answers.h"
 
 namespace framework_test {
 namespace {
@@ -184,6 +185,7 @@ TEST_F(QuestSideWindowsTest, TheCutScenePlaysItsPagesInTableOrderSlidesRunOnAndT
 
 TEST_F(QuestSideWindowsTest, SkippingEmptiesTheDialoguesAndEndsTheCutScene) {
   QmWireWindowsQuest();
+  UITutorialSeam().Install(std::make_shared<QmTutorialUIAnswers>());  // the tutorial's answers, as wired
   QmUIWindowQuestCutScene* w = QmUIWindowQuestCutScene::Get();
   ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
   EXPECT_FALSE(UITutorialSeam()->IsCutSceneShown());
@@ -191,7 +193,7 @@ TEST_F(QuestSideWindowsTest, SkippingEmptiesTheDialoguesAndEndsTheCutScene) {
   RunBatches();
   h.Step(2);
   ASSERT_TRUE(Shown(eQmWindowType::Cut_Scene_main));
-  EXPECT_TRUE(UITutorialSeam()->IsCutSceneShown()) << "the tutorial's gate lets its next buttons through";
+  EXPECT_TRUE(UITutorialSeam()->IsCutSceneShown()) << "the tutorial lets its next buttons through";
   EXPECT_EQ(CDQuestCutScene::Get()->Npc0.Dialogue().value_or(""), "Only");
   w->OnClickSkip();
   EXPECT_EQ(CDQuestCutScene::Get()->Npc0.Dialogue().value_or("x"), "");

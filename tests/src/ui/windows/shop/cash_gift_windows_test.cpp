@@ -105,6 +105,7 @@ class CashGiftWindowsTest : public FrameworkTest {
     money.gold = 500;
     ClientData::MyUser()->Profile->SetByDB(&money);
     QmWireWindowsShop();
+    QmWireSharedAnswers();  // the answers several families share
     UIForbiddenWordSeam().Install(QmUIForbiddenWordCheck([this](const std::string& text) {
       checked_.push_back(text);
       return text.find("badword") != std::string::npos;

@@ -91,6 +91,7 @@ class ItemShopWindowTest : public FrameworkTest {
     money.gold = 100000;
     ClientData::MyUser()->Profile->SetByDB(&money);
     QmWireWindowsShop();
+    QmWireSharedAnswers();  // the answers several families share
     objects_ = rt::GameObject::Create("Objects")->AddComponent<ObjectManager>();
     objects_->SetCurFieldType(FieldType::Dovrel);
   }

@@ -74,6 +74,7 @@ class SocialWindowsTest : public framework_test::FrameworkTest {
     QmNetwork::Kind = eQmNetworkKind::Orvik;
     UiPresenterSeam().Install(presenter);
     QmWireWindowsSocial();
+    QmWireSharedAnswers();  // the answers several families share
   }
   ~SocialWindowsTest() override {
     QmUIGlobalWindowMgr::Reset();

@@ -1,0 +1,83 @@
+#include "ui/windows/qm_field_balloon_answers.h"
+
+#include <optional>
+#include <string>
+
+#include "field/camera/camera_ctrl.h"
+#include "field/placement/object_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "field/spots/qm_field_action_ctrl.h"
+#include "field_overlay/qm_field_balloon_features.h"
+#include "gamedata/world/zone_icon_type.h"
+#include "runtime/engine/game_object.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui/windows/crafting/qm_ui_window_item_upgrade.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "ui/windows/home_edit/qm_ui_window_zone_edit.h"
+#include "ui/windows/home_edit/qm_ui_window_zone_open.h"
+
+namespace {
+
+QmPlacementObject* Placed(int64_t clientKey) {
+  ObjectManager* objects = ObjectManager::instance();
+  return objects ? objects->GetFurnitureByClientKey(clientKey) : nullptr;
+}
+
+// The balloons' calls no feature answers yet stay the fallback's (a tap does nothing, a widget
+// shows what it was given); the wiring test lists this seam for them.
+class FieldBalloonFeatures final : public QmNoFieldBalloonFeatures {
+ public:
+  // A tap on an edge pointer (a character's or an expedition object's) brings the field camera
+  // back to its target.
+  void FocusTarget(rt::GameObject* target) override {
+    CameraCtrl* camera = CameraCtrl::instance();
+    if (camera && target) camera->FocusTarget(target->GetTransform());
+  }
+
+  // A zone's balloon opens the zone opening window; the zone edit balloons show their zone's
+  // icon and act on the zone edit window.
+  void OpenZoneOpenReady(int32_t zoneId) override {
+    if (QmUIWindowZoneOpenReady* w = QmUIMode::WindowZoneOpenReady()) w->ShowZoneOpenReady(zoneId);
+  }
+  std::optional<std::string> ZoneIconSpriteName(int32_t zoneId) const override {
+    if (const auto* icon = Quenmar::GameData::DBC_ZoneIconType::GetData(zoneId, false)) return icon->IconSpriteName();
+    return std::nullopt;
+  }
+  void ResetZoneBalloons() override {
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->ResetBallonMode();
+  }
+  void SetSelectZoneItemsColor(int32_t, bool select) override {
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->SetSelectZoneItemsColor(select);
+  }
+  void ShowOnlyZoneItems(int32_t zoneId) override {
+    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->UpdateInventoryOnlyZoneItem(zoneId, false, true);
+  }
+  void FocusZone(int32_t zoneId) override { FocusCameraOnZone(zoneId); }
+
+  // The finish balloon's tap and the paid finish complete the upgrade of the tapped object.
+  void RequestUpgradeResult(int64_t clientKey) override { CompleteUpgrade(clientKey, false); }
+  void PaidUpgradeFinish(int64_t clientKey, int32_t) override { CompleteUpgrade(clientKey, true); }
+
+  // The friend-home food balloons: whether a food is locked and the keypad a locked one opens.
+  bool HasFoodPassword(int64_t clientKey) const override { return QmFoodHasPassword(clientKey); }
+  void OpenFoodKeypad(int64_t clientKey, QmBalloonKind kind) override { QmOpenFoodKeypad(clientKey, kind); }
+
+ private:
+  static void CompleteUpgrade(int64_t clientKey, bool pass) {
+    QmPlacementObject* placed = Placed(clientKey);
+    if (!placed || !placed->contextData()) return;
+    // The crafting kind of the object's crafting spot.
+    int32_t craftType = QmFieldActionCtrl::kNoCrafting;
+    for (const auto& spot : placed->ActionCtrls())
+      if (spot && spot->ActionType == QmFieldActionCtrl::eActionType::Play_Crafting) {
+        craftType = spot->CraftingType;
+        break;
+      }
+    if (QmUIWindowItemUpgradeResult* w = QmUIMode::WindowItemUpgradeResult())
+      w->Request_ItemUpgradeResult(placed->contextData(), static_cast<Quenmar::GameData::Ref_CraftType>(craftType), pass);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<IQmFieldBalloonFeatures> MakeQmFieldBalloonFeatures() { return std::make_shared<FieldBalloonFeatures>(); }

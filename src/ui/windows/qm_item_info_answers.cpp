@@ -1,0 +1,67 @@
+#include "ui/windows/qm_item_info_answers.h"
+
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "ui/windows/dress_room/qm_ui_window_dye_preview.h"
+#include "ui/windows/dress_room/qm_ui_window_item_preview.h"
+#include "ui/windows/dress_room/qm_ui_window_perfume.h"
+#include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+#include "ui/windows/item/qm_item_info_neighbours.h"
+#include "ui/windows/luckybox/qm_lucky_box_mgr.h"
+#include "ui/windows/shop/qm_ui_window_shop.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+
+namespace {
+
+// Placing a stack from the item info window (edit mode with the object on the edit bar) is
+// answered by no family yet: it stays the fallback's, and the wiring test lists this seam.
+class ItemInfoNeighbours final : public QmNoItemInfoNeighbours {
+ public:
+  void OpenDyeItemUI(const std::shared_ptr<CDInventoryStackItem>& dye) override {
+    if (QmUIWindowDyeMain* w = QmUIMode::WindowDyeMain()) w->OpenDyeItemUI(dye, nullptr, false);
+  }
+  void DressRoomEquipItemClear(const std::shared_ptr<CDInventoryUniqItem>& item) override {
+    if (QmUIWindowDressRoom* w = QmUIMode::WindowDressRoom()) w->EquipItemClear(item, true);
+  }
+  void DressRoomItemEquip(const std::shared_ptr<CDInventoryUniqItem>& item) override {
+    if (QmUIWindowDressRoom* w = QmUIMode::WindowDressRoom()) w->ItemEquip(item, QmUIWindowDressRoom::eEquip::Max, false);
+  }
+  void DressRoomRefreshList() override {
+    if (QmUIWindowDressRoom* w = QmUIMode::WindowDressRoom()) w->UpdateDressItemList();
+  }
+  void PerfumeChangeSetInfo(const Quenmar::GameData::DBC_ItemData* item) override {
+    if (QmUIWindowPerfumeChange* w = QmUIMode::WindowPerfumeChange()) w->SetInfo(item);
+  }
+  void ShowItemPreview(const Quenmar::GameData::DBC_ItemData* item) override {
+    if (QmUIWindowItemPreview* w = QmUIMode::WindowItemPreview()) w->ShowPreviewWindow(item);
+  }
+  void ShowDyePreview(const Quenmar::GameData::DBC_ItemData* item) override {
+    if (QmUIWindowDyePreview* w = QmUIMode::WindowDyePreview()) w->ShowDyePreview(item);
+  }
+  void TimelineWriteFoodFeed(int32_t itemId, int32_t remainFood) override {
+    if (QmUIWindowTimelineWrite* w = QmUIMode::WindowTimelineWrite()) w->SetGameFeedWrite_Food(itemId, remainFood, false);
+  }
+  void ShowFoodPasswordKeyPad(const std::shared_ptr<CDFieldObject>& food) override {
+    if (QmUIWindowFoodPasswordKeypad* w = QmUIMode::WindowFoodPasswordKeypad()) w->ShowPasswordKeyPadInvenInfo(food);
+  }
+  void ShowFoodPasswordUnlock(const std::shared_ptr<CDFieldObject>& food) override {
+    if (QmUIWindowFoodPasswordUnlock* w = QmUIMode::WindowFoodPasswordUnlock()) w->ShowFoodPasswordUnlock(food, false);
+  }
+  bool IsMyPetInField() override { return QmIsMyPetInField(); }
+  void BeginPetCare(int32_t focusItemId) override { QmBeginPetCare(focusItemId); }
+  // A ticket opens the lucky-box main window on the game's own box group.
+  void ShowLuckyBoxGroupMain() override {
+    QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
+    QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
+  }
+  // The return from the cash shop keeps the item shop's tab.
+  void KeepItemShopTab() override {
+    if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->IsKeepTab = true;
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<IQmItemInfoNeighbours> MakeQmItemInfoNeighbours() { return std::make_shared<ItemInfoNeighbours>(); }

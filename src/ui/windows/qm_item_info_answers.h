@@ -1,0 +1,11 @@
+#pragma once
+// The windows' answer to what the item info window's buttons ask of other families
+// (ui/windows/item/qm_item_info_neighbours.h), every family's in one object: the dress room,
+// dye, perfume and preview windows, the timeline writer, the food password, the pet care, the
+// lucky boxes and the item shop's kept tab.
+
+#include <memory>
+
+class IQmItemInfoNeighbours;
+
+std::shared_ptr<IQmItemInfoNeighbours> MakeQmItemInfoNeighbours();
