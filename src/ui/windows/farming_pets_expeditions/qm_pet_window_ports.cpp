@@ -42,8 +42,6 @@ class PetCareWindows final : public IQmPetCareWindows {
   }
 };
 
-};
-
 }  // namespace
 
 QmUIWindowPetHouse* QmShownPetHouse() {
