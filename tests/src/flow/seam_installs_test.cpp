@@ -25,7 +25,6 @@ namespace {
 // seams (their accessors end in WindowsSeam) go as their windows come to listen to the contexts.
 const std::set<std::string>& StackedSeams() {
   static const std::set<std::string> names = {
-      "ExtendWindowsSeam",
       "IQmAvatarWindows",
       "IQmBenefitWindows",
       "IQmGetItemMoveWindows",
@@ -36,15 +35,11 @@ const std::set<std::string>& StackedSeams() {
       "IQmPlateWindows",
       "IQmQuestReplyWindows",
       "IQmShopWindows",
-      "IQmSlotBoardWindows",
-      "IQmSlotFarmingWindows",
-      "IQmSlotShopWindows",
       "IQmSpaceWindows",
       "IQmTutorialWindows",
       "IQmUIDisplayWindows",
       "IQmUITabWindows",
       "IQmZoneOpenWindows",
-      "QuestWindowsSeam",
       "TradeWindowsSeam",
       // Not window seams, still to be made one object each.
       "IQmActionSpotWorld",         // crafting, lucky-box and taming spots, each over the one before
