@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "../../../requests/social_requests_fixture.h"
 #include "../../../requests/timeline_windows_fake.h"
 #include "../windows_stage.h"
@@ -21,6 +23,7 @@
 #include "gamedata/pets_shops/game_feed.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "gamedata/world/zone_list.h"
+#include "integration/qm_resize_texture_thread.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
 #include "requests/qm_aws_mgr.h"
@@ -263,7 +266,12 @@ TEST_F(TimelineWriteWindowTest, AFieldPictureIsUploadedBeforeItsArticle) {
   ASSERT_FALSE(rt::WriteAllBytes(shot, png.data(), png.size()));
 
   w_->SetGameFeedWrite_Field(shot, 2048, 1536);
-  ASSERT_TRUE(Pump([&] { return !w_->IsCapturing(); }));
+  // The resizes run on a worker thread: the frames wait for each one, so the capture's frames
+  // are the same however fast the machine is.
+  ASSERT_TRUE(Pump([&] {
+    while (QmResizeTextureThread::RunningWorkers() > 0) std::this_thread::yield();
+    return !w_->IsCapturing();
+  }));
   ASSERT_TRUE(w_->FieldCaptureTexture2d && w_->FieldCropTexture2d);
   EXPECT_EQ(w_->FieldCaptureTexture2d->Width(), 1365);
   EXPECT_EQ(w_->FieldCaptureTexture2d->Height(), 1024);
