@@ -11,9 +11,10 @@
 #
 # Steps: ACTION WHERE CHECK [WHAT]
 #   actions: click WIDGET (a button's name on the client's widget map: WINDOW/path, or a shell
-#            pattern) | clickat X,Y (a point of the window: the field) | drag X,Y:X,Y (pressed at
-#            one point, moved, released at the other) | hold X,Y (pressed there a second and a
-#            half: a long touch) | key KEY (xdotool's key name: Escape) |
+#            pattern) | clickat X,Y (a point of the window: the field) | drag X,Y:X,Y[:X,Y...]
+#            (pressed at the first point, moved through the others, released at the last) |
+#            hold X,Y (pressed there a second and a half: a long touch) | key KEY (xdotool's key
+#            name: Escape) |
 #            type TEXT (typed into the selected input; "_" stands for a space) |
 #            wait SECONDS | fps PLACE (measures, prints) | -
 #   checks:  shows WINDOW | hides WINDOW | box SOURCE:ID (a message box opens) |
@@ -119,11 +120,23 @@ for file in "${step_files[@]}"; do
         ;;
       clickat) xdotool mousemove --window "$wid" "${where%,*}" "${where#*,}" click 1 ;;
       drag)
-        from_point=${where%:*}
-        to_point=${where#*:}
-        xdotool mousemove --window "$wid" "${from_point%,*}" "${from_point#*,}" mousedown 1
+        # Pressed at the first point, moved through the others as a finger does, in small steps
+        # (a list tells a drag out of it from a scroll by the first steps), released at the last.
+        IFS=: read -ra points <<<"$where"
+        px=${points[0]%,*} py=${points[0]#*,}
+        xdotool mousemove --window "$wid" "$px" "$py" mousedown 1
         sleep 0.3
-        xdotool mousemove --window "$wid" "${to_point%,*}" "${to_point#*,}"
+        for point in "${points[@]:1}"; do
+          nx=${point%,*} ny=${point#*,}
+          # A step about every 20 pixels, 20 steps a second.
+          steps=$(( (nx > px ? nx - px : px - nx) + (ny > py ? ny - py : py - ny) ))
+          steps=$(( steps / 20 + 1 ))
+          for ((i = 1; i <= steps; i++)); do
+            xdotool mousemove --window "$wid" $((px + (nx - px) * i / steps)) $((py + (ny - py) * i / steps))
+            sleep 0.05
+          done
+          px=$nx py=$ny
+        done
         sleep 0.3
         xdotool mouseup 1
         ;;

@@ -11,6 +11,7 @@
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/farm_data.h"
+#include "gamedata/world/gather_ui_type.h"
 
 namespace atlas_icons {
 
@@ -166,6 +167,12 @@ std::vector<DataIcon> CollectDataIcons() {
       Add(icons, seen, row->IconId_ColorA(), Shape::Swatch);
       Add(icons, seen, row->IconId_ColorB(), Shape::Swatch);
     }
+  // A farm's own icon is its ripe crop (the balloon over a ready plot shows it); a gathering
+  // tool's is the tool the player drags over the crops.
+  if (const auto* farms = DBC_FarmData::GetAll())
+    for (const DBC_FarmData* farm : *farms) Add(icons, seen, farm->IconId(), Shape::Crop);
+  if (const auto* tools = DBC_GatherUIType::GetAll())
+    for (const DBC_GatherUIType* tool : *tools) Add(icons, seen, tool->IconSpriteName(), Shape::Tool);
   if (const auto* parts = DBC_CharPartData::GetAll())
     for (const DBC_CharPartData* row : *parts) {
       Add(icons, seen, row->IconId(), PartShape(*row));
@@ -332,6 +339,13 @@ rt::PixelImage PaintDataIcon(const DataIcon& icon) {
     case Shape::Balloon:
       s = {{[](float x, float y) { return Circle(x, y, 24, 18, 14); }, main},
            {[](float x, float y) { return Box(x, y, 24, 40, 5, 4, 1); }, wood}};
+      break;
+    case Shape::Tool:  // a slanted handle with its blade
+      s = {{[](float x, float y) {
+              return std::fabs(x + y - 48) * 0.7071f - 2.5f + std::max(0.0f, std::fabs(x - y) * 0.7071f - 20);
+            },
+            wood},
+           {[](float x, float y) { return Box(x, y, 33, 10, 11, 5, 2); }, main}};
       break;
   }
   return Draw(Outlined(std::move(s)));

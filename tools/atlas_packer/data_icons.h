@@ -1,6 +1,7 @@
 #pragma once
 // The icons the sample game data names, drawn here by code: every item's icon (and its colour
-// layers), every avatar part's and the pet grades' and currencies' icons. Each is drawn by the
+// layers), every farm's crop and gathering tool, every avatar part's and the pet grades' and
+// currencies' icons. Each is drawn by the
 // kind of thing it shows (a crop, a box, a bottle, a chair, a shirt, ...) in a colour of its own,
 // so rows and slots show what they hold.
 
@@ -13,7 +14,8 @@ namespace atlas_icons {
 
 enum class Shape {
   Material, Crop, Scroll, Chest, Vial, Treat, Food, Furniture, Plot, Sapling, Skin, WallItem,
-  Hair, Clothes, Accessory, Coin, Bottle, Droplet, Face, Swatch, Grade, Heart, Gem, Balloon
+  Hair, Clothes, Accessory, Coin, Bottle, Droplet, Face, Swatch, Grade, Heart, Gem, Balloon,
+  Tool
 };
 
 struct DataIcon {

@@ -80,6 +80,8 @@ class IQmPlacedObjectBalloons {
   // The harvest balloon of a complete farm whose item shows balloons; none in edit mode, for
   // a farm without an icon, or without the panel. showAction: it grows in instead of looping.
   virtual std::shared_ptr<IQmPlacedBalloon> AddFarmingBalloon(QmPlacementObject& object, bool showAction) = 0;
+  // Closes the object's harvest balloon, whether its ripening or the field's set-up added it.
+  virtual void CloseFarmingBalloon(QmPlacementObject& object) = 0;
   virtual void RemoveAmpouleBalloon(QmPlacementObject& object) = 0;
 };
 
@@ -88,6 +90,7 @@ class QmNoPlacedObjectBalloons : public IQmPlacedObjectBalloons {
  public:
   bool HasPanel() const override { return false; }
   std::shared_ptr<IQmPlacedBalloon> AddFarmingBalloon(QmPlacementObject&, bool) override { return nullptr; }
+  void CloseFarmingBalloon(QmPlacementObject&) override {}
   void RemoveAmpouleBalloon(QmPlacementObject&) override {}
 };
 

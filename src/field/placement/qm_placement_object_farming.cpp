@@ -130,8 +130,7 @@ void QmPlacementObject::OnFarmStatusChanged(CDFarm::eStatus prev, CDFarm::eStatu
       QmFieldDepthChecker::SettingBalloonDepth("QmPlacementObject.OnFarmStatusChanged");
     }
   }
-  if (cur == Status::HarvestByClientStart && prev != Status::HarvestByClientStart && farmingBalloon_)
-    farmingBalloon_->Close();
+  if (cur == Status::HarvestByClientStart && prev != Status::HarvestByClientStart) balloons.CloseFarmingBalloon(*this);
 
   if (data->FarmingKind() != eFarmingKind::CollectFarming || !farm) return;
   const bool visible = IsCollectVisible(cur);

@@ -169,6 +169,10 @@ class PanelPlacedBalloons final : public IQmPlacedObjectBalloons {
     if (record->Balloon) record->Balloon->SetIconImage(*icon);
     return std::make_shared<PanelBalloonLink>(QmBalloonKind::FARMINGRESULT, key, record);
   }
+  void CloseFarmingBalloon(QmPlacementObject& object) override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+      panel->CloseBalloon(QmBalloonKind::FARMINGRESULT, object.FieldObject_ClientKey());
+  }
   void RemoveAmpouleBalloon(QmPlacementObject& object) override {
     if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
       panel->RemoveBalloon(QmBalloonKind::AMPOULE, object.FieldObject_ClientKey());

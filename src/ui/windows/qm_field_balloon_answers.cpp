@@ -54,6 +54,12 @@ class FieldBalloonFeatures final : public QmNoFieldBalloonFeatures {
   }
   void FocusZone(int32_t zoneId) override { FocusCameraOnZone(zoneId); }
 
+  // The balloon over a ready crop stands where the crop is tapped: it brings the crop's
+  // gathering tool as the crop's own tap does.
+  void FarmingBalloonTap(int64_t clientKey) override {
+    if (QmPlacementObject* placed = Placed(clientKey)) placed->OnClicked_UIBalloon();
+  }
+
   // The finish balloon's tap and the paid finish complete the upgrade of the tapped object.
   void RequestUpgradeResult(int64_t clientKey) override { CompleteUpgrade(clientKey, false); }
   void PaidUpgradeFinish(int64_t clientKey, int32_t) override { CompleteUpgrade(clientKey, true); }

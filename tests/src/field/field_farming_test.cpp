@@ -81,6 +81,10 @@ class Balloons : public IQmPlacedObjectBalloons {
     made.push_back(std::make_shared<Balloon>());
     return made.back();
   }
+  void CloseFarmingBalloon(QmPlacementObject& o) override {
+    calls.push_back("close:" + std::to_string(o.FieldObject_ClientKey()));
+    for (const auto& balloon : made) balloon->Close();
+  }
   void RemoveAmpouleBalloon(QmPlacementObject& o) override {
     calls.push_back("ampoule:" + std::to_string(o.FieldObject_ClientKey()));
   }
@@ -400,7 +404,17 @@ TEST_F(FieldFarmingTest, RipeningAddsTheHarvestBalloonAndTheHarvestClosesIt) {
   FarmOf(plot).SetCurrentStatus(Status::Complete);  // no new ripening: nothing more
   EXPECT_EQ(balloons_->calls.size(), 2u);
   FarmOf(plot).SetCurrentStatus(Status::HarvestByClientStart);
+  EXPECT_EQ(balloons_->calls.back(), "close:7");
   EXPECT_FALSE(balloons_->made.back()->open);
+  balloons_->calls.clear();
+
+  // A crop ripe when the field was set up has the balloon the set-up gave it: the harvest closes
+  // that one too.
+  QmPlacementObject* ripe = Farm(300, 10, {8, 8}, 1, Status::Complete);
+  ASSERT_FALSE(ripe->FarmingBalloon());
+  FarmOf(ripe).SetCurrentStatus(Status::HarvestByClientStart);
+  EXPECT_EQ(balloons_->calls, (std::vector<std::string>{"close:10"}));
+  balloons_->calls.clear();
 
   // A farm in a locked zone ripens without a balloon; so does one on a field without the panel.
   QmPlacementObject* locked = Farm(300, 8, {4, 4}, 1, Status::Produce2);
@@ -409,7 +423,7 @@ TEST_F(FieldFarmingTest, RipeningAddsTheHarvestBalloonAndTheHarvestClosesIt) {
   balloons_->panel = false;
   QmPlacementObject* bare = Farm(300, 9, {6, 6}, 1, Status::Produce2);
   FarmOf(bare).SetCurrentStatus(Status::Complete);
-  EXPECT_EQ(balloons_->calls.size(), 2u);
+  EXPECT_TRUE(balloons_->calls.empty());
   EXPECT_EQ(progress_->closes, 2);  // the window still closes without a panel
 }
 

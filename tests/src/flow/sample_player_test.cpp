@@ -28,6 +28,7 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
 #include "field/sample/qm_sample_space_fields.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field_flow_support.h"
 #include "flow_fixture.h"
 #include "gamedata/items/item_data.h"
@@ -35,6 +36,8 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
@@ -142,23 +145,40 @@ class SamplePlayerTest : public FlowTest {
     UiPresenterSeam().Install(presenter_);
   }
   std::shared_ptr<RecordingPresenter> presenter_;
-};
 
-class MenuEntriesTest : public SamplePlayerTest, public ::testing::WithParamInterface<Entry> {
- protected:
+  // Where a UI object stands on the screen.
+  static rt::Vector2 OnScreen(rt::GameObject* object) {
+    rt::Camera* camera = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get()->HudCamera.Get() : nullptr;
+    const rt::Vector3 at = camera ? camera->WorldToScreenPoint(object->GetTransform()->Position()) : rt::Vector3{};
+    return {at.x, at.y};
+  }
+  // A touch as a finger gives it: down, held a few frames, up.
+  void Touch(rt::Vector2 at) {
+    rt::InputDevice::TouchDown(0, at);
+    RunFrames(3);
+    rt::InputDevice::TouchUp(0);
+    RunFrames(2);
+  }
+  // A finger put down at one point, moved to the other in small steps and lifted there.
+  void Drag(rt::Vector2 from, rt::Vector2 to) {
+    rt::InputDevice::TouchDown(0, from);
+    RunFrames(3);
+    for (int i = 1; i <= 12; ++i) {
+      rt::InputDevice::TouchMove(0, from + (to - from) * (static_cast<float>(i) / 12.0f));
+      RunFrames(1);
+    }
+    RunFrames(2);
+    rt::InputDevice::TouchUp(0);
+    RunFrames(2);
+  }
 
-  // A touch on the button as a finger gives it: down on its centre, held a few frames, up.
+  // A touch on the button of a window.
   bool Press(eQmWindowType type, const std::string& path) {
     QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
     QmUIWindow* window = mgr ? mgr->GetWindow(type) : nullptr;
     rt::GameObject* button = window ? window->GetGameObject()->FindChild(path) : nullptr;
-    rt::Camera* camera = mgr ? mgr->HudCamera.Get() : nullptr;
-    if (!button || !button->ActiveInHierarchy() || !camera) return false;
-    const rt::Vector3 at = camera->WorldToScreenPoint(button->GetTransform()->Position());
-    rt::InputDevice::TouchDown(0, {at.x, at.y});
-    RunFrames(3);
-    rt::InputDevice::TouchUp(0);
-    RunFrames(2);
+    if (!button || !button->ActiveInHierarchy() || !mgr->HudCamera) return false;
+    Touch(OnScreen(button));
     return true;
   }
 
@@ -170,7 +190,15 @@ class MenuEntriesTest : public SamplePlayerTest, public ::testing::WithParamInte
       return button && button->ActiveInHierarchy();
     }, 100000);
   }
+
+  static QmPlacementObject* Placed(int64_t uniqueKey) {
+    for (QmPlacementObject* placed : ObjectManager::instance()->furnitures())
+      if (placed->contextData() && placed->contextData()->FieldObject_UniqueKey == uniqueKey) return placed;
+    return nullptr;
+  }
 };
+
+class MenuEntriesTest : public SamplePlayerTest, public ::testing::WithParamInterface<Entry> {};
 
 TEST_P(MenuEntriesTest, PressedOnTheSamplePlayerItLeadsWhereItShould) {
   const Entry entry = GetParam();
@@ -276,9 +304,7 @@ TEST_F(SamplePlayerTest, APurchaseAHarvestAndAMoveAreKeptByTheServerAndShownAgai
 
   // The ready carrots of plot 5028.
   const int32_t carrots = user->Inventory->GetStackItemCount(6);
-  QmPlacementObject* plot = nullptr;
-  for (QmPlacementObject* placed : ObjectManager::instance()->furnitures())
-    if (placed->contextData() && placed->contextData()->FieldObject_UniqueKey == 5028) plot = placed;
+  QmPlacementObject* plot = Placed(5028);
   ASSERT_NE(plot, nullptr);
   const std::shared_ptr<CDFarm>& farm = plot->contextData()->HeldFarm();
   ASSERT_TRUE(farm) << "the plot was sown";
@@ -332,6 +358,49 @@ TEST_F(SamplePlayerTest, APurchaseAHarvestAndAMoveAreKeptByTheServerAndShownAgai
     if (placed->contextData() && placed->contextData()->FieldObject_UniqueKey == 5001)
       placedThere = placed->contextData()->baseTileCoord_Y == 11;
   EXPECT_TRUE(placedThere) << "the home entered again stands it there";
+}
+
+// The ready carrots of plot 5028 as a player harvests them: the balloon over the plot shows the
+// crop's icon, a tap on it brings the hoe over the plot, and the hoe dragged onto the plot takes
+// the carrots off it and into the bag.
+TEST_F(SamplePlayerTest, TheReadyPlotsBalloonBringsTheToolThatHarvestsIt) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  CDUser* user = ClientData::MyUser();
+  ASSERT_TRUE(user && user->Inventory);
+  QmPlacementObject* plot = Placed(5028);
+  ASSERT_NE(plot, nullptr);
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  ASSERT_NE(panel, nullptr);
+  QmUIFieldBalloon* balloon = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    balloon = panel->GetBallon(QmBalloonKind::FARMINGRESULT, plot->contextData()->FieldObject_ClientKey);
+    return balloon && balloon->GetGameObject()->ActiveInHierarchy();
+  }, 100000)) << "the ready plot has its balloon";
+  auto drawn = [](rt::ui::UISprite* sprite) { return sprite && sprite->atlas() && sprite->atlas()->GetSprite(sprite->spriteName()); };
+  rt::ui::UISprite* crop = balloon->IconNguiSprite.Get();
+  ASSERT_NE(crop, nullptr);
+  EXPECT_EQ(crop->spriteName(), plot->contextData()->HeldFarm()->FarmIconName().value_or(""));
+  EXPECT_TRUE(drawn(crop)) << crop->spriteName() << ": the balloon shows the crop's icon";
+
+  const int32_t carrots = user->Inventory->GetStackItemCount(6);
+  Touch(OnScreen(balloon->GetGameObject()));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Farming_GatherTool); }, 200)) << "the tap brings the tool";
+  rt::GameObject* tool =
+      QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Farming_GatherTool)->GetGameObject()->FindChild("ToolGroup/Tool");
+  ASSERT_NE(tool, nullptr);
+  RunFrames(20);  // its show tween
+  auto* toolIcon = tool->GetComponent<rt::ui::UISprite>();
+  EXPECT_TRUE(drawn(toolIcon)) << (toolIcon ? toolIcon->spriteName() : "") << ": the tool shows its icon";
+
+  Drag(OnScreen(tool), OnScreen(balloon->GetGameObject()));
+  ASSERT_TRUE(RunUntil([&] { return user->Inventory->GetStackItemCount(6) == carrots + 2; }, 100000))
+      << "the carrots arrive in the bag";
+  EXPECT_FALSE(plot->contextData()->HeldFarm() && plot->contextData()->HeldFarm()->Farm_ID() > 0) << "the plot is empty";
+  EXPECT_FALSE(Shown(eQmWindowType::Farming_GatherTool));
+  EXPECT_EQ(embedded_->server->RecordsBagCount(embedded_->server->GamePlayerId(), 6), carrots + 2);
+  EXPECT_TRUE(presenter_->boxes.empty()) << testing::PrintToString(presenter_->boxes);
 }
 
 }  // namespace
