@@ -17,6 +17,7 @@
 #include "context/user/cd_user.h"
 #include "integration/qm_platform_mgr.h"
 #include "context/util/qm_util_player.h"
+#include "field/camera/qm_input_manager.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -147,6 +148,19 @@ void QmUIWindowMainMenu::OnAwakeUI() {
   ListenToInventoryGauge();
 }
 
+void QmUIWindowMainMenu::OnEnable() {
+  QmUIWindow::OnEnable();
+  rt::Ref<QmUIWindowMainMenu> self(this);
+  m_fieldInput = QmInputManager::OnInputEvent().Connect([self](eQmInputEvent e, std::any) {
+    if (QmUIWindowMainMenu* menu = self.Get()) menu->OnInputEvent(static_cast<int32_t>(e));
+  });
+}
+
+void QmUIWindowMainMenu::OnDisable() {
+  m_fieldInput.Disconnect();
+  QmUIWindow::OnDisable();
+}
+
 void QmUIWindowMainMenu::OnShowBefore() {
   QmUIWindow::OnShowBefore();
   ListenToInventoryGauge();
@@ -210,6 +224,8 @@ void QmUIWindowMainMenu::OnInputEvent(int32_t inputEvent) {
 
 void QmUIWindowMainMenu::OnButton_OpenInventory() { Windows().OpenInventory(); }
 void QmUIWindowMainMenu::OnButton_FriendNewsSummaryLog() {
+  // The button's own tween opens the shortcut: the next touch on the field closes it again.
+  m_lastSocial = eQmUISubState::Friends_Shortcut_Show;
   if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_SummaryLog(kSummary_clickFriendNews, "");
 }
 void QmUIWindowMainMenu::OnButton_Square() { Run(MainMenuJoinSquareSeam().Get()); }

@@ -96,7 +96,8 @@ class QmUIWindowMainMenu : public QmUIWindow {
   void ShowTempPetEventTooltip();
   void SetMenuSubState(eQmUISubState state);
   void InventoryTooltipSubState(bool active);
-  // A touch on the field: 0 the ground, 1 the field depth checker; others are ignored.
+  // A touch on the field: 0 the ground, 1 the field depth checker; others are ignored. Heard
+  // from the field's input while the menu's object is enabled.
   void OnInputEvent(int32_t inputEvent);
 
   void OnButton_OpenInventory();
@@ -117,6 +118,8 @@ class QmUIWindowMainMenu : public QmUIWindow {
  protected:
   void OnStartUI() override;
   void OnAwakeUI() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnShowBefore() override;
   void OnShowAfter() override;
 
@@ -128,6 +131,7 @@ class QmUIWindowMainMenu : public QmUIWindow {
 
   rt::ScopedConnection m_inventoryTooltip;
   const void* m_heardGauge = nullptr;
+  rt::ScopedConnection m_fieldInput;
 
   std::shared_ptr<QmMsgBox> m_msgrecovercontribox;
   eQmUISubState m_lastMenu = eQmUISubState::None;

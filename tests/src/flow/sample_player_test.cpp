@@ -385,6 +385,7 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonBringsTheToolThatHarvestsIt) {
   EXPECT_TRUE(drawn(crop)) << crop->spriteName() << ": the balloon shows the crop's icon";
 
   const int32_t carrots = user->Inventory->GetStackItemCount(6);
+  const size_t boxesBefore = presenter_->boxes.size();  // the login's own
   Touch(OnScreen(balloon->GetGameObject()));
   ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Farming_GatherTool); }, 200)) << "the tap brings the tool";
   rt::GameObject* tool =
@@ -400,7 +401,7 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonBringsTheToolThatHarvestsIt) {
   EXPECT_FALSE(plot->contextData()->HeldFarm() && plot->contextData()->HeldFarm()->Farm_ID() > 0) << "the plot is empty";
   EXPECT_FALSE(Shown(eQmWindowType::Farming_GatherTool));
   EXPECT_EQ(embedded_->server->RecordsBagCount(embedded_->server->GamePlayerId(), 6), carrots + 2);
-  EXPECT_TRUE(presenter_->boxes.empty()) << testing::PrintToString(presenter_->boxes);
+  EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
 }
 
 }  // namespace

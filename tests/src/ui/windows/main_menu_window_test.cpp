@@ -11,6 +11,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_guest_book.h"
 #include "context/user/cd_user.h"
+#include "field/camera/qm_input_manager.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "network/messages/shared_records.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
@@ -198,6 +199,34 @@ TEST_F(MainMenuWindowTest, TheShopWaitsForItsZoneAndGroundTouchesApplyOnce) {
   menu->InventoryTooltipSubState(true);
   h.Step(30);
   EXPECT_TRUE(menu->GetGameObject()->FindChild("Inventory/Tooltip")->ActiveSelf());
+}
+
+// News opens the friends' shortcut and a touch on the field closes it, each time: the menu hears
+// the field's input while it shows, and not once it is gone.
+TEST_F(MainMenuWindowTest, NewsOpensTheShortcutAndEveryFieldTouchClosesIt) {
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  rt::GameObject* shortcut = menu->GetGameObject()->FindChild("Social/Shortcut");
+  ASSERT_NE(shortcut, nullptr);
+  EXPECT_FALSE(shortcut->ActiveInHierarchy());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    TapButton(menu, "Btn_FriendNews");
+    h.Step(10);
+    EXPECT_TRUE(shortcut->ActiveInHierarchy()) << "News shows the shortcut";
+    const eQmInputEvent touch = round == 0 ? eQmInputEvent::OnDown_Ground : eQmInputEvent::OnDown_FieldDepthChecker;
+    QmInputManager::OnInputEvent()(touch, {});
+    h.Step(2);
+    EXPECT_FALSE(shortcut->ActiveInHierarchy()) << "a touch on the field closes it";
+  }
+  TapButton(menu, "Btn_FriendNews");
+  h.Step(10);
+  QmInputManager::OnInputEvent()(eQmInputEvent::OnDragMove, {});
+  EXPECT_TRUE(shortcut->ActiveInHierarchy()) << "a drag of the field leaves it";
+  menu->GetGameObject()->SetActive(false);
+  QmInputManager::OnInputEvent()(eQmInputEvent::OnDown_Ground, {});
+  menu->GetGameObject()->SetActive(true);
+  EXPECT_TRUE(shortcut->ActiveInHierarchy()) << "a disabled menu hears nothing";
 }
 
 // The bag gauge's tooltip reaches the menu from the player's HUD display: while the menu is not
