@@ -41,6 +41,7 @@
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
+#include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -159,14 +160,16 @@ class SamplePlayerTest : public FlowTest {
     rt::InputDevice::TouchUp(0);
     RunFrames(2);
   }
-  // A finger put down at one point, moved to the other in small steps and lifted there.
-  void Drag(rt::Vector2 from, rt::Vector2 to) {
-    rt::InputDevice::TouchDown(0, from);
+  // A finger put down at the first point, moved through the others in small steps and lifted
+  // at the last.
+  void Drag(const std::vector<rt::Vector2>& points) {
+    rt::InputDevice::TouchDown(0, points.front());
     RunFrames(3);
-    for (int i = 1; i <= 12; ++i) {
-      rt::InputDevice::TouchMove(0, from + (to - from) * (static_cast<float>(i) / 12.0f));
-      RunFrames(1);
-    }
+    for (size_t p = 1; p < points.size(); ++p)
+      for (int i = 1; i <= 12; ++i) {
+        rt::InputDevice::TouchMove(0, points[p - 1] + (points[p] - points[p - 1]) * (static_cast<float>(i) / 12.0f));
+        RunFrames(1);
+      }
     RunFrames(2);
     rt::InputDevice::TouchUp(0);
     RunFrames(2);
@@ -395,13 +398,29 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonBringsTheToolThatHarvestsIt) {
   auto* toolIcon = tool->GetComponent<rt::ui::UISprite>();
   EXPECT_TRUE(drawn(toolIcon)) << (toolIcon ? toolIcon->spriteName() : "") << ": the tool shows its icon";
 
-  Drag(OnScreen(tool), OnScreen(balloon->GetGameObject()));
+  Drag({OnScreen(tool), OnScreen(balloon->GetGameObject())});
   ASSERT_TRUE(RunUntil([&] { return user->Inventory->GetStackItemCount(6) == carrots + 2; }, 100000))
       << "the carrots arrive in the bag";
   EXPECT_FALSE(plot->contextData()->HeldFarm() && plot->contextData()->HeldFarm()->Farm_ID() > 0) << "the plot is empty";
   EXPECT_FALSE(Shown(eQmWindowType::Farming_GatherTool));
   EXPECT_EQ(embedded_->server->RecordsBagCount(embedded_->server->GamePlayerId(), 6), carrots + 2);
   EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
+}
+
+// The empty vegetable patch 5012: a tap opens its seed list, which offers the carrots (the walk
+// in the window sows them by a drag out of this list).
+TEST_F(SamplePlayerTest, ATapOnTheEmptyPatchOffersItsSeeds) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  QmPlacementObject* patch = Placed(5012);
+  ASSERT_NE(patch, nullptr);
+  ASSERT_TRUE(patch->OnReleaseObject(false)) << "the patch takes the tap";
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Farming_Bottom_List); }, 1000)) << "its seed list opens";
+  RunFrames(20);
+  QmUIWindow* list = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Farming_Bottom_List);
+  EXPECT_EQ(list->GetGameObject()->GetComponentsInChildren<QmUIDragDropItem>(false).size(), 1u) << "the carrots";
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Farming);
 }
 
 }  // namespace
