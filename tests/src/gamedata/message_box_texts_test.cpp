@@ -67,15 +67,22 @@ NamedIds ScanSources() {
     if (entry.path().filename().string().rfind("ref_", 0) == 0) continue;  // the enums themselves
     if (auto text = rt::ReadAllText(entry.path().string())) sources.emplace(entry.path().string(), *text);
   }
-  // Named constants of box ids: "constexpr int32_t kName = 7123;".
+  // Named constants of box ids: "constexpr int32_t kName = 7123, kOther = 7124;".
   std::map<std::string, int32_t> constants;
   for (const auto& [path, text] : sources)
-    for (std::string_view intro : {"constexpr int32_t k", "constexpr int k"})
+    for (std::string_view intro : {"constexpr int32_t ", "constexpr int "})
       EachAfter(text, intro, [&, &text = text](size_t at) {
-        const std::string name = "k" + WordAt(text, at);
-        const size_t eq = text.find(" = ", at);
-        if (eq == std::string::npos || eq != at + name.size() - 1) return;
-        if (auto value = NumberAt(text, eq + 3)) constants.emplace(name, *value);
+        for (;;) {
+          while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+          const std::string name = WordAt(text, at);
+          if (name.size() < 2 || name[0] != 'k' || text.compare(at + name.size(), 3, " = ") != 0) return;
+          const std::optional<int32_t> value = NumberAt(text, at + name.size() + 3);
+          if (!value) return;
+          constants.emplace(name, *value);
+          at = text.find_first_of(",;", at + name.size());
+          if (at == std::string::npos || text[at] == ';') return;
+          ++at;
+        }
       });
   auto valueOf = [&](std::string_view text, size_t at) -> std::optional<int32_t> {
     if (auto number = NumberAt(text, at)) return number;
