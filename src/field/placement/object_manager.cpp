@@ -20,6 +20,7 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_edit_area_ctrl.h"
+#include "field/placement/qm_edit_menu_point.h"
 #include "field/placement/qm_field_skin_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_room_edit_windows.h"
@@ -495,7 +496,7 @@ void ObjectManager::ClearAttatchObject() {
 
 void ObjectManager::showTimer(QmPlacementObject* object) {
   if (!object) return;
-  showTimer(object->GetGameObject()->Layer(), object->GetPosition(), 0.0f, Constants::FIELD_OBJECT_LONG_TOUCH_DURATION);
+  showTimer(object->GetGameObject()->Layer(), QmEditMenuPoint(*object), 0.0f, Constants::FIELD_OBJECT_LONG_TOUCH_DURATION);
 }
 
 void ObjectManager::showTimer(int layer, rt::Vector3 worldPoint, float showSeconds, float coolSeconds) {

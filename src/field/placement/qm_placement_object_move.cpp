@@ -6,6 +6,7 @@
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_edit_menu_point.h"
 #include "field/placement/qm_placement_object.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
@@ -129,6 +130,10 @@ const std::array<rt::Vector3, 4>& QmPlacementObject::GetPositionForFlatTile() {
 rt::Vector3 QmPlacementObject::GetColliderCenter() const {
   const rt::Collider* col = GetComponent<rt::Collider>();
   return col ? col->GetBounds().center : rt::Vector3{};
+}
+
+rt::Vector3 QmEditMenuPoint(const QmPlacementObject& object) {
+  return object.GetComponent<rt::Collider>() ? object.GetColliderCenter() : object.GetPosition();
 }
 
 const std::array<rt::Vector3, 4>& QmPlacementObject::GetPositionForArrow() {

@@ -40,6 +40,8 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
+#include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -108,7 +110,11 @@ std::vector<Entry> Entries() {
          return TileField() == QmSampleSpaces::kPlazaFieldId && square && !square->bSpaceFieldLoading &&
                 LoadingDone();
        }},
-      {"Book", menu, "Btn_Collection", "the guide book", window(eQmWindowType::Book_Main)},
+      {"Book", menu, "Btn_Collection", "the guide book with rows in its NPC and collection lists",
+       [](const RecordingPresenter&) {
+         QmUIWindowGuideBookMain* book = Shown(eQmWindowType::Book_Main) ? QmUIMode::WindowGuideBookMain() : nullptr;
+         return book && !book->ItemDatas_NPC.empty() && !book->ItemDatas_Collection.empty();
+       }},
       {"Pet", menu, "Btn_TempPet", "the waiting pet's catch window", window(eQmWindowType::Pet_Taming_Success)},
       {"Guild", menu, "Btn_Guild", "the guild square",
        [](const RecordingPresenter&) {
@@ -118,7 +124,11 @@ std::vector<Entry> Entries() {
       {"Balloon", menu, "Btn_AirBalloon", "the air-balloon expedition", mode(eQmUIMode::HotAirBalloon_Main)},
       {"Shop", menu, "Btn_RobinShop", "the NPC shop", mode(eQmUIMode::Shop_NPC)},
       {"Review", menu, "Btn_Review", "the store review", window(eQmWindowType::Review_main)},
-      {"LuckyBoxes", menu, "Btn_LuckyBox", "the lucky-box list", window(eQmWindowType::LuckyBox_MainList)},
+      {"LuckyBoxes", menu, "Btn_LuckyBox", "the lucky-box list with its boxes",
+       [](const RecordingPresenter&) {
+         QmUIWindowLuckyBox* list = Shown(eQmWindowType::LuckyBox_MainList) ? QmUIMode::WindowLuckyBoxMain() : nullptr;
+         return list && !list->m_items.empty();
+       }},
       {"Profile", top, "Bar/Btn_Profile", "the own profile", window(eQmWindowType::Profile_Main)},
       {"Gold", top, "Bar/Btn_Gold", "the cash shop", mode(eQmUIMode::Shop_Cash)},
       {"Hearts", top, "Bar/Btn_Heart", "the cash shop", mode(eQmUIMode::Shop_Cash)},

@@ -14,6 +14,7 @@
 #include "field/grid/constants.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_edit_menu_point.h"
 #include "foundation/debug/qm_debug.h"
 #include "gamedata/items/item_data.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -120,7 +121,7 @@ void QmUIWindowObjectCircleUI::MoveOverHeldObject() {
   QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
   rt::Transform* t = MyTransform();
   if (!held || !t) return;
-  const rt::Vector3 ui = QmCamera::FieldPos_To_UIPos(held->GetPosition(), true);
+  const rt::Vector3 ui = QmCamera::FieldPos_To_UIPos(QmEditMenuPoint(*held), true);
   t->SetPosition({ui.x, ui.y, t->Position().z});
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/physics/collider_2d.h"
 #include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/pool/spawn_pool.h"
@@ -28,7 +29,7 @@
 RT_RECORD(QmUIWindowBalloonDialog, QmUIWindow, RT_FIELD(Label_Name), RT_FIELD(Label_Title), RT_FIELD(Label_Dialog),
           RT_FIELD(Align), RT_FIELD(Dialog_SubState), RT_FIELD(EmotionBalloon), RT_FIELD(EmotionIcon), RT_FIELD(AutoHideDialogDuration))
 RT_COMPONENT(QmUIWindowBalloonDialog)
-RT_ROOT_RECORD(QmUIGlobalDialogMgr, RT_FIELD(DialogPool), RT_FIELD(Dialog_01), RT_FIELD(Dialog_02),
+RT_ROOT_RECORD(QmUIGlobalDialogMgr, RT_FIELD(HudCamera), RT_FIELD(DialogPool), RT_FIELD(Dialog_01), RT_FIELD(Dialog_02),
                RT_FIELD(DialogStartDepth))
 RT_COMPONENT(QmUIGlobalDialogMgr)
 RT_ROOT_RECORD(QmUIDialogBalloonHandler, RT_FIELD(StartWaitSeconds))

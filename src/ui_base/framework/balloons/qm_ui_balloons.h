@@ -30,6 +30,10 @@ class UIPanel;
 class UISprite;
 }  // namespace rt::ui
 
+namespace rt {
+class Camera;
+}
+
 class QmUIWindowBalloonDialog : public QmUIWindow {
  public:
   RT_DESCRIBED(QmUIWindowBalloonDialog);
@@ -102,6 +106,9 @@ class QmUIGlobalDialogMgr : public rt::Component {
   // Forgets the instance, destroying its object.
   static void Reset();
 
+  // The balloons' own camera, under the windows' camera: a window covers the balloons whatever
+  // depths their panels are numbered with.
+  rt::Ref<rt::Camera> HudCamera;
   rt::Ref<rt::SpawnPool> DialogPool;
   rt::Ref<rt::GameObject> Dialog_01, Dialog_02;
   int DialogStartDepth = 100;

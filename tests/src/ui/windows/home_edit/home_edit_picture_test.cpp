@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "../windows_pictures.h"
 #include "../windows_stage.h"
 #include "field/placement/qm_placed_block_body.h"
@@ -14,6 +18,8 @@
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/world_renderer.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
 
 namespace home_edit_test {
@@ -123,6 +129,59 @@ TEST_F(HomeEditPictureTest, TheEditBarBelowAHomeWithAChairHeldInItsRing) {
   EXPECT_TRUE(ring->isShow);
   EXPECT_EQ(bar->GetCurrentSubState(), eQmUISubState::FocusEdit);
   windows_test::KeepPicture("QM_HOME_EDIT_BAR_PNG");
+}
+
+// An object held low on the screen, as the sample home's objects by the door stand: its ring of
+// buttons and the edit bar's own buttons do not cover one another.
+TEST_F(HomeEditPictureTest, TheRingOfAHeldObjectAndTheEditBarsButtonsDoNotOverlap) {
+  BeginEdit(harness_);
+  stage_ = std::make_unique<windows_test::WindowStage>();
+  auto* bar = MakeBar(stage_->cameraObject);
+  auto* ring = stage_->Make<QmUIWindowObjectCircleUI>("UI/Room_Menu_Focus_Edit");
+  ASSERT_TRUE(bar && ring);
+  stage_->camera->SetCullingMask(1 << rt::LayerMask::NameToLayer("UI"));
+  auto* fieldCamera = camera_->GetComponent<rt::Camera>();
+  fieldCamera->SetOrthographicSize(4.5f);
+  rt::Vector3 centre{};
+  for (const auto& corner : tiles_->RealWorldCorners()) centre = centre + corner * 0.25f;
+  barObject_->SetActive(false);
+  QmUIWindow::ShowWindow(bar);
+  harness_.Step(3);
+  ASSERT_TRUE(bar->OnEdit_InvenToFieldObjectStart(StackKey(100)));
+  QmPlacementObject* held = registry_->attachObject();
+  ASSERT_NE(held, nullptr);
+  // The field seen from higher up: the held chair stands 100 pixels below the screen's middle.
+  const rt::Vector3 chair = held->GetPosition();
+  camera_->GetTransform()->SetPosition({chair.x, chair.y + 100.0f / 80.0f, -50});
+  harness_.Step(30);
+  ASSERT_TRUE(ring->isShow);
+  ASSERT_EQ(bar->GetCurrentSubState(), eQmUISubState::FocusEdit);
+
+  struct Box {
+    std::string name;
+    float x0, y0, x1, y1;
+  };
+  auto buttonsOf = [&](QmUIWindow* window) {
+    std::vector<Box> boxes;
+    for (rt::ui::UIButton* button : window->GetGameObject()->GetComponentsInChildren<rt::ui::UIButton>(false)) {
+      auto* widget = button->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+      if (!widget || !button->GetGameObject()->ActiveInHierarchy()) continue;
+      const auto corners = widget->worldCorners();
+      const rt::Vector3 a = stage_->camera->WorldToScreenPoint(corners[0]);
+      const rt::Vector3 b = stage_->camera->WorldToScreenPoint(corners[2]);
+      boxes.push_back({button->GetGameObject()->Name(), std::min(a.x, b.x), std::min(a.y, b.y),
+                       std::max(a.x, b.x), std::max(a.y, b.y)});
+    }
+    return boxes;
+  };
+  const std::vector<Box> ringButtons = buttonsOf(ring), barButtons = buttonsOf(bar);
+  ASSERT_GE(ringButtons.size(), 6u);
+  ASSERT_GE(barButtons.size(), 6u) << "the bar's focus buttons show";
+  for (const Box& r : ringButtons)
+    for (const Box& b : barButtons)
+      EXPECT_FALSE(r.x0 < b.x1 && b.x0 < r.x1 && r.y0 < b.y1 && b.y0 < r.y1)
+          << "the ring's " << r.name << " (" << r.x0 << "," << r.y0 << ") covers the bar's " << b.name << " ("
+          << b.x0 << "," << b.y0 << ")";
 }
 
 }  // namespace
