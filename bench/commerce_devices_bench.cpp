@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,10 +69,17 @@ BENCHMARK(BM_ResizeBoxFilter4096To1024)->Unit(benchmark::kMillisecond);
 
 struct ResizeHost : rt::Component {};
 
+double ThreadCpuUs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 // The whole job as the profile picture runs it: the worker scales a picture (4096 x 3072) to
-// 1024 x 768 while frames go on (the longest frame is kept), the texture is made on the main
-// thread from the worker's pixels, then written as a JPEG file; the main thread's Init and the
-// JPEG are timed apart (both run on the calling thread).
+// 1024 x 768 and writes it as a JPEG file while frames go on (the longest frame is kept, by the
+// wall clock and by the main thread's own CPU time, which a loaded machine does not inflate), the
+// texture is made on the main thread from the worker's pixels; the main thread's Init and its
+// save call (which finds the file written) are timed apart.
 void ResizeOnWorkerThenJpeg(benchmark::State& state, int width, int height) {
   rt::SteadyClock clock;
   rt::Engine engine{&clock};
@@ -81,18 +89,21 @@ void ResizeOnWorkerThenJpeg(benchmark::State& state, int width, int height) {
   source->SetPixels32(std::vector<rt::Color32>(static_cast<size_t>(width) * static_cast<size_t>(height),
                                                rt::Color32{120, 80, 40, 255}));
   const std::string path = (std::filesystem::temp_directory_path() / "qm_resize_bench.jpg").string();
-  double longestFrameUs = 0, jpegMs = 0, initMs = 0;
+  double longestFrameUs = 0, longestFrameCpuUs = 0, jpegMs = 0, initMs = 0;
   std::vector<double> textureFrames;
   for (auto _ : state) {
     QmResizeTextureThread worker;
     const auto initStart = std::chrono::steady_clock::now();
     worker.Init(source, 1024, 768);  // on the main thread: the job takes the source, copies nothing
     initMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - initStart).count();
+    worker.SetJpegOnWorker(80, path);
     rt::RoutineHandle run = host->StartRoutine(worker._ResizeTexture());
     while (run.IsRunning()) {
       const bool hadTexture = worker.resizedTexture() != nullptr;
       const auto before = std::chrono::steady_clock::now();
+      const double cpuBefore = ThreadCpuUs();
       engine.RunFrame();
+      longestFrameCpuUs = std::max(longestFrameCpuUs, ThreadCpuUs() - cpuBefore);
       const double frameUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count();
       longestFrameUs = std::max(longestFrameUs, frameUs);
       if (!hadTexture && worker.resizedTexture()) textureFrames.push_back(frameUs);
@@ -103,6 +114,7 @@ void ResizeOnWorkerThenJpeg(benchmark::State& state, int width, int height) {
     if (!saved) state.SkipWithError("the JPEG was not written");
   }
   state.counters["longest_frame_us"] = longestFrameUs;
+  state.counters["longest_frame_cpu_us"] = longestFrameCpuUs;
   // The frame that made the texture, the job's one piece of main-thread work, median over the
   // runs (the longest frame of a loaded machine is often one the main thread lost the processor in).
   if (!textureFrames.empty()) {

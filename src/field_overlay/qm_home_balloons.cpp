@@ -1,6 +1,7 @@
 #include "field_overlay/qm_home_balloons.h"
 
 #include <string>
+#include <type_traits>
 
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
@@ -46,8 +47,6 @@ constexpr int32_t kSummonNpcMaxCount = 10;
 constexpr int32_t kFieldWithoutZoneOpening = 200;
 constexpr int32_t kZoneWithoutEditBalloon = 11;
 
-void Depth(const char* reason) { QmBalloonDepthPass(reason); }
-
 const DBC_ItemData* ItemOf(const CDFieldObject* data) { return data ? data->ItemData() : nullptr; }
 
 bool IsWardrobe(const DBC_ItemData& item) { return item.UiLinkType == Ref_UiLinkType::WARDROBE; }
@@ -63,6 +62,19 @@ std::shared_ptr<CDField> CurrentField() {
 
 void QmHomeBalloons::SettingFieldBalloons(const CDField* field, bool hidden, bool isEditMode, bool isFriendVisit,
                                           bool isNpcVisit, bool isEditField) {
+  // The passes below share one walk of the field's placed objects and one depth pass (run
+  // before the expeditions', where the last of theirs ran): a balloon's depth is read only
+  // after the refresh.
+  Refresh refresh;
+  if (field) {
+    refresh.field = field;
+    refresh.placed = CollectPlaced(*field);
+  }
+  struct Scope {
+    QmHomeBalloons& self;
+    ~Scope() { self.refresh_ = nullptr; }
+  } scope{*this};
+  refresh_ = &refresh;
   SettingZoneOpenBalloon(field, hidden);
   SettingFarmingBalloon(field, hidden);
   SettingUILinkBalloon(field, hidden);
@@ -73,6 +85,8 @@ void QmHomeBalloons::SettingFieldBalloons(const CDField* field, bool hidden, boo
   SettingSummonNPCBalloon(field, hidden);
   SettingAmpouleBalloon(field, hidden);
   SettingHottimeEventBalloon(hidden);
+  refresh_ = nullptr;
+  if (refresh.depthAsked) QmBalloonDepthPass("QmUIPanelFieldBalloon.SettingHottimeEventBalloon");
   SettingExploreBalloons(isEditMode);
 }
 
@@ -86,16 +100,44 @@ rt::Ref<rt::Object> QmHomeBalloons::PlacedOf(const CDFieldObject& object) const 
   return FieldWorldSeam().Get().GetFurnitureByClientKey(object.FieldObject_ClientKey);
 }
 
-std::vector<rt::Ref<rt::Object>> QmHomeBalloons::PlacedObjects(const CDField& field, bool withLocked) const {
-  std::vector<rt::Ref<rt::Object>> list;
+std::vector<QmHomeBalloons::Placed> QmHomeBalloons::CollectPlaced(const CDField& field) const {
+  std::vector<Placed> list;
+  list.reserve(static_cast<size_t>(field.FieldObjectDic.Count()));
   IQmBalloonPlacedObjects& objects = BalloonPlacedObjectsSeam().Get();
   for (const auto& [key, object] : field.FieldObjectDic) {
     if (!object) continue;
     rt::Ref<rt::Object> placed = PlacedOf(*object);
-    if (!placed || (!withLocked && objects.IsLocked(placed.Get()))) continue;
-    list.push_back(placed);
+    if (!placed) continue;
+    const bool locked = objects.IsLocked(placed.Get());
+    std::shared_ptr<CDFieldObject> data = DataOf(placed.Get());
+    list.push_back({std::move(placed), std::move(data), locked});
   }
   return list;
+}
+
+template <typename Visit>
+void QmHomeBalloons::ForEachPlaced(const CDField& field, bool withLocked, Visit&& visit) {
+  std::vector<Placed> own;
+  const std::vector<Placed>* list = &own;
+  if (refresh_ && refresh_->field == &field)
+    list = &refresh_->placed;
+  else
+    own = CollectPlaced(field);
+  for (const Placed& placed : *list) {
+    if (!placed.object || (!withLocked && placed.locked)) continue;
+    if constexpr (std::is_same_v<std::invoke_result_t<Visit&, rt::Object*, CDFieldObject*>, bool>) {
+      if (!visit(placed.object.Get(), placed.data.get())) return;  // the visit asked to stop
+    } else {
+      visit(placed.object.Get(), placed.data.get());
+    }
+  }
+}
+
+void QmHomeBalloons::Depth(const char* reason) {
+  if (refresh_)
+    refresh_->depthAsked = true;
+  else
+    QmBalloonDepthPass(reason);
 }
 
 bool QmHomeBalloons::FieldIconOff() { return !QmLocalOptionStore::Get().GameOption().Field_Icon_ON(); }
@@ -118,7 +160,11 @@ QmHomeBalloons::Record QmHomeBalloons::AddAt(QmBalloonKind kind, int64_t key, rt
 }
 
 QmHomeBalloons::Record QmHomeBalloons::AddObjectBalloon(QmBalloonKind kind, rt::Object* placed, bool showAction) {
-  std::shared_ptr<CDFieldObject> data = DataOf(placed);
+  return AddObjectBalloon(kind, placed, DataOf(placed).get(), showAction);
+}
+
+QmHomeBalloons::Record QmHomeBalloons::AddObjectBalloon(QmBalloonKind kind, rt::Object* placed, CDFieldObject* data,
+                                                        bool showAction) {
   if (!data) return nullptr;
   IQmBalloonPlacedObjects& objects = BalloonPlacedObjectsSeam().Get();
   Record record = AddAt(kind, data->FieldObject_ClientKey, objects.BalloonPosition(placed), showAction, true);
@@ -127,9 +173,12 @@ QmHomeBalloons::Record QmHomeBalloons::AddObjectBalloon(QmBalloonKind kind, rt::
 }
 
 void QmHomeBalloons::AddBasicBalloon(QmBalloonKind kind, rt::Object* placed, bool showAction) {
-  std::shared_ptr<CDFieldObject> data = DataOf(placed);
+  AddBasicBalloon(kind, placed, DataOf(placed).get(), showAction);
+}
+
+void QmHomeBalloons::AddBasicBalloon(QmBalloonKind kind, rt::Object* placed, CDFieldObject* data, bool showAction) {
   if (!data) return;
-  Record record = AddObjectBalloon(kind, placed, showAction);
+  Record record = AddObjectBalloon(kind, placed, data, showAction);
   QmUIFieldBalloon* widget = record ? record->Balloon.Get() : nullptr;
   if (!widget) return;
   const bool food = kind == K::FRIENDFOOD || kind == K::FRIENDCASHFOOD;
@@ -149,13 +198,16 @@ void QmHomeBalloons::AddDefaultBalloon(QmBalloonKind kind, rt::Object* placed, b
 void QmHomeBalloons::SettingUILinkBalloon(const CDField* field, bool isEditMode) {
   panel_.SetRemoveFlagAll(K::UI_LINK);
   if (field && !isEditMode)
-    for (const rt::Ref<rt::Object>& placed : PlacedObjects(*field, true)) AddUILinkBalloon(placed.Get(), false);
+    ForEachPlaced(*field, true, [&](rt::Object* placed, CDFieldObject* data) { AddUILinkBalloon(placed, data, false); });
   panel_.DoRemoveByFlag(K::UI_LINK);
 }
 
 QmHomeBalloons::Record QmHomeBalloons::AddUILinkBalloon(rt::Object* placed, bool showAction) {
-  std::shared_ptr<CDFieldObject> data = DataOf(placed);
-  const DBC_ItemData* item = ItemOf(data.get());
+  return AddUILinkBalloon(placed, DataOf(placed).get(), showAction);
+}
+
+QmHomeBalloons::Record QmHomeBalloons::AddUILinkBalloon(rt::Object* placed, CDFieldObject* data, bool showAction) {
+  const DBC_ItemData* item = ItemOf(data);
   if (!item) return nullptr;
   const DBC_UiLinkType* link = DBC_UiLinkType::GetData(item->UiLinkType, false);
   if (!link || link->BalloonIconName().empty()) return nullptr;
@@ -176,8 +228,9 @@ QmHomeBalloons::Record QmHomeBalloons::AddUILinkBalloon(rt::Object* placed, bool
 void QmHomeBalloons::SettingUpgradeObjectBalloon(const CDField* field, bool isEditMode, bool isNpcVisit) {
   panel_.SetRemoveFlagAll(K::CRAFTING);
   if (field && !(isEditMode && !isNpcVisit))
-    for (const auto& [key, object] : field->FieldObjectDic)
-      if (object) CheckUpgradeBalloon(*object, isNpcVisit);
+    ForEachPlaced(*field, true, [&](rt::Object* placed, CDFieldObject* data) {
+      AddCraftingBalloon(placed, data, false, isNpcVisit);
+    });
   panel_.DoRemoveByFlag(K::CRAFTING);
 }
 
@@ -186,7 +239,11 @@ void QmHomeBalloons::CheckUpgradeBalloon(const CDFieldObject& object, bool isNpc
 }
 
 QmHomeBalloons::Record QmHomeBalloons::AddCraftingBalloon(rt::Object* placed, bool showAction, bool isNpcVisit) {
-  std::shared_ptr<CDFieldObject> data = DataOf(placed);
+  return AddCraftingBalloon(placed, DataOf(placed).get(), showAction, isNpcVisit);
+}
+
+QmHomeBalloons::Record QmHomeBalloons::AddCraftingBalloon(rt::Object* placed, CDFieldObject* data, bool showAction,
+                                                          bool isNpcVisit) {
   if (!data) return nullptr;
   std::string icon;
   for (const QmBalloonCraftSpot& spot : BalloonCraftSpotsSeam().Get()(placed)) {
@@ -197,7 +254,7 @@ QmHomeBalloons::Record QmHomeBalloons::AddCraftingBalloon(rt::Object* placed, bo
     break;
   }
   if (icon.empty()) return nullptr;
-  const DBC_ItemData* item = ItemOf(data.get());
+  const DBC_ItemData* item = ItemOf(data);
   if (OwnHome() && FieldIconOff() && item) {
     const int32_t craft = static_cast<int32_t>(item->CraftObjType);
     const bool idleCraft = craft >= static_cast<int32_t>(Ref_CraftType::WOODENCRAFTING) &&
@@ -205,7 +262,7 @@ QmHomeBalloons::Record QmHomeBalloons::AddCraftingBalloon(rt::Object* placed, bo
                            data->UpgradeState() == FieldObjectState_None;
     if (idleCraft || item->IsSummonNpc() || IsWardrobe(*item)) return nullptr;
   }
-  Record record = AddObjectBalloon(K::CRAFTING, placed, showAction);
+  Record record = AddObjectBalloon(K::CRAFTING, placed, data, showAction);
   auto* widget = record ? dynamic_cast<QmUIUILinkBalloon*>(record->Balloon.Get()) : nullptr;
   if (!widget) return record;
   widget->SetIconImage(icon);
@@ -246,20 +303,23 @@ void QmHomeBalloons::ChangeUpgradeProgressToFinish(const CDFieldObject& object) 
 void QmHomeBalloons::SettingFarmingBalloon(const CDField* field, bool isEditMode) {
   panel_.SetRemoveFlagAll(K::FARMINGRESULT);
   if (field && !isEditMode)
-    for (const rt::Ref<rt::Object>& placed : PlacedObjects(*field, false)) AddFarmingBalloon(placed.Get(), false);
+    ForEachPlaced(*field, false, [&](rt::Object* placed, CDFieldObject* data) { AddFarmingBalloon(placed, data, false); });
   panel_.DoRemoveByFlag(K::FARMINGRESULT);
   Depth("QmUIPanelFieldBalloon.SettingFarmingBalloon");
 }
 
 void QmHomeBalloons::AddFarmingBalloon(rt::Object* placed, bool showAction) {
+  AddFarmingBalloon(placed, DataOf(placed).get(), showAction);
+}
+
+void QmHomeBalloons::AddFarmingBalloon(rt::Object* placed, CDFieldObject* data, bool showAction) {
   if (FieldWorldSeam().Get().IsEditMode()) return;
-  std::shared_ptr<CDFieldObject> data = DataOf(placed);
   std::shared_ptr<CDFarm> farm = data ? data->CurrentFarm() : nullptr;
   if (!farm) return;
   const std::optional<std::string> icon = farm->FarmIconName();
-  const DBC_ItemData* item = ItemOf(data.get());
+  const DBC_ItemData* item = ItemOf(data);
   if (!icon || icon->empty() || !farm->StatusIsComplete() || !item || !item->BalloonShow()) return;
-  Record record = AddObjectBalloon(K::FARMINGRESULT, placed, showAction);
+  Record record = AddObjectBalloon(K::FARMINGRESULT, placed, data, showAction);
   if (record && record->Balloon) record->Balloon->SetIconImage(*icon);
 }
 
@@ -271,20 +331,22 @@ void QmHomeBalloons::RemoveFarmingBalloon(rt::Object* placed) {
 void QmHomeBalloons::SettingAmpouleBalloon(const CDField* field, bool isEditMode) {
   panel_.SetRemoveFlagAll(K::AMPOULE);
   if (field && !isEditMode)
-    for (const rt::Ref<rt::Object>& placed : PlacedObjects(*field, false)) {
-      std::shared_ptr<CDFieldObject> data = DataOf(placed.Get());
-      if (data && data->CurrentFarm()) AddAmpouleBalloon(placed.Get(), false, false);
-    }
+    ForEachPlaced(*field, false, [&](rt::Object* placed, CDFieldObject* data) {
+      if (data && data->CurrentFarm()) AddAmpouleBalloon(placed, data, false, false);
+    });
   panel_.DoRemoveByFlag(K::AMPOULE);
   Depth("QmUIPanelFieldBalloon.SettingAmpouleBalloon");
 }
 
 void QmHomeBalloons::AddAmpouleBalloon(rt::Object* placed, bool showAction, bool forceAdd) {
-  std::shared_ptr<CDFieldObject> data = DataOf(placed);
+  AddAmpouleBalloon(placed, DataOf(placed).get(), showAction, forceAdd);
+}
+
+void QmHomeBalloons::AddAmpouleBalloon(rt::Object* placed, CDFieldObject* data, bool showAction, bool forceAdd) {
   std::shared_ptr<CDFarm> farm = data ? data->CurrentFarm() : nullptr;
   if (!farm) return;
   if (!forceAdd && !(farm->AmpouleItem_ID() > 0 && (farm->StatusIsProduce1() || farm->StatusIsProduce2()))) return;
-  AddObjectBalloon(K::AMPOULE, placed, showAction);
+  AddObjectBalloon(K::AMPOULE, placed, data, showAction);
 }
 
 void QmHomeBalloons::RemoveAmpouleBalloon(rt::Object* placed) {
@@ -303,23 +365,22 @@ void QmHomeBalloons::SettingSummonNPCBalloon(const CDField* field, bool isEditMo
   if (FieldIconOff()) return;
   IQmBalloonNPCs& npcs = BalloonNPCsSeam().Get();
   IQmBalloonPlacedObjects& objects = BalloonPlacedObjectsSeam().Get();
-  for (const rt::Ref<rt::Object>& placed : PlacedObjects(*field, true)) {
-    std::shared_ptr<CDFieldObject> data = DataOf(placed.Get());
-    const DBC_ItemData* item = ItemOf(data.get());
-    if (!item || !item->IsSummonNpc()) continue;
+  ForEachPlaced(*field, true, [&](rt::Object* placed, CDFieldObject* data) {
+    const DBC_ItemData* item = ItemOf(data);
+    if (!item || !item->IsSummonNpc()) return;
     // With no NPC out at all, only objects in open zones offer a summon; once NPCs are out a
     // free object offers it wherever it stands.
     if (!npcs.AnySpawned()) {
-      if (!objects.IsLocked(placed.Get())) AddSummonNPCBalloon(placed.Get(), false, K::SUMMONNPC);
-      continue;
+      if (!objects.IsLocked(placed)) AddBasicBalloon(K::SUMMONNPC, placed, data, false);
+      return;
     }
     int32_t out = 0;
     for (int32_t npcId : item->SummonNpcIdArray) out += (npcs.IsSummoned(npcId) ? 1 : 0) + (npcs.CheckNPCSpawned(npcId) ? 1 : 0);
     if (out == 0 && npcs.SummonedCount() < kSummonNpcMaxCount)
-      AddSummonNPCBalloon(placed.Get(), false, K::SUMMONNPC);
-    else if (objects.IsSpawnedSummonNPC(placed.Get()))
-      AddSummonNPCBalloon(placed.Get(), false, K::UNSUMMONNPC);
-  }
+      AddBasicBalloon(K::SUMMONNPC, placed, data, false);
+    else if (objects.IsSpawnedSummonNPC(placed))
+      AddBasicBalloon(K::UNSUMMONNPC, placed, data, false);
+  });
   Depth("QmUIPanelFieldBalloon.SettingSummonNPCBalloon");
 }
 
@@ -525,10 +586,12 @@ void QmHomeBalloons::SettingFieldObjectBalloon(const CDField* field, bool isVisi
     const CDVisitInfo* visit = CDVisitInfo::Get();
     const bool friendHome = visit && visit->IsFriend();
     if (isVisitMode && friendHome) {
-      for (const rt::Ref<rt::Object>& placed : PlacedObjects(*field, false))
-        if (!AddHeartBalloon(placed.Get(), false)) AddFoodBalloon(placed.Get(), false);
+      ForEachPlaced(*field, false, [&](rt::Object* placed, CDFieldObject* data) {
+        if (!AddHeartBalloon(placed, data, false)) AddFoodBalloon(placed, data, false);
+      });
     } else if (!isVisitMode && !isEditField) {
-      for (const rt::Ref<rt::Object>& placed : PlacedObjects(*field, false)) AddCleanFoodBalloon(placed.Get(), false);
+      ForEachPlaced(*field, false,
+                    [&](rt::Object* placed, CDFieldObject* data) { AddCleanFoodBalloon(placed, data, false); });
     }
   }
   for (K kind : kinds) panel_.DoRemoveByFlag(kind);
@@ -543,10 +606,13 @@ CDProfile* MyProfile() {
 }  // namespace
 
 bool QmHomeBalloons::AddHeartBalloon(rt::Object* placed, bool showAction) {
+  return AddHeartBalloon(placed, DataOf(placed).get(), showAction);
+}
+
+bool QmHomeBalloons::AddHeartBalloon(rt::Object* placed, CDFieldObject* data, bool showAction) {
   CDProfile* profile = MyProfile();
   if (profile && profile->TodayHeartCount() >= QmServerConstants::Get()->DAILY_HEART_BALLOON_MAX_TOTAL()) return false;
   if (FieldWorldSeam().Get().IsEditMode()) return false;
-  std::shared_ptr<CDFieldObject> data = DataOf(placed);
   std::shared_ptr<CDFarm> farm = data ? data->CurrentFarm() : nullptr;
   if (!farm) return false;
   const auto* row = farm->FarmData();
@@ -555,30 +621,37 @@ bool QmHomeBalloons::AddHeartBalloon(rt::Object* placed, bool showAction) {
   if (!visit || !visit->IsAcquireObject(data->FieldObject_UniqueKey)) return false;
   if (!BalloonPlacedObjectsSeam().Get().IsPositionCorrect(placed)) return false;
   if (!farm->StatusIsComplete() && !farm->StatusIsProduce1() && !farm->StatusIsProduce2()) return false;
-  AddObjectBalloon(K::FRIENDHEART, placed, showAction);
+  AddObjectBalloon(K::FRIENDHEART, placed, data, showAction);
   return true;
 }
 
 bool QmHomeBalloons::AddFoodBalloon(rt::Object* placed, bool showAction) {
+  return AddFoodBalloon(placed, DataOf(placed).get(), showAction);
+}
+
+bool QmHomeBalloons::AddFoodBalloon(rt::Object* placed, CDFieldObject* data, bool showAction) {
   CDProfile* profile = MyProfile();
   if (profile && profile->TodayFoodCount() >= QmServerConstants::Get()->DAILY_FOOD_BALLOON_MAX_TOTAL()) return false;
   if (!BalloonPlacedObjectsSeam().Get().IsPositionCorrect(placed)) return false;
   if (FieldWorldSeam().Get().IsEditMode()) return false;
-  std::shared_ptr<CDFieldObject> data = DataOf(placed);
-  const DBC_ItemData* item = ItemOf(data.get());
+  const DBC_ItemData* item = ItemOf(data);
   if (!item || !item->Eatable() || item->EatableCnt() <= 0 || data->RemainCount <= 0) return false;
   CDVisitInfo* visit = CDVisitInfo::Get();
   if (!visit || !visit->IsCanEatFoodObject(data->FieldObject_UniqueKey)) return false;
-  AddDefaultBalloon(item->CashFood() ? K::FRIENDCASHFOOD : K::FRIENDFOOD, placed, showAction);
+  if (!FieldWorldSeam().Get().IsEditMode())
+    AddBasicBalloon(item->CashFood() ? K::FRIENDCASHFOOD : K::FRIENDFOOD, placed, data, showAction);
   return true;
 }
 
 bool QmHomeBalloons::AddCleanFoodBalloon(rt::Object* placed, bool showAction) {
+  return AddCleanFoodBalloon(placed, DataOf(placed).get(), showAction);
+}
+
+bool QmHomeBalloons::AddCleanFoodBalloon(rt::Object* placed, CDFieldObject* data, bool showAction) {
   if (!BalloonPlacedObjectsSeam().Get().IsPositionCorrect(placed)) return false;
-  std::shared_ptr<CDFieldObject> data = DataOf(placed);
-  const DBC_ItemData* item = ItemOf(data.get());
+  const DBC_ItemData* item = ItemOf(data);
   if (!item || !item->Eatable() || item->EatableCnt() <= 0 || data->RemainCount != 0) return false;
-  AddBasicBalloon(K::CLEANFOOD, placed, showAction);
+  AddBasicBalloon(K::CLEANFOOD, placed, data, showAction);
   return true;
 }
 
@@ -589,15 +662,12 @@ void QmHomeBalloons::SettingMarketBalloon(const CDField* field, bool isVisitMode
   panel_.SetRemoveFlagAll(K::MARKETSALE);
   if (field) {
     IQmFieldWorld& world = FieldWorldSeam().Get();
-    for (const auto& [key, object] : field->FieldObjectDic) {
-      rt::Ref<rt::Object> placed = object ? PlacedOf(*object) : rt::Ref<rt::Object>();
-      if (!placed) continue;
-      const std::optional<std::string> mode = world.BeginUIMode(placed.Get());
-      if (mode && *mode == "Market") {
-        AddMarketBalloon(placed.Get(), false, isVisitMode);
-        break;
-      }
-    }
+    ForEachPlaced(*field, true, [&](rt::Object* placed, CDFieldObject*) {
+      const std::optional<std::string> mode = world.BeginUIMode(placed);
+      if (!mode || *mode != "Market") return true;
+      AddMarketBalloon(placed, false, isVisitMode);
+      return false;  // one stall
+    });
   }
   panel_.DoRemoveByFlag(K::MARKETSOLD);
   panel_.DoRemoveByFlag(K::MARKETSALE);

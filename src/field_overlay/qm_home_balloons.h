@@ -91,16 +91,45 @@ class QmHomeBalloons {
   void AddMarketBalloon(rt::Object* stall, bool showAction, bool isVisitFriend);
 
  private:
+  // One placed object of the field's records as the passes read it: the object, its own record
+  // (DataOf) and whether it stands locked.
+  struct Placed {
+    rt::Ref<rt::Object> object;
+    std::shared_ptr<CDFieldObject> data;
+    bool locked = false;
+  };
+  // What one SettingFieldBalloons shares between its passes: the field's placed objects, looked
+  // up once, and the balloons' depth pass, run once where the last pass would have run it.
+  struct Refresh {
+    const CDField* field = nullptr;
+    std::vector<Placed> placed;
+    bool depthAsked = false;
+  };
+
   std::shared_ptr<CDFieldObject> DataOf(rt::Object* placed) const;
   rt::Ref<rt::Object> PlacedOf(const CDFieldObject& object) const;
   // The placed objects of the field's objects, in the field's order (locked ones left out
-  // unless asked).
-  std::vector<rt::Ref<rt::Object>> PlacedObjects(const CDField& field, bool withLocked) const;
+  // unless asked); inside a refresh of that field, the refresh's own list.
+  std::vector<Placed> CollectPlaced(const CDField& field) const;
+  template <typename Visit>
+  void ForEachPlaced(const CDField& field, bool withLocked, Visit&& visit);
+  void Depth(const char* reason);
   static bool FieldIconOff();
   static bool OwnHome();
   Record AddAt(QmBalloonKind kind, int64_t key, rt::Vector3 point, bool showAction, bool withTap);
+  // The adders on an object whose record is already in hand (null: none).
+  Record AddObjectBalloon(QmBalloonKind kind, rt::Object* placed, CDFieldObject* data, bool showAction);
+  void AddBasicBalloon(QmBalloonKind kind, rt::Object* placed, CDFieldObject* data, bool showAction);
+  Record AddUILinkBalloon(rt::Object* placed, CDFieldObject* data, bool showAction);
+  Record AddCraftingBalloon(rt::Object* placed, CDFieldObject* data, bool showAction, bool isNpcVisit);
+  void AddFarmingBalloon(rt::Object* placed, CDFieldObject* data, bool showAction);
+  void AddAmpouleBalloon(rt::Object* placed, CDFieldObject* data, bool showAction, bool forceAdd);
+  bool AddCleanFoodBalloon(rt::Object* placed, CDFieldObject* data, bool showAction);
+  bool AddHeartBalloon(rt::Object* placed, CDFieldObject* data, bool showAction);
+  bool AddFoodBalloon(rt::Object* placed, CDFieldObject* data, bool showAction);
   void AddExploreBalloon(rt::Object* placed, QmBalloonKind ready, bool isComplete, bool showAction, bool isEditMode,
                          const char* reason);
 
   QmUIPanelFieldBalloon& panel_;
+  Refresh* refresh_ = nullptr;  // while SettingFieldBalloons runs
 };

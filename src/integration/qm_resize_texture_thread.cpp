@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/util/qm_util_destroy.h"
 #include "runtime/base/file_io.h"
@@ -25,8 +26,34 @@ struct QmResizeTextureThread::Job {
   // The scaled pixels as the RGB texture stores them (alpha full); the worker's until done is
   // set. Made on the worker, so the main thread only copies them into the texture.
   std::vector<rt::Color32> scaled;
+  // The JPEG asked for (quality 0: none), its bytes and, with a path, how its file's write went;
+  // the worker's until done, as the pixels.
+  int jpegQuality = 0;
+  std::string jpegPath;
+  std::vector<uint8_t> jpeg;
+  bool jpegWritten = false;
+  std::string jpegError;
   std::atomic<bool> done{false};
 };
+
+namespace {
+
+const std::vector<uint8_t> kNoJpeg;
+
+}  // namespace
+
+// On the worker, after the pixels: the bytes are those the texture made of the same pixels gives.
+void QmResizeTextureThread::WriteJpeg(Job& job, int width, int height) {
+  if (job.jpegQuality <= 0 || job.scaled.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return;
+  rt::PixelImage image{width, height, std::move(job.scaled), false};
+  job.jpeg = rt::EncodeJpeg(image, job.jpegQuality);
+  job.scaled = std::move(image.pixels);
+  if (job.jpegPath.empty() || job.jpeg.empty()) return;
+  if (rt::FileError error = rt::WriteAllBytes(job.jpegPath, job.jpeg.data(), job.jpeg.size()))
+    job.jpegError = error.message;
+  else
+    job.jpegWritten = true;
+}
 
 QmResizeTextureThread::~QmResizeTextureThread() { JoinWorker(); }
 
@@ -51,7 +78,18 @@ void QmResizeTextureThread::Init(const std::shared_ptr<rt::Texture2D>& source, f
   SetSize(size_x, size_y);
 }
 
+void QmResizeTextureThread::SetJpegOnWorker(int quality, std::string path) {
+  m_jpegQuality = std::max(quality, 0);
+  m_jpegPath = std::move(path);
+}
+
 bool QmResizeTextureThread::isDone() const { return m_job && m_job->done.load(std::memory_order_acquire); }
+
+const std::vector<uint8_t>& QmResizeTextureThread::resizedJpeg() const { return isDone() ? m_job->jpeg : kNoJpeg; }
+
+std::vector<uint8_t> QmResizeTextureThread::TakeResizedJpeg() {
+  return isDone() ? std::exchange(m_job->jpeg, {}) : std::vector<uint8_t>{};
+}
 
 int QmResizeTextureThread::RunningWorkers() { return resizeWorkersRunning.load(); }
 
@@ -126,6 +164,9 @@ rt::Routine QmResizeTextureThread::_ResizeTexture() {
   JoinWorker();
   const int W = static_cast<int>(m_xWidth);
   const int H = static_cast<int>(m_xHeight);
+  // The JPEG asked for belongs to this run alone, whether it runs or not.
+  const int jpegQuality = std::exchange(m_jpegQuality, 0);
+  std::string jpegPath = std::exchange(m_jpegPath, {});
   if (!m_source || W <= 0 || H <= 0) {
     m_job.reset();
     co_return;
@@ -135,9 +176,11 @@ rt::Routine QmResizeTextureThread::_ResizeTexture() {
   job->sourceSize = m_vSourceSize;
   job->width = m_xWidth;
   job->height = m_xHeight;
+  job->jpegQuality = jpegQuality;
+  job->jpegPath = std::move(jpegPath);
   m_job = job;
   resizeWorkersRunning.fetch_add(1);
-  m_worker = std::thread([job] {
+  m_worker = std::thread([job, W, H] {
     {
       const std::vector<rt::Color> colors =
           Scale(job->source->GetPixels32(), job->sourceSize, job->width, job->height);
@@ -151,6 +194,7 @@ rt::Routine QmResizeTextureThread::_ResizeTexture() {
         job->scaled[i] = q;
       }
     }  // the float pixels are freed here, before done, so the main thread's join waits for nothing
+    WriteJpeg(*job, W, H);
     resizeWorkersRunning.fetch_sub(1);
     job->done.store(true, std::memory_order_release);
   });
@@ -201,14 +245,24 @@ void QmResizeTextureThread::Release() {
     freed = true;
   }
   m_job.reset();
+  m_jpegQuality = 0;
+  m_jpegPath.clear();
   m_vSourceSize = rt::Vector2(0, 0);
   if (freed) rt::Resources::UnloadUnusedAssets();
   m_isSuccess = false;
 }
 
 bool QmResizeTextureThread::SaveResizedTexture_ToJPG(const std::string& path) const {
+  constexpr int kQuality = 80;
   if (!m_resizedTexture) return false;
-  const std::vector<uint8_t> bytes = m_resizedTexture->EncodeToJPG(80);
+  const Job* job = isDone() && m_job->jpegQuality == kQuality && !m_job->jpeg.empty() ? m_job.get() : nullptr;
+  if (job && job->jpegPath == path) {
+    if (!job->jpegError.empty()) rt::Debug::LogError("resized picture not saved: " + job->jpegError);
+    return job->jpegWritten;
+  }
+  std::vector<uint8_t> encoded;
+  if (!job) encoded = m_resizedTexture->EncodeToJPG(kQuality);
+  const std::vector<uint8_t>& bytes = job ? job->jpeg : encoded;
   if (bytes.empty()) return false;
   if (rt::FileError error = rt::WriteAllBytes(path, bytes.data(), bytes.size())) {
     rt::Debug::LogError("resized picture not saved: " + error.message);

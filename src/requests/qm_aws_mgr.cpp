@@ -160,11 +160,12 @@ rt::Routine ResizeTo(QmResizeTextureThread* worker, std::shared_ptr<rt::Texture2
   int y = 0;
   QmAWSMgr::GetResizeValue(source->Width(), source->Height(), size, size, x, y);
   worker->Init(source, static_cast<float>(x), static_cast<float>(y));
+  worker->SetJpegOnWorker(QmAWSMgr::kJpegQuality);  // the encode stays off the frame thread
   rt::Routine resize = worker->_ResizeTexture();
   co_await resize;
   if (!worker->isSuccess()) co_return;
   out->texture = worker->resizedTexture();
-  out->jpeg = out->texture->EncodeToJPG(QmAWSMgr::kJpegQuality);
+  out->jpeg = worker->TakeResizedJpeg();
   worker->ClearResizedTexture();  // the texture is the cache's now, not the worker's
 }
 

@@ -215,7 +215,14 @@ std::vector<uint8_t> EncodePng(const PixelImage& image, bool withAlpha) {
   return out;
 }
 
+namespace {
+thread_local int jpegEncodes = 0;
+}  // namespace
+
+int JpegEncodesOnThisThread() { return jpegEncodes; }
+
 std::vector<uint8_t> EncodeJpeg(const PixelImage& image, int quality) {
+  ++jpegEncodes;
   if (!ImageValid(image)) return {};
   unsigned char* buffer = nullptr;
   unsigned long size = 0;

@@ -67,6 +67,8 @@ std::optional<PixelImage> DecodeImage(ByteSpan bytes, const ImageCaps& caps,
 std::vector<uint8_t> EncodePng(const PixelImage& image, bool withAlpha = true);
 // Baseline JPEG at quality 1..100 (clamped). Alpha is dropped. Empty on failure.
 std::vector<uint8_t> EncodeJpeg(const PixelImage& image, int quality);
+// The JPEG encodes begun on the calling thread so far (tests check which thread does the work).
+int JpegEncodesOnThisThread();
 
 class Texture : public Object {
  public:

@@ -71,16 +71,19 @@ class FakeWorld : public QmNoFieldWorld {
   std::map<int64_t, rt::Ref<rt::Object>> placed;
   std::map<int64_t, std::shared_ptr<CDFieldObject>> data;
   std::map<int64_t, std::string> modes;
+  mutable int lookups = 0;  // by client key or by placed object
 
   bool HasObjectManager() const override { return true; }
   bool IsEditMode() const override { return editMode; }
   FieldType CurFieldType() const override { return type; }
   bool IsFriendHome() const override { return type == FieldType::FriendHome; }
   rt::Ref<rt::Object> GetFurnitureByClientKey(int64_t key) const override {
+    ++lookups;
     auto it = placed.find(key);
     return it == placed.end() ? rt::Ref<rt::Object>() : it->second;
   }
   std::shared_ptr<CDFieldObject> PlacedFieldObject(rt::Object* object) const override {
+    ++lookups;
     for (const auto& [key, ref] : placed)
       if (ref.Get() == object) return data.at(key);
     return nullptr;
@@ -718,6 +721,28 @@ TEST_F(HomeBalloonsTest, TheFieldSetUpRunsEverySettingAndHidesThemInEditModeAndO
   // Edit mode hides them all (the edit field shows no clean-food mark either).
   balloons->SettingFieldBalloons(field.get(), true, true, false, false, true);
   EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(HomeBalloonsTest, TheFieldSetUpLooksEachPlacedObjectUpOnceForAllItsSettings) {
+  ASSERT_NE(panel, nullptr);
+  auto mail = Item();
+  mail->UiLinkType = Ref_UiLinkType::MAILBOX;
+  auto food = Item();
+  food->SetEatable(true);
+  food->SetEatableCnt(1);
+  constexpr int kObjects = 40;
+  for (int64_t key = 1; key <= kObjects; ++key) Place(key, key == 7 ? mail : key % 10 == 0 ? food : nullptr);
+  objects->locked.insert(world->placed[3].Get());
+  world->lookups = 0;
+  balloons->SettingFieldBalloons(field.get(), false, false, false, false, false);
+  // One look-up by key and one by object for each, shared by the seven settings that walk them.
+  EXPECT_LE(world->lookups, 2 * kObjects + 2);
+  EXPECT_EQ(Keys(K::UI_LINK), (std::set<int64_t>{7}));
+  EXPECT_EQ(Keys(K::CLEANFOOD), (std::set<int64_t>{10, 20, 30, 40}));
+  // A setting on its own still finds the objects by itself, locked ones left out where it leaves them.
+  objects->locked.insert(world->placed[20].Get());
+  balloons->SettingFieldObjectBalloon(field.get(), false, false);
+  EXPECT_EQ(Keys(K::CLEANFOOD), (std::set<int64_t>{10, 30, 40}));
 }
 
 TEST_F(HomeBalloonsTest, MarketBalloonStandsOverTheFirstStallOnly) {

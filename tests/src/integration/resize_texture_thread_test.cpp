@@ -1,9 +1,11 @@
 // The resize worker: the box filter's cells and their cut at the picture's edges, the scaling
-// off the main thread with the texture made on it, and the JPEG file and the release rules.
+// off the main thread with the texture made on it, the JPEG encoded and written on the worker
+// when asked, and the JPEG file and the release rules.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -164,4 +166,54 @@ TEST_F(ResizeTextureThreadTest, TheJpegFileClearAndReleaseFollowWhoOwnsTheTextur
   worker.ReleaseResizedTexture();
   harness_.Step(1, 1.0 / 60);
   EXPECT_FALSE(owned);
+}
+
+TEST_F(ResizeTextureThreadTest, AJpegAskedOfTheWorkerIsEncodedAndWrittenThereAndTheFrameThreadEncodesNothing) {
+  const std::string path = dir_.File("photo.jpg");
+  QmResizeTextureThread worker;
+  worker.Init(Numbered(64, 48), 32, 24);
+  worker.SetJpegOnWorker(80, path);
+  const int encodesBefore = rt::JpegEncodesOnThisThread();
+  Run(worker);
+  ASSERT_TRUE(worker.isSuccess());
+  ASSERT_TRUE(worker.resizedTexture());
+  EXPECT_EQ(worker.resizedTexture()->Width(), 32) << "the texture still arrives on the frame thread";
+  EXPECT_TRUE(rt::FileExists(path)) << "written by the worker before the run ended";
+  ASSERT_TRUE(worker.SaveResizedTexture_ToJPG(path));
+  EXPECT_EQ(rt::JpegEncodesOnThisThread(), encodesBefore) << "neither the frames nor the save encoded";
+  const std::vector<uint8_t> bytes = worker.resizedJpeg();
+  EXPECT_EQ(rt::ReadAllBytes(path), bytes);
+  EXPECT_EQ(bytes, worker.resizedTexture()->EncodeToJPG(80)) << "the same bytes as the texture's own encode";
+  // Saved elsewhere, the worker's bytes are written as they are.
+  const std::string copy = dir_.File("copy.jpg");
+  ASSERT_TRUE(worker.SaveResizedTexture_ToJPG(copy));
+  EXPECT_EQ(rt::ReadAllBytes(copy), bytes);
+  EXPECT_EQ(rt::JpegEncodesOnThisThread(), encodesBefore + 1) << "only the comparison above encoded here";
+
+  // The request is the one run's: the next run encodes nothing, and a save encodes here as before.
+  EXPECT_EQ(worker.TakeResizedJpeg(), bytes);
+  EXPECT_TRUE(worker.resizedJpeg().empty());
+  worker.SetSize(16, 12);
+  Run(worker);
+  ASSERT_TRUE(worker.isSuccess());
+  EXPECT_TRUE(worker.resizedJpeg().empty());
+  ASSERT_TRUE(worker.SaveResizedTexture_ToJPG(path));
+  EXPECT_EQ(rt::JpegEncodesOnThisThread(), encodesBefore + 2);
+  std::optional<rt::PixelImage> image = rt::DecodeImage(*rt::ReadAllBytes(path));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 16);
+}
+
+TEST_F(ResizeTextureThreadTest, AJpegFileTheWorkerCannotWriteFailsTheSaveAndLeavesNoFile) {
+  // A folder where the file should go: the write fails on the worker, the save reports it.
+  const std::string path = dir_.File("taken");
+  std::filesystem::create_directories(path + "/inside");
+  QmResizeTextureThread worker;
+  worker.Init(Numbered(30, 20), 15, 10);
+  worker.SetJpegOnWorker(80, path);
+  Run(worker);
+  ASSERT_TRUE(worker.isSuccess()) << "the picture itself was made";
+  EXPECT_FALSE(worker.resizedJpeg().empty());
+  EXPECT_FALSE(worker.SaveResizedTexture_ToJPG(path));
+  EXPECT_FALSE(rt::FileExists(path));
 }

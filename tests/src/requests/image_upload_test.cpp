@@ -107,9 +107,11 @@ TEST_F(ImageUploadTest, TheSizeRuleKeepsTheAspectAndBothSizesComeFromTheSource) 
 
 TEST_F(ImageUploadTest, AProfilePictureIsPutAsJpegTwiceThenRecordedInItsSlotAndCached) {
   Replies(std::string(R"({"replies": {")") + kSetImage + R"(": {"data": {"profileImageUri": "p/new.jpg"}}}})");
+  const int encodes = rt::JpegEncodesOnThisThread();
   ASSERT_TRUE(Profile(2000, 1000, 3, true));
   QmAWSMgr* mgr = QmAWSMgr::Get();
   EXPECT_TRUE(mgr->IsCurrentProcessSuccess);
+  EXPECT_EQ(rt::JpegEncodesOnThisThread(), encodes) << "both JPEGs are encoded on the resize worker";
 
   // The keys: the id's hash, a GUID, and the encoding's own extension.
   auto asked = Bodies(kAddressUri).back();

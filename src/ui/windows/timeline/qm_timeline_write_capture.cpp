@@ -107,9 +107,15 @@ rt::Routine QmUIWindowTimelineWrite::_MakeFieldCaptureTexture(std::string filePa
   rt::Routine settle = FrameAndEndOfNext();
   co_await settle;
 
+  // The worker writes the file, so saving it below encodes and flushes nothing on this thread.
+  const std::string savePath = w->SavePath;
+  job->SetJpegOnWorker(80, savePath);
   rt::Routine resize = job->_ResizeTexture();
   co_await resize;
-  if (!(w = self.Get())) co_return;
+  if (!(w = self.Get())) {
+    if (!job->resizedJpeg().empty()) rt::DeleteFile(savePath);  // written for a window that is gone
+    co_return;
+  }
   if (job->isSuccess() && job->resizedTexture()) {
     job->SaveResizedTexture_ToJPG(w->SavePath);
     w->FieldCaptureTexture2d = job->resizedTexture();
