@@ -8,6 +8,7 @@
 
 #include "farming_windows_fixture.h"
 #include "context/home/cd_farm_data.h"
+#include "context/home/cd_reserved_farming.h"
 #include "gamedata/access/qm_string.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "foundation/neighbour_services.h"
@@ -57,7 +58,6 @@ class MineSlotWindowTest : public FarmingWindowsTest {
   MineSlotWindowTest() : FarmingWindowsTest(true, kMineTables) {
     rt::GameObject* go = rt::GameObject::Create("ObjectManager");
     go->AddComponent<QmInputManager>();
-    ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
     RunBatches();
   }
   ~MineSlotWindowTest() override {
@@ -287,6 +287,36 @@ TEST_F(MineSlotWindowTest, TheExpansionAnswerRebuildsTheSlotsAndPlaysTheNewSlots
   EXPECT_TRUE(Panel(w, 1)->cdMineSlot()->IsOpenedSlot()) << "the bought slot";
   EXPECT_FALSE(Panel(w, 2)->cdMineSlot()->IsOpenedSlot()) << "the next to buy";
   EXPECT_TRUE(QmUIMode::WindowFarmingBottomList()->IsShowFarmingData) << "the seeds are offered again";
+}
+
+// The reserved-farming context's news reach the window while it shows; hidden, none.
+TEST_F(MineSlotWindowTest, TheWindowFollowsTheReservedFarmingContextOnlyWhileShown) {
+  Mine(1);
+  QmUIWindowMineMultiSlot* w = Open();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->slotSize(), 2);
+  auto Level = [&](int32_t level) {
+    auto slots = std::make_shared<UserFarmSlotData>();
+    slots->userFieldObjectId = 9;
+    slots->farmSlotId = 1;
+    slots->farmSlotIndex = level;
+    slots->slotSize = level;
+    User().Home->SetUserFarmSlotData(slots);
+  };
+  CDReservedFarming* farming = CDReservedFarming::Get();
+  Level(2);
+  farming->FarmsChanged();
+  farming->SlotOpened(1);
+  EXPECT_EQ(w->slotSize(), 3) << "the bought slot's levels again";
+  EXPECT_TRUE(QmUIMode::WindowFarmingBottomList()->IsShowFarmingData) << "the seeds are offered again";
+
+  QmUIWindow::ForceCloseWindow(w);
+  h.Step(20);
+  ASSERT_FALSE(w->IsShowWindow());
+  Level(1);
+  farming->FarmsChanged();
+  farming->SlotOpened(0);
+  EXPECT_EQ(w->slotSize(), 3) << "a hidden window hears nothing";
 }
 
 TEST_F(MineSlotWindowTest, FarmStatusListenersDoNotPileUpAndEndWithTheWindow) {
