@@ -68,15 +68,17 @@ class MineSlotWindowTest : public FarmingWindowsTest {
   // The mine at its slot level (none: no slot data).
   QmPlacementObject* Mine(int32_t level) {
     mine = Plot(9, {6, 4, 0}, Status::Ready, 50, 90);  // away from the drags
-    if (level > 0) {
-      auto slots = std::make_shared<UserFarmSlotData>();
-      slots->userFieldObjectId = 9;
-      slots->farmSlotId = 1;
-      slots->farmSlotIndex = level;
-      slots->slotSize = level;
-      User().Home->SetUserFarmSlotData(slots);
-    }
+    if (level > 0) SetLevel(level);
     return mine;
+  }
+  // The mine's slot data at that level.
+  void SetLevel(int32_t level) {
+    auto slots = std::make_shared<UserFarmSlotData>();
+    slots->userFieldObjectId = 9;
+    slots->farmSlotId = 1;
+    slots->farmSlotIndex = level;
+    slots->slotSize = level;
+    User().Home->SetUserFarmSlotData(slots);
   }
   // A farm queued on the mine at regTime, started `startedAgo` seconds ago and ending in `endsIn`.
   std::shared_ptr<CDFarm> Queue(int32_t farmId, int64_t regTime, Status status, double startedAgo = 10,
@@ -295,16 +297,8 @@ TEST_F(MineSlotWindowTest, TheWindowFollowsTheReservedFarmingContextOnlyWhileSho
   QmUIWindowMineMultiSlot* w = Open();
   ASSERT_TRUE(w);
   ASSERT_EQ(w->slotSize(), 2);
-  auto Level = [&](int32_t level) {
-    auto slots = std::make_shared<UserFarmSlotData>();
-    slots->userFieldObjectId = 9;
-    slots->farmSlotId = 1;
-    slots->farmSlotIndex = level;
-    slots->slotSize = level;
-    User().Home->SetUserFarmSlotData(slots);
-  };
   CDReservedFarming* farming = CDReservedFarming::Get();
-  Level(2);
+  SetLevel(2);
   farming->FarmsChanged();
   farming->SlotOpened(1);
   EXPECT_EQ(w->slotSize(), 3) << "the bought slot's levels again";
@@ -313,7 +307,7 @@ TEST_F(MineSlotWindowTest, TheWindowFollowsTheReservedFarmingContextOnlyWhileSho
   QmUIWindow::ForceCloseWindow(w);
   h.Step(20);
   ASSERT_FALSE(w->IsShowWindow());
-  Level(1);
+  SetLevel(1);
   farming->FarmsChanged();
   farming->SlotOpened(0);
   EXPECT_EQ(w->slotSize(), 3) << "a hidden window hears nothing";
