@@ -280,7 +280,9 @@ void BM_FriendListWindowOpenAndFill(benchmark::State& state) {
                                            "/data/ui/windows/UI/Friends_main.template", "Friends_main"},
                                    [&follows](QmUIWindowFriend& w) {
                                      w.SetIsHeartSort(true);
-                                     w.ShowFriendWindow(follows);
+                                     // The reply stored as its request stores it, then the rows.
+                                     if (CDFriend* friends = CDFriend::Get()) friends->SetOrvikFriend(follows);
+                                     w.ShowFriendWindow();
                                      return w.FriendItemDatas.size();
                                    });
   QmNetwork::Kind = eQmNetworkKind::None;

@@ -26,14 +26,6 @@
 
 namespace {
 
-class NoAvatarWindows final : public IQmAvatarWindows {
- public:
-  void ReflashPresetWindow() override {}
-  void UpdateShownAvatarLists() override {}
-  void AvatarAdded(bool) override {}
-  void UpdatePreviewChar(bool) override {}
-};
-
 constexpr int32_t kUseWindowTask = 2;
 
 CDUser* User() { return ClientData::MyUser(); }
@@ -68,14 +60,6 @@ rt::Routine Send(float delaySeconds, std::shared_ptr<Req_Orvik> message,
 }
 
 }  // namespace
-
-rt::Seam<IQmAvatarWindows>& AvatarWindowsSeam() {
-  static rt::Seam<IQmAvatarWindows> seam("IQmAvatarWindows", "windows", [] {
-    return std::shared_ptr<IQmAvatarWindows>(std::make_shared<NoAvatarWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(AvatarWindowsSeam);
 
 rt::Seam<QmPlazaDressChange>& PlazaDressChangeSeam() {
   static rt::Seam<QmPlazaDressChange> seam("QmPlazaDressChange", "",
@@ -115,9 +99,9 @@ eCommonResponse QmRequestAvatar::OnResCharChange_Orvik(Ref_CmdResult code, CharC
     }
   RebuildChar(*user);
   ContextCharactersSeam().Get().RebuildOwnCharacters();
-  IQmAvatarWindows& windows = AvatarWindowsSeam().Get();
-  windows.ReflashPresetWindow();
-  windows.UpdatePreviewChar(characterBefore != user->Avatar->CharacterId());
+  CDAvatarPreset* presets = CDAvatarPreset::Get();
+  presets->PresetsChanged();
+  presets->WornLookChanged(characterBefore != user->Avatar->CharacterId());
   TellPlazaInSquare();
   SocialBox(static_cast<int32_t>(Quenmar::GameData::Ref_MessageBox::AvatarInventory_Preset_Change));
   return eCommonResponse::PassThrough;
@@ -151,9 +135,9 @@ eCommonResponse QmRequestAvatar::OnResUnequipAllAvatarEquipedItem_Orvik(Ref_CmdR
     if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
       QmHomeLifeReports::TPStashZone_EquipItemChanged(*analytics, &equipChanges, buffChanges ? &*buffChanges : nullptr);
   }
-  IQmAvatarWindows& windows = AvatarWindowsSeam().Get();
-  windows.ReflashPresetWindow();
-  windows.UpdatePreviewChar(false);
+  CDAvatarPreset* presets = CDAvatarPreset::Get();
+  presets->PresetsChanged();
+  presets->WornLookChanged(false);
   SocialBox(static_cast<int32_t>(Quenmar::GameData::Ref_MessageBox::AvatarInventory_Undress_Success));
   return eCommonResponse::PassThrough;
 }
@@ -183,8 +167,9 @@ rt::Routine QmRequestAvatar::_AvatarSlotExpand(std::shared_ptr<CDAvatar> cdAvata
 eCommonResponse QmRequestAvatar::OnResAvatarNameChange_Orvik(Ref_CmdResult code, AvatarNameChangeRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (!res.userAvatar) return eCommonResponse::PassThrough;
-  if (CDAvatarPreset* presets = CDAvatarPreset::Get()) presets->SetAvatar(res.userAvatar.get());
-  AvatarWindowsSeam().Get().ReflashPresetWindow();
+  CDAvatarPreset* presets = CDAvatarPreset::Get();
+  presets->SetAvatar(res.userAvatar.get());
+  presets->PresetsChanged();
   CDUser* user = User();
   if (res.userAvatar->isUse && user && user->Avatar) user->Avatar->SetByDB(res.userAvatar.get());
   return eCommonResponse::PassThrough;
@@ -192,9 +177,10 @@ eCommonResponse QmRequestAvatar::OnResAvatarNameChange_Orvik(Ref_CmdResult code,
 
 eCommonResponse QmRequestAvatar::OnResGetAvatarList_Orvik(Ref_CmdResult code, GetAvatarListRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  if (CDAvatarPreset* presets = CDAvatarPreset::Get()) presets->SetList(res.userAvatarList);
+  CDAvatarPreset* presets = CDAvatarPreset::Get();
+  presets->SetList(res.userAvatarList);
   if (CDVoyage::IsCDVoyageExist()) CDVoyage::Get()->UpdateVoyageAvatar();
-  AvatarWindowsSeam().Get().UpdateShownAvatarLists();
+  presets->ListReplied();
   return eCommonResponse::PassThrough;
 }
 
@@ -215,7 +201,8 @@ eCommonResponse QmRequestAvatar::OnResAvatarSlotExpand_Orvik(Ref_CmdResult code,
     IQmUiPresenter& ui = QmUiServices::Presenter();
     if (ui.UIModeCurrent() == eQmUIMode::Room_Dress) ui.UIModeEnd(eQmUIMode::Room_Dress, kUseWindowTask);
   }
-  AvatarWindowsSeam().Get().AvatarAdded(atOwnHome);
+  if (CDAvatarPreset* presets = CDAvatarPreset::Get()) presets->AvatarAdded(atOwnHome);
+  QmUiServices::ShowWindow(eQmWindowType::Avatar_Preset);
   SocialBox(static_cast<int32_t>(Quenmar::GameData::Ref_MessageBox::AvatarInventory_Expand_Success));
   return eCommonResponse::PassThrough;
 }

@@ -20,22 +20,6 @@ struct CharChangeRes;
 struct GetAvatarListRes;
 struct UnequipAllAvatarEquipedItemRes;
 
-// The preset, voyage and dress-room windows the avatar replies reach. The fallback shows none.
-class IQmAvatarWindows {
- public:
-  virtual ~IQmAvatarWindows() = default;
-  // The preset window lays out its rows again (whether shown or not).
-  virtual void ReflashPresetWindow() = 0;
-  // The preset and voyage windows redraw, each only while shown.
-  virtual void UpdateShownAvatarLists() = 0;
-  // After an avatar was added: the dress room rolls back (own home) or turns to its dress scene
-  // (elsewhere), the name window closes, the preset window and the expansion result show.
-  virtual void AvatarAdded(bool atOwnHome) = 0;
-  // The dress room's preview (while shown) re-equips, or is built again for another character.
-  virtual void UpdatePreviewChar(bool rebuilt) = 0;
-};
-rt::Seam<IQmAvatarWindows>& AvatarWindowsSeam();
-
 // The plaza is told the player's new look (it acts only while its chat is connected).
 using QmPlazaDressChange = std::function<void()>;
 rt::Seam<QmPlazaDressChange>& PlazaDressChangeSeam();

@@ -27,7 +27,9 @@ constexpr Kind kVoy = Kind::Voyage;
 constexpr int32_t kWindowTask = 2;
 
 IQmExpeditionReplyWindows& Windows() { return ExpeditionReplyWindowsSeam().Get(); }
-bool MainShown(Kind kind) { return ExpeditionWindowsSeam().Get().IsMainWindowShown(kind); }
+bool MainShown(Kind kind) {
+  return QmUiServices::IsWindowShown(kind == kHab ? eQmWindowType::AirBalloon_main : eQmWindowType::Voyage_main);
+}
 
 CDUser* User() { return ClientData::MyUser(); }
 using Rankers = std::vector<std::shared_ptr<RankedUserInfo>>;
@@ -134,7 +136,7 @@ eCommonResponse QmRequestExpedition::Res_ReceiveSeasonReward(Ref_CmdResult code,
   int32_t kind = kDevelop_Reward;
   if (Windows().TakeCountReward(kHab, &res, nullptr)) {
     kind = kCount_Reward;
-  } else if (ExpeditionWindowsSeam().Get().IsRankingPopupShown(kHab)) {
+  } else if (QmUiServices::IsWindowShown(balloon->RankingWindowType())) {
     // The result popup only shows the reward: the wallet is the server's as soon as it answers,
     // however the popup closes afterwards.
     CDUser* user = User();
@@ -143,8 +145,7 @@ eCommonResponse QmRequestExpedition::Res_ReceiveSeasonReward(Ref_CmdResult code,
     balloon->SetHabSeasonRecord(res.userHabSeasonRecord);
     Windows().CompleteSeason(kHab, res.habSeasonRewardId, adjust.get(), res.money);
     SetWallet(res.money);
-    if (ExpeditionWindowsSeam().Get().IsRankingPopupShown(kHab))
-      ExpeditionWindowsSeam().Get().RankingPopupUpdateSeasonState(kHab);
+    balloon->UpdateShownRankingPopup();
     ApplyInventory(res);
     kind = kRanking_Reward;
   } else {
@@ -249,15 +250,14 @@ eCommonResponse QmRequestExpedition::Res_ReceiveVoySeasonReward_Orvik(Ref_CmdRes
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDVoyage* voyage = CDVoyage::Get();
   if (Windows().TakeCountReward(kVoy, nullptr, &res)) {
-  } else if (ExpeditionWindowsSeam().Get().IsRankingPopupShown(kVoy)) {
+  } else if (QmUiServices::IsWindowShown(voyage->RankingWindowType())) {
     CDUser* user = User();
     std::shared_ptr<UserMoney> adjust;
     if (user && user->Profile && res.money) adjust = user->Profile->GetAdjustValue(*res.money);
     voyage->SetVoySeasonRecord(res.userVoySeasonRecord);
     Windows().CompleteSeason(kVoy, res.voySeasonRewardId, adjust.get(), res.money);
     SetWallet(res.money);
-    if (ExpeditionWindowsSeam().Get().IsRankingPopupShown(kVoy))
-      ExpeditionWindowsSeam().Get().RankingPopupUpdateSeasonState(kVoy);
+    voyage->UpdateShownRankingPopup();
     ApplyInventory(res);
   } else {
     SetWallet(res.money);

@@ -41,11 +41,7 @@ rt::Routine QmRequestFriend::_Get_Friend_List() {
 
 eCommonResponse QmRequestFriend::OnRes_GetRelations_Orvik(Ref_CmdResult code, GetRelationsRes& data) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  if (CDFriend* friends = CDFriend::Get()) {
-    friends->SetNpcFriends(data.npcs);
-    friends->SetRecommendFriends(data.recommended);
-  }
-  SocialWindowsSeam().Get().ShowFriendWindow(data.followInfos.value_or(std::vector<std::shared_ptr<FriendInfo>>{}));
+  if (CDFriend* friends = CDFriend::Get()) friends->SetRelations(data.npcs, data.recommended, data.followInfos);
   return eCommonResponse::PassThrough;
 }
 

@@ -9,6 +9,7 @@
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
+#include "context/home/cd_reserved_farming.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_popup_extend.h"
 #include "context/level/cd_level_info.h"
@@ -39,16 +40,6 @@ class NoReservedFarmingField final : public IQmReservedFarmingField {
   void FlyItem(float, float, int32_t, int32_t, int32_t) override {}
   void FlyExp(rt::Object*, int32_t, int64_t, int32_t) override {}
   float PlayProduceSelectComplete(rt::Object*) override { return 0.0f; }
-};
-
-class NoReservedFarmingWindows final : public IQmReservedFarmingWindows {
- public:
-  void UpdateMineSlots() override {}
-  void SetFarmingListSlotCount(int32_t, int32_t) override {}
-  void SetAmpouleCount(int32_t) override {}
-  void ShowNewFarmSlot(int32_t) override {}
-  void CloseReserveProgress() override {}
-  void CloseExtendPopup() override {}
 };
 
 CDUser* User() { return ClientData::MyUser(); }
@@ -141,14 +132,6 @@ rt::Seam<IQmReservedFarmingField>& ReservedFarmingFieldSeam() {
 }
 RT_SEAM_AT_START(ReservedFarmingFieldSeam);
 
-rt::Seam<IQmReservedFarmingWindows>& ReservedFarmingWindowsSeam() {
-  static rt::Seam<IQmReservedFarmingWindows> seam("IQmReservedFarmingWindows", "windows", [] {
-    return std::shared_ptr<IQmReservedFarmingWindows>(std::make_shared<NoReservedFarmingWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(ReservedFarmingWindowsSeam);
-
 void QmRequestReservedFarming::ClearReservation() { m_reservedFarmingIds.clear(); }
 
 void QmRequestReservedFarming::Reset() {
@@ -215,8 +198,7 @@ bool QmRequestReservedFarming::Do_Reserve_Farming_Select_One(rt::Object* placeme
   if (queued >= slotSize) return true;
   m_reservedFarmingIds.push_back(farmID);
   if (row->FarmType == Type_FarmType::RESERVEUSEITEMTYPE)
-    ReservedFarmingWindowsSeam().Get().SetFarmingListSlotCount(row->UseItemId(),
-                                                               owned - static_cast<int32_t>(m_reservedFarmingIds.size()));
+    CDReservedFarming::Get()->CountLeft(row->UseItemId(), owned - static_cast<int32_t>(m_reservedFarmingIds.size()));
   return true;
 }
 
@@ -230,7 +212,7 @@ bool QmRequestReservedFarming::End_ReservedFarming_Select(float waitSeconds) {
   // Seeds of a drag that goes nowhere are not kept for the next one.
   m_reservedFarmingIds.clear();
   ResetEditProfile();
-  ReservedFarmingWindowsSeam().Get().UpdateMineSlots();
+  CDReservedFarming::Get()->FarmsChanged();
   QmRequest::FarmingSelectState = eFarmingSelectState::None;
   return false;
 }
@@ -261,7 +243,7 @@ eCommonResponse QmRequestReservedFarming::OnRes_ReservedFarming_Select_Orvik(Ref
   if (res.reservedFarmData)
     if (std::shared_ptr<CDFieldObject> object = HomeObject(res.userFieldObjectId))
       ApplyFarmRecords(*object, Records(res.reservedFarmData), true);
-  ReservedFarmingWindowsSeam().Get().UpdateMineSlots();
+  CDReservedFarming::Get()->FarmsChanged();
   return eCommonResponse::PassThrough;
 }
 
@@ -371,7 +353,7 @@ eCommonResponse QmRequestReservedFarming::OnRes_HarvestReserveFarming_Orvik(Ref_
       object->RemoveReservedFarmByRegTime(res.removedFarmRegTime);
     }
   }
-  ReservedFarmingWindowsSeam().Get().UpdateMineSlots();
+  CDReservedFarming::Get()->FarmsChanged();
   return eCommonResponse::PassThrough;
 }
 
@@ -393,7 +375,7 @@ eCommonResponse QmRequestReservedFarming::OnRes_ImmedateReserveFarming_Orvik(Ref
   if (res.reservedFarmData)
     if (std::shared_ptr<CDFieldObject> object = HomeObject(res.userFieldObjectId))
       ApplyFarmRecords(*object, Records(res.reservedFarmData), false);
-  ReservedFarmingWindowsSeam().Get().UpdateMineSlots();
+  CDReservedFarming::Get()->FarmsChanged();
   return eCommonResponse::PassThrough;
 }
 
@@ -430,9 +412,7 @@ bool QmRequestReservedFarming::Do_Use_Ampoule_ReservedFarming(rt::Object* placem
   AmpouleMarks().emplace_back(placementObject, cdFarm);
   fieldSide.MarkAmpoule(placementObject);
   const int32_t remaining = owned - static_cast<int32_t>(m_ampouleReservedFarmingIds.size());
-  IQmReservedFarmingWindows& windows = ReservedFarmingWindowsSeam().Get();
-  windows.SetAmpouleCount(remaining);
-  windows.SetFarmingListSlotCount(ampouleId, remaining);
+  CDReservedFarming::Get()->CountLeft(ampouleId, remaining);
   if (remaining > 0) return true;
   SocialBox(kFarming_Ample_Use_Failed);
   return false;
@@ -496,9 +476,8 @@ eCommonResponse QmRequestReservedFarming::OnRes_UseAmpouleReserveFarm(Ref_CmdRes
   if (res.reservedFarmData)
     if (std::shared_ptr<CDFieldObject> object = HomeObject(res.userFieldObjectId); object && object->CurrentFarm())
       ApplyFarmRecords(*object, Records(res.reservedFarmData), false);
-  IQmReservedFarmingWindows& windows = ReservedFarmingWindowsSeam().Get();
-  windows.UpdateMineSlots();
-  windows.CloseReserveProgress();
+  CDReservedFarming::Get()->FarmsChanged();
+  QmUiServices::CloseWindow(eQmWindowType::Mine_Progress);
   return eCommonResponse::PassThrough;
 }
 
@@ -519,15 +498,15 @@ eCommonResponse QmRequestReservedFarming::OnResExpandFarmSlotSize_Orvik(Ref_CmdR
                                                                        ExpandFarmSlotSizeRes& res) {
   if (cmdResult != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   TakeMoney(res.money.get(), true);
-  IQmReservedFarmingWindows& windows = ReservedFarmingWindowsSeam().Get();
   CDUser* user = User();
   if (res.userFarmSlotData && user && user->Home) {
     user->Home->SetUserFarmSlotData(res.userFarmSlotData);
-    windows.UpdateMineSlots();
-    windows.ShowNewFarmSlot(res.userFarmSlotData->slotSize - 1);
+    CDReservedFarming* mine = CDReservedFarming::Get();
+    mine->FarmsChanged();
+    mine->SlotOpened(res.userFarmSlotData->slotSize - 1);
   }
   SocialBox(kFarm_Slot_Open);
-  windows.CloseExtendPopup();
+  QmUiServices::CloseWindow(eQmWindowType::invenroty_popup_expand);
   return eCommonResponse::PassThrough;
 }
 

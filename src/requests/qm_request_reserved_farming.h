@@ -35,23 +35,6 @@ class IQmReservedFarmingField {
 };
 rt::Seam<IQmReservedFarmingField>& ReservedFarmingFieldSeam();
 
-// The mine slot window, the farming list and the popups reserved farming updates. The fallback
-// shows nothing.
-class IQmReservedFarmingWindows {
- public:
-  virtual ~IQmReservedFarmingWindows() = default;
-  // The mine slot window, when shown, shows its object's farms again.
-  virtual void UpdateMineSlots() = 0;
-  // The farming list's slot of a seed or an ampoule.
-  virtual void SetFarmingListSlotCount(int32_t itemId, int32_t remaining) = 0;
-  virtual void SetAmpouleCount(int32_t remaining) = 0;
-  // A bought slot: its open effect (index of the new slot) and the list of seeds offered again.
-  virtual void ShowNewFarmSlot(int32_t slotIndex) = 0;
-  virtual void CloseReserveProgress() = 0;
-  virtual void CloseExtendPopup() = 0;
-};
-rt::Seam<IQmReservedFarmingWindows>& ReservedFarmingWindowsSeam();
-
 class QmRequestReservedFarming {
  public:
   static constexpr int32_t kFarming_Ample_Use_Failed = 7041;

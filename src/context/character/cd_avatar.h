@@ -14,6 +14,7 @@
 #include "context/property_types.h"
 #include "gamedata/items/char_tables.h"
 #include "network/messages/protocol_types.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserAvatar;
@@ -64,7 +65,23 @@ class CDAvatarPreset : public rt::binding::Context {
   void UpdateAvatarExpandId();
   std::vector<std::shared_ptr<CDAvatar>> GetListSortById() const;
 
+  // What the avatar replies tell the windows, each at its step of the reply: a preset changed
+  // (the preset rows lay out again); the whole list came (the shown lists redraw); a preset was
+  // added (at the own home or elsewhere); the worn look changed (rebuilt for another character).
+  rt::Sink<void()> OnPresetsChanged() { return m_PresetsChanged.GetSink(); }
+  rt::Sink<void()> OnListReplied() { return m_ListReplied.GetSink(); }
+  rt::Sink<void(bool)> OnAvatarAdded() { return m_AvatarAdded.GetSink(); }
+  rt::Sink<void(bool)> OnWornLookChanged() { return m_WornLookChanged.GetSink(); }
+  void PresetsChanged() { m_PresetsChanged.Raise(); }
+  void ListReplied() { m_ListReplied.Raise(); }
+  void AvatarAdded(bool atOwnHome) { m_AvatarAdded.Raise(atOwnHome); }
+  void WornLookChanged(bool rebuilt) { m_WornLookChanged.Raise(rebuilt); }
+
  private:
+  rt::Signal<void()> m_PresetsChanged;
+  rt::Signal<void()> m_ListReplied;
+  rt::Signal<void(bool)> m_AvatarAdded;
+  rt::Signal<void(bool)> m_WornLookChanged;
   int32_t avatarExpandId_ = 1;
   std::map<int32_t, std::shared_ptr<CDAvatar>> avatarDic_;
 };

@@ -10,14 +10,6 @@
 #include "runtime/base/members.h"
 
 
-rt::Seam<IQmExpeditionWindows>& ExpeditionWindowsSeam() {
-  static rt::Seam<IQmExpeditionWindows> seam(
-      "ExpeditionWindowsSeam", "windows",
-      [] { return std::shared_ptr<IQmExpeditionWindows>(std::make_shared<QmNoExpeditionWindows>()); });
-  return seam;
-}
-RT_SEAM_AT_START(ExpeditionWindowsSeam);
-
 rt::Seam<IQmShipCharacters>& ShipCharactersSeam() {
   static rt::Seam<IQmShipCharacters> seam(
       "ShipCharactersSeam", "",
@@ -168,21 +160,18 @@ void CDExpeditionBase::SetNewBadge(bool value) const {
     menu->SetIsNewVoyage(value);
 }
 
-void CDExpeditionBase::WindowCall(eQmExpeditionWindowCall call) const {
-  ExpeditionWindowsSeam().Get().MainWindowCall(kind_, call);
+eQmWindowType CDExpeditionBase::MainWindowType() const {
+  return kind_ == eQmExpeditionKind::AirBalloon ? eQmWindowType::AirBalloon_main : eQmWindowType::Voyage_main;
 }
 
-bool CDExpeditionBase::IsMainWindowShown() const {
-  return ExpeditionWindowsSeam().Get().IsMainWindowShown(kind_);
+eQmWindowType CDExpeditionBase::RankingWindowType() const {
+  return kind_ == eQmExpeditionKind::AirBalloon ? eQmWindowType::AirBalloon_Ranking : eQmWindowType::Voyage_Ranking;
 }
+
+bool CDExpeditionBase::IsMainWindowShown() const { return QmUiServices::IsWindowShown(MainWindowType()); }
 
 void CDExpeditionBase::RebuildExploreBalloons() {
   FieldBalloonsSeam().Get().SettingExploreBalloons();
-}
-
-void CDExpeditionBase::UpdateShownRankingPopup() const {
-  IQmExpeditionWindows& windows = ExpeditionWindowsSeam().Get();
-  if (windows.IsRankingPopupShown(kind_)) windows.RankingPopupUpdateSeasonState(kind_);
 }
 
 void CDExpeditionBase::_OnEndSeasonCallBack() {

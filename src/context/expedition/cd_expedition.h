@@ -15,6 +15,7 @@
 #include "context/expedition/cd_season_timer.h"
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/object.h"
 
@@ -22,35 +23,13 @@ class CDChar;
 
 enum class eQmExpeditionKind : int32_t { AirBalloon = 0, Voyage = 1 };
 
-// The expedition windows' calls a context makes.
+// What a context tells the main window of its kind while it shows.
 enum class eQmExpeditionWindowCall : int32_t {
   CloseInstantCompleteMsgBox = 0,
   UpdateExpeditionState = 1,
   CloseInstantGoBox = 2,
   UpdateNoticeRanking = 3,  // UpdateNotice(Ranking_Reward)
 };
-
-// What the expedition contexts ask of their windows before those are built on top of them (the
-// field's placed objects and balloons are the field world's: context/field). Installed into
-// ExpeditionWindowsSeam; until then no window is shown.
-class IQmExpeditionWindows {
- public:
-  virtual ~IQmExpeditionWindows() = default;
-  virtual bool IsMainWindowShown(eQmExpeditionKind kind) const = 0;
-  virtual void MainWindowCall(eQmExpeditionKind kind, eQmExpeditionWindowCall call) = 0;
-  virtual bool IsRankingPopupShown(eQmExpeditionKind kind) const = 0;
-  virtual void RankingPopupUpdateSeasonState(eQmExpeditionKind kind) = 0;
-};
-
-class QmNoExpeditionWindows : public IQmExpeditionWindows {
- public:
-  bool IsMainWindowShown(eQmExpeditionKind) const override { return false; }
-  void MainWindowCall(eQmExpeditionKind, eQmExpeditionWindowCall) override {}
-  bool IsRankingPopupShown(eQmExpeditionKind) const override { return false; }
-  void RankingPopupUpdateSeasonState(eQmExpeditionKind) override {}
-};
-
-rt::Seam<IQmExpeditionWindows>& ExpeditionWindowsSeam();
 
 // What the ship asks of the characters before they are built on top of it: the ship's
 // character component and the avatar presets. The characters' wiring installs it; the fallback
@@ -140,6 +119,14 @@ class CDExpeditionBase : public rt::binding::Context {
   bool isShowNoticeEStateTab() const;
   bool isShowNoticeMainMenu() const;
 
+  // ---- What the windows of this kind hear while they show: the main window's calls, and the
+  // ranking popup's season state (the timers and the ranking reward's reply raise it).
+  rt::Sink<void(eQmExpeditionWindowCall)> OnWindowCall() { return m_WindowCall.GetSink(); }
+  rt::Sink<void()> OnSeasonStateChanged() { return m_SeasonStateChanged.GetSink(); }
+  void UpdateShownRankingPopup() { m_SeasonStateChanged.Raise(); }
+  eQmWindowType MainWindowType() const;
+  eQmWindowType RankingWindowType() const;
+
   // ---- Season timer callbacks
   void _OnEndSeasonCallBack();
   void _OnRewardWaitingEndCallback();
@@ -175,9 +162,8 @@ class CDExpeditionBase : public rt::binding::Context {
   virtual std::vector<QmSeasonRewardRow> RewardRows() const = 0;
   virtual eQmUIMode MainUIMode() const = 0;
   void SetNewBadge(bool value) const;
-  void WindowCall(eQmExpeditionWindowCall call) const;
+  void WindowCall(eQmExpeditionWindowCall call) { m_WindowCall.Raise(call); }
   bool IsMainWindowShown() const;
-  void UpdateShownRankingPopup() const;
   static void RebuildExploreBalloons();
 
   // Rows of that season and criteria (any of `types`), sorted by id.
@@ -196,4 +182,6 @@ class CDExpeditionBase : public rt::binding::Context {
   std::unique_ptr<QmEndCallbackTimer> m_seasonTimer;
   std::unique_ptr<QmEndCallbackTimer> m_rewardWaitingTimer;
   std::unique_ptr<QmEndCallbackTimer> m_seasonRewardTimer;
+  rt::Signal<void(eQmExpeditionWindowCall)> m_WindowCall;
+  rt::Signal<void()> m_SeasonStateChanged;
 };

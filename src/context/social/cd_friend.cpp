@@ -145,6 +145,20 @@ void CDFriend::SetRecommendFriends(const proto::Obj<FriendInfo>& info) {
   OrvikRecommendFriends.push_back(std::make_shared<OrvikFriendInfo>(*info, true));
 }
 
+void CDFriend::SetRelations(const proto::List<proto::Obj<FriendInfo>>& npcs, const proto::Obj<FriendInfo>& recommended,
+                            const proto::List<proto::Obj<FriendInfo>>& followed) {
+  SetNpcFriends(npcs);
+  SetRecommendFriends(recommended);
+  SetOrvikFriend(followed);
+  SortFriend(OrvikFriends, false);
+  m_Relations.Raise();
+}
+
+std::vector<OrvikFriendInfoPtr> CDFriend::SortedFriends(bool byHeart) const {
+  std::vector<OrvikFriendInfoPtr> list = OrvikFriends;
+  return SortFriend(list, byHeart);
+}
+
 namespace {
 void CopyIds(std::vector<std::string>& to, const proto::List<proto::String>& ids) {
   if (!ids) return;

@@ -16,6 +16,7 @@
 #include "network/messages/protocol_types.h"
 #include "network/messages/social_records.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserFoodTable;
@@ -94,6 +95,11 @@ class CDFriend : public rt::binding::Context {
   void SetBlockOrvikPlayerIds(const proto::List<proto::String>& ids);
   void SetBlockerOrvikPlayerIds(const proto::List<proto::String>& ids);
   void SetUserFoodTable(const proto::Map<std::string, proto::List<proto::Obj<UserFoodTable>>>& foods);
+  // The relations reply, stored whole: the NPC homes, the recommended player, then the followed
+  // players in the friend order without the heart sort; then tells the shown friend list.
+  void SetRelations(const proto::List<proto::Obj<FriendInfo>>& npcs, const proto::Obj<FriendInfo>& recommended,
+                    const proto::List<proto::Obj<FriendInfo>>& followed);
+  rt::Sink<void()> OnRelations() { return m_Relations.GetSink(); }
 
   // ---- Queries
   bool IsOrvikFriend(const std::string& playerId) const { return GetOrvikFriendInfo(playerId) != nullptr; }
@@ -121,6 +127,8 @@ class CDFriend : public rt::binding::Context {
   bool AddUserEatFood(const std::string& playerId);
 
   static std::vector<OrvikFriendInfoPtr>& SortFriend(std::vector<OrvikFriendInfoPtr>& list, bool byHeart);
+  // The followed players in the order a list shows them; the stored list keeps its own.
+  std::vector<OrvikFriendInfoPtr> SortedFriends(bool byHeart) const;
 
   // ---- Local offline mode only: plain id lists filled from the local user record
   std::vector<std::string> FriendIDList;
@@ -158,4 +166,5 @@ class CDFriend : public rt::binding::Context {
   static bool AddId(std::vector<std::string>& list, const std::string& id);
   static bool RemoveId(std::vector<std::string>& list, const std::string& id);
   rt::DateTime updateTime_;
+  rt::Signal<void()> m_Relations;
 };

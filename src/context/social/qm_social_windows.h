@@ -33,8 +33,6 @@ class IQmSocialWindows {
   virtual bool IsShown(QmSocialWindow window) const = 0;
   virtual void Hide(QmSocialWindow window) = 0;
 
-  // The friend list enters its mode with the followed players.
-  virtual void ShowFriendWindow(const std::vector<std::shared_ptr<FriendInfo>>& followInfos) = 0;
   virtual void UpdateEditOrvikFriend(const std::string& playerId, int32_t editState,
                                      const std::shared_ptr<FriendInfo>& added) = 0;
   // The friend search lists what was found (also when nothing was).
@@ -77,7 +75,6 @@ class QmNoSocialWindows : public IQmSocialWindows {
  public:
   bool IsShown(QmSocialWindow) const override { return false; }
   void Hide(QmSocialWindow) override {}
-  void ShowFriendWindow(const std::vector<std::shared_ptr<FriendInfo>>&) override {}
   void UpdateEditOrvikFriend(const std::string&, int32_t, const std::shared_ptr<FriendInfo>&) override {}
   void SetSearchFriendList(const std::vector<std::shared_ptr<UserProfile>>&) override {}
   void UpdateSearchFriendList(const std::string&, int32_t) override {}

@@ -11,7 +11,6 @@ void QmWireWindowsDressRoom() {
   UIDressRoomSeam().Install(MakeDressRoomEquipSlots());
   // Over the display answers installed before: the other families answer their own windows.
   UIDisplayWindowsSeam().Install(MakeDressRoomDisplayWindows(UIDisplayWindowsSeam().Installed()));
-  AvatarWindowsSeam().Install(MakeDressRoomAvatarWindows());
   // The skin tabs and slot handlers, over the market, quest, shop and room tabs' answers.
   UITabWindowsSeam().Install(MakeDressRoomTabWindows(UITabWindowsSeam().Installed()));
 }

@@ -13,10 +13,8 @@
 #include "ui/windows/qm_ui_window_main_menu.h"
 
 void QmWireWindowsExpedition() {
-  ExpeditionWindowsSeam().Install(MakeExpeditionWindows(ExpeditionWindowsSeam().Installed()));
   ExpeditionReplyWindowsSeam().Install(MakeExpeditionReplyWindows(ExpeditionReplyWindowsSeam().Installed()));
   PetCareWindowsSeam().Install(MakeExpeditionPetCareWindows(PetCareWindowsSeam().Installed()));
-  AvatarWindowsSeam().Install(MakeExpeditionAvatarWindows(AvatarWindowsSeam().Installed()));
   MainMenuAirBalloonSeam().Install(MakeAirBalloonMenuButton());
   VoyagePopupsSeam().Install(MakeVoyagePopups());
   SlotVoyageBuffTooltipSeam().Install(MakeVoyageBuffTooltip());

@@ -26,7 +26,6 @@
 
 void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
-  ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
   PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));
   SlotFoodRowsSeam().Install(MakeFoodEaterRows(SlotFoodRowsSeam().Installed()));

@@ -62,9 +62,6 @@ class SocialWindows final : public QmNoSocialWindows {
   void Hide(QmSocialWindow window) override {
     if (QmUIWindow* w = Window(window)) QmUIWindow::CloseWindow(w);
   }
-  void ShowFriendWindow(const std::vector<std::shared_ptr<FriendInfo>>& followInfos) override {
-    if (QmUIWindowFriend* w = QmUIWindowFriend::Get()) w->ShowFriendWindow(followInfos);
-  }
   void UpdateEditOrvikFriend(const std::string& playerId, int32_t editState,
                              const std::shared_ptr<FriendInfo>& added) override {
     if (QmUIWindowFriend* w = QmUIWindowFriend::Get()) w->UpdateEditOrvikFriend(playerId, editState, added);

@@ -75,9 +75,22 @@ inline void ClearPlayerTables() {
 class TestPresenter : public QmHeadlessUiPresenter {
  public:
   std::function<bool(eQmWindowType)> haveWindow;
+  // The windows that show, each made of a token that is only compared.
+  std::function<bool(eQmWindowType)> shownWindow;
   eQmUIMode mode = eQmUIMode::None;
-  bool IsHaveWindow(eQmWindowType type) override { return haveWindow && haveWindow(type); }
+  bool IsHaveWindow(eQmWindowType type) override {
+    return (haveWindow && haveWindow(type)) || (shownWindow && shownWindow(type));
+  }
+  rt::Component* GetWindow(eQmWindowType type) override {
+    return shownWindow && shownWindow(type) ? reinterpret_cast<rt::Component*>(&token_) : nullptr;
+  }
+  bool IsShowWindow(const rt::Component* window) override {
+    return window == reinterpret_cast<const rt::Component*>(&token_);
+  }
   eQmUIMode UIModeCurrent() override { return mode; }
+
+ private:
+  int token_ = 0;
 };
 
 class PlayerTest : public ::testing::Test {

@@ -20,12 +20,18 @@
 
 namespace {
 
-struct AvatarWindows : IQmAvatarWindows {
+// What the presets tell the windows, in the order told.
+struct AvatarWindows {
   std::vector<std::string> calls;
-  void ReflashPresetWindow() override { calls.push_back("Reflash"); }
-  void UpdateShownAvatarLists() override { calls.push_back("Lists"); }
-  void AvatarAdded(bool atOwnHome) override { calls.push_back(atOwnHome ? "Added at home" : "Added away"); }
-  void UpdatePreviewChar(bool rebuilt) override { calls.push_back(rebuilt ? "Preview rebuilt" : "Preview"); }
+  std::vector<rt::ScopedConnection> heard;
+  void Listen(CDAvatarPreset& presets) {
+    heard.emplace_back(presets.OnPresetsChanged().Connect([this] { calls.push_back("Reflash"); }));
+    heard.emplace_back(presets.OnListReplied().Connect([this] { calls.push_back("Lists"); }));
+    heard.emplace_back(presets.OnAvatarAdded().Connect(
+        [this](bool atOwnHome) { calls.push_back(atOwnHome ? "Added at home" : "Added away"); }));
+    heard.emplace_back(presets.OnWornLookChanged().Connect(
+        [this](bool rebuilt) { calls.push_back(rebuilt ? "Preview rebuilt" : "Preview"); }));
+  }
 };
 
 struct OwnCharacters : IQmContextCharacters {
@@ -45,7 +51,7 @@ class AvatarRequestsTest : public SocialRequestsTest {
  protected:
   void SetUp() override {
     SocialRequestsTest::SetUp();
-    AvatarWindowsSeam().Install(windows_);
+    windows_->Listen(*CDAvatarPreset::Get());
     FieldWorldSeam().Install(world_);
     ContextCharactersSeam().Install(characters_);
     PlazaDressChangeSeam().Install(QmPlazaDressChange([this] { ++plazaTold_; }));

@@ -34,7 +34,8 @@ TEST_F(FriendRequestsTest, TheFriendWindowLoadsRelationsAndAsksForThePromotionOn
   ASSERT_EQ(friends->OrvikNpcFriends.size(), 1u);
   EXPECT_EQ(friends->OrvikNpcFriends[0]->playerId(), "npc.baker");
   ASSERT_EQ(friends->OrvikRecommendFriends.size(), 1u);
-  EXPECT_EQ(windows_->friendRows, 1u);
+  ASSERT_EQ(friends->OrvikFriends.size(), 1u);
+  EXPECT_EQ(friends->OrvikFriends[0]->playerId(), "loopback-friend-1");
   ASSERT_TRUE(CDFriendAdd::Get()->InviteFriendRewardMaster);
   EXPECT_EQ(CDFriendAdd::Get()->InviteFriendRewardMaster->size(), 2u);
   // Opened again: the relations, not the promotion.
@@ -52,8 +53,43 @@ TEST_F(FriendRequestsTest, AFailedRelationRequestStillAsksForThePromotion) {
   ASSERT_TRUE(Pump([&] { return Bodies(kPromotion).size() == 1; }));
   ASSERT_TRUE(QueueIdle());
   EXPECT_TRUE(windows_->calls.empty()) << "the window keeps what it showed";
+  EXPECT_TRUE(CDFriend::Get()->OrvikFriends.empty()) << "a failed reply stores nothing";
   // A promotion without its table stores nothing: the next opening asks again.
   EXPECT_FALSE(CDFriendAdd::Get()->InviteFriendRewardMaster);
+}
+
+// The relations reply is stored whole by the request, with no window shown: the followed players
+// in the friend order (here by level), the NPC homes and the recommended player; the context then
+// tells its listeners once.
+TEST_F(FriendRequestsTest, TheRelationsReplyIsStoredWholeInTheFriendContextWithoutAWindow) {
+  Replies(R"({"replies": {"dovrel_game://v1/social/getRelations": {"data": {
+      "npcs": [{"npc": true, "briefProfile": {"playerId": "npc.baker", "level": 10}},
+               {"npc": true, "briefProfile": {"playerId": "npc.smith", "level": 4}}],
+      "followInfos": [
+        {"briefProfile": {"playerId": "low", "level": 2}, "socialInfo": {"playerId": "low", "relationType": 2}},
+        {"briefProfile": {"playerId": "high", "level": 9}, "socialInfo": {"playerId": "high", "relationType": 2}},
+        {"briefProfile": {"playerId": "mid", "level": 5}, "socialInfo": {"playerId": "mid", "relationType": 1}}],
+      "recommended": {"briefProfile": {"playerId": "stranger", "level": 3}}}}}})");
+  CDFriend* friends = CDFriend::Get();
+  int told = 0;
+  rt::ScopedConnection heard = friends->OnRelations().Connect([&] {
+    ++told;
+    EXPECT_EQ(friends->OrvikFriends.size(), 3u) << "told only once the whole reply is stored";
+  });
+  ASSERT_TRUE(QmRequestFriend::QueueGetFriendList());
+  ASSERT_TRUE(Pump([&] { return told == 1 && !QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce); }));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(told, 1);
+  std::vector<std::string> ids;
+  for (const auto& f : friends->OrvikFriends) ids.push_back(f->playerId());
+  EXPECT_EQ(ids, (std::vector<std::string>{"high", "mid", "low"}));
+  EXPECT_EQ(friends->FriendCount(), 3);
+  EXPECT_TRUE(friends->IsExistFriend());
+  ASSERT_EQ(friends->OrvikNpcFriends.size(), 2u);
+  EXPECT_EQ(friends->OrvikNpcFriends[1]->playerId(), "npc.smith");
+  ASSERT_EQ(friends->OrvikRecommendFriends.size(), 1u);
+  EXPECT_EQ(friends->OrvikRecommendFriends[0]->playerId(), "stranger");
+  EXPECT_TRUE(windows_->calls.empty()) << "no window is asked";
 }
 
 // The search drops the player, friends, blocked players and blockers; nothing left shows 7171.

@@ -3,6 +3,7 @@
 // with the next farm moving up, ampoules sent in registration order, a farm finished at once and
 // a slot bought.
 
+#include <algorithm>
 #include <map>
 
 #include "../gamedata/gamedata_support.h"
@@ -12,6 +13,7 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
+#include "context/home/cd_reserved_farming.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
@@ -26,6 +28,7 @@
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_reserved_farming.h"
 #include "runtime/engine/game_object.h"
+#include "shown_windows_presenter.h"
 #include "social_requests_fixture.h"
 
 namespace {
@@ -76,15 +79,21 @@ struct RecordingReservedField : IQmReservedFarmingField {
   }
 };
 
-struct RecordingReservedWindows : IQmReservedFarmingWindows {
-  int mineUpdates = 0, progressClosed = 0, popupClosed = 0;
+// What the mine's windows hear from the reserved-farming context, and the shown progress window
+// and extend popup the replies close by type.
+struct RecordingReservedWindows : ShownWindowsPresenter {
+  RecordingReservedWindows()
+      : ShownWindowsPresenter({eQmWindowType::Mine_Progress, eQmWindowType::invenroty_popup_expand}) {}
+  void Listen() {
+    CDReservedFarming* mine = CDReservedFarming::Get();
+    heard.emplace_back(mine->OnFarmsChanged().Connect([this] { ++mineUpdates; }));
+    heard.emplace_back(mine->OnCountLeft().Connect([this](int32_t, int32_t remaining) { slotCounts.push_back(remaining); }));
+    heard.emplace_back(mine->OnSlotOpened().Connect([this](int32_t index) { newSlots.push_back(index); }));
+  }
+  int Closed(eQmWindowType type) const { return static_cast<int>(std::count(closed.begin(), closed.end(), type)); }
+  int mineUpdates = 0;
   std::vector<int32_t> slotCounts, newSlots;
-  void UpdateMineSlots() override { ++mineUpdates; }
-  void SetFarmingListSlotCount(int32_t, int32_t remaining) override { slotCounts.push_back(remaining); }
-  void SetAmpouleCount(int32_t) override {}
-  void ShowNewFarmSlot(int32_t index) override { newSlots.push_back(index); }
-  void CloseReserveProgress() override { ++progressClosed; }
-  void CloseExtendPopup() override { ++popupClosed; }
+  std::vector<rt::ScopedConnection> heard;
 };
 
 std::shared_ptr<UserFarmData> FarmRecord(int32_t farmId, int64_t regTime) {
@@ -108,7 +117,8 @@ class ReservedFarmingRequestsTest : public SocialRequestsTest {
     FieldWorldSeam().Install(world_);
     FarmingSelectFieldSeam().Install(selectField_);
     ReservedFarmingFieldSeam().Install(field_);
-    ReservedFarmingWindowsSeam().Install(windows_);
+    UiPresenterSeam().Install(windows_);
+    windows_->Listen();
     CDHome* home = ClientData::MyUser()->Home.get();
     field_record_ = std::make_shared<CDField>();
     field_record_->Field_ID = 1;
@@ -304,7 +314,7 @@ TEST_F(ReservedFarmingRequestsTest, AmpoulesGoOutInRegistrationOrderAndARefusalT
     } else {
       EXPECT_EQ(Queued(200)->AmpouleItem_ID(), 40) << "the reply's record refreshes its farm";
       EXPECT_TRUE(Queued(100)->IsAmpouleReady) << "a farm the reply does not name keeps its mark";
-      EXPECT_EQ(windows_->progressClosed, 1);
+      EXPECT_EQ(windows_->Closed(eQmWindowType::Mine_Progress), 1);
     }
   }
 }
@@ -329,11 +339,11 @@ TEST_F(ReservedFarmingRequestsTest, AFarmFinishedAtOnceAndABoughtSlot) {
   EXPECT_EQ(ClientData::MyUser()->Home->GetUserFarmSlotDataById(kMine)->slotSize, 3);
   EXPECT_EQ(windows_->newSlots, std::vector<int32_t>{2});
   EXPECT_EQ(MessageIds(), std::vector<int32_t>{QmRequestReservedFarming::kFarm_Slot_Open});
-  EXPECT_EQ(windows_->popupClosed, 1);
+  EXPECT_EQ(windows_->Closed(eQmWindowType::invenroty_popup_expand), 1);
   // Without slot data the box still shows and the popup still closes.
   Replies(std::string(R"({"replies": {")") + kExpand + R"(": {"data": {}}}})");
   ASSERT_TRUE(RunBeside(QmRequestReservedFarming::_ExpandFarmSlotSize(kMine, 4, 0)));
   EXPECT_EQ(MessageIds().size(), 2u);
-  EXPECT_EQ(windows_->popupClosed, 2);
+  EXPECT_EQ(windows_->Closed(eQmWindowType::invenroty_popup_expand), 2);
   EXPECT_EQ(windows_->newSlots.size(), 1u);
 }

@@ -57,14 +57,9 @@ struct FakeSocialField : IQmSocialField {
 struct RecordingWindows : QmNoSocialWindows {
   std::map<QmSocialWindow, bool> shown;
   std::vector<std::string> calls;
-  size_t friendRows = 0;
   std::vector<std::string> searchIds;
   bool IsShown(QmSocialWindow w) const override { return shown.count(w) && shown.at(w); }
   void Hide(QmSocialWindow w) override { shown[w] = false; calls.push_back("Hide"); }
-  void ShowFriendWindow(const std::vector<std::shared_ptr<FriendInfo>>& list) override {
-    friendRows = list.size();
-    calls.push_back("ShowFriendWindow");
-  }
   void UpdateEditOrvikFriend(const std::string& id, int32_t, const std::shared_ptr<FriendInfo>&) override {
     calls.push_back("UpdateEditOrvikFriend:" + id);
   }

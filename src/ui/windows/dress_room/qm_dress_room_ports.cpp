@@ -22,7 +22,6 @@
 
 namespace {
 
-using Scene = QmUIWindowDressRoom::DressRoomSceneType;
 
 class DressRoomEquipSlots final : public IQmUIDressRoom {
  public:
@@ -52,28 +51,6 @@ class DressRoomDisplayWindows final : public QmUIDisplayWindowsLayer {
     QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
     dye = w ? w->DyeStackItemData() : nullptr;
     target = w ? w->TargetItemData() : nullptr;
-  }
-};
-
-class DressRoomAvatarWindows final : public IQmAvatarWindows {
- public:
-  void ReflashPresetWindow() override {
-    if (QmUIWindowAvatarPreset* w = QmUIWindowAvatarPreset::Current()) w->ReflashInfo();
-  }
-  void UpdateShownAvatarLists() override {
-    QmUIWindowAvatarPreset* w = QmUIWindowAvatarPreset::Current();
-    if (w && w->IsShowWindow()) w->UpdateInfo();
-  }
-  void AvatarAdded(bool atOwnHome) override {
-    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) {
-      if (atOwnHome) w->RollBackDressRoom();
-      else w->SetSceneType(Scene::DRESS_ROOM);
-    }
-    if (QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get()) mgr->ShowWindow(eQmWindowType::Avatar_Preset, true);
-  }
-  void UpdatePreviewChar(bool rebuilt) override {
-    QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
-    if (w && w->IsShowWindow()) w->UpdatePreviewChar(rebuilt);
   }
 };
 
@@ -112,4 +89,3 @@ std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots() { return std::make_sha
 std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows(std::shared_ptr<IQmUIDisplayWindows> below) {
   return std::make_shared<DressRoomDisplayWindows>(std::move(below));
 }
-std::shared_ptr<IQmAvatarWindows> MakeDressRoomAvatarWindows() { return std::make_shared<DressRoomAvatarWindows>(); }

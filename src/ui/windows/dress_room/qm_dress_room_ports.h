@@ -1,15 +1,13 @@
 #pragma once
-// What the rows, the widget kit, the drag items and the avatar requests ask of the dress room,
+// What the rows, the widget kit and the drag items ask of the dress room,
 // answered by the window while it exists (the client's wiring installs these).
 
 #include <memory>
 
 class IQmUIDressRoom;
 class IQmUIDisplayWindows;
-class IQmAvatarWindows;
 class IQmUITabWindows;
 
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots();
 std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows(std::shared_ptr<IQmUIDisplayWindows> below);
-std::shared_ptr<IQmAvatarWindows> MakeDressRoomAvatarWindows();
 std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows(std::shared_ptr<IQmUITabWindows> below);

@@ -35,6 +35,9 @@ void QmUIWindowAvatarPreset::OnShowBefore() {
   ListenWhileShown(QmUILayoutAvatarPresetSlot::OnExpand().Connect([] {
     if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SetScene(QmUIWindowDressRoom::DressRoomSceneType::AVATAR_PRESET);
   }));
+  CDAvatarPreset* presets = CDAvatarPreset::Get();
+  ListenWhileShown(presets->OnPresetsChanged().Connect([this] { ReflashInfo(); }));
+  ListenWhileShown(presets->OnListReplied().Connect([this] { UpdateInfo(); }));
 }
 
 void QmUIWindowAvatarPreset::OnShowAfter() {

@@ -156,7 +156,15 @@ void QmUIWindowDressRoom::OnShowBefore() {
   ListenWhileShown(QmUILayoutCharacterChangeSlot::OnAskPickedPart().Connect([this] { return nSelectCharPartId; }));
   ListenWhileShown(QmUILayoutCharacterChangeSlot::OnPartPicked().Connect(
       [this](const Quenmar::GameData::DBC_CharPartData* part) { SelectPartItem(part); }));
+  CDAvatarPreset* presets = CDAvatarPreset::Get();
+  ListenWhileShown(presets->OnWornLookChanged().Connect([this](bool rebuilt) { UpdatePreviewChar(rebuilt); }));
+  m_avatarAdded = presets->OnAvatarAdded().Connect([this](bool atOwnHome) { OnAvatarAdded(atOwnHome); });
   if (CurSceneType == DressRoomSceneType::AVATAR_PRESET) SetCustomSubState("Avatar_Preset");
+}
+
+void QmUIWindowDressRoom::OnAvatarAdded(bool atOwnHome) {
+  if (atOwnHome) RollBackDressRoom();
+  else SetSceneType(DressRoomSceneType::DRESS_ROOM);
 }
 
 void QmUIWindowDressRoom::OnShowAfter() {

@@ -19,6 +19,7 @@
 #include "gamedata/items/item_enums.h"
 #include "gamedata/items/ref_item_kinds.h"
 #include "network/qm_command_function.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
 
@@ -231,6 +232,10 @@ class QmUIWindowDressRoom : public QmUIWindow {
   void ClearLayoutScrollView(bool) override;
 
  private:
+  // An added preset turns the dress room back (own home) or to its dress scene, also once it
+  // hides (the mode ends first elsewhere); bound to the presets each showing.
+  void OnAvatarAdded(bool atOwnHome);
+  rt::ScopedConnection m_avatarAdded;
   CDEditModeCharacterEquip* Edit() const;
   rt::Vector2* ScrollPositionOf(SkinType type);
   rt::Vector2* PartScrollPositionOf(PartType type);

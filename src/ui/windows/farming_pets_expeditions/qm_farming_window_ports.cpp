@@ -59,42 +59,6 @@ class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
   }
 };
 
-QmUIWindowMineMultiSlot* ShownMineWindow() {
-  QmUIWindowMineMultiSlot* w = Existing(eQmWindowType::Mine_MultiSlot, &QmUIMode::WindowMineMultiSlot);
-  return w && w->IsShowWindow() ? w : nullptr;
-}
-
-class FarmingReservedWindows final : public IQmReservedFarmingWindows {
- public:
-  void UpdateMineSlots() override {
-    if (QmUIWindowMineMultiSlot* w = ShownMineWindow()) w->UpdateSlot(false);
-  }
-  void SetFarmingListSlotCount(int32_t itemId, int32_t remaining) override {
-    QmUIWindowFarmingBottomList* w = Existing(eQmWindowType::Farming_Bottom_List, &QmUIMode::WindowFarmingBottomList);
-    if (w) w->SetSlotCount(itemId, remaining);
-  }
-  // The mine's ampoule rows take their counts through SetFarmingListSlotCount.
-  void SetAmpouleCount(int32_t) override {}
-  // A bought slot: the levels again, the new slot's effect, and the seeds on offer.
-  void ShowNewFarmSlot(int32_t slotIndex) override {
-    QmUIWindowMineMultiSlot* w = ShownMineWindow();
-    if (!w) return;
-    w->UpdateMineSlot(false);
-    w->OnPlayNewSlotOpenEffect(slotIndex);
-    QmUIWindowFarmingBottomList* list = QmUIMode::WindowFarmingBottomList();
-    if (list && !(list->IsShowWindow() && list->IsShowFarmingData)) list->ShowReservedFarmSelect(w->placementObj(), false);
-  }
-  void CloseExtendPopup() override {
-    QmUIWindowPopupExtend* popup = Existing(eQmWindowType::invenroty_popup_expand, &QmUIMode::WindowPopupExtend);
-    if (popup && popup->IsShowWindow()) QmUIWindow::CloseWindow(popup);
-  }
-  void CloseReserveProgress() override {
-    QmUIWindowReserveFarmingProgress* w =
-        Existing(eQmWindowType::Mine_Progress, &QmUIMode::WindowReserveFarmingProgress);
-    if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
-  }
-};
-
 QmUIWindowFoodPasswordKeypad* ExistingKeypad() {
   return Existing(eQmWindowType::Food_Password_Keypad, &QmUIMode::WindowFoodPasswordKeypad);
 }
@@ -173,7 +137,4 @@ std::shared_ptr<const QmFarmingRowTips> QmFarmingRowTipsOfWindows() {
     return t;
   }();
   return tips;
-}
-std::shared_ptr<IQmReservedFarmingWindows> MakeFarmingReservedWindows() {
-  return std::make_shared<FarmingReservedWindows>();
 }

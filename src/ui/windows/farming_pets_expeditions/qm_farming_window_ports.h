@@ -10,13 +10,11 @@
 
 class IQmPlacedObjectTaps;
 struct QmFarmingRowTips;
-class IQmReservedFarmingWindows;
 class IQmFoodKeypad;
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps();
 // What the farming lists hand their rows: the farming tooltips, guides and the crop progress.
 std::shared_ptr<const QmFarmingRowTips> QmFarmingRowTipsOfWindows();
-std::shared_ptr<IQmReservedFarmingWindows> MakeFarmingReservedWindows();
 std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();
 // The friend-home food balloons: whether a food is locked and the keypad a locked one opens.
 bool QmFoodHasPassword(int64_t clientKey);

@@ -1,4 +1,5 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
+#include "ui/windows/farming_pets_expeditions/qm_expedition_window_calls.h"
 
 #include <algorithm>
 
@@ -112,6 +113,8 @@ void QmUIWindowAirBalloonMain::OnShowBefore() {
     if (QmUIWindowExploreCountRewardPopup* w = QmUIMode::WindowExploreCountReward()) w->OnShowWindow();
   }));
   CDAirBalloon* balloon = CDAirBalloon::Get();
+  ListenWhileShown(balloon->OnWindowCall().Connect(
+      [this](eQmExpeditionWindowCall call) { QmApplyExpeditionWindowCall(*this, call); }));
   m_seasonInfo = DBC_HabSeasonInfo::GetData(balloon->seasonId(), false);
   m_seenExpedition = balloon->m_habExpedition.get();
   CalculateExplorePoint(balloon->expectPoint());

@@ -50,17 +50,6 @@ bool Made(eQmWindowType type) {
   return mgr && mgr->IsHaveWindow(type);
 }
 
-// The ranking popup of that kind while it shows (a timer never makes it).
-QmUIWindowExploreRankingPopup* ShownRanking(Kind kind) {
-  QmUIWindowExploreRankingPopup* w = nullptr;
-  if (kind == Kind::AirBalloon) {
-    if (Made(eQmWindowType::AirBalloon_Ranking)) w = QmUIMode::WindowExploreRankingPopup();
-  } else if (Made(eQmWindowType::Voyage_Ranking)) {
-    w = QmUIMode::WindowVoyExploreRankingPopup();
-  }
-  return w && w->IsShowWindow() ? w : nullptr;
-}
-
 QmUIWindowExploreCountRewardPopup* ShownCountReward(Kind kind) {
   QmUIWindowExploreCountRewardPopup* w = nullptr;
   if (kind == Kind::AirBalloon) {
@@ -72,20 +61,6 @@ QmUIWindowExploreCountRewardPopup* ShownCountReward(Kind kind) {
 }
 
 
-// The context's calls, the same for both windows.
-template <class W>
-void Call(W* w, eQmExpeditionWindowCall call) {
-  if (!w) return;
-  switch (call) {
-    case eQmExpeditionWindowCall::CloseInstantCompleteMsgBox: w->CloseInstantCompleteMsgBox(); break;
-    case eQmExpeditionWindowCall::UpdateExpeditionState: w->UpdateExpeditionState(); break;
-    case eQmExpeditionWindowCall::CloseInstantGoBox: w->CloseInstantGoBox(); break;
-    case eQmExpeditionWindowCall::UpdateNoticeRanking:
-      w->UpdateNotice(static_cast<int32_t>(CDExpeditionBase::DisplayStateRewardType::Ranking_Reward));
-      break;
-  }
-}
-
 // The result popup of that kind, made on first use (a reply shows it).
 QmUIWindowExploreResultPopup* ResultPopup(Kind kind) {
   if (kind == Kind::AirBalloon) return QmUIMode::WindowExploreResultPopup();
@@ -96,29 +71,6 @@ template <class T, class Fallback>
 std::shared_ptr<T> OrFallback(std::shared_ptr<T> previous) {
   return previous ? std::move(previous) : std::make_shared<Fallback>();
 }
-
-class ExpeditionWindows final : public IQmExpeditionWindows {
- public:
-  explicit ExpeditionWindows(std::shared_ptr<IQmExpeditionWindows> previous)
-      : previous_(OrFallback<IQmExpeditionWindows, QmNoExpeditionWindows>(std::move(previous))) {}
-
-  bool IsMainWindowShown(Kind kind) const override {
-    return kind == Kind::AirBalloon ? ShownAirBalloon() != nullptr : ShownVoyage() != nullptr;
-  }
-  void MainWindowCall(Kind kind, eQmExpeditionWindowCall call) override {
-    if (kind == Kind::AirBalloon)
-      Call(ShownAirBalloon(), call);
-    else
-      Call(ShownVoyage(), call);
-  }
-  bool IsRankingPopupShown(Kind kind) const override { return ShownRanking(kind) != nullptr; }
-  void RankingPopupUpdateSeasonState(Kind kind) override {
-    if (QmUIWindowExploreRankingPopup* w = ShownRanking(kind)) w->UpdateSeasonState();
-  }
-
- private:
-  std::shared_ptr<IQmExpeditionWindows> previous_;
-};
 
 class ExpeditionReplyWindows final : public IQmExpeditionReplyWindows {
  public:
@@ -215,27 +167,6 @@ class ExpeditionPetCareWindows final : public IQmPetCareWindows {
 };
 
 // The preset lists' refresh reaches the voyage window too while it shows.
-class ExpeditionAvatarWindows final : public IQmAvatarWindows {
- public:
-  explicit ExpeditionAvatarWindows(std::shared_ptr<IQmAvatarWindows> previous) : previous_(std::move(previous)) {}
-  void ReflashPresetWindow() override {
-    if (previous_) previous_->ReflashPresetWindow();
-  }
-  void UpdateShownAvatarLists() override {
-    if (previous_) previous_->UpdateShownAvatarLists();
-    if (QmUIWindowVoyageMain* w = ShownVoyage()) w->UpdateInfo();
-  }
-  void AvatarAdded(bool atOwnHome) override {
-    if (previous_) previous_->AvatarAdded(atOwnHome);
-  }
-  void UpdatePreviewChar(bool rebuilt) override {
-    if (previous_) previous_->UpdatePreviewChar(rebuilt);
-  }
-
- private:
-  std::shared_ptr<IQmAvatarWindows> previous_;
-};
-
 // The voyage window's own popups and the avatar tooltip beside a crew row.
 class VoyagePopups final : public IQmVoyagePopups {
  public:
@@ -262,13 +193,7 @@ QmSlotVoyageBuffTooltip MakeVoyageBuffTooltip() {
   };
 }
 
-std::shared_ptr<IQmAvatarWindows> MakeExpeditionAvatarWindows(std::shared_ptr<IQmAvatarWindows> previous) {
-  return std::make_shared<ExpeditionAvatarWindows>(std::move(previous));
-}
 
-std::shared_ptr<IQmExpeditionWindows> MakeExpeditionWindows(std::shared_ptr<IQmExpeditionWindows> previous) {
-  return std::make_shared<ExpeditionWindows>(std::move(previous));
-}
 std::shared_ptr<IQmExpeditionReplyWindows> MakeExpeditionReplyWindows(std::shared_ptr<IQmExpeditionReplyWindows> previous) {
   return std::make_shared<ExpeditionReplyWindows>(std::move(previous));
 }

@@ -9,18 +9,13 @@
 #include "ui/slots/ports/qm_slot_voyage_port.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 
-class IQmExpeditionWindows;
 class IQmExpeditionReplyWindows;
 class IQmPetCareWindows;
-class IQmAvatarWindows;
 class IQmVoyagePopups;
 
-std::shared_ptr<IQmExpeditionWindows> MakeExpeditionWindows(std::shared_ptr<IQmExpeditionWindows> previous);
 std::shared_ptr<IQmExpeditionReplyWindows> MakeExpeditionReplyWindows(std::shared_ptr<IQmExpeditionReplyWindows> previous);
 // A fed or renamed pet redrawn in the air-balloon list.
 std::shared_ptr<IQmPetCareWindows> MakeExpeditionPetCareWindows(std::shared_ptr<IQmPetCareWindows> previous);
-// The avatar-list reply's refresh of the shown voyage window.
-std::shared_ptr<IQmAvatarWindows> MakeExpeditionAvatarWindows(std::shared_ptr<IQmAvatarWindows> previous);
 // The voyage window's count-reward and badge lists and its avatar tooltip.
 std::shared_ptr<IQmVoyagePopups> MakeVoyagePopups();
 // A voyage crew row's buff tooltip.

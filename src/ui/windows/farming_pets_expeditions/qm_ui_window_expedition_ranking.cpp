@@ -161,6 +161,7 @@ void QmUIWindowExploreRankingPopup::OnShowBefore() {
   ListenWhileShown(QmUILayoutExploreRankingInfoSlot::OnOwnProfile().Connect([] {
     if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) QmUIWindow::ShowWindow(w);
   }));
+  ListenWhileShown(Expedition().OnSeasonStateChanged().Connect([this] { UpdateSeasonState(); }));
 }
 
 void QmUIWindowExploreRankingPopup::OnShowAfter() {

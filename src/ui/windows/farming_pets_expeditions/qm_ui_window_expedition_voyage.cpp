@@ -1,4 +1,5 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
+#include "ui/windows/farming_pets_expeditions/qm_expedition_window_calls.h"
 
 #include <algorithm>
 
@@ -124,6 +125,9 @@ void QmUIWindowVoyageMain::OnAwakeUI() {
 
 void QmUIWindowVoyageMain::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  ListenWhileShown(CDAvatarPreset::Get()->OnListReplied().Connect([this] { UpdateInfo(); }));
+  ListenWhileShown(CDVoyage::Get()->OnWindowCall().Connect(
+      [this](eQmExpeditionWindowCall call) { QmApplyExpeditionWindowCall(*this, call); }));
   const CDVoyage* voyage = CDVoyage::Get();
   m_seasonInfo = DBC_VoySeasonInfo::GetData(voyage->seasonId(), false);
   CloseTipBalloon();

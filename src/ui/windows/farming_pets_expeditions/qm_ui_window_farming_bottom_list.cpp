@@ -9,6 +9,7 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
+#include "context/home/cd_reserved_farming.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -430,6 +431,9 @@ bool QmUIWindowFarmingBottomList::KeepsListFor(const QmPlacementObject* placed) 
 }
 
 void QmUIWindowFarmingBottomList::OnShowBefore() {
+  // The seeds or ampoules left of what is queued on the mine.
+  ListenWhileShown(CDReservedFarming::Get()->OnCountLeft().Connect(
+      [this](int32_t itemId, int32_t remaining) { SetSlotCount(itemId, remaining); }));
   QmPlacementObject* mine = m_placementObject.Get();
   if (!IsMine(mine)) return;
   if (QmUIWindowMineMultiSlot* w = QmUIMode::WindowMineMultiSlot()) w->ShowMineMultSlot(mine, true);

@@ -8,6 +8,7 @@
 #include "context/home/cd_farm_data.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
+#include "context/home/cd_reserved_farming.h"
 #include "context/inventory/cd_popup_extend.h"
 #include "context/user/cd_user.h"
 #include "foundation/sound/qm_sound_mgr.h"
@@ -399,6 +400,21 @@ void QmUIWindowMineMultiSlot::EndFarmingMode() {
 
 bool QmUIWindowMineMultiSlot::KeepsListFor(const QmPlacementObject* placed) const {
   return IsOneToMultiProducer(placed);
+}
+
+void QmUIWindowMineMultiSlot::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The reserved-farming replies: the mine's farms again, a slot bought.
+  CDReservedFarming* mine = CDReservedFarming::Get();
+  ListenWhileShown(mine->OnFarmsChanged().Connect([this] { UpdateSlot(false); }));
+  ListenWhileShown(mine->OnSlotOpened().Connect([this](int32_t slotIndex) { OnSlotOpened(slotIndex); }));
+}
+
+void QmUIWindowMineMultiSlot::OnSlotOpened(int32_t slotIndex) {
+  UpdateMineSlot(false);
+  OnPlayNewSlotOpenEffect(slotIndex);
+  QmUIWindowFarmingBottomList* list = QmUIMode::WindowFarmingBottomList();
+  if (list && !(list->IsShowWindow() && list->IsShowFarmingData)) list->ShowReservedFarmSelect(placementObj(), false);
 }
 
 void QmUIWindowMineMultiSlot::OnHideAfter() {

@@ -78,9 +78,12 @@ class QmUIWindowMineMultiSlot : public QmFarmingFieldListWindow {
   static int32_t FarmSlotIndexToBuy(const QmPlacementObject* mine);
 
  protected:
+  void OnShowBefore() override;
   void OnHideAfter() override;
 
  private:
+  // A bought slot: the levels again, the new slot's effect, and the seeds on offer.
+  void OnSlotOpened(int32_t slotIndex);
   std::vector<std::shared_ptr<CDFarm>> SortedFarms() const;
   void OnFarmStatusChanged(int32_t current);
   void ManageSeedList(const std::vector<std::shared_ptr<CDFarm>>& farms, bool anyWithoutAmpoule, bool isPass);

@@ -72,9 +72,8 @@ rt::ui::UIToggledObjects* QmUIWindowFriend::ToggledObjects() {
   return toggledObject.Get();
 }
 
-void QmUIWindowFriend::ShowFriendWindow(const std::vector<std::shared_ptr<FriendInfo>>& followInfos) {
+void QmUIWindowFriend::ShowFriendWindow() {
   SetIsHeartSort(m_IsHeartSort);
-  if (CDFriend* friends = CDFriend::Get()) friends->SetOrvikFriend(followInfos);
   // The day's heart total plays no part here: a window opened with the toggle on sorts by hearts.
   BuildRows(m_IsHeartSort);
   if (m_HeartToggle)
@@ -96,14 +95,13 @@ void QmUIWindowFriend::BuildRows(bool byHeart) {
   if (QmNetwork::Kind != eQmNetworkKind::Orvik) return;
   CDFriend* friends = CDFriend::Get();
   if (!friends) return;
-  CDFriend::SortFriend(friends->OrvikFriends, byHeart);
   FriendItemDatas.clear();
   for (const auto& npc : friends->OrvikNpcFriends)
     if (npc) FriendItemDatas.push_back(std::make_shared<Row>(npc));
   for (const auto& recommended : friends->OrvikRecommendFriends)
     if (recommended && !friends->IsOrvikFriend(recommended->playerId()))
       FriendItemDatas.push_back(std::make_shared<Row>(recommended));
-  for (const auto& f : friends->OrvikFriends)
+  for (const auto& f : friends->SortedFriends(byHeart))
     if (f) FriendItemDatas.push_back(std::make_shared<Row>(f));
   Layout(false);
 }
@@ -154,6 +152,8 @@ void QmUIWindowFriend::OnAwakeUI() {
 
 void QmUIWindowFriend::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  if (CDFriend* friends = CDFriend::Get())
+    ListenWhileShown(friends->OnRelations().Connect([this] { ShowFriendWindow(); }));
   IsOpenDone = false;
   FriendItemDatas.clear();
   Layout(false);

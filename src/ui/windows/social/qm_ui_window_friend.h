@@ -1,8 +1,8 @@
 #pragma once
 // The player's friend list: the NPC homes, the one recommended player and the followed players,
 // with a heart-sort toggle shared with the visited home's top bar. Each showing fetches the
-// relations; the rows are sorted in place in the shared friend list, so both windows show one
-// order.
+// relations; the rows follow the friend order of the shared friend list, with this window's
+// heart sort (which the visited home's top bar copies its toggle into).
 
 #include <cstdint>
 #include <memory>
@@ -39,8 +39,9 @@ class QmUIWindowFriend : public QmUIWindow {
   // Also moves the toggle (without running its handler).
   void SetIsHeartSort(bool value);
 
-  // The relations reply: replaces the shared friend list, builds the rows, enters the mode.
-  void ShowFriendWindow(const std::vector<std::shared_ptr<FriendInfo>>& followInfos);
+  // The relations reply is in the friend context: builds the rows, enters the mode. Heard while
+  // the window shows.
+  void ShowFriendWindow();
   // A friend edit reply while the window shows: one row changes; the scroll position stays.
   void UpdateEditOrvikFriend(const std::string& friendId, int32_t editState,
                              const std::shared_ptr<FriendInfo>& addFriendInfo);

@@ -262,9 +262,7 @@ bool QmUIWindowFriendRoomTop::IsHeartSortOn() const {
 }
 
 void QmUIWindowFriendRoomTop::UseSortedFriends() {
-  CDFriend& friends = *CDFriend::Get();
-  CDFriend::SortFriend(friends.OrvikFriends, IsHeartSortOn());
-  OrvikFriends = friends.OrvikFriends;
+  OrvikFriends = CDFriend::Get()->SortedFriends(IsHeartSortOn());
 }
 
 void QmUIWindowFriendRoomTop::OnOpenList() {

@@ -30,16 +30,26 @@ constexpr const char* kSeasonRows =
 
 // The shown field (1 the own home, 2 a friend's) with the objects' animations, and the main
 // window with the calls it was given.
-struct ExpeditionScreens : QmNoFieldWorld, QmNoExpeditionWindows {
+struct ExpeditionScreens : QmNoFieldWorld {
   int32_t field = 1;
   bool windowShown = false;
   std::vector<std::string> anims;
   std::vector<eQmExpeditionWindowCall> calls;
+  std::vector<rt::ScopedConnection> heard;
   FieldType CurFieldType() const override { return static_cast<FieldType>(field); }
   bool HasSkelAnimControl(rt::Object*) const override { return true; }
   void SetAniState(rt::Object*, const std::string& anim) override { anims.push_back(anim); }
-  bool IsMainWindowShown(eQmExpeditionKind) const override { return windowShown; }
-  void MainWindowCall(eQmExpeditionKind, eQmExpeditionWindowCall c) override { calls.push_back(c); }
+  // The main windows of both kinds show with `windowShown`.
+  void Listen(TestPresenter& ui) {
+    ui.shownWindow = [this](eQmWindowType type) {
+      return windowShown && (type == eQmWindowType::AirBalloon_main || type == eQmWindowType::Voyage_main);
+    };
+  }
+  // The calls the contexts tell their shown main windows (this makes both contexts).
+  void HearCalls() {
+    for (CDExpeditionBase* kind : {static_cast<CDExpeditionBase*>(CDAirBalloon::Get()), static_cast<CDExpeditionBase*>(CDVoyage::Get())})
+      heard.emplace_back(kind->OnWindowCall().Connect([this](eQmExpeditionWindowCall c) { calls.push_back(c); }));
+  }
 };
 
 // The ship's character and the avatar presets (preset 5 exists).
@@ -66,7 +76,7 @@ class ExpeditionTest : public ProgressionTest {
         " (70315, 1, 1, 4, 0), (61, 1, 1, 4, 0), (62, 1, 1, 0, 0);");
     user_ = &NewLogin();
     FieldWorldSeam().Install(screens_);
-    ExpeditionWindowsSeam().Install(screens_);
+    screens_->Listen(Presenter());
   }
   std::shared_ptr<GmHabSeasonRecord> Season(double startIn, double endIn, double rewardEndIn, int64_t develop = 0) {
     auto s = std::make_shared<GmHabSeasonRecord>();
@@ -130,6 +140,7 @@ TEST_F(ExpeditionTest, AnExpeditionOverWhileAwayCompletesInsideTheSet) {
   Balloon().SetGMHabSeasonRecord(Season(-86400, 86400, 2 * 86400));
   Balloon().SetAirBalloonPlacement(balloon);
   windowShown_ = true;
+  screens_->HearCalls();
   Balloon().SetHabExpedition(Expedition(-10));
   EXPECT_TRUE(CDMainMenu::Get()->IsNewAirBalloon());
   EXPECT_EQ(anims_, (std::vector<std::string>{"hab_obj_stand01", "hab_obj_start02", "hab_obj_stand02"}));
@@ -245,6 +256,7 @@ TEST_F(ExpeditionTest, TheSeasonEndRefreshesTheWindowAndTheBadgeOutsideTheExpedi
   Balloon().SetHabExpedition(Expedition(-5));  // finished, waiting to be collected
   CDMainMenu::Get()->SetIsNewAirBalloon(false);
   windowShown_ = true;
+  screens_->HearCalls();
   Presenter().mode = eQmUIMode::HotAirBalloon_Main;
   calls_.clear();
   calendar_->Advance(rt::TimeSpan::FromSeconds(10));

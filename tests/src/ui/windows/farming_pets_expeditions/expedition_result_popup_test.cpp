@@ -28,6 +28,7 @@
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "characters/handler/qm_object_handler.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
 #include "../windows_pictures.h"
 
@@ -54,11 +55,6 @@ constexpr const char* kResultTables =
     " (2082, 'k', 'e', 'map reward');";
 
 // The ranking popup is another window's; here it only says whether it shows.
-struct RankingShown : QmNoExpeditionWindows {
-  bool shown = true;
-  bool IsRankingPopupShown(eQmExpeditionKind) const override { return shown; }
-};
-
 class ExpeditionResultTest : public FarmingWindowsTest {
  protected:
   ExpeditionResultTest() : FarmingWindowsTest(true, kResultTables) {
@@ -183,8 +179,12 @@ TEST_F(ExpeditionResultTest, AFurnitureRewardWhoseCopyCannotBeMadeShowsItsIcon) 
 }
 
 TEST_F(ExpeditionResultTest, ARankingRewardsWalletIsTheServersAtOnceHoweverThePopupCloses) {
-  auto ranking = std::make_shared<RankingShown>();
-  ExpeditionWindowsSeam().Install(ranking);
+  // The reward is asked for from the shown ranking popup.
+  QmUIWindowExploreRankingPopup* ranking = QmUIMode::WindowExploreRankingPopup();
+  ASSERT_NE(ranking, nullptr);
+  QmUIWindow::ShowWindow(ranking);
+  h.Step(10);
+  ASSERT_TRUE(ranking->IsShowWindow());
   SetGold(1000);
 
   // Closed without confirming: the server's wallet stays, nothing flies, the counter is let go.
@@ -215,6 +215,27 @@ TEST_F(ExpeditionResultTest, ARankingRewardsWalletIsTheServersAtOnceHoweverThePo
   QmRequestExpedition::Res_ReceiveSeasonReward(Ref_CmdResult::NOT_ENOUGH_STORAGE, res);
   EXPECT_EQ(User().Profile->Gold(), 2000);
   EXPECT_FALSE(w->IsShowWindow());
+}
+
+// The ranking popup follows its expedition's season state while it shows; hidden, it hears nothing.
+TEST_F(ExpeditionResultTest, TheRankingPopupFollowsItsSeasonStateOnlyWhileShown) {
+  QmUIWindowExploreRankingPopup* ranking = QmUIMode::WindowExploreRankingPopup();
+  ASSERT_NE(ranking, nullptr);
+  QmUIWindow::ShowWindow(ranking);
+  h.Step(10);
+  ASSERT_TRUE(ranking->IsShowWindow());
+  ASSERT_TRUE(ranking->m_receiveWidget);
+  ranking->m_receiveWidget->SetActive(false);
+  CDAirBalloon::Get()->UpdateShownRankingPopup();
+  EXPECT_TRUE(ranking->m_receiveWidget->ActiveSelf()) << "out of the waiting hour the receive button shows";
+  CDVoyage::Get()->UpdateShownRankingPopup();
+
+  QmUIWindow::CloseWindow(ranking);
+  h.Step(10);
+  ASSERT_FALSE(ranking->IsShowWindow());
+  ranking->m_receiveWidget->SetActive(false);
+  CDAirBalloon::Get()->UpdateShownRankingPopup();
+  EXPECT_FALSE(ranking->m_receiveWidget->ActiveSelf()) << "a hidden popup is not told";
 }
 
 TEST_F(ExpeditionResultTest, ACompletionShowsItsFirstRewardAndConfirmingFliesItOnce) {

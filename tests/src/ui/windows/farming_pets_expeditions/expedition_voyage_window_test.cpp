@@ -218,13 +218,21 @@ TEST_F(VoyageWindowTest, ARunningVoyageShowsTheServersPointsAndLeader) {
   EXPECT_TRUE(Active(w->m_btnExploring));
 }
 
+// The presets' list reply redraws the window while it shows; hidden, it hears nothing.
 TEST_F(VoyageWindowTest, WithoutPresetsTheWindowAsksForThemAndTheirReplyFillsIt) {
   Voyage* w = Open();
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->petSlotDatas().empty());
   Avatar(2, {101});
-  AvatarWindowsSeam().Get().UpdateShownAvatarLists();
+  CDAvatarPreset::Get()->ListReplied();
   EXPECT_EQ(Rows(w), (std::vector<int32_t>{-2}));
+
+  Close();
+  ASSERT_FALSE(w->IsShowWindow());
+  const auto before = Rows(w);
+  Avatar(3, {103});
+  CDAvatarPreset::Get()->ListReplied();
+  EXPECT_EQ(Rows(w), before) << "a hidden window is not told";
 }
 
 TEST_F(VoyageWindowTest, TheBadgeFollowsTheRankOrItsShareAndStaysWithoutAGrade) {

@@ -8,6 +8,7 @@
 
 #include "farming_windows_fixture.h"
 #include "context/home/cd_farm_data.h"
+#include "context/home/cd_reserved_farming.h"
 #include "gamedata/access/qm_string.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "foundation/neighbour_services.h"
@@ -57,7 +58,6 @@ class MineSlotWindowTest : public FarmingWindowsTest {
   MineSlotWindowTest() : FarmingWindowsTest(true, kMineTables) {
     rt::GameObject* go = rt::GameObject::Create("ObjectManager");
     go->AddComponent<QmInputManager>();
-    ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
     RunBatches();
   }
   ~MineSlotWindowTest() override {
@@ -68,15 +68,17 @@ class MineSlotWindowTest : public FarmingWindowsTest {
   // The mine at its slot level (none: no slot data).
   QmPlacementObject* Mine(int32_t level) {
     mine = Plot(9, {6, 4, 0}, Status::Ready, 50, 90);  // away from the drags
-    if (level > 0) {
-      auto slots = std::make_shared<UserFarmSlotData>();
-      slots->userFieldObjectId = 9;
-      slots->farmSlotId = 1;
-      slots->farmSlotIndex = level;
-      slots->slotSize = level;
-      User().Home->SetUserFarmSlotData(slots);
-    }
+    if (level > 0) SetLevel(level);
     return mine;
+  }
+  // The mine's slot data at that level.
+  void SetLevel(int32_t level) {
+    auto slots = std::make_shared<UserFarmSlotData>();
+    slots->userFieldObjectId = 9;
+    slots->farmSlotId = 1;
+    slots->farmSlotIndex = level;
+    slots->slotSize = level;
+    User().Home->SetUserFarmSlotData(slots);
   }
   // A farm queued on the mine at regTime, started `startedAgo` seconds ago and ending in `endsIn`.
   std::shared_ptr<CDFarm> Queue(int32_t farmId, int64_t regTime, Status status, double startedAgo = 10,
@@ -287,6 +289,28 @@ TEST_F(MineSlotWindowTest, TheExpansionAnswerRebuildsTheSlotsAndPlaysTheNewSlots
   EXPECT_TRUE(Panel(w, 1)->cdMineSlot()->IsOpenedSlot()) << "the bought slot";
   EXPECT_FALSE(Panel(w, 2)->cdMineSlot()->IsOpenedSlot()) << "the next to buy";
   EXPECT_TRUE(QmUIMode::WindowFarmingBottomList()->IsShowFarmingData) << "the seeds are offered again";
+}
+
+// The reserved-farming context's news reach the window while it shows; hidden, none.
+TEST_F(MineSlotWindowTest, TheWindowFollowsTheReservedFarmingContextOnlyWhileShown) {
+  Mine(1);
+  QmUIWindowMineMultiSlot* w = Open();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->slotSize(), 2);
+  CDReservedFarming* farming = CDReservedFarming::Get();
+  SetLevel(2);
+  farming->FarmsChanged();
+  farming->SlotOpened(1);
+  EXPECT_EQ(w->slotSize(), 3) << "the bought slot's levels again";
+  EXPECT_TRUE(QmUIMode::WindowFarmingBottomList()->IsShowFarmingData) << "the seeds are offered again";
+
+  QmUIWindow::ForceCloseWindow(w);
+  h.Step(20);
+  ASSERT_FALSE(w->IsShowWindow());
+  SetLevel(1);
+  farming->FarmsChanged();
+  farming->SlotOpened(0);
+  EXPECT_EQ(w->slotSize(), 3) << "a hidden window hears nothing";
 }
 
 TEST_F(MineSlotWindowTest, FarmStatusListenersDoNotPileUpAndEndWithTheWindow) {

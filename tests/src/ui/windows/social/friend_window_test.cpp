@@ -1,7 +1,7 @@
 // The friend list from its template: the row order (NPC homes, the recommended player, then the
 // followed players by hearts left, favourite, level and id as text), the heart toggle against
 // the day's heart total, the edit replies changing one row in place, the fetch on each showing
-// and the relations reply reaching the window once wired.
+// and the relations stored in the friend context reaching the window while it shows.
 
 #include <algorithm>
 #include <memory>
@@ -90,7 +90,7 @@ TEST_F(FriendWindowTest, RowsGoNpcThenRecommendedThenFriendsByFavouriteLevelAndI
   EXPECT_TRUE(w->IsOpenDone);
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Friend);
   EXPECT_EQ(CDFriend::Get()->FriendCount(), 5);
-  EXPECT_EQ(CDFriend::Get()->OrvikFriends.front()->playerId(), "fav") << "the shared list is sorted in place";
+  EXPECT_EQ(CDFriend::Get()->OrvikFriends.front()->playerId(), "fav") << "the shared list keeps the friend order";
   std::vector<QmUILayoutFriendSlot*> rows = w->FriendLayoutScrollView->FindDrawItems<QmUILayoutFriendSlot>(true, false);
   ASSERT_FALSE(rows.empty());
 }
@@ -214,6 +214,30 @@ TEST_F(FriendWindowTest, TheSearchOnTopKeepsTheRowsAndLeavingTheModeClearsThem) 
   EXPECT_FALSE(w->IsShowWindow());
   EXPECT_TRUE(w->FriendItemDatas.empty());
   EXPECT_EQ(CDFriend::Get()->OrvikFriends.size(), 2u) << "the shared list outlives the window";
+}
+
+// The window draws from the friend context's relations while it shows; hidden, a reply stored
+// there reaches no row; the heart sort orders the rows, not the shared list.
+TEST_F(FriendWindowTest, TheListFollowsTheFriendContextWhileShownAndHearsNothingHidden) {
+  QmUIWindowFriend* w = Open({Followed("a", 2)});
+  ASSERT_NE(w, nullptr);
+  CDFriend* friends = CDFriend::Get();
+  friends->SetRelations(Infos{Npc("npc1")}, nullptr, Infos{Followed("b", 1, 0), Followed("c", 9, 3)});
+  EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"npc1", "c", "b"}));
+  TapHeartToggle(*w, true);
+  EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"npc1", "b", "c"}));
+  EXPECT_EQ(friends->OrvikFriends.front()->playerId(), "c") << "the window sorts its rows, not the shared list";
+
+  QmUIMode::End(eQmUIMode::Friend, QmUIMode::useWindowTask);
+  RunBatches();
+  h.Step(30);
+  ASSERT_FALSE(w->IsShowWindow());
+  w->IsOpenDone = false;
+  friends->SetRelations(Infos{}, nullptr, Infos{Followed("d", 4)});
+  EXPECT_TRUE(w->FriendItemDatas.empty());
+  EXPECT_FALSE(w->IsOpenDone) << "a hidden window is not told";
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Friend);
+  EXPECT_EQ(friends->OrvikFriends.size(), 1u);
 }
 
 TEST_F(FriendWindowTest, APictureOfTheFriendList) {
