@@ -1,7 +1,7 @@
 #include "requests/qm_deep_link_url.h"
 
 #include "context/util/qm_util_links.h"
-#include "context/util/qm_util_screens.h"
+#include "context/shop/cd_shop.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/pets_shops/shop_enums.h"
 #include "gamedata/world/field_list.h"
@@ -142,7 +142,7 @@ bool QmDeepLinkUrl::DovrelDeppLinkUrl(std::string_view linkurl) {
       return true;
     case Type_DovrellinkType::CASHSHOPOPEN:
       if (!isTab) return false;
-      UtilScreensSeam().Get().SetCashShopTab(static_cast<Type_ShopTapType>(number), false);
+      CDShop::Get()->SetCashShopTab(static_cast<Type_ShopTapType>(number), false);
       QmUiServices::Presenter().UIModeBegin(eQmUIMode::Shop_Cash, kWindowTask);
       return true;
     case Type_DovrellinkType::UIOPEN:

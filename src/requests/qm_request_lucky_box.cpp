@@ -73,7 +73,7 @@ rt::Routine QmRequestLuckyBox::_Buy_LuckyBox(std::optional<QmLuckyBoxDraw> data,
     Manager().SetDummyResult(*data, bUseTicket, bBuyTen);
     co_return;
   }
-  const int32_t group = Manager().ShowLuckyBoxGroup();
+  const int32_t group = CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup;
   rt::RoutineHandle wait;
   if (bUseTicket) {
     auto req = std::make_shared<BuyLuckyBoxTicketReq>();

@@ -47,7 +47,6 @@ struct QmDrawPlace {
 class IQmLuckyBoxManager {
  public:
   virtual ~IQmLuckyBoxManager() = default;
-  virtual int32_t ShowLuckyBoxGroup() const = 0;
   virtual void SetBuyResult(const std::vector<int32_t>& rewardIds) = 0;
   virtual void SetSelectedUserLuckyBoxInfo(const std::shared_ptr<UserLuckyBoxInfo>& info) = 0;
   virtual void SetByOrvik(const GetLuckyBoxRes& res) = 0;
@@ -69,7 +68,6 @@ class IQmLuckyBoxManager {
 // the message box alone.
 class QmNoLuckyBoxManager : public IQmLuckyBoxManager, public rt::SeamFallback {
  public:
-  int32_t ShowLuckyBoxGroup() const override { return 0; }
   void SetBuyResult(const std::vector<int32_t>&) override {}
   void SetSelectedUserLuckyBoxInfo(const std::shared_ptr<UserLuckyBoxInfo>&) override {}
   void SetByOrvik(const GetLuckyBoxRes&) override {}

@@ -6,6 +6,7 @@
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_perfume.h"
+#include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/item_data.h"
 #include "network/messages/field_messages.h"
@@ -18,12 +19,6 @@
 #include "runtime/engine/log.h"
 
 namespace {
-
-class NoPerfumeWindows final : public IQmPerfumeWindows {
- public:
-  void UpdateInventorySlots() override {}
-  void RefreshRequestBoard() override {}
-};
 
 struct ExpiryCycle {
   bool inExpiredReply = false;  // an expiry reply is being applied
@@ -62,11 +57,11 @@ rt::Routine Send(eQmLock key, float delay, std::shared_ptr<Req_Orvik> message,
 
 eCommonResponse OnResUsePerfume_Orvik(Ref_CmdResult code, UseItemBuffRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  if (CDUser* user = ClientData::MyUser(); user && user->Inventory && res.stackItemInfo)
-    user->Inventory->SetByModifiedInfo(res.stackItemInfo.get());
+  CDUser* user = ClientData::MyUser();
+  if (user && user->Inventory && res.stackItemInfo) user->Inventory->SetByModifiedInfo(res.stackItemInfo.get());
   RefillSlots(res.itemConsumingBuffInfo);
   SocialBox(QmRequestPerfume::kUseItemUse_Noti, {ItemName(QmRequestPerfume::PerfumeItemId)});
-  PerfumeWindowsSeam().Get().UpdateInventorySlots();
+  if (user && user->Inventory) user->Inventory->TellItemsChanged();
   return eCommonResponse::PassThrough;
 }
 
@@ -74,7 +69,7 @@ eCommonResponse OnResRemovePerfume_Orvik(Ref_CmdResult code, RemoveItemBuffRes& 
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   RefillSlots(res.itemConsumingBuffInfo);
   SocialBox(QmRequestPerfume::kUseItemRemove_Noti, {ItemName(QmRequestPerfume::PerfumeItemId)});
-  PerfumeWindowsSeam().Get().RefreshRequestBoard();
+  CDRequest::Get()->RefreshBoard();
   return eCommonResponse::PassThrough;
 }
 
@@ -86,7 +81,7 @@ eCommonResponse OnResExpiredPerfume_Orvik(Ref_CmdResult code, DisplayItemBuffExp
   Cycle().inExpiredReply = true;
   RefillSlots(res.itemConsumingBuffInfo);
   Cycle().inExpiredReply = false;
-  PerfumeWindowsSeam().Get().RefreshRequestBoard();
+  CDRequest::Get()->RefreshBoard();
   return eCommonResponse::PassThrough;
 }
 
@@ -95,14 +90,6 @@ eCommonResponse OnRes__Request_Reform(Ref_CmdResult code, ReformItemRes&) {
 }
 
 }  // namespace
-
-rt::Seam<IQmPerfumeWindows>& PerfumeWindowsSeam() {
-  static rt::Seam<IQmPerfumeWindows> seam("IQmPerfumeWindows", "windows", [] {
-    return std::shared_ptr<IQmPerfumeWindows>(std::make_shared<NoPerfumeWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(PerfumeWindowsSeam);
 
 void QmRequestPerfume::Reset() {
   PerfumeItemId = 0;

@@ -11,17 +11,6 @@
 #include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
-// The windows a perfume reply refreshes. The fallback refreshes nothing.
-class IQmPerfumeWindows {
- public:
-  virtual ~IQmPerfumeWindows() = default;
-  // The inventory window's slots (only while it shows).
-  virtual void UpdateInventorySlots() = 0;
-  // The request board and its info window (only while they show).
-  virtual void RefreshRequestBoard() = 0;
-};
-rt::Seam<IQmPerfumeWindows>& PerfumeWindowsSeam();
-
 class QmRequestPerfume {
  public:
   static constexpr int32_t kUseItemUse_Noti = 7275;

@@ -14,6 +14,7 @@
 #include "context/inventory/cd_inventory_item.h"
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserStackItem;
@@ -154,7 +155,12 @@ class CDInventory : public rt::binding::Context {
 
   void CheckCollectionStatus(int32_t itemId);
 
+  // The items changed in a way the shown bag lays out again, keeping its scroll (a perfume used).
+  void TellItemsChanged() { m_ItemsChanged.Raise(); }
+  rt::Sink<void()> OnItemsChanged() { return m_ItemsChanged.GetSink(); }
+
  private:
+  rt::Signal<void()> m_ItemsChanged;
   void AddSplit(int32_t itemId, int32_t count, int32_t state, bool mark);
   void RemoveUniqItems(const UniqItemMap* uniques);
   int32_t dressRoomExpandDataID_ = 0;

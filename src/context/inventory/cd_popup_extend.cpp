@@ -97,7 +97,10 @@ bool CDPopupExtend::SetMarketExtendContext(const std::optional<std::string>& not
 }
 
 bool CDPopupExtend::Offer(eOffer offer, int32_t noticeGameStringId) {
-  const std::optional<std::string> noticeMessage = QmString::Get(static_cast<Ref_GameString>(noticeGameStringId));
+  return Offer(offer, QmString::Get(static_cast<Ref_GameString>(noticeGameStringId)));
+}
+
+bool CDPopupExtend::Offer(eOffer offer, const std::optional<std::string>& noticeMessage) {
   const CDUser* user = ClientData::MyUser();
   const bool set = offer == eOffer::Inventory
                        ? user && user->Inventory &&

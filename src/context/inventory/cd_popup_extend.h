@@ -51,6 +51,8 @@ class CDPopupExtend : public CDExtendOffer {
   // closes. The notice is a game string. True when the step is offered.
   enum class eOffer : int32_t { Inventory, DressRoom };
   bool Offer(eOffer offer, int32_t noticeGameStringId);
+  // The same with the notice text itself (none: the step's own question).
+  bool Offer(eOffer offer, const std::optional<std::string>& noticeMessage);
   eOffer LastOffer = eOffer::Inventory;
   rt::Sink<void()> OnOffered() { return m_Offered.GetSink(); }
 

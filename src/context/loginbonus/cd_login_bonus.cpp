@@ -8,6 +8,7 @@
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/access/qm_string.h"
@@ -32,7 +33,7 @@ using namespace Quenmar::GameData;
 
 rt::Seam<IQmLoginBonusScreens>& LoginBonusScreensSeam() {
   static rt::Seam<IQmLoginBonusScreens> seam(
-      "LoginBonusScreensSeam", "windows",
+      "LoginBonusScreensSeam", "the start-up flow",
       [] { return std::shared_ptr<IQmLoginBonusScreens>(std::make_shared<QmNoLoginBonusScreens>()); });
   return seam;
 }
@@ -83,8 +84,26 @@ const proto::List<proto::Obj<PromotionReward>>* FindMaster(const CheckInGameProm
   return found == res.dailyRewardMaster->end() ? nullptr : &found->second;
 }
 
-void ShowRetentionIcon(bool show) {
-  LoginBonusScreensSeam().Get().ShowLoginBonusRetentionIcon(show);
+}  // namespace
+
+// The bonus window of that type, when there is one, shows the model it reads. Its flag is set
+// first: the start-up steps wait behind the window from now on, even when the show is batched.
+void QmShowLoginBonusWindow(eQmWindowType type, bool& shown) {
+  IQmUiPresenter& ui = QmUiServices::Presenter();
+  rt::Component* window = ui.GetWindow(type);
+  if (!window) return;
+  shown = true;
+  ui.ShowWindow(window);
+}
+
+namespace {
+
+// The daily bonus window of the run's length.
+void ShowDailyWindow(CDLoginBonus& bonus, size_t days) {
+  QmShowLoginBonusWindow(static_cast<int32_t>(days) > CDLoginBonus::MaxWeeklyDayCount
+                             ? eQmWindowType::LoginBonus_TenDays
+                             : eQmWindowType::LoginBonus_Weekly,
+                         bonus.isShowLoginBonusWindow);
 }
 
 // The answer's last history of a kind; its loop day goes to `dayNum` (-1 when unreadable), which
@@ -174,10 +193,7 @@ void CDLoginBonus::SetByOrvik(const CheckInGamePromotionRes& res) {
     }
   }
   SetEventCallback();
-  if (!hasReceived)
-    LoginBonusScreensSeam().Get().ShowLoginBonus(static_cast<int32_t>(m_RewardList.size()) > MaxWeeklyDayCount
-                                                     ? eQmWindowType::LoginBonus_TenDays
-                                                     : eQmWindowType::LoginBonus_Weekly);
+  if (!hasReceived) ShowDailyWindow(*this, m_RewardList.size());
 }
 
 void CDLoginBonus::SetEventCallback() {
@@ -248,10 +264,7 @@ void CDLoginBonus::SetByClient(const RES_LOGINBONUS& res) {
     m_RewardResult = std::make_shared<CDLoginBonusRewardResult>(
         dayNum, res.m_ItemID, res.m_ItemAmount, today ? today->RewDesc() : std::string(), type, res.m_NpcID);
   }
-  if (!hasReceived)
-    LoginBonusScreensSeam().Get().ShowLoginBonus(static_cast<int32_t>(rowCount) > MaxWeeklyDayCount
-                                                     ? eQmWindowType::LoginBonus_TenDays
-                                                     : eQmWindowType::LoginBonus_Weekly);
+  if (!hasReceived) ShowDailyWindow(*this, rowCount);
 }
 
 void CDLoginBonusMonthly::SetByClient(const RES_LOGINBONUSMONTHLY& res) {
@@ -272,7 +285,7 @@ void CDLoginBonusMonthly::SetByClient(const RES_LOGINBONUSMONTHLY& res) {
   const DBC_MonthlyReward* today = RowOfDay<DBC_MonthlyReward>(rows, res.m_Day);
   rewardResult = std::make_shared<CDLoginBonusRewardResult>(
       dayNum, res.m_ItemID, res.m_ItemAmount, today ? today->RewDesc() : std::string(), res.m_type, res.m_NpcID);
-  LoginBonusScreensSeam().Get().ShowMonthLoginBonus();
+  QmShowLoginBonusWindow(eQmWindowType::LoginBonus_Monthly, isShowMonthLoginBonusWindow);
 }
 
 // ---- Monthly bonus
@@ -372,7 +385,17 @@ void CDLoginBonusRetention::SetByOrvik(const GetTodayInGamePromotionsRes* res) {
   }
 }
 
+void CDLoginBonusRetention::ShowRetentionIcon(bool show) {
+  SetLoginBonusRetentionIconShow(show);
+  m_ShowRetentionIcon.Raise(show);
+}
+
 // ---- Welcome promotion
+
+void CDWelcomeEventPromotion::SetEventQuestArrow(bool show) {
+  m_EventQuestArrow = show;
+  m_EventQuestArrowChanged.Raise(show);
+}
 
 void CDWelcomeEventPromotion::SetByOrvik(const GetWelcomeEventPromotionRes* res) {
   if (!res || !res->promotionRewards) return;
@@ -380,7 +403,7 @@ void CDWelcomeEventPromotion::SetByOrvik(const GetWelcomeEventPromotionRes* res)
   const bool noneTaken = !res->lastRewardCondition || res->lastRewardCondition->empty();
   // A condition that does not read counts as none taken.
   m_lastRewardCondition = noneTaken ? -1 : ReadInt(res->lastRewardCondition).value_or(-1);
-  if (!res->dailyRewardHistory && noneTaken) LoginBonusScreensSeam().Get().SetEventQuestArrow(true);
+  if (!res->dailyRewardHistory && noneTaken) SetEventQuestArrow(true);
   for (const auto& reward : *res->promotionRewards) {
     if (!reward) continue;
     int32_t c = 0;
@@ -419,7 +442,7 @@ void CDWelcomeEventPromotion::SetAbility() {
 
 void CDWelcomeEventPromotion::SetWelcomePromotionEachReward(const CheckWelcomeEventPromotionRes* data) {
   if (!data || !data->rewards || data->rewards->empty()) return;
-  LoginBonusScreensSeam().Get().SetEventQuestArrow(false);
+  SetEventQuestArrow(false);
   int64_t latest = 0;
   for (const auto& entry : *data->rewards)
     if (entry) latest = std::max(latest, entry->regTime);

@@ -29,19 +29,12 @@ struct PromotionReward;
 struct RES_LOGINBONUS;
 struct RES_LOGINBONUSMONTHLY;
 
-// What the login-bonus contexts ask of the windows, the HUD and the login-bonus step of the
-// start-up flow above them. Installed into LoginBonusScreensSeam; until then nothing is shown
-// and no re-check is queued.
+// What the daily bonus's re-check after a reset asks of the start-up flow above the contexts:
+// the end of each window batch, the game status and the flow's task queue. Until installed no
+// re-check is queued. The bonus windows and the HUD read the contexts and listen to them.
 class IQmLoginBonusScreens {
  public:
   virtual ~IQmLoginBonusScreens() = default;
-  // The daily bonus window of that type (LoginBonus_Weekly or LoginBonus_TenDays), when it
-  // exists, shows the bonus.
-  virtual void ShowLoginBonus(eQmWindowType window) = 0;
-  // The left-top HUD shows or hides the retention bonus icon.
-  virtual void ShowLoginBonusRetentionIcon(bool show) = 0;
-  // The right-top HUD's event arrow (when the HUD exists).
-  virtual void SetEventQuestArrow(bool show) = 0;
   // Subscribes to the end of each show/hide batch of windows (the handler gets the current UI
   // mode); the connection ends the subscription (none: no subscription).
   virtual rt::Connection SubscribeShowHideBatchAfter(std::function<void(eQmUIMode)> handler) = 0;
@@ -49,22 +42,20 @@ class IQmLoginBonusScreens {
   virtual bool IsPlaying() const = 0;
   // Queues the login-bonus step as the next task.
   virtual void QueueLoginBonusTask() = 0;
-  // The monthly bonus window shows today's reward (local mode).
-  virtual void ShowMonthLoginBonus() = 0;
 };
 
 class QmNoLoginBonusScreens : public IQmLoginBonusScreens {
  public:
-  void ShowLoginBonus(eQmWindowType) override {}
-  void ShowLoginBonusRetentionIcon(bool) override {}
-  void SetEventQuestArrow(bool) override {}
   rt::Connection SubscribeShowHideBatchAfter(std::function<void(eQmUIMode)>) override { return {}; }
   bool IsPlaying() const override { return false; }
   void QueueLoginBonusTask() override {}
-  void ShowMonthLoginBonus() override {}
 };
 
 rt::Seam<IQmLoginBonusScreens>& LoginBonusScreensSeam();
+
+// The bonus window of that type, when the presenter has one, shows the model it reads; `shown`
+// (the model's window flag) is set first, so the start-up steps wait behind it from now on.
+void QmShowLoginBonusWindow(eQmWindowType type, bool& shown);
 
 class CDLoginBonusRewardInfo {
  public:
@@ -196,6 +187,12 @@ class CDLoginBonusRetention : public rt::binding::Context {
   void SetByOrvik(const CheckInGamePromotionRes* res);
   void SetByOrvik(const GetTodayInGamePromotionsRes* res);
   void ReceiveRewardComplete() { rewardResult.reset(); }
+  // The HUD's icon flag is set, then every call is told (the HUD realigns while it shows).
+  void ShowRetentionIcon(bool show);
+  rt::Sink<void(bool)> OnShowRetentionIcon() { return m_ShowRetentionIcon.GetSink(); }
+
+ private:
+  rt::Signal<void(bool)> m_ShowRetentionIcon;
 };
 
 class CDWelcomeEventPromotionRewardInfo {
@@ -237,6 +234,15 @@ class CDWelcomeEventPromotion : public rt::binding::Context {
   // Which row can be taken now: the one after the last taken, once a daily reset has passed.
   void SetAbility();
   void SetWelcomePromotionEachReward(const CheckWelcomeEventPromotionRes* data);
+  // The right-top HUD's event arrow: the last state asked (none before the first), told to
+  // whoever listens.
+  void SetEventQuestArrow(bool show);
+  std::optional<bool> EventQuestArrow() const { return m_EventQuestArrow; }
+  rt::Sink<void(bool)> OnEventQuestArrow() { return m_EventQuestArrowChanged.GetSink(); }
+
+ private:
+  std::optional<bool> m_EventQuestArrow;
+  rt::Signal<void(bool)> m_EventQuestArrowChanged;
 };
 
 // The position of today's reward in a promotion's result text ({"dailyLoopCount": n}, a number

@@ -72,6 +72,9 @@ class CDGuidebookMain : public rt::binding::Context {
   QM_BINDABLE(PropertyString, std::optional<std::string>, SeachInfoMessage)
 
   void SetSearchInfo(eSearchInfoState state);
+  // Opened by the menu button or a link: the book asks for its data at its next show, whatever
+  // the collection's new-item flag says.
+  bool OpenByButton = false;
 };
 
 void ResetQuestSingletons();

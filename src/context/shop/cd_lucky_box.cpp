@@ -5,7 +5,6 @@
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/profile/cd_profile.h"
-#include "context/trade/qm_trade_ports.h"
 #include "context/user/cd_user.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
@@ -105,11 +104,10 @@ void CDLuckyBoxInfo::UpdateLuckyBoxInfo(const QmLuckyBoxView* box) {
   }
 }
 
-void CDLuckyBoxResult::UpdateLuckyBoxResult(const QmLuckyBoxView* box, bool isTenDraws) {
+void CDLuckyBoxResult::UpdateLuckyBoxResult(const QmLuckyBoxView* box, bool isTenDraws, bool byTicket) {
   if (!box) return;
   SetOpenItemCount(isTenDraws ? 10 : 1);
   const int64_t points = isTenDraws ? box->MPointValue_10 : box->MPointValue_1;
-  const bool byTicket = TradeWindowsSeam().Get().LuckyBoxIsUseTicket();
   SetIsGetMPoint(points >= 1 && !byTicket);
   if (IsGetMPoint()) SetMPointValue(rt::Format("{0:n0}", {points}));
 }

@@ -46,6 +46,9 @@ class CDLuckyBoxInfo : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDLuckyBoxInfo);
   static CDLuckyBoxInfo* Get();
+  static constexpr int32_t LuckyBoxGroup_Dovrel = 1;
+  // The group the list window shows and every draw names; callers set it before opening.
+  int32_t ShowLuckyBoxGroup = 0;
   using AtlasProperty = rt::binding::Property<Quenmar::GameData::Type_AtlasType>;
   using Atlas = Quenmar::GameData::Type_AtlasType;
 
@@ -108,7 +111,8 @@ class CDLuckyBoxResult : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsChangeMPoint)
   QM_BINDABLE(PropertyString, std::optional<std::string>, MPointValue)
 
-  void UpdateLuckyBoxResult(const QmLuckyBoxView* box, bool isTenDraws);
+  // `byTicket`: the draw was paid with tickets, which never grants M-points.
+  void UpdateLuckyBoxResult(const QmLuckyBoxView* box, bool isTenDraws, bool byTicket);
 };
 
 void ResetLuckyBoxSingletons();

@@ -8,7 +8,6 @@
 #include "context/menu/cd_main_menu.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/shop/cd_shop_npc.h"
-#include "context/trade/qm_trade_ports.h"
 #include "context/user/cd_user.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/qm_language.h"
@@ -179,9 +178,14 @@ void CDShop::SetShopItemInfoByLevelUp() {
   if (marked && menu) menu->SetIsNewShopTab(TagStore().IsNewTagByShopTab());
 }
 
+void CDShop::SetCashShopTab(Type_ShopTapType tab, bool refresh) {
+  m_CashShopTab = tab;
+  m_CashShopTabSet.Raise(tab, refresh);
+}
+
 int32_t CDShop::GetFirstTabID() const { return m_ShopTabList.empty() ? 0 : m_ShopTabList.front()->TabID(); }
 
-const DBC_ShopGoods* CDShop::IsContainItem(int32_t itemId) {
+const DBC_ShopGoods* CDShop::IsContainItem(int32_t itemId, const std::function<bool(int32_t)>& onOffer) {
   if (m_ShopItemDict.empty()) SetShopItemInfo();
   const DBC_ItemData* sought = DBC_ItemData::GetData(itemId, false);
   if (!sought) return nullptr;
@@ -190,7 +194,7 @@ const DBC_ShopGoods* CDShop::IsContainItem(int32_t itemId) {
   for (const auto& [tabId, goods] : m_ShopItemDict) {
     for (const DBC_ShopGoods* g : goods) {
       if (!user || !user->IsEnoughLimitCount(g->ItemId(), 1)) continue;
-      if (!TradeWindowsSeam().Get().ShopIsActiveTab(g->TabID())) continue;
+      if (!onOffer || !onOffer(g->TabID())) continue;
       const DBC_ItemData* item = DBC_ItemData::GetData(g->ItemId(), false);
       if (sought->ItemGroupId() != 0) {
         if (!item) return nullptr;

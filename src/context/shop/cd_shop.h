@@ -6,6 +6,7 @@
 // the player's etc-data (ShopTagCheckEtcInfo).
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "context/property_types.h"
 #include "gamedata/pets_shops/shop_enums.h"
 #include "network/messages/protocol_types.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserShopSetInfo;
@@ -160,7 +162,9 @@ class CDShop : public rt::binding::Context {
   void SetShopItemInfo();
   void SetShopItemInfoByLevelUp();
   int32_t GetFirstTabID() const;
-  const Quenmar::GameData::DBC_ShopGoods* IsContainItem(int32_t itemId);
+  // Where to buy the item: among the tabs the shop window offers (`onOffer`, asked by the
+  // window side, whether the shop shows or not).
+  const Quenmar::GameData::DBC_ShopGoods* IsContainItem(int32_t itemId, const std::function<bool(int32_t tabId)>& onOffer);
   void SetShopTagTab();
   void ChangeShopNewTagTab(int32_t tabId, bool isNew);
   ShopTagCheckEtcInfo& ShopTagCheck();
@@ -176,9 +180,18 @@ class CDShop : public rt::binding::Context {
   std::optional<std::vector<SeasonOffShopInfoPtr>> GetSeasonShopSetInfoData(Quenmar::GameData::Type_SetItemType kind);
   bool IsShowSeasonOffToggleTab() const { return m_SeasonOffInfoDict.size() > 1; }
 
+  // The cash shop's tab: asked before its mode begins or while it shows (a shown shop takes it at
+  // once and, with `refresh`, lists it); the shop reads it when it shows, keeps it as its player
+  // changes tabs and puts it back to the cash tab when it hides.
+  Quenmar::GameData::Type_ShopTapType CashShopTab() const { return m_CashShopTab; }
+  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool refresh);
+  rt::Sink<void(Quenmar::GameData::Type_ShopTapType, bool refresh)> OnCashShopTab() { return m_CashShopTabSet.GetSink(); }
+
  private:
   PropertyBool* TabProperty(int32_t tabId);
   std::unique_ptr<ShopTagCheckEtcInfo> m_ShopTagCheckInfo;
+  Quenmar::GameData::Type_ShopTapType m_CashShopTab = Quenmar::GameData::Type_ShopTapType::CASH;
+  rt::Signal<void(Quenmar::GameData::Type_ShopTapType, bool)> m_CashShopTabSet;
 };
 
 class CDShopSeasonOffInfo : public rt::binding::Context {

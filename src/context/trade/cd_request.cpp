@@ -38,12 +38,6 @@ constexpr const char* kAnimShort = "so_state02_stand01";
 constexpr const char* kAnimReady = "so_state03_stand01";
 constexpr const char* kAnimWait = "so_state04_stand01";
 
-bool IsWindowShown(eQmWindowType type) {
-  IQmUiPresenter& windows = QmUiServices::Presenter();
-  rt::Component* window = windows.GetWindow(type);
-  return window != nullptr && windows.IsShowWindow(window);
-}
-
 bool PlayerHolds(int32_t itemId, int32_t count, bool checkColor = true) {
   const CDUser* user = ClientData::MyUser();
   return user != nullptr && user->IsEnoughItem(itemId, count, checkColor);
@@ -470,11 +464,10 @@ void CDRequest::SetOrvikEvent(const RequestBoardHotTime* req) {
   EventTimer.InitTimer(SecondsUntil(StartTime, now), [this] { OnStartEvent(); });
 }
 
+// The hot time began or ended: the shown board and details show it, its tooltip closes.
 void CDRequest::RefreshWindows() {
-  IQmTradeWindows& windows = TradeWindowsSeam().Get();
-  if (IsWindowShown(eQmWindowType::Request_main)) windows.RequestWindowUpdateList();
-  if (IsWindowShown(eQmWindowType::Request_Info)) windows.RequestInfoShowWindowForce();
-  if (IsWindowShown(eQmWindowType::Request_HotTime_Tooltip)) windows.CloseHotTimeTooltip();
+  RefreshBoard();
+  QmUiServices::CloseWindow(eQmWindowType::Request_HotTime_Tooltip);
 }
 
 void CDRequest::OnStartEvent() {

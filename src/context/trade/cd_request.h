@@ -23,6 +23,7 @@
 #include "network/messages/protocol_types.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserPlayerRequest;
@@ -162,6 +163,10 @@ class CDRequest : public rt::binding::Context {
   void SetOrvikEvent(const RequestBoardHotTime* req);
   void OnStartEvent();
   void OnEndEvent();
+  // The board's requests changed: the shown board rebuilds its list keeping its scroll, then the
+  // shown details show their request again.
+  void RefreshBoard() { m_BoardChanged.Raise(); }
+  rt::Sink<void()> OnBoardChanged() { return m_BoardChanged.GetSink(); }
 
   // Offline mode: the board's requests by type and unique key, and the next list refresh.
   using LocalItems = rt::OrderedMap<int64_t, CDRequestItemPtr>;
@@ -195,6 +200,7 @@ class CDRequest : public rt::binding::Context {
  private:
   bool IsBlockedEitherWay(const std::string& playerId) const;
   void RefreshWindows();
+  rt::Signal<void()> m_BoardChanged;
   rt::Ref<rt::Object> requestBoardObject_;
   rt::DateTime updateTime_;
   std::optional<std::array<rt::Ref<rt::Object>, MaxBoardCount>> boardAnimObject_;

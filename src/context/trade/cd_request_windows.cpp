@@ -57,10 +57,10 @@ void QmAddRecentKeyword(std::vector<std::string>& list, const std::string& keywo
 
 CDRequestInfo* CDRequestInfo::Get() { return QmContextSingleton<CDRequestInfo>::Get(); }
 
-bool CDRequestInfo::AllowOthersActions() {
+bool CDRequestInfo::AllowOthersActions() const {
   IQmFieldWorld* world = FieldRegistry();
   if (!world || !world->IsFriendHome()) return true;
-  return TradeWindowsSeam().Get().IsOpenRequestInFriendHome();
+  return IsOpenRequestInFriendHome;
 }
 
 void CDRequestInfo::SetRequestInfoByUser(const CDRequestItem& item) {

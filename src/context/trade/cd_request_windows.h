@@ -57,9 +57,12 @@ class CDRequestInfo : public rt::binding::Context {
   void SetShareButton(int64_t shareTime);
   void ResetBuff();
   void UpdateEventBuff(bool isNpc);
+  // The board was opened through an item's get-shortcut while visiting (the board's own
+  // requests, not the friend's): set by the shortcut, cleared when the board's mode ends.
+  bool IsOpenRequestInFriendHome = false;
 
  private:
-  static bool AllowOthersActions();
+  bool AllowOthersActions() const;
 };
 
 class CDRequestReady : public CDTradeReady {

@@ -20,9 +20,3 @@ rt::Seam<IQmTradeRequests>& TradeRequestsSeam() {
 }
 RT_SEAM_AT_START(TradeRequestsSeam);
 
-rt::Seam<IQmTradeWindows>& TradeWindowsSeam() {
-  static rt::Seam<IQmTradeWindows> seam("TradeWindowsSeam", "windows",
-                                        [] { return std::shared_ptr<IQmTradeWindows>(std::make_shared<QmNoTradeWindows>()); });
-  return seam;
-}
-RT_SEAM_AT_START(TradeWindowsSeam);

@@ -52,32 +52,3 @@ class QmNoTradeRequests : public IQmTradeRequests {
 
 rt::Seam<IQmTradeRequests>& TradeRequestsSeam();
 
-// What the trade contexts ask of the board, shop and lucky-box windows. Installed into
-// TradeWindowsSeam; until then no window is open.
-class IQmTradeWindows {
- public:
-  virtual ~IQmTradeWindows() = default;
-  // The board rebuilds its list keeping the scroll, the details window shows its request again,
-  // the hot-time tooltip closes (each only called while that window shows).
-  virtual void RequestWindowUpdateList() = 0;
-  virtual void RequestInfoShowWindowForce() = 0;
-  virtual void CloseHotTimeTooltip() = 0;
-  // The board was opened through an item's get-shortcut while visiting.
-  virtual bool IsOpenRequestInFriendHome() const = 0;
-  // The shop window shows the tab.
-  virtual bool ShopIsActiveTab(int32_t tabId) const = 0;
-  // The last lucky-box draw was paid with tickets.
-  virtual bool LuckyBoxIsUseTicket() const = 0;
-};
-
-class QmNoTradeWindows : public IQmTradeWindows {
- public:
-  void RequestWindowUpdateList() override {}
-  void RequestInfoShowWindowForce() override {}
-  void CloseHotTimeTooltip() override {}
-  bool IsOpenRequestInFriendHome() const override { return false; }
-  bool ShopIsActiveTab(int32_t) const override { return false; }
-  bool LuckyBoxIsUseTicket() const override { return false; }
-};
-
-rt::Seam<IQmTradeWindows>& TradeWindowsSeam();

@@ -8,7 +8,8 @@
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_screens.h"
+#include "context/quest/cd_tutorial.h"
+#include "context/shop/cd_lucky_box.h"
 #include "foundation/task/qm_task_group_manager.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_crash.h"
@@ -33,8 +34,18 @@ void Begin(int32_t mode) {
   QmUiServices::Presenter().UIModeBegin(static_cast<eQmUIMode>(mode), kUseWindowTask);
 }
 
+// The window side of a link that has one (the others are the mode the link begins, or nothing).
 void Open(Ref_UiLinkType link) {
-  UtilScreensSeam().Get().OpenLinkScreen(link);
+  switch (link) {
+    case Ref_UiLinkType::PROFILE: QmUiServices::ShowWindow(eQmWindowType::Profile_Main); return;
+    // The search shows on top of the friend list, whose mode the link begins first.
+    case Ref_UiLinkType::FRIENDSADD: QmUiServices::ShowWindow(eQmWindowType::Friends_Add); return;
+    // The main box group is chosen before the mode begins, as the HUD button does.
+    case Ref_UiLinkType::LUCKYBOX: CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = CDLuckyBoxInfo::LuckyBoxGroup_Dovrel; return;
+    // As by its button: the book asks for its data when it shows.
+    case Ref_UiLinkType::BOOK: CDGuidebookMain::Get()->OpenByButton = true; return;
+    default: return;
+  }
 }
 
 const char* ReLoginKindName(eReLoginKind kind) {
@@ -88,7 +99,7 @@ bool ShortCutUILink(Ref_UiLinkType UILink) {
       Begin(LuckyBox_Main);
       break;
     case Ref_UiLinkType::BOOK:
-      Open(UILink);  // opened by button and initialised before its mode
+      Open(UILink);  // marked as opened by its button before its mode
       Begin(Book);
       break;
     default:
@@ -113,13 +124,22 @@ void ShowQuitBox(eReLoginKind kind) {
                        {std::to_string(static_cast<int32_t>(kind))});
 }
 
+namespace {
+rt::Signal<void(eQmUIMode)>& ItemWindowRefresh() {
+  static rt::Signal<void(eQmUIMode)> signal;
+  return signal;
+}
+}  // namespace
+
+rt::Sink<void(eQmUIMode)> OnItemWindowRefresh() { return ItemWindowRefresh().GetSink(); }
+
 void UpdateUIByChange() {
   static constexpr eQmUIMode kItemModes[] = {eQmUIMode::Request,      eQmUIMode::Market,
                                              eQmUIMode::Market_Select, eQmUIMode::Craft_Ready,
                                              eQmUIMode::Upgrade_Ready, eQmUIMode::Guild_Craft_Ready};
   for (eQmUIMode mode : QmUiServices::Presenter().UIModeArray()) {
     const bool itemWindow = std::find(std::begin(kItemModes), std::end(kItemModes), mode) != std::end(kItemModes);
-    if (itemWindow) UtilScreensSeam().Get().RefreshItemWindow(mode);
+    if (itemWindow) ItemWindowRefresh().Raise(mode);
   }
   if (CDUser* user = ClientData::MyUser(); user && user->Inventory) user->Inventory->UpdateSlotCountInfo();
 }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "foundation/ui_services/qm_ui_enums.h"
 #include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/base/signal.h"
 
 namespace QmUtil {
 
@@ -25,5 +27,8 @@ void ShowQuitBox(eReLoginKind kind);
 // After the player's items changed: every item window of a mode on the stack (in stack order)
 // shows them again, then the inventory recounts its slots.
 void UpdateUIByChange();
+// Told each mode of the stack whose item window is to show the items again; a window made
+// listens for its whole life (a covered mode's window refreshes too).
+rt::Sink<void(eQmUIMode)> OnItemWindowRefresh();
 
 }  // namespace QmUtil

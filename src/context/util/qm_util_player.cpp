@@ -13,9 +13,9 @@
 #include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_price.h"
-#include "context/util/qm_util_screens.h"
-#include "foundation/neighbour_services.h"
+#include "context/inventory/cd_popup_extend.h"
 #include "gamedata/tables/ref_game_string.h"
+#include "foundation/neighbour_services.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_checked_number.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -117,9 +117,8 @@ void ShowNotEnoughValueMsgBox(Ref_PriceType priceType) {
 
 void _MoveStore(Type_MessageBoxResult result) {
   if (result != Type_MessageBoxResult::OkYes) return;
-  IQmUtilScreens& screens = UtilScreensSeam().Get();
-  const bool shown = screens.IsCashShopShown();
-  screens.SetCashShopTab(MoveTabType, shown);
+  const bool shown = QmUiServices::IsWindowShown(eQmWindowType::Shop_Cash);
+  CDShop::Get()->SetCashShopTab(MoveTabType, shown);
   if (!shown) QmUiServices::Presenter().UIModeBegin(static_cast<eQmUIMode>(kShopCashMode), kUseWindowTask);
 }
 
@@ -138,7 +137,7 @@ bool IsEnoghInventorySlot(int32_t ItemId, int32_t AddCount, const std::vector<in
       return true;
     if (inventory.MaxUniqueSlotCount() < derived->DressRoomSlotMaxCount) {
       if (derived->IsNextDressRoomExpandData(inventory.DressRoomExpandDataID())) {
-        UtilScreensSeam().Get().ShowDressRoomExtendWindow();
+        CDPopupExtend::Get()->Offer(CDPopupExtend::eOffer::DressRoom, std::nullopt);
       } else {
         ShowBox(Ref_MessageBox::MailBox_Failed_No_Dressroom);
       }
@@ -147,8 +146,9 @@ bool IsEnoghInventorySlot(int32_t ItemId, int32_t AddCount, const std::vector<in
   }
   if (user->IsEnoughInventorySlotCount(ItemId, AddCount, ReqItemId, ReqItemValue)) return true;
   if (inventory.InventorySlotCount() < derived->InventorySlotMaxCount) {
-    UtilScreensSeam().Get().ShowInventoryExtendWindow(
-          QmNeighbourServices::GameString(static_cast<int>(Ref_GameString::Store_Failed_Add_Space)));
+    const std::string notice = QmNeighbourServices::GameString(static_cast<int>(Ref_GameString::Store_Failed_Add_Space));
+    CDPopupExtend::Get()->Offer(CDPopupExtend::eOffer::Inventory,
+                                notice.empty() ? std::nullopt : std::optional<std::string>(notice));
     return false;
   }
   ShowBox(Ref_MessageBox::Craft_Failed_No_Space);

@@ -68,7 +68,6 @@
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "requests/qm_request_expansion.h"
 #include "requests/qm_request_harvest.h"
-#include "context/util/qm_util_screens.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/game_string.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"

@@ -25,7 +25,8 @@ void QmWireWindowsProgress() {
   QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
   UIDisplayWindowsSeam().Install(MakeQmAchievementBanner(UIDisplayWindowsSeam().Installed()));
-  LoginBonusScreensSeam().Install(MakeQmHudRetentionBonusIcon());
+  // The daily bonus's re-check after a reset: the flow's batch, status and task calls have no answer yet.
+  LoginBonusScreensSeam().Install(std::make_shared<QmNoLoginBonusScreens>());
   SlotWelcomeEventWindowSeam().Install(MakeQmWelcomeEventRow());
   BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies(BenefitWindowsSeam().Installed()));
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());

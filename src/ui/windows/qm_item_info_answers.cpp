@@ -53,7 +53,7 @@ class ItemInfoNeighbours final : public QmNoItemInfoNeighbours {
   void BeginPetCare(int32_t focusItemId) override { QmBeginPetCare(focusItemId); }
   // A ticket opens the lucky-box main window on the game's own box group.
   void ShowLuckyBoxGroupMain() override {
-    QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
+    CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
     QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
   }
   // The return from the cash shop keeps the item shop's tab.

@@ -4,7 +4,6 @@
 #include "context/character/game_feed_avatar.h"
 #include "context/util/qm_util_links.h"
 #include "context/util/qm_util_look.h"
-#include "context/util/qm_util_screens.h"
 #include "network/json/qm_net_function.h"
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_util_crash.h"
@@ -321,13 +320,9 @@ class StackPresenter : public TestPresenter {
 TEST_F(LookTest, ChangedItemsRefreshTheItemWindowsOnTheModeStackAndRecountTheSlots) {
   auto presenter = std::make_shared<StackPresenter>();
   UiPresenterSeam().Install(presenter);
-  struct ItemWindows : QmNoUtilScreens {
-    std::vector<eQmUIMode> refreshed;
-    void RefreshItemWindow(eQmUIMode mode) override { refreshed.push_back(mode); }
-  };
-  auto windows = std::make_shared<ItemWindows>();
-  UtilScreensSeam().Install(windows);
-  std::vector<eQmUIMode>& refreshed = windows->refreshed;
+  std::vector<eQmUIMode> refreshed;
+  rt::ScopedConnection told =
+      QmUtil::OnItemWindowRefresh().Connect([&](eQmUIMode mode) { refreshed.push_back(mode); });
   ClientData::SetCurrent(std::make_shared<ClientData>());
   CDUser& user = *ClientData::MyUser();
   user.Inventory->AddCDInventoryItem(20, 3, eItemState_None);  // a use item taking a slot
@@ -344,7 +339,6 @@ TEST_F(LookTest, ChangedItemsRefreshTheItemWindowsOnTheModeStackAndRecountTheSlo
   presenter->stack = {eQmUIMode::Room};
   QmUtil::UpdateUIByChange();
   EXPECT_TRUE(refreshed.empty());
-  UtilScreensSeam().Reset();
   UiPresenterSeam().Reset();
 }
 

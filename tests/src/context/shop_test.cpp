@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +68,6 @@ class ShopTest : public PlayerTest {
     user_ = &NewLogin();
     user_->Inventory->SetInventorySlotCount(10);
     TradeRequestsSeam().Install(requests_);
-    TradeWindowsSeam().Install(windows_);
   }
   void TearDown() override {
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
@@ -84,7 +84,6 @@ class ShopTest : public PlayerTest {
   rt::ScopedClock scoped_{clock_};
   CDUser* user_ = nullptr;
   std::shared_ptr<trade_test::RecordingTradeRequests> requests_ = std::make_shared<trade_test::RecordingTradeRequests>();
-  std::shared_ptr<trade_test::ShownTradeWindows> windows_ = std::make_shared<trade_test::ShownTradeWindows>();
   std::vector<std::string>& writes_ = requests_->writes;
   std::vector<QmTradeEtcPairs>& replaced_ = requests_->replaced;
 };
@@ -123,12 +122,15 @@ TEST_F(ShopTest, TabsTakeTheGroupsUpToTheLevelAndTwoAbove) {
 TEST_F(ShopTest, WhereToBuyAnswersFromShownTabsOnly) {
   user_->LevelInfo->SetUserLevel(5);
   CDShop& shop = *CDShop::Get();
-  EXPECT_EQ(shop.IsContainItem(10), nullptr);  // no shop window: no tab shows
-  windows_->activeTabs = {101};
-  EXPECT_EQ(shop.IsContainItem(10)->ShopID(), 500);
-  EXPECT_EQ(shop.IsContainItem(40)->ShopID(), 541);  // the group's highest grade, though 40 is sold
-  EXPECT_EQ(shop.IsContainItem(61)->ShopID(), 560);  // the tree tab's crop yields it
-  EXPECT_EQ(shop.IsContainItem(999), nullptr);
+  std::vector<int32_t> offered;
+  auto onOffer = [&offered](int32_t tab) { return std::find(offered.begin(), offered.end(), tab) != offered.end(); };
+  EXPECT_EQ(shop.IsContainItem(10, onOffer), nullptr);  // no tab on offer
+  EXPECT_EQ(shop.IsContainItem(10, nullptr), nullptr);  // nobody to say which tabs are
+  offered = {101};
+  EXPECT_EQ(shop.IsContainItem(10, onOffer)->ShopID(), 500);
+  EXPECT_EQ(shop.IsContainItem(40, onOffer)->ShopID(), 541);  // the group's highest grade, though 40 is sold
+  EXPECT_EQ(shop.IsContainItem(61, onOffer)->ShopID(), 560);  // the tree tab's crop yields it
+  EXPECT_EQ(shop.IsContainItem(999, onOffer), nullptr);
   shop.SetDisCountInfos({{10, 20}});
   EXPECT_EQ(shop.GetDisCountByItemId(10), 20);
   shop.SetDisCountInfos({{11, 5}});
@@ -374,11 +376,10 @@ TEST_F(ShopTest, LuckyBoxDetailAffordabilityTicketsAndFreeDraws) {
 
   CDLuckyBoxResult& result = *CDLuckyBoxResult::Get();
   gold.MPointValue_10 = 12000;
-  result.UpdateLuckyBoxResult(&gold, true);
+  result.UpdateLuckyBoxResult(&gold, true, false);
   EXPECT_TRUE(result.IsGetMPoint());
   EXPECT_EQ(result.OpenItemCount(), 10);
-  windows_->ticket = true;
-  result.UpdateLuckyBoxResult(&gold, true);
+  result.UpdateLuckyBoxResult(&gold, true, true);
   EXPECT_FALSE(result.IsGetMPoint());  // a ticket-paid draw never grants M-points
 }
 

@@ -210,6 +210,8 @@ TEST_F(TradeTest, HotTimeRunsStartsLaterAndAnEndedOneIsNeverAskedForAgain) {
   hot.coolTimeBuffRate = hot.rewardGoldBuffRate = hot.rewardExpBuffRate = hot.rewardNpcGfBuffRate = 1;
   hot.requestCountBuffRate = 1.5f;
   CDRequest& board = *CDRequest::Get();
+  int told = 0;  // the shown board and details list again at the hot time's start and end
+  rt::ScopedConnection listening = board.OnBoardChanged().Connect([&] { ++told; });
 
   hot.startTime = NowMs() - 7'200'000;
   hot.endTime = NowMs() - 3'600'000;
@@ -223,12 +225,15 @@ TEST_F(TradeTest, HotTimeRunsStartsLaterAndAnEndedOneIsNeverAskedForAgain) {
   board.SetOrvikEvent(&hot);
   EXPECT_FALSE(board.EnableEvent());
   EXPECT_FALSE(board.IsEventRequestCountBuff());
+  EXPECT_EQ(told, 0);
   Frames(25, 0.1);
   EXPECT_TRUE(board.EnableEvent());
   EXPECT_TRUE(board.IsEventRequestCountBuff());
+  EXPECT_EQ(told, 1);
   EXPECT_EQ(world_->balloons, std::vector<std::string>{"hot-time"});
   Frames(25, 0.1);
   EXPECT_FALSE(board.EnableEvent());
+  EXPECT_EQ(told, 2);
   EXPECT_EQ(hotTimeRequests_, 1);
   // The server answers with the same, now ended, hot time: nothing is asked again.
   board.SetOrvikEvent(&hot);

@@ -94,16 +94,4 @@ struct RecordingTradeRequests : QmNoTradeRequests {
   void ReplaceEtcDatas(eEtcDataType, QmTradeEtcPairs pairs) override { replaced.push_back(std::move(pairs)); }
 };
 
-// The shop and lucky-box windows: the tabs shown and how the last draw was paid.
-struct ShownTradeWindows : QmNoTradeWindows {
-  std::vector<int32_t> activeTabs;
-  bool ticket = false;
-  bool ShopIsActiveTab(int32_t tabId) const override {
-    for (int32_t tab : activeTabs)
-      if (tab == tabId) return true;
-    return false;
-  }
-  bool LuckyBoxIsUseTicket() const override { return ticket; }
-};
-
 }  // namespace trade_test

@@ -4,7 +4,8 @@
 
 #include "context/field/qm_field_world.h"
 #include "context/util/qm_util_links.h"
-#include "context/util/qm_util_screens.h"
+#include "context/quest/cd_tutorial.h"
+#include "context/shop/cd_lucky_box.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "foundation/util/crash_log.h"
@@ -15,13 +16,9 @@
 namespace util_test {
 namespace {
 
-// The link windows (as negative link numbers in the call list) and the home field's placed
-// objects of a link (the market's only while placed).
-struct LinkScreens : QmNoUtilScreens, QmNoFieldWorld {
-  explicit LinkScreens(std::vector<int32_t>& c) : calls(c) {}
-  std::vector<int32_t>& calls;
+// The home field's placed objects of a link (the market's only while placed).
+struct LinkScreens : QmNoFieldWorld {
   bool marketPlaced = false;
-  void OpenLinkScreen(Ref_UiLinkType link) override { calls.push_back(-static_cast<int32_t>(link)); }
   bool IsPlaceByUILinkTypeObject(Ref_UiLinkType link) const override {
     return link != Ref_UiLinkType::MARKET || marketPlaced;
   }
@@ -33,17 +30,19 @@ class LinksTest : public UtilTest {
     UtilTest::SetUp();
     screen = std::make_shared<ModeRecorder>(calls);
     UiPresenterSeam().Install(screen);
-    UtilScreensSeam().Install(links_);
     FieldWorldSeam().Install(links_);
   }
   void TearDown() override {
-    UtilScreensSeam().Reset();
     FieldWorldSeam().Reset();
     QmUiServices::Reset();
     UtilTest::TearDown();
   }
-  // Modes begun go into the same call list as the link windows.
+  // Modes begun go into the same call list as the windows shown (as negative window types).
   struct ModeRecorder : RecordingPresenter {
+    rt::Component* GetWindow(eQmWindowType type) override {
+      calls_.push_back(-static_cast<int32_t>(type));
+      return nullptr;
+    }
     explicit ModeRecorder(std::vector<int32_t>& calls) : calls_(calls) {}
     bool UIModeBegin(eQmUIMode mode, int32_t option) override {
       calls_.push_back(static_cast<int32_t>(mode));
@@ -54,9 +53,11 @@ class LinksTest : public UtilTest {
   };
   std::vector<int32_t> calls;
   std::shared_ptr<ModeRecorder> screen;
-  std::shared_ptr<LinkScreens> links_ = std::make_shared<LinkScreens>(calls);
+  std::shared_ptr<LinkScreens> links_ = std::make_shared<LinkScreens>();
   bool& marketPlaced = links_->marketPlaced;
 };
+
+int32_t W(eQmWindowType type) { return static_cast<int32_t>(type); }
 
 TEST_F(LinksTest, EachLinkOpensItsScreen) {
   struct Case {
@@ -65,11 +66,11 @@ TEST_F(LinksTest, EachLinkOpensItsScreen) {
   } cases[] = {
       {Ref_UiLinkType::MAILBOX, {41}},      {Ref_UiLinkType::REQUESTBOARD, {17}},
       {Ref_UiLinkType::WARDROBE, {11}},     {Ref_UiLinkType::NPCSHOP, {15}},
-      {Ref_UiLinkType::INVENTORY, {-6}},    {Ref_UiLinkType::FRIEND, {25}},
-      {Ref_UiLinkType::PROFILE, {-8}},      {Ref_UiLinkType::TIMELINE, {21}},
+      {Ref_UiLinkType::INVENTORY, {}},      {Ref_UiLinkType::FRIEND, {25}},
+      {Ref_UiLinkType::PROFILE, {-W(eQmWindowType::Profile_Main)}}, {Ref_UiLinkType::TIMELINE, {21}},
       {Ref_UiLinkType::ROOMEDIT, {2}},      {Ref_UiLinkType::SCREENSHOT, {31}},
-      {Ref_UiLinkType::FRIENDSADD, {25, -15}}, {Ref_UiLinkType::LUCKYBOX, {-16, 44}},
-      {Ref_UiLinkType::BOOK, {-17, 51}},    {Ref_UiLinkType::GUILD, {-18}},
+      {Ref_UiLinkType::FRIENDSADD, {25, -W(eQmWindowType::Friends_Add)}}, {Ref_UiLinkType::LUCKYBOX, {44}},
+      {Ref_UiLinkType::BOOK, {51}},         {Ref_UiLinkType::GUILD, {}},
       {Ref_UiLinkType::SHOP, {}},           {Ref_UiLinkType::CASHSHOP, {}},
       {Ref_UiLinkType::NONE, {}},
   };
@@ -79,6 +80,20 @@ TEST_F(LinksTest, EachLinkOpensItsScreen) {
     EXPECT_EQ(calls, c.calls) << static_cast<int>(c.link);
   }
   EXPECT_TRUE(screen->boxes.empty());
+}
+
+// The lucky box link picks the main box group before its mode begins (without it the list
+// would show no box); the guide book's marks the book as opened by its button.
+TEST_F(LinksTest, TheLuckyBoxAndBookLinksSetWhatTheirModesRead) {
+  CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = 0;
+  CDGuidebookMain::Get()->OpenByButton = false;
+  EXPECT_TRUE(QmUtil::ShortCutUILink(Ref_UiLinkType::INVENTORY));
+  EXPECT_EQ(CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup, 0);
+  EXPECT_FALSE(CDGuidebookMain::Get()->OpenByButton);
+  EXPECT_TRUE(QmUtil::ShortCutUILink(Ref_UiLinkType::LUCKYBOX));
+  EXPECT_EQ(CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup, CDLuckyBoxInfo::LuckyBoxGroup_Dovrel);
+  EXPECT_TRUE(QmUtil::ShortCutUILink(Ref_UiLinkType::BOOK));
+  EXPECT_TRUE(CDGuidebookMain::Get()->OpenByButton);
 }
 
 TEST_F(LinksTest, AnObjectLinkNeedsItsObjectOnTheHomeField) {

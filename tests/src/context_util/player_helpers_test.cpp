@@ -1,6 +1,7 @@
 // The helpers that read the player: the purchase check (the confirmed price is the charged
 // price), room in the inventory and dress room, and buffs of pets and requests.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "context/character/cd_char.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
-#include "context/util/qm_util_screens.h"
+#include "context/inventory/cd_popup_extend.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "network/messages/shared_records.h"
 #include "src/context_util/util_support.h"
@@ -39,14 +40,12 @@ class PlayerHelpersTest : public UtilTest {
   const std::vector<std::shared_ptr<QmMsgBox>>& Boxes() const { return screen->boxes; }
   static int32_t Id(Ref_MessageBox key) { return static_cast<int32_t>(key); }
   void ResetPlayer() {
-    UtilScreensSeam().Install(screens_);
     QmNetGameData::Clear();
     ResetContextSingletons();
     QmUtil::MoveTabType = Type_ShopTapType::Max;
     ClientData::SetCurrent(std::make_shared<ClientData>());
   }
   CDUser& User() { return *ClientData::MyUser(); }
-  std::shared_ptr<RecordingUtilScreens> screens_ = std::make_shared<RecordingUtilScreens>();
   void SetMoney(int64_t gold, int32_t cashFree, int32_t cashPay) {
     UserMoney money;
     money.gold = gold;
@@ -93,8 +92,10 @@ TEST_F(PlayerHelpersTest, TheCashConfirmationNamesThePriceThatIsCharged) {
 TEST_F(PlayerHelpersTest, NotEnoughMoneyLeadsToTheCashShopTab) {
   OpenFixture(kShopRows);
   SetMoney(49, 0, 0);
-  bool& shown = screens_->cashShopShown;
-  std::vector<std::pair<Type_ShopTapType, bool>>& tabs = screens_->tabs;
+  bool& shown = screen->cashShopShown;
+  std::vector<std::pair<Type_ShopTapType, bool>> tabs;
+  rt::ScopedConnection told = CDShop::Get()->OnCashShopTab().Connect(
+      [&](Type_ShopTapType tab, bool refresh) { tabs.emplace_back(tab, refresh); });
   bool finished = false;
   EXPECT_FALSE(QmUtil::CheckShopItemPrice(DBC_ShopGoods::GetData(2), 1, true, [&] { finished = true; }));
   ASSERT_EQ(Boxes().size(), 1u);
@@ -107,6 +108,7 @@ TEST_F(PlayerHelpersTest, NotEnoughMoneyLeadsToTheCashShopTab) {
   QmUtil::ShowNotEnoughValueMsgBox(Ref_PriceType::GOLD);
   Boxes()[1]->Close(QmMsgBoxAnswer::OkYes);
   EXPECT_EQ(tabs, (std::vector<std::pair<Type_ShopTapType, bool>>{{Type_ShopTapType::GOLD, false}}));
+  EXPECT_EQ(CDShop::Get()->CashShopTab(), Type_ShopTapType::GOLD) << "the shop reads it when it shows";
   EXPECT_EQ(screen->modes, (std::vector<int32_t>{42}));
   // With it open: the tab switched and the list refreshed, no new mode.
   shown = true;
@@ -161,14 +163,19 @@ INSERT INTO DressroomExpandData (DressroomId, MaxCnt) VALUES (0, 5), (1, 8);
 TEST_F(PlayerHelpersTest, AFullInventoryOffersItsExtensionUntilItsLargestSize) {
   OpenFixture(kSlotRows);
   GameStringSeam().Install<QmGameStringSource>([](int row) { return "text " + std::to_string(row); });
-  std::vector<std::string>& notices = screens_->inventoryNotices;
+  std::vector<std::optional<std::string>> notices;
+  CDPopupExtend& extend = *CDPopupExtend::Get();
+  rt::ScopedConnection offered = extend.OnOffered().Connect([&] {
+    EXPECT_EQ(extend.LastOffer, CDPopupExtend::eOffer::Inventory);
+    notices.push_back(extend.NoticeMessage());
+  });
   CDInventory& inventory = *User().Inventory;
   inventory.SetInventorySlotCount(10);
   inventory.SetCurrentInventorySlotCount(10);
   inventory.RemainInventorySlotCount = 0;
   EXPECT_TRUE(QmUtil::IsEnoghInventorySlot(9, 5, nullptr, nullptr));
   EXPECT_FALSE(QmUtil::IsEnoghInventorySlot(7, 1, nullptr, nullptr));
-  EXPECT_EQ(notices, (std::vector<std::string>{"text 1119"}));
+  EXPECT_EQ(notices, (std::vector<std::optional<std::string>>{"text 1119"}));
   EXPECT_TRUE(Boxes().empty());
   inventory.SetInventorySlotCount(20);
   inventory.SetCurrentInventorySlotCount(20);
@@ -181,7 +188,12 @@ TEST_F(PlayerHelpersTest, AFullInventoryOffersItsExtensionUntilItsLargestSize) {
 
 TEST_F(PlayerHelpersTest, AFullDressRoom) {
   OpenFixture(kSlotRows);
-  int& extended = screens_->dressRoomExtends;
+  int extended = 0;
+  CDPopupExtend& extend = *CDPopupExtend::Get();
+  rt::ScopedConnection offered = extend.OnOffered().Connect([&] {
+    EXPECT_EQ(extend.LastOffer, CDPopupExtend::eOffer::DressRoom);
+    ++extended;
+  });
   CDInventory& inventory = *User().Inventory;
   inventory.RemainUniqueSlotCount = 0;
   inventory.SetCurrentUniqueSlotCount(5);

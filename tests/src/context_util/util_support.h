@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "context/util/qm_util_screens.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_state.h"
@@ -43,20 +42,6 @@ namespace util_test {
 using namespace Quenmar::GameData;
 
 // A window framework that records the boxes it is asked to show and the UI modes begun.
-// The windows the helpers open, recording what each was asked.
-struct RecordingUtilScreens : QmNoUtilScreens {
-  bool cashShopShown = false;
-  std::vector<std::pair<Quenmar::GameData::Type_ShopTapType, bool>> tabs;
-  std::vector<std::string> inventoryNotices;
-  int dressRoomExtends = 0;
-  std::vector<Quenmar::GameData::Ref_UiLinkType> links;
-  bool IsCashShopShown() const override { return cashShopShown; }
-  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool refresh) override { tabs.emplace_back(tab, refresh); }
-  void ShowInventoryExtendWindow(const std::string& notice) override { inventoryNotices.push_back(notice); }
-  void ShowDressRoomExtendWindow() override { ++dressRoomExtends; }
-  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override { links.push_back(link); }
-};
-
 struct RecordingPresenter : IQmUiPresenter {
   std::vector<std::shared_ptr<QmMsgBox>> boxes;
   std::vector<int32_t> modes;
@@ -67,11 +52,21 @@ struct RecordingPresenter : IQmUiPresenter {
     modes.push_back(static_cast<int32_t>(mode));
     return true;
   }
+  // The cash shop window, while `cashShopShown`, exists and shows.
+  bool cashShopShown = false;
+  bool IsHaveWindow(eQmWindowType type) override { return cashShopShown && type == eQmWindowType::Shop_Cash; }
+  rt::Component* GetWindow(eQmWindowType type) override {
+    return IsHaveWindow(type) ? reinterpret_cast<rt::Component*>(&token_) : nullptr;
+  }
+  bool IsShowWindow(const rt::Component* window) override { return window != nullptr; }
   std::vector<int32_t> BoxIds() const {
     std::vector<int32_t> ids;
     for (const auto& box : boxes) ids.push_back(box->Spec().textId);
     return ids;
   }
+
+ private:
+  int token_ = 0;  // stands for the window: only compared, never used
 };
 
 inline void ClearUtilTables() {

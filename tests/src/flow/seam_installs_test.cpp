@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "context/util/qm_util_screens.h"
+#include "context/field/qm_field_world.h"
 #include "engine_harness.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/seam.h"
@@ -39,7 +39,6 @@ const std::set<std::string>& StackedSeams() {
       "IQmUIDisplayWindows",
       "IQmUITabWindows",
       "IQmZoneOpenWindows",
-      "TradeWindowsSeam",
       // Not window seams, still to be made one object each.
       "IQmActionSpotWorld",         // crafting, lucky-box and taming spots, each over the one before
       "IQmChatSpaces",              // the social answers under the guild's and the plaza's channel info
@@ -108,23 +107,26 @@ TEST_F(SeamInstallsTest, EachSeamIsInstalledOnceByAnObjectThatAnswersEveryCall) 
   }
 }
 
+// The field world's empty answers marked as a fallback, standing for any partial answer.
+struct FallbackFieldWorld final : QmNoFieldWorld, rt::SeamFallback {};
+
 // The checks can fail: a second install, or an install made from the fallback, is reported by
 // the seam's name until it is listed, and a listed seam installed once is reported as stale. The
 // probe is a seam of the client, so the check's registry stays the client's.
 TEST_F(SeamInstallsTest, ASecondInstallOrAFallbackInstallIsReportedUnlessListed) {
   QmWireClient(QmClientScreen::Headless);
-  ASSERT_EQ(UtilScreensSeam().InstallCount(), 1);
+  ASSERT_EQ(FieldWorldSeam().InstallCount(), 1);
   EXPECT_EQ(Offenders(&Stacked, StackedSeams()), std::vector<std::string>{});
-  UtilScreensSeam().Install(std::make_shared<QmNoUtilScreens>());
+  FieldWorldSeam().Install(std::make_shared<FallbackFieldWorld>());
   std::set<std::string> withProbe = StackedSeams();
-  EXPECT_EQ(Offenders(&Stacked, withProbe), std::vector<std::string>{"UtilScreensSeam"});
-  EXPECT_EQ(Offenders(&PartlyFallback, PartlyFallbackSeams()), std::vector<std::string>{"UtilScreensSeam"});
-  withProbe.insert("UtilScreensSeam");
+  EXPECT_EQ(Offenders(&Stacked, withProbe), std::vector<std::string>{"FieldWorldSeam"});
+  EXPECT_EQ(Offenders(&PartlyFallback, PartlyFallbackSeams()), std::vector<std::string>{"FieldWorldSeam"});
+  withProbe.insert("FieldWorldSeam");
   EXPECT_EQ(Offenders(&Stacked, withProbe), std::vector<std::string>{});
 
   rt::ResetGlobalState();
   QmWireClient(QmClientScreen::Headless);
-  EXPECT_EQ(Stale(&Stacked, withProbe), std::vector<std::string>{"UtilScreensSeam"});
+  EXPECT_EQ(Stale(&Stacked, withProbe), std::vector<std::string>{"FieldWorldSeam"});
   EXPECT_EQ(Offenders(&PartlyFallback, PartlyFallbackSeams()), std::vector<std::string>{});
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "context/util/qm_util_screens.h"
 #include "runtime/base/global_reset.h"
 #include "requests/qm_request_benefits.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"

@@ -6,28 +6,25 @@
 #include <vector>
 
 #include "commerce_requests_fixture.h"
-#include "context/util/qm_util_screens.h"
+#include "context/shop/cd_shop.h"
 #include "requests/qm_deep_link_url.h"
 
 using Quenmar::GameData::Type_DovrellinkType;
 
 namespace {
 
-struct RecordingPresenter : QmHeadlessUiPresenter {
+// The cash shop's tab asked and the windows a link shows.
+struct RecordingScreens : QmHeadlessUiPresenter {
+  std::vector<std::string> calls;
   std::vector<eQmUIMode> modes;
+  rt::ScopedConnection tab;
   bool UIModeBegin(eQmUIMode mode, int32_t) override {
     modes.push_back(mode);
     return true;
   }
-};
-
-struct RecordingScreens : QmNoUtilScreens {
-  std::vector<std::string> calls;
-  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool) override {
-    calls.push_back("CashTab:" + std::to_string(static_cast<int>(tab)));
-  }
-  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override {
-    calls.push_back("Link:" + std::to_string(static_cast<int>(link)));
+  rt::Component* GetWindow(eQmWindowType type) override {
+    calls.push_back("Window:" + std::to_string(static_cast<int>(type)));
+    return nullptr;
   }
 };
 
@@ -103,13 +100,15 @@ class DeepLinkTest : public CommerceRequestsTest {
   }
   void SetUp() override {
     CommerceRequestsTest::SetUp();
-    UiPresenterSeam().Install(presenter_);
-    UtilScreensSeam().Install(screens_);
+    UiPresenterSeam().Install(screens_);
+    screens_->tab = CDShop::Get()->OnCashShopTab().Connect([this](Quenmar::GameData::Type_ShopTapType shown, bool) {
+      screens_->calls.push_back("CashTab:" + std::to_string(static_cast<int>(shown)));
+    });
     DeepLinkPlazaSeam().Install(plaza_);
     DeepLinkShopTabSeam().Install(QmDeepLinkShopTab([this](int32_t tab) { tabs_.push_back(tab); }));
   }
-  std::shared_ptr<RecordingPresenter> presenter_ = std::make_shared<RecordingPresenter>();
   std::shared_ptr<RecordingScreens> screens_ = std::make_shared<RecordingScreens>();
+  std::vector<eQmUIMode>& modes_ = screens_->modes;
   std::shared_ptr<RecordingPlaza> plaza_ = std::make_shared<RecordingPlaza>();
   std::vector<int32_t> tabs_;
 };
@@ -123,7 +122,8 @@ TEST_F(DeepLinkTest, ALinkOpensItsScreenOrFieldAndAnInvalidTargetDoesNothing) {
   } cases[] = {
       {"dovrellink://CASHSHOPOPEN.203", true, {"CashTab:203"}, {}},
       {"dovrellink://CASHSHOPOPEN.999", false, {}, {}},
-      {"dovrellink://UIOPEN.6", true, {"Link:6"}, {}},
+      {"dovrellink://UIOPEN.8", true, {"Window:" + std::to_string(static_cast<int>(eQmWindowType::Profile_Main))}, {}},
+      {"dovrellink://UIOPEN.6", true, {}, {}},  // the bag's link opens nothing yet
       {"dovrellink://UIOPEN.99", false, {}, {}},
       {"dovrellink://MOVEFIELD.1", true, {}, {"Home"}},
       {"dovrellink://MOVEFIELD.2", true, {}, {"Plaza:0"}},
@@ -141,10 +141,10 @@ TEST_F(DeepLinkTest, ALinkOpensItsScreenOrFieldAndAnInvalidTargetDoesNothing) {
     EXPECT_EQ(screens_->calls, c.screens);
     EXPECT_EQ(plaza_->calls, c.plaza);
   }
-  EXPECT_EQ(presenter_->modes, std::vector<eQmUIMode>{eQmUIMode::Shop_Cash});
+  EXPECT_EQ(modes_, std::vector<eQmUIMode>{eQmUIMode::Shop_Cash});
   EXPECT_TRUE(QmDeepLinkUrl::DovrelDeppLinkUrl("orviklink://SHOPOPEN.101"));
   EXPECT_EQ(tabs_, std::vector<int32_t>{101});
-  EXPECT_EQ(presenter_->modes.back(), eQmUIMode::Shop_Main);
+  EXPECT_EQ(modes_.back(), eQmUIMode::Shop_Main);
 }
 
 TEST_F(DeepLinkTest, AFriendLinkQueuesOneVisitToThatPlayer) {

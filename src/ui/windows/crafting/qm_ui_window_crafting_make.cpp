@@ -104,7 +104,11 @@ struct PendingCraft {
 
 }  // namespace
 
-QmUIWindowCraftingMake::QmUIWindowCraftingMake() : QmCraftMakeWindow(eQmUIMode::Craft_Ready) {}
+QmUIWindowCraftingMake::QmUIWindowCraftingMake() : QmCraftMakeWindow(eQmUIMode::Craft_Ready) {
+  itemsChanged_ = QmUtil::OnItemWindowRefresh().Connect([this](eQmUIMode mode) {
+    if (mode == eQmUIMode::Craft_Ready) UpdateCraftingMakeWindow();
+  });
+}
 QmUIWindowCraftingMake::~QmUIWindowCraftingMake() = default;
 
 const DBC_CraftingData* QmUIWindowCraftingMake::Recipe() const { return m_detailInfo ? m_detailInfo->dbcCraftingData : nullptr; }

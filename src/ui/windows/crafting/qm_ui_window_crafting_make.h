@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui/windows/crafting/qm_craft_make_window.h"
 
 namespace Quenmar::GameData {
@@ -73,6 +74,7 @@ class QmUIWindowCraftingMake : public QmCraftMakeWindow {
   CDCraftingMake& MakeContext() const override;
 
  private:
+  rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
   const Quenmar::GameData::DBC_CraftingData* Recipe() const;
   int32_t Steps() const;
   void QueueMake();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "context/util/qm_util_links.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -93,7 +94,12 @@ bool IsLostConnection(Ref_CmdResult code) {
 
 // ---- the upgrade window
 
-QmUIWindowItemUpgrade::QmUIWindowItemUpgrade() { RT_MESSAGE_METHODS(QmUIItemUpgradeMessages, QM_UI_ITEM_UPGRADE_METHODS); }
+QmUIWindowItemUpgrade::QmUIWindowItemUpgrade() {
+  RT_MESSAGE_METHODS(QmUIItemUpgradeMessages, QM_UI_ITEM_UPGRADE_METHODS);
+  itemsChanged_ = QmUtil::OnItemWindowRefresh().Connect([this](eQmUIMode mode) {
+    if (mode == eQmUIMode::Upgrade_Ready) UpdateUIByItemChange();
+  });
+}
 QmUIWindowItemUpgrade::~QmUIWindowItemUpgrade() = default;
 
 void QmUIWindowItemUpgrade::OnAwakeUI() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/qm_ui_window.h"
 
@@ -61,6 +62,7 @@ class QmUIWindowItemUpgrade : public QmUIWindow {
   void OnHideAfter() override;
 
  private:
+  rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
   void PlaceMaterialSlots();
   void QueueStart();
   static rt::Routine _Request_ItemUpgrade(std::shared_ptr<CDFieldObject> object);

@@ -82,7 +82,11 @@ PendingReform& Pending() {
 }  // namespace
 RT_GLOBAL_RESET(kQmResetStageUi, "QmUIWindowReformMake.Pending", [] { Pending() = PendingReform{}; })
 
-QmUIWindowReformMake::QmUIWindowReformMake() : QmCraftMakeWindow(kMode) {}
+QmUIWindowReformMake::QmUIWindowReformMake() : QmCraftMakeWindow(kMode) {
+  itemsChanged_ = QmUtil::OnItemWindowRefresh().Connect([this](eQmUIMode mode) {
+    if (mode == eQmUIMode::Guild_Craft_Ready) UpdateCraftingMakeWindow();
+  });
+}
 QmUIWindowReformMake::~QmUIWindowReformMake() = default;
 
 // ---- set-up

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui/windows/crafting/qm_craft_make_window.h"
 
 class CDReformDetailSlot;
@@ -52,6 +53,7 @@ class QmUIWindowReformMake : public QmCraftMakeWindow {
   CDCraftingMake& MakeContext() const override;
 
  private:
+  rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
   void QueueMake();
   static rt::Routine _MakeItem();
 };

@@ -1,5 +1,6 @@
 #include "ui/windows/guidebook/qm_guide_book_links.h"
 
+#include "context/quest/cd_tutorial.h"
 #include "gamedata/tables/ref_kinds.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -18,12 +19,6 @@ QmUIWindowGuideBookDetail* ShownDetail() {
   return mgr && mgr->IsShowWindow(eQmWindowType::Book_Info) ? QmUIMode::WindowGuideBookDetail() : nullptr;
 }
 
-void OpenedByButton() {
-  if (QmUIWindowGuideBookMain* book = QmUIMode::WindowGuideBookMain()) {
-    book->OpenByButton = true;
-    book->init();
-  }
-}
 
 class QmGuideBookMenuButton final : public IQmMainMenuWindows {
  public:
@@ -46,7 +41,7 @@ class QmGuideBookMenuButton final : public IQmMainMenuWindows {
 }  // namespace
 
 void QmOpenGuideBookByButton() {
-  OpenedByButton();
+  CDGuidebookMain::Get()->OpenByButton = true;
   QmUIMode::Begin(eQmUIMode::Book, QmUIMode::useWindowTask);
 }
 
@@ -69,4 +64,3 @@ void QmGuideBookAchieveClaimed(int32_t achieveId) {
 std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous) {
   return std::make_shared<QmGuideBookMenuButton>(std::move(previous));
 }
-void QmOpenGuideBookLink() { OpenedByButton(); }

@@ -9,8 +9,8 @@
 
 class IQmMainMenuWindows;
 
-// Opens the guide book as its button does: marked as opened by a button and initialised
-// before its mode begins.
+// Opens the guide book as its button does: marked as opened by a button (it asks for its data
+// when it shows), then its mode begins.
 void QmOpenGuideBookByButton();
 // The NPC affinity answer rebuilds the NPC list of a guide book already made.
 std::function<void()> MakeQmGuideBookRefresh();
@@ -20,6 +20,3 @@ void QmGuideBookCollectionItems();
 // A claimed achievement redraws the detail page's rewards that list it.
 void QmGuideBookAchieveClaimed(int32_t achieveId);
 std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous);
-// A link to the guide book: marked as opened by a button and initialised; the link begins its
-// mode.
-void QmOpenGuideBookLink();

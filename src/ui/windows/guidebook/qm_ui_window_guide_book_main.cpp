@@ -70,8 +70,9 @@ QmUIWindowGuideBookMain::~QmUIWindowGuideBookMain() = default;
 
 void QmUIWindowGuideBookMain::OnShowAfter() {
   QmUIWindow::OnShowAfter();
-  if (!OpenByButton && QmCollectionFlags::GetNewItem) init();
-  else OpenByButton = false;
+  CDGuidebookMain* guide = CDGuidebookMain::Get();
+  if (guide->OpenByButton || QmCollectionFlags::GetNewItem) init();
+  guide->OpenByButton = false;
 }
 
 void QmUIWindowGuideBookMain::OnHideBefore() {

@@ -56,7 +56,6 @@ class QmUIWindowGuideBookMain : public QmUIWindow {
   bool IsClickSlot = false;
   // What the book hands the rows it fills: its tap guard and the pages a row opens.
   std::shared_ptr<const QmGuideBookRowOwner> RowOwner();
-  bool OpenByButton = false;
   GuideBookFilter CurrentFilter = GuideBookFilter::TOTAL;
   rt::Ref<rt::ui::UIToggle> Btn_Toggle_Total, Btn_Toggle_Craft, Btn_Toggle_FarmCraft, Btn_Toggle_Set,
       Btn_Toggle_Special;

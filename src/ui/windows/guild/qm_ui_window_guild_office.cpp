@@ -23,7 +23,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_popup_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_screens.h"
+#include "context/shop/cd_shop.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/access/qm_string.h"
@@ -409,8 +409,7 @@ void QmUIWindowGuildOffice::OnMsgBoxRecoverContribution(int32_t answer) {
       // The question stays remembered: the office asks again once it shows after the shop.
       QmString::MsgBox(Ref_MessageBox::NotEnough_Cash, [](QmMsgBox&, QmMsgBoxAnswer shortfall) {
         if (shortfall == QmMsgBoxAnswer::OkYes) {
-          IQmUtilScreens& screens = UtilScreensSeam().Get();
-          screens.SetCashShopTab(Type_ShopTapType::CASH, screens.IsCashShopShown());
+          CDShop::Get()->SetCashShopTab(Type_ShopTapType::CASH, QmUiServices::IsWindowShown(eQmWindowType::Shop_Cash));
           QmUIMode::Begin(eQmUIMode::Shop_Cash, kUseWindowTask);
         } else if (shortfall == QmMsgBoxAnswer::Cancel) {
           LeaveTowardsHome();

@@ -22,7 +22,7 @@
 #include "context/inventory/cd_perfume.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_screens.h"
+#include "context/shop/cd_shop.h"
 #include "field/placement/object_manager.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
@@ -196,7 +196,7 @@ void QmUIWindowRoomTop::OnButton_MyProfile() {
 }
 
 void QmUIWindowRoomTop::MoveToCashShop(int32_t tab) {
-  UtilScreensSeam().Get().SetCashShopTab(static_cast<Quenmar::GameData::Type_ShopTapType>(tab), false);
+  CDShop::Get()->SetCashShopTab(static_cast<Quenmar::GameData::Type_ShopTapType>(tab), false);
   QmUIMode::Begin(eQmUIMode::Shop_Cash, QmUIMode::useWindowTask);
 }
 void QmUIWindowRoomTop::OnButton_MoveCashShop_Gold() { MoveToCashShop(201); }

@@ -52,6 +52,7 @@
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
+#include "ui/windows/shop/qm_ui_window_shop.h"
 
 using namespace Quenmar::GameData;
 
@@ -330,10 +331,16 @@ bool QmGetItemMgr::IsShopNpc(int32_t ItemId, bool IsFriendHome) {
   return shop && shop->IsContainItem(ItemId) != nullptr;
 }
 
+// The shop window is made when first asked: the lookup also runs while the shop is closed.
+bool QmGetItemMgr::IsShopTabOnOffer(int32_t tabId) {
+  QmUIWindowShop* shop = QmUIMode::WindowShop();
+  return shop && shop->IsActiveTab(tabId);
+}
+
 bool QmGetItemMgr::IsShop(int32_t ItemId) {
   if (!IsOwnHome()) return false;
   CDShop* shop = CDShop::Get();
-  return shop && shop->IsContainItem(ItemId) != nullptr;
+  return shop && shop->IsContainItem(ItemId, &IsShopTabOnOffer) != nullptr;
 }
 
 bool QmGetItemMgr::IsFarm(int32_t ItemId) { return IsOwnHome() && IsContainFieldObject(ItemId) != nullptr; }
@@ -596,7 +603,7 @@ void QmGetItemMgr::OnClickQuickMove(int32_t eQuick, const DBC_ItemData* dbcItemD
   switch (eQuick) {
     case eQuickMove::Shop: {
       CDShop* shop = CDShop::Get();
-      const DBC_ShopGoods* goods = shop ? shop->IsContainItem(id) : nullptr;
+      const DBC_ShopGoods* goods = shop ? shop->IsContainItem(id, &IsShopTabOnOffer) : nullptr;
       if (!goods) return;
       windows.FocusShopGoods(*goods);
       BeginMode(eQmUIMode::Shop_Main);
@@ -655,7 +662,7 @@ void QmGetItemMgr::OnClickQuickMove(int32_t eQuick, const DBC_ItemData* dbcItemD
       if (box != 0)
         if (QmUIWindowLuckyBox* main = QmUIMode::WindowLuckyBoxMain())
           main->FocusIndicatorByLuckyBoxID(box, eQmIndicatorOption::DespawnByTouch);
-      QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
+      CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
       BeginMode(eQmUIMode::LuckyBox_Main);
       return;
     }

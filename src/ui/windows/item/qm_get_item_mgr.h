@@ -123,6 +123,8 @@ class QmGetItemMgr {
   static bool IsMarket(int32_t ItemId, bool IsFriendHome);
   static bool IsRequest(int32_t ItemId, bool IsFriendHome);
   static bool IsShopNpc(int32_t ItemId, bool IsFriendHome);
+  // The shop window offers the tab (its tab button is active below it).
+  static bool IsShopTabOnOffer(int32_t tabId);
   static bool IsShop(int32_t ItemId);
   static bool IsFarm(int32_t ItemId);
   static bool IsCrafting(int32_t ItemId);

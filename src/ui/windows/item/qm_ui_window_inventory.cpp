@@ -79,6 +79,8 @@ void QmUIWindowInventory::OnShowBefore() {
     SetExtendButtonEnable();
     UpdateSlotInfo(true);
   }));
+  if (CDUser* user = ClientData::MyUser(); user && user->Inventory)
+    ListenWhileShown(user->Inventory->OnItemsChanged().Connect([this] { UpdateSlotInfo(true); }));
 }
 
 void QmUIWindowInventory::OnShowAfter() {

@@ -177,12 +177,7 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_LOGIN_BONUS_RESULT_METHODS)
 QmUIWindowLoginBonusWeekly::QmUIWindowLoginBonusWeekly() { RT_MESSAGE_METHODS(QmUILoginBonusMessages, QM_UI_LOGIN_BONUS_CLOSE); }
 void QmUIWindowLoginBonusWeekly::Close() { CloseWindow(this); }
 
-void QmUIWindowLoginBonusWeekly::ShowLoginBonus(bool showResult) {
-  if (CDUser* user = User(); user && user->LoginBonus) user->LoginBonus->isShowLoginBonusWindow = true;
-  m_bShowResult = showResult;
-  ShowWindow(this);
-}
-
+// Opened by the daily check's answer (CDLoginBonus), whose model it draws.
 void QmUIWindowLoginBonusWeekly::OnShowBefore() {
   CDUser* user = User();
   CDLoginBonus* bonus = user ? user->LoginBonus.get() : nullptr;
@@ -220,7 +215,7 @@ rt::Routine QmUIWindowLoginBonusWeekly::Effect() {
   rt::WaitForSeconds effect{m_EffectWaitTime};
   co_await effect;
   EnableButton(m_CloseButton, true);
-  if (m_bShowResult && m_curReward) {
+  if (m_curReward) {
     rt::Ref<QmUIWindowLoginBonusWeekly> self(this);
     ShowResult(m_curReward, [self] {
       if (self) self->PlayHappyAnimation();
@@ -255,16 +250,14 @@ void QmUIWindowLoginBonusMonthly::OnAwakeUI() {
   }
 }
 
-void QmUIWindowLoginBonusMonthly::ShowMonthLoginBonus(std::shared_ptr<CDLoginBonusMonthly> monthly, bool) {
-  if (!monthly) return;
-  m_loginBonusMonthly = std::move(monthly);
-  m_loginBonusMonthly->isShowMonthLoginBonusWindow = true;
-  if (m_MonthNumLabel) m_MonthNumLabel->SetText(rt::Format("{0}", {m_loginBonusMonthly->MonthNum}));
-  ShowWindow(this);
-  EnableButton(m_CloseButton, false);
-}
-
+// Opened on the monthly record's result (by its claim's answer or the start-up step); draws the
+// player's monthly record.
 void QmUIWindowLoginBonusMonthly::OnShowBefore() {
+  CDUser* user = User();
+  m_loginBonusMonthly = user ? user->LoginBonusMonthly : nullptr;
+  if (m_loginBonusMonthly && m_MonthNumLabel)
+    m_MonthNumLabel->SetText(rt::Format("{0}", {m_loginBonusMonthly->MonthNum}));
+  EnableButton(m_CloseButton, false);
   TodaySlot.reset();
   if (!LoginBonusLayout || !m_loginBonusMonthly) return;
   m_records.clear();

@@ -50,9 +50,7 @@ class QmUIWindowLoginBonusWeekly : public QmUIWindow {
   float m_SubstateSettingTime = 1.0f, m_EffectWaitTime = 1.5f;
   std::shared_ptr<CDLoginBonusRewardResult> m_curReward;
   std::shared_ptr<CDLoginBonusRewardInfo> m_curInfo;
-  bool m_bShowResult = false;
 
-  void ShowLoginBonus(bool showResult);
   void PlayHappyAnimation();
   void Close();
 
@@ -77,7 +75,6 @@ class QmUIWindowLoginBonusMonthly : public QmUIWindow {
   float m_SubstateSettingTime = 1.0f, m_EffectWaitTime = 1.5f;
   std::shared_ptr<CDLoginBonusMonthly> m_loginBonusMonthly;
 
-  void ShowMonthLoginBonus(std::shared_ptr<CDLoginBonusMonthly> monthly, bool showResult);
   void Close();
 
  protected:

@@ -45,11 +45,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_HUD_LT_METHODS)
 
 QmUIWindowPanelhudGroupLT::QmUIWindowPanelhudGroupLT() { RT_MESSAGE_METHODS(QmUIHudGroupLTMessages, QM_UI_HUD_LT_METHODS); }
 
-void QmUIWindowPanelhudGroupLT::ShowLoginBonusRetentionIcon(bool show) {
-  if (CDLoginBonusRetention* retention = Retention()) retention->SetLoginBonusRetentionIconShow(show);
-  ReAlign();
-}
-
 void QmUIWindowPanelhudGroupLT::ApplyFlags() {
   CDUser* user = User();
   CDLoginBonusRetention* retention = Retention();
@@ -70,6 +65,8 @@ void QmUIWindowPanelhudGroupLT::OnShowBefore() {
   ListenWhileShown(CDDailyMissionMain::Get()->OnShowDailyMissionIcon().Connect([this](bool) { ReAlign(); }));
   if (CDQuest* quests = Quests())
     ListenWhileShown(quests->OnShowRetentionQuestIcon().Connect([this](bool) { ReAlign(); }));
+  if (CDLoginBonusRetention* retention = Retention())
+    ListenWhileShown(retention->OnShowRetentionIcon().Connect([this](bool) { ReAlign(); }));
 }
 
 void QmUIWindowPanelhudGroupLT::OnShowAfter() { ReAlign(); }

@@ -2,7 +2,7 @@
 // The home's left-top corner group (window type Room_Hud_LeftTop): the daily mission icon, the
 // returning-player login bonus icon and the retention quest icon with its countdown, each shown
 // by its player flag; the group realigns whenever one of them changes (while it shows, it hears
-// the daily missions' and the quest log's icon calls). The mission icon opens the mission board.
+// the daily missions', the quest log's and the returning-player bonus's icon calls). The mission icon opens the mission board.
 
 #include "runtime/engine/component.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -22,7 +22,6 @@ class QmUIWindowPanelhudGroupLT : public QmUIWindow {
   rt::Ref<rt::GameObject> Icon_DailyMission, Icon_LoginBonusRetention, Icon_QuestRetention;
   rt::Ref<rt::ui::UILabel> Label_QuestRetentionTime;
 
-  void ShowLoginBonusRetentionIcon(bool show);
   void ReAlign();
 
   // The icons' taps: the mission board, the returning-player bonus, the retention quests.
@@ -36,7 +35,7 @@ class QmUIWindowPanelhudGroupLT : public QmUIWindow {
   void OnUpdateUI() override;
 
  private:
-  // The icons follow their flags (set here or by the contexts).
+  // The icons follow their flags (set by the contexts).
   void ApplyFlags();
 };
 

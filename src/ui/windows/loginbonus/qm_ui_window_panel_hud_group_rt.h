@@ -1,5 +1,7 @@
 #pragma once
-// The home's right-top corner group (window type Room_Hud_RightTop): the welcome event widget.
+// The home's right-top corner group (window type Room_Hud_RightTop): the welcome event widget,
+// whose arrow follows the welcome event's (the last state asked when it shows, then each call
+// while it shows).
 
 #include "ui_base/framework/qm_ui_window.h"
 
@@ -14,5 +16,6 @@ class QmUIWindowPanelhudGroupRT : public QmUIWindow {
   void SetEventQuestArrow(bool show);
 
  protected:
+  void OnShowBefore() override;
   void OnShowAfter() override;
 };

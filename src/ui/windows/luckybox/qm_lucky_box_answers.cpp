@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "foundation/task/qm_task_group.h"
-#include "context/trade/qm_trade_ports.h"
 #include "integration/qm_local_notification.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
@@ -33,7 +32,6 @@ QmLuckyBoxMgr* Mgr() { return QmLuckyBoxMgr::Get(); }
 // fallback's, and the wiring test lists this seam for it.
 class LuckyBoxManagerAnswers final : public QmNoLuckyBoxManager {
  public:
-  int32_t ShowLuckyBoxGroup() const override { return QmLuckyBoxMgr::ShowLuckyBoxGroup; }
   void SetBuyResult(const std::vector<int32_t>& rewardIds) override {
     if (QmLuckyBoxMgr* mgr = Mgr()) mgr->SetBuyResult(rewardIds, false);
   }
@@ -92,12 +90,6 @@ class LuckyBoxListAnswers final : public IQmLuckyBoxList {
   void RefreshListWindow() override { LuckyBoxWindowsSeam().Get().RefreshListWindow(); }
 };
 
-// The ticket question only; the other windows of the trade contexts answer as before they land.
-class LuckyBoxTradeWindows final : public QmNoTradeWindows {
- public:
-  bool LuckyBoxIsUseTicket() const override { return QmLuckyBoxMgr::IsInstancing() && QmLuckyBoxMgr::Get()->IsUseTicket(); }
-};
-
 // The M-point exchange's reply; the gift and post-box parts stay with their windows.
 class LuckyBoxBenefitWindows final : public QmBenefitWindowsLayer {
  public:
@@ -119,7 +111,7 @@ class LuckyBoxActionSpotWorld final : public IQmActionSpotWorld {
   explicit LuckyBoxActionSpotWorld(std::shared_ptr<IQmActionSpotWorld> below)
       : below_(below ? std::move(below) : std::make_shared<QmNoActionSpotWorld>()) {}
   void ShowLuckyBox(int32_t groupId) override {
-    QmLuckyBoxMgr::ShowLuckyBoxGroup = groupId;
+    CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = groupId;
     QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
   }
   FieldType CurrentFieldType() const override { return below_->CurrentFieldType(); }
@@ -156,7 +148,6 @@ void QmInstallLuckyBoxAnswers() {
   LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManagerAnswers>());
   SlotLuckyBoxesSeam().Install(std::make_shared<LuckyBoxRowsAnswers>());
   LuckyBoxListSeam().Install(std::make_shared<LuckyBoxListAnswers>());
-  TradeWindowsSeam().Install(std::make_shared<LuckyBoxTradeWindows>());
   ActionSpotWorldSeam().Install(std::make_shared<LuckyBoxActionSpotWorld>(ActionSpotWorldSeam().Installed()));
   BenefitWindowsSeam().Install(std::make_shared<LuckyBoxBenefitWindows>(BenefitWindowsSeam().Installed()));
   FreeLuckyBoxesSeam().Install(QmFreeLuckyBoxes([]() -> std::optional<std::vector<QmFreeLuckyBox>> {

@@ -69,7 +69,7 @@ void QmLuckyBoxBtnCtrl::Update() {
 }
 
 void QmLuckyBoxBtnCtrl::OnShowLuckyBox() {
-  QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
+  CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
   QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
 }
 

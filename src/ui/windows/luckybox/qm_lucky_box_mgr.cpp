@@ -70,7 +70,7 @@ class QmLuckyBoxWindowsByType final : public IQmLuckyBoxWindows {
 
 void ResetLuckyBoxes() {
   QmLuckyBoxMgr::DestroyInstance();
-  QmLuckyBoxMgr::ShowLuckyBoxGroup = 0;
+  CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = 0;
   QmLuckyBoxMgr::IsShowLBResult = false;
 }
 
@@ -359,9 +359,10 @@ bool QmLuckyBoxMgr::IsInGroup(int32_t groupId, int32_t lbId) const {
 
 std::vector<std::shared_ptr<QmUILayoutLuckyBoxSlot::ItemSlotData>> QmLuckyBoxMgr::GetLayoutScrollList() const {
   std::vector<std::shared_ptr<QmUILayoutLuckyBoxSlot::ItemSlotData>> rows;
-  if (m_groups.find(ShowLuckyBoxGroup) == m_groups.end()) return rows;
+  const int32_t shown = CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup;
+  if (m_groups.find(shown) == m_groups.end()) return rows;
   for (const BoxPtr& box : m_lbList)
-    if (IsInGroup(ShowLuckyBoxGroup, box->LBId) && IsShow(*box))
+    if (IsInGroup(shown, box->LBId) && IsShow(*box))
       rows.push_back(std::make_shared<QmUILayoutLuckyBoxSlot::ItemSlotData>(box));
   return rows;
 }
@@ -569,7 +570,7 @@ void QmLuckyBoxMgr::ChangeMPointToItem(BoxPtr data, const DBC_LBGoods* goods) {
   m_bUseTen = false;
   m_bUseMPoint = true;
   if (!goods) return;
-  QmRequestBenefits::ChangeMPointToItem(goods->LBId(), goods->LBRewardId(), ShowLuckyBoxGroup);
+  QmRequestBenefits::ChangeMPointToItem(goods->LBId(), goods->LBRewardId(), CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup);
 }
 
 void QmLuckyBoxMgr::SetBuyResult(int32_t rewardId) { SetBuyResult(std::vector<int32_t>{rewardId}, false); }

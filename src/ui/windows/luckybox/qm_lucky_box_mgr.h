@@ -57,7 +57,7 @@ class QmLuckyBoxMgr : public rt::Component {
   using Ref_LBCapsuleType = Quenmar::GameData::Ref_LBCapsuleType;
   using BoxPtr = std::shared_ptr<QmLuckyBoxData>;
 
-  static constexpr int32_t LuckyBoxGroup_Dovrel = 1;
+  static constexpr int32_t LuckyBoxGroup_Dovrel = CDLuckyBoxInfo::LuckyBoxGroup_Dovrel;
   static constexpr int32_t kShop_Set_Timeover = 7034;
   static constexpr int32_t kLuckyBox_Confirm = 7206;
   static constexpr int32_t kLuckyBox_UseTicket = 7207;
@@ -65,8 +65,6 @@ class QmLuckyBoxMgr : public rt::Component {
   static constexpr int32_t kLuckyBox_EndFreeType = 7214;
   static constexpr int32_t kLuckyBox_WaitCoolTime = 7215;
 
-  // The group the list window shows and every draw names; callers set it before opening.
-  static inline int32_t ShowLuckyBoxGroup = 0;
   // From a result set until the result window hides.
   static inline bool IsShowLBResult = false;
 

@@ -310,7 +310,7 @@ void QmUIWindowLuckyBoxResult::OnShowAfter() {
   m_bUseTen = mgr->UseTenLuckyBox();
   if (context && m_lbData) {
     const QmLuckyBoxView view = QmLuckyBoxMgr::ViewOf(*m_lbData);
-    context->UpdateLuckyBoxResult(&view, m_bUseTen);
+    context->UpdateLuckyBoxResult(&view, m_bUseTen, mgr->IsUseTicket());
   }
   m_results = mgr->GetResultList();
   if (context) {

@@ -1,5 +1,6 @@
 #include "ui/windows/market/qm_ui_window_market_search.h"
 
+#include "context/util/qm_util_links.h"
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
@@ -94,6 +95,10 @@ void FillItemSlot(QmUIBaseItemSlotInfo* slot, rt::Component* objectHandler, cons
 QmUIWindowMarketSearch::QmUIWindowMarketSearch() {
   RT_MESSAGE_METHODS(QmUIMarketSearchMessages, QM_UI_MARKET_SEARCH_METHODS);
   RegisterMessage("OnButton_Close", [this](const std::any&) { OnButton_Close(); });
+  // The player's counts again while the market's mode is on the stack.
+  itemsChanged_ = QmUtil::OnItemWindowRefresh().Connect([this](eQmUIMode mode) {
+    if (mode == eQmUIMode::Market) UpdateUIByItemChange();
+  });
 }
 
 QmUIWindowMarketSearch* QmUIWindowMarketSearch::Existing() {

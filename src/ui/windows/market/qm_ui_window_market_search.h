@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
@@ -73,6 +74,7 @@ class QmUIWindowMarketSearch : public QmUIWindow {
   void OnHideAfter() override;
 
  private:
+  rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
   void LayOutRows();
   std::vector<rt::ui::UIToggle*> minSearchCountToggles;
   bool togglesCollected_ = false;

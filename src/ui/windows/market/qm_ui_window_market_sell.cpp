@@ -1,5 +1,6 @@
 #include "ui/windows/market/qm_ui_window_market_sell.h"
 
+#include "context/util/qm_util_links.h"
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
@@ -162,6 +163,10 @@ void QmUIWindowMarketSelect::OnHideAfter() {
 QmUIWindowMarketReady::QmUIWindowMarketReady() {
   RT_MESSAGE_METHODS(QmUIMarketReadyMessages, QM_UI_MARKET_READY_METHODS);
   RegisterMessage(std::string(QmUIMarketSelectMessages::OnButton_Close), [this](const std::any&) { OnButton_Close(); });
+  // The player's counts again while the sale's mode is on the stack.
+  itemsChanged_ = QmUtil::OnItemWindowRefresh().Connect([this](eQmUIMode mode) {
+    if (mode == eQmUIMode::Market_Select) UpdateUIByItemChange();
+  });
 }
 
 QmUIWindowMarketReady* QmUIWindowMarketReady::Existing() {

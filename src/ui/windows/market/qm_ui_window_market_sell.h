@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "context/util/qm_util_price.h"
 #include "gamedata/items/ref_item_kinds.h"
 #include "runtime/engine/object.h"
@@ -109,6 +110,7 @@ class QmUIWindowMarketReady : public QmUIWindow {
   void OnHideBefore() override;
 
  private:
+  rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
   void SetItemInfo(const std::shared_ptr<CDInventoryItem>& cdInventoryItem);
   void SetPriceChangeUnit(int32_t unit);
   // Moves a slider by `delta` steps' worth of value, kept within 0..1.

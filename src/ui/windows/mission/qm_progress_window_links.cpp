@@ -13,9 +13,6 @@
 #include "context/loginbonus/cd_login_bonus.h"
 #include "requests/qm_request_benefits.h"
 #include "ui/slots/ports/qm_slot_welcome_event_port.h"
-#include "ui/windows/loginbonus/qm_ui_window_login_bonus.h"
-#include "ui/windows/loginbonus/qm_ui_window_panel_hud_group_lt.h"
-#include "ui/windows/loginbonus/qm_ui_window_panel_hud_group_rt.h"
 #include "ui/windows/loginbonus/qm_ui_window_welcome_event_promotion.h"
 #include "context/client_data.h"
 #include "context/user/cd_user.h"
@@ -75,38 +72,11 @@ class QmAchievementBanner final : public QmUIDisplayWindowsLayer {
   }
 };
 
-// The left-top HUD group when it was made; otherwise the flag alone, which it reads when made.
-QmUIWindowPanelhudGroupLT* MadeHudLT() {
-  return Has(eQmWindowType::Room_Hud_LeftTop) ? QmUIMode::WindowPanelhudGroupLT() : nullptr;
-}
-
 void ShowMonthLoginBonusWindow() {
   CDUser* user = ClientData::MyUser();
   if (!user || !user->LoginBonusMonthly || !user->LoginBonusMonthly->rewardResult) return;
-  if (QmUIWindowLoginBonusMonthly* window = QmUIMode::WindowLoginBonusMonthly())
-    window->ShowMonthLoginBonus(user->LoginBonusMonthly, true);
+  QmShowLoginBonusWindow(eQmWindowType::LoginBonus_Monthly, user->LoginBonusMonthly->isShowMonthLoginBonusWindow);
 }
-
-// The login bonus windows and the HUD's parts of the login bonus screens; the flow's calls
-// (playing state, the queued bonus step, the batch subscription) keep the fallback.
-class QmHudRetentionBonusIcon final : public QmNoLoginBonusScreens {
- public:
-  void ShowLoginBonus(eQmWindowType window) override {
-    QmUIWindowLoginBonusWeekly* bonus = window == eQmWindowType::LoginBonus_TenDays ? QmUIMode::WindowLoginBonusTenDays()
-                                                                                    : QmUIMode::WindowLoginBonusWeekly();
-    if (bonus) bonus->ShowLoginBonus(true);
-  }
-  void ShowMonthLoginBonus() override { ShowMonthLoginBonusWindow(); }
-  void SetEventQuestArrow(bool show) override {
-    if (Has(eQmWindowType::Room_Hud_RightTop))
-      if (QmUIWindowPanelhudGroupRT* hud = QmUIMode::WindowPanelhudGroupRT()) hud->SetEventQuestArrow(show);
-  }
-  void ShowLoginBonusRetentionIcon(bool show) override {
-    if (QmUIWindowPanelhudGroupLT* hud = MadeHudLT()) hud->ShowLoginBonusRetentionIcon(show);
-    else if (CDUser* user = ClientData::MyUser(); user && user->LoginBonusRetention)
-      user->LoginBonusRetention->SetLoginBonusRetentionIconShow(show);
-  }
-};
 
 QmUIWindowWelcomeEventPromotion* MadeWelcome() {
   return Has(eQmWindowType::Quest_Event) ? QmUIMode::WindowWelcomePromotion() : nullptr;
@@ -143,7 +113,6 @@ std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies(std::shared_ptr<IQm
   return std::make_shared<QmWelcomeEventReplies>(std::move(below));
 }
 std::function<void()> MakeQmShowMonthLoginBonus() { return &ShowMonthLoginBonusWindow; }
-std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon() { return std::make_shared<QmHudRetentionBonusIcon>(); }
 std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQmUIDisplayWindows> below) {
   return std::make_shared<QmAchievementBanner>(std::move(below));
 }

@@ -9,7 +9,6 @@
 
 class IQmQuestReplyWindows;
 class IQmUIDisplayWindows;
-class IQmLoginBonusScreens;
 class IQmSlotWelcomeEventWindow;
 class IQmBenefitWindows;
 
@@ -20,9 +19,6 @@ std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
 std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQmUIDisplayWindows> below);
 // The complete popup a claim opens.
 std::function<void(int32_t)> MakeQmAchieveCompletePopup();
-// The HUD groups: the returning-player bonus icon and the event arrow (the login bonus screens'
-// other calls keep their fallback until those windows land).
-std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon();
 // The welcome event: its rows' claim, and the claim's reply (over the benefit answers installed
 // before it: the post box, gift and M-point windows').
 std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow();

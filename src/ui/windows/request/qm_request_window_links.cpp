@@ -3,7 +3,6 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include <utility>
 
-#include "context/trade/qm_trade_ports.h"
 #include "requests/qm_request_board.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -15,6 +14,7 @@
 #include "ui/windows/request/qm_ui_window_request_select.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "context/trade/cd_request.h"
+#include "context/trade/cd_request_windows.h"
 
 namespace {
 
@@ -22,10 +22,6 @@ QmUIGlobalWindowMgr* Mgr() { return QmUIGlobalWindowMgr::IsInstancing() ? QmUIGl
 bool Shown(eQmWindowType type) {
   QmUIGlobalWindowMgr* mgr = Mgr();
   return mgr && mgr->IsShowWindow(type);
-}
-QmUIWindow* MadeWindow(eQmWindowType type) {
-  QmUIGlobalWindowMgr* mgr = Mgr();
-  return mgr && mgr->IsHaveWindow(type) ? mgr->GetWindow(type) : nullptr;
 }
 
 }  // namespace
@@ -84,32 +80,6 @@ class RequestBoardReplies final : public IQmBoardWindows {
 };
 
 // The request rows' taps; the mission and achievement rows go below.
-// The request context's calls; the shop and lucky-box calls go below.
-class RequestTradeWindows final : public IQmTradeWindows {
- public:
-  explicit RequestTradeWindows(std::shared_ptr<IQmTradeWindows> below)
-      : below_(below ? std::move(below) : std::make_shared<QmNoTradeWindows>()) {}
-  void RequestWindowUpdateList() override {
-    if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->SetByUpdateList(true);
-  }
-  // The details show their request again from the context's new state.
-  void RequestInfoShowWindowForce() override {
-    if (QmUIWindowRequestInfo* info = QmUIWindowRequestInfo::Existing()) info->ShowWindowForce();
-  }
-  void CloseHotTimeTooltip() override {
-    if (QmUIWindow* tooltip = MadeWindow(eQmWindowType::Request_HotTime_Tooltip)) QmUIWindow::CloseWindow(tooltip);
-  }
-  bool IsOpenRequestInFriendHome() const override {
-    QmUIWindowRequest* board = QmUIWindowRequest::Existing();
-    return board && board->IsOpenRequestInFriendHome;
-  }
-  bool ShopIsActiveTab(int32_t tabId) const override { return below_->ShopIsActiveTab(tabId); }
-  bool LuckyBoxIsUseTicket() const override { return below_->LuckyBoxIsUseTicket(); }
-
- private:
-  std::shared_ptr<IQmTradeWindows> below_;
-};
-
 // The get-item shortcut's moves to the board; the shops, market and crafting go below.
 class RequestGetItemMoves final : public IQmGetItemMoveWindows {
  public:
@@ -127,7 +97,7 @@ class RequestGetItemMoves final : public IQmGetItemMoveWindows {
                          bool isOpenGetItem) override {
     QmUIWindowRequest* board = QmUIMode::WindowRequestMain();
     if (!board) return;
-    board->IsOpenRequestInFriendHome = openedInFriendHome;
+    CDRequestInfo::Get()->IsOpenRequestInFriendHome = openedInFriendHome;
     board->GetItemData = &item;
     if (isOpenGetItem) board->IsOpenGetItem = true;
   }
@@ -186,9 +156,6 @@ void QmRequestReadyOpen(const Quenmar::GameData::DBC_ItemData* item) {
 }
 
 std::shared_ptr<IQmBoardWindows> MakeQmRequestBoardReplies() { return std::make_shared<RequestBoardReplies>(); }
-std::shared_ptr<IQmTradeWindows> MakeQmRequestTradeWindows(std::shared_ptr<IQmTradeWindows> below) {
-  return std::make_shared<RequestTradeWindows>(std::move(below));
-}
 std::shared_ptr<IQmGetItemMoveWindows> MakeQmRequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below) {
   return std::make_shared<RequestGetItemMoves>(std::move(below));
 }

@@ -9,7 +9,6 @@
 #include <string>
 
 class IQmBoardWindows;
-class IQmTradeWindows;
 class IQmGetItemMoveWindows;
 class IQmUITabWindows;
 namespace Quenmar::GameData {
@@ -28,7 +27,6 @@ void QmRequestReadyOpen(const Quenmar::GameData::DBC_ItemData* item);
 void QmRequestFilledElsewhere(const std::string& friendRequestId);
 
 std::shared_ptr<IQmBoardWindows> MakeQmRequestBoardReplies();
-std::shared_ptr<IQmTradeWindows> MakeQmRequestTradeWindows(std::shared_ptr<IQmTradeWindows> below);
 std::shared_ptr<IQmGetItemMoveWindows> MakeQmRequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below);
 // A blocked player's requests leave the board.
 void QmRemoveBlockedPlayerFromBoard(const std::string& playerId);

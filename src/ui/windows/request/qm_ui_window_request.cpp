@@ -8,6 +8,7 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "context/field/qm_field_world.h"
 #include "context/trade/cd_request.h"
+#include "context/trade/cd_request_windows.h"
 #include "context/visit/cd_friend_home.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"
@@ -80,7 +81,7 @@ void QmUIWindowRequest::OnAwakeUI() {
 }
 
 bool QmUIWindowRequest::IsFriendView() const {
-  return ShownFieldType() == FieldType::FriendHome && !IsOpenRequestInFriendHome;
+  return ShownFieldType() == FieldType::FriendHome && !CDRequestInfo::Get()->IsOpenRequestInFriendHome;
 }
 
 void QmUIWindowRequest::OnShowBefore() {
@@ -93,7 +94,8 @@ void QmUIWindowRequest::OnShowBefore() {
         if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->SetRequestInfoByUser(request);
       }));
   ListenWhileShown(QmUILayoutRequestUserSlot::OnSignUp().Connect([] { QmRequestSelectOpen(); }));
-  if (ShownFieldType() != FieldType::FriendHome || IsOpenRequestInFriendHome) _Get_Request_List();
+  ListenWhileShown(CDRequest::Get()->OnBoardChanged().Connect([this] { SetByUpdateList(true); }));
+  if (ShownFieldType() != FieldType::FriendHome || CDRequestInfo::Get()->IsOpenRequestInFriendHome) _Get_Request_List();
   else SetByUpdateList(false);
 }
 
@@ -108,7 +110,8 @@ void QmUIWindowRequest::OnShowAfter() {
 
 void QmUIWindowRequest::OnHideAfter() {
   const std::vector<eQmUIMode> stack = QmUIMode::Array();
-  if (std::find(stack.begin(), stack.end(), eQmUIMode::Request) == stack.end()) IsOpenRequestInFriendHome = false;
+  if (std::find(stack.begin(), stack.end(), eQmUIMode::Request) == stack.end())
+    CDRequestInfo::Get()->IsOpenRequestInFriendHome = false;
 }
 
 void QmUIWindowRequest::OnUpdateUI() {

@@ -39,7 +39,6 @@ class QmUIWindowRequest : public QmUIWindow {
   bool IsOpenRequestInfoWindow = false;
   bool IsOpenGetItem = false;
   const Quenmar::GameData::DBC_ItemData* GetItemData = nullptr;
-  bool IsOpenRequestInFriendHome = false;
   bool IsFocusIndicator = false;
   eQmIndicatorOption FocusIndicatorOption = eQmIndicatorOption::None;
 

@@ -142,8 +142,7 @@ QmUIWindowRequestInfo* QmUIWindowRequestInfo::Existing() {
 bool QmUIWindowRequestInfo::IsVisiting() const {
   IQmFieldWorld& world = FieldWorldSeam().Get();
   if (!world.HasObjectManager() || world.CurFieldType() != FieldType::FriendHome) return false;
-  const QmUIWindowRequest* board = QmUIWindowRequest::Existing();
-  return !(board && board->IsOpenRequestInFriendHome);
+  return !CDRequestInfo::Get()->IsOpenRequestInFriendHome;
 }
 
 const DBC_RequestData* QmUIWindowRequestInfo::ShownRequestData() const {
@@ -255,6 +254,12 @@ void QmUIWindowRequestInfo::SetRequestInfoByUser(const std::shared_ptr<CDRequest
     ShowWindow(this);
   }
   EventExecuteUpdateInfo();
+}
+
+// The board's requests changed while the details show: they show their request again.
+void QmUIWindowRequestInfo::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  ListenWhileShown(CDRequest::Get()->OnBoardChanged().Connect([this] { ShowWindowForce(); }));
 }
 
 void QmUIWindowRequestInfo::ShowWindowForce() {

@@ -105,6 +105,7 @@ class QmUIWindowRequestInfo : public QmUIWindow {
   bool IsSequenceRunning() const { return acceptHold_.has_value(); }
 
  protected:
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnShowActionFinish() override;
   void OnHideAfter() override;

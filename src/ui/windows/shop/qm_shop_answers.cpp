@@ -8,7 +8,6 @@
 
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_npc.h"
-#include "context/trade/qm_trade_ports.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "gamedata/tables/open_tables.h"
 #include "requests/qm_deep_link_url.h"
@@ -133,26 +132,6 @@ class SetShopDisplayWindows final : public QmUIDisplayWindowsLayer {
   }
 };
 
-// The shop context asks whether a tab is on offer: the shop window (made when first asked)
-// knows its tab buttons.
-class ShopTradeWindows final : public IQmTradeWindows {
- public:
-  explicit ShopTradeWindows(std::shared_ptr<IQmTradeWindows> below)
-      : below_(below ? std::move(below) : std::make_shared<QmNoTradeWindows>()) {}
-  void RequestWindowUpdateList() override { below_->RequestWindowUpdateList(); }
-  void RequestInfoShowWindowForce() override { below_->RequestInfoShowWindowForce(); }
-  void CloseHotTimeTooltip() override { below_->CloseHotTimeTooltip(); }
-  bool IsOpenRequestInFriendHome() const override { return below_->IsOpenRequestInFriendHome(); }
-  bool ShopIsActiveTab(int32_t tabId) const override {
-    QmUIWindowShop* shop = QmUIMode::WindowShop();
-    return shop && shop->IsActiveTab(tabId);
-  }
-  bool LuckyBoxIsUseTicket() const override { return below_->LuckyBoxIsUseTicket(); }
-
- private:
-  std::shared_ptr<IQmTradeWindows> below_;
-};
-
 // The item shop's tab buttons; the other tab kinds go below.
 class ShopTabWindows final : public QmUITabWindowsLayer {
  public:
@@ -195,7 +174,6 @@ class BuyConditionTooltip final : public IQmSlotBuyConditionTooltip {
 
 void QmInstallShopWindows() {
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
-  TradeWindowsSeam().Install(std::make_shared<ShopTradeWindows>(TradeWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<ShopTabWindows>(UITabWindowsSeam().Installed()));
   SlotBuyConditionTooltipSeam().Install(std::make_shared<BuyConditionTooltip>());
   UIDisplayWindowsSeam().Install(std::make_shared<SetShopDisplayWindows>(UIDisplayWindowsSeam().Installed()));

@@ -91,10 +91,15 @@ void QmUIWindowShopCash::OnShowBefore() {
   // A real-money row: bought in the device's store, delivered once the server took the receipt.
   ListenWhileShown(QmUILayoutShopCashSlot::OnRealMoneyOffer().Connect(
       [](int32_t itemId) { QmStoreBilling::OfferRealMoneyItem(itemId); }));
+  // A tab asked while the shop shows (a shortfall's move to the shop, a link).
+  ListenWhileShown(CDShop::Get()->OnCashShopTab().Connect([this](Type_ShopTapType tab, bool refresh) {
+    SetCashShopTab(tab);
+    if (refresh) UpdateLayoutScroll();
+  }));
 }
 
 void QmUIWindowShopCash::OnShowAfter() {
-  SetCashShopTab(m_CurrentTabType);
+  SetCashShopTab(CDShop::Get()->CashShopTab());
   UpdateLayoutScroll();
   CDShop* shop = CDShop::Get();
   shop->SetShopTagTab();
@@ -138,8 +143,7 @@ void QmUIWindowShopCash::FocusIndicatorByItemID(int32_t itemId, eQmIndicatorOpti
 
 void QmUIWindowShopCash::OnItemShopTabSlotClick(Type_ShopTapType tab) {
   if (static_cast<int32_t>(tab) == 0 || tab == m_CurrentTabType) return;
-  SetCashShopTab(tab);
-  UpdateLayoutScroll();
+  CDShop::Get()->SetCashShopTab(tab, true);
 }
 
 void QmUIWindowShopCash::OnToggle_ShopTab() {
@@ -156,6 +160,7 @@ void QmUIWindowShopCash::OnButton_Close() { QmUIMode::End(eQmUIMode::Shop_Cash, 
 
 void QmUIWindowShopCash::OnHideAfter() {
   m_CurrentTabType = Type_ShopTapType::CASH;
+  CDShop::Get()->SetCashShopTab(Type_ShopTapType::CASH, false);
   FocusItemId = -1;
   FocusIndicatorOption = eQmIndicatorOption::None;
   // Covered by another window of the mode: the list stays.

@@ -233,7 +233,7 @@ class LocalLoginBonusTest : public ProgressionTest {
  protected:
   void SetUp() override {
     ProgressionTest::SetUp();
-    LoginBonusScreensSeam().Install(screens_);
+    UiPresenterSeam().Install(presenter_);
   }
   // The daily table: day 1 gold, 2 a choice of two items, 3 one rose, 4 affinity with NPC 3,
   // 5 an affinity reward without its NPC, then plain gold days up to `days`, inserted backwards.
@@ -253,9 +253,8 @@ class LocalLoginBonusTest : public ProgressionTest {
     user_ = &NewLogin();
   }
   CDUser* user_ = nullptr;
-  std::shared_ptr<RecordingLoginBonusScreens> screens_ = std::make_shared<RecordingLoginBonusScreens>();
-  std::vector<eQmWindowType>& windows_ = screens_->windows;
-  int& monthShown_ = screens_->monthShown;
+  std::shared_ptr<BonusWindowsShown> presenter_ = std::make_shared<BonusWindowsShown>();
+  std::vector<eQmWindowType>& windows_ = presenter_->shown;
 };
 
 TEST_F(LocalLoginBonusTest, TheDailyTableGivesAtMostTenDaysInDayOrderAndTodaysReward) {
@@ -355,13 +354,14 @@ TEST_F(LocalLoginBonusTest, TheMonthlyTableShowsTheDaysOfTheDeviceMonth) {
   EXPECT_EQ(monthly.rewardResult->itemAmount(), 50);
   EXPECT_EQ(monthly.rewardResult->npcID(), 9);
   EXPECT_EQ(monthly.rewardResult->desc(), "day 5");
-  EXPECT_EQ(monthShown_, 1);
+  EXPECT_EQ(presenter_->Count(eQmWindowType::LoginBonus_Monthly), 1);
+  EXPECT_TRUE(monthly.isShowMonthLoginBonusWindow) << "the retention step waits behind the window";
 
   res.m_HasReward = false;
   monthly.SetByClient(res);
   EXPECT_FALSE(monthly.rewardResult);
   EXPECT_EQ(monthly.rewardInfoList.size(), 30u);
-  EXPECT_EQ(monthShown_, 1) << "no reward today, no window";
+  EXPECT_EQ(presenter_->Count(eQmWindowType::LoginBonus_Monthly), 1) << "no reward today, no window";
 }
 
 }  // namespace

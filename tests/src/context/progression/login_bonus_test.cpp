@@ -43,6 +43,8 @@ class LoginBonusTest : public ProgressionTest {
     OpenTables("INSERT INTO ItemData (ItemId, UseSlot, Name_Jpn) VALUES (40, 1, 'rose');");
     user_ = &NewLogin();
     LoginBonusScreensSeam().Install(screens_);
+    UiPresenterSeam().Install(presenter_);
+    icon_ = user_->LoginBonusRetention->OnShowRetentionIcon().Connect([this](bool show) { retentionIcon_.push_back(show); });
   }
   // A check whose daily run has `days` rewards.
   static CheckInGamePromotionRes Check(int days, std::string result) {
@@ -57,8 +59,10 @@ class LoginBonusTest : public ProgressionTest {
   }
   CDUser* user_ = nullptr;
   std::shared_ptr<RecordingLoginBonusScreens> screens_ = std::make_shared<RecordingLoginBonusScreens>();
-  std::vector<eQmWindowType>& windows_ = screens_->windows;
-  std::vector<bool>& retentionIcon_ = screens_->retentionIcon;
+  std::shared_ptr<BonusWindowsShown> presenter_ = std::make_shared<BonusWindowsShown>();
+  std::vector<eQmWindowType>& windows_ = presenter_->shown;
+  std::vector<bool> retentionIcon_;
+  rt::ScopedConnection icon_;
 };
 
 TEST_F(LoginBonusTest, TheDailyRunPicksItsWindowAndTodaysReward) {
@@ -80,6 +84,7 @@ TEST_F(LoginBonusTest, TheDailyRunPicksItsWindowAndTodaysReward) {
     EXPECT_FALSE(bonus.hasReceived) << c.result;
     EXPECT_EQ(bonus.rewardList().size(), static_cast<size_t>(c.days));
     EXPECT_EQ(windows_, std::vector<eQmWindowType>{c.window}) << c.result;
+    EXPECT_TRUE(bonus.isShowLoginBonusWindow) << "the start-up steps wait behind the window";
     EXPECT_EQ(bonus.dayNum, c.dayNum) << c.result;
     ASSERT_EQ(bonus.curResult() != nullptr, c.hasResult) << c.result;
     if (c.hasResult) {
@@ -93,6 +98,13 @@ TEST_F(LoginBonusTest, TheDailyRunPicksItsWindowAndTodaysReward) {
   EXPECT_TRUE(first.isRandom());  // no item: a random reward of amount 0
   EXPECT_EQ(first.itemAmount(), 0);
   EXPECT_FALSE(user_->LoginBonus->rewardList()[1]->isRandom());
+}
+
+TEST_F(LoginBonusTest, WithoutItsWindowTheStartUpStepsDoNotWaitForTheBonus) {
+  UiPresenterSeam().Install(std::make_shared<QmHeadlessUiPresenter>());  // makes no window
+  user_->LoginBonus->SetByOrvik(Check(7, R"({"dailyLoopCount": 2})"));
+  EXPECT_FALSE(user_->LoginBonus->hasReceived);
+  EXPECT_FALSE(user_->LoginBonus->isShowLoginBonusWindow);
 }
 
 TEST_F(LoginBonusTest, ACheckWithoutADailyEntryShowsNothingAndABadSenderDropsOnlyItsReward) {
@@ -174,6 +186,7 @@ TEST_F(LoginBonusTest, RetentionTakesTodaysRewardHistoryAndPromotion) {
   EXPECT_EQ(retention.npcId, 55);
   EXPECT_EQ(retention.rewardInfoList.size(), 1u);
   EXPECT_EQ(retentionIcon_, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(retention.LoginBonusRetentionIconShow()) << "the HUD reads the flag when it shows";
   retention.SetByOrvik(static_cast<const GetTodayInGamePromotionsRes*>(nullptr));
   EXPECT_EQ(retentionIcon_.size(), 2u);
 }
@@ -188,10 +201,13 @@ TEST_F(LoginBonusTest, TheNextWelcomeRewardOpensAtTheDailyResetNotAtMidnight) {
     r->rewardAmounts = "1|2";
     res.promotionRewards->push_back(r);
   }
-  bool& arrow = screens_->arrow;
   CDWelcomeEventPromotion& welcome = *user_->WelComeEventPromotion;
+  std::vector<bool> told;
+  rt::ScopedConnection arrow = welcome.OnEventQuestArrow().Connect([&](bool show) { told.push_back(show); });
+  EXPECT_EQ(welcome.EventQuestArrow(), std::nullopt);
   welcome.SetByOrvik(&res);
-  EXPECT_TRUE(arrow);
+  EXPECT_EQ(welcome.EventQuestArrow(), true);
+  EXPECT_EQ(told, std::vector<bool>{true});
   EXPECT_EQ(welcome.m_lastRewardCondition, -1);
   ASSERT_EQ(welcome.rewardInfoList.size(), 3u);
   EXPECT_EQ(welcome.rewardInfoList[0]->itemID(), "40|41");
@@ -205,7 +221,8 @@ TEST_F(LoginBonusTest, TheNextWelcomeRewardOpensAtTheDailyResetNotAtMidnight) {
   check.rewards.emplace();
   check.rewards->push_back(Given(1, "welcome", "{}", "0", taken.ToUnixTimeMilliseconds()));
   welcome.SetWelcomePromotionEachReward(&check);
-  EXPECT_FALSE(arrow);
+  EXPECT_EQ(welcome.EventQuestArrow(), false);
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
   EXPECT_TRUE(welcome.rewardInfoList[0]->complete());
   struct Case {
     int kstHour, kstDayOffset;

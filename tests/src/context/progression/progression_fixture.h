@@ -2,36 +2,45 @@
 // The progression contexts' tests: the player model fixture with the extra tables they read,
 // a device clock the test sets, and the server clock equal to it.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "../player_fixture.h"
 #include "context/loginbonus/cd_login_bonus.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "runtime/base/signal.h"
 #include "runtime/base/clock.h"
 
 namespace player_test {
 
-// The login-bonus windows, HUD and start-up step, recording what they were asked; the show/hide
+// The start-up flow's part of the daily re-check, recording what it was asked; the show/hide
 // batches are raised through `batch`.
 struct RecordingLoginBonusScreens : QmNoLoginBonusScreens {
-  std::vector<eQmWindowType> windows;
-  std::vector<bool> retentionIcon;
-  bool arrow = false;
-  int monthShown = 0;
   bool playing = false;
   int queued = 0;
   rt::Signal<void(eQmUIMode)> batch;
-  void ShowLoginBonus(eQmWindowType window) override { windows.push_back(window); }
-  void ShowLoginBonusRetentionIcon(bool show) override { retentionIcon.push_back(show); }
-  void SetEventQuestArrow(bool show) override { arrow = show; }
   rt::Connection SubscribeShowHideBatchAfter(std::function<void(eQmUIMode)> handler) override {
     return batch.Connect(std::move(handler));
   }
   bool IsPlaying() const override { return playing; }
   void QueueLoginBonusTask() override { ++queued; }
-  void ShowMonthLoginBonus() override { ++monthShown; }
+};
+
+// A presenter on which every window exists: the types the bonus contexts showed, in order.
+struct BonusWindowsShown : QmHeadlessUiPresenter {
+  std::vector<eQmWindowType> shown;
+  rt::Component* GetWindow(eQmWindowType type) override {
+    asked_ = type;
+    return reinterpret_cast<rt::Component*>(&token_);
+  }
+  void ShowWindow(rt::Component*) override { shown.push_back(asked_); }
+  int Count(eQmWindowType type) const { return static_cast<int>(std::count(shown.begin(), shown.end(), type)); }
+
+ private:
+  eQmWindowType asked_ = eQmWindowType::None;
+  int token_ = 0;  // stands for every window: only handed back, never used
 };
 
 class ProgressionTest : public PlayerTest {

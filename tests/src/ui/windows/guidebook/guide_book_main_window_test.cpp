@@ -15,6 +15,7 @@
 #include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"
 #include "context/menu/cd_main_menu.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -121,7 +122,7 @@ TEST_F(GuideBookMainWindowTest, TheMenuButtonOpensTheNpcListWithMetNpcsFirstAndO
   Book* book = OpenByMenuButton();
   ASSERT_NE(book, nullptr);
   EXPECT_TRUE(QmUIGlobalWindowMgr::Get()->IsShowWindow(eQmWindowType::Book_Main));
-  EXPECT_FALSE(book->OpenByButton) << "cleared once shown";
+  EXPECT_FALSE(CDGuidebookMain::Get()->OpenByButton) << "cleared once shown";
   // Met by sort index (33: 2, 32: 9), then the NPC not met; 31 keeps its first row (sort 5).
   EXPECT_EQ(book->NPCIdList, (std::vector<int32_t>{33, 32, 31}));
   ASSERT_EQ(book->ItemDatas_NPC.size(), 3u);

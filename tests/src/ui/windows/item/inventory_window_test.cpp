@@ -7,7 +7,9 @@
 
 #include "context/inventory/cd_popup_extend.h"
 #include "flow/wiring/qm_client_wiring.h"
-#include "requests/qm_request_perfume.h"
+#include "context/client_data.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/user/cd_user.h"
 #include "field/grid/constants.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/ref_item_kinds.h"
@@ -130,20 +132,22 @@ TEST_F(InventoryWindowTest, NewMarksGoOnlyWhenTheModeIsLeft) {
   EXPECT_TRUE(w->LayoutItemList.empty());
 }
 
-// A perfume's reply rebuilds the bag's slots only while the bag shows, keeping its scroll.
-TEST_F(InventoryWindowTest, APerfumeReplyRebuildsTheBagOnlyWhileItShows) {
+// The items changed (a perfume's reply): the bag rebuilds its slots only while it shows, keeping
+// its scroll.
+TEST_F(InventoryWindowTest, AChangeOfTheItemsRebuildsTheBagOnlyWhileItShows) {
   QmWireWindowsRequest();
-  PerfumeWindowsSeam().Get().UpdateInventorySlots();
+  CDInventory& items = *ClientData::MyUser()->Inventory;
+  items.TellItemsChanged();
   EXPECT_FALSE(Mgr()->IsHaveWindow(eQmWindowType::Inventory_main)) << "a reply makes no window";
   QmUIWindowInventory* w = Open();
   ASSERT_NE(w, nullptr);
   const int built = w->BuildCount();
-  PerfumeWindowsSeam().Get().UpdateInventorySlots();
+  items.TellItemsChanged();
   EXPECT_EQ(w->BuildCount(), built + 1);
   Mgr()->ShowWindow(eQmWindowType::Inventory_main, false);
   Settle();
   ASSERT_FALSE(Mgr()->IsShowWindow(eQmWindowType::Inventory_main));
-  PerfumeWindowsSeam().Get().UpdateInventorySlots();
+  items.TellItemsChanged();
   EXPECT_EQ(w->BuildCount(), built + 1);
 }
 

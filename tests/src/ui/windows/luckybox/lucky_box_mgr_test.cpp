@@ -122,13 +122,13 @@ TEST_F(LuckyBoxMgrTest, TheServersListIsSortedGroupedAndShownByItsSalePeriod) {
   EXPECT_EQ(Ids(mgr_->FreeLuckyBoxList()), (std::vector<int32_t>{32}));
   ASSERT_TRUE(mgr_->LastRefreshTime());
 
-  QmLuckyBoxMgr::ShowLuckyBoxGroup = 1;
+  CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = 1;
   std::vector<int32_t> rows;
   for (const auto& row : mgr_->GetLayoutScrollList()) rows.push_back(row->m_LBData->LBId);
   EXPECT_EQ(rows, (std::vector<int32_t>{32, 31})) << "34 is over, 33 is of group 2";
-  QmLuckyBoxMgr::ShowLuckyBoxGroup = 2;
+  CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = 2;
   EXPECT_EQ(mgr_->GetLayoutScrollList().size(), 1u);
-  QmLuckyBoxMgr::ShowLuckyBoxGroup = 9;
+  CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = 9;
   EXPECT_TRUE(mgr_->GetLayoutScrollList().empty()) << "a group the table lacks";
 
   EXPECT_EQ(mgr_->GetLuckyBoxId(22), 31) << "33 sells it too, but outside the home group";

@@ -80,7 +80,7 @@ INSERT INTO LuckyBoxGroup (LBGroupIndex, LBGroupId, LBId) VALUES (1, 1, 41), (2,
     QmWireSharedAnswers();  // the answers several families share
     QmTimeSystem::Instance().SetCustomTime(rt::DateTime(2026, 5, 1, 12, 0, 0), 0);
     mgr = QmLuckyBoxMgr::Get();
-    QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
+    CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
     Serve(600);
   }
   ~LuckyBoxWindowsTest() override { QmTimeSystem::Instance().SetRealTime(); }
@@ -181,7 +181,7 @@ TEST_F(LuckyBoxWindowsTest, TheListShowsTheGroupsBoxesInSortOrderAndMarksAFocuse
 TEST_F(LuckyBoxWindowsTest, AFieldSpotsLuckyBoxActionOpensTheListOnTheSpotsGroup) {
   ActionSpotWorldSeam()->ShowLuckyBox(2);
   RunBatches();
-  EXPECT_EQ(QmLuckyBoxMgr::ShowLuckyBoxGroup, 2);
+  EXPECT_EQ(CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup, 2);
   ASSERT_TRUE(Shown(W::LuckyBox_MainList));
   EXPECT_EQ(RowBoxes(QmUIMode::WindowLuckyBoxMain()), (std::vector<int32_t>{44}));
 }
@@ -348,10 +348,10 @@ TEST_F(LuckyBoxWindowsTest, TheHudButtonsNewBadgeWinsAndTheFreeBadgeFollowsOnceT
   EXPECT_NE(hudCtrl->m_NewRootObj.Get(), nullptr);
   EXPECT_NE(hudCtrl->m_FreeRootObj.Get(), nullptr);
 
-  QmLuckyBoxMgr::ShowLuckyBoxGroup = 0;
+  CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = 0;
   ctrl->OnShowLuckyBox();
   RunBatches();
-  EXPECT_EQ(QmLuckyBoxMgr::ShowLuckyBoxGroup, QmLuckyBoxMgr::LuckyBoxGroup_Dovrel);
+  EXPECT_EQ(CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup, QmLuckyBoxMgr::LuckyBoxGroup_Dovrel);
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::LuckyBox_Main);
   EXPECT_TRUE(Shown(W::LuckyBox_MainList));
 }

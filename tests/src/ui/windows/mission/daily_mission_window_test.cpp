@@ -448,7 +448,7 @@ TEST_F(DailyMissionWindowTest, TheLeftTopGroupShowsTheMissionIconRealignsAndOpen
   EXPECT_FALSE(hud->Icon_DailyMission->ActiveSelf());
   // The requests' icon call reaches the group from the mission context.
   CDDailyMissionMain::Get()->ShowDailyMissionIcon(true);
-  hud->ShowLoginBonusRetentionIcon(true);
+  User().LoginBonusRetention->ShowRetentionIcon(true);
   EXPECT_TRUE(User().DailyMissionIconShow());
   EXPECT_TRUE(hud->Icon_DailyMission->ActiveSelf());
   EXPECT_TRUE(hud->Icon_LoginBonusRetention->ActiveSelf());
@@ -500,6 +500,42 @@ TEST_F(DailyMissionWindowTest, TheLeftTopGroupHearsTheMissionIconWhileItShowsAnd
   EXPECT_FALSE(hud->Icon_DailyMission->ActiveSelf()) << "the flag is read at the next show";
 }
 
+TEST_F(DailyMissionWindowTest, TheCornerGroupsHearTheBonusIconAndTheEventArrowOnlyWhileTheyShow) {
+  QmUIWindowPanelhudGroupLT* left = QmUIMode::WindowPanelhudGroupLT();
+  QmUIWindowPanelhudGroupRT* right = QmUIMode::WindowPanelhudGroupRT();
+  ASSERT_NE(left, nullptr) << rt::TemplateData::LastError();
+  ASSERT_NE(right, nullptr) << rt::TemplateData::LastError();
+  ASSERT_NE(right->eventQuest.Get(), nullptr);
+  const rt::Ref<rt::GameObject>& arrow = right->eventQuest->m_arrow;
+  ASSERT_NE(arrow.Get(), nullptr);
+  CDLoginBonusRetention& retention = *User().LoginBonusRetention;
+  CDWelcomeEventPromotion& event = *User().WelComeEventPromotion;
+  QmUIWindow::ShowWindow(left);
+  QmUIWindow::ShowWindow(right);
+  h.Step(10);
+  retention.ShowRetentionIcon(true);
+  event.SetEventQuestArrow(true);
+  EXPECT_TRUE(left->Icon_LoginBonusRetention->ActiveSelf()) << "told at once, in the same frame";
+  EXPECT_TRUE(arrow->ActiveSelf());
+
+  QmUIWindow::ForceCloseWindow(left);
+  QmUIWindow::ForceCloseWindow(right);
+  h.Step(10);
+  ASSERT_FALSE(left->IsShowWindow());
+  ASSERT_FALSE(right->IsShowWindow());
+  retention.ShowRetentionIcon(false);
+  event.SetEventQuestArrow(false);
+  EXPECT_FALSE(retention.LoginBonusRetentionIconShow());
+  EXPECT_TRUE(left->Icon_LoginBonusRetention->ActiveSelf()) << "a hidden group is not told";
+  EXPECT_TRUE(arrow->ActiveSelf()) << "a hidden group is not told";
+
+  QmUIWindow::ShowWindow(left);
+  QmUIWindow::ShowWindow(right);
+  h.Step(10);
+  EXPECT_FALSE(left->Icon_LoginBonusRetention->ActiveSelf()) << "the flag is read at the next show";
+  EXPECT_FALSE(arrow->ActiveSelf()) << "the last arrow asked is read at the next show";
+}
+
 TEST_F(DailyMissionWindowTest, TheWelcomeEventClaimsItsStepAndTheWidgetShowsOnlyForReturningPlayers) {
   // The event ends a day from now.
   QmServerConstants::Get()->SetNEW_RETURN_USER_EVAL_END_TIME(rt::DateTime::UtcNow().AddDays(1).ToUnixTimeMilliseconds());
@@ -534,7 +570,7 @@ TEST_F(DailyMissionWindowTest, TheWelcomeEventClaimsItsStepAndTheWidgetShowsOnly
   ASSERT_NE(hud->eventQuest.Get(), nullptr);
   EXPECT_FALSE(hud->eventQuest->m_EventQuest->ActiveSelf());
   User().Profile->SetRetentionType(2);
-  LoginBonusScreensSeam()->SetEventQuestArrow(true);
+  User().WelComeEventPromotion->SetEventQuestArrow(true);
   hud->eventQuest->UpdatrEventQuest();
   EXPECT_TRUE(hud->eventQuest->m_EventQuest->ActiveSelf());
   EXPECT_TRUE(hud->eventQuest->m_arrow->ActiveSelf());

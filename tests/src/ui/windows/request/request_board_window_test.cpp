@@ -17,7 +17,8 @@
 #include "network/qm_online_push.h"
 #include "ov_json_parse.h"
 #include "requests/qm_request_board.h"
-#include "requests/qm_request_perfume.h"
+#include "context/trade/cd_request.h"
+#include "context/trade/cd_request_windows.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
@@ -92,8 +93,9 @@ TEST_F(RequestBoardTest, OwnRowsAndEmptySlotsComeFirstThenFillableShortAndWaitin
                                       "friend f2", "npc 11", "friend f3", "npc 12"}));
 }
 
-// A perfume's removal or expiry lists the shown board again; a hidden board is left alone.
-TEST_F(RequestBoardTest, APerfumeReplyListsTheShownBoardAgain) {
+// The board's requests changed (a perfume's removal or expiry, the hot time): the shown board
+// lists them again; a hidden board is not told.
+TEST_F(RequestBoardTest, TheShownBoardListsAgainWhenItsRequestsChange) {
   QmWireWindowsRequest();
   Npc(10, 1);
   QmUIWindowRequest* board = ShowBoard();
@@ -101,12 +103,12 @@ TEST_F(RequestBoardTest, APerfumeReplyListsTheShownBoardAgain) {
   board->SetByUpdateList(false);
   ASSERT_EQ(Order(*board), std::vector<std::string>{"npc 10"});
   Own("m1");
-  PerfumeWindowsSeam().Get().RefreshRequestBoard();
+  CDRequest::Get()->RefreshBoard();
   EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
   QmUIWindow::CloseWindow(board);
   h.Step(10);
   Own("m2");
-  PerfumeWindowsSeam().Get().RefreshRequestBoard();
+  CDRequest::Get()->RefreshBoard();
   EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
 }
 
@@ -263,7 +265,7 @@ TEST_F(RequestBoardTest, AFriendsHomeListsOnlyThatFriendUnlessOpenedForTheOwnBoa
   EXPECT_FALSE(Queued("QmRequest._Get_Request_List")) << "the friend's data is at hand";
   EXPECT_EQ(Order(*board), std::vector<std::string>{"friend v1"});
 
-  board->IsOpenRequestInFriendHome = true;
+  CDRequestInfo::Get()->IsOpenRequestInFriendHome = true;
   board->SetByUpdateList(false);
   EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10", "friend f1"}));
 }
@@ -377,7 +379,7 @@ TEST_F(RequestBoardTest, TheHotTimeBannerWaitsForTheTutorialToEnd) {
   EXPECT_NEAR(board->HottimeProgressBar->value(), 0.5f, 0.01f);
 
   field->type = FieldType::FriendHome;  // the banner belongs to the own home and the plaza
-  board->IsOpenRequestInFriendHome = true;
+  CDRequestInfo::Get()->IsOpenRequestInFriendHome = true;
   board->SetByUpdateList(false);
   EXPECT_FALSE(board->HottimeInfo->ActiveSelf());
 }

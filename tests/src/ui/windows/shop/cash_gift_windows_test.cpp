@@ -15,7 +15,7 @@
 #include "context/shop/cd_shop.h"
 #include "context/social/cd_guest_book.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_screens.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "context/visit/cd_friend_home.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
@@ -122,7 +122,7 @@ class CashGiftWindowsTest : public FrameworkTest {
   }
 
   QmUIWindowShopCash* OpenCash(std::optional<Tab> tab = std::nullopt) {
-    if (tab) UtilScreensSeam().Get().SetCashShopTab(*tab, false);
+    if (tab) CDShop::Get()->SetCashShopTab(*tab, false);
     QmUIMode::Begin(eQmUIMode::Shop_Cash, QmUIMode::useWindowTask);
     RunBatches();
     h.Step(3);
@@ -259,9 +259,10 @@ TEST_F(CashGiftWindowsTest, TheOpeningTabShowsItsRowsAndNoticeAndAPlainReopening
     EXPECT_EQ(cash->ShopItemLayout->OverlaySpace, c.notice ? 90 : 0);
     EXPECT_TRUE(TabToggle(cash, c.shown)->value());
     EXPECT_FALSE(CDShop::Get()->TagStore().IsNewTagByTab(static_cast<int32_t>(c.shown)));
-    EXPECT_TRUE(UtilScreensSeam().Get().IsCashShopShown());
+    EXPECT_TRUE(QmUiServices::IsWindowShown(eQmWindowType::Shop_Cash));
     CloseCash();
-    EXPECT_FALSE(UtilScreensSeam().Get().IsCashShopShown());
+    EXPECT_FALSE(QmUiServices::IsWindowShown(eQmWindowType::Shop_Cash));
+    EXPECT_EQ(CDShop::Get()->CashShopTab(), Tab::CASH) << "the next opening starts on the cash tab";
     EXPECT_EQ(cash->m_CurrentTabType, Tab::CASH);
     EXPECT_TRUE(cash->LayoutItemList.empty());
   }

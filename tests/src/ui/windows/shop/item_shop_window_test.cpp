@@ -36,6 +36,7 @@
 #include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "foundation/ui_services/qm_util_modes.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_slot.h"
@@ -352,17 +353,17 @@ TEST_F(ItemShopWindowTest, TheShopAnswersWhichTabsAreOnOfferAndTheLastGoodsSelli
   for (const Case& c : {Case{"tree", 101, true}, Case{"season off", 107, true}, Case{"no such tab", 999, false},
                         Case{"the cash shop's tab", 201, false}}) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(TradeWindowsSeam()->ShopIsActiveTab(c.tab), c.active);
+    EXPECT_EQ(QmGetItemMgr::IsShopTabOnOffer(c.tab), c.active);
   }
-  const DBC_ShopGoods* seed = CDShop::Get()->IsContainItem(11);
+  const DBC_ShopGoods* seed = CDShop::Get()->IsContainItem(11, &QmGetItemMgr::IsShopTabOnOffer);
   ASSERT_NE(seed, nullptr);
   EXPECT_EQ(seed->ShopID(), 1);
-  ASSERT_NE(CDShop::Get()->IsContainItem(14), nullptr);
+  ASSERT_NE(CDShop::Get()->IsContainItem(14, &QmGetItemMgr::IsShopTabOnOffer), nullptr);
   QmUIWindowShop* shop = QmUIMode::WindowShop();
   ASSERT_NE(shop, nullptr);
   TabToggle(shop, Tab::LIVESTOCK)->GetGameObject()->SetActive(false);
-  EXPECT_FALSE(TradeWindowsSeam()->ShopIsActiveTab(102));
-  EXPECT_EQ(CDShop::Get()->IsContainItem(14), nullptr) << "goods of an inactive tab are not offered";
+  EXPECT_FALSE(QmGetItemMgr::IsShopTabOnOffer(102));
+  EXPECT_EQ(CDShop::Get()->IsContainItem(14, &QmGetItemMgr::IsShopTabOnOffer), nullptr) << "goods of an inactive tab are not offered";
   EXPECT_EQ(QmUIWindowShop::GetShopIdByItemId(11), 20) << "the last goods row of every shop";
   EXPECT_EQ(QmUIWindowShop::GetShopIdByItemId(99), 21);
   EXPECT_EQ(QmUIWindowShop::GetShopIdByItemId(77), 0);
