@@ -19,6 +19,5 @@ void QmWireWindowsExpedition() {
   AvatarWindowsSeam().Install(MakeExpeditionAvatarWindows(AvatarWindowsSeam().Installed()));
   MainMenuAirBalloonSeam().Install(MakeAirBalloonMenuButton());
   VoyagePopupsSeam().Install(MakeVoyagePopups());
-  SlotVoyageBuffTooltipSeam().Install(MakeVoyageBuffTooltip());
   InstallAirBalloonPetTooltip();
 }

@@ -10,7 +10,6 @@
 #include "requests/qm_request_greeting.h"
 #include "requests/qm_request_quest.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
-#include "ui/slots/ports/qm_slot_welcome_event_port.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
@@ -26,7 +25,6 @@ void QmWireWindowsProgress() {
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
   UIDisplayWindowsSeam().Install(MakeQmAchievementBanner(UIDisplayWindowsSeam().Installed()));
   LoginBonusScreensSeam().Install(MakeQmHudRetentionBonusIcon());
-  SlotWelcomeEventWindowSeam().Install(MakeQmWelcomeEventRow());
   BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies(BenefitWindowsSeam().Installed()));
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());
   // The guide book: its menu button and UI link wrap what other windows installed before.

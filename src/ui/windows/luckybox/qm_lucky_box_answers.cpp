@@ -74,15 +74,6 @@ class LuckyBoxManagerAnswers final : public QmNoLuckyBoxManager {
   }
 };
 
-class LuckyBoxRowsAnswers final : public IQmSlotLuckyBoxes {
- public:
-  bool HasNewLuckyBox(int32_t lbId) override { return Mgr() && Mgr()->HasNewLuckyBox(lbId); }
-  bool IsSlodOut(int32_t lbRewardId) override { return Mgr() && Mgr()->IsSlodOut(lbRewardId); }
-  void ShowLuckyBoxInfo(const std::shared_ptr<QmLuckyBoxData>& data) override {
-    if (QmLuckyBoxMgr* mgr = Mgr()) mgr->ShowLuckyBoxInfo(data);
-  }
-};
-
 class LuckyBoxListAnswers final : public IQmLuckyBoxList {
  public:
   std::optional<float> LastRefreshTime() override {
@@ -154,7 +145,6 @@ class LuckyBoxActionSpotWorld final : public IQmActionSpotWorld {
 
 void QmInstallLuckyBoxAnswers() {
   LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManagerAnswers>());
-  SlotLuckyBoxesSeam().Install(std::make_shared<LuckyBoxRowsAnswers>());
   LuckyBoxListSeam().Install(std::make_shared<LuckyBoxListAnswers>());
   TradeWindowsSeam().Install(std::make_shared<LuckyBoxTradeWindows>());
   ActionSpotWorldSeam().Install(std::make_shared<LuckyBoxActionSpotWorld>(ActionSpotWorldSeam().Installed()));

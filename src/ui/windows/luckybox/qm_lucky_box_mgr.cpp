@@ -361,8 +361,15 @@ std::vector<std::shared_ptr<QmUILayoutLuckyBoxSlot::ItemSlotData>> QmLuckyBoxMgr
   std::vector<std::shared_ptr<QmUILayoutLuckyBoxSlot::ItemSlotData>> rows;
   if (m_groups.find(ShowLuckyBoxGroup) == m_groups.end()) return rows;
   for (const BoxPtr& box : m_lbList)
-    if (IsInGroup(ShowLuckyBoxGroup, box->LBId) && IsShow(*box))
-      rows.push_back(std::make_shared<QmUILayoutLuckyBoxSlot::ItemSlotData>(box));
+    if (IsInGroup(ShowLuckyBoxGroup, box->LBId) && IsShow(*box)) {
+      auto row = std::make_shared<QmUILayoutLuckyBoxSlot::ItemSlotData>(box);
+      // The new marks are this manager's table; the info window opens through its step.
+      row->isNew = [](int32_t lbId) { return QmLuckyBoxMgr::IsInstancing() && QmLuckyBoxMgr::Get()->HasNewLuckyBox(lbId); };
+      row->showInfo = [](const std::shared_ptr<QmLuckyBoxData>& data) {
+        if (QmLuckyBoxMgr* mgr = QmLuckyBoxMgr::Get()) mgr->ShowLuckyBoxInfo(data);
+      };
+      rows.push_back(std::move(row));
+    }
   return rows;
 }
 

@@ -10,7 +10,6 @@
 class IQmQuestReplyWindows;
 class IQmUIDisplayWindows;
 class IQmLoginBonusScreens;
-class IQmSlotWelcomeEventWindow;
 class IQmBenefitWindows;
 
 // The achievement book's replies (list, claim, worn title) and the guide book's collection items; the quest windows' replies keep the
@@ -23,9 +22,8 @@ std::function<void(int32_t)> MakeQmAchieveCompletePopup();
 // The HUD groups: the returning-player bonus icon and the event arrow (the login bonus screens'
 // other calls keep their fallback until those windows land).
 std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon();
-// The welcome event: its rows' claim, and the claim's reply (over the benefit answers installed
-// before it: the post box, gift and M-point windows').
-std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow();
+// The welcome event's claim reply (over the benefit answers installed before it: the post box,
+// gift and M-point windows').
 std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies(std::shared_ptr<IQmBenefitWindows> below);
 // The monthly login bonus window for the monthly record's result, when there is one.
 std::function<void()> MakeQmShowMonthLoginBonus();
