@@ -45,7 +45,6 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/shared/qm_url_image_load_manager.h"
-#include "ui/slots/economy/qm_ui_layout_room_hav.h"
 #include "ui/windows/home_edit/qm_ui_window_room_top.h"
 #include "ui/windows/qm_ui_window_game_option.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
@@ -224,10 +223,6 @@ void QmWireRequests() {
   RoomFieldSeam().Install(std::make_shared<QmRoomFieldSteps>());
   // A visit's loaded home, and the way home when a visit from a shared space loads none.
   VisitLoadingSeam().Install(std::make_shared<QmVisitFieldSteps>());
-  // An owned room's visit button runs the room visit chain.
-  SlotRoomVisitSeam().Install(std::make_shared<QmSlotRoomVisit>([](int32_t roomFieldUniqueKey) {
-    QmRequest::Request("QmRequest._Room_Visit", QmRequestRoom::_Room_Visit(roomFieldUniqueKey));
-  }));
   // Offer windows draw with the UI, under the window manager's HUD camera.
   OfferControllerParentSeam().Install(QmOfferControllerParent([]() -> rt::Transform* {
     QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;

@@ -17,6 +17,5 @@ void QmWireWindowsExpedition() {
   PetCareWindowsSeam().Install(MakeExpeditionPetCareWindows(PetCareWindowsSeam().Installed()));
   MainMenuAirBalloonSeam().Install(MakeAirBalloonMenuButton());
   VoyagePopupsSeam().Install(MakeVoyagePopups());
-  SlotVoyageBuffTooltipSeam().Install(MakeVoyageBuffTooltip());
   InstallAirBalloonPetTooltip();
 }

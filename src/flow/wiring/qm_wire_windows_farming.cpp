@@ -14,8 +14,6 @@
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "social/qm_space_world.h"
-#include "ui/slots/ports/qm_slot_food_rows_port.h"
-#include "ui/slots/ports/qm_slot_pet_house_port.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
@@ -28,12 +26,10 @@ void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
   PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));
-  SlotFoodRowsSeam().Install(MakeFoodEaterRows(SlotFoodRowsSeam().Installed()));
   PetCareWindowsSeam().Install(MakePetCareWindows());
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
   PetHouseWindowsSeam().Install(MakePetCatchHouseWindows(PetHouseWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(MakePetCatchMainMenu(MainMenuWindowsSeam().Installed()));
-  SlotPetHouseWindowSeam().Install(MakePetHouseRowsWindow());
   // The taming scene: the spot's action and background, the put-food answers, the catch game's
   // chat; the pet mode opens the pet house.
   PetHouseWindowsSeam().Install(MakePetTamingHouseWindows(PetHouseWindowsSeam().Installed()));

@@ -14,7 +14,6 @@
 #include "requests/qm_request_profile_images.h"
 #include "requests/qm_timeline_windows.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
-#include "ui/slots/ports/qm_guild_rows_port.h"
 #include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_ui_window_guild_members.h"
@@ -44,11 +43,9 @@ void QmWireWindowsGuild() {
       QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));
   if (std::shared_ptr<IQmChatSpaces> spaces = ChatSpacesSeam().Installed())
     ChatSpacesSeam().Install(std::make_shared<QmGuildChannelInfoLayer>(std::move(spaces)));
-  GuildRowWindowsSeam().Install(std::make_shared<QmGuildRowWindowsPort>());
   SpaceWindowsSeam().Install(std::make_shared<QmGuildChatSpaceLayer>(SpaceWindowsSeam().Installed()));
   GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>());
   MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>(MainMenuWindowsSeam().Installed()));
-  SlotDonationPanelSeam().Install(std::make_shared<QmGuildDonationPanelPort>());
   PhotoImageCropSeam().Install(
       QmPhotoShowImageCrop([](const std::string& path, std::shared_ptr<rt::Texture2D> texture) {
         if (QmUIWindowPopupImageCrop* crop = QmUIMode::WindowImageCrop()) crop->ShowImageCrop(path, std::move(texture));

@@ -187,12 +187,6 @@ class SlotItemWindows final : public QmSlotNoItemWindows {
   void ShowMarketExtendWindow(const std::string& notice) override {
     if (QmUIWindowPopupExtend* w = Extend()) w->ShowMarketExtendWindow(NoticeOf(notice));
   }
-  void UpdateExchangeItem() override {
-    if (QmUIWindowExchangeItem* w = QmUIWindowExchangeItem::Existing()) w->UpdateExchangeItem();
-  }
-  void UpdateLayoutScroll(bool keepPosition) override {
-    if (QmUIWindowExchangeItem* w = QmUIWindowExchangeItem::Existing()) w->UpdateLayoutScroll(keepPosition);
-  }
 };
 
 // The loading bar of a zone opening or a room upgrade; the zone's result is another family's.

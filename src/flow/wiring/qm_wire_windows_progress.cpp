@@ -10,7 +10,6 @@
 #include "requests/qm_request_greeting.h"
 #include "requests/qm_request_quest.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
-#include "ui/slots/ports/qm_slot_welcome_event_port.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
@@ -27,7 +26,6 @@ void QmWireWindowsProgress() {
   UIDisplayWindowsSeam().Install(MakeQmAchievementBanner(UIDisplayWindowsSeam().Installed()));
   // The daily bonus's re-check after a reset: the flow's batch, status and task calls have no answer yet.
   LoginBonusScreensSeam().Install(std::make_shared<QmNoLoginBonusScreens>());
-  SlotWelcomeEventWindowSeam().Install(MakeQmWelcomeEventRow());
   BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies(BenefitWindowsSeam().Installed()));
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());
   // The guide book: its menu button and UI link wrap what other windows installed before.

@@ -16,7 +16,6 @@
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
-#include "ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
 #include "ui/windows/guidebook/qm_collection_search_manager.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
@@ -153,29 +152,6 @@ class QuestFinishReplies final : public IQmQuestReplyWindows {
   std::shared_ptr<IQmQuestReplyWindows> below_;
 };
 
-// The retention rows' buttons and fly-outs go to the retention window; the where-to-get marks
-// ask the navigator, the hand-over fly-outs the overlay's minus marker.
-class RetentionRows final : public IQmRetentionQuestRowWindow {
- public:
-  void OnClickShortCut(QmUILayoutQuestRetentionSlot& row, int index) override {
-    if (QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get()) w->OnClickShortCut(row, index);
-  }
-  void SetPopupPass(QmUILayoutQuestRetentionSlot& row, int index) override {
-    if (QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get()) w->SetPopupPass(row, index);
-  }
-  void OnClickQuestComplete(QmUILayoutQuestRetentionSlot& row) override {
-    if (QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get()) w->OnClickQuestComplete(row);
-  }
-  void PlayRewardAction(const std::vector<RewardActionInfo>& rewards) override {
-    if (QmUIWindowQuestRetentionMain* w = QmUIWindowQuestRetentionMain::Get()) w->PlayRewardAction(rewards);
-  }
-  bool IsQuestQuickMove(const CDQuestStepInfo& info) override { return QmGetItemMgr::IsQuestQuickkMove(info); }
-  std::optional<float> QuestItemMinus(int32_t itemId, int32_t count, rt::Vector3 pos) override {
-    const QmQuestItemMinus& minus = QuestItemMinusSeam().Get();
-    return minus ? minus(itemId, count, pos) : std::nullopt;
-  }
-};
-
 // A tap on a quest NPC in the home opens the quest window; the rest is the NPCs' fallback.
 class QuestNpcWindows final : public IQmNPCWindows {
  public:
@@ -208,7 +184,6 @@ void QmWireWindowsQuest() {
   }));
   // The navigator's sources for a step's items.
   QuestItemQuickMoveSeam().Install(QmQuestItemQuickMove(&QmGetItemMgr::GetQuestItemQuickMove));
-  RetentionQuestRowWindowSeam().Install(std::make_shared<RetentionRows>());
   MissionShortcutWindowsSeam().Install(std::make_shared<MissionShortcuts>(MissionShortcutWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<QuestTabWindows>(UITabWindowsSeam().Installed()));
 }

@@ -17,8 +17,6 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
-#include "ui/slots/economy/qm_ui_layout_search_item_slot.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/request/qm_request_window_links.h"
 #include "ui/windows/request/qm_request_window_ports.h"
@@ -34,10 +32,6 @@ void QmWireWindowsRequest() {
     QmRemoveBlockedPlayerFromSpaces(playerId);
   }));
   UITabWindowsSeam().Install(MakeQmRequestSelectKeywords(UITabWindowsSeam().Installed()));
-  SlotShowRequestReadySeam().Install(QmSlotShowRequestReady(&QmRequestReadyOpen));
-  // The rows' reset and the friend row's owner profile are the board requests' routines.
-  SlotResetRequestSeam().Install(QmSlotResetRequest(&QmRequestBoard::_Reset_Request));
-  SlotProfileRequestInfoSeam().Install(QmSlotProfileRequestInfo(&QmRequestBoard::_GetProfile_RequestInfo));
   QmOnlinePush::SetKindAction(static_cast<int32_t>(Quenmar::GameData::Ref_PushData::REQUEST_FINISH_NOTICE),
                               [](const OVValue& data, const auto&) {
                                 if (auto push = QmOnlinePush::GetPushData<QmOnlinePush_Request>(data))

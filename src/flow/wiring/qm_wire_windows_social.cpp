@@ -42,7 +42,6 @@
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_chat.h"
 #include "ui/windows/social/qm_ui_window_square_chat.h"
-#include "ui/slots/social/qm_messenger_wake_up.h"
 #include "context/social/cd_friend.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
@@ -302,7 +301,6 @@ void QmWireWindowsSocial() {
   DressRoomNeighboursSeam().Install(std::make_shared<SocialDressRoomNeighbours>());
   PhotoPreviewNeighboursSeam().Install(
       std::make_shared<FriendProfilePreviewNeighbours>(PhotoPreviewNeighboursSeam().Installed()));
-  MessengerWakeUpSeam().Install(QmMessengerWakeUp(&QmMessengerWakeUpHook::Platform));
   SpaceWindowsSeam().Install(std::make_shared<SquareChatWindows>(SpaceWindowsSeam().Installed()));
   if (std::shared_ptr<IQmChatSpaces> spaces = ChatSpacesSeam().Installed())
     ChatSpacesSeam().Install(std::make_shared<PlazaChannelInfo>(std::move(spaces)));

@@ -16,7 +16,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/common/qm_slot_photo.h"
-#include "ui/slots/ports/qm_slot_food_rows_port.h"
 
 RT_RECORD(QmUILayoutFoodEatFriendSlot, QmUILayoutDrawItem, RT_FIELD(NpcImageSprite), RT_FIELD(m_ToLloFriendWidget),
           RT_FIELD(m_friendNameLabel))
@@ -94,7 +93,7 @@ void QmUILayoutFoodEatFriendSlot::UpdateSlotState() {
   } else {
     QmUtil::SetActive(NpcImageSprite.Get(), false);
     QmSlotPhoto::ShowThumb(loader, rec.ProfileUrl);
-    QmUtil::SetActive(m_ToLloFriendWidget.Get(), SlotFoodRowsSeam().Get().IsMessengerFriend(rec.PlayerID));
+    QmUtil::SetActive(m_ToLloFriendWidget.Get(), rec.isMessengerFriend && rec.isMessengerFriend(rec.PlayerID));
     name = rec.PlayerNickName;
   }
   QmUtil::SetLabelText(m_friendNameLabel.Get(), rt::ui::UIText::EscapeSymbols(name));

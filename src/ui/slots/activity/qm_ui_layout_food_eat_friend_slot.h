@@ -3,6 +3,7 @@
 // face and name. Blocked and invalid players show the stand-in NPC face.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,15 +26,19 @@ class QmUILayoutFoodEatFriendSlot : public QmUILayoutDrawItem {
   // A copy of one eater, taken when the list is built.
   class SlotData : public QmUILayoutItem::DrawData {
    public:
-    explicit SlotData(const CDFoodEaterSlot& eater)
+    explicit SlotData(const CDFoodEaterSlot& eater, std::function<bool(const std::string&)> isMessengerFriend = nullptr)
         : PlayerID(eater.PlayerID),
           ProfileUrl(eater.ProfileUrl),
           PlayerNickName(eater.PlayerNickName),
           IsInvalidUser(eater.IsInvalidUser),
-          IsNpc(eater.IsNpc) {}
+          IsNpc(eater.IsNpc),
+          isMessengerFriend(std::move(isMessengerFriend)) {}
     std::string PlayerID, ProfileUrl, PlayerNickName;
     bool IsInvalidUser = false;
     bool IsNpc = false;
+    // Given by the list that fills the row: whether a player is a messenger friend (the row then
+    // shows the messenger mark). None: nobody is.
+    std::function<bool(const std::string& playerId)> isMessengerFriend;
   };
 
   // The face blocked and invalid players are shown with.

@@ -25,7 +25,6 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
-#include "ui/slots/ports/qm_slot_food_rows_port.h"
 
 RT_RECORD(QmUILayoutFoodEmptySlot, QmUILayoutDrawItem, RT_FIELD(m_objEmptyFood))
 RT_COMPONENT(QmUILayoutFoodEmptySlot)
@@ -101,9 +100,16 @@ void QmUILayoutFoodEmptySlot::OnDespawnedDrawItem() {
     if (preview->HasFieldObject()) preview->DespawnObject();
 }
 
+namespace {
+rt::Signal<void(const std::vector<CDFoodEaterSlot>&)> g_ShowEaters;
+}  // namespace
+
+rt::Sink<void(const std::vector<CDFoodEaterSlot>&)> QmUILayoutFoodEmptySlot::OnShowEaters() {
+  return g_ShowEaters.GetSink();
+}
+
 void QmUILayoutFoodEmptySlot::OnClick_ShowEatingUserInfo() {
-  if (m_emptySlot && m_emptySlot->cdFieldObject)
-    SlotFoodRowsSeam().Get().ShowFoodEaters(m_emptySlot->cdFieldObject->EatingUserSlotList);
+  if (m_emptySlot && m_emptySlot->cdFieldObject) g_ShowEaters.Raise(m_emptySlot->cdFieldObject->EatingUserSlotList);
 }
 
 void QmUILayoutFoodEmptySlot::OnClick_Clean() {

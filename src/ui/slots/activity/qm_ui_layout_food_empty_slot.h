@@ -10,10 +10,12 @@
 
 #include "context/home/cd_food_password.h"
 #include "context/quest/qm_reward_action_info.h"
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
 
 class QmUIFoodEmptyBonusSlot;
+struct CDFoodEaterSlot;
 
 class QmUILayoutFoodEmptySlot : public QmUILayoutDrawItem {
  public:
@@ -41,6 +43,8 @@ class QmUILayoutFoodEmptySlot : public QmUILayoutDrawItem {
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void OnDespawnedDrawItem() override;
   void OnClick_ShowEatingUserInfo();
+  // Told to the plate list that lists the row while it shows: the eaters of a plate to list.
+  static rt::Sink<void(const std::vector<CDFoodEaterSlot>& eaters)> OnShowEaters();
   void OnClick_Clean();
   // One bonus as it reaches the HUD: the amount after the wallet caps, and whether it flies at
   // all (a capped-out currency or an item that no longer fits does not).

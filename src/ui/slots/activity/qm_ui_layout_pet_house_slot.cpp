@@ -21,7 +21,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_pet_house_port.h"
 
 RT_RECORD(QmUILayoutPetHouseSlot, QmUILayoutDrawItem, RT_FIELD(m_togetherWidget), RT_FIELD(m_togetherNameLabel),
           RT_FIELD(m_togetherEvolutionLabel), RT_FIELD(m_togetherGradeIcon), RT_FIELD(m_togetherCheckIcon),
@@ -57,7 +56,10 @@ bool IsOwned(const CDPet* pet) { return pet && !pet->IsTemp; }
 
 }  // namespace
 
-QmUILayoutPetHouseSlot::SlotData::SlotData(std::shared_ptr<CDPet> pet) : m_pet(std::move(pet)) { SetIsSelect(false); }
+QmUILayoutPetHouseSlot::SlotData::SlotData(std::shared_ptr<CDPet> pet, std::function<bool()> isFeeding)
+    : isFeeding(std::move(isFeeding)), m_pet(std::move(pet)) {
+  SetIsSelect(false);
+}
 
 void QmUILayoutPetHouseSlot::SlotData::SetIsSelect(bool select) {
   const CDPet* pet = m_pet.get();
@@ -81,7 +83,7 @@ eQmLayoutSpawnResult QmUILayoutPetHouseSlot::OnSpawnedDrawItem(QmUILayoutItem* o
       view->DisplayPetEvolutionLv = pet->PetEvolutionStep();
       view->SpawnObject();
     }
-    SetIsSelectMode(SlotPetHouseWindowSeam()->IsFeedingMode());
+    SetIsSelectMode(data->IsFeeding());
   }
   SetPetInfo(pet);
   return eQmLayoutSpawnResult::None;

@@ -5,6 +5,7 @@
 // survives scrolling; a pet away on the air-balloon expedition can be neither selected nor
 // touched.
 
+#include <functional>
 #include <memory>
 
 #include "ui_base/kit/qm_ui_layout.h"
@@ -27,8 +28,12 @@ class QmUILayoutPetHouseSlot : public QmUILayoutDrawItem {
   // Also the record of the main variant.
   class SlotData : public QmUILayoutItem::DrawData {
    public:
-    explicit SlotData(std::shared_ptr<CDPet> pet);
+    explicit SlotData(std::shared_ptr<CDPet> pet, std::function<bool()> isFeeding = nullptr);
     void SetPet(std::shared_ptr<CDPet> pet) { m_pet = std::move(pet); }
+    // Given by the pet house that lists the row: whether it is choosing pets to feed together
+    // (the row then shows its selection box). None: no feeding is under way.
+    std::function<bool()> isFeeding;
+    bool IsFeeding() const { return isFeeding && isFeeding(); }
     bool IsSelect() const { return m_isSelect; }
     // Stays false without a pet, while its food cool time runs or while it is on the expedition.
     void SetIsSelect(bool select);

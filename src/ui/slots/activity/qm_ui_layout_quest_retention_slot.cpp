@@ -55,15 +55,6 @@ RT_COMPONENT(QmUILayoutQuestRetentionSlot)
 RT_MESSAGE_NAMES(QmQuestRetentionSlotMessages, QM_QUEST_RETENTION_SLOT_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_QUEST_RETENTION_SLOT_MESSAGES)
 
-rt::Seam<IQmRetentionQuestRowWindow>& RetentionQuestRowWindowSeam() {
-  static rt::Seam<IQmRetentionQuestRowWindow> seam("IQmRetentionQuestRowWindow", "windows",
-                                                   []() -> std::shared_ptr<IQmRetentionQuestRowWindow> {
-                                                     return std::make_shared<QmNoRetentionQuestRowWindow>();
-                                                   });
-  return seam;
-}
-RT_SEAM_AT_START(RetentionQuestRowWindowSeam);
-
 namespace {
 
 constexpr int32_t kBoyCharId = 200;
@@ -253,6 +244,23 @@ rt::ui::UIPanel* QmUILayoutQuestRetentionSlot::ClipRect() const {
   return data ? data->FirstRect.Get() : nullptr;
 }
 
+const QmUILayoutQuestRetentionSlot::Owner* QmUILayoutQuestRetentionSlot::ListOwner() const {
+  const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  return data ? data->ListOwner.get() : nullptr;
+}
+
+void QmUILayoutQuestRetentionSlot::OnClickShortCut(int index) {
+  if (const Owner* owner = ListOwner(); owner && owner->shortCut) owner->shortCut(*this, index);
+}
+
+void QmUILayoutQuestRetentionSlot::OnClickPassStep(int index) {
+  if (const Owner* owner = ListOwner(); owner && owner->pass) owner->pass(*this, index);
+}
+
+void QmUILayoutQuestRetentionSlot::OnClickQuestComplete() {
+  if (const Owner* owner = ListOwner(); owner && owner->complete) owner->complete(*this);
+}
+
 eQmLayoutSpawnResult QmUILayoutQuestRetentionSlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
   if (const auto data = QmSlotRecord::Exact<ItemSlotData>(*this)) {
@@ -346,7 +354,8 @@ void QmUILayoutQuestRetentionSlot::SetQuestStepInfo() {
   MinusItemID.fill(0);
   MinusItemCount.fill(0);
   if (!ctx.QuestInfo) return;
-  const auto quickMove = [](const CDQuestStepInfo& info) { return RetentionQuestRowWindowSeam()->IsQuestQuickMove(info); };
+  const Owner* owner = ListOwner();
+  const auto quickMove = [owner](const CDQuestStepInfo& info) { return owner && owner->quickMove && owner->quickMove(info); };
   const auto& steps = ctx.QuestInfo->QuestStepInfoList;
   for (size_t i = 0; i < steps.size() && i < static_cast<size_t>(kStepSlots); ++i) {
     if (!steps[i]) continue;
@@ -360,11 +369,12 @@ void QmUILayoutQuestRetentionSlot::SetQuestStepInfo() {
 bool QmUILayoutQuestRetentionSlot::ActionMinusItem(float& waitTime) {
   if (mQuestRetention) mQuestRetention->SetIsEnableComplate(false);
   bool shown = false;
-  for (size_t i = 0; i < static_cast<size_t>(kStepSlots); ++i) {
+  const Owner* owner = ListOwner();
+  for (size_t i = 0; i < static_cast<size_t>(kStepSlots) && owner && owner->minusItem; ++i) {
     if (MinusItemID[i] == 0) continue;
     rt::GameObject* at = i < objMinusItem.size() ? objMinusItem[i].Get() : nullptr;
     const rt::Vector3 pos = (at ? at : GetGameObject())->GetTransform()->Position();
-    if (std::optional<float> d = RetentionQuestRowWindowSeam()->QuestItemMinus(MinusItemID[i], MinusItemCount[i], pos)) {
+    if (std::optional<float> d = owner->minusItem(MinusItemID[i], MinusItemCount[i], pos)) {
       waitTime = *d;
       shown = true;
     }
@@ -405,7 +415,7 @@ void QmUILayoutQuestRetentionSlot::OnRes_QuestComplete(const std::vector<std::sh
         default: break;
       }
     }
-  if (!actions.empty()) RetentionQuestRowWindowSeam()->PlayRewardAction(actions);
+  if (const Owner* owner = ListOwner(); !actions.empty() && owner && owner->playRewards) owner->playRewards(actions);
   if (QmUIChildWidgetAlign* align = Widget_Reward_Align.Get()) align->ReAlign();
 }
 

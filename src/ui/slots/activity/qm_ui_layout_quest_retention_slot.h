@@ -1,8 +1,8 @@
 #pragma once
 // One quest of a returning-player set: title, NPC line, up to three steps with progress, icons,
-// pass price and shortcut marks, the rewards and the complete button. The buttons go to the
-// set's window; the window calls back for the hand-over fly-outs and the reward fly-outs. The
-// quest's remaining time is the window's.
+// pass price and shortcut marks, the rewards and the complete button. The buttons, the
+// hand-over fly-outs and the reward fly-outs go to the set's window through the handlers it
+// gives each record. The quest's remaining time is the window's.
 //
 // The step display (QmFillQuestStep) is shared with the quest window, which shows the same
 // steps one quest at a time.
@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "context/quest/qm_reward_action_info.h"
-#include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "ui_base/kit/qm_ui_layout.h"
@@ -41,31 +40,6 @@ struct QmQuestStepItem {
 QmQuestStepItem QmFillQuestStep(CDQuestStep& step, const CDQuestStepInfo& info, rt::Component* iconView,
                                 rt::ui::UIPanel* clip, const std::function<bool(const CDQuestStepInfo&)>& quickMove);
 
-// What a retention row asks of its window (the retention quest window).
-class IQmRetentionQuestRowWindow {
- public:
-  virtual ~IQmRetentionQuestRowWindow() = default;
-  virtual void OnClickShortCut(QmUILayoutQuestRetentionSlot& row, int index) = 0;
-  virtual void SetPopupPass(QmUILayoutQuestRetentionSlot& row, int index) = 0;
-  virtual void OnClickQuestComplete(QmUILayoutQuestRetentionSlot& row) = 0;
-  virtual void PlayRewardAction(const std::vector<RewardActionInfo>& rewards) = 0;
-  virtual bool IsQuestQuickMove(const CDQuestStepInfo& info) = 0;
-  // A "-count" fly-out of an item the quest takes: its duration, or none when none was shown.
-  virtual std::optional<float> QuestItemMinus(int32_t itemId, int32_t count, rt::Vector3 pos) = 0;
-};
-
-class QmNoRetentionQuestRowWindow : public IQmRetentionQuestRowWindow {
- public:
-  void OnClickShortCut(QmUILayoutQuestRetentionSlot&, int) override {}
-  void SetPopupPass(QmUILayoutQuestRetentionSlot&, int) override {}
-  void OnClickQuestComplete(QmUILayoutQuestRetentionSlot&) override {}
-  void PlayRewardAction(const std::vector<RewardActionInfo>&) override {}
-  bool IsQuestQuickMove(const CDQuestStepInfo&) override { return false; }
-  std::optional<float> QuestItemMinus(int32_t, int32_t, rt::Vector3) override { return std::nullopt; }
-};
-
-rt::Seam<IQmRetentionQuestRowWindow>& RetentionQuestRowWindowSeam();
-
 class QmUILayoutQuestRetentionSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutQuestRetentionSlot);
@@ -74,12 +48,26 @@ class QmUILayoutQuestRetentionSlot : public QmUILayoutDrawItem {
   // Copied by description, so a pooled copy's references point into the copy.
   std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
+  // What the window that lists the rows gives them: where their buttons and reward fly-outs go,
+  // whether a step's items can be fetched somewhere, and the "-count" fly-out of an item the
+  // quest takes (its duration, or none when none was shown). A row without one does nothing.
+  struct Owner {
+    std::function<void(QmUILayoutQuestRetentionSlot& row, int index)> shortCut;
+    std::function<void(QmUILayoutQuestRetentionSlot& row, int index)> pass;
+    std::function<void(QmUILayoutQuestRetentionSlot& row)> complete;
+    std::function<void(const std::vector<RewardActionInfo>& rewards)> playRewards;
+    std::function<bool(const CDQuestStepInfo& info)> quickMove;
+    std::function<std::optional<float>(int32_t itemId, int32_t count, rt::Vector3 pos)> minusItem;
+  };
+
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:
-    ItemSlotData(std::shared_ptr<CDQuestRetention> context, rt::ui::UIPanel* rect)
-        : Context(std::move(context)), FirstRect(rect) {}
+    ItemSlotData(std::shared_ptr<CDQuestRetention> context, rt::ui::UIPanel* rect,
+                 std::shared_ptr<const Owner> owner = nullptr)
+        : Context(std::move(context)), FirstRect(rect), ListOwner(std::move(owner)) {}
     std::shared_ptr<CDQuestRetention> Context;
     rt::Ref<rt::ui::UIPanel> FirstRect;
+    std::shared_ptr<const Owner> ListOwner;
   };
 
   std::vector<rt::Ref<rt::Component>> ObjectHandlerStepIcon;
@@ -97,13 +85,13 @@ class QmUILayoutQuestRetentionSlot : public QmUILayoutDrawItem {
   void OnDespawnedDrawItem() override;
   void UpdateQuestInfo();
 
-  void OnClickShortCut1() { RetentionQuestRowWindowSeam()->OnClickShortCut(*this, 0); }
-  void OnClickShortCut2() { RetentionQuestRowWindowSeam()->OnClickShortCut(*this, 1); }
-  void OnClickShortCut3() { RetentionQuestRowWindowSeam()->OnClickShortCut(*this, 2); }
-  void OnClickPassStep1() { RetentionQuestRowWindowSeam()->SetPopupPass(*this, 0); }
-  void OnClickPassStep2() { RetentionQuestRowWindowSeam()->SetPopupPass(*this, 1); }
-  void OnClickPassStep3() { RetentionQuestRowWindowSeam()->SetPopupPass(*this, 2); }
-  void OnClickQuestComplete() { RetentionQuestRowWindowSeam()->OnClickQuestComplete(*this); }
+  void OnClickShortCut1() { OnClickShortCut(0); }
+  void OnClickShortCut2() { OnClickShortCut(1); }
+  void OnClickShortCut3() { OnClickShortCut(2); }
+  void OnClickPassStep1() { OnClickPassStep(0); }
+  void OnClickPassStep2() { OnClickPassStep(1); }
+  void OnClickPassStep3() { OnClickPassStep(2); }
+  void OnClickQuestComplete();
 
   // The hand-over fly-outs of the steps; true when any was shown, with the last one's duration.
   bool ActionMinusItem(float& waitTime);
@@ -118,4 +106,8 @@ class QmUILayoutQuestRetentionSlot : public QmUILayoutDrawItem {
   void SetQuestRewardInfo();
   void SetQuestStepInfo();
   rt::ui::UIPanel* ClipRect() const;
+  // The owner of the row's record, or none.
+  const Owner* ListOwner() const;
+  void OnClickShortCut(int index);
+  void OnClickPassStep(int index);
 };

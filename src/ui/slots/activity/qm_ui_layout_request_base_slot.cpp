@@ -12,6 +12,7 @@
 #include "network/qm_server_constants.h"
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_board.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/component_types.h"
@@ -30,7 +31,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_purchase.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 
 using namespace Quenmar::GameData;
 
@@ -180,9 +180,8 @@ void QmUILayoutRequestBaseSlot::UpdateIndicator(const TIndicatorOption* tutorial
 }
 
 void QmUILayoutRequestBaseSlot::QueueResetRequest(const std::shared_ptr<CDRequestItem>& request, bool useCash) {
-  const QmSlotResetRequest& reset = SlotResetRequestSeam().Get();
-  if (!reset || !request) return;
-  QmRequest::Request("QmRequest._Reset_Request", reset(request, useCash));
+  if (!request) return;
+  QmRequest::Request("QmRequest._Reset_Request", QmRequestBoard::_Reset_Request(request, useCash));
 }
 
 void QmUILayoutRequestBaseSlot::PassWaitTimeRequest() {

@@ -5,6 +5,7 @@
 #include "network/messages/social_records.h"
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_board.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
@@ -13,7 +14,6 @@
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_util_profile_image.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 
 RT_RECORD(QmUILayoutRequestFriendSlot, QmUILayoutRequestBaseSlot, RT_FIELD(m_WaitWidget), RT_FIELD(m_RequestInfoWidget),
           RT_FIELD(m_DefaultProfileSprite), RT_FIELD(m_DeniedSprite), RT_FIELD(m_NickNameLabel),
@@ -61,8 +61,7 @@ void QmUILayoutRequestFriendSlot::OnClickRequestSlot(RequestSlotData& data) {
     case eOtherRequestState::AlreadyDone: QueueResetRequest(request, false); return;
     case eOtherRequestState::Normal:
       if (dynamic_cast<RequestFriendSlotData*>(&data)) {
-        if (const QmSlotProfileRequestInfo& open = SlotProfileRequestInfoSeam().Get())
-          QmRequest::Request("QmRequest._GetProfile_RequestInfo", open(request));
+        QmRequest::Request("QmRequest._GetProfile_RequestInfo", QmRequestBoard::_GetProfile_RequestInfo(request));
       }
       return;
     case eOtherRequestState::Wait: PassWaitTimeRequest(); return;

@@ -23,7 +23,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/activity/qm_farming_row_tips.h"
-#include "ui/slots/ports/qm_slot_voyage_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -130,8 +129,8 @@ void QmUILayoutVoyExplorePetSlot::OnButton_Buff() {
   std::vector<std::string> names;
   for (const auto& item : m_buffItems)
     if (const DBC_ItemData* row = item ? item->ItemData() : nullptr) names.emplace_back(row->Name());
-  if (const QmSlotVoyageBuffTooltip& tooltip = SlotVoyageBuffTooltipSeam().Get(); tooltip)
-    tooltip(GetTransform(), kTooltipOptions, names);
+  if (const auto data = QmSlotRecord::Exact<SlotData>(*this); data && data->showBuffs)
+    data->showBuffs(GetTransform(), kTooltipOptions, names);
 }
 
 bool QmUILayoutVoyExplorePetSlot::OnMessage(std::string_view name, const std::any& arg) {

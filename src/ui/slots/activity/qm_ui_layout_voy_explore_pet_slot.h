@@ -3,7 +3,10 @@
 // captain mark, and one icon per worn piece that is a special cloth of the season (crew or
 // captain form), whose names the buff button lists.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gamedata/items/item_enums.h"
@@ -22,15 +25,21 @@ class QmUILayoutVoyExplorePetSlot : public QmUILayoutDrawItem {
   // Copied by description, so a pooled copy's references point into the copy.
   std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
+  // The buff tooltip beside the row listing the names of the avatar's buff items (tooltip option
+  // bits, centre pivot), as the window that lists the row opens it.
+  using ShowBuffs = std::function<void(rt::Transform* follow, int32_t options, const std::vector<std::string>& buffNames)>;
+
   class SlotData : public QmUILayoutItem::DrawData {
    public:
-    SlotData(std::shared_ptr<CDAvatar> avatar, bool isCaptain) : m_pet(std::move(avatar)), m_isStarPet(isCaptain) {}
+    SlotData(std::shared_ptr<CDAvatar> avatar, bool isCaptain, ShowBuffs showBuffs = nullptr)
+        : m_pet(std::move(avatar)), m_isStarPet(isCaptain), showBuffs(std::move(showBuffs)) {}
     void SetPet(std::shared_ptr<CDAvatar> avatar, bool isCaptain) {
       m_pet = std::move(avatar);
       m_isStarPet = isCaptain;
     }
     std::shared_ptr<CDAvatar> m_pet;
     bool m_isStarPet = false;  // the captain
+    ShowBuffs showBuffs;       // none: the buff button shows nothing
   };
 
   rt::Ref<rt::GameObject> m_petInfoWidget, m_petEmptyWidget;  // not driven by the row

@@ -17,8 +17,6 @@
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_donation_panel_port.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -68,6 +66,14 @@ void QmUILayoutExchangeItemSlot::OnDespawnedDrawItem() {
   m_data.reset();
 }
 
+namespace {
+rt::Signal<void()> g_DonationChosen;
+rt::Signal<void()> g_ExchangeChosen;
+}  // namespace
+
+rt::Sink<void()> QmUILayoutExchangeItemSlot::OnDonationChosen() { return g_DonationChosen.GetSink(); }
+rt::Sink<void()> QmUILayoutExchangeItemSlot::OnExchangeChosen() { return g_ExchangeChosen.GetSink(); }
+
 void QmUILayoutExchangeItemSlot::OnButton_SelectExchangeItem() {
   if (!m_data) return;
   const QmExchangeData entry = *m_data;
@@ -77,14 +83,11 @@ void QmUILayoutExchangeItemSlot::OnButton_SelectExchangeItem() {
       donation->SetDonateItem(entry);
       donation->SetBadgeReward(entry);
     }
-    if (screens.IsHaveWindow(eQmWindowType::Guild_Office_Main)) SlotDonationPanelSeam()->UpdateExchangeItem();
+    if (screens.IsHaveWindow(eQmWindowType::Guild_Office_Main)) g_DonationChosen.Raise();
   } else if (entry.m_WindowType == eQmExchangeWindow::ExchangeMachine &&
              (entry.ExchangeType == 0 || entry.ExchangeType == 2)) {
     if (CDExchangeItem* exchange = CDExchangeItem::Get()) exchange->SetItem(entry);
-    if (screens.IsHaveWindow(eQmWindowType::ExchangeMachine_Main)) {
-      SlotItemWindowsSeam()->UpdateExchangeItem();
-      SlotItemWindowsSeam()->UpdateLayoutScroll(false);
-    }
+    if (screens.IsHaveWindow(eQmWindowType::ExchangeMachine_Main)) g_ExchangeChosen.Raise();
   }
   if (rt::Component* picker = screens.GetWindow(eQmWindowType::ExchangeMachine_Select)) screens.CloseWindow(picker);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "context/exchange/cd_exchange_item.h"
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 class QmUIItemIcon;
@@ -37,6 +38,11 @@ class QmUILayoutExchangeItemSlot : public QmUILayoutDrawItem {
   void OnDespawnedDrawItem() override;
   void UpdateSlotInfo(QmUILayoutItem* owner);
   void OnButton_SelectExchangeItem();
+  // Told to the picker that lists the row while it shows, after the choice is in its context
+  // (and only while the window it was chosen for exists): the guild office's donation item, the
+  // exchange machine's item.
+  static rt::Sink<void()> OnDonationChosen();
+  static rt::Sink<void()> OnExchangeChosen();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

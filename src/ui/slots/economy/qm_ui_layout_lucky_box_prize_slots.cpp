@@ -34,9 +34,9 @@ void ReAlign(const std::vector<rt::Ref<QmUIChildWidgetAlign>>& list) {
 }
 
 // The contents and rate rows: the sold-out mark and the prize.
-void ShowPrize(const QmUILayoutDrawItem& row, const DBC_LBGoods* prize, const rt::Ref<rt::GameObject>& limitMark,
-               QmUILayoutLBResult* result) {
-  const bool soldOut = prize && SlotLuckyBoxesSeam()->IsSlodOut(prize->LBRewardId());
+void ShowPrize(const QmUILayoutDrawItem& row, const DBC_LBGoods* prize, const QmLuckyBoxSoldOut& isSoldOut,
+               const rt::Ref<rt::GameObject>& limitMark, QmUILayoutLBResult* result) {
+  const bool soldOut = prize && isSoldOut && isSoldOut(prize->LBRewardId());
   if (limitMark) limitMark->SetActive(soldOut);
   if (result) result->SetLBResult(prize, QmSlotItemPicture::ListClipRect(row), false);
 }
@@ -46,7 +46,7 @@ void ShowPrize(const QmUILayoutDrawItem& row, const DBC_LBGoods* prize, const rt
 eQmLayoutSpawnResult QmUILayoutLuckyBoxItemSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
   if (const auto data = QmSlotRecord::Exact<ItemSlotData>(*this)) {
-    ShowPrize(*this, data->m_dbcLBGoods, m_LimitRootObj, m_LBResult.Get());
+    ShowPrize(*this, data->m_dbcLBGoods, data->isSoldOut, m_LimitRootObj, m_LBResult.Get());
     ReAlignAll();
     EventExecuteUpdateInfo();
   }
@@ -68,7 +68,7 @@ std::string QmUILayoutLuckyBoxRateSlot::RateText(int32_t rate, int32_t totalRate
 eQmLayoutSpawnResult QmUILayoutLuckyBoxRateSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
   if (const auto data = QmSlotRecord::Exact<ItemSlotData>(*this)) {
-    ShowPrize(*this, data->m_dbcLBGoods, m_LimitRootObj, m_LBResult.Get());
+    ShowPrize(*this, data->m_dbcLBGoods, data->isSoldOut, m_LimitRootObj, m_LBResult.Get());
     if (m_labelRate)
       m_labelRate->SetText(RateText(data->m_dbcLBGoods ? data->m_dbcLBGoods->LBItemRate() : 0, data->m_nTotalRate));
     ReAlignAll();

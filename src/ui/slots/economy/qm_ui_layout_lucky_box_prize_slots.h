@@ -4,6 +4,7 @@
 // the points a prize of its grade is worth). Each draws its prize through the prize widget.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ namespace rt::ui {
 class UILabel;
 }
 
+// Given by the window that lists a prize row: whether the prize has a daily limit that today's
+// count reached (the row shows its sold-out mark). None: never sold out.
+using QmLuckyBoxSoldOut = std::function<bool(int32_t lbRewardId)>;
+
 class QmUILayoutLuckyBoxItemSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutLuckyBoxItemSlot);
@@ -27,8 +32,10 @@ class QmUILayoutLuckyBoxItemSlot : public QmUILayoutDrawItem {
   std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:
-    explicit ItemSlotData(const Quenmar::GameData::DBC_LBGoods* prize) : m_dbcLBGoods(prize) {}
+    explicit ItemSlotData(const Quenmar::GameData::DBC_LBGoods* prize, QmLuckyBoxSoldOut soldOut = nullptr)
+        : m_dbcLBGoods(prize), isSoldOut(std::move(soldOut)) {}
     const Quenmar::GameData::DBC_LBGoods* m_dbcLBGoods = nullptr;
+    QmLuckyBoxSoldOut isSoldOut;
   };
 
   std::vector<rt::Ref<QmUIChildWidgetAlign>> m_ReAlignList;
@@ -47,10 +54,11 @@ class QmUILayoutLuckyBoxRateSlot : public QmUILayoutDrawItem {
   std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:
-    ItemSlotData(const Quenmar::GameData::DBC_LBGoods* prize, int32_t totalRate)
-        : m_dbcLBGoods(prize), m_nTotalRate(totalRate) {}
+    ItemSlotData(const Quenmar::GameData::DBC_LBGoods* prize, int32_t totalRate, QmLuckyBoxSoldOut soldOut = nullptr)
+        : m_dbcLBGoods(prize), m_nTotalRate(totalRate), isSoldOut(std::move(soldOut)) {}
     const Quenmar::GameData::DBC_LBGoods* m_dbcLBGoods = nullptr;
     int32_t m_nTotalRate = 0;  // the sum of the weights of the box's prizes
+    QmLuckyBoxSoldOut isSoldOut;
   };
 
   std::vector<rt::Ref<QmUIChildWidgetAlign>> m_ReAlignList;

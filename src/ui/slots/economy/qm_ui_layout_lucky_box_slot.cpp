@@ -178,10 +178,15 @@ void QmUILayoutLuckyBoxSlot::Update() {
   if (m_bNeedUpdate) SetRemainTime();
 }
 
+bool QmUILayoutLuckyBoxSlot::IsNew() const {
+  const std::shared_ptr<Record> data = QmSlotRecord::Derived<Record>(*this);
+  return data && data->isNew && m_lbData && data->isNew(m_lbData->LBId);
+}
+
 void QmUILayoutLuckyBoxSlot::UpdateTagInfo() {
   if (!m_lbData) return;
   const Ref_IconTagType tag =
-      SlotLuckyBoxesSeam()->HasNewLuckyBox(m_lbData->LBId) ? Ref_IconTagType::NEW : m_lbData->iconTagType;
+      IsNew() ? Ref_IconTagType::NEW : m_lbData->iconTagType;
   // Sale rate 0 and no sale badge: a sale tag never shows here.
   QmUtil::SetShopTagInfo(tag, m_IconTagSprite.Get(), m_IconTagLabel.Get(), 0, nullptr, nullptr);
 }
@@ -197,7 +202,7 @@ void QmUILayoutLuckyBoxSlot::UpdateIndicator() {
 
 void QmUILayoutLuckyBoxSlot::OnButton_ShowPopupLuckyBoxInfo() {
   if (const std::shared_ptr<Record> data = QmSlotRecord::Derived<Record>(*this))
-    if (data->m_LBData) SlotLuckyBoxesSeam()->ShowLuckyBoxInfo(data->m_LBData);
+    if (data->m_LBData && data->showInfo) data->showInfo(data->m_LBData);
 }
 
 void QmUILayoutLuckyBoxSlot::ReAlignAll() {

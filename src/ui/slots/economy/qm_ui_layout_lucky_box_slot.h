@@ -4,6 +4,7 @@
 // for the box and the end of its sale. Its button opens the box's info window.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,10 @@ class QmUILayoutLuckyBoxSlot : public QmUILayoutDrawItem {
 
     std::shared_ptr<QmLuckyBoxData> m_LBData;
     eQmIndicatorOption m_IndicatorOption = eQmIndicatorOption::None;
+    // Given by the lucky-box manager that lists the box: whether it carries the new mark, and
+    // the step that shows its info window. None: not new, and the button opens nothing.
+    std::function<bool(int32_t lbId)> isNew;
+    std::function<void(const std::shared_ptr<QmLuckyBoxData>& box)> showInfo;
   };
 
   std::vector<rt::Ref<QmUIChildWidgetAlign>> m_ReAlignList;
@@ -86,4 +91,6 @@ class QmUILayoutLuckyBoxSlot : public QmUILayoutDrawItem {
 
  private:
   void SetRemainTime();
+  // The manager that listed the box says it is new.
+  bool IsNew() const;
 };

@@ -12,7 +12,10 @@
 #include "context/home/cd_room_info.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "foundation/util/qm_util_strings.h"
+#include "foundation/task/qm_task_group.h"
 #include "gamedata/world/field_list.h"
+#include "requests/qm_request.h"
+#include "requests/qm_request_room.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
 #include "ui_base/shared/qm_ui_tween_transform.h"
 #include "ui/slots/common/qm_slot_record.h"
@@ -29,15 +32,6 @@ RT_COMPONENT(QmUILayoutRoomHav)
 #define QM_ROOM_HAV_MESSAGES(X) X(OnClick_Visit) X(OnClick_Swap) X(OnClick_Upgrade) X(OnClick_SetRoomName)
 RT_MESSAGE_NAMES(QmUILayoutRoomHavMessages, QM_ROOM_HAV_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_ROOM_HAV_MESSAGES)
-
-rt::Seam<QmSlotRoomVisit>& SlotRoomVisitSeam() {
-  static rt::Seam<QmSlotRoomVisit> seam("QmSlotRoomVisit", "",
-                                        []() -> std::shared_ptr<QmSlotRoomVisit> {
-                                          return std::make_shared<QmSlotRoomVisit>([](int32_t) {});
-                                        });
-  return seam;
-}
-RT_SEAM_AT_START(SlotRoomVisitSeam);
 
 namespace {
 
@@ -104,7 +98,8 @@ void QmUILayoutRoomHav::StopTweener() {
 }
 
 void QmUILayoutRoomHav::OnClick_Visit() {
-  if (m_roominfo) SlotRoomVisitSeam().Get()(m_roominfo->Field_UniqueKey);
+  // The room visit chain loads the room of that key.
+  if (m_roominfo) QmRequest::Request("QmRequest._Room_Visit", QmRequestRoom::_Room_Visit(m_roominfo->Field_UniqueKey));
 }
 
 void QmUILayoutRoomHav::OnClick_Swap() {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "runtime/base/seam.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
@@ -17,11 +16,6 @@ class UISprite;
 }  // namespace rt::ui
 class CDRoomInfo;
 class QmUITweenTransform;
-
-// The room visit request (it loads the room of that key); the home-life requests fill it when
-// their visit chain lands, until then a visit queues nothing.
-using QmSlotRoomVisit = std::function<void(int32_t roomFieldUniqueKey)>;
-rt::Seam<QmSlotRoomVisit>& SlotRoomVisitSeam();
 
 class QmUILayoutRoomHav : public QmUILayoutDrawItem {
  public:

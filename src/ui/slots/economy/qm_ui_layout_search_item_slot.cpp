@@ -32,14 +32,11 @@ RT_COMPONENT(QmUILayoutSearchItemSlot)
 RT_MESSAGE_NAMES(QmUILayoutSearchItemSlotMessages, QM_SEARCH_ITEM_SLOT_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_SEARCH_ITEM_SLOT_MESSAGES)
 
-rt::Seam<QmSlotShowRequestReady>& SlotShowRequestReadySeam() {
-  static rt::Seam<QmSlotShowRequestReady> seam("QmSlotShowRequestReady", "windows",
-                                               []() -> std::shared_ptr<QmSlotShowRequestReady> {
-                                                 return std::make_shared<QmSlotShowRequestReady>([](const DBC_ItemData*) {});
-                                               });
-  return seam;
-}
-RT_SEAM_AT_START(SlotShowRequestReadySeam);
+namespace {
+rt::Signal<void(const DBC_ItemData*)> g_RequestPick;
+}  // namespace
+
+rt::Sink<void(const DBC_ItemData*)> QmUILayoutSearchItemSlot::OnRequestPick() { return g_RequestPick.GetSink(); }
 
 QmUILayoutSearchItemSlot::ItemData::ItemData(int32_t itemId, std::string name, rt::ui::UIPanel* rect)
     : ItemId(itemId), ItemName(std::move(name)), mRect(rect), dbcItemData(DBC_ItemData::GetData(itemId, false)) {}
@@ -106,7 +103,7 @@ void QmUILayoutSearchItemSlot::OnClickRequestSelect() {
   const CDUser* user = ClientData::MyUser();
   if (!item || !user) return;
   if (user->IsEnoughLimitCount(item->ItemId(), 1)) {
-    SlotShowRequestReadySeam().Get()(item);
+    g_RequestPick.Raise(item);
     return;
   }
   QmString::MsgBox(Ref_MessageBox::Request_Failed_Possession_Limit, {},

@@ -5,11 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "runtime/base/seam.h"
-#include <memory>
-
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {
@@ -22,10 +21,6 @@ class UIPanel;
 class QmUIBaseItemSlotInfo;
 
 enum class eSearchUIType : int32_t { None = 0, RequestSelect = 1, Max = 2 };
-
-// The request board's register window for an item; the board's windows fill it when they land.
-using QmSlotShowRequestReady = std::function<void(const Quenmar::GameData::DBC_ItemData* item)>;
-rt::Seam<QmSlotShowRequestReady>& SlotShowRequestReadySeam();
 
 class QmUILayoutSearchItemSlot : public QmUILayoutDrawItem {
  public:
@@ -58,6 +53,9 @@ class QmUILayoutSearchItemSlot : public QmUILayoutDrawItem {
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void OnDespawnedDrawItem() override;
   void OnDrawItemClick();
+  // Told to the request board's item choice that lists the row while it shows: an item within
+  // the player's limit picked for a request.
+  static rt::Sink<void(const Quenmar::GameData::DBC_ItemData* item)> OnRequestPick();
   void OnClickRequestSelect();
 
  private:

@@ -19,7 +19,6 @@
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_welcome_event_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -115,7 +114,13 @@ eQmLayoutSpawnResult QmUILayoutWelcomeEventPromotionSlot::OnSpawnedDrawItem(QmUI
   return eQmLayoutSpawnResult::UpdateRect;
 }
 
-void QmUILayoutWelcomeEventPromotionSlot::OnClick_GetReward() { SlotWelcomeEventWindowSeam()->OnClickStepRewardComplete(); }
+namespace {
+rt::Signal<void()> g_GetReward;
+}  // namespace
+
+rt::Sink<void()> QmUILayoutWelcomeEventPromotionSlot::OnGetReward() { return g_GetReward.GetSink(); }
+
+void QmUILayoutWelcomeEventPromotionSlot::OnClick_GetReward() { g_GetReward.Raise(); }
 
 bool QmUILayoutWelcomeEventPromotionSlot::OnMessage(std::string_view name, const std::any& arg) {
   if (name == QmWelcomeSlotMessages::OnClick_GetReward) {

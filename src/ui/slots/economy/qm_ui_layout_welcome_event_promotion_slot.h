@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 class CDWelcomeEventPromotionRewardInfo;
@@ -39,6 +40,8 @@ class QmUILayoutWelcomeEventPromotionSlot : public QmUILayoutDrawItem {
 
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void OnClick_GetReward();
+  // Told to the welcome-event window that lists the row while it shows: claim the current step.
+  static rt::Sink<void()> OnGetReward();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;

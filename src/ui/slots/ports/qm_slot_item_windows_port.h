@@ -1,7 +1,7 @@
 #pragma once
 // What list rows ask of the item and crafting windows: the quest shortcut test, the crafting
-// detail window (selection, current crafting object, focus) and the make windows, the exchange
-// machine, the item information window, the item upgrade window, the extension popups, the
+// detail window (selection, current crafting object, focus) and the make windows, the item
+// information window, the item upgrade window, the extension popups, the
 // recipe and treasure-box windows and the treasure choice window. The windows fill it as they
 // land; until then nothing opens and nothing is selected.
 
@@ -51,10 +51,6 @@ class IQmSlotItemWindows {
   // QmUIWindowOpenCondition: the conditions not met, at a UI world position (open-condition kind).
   virtual void ShowOpenCondition(rt::Vector3 uiWorldPos, const std::shared_ptr<CDUIOpenConditionRoot>& conditions) = 0;
 
-  // QmUIWindowExchangeItem.
-  virtual void UpdateExchangeItem() = 0;
-  virtual void UpdateLayoutScroll(bool keepPosition) = 0;
-
   // QmUIWindowItemInfo.
   virtual void InviteNpcFood(int32_t npcId) = 0;
   virtual void SetShowItemInfo(const QmUIItemInfoRequest& request) = 0;
@@ -93,8 +89,6 @@ class QmSlotNoItemWindows : public IQmSlotItemWindows {
   void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>&, const std::shared_ptr<CDFieldObject>&) override {}
   void SetReformMakeWindow(const std::shared_ptr<CDReformDetailSlot>&, const std::shared_ptr<CDFieldObject>&) override {}
   void ShowOpenCondition(rt::Vector3, const std::shared_ptr<CDUIOpenConditionRoot>&) override {}
-  void UpdateExchangeItem() override {}
-  void UpdateLayoutScroll(bool) override {}
   void InviteNpcFood(int32_t) override {}
   void SetShowItemInfo(const QmUIItemInfoRequest&) override {}
   void CloseItemInfoWindow() override {}

@@ -13,11 +13,3 @@ int32_t QmLuckyBoxData::GetItemMPointValueByGrade(int32_t grade) const {
   if (grade < 0 || grade >= static_cast<int32_t>(mPointValues.size())) return 0;
   return mPointValues[static_cast<size_t>(grade)];
 }
-
-rt::Seam<IQmSlotLuckyBoxes>& SlotLuckyBoxesSeam() {
-  static rt::Seam<IQmSlotLuckyBoxes> seam("IQmSlotLuckyBoxes", "", []() -> std::shared_ptr<IQmSlotLuckyBoxes> {
-    return std::make_shared<QmSlotNoLuckyBoxes>();
-  });
-  return seam;
-}
-RT_SEAM_AT_START(SlotLuckyBoxesSeam);

@@ -1,9 +1,7 @@
 #pragma once
-// One lucky box as its rows show it, and what the lucky-box rows ask of the lucky-box manager.
-// The window builds the box data from the box's table row and the server's box information;
-// the times of the free draw read the server clock when asked. The lucky-box manager answers
-// (src/ui/windows/luckybox); without it no box is new, no prize is sold out and no info window
-// opens.
+// One lucky box as its rows show it. The window builds the box data from the box's table row
+// and the server's box information; the times of the free draw read the server clock when
+// asked.
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +12,6 @@
 #include "gamedata/tables/ref_kinds.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/date_time.h"
-#include "runtime/base/seam.h"
 
 namespace Quenmar::GameData {
 class DBC_LuckyBoxInfo;
@@ -63,23 +60,3 @@ class QmLuckyBoxData {
   // The points a prize of the grade is worth; 0 beyond the list.
   int32_t GetItemMPointValueByGrade(int32_t grade) const;
 };
-
-class IQmSlotLuckyBoxes {
- public:
-  virtual ~IQmSlotLuckyBoxes() = default;
-  // The box carries the new mark (no entry in the manager's table, or a true one).
-  virtual bool HasNewLuckyBox(int32_t lbId) = 0;
-  // The prize has a daily limit and today's count of it has reached the limit.
-  virtual bool IsSlodOut(int32_t lbRewardId) = 0;
-  // Queues the step that shows the box's info window, where draws are bought.
-  virtual void ShowLuckyBoxInfo(const std::shared_ptr<QmLuckyBoxData>& data) = 0;
-};
-
-class QmSlotNoLuckyBoxes : public IQmSlotLuckyBoxes {
- public:
-  bool HasNewLuckyBox(int32_t) override { return false; }
-  bool IsSlodOut(int32_t) override { return false; }
-  void ShowLuckyBoxInfo(const std::shared_ptr<QmLuckyBoxData>&) override {}
-};
-
-rt::Seam<IQmSlotLuckyBoxes>& SlotLuckyBoxesSeam();

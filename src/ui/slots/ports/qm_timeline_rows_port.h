@@ -79,8 +79,6 @@ class IQmTimelineRowWindows {
   virtual void OpenFriendGuestBookWrite(const std::string& friendId) = 0;
   // The guest-book UI mode ends (its windows close).
   virtual void EndGuestBookMode() = 0;
-  // The article window asks for its next page of comments.
-  virtual void GetNextComment() = 0;
 };
 
 class QmNoTimelineRowWindows : public IQmTimelineRowWindows {
@@ -116,7 +114,6 @@ class QmNoTimelineRowWindows : public IQmTimelineRowWindows {
   void CloseGuestBookActivity() override {}
   void OpenFriendGuestBookWrite(const std::string&) override {}
   void EndGuestBookMode() override {}
-  void GetNextComment() override {}
 };
 
 rt::Seam<IQmTimelineRowWindows>& TimelineRowWindowsSeam();

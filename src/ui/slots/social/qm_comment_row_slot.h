@@ -3,6 +3,7 @@
 // the author line, age, text, love count and photo, the own picture kept current, and the
 // author's profile. Each row shows its love toggle and answers its buttons.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,11 +23,16 @@ class QmCommentRowSlot : public QmUILayoutDrawItem {
  public:
   class CommentSlotData : public QmUILayoutItem::DrawData {
    public:
-    CommentSlotData(std::shared_ptr<::Comment> comment, rt::ui::UIPanel* rect) : mComment(std::move(comment)), mRect(rect) {}
+    using OpenSetting = std::function<void(const std::shared_ptr<::Comment>& comment)>;
+    CommentSlotData(std::shared_ptr<::Comment> comment, rt::ui::UIPanel* rect, OpenSetting openSetting = nullptr)
+        : mComment(std::move(comment)), mRect(rect), openSetting(std::move(openSetting)) {}
     const std::shared_ptr<::Comment>& Comment() const { return mComment; }
     rt::ui::UIPanel* Rect() const { return mRect.Get(); }
     std::shared_ptr<::Comment> mComment;
     rt::Ref<rt::ui::UIPanel> mRect;
+    // Given by the article window that lists the row: its setting menu for the comment. None:
+    // the setting button does nothing.
+    OpenSetting openSetting;
   };
 
   rt::Ref<rt::ui::UILabel> UserLevel, UserName, WriteDate, Content, LikeCount;

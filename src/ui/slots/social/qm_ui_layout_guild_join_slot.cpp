@@ -15,7 +15,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/common/qm_slot_photo.h"
-#include "ui/slots/ports/qm_guild_rows_port.h"
 
 RT_RECORD(QmUILayoutGuildJoinSlot, QmUILayoutDrawItem, RT_FIELD(m_guildLevel), RT_FIELD(m_guildName),
           RT_FIELD(m_guildMasterName), RT_FIELD(m_guildCount), RT_FIELD(m_guildIntroduce), RT_FIELD(m_btnJoin),
@@ -115,12 +114,18 @@ void QmUILayoutGuildJoinSlot::UpdateButtonState() {
   QmUtil::SetActive(m_btnJoin.Get(), true);
 }
 
+namespace {
+rt::Signal<void(const std::string&)> g_Join;
+rt::Signal<void(const std::string&)> g_Cancel;
+}  // namespace
+
+rt::Sink<void(const std::string&)> QmUILayoutGuildJoinSlot::OnJoin() { return g_Join.GetSink(); }
+rt::Sink<void(const std::string&)> QmUILayoutGuildJoinSlot::OnCancel() { return g_Cancel.GetSink(); }
+
 void QmUILayoutGuildJoinSlot::OnButton_RequestGuildJoin() {
-  if (!m_guild || !GuildRowWindowsSeam().Get().IsJoinWindowShown()) return;
-  GuildRowWindowsSeam().Get().RequestJoinGuild(m_guildID);
+  if (m_guild) g_Join.Raise(m_guildID);
 }
 
 void QmUILayoutGuildJoinSlot::OnButton_RequestCancel() {
-  if (!m_guild || !GuildRowWindowsSeam().Get().IsJoinWindowShown()) return;
-  GuildRowWindowsSeam().Get().CancelJoinGuild(m_guildID);
+  if (m_guild) g_Cancel.Raise(m_guildID);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "network/messages/guild_messages.h"
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
 
@@ -37,6 +38,10 @@ class QmUILayoutGuildJoinSlot : public QmUILayoutDrawItem {
   void OnDespawnedDrawItem() override;
   void OnButton_RequestGuildJoin();
   void OnButton_RequestCancel();
+  // Told to the guild search window that lists the row while it shows: a join request and a
+  // cancellation (which asks first), by guild id.
+  static rt::Sink<void(const std::string& guildId)> OnJoin();
+  static rt::Sink<void(const std::string& guildId)> OnCancel();
   void OnButton_RequestDisable() {}
 
   bool HandlesMessage(std::string_view name) const override;

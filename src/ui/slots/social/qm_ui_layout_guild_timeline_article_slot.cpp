@@ -18,7 +18,6 @@
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/slots/common/qm_slot_time.h"
-#include "ui/slots/ports/qm_guild_rows_port.h"
 #include "ui/slots/social/qm_post_row_fill.h"
 
 RT_RECORD(QmUILayoutGuildTimeLineArticleSlot, QmUILayoutDrawItem, RT_FIELD(photo), RT_FIELD(UserLevel), RT_FIELD(UserName),
@@ -36,17 +35,22 @@ RT_REGISTER_MESSAGE_NAMES(QM_GUILD_ARTICLE_METHODS)
 namespace {
 constexpr int32_t kBlocked_User_Timeline_Reply_Like_Failed = 7143;
 constexpr int32_t kUser_Profile_Cannot_Open = 7141;
-IQmGuildRowWindows& Windows() { return GuildRowWindowsSeam().Get(); }
 using QmPostRowFill::Str;
 using QmPostRowFill::Text;
-bool RefuseBlocked(const std::string& authorId, int32_t message) {
+using Owner = QmUILayoutGuildTimeLineArticleSlot::Owner;
+bool RefuseBlocked(const Owner& owner, const std::string& authorId, int32_t message) {
   CDFriend* friends = CDFriend::Get();
   if (!friends || !friends->IsBlockerOrvikFriend(authorId)) return false;
   QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, message);
-  if (Windows().IsBoardMainShown()) Windows().RefreshBlockUser(authorId);
+  if (owner.dropAuthor) owner.dropAuthor(authorId);
   return true;
 }
 }  // namespace
+
+const Owner& QmUILayoutGuildTimeLineArticleSlot::ArticleSlotData::ListOwner() const {
+  static const Owner kNone;
+  return mOwner ? *mOwner : kNone;
+}
 
 bool QmUILayoutGuildTimeLineArticleSlot::HandlesMessage(std::string_view name) const {
 #define QM_GA_NAME_(N) if (name == QmGuildArticleMessages::N) return true;
@@ -146,7 +150,8 @@ void QmUILayoutGuildTimeLineArticleSlot::OnClickLike() {
   if (!rec) return;
   GuildBoard& b = *rec->mArticle;
   const bool wasLove = b.preferenceType == ReadingHistory::PreferenceType::LOVE;
-  if (RefuseBlocked(Str(b.authorId), kBlocked_User_Timeline_Reply_Like_Failed)) return;
+  const Owner& owner = rec->ListOwner();
+  if (RefuseBlocked(owner, Str(b.authorId), kBlocked_User_Timeline_Reply_Like_Failed)) return;
   if (!wasLove)
     if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_SummaryLog(kSummary_timeline_feelTheSame, Str(b.authorId));
   QmRequestGuildBoard::Queue("_Guild_Timeline_PreferArticle",
@@ -155,22 +160,22 @@ void QmUILayoutGuildTimeLineArticleSlot::OnClickLike() {
   b.preferenceType = wasLove ? ReadingHistory::PreferenceType::NONE : ReadingHistory::PreferenceType::LOVE;
   UpdateLoveCount(b.loveCount, b.preferenceType, false);
   // The board main window's own rows need no mirror.
-  if (rec->mWindowType != eQmWindowType::Guild_Timeline_Main)
-    Windows().UpdateMainLoveCount(Str(b.guildBoardId), b.loveCount, b.preferenceType);
+  if (rec->mWindowType != eQmWindowType::Guild_Timeline_Main && owner.mirrorLove) owner.mirrorLove(b);
 }
 
 void QmUILayoutGuildTimeLineArticleSlot::OnClickCommentAdd() {
   auto rec = Record();
   // The guild article window shows this post already.
   if (!rec || rec->mWindowType == eQmWindowType::Guild_Timeline_Post) return;
-  Windows().OpenPost(rec->mArticle);
+  if (const Owner& owner = rec->ListOwner(); owner.openPost) owner.openPost(rec->mArticle);
 }
 
 void QmUILayoutGuildTimeLineArticleSlot::OnClickPostOpen() {
   auto rec = Record();
   if (!rec || rec->mWindowType != eQmWindowType::Guild_Timeline_Main) return;
-  if (RefuseBlocked(Str(rec->mArticle->authorId), kUser_Profile_Cannot_Open)) return;
-  Windows().OpenPost(rec->mArticle);
+  const Owner& owner = rec->ListOwner();
+  if (RefuseBlocked(owner, Str(rec->mArticle->authorId), kUser_Profile_Cannot_Open)) return;
+  if (owner.openPost) owner.openPost(rec->mArticle);
 }
 
 void QmUILayoutGuildTimeLineArticleSlot::OnCkickOpenProfile() {
@@ -179,5 +184,5 @@ void QmUILayoutGuildTimeLineArticleSlot::OnCkickOpenProfile() {
 }
 
 void QmUILayoutGuildTimeLineArticleSlot::OnCkickSetting() {
-  if (auto rec = Record()) Windows().OpenSetting(rec->mArticle, rec->mWindowType);
+  if (auto rec = Record(); rec && rec->ListOwner().openSetting) rec->ListOwner().openSetting(rec->mArticle, rec->mWindowType);
 }

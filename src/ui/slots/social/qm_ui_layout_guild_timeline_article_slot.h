@@ -2,6 +2,7 @@
 // A post of the guild board (the guild's own timeline): plain text with its author, age, love
 // and comment counts. Its taps are those of the timeline article row for the guild windows.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,14 +28,27 @@ class QmUILayoutGuildTimeLineArticleSlot : public QmUILayoutDrawItem {
   RT_DESCRIBED(QmUILayoutGuildTimeLineArticleSlot);
   static constexpr int32_t kSummary_timeline_feelTheSame = 1;
 
+  // What the window that lists the row gives it: where a blocking author's posts leave the
+  // board, where a changed love shows on the board's own row of the post, the article window's
+  // opening and the setting menu. A row without one does nothing there.
+  struct Owner {
+    std::function<void(const std::string& authorId)> dropAuthor;
+    std::function<void(const GuildBoard& board)> mirrorLove;
+    std::function<void(const std::shared_ptr<GuildBoard>& board)> openPost;
+    std::function<void(const std::shared_ptr<GuildBoard>& board, eQmWindowType windowType)> openSetting;
+  };
+
   class ArticleSlotData : public QmUILayoutItem::DrawData {
    public:
-    ArticleSlotData(std::shared_ptr<GuildBoard> board, rt::ui::UIPanel* rect, eQmWindowType windowType)
-        : mArticle(std::move(board)), mRect(rect), mWindowType(windowType) {}
+    ArticleSlotData(std::shared_ptr<GuildBoard> board, rt::ui::UIPanel* rect, eQmWindowType windowType,
+                    std::shared_ptr<const Owner> owner = nullptr)
+        : mArticle(std::move(board)), mRect(rect), mWindowType(windowType), mOwner(std::move(owner)) {}
     rt::ui::UIPanel* Rect() const { return mRect.Get(); }
     std::shared_ptr<GuildBoard> mArticle;
     rt::Ref<rt::ui::UIPanel> mRect;
     eQmWindowType mWindowType = eQmWindowType::None;
+    std::shared_ptr<const Owner> mOwner;
+    const Owner& ListOwner() const;
   };
 
   rt::Ref<QmUIUrlImageLoader> photo;

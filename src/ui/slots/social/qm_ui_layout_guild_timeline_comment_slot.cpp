@@ -9,7 +9,6 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/slots/social/qm_post_row_fill.h"
-#include "ui/slots/ports/qm_guild_rows_port.h"
 
 RT_RECORD(QmUILayoutGuildTimelineCommentSlot, QmUILayoutDrawItem, RT_FIELD(UserLevel), RT_FIELD(UserName),
           RT_FIELD(WriteDate), RT_FIELD(Content), RT_FIELD(LikeCount), RT_FIELD(FriendIcon), RT_FIELD(ToggleLike))
@@ -53,5 +52,5 @@ void QmUILayoutGuildTimelineCommentSlot::OnCkickOpenProfile() {
 }
 
 void QmUILayoutGuildTimelineCommentSlot::OnCkickSetting() {
-  if (auto rec = Record()) GuildRowWindowsSeam().Get().OpenCommentSetting(rec->mComment);
+  if (auto rec = Record(); rec && rec->openSetting) rec->openSetting(rec->mComment);
 }

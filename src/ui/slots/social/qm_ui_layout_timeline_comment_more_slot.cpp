@@ -10,8 +10,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/common/qm_slot_photo.h"
-#include "ui/slots/ports/qm_guild_rows_port.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 RT_RECORD(QmUILayoutTimelineCommentMoreSlot, QmUILayoutDrawItem, RT_FIELD(Loading))
 RT_COMPONENT(QmUILayoutTimelineCommentMoreSlot)
@@ -25,9 +23,6 @@ eQmLayoutSpawnResult QmUILayoutTimelineCommentMoreSlot::OnSpawnedDrawItem(QmUILa
 
 
 void QmUILayoutTimelineCommentMoreSlot::OnClick() {
-  if (!QmSlotRecord::Exact<CommentMoretSlotData>(*this)) return;
-  if (GuildRowWindowsSeam().Get().IsPostShown())
-    GuildRowWindowsSeam().Get().GetNextComment();
-  else
-    TimelineRowWindowsSeam().Get().GetNextComment();
+  const auto data = QmSlotRecord::Exact<CommentMoretSlotData>(*this);
+  if (data && data->nextPage) data->nextPage();
 }

@@ -7,7 +7,6 @@
 #include "requests/qm_request_plates.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
-#include "ui/slots/ports/qm_slot_food_rows_port.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_food_empty_list.h"
 
 namespace {
@@ -32,25 +31,8 @@ class FoodPlateWindows final : public IQmPlateWindows {
   std::shared_ptr<IQmPlateWindows> previous_;
 };
 
-class FoodEaterRows final : public IQmSlotFoodRows {
- public:
-  explicit FoodEaterRows(std::shared_ptr<IQmSlotFoodRows> previous) : previous_(std::move(previous)) {}
-  bool IsMessengerFriend(const std::string& playerId) override {
-    return previous_ && previous_->IsMessengerFriend(playerId);
-  }
-  void ShowFoodEaters(const std::vector<CDFoodEaterSlot>& eaters) override {
-    if (QmUIWindowFoodEatFriendList* list = QmUIMode::WindowFoodEatFriendList()) list->ShowFoodEatFriendList(eaters);
-  }
-
- private:
-  std::shared_ptr<IQmSlotFoodRows> previous_;
-};
-
 }  // namespace
 
 std::shared_ptr<IQmPlateWindows> MakeFoodPlateWindows(std::shared_ptr<IQmPlateWindows> previous) {
   return std::make_shared<FoodPlateWindows>(std::move(previous));
-}
-std::shared_ptr<IQmSlotFoodRows> MakeFoodEaterRows(std::shared_ptr<IQmSlotFoodRows> previous) {
-  return std::make_shared<FoodEaterRows>(std::move(previous));
 }

@@ -1,7 +1,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 
 #include "requests/qm_request_pet_feeding.h"
-#include "ui/slots/ports/qm_slot_pet_house_port.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "field_ai/qm_pet_ai_ctrl.h"
@@ -60,18 +59,6 @@ void QmBeginPetCare(int32_t focusItemId) {
   w->FocusItemId = focusItemId;
   w->BeginMode();
 }
-
-namespace {
-class PetHouseRowsWindow final : public IQmSlotPetHouseWindow {
- public:
-  bool IsFeedingMode() override {
-    QmUIWindowPetHouse* w = QmShownPetHouse();
-    return w && w->IsFeedingMode();
-  }
-};
-}  // namespace
-
-std::shared_ptr<IQmSlotPetHouseWindow> MakePetHouseRowsWindow() { return std::make_shared<PetHouseRowsWindow>(); }
 
 std::shared_ptr<IQmPetCareWindows> MakePetCareWindows() { return std::make_shared<PetCareWindows>(); }
 

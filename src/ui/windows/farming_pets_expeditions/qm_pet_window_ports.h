@@ -8,14 +8,11 @@
 #include <memory>
 
 class IQmPetCareWindows;
-class IQmSlotPetHouseWindow;
 class QmUIWindowPetHouse;
 
 std::shared_ptr<IQmPetCareWindows> MakePetCareWindows();
 // The pet house window when it was made and shows, else none (a reply opens nothing).
 QmUIWindowPetHouse* QmShownPetHouse();
-// The pet house rows' view of their window: whether it is feeding.
-std::shared_ptr<IQmSlotPetHouseWindow> MakePetHouseRowsWindow();
 // The item info window's pet food: whether the player's pet stands in the field, and the care
 // mode opened on it (camera to the pet, the window focused on the food).
 bool QmIsMyPetInField();

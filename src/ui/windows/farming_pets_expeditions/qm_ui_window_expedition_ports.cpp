@@ -18,7 +18,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "network/messages/quest_messages.h"
-#include "ui/slots/ports/qm_slot_voyage_port.h"
 
 namespace {
 
@@ -185,14 +184,6 @@ class VoyagePopups final : public IQmVoyagePopups {
 }  // namespace
 
 std::shared_ptr<IQmVoyagePopups> MakeVoyagePopups() { return std::make_shared<VoyagePopups>(); }
-
-QmSlotVoyageBuffTooltip MakeVoyageBuffTooltip() {
-  return [](rt::Transform* follow, int32_t options, const std::vector<std::string>& names) {
-    if (QmUIWindowVoyageTooltipBuff* w = QmUIMode::WindowVoyageTooltipBuff())
-      w->ShowTooltipInfo(follow, options, rt::ui::UIWidget::Pivot::Center, names);
-  };
-}
-
 
 std::shared_ptr<IQmExpeditionReplyWindows> MakeExpeditionReplyWindows(std::shared_ptr<IQmExpeditionReplyWindows> previous) {
   return std::make_shared<ExpeditionReplyWindows>(std::move(previous));

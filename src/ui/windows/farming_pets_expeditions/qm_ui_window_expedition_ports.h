@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "ui/slots/ports/qm_slot_voyage_port.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 
 class IQmExpeditionReplyWindows;
@@ -18,7 +17,5 @@ std::shared_ptr<IQmExpeditionReplyWindows> MakeExpeditionReplyWindows(std::share
 std::shared_ptr<IQmPetCareWindows> MakeExpeditionPetCareWindows(std::shared_ptr<IQmPetCareWindows> previous);
 // The voyage window's count-reward and badge lists and its avatar tooltip.
 std::shared_ptr<IQmVoyagePopups> MakeVoyagePopups();
-// A voyage crew row's buff tooltip.
-QmSlotVoyageBuffTooltip MakeVoyageBuffTooltip();
 // The main menu's air-balloon button: the season record, whose reply opens the window.
 std::function<void()> MakeAirBalloonMenuButton();

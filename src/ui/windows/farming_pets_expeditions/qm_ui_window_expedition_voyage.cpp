@@ -36,6 +36,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_reward_gauge.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
 #include "ui/windows/item/qm_ui_window_treasure_box.h"
 
 using namespace Quenmar::GameData;
@@ -292,9 +293,15 @@ void QmUIWindowVoyageMain::CalculateExplorePoint(int32_t totalPoint, int32_t lea
 
 void QmUIWindowVoyageMain::UpdateAvatarSlotDatas() {
   m_petSlotDatas.clear();
+  // A crew row's buff button opens the buff tooltip beside it.
+  const QmUILayoutVoyExplorePetSlot::ShowBuffs showBuffs = [](rt::Transform* follow, int32_t options,
+                                                             const std::vector<std::string>& names) {
+    if (QmUIWindowVoyageTooltipBuff* w = QmUIMode::WindowVoyageTooltipBuff())
+      w->ShowTooltipInfo(follow, options, rt::ui::UIWidget::Pivot::Center, names);
+  };
   for (auto& avatar : FreePresets()) {
     const bool captain = avatar->AvatarId == m_captainAvatarId;
-    m_petSlotDatas.push_back(std::make_shared<SlotData>(std::move(avatar), captain));
+    m_petSlotDatas.push_back(std::make_shared<SlotData>(std::move(avatar), captain, showBuffs));
   }
   QmUILayoutScrollView* list = m_exploreScrollView.Get();
   if (!list) return;

@@ -27,6 +27,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
@@ -245,6 +246,14 @@ void QmUIWindowFoodEmptyList::PlayRewardAction(const PutAwayEmptyPlateListRes& r
 void QmUIWindowFoodEmptyList::OnClickRenewList() {
   UpdateScrollView(0, true, true);
   CDFoodEmpty::Get()->SetIsAbleRefresh(false);
+}
+
+void QmUIWindowFoodEmptyList::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // A listed plate's eater button lists its eaters.
+  ListenWhileShown(QmUILayoutFoodEmptySlot::OnShowEaters().Connect([](const std::vector<CDFoodEaterSlot>& eaters) {
+    if (QmUIWindowFoodEatFriendList* list = QmUIMode::WindowFoodEatFriendList()) list->ShowFoodEatFriendList(eaters);
+  }));
 }
 
 void QmUIWindowFoodEmptyList::OnHideAfter() {

@@ -52,6 +52,7 @@ class QmUIWindowFoodEmptyList : public QmUIWindow {
   static int32_t NewSlotsFor(int32_t amount, int32_t stacked, int32_t maxStack);
 
  protected:
+  void OnShowBefore() override;
   void OnHideAfter() override;
 
  private:

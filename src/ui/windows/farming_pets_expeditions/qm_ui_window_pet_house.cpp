@@ -179,9 +179,12 @@ void QmUIWindowPetHouse::UpdateInfo() {
   std::stable_sort(pets.begin(), pets.end(), [](const std::shared_ptr<CDPet>& a, const std::shared_ptr<CDPet>& b) {
     return a->IsLocked() && !b->IsLocked();
   });
-  for (const std::shared_ptr<CDPet>& pet : pets) mPetSlotDatas.push_back(std::make_shared<Row::SlotData>(pet));
+  // The rows show their selection boxes while this house, shown, chooses pets to feed.
+  rt::Ref<QmUIWindowPetHouse> self(this);
+  const auto feeding = [self] { return self && self->IsShowWindow() && self->IsFeedingMode(); };
+  for (const std::shared_ptr<CDPet>& pet : pets) mPetSlotDatas.push_back(std::make_shared<Row::SlotData>(pet, feeding));
   const int32_t empty = house->PetHouseSlotCount() - static_cast<int32_t>(mPetSlotDatas.size());
-  for (int32_t i = 0; i < empty; ++i) mPetSlotDatas.push_back(std::make_shared<Row::SlotData>(nullptr));
+  for (int32_t i = 0; i < empty; ++i) mPetSlotDatas.push_back(std::make_shared<Row::SlotData>(nullptr, feeding));
   UpdateLayoutScrollView();
   EventExecuteUpdateInfo();
 }

@@ -95,16 +95,6 @@ void QmGuildWindowsPort::SetMaxMemberGuild(const std::string& guildId) {
   if (QmUIWindowGuildJoin* join = ShownJoin()) join->SetMaxMemberGuild(guildId);
 }
 
-bool QmGuildRowWindowsPort::IsJoinWindowShown() const { return ShownJoin() != nullptr; }
-
-void QmGuildRowWindowsPort::RequestJoinGuild(const std::string& guildId) {
-  if (QmUIWindowGuildJoin* join = ShownJoin()) join->RequestJoinGuild(guildId);
-}
-
-void QmGuildRowWindowsPort::CancelJoinGuild(const std::string& guildId) {
-  if (QmUIWindowGuildJoin* join = ShownJoin()) join->CancelJoinGuild(guildId);
-}
-
 void QmGuildWindowsPort::UpdateGuildOfficeUI() {
   if (QmUIWindowGuildOffice* office = Find(find_.office, false)) office->UpdateGuildOfficeUI();
 }
@@ -156,10 +146,6 @@ void QmGuildMainMenuWindowsPort::OpenGuildJoin() {
   if (QmUIWindowGuildJoin* join = QmUIMode::WindowGuildJoin()) join->OnShowWindow();
 }
 
-void QmGuildDonationPanelPort::UpdateExchangeItem() {
-  if (QmUIWindowDonationItem* panel = QmUIWindowDonationItem::OfficePanel()) panel->UpdateExchangeItem();
-}
-
 // ---- The guild board rows ----
 
 QmGuildBoardWindowFinder QmGuildBoardWindowFinder::Screen() {
@@ -169,45 +155,6 @@ QmGuildBoardWindowFinder QmGuildBoardWindowFinder::Screen() {
             return ::Screen(eQmWindowType::Guild_Timeline_Setting, &QmUIMode::WindowGuildTimelineSetting, make);
           },
           [](bool make) { return ::Screen(eQmWindowType::Guild_Timeline_Write, &QmUIMode::WindowGuildTimeLineWrite, make); }};
-}
-
-QmUIWindowGuildTimeLineMain* QmGuildRowWindowsPort::ShownMain() const { return Shown(find_.main(false)); }
-QmUIWindowGuildTimeLinePost* QmGuildRowWindowsPort::ShownPost() const { return Shown(find_.post(false)); }
-
-bool QmGuildRowWindowsPort::IsBoardMainShown() const { return ShownMain() != nullptr; }
-
-void QmGuildRowWindowsPort::RefreshBlockUser(const std::string& authorId) {
-  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->RefreshBlockUser(authorId);
-}
-
-void QmGuildRowWindowsPort::UpdateMainLoveCount(const std::string& guildBoardId, int32_t loveCount,
-                                                ReadingHistory::PreferenceType preferenceType) {
-  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->UpdateLoveCount(guildBoardId, loveCount, preferenceType);
-}
-
-void QmGuildRowWindowsPort::OpenPost(const std::shared_ptr<GuildBoard>& board) {
-  QmUIWindowGuildTimeLinePost* post = find_.post(true);
-  if (!post) return;
-  post->BoardMain = find_.main(false);
-  post->Open(board);
-}
-
-void QmGuildRowWindowsPort::ClosePost() {
-  if (QmUIWindowGuildTimeLinePost* post = ShownPost()) QmUIWindow::CloseWindow(post);
-}
-
-void QmGuildRowWindowsPort::OpenSetting(const std::shared_ptr<GuildBoard>& board, eQmWindowType windowType) {
-  if (QmUIWindowGuildTimeLineSetting* menu = find_.setting(true)) menu->Open(board, windowType);
-}
-
-void QmGuildRowWindowsPort::OpenCommentSetting(const std::shared_ptr<Comment>& comment) {
-  if (QmUIWindowGuildTimeLineSetting* menu = find_.setting(true)) menu->Open(comment);
-}
-
-bool QmGuildRowWindowsPort::IsPostShown() const { return ShownPost() != nullptr; }
-
-void QmGuildRowWindowsPort::GetNextComment() {
-  if (QmUIWindowGuildTimeLinePost* post = ShownPost()) post->GetNextComment();
 }
 
 // ---- The guild board replies ----

@@ -1,5 +1,5 @@
 #pragma once
-// The guild family's answers to the guild requests', the guild rows' and the home menu's window
+// The guild family's answers to the guild requests' and the home menu's window
 // ports, for the windows this client has (the guild search and the founding popup, the guild
 // board's main, article, write and menu windows, the member list and its attendance result,
 // the office with its management panel, introduction editor and donation record). The
@@ -15,8 +15,6 @@
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_guild_board.h"
 #include "requests/qm_request_guild_management.h"
-#include "ui/slots/ports/qm_guild_rows_port.h"
-#include "ui/slots/ports/qm_slot_donation_panel_port.h"
 #include "social/qm_space_world.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
@@ -95,30 +93,6 @@ struct QmGuildBoardWindowFinder {
   static QmGuildBoardWindowFinder Screen();
 };
 
-class QmGuildRowWindowsPort final : public IQmGuildRowWindows {
- public:
-  explicit QmGuildRowWindowsPort(QmGuildBoardWindowFinder find = QmGuildBoardWindowFinder::Screen())
-      : find_(std::move(find)) {}
-  bool IsBoardMainShown() const override;
-  void RefreshBlockUser(const std::string& authorId) override;
-  void UpdateMainLoveCount(const std::string& guildBoardId, int32_t loveCount,
-                           ReadingHistory::PreferenceType preferenceType) override;
-  void OpenPost(const std::shared_ptr<GuildBoard>& board) override;
-  void ClosePost() override;
-  void OpenSetting(const std::shared_ptr<GuildBoard>& board, eQmWindowType windowType) override;
-  void OpenCommentSetting(const std::shared_ptr<Comment>& comment) override;
-  bool IsJoinWindowShown() const override;
-  void RequestJoinGuild(const std::string& guildId) override;
-  void CancelJoinGuild(const std::string& guildId) override;
-  bool IsPostShown() const override;
-  void GetNextComment() override;
-
- private:
-  QmUIWindowGuildTimeLineMain* ShownMain() const;
-  QmUIWindowGuildTimeLinePost* ShownPost() const;
-  QmGuildBoardWindowFinder find_;
-};
-
 // The guild board replies reach its windows; a window never made has nothing to update.
 class QmGuildBoardWindowsPort final : public IQmGuildBoardWindows {
  public:
@@ -167,12 +141,6 @@ class QmGuildMainMenuWindowsPort final : public QmMainMenuWindowsLayer {
  public:
   using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
   void OpenGuildJoin() override;
-};
-
-// The item picker's choice redraws the office's donation panel.
-class QmGuildDonationPanelPort final : public IQmSlotDonationPanel {
- public:
-  void UpdateExchangeItem() override;
 };
 
 class QmUIGuildChannelInfo;

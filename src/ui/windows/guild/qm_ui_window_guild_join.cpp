@@ -98,6 +98,9 @@ void QmUIWindowGuildJoin::OnShowWindow() {
 }
 
 void QmUIWindowGuildJoin::OnShowBefore() {
+  // The listed guilds' join and cancel buttons while the search shows them.
+  ListenWhileShown(QmUILayoutGuildJoinSlot::OnJoin().Connect([this](const std::string& id) { RequestJoinGuild(id); }));
+  ListenWhileShown(QmUILayoutGuildJoinSlot::OnCancel().Connect([this](const std::string& id) { CancelJoinGuild(id); }));
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDGuildJoin::Get()));
   UpdateMyBaseInfo();
   CDGuildJoin::Get()->RecommendGuild();

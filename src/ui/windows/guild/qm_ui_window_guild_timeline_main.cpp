@@ -19,6 +19,8 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
+#include "ui/windows/guild/qm_ui_window_guild_timeline_post.h"
+#include "ui/windows/guild/qm_ui_window_guild_timeline_setting.h"
 #include "ui/windows/guild/qm_ui_window_guild_timeline_write.h"
 
 RT_RECORD(QmUIWindowGuildTimeLineMain, QmUIWindow, RT_FIELD(ArticleScrollView), RT_FIELD(ListRect),
@@ -140,8 +142,22 @@ void QmUIWindowGuildTimeLineMain::AddArticles(TabState& tab, const std::vector<s
 // ---- The list ----
 
 QmArticleListWindow::Row QmUIWindowGuildTimeLineMain::RowOf(const std::shared_ptr<GuildBoard>& board) {
-  return {&typeid(ArticleSlot),
-          std::make_shared<ArticleSlot::ArticleSlotData>(board, ListRect.Get(), eQmWindowType::Guild_Timeline_Main)};
+  // The board's rows: a blocking author's posts leave the shown board, a post opens in the
+  // article window over the board, the setting menu opens for the board.
+  auto owner = std::make_shared<ArticleSlot::Owner>();
+  rt::Ref<QmUIWindowGuildTimeLineMain> self(this);
+  owner->dropAuthor = [self](const std::string& authorId) {
+    if (self && self->IsShowWindow()) self->RefreshBlockUser(authorId);
+  };
+  owner->openPost = [self](const std::shared_ptr<GuildBoard>& article) {
+    QmUIWindowGuildTimeLinePost* post = QmUIMode::WindowGuildTimelinePost();
+    if (!post) return;
+    post->BoardMain = self;
+    post->Open(article);
+  };
+  owner->openSetting = &QmUIWindowGuildTimeLineSetting::OpenFor;
+  return {&typeid(ArticleSlot), std::make_shared<ArticleSlot::ArticleSlotData>(
+                                    board, ListRect.Get(), eQmWindowType::Guild_Timeline_Main, std::move(owner))};
 }
 
 void QmUIWindowGuildTimeLineMain::OnClickArticleListType() {

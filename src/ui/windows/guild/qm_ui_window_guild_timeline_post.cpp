@@ -16,6 +16,7 @@
 #include "ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_timeline_comment_slot.h"
 #include "ui/windows/guild/qm_ui_window_guild_timeline_main.h"
+#include "ui/windows/guild/qm_ui_window_guild_timeline_setting.h"
 
 RT_RECORD(QmUIWindowGuildTimeLinePost, QmUIWindow, RT_FIELD(LayoutScrollView), RT_FIELD(CommentInput),
           RT_FIELD(ListRect), RT_FIELD(nAddDepth))
@@ -39,7 +40,8 @@ std::shared_ptr<Comment> CommentOf(const QmUILayoutItem& item) {
 
 QmUIWindowGuildTimeLinePost::QmUIWindowGuildTimeLinePost()
     : QmCommentPostWindow(&typeid(CommentSlot), [this](const std::shared_ptr<Comment>& comment) -> std::shared_ptr<QmUILayoutItem::DrawData> {
-        return std::make_shared<CommentSlot::CommentSlotData>(comment, ListRect.Get());
+        return std::make_shared<CommentSlot::CommentSlotData>(comment, ListRect.Get(),
+                                                              &QmUIWindowGuildTimeLineSetting::OpenForComment);
       }, &CommentOf) {
   RT_MESSAGE_METHODS(QmUIGuildTimelinePostMessages, QM_UI_GUILD_TIMELINE_POST_METHODS);
 }
@@ -60,8 +62,21 @@ void QmUIWindowGuildTimeLinePost::Open(const std::shared_ptr<GuildBoard>& board)
 void QmUIWindowGuildTimeLinePost::OnShowBefore() { StartList(); }
 
 void QmUIWindowGuildTimeLinePost::StartList() {
-  StartComments(&typeid(ArticleSlot),
-                std::make_shared<ArticleSlot::ArticleSlotData>(mCurArticle, ListRect.Get(), eQmWindowType::Guild_Timeline_Post));
+  // The post's own row: a blocking author leaves the board the post was opened from, a changed
+  // love shows on the board's row of the post, the setting menu opens for the post.
+  auto owner = std::make_shared<ArticleSlot::Owner>();
+  rt::Ref<QmUIWindowGuildTimeLinePost> self(this);
+  owner->dropAuthor = [self](const std::string& authorId) {
+    QmUIWindowGuildTimeLineMain* main = self ? self->BoardMain.Get() : nullptr;
+    if (main && main->IsShowWindow()) main->RefreshBlockUser(authorId);
+  };
+  owner->mirrorLove = [self](const GuildBoard& board) {
+    if (QmUIWindowGuildTimeLineMain* main = self ? self->BoardMain.Get() : nullptr)
+      main->UpdateLoveCount(board.guildBoardId.value_or(""), board.loveCount, board.preferenceType);
+  };
+  owner->openSetting = &QmUIWindowGuildTimeLineSetting::OpenFor;
+  StartComments(&typeid(ArticleSlot), std::make_shared<ArticleSlot::ArticleSlotData>(
+                                          mCurArticle, ListRect.Get(), eQmWindowType::Guild_Timeline_Post, std::move(owner)));
 }
 
 rt::Routine QmUIWindowGuildTimeLinePost::PageRequest(std::string articleId, int32_t offset) {

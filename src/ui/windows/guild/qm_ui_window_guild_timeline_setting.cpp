@@ -43,6 +43,14 @@ void QmUIWindowGuildTimeLineSetting::OnHideAfter() {
   }
 }
 
+void QmUIWindowGuildTimeLineSetting::OpenFor(const std::shared_ptr<GuildBoard>& board, eQmWindowType windowType) {
+  if (QmUIWindowGuildTimeLineSetting* menu = QmUIMode::WindowGuildTimelineSetting()) menu->Open(board, windowType);
+}
+
+void QmUIWindowGuildTimeLineSetting::OpenForComment(const std::shared_ptr<Comment>& comment) {
+  if (QmUIWindowGuildTimeLineSetting* menu = QmUIMode::WindowGuildTimelineSetting()) menu->Open(comment);
+}
+
 void QmUIWindowGuildTimeLineSetting::Open(const std::shared_ptr<GuildBoard>& board, eQmWindowType) {
   onButtonDelete = [this] { ArticleDelete(); };
   mArticle = board;

@@ -29,6 +29,9 @@ class QmUIWindowGuildTimeLineSetting : public QmUIWindow {
 
   void Open(const std::shared_ptr<GuildBoard>& board, eQmWindowType windowType);
   void Open(const std::shared_ptr<Comment>& comment);
+  // The screen's menu, made when it is not yet, opened for a post or a comment.
+  static void OpenFor(const std::shared_ptr<GuildBoard>& board, eQmWindowType windowType);
+  static void OpenForComment(const std::shared_ptr<Comment>& comment);
   void OnClickDelete();
   void ArticleDelete();
   void CommentDelete();

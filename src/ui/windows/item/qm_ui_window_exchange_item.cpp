@@ -42,6 +42,7 @@
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
 #include "ui/slots/economy/qm_ui_layout_exchange_slots.h"
+#include "ui/windows/guild/qm_ui_window_donation_item.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
@@ -336,6 +337,16 @@ void QmUIWindowExchangeItemSelect::ShowExchangeItemSelect(eQmExchangeWindow wTyp
 }
 
 void QmUIWindowExchangeItemSelect::OnShowBefore() {
+  // A listed item chosen: the window it was picked for redraws with it.
+  ListenWhileShown(QmUILayoutExchangeItemSlot::OnDonationChosen().Connect([] {
+    if (QmUIWindowDonationItem* panel = QmUIWindowDonationItem::OfficePanel()) panel->UpdateExchangeItem();
+  }));
+  ListenWhileShown(QmUILayoutExchangeItemSlot::OnExchangeChosen().Connect([] {
+    if (QmUIWindowExchangeItem* machine = QmUIWindowExchangeItem::Existing()) {
+      machine->UpdateExchangeItem();
+      machine->UpdateLayoutScroll(false);
+    }
+  }));
   for (QmUISelectTabHandler* handler : GetGameObject()->GetComponentsInChildren<QmUISelectTabHandler>(true))
     if (auto* toggle = handler->GetGameObject()->GetComponent<rt::ui::UIToggle>())
       toggle->Set(handler->m_TabType == m_CurrentTabType, false);

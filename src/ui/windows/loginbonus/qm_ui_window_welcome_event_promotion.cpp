@@ -70,6 +70,12 @@ void QmUIWindowWelcomeEventPromotion::OnAwakeUI() {
   PromotionScrollView->InitBasePrefab(true);
 }
 
+void QmUIWindowWelcomeEventPromotion::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // A listed day's claim button while the event shows its days.
+  ListenWhileShown(QmUILayoutWelcomeEventPromotionSlot::OnGetReward().Connect([this] { OnClickStepRewardComplete(); }));
+}
+
 void QmUIWindowWelcomeEventPromotion::OnShowAfter() {
   Refresh();
   ExpireTime = EventEnd();

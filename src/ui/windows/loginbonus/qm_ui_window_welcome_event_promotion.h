@@ -38,6 +38,7 @@ class QmUIWindowWelcomeEventPromotion : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
   void OnUpdateUI() override;

@@ -72,15 +72,6 @@ class LuckyBoxManagerAnswers final : public QmNoLuckyBoxManager {
   }
 };
 
-class LuckyBoxRowsAnswers final : public IQmSlotLuckyBoxes {
- public:
-  bool HasNewLuckyBox(int32_t lbId) override { return Mgr() && Mgr()->HasNewLuckyBox(lbId); }
-  bool IsSlodOut(int32_t lbRewardId) override { return Mgr() && Mgr()->IsSlodOut(lbRewardId); }
-  void ShowLuckyBoxInfo(const std::shared_ptr<QmLuckyBoxData>& data) override {
-    if (QmLuckyBoxMgr* mgr = Mgr()) mgr->ShowLuckyBoxInfo(data);
-  }
-};
-
 class LuckyBoxListAnswers final : public IQmLuckyBoxList {
  public:
   std::optional<float> LastRefreshTime() override {
@@ -146,7 +137,6 @@ class LuckyBoxActionSpotWorld final : public IQmActionSpotWorld {
 
 void QmInstallLuckyBoxAnswers() {
   LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManagerAnswers>());
-  SlotLuckyBoxesSeam().Install(std::make_shared<LuckyBoxRowsAnswers>());
   LuckyBoxListSeam().Install(std::make_shared<LuckyBoxListAnswers>());
   ActionSpotWorldSeam().Install(std::make_shared<LuckyBoxActionSpotWorld>(ActionSpotWorldSeam().Installed()));
   BenefitWindowsSeam().Install(std::make_shared<LuckyBoxBenefitWindows>(BenefitWindowsSeam().Installed()));

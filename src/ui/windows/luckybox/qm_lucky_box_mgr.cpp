@@ -362,8 +362,15 @@ std::vector<std::shared_ptr<QmUILayoutLuckyBoxSlot::ItemSlotData>> QmLuckyBoxMgr
   const int32_t shown = CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup;
   if (m_groups.find(shown) == m_groups.end()) return rows;
   for (const BoxPtr& box : m_lbList)
-    if (IsInGroup(shown, box->LBId) && IsShow(*box))
-      rows.push_back(std::make_shared<QmUILayoutLuckyBoxSlot::ItemSlotData>(box));
+    if (IsInGroup(shown, box->LBId) && IsShow(*box)) {
+      auto row = std::make_shared<QmUILayoutLuckyBoxSlot::ItemSlotData>(box);
+      // The new marks are this manager's table; the info window opens through its step.
+      row->isNew = [](int32_t lbId) { return QmLuckyBoxMgr::IsInstancing() && QmLuckyBoxMgr::Get()->HasNewLuckyBox(lbId); };
+      row->showInfo = [](const std::shared_ptr<QmLuckyBoxData>& data) {
+        if (QmLuckyBoxMgr* mgr = QmLuckyBoxMgr::Get()) mgr->ShowLuckyBoxInfo(data);
+      };
+      rows.push_back(std::move(row));
+    }
   return rows;
 }
 

@@ -104,6 +104,8 @@ class QmLuckyBoxMgr : public rt::Component {
   // ---- Daily limits and new tags
   void SetLuckyBoxDailyReward(const std::map<int32_t, std::shared_ptr<GmDailyLuckyBoxRewardCount>>& counts);
   bool IsSlodOut(int32_t lbRewardId) const;
+  // The manager's answer for a listed prize row (none made: not sold out).
+  static bool IsPrizeSoldOut(int32_t lbRewardId) { return IsInstancing() && Get()->IsSlodOut(lbRewardId); }
   bool HasNewLuckyBox(int32_t lbId) const;
   int32_t NewTagCount() const { return m_nHasNewTag; }
   void SetNewTagInfo(const QmEtcDataResultGroup* result);

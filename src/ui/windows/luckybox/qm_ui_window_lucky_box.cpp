@@ -193,7 +193,7 @@ void QmUIWindowLuckyBoxInfo::UpdateLayoutScroll() {
   }
   QmUILayoutScrollView::Records rows;
   for (const DBC_LBGoods* goods : SortedGoods(*m_lbData))
-    rows.push_back(std::make_shared<QmUILayoutLuckyBoxItemSlot::ItemSlotData>(goods));
+    rows.push_back(std::make_shared<QmUILayoutLuckyBoxItemSlot::ItemSlotData>(goods, &QmLuckyBoxMgr::IsPrizeSoldOut));
   m_items = Lay(*layout, rows);
 }
 
@@ -281,7 +281,7 @@ void QmUIWindowLuckyBoxRate::UpdateLayoutScroll() {
   const int32_t total = mgr ? mgr->GetLuckyBoxTotalRate(m_lbData->LBId) : 0;
   QmUILayoutScrollView::Records rows;
   for (const DBC_LBGoods* goods : SortedGoods(*m_lbData))
-    rows.push_back(std::make_shared<QmUILayoutLuckyBoxRateSlot::ItemSlotData>(goods, total));
+    rows.push_back(std::make_shared<QmUILayoutLuckyBoxRateSlot::ItemSlotData>(goods, total, &QmLuckyBoxMgr::IsPrizeSoldOut));
   Lay(*layout, rows);
 }
 

@@ -12,7 +12,6 @@
 #include "context/achievement/cd_achievement.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "requests/qm_request_benefits.h"
-#include "ui/slots/ports/qm_slot_welcome_event_port.h"
 #include "ui/windows/loginbonus/qm_ui_window_welcome_event_promotion.h"
 #include "context/client_data.h"
 #include "context/user/cd_user.h"
@@ -82,13 +81,6 @@ QmUIWindowWelcomeEventPromotion* MadeWelcome() {
   return Has(eQmWindowType::Quest_Event) ? QmUIMode::WindowWelcomePromotion() : nullptr;
 }
 
-class QmWelcomeEventRow final : public IQmSlotWelcomeEventWindow {
- public:
-  void OnClickStepRewardComplete() override {
-    if (QmUIWindowWelcomeEventPromotion* window = MadeWelcome()) window->OnClickStepRewardComplete();
-  }
-};
-
 // The welcome event's part of the benefit replies; the post box, gift and M-point windows keep
 // the fallback.
 class QmWelcomeEventReplies final : public QmBenefitWindowsLayer {
@@ -108,7 +100,6 @@ void ShowCompletePopup(int32_t achieveId) {
 
 }  // namespace
 
-std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow() { return std::make_shared<QmWelcomeEventRow>(); }
 std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies(std::shared_ptr<IQmBenefitWindows> below) {
   return std::make_shared<QmWelcomeEventReplies>(std::move(below));
 }

@@ -9,7 +9,6 @@
 
 class IQmQuestReplyWindows;
 class IQmUIDisplayWindows;
-class IQmSlotWelcomeEventWindow;
 class IQmBenefitWindows;
 
 // The achievement book's replies (list, claim, worn title) and the guide book's collection items; the quest windows' replies keep the
@@ -19,9 +18,8 @@ std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
 std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQmUIDisplayWindows> below);
 // The complete popup a claim opens.
 std::function<void(int32_t)> MakeQmAchieveCompletePopup();
-// The welcome event: its rows' claim, and the claim's reply (over the benefit answers installed
-// before it: the post box, gift and M-point windows').
-std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow();
+// The welcome event's claim reply (over the benefit answers installed before it: the post box,
+// gift and M-point windows').
 std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies(std::shared_ptr<IQmBenefitWindows> below);
 // The monthly login bonus window for the monthly record's result, when there is one.
 std::function<void()> MakeQmShowMonthLoginBonus();

@@ -52,6 +52,7 @@
 #include "ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_open.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/quest/qm_reward_fly_out.h"
 #include "ui/windows/quest/qm_ui_window_level_up_result.h"
 #include "ui/windows/quest/qm_ui_window_quest_main.h"
@@ -241,6 +242,34 @@ void QmUIWindowQuestRetentionMain::ShowExtraReward() {
   }
 }
 
+namespace {
+// What the listed rows' buttons and fly-outs reach: this window, the navigator and the overlay's
+// minus marker.
+std::shared_ptr<const QmUILayoutQuestRetentionSlot::Owner> RowOwner(QmUIWindowQuestRetentionMain* window) {
+  using Row = QmUILayoutQuestRetentionSlot;
+  auto owner = std::make_shared<Row::Owner>();
+  rt::Ref<QmUIWindowQuestRetentionMain> self(window);
+  owner->shortCut = [self](Row& row, int index) {
+    if (self) self->OnClickShortCut(row, index);
+  };
+  owner->pass = [self](Row& row, int index) {
+    if (self) self->SetPopupPass(row, index);
+  };
+  owner->complete = [self](Row& row) {
+    if (self) self->OnClickQuestComplete(row);
+  };
+  owner->playRewards = [self](const std::vector<RewardActionInfo>& rewards) {
+    if (self) self->PlayRewardAction(rewards);
+  };
+  owner->quickMove = [](const CDQuestStepInfo& info) { return QmGetItemMgr::IsQuestQuickkMove(info); };
+  owner->minusItem = [](int32_t itemId, int32_t count, rt::Vector3 pos) -> std::optional<float> {
+    const QmQuestItemMinus& minus = QuestItemMinusSeam().Get();
+    return minus ? minus(itemId, count, pos) : std::nullopt;
+  };
+  return owner;
+}
+}  // namespace
+
 void QmUIWindowQuestRetentionMain::SetQuestList(bool keepScroll) {
   m_QuestList.clear();
   const CDQuest* quests = Quests();
@@ -252,8 +281,9 @@ void QmUIWindowQuestRetentionMain::SetQuestList(bool keepScroll) {
     return a->QuestInfo->m_QuestId < b->QuestInfo->m_QuestId;
   });
   ItemDatas.clear();
+  const std::shared_ptr<const QmUILayoutQuestRetentionSlot::Owner> owner = RowOwner(this);
   for (const std::shared_ptr<CDQuestRetention>& quest : m_QuestList)
-    ItemDatas.push_back(std::make_shared<QmUILayoutQuestRetentionSlot::ItemSlotData>(quest, scrollRect.Get()));
+    ItemDatas.push_back(std::make_shared<QmUILayoutQuestRetentionSlot::ItemSlotData>(quest, scrollRect.Get(), owner));
   UpdateLayoutScroll(keepScroll);
   UpdateQuestListStatus();
 }

@@ -97,6 +97,8 @@ void QmUIWindowRequestSelect::OnShowBefore() {
   // A picked item opens its registration while the choice shows.
   ListenWhileShown(QmUILayoutRequestSelectItemSlot::OnPickItem().Connect(
       [](const Quenmar::GameData::DBC_ItemData* item) { QmRequestReadyOpen(item); }));
+  ListenWhileShown(QmUILayoutSearchItemSlot::OnRequestPick().Connect(
+      [](const Quenmar::GameData::DBC_ItemData* item) { QmRequestReadyOpen(item); }));
 }
 
 void QmUIWindowRequestSelect::OnShowAfter() {

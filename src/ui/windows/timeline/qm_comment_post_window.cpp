@@ -75,8 +75,11 @@ void QmCommentPostWindow::ShowPost(bool other) {
 void QmCommentPostWindow::StartComments(QmLayoutRowType articleRow, std::shared_ptr<QmUILayoutItem::DrawData> article) {
   InputClear();
   CDTimeline::Get()->SetRemainText(ReplyMax());
+  rt::Ref<QmCommentPostWindow> self(this);
   List.Start(LayoutScrollView.Get(), articleRow, std::move(article), &typeid(MoreSlot),
-             std::make_shared<MoreSlot::CommentMoretSlotData>());
+             std::make_shared<MoreSlot::CommentMoretSlotData>([self] {
+               if (self) self->GetNextComment();
+             }));
   Timeline_GetTimeLineComments(0);
 }
 

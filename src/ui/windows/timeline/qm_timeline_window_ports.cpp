@@ -77,11 +77,6 @@ void QmTimelineRowWindowsPort::OpenPost(const std::shared_ptr<Article>& article)
   if (QmUIWindowTimelinePost* post = find_.post(true)) post->Open(article);
 }
 
-void QmTimelineRowWindowsPort::GetNextComment() {
-  QmUIWindowTimelinePost* post = find_.post(false);
-  if (post && post->IsShowWindow()) post->GetNextComment();
-}
-
 void QmTimelineRowWindowsPort::RefreshScrollView(eQmWindowType windowType) {
   if (windowType == eQmWindowType::TimeLine_main) {
     QmUIWindowTimelineMain* main = find_.main(false);

@@ -88,7 +88,6 @@ class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
   void OpenOwnProfile() override;
   // A row's article: the article window.
   void OpenPost(const std::shared_ptr<Article>& article) override;
-  void GetNextComment() override;
   void RefreshScrollView(eQmWindowType windowType) override;
   // A tag label or item: the results for it; a card's tag button: its tags.
   void OpenHashTagResult(const std::string& tag) override;

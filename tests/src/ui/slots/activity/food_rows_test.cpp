@@ -27,7 +27,6 @@
 #include "ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
 #include "ui/slots/activity/qm_ui_layout_food_empty_slot.h"
 #include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
-#include "ui/slots/ports/qm_slot_food_rows_port.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 namespace slots_test {
@@ -70,11 +69,11 @@ class BlockRules : public IQmFriendRules {
   std::string blocked, blocker;
 };
 
-class MessengerFriends : public QmSlotNoFoodRows {
- public:
-  bool IsMessengerFriend(const std::string& id) override { return id == "p3"; }
-  void ShowFoodEaters(const std::vector<CDFoodEaterSlot>& list) override { eaters.push_back(list); }
+// What the plate list hears of its rows: the eater lists they ask for.
+struct EaterLists {
   std::vector<std::vector<CDFoodEaterSlot>> eaters;
+  rt::ScopedConnection heard{QmUILayoutFoodEmptySlot::OnShowEaters().Connect(
+      [this](const std::vector<CDFoodEaterSlot>& list) { eaters.push_back(list); })};
 };
 
 struct BoxRecorder : IQmUiPresenter {
@@ -95,7 +94,6 @@ class FoodRowsTest : public ActivityRowsTest {
   FoodRowsTest() : ActivityRowsTest(400, 700) {
     OpenRows(Quenmar::GameData::DBC_CreateTableSql(Quenmar::GameData::DBC_NpcData::TableInfo()) + kRows);
     FriendRulesSeam().Install(rules);
-    SlotFoodRowsSeam().Install(food);
     UiPresenterSeam().Install(screen);
     GameStringSeam().Install<QmGameStringSource>([](int row) { return "text " + std::to_string(row); });
     SlotItemWindowsSeam().Install(windows);
@@ -110,7 +108,8 @@ class FoodRowsTest : public ActivityRowsTest {
     eater.ProfileUrl = "https://img.test/" + id + ".png";
     eater.IsInvalidUser = invalid;
     eater.IsNpc = IsNpcPlayerId(id);
-    return std::make_shared<Eater::SlotData>(eater);
+    // The eater list's messenger test: p3 is a messenger friend.
+    return std::make_shared<Eater::SlotData>(eater, [](const std::string& playerId) { return playerId == "p3"; });
   }
   static std::string PhotoUrl(Eater* row) {
     QmUIUrlImageLoader* loader = row->ImageLoader();
@@ -118,7 +117,7 @@ class FoodRowsTest : public ActivityRowsTest {
   }
 
   std::shared_ptr<BlockRules> rules = std::make_shared<BlockRules>();
-  std::shared_ptr<MessengerFriends> food = std::make_shared<MessengerFriends>();
+  std::shared_ptr<EaterLists> food = std::make_shared<EaterLists>();
   std::shared_ptr<BoxRecorder> screen = std::make_shared<BoxRecorder>();
   std::shared_ptr<InviteRecorder> windows = std::make_shared<InviteRecorder>();
 };

@@ -28,7 +28,6 @@
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
 #include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
-#include "ui/slots/ports/qm_slot_pet_house_port.h"
 
 namespace slots_test {
 namespace {
@@ -46,12 +45,6 @@ bool Queued(const char* name) {
   QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
   return group && group->IsHaveSameRequestName(name);
 }
-
-class Feeding : public QmSlotNoPetHouseWindow {
- public:
-  bool IsFeedingMode() override { return feeding; }
-  bool feeding = false;
-};
 
 class Tooltips : public QmUIDisplayNoFramework {
  public:
@@ -86,13 +79,13 @@ class PetHouseRowsTest : public ActivityRowsTest {
  protected:
   PetHouseRowsTest() : ActivityRowsTest(700, 300) {
     OpenRows(kRows);
-    SlotPetHouseWindowSeam().Install(feeding);
     UIDisplayFrameworkSeam().Install(tooltips);
   }
   std::shared_ptr<House::SlotData> Record(std::shared_ptr<CDPet> pet) {
-    return std::make_shared<House::SlotData>(std::move(pet));
+    // The list's answer whether it is feeding, as the pet house hands it.
+    return std::make_shared<House::SlotData>(std::move(pet), [this] { return feeding; });
   }
-  std::shared_ptr<Feeding> feeding = std::make_shared<Feeding>();
+  bool feeding = false;
   std::shared_ptr<Tooltips> tooltips = std::make_shared<Tooltips>();
 };
 
@@ -154,7 +147,7 @@ TEST_F(PetHouseRowsTest, EachKindOfPlaceShowsItsOwnGroupOnly) {
 }
 
 TEST_F(PetHouseRowsTest, SelectingAllSkipsAPetWhoseFoodCoolTimeRunsAndAnEmptyPlace) {
-  feeding->feeding = true;
+  feeding = true;
   auto hungry = MakePet({"Momo", 1, false, false, false, 0});
   auto full = MakePet({"Pip", 2, false, false, false, 0});
   full->PetFoodTimer().InitTimer(120.0);

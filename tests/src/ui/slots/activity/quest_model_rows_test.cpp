@@ -14,10 +14,12 @@
 #include "bench/bench_placed_blocks.h"
 #include "context/quest/cd_quest.h"
 #include "context/quest/cd_quest_windows.h"
+#include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/quest_cut_scene_table.h"
 #include "gamedata/world/quest_info_table.h"
 #include "gamedata/world/quest_step_table.h"
 #include "gamedata/world/step_type.h"
+#include "network/messages/shared_records.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/render/renderer.h"
@@ -194,6 +196,47 @@ TEST_F(QuestModelRowsTest, AReturningPlayerQuestShowsAPlaceableStepItemAsAModelI
   EXPECT_EQ(QmPrefabPool::Get()->UsedCount(), used - 1);
   EXPECT_EQ(view->GetTransform()->ChildCount(), 0);
   EXPECT_NE(row->mQuestRetention->GetQuestStep(0)->IconName().value_or(""), "") << "the apple shows its icon";
+}
+
+TEST_F(QuestModelRowsTest, AReturningPlayerQuestRowsButtonsAndFlyOutsGoToTheHandlersOfItsListAndDoNothingWithout) {
+  using Slot = QmUILayoutQuestRetentionSlot;
+  Slot* tmpl = LoadRow<Slot>("QuestRetentionSlot");
+  ASSERT_TRUE(tmpl);
+  std::vector<std::string> heard;
+  int asked = 0;
+  auto owner = std::make_shared<Slot::Owner>();
+  owner->shortCut = [&](Slot&, int i) { heard.push_back("shortcut " + std::to_string(i)); };
+  owner->pass = [&](Slot&, int i) { heard.push_back("pass " + std::to_string(i)); };
+  owner->complete = [&](Slot&) { heard.emplace_back("complete"); };
+  owner->playRewards = [&](const std::vector<RewardActionInfo>& r) { heard.push_back("rewards " + std::to_string(r.size())); };
+  owner->quickMove = [&](const CDQuestStepInfo&) { return ++asked, true; };
+  List(tmpl, {std::make_shared<Slot::ItemSlotData>(Retention(31, 3101), list, owner)});
+  Slot* row = Nth<Slot>(0);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(asked, 1) << "the step's where-to-get mark asks the list";
+  row->OnClickShortCut2();
+  row->OnClickPassStep3();
+  row->OnClickQuestComplete();
+  auto gold = std::make_shared<GivenReward>();
+  gold->reward = std::make_shared<Reward>();
+  gold->reward->rewardType = static_cast<int32_t>(Ref_RewardType::GOLD);
+  gold->reward->statusValue = 20;
+  const std::vector<std::shared_ptr<GivenReward>> given{gold};
+  row->OnRes_QuestComplete(&given);
+  EXPECT_EQ(heard, (std::vector<std::string>{"shortcut 1", "pass 2", "complete", "rewards 1"}));
+
+  // The same row listed without handlers: nothing is heard and nothing breaks.
+  heard.clear();
+  List(tmpl, {std::make_shared<Slot::ItemSlotData>(Retention(31, 3101), list)});
+  ASSERT_EQ(Nth<Slot>(0), row);
+  row->OnClickShortCut1();
+  row->OnClickPassStep1();
+  row->OnClickQuestComplete();
+  row->OnRes_QuestComplete(&given);
+  float wait = 0;
+  EXPECT_FALSE(row->ActionMinusItem(wait));
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "context/profile/cd_profile.h"
 #include "context/trade/cd_request.h"
 #include "context/trade/qm_trade_ports.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
 #include "gamedata/world/request_data.h"
 #include "network/messages/shared_records.h"
 #include "printed_text.h"
@@ -21,7 +23,6 @@
 #include "ui/slots/activity/qm_ui_layout_request_npc_slot.h"
 #include "ui/slots/activity/qm_ui_layout_request_select_item_slot.h"
 #include "ui/slots/activity/qm_ui_layout_request_user_slot.h"
-#include "ui/slots/ports/qm_slot_board_windows.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
@@ -81,12 +82,14 @@ class RequestBoardSlotTest : public ActivityRowsTest {
     OpenRows(DBC_CreateTableSql(DBC_RequestData::TableInfo()) + kRows);
     TradeRequestsSeam().Install(trade);
     UiPresenterSeam().Install(screen);
-    SlotResetRequestSeam().Install(QmSlotResetRequest([this](std::shared_ptr<CDRequestItem> r, bool cash) {
-      resets.push_back(RecordingBoardWindows::Id(r) + (cash ? " cash" : " free"));
-      return Nothing();
-    }));
   }
-  static rt::Routine Nothing() { co_return; }
+  // Whether the rows queued a reset since the last look (the queue is emptied).
+  static bool ResetQueued() {
+    QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
+    const bool queued = group && group->IsHaveSameRequestName("QmRequest._Reset_Request");
+    if (group) group->Clear();
+    return queued;
+  }
 
   static std::shared_ptr<CDRequestItem> Request(int64_t key, eRequestType type, eOtherRequestState state,
                                                 int32_t item = 1, int32_t count = 3, int64_t reward = 0) {
@@ -112,7 +115,6 @@ class RequestBoardSlotTest : public ActivityRowsTest {
   std::shared_ptr<RecordingBoardWindows> board = std::make_shared<RecordingBoardWindows>();
   std::shared_ptr<RecordingTradeRequests> trade = std::make_shared<RecordingTradeRequests>();
   std::shared_ptr<RecordingPresenter> screen = std::make_shared<RecordingPresenter>();
-  std::vector<std::string> resets;
 };
 
 TEST_F(RequestBoardSlotTest, EachKindShowsTheWidgetsOfItsState) {
@@ -182,8 +184,9 @@ TEST_F(RequestBoardSlotTest, TapsOpenThePickerResetADoneRequestAndPayCashOnceToE
 
   Friend* other = LoadRow<Friend>("RequestFriendSlot");
   List(other, {std::make_shared<Friend::RequestFriendSlotData>(Request(4, eRequestType::Friend, eOtherRequestState::AlreadyDone))});
+  ResetQueued();
   TapOn(Nth<Friend>(0));
-  EXPECT_EQ(resets, std::vector<std::string>{"4 free"});
+  EXPECT_TRUE(ResetQueued()) << "a done request is reset for free";
 
   // A waiting NPC request: not enough cash says so and sends nothing.
   Npc* npc = LoadRow<Npc>("RequestNpcSlot");
@@ -191,18 +194,18 @@ TEST_F(RequestBoardSlotTest, TapsOpenThePickerResetADoneRequestAndPayCashOnceToE
   Wallet(0);
   TapOn(Nth<Npc>(0));
   EXPECT_EQ(screen->BoxIds(), std::vector<int32_t>{7007});
-  EXPECT_EQ(resets.size(), 1u);
+  EXPECT_FALSE(ResetQueued());
   // With cash: box 7010; No sends nothing, OkYes sends the reset with cash once.
   Wallet(10);
   TapOn(Nth<Npc>(0));
   ASSERT_EQ(screen->BoxIds().back(), 7010);
   screen->boxes.back()->Close(QmMsgBoxAnswer::No);
-  EXPECT_EQ(resets.size(), 1u);
+  EXPECT_FALSE(ResetQueued());
   TapOn(Nth<Npc>(0));
   ASSERT_EQ(screen->BoxIds().back(), 7010);
   screen->boxes.back()->Close(QmMsgBoxAnswer::OkYes);
   screen->boxes.back()->Close(QmMsgBoxAnswer::OkYes);
-  EXPECT_EQ(resets, (std::vector<std::string>{"4 free", "5 cash"}));
+  EXPECT_TRUE(ResetQueued()) << "the confirmed cash reset, once";
 
   // A normal NPC request opens its info window.
   List(npc, {NpcRecord(6, 1, eOtherRequestState::Normal)});

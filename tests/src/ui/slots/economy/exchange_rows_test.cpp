@@ -16,7 +16,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/context_util/util_support.h"
 #include "ui/slots/economy/qm_ui_layout_exchange_slots.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 namespace slots_test {
 namespace {
@@ -41,11 +40,6 @@ struct ExchangeScreens : util_test::RecordingPresenter {
   void CloseWindow(rt::Component* window) override { pickerCloses += window == picker; }
 };
 
-struct MachineWindow : QmSlotNoItemWindows {
-  int redraws = 0;
-  void UpdateExchangeItem() override { ++redraws; }
-};
-
 class ExchangeRowsTest : public EconomyRowsTest {
  protected:
   ExchangeRowsTest() {
@@ -54,7 +48,6 @@ class ExchangeRowsTest : public EconomyRowsTest {
                                        std::make_shared<CDInventoryStackItem>(53, 2)};
     screens->picker = list;
     UiPresenterSeam().Install(screens);
-    SlotItemWindowsSeam().Install(machine);
   }
   static std::shared_ptr<QmUILayoutExchangeItemSlot::ItemSlotData> Entry(int32_t item, int32_t count, int32_t kind) {
     QmExchangeData data;
@@ -65,7 +58,10 @@ class ExchangeRowsTest : public EconomyRowsTest {
     return std::make_shared<QmUILayoutExchangeItemSlot::ItemSlotData>(data);
   }
   std::shared_ptr<ExchangeScreens> screens = std::make_shared<ExchangeScreens>();
-  std::shared_ptr<MachineWindow> machine = std::make_shared<MachineWindow>();
+  // What the picker would hear: the machine's and the office's redraws.
+  int machineRedraws = 0, officeRedraws = 0;
+  rt::ScopedConnection machine_{QmUILayoutExchangeItemSlot::OnExchangeChosen().Connect([this] { ++machineRedraws; })};
+  rt::ScopedConnection office_{QmUILayoutExchangeItemSlot::OnDonationChosen().Connect([this] { ++officeRedraws; })};
 };
 
 TEST_F(ExchangeRowsTest, APickedItemGoesToTheMachineAndAStaleKindOnlyClosesThePicker) {
@@ -86,13 +82,14 @@ TEST_F(ExchangeRowsTest, APickedItemGoesToTheMachineAndAStaleKindOnlyClosesThePi
 
   TapRow(lampRow);
   EXPECT_EQ(CDExchangeItem::Get()->SelectedItemName().value_or(""), "Lamp");
-  EXPECT_EQ(machine->redraws, 1);
+  EXPECT_EQ(machineRedraws, 1);
   EXPECT_EQ(screens->pickerCloses, 1);
 
   TapRow(badgeRow);
   EXPECT_EQ(CDExchangeItem::Get()->SelectedItemName().value_or(""), "Lamp") << "the earlier choice stays";
-  EXPECT_EQ(machine->redraws, 1);
+  EXPECT_EQ(machineRedraws, 1);
   EXPECT_EQ(screens->pickerCloses, 2) << "the picker closes in every case";
+  EXPECT_EQ(officeRedraws, 0) << "a machine choice is not the office's";
 
   // A row cleared by scrolling ignores a late tap.
   lampRow->OnDespawnedDrawItem();

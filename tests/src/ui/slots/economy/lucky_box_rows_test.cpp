@@ -36,22 +36,27 @@ INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue, LBItemGrade, LBItemRat
   (1, 7, 21, 1, 0, 1, 0), (2, 7, 22, 5, 1, 3, 5), (3, 7, 23, 1, 2, 1, 0);
 )";
 
-struct ScriptedBoxes : QmSlotNoLuckyBoxes {
+// What the lucky-box manager and window hand their rows' records, scripted.
+struct ScriptedBoxes {
   std::vector<int32_t> soldOut;
   std::vector<int32_t> newBoxes;
-  bool HasNewLuckyBox(int32_t id) override {
-    return std::find(newBoxes.begin(), newBoxes.end(), id) != newBoxes.end();
-  }
   std::vector<int32_t> shown;
-  bool IsSlodOut(int32_t id) override { return std::find(soldOut.begin(), soldOut.end(), id) != soldOut.end(); }
-  void ShowLuckyBoxInfo(const std::shared_ptr<QmLuckyBoxData>& data) override { shown.push_back(data->LBId); }
+  static bool Has(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+  std::shared_ptr<QmUILayoutLuckyBoxSlot::ItemSlotData> Record(std::shared_ptr<QmLuckyBoxData> box) {
+    auto record = std::make_shared<QmUILayoutLuckyBoxSlot::ItemSlotData>(std::move(box));
+    record->isNew = [this](int32_t id) { return Has(newBoxes, id); };
+    record->showInfo = [this](const std::shared_ptr<QmLuckyBoxData>& data) { shown.push_back(data->LBId); };
+    return record;
+  }
+  QmLuckyBoxSoldOut SoldOut() {
+    return [this](int32_t id) { return Has(soldOut, id); };
+  }
 };
 
 class LuckyBoxRowsTest : public EconomyRowsTest {
  protected:
   LuckyBoxRowsTest() {
     OpenFixture(DBC_CreateTableSql(DBC_LBGoods::TableInfo()) + DBC_CreateTableSql(DBC_IconTagType::TableInfo()) + kBoxRows);
-    SlotLuckyBoxesSeam().Install(boxes);
   }
   static std::shared_ptr<QmLuckyBoxData> Box(Type_LBBuyPriceType type) {
     auto box = std::make_shared<QmLuckyBoxData>();
@@ -62,7 +67,7 @@ class LuckyBoxRowsTest : public EconomyRowsTest {
   }
   QmUILayoutLuckyBoxSlot* ShowBox(const std::shared_ptr<QmLuckyBoxData>& box) {
     sv->ClearLayout(false);
-    auto record = std::make_shared<QmUILayoutLuckyBoxSlot::ItemSlotData>(box);
+    auto record = boxes->Record(box);
     Show({record});
     return RowOf<QmUILayoutLuckyBoxSlot>(record);
   }
@@ -172,7 +177,7 @@ TEST_F(LuckyBoxRowsTest, TheFocusIndicatorShowsOnceAndANewBoxIsTaggedNew) {
   MakeList<QmUILayoutLuckyBoxSlot>("LuckyBoxSlot", 3);
   auto box = Box(Type_LBBuyPriceType::GOLD);
   box->iconTagType = Ref_IconTagType::HOT;
-  auto record = std::make_shared<QmUILayoutLuckyBoxSlot::ItemSlotData>(box);
+  auto record = boxes->Record(box);
   record->m_IndicatorOption = eQmIndicatorOption::Normal | eQmIndicatorOption::DespawnByTouch;
   Show({record});
   auto* row = RowOf<QmUILayoutLuckyBoxSlot>(record);
@@ -217,8 +222,8 @@ TEST_F(LuckyBoxRowsTest, PrizeRowsShowSharesInSinglePrecisionAndTheSoldOutMark) 
   boxes->soldOut = {2};
   MakeList<QmUILayoutLuckyBoxRateSlot>("LuckyBoxRateSlot", 3);
   using RateRecord = QmUILayoutLuckyBoxRateSlot::ItemSlotData;
-  auto chair = std::make_shared<RateRecord>(DBC_LBGoods::GetData(1, false), 5);
-  auto gems = std::make_shared<RateRecord>(DBC_LBGoods::GetData(2, false), 5);
+  auto chair = std::make_shared<RateRecord>(DBC_LBGoods::GetData(1, false), 5, boxes->SoldOut());
+  auto gems = std::make_shared<RateRecord>(DBC_LBGoods::GetData(2, false), 5, boxes->SoldOut());
   Show({chair, gems});
   auto* chairRow = RowOf<QmUILayoutLuckyBoxRateSlot>(chair);
   auto* gemRow = RowOf<QmUILayoutLuckyBoxRateSlot>(gems);

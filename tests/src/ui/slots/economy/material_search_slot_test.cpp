@@ -108,7 +108,8 @@ TEST_F(MaterialSearchSlotTest, AFurnitureMaterialWithoutAModelShowsItsIcon) {
 
 TEST_F(MaterialSearchSlotTest, ASearchRowShowsItsGivenOrTableNameAndTheBoardsSearchRespectsTheLimit) {
   std::vector<const DBC_ItemData*> ready;
-  SlotShowRequestReadySeam().Install(QmSlotShowRequestReady([&](const DBC_ItemData* item) { ready.push_back(item); }));
+  rt::ScopedConnection picks =
+      Search::OnRequestPick().Connect([&](const DBC_ItemData* item) { ready.push_back(item); });
   Hold(2, 3);  // at its limit of 3
   auto* tpl = LoadRow<Search>("SearchItemSlot");
   Show(tpl, {std::make_shared<Search::ItemData>(1, "Red apple", nullptr), std::make_shared<Search::ItemData>(1, std::string(), nullptr),

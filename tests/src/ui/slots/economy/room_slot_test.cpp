@@ -17,6 +17,8 @@
 #include "context/home/cd_room_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/pets_shops/shop_goods.h"
 #include "gamedata/world/field_list.h"
@@ -193,6 +195,10 @@ TEST_F(RoomSlotTest, AnOwnedRoomShowsItsLevelDecoAndMaximumAndItsButtonsOpenThei
   young->OnClick_Swap();
   young->OnClick_SetRoomName();
   EXPECT_EQ(windows->opened, (std::vector<std::string>{"upgrade 9", "swap 9", "name 9 Den 9"}));
+  // The visit button queues the room visit chain itself.
+  young->OnClick_Visit();
+  QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
+  EXPECT_TRUE(group && group->IsHaveSameRequestName("QmRequest._Room_Visit"));
   // The location view switches the pictures.
   windows->location = true;
   young->RefreshSlotInfo();

@@ -13,7 +13,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/social_records.h"
 #include "network/qm_server_constants.h"
-#include "ui/slots/social/qm_messenger_wake_up.h"
+#include "integration/qm_platform_mgr.h"
 #include "ui/slots/social/qm_ui_layout_friend_add_slot.h"
 #include "ui/slots/social/qm_ui_layout_friend_slot.h"
 #include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
@@ -34,12 +34,7 @@ using WakeCall = std::tuple<std::string, std::string, std::string>;
 
 class MessengerRowsTest : public SocialRowsTest {
  protected:
-  MessengerRowsTest() {
-    MessengerWakeUpSeam().Install(QmMessengerWakeUp(
-        [this](const std::string& id, const std::string& uuid, const std::string& nick) {
-          wakeUps.emplace_back(id, uuid, nick);
-        }));
-  }
+  MessengerRowsTest() { QmPlatformMgr::ResetForTests(); }
   ~MessengerRowsTest() override {
     QmServerConstants::Get()->SetWAKEUP_PROMOTION(false);
     CDFriendAdd::Get()->TodayInviteCount = 0;
@@ -52,6 +47,17 @@ class MessengerRowsTest : public SocialRowsTest {
     b->level = 12;
     b->lastLoginTime = kNowMs - daysAway * kDayMs;
     return b;
+  }
+  // The wake-ups the platform manager took since the last look, added to `wakeUps` (the target
+  // it keeps is the last one only: each tap is looked at on its own).
+  std::vector<WakeCall>& WakeUps() {
+    const QmPlatformMgr* mgr = QmPlatformMgr::IsInstancing() ? QmPlatformMgr::Get() : nullptr;
+    if (mgr && mgr->CurrentWakeUpTarget()) {
+      const QmPlatformMgr::WakeUpTarget& t = *mgr->CurrentWakeUpTarget();
+      wakeUps.emplace_back(t.playerId, t.uuid, t.nickname);
+      QmPlatformMgr::ResetForTests();
+    }
+    return wakeUps;
   }
   std::vector<WakeCall> wakeUps;
 };
@@ -160,8 +166,9 @@ TEST_F(MessengerRowsTest, TheWakeUpButtonCallsTheHookOrRefusesAndTheRowFollowsTh
 
   // A real tap on each shown button reaches the hook with id, messenger id and nickname.
   TapOn(f->m_WakeUpButtonWidget->GetComponent<rt::ui::UISprite>());
+  WakeUps();
   TapOn(m->m_WakeUpButtonWidget->GetComponent<rt::ui::UISprite>());
-  EXPECT_EQ(wakeUps, (std::vector<WakeCall>{{"f1", "u-f1", "Fen"}, {"g1", "u-g1", "[b]Gus"}}));
+  EXPECT_EQ(WakeUps(), (std::vector<WakeCall>{{"f1", "u-f1", "Fen"}, {"g1", "u-g1", "[b]Gus"}}));
   EXPECT_TRUE(screen->boxes.empty());
 
   // A friend who takes no messages is told so, with the nickname as plain text; no hook call.
@@ -172,7 +179,7 @@ TEST_F(MessengerRowsTest, TheWakeUpButtonCallsTheHookOrRefusesAndTheRowFollowsTh
   EXPECT_EQ(screen->Ids(), (std::vector<int32_t>{7238, 7238}));
   EXPECT_EQ(screen->boxes[0]->Spec().inserts, (std::vector<std::string>{"Fen"}));
   EXPECT_EQ(screen->boxes[1]->Spec().inserts, (std::vector<std::string>{rt::ui::UIText::EscapeSymbols("[b]Gus")}));
-  EXPECT_EQ(wakeUps.size(), 2u);
+  EXPECT_EQ(WakeUps().size(), 2u);
 
   // Without a messenger id the button does nothing at all.
   friendRec->uuid.clear();
@@ -181,7 +188,7 @@ TEST_F(MessengerRowsTest, TheWakeUpButtonCallsTheHookOrRefusesAndTheRowFollowsTh
   memberRec->SetIsAllowMsg(true);
   f->OnButton_WakeUpFriend();
   m->OnButton_WakeUpFriend();
-  EXPECT_EQ(wakeUps.size(), 2u);
+  EXPECT_EQ(WakeUps().size(), 2u);
   EXPECT_EQ(screen->boxes.size(), 2u);
 
   // The window cleared the wait after the messenger's answer: the rows show the waiting icon.
@@ -286,7 +293,7 @@ TEST_F(MessengerAddRowTest, AMessengerFriendOffersByItsStateAndATapActsOrGivesTh
     }
     EXPECT_EQ(Queued("QmRequest._FollowSocilFriend"), c.follows);
     const std::vector<WakeCall> expected = c.wakes ? std::vector<WakeCall>{{"p7", "uu7", "Nia"}} : std::vector<WakeCall>{};
-    EXPECT_EQ(wakeUps, expected);
+    EXPECT_EQ(WakeUps(), expected);
   }
 }
 
@@ -297,7 +304,7 @@ TEST_F(MessengerAddRowTest, AnInvitationPastTodaysLimitIsRefusedAndTheQuestionSe
   ASSERT_EQ(screen->Ids(), std::vector<int32_t>{7156});
   screen->boxes[0]->Close(QmMsgBoxAnswer::OkYes);
   EXPECT_FALSE(Queued("QmRequest._FollowSocilFriend"));
-  EXPECT_TRUE(wakeUps.empty());
+  EXPECT_TRUE(WakeUps().empty());
   CDFriendAdd::Get()->TodayInviteCount = QmServerConstants::Get()->TOLLO_INVITE_DAY_MAX();
   row->OnClick();
   EXPECT_EQ(screen->Ids(), (std::vector<int32_t>{7156, 7151}));
@@ -384,7 +391,7 @@ TEST_F(MessengerRowsTest, RowsHandedALocalFriendRecordDrawNothingAndIgnoreTaps) 
   row->OnClick();
   row->OnButton_WakeUpFriend();
   EXPECT_FALSE(Queued("_GetUserProfile"));
-  EXPECT_TRUE(wakeUps.empty());
+  EXPECT_TRUE(WakeUps().empty());
 
   // A visit row handed one is no channel player: its tap opens nothing either.
   EXPECT_FALSE(QmUILayoutFriendVisitSlot::FriendSlotData(std::shared_ptr<QmFriendInfo>()).bSquarePlayer);

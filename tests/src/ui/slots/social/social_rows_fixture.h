@@ -29,7 +29,6 @@
 #include "src/foundation/foundation_fixture.h"
 #include "src/ui_base/kit/displays_fixture.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_guild_rows_port.h"
 #include "context/util/qm_util_open.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/ports/qm_timeline_rows_port.h"

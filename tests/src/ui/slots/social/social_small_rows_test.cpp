@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "context/social/cd_friend.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/controls/ui_toggle.h"
@@ -195,20 +196,25 @@ TEST_F(GuestBookSlotTest, SettingMenusOfferByOwnershipAndWhereTheyOpen) {
 
 // ---- Guild board
 
-struct RecordingGuild : QmNoGuildRowWindows {
-  bool mainShown = false;
+// What a guild window hands its article rows, recording what they reach.
+struct RecordingGuild {
   std::vector<std::string> calls;
-  bool IsBoardMainShown() const override { return mainShown; }
-  void RefreshBlockUser(const std::string& id) override { calls.push_back("Block:" + id); }
-  void UpdateMainLoveCount(const std::string& id, int32_t n, ReadingHistory::PreferenceType) override {
-    calls.push_back("MainLove:" + id + ":" + std::to_string(n));
+  std::shared_ptr<const QmUILayoutGuildTimeLineArticleSlot::Owner> Owner() {
+    auto owner = std::make_shared<QmUILayoutGuildTimeLineArticleSlot::Owner>();
+    owner->dropAuthor = [this](const std::string& id) { calls.push_back("Block:" + id); };
+    owner->mirrorLove = [this](const GuildBoard& b) {
+      calls.push_back("MainLove:" + b.guildBoardId.value_or("") + ":" + std::to_string(b.loveCount));
+    };
+    owner->openPost = [this](const std::shared_ptr<GuildBoard>& b) { calls.push_back("OpenPost:" + b->guildBoardId.value_or("")); };
+    owner->openSetting = [this](const std::shared_ptr<GuildBoard>& b, eQmWindowType) {
+      calls.push_back("Setting:" + b->guildBoardId.value_or(""));
+    };
+    return owner;
   }
-  void OpenPost(const std::shared_ptr<GuildBoard>& b) override { calls.push_back("OpenPost:" + b->guildBoardId.value_or("")); }
 };
 
 class GuildRowsTest : public SocialRowsTest {
  protected:
-  GuildRowsTest() { GuildRowWindowsSeam().Install(guild); }
   static std::shared_ptr<GuildBoard> Post() {
     auto b = std::make_shared<GuildBoard>();
     b->guildBoardId = "gb7";
@@ -228,7 +234,7 @@ TEST_F(GuildRowsTest, APostShowsItsTextAndButtonsAndItsTapsFollowTheGuildWindows
   MakeList<Slot>("GuildTimeLineArticleSlot.template");
   auto post = Post();
   Fill<Slot>(std::vector<std::shared_ptr<Slot::ArticleSlotData>>{
-      std::make_shared<Slot::ArticleSlotData>(post, list, eQmWindowType::Guild_Timeline_Main)});
+      std::make_shared<Slot::ArticleSlotData>(post, list, eQmWindowType::Guild_Timeline_Main, guild->Owner())});
   Slot* row = Rows<Slot>().front();
   EXPECT_EQ(Text(row->ShareText.Get()), "meet at 9");
   EXPECT_EQ(Text(row->WriteDate.Get()), "5m ago");
@@ -239,18 +245,36 @@ TEST_F(GuildRowsTest, APostShowsItsTextAndButtonsAndItsTapsFollowTheGuildWindows
   row->OnClickPostOpen();
   row->OnClickCommentAdd();
   row->OnClickLike();
+  row->OnCkickSetting();
   EXPECT_EQ(post->loveCount, 3);
   EXPECT_TRUE(Queued("_Guild_Timeline_PreferArticle"));
-  EXPECT_EQ(guild->calls, (std::vector<std::string>{"OpenPost:gb7", "OpenPost:gb7"}));
+  EXPECT_EQ(guild->calls, (std::vector<std::string>{"OpenPost:gb7", "OpenPost:gb7", "Setting:gb7"}));
   // In the guild article window: the comment button does not reopen it, a love is mirrored.
   guild->calls.clear();
   Fill<Slot>(std::vector<std::shared_ptr<Slot::ArticleSlotData>>{
-      std::make_shared<Slot::ArticleSlotData>(post, list, eQmWindowType::Guild_Timeline_Post)});
+      std::make_shared<Slot::ArticleSlotData>(post, list, eQmWindowType::Guild_Timeline_Post, guild->Owner())});
   row = Rows<Slot>().front();
   row->OnClickCommentAdd();
   row->OnClickPostOpen();
   row->OnClickLike();
   EXPECT_EQ(guild->calls, (std::vector<std::string>{"MainLove:gb7:2"}));
+
+  // A blocking author: the box, and the window's board drops their posts.
+  guild->calls.clear();
+  CDFriend::Get()->BlockerOrvikPlayerIds = {"you"};
+  row->OnClickLike();
+  EXPECT_EQ(guild->calls, (std::vector<std::string>{"Block:you"}));
+  EXPECT_EQ(post->loveCount, 2) << "no love for a blocking author";
+
+  // A row no window gave its handlers reaches nothing.
+  guild->calls.clear();
+  CDFriend::Get()->BlockerOrvikPlayerIds.clear();
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::ArticleSlotData>>{
+      std::make_shared<Slot::ArticleSlotData>(post, list, eQmWindowType::Guild_Timeline_Main)});
+  row = Rows<Slot>().front();
+  row->OnClickPostOpen();
+  row->OnCkickSetting();
+  EXPECT_TRUE(guild->calls.empty());
 }
 
 TEST_F(GuildRowsTest, LovingACommentSendsNothingAndLeavesThePostAlone) {
@@ -272,6 +296,21 @@ TEST_F(GuildRowsTest, LovingACommentSendsNothingAndLeavesThePostAlone) {
   EXPECT_FALSE(Queued("_Guild_Timeline_PreferArticle"));
   EXPECT_EQ(comment->loveCount, 4);
   EXPECT_TRUE(guild->calls.empty());
+}
+
+TEST_F(GuildRowsTest, ACommentsSettingButtonOpensTheMenuItsArticleWindowGave) {
+  using Slot = QmUILayoutGuildTimelineCommentSlot;
+  MakeList<Slot>("GuildTimelineCommentSlot.template");
+  auto comment = std::make_shared<Comment>();
+  comment->commentNo = 3;
+  std::vector<int32_t> opened;
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::CommentSlotData>>{std::make_shared<Slot::CommentSlotData>(
+      comment, list, [&opened](const std::shared_ptr<Comment>& c) { opened.push_back(c->commentNo); })});
+  Rows<Slot>().front()->OnCkickSetting();
+  EXPECT_EQ(opened, (std::vector<int32_t>{3}));
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::CommentSlotData>>{std::make_shared<Slot::CommentSlotData>(comment, list)});
+  Rows<Slot>().front()->OnCkickSetting();
+  EXPECT_EQ(opened.size(), 1u) << "without a menu the button does nothing";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The load-more row asks the article window that lists it; sympathy players open profiles.
+// The load-more row asks the article window that lists it for its next page; sympathy players open profiles.
 
 #include <gtest/gtest.h>
 
@@ -11,33 +11,20 @@
 namespace social_rows_test {
 namespace {
 
-struct PagedTimeline : RecordingTimelineRows {
-  int pages = 0;
-  void GetNextComment() override { ++pages; }
-};
-struct PagedGuild : QmNoGuildRowWindows {
-  bool shown = false;
-  int pages = 0;
-  bool IsPostShown() const override { return shown; }
-  void GetNextComment() override { ++pages; }
-};
-
 class TimelineSmallRowsTest : public SocialRowsTest {};
 
-TEST_F(TimelineSmallRowsTest, LoadMoreAsksTheGuildArticleWindowWhenItListsTheRow) {
+TEST_F(TimelineSmallRowsTest, LoadMoreAsksTheArticleWindowThatListsTheRowAndNothingWithoutOne) {
   using Slot = QmUILayoutTimelineCommentMoreSlot;
-  auto paged = std::make_shared<PagedTimeline>();
-  auto guild = std::make_shared<PagedGuild>();
-  TimelineRowWindowsSeam().Install(paged);
-  GuildRowWindowsSeam().Install(guild);
+  int pages = 0;
   MakeList<Slot>("TimelineCommentMoreSlot.template");
-  Fill<Slot>(std::vector<std::shared_ptr<Slot::CommentMoretSlotData>>{std::make_shared<Slot::CommentMoretSlotData>()});
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::CommentMoretSlotData>>{
+      std::make_shared<Slot::CommentMoretSlotData>([&pages] { ++pages; })});
   Slot* row = Rows<Slot>().front();
   row->OnClick();
-  guild->shown = true;
-  row->OnClick();
-  EXPECT_EQ(paged->pages, 1);
-  EXPECT_EQ(guild->pages, 1);
+  EXPECT_EQ(pages, 1);
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::CommentMoretSlotData>>{std::make_shared<Slot::CommentMoretSlotData>()});
+  Rows<Slot>().front()->OnClick();
+  EXPECT_EQ(pages, 1) << "a row no window gave its page asks nothing";
 }
 
 TEST_F(TimelineSmallRowsTest, ASympathyPlayerOpensTheirProfileAndTheOwnEntryTheOwnProfile) {

@@ -15,7 +15,6 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
-#include "ui/slots/ports/qm_slot_voyage_port.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
 
@@ -38,11 +37,10 @@ class VoyageTooltipsTest : public FarmingWindowsTest {
   ~VoyageTooltipsTest() override { rt::GameObject::DestroyImmediate(anchor_); }
 
   BuffTooltip* ShowBuffs(const std::vector<std::string>& names) {
-    const QmSlotVoyageBuffTooltip& show = SlotVoyageBuffTooltipSeam().Get();
-    EXPECT_TRUE(show) << "the buff button's tooltip is installed";
-    if (show) show(anchor_->GetTransform(), 14, names);
-    h.Step(5);
     BuffTooltip* w = QmUIMode::WindowVoyageTooltipBuff();
+    EXPECT_NE(w, nullptr);
+    if (w) w->ShowTooltipInfo(anchor_->GetTransform(), 14, rt::ui::UIWidget::Pivot::Center, names);
+    h.Step(5);
     EXPECT_TRUE(w && w->IsShowWindow());
     return w;
   }
@@ -108,9 +106,10 @@ TEST_F(VoyageTooltipsTest, EachBuffButtonOnlyClosesTheTooltip) {
 TEST_F(VoyageTooltipsTest, ATouchOutsideATooltipClosesItAndOneInsideKeepsIt) {
   rt::GameObject* elsewhere = rt::GameObject::Create("CrewList");
   // The touch that opened it ends in the frame it opened.
-  SlotVoyageBuffTooltipSeam().Get()(anchor_->GetTransform(), 14, {"speed"});
   BuffTooltip* w = QmUIMode::WindowVoyageTooltipBuff();
-  ASSERT_TRUE(w && w->IsShowWindow());
+  ASSERT_NE(w, nullptr);
+  w->ShowTooltipInfo(anchor_->GetTransform(), 14, rt::ui::UIWidget::Pivot::Center, {"speed"});
+  ASSERT_TRUE(w->IsShowWindow());
   rt::ui::UICamera::onClick.Raise(elsewhere);
   EXPECT_TRUE(w->IsShowWindow()) << "the opening touch";
   h.Step(1);

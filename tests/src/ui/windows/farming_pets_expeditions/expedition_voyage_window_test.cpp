@@ -21,8 +21,8 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
-#include "ui/slots/ports/qm_slot_voyage_port.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
 #include "../windows_pictures.h"
 
 namespace farming_windows_test {
@@ -278,12 +278,6 @@ TEST_F(VoyageWindowTest, RewardButtonsCloseAfterTheRewardPeriodAndTipsOpenOneAtA
 
 TEST_F(VoyageWindowTest, ACrewRowListsTheSeasonsClothesOfItsAvatarForTheBuffTooltip) {
   Avatar(2, {103, 104, 106, 101});
-  std::vector<std::string> names;
-  SlotVoyageBuffTooltipSeam().Install(
-      [&](rt::Transform*, int32_t options, const std::vector<std::string>& shown) {
-        names = shown;
-        EXPECT_EQ(options, 14);
-      });
   Voyage* w = Open();
   ASSERT_TRUE(w);
   std::vector<Row*> rows = w->m_exploreScrollView->FindDrawItems<Row>(true, false);
@@ -295,8 +289,15 @@ TEST_F(VoyageWindowTest, ACrewRowListsTheSeasonsClothesOfItsAvatarForTheBuffTool
   EXPECT_TRUE(rows[0]->captainSlot[1]->ActiveSelf());
   EXPECT_FALSE(rows[0]->normalSlot[0]->ActiveSelf()) << "the only member captains";
   EXPECT_FALSE(rows[0]->captainSlot[2]->ActiveSelf());
+  // The window handed its rows the buff tooltip: it opens beside the row with the buff pieces.
   rows[0]->OnButton_Buff();
-  EXPECT_EQ(names, (std::vector<std::string>{"ring", "sea coat"}));
+  h.Step(5);
+  QmUIWindowVoyageTooltipBuff* tip = QmUIMode::WindowVoyageTooltipBuff();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->IsShowWindow());
+  ASSERT_GE(tip->buffLabels.size(), 2u);
+  EXPECT_EQ(tip->buffLabels[0]->text(), "ring");
+  EXPECT_EQ(tip->buffLabels[1]->text(), "sea coat");
 }
 
 TEST_F(VoyageWindowTest, AStartReplyRefreshesTheWindowAndACompletionEndsTheVoyageEvenWhenHidden) {

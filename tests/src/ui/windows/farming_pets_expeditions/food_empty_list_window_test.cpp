@@ -13,7 +13,6 @@
 #include "requests/qm_request_plates.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
-#include "ui/slots/ports/qm_slot_food_rows_port.h"
 #include "ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_food_empty_list.h"
 
@@ -40,7 +39,6 @@ class FoodEmptyListTest : public FarmingWindowsTest {
  protected:
   FoodEmptyListTest() : FarmingWindowsTest(true, kFoods) {
     PlateWindowsSeam().Install(MakeFoodPlateWindows(nullptr));
-    SlotFoodRowsSeam().Install(MakeFoodEaterRows(nullptr));
     QmServerConstants::Get()->SetFOOD_PUTAWAY_EMPTY_PLATE_ALL_RATE(50);
     QmServerConstants::Get()->SetUSER_HEART_MAX(100);
     User().Inventory->RemainInventorySlotCount = 10;
@@ -291,15 +289,15 @@ TEST_F(FoodEmptyListTest, OnePlateClearedLeavesTheListOpenWithTheOthers) {
 
 TEST_F(FoodEmptyListTest, TheEaterListShowsTheEatersAndTheirCount) {
   std::shared_ptr<CDFieldObject> plate = Plate(1, 101);
-  SlotFoodRowsSeam().Get().ShowFoodEaters(plate->EatingUserSlotList);
-  h.Step(2);
   QmUIWindowFoodEatFriendList* w = QmUIMode::WindowFoodEatFriendList();
   ASSERT_TRUE(w);
+  w->ShowFoodEatFriendList(plate->EatingUserSlotList);
+  h.Step(2);
   EXPECT_TRUE(w->IsShowWindow());
   ASSERT_TRUE(w->m_friendCountLabel);
   EXPECT_EQ(w->m_friendCountLabel->GetComponent<rt::ui::UILabel>()->text(), "5");
   EXPECT_EQ(w->m_layoutItems.size(), 5u);
-  SlotFoodRowsSeam().Get().ShowFoodEaters({});
+  w->ShowFoodEatFriendList({});
   h.Step();
   EXPECT_TRUE(w->m_layoutItems.empty());
   EXPECT_EQ(w->m_friendCountLabel->GetComponent<rt::ui::UILabel>()->text(), "0");

@@ -15,7 +15,6 @@
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
-#include "ui/slots/ports/qm_slot_pet_house_port.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
@@ -42,7 +41,6 @@ class PetHouseWindowTest : public FarmingWindowsTest {
  protected:
   PetHouseWindowTest() : FarmingWindowsTest(true, kPetTables) {
     QmNetGameData::Get()->PetHouseExpandData_LastID = 1;
-    SlotPetHouseWindowSeam().Install(MakePetHouseRowsWindow());
     House().SetpetHouseId(1);
   }
   std::shared_ptr<CDPet> Keep(int64_t uid, bool equipped = false, bool locked = false) {

@@ -35,7 +35,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_guild_rows_port.h"
 #include "ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_timeline_comment_slot.h"
 #include "ui/windows/guild/qm_guild_window_ports.h"
@@ -123,7 +122,6 @@ class GuildBoardWindowsTest : public SocialRequestsTest {
     QmGuildBoardWindowFinder find{[this](bool) { return main_; }, [this](bool) { return post_; },
                                   [this](bool) { return menu_; }, [this](bool) { return write_; }};
     GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>(find));
-    GuildRowWindowsSeam().Install(std::make_shared<QmGuildRowWindowsPort>(find));
     // The record file lies in the desktop's documents folder, which parallel test processes
     // share: each process keeps its own.
     main_->AdminArticleInfoXmlFilePath =
@@ -401,7 +399,8 @@ class GuildBoardPostTest : public GuildBoardWindowsTest {
  protected:
   void Open(const std::string& id = "gb-1", const std::string& author = "p2") {
     board_ = MakeBoard(id, author, 3);
-    GuildRowWindowsSeam()->OpenPost(board_);
+    post_->BoardMain = main_;
+    post_->Open(board_);
     Frames(2);
   }
   std::shared_ptr<GuildBoard> board_;
@@ -578,7 +577,7 @@ TEST_F(GuildBoardPostTest, RemovalsDropTheirRowsAndCloseTheirWindows) {
   ASSERT_EQ(CommentNos(), (std::vector<int32_t>{1, 2}));
   board_->commentCount = 2;
   auto com = post_->List.LayoutItems[1]->GetDrawData<QmUILayoutGuildTimelineCommentSlot::CommentSlotData>()->mComment;
-  GuildRowWindowsSeam()->OpenCommentSetting(com);
+  menu_->Open(com);
   menu_->OnClickDelete();
   Answer(QmMsgBoxAnswer::OkYes);
   ASSERT_TRUE(Sent(kDeleteComment, 1));
@@ -588,7 +587,7 @@ TEST_F(GuildBoardPostTest, RemovalsDropTheirRowsAndCloseTheirWindows) {
   EXPECT_EQ(board_->commentCount, 1);
   EXPECT_FALSE(menu_->IsShowWindow());
 
-  GuildRowWindowsSeam()->OpenSetting(board_, eQmWindowType::Guild_Timeline_Post);
+  menu_->Open(board_, eQmWindowType::Guild_Timeline_Post);
   menu_->OnClickDelete();
   Answer(QmMsgBoxAnswer::OkYes);
   ASSERT_TRUE(Sent(kRemoveBoard, 1));

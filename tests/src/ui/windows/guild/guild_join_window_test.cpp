@@ -176,14 +176,15 @@ TEST_F(GuildJoinWindowTest, RowsJoinWithdrawAndTurnFull) {
   EXPECT_TRUE(row->m_btnJoin->ActiveSelf());
   EXPECT_FALSE(row->m_btnDisable->ActiveSelf());
 
-  join_->RequestJoinGuild("guild-1");
+  // The row's buttons reach the search that lists it.
+  row->OnButton_RequestGuildJoin();
   ASSERT_TRUE(Sent(kJoin, 1));
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(Text(Bodies(kJoin).back(), "guildId"), "guild-1");
   join_->UpdateSlotState("guild-1");
   EXPECT_TRUE(row->m_btnCancel->ActiveSelf()) << "the pending guild offers the cancel";
 
-  join_->CancelJoinGuild("guild-1");
+  row->OnButton_RequestCancel();
   EXPECT_EQ(LastBox(), static_cast<int32_t>(Ref_MessageBox::Cancle_Guild_Admission));
   Answer(QmMsgBoxAnswer::Cancel);
   ASSERT_TRUE(QueueIdle());
@@ -198,6 +199,16 @@ TEST_F(GuildJoinWindowTest, RowsJoinWithdrawAndTurnFull) {
   join_->UpdateSlotState("");
   EXPECT_TRUE(row->m_btnDisable->ActiveSelf());
   EXPECT_FALSE(row->m_btnJoin->ActiveSelf());
+
+  // A hidden search hears no row.
+  const size_t boxes = Ui().Shown().size();
+  QmUIWindow::CloseWindow(join_);
+  Frames(3);
+  row->OnButton_RequestGuildJoin();
+  row->OnButton_RequestCancel();
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(Bodies(kJoin).size(), 1u);
+  EXPECT_EQ(Ui().Shown().size(), boxes) << "no cancellation is asked";
 }
 
 }  // namespace

@@ -318,7 +318,7 @@ TEST_F(LuckyBoxMgrTest, NewTagsComeFromTheExtraDataAndSeeingABoxStoresIt) {
 
   // Seeing a box of group 2 stores its tag but leaves the count.
   const size_t stored = Bodies(kSetTag).size();
-  SlotLuckyBoxesSeam().Get().ShowLuckyBoxInfo(Box(33));
+  mgr_->ShowLuckyBoxInfo(Box(33));
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(mgr_->NewTagCount(), 1);
   EXPECT_FALSE(mgr_->HasNewLuckyBox(33));
@@ -327,11 +327,11 @@ TEST_F(LuckyBoxMgrTest, NewTagsComeFromTheExtraDataAndSeeingABoxStoresIt) {
   EXPECT_EQ(Text(sent.back(), "key2"), "33");
   EXPECT_EQ(Text(sent.back(), "val"), "False");
   EXPECT_EQ(windows_->calls.back(), "Info:33");
-  SlotLuckyBoxesSeam().Get().ShowLuckyBoxInfo(Box(32));
+  mgr_->ShowLuckyBoxInfo(Box(32));
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(mgr_->NewTagCount(), 0);
   // A box already seen opens without storing again.
-  SlotLuckyBoxesSeam().Get().ShowLuckyBoxInfo(Box(31));
+  mgr_->ShowLuckyBoxInfo(Box(31));
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(Bodies(kSetTag).size(), stored + 2);
   EXPECT_EQ(windows_->calls.back(), "Info:31");

@@ -553,6 +553,7 @@ TEST_F(DailyMissionWindowTest, TheWelcomeEventClaimsItsStepAndTheWidgetShowsOnly
   for (auto* row : window->PromotionScrollView->FindDrawItems<QmUILayoutWelcomeEventPromotionSlot>(true, false))
     if (row->condition == 1) row->OnClick_GetReward();
   EXPECT_TRUE(Queued("QmRequest.GetWelcomeEventPromotion_EachReward"));
+  ClearQueue();
   // The reply's condition: a text that is no number changes nothing; "1" marks day 1 claimed.
   BenefitWindowsSeam()->WelcomeStepDone("one");
   EXPECT_FALSE(event.rewardInfoList[1]->complete());
@@ -561,6 +562,13 @@ TEST_F(DailyMissionWindowTest, TheWelcomeEventClaimsItsStepAndTheWidgetShowsOnly
   EXPECT_TRUE(event.rewardInfoList[1]->complete());
   EXPECT_FALSE(event.rewardInfoList[1]->ability());
   EXPECT_NE(window->ItemDatas[1], before) << "the claimed day's row data is new";
+  // A hidden event window hears no row's claim.
+  auto rows = window->PromotionScrollView->FindDrawItems<QmUILayoutWelcomeEventPromotionSlot>(true, false);
+  ASSERT_FALSE(rows.empty());
+  QmUIWindow::CloseWindow(window);
+  h.Step(30);
+  rows.front()->OnClick_GetReward();
+  EXPECT_FALSE(Queued("QmRequest.GetWelcomeEventPromotion_EachReward"));
 
   // The right-top widget: hidden for a player who is not returning, shown for one who is.
   QmUIWindowPanelhudGroupRT* hud = QmUIMode::WindowPanelhudGroupRT();

@@ -132,6 +132,30 @@ TEST_F(RequestSelectTest, AQuickMoveSearchesTheItemAndOpensItsRegistration) {
   EXPECT_FALSE(board->IsOpenGetItem);
 }
 
+TEST_F(RequestSelectTest, AFoundItemTappedOpensItsRegistrationWhileTheChoiceShowsAndNothingOnceHidden) {
+  QmUIWindowRequestSelect* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->SearchRequestItemByKeyword("Chair");
+  RunBatches();
+  h.Step(2);
+  QmUILayoutSearchItemSlot* row = nullptr;
+  for (QmUILayoutSearchItemSlot* r : w->GetGameObject()->GetComponentsInChildren<QmUILayoutSearchItemSlot>(false))
+    if (r->mItemId == 3) row = r;
+  ASSERT_NE(row, nullptr) << "the chair is listed";
+  row->OnClickRequestSelect();
+  RunBatches();
+  EXPECT_TRUE(Shown(eQmWindowType::Request_Ready));
+  EXPECT_EQ(QmUIMode::WindowRequestReady()->CurrentItemId, 3);
+  QmUIWindow::CloseWindow(QmUIMode::WindowRequestReady());
+  QmUIWindow::CloseWindow(w);
+  RunBatches();
+  h.Step(5);
+  ASSERT_FALSE(Shown(eQmWindowType::Request_Ready));
+  row->OnClickRequestSelect();
+  RunBatches();
+  EXPECT_FALSE(Shown(eQmWindowType::Request_Ready)) << "a hidden choice hears no row";
+}
+
 TEST_F(RequestSelectTest, CloseLeavesTheSelectAndTheBoardModes) {
   ASSERT_TRUE(QmUIMode::Begin(eQmUIMode::Request, QmUIMode::useWindowTask));
   RunBatches();

@@ -26,6 +26,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_ui_layout_timeline_comment_more_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
 #include "ui/windows/timeline/qm_timeline_window_ports.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_post.h"
@@ -97,6 +98,13 @@ class TimelinePostWindowTest : public SocialRequestsTest {
     TimelineRowWindowsSeam()->OpenPost(article_);
     Frames(2);
   }
+  // The post's load-more row, as the list shows it.
+  QmUILayoutTimelineCommentMoreSlot* MoreRow() {
+    auto* row = post_->List.CommentMoreLayoutItem
+                    ? post_->List.CommentMoreLayoutItem->GetDrawItem<QmUILayoutTimelineCommentMoreSlot>()
+                    : nullptr;
+    return row;
+  }
   std::vector<int32_t> CommentNos() {
     std::vector<int32_t> nos;
     for (const auto& c : post_->List.Comments()) nos.push_back(c->commentNo);
@@ -126,10 +134,12 @@ TEST_F(TimelinePostWindowTest, PagesReadUpwardsAndAFailedPageIsAskedAgain) {
   EXPECT_EQ(CommentNos(), (std::vector<int32_t>{1})) << "blocked-by and hidden comments get no row";
   EXPECT_TRUE(post_->List.VerticalGroupCommentMore->mActiveSelf());
   EXPECT_EQ(article_->commentCount, 5);
-  TimelineRowWindowsSeam()->GetNextComment();
+  ASSERT_NE(MoreRow(), nullptr) << "the more row shows";
+  MoreRow()->OnClick();
   ASSERT_TRUE(Sent(kComments, 2));
   EXPECT_EQ(post_->List.Nextoffset, 3) << "the failed page moves nothing";
-  TimelineRowWindowsSeam()->GetNextComment();
+  ASSERT_NE(MoreRow(), nullptr) << "the more row shows";
+  MoreRow()->OnClick();
   ASSERT_TRUE(Sent(kComments, 3));
   Frames(2);
   EXPECT_EQ(Offsets(), (std::vector<int64_t>{0, 3, 3}));
