@@ -268,6 +268,24 @@ TEST_F(CashGiftWindowsTest, TheOpeningTabShowsItsRowsAndNoticeAndAPlainReopening
   }
 }
 
+// A tab asked while the shop shows (a shortage box's move, a link) switches and lists it at once;
+// a hidden shop is not told, and reads the tab asked when it shows next.
+TEST_F(CashGiftWindowsTest, TheShownCashShopHearsATabAskedWhileItShowsAndAHiddenOneDoesNot) {
+  QmUIWindowShopCash* cash = OpenCash(Tab::CASH);
+  ASSERT_NE(cash, nullptr);
+  CDShop::Get()->SetCashShopTab(Tab::GOLD, true);
+  EXPECT_EQ(cash->m_CurrentTabType, Tab::GOLD) << "told at once, in the same frame";
+  EXPECT_EQ(CashRows(cash), (std::vector<std::string>{"1", "2"}));
+  CloseCash();
+  CDShop::Get()->SetCashShopTab(Tab::HEART, false);
+  EXPECT_EQ(cash->m_CurrentTabType, Tab::CASH) << "a hidden shop is not told";
+  QmUIMode::Begin(eQmUIMode::Shop_Cash, QmUIMode::useWindowTask);
+  RunBatches();
+  h.Step(3);
+  EXPECT_EQ(cash->m_CurrentTabType, Tab::HEART) << "read when it shows";
+  EXPECT_EQ(CashRows(cash), std::vector<std::string>{"3"});
+}
+
 TEST_F(CashGiftWindowsTest, ACashSaleGroupOfZeroListsNoCashGoods) {
   QmServerConstants::Get()->SetCASH_GOODS_SALE_GROUP(0);
   QmUIWindowShopCash* cash = OpenCash(Tab::CASH);
