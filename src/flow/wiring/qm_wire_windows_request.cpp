@@ -19,7 +19,6 @@
 #include "social/qm_social_answers.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui/slots/economy/qm_ui_layout_search_item_slot.h"
 #include "ui/slots/ports/qm_slot_board_windows.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
@@ -62,7 +61,6 @@ void QmWireWindowsRequest() {
     QmRemoveBlockedPlayerFromBoard(playerId);
     QmRemoveBlockedPlayerFromSpaces(playerId);
   }));
-  UITabWindowsSeam().Install(MakeQmRequestSelectKeywords(UITabWindowsSeam().Installed()));
   SlotShowRequestReadySeam().Install(QmSlotShowRequestReady(&QmRequestReadyOpen));
   // The rows' reset and the friend row's owner profile are the board requests' routines.
   SlotResetRequestSeam().Install(QmSlotResetRequest(&QmRequestBoard::_Reset_Request));

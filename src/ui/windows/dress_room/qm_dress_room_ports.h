@@ -7,9 +7,7 @@
 class IQmUIDressRoom;
 class IQmUIDisplayWindows;
 class IQmAvatarWindows;
-class IQmUITabWindows;
 
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots();
 std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows(std::shared_ptr<IQmUIDisplayWindows> below);
 std::shared_ptr<IQmAvatarWindows> MakeDressRoomAvatarWindows();
-std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows(std::shared_ptr<IQmUITabWindows> below);

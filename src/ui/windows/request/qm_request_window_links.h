@@ -11,7 +11,6 @@
 class IQmBoardWindows;
 class IQmTradeWindows;
 class IQmGetItemMoveWindows;
-class IQmUITabWindows;
 namespace Quenmar::GameData {
 class DBC_ItemData;
 }
@@ -32,5 +31,3 @@ std::shared_ptr<IQmTradeWindows> MakeQmRequestTradeWindows(std::shared_ptr<IQmTr
 std::shared_ptr<IQmGetItemMoveWindows> MakeQmRequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below);
 // A blocked player's requests leave the board.
 void QmRemoveBlockedPlayerFromBoard(const std::string& playerId);
-// The recent keyword buttons of the item select window.
-std::shared_ptr<IQmUITabWindows> MakeQmRequestSelectKeywords(std::shared_ptr<IQmUITabWindows> below);
