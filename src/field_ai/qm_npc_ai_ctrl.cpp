@@ -56,7 +56,7 @@ QmNPCAIDataPtr StepOf(const std::shared_ptr<QmNPCAIDataGroup>& group, int32_t id
 
 bool CameraHeld() {
   const ObjectManager* objects = ObjectManager::instance();
-  return Windows().IsCraftingMode() || (objects && (objects->isEditMode || objects->isSkinEditMode));
+  return objects && (objects->isEditMode || objects->isSkinEditMode);
 }
 
 }  // namespace

@@ -70,27 +70,6 @@ class HandlersFromTemplate final : public IQmNPCHandlerPool {
   }
 };
 
-class WindowsFromManager final : public IQmNPCWindows {
- public:
-  bool IsShowWindow(eQmWindowType type) override {
-    return QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalWindowMgr::Get()->IsShowWindow(type);
-  }
-  QmUIWindowNPCTalk* TalkWindow() override {
-    return QmUIGlobalWindowMgr::IsInstancing() ? QmUIMode::WindowPopupNPCTalk() : nullptr;
-  }
-  rt::GameObject* MakeTalkButton(const std::string& templateName) override {
-    if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-    // The top bar's class stands above the field: it is reached as a component by its type.
-    rt::Component* top = QmUiServices::Presenter().GetWindow(eQmWindowType::Room_Hud_Top);
-    if (!top) return nullptr;
-    rt::GameObject* go = MakeFromTemplate(templateName, eBundleNameType::UI);
-    if (go) go->GetTransform()->SetParent(top->GetTransform()->Parent(), false);
-    return go;
-  }
-  void OpenQuest(int32_t) override {}
-  bool IsCraftingMode() override { return false; }
-};
-
 }  // namespace
 
 rt::Seam<IQmNPCCharacters>& NPCCharactersSeam() {
@@ -109,9 +88,27 @@ rt::Seam<IQmNPCHandlerPool>& NPCHandlerPoolSeam() {
 }
 RT_SEAM_AT_START(NPCHandlerPoolSeam);
 
+bool QmNPCWindowsFromManager::IsShowWindow(eQmWindowType type) {
+  return QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalWindowMgr::Get()->IsShowWindow(type);
+}
+
+QmUIWindowNPCTalk* QmNPCWindowsFromManager::TalkWindow() {
+  return QmUIGlobalWindowMgr::IsInstancing() ? QmUIMode::WindowPopupNPCTalk() : nullptr;
+}
+
+rt::GameObject* QmNPCWindowsFromManager::MakeTalkButton(const std::string& templateName) {
+  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
+  // The top bar's class stands above the field: it is reached as a component by its type.
+  rt::Component* top = QmUiServices::Presenter().GetWindow(eQmWindowType::Room_Hud_Top);
+  if (!top) return nullptr;
+  rt::GameObject* go = MakeFromTemplate(templateName, eBundleNameType::UI);
+  if (go) go->GetTransform()->SetParent(top->GetTransform()->Parent(), false);
+  return go;
+}
+
 rt::Seam<IQmNPCWindows>& NPCWindowsSeam() {
   static rt::Seam<IQmNPCWindows> seam("IQmNPCWindows", "windows", [] {
-    return std::shared_ptr<IQmNPCWindows>(std::make_shared<WindowsFromManager>());
+    return std::shared_ptr<IQmNPCWindows>(std::make_shared<QmNPCWindowsFromManager>());
   });
   return seam;
 }

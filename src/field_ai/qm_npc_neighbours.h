@@ -51,9 +51,9 @@ class IQmNPCHandlerPool {
 };
 rt::Seam<IQmNPCHandlerPool>& NPCHandlerPoolSeam();
 
-// The windows the NPCs look at and open (waits for "windows"). The fallback answers from the
-// window manager while there is one; the quest window and the crafting mode are not there yet,
-// so a quest NPC's tap opens nothing and crafting never holds the camera.
+// The windows the NPCs look at and open: the shown windows, the talk window and the talk buttons
+// the mode stack and the window manager make on demand, and the quest window a quest NPC's tap
+// opens (answered by the quest windows).
 class IQmNPCWindows {
  public:
   virtual ~IQmNPCWindows() = default;
@@ -64,10 +64,17 @@ class IQmNPCWindows {
   virtual rt::GameObject* MakeTalkButton(const std::string& templateName) = 0;
   // The quest window opens on the quest.
   virtual void OpenQuest(int32_t questId) = 0;
-  // The crafting detail window is showing in crafting mode.
-  virtual bool IsCraftingMode() = 0;
 };
 rt::Seam<IQmNPCWindows>& NPCWindowsSeam();
+
+// The answers from the window manager while there is one; no quest window opens.
+class QmNPCWindowsFromManager : public IQmNPCWindows {
+ public:
+  bool IsShowWindow(eQmWindowType type) override;
+  QmUIWindowNPCTalk* TalkWindow() override;
+  rt::GameObject* MakeTalkButton(const std::string& templateName) override;
+  void OpenQuest(int32_t) override {}
+};
 
 // The home's summon balloons are rebuilt for the NPCs now out (spawns, summons, departures).
 using QmRefreshSummonBalloons = std::function<void()>;

@@ -21,11 +21,7 @@ bool QmDevTapPlacedObject(int32_t itemId, std::string* error) {
 }
 
 bool QmDevJoinPlaza(std::string* error) {
-  const QmMainMenuJoinSquare& join = MainMenuJoinSquareSeam().Get();
-  if (!join) {
-    if (error) *error = "nothing answers the plaza button";
-    return false;
-  }
-  join();
-  return true;
+  if (QmUIWindowMainMenu::JoinSquare()) return true;
+  if (error) *error = "no plaza manager answers the plaza button";
+  return false;
 }

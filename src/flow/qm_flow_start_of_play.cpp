@@ -16,6 +16,7 @@
 #include "requests/qm_request_quest.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui/windows/qm_ui_window_review.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
@@ -66,8 +67,8 @@ void QmFlowStartOfPlay::BeginRoomMode() {
 bool QmFlowStartOfPlay::IsRoomMode() { return QmUIMode::Current() == eQmUIMode::Room; }
 
 bool QmFlowStartOfPlay::IsMainRoomTutorialPending() {
-  const auto& available = TutorialManagerAvailableSeam().Get();
-  return available && available() && !QmIsMainRoomTutorialComplete();
+  // Waited for only where a manager can be had to play it.
+  return UITutorialSeam()->CanHaveManager() && !QmIsMainRoomTutorialComplete();
 }
 
 rt::Routine QmFlowStartOfPlay::InitTempPetTooltip() {

@@ -17,7 +17,7 @@
 #include "ui_base/framework/common/qm_ui_global_common.h"
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
-#include "ui_base/shared/qm_ui_touch_hider.h"
+#include "ui_base/framework/qm_ui_touch_hider.h"
 
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_FreeBundleString;

@@ -13,6 +13,7 @@ QmTutorialManager* Running() { return QmTutorialManager::IsInstancing() ? QmTuto
 
 bool QmTutorialUIAnswers::IsStartTutorial() { return Constants::IsStartTutorial; }
 bool QmTutorialUIAnswers::HasManager() { return QmTutorialManager::IsInstancing(); }
+bool QmTutorialUIAnswers::CanHaveManager() { return QmTutorialManager::GET() != nullptr; }
 bool QmTutorialUIAnswers::OnCameraMoving() {
   const QmTutorialManager* m = Running();
   return m && m->OnCameraMoving;

@@ -16,6 +16,7 @@ class QmTutorialUIAnswers : public QmUINoTutorial {
  public:
   bool IsStartTutorial() override;
   bool HasManager() override;
+  bool CanHaveManager() override;
   bool OnCameraMoving() override;
   bool IsStopClick() override;
   int64_t TargetItemId() override;

@@ -50,14 +50,11 @@ rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam() {
 }
 RT_SEAM_AT_START(RoomEditWindowsSeam);
 
-rt::Seam<IQmViewModeWindow>& ViewModeWindowSeam() {
-  static rt::Seam<IQmViewModeWindow> seam("IQmViewModeWindow", "windows",
-                                          [] { return std::shared_ptr<IQmViewModeWindow>(std::make_shared<QmNoViewModeWindow>()); });
-  return seam;
-}
-RT_SEAM_AT_START(ViewModeWindowSeam);
+namespace {
+rt::Signal<void(ViewModeType)> g_ViewModeSwitched;
+}  // namespace
 
-void QmNoViewModeWindow::SetViewMode() { ReapplyRegistryViewMode(); }
+rt::Sink<void(ViewModeType)> ObjectManager::OnViewModeSwitched() { return g_ViewModeSwitched.GetSink(); }
 
 void ReapplyRegistryViewMode() {
   ObjectManager* registry = ObjectManager::instance();
@@ -657,7 +654,7 @@ void ObjectManager::SetViewMode(ViewModeType button) {
     default: return;
   }
   CurrentViewMode = next;
-  ViewModeWindowSeam().Get().SetSubsState(next);
+  g_ViewModeSwitched.Raise(next);
   SetWanderingLock(Lock(eQmWanderingLock::FlatMode), next == ViewModeType::FLAT);
   QmPlacementObject* attached = attachObject();
   for (QmPlacementObject* object : furnitures()) {

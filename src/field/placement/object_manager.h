@@ -10,6 +10,7 @@
 
 #include "context/field/qm_field_world.h"
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/vector3.h"
@@ -58,6 +59,8 @@ class ObjectManager : public rt::Component {
   bool selectedFurniture = false;
   int64_t tempObjectClientKey = 0;
   ViewModeType CurrentViewMode = ViewModeType::NORMAL;
+  // A registry switched to the mode (told before its objects change), to the view-mode window.
+  static rt::Sink<void(ViewModeType mode)> OnViewModeSwitched();
   bool IgnoreTimer = false;
   bool isShowTimer = false;
   bool isSkinEditMode = false;

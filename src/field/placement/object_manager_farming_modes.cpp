@@ -40,7 +40,7 @@ void ObjectManager::SetFamingAmpouleMode(int32_t ampouleItemId, QmPlacementObjec
 }
 
 void ObjectManager::EndFarmingAmpouleMode() {
-  ViewModeWindowSeam().Get().SetViewMode();
+  ReapplyRegistryViewMode();
   FieldBalloonsSeam().Get().RemoveBalloon(Quenmar::GameData::Ref_BalloonIconType::NOTARGETUSEITEM);
 }
 

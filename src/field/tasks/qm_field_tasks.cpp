@@ -146,7 +146,7 @@ rt::Routine QmTask_SetLastViewmode::_DoTask(std::shared_ptr<QmProgressPrint>) {
     rt::WaitForEndOfFrame end;
     co_await end;
   }
-  ViewModeWindowSeam().Get().SetViewMode();
+  ReapplyRegistryViewMode();
   rt::NextFrame next;
   co_await next;
   Mark(kKey, "End");

@@ -17,7 +17,6 @@ void QmWireClient(QmClientScreen screen) {
   QmWireFlow();
   QmWireWindowsSocial();
   QmWireWindowsShop();
-  QmWireTutorialWindows();
   QmWireWindowsProgress();
   QmWireWindowsDressRoom();
   QmWireWindowsItems();

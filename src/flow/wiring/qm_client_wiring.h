@@ -50,8 +50,6 @@ void QmWireWindowsFarming();
 void QmWireWindowsExpedition();
 // The shop, market and lucky-box windows.
 void QmWireWindowsShop();
-// The tutorial steps' arrows on the shop and crafting windows (over the shop family's layer).
-void QmWireTutorialWindows();
 // The progression windows: request board, missions, achievements, login bonuses, guide book.
 void QmWireWindowsProgress();
 // The quest side windows: cut scene, step shortcut, the home quest list.

@@ -38,6 +38,7 @@
 #include "field/sprites/qm_tk2d_collection_mgr.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
 #include "field/tasks/qm_field_tasks.h"
+#include "flow/qm_flow_field_scene.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "foundation/task/qm_task.h"
@@ -54,38 +55,6 @@
 #include "ui_base/framework/util/qm_util_tween_players.h"
 
 namespace {
-
-using DepthOption = QmFieldDepthChecker::eSettingDepthOption;
-
-// The scene switches of the windows that cover the field, answered by the registry, the depth
-// sort, the balloon panel and the panorama.
-class FieldScene final : public IQmFlowFieldScene {
- public:
-  void SetAllowUnRegisterMaterials(bool) override {}
-  bool SetFieldTileActive(bool active) override {
-    QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
-    if (!mgr) return false;
-    mgr->GetGameObject()->SetActive(active);
-    return true;
-  }
-  void SettingBackgroundDepth() override { QmFieldDepthChecker::SettingDepth(DepthOption::Background); }
-  bool SetObjectActiveAll(bool active) override {
-    ObjectManager* registry = ObjectManager::instance();
-    if (!registry) return false;
-    registry->SetObjectActiveAll(active);
-    return true;
-  }
-  void SetFieldBalloonActive(bool active) override { QmUIPanelFieldBalloon::SetFieldBalloonActive(active); }
-  void SettingFieldDepth() override {
-    QmFieldDepthChecker::SettingDepth(DepthOption::Field | DepthOption::CalculateLayerKind);
-  }
-  void SetWanderingLock(int32_t lock, bool on) override {
-    if (ObjectManager* registry = ObjectManager::instance()) registry->SetWanderingLock(lock, on);
-  }
-  void PanoramaOff() override {
-    if (QmPanoramaManager* panorama = QmPanoramaManager::GET()) panorama->PanoramaOff();
-  }
-};
 
 // The panorama hides the field's balloons and indicators with the windows, while the game plays.
 class PanoramaHost final : public IQmPanoramaHost {
@@ -321,7 +290,7 @@ void QmWireField() {
   // ---- Room objects: the registry, the field build, touch routing and the camera
   // The sample air balloon's body is made in code: its balloon component has no template form.
   RegisterSampleExpeditionTemplates();
-  FlowFieldSceneSeam().Install(std::make_shared<FieldScene>());
+  FlowFieldSceneSeam().Install(MakeQmFlowFieldScene());
   UIHoldTimerSeam().Install(std::make_shared<RegistryHoldTimer>());
   PlacedObjectBalloonsSeam().Install(std::make_shared<PanelPlacedBalloons>());
   PanoramaHostSeam().Install(std::make_shared<PanoramaHost>());

@@ -48,7 +48,6 @@
 #include "ui/windows/home_edit/qm_ui_window_room_top.h"
 #include "ui/windows/qm_ui_window_game_option.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
-#include "ui/windows/start_steps/qm_task_lucky_box_list.h"
 
 namespace {
 
@@ -87,12 +86,6 @@ class CommerceTradeRequests final : public QmNoTradeRequests {
   void GetSeasonShopSet() override {
     QmRequest::DirectHost()->StartRoutine(QmRequestShopStock::_Get_SeasonOffInfoGoods());
   }
-};
-
-// The lucky-box list step's request; the manager's refresh time and list window come with it.
-class CommerceLuckyBoxList final : public QmNoLuckyBoxList {
- public:
-  std::optional<rt::Routine> RequestList() override { return QmRequestLuckyBox::_LuckyBox_GetLuckyBox(); }
 };
 
 // The login's cash promotions, and its boxes on sale with the player's free draws for the
@@ -199,7 +192,6 @@ void QmWireRequests() {
   QmRequest::RegisterRefreshHandler();
   // Commerce and progression.
   TradeRequestsSeam().Install(std::make_shared<CommerceTradeRequests>());
-  LuckyBoxListSeam().Install(std::make_shared<CommerceLuckyBoxList>());
   RefreshDailyMissionSeam().Install(QmContextRequest([] { QmRequestMission::Do_RefreshDailyMission(); }));
   HomeRequestsSeam().Install(std::make_shared<QmHomeLifeRequests>());
   ExpiredPerfumeRequestSeam().Install(QmRequestExpiredPerfume([] { QmRequestPerfume::RequestExpiredPerfume(); }));

@@ -19,6 +19,7 @@
 #include "social/qm_space_characters.h"
 #include "social/qm_space_field_adapter.h"
 #include "social/qm_square_mgr.h"
+#include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 
 namespace {
@@ -86,14 +87,11 @@ void QmWireSocial() {
   SpaceAvatarsSeam().Install(avatars);
   SpacePetsSeam().Install(std::make_shared<QmSpacePets>(avatars));
   // The chat replies, the lounge replies and a visit from a shared space reach the managers.
-  ChatSpacesSeam().Install(MakeSocialChatSpaces());
+  ChatSpacesSeam().Install(std::make_shared<QmChatSpaceAnswers>());
   GuildLoungeSeam().Install(MakeSocialGuildLounge());
   SpaceLeaveSeam().Install(MakeSocialSpaceLeave());
   SharedSpacesSeam().Install(MakeSocialSharedSpaces());
   MainMenuGuildSeam().Install(std::make_shared<SocialMainMenuGuild>());
-  MainMenuJoinSquareSeam().Install(QmMainMenuJoinSquare([] {
-    if (QmSquareMgr* square = QmSquareMgr::Get()) square->_ChannelJoin(0, true);
-  }));
   // The plaza's players as the board's plaza requests list them (the player left out).
   PlazaChannelPlayersSeam().Install(QmPlazaChannelPlayers([]() -> std::optional<std::vector<std::string>> {
     QmSquareMgr* square = QmSquareMgr::Get();

@@ -26,7 +26,6 @@
 #include "ui_base/shared/atlas/qm_ui_atlas_material_mgr.h"
 #include "ui_base/shared/qm_ui_cameras.h"
 #include "ui_base/shared/qm_ui_game_status.h"
-#include "ui_base/shared/qm_ui_touch_hider.h"
 #include "ui/windows/qm_ui_window_developer.h"
 #include "ui/windows/qm_ui_window_prologue.h"
 #include "ui/windows/qm_ui_window_review.h"
@@ -64,13 +63,6 @@ class StatusManagerForUi final : public IQmUIGameStatus {
   void RequestMaterialGC() override { QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr = true; }
 };
 
-bool CloseWindowOn(rt::GameObject* go) {
-  QmUIWindow* window = go ? go->GetComponent<QmUIWindow>() : nullptr;
-  if (!window) return false;
-  QmUIWindow::CloseWindow(window);
-  return true;
-}
-
 }  // namespace
 
 void QmWireUi(QmClientScreen screen) {
@@ -85,7 +77,6 @@ void QmWireUi(QmClientScreen screen) {
   QmUIAtlasMaterialMgr::InstallSpriteHooks();
   UICamerasSeam().Install(std::make_shared<CharacterCameras>());
   UIWindowManagerSeam().Install(QmUIGlobalWindowMgr::MakeWindowManagerAnswers());
-  UIWindowCloseSeam().Install(std::function<bool(rt::GameObject*)>(CloseWindowOn));
   UIDisplayFrameworkSeam().Install(std::make_shared<FrameworkForDisplays>());
   UIGameStatusSeam().Install(std::make_shared<StatusManagerForUi>());
 #if QM_DEVELOPMENT_BUILD

@@ -2,7 +2,6 @@
 
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_avatar.h"
-#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui/windows/dress_room/qm_dress_room_ports.h"
@@ -11,6 +10,4 @@ void QmWireWindowsDressRoom() {
   UIDressRoomSeam().Install(MakeDressRoomEquipSlots());
   // Over the display answers installed before: the other families answer their own windows.
   UIDisplayWindowsSeam().Install(MakeDressRoomDisplayWindows(UIDisplayWindowsSeam().Installed()));
-  // The skin tabs and slot handlers, over the market, quest, shop and room tabs' answers.
-  UITabWindowsSeam().Install(MakeDressRoomTabWindows(UITabWindowsSeam().Installed()));
 }

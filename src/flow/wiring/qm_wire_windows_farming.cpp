@@ -12,7 +12,6 @@
 #include "requests/qm_request_reserved_farming.h"
 #include "field_overlay/qm_field_balloon_features.h"
 #include "field/placement/qm_placed_object_taps.h"
-#include "field/spots/qm_field_action_ctrl.h"
 #include "social/qm_space_world.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
@@ -33,7 +32,6 @@ void QmWireWindowsFarming() {
   // The taming scene: the spot's action and background, the put-food answers, the catch game's
   // chat; the pet mode opens the pet house.
   PetHouseWindowsSeam().Install(MakePetTamingHouseWindows(PetHouseWindowsSeam().Installed()));
-  ActionSpotWorldSeam().Install(MakePetTamingSpotWorld(ActionSpotWorldSeam().Installed()));
   SpaceWindowsSeam().Install(MakePetTamingSpaceWindows(SpaceWindowsSeam().Installed()));
   InstallPetTamingCutScene();
 }

@@ -38,11 +38,8 @@ void QmWireWindowsGuild() {
   }));
   GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>());
   GuildOfficeSeam().Install(std::make_shared<QmGuildOfficePort>());
-  PhotoPreviewNeighboursSeam().Install(std::make_shared<QmGuildOfficePreviewLayer>(PhotoPreviewNeighboursSeam().Installed()));
   GuildFriendDataReadySeam().Install(
       QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));
-  if (std::shared_ptr<IQmChatSpaces> spaces = ChatSpacesSeam().Installed())
-    ChatSpacesSeam().Install(std::make_shared<QmGuildChannelInfoLayer>(std::move(spaces)));
   SpaceWindowsSeam().Install(std::make_shared<QmGuildChatSpaceLayer>(SpaceWindowsSeam().Installed()));
   GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>());
   MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>(MainMenuWindowsSeam().Installed()));

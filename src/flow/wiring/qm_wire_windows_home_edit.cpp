@@ -21,12 +21,10 @@
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_field_skin_manager.h"
 #include "field/placement/qm_room_edit_windows.h"
-#include "field/placement/qm_view_mode_window.h"
 #include "requests/qm_request_expansion.h"
 #include "requests/qm_request_room.h"
 #include "requests/qm_request_shop.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
-#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/windows/dress_room/qm_ui_window_perfume.h"
@@ -44,7 +42,6 @@
 #include "ui/windows/home_edit/qm_ui_window_room_upgrade.h"
 #include "ui/windows/home_edit/qm_ui_window_room_top.h"
 #include "ui/windows/home_edit/qm_ui_window_timer_hold.h"
-#include "ui/windows/home_edit/qm_ui_window_viewmode.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_edit.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_open.h"
 #include "ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
@@ -320,61 +317,6 @@ class PerfumeNotices final : public IQmPerfumeNotices {
 };
 
 // The registry's view-mode switches and re-applies reach the home's view-mode window.
-class ViewModeWindow final : public QmNoViewModeWindow {
- public:
-  void SetSubsState(ViewModeType mode) override {
-    if (QmUIWindowViewmode* window = QmUIWindowViewmode::Get())
-      window->SetSubsState(QmUIWindowViewmode::SubStateOf(mode));
-  }
-  void SetViewMode() override {
-    if (QmUIWindowViewmode* window = QmUIWindowViewmode::Get())
-      window->SetViewMode();
-    else
-      QmNoViewModeWindow::SetViewMode();
-  }
-};
-
-// The view-mode buttons switch the registry's mode; every other tab asks what was installed
-// before (the other families' windows) or the fallback.
-class ViewModeTabWindows final : public IQmUITabWindows {
- public:
-  explicit ViewModeTabWindows(std::shared_ptr<IQmUITabWindows> next)
-      : next_(next ? std::move(next) : std::make_shared<QmUINoTabWindows>()) {}
-  bool HasObjectManager() override { return ObjectManager::instance() != nullptr; }
-  void SetViewMode(RoomViewModeButtonType button) override {
-    if (ObjectManager* registry = ObjectManager::instance()) registry->SetViewMode(static_cast<ViewModeType>(button));
-  }
-  void SearchMarketItemByKeyword(const std::string& a0) override { next_->SearchMarketItemByKeyword(a0); }
-  void SearchRequestItemByKeyword(const std::string& a0) override { next_->SearchRequestItemByKeyword(a0); }
-  void SearchBookItemByKeyword(const std::string& a0) override { next_->SearchBookItemByKeyword(a0); }
-  void SetMinSearchCount(int32_t a0) override { next_->SetMinSearchCount(a0); }
-  void UpdateMarketTabByType(eMarketTabType a0) override { next_->UpdateMarketTabByType(a0); }
-  void SelectEquipSlot(eQmEquipSlot a0, bool emptySlot) override { next_->SelectEquipSlot(a0, emptySlot); }
-  void SelectNewEquipSlot(eQmEquipSlot a0) override { next_->SelectNewEquipSlot(a0); }
-  void CloseEditCharacterIndicators() override { next_->CloseEditCharacterIndicators(); }
-  bool IsDressRoomShown() override { return next_->IsDressRoomShown(); }
-  bool IsDyeShown() override { return next_->IsDyeShown(); }
-  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType a0) override { next_->DressRoomSelectSkinType(a0); }
-  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType a0) override { next_->DyeSelectSkinType(a0); }
-  void UpdateGenderTabByType(eQmGenderTab a0) override { next_->UpdateGenderTabByType(a0); }
-  std::optional<int32_t> CurrentItemInfo() override { return next_->CurrentItemInfo(); }
-  void OnClickQuickMove(int32_t quickMove, std::vector<int32_t> itemIds) override { next_->OnClickQuickMove(quickMove, std::move(itemIds)); }
-  bool IsQuestShown() override { return next_->IsQuestShown(); }
-  void OutQuestNpc() override { next_->OutQuestNpc(); }
-  bool IsQuestShortcutShown() override { return next_->IsQuestShortcutShown(); }
-  int32_t QuestShortcutType() override { return next_->QuestShortcutType(); }
-  std::vector<int32_t> QuestShortcutItemIds() override { return next_->QuestShortcutItemIds(); }
-  void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType a0) override { next_->UpdateInventoryTabByType(a0); }
-  void UpdateRoomListTabByType(eRoomListTabType a0) override { next_->UpdateRoomListTabByType(a0); }
-  void ShopTabClick(Quenmar::GameData::Type_ShopTapType a0) override { next_->ShopTabClick(a0); }
-  void CashShopTabClick(Quenmar::GameData::Type_ShopTapType a0) override { next_->CashShopTabClick(a0); }
-  void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType a0, bool a1) override { next_->ChangeShopNewTagTab(a0, a1); }
-  int TouchCount() override { return next_->TouchCount(); }
-
- private:
-  std::shared_ptr<IQmUITabWindows> next_;
-};
-
 // The purchase answers close buy-and-place, cancel it after a discount change and ask whether
 // the same goods can be bought again; every other call goes to what was installed before.
 class ShopEditWindows final : public IQmShopWindows {
@@ -448,7 +390,5 @@ void QmWireWindowsHomeEdit() {
   PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
   RoomTopPerfumeWindowsSeam().Install(std::make_shared<RoomTopPerfumeWindows>());
   RoomWindowsSeam().Install(std::make_shared<RoomWindows>(RoomWindowsSeam().Installed()));
-  ViewModeWindowSeam().Install(std::make_shared<ViewModeWindow>());
   ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenResultWindows>(ZoneOpenWindowsSeam().Installed()));
-  UITabWindowsSeam().Install(std::make_shared<ViewModeTabWindows>(UITabWindowsSeam().Installed()));
 }

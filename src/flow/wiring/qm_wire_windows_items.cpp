@@ -18,17 +18,16 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
-#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui/windows/crafting/qm_crafting_step_mgr.h"
 #include "ui/windows/item/qm_treasure_box_answers.h"
 #include "ui/windows/crafting/qm_crafting_step_answers.h"
 #include "ui/windows/crafting/qm_crafting_result_neighbours.h"
-#include "ui/windows/crafting/qm_crafting_spot_action.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_detail.h"
 #include "ui/windows/crafting/qm_ui_window_item_upgrade.h"
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/itemslot/cd_crafting_detail_slot.h"
 #include "field/spots/qm_field_action_ctrl.h"
+#include "ui/windows/qm_action_spot_answers.h"
 #include "field_overlay/qm_field_balloon_features.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
@@ -60,7 +59,6 @@
 #include "ui/windows/item/qm_ui_window_treasure_box.h"
 #include "ui/windows/item/qm_ui_window_exchange_item.h"
 #include "ui/windows/guild/qm_ui_window_donation_item.h"
-#include "context/exchange/cd_exchange_item.h"
 #include "requests/qm_tutorial_farming.h"
 #include "tutorial/qm_local_farming.h"
 #include "requests/qm_request_lucky_box.h"
@@ -77,11 +75,6 @@
 namespace {
 
 QmUIWindowItemInfo* ItemInfo() { return QmUIMode::WindowItemInfo(); }
-// The window only when it was made already: questions about it must not make it.
-QmUIWindowInventory* MadeInventory() {
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(eQmWindowType::Inventory_main) ? QmUIMode::WindowInventory() : nullptr;
-}
 QmUIWindowPopupExtend* Extend() { return QmUIMode::WindowPopupExtend(); }
 std::optional<std::string> NoticeOf(const std::string& notice) {
   return notice.empty() ? std::nullopt : std::optional<std::string>(notice);
@@ -338,102 +331,6 @@ class PlateWindows final : public IQmPlateWindows {
   std::shared_ptr<IQmPlateWindows> others_;
 };
 
-// The bag's tabs and the item info's shown item; the rest is the other families' windows.
-class TabWindows final : public IQmUITabWindows {
- public:
-  explicit TabWindows(std::shared_ptr<IQmUITabWindows> prev)
-      : prev_(prev ? std::move(prev) : std::make_shared<QmUINoTabWindows>()) {}
-  void SearchMarketItemByKeyword(const std::string& a0) override {
-    prev_->SearchMarketItemByKeyword(a0);
-  }
-  void SearchRequestItemByKeyword(const std::string& a0) override {
-    prev_->SearchRequestItemByKeyword(a0);
-  }
-  void SearchBookItemByKeyword(const std::string& a0) override {
-    prev_->SearchBookItemByKeyword(a0);
-  }
-  void SetMinSearchCount(int32_t a0) override {
-    prev_->SetMinSearchCount(a0);
-  }
-  void UpdateMarketTabByType(eMarketTabType a0) override {
-    prev_->UpdateMarketTabByType(a0);
-  }
-  void SelectEquipSlot(eQmEquipSlot a0, bool a1) override {
-    prev_->SelectEquipSlot(a0, a1);
-  }
-  void SelectNewEquipSlot(eQmEquipSlot a0) override {
-    prev_->SelectNewEquipSlot(a0);
-  }
-  void CloseEditCharacterIndicators() override {
-    prev_->CloseEditCharacterIndicators();
-  }
-  bool IsDressRoomShown() override {
-    return prev_->IsDressRoomShown();
-  }
-  bool IsDyeShown() override {
-    return prev_->IsDyeShown();
-  }
-  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType a0) override {
-    prev_->DressRoomSelectSkinType(a0);
-  }
-  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType a0) override {
-    prev_->DyeSelectSkinType(a0);
-  }
-  void UpdateGenderTabByType(eQmGenderTab a0) override {
-    prev_->UpdateGenderTabByType(a0);
-  }
-  std::optional<int32_t> CurrentItemInfo() override {
-    QmUIWindowItemInfo* w = MadeItemInfo();
-    const auto* row = w && w->IsShowWindow() ? CDItemInfo::Get()->CurrentItemData() : nullptr;
-    return row ? std::optional<int32_t>(row->ItemId()) : std::nullopt;
-  }
-  void OnClickQuickMove(int32_t quickMove, std::vector<int32_t> itemIds) override {
-    QmGetItemMgr::OnClickQuickMove(quickMove, itemIds);
-  }
-  bool IsQuestShown() override {
-    return prev_->IsQuestShown();
-  }
-  void OutQuestNpc() override {
-    prev_->OutQuestNpc();
-  }
-  bool IsQuestShortcutShown() override {
-    return prev_->IsQuestShortcutShown();
-  }
-  int32_t QuestShortcutType() override {
-    return prev_->QuestShortcutType();
-  }
-  std::vector<int32_t> QuestShortcutItemIds() override {
-    return prev_->QuestShortcutItemIds();
-  }
-  void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType a0) override {
-    if (QmUIWindowInventory* w = MadeInventory()) w->UpdateInventoryTabByType(a0);
-  }
-  void UpdateRoomListTabByType(eRoomListTabType a0) override {
-    prev_->UpdateRoomListTabByType(a0);
-  }
-  bool HasObjectManager() override {
-    return prev_->HasObjectManager();
-  }
-  void SetViewMode(RoomViewModeButtonType a0) override {
-    prev_->SetViewMode(a0);
-  }
-  void ShopTabClick(Quenmar::GameData::Type_ShopTapType a0) override {
-    prev_->ShopTabClick(a0);
-  }
-  void CashShopTabClick(Quenmar::GameData::Type_ShopTapType a0) override {
-    prev_->CashShopTabClick(a0);
-  }
-  void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType a0, bool a1) override {
-    prev_->ChangeShopNewTagTab(a0, a1);
-  }
-  int TouchCount() override {
-    return prev_->TouchCount();
-  }
-
- private:
-  std::shared_ptr<IQmUITabWindows> prev_;
-};
-
 class MainMenuWindows final : public QmMainMenuWindowsLayer {
  public:
   using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
@@ -497,45 +394,6 @@ class CraftingResultNeighbours final : public IQmCraftingResultNeighbours {
   void CheckStepAfterCrafting() override { QmCraftingStepMgr::Get()->CheckStepAfterCrafting(); }
 };
 
-// The field's crafting action opens the crafting list and the exchange machine opens with nothing
-// chosen; every other spot action goes to what was installed before.
-class CraftingSpotWorld final : public IQmActionSpotWorld {
- public:
-  explicit CraftingSpotWorld(std::shared_ptr<IQmActionSpotWorld> below)
-      : below_(below ? std::move(below) : std::make_shared<QmNoActionSpotWorld>()) {}
-  FieldType CurrentFieldType() const override { return below_->CurrentFieldType(); }
-  bool IsFriendOfVisitedOwner() const override { return below_->IsFriendOfVisitedOwner(); }
-  bool IsFriendDataLoaded() const override { return below_->IsFriendDataLoaded(); }
-  bool IsPublicCraftObject(int32_t itemId) const override { return below_->IsPublicCraftObject(itemId); }
-  void OnModeTouched(const std::string& mode) override {
-    // The plaza's exchange machine opens with nothing chosen.
-    if (mode == "ExchangeMachine") CDExchangeItem::Get()->SetEmpty();
-    below_->OnModeTouched(mode);
-  }
-  void BeginUIMode(const std::string& mode) override { below_->BeginUIMode(mode); }
-  void EndUIMode(const std::string& mode) override { below_->EndUIMode(mode); }
-  void ShowWindow(const std::string& window) override { below_->ShowWindow(window); }
-  void HideWindow(const std::string& window) override { below_->HideWindow(window); }
-  void ChannelLeave(int32_t actionType) override { below_->ChannelLeave(actionType); }
-  void ShowLuckyBox(int32_t groupId) override { below_->ShowLuckyBox(groupId); }
-  void ShowPetTamingWindow() override { below_->ShowPetTamingWindow(); }
-  void OpenGuildJoin() override { below_->OpenGuildJoin(); }
-  int32_t PlayerLevel() const override { return below_->PlayerLevel(); }
-  bool HasGuild() const override { return below_->HasGuild(); }
-  void ShowMessage(eQmSpotMessage message, std::function<void()> onOk) override {
-    below_->ShowMessage(message, std::move(onOk));
-  }
-  void StartCrafting(QmFieldActionCtrl& spot, IQmSpotCharacter* character, int32_t craftType,
-                     std::shared_ptr<CDFieldObject>) override {
-    QmCraftingSpotAction::StartCrafting(spot, character, craftType);
-  }
-  void GiveSummonedNpcAction(int32_t summonAction) override { below_->GiveSummonedNpcAction(summonAction); }
-  void SendCheckIn(int32_t spotIndex) override { below_->SendCheckIn(spotIndex); }
-
- private:
-  std::shared_ptr<IQmActionSpotWorld> below_;
-};
-
 }  // namespace
 
 void QmWireWindowsItems() {
@@ -545,7 +403,6 @@ void QmWireWindowsItems() {
   UIDisplayWindowsSeam().Install(std::make_shared<DisplayWindows>(UIDisplayWindowsSeam().Installed()));
   ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
   PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
-  UITabWindowsSeam().Install(std::make_shared<TabWindows>(UITabWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
   ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenWindows>(ZoneOpenWindowsSeam().Installed()));
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
@@ -556,7 +413,7 @@ void QmWireWindowsItems() {
     if (QmUIWindowExchangeItemSelect* picker = QmUIMode::WindowExchangeItemSelect())
       picker->ShowExchangeItemSelect(eQmExchangeWindow::Guild_Donation_Office);
   }));
-  ActionSpotWorldSeam().Install(std::make_shared<CraftingSpotWorld>(ActionSpotWorldSeam().Installed()));
+  ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());
   // The tutorial's lock of the make window's count slider, for a window already made.
   TutorialCraftSliderSeam().Install(QmTutorialCraftSliderActive([](bool active) {
     QmUIWindowCraftingMake* w = MadeCraftingMake();

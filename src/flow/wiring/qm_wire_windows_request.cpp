@@ -16,7 +16,6 @@
 #include "social/qm_social_answers.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/request/qm_request_window_links.h"
 #include "ui/windows/request/qm_request_window_ports.h"
@@ -31,7 +30,6 @@ void QmWireWindowsRequest() {
     QmRemoveBlockedPlayerFromBoard(playerId);
     QmRemoveBlockedPlayerFromSpaces(playerId);
   }));
-  UITabWindowsSeam().Install(MakeQmRequestSelectKeywords(UITabWindowsSeam().Installed()));
   QmOnlinePush::SetKindAction(static_cast<int32_t>(Quenmar::GameData::Ref_PushData::REQUEST_FINISH_NOTICE),
                               [](const OVValue& data, const auto&) {
                                 if (auto push = QmOnlinePush::GetPushData<QmOnlinePush_Request>(data))

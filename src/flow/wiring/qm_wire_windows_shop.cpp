@@ -10,7 +10,6 @@
 #include "runtime/sdk/app_store.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
-#include "tutorial/steps/qm_tutorial_windows.h"
 #include "ui/windows/luckybox/qm_lucky_box_answers.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"
@@ -25,32 +24,6 @@
 namespace {
 
 constexpr int32_t kPushMarketSale = 6;
-
-// The tutorial's market steps; the crafting and shop steps go to what was installed before.
-class MarketTutorialWindows final : public IQmTutorialWindows {
- public:
-  explicit MarketTutorialWindows(std::shared_ptr<IQmTutorialWindows> below)
-      : below_(below ? std::move(below) : std::make_shared<QmTutorialNoWindows>()) {}
-  bool CraftSliderAtEnd() override { return below_->CraftSliderAtEnd(); }
-  void FocusShopItem(int32_t itemId, eQmIndicatorOption despawn, const TIndicatorOption& option) override {
-    below_->FocusShopItem(itemId, despawn, option);
-  }
-  void FocusCraftRow(int32_t craftId, eQmIndicatorOption despawn, const TIndicatorOption& option) override {
-    below_->FocusCraftRow(craftId, despawn, option);
-  }
-  void MarketShowSellTab() override {
-    QmUIWindowMarket* market = QmUIMode::WindowMarketMain();
-    if (!market) return;
-    market->SetMarketToggleButton(eMarketTabType::ProductSell, true);
-    market->ShowMarketWindow();
-  }
-  void MarketSearch(const std::string& keyword) override {
-    if (QmUIWindowMarket* market = QmUIMode::WindowMarketMain()) market->SearchMarketItemByKeyword(keyword);
-  }
-
- private:
-  std::shared_ptr<IQmTutorialWindows> below_;
-};
 
 }  // namespace
 
@@ -72,7 +45,6 @@ void QmWireWindowsShop() {
   QmInstallCashPromotionWindows();
   QmInstallPopupPromotionWindow();
   QmInstallMarketWindows();
-  TutorialWindowsSeam().Install(std::make_shared<MarketTutorialWindows>(TutorialWindowsSeam().Installed()));
   QmOnlinePush::SetKindAction(kPushMarketSale, [](const OVValue& data, const auto&) {
     if (auto push = QmOnlinePush::GetPushData<QmOnlinePush_Market>(data))
       QmMarketSalePush(push->saleId.value_or(""), push->buyerId.value_or(""), push->buyerNickname.value_or(""),

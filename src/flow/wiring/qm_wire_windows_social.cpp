@@ -24,6 +24,7 @@
 #include "ui_base/shared/qm_ui_tutorial.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/windows/photo/qm_photo_preview_answers.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "ui/windows/quest/qm_ui_window_level_up_result.h"
 #include "ui/windows/social/qm_ui_window_block_friend.h"
@@ -147,26 +148,6 @@ class SocialDressRoomNeighbours final : public QmDressRoomNoNeighbours {
   }
 };
 
-// The photo preview's arrows page the friend profile popup; the other neighbours go on to what
-// was installed before (other families' windows), if anything.
-class FriendProfilePreviewNeighbours final : public IQmPhotoPreviewNeighbours {
- public:
-  explicit FriendProfilePreviewNeighbours(std::shared_ptr<IQmPhotoPreviewNeighbours> before) : before_(std::move(before)) {}
-  void SetRoomTopProfileUrl(const std::string& url) override { if (before_) before_->SetRoomTopProfileUrl(url); }
-  void SetOwnBalloonProfileUrl(const std::string& url) override { if (before_) before_->SetOwnBalloonProfileUrl(url); }
-  void UpdateTimelineProfileUrl(const std::string& url) override { if (before_) before_->UpdateTimelineProfileUrl(url); }
-  void UpdateGuildOfficeUI() override { if (before_) before_->UpdateGuildOfficeUI(); }
-  void UpdateProfilePopup() override {
-    if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) w->SetProfileUrl();
-  }
-  void MoveProfileFriendButton(bool next) override {
-    if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->MoveProfileFriendButton(next);
-  }
-
- private:
-  std::shared_ptr<IQmPhotoPreviewNeighbours> before_;
-};
-
 // The plaza's chat lines go to the plaza chat window; other spaces' lines, the pet catch and the
 // focus menus go on to what was installed before.
 class SquareChatWindows final : public IQmSpaceWindows {
@@ -235,29 +216,6 @@ class PostBoxBenefits final : public QmBenefitWindowsLayer {
   }
 };
 
-// The plaza's channel-information reply fills its window; the other calls go on below.
-class PlazaChannelInfo final : public IQmChatSpaces {
- public:
-  explicit PlazaChannelInfo(std::shared_ptr<IQmChatSpaces> below) : below_(std::move(below)) {}
-  void SetChatServerLive(FieldType space, bool live) override { below_->SetChatServerLive(space, live); }
-  void SetChatNotice(const std::string& notice) override { below_->SetChatNotice(notice); }
-  void ChangeChannel(FieldType space, const ChannelJoin2Res& channel) override { below_->ChangeChannel(space, channel); }
-  void JoinAgain(FieldType space) override { below_->JoinAgain(space); }
-  void LeftChannel(FieldType space) override { below_->LeftChannel(space); }
-  void AddMessages(FieldType space, const std::vector<std::shared_ptr<ChatMessage2>>& messages) override {
-    below_->AddMessages(space, messages);
-  }
-  void ShowChannelInfo(FieldType space, const GetChannelInfo2Res& info) override {
-    QmUIWindowChannelInfo* w = space == FieldType::Square ? QmUIWindowChannelInfo::Get() : nullptr;
-    if (w) return w->SetChannelInfo_New(info);
-    below_->ShowChannelInfo(space, info);
-  }
-  void UpdateFriendInfo(FieldType space, const std::string& playerId) override { below_->UpdateFriendInfo(space, playerId); }
-
- private:
-  std::shared_ptr<IQmChatSpaces> below_;
-};
-
 QmTutorialManager* RunningTutorial() {
   return QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;
 }
@@ -281,9 +239,6 @@ void WireTutorial() {
     QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::Get();
     return status && status->IsStartFromLogin;
   }));
-  // The start of play waits for the home's tutorial only where a manager can be had to play it.
-  TutorialManagerAvailableSeam().Install(
-      QmTutorialManagerAvailable([] { return QmTutorialManager::GET() != nullptr; }));
   // The where-to-get navigator's market move names the item the tutorial's market step searches.
   GetItemTutorialMarketKeywordSeam().Install(std::function<void(const std::string&)>([](const std::string& keyword) {
     if (QmTutorialManager* m = RunningTutorial()) m->Market_SearchKeyword = keyword;
@@ -299,11 +254,8 @@ void QmWireWindowsSocial() {
     if (QmUIWindowNickNameChange* w = QmUIWindowNickNameChange::Get()) w->OnResChangeNickname_Orvik(res);
   }));
   DressRoomNeighboursSeam().Install(std::make_shared<SocialDressRoomNeighbours>());
-  PhotoPreviewNeighboursSeam().Install(
-      std::make_shared<FriendProfilePreviewNeighbours>(PhotoPreviewNeighboursSeam().Installed()));
+  PhotoPreviewNeighboursSeam().Install(MakeQmPhotoPreviewAnswers());
   SpaceWindowsSeam().Install(std::make_shared<SquareChatWindows>(SpaceWindowsSeam().Installed()));
-  if (std::shared_ptr<IQmChatSpaces> spaces = ChatSpacesSeam().Installed())
-    ChatSpacesSeam().Install(std::make_shared<PlazaChannelInfo>(std::move(spaces)));
   BenefitWindowsSeam().Install(std::make_shared<PostBoxBenefits>(BenefitWindowsSeam().Installed()));
   FriendRoomTopHeartsSeam().Install(QmFriendRoomTopHearts([](const UserHarvestFriendHeart& info, int32_t count) {
     if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->UpdateTodayHeartCount(info, count);

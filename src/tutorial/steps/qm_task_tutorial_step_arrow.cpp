@@ -214,7 +214,7 @@ rt::Routine QmTask_TutorialStep_Arrow::ShowGuide(TIndicatorOption option) {
       break;
     }
     case TArrowTargetType::UI_ITEM: {
-      TutorialWindowsSeam()->FocusShopItem(ArrowTargetId, despawn, option);
+      QmTutorialWindows::FocusShopItem(ArrowTargetId, despawn);
       rt::Routine delay = QmTutorialWaitSeconds(arrowActiveDelay);
       co_await delay;
       Constants::TUTO_TargetItemId = ArrowTargetId;
@@ -223,7 +223,7 @@ rt::Routine QmTask_TutorialStep_Arrow::ShowGuide(TIndicatorOption option) {
       break;
     }
     case TArrowTargetType::UI_CRAFTING: {
-      TutorialWindowsSeam()->FocusCraftRow(ArrowTargetId, despawn, option);
+      QmTutorialWindows::FocusCraftRow(ArrowTargetId, despawn, option);
       rt::Routine delay = QmTutorialWaitSeconds(arrowActiveDelay);
       co_await delay;
       Constants::TUTO_TargetItemId = ArrowTargetId;

@@ -23,6 +23,7 @@
 #include "ui_base/kit/qm_ui_button.h"
 #include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 #include "tutorial/steps/qm_tutorial_step_save.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "tutorial/steps/qm_tutorial_windows.h"
 
 RT_ENUM_NAMES(TUIType, QM_ENUM_TUIType);
@@ -107,7 +108,7 @@ bool QmTask_TutorialStep_CompleteCheck::IsComplete(QmTutorialManager& m) const {
     case C::PLANT_CROPS: return m.Farm_ItemId == Target_ObjectId && m.Crops_Plants_Count == Target_Amount;
     case C::HARVEST: return m.HarvestOne_ItemId == Target_ObjectId && m.Harvest_Item_Count == Target_Amount;
     case C::HARVEST_NOW: return m.Harvest_Now_ItemId == Target_ObjectId;
-    case C::CRAFTING_SLIDER_AMOUNT: return TutorialWindowsSeam()->CraftSliderAtEnd();
+    case C::CRAFTING_SLIDER_AMOUNT: return QmTutorialWindows::CraftSliderAtEnd();
     case C::UI_OPEN:
       if (Target_UI_Type == TUIType::UIMODE) {
         const char* name = rt::EnumName(QmUIMode::Current());

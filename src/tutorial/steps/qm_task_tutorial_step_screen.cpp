@@ -126,9 +126,9 @@ rt::Routine QmTask_TutorialStep_OpenUI::_DoTask(std::shared_ptr<QmProgressPrint>
   }
   QmTutorialManager* m = Manager();
   if (Target_UI_Window_Str == "Market_Main_Tutorial_01") {
-    TutorialWindowsSeam()->MarketShowSellTab();
+    QmTutorialWindows::MarketShowSellTab();
   } else if (Target_UI_Window_Str == "Market_Main_Tutorial_02") {
-    TutorialWindowsSeam()->MarketSearch(m ? m->Market_SearchKeyword : std::string());
+    QmTutorialWindows::MarketSearch(m ? m->Market_SearchKeyword : std::string());
     if (m) m->Market_SearchKeyword.clear();
   }
   if (IsFullScreenGuide && m) m->IsStopClick = false;

@@ -14,6 +14,7 @@
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_guest_book.h"
+#include "social/qm_square_mgr.h"
 #include "context/user/cd_user.h"
 #include "integration/qm_platform_mgr.h"
 #include "context/util/qm_util_player.h"
@@ -66,12 +67,6 @@ rt::Seam<IQmMainMenuGuild>& MainMenuGuildSeam() {
   return seam;
 }
 RT_SEAM_AT_START(MainMenuGuildSeam);
-
-rt::Seam<QmMainMenuJoinSquare>& MainMenuJoinSquareSeam() {
-  static rt::Seam<QmMainMenuJoinSquare> seam("QmMainMenuJoinSquare", "plaza");
-  return seam;
-}
-RT_SEAM_AT_START(MainMenuJoinSquareSeam);
 
 rt::Seam<QmMainMenuAirBalloon>& MainMenuAirBalloonSeam() {
   static rt::Seam<QmMainMenuAirBalloon> seam("QmMainMenuAirBalloon", "promotions and commerce requests");
@@ -228,7 +223,14 @@ void QmUIWindowMainMenu::OnButton_FriendNewsSummaryLog() {
   m_lastSocial = eQmUISubState::Friends_Shortcut_Show;
   if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_SummaryLog(kSummary_clickFriendNews, "");
 }
-void QmUIWindowMainMenu::OnButton_Square() { Run(MainMenuJoinSquareSeam().Get()); }
+void QmUIWindowMainMenu::OnButton_Square() { JoinSquare(); }
+
+bool QmUIWindowMainMenu::JoinSquare() {
+  QmSquareMgr* square = QmSquareMgr::Get();
+  if (!square) return false;
+  square->_ChannelJoin(0, true);
+  return true;
+}
 void QmUIWindowMainMenu::OnButton_Collection() { Windows().OpenGuideBook(); }
 void QmUIWindowMainMenu::OnButton_AirBalloon() { Run(MainMenuAirBalloonSeam().Get()); }
 

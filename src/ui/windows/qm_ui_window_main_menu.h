@@ -60,10 +60,6 @@ class IQmMainMenuGuild {
 };
 rt::Seam<IQmMainMenuGuild>& MainMenuGuildSeam();
 
-// The plaza's channel join.
-using QmMainMenuJoinSquare = std::function<void()>;
-rt::Seam<QmMainMenuJoinSquare>& MainMenuJoinSquareSeam();
-
 // The air-balloon season record request, whose reply opens the expedition.
 using QmMainMenuAirBalloon = std::function<void()>;
 rt::Seam<QmMainMenuAirBalloon>& MainMenuAirBalloonSeam();
@@ -103,6 +99,8 @@ class QmUIWindowMainMenu : public QmUIWindow {
   void OnButton_OpenInventory();
   void OnButton_FriendNewsSummaryLog();
   void OnButton_Square();
+  // The plaza button's channel join; false without a plaza manager.
+  static bool JoinSquare();
   void OnButton_Collection();
   void OnButton_TempPet();
   void OnButton_Guild();

@@ -10,7 +10,6 @@
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/ui/controls/ui_button.h"
-#include "ui_base/shared/qm_ui_touch_hider.h"
 
 namespace rt::ui {
 class UILabel;

@@ -18,6 +18,8 @@ class IQmUITutorial {
 
   virtual bool IsStartTutorial() = 0;
   virtual bool HasManager() = 0;
+  // A manager can be had (one is made once the bundles are ready, so asking may make it).
+  virtual bool CanHaveManager() = 0;
   virtual bool OnCameraMoving() = 0;
   // The step lets only its target through.
   virtual bool IsStopClick() = 0;
@@ -46,6 +48,7 @@ class QmUINoTutorial : public IQmUITutorial, public rt::SeamFallback {
  public:
   bool IsStartTutorial() override { return false; }
   bool HasManager() override { return false; }
+  bool CanHaveManager() override { return false; }
   bool OnCameraMoving() override { return false; }
   bool IsStopClick() override { return true; }
   int64_t TargetItemId() override { return 0; }

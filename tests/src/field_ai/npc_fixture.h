@@ -83,7 +83,6 @@ struct Windows : IQmNPCWindows {
     return button ? button->Instantiate(nullptr) : nullptr;
   }
   void OpenQuest(int32_t questId) override { quests.push_back(questId); }
-  bool IsCraftingMode() override { return false; }
   std::set<eQmWindowType> shown;
   QmUIWindowNPCTalk* talk = nullptr;
   std::shared_ptr<const rt::TemplateData> button;

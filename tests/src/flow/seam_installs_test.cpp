@@ -35,15 +35,8 @@ const std::set<std::string>& StackedSeams() {
       "IQmQuestReplyWindows",
       "IQmShopWindows",
       "IQmSpaceWindows",
-      "IQmTutorialWindows",
       "IQmUIDisplayWindows",
-      "IQmUITabWindows",
       "IQmZoneOpenWindows",
-      // Not window seams, still to be made one object each.
-      "IQmActionSpotWorld",         // crafting, lucky-box and taming spots, each over the one before
-      "IQmChatSpaces",              // the social answers under the guild's and the plaza's channel info
-      "IQmLuckyBoxList",            // the requests' list over the lucky-box windows' whole answer
-      "IQmPhotoPreviewNeighbours",  // the guild office's preview over the social one
   };
   return names;
 }

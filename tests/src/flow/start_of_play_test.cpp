@@ -16,6 +16,7 @@
 #include "flow/qm_flow_start_of_play.h"
 #include "flow_fixture.h"
 #include "network/messages/shop_messages.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
 
 namespace {
@@ -170,7 +171,10 @@ TEST(StartOfPlayStepsTest, APlayerStillInTheTutorialOnlyDefersTheBonusButSeesThe
     rt::Routine ShowPopupPromotions() override { co_return; }
   };
   StartOfPlayPromotionsSeam().Install(std::shared_ptr<IQmStartOfPlayPromotions>(std::make_shared<CashOnly>(&calls)));
-  TutorialManagerAvailableSeam().Install(QmTutorialManagerAvailable([] { return true; }));
+  struct ManagerCanBeHad : QmUINoTutorial {
+    bool CanHaveManager() override { return true; }
+  };
+  UITutorialSeam().Install(std::make_shared<ManagerCanBeHad>());
   ShowMonthLoginBonusSeam().Install(QmShowMonthLoginBonus([&] { calls.push_back("monthly"); }));
   // A reward would show if the returning-player step ran.
   data->MyData->LoginBonusRetention->rewardResult = std::make_shared<CDLoginBonusRewardResult>(1, 5, 1, "back");

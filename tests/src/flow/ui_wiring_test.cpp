@@ -21,7 +21,7 @@
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/shared/qm_ui_cameras.h"
 #include "ui_base/shared/qm_ui_game_status.h"
-#include "ui_base/shared/qm_ui_touch_hider.h"
+#include "ui_base/framework/qm_ui_touch_hider.h"
 #include "ui/windows/qm_ui_window_developer.h"
 #include "ui/windows/qm_ui_window_prologue.h"
 #include "ui/windows/qm_ui_window_review.h"
@@ -49,7 +49,6 @@ TEST_F(UiWiringTest, EverySeamWhoseAnswerExistsIsFilledAndNamesNoSubsystem) {
   const std::vector<WiredSeam> wired = {
       {"IQmUICameras", &AsBase<IQmUICameras, UICamerasSeam>},
       {"IQmUIWindowManager", &AsBase<IQmUIWindowManager, UIWindowManagerSeam>},
-      {"UIWindowClose", &AsBase<std::function<bool(rt::GameObject*)>, UIWindowCloseSeam>},
       {"IQmUIDisplayFramework", &AsBase<IQmUIDisplayFramework, UIDisplayFrameworkSeam>},
       {"IQmUIGameStatus", &AsBase<IQmUIGameStatus, UIGameStatusSeam>},
       {"NGWordCount", &AsBase<std::function<size_t()>, UINGWordCountSeam>},
@@ -86,7 +85,6 @@ TEST_F(UiWiringTest, TheAnswersReachTheStatusManagersRequestsAndTheCharactersCam
 
   // An object without a window is not closed by the framework: the hider deactivates it.
   rt::GameObject* plain = rt::GameObject::Create("Plain");
-  EXPECT_FALSE(UIWindowCloseSeam().Get()(plain));
   auto* hider = plain->AddComponent<QmUITouchHider>();
   hider->Hide();
   EXPECT_FALSE(plain->ActiveSelf());

@@ -17,7 +17,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/balloons/qm_ui_balloons.h"
-#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui_base/framework/qm_ui_touch_hider.h"
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui_base/framework/notice/qm_ui_notices.h"
 #include "ui_base/framework/pools/qm_ui_prefab_attach.h"
@@ -156,18 +156,17 @@ TEST_F(WiringTest, TheBackKeyButtonsInsideABoxAnswerCancelUnlessTheBoxIgnoresThe
   }
 }
 
-TEST_F(WiringTest, TheTabHandlersAskTheWindowManagerWhichWindowsAreShown) {
-  IQmUITabWindows& windows = UITabWindowsSeam().Get();
-  EXPECT_FALSE(windows.IsDressRoomShown()) << "no window manager yet, and none is made by asking";
-  EXPECT_FALSE(QmUIGlobalWindowMgr::IsInstancing());
-  UseRows({W::Dressroom_main, W::Dye_Main, W::Quest_main, W::Quest_Step_ShortCut});
-  Mgr()->ShowWindow(W::Dye_Main, true);
-  Mgr()->ShowWindow(W::Quest_Step_ShortCut, true);
+// A touch hider closes the window on its object the framework's way (its hide runs), where a
+// plain object is only deactivated.
+TEST_F(WiringTest, ATouchHiderOnAWindowClosesTheWindow) {
+  QmUIWindowTooltipString* tip = QmUIMode::WindowTooltipString();
+  ASSERT_NE(tip, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(tip);
   RunBatches();
-  EXPECT_FALSE(windows.IsDressRoomShown());
-  EXPECT_TRUE(windows.IsDyeShown());
-  EXPECT_FALSE(windows.IsQuestShown());
-  EXPECT_TRUE(windows.IsQuestShortcutShown());
+  ASSERT_TRUE(tip->IsShowWindow());
+  tip->GetGameObject()->AddComponent<QmUITouchHider>()->Hide();
+  RunBatches();
+  EXPECT_FALSE(tip->IsShowWindow());
 }
 
 TEST_F(WiringTest, TheTooltipGetterReturnsTheBuiltTooltipWindow) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine_harness.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/input/input.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/framework/qm_ui_framework_neighbours.h"
@@ -13,24 +15,33 @@
 namespace tab_handlers_test {
 namespace {
 
+using Quenmar::GameData::Type_ItemCharSkinType;
 using Quenmar::GameData::Type_ShopTapType;
 
-// The windows as the handlers see them: which are shown, and what they were asked.
-class Windows : public QmUINoTabWindows {
- public:
+// What the handlers tell the windows that listen, in order.
+struct Heard {
   std::vector<std::string> calls;
-  bool dressShown = false, dyeShown = false, objectManager = true;
-  int touches = 0;
-  bool IsDressRoomShown() override { return dressShown; }
-  bool IsDyeShown() override { return dyeShown; }
-  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) override { calls.push_back("dress"); }
-  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) override { calls.push_back("dye"); }
-  void ShopTabClick(Type_ShopTapType t) override { calls.push_back("shop " + std::to_string(int(t))); }
-  void CashShopTabClick(Type_ShopTapType t) override { calls.push_back("cash " + std::to_string(int(t))); }
-  void ChangeShopNewTagTab(Type_ShopTapType t, bool) override { calls.push_back("new " + std::to_string(int(t))); }
-  bool HasObjectManager() override { return objectManager; }
-  void SetViewMode(RoomViewModeButtonType) override { calls.push_back("view"); }
-  int TouchCount() override { return touches; }
+  std::vector<rt::ScopedConnection> connections;
+  Heard() {
+    connections.emplace_back(QmUIShopTabHandler::OnItemShopTab().Connect(
+        [this](Type_ShopTapType t) { calls.push_back("shop " + std::to_string(int(t))); }));
+    connections.emplace_back(QmUIShopTabHandler::OnCashShopTab().Connect(
+        [this](Type_ShopTapType t) { calls.push_back("cash " + std::to_string(int(t))); }));
+    connections.emplace_back(QmUIRoomViewModeHandler::OnViewMode().Connect([this](RoomViewModeButtonType) { calls.push_back("view"); }));
+    connections.emplace_back(QmUIDressTabHandler::OnSelectSkin().Connect([this](Type_ItemCharSkinType) { calls.push_back("skin"); }));
+    connections.emplace_back(QmUIDressRoomSlotHandler::OnEquipSlot().Connect([this](eQmEquipSlot s, bool empty) {
+      calls.push_back("slot " + std::to_string(int(s)) + (empty ? " empty" : ""));
+    }));
+    connections.emplace_back(QmUIDressRoomSlotHandler::OnNewEquipSlot().Connect(
+        [this](eQmEquipSlot s) { calls.push_back("new slot " + std::to_string(int(s))); }));
+    connections.emplace_back(QmUIGetItemHandler::OnItemQuickMove().Connect(
+        [this](int32_t q) { calls.push_back("item move " + std::to_string(q)); }));
+    connections.emplace_back(QmUIGetItemHandler::OnQuestQuickMove().Connect(
+        [this](int32_t q) { calls.push_back("quest move " + std::to_string(q)); }));
+    connections.emplace_back(QmUIMarketKeywordHandler::OnSearchMarket().Connect([this](const std::string& k) { calls.push_back("market " + k); }));
+    connections.emplace_back(QmUIMarketKeywordHandler::OnSearchRequest().Connect([this](const std::string& k) { calls.push_back("request " + k); }));
+    connections.emplace_back(QmUIMarketKeywordHandler::OnSearchBook().Connect([this](const std::string& k) { calls.push_back("book " + k); }));
+  }
 };
 
 class Tutorial : public QmUINoTutorial {
@@ -46,11 +57,9 @@ class Tutorial : public QmUINoTutorial {
 class TabHandlersTest : public ::testing::Test {
  protected:
   TabHandlersTest() {
-    UITabWindowsSeam().Install(std::shared_ptr<IQmUITabWindows>(&windows, [](IQmUITabWindows*) {}));
     UITutorialSeam().Install(std::shared_ptr<IQmUITutorial>(&tutorial, [](IQmUITutorial*) {}));
   }
   ~TabHandlersTest() override {
-    UITabWindowsSeam().Reset();
     UITutorialSeam().Reset();
   }
   QmUIShopTabHandler* ShopTab(const char* name, Type_ShopTapType t) {
@@ -59,42 +68,66 @@ class TabHandlersTest : public ::testing::Test {
     return h;
   }
   testing_support::EngineHarness h;
-  Windows windows;
+  Heard windows;
   Tutorial tutorial;
 };
 
-TEST_F(TabHandlersTest, ShopTabsGoToTheirShopAndClearTheirNewMarkTheTutorialFilteringClicks) {
+TEST_F(TabHandlersTest, ShopTabsGoToTheirShopTheTutorialFilteringClicks) {
   ShopTab("Tab_Tree", Type_ShopTapType::TREE)->UpdateTabByType();
   ShopTab("Tab_Gold", Type_ShopTapType::GOLD)->UpdateTabByType();
   ShopTab("Tab_Room", Type_ShopTapType::ROOM)->UpdateTabByType();
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"shop 101", "new 101", "cash 201", "new 201", "new 501"}))
-      << "a room tab clears its mark but switches no window";
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"shop 101", "cash 201"})) << "a room tab switches no window";
 
   windows.calls.clear();
   tutorial.running = true;
   ShopTab("Tab_Craft", Type_ShopTapType::CRAFT)->UpdateTabByType();
   EXPECT_TRUE(windows.calls.empty()) << "not the tutorial's button";
-  windows.touches = 2;
+  tutorial.cameraMoving = true;
+  ShopTab("Tab_Tree", Type_ShopTapType::TREE)->UpdateTabByType();
+  EXPECT_TRUE(windows.calls.empty()) << "the tutorial's camera still moves";
+  tutorial.cameraMoving = false;
+  rt::InputDevice::TouchDown(0, {10, 10});
+  rt::InputDevice::TouchDown(1, {50, 10});
+  h.Step(1);
+  ASSERT_EQ(rt::Input::TouchCount(), 2);
   ShopTab("Tab_Tree", Type_ShopTapType::TREE)->UpdateTabByType();
   EXPECT_TRUE(windows.calls.empty()) << "two fingers on the screen";
-  windows.touches = 1;
+  rt::InputDevice::TouchUp(0);
+  rt::InputDevice::TouchUp(1);
+  h.Step(2);
+  ASSERT_EQ(rt::Input::TouchCount(), 0);
   ShopTab("Tab_Gold", Type_ShopTapType::GOLD)->UpdateTabByType();
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"cash 201", "new 201"}));
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"cash 201"}));
 
   windows.calls.clear();
   rt::GameObject::Create("View")->AddComponent<QmUIRoomViewModeHandler>()->OnClick();
   EXPECT_TRUE(windows.calls.empty()) << "the view-mode button waits for the tutorial";
+  tutorial.running = false;
+  rt::GameObject::Create("View")->AddComponent<QmUIRoomViewModeHandler>()->OnClick();
+  EXPECT_EQ(windows.calls, std::vector<std::string>{"view"});
 }
 
-TEST_F(TabHandlersTest, TabsWithoutTheirWindowOrCallbackDoNothing) {
+TEST_F(TabHandlersTest, SlotAndWhereToGetButtonsTellTheirValues) {
+  auto* slot = rt::GameObject::Create("Slot")->AddComponent<QmUIDressRoomSlotHandler>();
+  slot->Equip = eQmEquipSlot::Clothes;
+  slot->OnClickEquipItemSlot();
+  slot->OnClickEmptySlot();
+  slot->OnClickNewEquipItem();
+  auto* move = rt::GameObject::Create("Move")->AddComponent<QmUIGetItemHandler>();
+  move->QuickMove = 4;
+  move->OnButton_GetItemQuickMove();
+  move->OnButton_QuestQuickMove();
+  EXPECT_EQ(windows.calls,
+            (std::vector<std::string>{"slot 2", "slot 2 empty", "new slot 2", "item move 4", "quest move 4"}));
+}
+
+TEST_F(TabHandlersTest, TabsWithoutTheirLabelOrCallbackDoNothing) {
+  auto* keyword = rt::GameObject::Create("Keyword")->AddComponent<QmUIMarketKeywordHandler>();
+  keyword->SearchMarketItemByKeyword();
+  EXPECT_TRUE(windows.calls.empty()) << "no label";
   auto* dress = rt::GameObject::Create("Dress")->AddComponent<QmUIDressTabHandler>();
   dress->SelectSkinType();
-  EXPECT_TRUE(windows.calls.empty());
-  windows.dyeShown = true;
-  dress->SelectSkinType();
-  windows.dressShown = true;
-  dress->SelectSkinType();
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"dye", "dress"}));
+  EXPECT_EQ(windows.calls, std::vector<std::string>{"skin"});
 
   auto* friendTab = rt::GameObject::Create("Friend")->AddComponent<QmUIFriendTabHandler>();
   friendTab->m_TabType = eFriendAddTabType::SeachFriend;

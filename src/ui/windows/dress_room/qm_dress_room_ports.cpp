@@ -54,37 +54,8 @@ class DressRoomDisplayWindows final : public QmUIDisplayWindowsLayer {
   }
 };
 
-// The skin tabs and worn-item slots of the dress room and the dye window; the other handlers'
-// windows keep the answers installed before.
-class DressRoomTabWindows final : public QmUITabWindowsLayer {
- public:
-  using QmUITabWindowsLayer::QmUITabWindowsLayer;
-  void SelectEquipSlot(eQmEquipSlot slot, bool emptySlot) override {
-    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectEquipSlot(Slot(slot), emptySlot);
-  }
-  void SelectNewEquipSlot(eQmEquipSlot slot) override {
-    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectNewEquipSlot(Slot(slot));
-  }
-  void CloseEditCharacterIndicators() override {
-    CDEditMode* mode = CDEditMode::Get();
-    if (mode && mode->EditCharactrEquip) mode->EditCharactrEquip->IndicatorClose();
-  }
-  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType type) override {
-    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectSkinType(type);
-  }
-  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType type) override {
-    if (QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current()) w->SelectSkinType(type);
-  }
-
- private:
-  static QmDBChar::eEquip Slot(eQmEquipSlot slot) { return static_cast<QmDBChar::eEquip>(static_cast<int32_t>(slot)); }
-};
-
 }  // namespace
 
-std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows(std::shared_ptr<IQmUITabWindows> below) {
-  return std::make_shared<DressRoomTabWindows>(std::move(below));
-}
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots() { return std::make_shared<DressRoomEquipSlots>(); }
 std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows(std::shared_ptr<IQmUIDisplayWindows> below) {
   return std::make_shared<DressRoomDisplayWindows>(std::move(below));

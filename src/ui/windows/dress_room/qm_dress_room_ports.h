@@ -6,8 +6,6 @@
 
 class IQmUIDressRoom;
 class IQmUIDisplayWindows;
-class IQmUITabWindows;
 
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots();
 std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows(std::shared_ptr<IQmUIDisplayWindows> below);
-std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows(std::shared_ptr<IQmUITabWindows> below);

@@ -40,6 +40,7 @@
 #include "ui/slots/economy/qm_ui_layout_dress_room_slot.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 
 using namespace Quenmar::GameData;
 
@@ -144,6 +145,12 @@ void QmUIWindowDressRoom::OnAwakeUI() {
 }
 
 void QmUIWindowDressRoom::OnShowBefore() {
+  // Its worn-item slots and skin tabs.
+  ListenWhileShown(QmUIDressRoomSlotHandler::OnEquipSlot().Connect(
+      [this](eQmEquipSlot slot, bool empty) { SelectEquipSlot(static_cast<eEquip>(slot), empty); }));
+  ListenWhileShown(QmUIDressRoomSlotHandler::OnNewEquipSlot().Connect(
+      [this](eQmEquipSlot slot) { SelectNewEquipSlot(static_cast<eEquip>(slot)); }));
+  ListenWhileShown(QmUIDressTabHandler::OnSelectSkin().Connect([this](SkinType skin) { SelectSkinType(skin); }));
   // The clothes rows and the character part rows, while the dress room shows them.
   ListenWhileShown(QmUILayoutDressRoomSlot::OnShowItemInfo().Connect(
       [this](const std::shared_ptr<CDInventoryUniqItem>& item) { ShowItemInfo(item); }));

@@ -37,6 +37,8 @@
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_ready.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "foundation/ui_services/qm_ui_services.h"
 
 using namespace Quenmar::GameData;
 
@@ -127,6 +129,10 @@ void QmUIWindowDyeMain::OpenDyeItemUI(CDInventoryStackItemPtr StackItem, CDInven
 
 void QmUIWindowDyeMain::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  // A skin tab is the dress room's while that shows.
+  ListenWhileShown(QmUIDressTabHandler::OnSelectSkin().Connect([this](SkinType skin) {
+    if (!QmUiServices::IsWindowShown(eQmWindowType::Dressroom_main)) SelectSkinType(skin);
+  }));
   // The inventory rows ask what it holds and pick the item and the dye while it shows.
   ListenWhileShown(QmUILayoutInventorySlot::OnAskDyeKey().Connect([this] { return SelectDyeItem_ClientKey(); }));
   ListenWhileShown(QmUILayoutInventorySlot::OnAskDyedItemKey().Connect([this] { return SelectItem_UniqueKey(); }));

@@ -77,57 +77,6 @@ class TamingHouseWindows final : public IQmPetHouseWindows {
   std::shared_ptr<IQmPetHouseWindows> previous_;
 };
 
-// The pet mode (the pet house) and the taming spot; every other spot action goes below.
-class TamingSpotWorld final : public IQmActionSpotWorld {
- public:
-  static constexpr const char* kPetMode = "Pet";
-
-  explicit TamingSpotWorld(std::shared_ptr<IQmActionSpotWorld> below)
-      : below_(below ? std::move(below) : std::make_shared<QmNoActionSpotWorld>()) {}
-
-  void ShowPetTamingWindow() override {
-    CDUser* user = ClientData::MyUser();
-    if (user && user->PetHouse && user->PetHouse->TempPet()) {
-      if (QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess()) w->ShowPetCatch();
-    } else if (QmUIWindowPetReady* ready = QmUIMode::WindowPetReady()) {
-      ready->ShowPetReady();
-    }
-  }
-  void BeginUIMode(const std::string& mode) override {
-    if (mode != kPetMode) return below_->BeginUIMode(mode);
-    QmUIMode::Begin(eQmUIMode::Pet, QmUIMode::useWindowTask);
-  }
-  void EndUIMode(const std::string& mode) override {
-    if (mode != kPetMode) return below_->EndUIMode(mode);
-    QmUIMode::End(eQmUIMode::Pet, QmUIMode::useWindowTask);
-  }
-
-  FieldType CurrentFieldType() const override { return below_->CurrentFieldType(); }
-  bool IsFriendOfVisitedOwner() const override { return below_->IsFriendOfVisitedOwner(); }
-  bool IsFriendDataLoaded() const override { return below_->IsFriendDataLoaded(); }
-  bool IsPublicCraftObject(int32_t itemId) const override { return below_->IsPublicCraftObject(itemId); }
-  void OnModeTouched(const std::string& mode) override { below_->OnModeTouched(mode); }
-  void ShowWindow(const std::string& window) override { below_->ShowWindow(window); }
-  void HideWindow(const std::string& window) override { below_->HideWindow(window); }
-  void ChannelLeave(int32_t actionType) override { below_->ChannelLeave(actionType); }
-  void ShowLuckyBox(int32_t groupId) override { below_->ShowLuckyBox(groupId); }
-  void OpenGuildJoin() override { below_->OpenGuildJoin(); }
-  int32_t PlayerLevel() const override { return below_->PlayerLevel(); }
-  bool HasGuild() const override { return below_->HasGuild(); }
-  void ShowMessage(eQmSpotMessage message, std::function<void()> onOk) override {
-    below_->ShowMessage(message, std::move(onOk));
-  }
-  void StartCrafting(QmFieldActionCtrl& spot, IQmSpotCharacter* character, int32_t craftType,
-                     std::shared_ptr<CDFieldObject> record) override {
-    below_->StartCrafting(spot, character, craftType, std::move(record));
-  }
-  void GiveSummonedNpcAction(int32_t summonAction) override { below_->GiveSummonedNpcAction(summonAction); }
-  void SendCheckIn(int32_t spotIndex) override { below_->SendCheckIn(spotIndex); }
-
- private:
-  std::shared_ptr<IQmActionSpotWorld> below_;
-};
-
 // The catch game's chat: the lines of the space it was sent in, as that space's member record
 // names the sender; lines of a sender no space knows are dropped.
 class TamingSpaceWindows final : public IQmSpaceWindows {
@@ -184,9 +133,6 @@ class TamingSpaceWindows final : public IQmSpaceWindows {
 
 std::shared_ptr<IQmPetHouseWindows> MakePetTamingHouseWindows(std::shared_ptr<IQmPetHouseWindows> previous) {
   return std::make_shared<TamingHouseWindows>(std::move(previous));
-}
-std::shared_ptr<IQmActionSpotWorld> MakePetTamingSpotWorld(std::shared_ptr<IQmActionSpotWorld> previous) {
-  return std::make_shared<TamingSpotWorld>(std::move(previous));
 }
 std::shared_ptr<IQmSpaceWindows> MakePetTamingSpaceWindows(std::shared_ptr<IQmSpaceWindows> previous) {
   return std::make_shared<TamingSpaceWindows>(std::move(previous));

@@ -7,12 +7,10 @@
 
 #include <memory>
 
-class IQmActionSpotWorld;
 class IQmPetHouseWindows;
 class IQmSpaceWindows;
 
 std::shared_ptr<IQmPetHouseWindows> MakePetTamingHouseWindows(std::shared_ptr<IQmPetHouseWindows> previous);
-std::shared_ptr<IQmActionSpotWorld> MakePetTamingSpotWorld(std::shared_ptr<IQmActionSpotWorld> previous);
 std::shared_ptr<IQmSpaceWindows> MakePetTamingSpaceWindows(std::shared_ptr<IQmSpaceWindows> previous);
 // Fills the taming spot's background seam (the cut scene takes the spot's picture).
 void InstallPetTamingCutScene();

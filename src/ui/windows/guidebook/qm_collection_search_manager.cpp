@@ -58,6 +58,8 @@ QmCollectionSearchManager* QmCollectionSearchManager::Get() { return Instance().
 void QmCollectionSearchManager::Awake() {
   Instance() = rt::Ref<QmCollectionSearchManager>(this);
   RegisterInvokable("ReAlign", [this] { ReAlign(); });
+  m_KeywordSearch = QmUIMarketKeywordHandler::OnSearchBook().Connect(
+      [this](const std::string& keyword) { SearchItemByKeyword(keyword); });
 }
 
 void QmCollectionSearchManager::OnDestroy() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/base/members_decl.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
@@ -63,5 +64,7 @@ class QmCollectionSearchManager : public rt::Component {
   void OnDestroy() override;
 
  private:
+  // A recent keyword's button, heard for the tab's whole life.
+  rt::ScopedConnection m_KeywordSearch;
   void ClearResults();
 };

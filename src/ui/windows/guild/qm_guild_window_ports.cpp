@@ -8,6 +8,7 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/guild/qm_ui_window_donation_item.h"
 #include "ui/windows/guild/qm_ui_window_guild_channel_info.h"
+#include "ui/windows/social/qm_ui_window_channel.h"
 #include "ui/windows/guild/qm_ui_window_guild_chat.h"
 #include "ui/windows/guild/qm_ui_window_guild_join.h"
 #include "ui/windows/guild/qm_ui_window_guild_members.h"
@@ -138,10 +139,6 @@ void QmGuildOfficePort::SelectRecoverContribution() {
   QmRequestGuildManagement::AskRecoverContribution(true);
 }
 
-void QmGuildOfficePreviewLayer::UpdateGuildOfficeUI() {
-  if (QmUIWindowGuildOffice* office = Find(find_.office, false)) office->UpdateGuildOfficeUI();
-}
-
 void QmGuildMainMenuWindowsPort::OpenGuildJoin() {
   if (QmUIWindowGuildJoin* join = QmUIMode::WindowGuildJoin()) join->OnShowWindow();
 }
@@ -220,20 +217,19 @@ void QmGuildBoardWindowsPort::RemoveComment(int32_t commentNo) {
 
 // ---- The guild square's channel window ----
 
-QmGuildChannelInfoLayer::QmGuildChannelInfoLayer(std::shared_ptr<IQmChatSpaces> below, Finder find)
+QmChatSpaceAnswers::QmChatSpaceAnswers(std::shared_ptr<IQmChatSpaces> below, Finder find)
     : below_(std::move(below)), find_(std::move(find)) {}
 
-QmGuildChannelInfoLayer::Finder QmGuildChannelInfoLayer::ScreenWindow() {
+QmChatSpaceAnswers::Finder QmChatSpaceAnswers::ScreenWindow() {
   return [] { return ::Screen(eQmWindowType::Guild_Chat_Channel_Info, &QmUIMode::WindowGuildChannelInfo, false); };
 }
 
-void QmGuildChannelInfoLayer::ShowChannelInfo(FieldType space, const GetChannelInfo2Res& info) {
-  QmUIGuildChannelInfo* window = space == FieldType::Association ? find_() : nullptr;
-  if (!window) {
-    below_->ShowChannelInfo(space, info);
-    return;
-  }
-  window->SetChannelInfo_New(info);
+void QmChatSpaceAnswers::ShowChannelInfo(FieldType space, const GetChannelInfo2Res& info) {
+  if (QmUIGuildChannelInfo* window = space == FieldType::Association ? find_() : nullptr)
+    return window->SetChannelInfo_New(info);
+  if (QmUIWindowChannelInfo* plaza = space == FieldType::Square ? QmUIWindowChannelInfo::Get() : nullptr)
+    return plaza->SetChannelInfo_New(info);
+  below_->ShowChannelInfo(space, info);
 }
 
 // ---- The guild chat ----

@@ -15,6 +15,7 @@
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_guild_board.h"
 #include "requests/qm_request_guild_management.h"
+#include "social/qm_social_answers.h"
 #include "social/qm_space_world.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
@@ -119,24 +120,6 @@ class QmGuildBoardWindowsPort final : public IQmGuildBoardWindows {
   QmGuildBoardWindowFinder find_;
 };
 
-// A new guild mark redraws the office; the preview's other neighbours go to the layer below.
-class QmGuildOfficePreviewLayer final : public IQmPhotoPreviewNeighbours {
- public:
-  explicit QmGuildOfficePreviewLayer(std::shared_ptr<IQmPhotoPreviewNeighbours> below,
-                                     QmGuildMemberWindowFinder find = QmGuildMemberWindowFinder::Screen())
-      : below_(std::move(below)), find_(std::move(find)) {}
-  void SetRoomTopProfileUrl(const std::string& url) override { if (below_) below_->SetRoomTopProfileUrl(url); }
-  void SetOwnBalloonProfileUrl(const std::string& url) override { if (below_) below_->SetOwnBalloonProfileUrl(url); }
-  void UpdateTimelineProfileUrl(const std::string& url) override { if (below_) below_->UpdateTimelineProfileUrl(url); }
-  void UpdateGuildOfficeUI() override;
-  void UpdateProfilePopup() override { if (below_) below_->UpdateProfilePopup(); }
-  void MoveProfileFriendButton(bool next) override { if (below_) below_->MoveProfileFriendButton(next); }
-
- private:
-  std::shared_ptr<IQmPhotoPreviewNeighbours> below_;
-  QmGuildMemberWindowFinder find_;
-};
-
 class QmGuildMainMenuWindowsPort final : public QmMainMenuWindowsLayer {
  public:
   using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
@@ -145,12 +128,13 @@ class QmGuildMainMenuWindowsPort final : public QmMainMenuWindowsLayer {
 
 class QmUIGuildChannelInfo;
 
-// The guild square's channel-information reply reaches its window; every other call goes to the
-// layer below (the shared spaces' own answers).
-class QmGuildChannelInfoLayer final : public IQmChatSpaces {
+// The chat spaces' one answer: the shared spaces' managers take every call, except a channel's
+// information while its channel window was made (the guild square's or the plaza's), which
+// goes to that window.
+class QmChatSpaceAnswers final : public IQmChatSpaces {
  public:
   using Finder = std::function<QmUIGuildChannelInfo*()>;
-  QmGuildChannelInfoLayer(std::shared_ptr<IQmChatSpaces> below, Finder find = ScreenWindow());
+  explicit QmChatSpaceAnswers(std::shared_ptr<IQmChatSpaces> below = MakeSocialChatSpaces(), Finder find = ScreenWindow());
   void SetChatServerLive(FieldType space, bool live) override { below_->SetChatServerLive(space, live); }
   void SetChatNotice(const std::string& notice) override { below_->SetChatNotice(notice); }
   void ChangeChannel(FieldType space, const ChannelJoin2Res& channel) override { below_->ChangeChannel(space, channel); }
@@ -163,7 +147,7 @@ class QmGuildChannelInfoLayer final : public IQmChatSpaces {
   void UpdateFriendInfo(FieldType space, const std::string& playerId) override {
     below_->UpdateFriendInfo(space, playerId);
   }
-  // The channel window once it was made.
+  // The guild square's channel window once it was made.
   static Finder ScreenWindow();
 
  private:

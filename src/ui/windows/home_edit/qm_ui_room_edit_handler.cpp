@@ -40,7 +40,7 @@ namespace {
 QmUIWindowRoomBottomEdit* Bar() { return QmUIWindowRoomBottomEdit::Current(); }
 
 // The room's view mode again, not the next one (the view-mode window applies it to every object).
-void ReapplyViewMode() { ViewModeWindowSeam().Get().SetViewMode(); }
+void ReapplyViewMode() { ReapplyRegistryViewMode(); }
 
 bool EditAreaAllowsPut() {
   ObjectManager* registry = ObjectManager::instance();

@@ -11,6 +11,7 @@
 #include "ui_base/framework/modes/qm_ui_window_stubs.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 
 RT_RECORD(QmUIWindowViewmode, QmUIWindow, RT_FIELD(SubState))
 QM_UI_WINDOW_REGISTER(WindowViewmode, Room_Hud_ViewMode, QmUIWindowViewmode)
@@ -36,6 +37,15 @@ void QmUIWindowViewmode::OnAwakeUI() {
   QmUIWindow::OnAwakeUI();
   Instance() = this;
   if (!SubState) SubState = GetGameObject()->GetComponent<QmUISubState>();
+  m_ModeSwitched = ObjectManager::OnViewModeSwitched().Connect(
+      [this](ViewModeType mode) { SetSubsState(SubStateOf(mode)); });
+}
+
+void QmUIWindowViewmode::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  ListenWhileShown(QmUIRoomViewModeHandler::OnViewMode().Connect([](RoomViewModeButtonType mode) {
+    if (ObjectManager* registry = ObjectManager::instance()) registry->SetViewMode(static_cast<ViewModeType>(mode));
+  }));
 }
 
 void QmUIWindowViewmode::OnShowActionFinish() {

@@ -3,6 +3,7 @@
 // three modes is on, and it puts the registry's mode back on the field after an edit, a cancel
 // or a rebuild. The registry's CurrentViewMode is the truth; the sub-state only mirrors it.
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/shared/qm_ui_sub_state_names.h"
@@ -32,5 +33,10 @@ class QmUIWindowViewmode : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowActionFinish() override;
+
+ private:
+  // The registry's switches, mirrored while the window lives (shown or not).
+  rt::ScopedConnection m_ModeSwitched;
 };

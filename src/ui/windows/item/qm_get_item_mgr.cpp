@@ -583,7 +583,14 @@ bool QmGetItemMgr::IsQuestQuickkMove(const CDQuestStepInfo& StepInfo) {
 
 // ---- moves
 
+namespace {
+rt::Signal<void(int32_t, const std::vector<int32_t>&)> g_QuickMove;
+}  // namespace
+
+rt::Sink<void(int32_t, const std::vector<int32_t>&)> QmGetItemMgr::OnQuickMove() { return g_QuickMove.GetSink(); }
+
 void QmGetItemMgr::OnClickQuickMove(int32_t eQuick, const std::vector<int32_t>& itemIdlist) {
+  g_QuickMove.Raise(eQuick, itemIdlist);
   if (eQuick == eQuickMove::FieldObject) {
     FieldObjects objects;
     if (const std::shared_ptr<CDField> field = FieldOf(false))

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;
@@ -115,7 +116,9 @@ class QmGetItemMgr {
   static bool IsPlaceByUILinkTypeObject(Quenmar::GameData::Ref_UiLinkType UILinkType, bool IsFriendHome);
 
   // FieldObject moves to the placed objects of every id; any other value moves for the first id.
+  // Each move asked for is told first (OnQuickMove), whether or not it finds a place.
   static void OnClickQuickMove(int32_t eQuick, const std::vector<int32_t>& itemIdlist);
+  static rt::Sink<void(int32_t eQuick, const std::vector<int32_t>& itemIds)> OnQuickMove();
   // One source only: values with more than one bit (or none) do nothing.
   static void OnClickQuickMove(int32_t eQuick, const DBC_ItemData* dbcItemData);
 

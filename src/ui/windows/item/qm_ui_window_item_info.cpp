@@ -34,6 +34,8 @@
 #include "ui/slots/economy/qm_ui_layout_dye_color_slot.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
 #include "ui_base/framework/qm_borrowed_context.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
 
 RT_RECORD(QmUIWindowItemInfo, QmUIWindow, RT_FIELD(m_SubState), RT_FIELD(ColorListLayout), RT_FIELD(m_DyeCustomColor),
           RT_FIELD(m_ClothCustomColor), RT_FIELD(m_BuffSlots), RT_FIELD(m_ShowColorPopupTransform),
@@ -80,6 +82,11 @@ void QmUIWindowItemInfo::OnAwakeUI() {
 }
 
 void QmUIWindowItemInfo::OnShowBefore() {
+  // A where-to-get button moves to the item shown.
+  ListenWhileShown(QmUIGetItemHandler::OnItemQuickMove().Connect([](int32_t quickMove) {
+    if (const Quenmar::GameData::DBC_ItemData* item = CDItemInfo::Get()->CurrentItemData())
+      QmGetItemMgr::OnClickQuickMove(quickMove, std::vector<int32_t>{item->ItemId()});
+  }));
   // A colour row of the item opens the colour's information popup.
   ListenWhileShown(QmUILayoutItemInfoDyeColorSlot::OnColorInfo().Connect([](rt::Vector3 pos, int32_t colorId) {
     if (QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo()) w->SetPopupColorInfo(pos, colorId, 0);

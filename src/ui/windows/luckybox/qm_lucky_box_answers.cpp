@@ -95,50 +95,12 @@ class LuckyBoxBenefitWindows final : public QmBenefitWindowsLayer {
   }
 };
 
-// A field spot's lucky-box action opens the box list on the spot's group; every other action
-// goes to what was installed before.
-class LuckyBoxActionSpotWorld final : public IQmActionSpotWorld {
- public:
-  explicit LuckyBoxActionSpotWorld(std::shared_ptr<IQmActionSpotWorld> below)
-      : below_(below ? std::move(below) : std::make_shared<QmNoActionSpotWorld>()) {}
-  void ShowLuckyBox(int32_t groupId) override {
     CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = groupId;
-    QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
-  }
-  FieldType CurrentFieldType() const override { return below_->CurrentFieldType(); }
-  bool IsFriendOfVisitedOwner() const override { return below_->IsFriendOfVisitedOwner(); }
-  bool IsFriendDataLoaded() const override { return below_->IsFriendDataLoaded(); }
-  bool IsPublicCraftObject(int32_t itemId) const override { return below_->IsPublicCraftObject(itemId); }
-  void OnModeTouched(const std::string& mode) override { below_->OnModeTouched(mode); }
-  void BeginUIMode(const std::string& mode) override { below_->BeginUIMode(mode); }
-  void EndUIMode(const std::string& mode) override { below_->EndUIMode(mode); }
-  void ShowWindow(const std::string& window) override { below_->ShowWindow(window); }
-  void HideWindow(const std::string& window) override { below_->HideWindow(window); }
-  void ChannelLeave(int32_t actionType) override { below_->ChannelLeave(actionType); }
-  void ShowPetTamingWindow() override { below_->ShowPetTamingWindow(); }
-  void OpenGuildJoin() override { below_->OpenGuildJoin(); }
-  int32_t PlayerLevel() const override { return below_->PlayerLevel(); }
-  bool HasGuild() const override { return below_->HasGuild(); }
-  void ShowMessage(eQmSpotMessage message, std::function<void()> onOk) override {
-    below_->ShowMessage(message, std::move(onOk));
-  }
-  void StartCrafting(QmFieldActionCtrl& spot, IQmSpotCharacter* character, int32_t craftType,
-                     std::shared_ptr<CDFieldObject> record) override {
-    below_->StartCrafting(spot, character, craftType, std::move(record));
-  }
-  void GiveSummonedNpcAction(int32_t summonAction) override { below_->GiveSummonedNpcAction(summonAction); }
-  void SendCheckIn(int32_t spotIndex) override { below_->SendCheckIn(spotIndex); }
-
- private:
-  std::shared_ptr<IQmActionSpotWorld> below_;
-};
-
 }  // namespace
 
 void QmInstallLuckyBoxAnswers() {
   LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManagerAnswers>());
   LuckyBoxListSeam().Install(std::make_shared<LuckyBoxListAnswers>());
-  ActionSpotWorldSeam().Install(std::make_shared<LuckyBoxActionSpotWorld>(ActionSpotWorldSeam().Installed()));
   BenefitWindowsSeam().Install(std::make_shared<LuckyBoxBenefitWindows>(BenefitWindowsSeam().Installed()));
   FreeLuckyBoxesSeam().Install(QmFreeLuckyBoxes([]() -> std::optional<std::vector<QmFreeLuckyBox>> {
     if (!QmLuckyBoxMgr::IsInstancing()) return std::nullopt;

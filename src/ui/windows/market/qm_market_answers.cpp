@@ -92,23 +92,6 @@ class MarketWindows final : public IQmMarketWindows {
   }
 };
 
-// The stall rows' openings; the shop rows' calls go below.
-// The market's tab, keyword and minimum-count buttons.
-class MarketTabWindows final : public QmUITabWindowsLayer {
- public:
-  using QmUITabWindowsLayer::QmUITabWindowsLayer;
-  void SearchMarketItemByKeyword(const std::string& keyword) override {
-    if (QmUIWindowMarket* market = QmUIWindowMarket::Existing()) market->SearchMarketItemByKeyword(keyword);
-  }
-  void SetMinSearchCount(int32_t count) override {
-    if (QmUIWindowMarketSearch* search = QmUIWindowMarketSearch::Existing()) search->SetMinSearchCount(count);
-    Below().SetMinSearchCount(count);
-  }
-  void UpdateMarketTabByType(eMarketTabType tab) override {
-    if (QmUIWindowMarket* market = QmUIWindowMarket::Existing()) market->UpdateRequestSelectTabByType(tab);
-  }
-};
-
 // Where-to-get opens the purchase tab searching the item; the other moves go below.
 class MarketGetItemMoves final : public IQmGetItemMoveWindows {
  public:
@@ -151,6 +134,5 @@ void QmMarketSalePush(const std::string& saleId, const std::string& buyerId, con
 
 void QmInstallMarketWindows() {
   MarketWindowsSeam().Install(std::make_shared<MarketWindows>());
-  UITabWindowsSeam().Install(std::make_shared<MarketTabWindows>(UITabWindowsSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<MarketGetItemMoves>(GetItemMoveWindowsSeam().Installed()));
 }

@@ -40,6 +40,7 @@
 #include "ui/windows/market/qm_ui_window_market_sell.h"
 #include "ui/windows/market/qm_ui_window_market_stalls.h"
 #include "ui_base/framework/qm_borrowed_context.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 
 using namespace Quenmar::GameData;
 
@@ -93,6 +94,8 @@ void QmUIWindowMarket::OnAwakeUI() {
 
 void QmUIWindowMarket::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  ListenWhileShown(QmUIMarketKeywordHandler::OnSearchMarket().Connect(
+      [this](const std::string& keyword) { SearchMarketItemByKeyword(keyword); }));
   // The rows' taps while the market shows them.
   ListenWhileShown(QmUILayoutMarketSlot::OnOwnSaleTapped().Connect([](const std::shared_ptr<UserMarketSale>& sale) {
     if (QmUIWindowMarketProductDetail* detail = QmUIMode::WindowMarketProductDetail())
@@ -200,7 +203,8 @@ void QmUIWindowMarket::SetMarketToggleButton(eMarketTabType MarketTabType, bool 
 void QmUIWindowMarket::OnToggle_MarketTab() {
   rt::ui::UIToggle* toggle = rt::ui::UIToggle::current;
   if (!toggle || !toggle->value()) return;
-  if (auto* handler = toggle->GetGameObject()->GetComponent<QmUIMarketTabHandler>()) handler->UpdateTabByType();
+  if (auto* handler = toggle->GetGameObject()->GetComponent<QmUIMarketTabHandler>())
+    UpdateRequestSelectTabByType(handler->m_TabType);
 }
 
 void QmUIWindowMarket::UpdateRequestSelectTabByType(eMarketTabType tabType) {

@@ -207,7 +207,7 @@ void QmUIWindowMarketSearch::SetMinSearchCount(int32_t minSearchCount) { Modifie
 void QmUIWindowMarketSearch::OnToggle_MinSearchCount() {
   rt::ui::UIToggle* toggle = rt::ui::UIToggle::current;
   if (!toggle || !toggle->value()) return;
-  if (auto* handler = toggle->GetGameObject()->GetComponent<QmUIMarketSearchCountHandler>()) handler->SetModifiedSearchCount();
+  if (auto* handler = toggle->GetGameObject()->GetComponent<QmUIMarketSearchCountHandler>()) SetMinSearchCount(handler->minSearchCount);
 }
 
 void QmUIWindowMarketSearch::OnButton_RefreshSearch() {

@@ -1,6 +1,7 @@
 #include "ui/windows/quest/qm_quest_window_links.h"
 
 #include "context/quest/cd_quest.h"
+#include "field_ai/qm_npc_neighbours.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/quest/qm_ui_window_quest_main.h"
 
@@ -33,3 +34,16 @@ rt::Seam<QmQuestItemQuickMove>& QuestItemQuickMoveSeam() {
   return seam;
 }
 RT_SEAM_AT_START(QuestItemQuickMoveSeam);
+
+namespace {
+
+class QuestNpcWindows final : public QmNPCWindowsFromManager {
+ public:
+  void OpenQuest(int32_t questId) override {
+    if (QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get()) w->SetQuestInfo(questId);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<IQmNPCWindows> MakeQmQuestNpcWindows() { return std::make_shared<QuestNpcWindows>(); }

@@ -11,6 +11,7 @@
 #include "runtime/base/seam.h"
 
 class CDQuestInfo;
+class IQmNPCWindows;
 
 namespace QmQuestWindowLinks {
 
@@ -22,6 +23,10 @@ void QuestStepCheck();
 void ShowQuest(const std::shared_ptr<CDQuestInfo>& quest);
 
 }  // namespace QmQuestWindowLinks
+
+// The NPCs' windows: the window manager's answers, and a quest NPC's tap opens its quest in the
+// quest window (made on demand).
+std::shared_ptr<IQmNPCWindows> MakeQmQuestNpcWindows();
 
 // The where-to-get sources (eQuickMove bits) of a quest step's items, limited to those the step
 // kind allows (the navigator's answer, installed by the client's wiring); 0 (nowhere) without it.

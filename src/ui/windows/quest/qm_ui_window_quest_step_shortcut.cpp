@@ -23,6 +23,8 @@
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/windows/quest/qm_quest_window_links.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
+#include "foundation/ui_services/qm_ui_services.h"
 
 using Quenmar::GameData::DBC_DailyMissionInfoTable;
 using Quenmar::GameData::DBC_FarmData;
@@ -148,7 +150,7 @@ void QmUIWindowQuestStepShortcut::Open(Source source, int32_t stepType, const Sh
     std::vector<int32_t> ids;
     if (GetShortCutType() == Type_ShortcutType::UPGRADESHORTCUT) ids = itemIdlist;
     else if (GetItemData()) ids = {itemIdlist.front()};
-    UITabWindowsSeam()->OnClickQuickMove(bits, std::move(ids));
+    QmGetItemMgr::OnClickQuickMove(bits, ids);
     return;
   }
   ShowWindow();
@@ -166,6 +168,19 @@ void QmUIWindowQuestStepShortcut::Open(Source source, int32_t stepType, const Sh
     for (QmUIChildWidgetAlign* align : GetGameObject()->GetComponentsInChildren<QmUIChildWidgetAlign>(true))
       align->ReAlign();
   });
+}
+
+void QmUIWindowQuestStepShortcut::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  ListenWhileShown(QmUIGetItemHandler::OnQuestQuickMove().Connect([this](int32_t quickMove) { QuickMoveTo(quickMove); }));
+}
+
+void QmUIWindowQuestStepShortcut::QuickMoveTo(int32_t quickMove) {
+  if (QmUiServices::IsWindowShown(eQmWindowType::Quest_main)) QmQuestWindowLinks::OutQuestNpc();
+  std::vector<int32_t> ids = itemIdlist;
+  // An upgrade moves to every item; any other step to its first item's row only.
+  if (GetShortCutType() != Type_ShortcutType::UPGRADESHORTCUT && ids.size() > 1) ids.resize(1);
+  QmGetItemMgr::OnClickQuickMove(quickMove, ids);
 }
 
 void QmUIWindowQuestStepShortcut::OnShowAfter() {

@@ -41,12 +41,15 @@ class QmUIWindowQuestStepShortcut : public QmUIWindow {
                                 Quenmar::GameData::Type_ShortcutType shortCutType, int32_t progressValue,
                                 int32_t completeValue);
   Quenmar::GameData::Type_ShortcutType GetShortCutType() const;
+  // A where-to-get button: the quest's NPC goes out, then the move to the shown items.
+  void QuickMoveTo(int32_t quickMove);
   const Quenmar::GameData::DBC_ItemData* GetItemData() const;
   static bool IsGenderGirl(const Quenmar::GameData::DBC_QuestStepTable& row);
   void SetItemID(int32_t stepType, int32_t value);
   void OnClickClose() { CloseWindow(); }
 
  protected:
+  void OnShowBefore() override;
   void OnShowAfter() override;
 
  private:

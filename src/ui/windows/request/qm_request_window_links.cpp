@@ -126,15 +126,6 @@ class RequestGetItemMoves final : public IQmGetItemMoveWindows {
   std::shared_ptr<IQmGetItemMoveWindows> below_;
 };
 
-// A recent keyword's button searches it again; the market's and guide book's go below.
-class RequestSelectKeywords final : public QmUITabWindowsLayer {
- public:
-  using QmUITabWindowsLayer::QmUITabWindowsLayer;
-  void SearchRequestItemByKeyword(const std::string& keyword) override {
-    if (QmUIWindowRequestSelect* select = QmUIWindowRequestSelect::Existing()) select->SearchRequestItemByKeyword(keyword);
-  }
-};
-
 }  // namespace
 
 void QmRequestInfoShowAgain() {
@@ -161,7 +152,4 @@ std::shared_ptr<IQmGetItemMoveWindows> MakeQmRequestGetItemMoves(std::shared_ptr
 }
 void QmRemoveBlockedPlayerFromBoard(const std::string& playerId) {
   if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->RemoveRequestByBlock(playerId);
-}
-std::shared_ptr<IQmUITabWindows> MakeQmRequestSelectKeywords(std::shared_ptr<IQmUITabWindows> below) {
-  return std::make_shared<RequestSelectKeywords>(std::move(below));
 }

@@ -10,7 +10,6 @@
 
 class IQmBoardWindows;
 class IQmGetItemMoveWindows;
-class IQmUITabWindows;
 namespace Quenmar::GameData {
 class DBC_ItemData;
 }
@@ -30,5 +29,3 @@ std::shared_ptr<IQmBoardWindows> MakeQmRequestBoardReplies();
 std::shared_ptr<IQmGetItemMoveWindows> MakeQmRequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below);
 // A blocked player's requests leave the board.
 void QmRemoveBlockedPlayerFromBoard(const std::string& playerId);
-// The recent keyword buttons of the item select window.
-std::shared_ptr<IQmUITabWindows> MakeQmRequestSelectKeywords(std::shared_ptr<IQmUITabWindows> below);

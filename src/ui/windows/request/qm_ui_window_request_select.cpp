@@ -94,6 +94,8 @@ void QmUIWindowRequestSelect::ShowRequestSelectWindow() {
 
 void QmUIWindowRequestSelect::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  ListenWhileShown(QmUIMarketKeywordHandler::OnSearchRequest().Connect(
+      [this](const std::string& keyword) { SearchRequestItemByKeyword(keyword); }));
   // A picked item opens its registration while the choice shows.
   ListenWhileShown(QmUILayoutRequestSelectItemSlot::OnPickItem().Connect(
       [](const Quenmar::GameData::DBC_ItemData* item) { QmRequestReadyOpen(item); }));

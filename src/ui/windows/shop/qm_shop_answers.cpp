@@ -132,21 +132,6 @@ class SetShopDisplayWindows final : public QmUIDisplayWindowsLayer {
   }
 };
 
-// The item shop's tab buttons; the other tab kinds go below.
-class ShopTabWindows final : public QmUITabWindowsLayer {
- public:
-  using QmUITabWindowsLayer::QmUITabWindowsLayer;
-  void ShopTabClick(Type_ShopTapType tab) override {
-    if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->OnItemShopTabSlotClick(static_cast<int32_t>(tab));
-  }
-  void CashShopTabClick(Type_ShopTapType tab) override {
-    if (QmUIWindowShopCash* cash = QmUIWindowShopCash::Existing()) cash->OnItemShopTabSlotClick(tab);
-  }
-  void ChangeShopNewTagTab(Type_ShopTapType tab, bool isNew) override {
-    CDShop::Get()->ChangeShopNewTagTab(static_cast<int32_t>(tab), isNew);
-  }
-};
-
 // The gift replies: a page of the sent-gift history and the gift popup's close.
 class GiftBenefitWindows final : public QmBenefitWindowsLayer {
  public:
@@ -174,7 +159,6 @@ class BuyConditionTooltip final : public IQmSlotBuyConditionTooltip {
 
 void QmInstallShopWindows() {
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
-  UITabWindowsSeam().Install(std::make_shared<ShopTabWindows>(UITabWindowsSeam().Installed()));
   SlotBuyConditionTooltipSeam().Install(std::make_shared<BuyConditionTooltip>());
   UIDisplayWindowsSeam().Install(std::make_shared<SetShopDisplayWindows>(UIDisplayWindowsSeam().Installed()));
   BenefitWindowsSeam().Install(std::make_shared<GiftBenefitWindows>(BenefitWindowsSeam().Installed()));

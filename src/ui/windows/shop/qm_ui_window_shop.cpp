@@ -105,6 +105,8 @@ void QmUIWindowShop::OnAwakeUI() {
 }
 
 void QmUIWindowShop::OnShowBefore() {
+  ListenWhileShown(QmUIShopTabHandler::OnItemShopTab().Connect(
+      [this](Quenmar::GameData::Type_ShopTapType tab) { OnItemShopTabSlotClick(static_cast<int32_t>(tab)); }));
   // A set's row opens its purchase window, a season-off set's row its season-off window.
   ListenWhileShown(QmUILayoutShopSetMainSlot::OnSetTapped().Connect([](int32_t shopSetId) {
     if (QmUIWindowShopSetBuyInfo* set = QmUIMode::WindowShopSetBuyInfo()) set->OpenSetBuyInfo(shopSetId);

@@ -88,6 +88,7 @@ void QmUIWindowShopCash::SetCashShopTab(Type_ShopTapType tab) {
 
 void QmUIWindowShopCash::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  ListenWhileShown(QmUIShopTabHandler::OnCashShopTab().Connect([this](Type_ShopTapType tab) { OnItemShopTabSlotClick(tab); }));
   // A real-money row: bought in the device's store, delivered once the server took the receipt.
   ListenWhileShown(QmUILayoutShopCashSlot::OnRealMoneyOffer().Connect(
       [](int32_t itemId) { QmStoreBilling::OfferRealMoneyItem(itemId); }));

@@ -9,18 +9,13 @@
 #include "network/messages/shop_messages.h"
 #include "network/qm_network.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 
 rt::Seam<IQmStartOfPlayPromotions>& StartOfPlayPromotionsSeam() {
   static rt::Seam<IQmStartOfPlayPromotions> seam("IQmStartOfPlayPromotions", "promotions and commerce requests");
   return seam;
 }
 RT_SEAM_AT_START(StartOfPlayPromotionsSeam);
-
-rt::Seam<QmTutorialManagerAvailable>& TutorialManagerAvailableSeam() {
-  static rt::Seam<QmTutorialManagerAvailable> seam("QmTutorialManagerAvailable");
-  return seam;
-}
-RT_SEAM_AT_START(TutorialManagerAvailableSeam);
 
 rt::Seam<QmShowMonthLoginBonus>& ShowMonthLoginBonusSeam() {
   static rt::Seam<QmShowMonthLoginBonus> seam("QmShowMonthLoginBonus", "windows");
@@ -36,8 +31,6 @@ bool QmIsMainRoomTutorialComplete() {
 namespace {
 
 using Quenmar::GameData::Ref_CmdResult;
-
-bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
 
 // The player's bonus models.
 CDLoginBonus* Weekly() {
@@ -89,7 +82,7 @@ rt::Routine QmTask_LoginBonus::_DoTask(std::shared_ptr<QmProgressPrint>) {
     QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_LoginBonus);
     if (auto promotions = Promotions()) co_await promotions->LuckyBoxEtcData();
   }
-  if (Ask(TutorialManagerAvailableSeam().Get()) && !QmIsMainRoomTutorialComplete()) {
+  if (UITutorialSeam()->CanHaveManager() && !QmIsMainRoomTutorialComplete()) {
     // The bonus waits for the end of the main-room tutorial: the model's window-batch callback
     // queues it again.
     if (CDLoginBonus* weekly = Weekly()) {

@@ -36,10 +36,6 @@ class IQmStartOfPlayPromotions {
 };
 rt::Seam<IQmStartOfPlayPromotions>& StartOfPlayPromotionsSeam();
 
-// The tutorial manager can be had (it is made once the bundles are ready); empty: no.
-using QmTutorialManagerAvailable = std::function<bool()>;
-rt::Seam<QmTutorialManagerAvailable>& TutorialManagerAvailableSeam();
-
 // The monthly window for the monthly model's reward result, when there is one.
 using QmShowMonthLoginBonus = std::function<void()>;
 rt::Seam<QmShowMonthLoginBonus>& ShowMonthLoginBonusSeam();

@@ -1,5 +1,8 @@
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 
+#include "context/character/cd_dress_room.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/shop/cd_shop.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
@@ -10,7 +13,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/qm_ui_framework_neighbours.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
-#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 using namespace Quenmar::GameData;
 
@@ -51,58 +53,62 @@ RT_COMPONENT(QmUIShopTabHandler)
 RT_ROOT_RECORD(QmUISkinSlotHandler, RT_FIELD(mSprite), RT_FIELD(skinType), RT_FIELD(defaultIconName))
 RT_COMPONENT(QmUISkinSlotHandler)
 
-rt::Seam<IQmUITabWindows>& UITabWindowsSeam() {
-  static rt::Seam<IQmUITabWindows> seam("IQmUITabWindows", "windows",
-                                        []() -> std::shared_ptr<IQmUITabWindows> { return std::make_shared<QmUINoTabWindows>(); });
-  return seam;
-}
-RT_SEAM_AT_START(UITabWindowsSeam);
-
-int QmUINoTabWindows::TouchCount() { return rt::Input::TouchCount(); }
-
-QmUITabWindowsLayer::QmUITabWindowsLayer(std::shared_ptr<IQmUITabWindows> below)
-    : below_(below ? std::move(below) : std::make_shared<QmUINoTabWindows>()) {}
-
 namespace {
-// Asked without making the window manager or the window.
-bool Shown(eQmWindowType type) {
-  return QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalWindowMgr::Get()->IsShowWindow(type);
+rt::Signal<void(const std::string&)> g_SearchMarket;
+rt::Signal<void(const std::string&)> g_SearchRequest;
+rt::Signal<void(const std::string&)> g_SearchBook;
+rt::Signal<void(eQmEquipSlot, bool)> g_EquipSlot;
+rt::Signal<void(eQmEquipSlot)> g_NewEquipSlot;
+rt::Signal<void(Type_ItemCharSkinType)> g_SelectSkin;
+rt::Signal<void(int32_t)> g_ItemQuickMove;
+rt::Signal<void(int32_t)> g_QuestQuickMove;
+rt::Signal<void(RoomViewModeButtonType)> g_ViewMode;
+rt::Signal<void(Type_ShopTapType)> g_ItemShopTab;
+rt::Signal<void(Type_ShopTapType)> g_CashShopTab;
+
+// The worn-item indicators of the character edit close on any slot choice.
+void CloseEditCharacterIndicators() {
+  CDEditMode* mode = CDEditMode::Get();
+  if (mode && mode->EditCharactrEquip) mode->EditCharactrEquip->IndicatorClose();
 }
 }  // namespace
 
-bool QmUINoTabWindows::IsDressRoomShown() { return Shown(eQmWindowType::Dressroom_main); }
-bool QmUINoTabWindows::IsDyeShown() { return Shown(eQmWindowType::Dye_Main); }
-bool QmUINoTabWindows::IsQuestShown() { return Shown(eQmWindowType::Quest_main); }
-bool QmUINoTabWindows::IsQuestShortcutShown() { return Shown(eQmWindowType::Quest_Step_ShortCut); }
+rt::Sink<void(const std::string&)> QmUIMarketKeywordHandler::OnSearchMarket() { return g_SearchMarket.GetSink(); }
+rt::Sink<void(const std::string&)> QmUIMarketKeywordHandler::OnSearchRequest() { return g_SearchRequest.GetSink(); }
+rt::Sink<void(const std::string&)> QmUIMarketKeywordHandler::OnSearchBook() { return g_SearchBook.GetSink(); }
+rt::Sink<void(eQmEquipSlot, bool)> QmUIDressRoomSlotHandler::OnEquipSlot() { return g_EquipSlot.GetSink(); }
+rt::Sink<void(eQmEquipSlot)> QmUIDressRoomSlotHandler::OnNewEquipSlot() { return g_NewEquipSlot.GetSink(); }
+rt::Sink<void(Type_ItemCharSkinType)> QmUIDressTabHandler::OnSelectSkin() { return g_SelectSkin.GetSink(); }
+rt::Sink<void(int32_t)> QmUIGetItemHandler::OnItemQuickMove() { return g_ItemQuickMove.GetSink(); }
+rt::Sink<void(int32_t)> QmUIGetItemHandler::OnQuestQuickMove() { return g_QuestQuickMove.GetSink(); }
+rt::Sink<void(RoomViewModeButtonType)> QmUIRoomViewModeHandler::OnViewMode() { return g_ViewMode.GetSink(); }
+rt::Sink<void(Type_ShopTapType)> QmUIShopTabHandler::OnItemShopTab() { return g_ItemShopTab.GetSink(); }
+rt::Sink<void(Type_ShopTapType)> QmUIShopTabHandler::OnCashShopTab() { return g_CashShopTab.GetSink(); }
 
 void QmUIMarketKeywordHandler::SearchMarketItemByKeyword() {
-  if (KeywordLabel) UITabWindowsSeam()->SearchMarketItemByKeyword(KeywordLabel->text());
+  if (KeywordLabel) g_SearchMarket.Raise(KeywordLabel->text());
 }
 void QmUIMarketKeywordHandler::SearchRequestItemByKeyword() {
-  if (KeywordLabel) UITabWindowsSeam()->SearchRequestItemByKeyword(KeywordLabel->text());
+  if (KeywordLabel) g_SearchRequest.Raise(KeywordLabel->text());
 }
 void QmUIMarketKeywordHandler::SearchBookItemByKeyword() {
-  if (KeywordLabel) UITabWindowsSeam()->SearchBookItemByKeyword(KeywordLabel->text());
+  if (KeywordLabel) g_SearchBook.Raise(KeywordLabel->text());
 }
 
 void QmUIDressRoomSlotHandler::OnClickEquipItemSlot() {
-  UITabWindowsSeam()->SelectEquipSlot(Equip, false);
-  UITabWindowsSeam()->CloseEditCharacterIndicators();
+  g_EquipSlot.Raise(Equip, false);
+  CloseEditCharacterIndicators();
 }
 void QmUIDressRoomSlotHandler::OnClickEmptySlot() {
-  UITabWindowsSeam()->SelectEquipSlot(Equip, true);
-  UITabWindowsSeam()->CloseEditCharacterIndicators();
+  g_EquipSlot.Raise(Equip, true);
+  CloseEditCharacterIndicators();
 }
 void QmUIDressRoomSlotHandler::OnClickNewEquipItem() {
-  UITabWindowsSeam()->SelectNewEquipSlot(Equip);
-  UITabWindowsSeam()->CloseEditCharacterIndicators();
+  g_NewEquipSlot.Raise(Equip);
+  CloseEditCharacterIndicators();
 }
 
-void QmUIDressTabHandler::SelectSkinType() {
-  IQmUITabWindows& w = UITabWindowsSeam().Get();
-  if (w.IsDressRoomShown()) w.DressRoomSelectSkinType(SelectSkin);
-  else if (w.IsDyeShown()) w.DyeSelectSkinType(SelectSkin);
-}
+void QmUIDressTabHandler::SelectSkinType() { g_SelectSkin.Raise(SelectSkin); }
 
 // Templates bind the keyword and where-to-get buttons by name.
 #define QM_UI_MARKET_KEYWORD_HANDLER_MESSAGES(X) \
@@ -120,24 +126,8 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_GET_ITEM_HANDLER_MESSAGES)
 
 QmUIGetItemHandler::QmUIGetItemHandler() { RT_MESSAGE_METHODS(QmUIGetItemHandlerMessages, QM_UI_GET_ITEM_HANDLER_MESSAGES); }
 
-void QmUIGetItemHandler::OnButton_GetItemQuickMove() {
-  if (std::optional<int32_t> item = UITabWindowsSeam()->CurrentItemInfo())
-    UITabWindowsSeam()->OnClickQuickMove(QuickMove, {*item});
-}
-
-void QmUIGetItemHandler::OnButton_QuestQuickMove() {
-  IQmUITabWindows& w = UITabWindowsSeam().Get();
-  if (w.IsQuestShown()) w.OutQuestNpc();
-  if (!w.IsQuestShortcutShown()) return;
-  std::vector<int32_t> ids = w.QuestShortcutItemIds();
-  if (w.QuestShortcutType() == static_cast<int32_t>(Type_ShortcutType::UPGRADESHORTCUT)) {
-    w.OnClickQuickMove(QuickMove, std::move(ids));
-    return;
-  }
-  // The first item's row only; none when the list is empty.
-  if (ids.size() > 1) ids.resize(1);
-  w.OnClickQuickMove(QuickMove, std::move(ids));
-}
+void QmUIGetItemHandler::OnButton_GetItemQuickMove() { g_ItemQuickMove.Raise(QuickMove); }
+void QmUIGetItemHandler::OnButton_QuestQuickMove() { g_QuestQuickMove.Raise(QuickMove); }
 
 QmUIRoomViewModeHandler::QmUIRoomViewModeHandler() {
   RT_MESSAGE_METHODS(QmUIRoomViewModeHandlerMessages, QM_UI_ROOM_VIEW_MODE_HANDLER_MESSAGES);
@@ -145,21 +135,20 @@ QmUIRoomViewModeHandler::QmUIRoomViewModeHandler() {
 
 void QmUIRoomViewModeHandler::OnClick() {
   if (UITutorialSeam()->IsStartTutorial()) return;
-  if (UITabWindowsSeam()->HasObjectManager()) UITabWindowsSeam()->SetViewMode(type);
+  g_ViewMode.Raise(type);
 }
 
 void QmUIShopTabHandler::UpdateTabByType() {
   IQmUITutorial& tutorial = UITutorialSeam().Get();
-  IQmUITabWindows& w = UITabWindowsSeam().Get();
   if (tutorial.IsStartTutorial() && tutorial.HasManager()) {
-    if (tutorial.OnCameraMoving() || w.TouchCount() > 1) return;
+    if (tutorial.OnCameraMoving() || rt::Input::TouchCount() > 1) return;
     const std::string& name = GetGameObject()->Name();
     if (name != tutorial.TargetButtonName() && name != tutorial.ClickTargetButtonName()) return;
   }
   const int32_t tab = static_cast<int32_t>(TabType);
-  if (tab < 201) w.ShopTabClick(TabType);
-  else if (tab <= 203) w.CashShopTabClick(TabType);
-  w.ChangeShopNewTagTab(TabType, false);
+  if (tab < 201) g_ItemShopTab.Raise(TabType);
+  else if (tab <= 203) g_CashShopTab.Raise(TabType);
+  CDShop::Get()->ChangeShopNewTagTab(tab, false);
 }
 
 bool QmUISkinSlotHandler::SetSprite(const std::string& spriteName) {

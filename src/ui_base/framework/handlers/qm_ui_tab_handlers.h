@@ -1,14 +1,11 @@
 #pragma once
-// The tab, search and slot handlers of feature windows: each carries one editor-set value and
-// passes it, on a click, to the window that owns the button (reached through UITabWindowsSeam,
-// which the feature windows answer) or to a callback the window installed.
+// The tab, search and slot handlers of feature windows: each carries one editor-set value. The
+// window that owns the button reads the value, or hears the handler's click through the
+// handler's signal while it shows, or gives the handler a callback.
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "gamedata/items/item_enums.h"
 #include "gamedata/items/ref_item_kinds.h"
@@ -16,7 +13,7 @@
 #include "gamedata/world/world_enums.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
-#include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
 
@@ -36,126 +33,6 @@ enum class eQmEquipSlot : int32_t { Hair = 0, Eye = 1, Clothes = 2, Accessory1 =
 #define QM_GENDER_TAB_MEMBERS(X) X(None, 0) X(Male, 1) X(FeMale, 2)
 RT_ENUM(eQmGenderTab, int32_t, QM_GENDER_TAB_MEMBERS);
 
-// The window operations the handlers call, answered by the windows when they exist (through
-// the mode stack's getters). Whether a window is shown the window manager answers; the other
-// defaults do nothing until the feature windows are built.
-class IQmUITabWindows {
- public:
-  virtual ~IQmUITabWindows() = default;
-  virtual void SearchMarketItemByKeyword(const std::string&) = 0;
-  virtual void SearchRequestItemByKeyword(const std::string&) = 0;
-  virtual void SearchBookItemByKeyword(const std::string&) = 0;
-  virtual void SetMinSearchCount(int32_t) = 0;
-  virtual void UpdateMarketTabByType(eMarketTabType) = 0;
-  virtual void SelectEquipSlot(eQmEquipSlot, bool /*emptySlot*/) = 0;
-  virtual void SelectNewEquipSlot(eQmEquipSlot) = 0;
-  virtual void CloseEditCharacterIndicators() = 0;
-  virtual bool IsDressRoomShown() = 0;
-  virtual bool IsDyeShown() = 0;
-  virtual void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) = 0;
-  virtual void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) = 0;
-  virtual void UpdateGenderTabByType(eQmGenderTab) = 0;
-  // The item-info context's current item id, none when it has none.
-  virtual std::optional<int32_t> CurrentItemInfo() = 0;
-  virtual void OnClickQuickMove(int32_t /*quickMove*/, std::vector<int32_t> /*itemIds*/) = 0;
-  virtual bool IsQuestShown() = 0;
-  virtual void OutQuestNpc() = 0;
-  virtual bool IsQuestShortcutShown() = 0;
-  virtual int32_t QuestShortcutType() = 0;
-  virtual std::vector<int32_t> QuestShortcutItemIds() = 0;
-  virtual void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType) = 0;
-  virtual void UpdateRoomListTabByType(eRoomListTabType) = 0;
-  virtual bool HasObjectManager() = 0;
-  virtual void SetViewMode(RoomViewModeButtonType) = 0;
-  virtual void ShopTabClick(Quenmar::GameData::Type_ShopTapType) = 0;
-  virtual void CashShopTabClick(Quenmar::GameData::Type_ShopTapType) = 0;
-  virtual void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType, bool) = 0;
-  // More than one finger on the screen.
-  virtual int TouchCount() = 0;
-};
-
-// No feature window yet: the shown states come from the window manager, the touches from the
-// input; every other operation does nothing.
-class QmUINoTabWindows : public IQmUITabWindows {
- public:
-  void SearchMarketItemByKeyword(const std::string&) override {}
-  void SearchRequestItemByKeyword(const std::string&) override {}
-  void SearchBookItemByKeyword(const std::string&) override {}
-  void SetMinSearchCount(int32_t) override {}
-  void UpdateMarketTabByType(eMarketTabType) override {}
-  void SelectEquipSlot(eQmEquipSlot, bool /*emptySlot*/) override {}
-  void SelectNewEquipSlot(eQmEquipSlot) override {}
-  void CloseEditCharacterIndicators() override {}
-  bool IsDressRoomShown() override;
-  bool IsDyeShown() override;
-  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) override {}
-  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) override {}
-  void UpdateGenderTabByType(eQmGenderTab) override {}
-  std::optional<int32_t> CurrentItemInfo() override { return std::nullopt; }
-  void OnClickQuickMove(int32_t /*quickMove*/, std::vector<int32_t> /*itemIds*/) override {}
-  bool IsQuestShown() override;
-  void OutQuestNpc() override {}
-  bool IsQuestShortcutShown() override;
-  int32_t QuestShortcutType() override { return 0; }
-  std::vector<int32_t> QuestShortcutItemIds() override { return {}; }
-  void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType) override {}
-  void UpdateRoomListTabByType(eRoomListTabType) override {}
-  bool HasObjectManager() override { return false; }
-  void SetViewMode(RoomViewModeButtonType) override {}
-  void ShopTabClick(Quenmar::GameData::Type_ShopTapType) override {}
-  void CashShopTabClick(Quenmar::GameData::Type_ShopTapType) override {}
-  void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType, bool) override {}
-  int TouchCount() override;
-};
-
-rt::Seam<IQmUITabWindows>& UITabWindowsSeam();
-
-// A family's answers laid over what was installed before it: every operation it does not
-// answer goes below (the fallback's answers without anything below).
-class QmUITabWindowsLayer : public IQmUITabWindows {
- public:
-  explicit QmUITabWindowsLayer(std::shared_ptr<IQmUITabWindows> below);
-  void SearchMarketItemByKeyword(const std::string& k) override { below_->SearchMarketItemByKeyword(k); }
-  void SearchRequestItemByKeyword(const std::string& k) override { below_->SearchRequestItemByKeyword(k); }
-  void SearchBookItemByKeyword(const std::string& k) override { below_->SearchBookItemByKeyword(k); }
-  void SetMinSearchCount(int32_t n) override { below_->SetMinSearchCount(n); }
-  void UpdateMarketTabByType(eMarketTabType t) override { below_->UpdateMarketTabByType(t); }
-  void SelectEquipSlot(eQmEquipSlot s, bool emptySlot) override { below_->SelectEquipSlot(s, emptySlot); }
-  void SelectNewEquipSlot(eQmEquipSlot s) override { below_->SelectNewEquipSlot(s); }
-  void CloseEditCharacterIndicators() override { below_->CloseEditCharacterIndicators(); }
-  bool IsDressRoomShown() override { return below_->IsDressRoomShown(); }
-  bool IsDyeShown() override { return below_->IsDyeShown(); }
-  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType t) override { below_->DressRoomSelectSkinType(t); }
-  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType t) override { below_->DyeSelectSkinType(t); }
-  void UpdateGenderTabByType(eQmGenderTab t) override { below_->UpdateGenderTabByType(t); }
-  std::optional<int32_t> CurrentItemInfo() override { return below_->CurrentItemInfo(); }
-  void OnClickQuickMove(int32_t quickMove, std::vector<int32_t> itemIds) override {
-    below_->OnClickQuickMove(quickMove, std::move(itemIds));
-  }
-  bool IsQuestShown() override { return below_->IsQuestShown(); }
-  void OutQuestNpc() override { below_->OutQuestNpc(); }
-  bool IsQuestShortcutShown() override { return below_->IsQuestShortcutShown(); }
-  int32_t QuestShortcutType() override { return below_->QuestShortcutType(); }
-  std::vector<int32_t> QuestShortcutItemIds() override { return below_->QuestShortcutItemIds(); }
-  void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType t) override { below_->UpdateInventoryTabByType(t); }
-  void UpdateRoomListTabByType(eRoomListTabType t) override { below_->UpdateRoomListTabByType(t); }
-  bool HasObjectManager() override { return below_->HasObjectManager(); }
-  void SetViewMode(RoomViewModeButtonType t) override { below_->SetViewMode(t); }
-  void ShopTabClick(Quenmar::GameData::Type_ShopTapType t) override { below_->ShopTabClick(t); }
-  void CashShopTabClick(Quenmar::GameData::Type_ShopTapType t) override { below_->CashShopTabClick(t); }
-  void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType t, bool isNew) override {
-    below_->ChangeShopNewTagTab(t, isNew);
-  }
-  int TouchCount() override { return below_->TouchCount(); }
-
- protected:
-  IQmUITabWindows& Below() { return *below_; }
-
- private:
-  std::shared_ptr<IQmUITabWindows> below_;
-};
-
-
 class QmUIMarketKeywordHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIMarketKeywordHandler);
@@ -164,20 +41,22 @@ class QmUIMarketKeywordHandler : public rt::Component {
   void SearchMarketItemByKeyword();
   void SearchRequestItemByKeyword();
   void SearchBookItemByKeyword();
+  // The keyword of a button pressed, told to the market, the request choice and the guide book.
+  static rt::Sink<void(const std::string& keyword)> OnSearchMarket();
+  static rt::Sink<void(const std::string& keyword)> OnSearchRequest();
+  static rt::Sink<void(const std::string& keyword)> OnSearchBook();
 };
 
 class QmUIMarketSearchCountHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIMarketSearchCountHandler);
   int32_t minSearchCount = 1;
-  void SetModifiedSearchCount() { UITabWindowsSeam()->SetMinSearchCount(minSearchCount); }
 };
 
 class QmUIMarketTabHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIMarketTabHandler);
   eMarketTabType m_TabType = eMarketTabType::ProductSell;
-  void UpdateTabByType() { UITabWindowsSeam()->UpdateMarketTabByType(m_TabType); }
 };
 
 class QmUIDressRoomSlotHandler : public rt::Component {
@@ -187,6 +66,9 @@ class QmUIDressRoomSlotHandler : public rt::Component {
   void OnClickEquipItemSlot();
   void OnClickEmptySlot();
   void OnClickNewEquipItem();
+  // A worn slot chosen (empty or not), or a new item's slot, told to the shown dress room.
+  static rt::Sink<void(eQmEquipSlot slot, bool emptySlot)> OnEquipSlot();
+  static rt::Sink<void(eQmEquipSlot slot)> OnNewEquipSlot();
 };
 
 class QmUIDressTabHandler : public rt::Component {
@@ -194,13 +76,14 @@ class QmUIDressTabHandler : public rt::Component {
   RT_DESCRIBED(QmUIDressTabHandler);
   Quenmar::GameData::Type_ItemCharSkinType SelectSkin = Quenmar::GameData::Type_ItemCharSkinType::EYE;
   void SelectSkinType();
+  // Told to the shown dress room, or else to the shown dye window.
+  static rt::Sink<void(Quenmar::GameData::Type_ItemCharSkinType skin)> OnSelectSkin();
 };
 
 class QmUIEditGenderHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIEditGenderHandler);
   eQmGenderTab m_TabType = eQmGenderTab::None;
-  void UpdateTabByType() { UITabWindowsSeam()->UpdateGenderTabByType(m_TabType); }
 };
 
 class QmUIFriendTabHandler : public rt::Component {
@@ -236,20 +119,22 @@ class QmUIGetItemHandler : public rt::Component {
   int32_t QuickMove = 0;  // eQuickMove flags
   void OnButton_GetItemQuickMove();
   void OnButton_QuestQuickMove();
+  // The move flags of a where-to-get button: for the item the shown item info holds, and for the
+  // items of the shown step shortcut.
+  static rt::Sink<void(int32_t quickMove)> OnItemQuickMove();
+  static rt::Sink<void(int32_t quickMove)> OnQuestQuickMove();
 };
 
 class QmUIInventoryTabHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIInventoryTabHandler);
   Quenmar::GameData::Type_InvenTapType m_TabType = Quenmar::GameData::Type_InvenTapType::NONE;
-  void UpdateTabByType() { UITabWindowsSeam()->UpdateInventoryTabByType(m_TabType); }
 };
 
 class QmUIRoomListTabHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIRoomListTabHandler);
   eRoomListTabType m_TabType = eRoomListTabType::None;
-  void UpdateTabByType() { UITabWindowsSeam()->UpdateRoomListTabByType(m_TabType); }
 };
 
 class QmUIRoomViewModeHandler : public rt::Component {
@@ -258,13 +143,19 @@ class QmUIRoomViewModeHandler : public rt::Component {
   QmUIRoomViewModeHandler();
   RoomViewModeButtonType type = RoomViewModeButtonType::NORMAL;
   void OnClick();
+  // The mode chosen, told to the shown view-mode window (not while a tutorial runs).
+  static rt::Sink<void(RoomViewModeButtonType mode)> OnViewMode();
 };
 
 class QmUIShopTabHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIShopTabHandler);
   Quenmar::GameData::Type_ShopTapType TabType = Quenmar::GameData::Type_ShopTapType::TREE;
+  // Clears the tab's new mark and tells the item shop (tabs below 201) or the cash shop (201 to
+  // 203) which tab was taken; while a tutorial runs, only its target button counts.
   void UpdateTabByType();
+  static rt::Sink<void(Quenmar::GameData::Type_ShopTapType tab)> OnItemShopTab();
+  static rt::Sink<void(Quenmar::GameData::Type_ShopTapType tab)> OnCashShopTab();
 };
 
 class QmUISkinSlotHandler : public rt::Component {

@@ -14,7 +14,7 @@
 #include "runtime/engine/component.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/qm_ui_window.h"
-#include "ui_base/shared/qm_ui_touch_hider.h"
+#include "ui_base/framework/qm_ui_touch_hider.h"
 
 enum class eQmUITooltipOption : int32_t { None = 0, Follow = 1, TouchHider = 2, Pivot = 4, RestrictInCamera = 8 };
 inline eQmUITooltipOption operator|(eQmUITooltipOption a, eQmUITooltipOption b) {

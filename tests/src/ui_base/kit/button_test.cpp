@@ -9,6 +9,7 @@
 #include "foundation/util/qm_game_layers.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "ui_base/framework/qm_ui_touch_hider.h"
 #include "ui_base/kit/qm_ui_button.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
 

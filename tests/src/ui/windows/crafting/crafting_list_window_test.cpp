@@ -259,12 +259,11 @@ TEST_F(CraftingListTest, AGuideIndicatorMarksItsRowOrClearsItsRequest) {
   EXPECT_EQ(w->GetFocusWiget(4242), nullptr);
 }
 
-// A tutorial arrow on a crafting row reaches the list through the steps' window seam.
+// A tutorial arrow on a crafting row marks the row in the list.
 TEST_F(CraftingListTest, TheTutorialsArrowOnACraftingRowMarksThatRow) {
   QmUIWindowCraftingDetail* w = Open(50);
   ASSERT_NE(w, nullptr);
-  QmWireTutorialWindows();
-  TutorialWindowsSeam()->FocusCraftRow(801, eQmIndicatorOption::Normal, TIndicatorOption{});
+  QmTutorialWindows::FocusCraftRow(801, eQmIndicatorOption::Normal, TIndicatorOption{});
   std::vector<int32_t> marked;
   for (QmUILayoutItem* item : w->ItemDatas)
     if (auto row = item->GetDrawData<QmUILayoutCraftingDetailSlot::ItemSlotData>();

@@ -103,15 +103,14 @@ TEST_F(CraftingMakeTest, TheSliderStepsGiveTheCounts) {
 
 // The tutorial's slider check reads this window's count slider at its end.
 TEST_F(CraftingMakeTest, TheTutorialSeesTheCountSliderAtItsEnd) {
-  QmWireTutorialWindows();
-  EXPECT_FALSE(TutorialWindowsSeam()->CraftSliderAtEnd()) << "no make window made yet";
+  EXPECT_FALSE(QmTutorialWindows::CraftSliderAtEnd()) << "no make window made yet";
   EXPECT_FALSE(Mgr()->IsHaveWindow(eQmWindowType::Craft_Ready)) << "asking made none";
   Stack(1, 18);
   QmUIWindowCraftingMake* w = Open(800);
   ASSERT_NE(w, nullptr);
   for (float value : {0.0f, 0.75f, 1.0f}) {
     w->m_CountSlider->SetValue(value);
-    EXPECT_EQ(TutorialWindowsSeam()->CraftSliderAtEnd(), value == 1.0f) << value;
+    EXPECT_EQ(QmTutorialWindows::CraftSliderAtEnd(), value == 1.0f) << value;
   }
 }
 

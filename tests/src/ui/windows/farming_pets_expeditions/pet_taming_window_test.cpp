@@ -33,6 +33,7 @@
 #include "ui/slots/social/qm_ui_layout_chat_slot.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_taming_ports.h"
+#include "ui/windows/qm_action_spot_answers.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
@@ -63,7 +64,7 @@ class PetTamingWindowTest : public FarmingWindowsTest {
  protected:
   PetTamingWindowTest() : FarmingWindowsTest(true, kTamingTables) {
     PetHouseWindowsSeam().Install(MakePetCatchHouseWindows(MakePetTamingHouseWindows(nullptr)));
-    ActionSpotWorldSeam().Install(MakePetTamingSpotWorld(nullptr));
+    ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());
     SpaceWindowsSeam().Install(MakePetTamingSpaceWindows(nullptr));
     Quenmar::Network::QmNetRandom::Seed(7);
   }

@@ -324,7 +324,7 @@ TEST_F(GuildMembersWindowsTest, TheRewardTableFillsItsRowsAndCountsDownToThePeri
 // Without the chat connection the window closes at once and asks nothing; with it, the reply
 // lists the other players present and the counts. Another space's reply passes to the layer below.
 TEST_F(GuildMembersWindowsTest, TheChannelWindowNeedsTheConnectionAndListsTheOthersPresent) {
-  ChatSpacesSeam().Install(std::make_shared<QmGuildChannelInfoLayer>(spaces_, [this] { return channel_; }));
+  ChatSpacesSeam().Install(std::make_shared<QmChatSpaceAnswers>(spaces_, [this] { return channel_; }));
   QmGuildMgr* guild = QmGuildMgr::Get();
   ASSERT_NE(guild, nullptr);
   guild->IsChatServerConnecting = false;

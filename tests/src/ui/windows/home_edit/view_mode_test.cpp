@@ -9,6 +9,7 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "home_edit_fixture.h"
+#include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/windows/home_edit/qm_ui_window_viewmode.h"
 
@@ -72,6 +73,15 @@ TEST_F(ViewModeTest, EachShownButtonMovesTheHomeToTheNextModeAndTheWindowFollows
     EXPECT_EQ(State(), s.state);
     for (int64_t key : {11, 13, 14}) EXPECT_EQ(Home(key)->CurrentObjectViewMode, s.mode) << key;
   }
+
+  // Hidden, it hears its buttons no more; the registry's own switches it still mirrors.
+  QmUIWindow::CloseWindow(window_);
+  harness_.Step(3);
+  Button("Btn_Normal")->GetComponent<QmUIRoomViewModeHandler>()->OnClick();
+  EXPECT_EQ(registry_->CurrentViewMode, ViewModeType::NORMAL);
+  registry_->SetViewMode(ViewModeType::NORMAL);
+  EXPECT_EQ(registry_->CurrentViewMode, ViewModeType::CARPET);
+  EXPECT_EQ(State(), "CarpetMode");
 }
 
 TEST_F(ViewModeTest, ShowingTheWindowMirrorsTheRegistrysModeAndASubStateIsNotEnteredTwice) {

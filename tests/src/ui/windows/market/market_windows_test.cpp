@@ -47,6 +47,7 @@
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
+#include "tutorial/steps/qm_tutorial_windows.h"
 #include "ui/windows/market/qm_market_answers.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/market/qm_ui_window_market_search.h"
@@ -363,6 +364,31 @@ TEST_F(MarketWindowsTest, TheRecentKeywordsFillTheirButtonsAndATapSearchesTheWor
   CDMarket::Get()->MarketKeywordList = std::vector<std::string>{};
   market->OnButton_ShowKeywordWidget();
   EXPECT_FALSE(CDMarket::Get()->IsShowKeywordWidget()) << "no words, no widget";
+
+  // Hidden, the market hears the keyword buttons no more.
+  QmUIMode::End(eQmUIMode::Market, QmUIMode::useWindowTask);
+  RunBatches();
+  ASSERT_FALSE(Shown(eQmWindowType::Market_Main));
+  buttons[0]->SearchMarketItemByKeyword();
+  h.Step();
+  EXPECT_NE(market->m_SearchInput->value(), "Rope");
+  EXPECT_EQ(Requested("QmRequest._Market_Product_List"), 1);
+}
+
+// The tutorial's market steps drive the real market: its sell tab shown, then the keyword
+// searched.
+TEST_F(MarketWindowsTest, TheTutorialsMarketStepsShowTheSellTabAndSearchTheKeyword) {
+  HoldRequestQueue();
+  QmTutorialWindows::MarketShowSellTab();
+  RunBatches();
+  h.Step(3);
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Main));
+  QmUIWindowMarket* market = QmUIWindowMarket::Existing();
+  ASSERT_NE(market, nullptr);
+  EXPECT_EQ(market->m_CurrentTabType, eMarketTabType::ProductSell);
+  QmTutorialWindows::MarketSearch("Apple");
+  h.Step();
+  EXPECT_EQ(market->m_SearchInput->value(), "Apple");
 }
 
 TEST_F(MarketWindowsTest, ASalePushMarksTheOwnSaleSoldAndRebuildsTheStallOnlyAtHome) {

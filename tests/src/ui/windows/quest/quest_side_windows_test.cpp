@@ -32,6 +32,7 @@
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
 #include "ui/slots/activity/qm_ui_layout_quest_slot.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "ui/windows/quest/qm_quest_window_links.h"
 #include "ui/windows/quest/qm_ui_window_quest_cut_scene.h"
@@ -71,9 +72,8 @@ INSERT INTO DailyMissionInfoTable (MissionId, StepType, Value1, StepDesc_Jpn, Mi
   (70, 18, 50, 'Daily craft', ''), (71, 18, 50, 'Daily craft', 'Craft one today');
 )";
 
-// The where-to-get navigator as the tests see it: the bits it is told to answer, and every move.
-struct Moves final : QmUINoTabWindows {
-  void OnClickQuickMove(int32_t bits, std::vector<int32_t> ids) override { moves.push_back({bits, std::move(ids)}); }
+// The where-to-get navigator's moves as the tests hear them.
+struct Moves {
   struct Move {
     int32_t bits;
     std::vector<int32_t> ids;
@@ -95,7 +95,8 @@ class QuestSideWindowsTest : public FrameworkTest {
       sql.push_back(DBC_CreateTableSql(*t));
     sql.push_back(kTables);
     gamedata_test::UseTextImage(sql);
-    UITabWindowsSeam().Install(moves_);
+    heard_ = QmGetItemMgr::OnQuickMove().Connect(
+        [this](int32_t bits, const std::vector<int32_t>& ids) { moves_->moves.push_back({bits, ids}); });
     AnswerBits();
   }
   // The navigator answers the bits the case names.
@@ -128,6 +129,7 @@ class QuestSideWindowsTest : public FrameworkTest {
   }
 
   std::shared_ptr<Moves> moves_ = std::make_shared<Moves>();
+  rt::ScopedConnection heard_;
   int32_t bits_ = 0;
   std::vector<std::pair<int32_t, std::vector<int32_t>>> asked_;
 };
@@ -282,9 +284,13 @@ TEST_F(QuestSideWindowsTest, TheWindowShowsItsPlacesAndItsButtonsMoveThroughTheW
   EXPECT_TRUE(button->onClick[0].Execute()) << "the button reaches its handler by name";
   EXPECT_EQ(moves_->moves, (std::vector<Moves::Move>{{4, {44}}}));
 
-  // A farm start shows the farm start, never the farm.
+  // Hidden, the window hears its buttons no more.
   QmUIWindow::CloseWindow(w);
   RunBatches();
+  EXPECT_TRUE(button->onClick[0].Execute());
+  EXPECT_EQ(moves_->moves, (std::vector<Moves::Move>{{4, {44}}}));
+
+  // A farm start shows the farm start, never the farm.
   bits_ = 2 | 256;
   w->OpenStepShortCut(Step(603), step);
   RunBatches();

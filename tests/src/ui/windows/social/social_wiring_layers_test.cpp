@@ -1,6 +1,6 @@
-// The social family's wiring lays its answers over what other layers installed before: the chat
-// replies of other spaces and the gift and M-point replies go on to them, and the plaza's
-// channel reply goes on as well while no window manager makes its window.
+// The social family's wiring lays its answers over what other layers installed before: the gift
+// and M-point replies go on to them. The chat spaces' one answer hands every reply to the
+// managers while no channel window was made, the plaza's and the guild square's alike.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_chat.h"
 #include "runtime/base/global_reset.h"
+#include "ui/windows/guild/qm_guild_window_ports.h"
 
 namespace {
 
@@ -51,7 +52,9 @@ class SocialWiringLayersTest : public testing::Test {
 };
 
 TEST_F(SocialWiringLayersTest, TheFamilysLayersPassOtherWindowsCallsOnToWhatWasBelow) {
-  ChatSpacesSeam().Install(std::make_shared<RecordingSpaces>(calls_));
+  // The chat spaces' one answer over the managers; no channel window was made.
+  ChatSpacesSeam().Install(std::make_shared<QmChatSpaceAnswers>(std::make_shared<RecordingSpaces>(calls_),
+                                                                []() -> QmUIGuildChannelInfo* { return nullptr; }));
   BenefitWindowsSeam().Install(std::make_shared<RecordingGifts>(calls_));
   QmWireWindowsSocial();
   GetChannelInfo2Res info;

@@ -4,10 +4,7 @@
 // Every enabled hider is registered in the order it was enabled, so the back key can close them
 // all at once.
 
-#include <functional>
-
 #include "runtime/base/members_decl.h"
-#include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
 
 namespace rt {
@@ -32,7 +29,3 @@ class QmUITouchHider : public rt::Component {
  private:
   int mEnabledFrame = -1;
 };
-
-// Closes the window on an object through the window framework; false when the object carries
-// no window (the hider then deactivates the object).
-rt::Seam<std::function<bool(rt::GameObject*)>>& UIWindowCloseSeam();

@@ -1,4 +1,4 @@
-#include "ui_base/shared/qm_ui_touch_hider.h"
+#include "ui_base/framework/qm_ui_touch_hider.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,15 +9,10 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
+#include "ui_base/framework/qm_ui_window.h"
 
 RT_ROOT_RECORD(QmUITouchHider)
 RT_COMPONENT(QmUITouchHider)
-
-rt::Seam<std::function<bool(rt::GameObject*)>>& UIWindowCloseSeam() {
-  static rt::Seam<std::function<bool(rt::GameObject*)>> seam("UIWindowClose");
-  return seam;
-}
-RT_SEAM_AT_START(UIWindowCloseSeam);
 
 namespace {
 std::vector<rt::Ref<QmUITouchHider>>& Hiders() {
@@ -60,6 +55,6 @@ void QmUITouchHider::Update() {
 }
 
 void QmUITouchHider::Hide() {
-  const std::function<bool(rt::GameObject*)>& close = UIWindowCloseSeam().Get();
-  if (!close || !close(GetGameObject())) GetGameObject()->SetActive(false);
+  if (QmUIWindow* window = GetGameObject()->GetComponent<QmUIWindow>()) QmUIWindow::CloseWindow(window);
+  else GetGameObject()->SetActive(false);
 }
