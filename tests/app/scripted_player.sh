@@ -136,6 +136,7 @@ for file in "${step_files[@]}"; do
             sleep 0.05
           done
           px=$nx py=$ny
+          sleep 0.2  # a finger's pause at each turn of the path
         done
         sleep 0.3
         xdotool mouseup 1
