@@ -82,22 +82,27 @@ TEST_F(FlowTest, TheRoomScenesFieldCameraFramesTheBuiltFieldUnderTheUi) {
   const int field = rt::LayerMask::NameToLayer("Field");
   const int ui = rt::LayerMask::NameToLayer("UI");
   const int common = rt::LayerMask::NameToLayer("UI_Common");
+  const int dialog = rt::LayerMask::NameToLayer("UI_Dialog");
   ASSERT_GE(field, 0);
   ASSERT_GE(common, 0);
-  int uiDrawers = 0, commonDrawers = 0;
+  ASSERT_GE(dialog, 0);
+  int uiDrawers = 0, commonDrawers = 0, dialogDrawers = 0;
   for (rt::Camera* camera : rt::Camera::AllCameras()) {
     SCOPED_TRACE(camera->GetGameObject()->Name());
     const bool isField = camera == ctrl->MainCamera;
     EXPECT_EQ(camera->Culls(field), isField);
-    EXPECT_EQ(camera->Culls(ui) || camera->Culls(common), !isField);
+    EXPECT_EQ(camera->Culls(ui) || camera->Culls(common) || camera->Culls(dialog), !isField);
     uiDrawers += camera->Culls(ui);
     commonDrawers += camera->Culls(common);
+    dialogDrawers += camera->Culls(dialog);
     if (!isField) {
       EXPECT_GT(camera->Depth(), ctrl->MainCamera->Depth());
     }
   }
   EXPECT_EQ(uiDrawers, 1);
   EXPECT_EQ(commonDrawers, 1);
+  // The characters' balloons have a camera of their own, under the windows' one.
+  EXPECT_EQ(dialogDrawers, 1);
   // The middle of the home's first zone is on screen.
   const rt::Vector3 middle = ctrl->MainCamera->WorldToScreenPoint(mgr->GetWorldPosByTileCoord({10, 9}, eQmFieldZValue::Zero));
   EXPECT_GT(middle.x, 0);

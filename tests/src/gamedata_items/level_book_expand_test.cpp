@@ -86,7 +86,8 @@ TEST_F(PlayerTables, CollectionEntriesAreSortedInPlace) {
   ASSERT_TRUE(QmBookRules::SortCollections());
   std::vector<int32_t> ids;
   for (const auto* row : *DBC_BookCollection::GetAll()) ids.push_back(row->BookCollectionId());
-  EXPECT_EQ(ids, (std::vector<int32_t>{2, 3, 1}));
+  // By sort index, then item: the first of each page, then the seconds, then the thirds.
+  EXPECT_EQ(ids, (std::vector<int32_t>{12, 2, 4, 7, 3, 10, 1, 5, 13, 8, 11, 6, 9}));
   EXPECT_EQ(DBC_BookCollection::GetAll(), all);
 }
 

@@ -147,9 +147,10 @@ TEST_F(BalloonTest, TapsReachTheBalloonOnlyWithACallbackAndTitlesFollowTheOption
   EXPECT_EQ(b->Label_Name->text(), "");
 }
 
-// The speech balloons lie on the dialog layer, which the HUD's camera draws and hits: the field
-// sees a pointer over a balloon as over a dialog, so a drag that starts there still moves it.
-TEST_F(BalloonTest, ABalloonLiesOnTheDialogLayerThatTheHudCameraDrawsAndTheFieldSeesAsADialog) {
+// The speech balloons lie on the dialog layer, which the balloon root's own camera draws and hits,
+// under the HUD's camera: the field sees a pointer over a balloon as over a dialog, so a drag that
+// starts there still moves it, and a window over a balloon covers it and takes its touches.
+TEST_F(BalloonTest, ABalloonLiesOnTheDialogLayerThatItsOwnCameraDrawsUnderTheHudsAndTheFieldSeesAsADialog) {
   RegisterGameLayers();
   QmUIWindowBalloonDialog* b = At(0, 0);
   ASSERT_NE(b, nullptr);
@@ -170,16 +171,28 @@ TEST_F(BalloonTest, ABalloonLiesOnTheDialogLayerThatTheHudCameraDrawsAndTheField
   rt::ui::UICamera::selectedObject = nullptr;
   rt::Object::DestroyImmediate(widget);
 
-  // The HUD camera of the window root draws and hits both UI layers.
-  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_Main.template");
-  ASSERT_TRUE(text);
-  const size_t hud = text->find("\"name\": \"HudCamera\"");
-  ASSERT_NE(hud, std::string::npos);
-  const size_t mask = text->find("\"CullingMask\": ", hud);
-  ASSERT_NE(mask, std::string::npos);
-  const int bits = std::stoi(text->substr(mask + 15));
-  EXPECT_NE(bits & (1 << dialog), 0);
-  EXPECT_NE(bits & (1 << rt::LayerMask::NameToLayer("UI")), 0);
+  // The HUD camera of the window root draws and hits the windows' layer only; the balloon root's
+  // camera the dialog layer, at a lower depth.
+  auto camera = [](const char* file, const char* name, int& bits, float& depth) {
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/" + file);
+    ASSERT_TRUE(text);
+    const size_t at = text->find(std::string("\"name\": \"") + name + "\"");
+    ASSERT_NE(at, std::string::npos) << file;
+    const size_t mask = text->find("\"CullingMask\": ", at);
+    const size_t deep = text->find("\"Depth\": ", at);
+    ASSERT_NE(mask, std::string::npos);
+    ASSERT_NE(deep, std::string::npos);
+    bits = std::stoi(text->substr(mask + 15));
+    depth = std::stof(text->substr(deep + 9));
+  };
+  int hudBits = 0, dialogBits = 0;
+  float hudDepth = 0, dialogDepth = 0;
+  camera("UI_Main.template", "HudCamera", hudBits, hudDepth);
+  camera("UI_Dialog.template", "DialogCamera", dialogBits, dialogDepth);
+  EXPECT_EQ(hudBits & (1 << dialog), 0);
+  EXPECT_NE(hudBits & (1 << rt::LayerMask::NameToLayer("UI")), 0);
+  EXPECT_EQ(dialogBits, 1 << dialog);
+  EXPECT_LT(dialogDepth, hudDepth);
 }
 
 TEST_F(BalloonTest, AClosedBalloonGoesBackToThePoolAndIsReusedFromTheHiddenState) {

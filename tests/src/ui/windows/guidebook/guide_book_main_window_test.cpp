@@ -123,6 +123,10 @@ TEST_F(GuideBookMainWindowTest, TheMenuButtonOpensTheNpcListWithMetNpcsFirstAndO
   ASSERT_NE(book, nullptr);
   EXPECT_TRUE(QmUIGlobalWindowMgr::Get()->IsShowWindow(eQmWindowType::Book_Main));
   EXPECT_FALSE(CDGuidebookMain::Get()->OpenByButton) << "cleared once shown";
+  // It opens on its NPC page alone: the other pages would cover the NPC list.
+  EXPECT_TRUE(book->GetGameObject()->FindChild("NPCPage")->ActiveSelf());
+  EXPECT_FALSE(book->GetGameObject()->FindChild("CollectionPage")->ActiveSelf());
+  EXPECT_FALSE(book->GetGameObject()->FindChild("SearchPage")->ActiveSelf());
   // Met by sort index (33: 2, 32: 9), then the NPC not met; 31 keeps its first row (sort 5).
   EXPECT_EQ(book->NPCIdList, (std::vector<int32_t>{33, 32, 31}));
   ASSERT_EQ(book->ItemDatas_NPC.size(), 3u);
@@ -195,8 +199,10 @@ TEST_F(GuideBookMainWindowTest, CollectionPagesCountEveryRowAndTheFilterKeepsThe
   EXPECT_EQ(ten.TargetValue, 3) << "a repeated item counts again";
   EXPECT_EQ(ten.ProgressValue, 1);
   EXPECT_EQ(book->BookIdList, (std::vector<int32_t>{11, 12, 10})) << "sort index, then book id";
-  // The collection page draws a row for each listed page; a tap opens that page's detail.
+  // The collection page, once its tab is chosen (the book opens on the NPC page alone), draws a
+  // row for each listed page; a tap opens that page's detail.
   ASSERT_NE(book->CollectionScrollView.Get(), nullptr);
+  book->OnClickTab(static_cast<int32_t>(GuideBookCurrentTab::COLLECTION));
   h.Step(2);
   auto rows = book->CollectionScrollView->FindDrawItems<QmUILayoutGuideBookCollectionSlot>(true, false);
   ASSERT_EQ(rows.size(), 3u);
