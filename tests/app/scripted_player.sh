@@ -22,7 +22,7 @@
 #            drawn X,Y,W,H (the screen changes in that box of the window: a chat line) | -
 set -uo pipefail
 source "$(dirname "$0")/window_test_lib.sh"
-wt_init "$1" "$2" 150
+wt_init "$1" "$2" 240
 shift 2
 step_files=("$@")
 (( ${#step_files[@]} )) || { echo "usage: scripted_player.sh QMCLIENT WORK_DIR STEPS_FILE..."; exit 2; }

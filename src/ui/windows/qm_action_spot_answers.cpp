@@ -8,6 +8,7 @@
 #include "context/exchange/cd_exchange_item.h"
 #include "context/field/qm_field_world.h"
 #include "context/pet/cd_pet_house.h"
+#include "context/shop/cd_lucky_box.h"
 #include "context/user/cd_user.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -45,7 +46,7 @@ class ActionSpotAnswers final : public IQmActionSpotWorld {
   void HideWindow(const std::string&) override {}
   void ChannelLeave(int32_t) override {}
   void ShowLuckyBox(int32_t groupId) override {
-    QmLuckyBoxMgr::ShowLuckyBoxGroup = groupId;
+    CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = groupId;
     QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
   }
   void ShowPetTamingWindow() override {

@@ -95,7 +95,6 @@ class LuckyBoxBenefitWindows final : public QmBenefitWindowsLayer {
   }
 };
 
-    CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = groupId;
 }  // namespace
 
 void QmInstallLuckyBoxAnswers() {
