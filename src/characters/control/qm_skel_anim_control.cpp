@@ -353,6 +353,9 @@ rt::Routine QmSkelAnimControl::RandomIdles(QmSkelAnimControl* self, std::weak_pt
       co_await frame;
     }
     if (alive.expired()) co_return;
+    // The tables are read again at a new login, which frees the row read before the wait.
+    row = SkelAnimRowOf(stateName);
+    if (!row) co_return;
     std::vector<std::string> held;
     for (const std::string& idle : row->RndAnimListsArray)
       if (self->HaveAniResult(idle) != eHaveAniResult::None) held.push_back(idle);
