@@ -8,6 +8,7 @@
 
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/lucky_box_info.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/farm_data.h"
@@ -173,6 +174,12 @@ std::vector<DataIcon> CollectDataIcons() {
     for (const DBC_FarmData* farm : *farms) Add(icons, seen, farm->IconId(), Shape::Crop);
   if (const auto* tools = DBC_GatherUIType::GetAll())
     for (const DBC_GatherUIType* tool : *tools) Add(icons, seen, tool->IconSpriteName(), Shape::Tool);
+  // A lucky box's picture in the list is a chest; its ticket's small icon a scroll.
+  if (const auto* boxes = DBC_LuckyBoxInfo::GetAll())
+    for (const DBC_LuckyBoxInfo* box : *boxes) {
+      Add(icons, seen, box->LBIcon(), Shape::Chest);
+      Add(icons, seen, box->LBTicketSmallIcon(), Shape::Scroll);
+    }
   if (const auto* parts = DBC_CharPartData::GetAll())
     for (const DBC_CharPartData* row : *parts) {
       Add(icons, seen, row->IconId(), PartShape(*row));

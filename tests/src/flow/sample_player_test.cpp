@@ -40,6 +40,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
+#include "ui/slots/economy/qm_ui_layout_lucky_box_slot.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
@@ -127,7 +128,15 @@ std::vector<Entry> Entries() {
       {"LuckyBoxes", menu, "Btn_LuckyBox", "the lucky-box list with its boxes",
        [](const RecordingPresenter&) {
          QmUIWindowLuckyBox* list = Shown(eQmWindowType::LuckyBox_MainList) ? QmUIMode::WindowLuckyBoxMain() : nullptr;
-         return list && !list->m_items.empty();
+         if (!list || list->m_items.empty()) return false;
+         // Every row shows its box's own picture, not the stand-in a missing sprite falls back to.
+         for (QmUILayoutLuckyBoxSlot* row : list->GetComponentsInChildren<QmUILayoutLuckyBoxSlot>()) {
+           rt::ui::UISprite* picture = row->m_ProductSprite.Get();
+           if (!picture || !picture->atlas() || !picture->atlas()->GetSprite(picture->spriteName()) ||
+               picture->spriteName() == "dummy_item_icon")
+             return false;
+         }
+         return true;
        }},
       {"Profile", top, "Bar/Btn_Profile", "the own profile", window(eQmWindowType::Profile_Main)},
       {"Gold", top, "Bar/Btn_Gold", "the cash shop", mode(eQmUIMode::Shop_Cash)},
