@@ -91,6 +91,10 @@ const std::map<std::string, int, std::less<>>& InnerRanks() {
       {"src/gamedata/pets_shops", 1},
       {"src/gamedata/derived", 2},
       {"src/gamedata/access", 3},
+      // The player state model: its core (rank 0), the feature contexts beside each other (the
+      // table below), then the session's assembly, which builds the player's records and hands
+      // the login's data to every one of them.
+      {"src/context/session", 2},
   };
   return ranks;
 }
