@@ -255,8 +255,8 @@ std::vector<std::string> Faults(const Edge& e) {
   if (to == from) {
     const std::string fromSub = SubfolderOf(e.file);
     const std::string toSub = SubfolderOf(e.named.path);
-    // Files directly in a folder sit at its lowest rank: they include no feature subfolder.
-    if (fromSub.empty() && StandsBesideItsRank(toSub)) {
+    // Files directly in a folder sit at its lowest rank: they include no subfolder above it.
+    if (fromSub.empty() && (StandsBesideItsRank(toSub) || InnerRankOf(toSub) > 0)) {
       fault(from + " may not include " + toSub);
       return out;
     }
