@@ -91,19 +91,27 @@ const std::map<std::string, int, std::less<>>& InnerRanks() {
       {"src/gamedata/pets_shops", 1},
       {"src/gamedata/derived", 2},
       {"src/gamedata/access", 3},
+      // The player state model, bottom to top: its core (rank 0: the machinery directly in the
+      // folder and the player's records, every subfolder not listed), then what only reads the
+      // records (the HUD's counters follow the wallet, level and bag; the login bonus), the
+      // feature contexts beside each other (the table below), then the session's assembly, which
+      // builds the player's records and hands the login's data to every one of them.
+      {"src/context/hud", 1},
+      {"src/context/loginbonus", 1},
+      {"src/context/session", 3},
   };
   return ranks;
 }
 
-// src/context: the player state model (the core, rank 0, everything not listed) below the
-// feature contexts, which stand beside each other and reach one another only through seams.
-// The reset of every context singleton (progress) stands with them: it names the whole core.
+// src/context's feature contexts, above its core and the readers of the records (InnerRanks), which
+// stand beside each other and reach one another only through seams. The reset of every context
+// singleton (progress) stands with them: it names the whole core and the login bonus.
 const std::map<std::string, int, std::less<>>& ContextFeatureRanks() {
   static const std::map<std::string, int, std::less<>> ranks = {
-      {"src/context/chat", 1},     {"src/context/cheat", 1},    {"src/context/crafting", 1},
-      {"src/context/edit", 1},     {"src/context/exchange", 1}, {"src/context/expedition", 1},
-      {"src/context/guild", 1},    {"src/context/loading", 1},  {"src/context/mission", 1},
-      {"src/context/progress", 1}, {"src/context/timeline", 1},
+      {"src/context/chat", 2},     {"src/context/cheat", 2},    {"src/context/crafting", 2},
+      {"src/context/edit", 2},     {"src/context/exchange", 2}, {"src/context/expedition", 2},
+      {"src/context/guild", 2},    {"src/context/loading", 2},  {"src/context/mission", 2},
+      {"src/context/progress", 2}, {"src/context/timeline", 2},
   };
   return ranks;
 }
@@ -251,8 +259,8 @@ std::vector<std::string> Faults(const Edge& e) {
   if (to == from) {
     const std::string fromSub = SubfolderOf(e.file);
     const std::string toSub = SubfolderOf(e.named.path);
-    // Files directly in a folder sit at its lowest rank: they include no feature subfolder.
-    if (fromSub.empty() && StandsBesideItsRank(toSub)) {
+    // Files directly in a folder sit at its lowest rank: they include no subfolder above it.
+    if (fromSub.empty() && (StandsBesideItsRank(toSub) || InnerRankOf(toSub) > 0)) {
       fault(from + " may not include " + toSub);
       return out;
     }

@@ -24,7 +24,6 @@ using Quenmar::GameData::QmLevelCurve;
 using Quenmar::GameData::Ref_RewardType;
 
 RT_ENUM_NAMES(eQmHudStatus, QM_ENUM_eQmHudStatus)
-RT_ENUM_NAMES(Type_EnoughInventory, QM_ENUM_Type_EnoughInventory)
 
 RT_RECORD(CDHudValue, rt::binding::Context, QM_BIND_FIELD(DisplayValue))
 RT_RECORD(CDHudLevelInfo, CDHudValue, QM_BIND_FIELD(DisplayLevel), QM_BIND_FIELD(DisplayCurExp),
@@ -205,6 +204,16 @@ CDHudDisplay::CDHudDisplay() {
   Heart->OnStatusChange = [this] { OnStatusChangeHeart(); };
 }
 
+namespace {
+// Sets the display's counter to each value the record tells, while the display is its linked one.
+template <class Record, class Value, class Counter>
+rt::Connection Follow(Record& record, rt::Sink<void(Value)> told, CDHudDisplay* display, Counter counter) {
+  return told.Connect([&record, display, counter](Value value) {
+    if (record.HudDisplay().get() == display) (display->*counter)->SetValue(value);
+  });
+}
+}  // namespace
+
 std::shared_ptr<CDHudDisplay> CDHudDisplay::Make(const std::shared_ptr<CDProfile>& profile,
                                                  const std::shared_ptr<CDLevelInfo>& lvInfo,
                                                  const std::shared_ptr<CDInventory>& inventory) {
@@ -212,9 +221,22 @@ std::shared_ptr<CDHudDisplay> CDHudDisplay::Make(const std::shared_ptr<CDProfile
   display->mWeakOriginalProfile = profile;
   display->mWeakOriginalLevelInfo = lvInfo;
   display->mWeakOriginalInventory = inventory;
-  if (profile) profile->SetHudDisplay(display);
-  if (lvInfo) lvInfo->SetHudDisplay(display);
-  if (inventory) inventory->SetHudDisplay(display);
+  CDHudDisplay* d = display.get();
+  std::vector<rt::ScopedConnection>& following = display->mFollowing;
+  if (profile) {
+    profile->SetHudDisplay(display);
+    following.emplace_back(Follow(*profile, profile->OnGoldSet(), d, &CDHudDisplay::Gold));
+    following.emplace_back(Follow(*profile, profile->OnHeartSet(), d, &CDHudDisplay::Heart));
+    following.emplace_back(Follow(*profile, profile->OnCashSet(), d, &CDHudDisplay::Cash));
+  }
+  if (lvInfo) {
+    lvInfo->SetHudDisplay(display);
+    following.emplace_back(Follow(*lvInfo, lvInfo->OnUserExpSet(), d, &CDHudDisplay::LevelInfo));
+  }
+  if (inventory) {
+    inventory->SetHudDisplay(display);
+    following.emplace_back(Follow(*inventory, inventory->OnSlotCountSet(), d, &CDHudDisplay::InventoryGageInfo));
+  }
   SetGet(display);
   return display;
 }

@@ -8,8 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "context/context_macros.h"
+#include "context/inventory/qm_enough_inventory.h"
 #include "context/property_types.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/base/signal.h"
@@ -26,9 +28,6 @@ enum class Ref_RewardType : int32_t;
 
 #define QM_ENUM_eQmHudStatus(X) X(ForceUpdate, 0) X(WaitResultObj, 1) X(HaveResultObj, 2) X(ZeroResultObj, 3)
 RT_ENUM(eQmHudStatus, int32_t, QM_ENUM_eQmHudStatus);
-
-#define QM_ENUM_Type_EnoughInventory(X) X(EnoughInventory, 0) X(LackInventory, 1)
-RT_ENUM(Type_EnoughInventory, int32_t, QM_ENUM_Type_EnoughInventory);
 
 class CDHudValue : public rt::binding::Context {
  public:
@@ -111,8 +110,8 @@ class CDHudDisplay : public rt::binding::Context,
   RT_DESCRIBED_VIRTUAL(CDHudDisplay);
   CDHudDisplay();
 
-  // Makes a display following the three model objects, links each back to it and makes it
-  // the current display.
+  // Makes a display following the three model objects' counters, links each back to it and
+  // makes it the current display. A record tells its counters to its last linked display only.
   static std::shared_ptr<CDHudDisplay> Make(const std::shared_ptr<CDProfile>& profile,
                                             const std::shared_ptr<CDLevelInfo>& lvInfo,
                                             const std::shared_ptr<CDInventory>& inventory);
@@ -160,4 +159,5 @@ class CDHudDisplay : public rt::binding::Context,
   std::weak_ptr<CDProfile> mWeakOriginalProfile;
   std::weak_ptr<CDLevelInfo> mWeakOriginalLevelInfo;
   std::weak_ptr<CDInventory> mWeakOriginalInventory;
+  std::vector<rt::ScopedConnection> mFollowing;
 };

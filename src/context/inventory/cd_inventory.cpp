@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "context/field/qm_field_world.h"
-#include "context/hud/cd_hud_display.h"
 #include "context/inventory/qm_inventory_index_order.h"
 #include "context/util/qm_util_item.h"
 #include "gamedata/items/expand_tables.h"
@@ -325,12 +324,12 @@ void CDInventory::SetInventorySlotExpandID(int32_t value) {
 
 void CDInventory::SetCurrentInventorySlotCount(int32_t value) {
   _privateCurrentInventorySlotCountProperty.SetValue(value);
-  if (auto hud = hud_.lock()) hud->InventoryGageInfo->SetValue(value);
+  m_SlotCountSet.Raise(value);
 }
 
 void CDInventory::SetInventorySlotCount(int32_t value) {
   _privateInventorySlotCountProperty.SetValue(value);
-  if (auto hud = hud_.lock()) hud->InventoryGageInfo->SetValue(CurrentInventorySlotCount());
+  m_SlotCountSet.Raise(CurrentInventorySlotCount());
 }
 
 void CDInventory::SetSlotCountInfo(const std::vector<CDInventoryStackItemPtr>& stacks, int32_t step) {

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "context/context_macros.h"
-#include "context/hud/cd_hud_display.h"
 #include "context/inventory/cd_inventory_item.h"
+#include "context/inventory/qm_enough_inventory.h"
 #include "context/property_types.h"
+#include "runtime/base/signal.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
@@ -22,7 +23,6 @@ struct UserDressroomItem;
 struct UserGameData;
 template <class K, class V>
 struct ModifiedInfo;
-class CDHudDisplay;
 class CDPostBox;
 struct QmDBItem;
 struct QmDBUniqItem;
@@ -123,7 +123,11 @@ class CDInventory : public rt::binding::Context {
   void SetUniqueSlotCountInfo(const std::vector<CDInventoryUniqItemPtr>& uniques, int32_t step);
   void UpdateUniqueSlotCountInfo() { SetUniqueSlotCountInfo(UniqueItemList, dressRoomExpandDataID_); }
   int32_t GetCurrentCountAfterAddItem(int32_t itemId, int32_t count) const;
-  void SetHudDisplay(const std::shared_ptr<CDHudDisplay>& display) { hud_ = display; }
+  // The linked HUD display, which follows OnSlotCountSet (the used slot count) while it is the
+  // linked one.
+  std::shared_ptr<rt::binding::Context> HudDisplay() const { return hud_.lock(); }
+  void SetHudDisplay(const std::shared_ptr<rt::binding::Context>& display) { hud_ = display; }
+  rt::Sink<void(int32_t)> OnSlotCountSet() { return m_SlotCountSet.GetSink(); }
 
   // ---- Queries
   int32_t GetItemCount(int32_t itemId) const;
@@ -164,5 +168,6 @@ class CDInventory : public rt::binding::Context {
   void AddSplit(int32_t itemId, int32_t count, int32_t state, bool mark);
   void RemoveUniqItems(const UniqItemMap* uniques);
   int32_t dressRoomExpandDataID_ = 0;
-  std::weak_ptr<CDHudDisplay> hud_;
+  std::weak_ptr<rt::binding::Context> hud_;
+  rt::Signal<void(int32_t)> m_SlotCountSet;
 };

@@ -4,7 +4,6 @@
 
 #include "offline/qm_db_level.h"
 #include "context/context_neighbours.h"
-#include "context/hud/cd_hud_display.h"
 #include "context/shop/cd_shop.h"
 #include "gamedata/items/level_curve.h"
 #include "gamedata/items/level_tables.h"
@@ -27,7 +26,7 @@ void TellPlatform(int32_t level) {
 
 void CDLevelInfo::SetUserExp(int64_t value) {
   _privateUserExpProperty.SetValue(value);
-  if (auto hud = HudDisplay()) hud->LevelInfo->SetValue(value);
+  m_UserExpSet.Raise(value);
 }
 
 void CDLevelInfo::SetByDB(const UserGameData* data) {

@@ -1,16 +1,16 @@
 #pragma once
-// A player's level and total experience, and what the experience bar shows. The player's
-// instance feeds each new experience value to the HUD's experience counter.
+// A player's level and total experience, and what the experience bar shows. Each new
+// experience value is told to whoever follows it (the HUD's experience counter).
 
 #include <cstdint>
 #include <memory>
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserGameData;
-class CDHudDisplay;
 
 struct QmDBLevelInfo;
 
@@ -26,8 +26,10 @@ class CDLevelInfo : public rt::binding::Context {
   QM_BINDABLE(PropertyInt64, int64_t, UserRemainExp)
   QM_BINDABLE(PropertyBool, bool, IsMaxLevel)
 
-  std::shared_ptr<CDHudDisplay> HudDisplay() const { return mWeakHudDisplay.lock(); }
-  void SetHudDisplay(const std::shared_ptr<CDHudDisplay>& display) { mWeakHudDisplay = display; }
+  // The linked HUD display, which follows OnUserExpSet while it is the linked one.
+  std::shared_ptr<rt::binding::Context> HudDisplay() const { return mWeakHudDisplay.lock(); }
+  void SetHudDisplay(const std::shared_ptr<rt::binding::Context>& display) { mWeakHudDisplay = display; }
+  rt::Sink<void(int64_t)> OnUserExpSet() { return m_UserExpSet.GetSink(); }
 
   // From the game data of the login and modified-info records; always tells the platform.
   void SetByDB(const UserGameData* userGameData);
@@ -43,5 +45,6 @@ class CDLevelInfo : public rt::binding::Context {
   void LateUpdateLevelInfo();
 
  private:
-  std::weak_ptr<CDHudDisplay> mWeakHudDisplay;
+  std::weak_ptr<rt::binding::Context> mWeakHudDisplay;
+  rt::Signal<void(int64_t)> m_UserExpSet;
 };

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "context/context_macros.h"
-#include "context/hud/cd_hud_display.h"
+#include "context/inventory/qm_enough_inventory.h"
 #include "context/pet/cd_pet.h"
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"

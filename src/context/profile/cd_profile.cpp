@@ -4,7 +4,6 @@
 
 #include "context/util/qm_util_item.h"
 #include "context/home/cd_home.h"
-#include "context/hud/cd_hud_display.h"
 #include "context/profile/qm_expedition_records.h"
 #include "context/social/cd_social.h"
 #include "foundation/util/qm_util_time.h"
@@ -53,13 +52,13 @@ CDProfile::~CDProfile() = default;
 
 void CDProfile::SetGold(int64_t value) {
   _privateGoldProperty.SetValue(value);
-  if (auto hud = HudDisplay()) hud->Gold->SetValue(value);
+  m_GoldSet.Raise(value);
 }
 
 void CDProfile::SetHeart(int32_t value) {
   _privateHeartProperty.SetValue(value);
   SetIsHeartMax(value >= QmServerConstants::Get()->USER_HEART_MAX());
-  if (auto hud = HudDisplay()) hud->Heart->SetValue(value);
+  m_HeartSet.Raise(value);
 }
 
 void CDProfile::SetCash_Free(int32_t value) {
@@ -74,7 +73,7 @@ void CDProfile::SetCash_Pay(int32_t value) {
 
 void CDProfile::SetCash(int64_t value) {
   _privateCashProperty.SetValue(value);
-  if (auto hud = HudDisplay()) hud->Cash->SetValue(value);
+  m_CashSet.Raise(value);
 }
 
 void CDProfile::SetCashParts(int32_t cashFree, int32_t cashPay) {

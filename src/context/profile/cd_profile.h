@@ -1,6 +1,6 @@
 #pragma once
 // The player's identity, wallet, deco points, profile images and guild membership. Gold, hearts
-// and cash are pushed to the linked HUD display whenever they change.
+// and cash are told to whoever follows them (the HUD display) whenever they are set.
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,6 @@ struct UserMoney;
 struct UserProfile;
 struct UserVoyExpedition;
 struct UserVoySeasonRecord;
-class CDHudDisplay;
 class CDRoomInfo;
 
 namespace Quenmar::GameData {
@@ -123,9 +122,13 @@ class CDProfile : public rt::binding::Context {
   int32_t StarTreeID() const { return m_StarTreeID; }
   void SetStarTreeID(int32_t value) { m_StarTreeID = value; }
 
-  // The linked HUD display; none when none was set or it is gone.
-  std::shared_ptr<CDHudDisplay> HudDisplay() const { return mWeakHudDisplay.lock(); }
-  void SetHudDisplay(const std::shared_ptr<CDHudDisplay>& display) { mWeakHudDisplay = display; }
+  // The linked HUD display; none when none was set or it is gone. The display links itself and
+  // follows the counters' signals while it is the linked one.
+  std::shared_ptr<rt::binding::Context> HudDisplay() const { return mWeakHudDisplay.lock(); }
+  void SetHudDisplay(const std::shared_ptr<rt::binding::Context>& display) { mWeakHudDisplay = display; }
+  rt::Sink<void(int64_t)> OnGoldSet() { return m_GoldSet.GetSink(); }
+  rt::Sink<void(int64_t)> OnHeartSet() { return m_HeartSet.GetSink(); }
+  rt::Sink<void(int64_t)> OnCashSet() { return m_CashSet.GetSink(); }
 
   // Fills from records; a missing record leaves the profile as it was.
   void SetByDB(const UserMoney* money);
@@ -186,6 +189,9 @@ class CDProfile : public rt::binding::Context {
   void SetCashParts(int32_t cashFree, int32_t cashPay);
   // Current and maximum deco points, then the gauge once.
   void SetDecoFigures(int32_t current, int32_t maximum);
-  std::weak_ptr<CDHudDisplay> mWeakHudDisplay;
+  std::weak_ptr<rt::binding::Context> mWeakHudDisplay;
   rt::Signal<void()> m_SetByLocalRecord;
+  rt::Signal<void(int64_t)> m_GoldSet;
+  rt::Signal<void(int64_t)> m_HeartSet;
+  rt::Signal<void(int64_t)> m_CashSet;
 };

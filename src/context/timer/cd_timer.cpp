@@ -3,10 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "context/client_data.h"
 #include "context/context_neighbours.h"
-#include "context/loginbonus/cd_login_bonus.h"
-#include "context/user/cd_user.h"
+#include "context/timer/daily_reset.h"
 #include "foundation/util/qm_checked_number.h"
 #include "foundation/util/qm_util_time.h"
 #include "network/qm_network.h"
@@ -296,6 +294,15 @@ void CDCompleteCallbackTimer::OnCompleteTimer() {
 
 // ---- Daily reset timer
 
+namespace {
+rt::Signal<void()>& DailyReset() {
+  static rt::Signal<void()> signal;
+  return signal;
+}
+}  // namespace
+
+rt::Sink<void()> OnDailyReset() { return DailyReset().GetSink(); }
+
 void CDDailyResetTimer::SetDailyResetTimer(rt::DateTime currentServerTime, int64_t remainMiliseconds) {
   isUpdateTimer = true;
   InitTimer(currentServerTime, QmUtil::AddedDateTime(currentServerTime, remainMiliseconds));
@@ -310,6 +317,5 @@ void CDDailyResetTimer::OnCompleteTimer() {
   isUpdateTimer = false;
   if (const QmContextRequest& reset = ResetDailyGameDataSeam().Get()) reset();
   if (const QmContextRequest& refresh = RefreshDailyMissionSeam().Get()) refresh();
-  if (CDUser* user = ClientData::MyUser())
-    if (user->LoginBonus) user->LoginBonus->dailyReset = true;
+  DailyReset().Raise();
 }

@@ -1,6 +1,8 @@
 #include "context/client_data.h"
 
 #include "context/hud/cd_hud_display.h"
+#include "context/loginbonus/cd_login_bonus.h"
+#include "context/timer/daily_reset.h"
 #include "context/visit/cd_friend_home.h"
 #include "context/user/cd_user.h"
 #include "runtime/base/members.h"
@@ -9,7 +11,14 @@
 RT_RECORD(ClientData, rt::binding::Context, RT_FIELD(MyData), RT_FIELD(MyHudDisplay),
           RT_FIELD(FriendData))
 
-ClientData::ClientData() { Init(); }
+ClientData::ClientData() {
+  // The current login's bonus learns of each day's reset; connected once, for the process.
+  [[maybe_unused]] static const rt::Connection markTheLoginBonus = OnDailyReset().Connect([] {
+    if (CDUser* user = ClientData::MyUser())
+      if (user->LoginBonus) user->LoginBonus->dailyReset = true;
+  });
+  Init();
+}
 ClientData::~ClientData() = default;
 
 void ClientData::Init() {
