@@ -83,7 +83,7 @@
 // a derived record, a ModifiedInfo).
 //
 // Tests: each group lists its classes in tests/src/network/<group>_test.cpp and calls
-// ExpectRoundTrip(name) (tests/src/network/round_trip_check.h) for each: the class is filled
+// ExpectRoundTrip(name) (tests/src/round_trip_check.h) for each: the class is filled
 // through its description, written, read back on both reply paths and written to the same text.
 // Add a reply text as the server sends it for a sample of the group's responses as well.
 //

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "build_paths.h"
-#include "src/platform/tool_process.h"
+#include "src/tool_process.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/render/texture.h"
 #include "temp_dir.h"

@@ -17,7 +17,7 @@
 #include "context/timeline/qm_timeline_pushes.h"
 #include "network/qm_game_server_message.h"
 #include "ov_json_parse.h"
-#include "player_fixture.h"
+#include "../player_fixture.h"
 
 namespace player_test {
 namespace {

@@ -16,14 +16,14 @@
 #include "engine_harness.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/world/farm_data.h"
-#include "home_world_fake.h"
+#include "../home_world_fake.h"
 #include "network/qm_network.h"
 #include "offline/qm_local_item_messages.h"
 #include "offline/qm_db_home.h"
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_user.h"
 #include "offline/qm_local_home_messages.h"
-#include "player_fixture.h"
+#include "../player_fixture.h"
 #include "runtime/base/clock.h"
 
 namespace player_test {

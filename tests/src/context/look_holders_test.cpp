@@ -19,7 +19,7 @@
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "network/messages/home_records.h"
-#include "player_fixture.h"
+#include "../player_fixture.h"
 
 namespace player_test {
 namespace {

@@ -21,7 +21,7 @@
 #include "offline/qm_db_perfume.h"
 #include "offline/qm_db_postbox.h"
 #include "offline/qm_db_user.h"
-#include "player_fixture.h"
+#include "../player_fixture.h"
 #include "runtime/base/clock.h"
 #include "timer_fixture.h"
 

@@ -21,7 +21,7 @@
 #include "offline/qm_db_quest.h"
 #include "offline/qm_local_craft_messages.h"
 #include "offline/qm_local_item_messages.h"
-#include "player_fixture.h"
+#include "../player_fixture.h"
 
 #if QM_DEVELOPMENT_BUILD
 #include "context/cheat/qm_cheat_command.h"

@@ -7,7 +7,7 @@
 
 #include "context/timer/cd_timer.h"
 #include "engine_harness.h"
-#include "player_fixture.h"
+#include "../player_fixture.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/time_span.h"

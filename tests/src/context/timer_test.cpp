@@ -7,7 +7,7 @@
 #include "engine_harness.h"
 #include "foundation/util/qm_util_time.h"
 #include "network/qm_network.h"
-#include "player_fixture.h"
+#include "../player_fixture.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/time.h"
 #include "timer_fixture.h"

@@ -25,7 +25,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_npc.h"
-#include "player_fixture.h"
+#include "../player_fixture.h"
 #include "runtime/base/clock.h"
 #include "trade_world_fake.h"
 

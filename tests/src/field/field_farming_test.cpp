@@ -9,9 +9,9 @@
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/grid/constants.h"
-#include "field_placement_fixture.h"
+#include "../field_placement_fixture.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
-#include "../gamedata/gamedata_support.h"
+#include "../gamedata_support.h"
 #include "gamedata/world/farm_data.h"
 
 namespace field_placement_test {

@@ -14,7 +14,7 @@
 #include "field/spots/qm_field_action_ctrl.h"
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "gamedata/items/item_data.h"
-#include "../gamedata/gamedata_support.h"
+#include "../gamedata_support.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 

@@ -5,7 +5,7 @@
 
 #include "field/qm_field_world_adapter.h"
 #include "field/placement/qm_room_edit_windows.h"
-#include "field_placement_fixture.h"
+#include "../field_placement_fixture.h"
 
 namespace field_placement_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "field_overlay/qm_plate_field.h"
 #include "field_overlay/qm_ui_field_balloon.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
-#include "field_placement_fixture.h"
+#include "../field_placement_fixture.h"
 #include "runtime/engine/transform.h"
 
 namespace field_placement_test {

@@ -25,7 +25,7 @@
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/time.h"
-#include "src/field/field_placement_fixture.h"
+#include "src/field_placement_fixture.h"
 
 namespace npc_test {
 

@@ -14,7 +14,7 @@
 #include "characters/actions/qm_spot_link.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "npc_fixture.h"
-#include "src/gamedata/gamedata_support.h"
+#include "src/gamedata_support.h"
 
 namespace npc_test {
 namespace {

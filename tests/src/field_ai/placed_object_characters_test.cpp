@@ -17,7 +17,7 @@
 #include "field/placement/qm_placement_object.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "gamedata/items/item_data.h"
-#include "src/characters/movement/character_field_fixture.h"
+#include "src/character_field_fixture.h"
 
 namespace placed_object_characters_test {
 namespace {

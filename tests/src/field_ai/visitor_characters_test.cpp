@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "../characters/movement/character_field_fixture.h"
+#include "../character_field_fixture.h"
 #include "characters/movement/qm_skel_anim_wander_info.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/game_feed_avatar.h"

@@ -4,7 +4,7 @@
 // closes on a second back key or its Cancel, and quits on its OK. Touches land where the widget
 // map says the buttons are.
 
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "runtime/engine/input/input.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../characters/movement/character_field_fixture.h"
+#include "../character_field_fixture.h"
 #include "build_paths.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/movement/qm_skel_anim_wander_info.h"

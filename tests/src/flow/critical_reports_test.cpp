@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../foundation/foundation_fixture.h"
+#include "../foundation_fixture.h"
 #include "engine_harness.h"
 #include "flow/managers/qm_aes_util.h"
 #include "flow/qm_global_game_status_mgr.h"

@@ -8,7 +8,7 @@
 #include "context/loading/cd_loading.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "foundation/util/qm_open_url_gate.h"
 #include "foundation/util/qm_util_friends.h"
 #include "runtime/engine/render/texture.h"

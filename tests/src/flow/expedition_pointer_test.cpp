@@ -11,7 +11,7 @@
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object_with_balloon.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/scene_queries.h"

@@ -8,7 +8,7 @@
 
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
 #include "ui_base/framework/qm_ui_window.h"
 

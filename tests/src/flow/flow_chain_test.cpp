@@ -11,7 +11,7 @@
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_resources_load_async.h"
 #include "flow/scenes/qm_start_base.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "runtime/base/hash.h"
 

@@ -1,7 +1,7 @@
 // The flow's system windows: the login window waiting for a touch on its guest button, the
 // home menu at play, made through the window manager.
 
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/render/camera.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine_log_capture.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 
 namespace {

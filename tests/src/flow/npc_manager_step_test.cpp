@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/qm_flow_play_start.h"
-#include "src/foundation/task_fixture.h"
+#include "src/task_fixture.h"
 
 namespace {
 

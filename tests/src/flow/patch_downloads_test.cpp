@@ -9,7 +9,7 @@
 #include <random>
 
 #include "engine_log_capture.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "platform/ov_www.h"
 #include "runtime/base/hash.h"

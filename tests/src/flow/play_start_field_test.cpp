@@ -11,7 +11,7 @@
 #include "context/user/cd_user.h"
 #include "field/camera/camera_ctrl.h"
 #include "field/grid/qm_field_tile_mgr.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/log.h"

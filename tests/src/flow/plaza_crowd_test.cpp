@@ -18,7 +18,7 @@
 #include "field/sample/qm_sample_space_fields.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field_flow_support.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"

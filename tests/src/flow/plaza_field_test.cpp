@@ -29,7 +29,7 @@
 #include "field/placement/qm_placement_object.h"
 #include "field/sample/qm_sample_space_fields.h"
 #include "field_flow_support.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"

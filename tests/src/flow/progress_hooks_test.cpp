@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../context/player_fixture.h"
+#include "../player_fixture.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/quest/cd_quest.h"
 #include "engine_harness.h"

@@ -19,7 +19,7 @@
 #include "field/placement/qm_placement_object.h"
 #include "field/sample/qm_sample_space_fields.h"
 #include "field_flow_support.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "runtime/desktop/screen_presenter.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/render/camera.h"

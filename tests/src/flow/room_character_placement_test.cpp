@@ -14,7 +14,7 @@
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/engine/assets/resources.h"
-#include "src/characters/movement/character_field_fixture.h"
+#include "src/character_field_fixture.h"
 
 namespace room_character_placement_test {
 namespace {

@@ -30,7 +30,7 @@
 #include "field/sample/qm_sample_space_fields.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field_flow_support.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "runtime/engine/game_object.h"

@@ -14,7 +14,7 @@
 #include "context/user/cd_user.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_flow_start_of_play.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "network/messages/shop_messages.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"

@@ -2,7 +2,7 @@
 // player's gold, hearts, cash and deco points, and they follow the wallet a reply brings (a shop
 // purchase), because the bar listens to the player's profile while it is shown.
 
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "requests/qm_request_shop.h"

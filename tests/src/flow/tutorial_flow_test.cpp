@@ -13,7 +13,7 @@
 #include "context/user/cd_user.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/grid/constants.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
 #include "tutorial/qm_tutorial_manager.h"

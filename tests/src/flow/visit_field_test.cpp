@@ -14,7 +14,7 @@
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field_flow_support.h"
-#include "flow_fixture.h"
+#include "../flow_fixture.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "foundation_fixture.h"
+#include "../foundation_fixture.h"
 #include "runtime/base/clock.h"
 
 namespace device_clock {

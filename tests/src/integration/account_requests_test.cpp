@@ -5,7 +5,7 @@
 #include "context/timer/cd_timer.h"
 #include "context/visit/cd_friend_home.h"
 #include "integration/zozaz_play_manager.h"
-#include "integration_fixture.h"
+#include "../integration_fixture.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"

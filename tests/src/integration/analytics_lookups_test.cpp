@@ -27,7 +27,7 @@
 #include "network/messages/home_records.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/shared_records.h"
-#include "src/gamedata/gamedata_support.h"
+#include "src/gamedata_support.h"
 
 using namespace Quenmar::GameData;
 using Zozaz = ZozazPlayManager;

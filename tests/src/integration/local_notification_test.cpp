@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../../temp_dir.h"
-#include "../gamedata/gamedata_support.h"
+#include "../gamedata_support.h"
 #include "context/option/cd_game_option.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/shop/cd_shop_npc.h"

@@ -12,7 +12,7 @@
 #include "integration/qm_tollo_friend_info.h"
 #include "gamedata/items/item_data.h"
 #include "integration/zozaz_play_manager.h"
-#include "integration_fixture.h"
+#include "../integration_fixture.h"
 #include "runtime/engine/assets/resources.h"
 #include "platform/ov_infodesk.h"
 #include "platform/ov_secret_store.h"

@@ -1,7 +1,7 @@
 // The network manager's web sends, the sign-in's wait for the SDKs, and the platform start's
 // removal of the splash screen.
 
-#include "integration_fixture.h"
+#include "../integration_fixture.h"
 #include "integration/qm_platform_scene.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "context/expedition/cd_voyage.h"
 #include "context/mission/cd_daily_mission.h"
 #include "context/progress/cd_progress.h"
-#include "integration_fixture.h"
+#include "../integration_fixture.h"
 #include "network/messages/shared_records.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Sign-in through the back-end stand-in and the game-server connect against the loopback server.
 
-#include "integration_fixture.h"
+#include "../integration_fixture.h"
 #include "network/messages/push_messages.h"
 #include "platform/ov_session.h"
 #include "runtime/base/file_io.h"

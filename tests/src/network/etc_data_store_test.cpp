@@ -6,7 +6,7 @@
 
 #include "network/messages/account_messages.h"
 #include "network/qm_network_etc_data.h"
-#include "network_loopback_fixture.h"
+#include "../network_loopback_fixture.h"
 #include "runtime/engine/preferences.h"
 
 namespace {

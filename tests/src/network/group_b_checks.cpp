@@ -10,7 +10,7 @@
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/protocol_types.h"
 #include "platform/ov_value.h"
-#include "round_trip_check.h"
+#include "../round_trip_check.h"
 
 namespace group_b {
 

@@ -5,7 +5,7 @@
 
 #include "network/qm_request_etc_data.h"
 #include "network/qm_server_constants.h"
-#include "network_loopback_fixture.h"
+#include "../network_loopback_fixture.h"
 #include "runtime/engine/game_object.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "network/qm_net_orvik_msg_post.h"
-#include "network_loopback_fixture.h"
+#include "../network_loopback_fixture.h"
 
 namespace {
 

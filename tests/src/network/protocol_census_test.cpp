@@ -21,7 +21,7 @@
 #include "build_paths.h"
 #include "group_b_checks.h"
 #include "protocol_census.h"
-#include "round_trip_check.h"
+#include "../round_trip_check.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/members.h"
 

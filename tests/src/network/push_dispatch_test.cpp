@@ -14,7 +14,7 @@
 #include "network/messages/social_records.h"
 #include "network/qm_game_server_message.h"
 #include "network/qm_online_push.h"
-#include "network_loopback_fixture.h"
+#include "../network_loopback_fixture.h"
 #include "platform/ov_system.h"
 #include "runtime/engine/application.h"
 

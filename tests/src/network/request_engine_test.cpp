@@ -13,7 +13,7 @@
 #include "network/messages/social_records.h"
 #include "engine_log_capture.h"
 #include "network/qm_command_function.h"
-#include "network_loopback_fixture.h"
+#include "../network_loopback_fixture.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 

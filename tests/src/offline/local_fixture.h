@@ -12,7 +12,7 @@
 #include "offline/qm_local_user_store.h"
 #include "offline/qm_net_function_local.h"
 #include "runtime/base/clock.h"
-#include "src/context/player_fixture.h"
+#include "src/player_fixture.h"
 
 namespace offline_test {
 

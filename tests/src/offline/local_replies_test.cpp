@@ -20,7 +20,7 @@
 #include "offline/qm_local_social_messages.h"
 #include "offline/qm_local_voyage_messages.h"
 #include "runtime/base/members.h"
-#include "src/network/round_trip_check.h"
+#include "src/round_trip_check.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "offline/qm_local_requests.h"
 #include "offline/qm_local_user_store.h"
 #include "offline/qm_net_function_local.h"
-#include "src/flow/flow_fixture.h"
+#include "src/flow_fixture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
+#include "../log_capture.h"
 #include "platform/ov_host.h"
 #include "platform/ov_json.h"
 #include "platform/ov_session.h"
-#include "platform_loopback_fixture.h"
+#include "../platform_loopback_fixture.h"
 #include "runtime/sdk/permission_helper.h"
 
 namespace {

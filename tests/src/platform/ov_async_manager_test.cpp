@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../../engine_harness.h"
-#include "log_capture.h"
+#include "../log_capture.h"
 #include "platform/ov_async_manager.h"
 #include "platform/ov_core.h"
 #include "runtime/engine/thread_pool.h"

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "../../temp_dir.h"
-#include "log_capture.h"
+#include "../log_capture.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_secret_store.h"
 #include "runtime/base/clock.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../temp_dir.h"
-#include "log_capture.h"
+#include "../log_capture.h"
 #include "runtime/base/base64.h"
 #include "runtime/base/file_io.h"
 

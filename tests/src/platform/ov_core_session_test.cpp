@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
-#include "log_capture.h"
-#include "platform_loopback_fixture.h"
+#include "../log_capture.h"
+#include "../platform_loopback_fixture.h"
 #include "platform/ov_auth.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_host.h"

@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "../../engine_harness.h"
-#include "http_loopback_server.h"
-#include "log_capture.h"
+#include "../http_loopback_server.h"
+#include "../log_capture.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_platform_requests.h"
 #include "runtime/engine/component.h"

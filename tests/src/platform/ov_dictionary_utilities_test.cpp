@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "log_capture.h"
+#include "../log_capture.h"
 #include "platform/ov_json.h"
 #include "runtime/base/members.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../engine_harness.h"
-#include "log_capture.h"
+#include "../log_capture.h"
 #include "platform/ov_core.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/scene_manager.h"

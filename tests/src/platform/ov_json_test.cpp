@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "log_capture.h"
+#include "../log_capture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "log_capture.h"
+#include "../log_capture.h"
 #include "platform/ov_message.h"
 #include "platform_operations_fixture.h"
 

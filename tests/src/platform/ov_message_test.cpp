@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
+#include "../log_capture.h"
 #include "platform/ov_json.h"
 
 namespace {

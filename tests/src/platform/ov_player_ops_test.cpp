@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
+#include "../log_capture.h"
 #include "platform/ov_log_bucket.h"
 #include "platform/ov_player.h"
 #include "platform_operations_fixture.h"

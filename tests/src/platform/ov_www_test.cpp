@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "../../engine_harness.h"
-#include "http_loopback_server.h"
-#include "www_exchange_support.h"
-#include "log_capture.h"
+#include "../http_loopback_server.h"
+#include "../www_exchange_support.h"
+#include "../log_capture.h"
 #include "platform/ov_configuration.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"

@@ -12,7 +12,7 @@
 
 #include "platform/ov_core.h"
 #include "platform/ov_json.h"
-#include "platform_loopback_fixture.h"
+#include "../platform_loopback_fixture.h"
 #include "runtime/base/clock.h"
 
 // One operation that must be refused before anything is sent.

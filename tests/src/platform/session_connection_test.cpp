@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "../../../tools/loopback_platform_server/loopback_server.h"
-#include "log_capture.h"
+#include "../log_capture.h"
 #include "platform/ov_json.h"
 #include "platform/ov_session_connection.h"
 #include "runtime/base/random.h"

@@ -16,7 +16,7 @@
 #include "context/field/qm_field_world.h"
 #include "requests/qm_request_avatar.h"
 #include "scripted_uris.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

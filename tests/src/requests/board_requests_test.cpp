@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "context/field/qm_field_balloons.h"
 #include "context/level/cd_level_info.h"
 #include "context/social/cd_friend.h"

@@ -7,7 +7,7 @@
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_util_crash.h"
 #include "platform/ov_json.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 void RecordingVisitLoading::LoadVisitedHome(const VisitToOtherHomeRes&, const std::shared_ptr<CDField>& field,
                                             int32_t option, bool openGuestBook) {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "network/messages/shared_records.h"
 #include "requests/qm_request_benefits.h"
 #include "context/trade/cd_request.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "gamedata/pets_shops/mail_box_enums.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/quest_messages.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "context/shop/cd_shop.h"
 #include "requests/qm_deep_link_url.h"
 

@@ -1,7 +1,7 @@
 // The game options stored on the server: the local options' JSON as the GameOption record
 // under "Json", with its packet-wait key let go.
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "context/option/cd_game_option.h"
 #include "requests/qm_request_etc_cleanup.h"
 

@@ -3,7 +3,7 @@
 // rare results first and applied to the player at once, what the rewards added to the wallet
 // kept in the exchange context, which tells its listeners, and a refused exchange leaving the choice and no lock.
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "context/exchange/cd_exchange_item.h"
 #include "context/inventory/cd_inventory.h"
 #include "requests/qm_request_exchange.h"

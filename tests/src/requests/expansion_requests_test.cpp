@@ -17,11 +17,11 @@
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_popup_extend.h"
-#include "../gamedata/gamedata_support.h"
+#include "../gamedata_support.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "requests/qm_request_expansion.h"
 #include "scripted_uris.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

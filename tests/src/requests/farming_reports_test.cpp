@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "network/messages/home_records.h"
 
 class FarmingReportsTest : public CommerceRequestsTest {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../gamedata/gamedata_support.h"
+#include "../gamedata_support.h"
 #include "context/home/cd_farming_drag.h"
 #include "context/context_neighbours.h"
 #include "context/edit/cd_edit_mode.h"
@@ -29,7 +29,7 @@
 #include "requests/qm_request_harvest.h"
 #include "requests/qm_tutorial_farming.h"
 #include "runtime/engine/game_object.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../gamedata/gamedata_support.h"
+#include "../gamedata_support.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
@@ -18,7 +18,7 @@
 #include "gamedata/tables/dbc_table_list.h"
 #include "network/messages/field_messages.h"
 #include "requests/qm_request_food_password.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "context/home/cd_field_object.h"
 #include "requests/qm_request_food.h"
 #include "runtime/engine/game_object.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

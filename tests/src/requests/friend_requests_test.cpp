@@ -3,7 +3,7 @@
 #include "context/social/cd_friend_add.h"
 #include "requests/qm_request_friends.h"
 #include "runtime/ui/text/markup.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 constexpr const char* kPromotion = "dovrel_game://v1/promotion/getInviteFriendPromotion";

@@ -1,7 +1,7 @@
 // The gift setting: the option is sent (Deny as -1) and kept on success; a refused change puts
 // the profile's value and the option back.
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "context/option/cd_game_option.h"
 #include "requests/qm_request_benefits.h"
 

@@ -12,7 +12,7 @@
 #include "context/social/cd_profile_greeting.h"
 #include "requests/qm_request_greeting.h"
 #include "scripted_uris.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 class GreetingRequestsTest : public SocialRequestsTest {
  protected:

@@ -6,7 +6,7 @@
 #include "context/social/cd_guest_book.h"
 #include "network/messages/guestbook_messages.h"
 #include "requests/qm_request_guest_book.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "network/messages/guild_board_messages.h"
 #include "requests/qm_request_guild_board.h"
 #include "requests/qm_timeline_mgr.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "network/messages/shared_records.h"
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_guild_management.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

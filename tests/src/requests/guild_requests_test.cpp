@@ -5,7 +5,7 @@
 #include "flow/wiring/qm_client_wiring.h"
 #include "network/messages/guild_messages.h"
 #include "requests/qm_request_guild.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

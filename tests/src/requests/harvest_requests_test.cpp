@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "../gamedata/gamedata_support.h"
+#include "../gamedata_support.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field.h"
@@ -22,7 +22,7 @@
 #include "requests/qm_request_farming.h"
 #include "requests/qm_request_harvest.h"
 #include "runtime/engine/game_object.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "requests/qm_request_heart.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/sdk/player_analytics.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

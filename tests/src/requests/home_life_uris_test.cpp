@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../gamedata/gamedata_support.h"
+#include "../gamedata_support.h"
 #include "context/character/cd_avatar.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
@@ -38,7 +38,7 @@
 #include "requests/qm_request_reserved_farming.h"
 #include "requests/qm_request_room.h"
 #include "scripted_uris.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "foundation/util/qm_util_friends.h"
 #include "foundation/util/qm_util_resources.h"
 #include "requests/qm_aws_mgr.h"

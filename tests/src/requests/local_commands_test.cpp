@@ -30,7 +30,7 @@
 #include "requests/qm_request_farm_local_commands.h"
 #include "requests/qm_request_local_commands.h"
 #include "requests/qm_request_social_frame.h"
-#include "src/context/player_fixture.h"
+#include "src/player_fixture.h"
 
 namespace {
 

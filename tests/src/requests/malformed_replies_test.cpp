@@ -5,7 +5,7 @@
 #include "network/qm_command_function.h"
 #include "requests/qm_request_by_name.h"
 #include "runtime/base/members.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

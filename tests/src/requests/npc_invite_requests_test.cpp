@@ -15,7 +15,7 @@
 #include "requests/qm_request_npc_invite.h"
 #include "requests/qm_request_plates.h"
 #include "scripted_uris.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

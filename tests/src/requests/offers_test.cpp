@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "flow/qm_flow_ports.h"
 #include "requests/qm_message_controller.h"
 #include "requests/zozaz_play_offers.h"

@@ -4,7 +4,7 @@
 
 #include "context/inventory/cd_perfume.h"
 #include "requests/qm_request_perfume.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 constexpr const char* kExpired = "dovrel_game://v1/item/display/buffExpired";

@@ -18,7 +18,7 @@
 #include "requests/qm_request_pet.h"
 #include "requests/qm_request_pet_care.h"
 #include "scripted_uris.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../gamedata/gamedata_support.h"
+#include "../gamedata_support.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
 #include "gamedata/framework/dbc_column.h"
@@ -16,7 +16,7 @@
 #include "network/messages/home_records.h"
 #include "network/messages/pet_messages.h"
 #include "requests/qm_request_pet_feeding.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "context/pet/cd_pet_house.h"
 #include "network/messages/home_records.h"
 #include "requests/qm_request_pet.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 struct RecordingPets : IQmPetField {

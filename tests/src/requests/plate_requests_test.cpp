@@ -18,7 +18,7 @@
 #include "requests/qm_request_plates.h"
 #include "runtime/engine/game_object.h"
 #include "scripted_uris.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "context/option/cd_game_option.h"
 #include "context/shop/cd_shop.h"
 #include "network/messages/shop_messages.h"

@@ -5,7 +5,7 @@
 #include "context/social/cd_popup_profile.h"
 #include "foundation/util/qm_util_friends.h"
 #include "requests/qm_request_profile_images.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

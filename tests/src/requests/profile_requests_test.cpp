@@ -4,7 +4,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/profile/cd_profile.h"
 #include "requests/qm_request_profile.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 constexpr const char* kInfo = "dovrel_game://v1/social/getFriendInfo";

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
 #include "context/shop/cd_lucky_box.h"

@@ -3,7 +3,7 @@
 
 #include "context/level/cd_level_info.h"
 #include "requests/qm_request_by_name.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 class RequestByNameTest : public SocialRequestsTest {};
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "../gamedata/gamedata_support.h"
+#include "../gamedata_support.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
@@ -29,7 +29,7 @@
 #include "requests/qm_request_reserved_farming.h"
 #include "runtime/engine/game_object.h"
 #include "shown_windows_presenter.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

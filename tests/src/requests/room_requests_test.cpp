@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "../gamedata/gamedata_support.h"
+#include "../gamedata_support.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_home.h"
@@ -26,7 +26,7 @@
 #include "requests/qm_request_food_password.h"
 #include "requests/qm_request_room.h"
 #include "scripted_uris.h"
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_npc.h"
 #include "foundation/util/qm_util_time.h"

@@ -10,8 +10,8 @@
 #include "network/messages/social_messages.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_timeline_mgr.h"
-#include "social_requests_fixture.h"
-#include "timeline_windows_fake.h"
+#include "../social_requests_fixture.h"
+#include "../timeline_windows_fake.h"
 
 class TimelineRequestsTest : public SocialRequestsTest {
  protected:

@@ -6,7 +6,7 @@
 #include "network/messages/social_records.h"
 #include "requests/qm_timeline_mgr.h"
 #include "runtime/base/global_reset.h"
-#include "timeline_windows_fake.h"
+#include "../timeline_windows_fake.h"
 
 namespace {
 

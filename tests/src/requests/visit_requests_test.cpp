@@ -32,7 +32,7 @@
 #include "runtime/base/file_io.h"
 
 #include <set>
-#include "social_requests_fixture.h"
+#include "../social_requests_fixture.h"
 
 namespace {
 constexpr const char* kVisit = "dovrel_game://v1/social/visit";

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../gamedata/gamedata_support.h"
-#include "../requests/social_requests_fixture.h"
+#include "../gamedata_support.h"
+#include "../social_requests_fixture.h"
 #include "context/chat/qm_shared_spaces.h"
 #include "context/guild/cd_guild.h"
 #include "context/home/cd_field_object.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <memory>
 
-#include "../characters/movement/character_field_fixture.h"
+#include "../character_field_fixture.h"
 #include "build_paths.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/titles/qm_character_titles.h"

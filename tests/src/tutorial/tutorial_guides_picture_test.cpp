@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "../ui/framework_fixture.h"
-#include "../ui/windows/windows_pictures.h"
+#include "../framework_fixture.h"
+#include "../windows_pictures.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "foundation/task/qm_task_utils.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../ui/framework_fixture.h"
+#include "../framework_fixture.h"
 #include "context/quest/cd_tutorial.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/engine/math/quaternion.h"

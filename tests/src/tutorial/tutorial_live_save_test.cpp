@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "../requests/commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "context/quest/cd_tutorial.h"
 #include "requests/qm_request_mission.h"
 #include "tutorial/qm_task_tutorial_step.h"

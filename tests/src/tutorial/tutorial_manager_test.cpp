@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../context/player_fixture.h"
+#include "../player_fixture.h"
 #include "context/quest/cd_tutorial.h"
 #include "engine_harness.h"
 #include "field/camera/qm_input_manager.h"

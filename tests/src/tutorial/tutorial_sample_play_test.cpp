@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../requests/commerce_requests_fixture.h"
+#include "../commerce_requests_fixture.h"
 #include "build_paths.h"
 #include "context/quest/cd_tutorial.h"
 #include "field/grid/constants.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../characters/movement/character_field_fixture.h"
+#include "../character_field_fixture.h"
 #include "context/home/cd_field_object.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_path_finder.h"

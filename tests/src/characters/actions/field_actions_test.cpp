@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../movement/character_field_fixture.h"
+#include "../../character_field_fixture.h"
 #include "characters/actions/qm_action_spot.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/actions/qm_farming_link.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "../movement/character_field_fixture.h"
+#include "../../character_field_fixture.h"
 #include "characters/actions/qm_action_spot.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/actions/qm_spot_link.h"

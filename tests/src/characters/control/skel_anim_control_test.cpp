@@ -27,7 +27,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/sprites/collection_asset.h"
-#include "src/gamedata/gamedata_support.h"
+#include "src/gamedata_support.h"
 
 namespace skel_anim_control_test {
 namespace {

@@ -39,7 +39,7 @@
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/screen.h"
 #include "runtime/sprites/collection_asset.h"
-#include "src/gamedata/gamedata_support.h"
+#include "src/gamedata_support.h"
 
 namespace skel_anim_look_test {
 namespace {

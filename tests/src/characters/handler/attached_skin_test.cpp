@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/characters/movement/character_field_fixture.h"
+#include "src/character_field_fixture.h"
 
 namespace attached_skin_test {
 namespace {

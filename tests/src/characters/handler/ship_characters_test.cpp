@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "../movement/character_field_fixture.h"
+#include "../../character_field_fixture.h"
 #include "characters/handler/qm_ship_characters.h"
 #include "context/character/cd_char.h"
 #include "runtime/engine/transform.h"

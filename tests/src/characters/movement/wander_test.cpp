@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "character_field_fixture.h"
+#include "../../character_field_fixture.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/movement/qm_skel_anim_wander_info.h"
 #include "field/grid/qm_field_area.h"

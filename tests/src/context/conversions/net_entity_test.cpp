@@ -17,7 +17,7 @@
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
-#include "src/context/player_fixture.h"
+#include "src/player_fixture.h"
 
 namespace {
 

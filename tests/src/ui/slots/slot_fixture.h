@@ -21,7 +21,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
-#include "src/ui_base/kit/displays_fixture.h"
+#include "src/displays_fixture.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
 namespace slots_test {

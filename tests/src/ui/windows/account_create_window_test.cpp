@@ -2,7 +2,7 @@
 // rules and then by the loopback server, refused and then accepted; the tree and the avatar's
 // turning.
 
-#include "../../integration/integration_fixture.h"
+#include "../../integration_fixture.h"
 #include "runtime/sdk/touch_keyboard.h"
 #include "context/character/cd_account_create.h"
 #include "runtime/ui/controls/ui_input.h"

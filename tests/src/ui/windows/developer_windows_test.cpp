@@ -21,7 +21,7 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "ui_base/kit/qm_ui_small_widgets.h"
 #include "ui/windows/qm_ui_window_developer.h"
-#include "windows_pictures.h"
+#include "../../windows_pictures.h"
 #include "windows_stage.h"
 
 namespace {

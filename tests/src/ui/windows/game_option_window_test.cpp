@@ -1,7 +1,7 @@
 // The settings window under its mode: switches tapped, their effects, the gift policy, the
 // texture question declined, and the options saved to the options file.
 
-#include "../framework_fixture.h"
+#include "../../framework_fixture.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"

@@ -1,7 +1,7 @@
 // The game's loading window under the common UI's loading screen: the bound progress, tip and
 // version texts, the picture rotation, and a picture of the screen.
 
-#include "../framework_fixture.h"
+#include "../../framework_fixture.h"
 #include "foundation/task/qm_task_steps.h"
 #include "network/messages/login_messages.h"
 #include "runtime/ui/widgets/ui_label.h"
@@ -10,7 +10,7 @@
 #include "context/loading/cd_loading.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/windows/qm_ui_window_loading_main.h"
-#include "windows_pictures.h"
+#include "../../windows_pictures.h"
 
 namespace framework_test {
 namespace {

@@ -1,7 +1,7 @@
 // The login window against the loopback server: its sub-states follow the platform manager's
 // sign-in steps, and its buttons hand each choice to the platform layer.
 
-#include "../../integration/integration_fixture.h"
+#include "../../integration_fixture.h"
 #include "runtime/sdk/external_sign_in.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "ui_base/shared/qm_ui_sub_state.h"

@@ -1,7 +1,7 @@
 // The home menu shown by the home's mode through its getter: the guild button's rules and
 // messages, the NPC shop's zone gate, the field touches, and a picture.
 
-#include "../framework_fixture.h"
+#include "../../framework_fixture.h"
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/home/cd_field.h"
@@ -16,7 +16,7 @@
 #include "network/messages/shared_records.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
-#include "windows_pictures.h"
+#include "../../windows_pictures.h"
 
 namespace framework_test {
 namespace {

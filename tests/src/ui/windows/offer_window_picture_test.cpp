@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "../framework_fixture.h"
+#include "../../framework_fixture.h"
 #include "build_paths.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/render/camera.h"
@@ -16,7 +16,7 @@
 #include "context/user/cd_user.h"
 #include "requests/zozaz_play_offers.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
-#include "windows_pictures.h"
+#include "../../windows_pictures.h"
 
 namespace framework_test {
 namespace {

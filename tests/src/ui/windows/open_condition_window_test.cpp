@@ -1,7 +1,7 @@
 // The open-condition pop-up: which of its four layouts opens by the tapped place, and no
 // pop-up for a tooltip kind the table does not know.
 
-#include "../framework_fixture.h"
+#include "../../framework_fixture.h"
 #include "runtime/engine/transform.h"
 #include "context/condition/context_utills.h"
 #include "ui/windows/qm_ui_window_open_condition.h"

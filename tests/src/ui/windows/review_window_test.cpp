@@ -1,7 +1,7 @@
 // The review, credits and permission windows: stars from the slider, the two links through the
 // open-URL gate, the prompt's counter, the credits' version line.
 
-#include "../framework_fixture.h"
+#include "../../framework_fixture.h"
 #include "platform/ov_json.h"
 #include "platform/ov_infodesk.h"
 #include "runtime/engine/application.h"

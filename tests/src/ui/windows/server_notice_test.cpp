@@ -1,13 +1,13 @@
 // A server notice reaches the common UI's notice bar: the simple-notice reply's immediate or
 // scheduled notice scrolls across the screen (a picture of it on request).
 
-#include "../framework_fixture.h"
+#include "../../framework_fixture.h"
 #include "network/messages/login_messages.h"
 #include "flow/managers/qm_aes_util.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "ui/windows/qm_ui_window_notice_bar.h"
-#include "windows_pictures.h"
+#include "../../windows_pictures.h"
 
 namespace framework_test {
 namespace {

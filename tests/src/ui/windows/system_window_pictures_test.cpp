@@ -9,7 +9,7 @@
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/windows/qm_ui_window_account_create.h"
 #include "ui/windows/qm_ui_window_login_main.h"
-#include "windows_pictures.h"
+#include "../../windows_pictures.h"
 #include "windows_stage.h"
 
 namespace windows_test {

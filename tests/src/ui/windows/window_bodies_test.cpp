@@ -49,7 +49,7 @@
 #include "ui/windows/qm_ui_window_loading_main.h"
 #include "ui/windows/qm_ui_window_prologue.h"
 #include "context/loading/cd_loading.h"
-#include "windows_pictures.h"
+#include "../../windows_pictures.h"
 #include "windows_stage.h"
 
 namespace windows_test {

@@ -13,7 +13,7 @@
 #include "field/grid/constants.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/farm_data.h"
-#include "src/context_util/util_support.h"
+#include "src/util_support.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/activity/qm_ui_layout_farming_slot.h"
 #include "ui/slots/activity/qm_farming_row_tips.h"

@@ -18,7 +18,7 @@
 #include "gamedata/world/request_data.h"
 #include "network/messages/shared_records.h"
 #include "printed_text.h"
-#include "src/context_util/util_support.h"
+#include "src/util_support.h"
 #include "ui/slots/activity/qm_ui_layout_request_friend_slot.h"
 #include "ui/slots/activity/qm_ui_layout_request_npc_slot.h"
 #include "ui/slots/activity/qm_ui_layout_request_select_item_slot.h"

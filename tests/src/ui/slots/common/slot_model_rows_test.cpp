@@ -32,7 +32,7 @@
 #include "skeletal/skeleton/skeleton_data_asset.h"
 #include "skeletal/skeleton/skeleton_json.h"
 #include "gamedata/items/animation_tables.h"
-#include "src/characters/movement/character_field_fixture.h"
+#include "src/character_field_fixture.h"
 #include "context/character/cd_avatar.h"
 #include "context/pet/cd_pet.h"
 #include "characters/handler/qm_character_bodies.h"

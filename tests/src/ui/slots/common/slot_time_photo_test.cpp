@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "src/foundation/foundation_fixture.h"
+#include "src/foundation_fixture.h"
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"

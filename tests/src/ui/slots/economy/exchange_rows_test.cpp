@@ -14,7 +14,7 @@
 #include "economy_rows_fixture.h"
 #include "gamedata/items/reform_exchange_tables.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/context_util/util_support.h"
+#include "src/util_support.h"
 #include "ui/slots/economy/qm_ui_layout_exchange_slots.h"
 
 namespace slots_test {

@@ -17,7 +17,7 @@
 #include "economy_rows_fixture.h"
 #include "gamedata/pets_shops/market_expand_data.h"
 #include "network/messages/shared_records.h"
-#include "src/context_util/util_support.h"
+#include "src/util_support.h"
 #include "ui/slots/economy/qm_ui_layout_market_friend_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"

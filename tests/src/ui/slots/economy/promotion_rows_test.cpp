@@ -15,7 +15,7 @@
 #include "runtime/base/clock.h"
 #include "runtime/engine/application.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/context_util/util_support.h"
+#include "src/util_support.h"
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui/slots/economy/qm_ui_layout_cash_promotion.h"
 #include "ui/slots/economy/qm_ui_layout_welcome_event_promotion_slot.h"

@@ -8,7 +8,7 @@
 
 #include "gamedata/tables/ref_message_box.h"
 #include "runtime/engine/game_object.h"
-#include "src/requests/commerce_requests_fixture.h"
+#include "src/commerce_requests_fixture.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/economy/qm_ui_layout_shop_cash_slot.h"

@@ -17,7 +17,7 @@
 #include "gamedata/tables/ref_message_box.h"
 #include "network/messages/shared_records.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
-#include "src/context_util/util_support.h"
+#include "src/util_support.h"
 #include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"

@@ -25,7 +25,7 @@
 #include "ui/slots/ports/qm_slot_buy_condition_port.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
-#include "src/context_util/util_support.h"
+#include "src/util_support.h"
 
 namespace slots_test {
 namespace {

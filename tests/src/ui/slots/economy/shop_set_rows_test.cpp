@@ -18,7 +18,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/context_util/util_support.h"
+#include "src/util_support.h"
 #include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"

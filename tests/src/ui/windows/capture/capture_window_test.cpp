@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "field/camera/camera_ctrl.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"

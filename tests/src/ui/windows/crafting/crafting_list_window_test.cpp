@@ -3,8 +3,8 @@
 // field's characters hidden while the list is up and back after it, the ground touch, the
 // selection, a guide indicator, the camera's corners and the row tap into the make window.
 
-#include "../item/item_info_fixture.h"
-#include "../windows_pictures.h"
+#include "../item_info_fixture.h"
+#include "../../../windows_pictures.h"
 
 #include <array>
 #include <cmath>

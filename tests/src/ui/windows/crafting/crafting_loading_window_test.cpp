@@ -2,7 +2,7 @@
 // holds at 100 % with the wait key raised until the answer, ends at once on a failed answer
 // (key lowered, mode ended), and counts taps only while crafting.
 
-#include "../item/item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "context/crafting/cd_crafting_result.h"

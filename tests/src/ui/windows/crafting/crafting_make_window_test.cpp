@@ -2,8 +2,8 @@
 // craft (materials, cash question, gold without one), a craft whose answer brings nothing ending
 // the loading bar with no wait key or mode left, and a kept answer applied once the bar is done.
 
-#include "../item/item_info_fixture.h"
-#include "../windows_pictures.h"
+#include "../item_info_fixture.h"
+#include "../../../windows_pictures.h"
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/qm_network.h"

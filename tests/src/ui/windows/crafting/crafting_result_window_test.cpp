@@ -3,7 +3,7 @@
 // to a queued level-up, a reform closes back to the crafting list, sharing sends the rare
 // extras as crafting contents, and hiding flies the yield to the HUD.
 
-#include "../item/item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // cut back when a new sub-recipe joins, an unrelated recipe starting afresh without a target,
 // only the top mode setting one, the walk back after a craft and the step moves at the ends.
 
-#include "../item/item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include "context/crafting/cd_crafting_make.h"
 #include "context/itemslot/cd_crafting_detail_slot.h"

@@ -3,7 +3,7 @@
 // coming back, the count a crafting chain asks of the window, the start and completion answers,
 // and the result listing the recipes the new grade opens.
 
-#include "../item/item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include "context/crafting/cd_item_upgrade.h"
 #include "context/home/cd_field.h"

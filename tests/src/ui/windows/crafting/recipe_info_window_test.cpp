@@ -1,7 +1,7 @@
 // The recipe item's popup: refused without its recipe or product, crafting from the recipe
 // refused in a room, and selling through the item info window's stack.
 
-#include "../item/item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include "context/crafting/cd_recipe_info.h"
 #include "context/inventory/cd_popup_extend.h"

@@ -2,7 +2,7 @@
 // price type (cash by its own question), an answer that brings nothing ending the loading bar,
 // and the slot moving on to the grade after the one made, when that grade has a row.
 
-#include "../item/item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/qm_network.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/shared_records.h"
 #include "runtime/ui/render/ui_renderer.h"

@@ -2,7 +2,7 @@
 // first, a potion's plain colours cycling on the try-on item, a multi-colour potion without a
 // cycle, and the setting check's two ways of refusing.
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "dress_room_fixture.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "context/character/cd_dye.h"

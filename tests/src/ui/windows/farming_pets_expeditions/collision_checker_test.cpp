@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "../../../gamedata/gamedata_support.h"
+#include "../../../gamedata_support.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
 #include "engine_harness.h"

@@ -30,7 +30,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "ui/windows/item/qm_ui_window_treasure_box.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 
 namespace farming_windows_test {
 namespace {

@@ -27,7 +27,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_result.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 
 namespace farming_windows_test {
 namespace {

@@ -23,7 +23,7 @@
 #include "ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 
 namespace farming_windows_test {
 namespace {

@@ -20,7 +20,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 
 namespace farming_windows_test {
 namespace {

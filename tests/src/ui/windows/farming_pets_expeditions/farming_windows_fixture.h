@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"

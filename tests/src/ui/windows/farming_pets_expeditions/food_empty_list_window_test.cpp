@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "farming_windows_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "network/messages/field_messages.h"
 #include "network/qm_server_constants.h"

@@ -30,7 +30,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "runtime/ui/render/ui_renderer.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 
 namespace farming_windows_test {
 namespace {

@@ -23,7 +23,7 @@
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/qm_item_info_answers.h"
 #include "runtime/ui/render/ui_renderer.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 
 namespace farming_windows_test {
 namespace {

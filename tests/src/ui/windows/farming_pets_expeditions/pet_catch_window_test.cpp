@@ -28,7 +28,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 #include "context/pet/cd_pet_evolution.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 
 namespace farming_windows_test {
 namespace {

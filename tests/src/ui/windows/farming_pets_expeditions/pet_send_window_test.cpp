@@ -17,7 +17,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
 #include "context/pet/cd_pet_evolution.h"
 #include "runtime/ui/render/ui_renderer.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 
 namespace farming_windows_test {
 namespace {

@@ -39,7 +39,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_progress.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 
 namespace farming_windows_test {
 namespace {

@@ -14,7 +14,7 @@
 #include "gamedata/items/book_tables.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
-#include "src/context/player_fixture.h"
+#include "src/player_fixture.h"
 #include "ui/windows/guidebook/book_keyword_local_info.h"
 #include "ui/slots/activity/cd_guide_book_data.h"
 #include "temp_dir.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"
 #include "context/menu/cd_main_menu.h"

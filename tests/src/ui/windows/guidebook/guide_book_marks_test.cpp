@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../../../gamedata/gamedata_support.h"
-#include "../../../network/network_loopback_fixture.h"
+#include "../../../gamedata_support.h"
+#include "../../../network_loopback_fixture.h"
 #include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"
 #include "context/user/cd_user.h"

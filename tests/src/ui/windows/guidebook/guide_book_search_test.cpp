@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "context/client_data.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/trade/qm_trade_local_files.h"

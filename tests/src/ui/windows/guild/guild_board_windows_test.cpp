@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../../../gamedata/gamedata_support.h"
-#include "../../../requests/social_requests_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../gamedata_support.h"
+#include "../../../social_requests_fixture.h"
+#include "../../../windows_pictures.h"
 #include "../windows_stage.h"
 #include "build_paths.h"
 #include "context/social/cd_friend.h"

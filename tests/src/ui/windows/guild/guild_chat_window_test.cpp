@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../social/social_windows_fixture.h"
-#include "../windows_pictures.h"
+#include "../social_windows_fixture.h"
+#include "../../../windows_pictures.h"
 #include "context/guild/cd_guild_chat.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/util/crash_log.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../gamedata/gamedata_support.h"
-#include "../../../requests/social_requests_fixture.h"
+#include "../../../gamedata_support.h"
+#include "../../../social_requests_fixture.h"
 #include "../windows_stage.h"
 #include "context/exchange/cd_exchange_item.h"
 #include "context/inventory/cd_inventory.h"

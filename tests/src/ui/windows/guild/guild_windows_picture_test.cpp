@@ -2,8 +2,8 @@
 // with a market card, made by the window manager from their templates and drawn by the
 // software renderer.
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "context/client_data.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/level/cd_level_info.h"

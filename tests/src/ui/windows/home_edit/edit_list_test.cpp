@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "../windows_stage.h"
 #include "field/grid/constants.h"
 #include "home_edit_fixture.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../../../context/home_world_fake.h"
-#include "../../../gamedata/gamedata_support.h"
+#include "../../../home_world_fake.h"
+#include "../../../gamedata_support.h"
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field.h"

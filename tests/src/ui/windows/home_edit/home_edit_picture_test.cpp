@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "../windows_stage.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "foundation/util/qm_game_layers.h"

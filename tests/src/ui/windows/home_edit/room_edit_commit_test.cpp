@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../integration/integration_fixture.h"
+#include "../../../integration_fixture.h"
 #include "gamedata/access/qm_game_data_mgr.h"
 #include "home_edit_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "../windows_stage.h"
 #include "build_paths.h"
 #include "context/home/cd_room_info.h"

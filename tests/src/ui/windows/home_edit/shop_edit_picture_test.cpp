@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "../windows_stage.h"
 #include "context/edit/cd_shop_edit_bottom.h"
 #include "field/placement/qm_placed_block_body.h"

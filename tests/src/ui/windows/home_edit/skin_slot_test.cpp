@@ -9,7 +9,7 @@
 #include "field/grid/qm_field_zone.h"
 #include "field/qm_field_world_adapter.h"
 #include "field/placement/qm_field_skin_slot.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "../windows_stage.h"
 #include "foundation/util/qm_game_layers.h"
 #include "home_edit_fixture.h"

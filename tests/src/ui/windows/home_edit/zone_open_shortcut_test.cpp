@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "engine_harness.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"

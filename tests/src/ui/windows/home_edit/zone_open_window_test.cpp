@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../context/player_fixture.h"
+#include "../../../player_fixture.h"
 #include "../windows_stage.h"
 #include "context/home/cd_room_info.h"
 #include "context/home/cd_ui_zone_open.h"

@@ -4,8 +4,8 @@
 // window's stamp, cells and collect (once), and the reward names shown for the tapped icon.
 
 #include "build_paths.h"
-#include "item_info_fixture.h"
-#include "../windows_pictures.h"
+#include "../item_info_fixture.h"
+#include "../../../windows_pictures.h"
 
 #include "runtime/base/file_io.h"
 #include "runtime/engine/templates/template_data.h"

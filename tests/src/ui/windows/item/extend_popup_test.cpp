@@ -1,7 +1,7 @@
 // The capacity extension popup and its result: no popup past the last step, the wallet checked,
 // cash asked for first, and the result closing itself once per opening.
 
-#include "item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include "context/inventory/cd_popup_extend.h"
 #include "gamedata/derived/qm_net_game_data.h"

@@ -2,7 +2,7 @@
 // steps, the farm targets a collect-farming crop in progress never is, the step item lists, and
 // the moves (one source at a time) reaching the bag, the home and the other families' windows.
 
-#include "item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field.h"

@@ -3,7 +3,7 @@
 // by item type, and new marks cleared only when the mode is left. The window comes from the
 // packed UI bundle, where its cell template is a sibling.
 
-#include "item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include "context/inventory/cd_popup_extend.h"
 #include "flow/wiring/qm_client_wiring.h"
@@ -16,7 +16,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
 #include "ui/windows/item/qm_ui_window_inventory.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 
 namespace items_test {
 namespace {

@@ -1,7 +1,7 @@
 // The item info window: what each entry point shows and keeps, the refused ids, the buttons of
 // each kind reset between showings, and the buttons' actions (use, sell, buy, favourite).
 
-#include "item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include "network/messages/shop_messages.h"
 #include "network/qm_command_function.h"

@@ -1,7 +1,7 @@
 // The sell popup: what opens, the count kept within 1..held by the slider and the buttons, the
 // reform grades' unit price, and who runs the sale.
 
-#include "item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include "runtime/ui/controls/ui_slider.h"
 #include "context/inventory/cd_popup_extend.h"

@@ -2,7 +2,7 @@
 // contents of a box without preview, picking exactly the allowed number from a select box, going
 // back clearing the picks, and the open and sell buttons.
 
-#include "item_info_fixture.h"
+#include "../item_info_fixture.h"
 
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/widgets/ui_label.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "context/client_data.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/user/cd_user.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../requests/commerce_requests_fixture.h"
+#include "../../../commerce_requests_fixture.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "network/messages/shared_records.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
-#include "../../../gamedata/gamedata_support.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
+#include "../../../gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/pets_shops/lb_goods.h"
 #include "runtime/engine/time.h"

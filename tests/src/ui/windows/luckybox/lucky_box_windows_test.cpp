@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
-#include "../../../gamedata/gamedata_support.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
+#include "../../../gamedata_support.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"

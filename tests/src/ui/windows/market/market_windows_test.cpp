@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"

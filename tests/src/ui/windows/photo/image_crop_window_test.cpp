@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "context/client_data.h"
 #include "network/qm_network.h"
 #include "requests/qm_aws_mgr.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "context/client_data.h"
 #include "context/social/cd_popup_profile.h"
 #include "runtime/engine/render/texture.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../requests/commerce_requests_fixture.h"
+#include "../../../commerce_requests_fixture.h"
 #include "../windows_stage.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/social/cd_popup_profile.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "../../../integration/integration_fixture.h"
+#include "../../../integration_fixture.h"
 #include "../windows_stage.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/sdk/permission_helper.h"

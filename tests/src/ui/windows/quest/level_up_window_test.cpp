@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "gamedata/items/level_tables.h"
 #include "network/messages/shared_records.h"
 #include "runtime/ui/render/ui_renderer.h"

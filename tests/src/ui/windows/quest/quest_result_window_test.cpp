@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "context/hud/cd_hud_display.h"
 #include "gamedata/world/npc_data.h"
 #include "gamedata/world/quest_info_table.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"

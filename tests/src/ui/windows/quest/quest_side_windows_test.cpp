@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "characters/handler/qm_object_handler.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"

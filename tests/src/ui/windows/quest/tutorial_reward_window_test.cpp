@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "context/hud/cd_hud_display.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/item_type_tables.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "context/visit/cd_friend_home.h"
 #include "field/grid/constants.h"
 #include "flow/wiring/qm_client_wiring.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "context/client_data.h"
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
@@ -32,7 +32,7 @@
 #include "ui_base/framework/common/qm_ui_message_box.h"
 #include "ui_base/shared/qm_url_image_load_manager.h"
 #include "temp_dir.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "ui/windows/shop/qm_ui_window_cash_promotion.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "context/client_data.h"
 #include "context/level/cd_level_info.h"
 #include "context/menu/cd_main_menu.h"

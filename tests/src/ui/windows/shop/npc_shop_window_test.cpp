@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "context/client_data.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/profile/cd_profile.h"

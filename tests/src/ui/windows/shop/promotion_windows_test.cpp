@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "context/client_data.h"
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"

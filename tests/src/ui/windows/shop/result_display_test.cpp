@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../../gamedata/gamedata_support.h"
+#include "../../../gamedata_support.h"
 #include "build_paths.h"
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"

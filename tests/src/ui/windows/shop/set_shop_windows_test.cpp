@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../requests/commerce_requests_fixture.h"
+#include "../../../commerce_requests_fixture.h"
 #include "context/util/qm_util_price.h"
 #include "runtime/engine/log.h"
 #include "runtime/sdk/app_store.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../framework_fixture.h"
+#include "../../../windows_pictures.h"
 #include "context/social/cd_friend.h"
 #include "context/social/qm_social_windows.h"
 #include "flow/wiring/qm_client_wiring.h"

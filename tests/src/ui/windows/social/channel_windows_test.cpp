@@ -16,7 +16,7 @@
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "social/qm_square_mgr.h"
-#include "social_windows_fixture.h"
+#include "../social_windows_fixture.h"
 #include "field/placement/object_manager.h"
 #include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
 #include "ui/windows/social/qm_ui_window_channel.h"

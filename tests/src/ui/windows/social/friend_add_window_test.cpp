@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "context/social/cd_friend_add.h"
 #include "context/util/qm_util_links.h"
 #include "network/messages/shop_messages.h"
@@ -16,7 +16,7 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/render/ui_renderer.h"
-#include "social_windows_fixture.h"
+#include "../social_windows_fixture.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_friend_add_slot.h"
 #include "ui/slots/social/qm_ui_layout_invite_reward_slot.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "characters/handler/qm_object_handler.h"
 #include "context/social/cd_popup_profile.h"
 #include "network/messages/social_messages.h"
@@ -14,7 +14,7 @@
 #include "requests/qm_request_friends.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "social_windows_fixture.h"
+#include "../social_windows_fixture.h"
 #include "ui_base/framework/qm_ui_sub_state_handler.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "runtime/engine/game_object.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "context/visit/cd_friend_home.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/present_shop_info.h"
@@ -22,7 +22,7 @@
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "social_windows_fixture.h"
+#include "../social_windows_fixture.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/shared/qm_ui_sub_state.h"

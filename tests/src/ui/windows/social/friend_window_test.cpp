@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "network/messages/social_messages.h"
 #include "requests/qm_request_friends.h"
 #include "runtime/engine/game_object.h"
@@ -17,7 +17,7 @@
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "social_windows_fixture.h"
+#include "../social_windows_fixture.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_friend_slot.h"
 #include "ui/windows/social/qm_ui_window_friend.h"

@@ -17,7 +17,7 @@
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
-#include "social_windows_fixture.h"
+#include "../social_windows_fixture.h"
 #include "ui/windows/social/qm_ui_window_nick_name_change.h"
 
 namespace social_windows_test {

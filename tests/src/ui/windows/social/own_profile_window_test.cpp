@@ -12,7 +12,7 @@
 #include "foundation/util/qm_util_friends.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "social_windows_fixture.h"
+#include "../social_windows_fixture.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/slots/social/qm_ui_layout_profile_visit_slot.h"

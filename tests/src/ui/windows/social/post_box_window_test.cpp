@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/postbox/cd_post_box.h"
-#include "../../../gamedata/gamedata_support.h"
+#include "../../../gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "integration/zozaz_play_manager.h"
@@ -21,8 +21,8 @@
 #include "requests/qm_request_benefits.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/sdk/player_analytics.h"
-#include "social_windows_fixture.h"
-#include "../../../foundation/foundation_fixture.h"
+#include "../social_windows_fixture.h"
+#include "../../../foundation_fixture.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "context/chat/cd_square_chat.h"
 #include "gamedata/pets_shops/user_emotion.h"
 #include "network/messages/chat_messages.h"
@@ -23,7 +23,7 @@
 #include "runtime/ui/text/markup.h"
 #include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
-#include "social_windows_fixture.h"
+#include "../social_windows_fixture.h"
 #include "field/placement/object_manager.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_chat_slot.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "context/client_data.h"
 #include "context/level/cd_level_info.h"
 #include "context/menu/cd_main_menu.h"
@@ -16,7 +16,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "social/qm_square_mgr.h"
-#include "social_windows_fixture.h"
+#include "../social_windows_fixture.h"
 #include "field/placement/object_manager.h"
 #include "ui/windows/social/qm_ui_window_square_chat.h"
 #include "ui/windows/social/qm_ui_window_square_hud_group_rt.h"

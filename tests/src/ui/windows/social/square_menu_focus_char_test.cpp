@@ -29,9 +29,9 @@
 #include "runtime/engine/transform.h"
 #include "social/qm_space_characters.h"
 #include "social/qm_square_mgr.h"
-#include "../windows_pictures.h"
+#include "../../../windows_pictures.h"
 #include "runtime/ui/render/ui_renderer.h"
-#include "social_windows_fixture.h"
+#include "../social_windows_fixture.h"
 #include "ui/windows/social/qm_ui_window_square_menu_focus_char.h"
 
 namespace social_windows_test {

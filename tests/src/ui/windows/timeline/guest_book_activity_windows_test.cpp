@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../requests/social_requests_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../social_requests_fixture.h"
+#include "../../../windows_pictures.h"
 #include "../windows_stage.h"
 #include "build_paths.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -34,7 +34,7 @@
 #include "ui/windows/timeline/qm_ui_window_guest_book_activity.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_write.h"
-#include "../../../gamedata/gamedata_support.h"
+#include "../../../gamedata_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../social/social_windows_fixture.h"
+#include "../social_windows_fixture.h"
 #include "context/social/cd_guest_book.h"
 #include "foundation/task/qm_task_base.h"
 #include "network/messages/social_records.h"

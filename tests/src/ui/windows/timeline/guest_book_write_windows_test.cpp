@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../requests/social_requests_fixture.h"
-#include "../windows_pictures.h"
+#include "../../../social_requests_fixture.h"
+#include "../../../windows_pictures.h"
 #include "../windows_stage.h"
 #include "build_paths.h"
 #include "context/social/cd_friend.h"
@@ -28,7 +28,7 @@
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_write.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
-#include "../../../gamedata/gamedata_support.h"
+#include "../../../gamedata_support.h"
 
 namespace {
 

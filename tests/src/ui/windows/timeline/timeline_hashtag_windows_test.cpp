@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../gamedata/gamedata_support.h"
-#include "../../../requests/social_requests_fixture.h"
+#include "../../../gamedata_support.h"
+#include "../../../social_requests_fixture.h"
 #include "../windows_stage.h"
 #include "build_paths.h"
 #include "context/social/cd_friend.h"

@@ -1,7 +1,7 @@
 // The card item popup reached through the rows' port: the card's whole list as rows, zones and
 // farms with their own icon kinds, lucky-box goods and box rewards, and an empty list.
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "network/messages/shared_records.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"

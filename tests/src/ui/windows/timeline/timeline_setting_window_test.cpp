@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../requests/social_requests_fixture.h"
-#include "../../../requests/timeline_windows_fake.h"
+#include "../../../social_requests_fixture.h"
+#include "../../../timeline_windows_fake.h"
 #include "../windows_stage.h"
 #include "context/timeline/cd_timeline.h"
 #include "gamedata/tables/ref_message_box.h"

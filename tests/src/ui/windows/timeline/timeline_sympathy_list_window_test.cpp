@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../gamedata/gamedata_support.h"
-#include "../../../requests/social_requests_fixture.h"
-#include "../../../requests/timeline_windows_fake.h"
+#include "../../../gamedata_support.h"
+#include "../../../social_requests_fixture.h"
+#include "../../../timeline_windows_fake.h"
 #include "../windows_stage.h"
 #include "context/social/cd_friend.h"
 #include "context/timeline/cd_timeline.h"

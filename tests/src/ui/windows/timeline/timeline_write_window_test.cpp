@@ -7,12 +7,12 @@
 
 #include <thread>
 
-#include "../../../requests/social_requests_fixture.h"
-#include "../../../requests/timeline_windows_fake.h"
+#include "../../../social_requests_fixture.h"
+#include "../../../timeline_windows_fake.h"
 #include "../windows_stage.h"
 #include "context/social/cd_timeline_write.h"
 #include "context/trade/cd_market.h"
-#include "../../../gamedata/gamedata_support.h"
+#include "../../../gamedata_support.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/game_string.h"

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "../../framework_fixture.h"
+#include "../../../framework_fixture.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "context/chat/cd_tollo_share.h"

@@ -1,0 +1,226 @@
+// The sample furniture, carpets, wall items and produce as data: every template packed at build
+// time loads by its item row's name from the bundle of its kind, with its kind, body, seat and
+// layer; names that are not one plain name never reach the bundles; a registered builder still
+// comes first; and a placed object spawned from a record stands on its data template's body.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
+#include "build_paths.h"
+#include "engine_log_capture.h"
+#include "field/placement/qm_placed_block_body.h"
+#include "field/spots/qm_field_action_ctrl.h"
+#include "../../field_placement_fixture.h"
+#include "foundation/util/qm_game_layers.h"
+#include "runtime/engine/layers.h"
+#include "runtime/engine/render/mesh.h"
+#include "runtime/engine/render/renderer.h"
+
+namespace field_placement_test {
+namespace {
+
+void UseSampleBundles() {
+  BuildInfo info;
+  info.IsBundleLoad = true;
+  QmLoadAsset::SetBuildInfo(info);
+  QmAssetBundlesMgr::BaseDownloadingURL = QM_GAMEDATA_DIR;
+}
+
+struct SampleCase {
+  const char* name;
+  eBundleNameType bundle;
+  eQmFieldObjectKind kind;
+  rt::Color32 colour;
+  float height;
+  bool seat;
+};
+
+const SampleCase kSamples[] = {
+    {"obj_021", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {196, 120, 80, 255}, 0.9f, false},
+    {"obj_022", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {90, 130, 190, 255}, 0.7f, true},
+    {"obj_023", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {120, 170, 90, 255}, 1.3f, false},
+    {"obj_024", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {220, 190, 90, 255}, 0.6f, true},
+    {"obj_025", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {150, 100, 160, 255}, 1.1f, false},
+    {"obj_026", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {170, 60, 70, 255}, 0.04f, false},
+    {"obj_027", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {70, 120, 130, 255}, 0.04f, false},
+    {"obj_028", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {110, 80, 60, 255}, 1.6f, false},
+    {"obj_029", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {230, 130, 60, 255}, 0.8f, false},
+    {"obj_030", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {100, 100, 110, 255}, 1.0f, false},
+    {"obj_031", eBundleNameType::FarmingObjs, eQmFieldObjectKind::Produce_Static, {110, 80, 50, 255}, 0.15f, false},
+    {"obj_032", eBundleNameType::FarmingObjs, eQmFieldObjectKind::Produce_Static, {90, 160, 60, 255}, 0.5f, false},
+    {"obj_033", eBundleNameType::FarmingObjs, eQmFieldObjectKind::Produce_Static, {200, 60, 60, 255}, 0.4f, false},
+    {"obj_034", eBundleNameType::FarmingObjs, eQmFieldObjectKind::Produce_Static, {240, 200, 70, 255}, 0.4f, false},
+    {"obj_035", eBundleNameType::FarmingObjs, eQmFieldObjectKind::Produce_Static, {60, 140, 70, 255}, 1.4f, false},
+    {"obj_039", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Wall, {200, 200, 220, 255}, 0.8f, false},
+    {"obj_040", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {160, 140, 110, 255}, 0.9f, false},
+};
+
+class FieldSampleFurnitureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterGameLayers();
+    UseSampleBundles();
+  }
+  void TearDown() override {
+    for (auto* go : made_) rt::Object::DestroyImmediate(go);
+    rt::ResetGlobalState();
+  }
+  rt::GameObject* Make(const std::string& name, eBundleNameType bundle = eBundleNameType::None) {
+    rt::GameObject* go = QmPlacementTemplates::Make(name, bundle);
+    if (go) made_.push_back(go);
+    return go;
+  }
+  testing_support::EngineHarness harness_;
+  std::vector<rt::GameObject*> made_;
+};
+
+TEST_F(FieldSampleFurnitureTest, EverySampleTemplateLoadsFromTheBundleOfItsKind) {
+  const int layer = rt::LayerMask::NameToLayer("BuildObject");
+  ASSERT_GE(layer, 0);
+  // Every load asks its bundle (the asset cache would answer by name alone).
+  ObjectPoolManager::UseCachingLoad = false;
+  for (const SampleCase& c : kSamples) {
+    SCOPED_TRACE(c.name);
+    rt::GameObject* go = Make(c.name, c.bundle);
+    ASSERT_NE(go, nullptr);
+    EXPECT_FALSE(go->ActiveSelf());  // the pool shows a copy when it spawns it
+    auto* placed = go->GetComponent<QmPlacementObject>();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->ObjectKind, c.kind);
+    EXPECT_NE(go->GetComponent<rt::BoxCollider>(), nullptr);
+    rt::Transform* draw = go->GetTransform()->Find("Draw");
+    ASSERT_NE(draw, nullptr);
+    auto* body = draw->GetGameObject()->GetComponent<QmPlacedBlockBody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->Colour, c.colour);
+    EXPECT_FLOAT_EQ(body->Height, c.height);
+    EXPECT_NE(draw->GetGameObject()->GetComponent<rt::MeshFilter>(), nullptr);
+    EXPECT_NE(draw->GetGameObject()->GetComponent<rt::MeshRenderer>(), nullptr);
+    const auto spots = go->GetComponentsInChildren<QmFieldActionCtrl>(true);
+    ASSERT_EQ(spots.size(), c.seat ? 1u : 0u);
+    if (c.seat) {
+      EXPECT_EQ(spots[0]->ActionType, QmFieldActionCtrl::eActionType::TargetToAttach);
+      EXPECT_EQ(spots[0]->animStateName, "sitchairstart01");
+    }
+    // Drawn by the field camera only, on the layer the edit controls use too.
+    EXPECT_EQ(go->Layer(), layer);
+    for (int i = 0; i < go->GetTransform()->ChildCount(); ++i)
+      EXPECT_EQ(go->GetTransform()->GetChild(i)->GetGameObject()->Layer(), layer);
+    // Only its own kind's bundle holds it; without a kind both are asked.
+    const eBundleNameType other =
+        c.bundle == eBundleNameType::furnitures ? eBundleNameType::FarmingObjs : eBundleNameType::furnitures;
+    EXPECT_EQ(Make(c.name, other), nullptr);
+    EXPECT_NE(Make(c.name), nullptr);
+  }
+}
+
+TEST_F(FieldSampleFurnitureTest, NamesThatAreNoPlainNameNeverReachTheBundles) {
+  testing_support::EngineLogCapture log;
+  // Each would strip down to a packed template's name if it were cut at its last separator.
+  for (const char* name : {"../obj_021", "furnitures/obj_021", "/obj_021", "x\\obj_021", "", "..", "C:obj_021"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Make(name, eBundleNameType::furnitures), nullptr);
+  }
+  EXPECT_EQ(Make("obj_999"), nullptr);
+  EXPECT_NE(Make("obj_021"), nullptr);
+}
+
+TEST_F(FieldSampleFurnitureTest, ARegisteredBuilderComesBeforeTheDataAndCanBeTakenBack) {
+  QmPlacementTemplates::Register("obj_021", [] { return rt::GameObject::Create("built"); });
+  rt::GameObject* built = Make("obj_021");
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->Name(), "built");
+  QmPlacementTemplates::Unregister("obj_021");
+  rt::GameObject* data = Make("obj_021");
+  ASSERT_NE(data, nullptr);
+  EXPECT_NE(data->GetComponent<QmPlacementObject>(), nullptr);
+}
+
+TEST_F(FieldSampleFurnitureTest, WithoutBundlesNoTemplateIsMade) {
+  QmLoadAsset::SetBuildInfo(std::nullopt);
+  EXPECT_EQ(Make("obj_021"), nullptr);
+}
+
+class FieldSampleSpawnTest : public FieldPlacementTest {};
+
+TEST_F(FieldSampleSpawnTest, ARecordOfASampleItemSpawnsItsDataTemplateFromThePool) {
+  RegisterGameLayers();
+  UseSampleBundles();
+  AddItem({22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 2, 2});
+  AddItem({31, "obj_031", Type_ItemPlaceType::PRODUCETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 1, 1, true, eQmFieldObjectKind::Produce_Static});
+  QmPlacementTemplates::Unregister("obj_022");  // the fixture's stand-ins go: the data is used
+  QmPlacementTemplates::Unregister("obj_031");
+  QmPlacementObject* chair = Add(22, 1, 11, {2, 2});
+  QmPlacementObject* crop = Add(31, 2, 12, {6, 6});
+  ASSERT_NE(chair, nullptr);
+  ASSERT_NE(crop, nullptr);
+  EXPECT_EQ(chair->LoadedBundleNameType, eBundleNameType::furnitures);
+  EXPECT_EQ(crop->LoadedBundleNameType, eBundleNameType::FarmingObjs);
+  EXPECT_EQ(crop->ObjectKind, eQmFieldObjectKind::Produce_Static);
+  EXPECT_TRUE(chair->GetGameObject()->ActiveSelf());
+  harness_.Step(2);
+  // The body stands on the chair's 2 x 2 footprint once it is placed.
+  auto* body = chair->GetTransform()->Find("Draw")->GetGameObject()->GetComponent<QmPlacedBlockBody>();
+  ASSERT_NE(body, nullptr);
+  auto* filter = body->GetGameObject()->GetComponent<rt::MeshFilter>();
+  ASSERT_NE(filter->SharedMesh(), nullptr);
+  EXPECT_EQ(filter->SharedMesh()->Vertices().size(), 12u);  // the top and the two sides facing the view
+  EXPECT_NE(chair->GetComponentInChildren<QmFieldActionCtrl>(true), nullptr);
+
+  // A copy taken back waits for the next spawn of the same template.
+  ASSERT_TRUE(registry_->RemoveFurniture(chair, true));
+  EXPECT_EQ(pool_->WaitingCount(), 1u);
+  QmPlacementObject* again = Add(22, 3, 13, {2, 2});
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(pool_->WaitingCount(), 0u);
+}
+
+// A body keeps its owner between frames, but one moved under another placed object stands on
+// the footprint of the one it is under now, also where the move is one link further up.
+TEST_F(FieldSampleSpawnTest, ABodyMovedUnderAnotherObjectStandsOnThatObjectsFootprint) {
+  RegisterGameLayers();
+  UseSampleBundles();
+  AddItem({22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 2, 2});
+  AddItem({23, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 1, 1});
+  QmPlacementTemplates::Unregister("obj_022");
+  QmPlacementObject* chair = Add(22, 1, 11, {2, 2});
+  QmPlacementObject* stool = Add(23, 2, 12, {8, 3});
+  ASSERT_NE(chair, nullptr);
+  ASSERT_NE(stool, nullptr);
+  harness_.Step(2);
+  rt::GameObject* draw = chair->GetTransform()->Find("Draw")->GetGameObject();
+  auto* filter = draw->GetComponent<rt::MeshFilter>();
+  ASSERT_NE(filter->SharedMesh(), nullptr);
+  auto width = [&] {  // of the footprint, in the body's own space
+    float lo = 1e9f, hi = -1e9f;
+    for (const rt::Vector3& v : filter->SharedMesh()->Vertices()) {
+      lo = std::min(lo, v.x);
+      hi = std::max(hi, v.x);
+    }
+    return hi - lo;
+  };
+  const float onChair = width();
+  rt::GameObject* holder = rt::GameObject::Create("holder");
+  holder->SetParent(chair->GetGameObject(), false);
+  draw->SetParent(holder, false);
+  harness_.Step(1);
+  EXPECT_FLOAT_EQ(width(), onChair) << "still the chair's";
+  holder->SetParent(stool->GetGameObject(), false);  // the link above the body's parent moves
+  harness_.Step(1);
+  EXPECT_GT(std::abs(width() - onChair), 0.01f) << "built on the stool's one tile";
+  draw->SetParent(chair->GetGameObject(), false);
+  harness_.Step(1);
+  EXPECT_FLOAT_EQ(width(), onChair);
+}
+
+}  // namespace
+}  // namespace field_placement_test

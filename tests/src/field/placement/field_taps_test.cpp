@@ -1,0 +1,186 @@
+// Placed objects under the finger: the long touch that starts the edit, taps routed by farm
+// status and field type, the view-mode gates, and summoned NPCs with their cap.
+
+#include <gtest/gtest.h>
+
+#include "field/camera/qm_input_manager.h"
+#include "field/placement/qm_placed_object_taps.h"
+#include "field/placement/qm_room_edit_windows.h"
+#include "../../field_placement_fixture.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/ui/events/ui_camera.h"
+
+namespace field_placement_test {
+namespace {
+
+class Taps : public IQmPlacedObjectTaps, public IQmPlacedObjectCharacters {
+ public:
+  std::vector<std::string> opened;
+  std::vector<int32_t> out;
+  int walks = 0;
+  void ShowFarmSelectList(QmPlacementObject*) override { opened.push_back("select"); }
+  void ShowItemFarmSelect(QmPlacementObject*) override { opened.push_back("itemselect"); }
+  void ShowFarmingInfo(QmPlacementObject*) override { opened.push_back("info"); }
+  void ShowFarmGatherTool(QmPlacementObject*) override { opened.push_back("gather"); }
+  void CloseFarmingProgress(QmPlacementObject*) override { opened.push_back("closeprogress"); }
+  void VisitingHeart(int64_t) override { opened.push_back("heart"); }
+  void GetFoodInfoOne(int64_t) override { opened.push_back("food"); }
+  bool WalkToObject(QmPlacementObject*) override {
+    ++walks;
+    return true;
+  }
+  int32_t SummonedNpcCount() const override { return static_cast<int32_t>(out.size()); }
+  bool IsNpcOut(int32_t id) const override { return std::find(out.begin(), out.end(), id) != out.end(); }
+  void SpawnSummonNpc(int32_t id, int64_t) override { out.push_back(id); }
+  void DespawnSummonNpc(int32_t id) override { out.erase(std::remove(out.begin(), out.end(), id), out.end()); }
+};
+
+class Timer : public QmNoRoomEditWindows {
+ public:
+  int shows = 0, closes = 0;
+  void ShowHoldTimer(int, rt::Vector3, float, float) override { ++shows; }
+  void CloseHoldTimer() override { ++closes; }
+};
+
+class FieldTapsTest : public FieldPlacementTest {
+ protected:
+  void SetUp() override {
+    FieldPlacementTest::SetUp();
+    rt::InputDevice::Reset();
+    input_ = scene_->AddComponent<QmInputManager>();
+    taps_ = std::make_shared<Taps>();
+    PlacedObjectTapsSeam().Install(std::shared_ptr<IQmPlacedObjectTaps>(taps_));
+    PlacedObjectCharactersSeam().Install(std::shared_ptr<IQmPlacedObjectCharacters>(taps_));
+    timer_ = std::make_shared<Timer>();
+    RoomEditWindowsSeam().Install(timer_);
+    rt::ui::UICamera::selectedObject = camera_;
+    AddItem({200, "plot", Type_ItemPlaceType::PRODUCETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+             Type_ItemFloorType::FUNITURE, 1, 1, true, eQmFieldObjectKind::Produce_Static, Type_FarmType::ONETOONETYPE});
+    AddItem({201, "reserveplot", Type_ItemPlaceType::PRODUCETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+             Type_ItemFloorType::FUNITURE, 1, 1, true, eQmFieldObjectKind::Produce_Static, Type_FarmType::RESERVETYPE});
+  }
+  void TearDown() override {
+    rt::ui::UICamera::selectedObject = nullptr;
+    rt::InputDevice::Reset();
+    FieldPlacementTest::TearDown();
+  }
+  void Sort() {
+    QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::CalculateLayerKind);
+    QmFieldDepthChecker::UpdateSettingDepth();
+  }
+  // Presses the tile's centre for `seconds` without moving, then lifts the finger.
+  void Press(TileCoord t, double seconds) {
+    Sort();
+    const rt::Vector3 s = TileCentreOnScreen(t);
+    rt::InputDevice::TouchDown(0, {s.x, s.y});
+    const int frames = static_cast<int>(seconds / 0.05);
+    harness_.Step(1, 0.05);
+    for (int i = 1; i < frames; ++i) {
+      rt::InputDevice::TouchMove(0, {s.x, s.y});
+      harness_.Step(1, 0.05);
+    }
+    rt::InputDevice::TouchUp(0);
+    harness_.Step(1, 0.05);
+  }
+
+  QmInputManager* input_ = nullptr;
+  std::shared_ptr<Taps> taps_;
+  std::shared_ptr<Timer> timer_;
+};
+
+TEST_F(FieldTapsTest, AShortHoldShowsTheTimerAndALongOneStartsTheEdit) {
+  QmPlacementObject* chair = Add(100, 1, 1, {3, 3});
+  Press({3, 3}, 0.6);
+  EXPECT_EQ(timer_->shows, 1);
+  EXPECT_GE(timer_->closes, 1);
+  EXPECT_FALSE(registry_->isEditMode);
+  EXPECT_EQ(taps_->walks, 0);  // the release closed the timer and used the tap
+
+  Press({3, 3}, 1.3);
+  EXPECT_TRUE(registry_->isEditMode);
+  EXPECT_EQ(registry_->attachObject(), chair);
+
+  // A friend's home allows no edit: the hold never becomes a long touch.
+  registry_->AllEditComplete();
+  registry_->SetCurFieldType(FieldType::FriendHome);
+  Press({3, 3}, 1.3);
+  EXPECT_FALSE(registry_->isEditMode);
+}
+
+TEST_F(FieldTapsTest, TapsOnFarmPlotsOpenTheWindowOfTheirStatus) {
+  struct Case {
+    int32_t item;
+    CDFarm::eStatus status;
+    FieldType field;
+    const char* opened;
+  };
+  const std::vector<Case> cases = {
+      {200, CDFarm::eStatus::Ready, FieldType::Dovrel, "select"},
+      {200, CDFarm::eStatus::Produce1, FieldType::Dovrel, "info"},
+      {200, CDFarm::eStatus::Complete, FieldType::Dovrel, "gather"},
+      {201, CDFarm::eStatus::Complete, FieldType::Dovrel, "select"},  // a reserve farm
+      {200, CDFarm::eStatus::Complete, FieldType::FriendHome, "heart"},
+  };
+  int64_t key = 10;
+  for (const Case& c : cases) {
+    registry_->SetCurFieldType(c.field);
+    QmPlacementObject* plot = Add(c.item, key, key, {static_cast<int32_t>(key % 10), 5});
+    plot->contextData()->CurrentFarm()->SetCurrentStatus(c.status);
+    taps_->opened.clear();
+    EXPECT_TRUE(plot->OnDownObject());
+    EXPECT_TRUE(plot->OnReleaseObject(false));
+    EXPECT_EQ(taps_->opened, std::vector<std::string>{c.opened}) << c.opened;
+    EXPECT_EQ(taps_->walks, 0);
+    ++key;
+  }
+}
+
+TEST_F(FieldTapsTest, TheViewModesDecideWhichObjectsReact) {
+  QmPlacementObject* chair = Add(100, 1, 1, {1, 1});
+  QmPlacementObject* rug = Add(102, 2, 2, {5, 5});
+  QmPlacementObject* berry = Add(106, 3, 3, {8, 8});
+  struct Case {
+    ViewModeType mode;
+    bool chair, rug;
+  };
+  for (Case c : {Case{ViewModeType::NORMAL, true, true}, Case{ViewModeType::CARPET, false, true},
+                 Case{ViewModeType::FLAT, true, false}}) {
+    for (QmPlacementObject* o : {chair, rug, berry}) o->SetViewMode(c.mode);
+    EXPECT_EQ(chair->OnDownObject(), c.chair);
+    EXPECT_EQ(rug->OnDownObject(), c.rug);
+    EXPECT_TRUE(berry->OnDownObject());  // a collect farm reacts in every mode
+  }
+  // An object nobody may move, sell or keep takes no press.
+  items_[100]->SetIsMove(false);
+  chair->SetViewMode(ViewModeType::NORMAL);
+  EXPECT_FALSE(chair->OnDownObject());
+  chair->ClearContextData();
+  EXPECT_FALSE(chair->OnReleaseObject(false));
+}
+
+TEST_F(FieldTapsTest, SummonsStopAtTheCapAndWaitBeforeTheyAreDismissed) {
+  items_[100]->SetIsSummonNpc(true);
+  items_[100]->SummonNpcIdArray = {31, 32, 33, 34, 35};
+  QmPlacementObject* bench = Add(100, 1, 1, {2, 2});
+  taps_->out = {1, 2, 3, 4, 5, 6, 7, 8, 9};  // nine out already
+  EXPECT_TRUE(bench->OnReleaseObject(false));
+  EXPECT_EQ(taps_->out.size(), 10u);  // only one more fits under the cap
+  EXPECT_TRUE(bench->isSpawnedSummonNPC);
+  EXPECT_TRUE(bench->LockSummonNPC);
+  EXPECT_TRUE(bench->OnReleaseObject(false));  // within 5 s: nothing about the summons
+  EXPECT_EQ(taps_->out.size(), 10u);
+  harness_.Step(52, 0.1);
+  EXPECT_FALSE(bench->LockSummonNPC);
+  bench->OnReleaseObject(false);  // now a dismissal
+  EXPECT_EQ(taps_->out.size(), 9u);
+  harness_.Step(52, 0.1);
+  EXPECT_FALSE(bench->isSpawnedSummonNPC);
+
+  taps_->out = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // ten out: none more
+  bench->OnReleaseObject(false);
+  EXPECT_EQ(taps_->out.size(), 10u);
+  EXPECT_FALSE(bench->isSpawnedSummonNPC);
+}
+
+}  // namespace
+}  // namespace field_placement_test

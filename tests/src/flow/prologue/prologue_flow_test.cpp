@@ -1,0 +1,128 @@
+// A new account's way to the home against the embedded default: the login finds no player, the
+// loading screen prepares the story, the prologue plays up to its create-account step, account
+// creation sends the name, the sign-in after it resumes the story, and its loading step loads
+// the home, after which the story is gone.
+
+#include <nlohmann/json.hpp>
+
+#include "build_paths.h"
+#include "skeletal/skeleton/animation_state.h"
+#include "flow/prologue/qm_prologue_mgr.h"
+#include "../../flow_fixture.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui/windows/qm_ui_window_account_create.h"
+#include "ui/windows/qm_ui_window_prologue.h"
+
+namespace {
+
+using S = eQmGameStatus;
+constexpr const char* kLogin = "dovrel_game://v1/session/login2";
+constexpr const char* kCheckNickname = "dovrel_game://v1/user/profile/checkNickname";
+constexpr const char* kCreateUser = "dovrel_game://v1/user/create";
+
+class PrologueFlowTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    // The first login finds no player; the one after the account creation is the sample's.
+    auto chain = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/login_chain.json");
+    ASSERT_TRUE(chain);
+    nlohmann::json script = nlohmann::json::parse(*chain);
+    nlohmann::json sample = script["replies"][kLogin];
+    script["replies"][kLogin] = nlohmann::json::array({{{"result", 301101}}, sample});
+    script["replies"][kCheckNickname] = {{"data", {{"errorCode", 0}}}};
+    script["replies"][kCreateUser] = {{"data", nlohmann::json::object()}};
+    std::string error;
+    ASSERT_TRUE(embedded_->server->LoadGameReplies(script.dump(), &error)) << error;
+    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  }
+  void TearDown() override {
+    QmPrologueMgr::ResetForTests();
+    FlowTest::TearDown();
+  }
+  // A tap of the primary pointer: down this frame, up the next.
+  void Tap() {
+    rt::InputDevice::MouseDown(0);
+    RunFrames(1);
+    rt::InputDevice::MouseUp(0);
+    RunFrames(1);
+  }
+  // Answers the open box of that message id with OK; false when it is not open.
+  bool AnswerBox(int32_t id) {
+    auto box = OpenBox(id);
+    if (!box) return false;
+    box->Close(QmMsgBoxAnswer::OkYes);
+    return true;
+  }
+};
+
+TEST_F(PrologueFlowTest, ANewAccountPlaysTheStoryCreatesItsAccountAndTheLoadingStepLoadsTheHome) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(S::Prologue)) << testing::PrintToString(Statuses());
+  QmPrologueMgr* mgr = QmPrologueMgr::Get();
+  ASSERT_NE(mgr, nullptr);
+  ASSERT_TRUE(mgr->IsLoaded());
+  ASSERT_EQ(mgr->AnimCopies().size(), 4u);
+  ASSERT_NE(QmPrologueMgr::WindowPrologue(), nullptr);
+  EXPECT_EQ(mgr->CurrentStep(), 0);
+  ASSERT_NE(mgr->AnimCopies()[0], nullptr);
+  ASSERT_EQ(mgr->AnimCopies()[0]->Controls().size(), 1u);
+  EXPECT_TRUE(mgr->AnimCopies()[0]->GetGameObject()->ActiveInHierarchy());
+  RunFrames(10);
+  // The step's skeleton plays its animation through the animation control.
+  EXPECT_EQ(mgr->AnimCopies()[0]->Controls()[0]->CurrentAniStateName(), "opening01");
+  QmSpine::SkeletonAnimation* scene = mgr->AnimCopies()[0]->SkelAnimList[0].Get();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->skeleton(), nullptr) << "the scene's skeleton came from the character bundle";
+  EXPECT_EQ(scene->AnimationName(), "opening01");
+  ASSERT_NE(scene->state(), nullptr);
+  ASSERT_NE(scene->state()->GetCurrent(0), nullptr);
+  EXPECT_GT(scene->state()->GetCurrent(0)->time, 0.1f);
+
+  // The first step moves on when its animation ends; the second waits for a touch, which
+  // counts only after its 1 s block.
+  ASSERT_TRUE(RunUntil([&] { return mgr->CurrentStep() == 1; }));
+  EXPECT_TRUE(mgr->IsTouchBlocked());
+  Tap();
+  EXPECT_EQ(mgr->CurrentStep(), 1) << "a touch during the block is ignored";
+  ASSERT_TRUE(RunUntil([&] { return !mgr->IsTouchBlocked(); }));
+  Tap();
+  // The create-account step hands over to account creation.
+  ASSERT_TRUE(RunUntil([] { return QmUIMode::Current() == eQmUIMode::AccountCreate; }));
+  EXPECT_FALSE(mgr->HasCurrentStep());
+  QmUIWindowAccountCreate* account = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    account = QmUIMode::WindowAccountCreate();
+    return account && account->IsShowWindow();
+  }));
+  ASSERT_NE(account->InputNickName.Get(), nullptr);
+  account->InputNickName->SetValue("Newbie");
+  account->OnClickCreateComplete();
+  // The server accepts the name; the player confirms it; the account is made and the sign-in
+  // after it resumes the story.
+  constexpr int32_t kConfirmNick = 7101;
+  ASSERT_TRUE(RunUntil([&] { return AnswerBox(kConfirmNick) || Status() == S::Prologue_AfterCreateAccount; }));
+  ASSERT_TRUE(RunUntilStatus(S::Prologue_AfterCreateAccount)) << testing::PrintToString(Statuses());
+  EXPECT_EQ(mgr->NickName, "Newbie");
+  EXPECT_EQ(FramesFor(kCreateUser), 1);
+  EXPECT_EQ(FramesFor(kLogin), 2);
+  EXPECT_EQ(mgr->CurrentStep(), 2);
+  // The loading step: its window loads the home; the story ends with it.
+  ASSERT_TRUE(RunUntil([&] { return mgr->CurrentStep() == 3; }));
+  ASSERT_TRUE(QmPrologueMgr::WindowPrologue()->IsLoading());
+  EXPECT_NE(mgr->CharPosition().x, 0) << "the walkers' places come from the step's slots";
+  // The loading screen holds the home load for its forced 10 s.
+  ASSERT_TRUE(RunUntilStatus(S::PlayingStart) || RunUntilStatus(S::PlayingStart)) << testing::PrintToString(Statuses());
+  ASSERT_TRUE(RunUntil([] { return !QmPrologueMgr::IsInstancing(); })) << "the story is torn down";
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  const std::vector<S> expected = {S::Splash,    S::LoadingLogin,  S::Login,           S::VersionCheck,
+                                   S::InitGame,  S::GameServerConnect, S::LoadingPrologue, S::Prologue,
+                                   S::Prologue_AfterCreateAccount, S::PlayingStart, S::PlayingTutorial,
+                                   S::Playing};
+  EXPECT_EQ(Statuses(), expected);
+}
+
+}  // namespace

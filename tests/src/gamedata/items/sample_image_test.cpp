@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamedata/framework/dbc_column.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "items_support.h"
+#include "src/gamedata_support.h"
+
+namespace items_test {
+namespace {
+
+using namespace Quenmar::GameData;
+
+class ItemSampleImage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gamedata_test::ResetFramework();
+    ClearItemTables();
+    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(
+        false, gamedata_test::ReadSampleImage("GameData.bytes")));
+  }
+  void TearDown() override {
+    ClearItemTables();
+    gamedata_test::ResetFramework();
+  }
+};
+
+// Each table of the group's list loads whole from the sample image and has rows.
+TEST_F(ItemSampleImage, EveryTableOfTheGroupLoads) {
+  gamedata_test::LogCapture log;
+  std::vector<const DBC_TableInfo*> loaded;
+#define QM_LOAD_(T)                                 \
+  {                                                 \
+    const auto* all = DBC_##T::GetAll();            \
+    ASSERT_NE(all, nullptr) << #T;                  \
+    EXPECT_EQ(DBC_##T::LastError(), nullptr) << #T; \
+    EXPECT_FALSE(all->empty()) << #T;               \
+    loaded.push_back(&DBC_##T::TableInfo());        \
+  }
+  QM_ITEMS_TEST_TABLES(QM_LOAD_)
+#undef QM_LOAD_
+  EXPECT_TRUE(log.error.empty()) << log.error.front();
+  auto list = DBC_ItemTables();
+  ASSERT_EQ(list.size(), 35u);
+  EXPECT_EQ(std::vector<const DBC_TableInfo*>(list.begin(), list.end()), loaded);
+  for (const DBC_TableInfo* info : list) EXPECT_EQ(DBC_FindTable(info->tableName), info);
+}
+
+// The agreed id ranges of the item catalogue, which the other groups' rows refer to (66: the
+// home's air balloon, placed after the money items; 3000 to 3003 and 3099: the star trees).
+TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
+  struct Range {
+    int first, last;
+    Ref_ItemType type;
+  };
+  for (Range r : {Range{1, 10, Ref_ItemType::MATERIALITEM}, Range{11, 20, Ref_ItemType::USEITEM},
+                  Range{21, 40, Ref_ItemType::PLACEITEM}, Range{41, 60, Ref_ItemType::CLOTHITEM},
+                  Range{61, 65, Ref_ItemType::MONEYITEM}, Range{66, 66, Ref_ItemType::PLACEITEM},
+                  Range{3000, 3003, Ref_ItemType::PLACEITEM}, Range{3099, 3099, Ref_ItemType::PLACEITEM}}) {
+    for (int id = r.first; id <= r.last; ++id) {
+      const DBC_ItemData* row = DBC_ItemData::GetData(id);
+      ASSERT_NE(row, nullptr) << id;
+      EXPECT_EQ(row->ItemType, r.type) << id;
+      EXPECT_FALSE(row->Name().empty()) << id;
+      EXPECT_NE(DBC_ItemType::GetData(row->ItemType, false), nullptr) << id;
+    }
+  }
+  EXPECT_EQ(DBC_ItemData::GetData(67, false), nullptr);
+}
+
+}  // namespace
+}  // namespace items_test

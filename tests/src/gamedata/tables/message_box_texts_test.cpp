@@ -1,0 +1,178 @@
+// Every message box the client's code can open has a row of the sample data that says what the
+// box means: the code is scanned for the box ids it names (enum members, casts of numbers, the
+// named constants the requests and windows keep), and each id is looked up in the sample images.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "build_paths.h"
+#include "gamedata/tables/free_bundle_string.h"
+#include "gamedata/tables/message_box.h"
+#include "../../gamedata_support.h"
+#include "runtime/base/file_io.h"
+
+namespace gamedata_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The ids one scan of the sources found, with a file that names each.
+struct NamedIds {
+  std::map<int32_t, std::string> messageBox;
+  std::map<int32_t, std::string> freeBundle;
+};
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::string WordAt(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsWordChar(text[end])) ++end;
+  return std::string(text.substr(at, end - at));
+}
+
+std::optional<int32_t> NumberAt(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  if (end == at) return std::nullopt;
+  return std::stoi(std::string(text.substr(at, end - at)));
+}
+
+// Calls `found(position after the needle)` for every occurrence of `needle` in `text`.
+template <class F>
+void EachAfter(std::string_view text, std::string_view needle, F found) {
+  for (size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at + 1))
+    found(at + needle.size());
+}
+
+NamedIds ScanSources() {
+  std::map<std::string, int32_t> messageMembers, freeMembers;
+#define QM_TEST_MEMBER_(member, value) messageMembers.emplace(#member, value);
+  QM_ENUM_Ref_MessageBox(QM_TEST_MEMBER_)
+#undef QM_TEST_MEMBER_
+#define QM_TEST_MEMBER_(member, value) freeMembers.emplace(#member, value);
+  QM_ENUM_Ref_FreeBundleString(QM_TEST_MEMBER_)
+#undef QM_TEST_MEMBER_
+  const int32_t messageMax = static_cast<int32_t>(Ref_MessageBox::Max);
+
+  std::map<std::string, std::string> sources;  // path -> text
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(QM_SOURCE_DIR) / "src")) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    if (entry.path().filename().string().rfind("ref_", 0) == 0) continue;  // the enums themselves
+    if (auto text = rt::ReadAllText(entry.path().string())) sources.emplace(entry.path().string(), *text);
+  }
+  // Named constants of box ids: "constexpr int32_t kName = 7123, kOther = 7124;".
+  std::map<std::string, int32_t> constants;
+  for (const auto& [path, text] : sources)
+    for (std::string_view intro : {"constexpr int32_t ", "constexpr int "})
+      EachAfter(text, intro, [&, &text = text](size_t at) {
+        for (;;) {
+          while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+          const std::string name = WordAt(text, at);
+          if (name.size() < 2 || name[0] != 'k' || text.compare(at + name.size(), 3, " = ") != 0) return;
+          const std::optional<int32_t> value = NumberAt(text, at + name.size() + 3);
+          if (!value) return;
+          constants.emplace(name, *value);
+          at = text.find_first_of(",;", at + name.size());
+          if (at == std::string::npos || text[at] == ';') return;
+          ++at;
+        }
+      });
+  auto valueOf = [&](std::string_view text, size_t at) -> std::optional<int32_t> {
+    if (auto number = NumberAt(text, at)) return number;
+    auto found = constants.find(WordAt(text, at));
+    if (found == constants.end()) return std::nullopt;
+    return found->second;
+  };
+
+  NamedIds ids;
+  for (const auto& [path, text] : sources) {
+    const std::string file = fs::path(path).filename().string();
+    EachAfter(text, "Ref_MessageBox::", [&, &text = text](size_t at) {
+      auto member = messageMembers.find(WordAt(text, at));
+      if (member != messageMembers.end() && member->second != messageMax) ids.messageBox.emplace(member->second, file);
+    });
+    EachAfter(text, "static_cast<Ref_MessageBox>(", [&, &text = text](size_t at) {
+      if (auto value = valueOf(text, at)) ids.messageBox.emplace(*value, file);
+    });
+    EachAfter(text, "Ref_FreeBundleString::", [&, &text = text](size_t at) {
+      const std::string name = WordAt(text, at);
+      auto member = freeMembers.find(name);
+      if (member != freeMembers.end() && name != "Max") ids.freeBundle.emplace(member->second, file);
+    });
+    for (std::string_view opener : {"QmMsgBoxSource::FreeBundleString, ", "ShowFree("})
+      EachAfter(text, opener, [&, &text = text](size_t at) {
+        if (auto value = valueOf(text, at)) ids.freeBundle.emplace(*value, file);
+      });
+  }
+  // The message-box ids the requests and windows keep as constants of their own.
+  for (const auto& [name, value] : constants)
+    if (value >= 7000 && value < messageMax) ids.messageBox.emplace(value, name);
+  return ids;
+}
+
+// A text that only names its box ("Message 7123 (...)", in any language) says nothing to the player.
+bool OnlyNamesTheBox(const std::string& text, int32_t id) {
+  if (text.empty()) return true;
+  for (const char* word : {"Message ", "메시지 ", "メッセージ "})
+    if (text.rfind(word + std::to_string(id), 0) == 0) return true;
+  return false;
+}
+
+class MessageBoxTexts : public ::testing::TestWithParam<QmLanguage::eDefine> {
+ protected:
+  void SetUp() override {
+    ResetFramework();
+    DBC_MessageBox::Clear();
+    DBC_FreeBundleString::Clear();
+    QmLanguage::CurrentLanguage = GetParam();
+  }
+  void TearDown() override {
+    DBC_MessageBox::Clear();
+    DBC_FreeBundleString::Clear();
+    ResetFramework();
+  }
+};
+
+TEST_P(MessageBoxTexts, EveryBoxTheCodeOpensSaysWhatItMeans) {
+  const NamedIds ids = ScanSources();
+  // The scan sees the boxes of the home walk: the purchase, the guild square's leave question.
+  ASSERT_EQ(ids.messageBox.count(static_cast<int32_t>(Ref_MessageBox::Select_Move_Space2)), 1u);
+  ASSERT_EQ(ids.messageBox.count(7035), 1u) << "the shop's constant of its purchase box";
+  ASSERT_EQ(ids.freeBundle.count(static_cast<int32_t>(Ref_FreeBundleString::Game_Quit_Ask)), 1u);
+  ASSERT_GT(ids.messageBox.size(), 300u);
+
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  for (const auto& [id, where] : ids.messageBox) {
+    const DBC_MessageBox* row = DBC_MessageBox::GetData(static_cast<Ref_MessageBox>(id), false);
+    ASSERT_NE(row, nullptr) << "message box " << id << " (named in " << where << ") has no row";
+    EXPECT_FALSE(OnlyNamesTheBox(row->Name(), id))
+        << "message box " << id << " (named in " << where << ") reads \"" << row->Name() << "\"";
+  }
+}
+
+TEST_P(MessageBoxTexts, EveryPreDownloadBoxTheCodeOpensHasItsText) {
+  const NamedIds ids = ScanSources();
+  ASSERT_EQ(ids.freeBundle.count(7000), 1u) << "the sign-out box, a constant of the platform's";
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->ResisterDBFile("FreeBundleString", ReadSampleImage("FreeBundleString.bytes")));
+  for (const auto& [id, where] : ids.freeBundle) {
+    // The info desk's notice is its own text; without a row of the notice the box is not shown.
+    if (id == static_cast<int32_t>(Ref_FreeBundleString::Login_Notice)) continue;
+    const DBC_FreeBundleString* row = DBC_FreeBundleString::GetData(static_cast<Ref_FreeBundleString>(id), false);
+    ASSERT_NE(row, nullptr) << "pre-download text " << id << " (named in " << where << ") has no row";
+    EXPECT_FALSE(OnlyNamesTheBox(row->Name(), id)) << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MessageBoxTexts,
+                         ::testing::Values(QmLanguage::eDefine::_Kor, QmLanguage::eDefine::_Eng,
+                                           QmLanguage::eDefine::_Jpn));
+
+}  // namespace
+}  // namespace gamedata_test
