@@ -114,4 +114,19 @@ TEST_F(BackKeyFlowTest, TheBackKeyClosesTheWindowOnTopBeforeTheQuitQuestionWhich
   EXPECT_TRUE(RunUntil([] { return rt::Application::IsQuitRequested(); }));
 }
 
+// The player answers the quit question and presses back again at once, while the answered box
+// still fades out: the fading box takes no key, so the question comes back.
+TEST_F(BackKeyFlowTest, ABackKeyWhileTheAnsweredQuestionFadesOutAsksAgain) {
+  PlayToTheHome();
+  Back();
+  ASSERT_TRUE(RunUntil([] { return QuitBox() != nullptr; }));
+  RunFrames(30);
+  ASSERT_TRUE(Tap("MessageBox/Frame/ButtonCancel2"));
+  ASSERT_EQ(QuitBox(), nullptr);
+  ASSERT_FALSE(NoBox()) << "the answered box is expected to be still fading out";
+  Back();
+  EXPECT_TRUE(RunUntil([] { return QuitBox() != nullptr; })) << "the fading box swallowed the back key";
+  EXPECT_FALSE(rt::Application::IsQuitRequested());
+}
+
 }  // namespace

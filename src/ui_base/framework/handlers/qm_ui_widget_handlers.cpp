@@ -8,6 +8,7 @@
 #include "foundation/util/qm_util_widget_kit.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/access/qm_string.h"
+#include "ui_base/framework/qm_ui_window.h"
 #include "runtime/base/members.h"
 #include "runtime/base/text.h"
 #include "runtime/engine/game_object.h"
@@ -86,8 +87,13 @@ RT_GLOBAL_RESET(kQmResetStageUi, "QmUIBackButtonHandler::Reset", &QmUIBackButton
 
 bool QmUIBackButtonHandler::IsValidHandler() const {
   rt::GameObject* go = GetGameObject();
-  return go && go->ActiveInHierarchy() && go->GetComponent<rt::ui::UIButton>() &&
-         rt::ui::UIPanel::Find(go->GetTransform());
+  if (!go || !go->ActiveInHierarchy() || !go->GetComponent<rt::ui::UIButton>() ||
+      !rt::ui::UIPanel::Find(go->GetTransform()))
+    return false;
+  // A window on its way out stays on screen until its hide ends; the back key is for what the
+  // player sees next, not for a box already answered.
+  const QmUIWindow* window = go->GetComponentInParent<QmUIWindow>();
+  return !window || window->CurUIState() != QmUIWindow::UIState::HideAction;
 }
 
 int QmUIBackButtonHandler::GetPanelDepth() const {

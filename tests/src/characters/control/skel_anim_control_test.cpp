@@ -293,6 +293,37 @@ TEST_F(SkelAnimControlTest, ARandomIdleRoundYieldsWhenNothingIsHeldAndPlaysHeldI
   EXPECT_TRUE(Control().RandomAnimationRoutine().IsRunning());  // a fresh one for walking
 }
 
+// A new login reads the tables again while an idle round waits: the round must follow the new
+// rows, not the ones freed under it.
+TEST_F(SkelAnimControlTest, ARandomIdleRoundReadsTheTablesReadDuringItsWait) {
+  struct Case {
+    const char* what;
+    const char* walkRowAfter;  // empty: the state has no row any more
+    bool idlePlays;
+  };
+  const Case cases[] = {
+      {"the row now names no held idle", "('walk01', 1, '', 1, 1, 'nothere01', 1, 1),", false},
+      {"the row is gone", "", false},
+      {"the row names the held idle again", "('walk01', 1, '', 1, 1, 'idle01', 1, 1),", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DBC_AnimationLists::Clear();
+    Rows("('stand01', 1, '', 0, 0, NULL, 1, 1), ('walk01', 1, '', 1, 1, 'idle01', 1, 1),"
+         " ('idle01', 0, '', 0, 0, NULL, 1, 1)");
+    Body();
+    Control().SetAniState("walk01");
+    ASSERT_TRUE(Control().RandomAnimationRoutine().IsRunning());
+    h.Step(20);  // a third of the one-second wait
+    DBC_AnimationLists::Clear();
+    Rows(std::string("('stand01', 1, '', 0, 0, NULL, 1, 1), ") + c.walkRowAfter + " ('idle01', 0, '', 0, 0, NULL, 1, 1)");
+    h.Step(45);  // past the wait
+    EXPECT_EQ(Control().CurrentAniStateName(), c.idlePlays ? "idle01" : "walk01");
+    EXPECT_EQ(owner->notices.empty(), !c.idlePlays);
+    rt::Object::DestroyImmediate(owner->GetGameObject());
+  }
+}
+
 TEST_F(SkelAnimControlTest, ImmediateNextAndPauseStopTheChains) {
   Rows(StandardRows() + ", ('stand02', 1, '', 0, 0, 'idle01', 1, 1)");
   Body();
