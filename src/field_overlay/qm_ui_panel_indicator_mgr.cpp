@@ -12,6 +12,7 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
+#include "ui_base/kit/displays/qm_ui_indicator_asks.h"
 
 RT_ROOT_RECORD(QmUIIndicator, RT_FIELD(MyWidget))
 RT_COMPONENT(QmUIIndicator)
@@ -91,6 +92,13 @@ void QmUIPanelIndicatorMgr::Awake() {
   rt::Transform* spare = ChildNode(GetGameObject(), "Indicator_UnUse");
   IndicatorPool.SetUnUseAttachNode(spare);
   spare->SetPosition(QmUIPool::UnUsedItemWorldPos);
+  // The item and shop slots' asks, as the list rows' own protocol answers them.
+  slotSpawn_ = QmUIIndicatorAsks::OnSpawn().Connect([this](rt::ui::UIWidget* target, int32_t option, const void* tuto) {
+    const auto o = static_cast<eQmIndicatorOption>(option);
+    if (tuto && o != O::None) SpawnIndicator(target, o, static_cast<const TIndicatorOption*>(tuto));
+    else SpawnIndicator(target, o);
+  });
+  slotDespawn_ = QmUIIndicatorAsks::OnDespawn().Connect([this](rt::ui::UIWidget* target) { DeSpawnIndicator(target); });
 }
 
 void QmUIPanelIndicatorMgr::OnEnable() {
@@ -103,6 +111,8 @@ void QmUIPanelIndicatorMgr::OnDisable() { pressListener_ = rt::ScopedConnection(
 
 void QmUIPanelIndicatorMgr::OnDestroy() {
   pressListener_ = rt::ScopedConnection();
+  slotSpawn_ = rt::ScopedConnection();
+  slotDespawn_ = rt::ScopedConnection();
   if (gInstance == this) gInstance = nullptr;
 }
 

@@ -111,4 +111,5 @@ class QmUIPanelIndicatorMgr : public rt::Component {
 
   std::vector<int32_t> removeList;
   rt::ScopedConnection pressListener_;
+  rt::ScopedConnection slotSpawn_, slotDespawn_;
 };

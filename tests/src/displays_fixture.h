@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "context/achievement/cd_achievement.h"
+#include "context/character/cd_dye.h"
 #include "context/client_data.h"
+#include "context/itemslot/cd_item_info.h"
 #include "context/context_neighbours.h"
 #include "context/progress/cd_progress.h"
 #include "context/shop/cd_shop.h"
@@ -103,44 +107,32 @@ struct OneAtlasKit : QmNoUtilWidgetKit {
   rt::ui::UIAtlas* FindAtlas(Type_AtlasType) const override { return atlas.get(); }
 };
 
-// The windows the displays reach, as hooks a case fills (unset: the window does nothing).
-class ScriptedDisplayWindows : public QmUIDisplayNoWindows {
+// What the displays ask of the windows above them, heard where those windows hear it: hooks a
+// case fills (unset: nobody hears).
+class DisplayAsks {
  public:
-  std::function<std::optional<QmUIBuffRowColors>()> dressRoomBuffColors;
-  std::function<void(const DBC_ItemData*&, const DBC_ItemData*&)> dyeWindowItems;
   std::function<void(const QmUIItemInfoRequest&)> showItemInfo;
   std::function<void(int32_t, int32_t, int32_t)> showCommonItemInfo;
   std::function<void(rt::Vector3, int32_t, int32_t)> popupColorInfo;
-  std::function<bool()> isBuySetGoodsTotal;
   std::function<void(int32_t)> showAchievePopup;
-  std::function<void()> closeAchievePopup;
-  std::function<float()> achievePopupObtainDelay;
 
-  std::optional<QmUIBuffRowColors> DressRoomBuffColors() override {
-    return dressRoomBuffColors ? dressRoomBuffColors() : std::nullopt;
+  DisplayAsks() {
+    itemInfo_ = CDItemInfo::ShowAsk().OnAsked().Connect([this](const QmUIItemInfoRequest& r) {
+      if (showItemInfo) showItemInfo(r);
+    });
+    commonItemInfo_ = CDItemInfo::ShowCommonAsk().OnAsked().Connect([this](const QmUICommonItemInfoRequest& r) {
+      if (showCommonItemInfo) showCommonItemInfo(r.Item_ID, r.Item_State, r.NewItemId);
+    });
+    colorInfo_ = QmColorInfoAsks().OnAsked().Connect([this](const QmColorInfoAsk& a) {
+      if (popupColorInfo) popupColorInfo(a.uiWorldPos, a.colorId, a.colorIdB);
+    });
+    achievement_ = CDAchievementBanner::ShowAsk().OnAsked().Connect([this](int32_t id) {
+      if (showAchievePopup) showAchievePopup(id);
+    });
   }
-  void DyeWindowItems(const DBC_ItemData*& dye, const DBC_ItemData*& target) override {
-    if (dyeWindowItems) dyeWindowItems(dye, target);
-  }
-  void ShowItemInfo(const QmUIItemInfoRequest& r) override {
-    if (showItemInfo) showItemInfo(r);
-  }
-  void ShowCommonItemInfo(int32_t id, int32_t state, int32_t newId) override {
-    if (showCommonItemInfo) showCommonItemInfo(id, state, newId);
-  }
-  void PopupColorInfo(rt::Vector3 pos, int32_t a, int32_t b) override {
-    if (popupColorInfo) popupColorInfo(pos, a, b);
-  }
-  bool IsBuySetGoodsTotal() override { return isBuySetGoodsTotal && isBuySetGoodsTotal(); }
-  void ShowAchievePopup(int32_t id) override {
-    if (showAchievePopup) showAchievePopup(id);
-  }
-  void CloseAchievePopup() override {
-    if (closeAchievePopup) closeAchievePopup();
-  }
-  float AchievePopupObtainDelay() override {
-    return achievePopupObtainDelay ? achievePopupObtainDelay() : QmUIDisplayNoWindows::AchievePopupObtainDelay();
-  }
+
+ private:
+  rt::ScopedConnection itemInfo_, commonItemInfo_, colorInfo_, achievement_;
 };
 
 // The window framework as the displays see it: the windows a case lists are shown.
@@ -162,7 +154,6 @@ class DisplayTest : public ui_test::ControlTest {
   // Each case starts from a reset state (the test program resets after every case).
   DisplayTest() {
     UIDisplayFrameworkSeam().Install(std::make_shared<ListedWindowsFramework>(&shownWindows));
-    UIDisplayWindowsSeam().Install(windows);
     ClientData::SetCurrent(std::make_shared<ClientData>());
     atlas = MakeAtlas();
     UtilWidgetKitSeam().Install(std::make_shared<OneAtlasKit>(atlas));
@@ -266,7 +257,7 @@ class DisplayTest : public ui_test::ControlTest {
 
   std::shared_ptr<rt::ui::UIAtlas> atlas;
   std::vector<eQmWindowType> shownWindows;
-  std::shared_ptr<ScriptedDisplayWindows> windows = std::make_shared<ScriptedDisplayWindows>();
+  std::shared_ptr<DisplayAsks> asks = std::make_shared<DisplayAsks>();
 };
 
 }  // namespace kit_test

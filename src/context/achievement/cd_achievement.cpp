@@ -114,6 +114,11 @@ std::string CDAchievementInfo::ToString() {
 // ---- The player's achievements
 
 CDAchievement* CDAchievement::Get() { return QmContextSingleton<CDAchievement>::Get(); }
+CDAchievementBanner* CDAchievementBanner::Get() { return QmContextSingleton<CDAchievementBanner>::Get(); }
+QmWindowAsk<int32_t>& CDAchievementBanner::ShowAsk() {
+  static QmWindowAsk<int32_t> ask(eQmWindowType::Achievement_obtain);
+  return ask;
+}
 
 void CDAchievement::SetByOrvik(const GetAchievementRes& res) {
   const UserAchievementInfo* info = res.userAchievementInfo.get();

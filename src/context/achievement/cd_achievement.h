@@ -13,6 +13,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "context/timer/cd_timer.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
@@ -100,6 +101,17 @@ class CDAchievement : public CDTimer {
  private:
   InfoMap m_AchievementInfoDict;
   rt::Signal<void()> m_AchieveListChanged;
+};
+
+// The banner that announces a newly obtained achievement, as the alarm drives it: the id it is
+// asked to show (the banner window hears the asks for its life, so they outlive the reset) and
+// how long one announcement stays (the banner writes its template's value when it hears an ask;
+// 0.5 s before any banner).
+class CDAchievementBanner {
+ public:
+  static CDAchievementBanner* Get();
+  static QmWindowAsk<int32_t>& ShowAsk();
+  float ObtainDelay = 0.5f;
 };
 
 class CDAchieveResult : public rt::binding::Context {

@@ -27,6 +27,10 @@ RT_RECORD(CDPopupColorInfo, rt::binding::Context, QM_BIND_FIELD(ColorName), QM_B
           QM_BIND_FIELD(ColorNameB), QM_BIND_FIELD(IsShowNumberIcon))
 
 CDDye* CDDye::Get() { return QmContextSingleton<CDDye>::Get(); }
+QmWindowAsk<QmColorInfoAsk>& QmColorInfoAsks() {
+  static QmWindowAsk<QmColorInfoAsk> ask(eQmWindowType::popup_color_info);
+  return ask;
+}
 CDDyePreview* CDDyePreview::Get() { return QmContextSingleton<CDDyePreview>::Get(); }
 
 void CDDyePreview::SetDyeSkinItem(const DBC_ItemData* row) {

@@ -5,18 +5,23 @@
 // members (the binding package has no colour value type yet).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/math/color.h"
+#include "runtime/engine/math/vector3.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;
 }
+class CDInventoryStackItem;
+class CDInventoryUniqItem;
 
 class CDDye : public rt::binding::Context {
  public:
@@ -45,6 +50,11 @@ class CDDye : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsCustomColor)
   QM_BINDABLE(PropertyBool, bool, IsBtnShare)
   QM_BINDABLE(PropertyBool, bool, IsEquipItem)
+
+  // The dye item chosen and the item being dyed (either may be none), chosen in the dye main
+  // window; item slots drawn while it shows read them for their dye fit.
+  std::shared_ptr<CDInventoryStackItem> DyeStackItem;
+  std::shared_ptr<CDInventoryUniqItem> TargetItem;
 };
 
 class CDDyePreview : public rt::binding::Context {
@@ -93,3 +103,13 @@ class CDPopupColorInfo : public rt::binding::Context {
 
   void SetPopupColorInfo(int32_t colorIdA, int32_t colorIdB);
 };
+
+// The colour pop-up asked from below the windows (a custom colour display's tooltip button): at
+// a UI world position, for one colour (second id 0) or two. The pop-up window hears the asks for
+// its life.
+struct QmColorInfoAsk {
+  rt::Vector3 uiWorldPos;
+  int32_t colorId = 0, colorIdB = 0;
+};
+
+QmWindowAsk<QmColorInfoAsk>& QmColorInfoAsks();

@@ -114,6 +114,14 @@ void CDItemInfoBuffSlot::SetItemBuffInfo(bool isShow, const std::optional<std::s
 }
 
 CDItemInfo* CDItemInfo::Get() { return QmContextSingleton<CDItemInfo>::Get(); }
+QmWindowAsk<QmUIItemInfoRequest>& CDItemInfo::ShowAsk() {
+  static QmWindowAsk<QmUIItemInfoRequest> ask(eQmWindowType::invenroty_popup_info);
+  return ask;
+}
+QmWindowAsk<QmUICommonItemInfoRequest>& CDItemInfo::ShowCommonAsk() {
+  static QmWindowAsk<QmUICommonItemInfoRequest> ask(eQmWindowType::invenroty_popup_info);
+  return ask;
+}
 CDItemInfo::CDItemInfo() : TopItemInfo(std::make_shared<CDOutGameItemSlot>()) {}
 CDItemInfo::~CDItemInfo() = default;
 

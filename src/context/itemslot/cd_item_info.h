@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "context/context_macros.h"
+#include "context/itemslot/qm_item_info_request.h"
 #include "context/property_types.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/math/color.h"
@@ -154,6 +156,11 @@ class CDItemInfo : public rt::binding::Context {
                     bool showSellButton, bool showUseButton, bool showFoodButton,
                     const Quenmar::GameData::DBC_ReformItemData* dbcReformdata, bool breform);
   void UpdateItemSlotCount(int32_t Item_Count);
+
+  // What code below the windows asks the window to show. The window hears them for its life,
+  // so they outlive the context's reset.
+  static QmWindowAsk<QmUIItemInfoRequest>& ShowAsk();
+  static QmWindowAsk<QmUICommonItemInfoRequest>& ShowCommonAsk();
 
  private:
   void SetBuffs(const std::vector<std::shared_ptr<CDItemInfoBuffSlot>>& slots, const Quenmar::GameData::DBC_ItemData& row,

@@ -1,13 +1,10 @@
-// The dress room's installs: its equip slots, rows, buff colours and avatar answers.
+// The dress room's installs: its equip slots, rows and avatar answers.
 
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_avatar.h"
-#include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui/windows/dress_room/qm_dress_room_ports.h"
 
 void QmWireWindowsDressRoom() {
   UIDressRoomSeam().Install(MakeDressRoomEquipSlots());
-  // Over the display answers installed before: the other families answer their own windows.
-  UIDisplayWindowsSeam().Install(MakeDressRoomDisplayWindows(UIDisplayWindowsSeam().Installed()));
 }

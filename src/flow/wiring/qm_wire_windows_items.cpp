@@ -294,15 +294,6 @@ class ShopWindows final : public IQmShopWindows {
   std::shared_ptr<IQmShopWindows> prev_;
 };
 
-class DisplayWindows final : public QmUIDisplayWindowsLayer {
- public:
-  using QmUIDisplayWindowsLayer::QmUIDisplayWindowsLayer;
-  void ShowItemInfo(const QmUIItemInfoRequest& request) override { ShowRequest(request); }
-  void ShowCommonItemInfo(int32_t itemId, int32_t itemState, int32_t newItemId) override {
-    if (QmUIWindowItemInfo* w = ItemInfo()) w->SetShowCommonItemInfo(itemId, itemState, newItemId);
-  }
-};
-
 class ItemInfoWindows final : public QmNoItemInfoWindows {
  public:
   const CDInventoryUniqItem* CurrentUniqItem() const override {
@@ -400,7 +391,6 @@ void QmWireWindowsItems() {
   QmInstallTreasureBoxAnswers();
   QmInstallCraftingStepTargets();
   SlotItemWindowsSeam().Install(std::make_shared<SlotItemWindows>());
-  UIDisplayWindowsSeam().Install(std::make_shared<DisplayWindows>(UIDisplayWindowsSeam().Installed()));
   ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
   PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));

@@ -23,7 +23,6 @@
 void QmWireWindowsProgress() {
   QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
-  UIDisplayWindowsSeam().Install(MakeQmAchievementBanner(UIDisplayWindowsSeam().Installed()));
   // The daily bonus's re-check after a reset: the flow's batch, status and task calls have no answer yet.
   LoginBonusScreensSeam().Install(std::make_shared<QmNoLoginBonusScreens>());
   BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies(BenefitWindowsSeam().Installed()));

@@ -24,6 +24,8 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/displays/qm_ui_shop_slot.h"
 
 namespace indicator_test {
 namespace {
@@ -226,6 +228,33 @@ TEST_F(IndicatorTest, IndicatorsGoByTouchByAHiddenOrADestroyedWidgetAsTheirOptio
   rt::ui::UIPanel* clipped = Panel("Panel_Clip", 6, true);
   mgr->SpawnIndicator(Row(clipped, {}), O::Normal | O::IgnorePanelClipping);
   EXPECT_EQ(mgr->MyPanel->clipping(), rt::ui::UIPanel::Clipping::ConstrainButDontClip);
+}
+
+// The kit's item and shop slots point the indicator at their background and take it away; with
+// the panel gone their asks reach nobody.
+TEST_F(IndicatorTest, TheKitsItemAndShopSlotsReachThePanelWhileItLives) {
+  ASSERT_NE(mgr, nullptr);
+  rt::ui::UIPanel* bag = Panel("Panel_Bag", 3, false);
+  auto* item = rt::GameObject::Create("ItemSlot")->AddComponent<QmUIBaseItemSlotInfo>();
+  item->m_ItemBGSprite = static_cast<rt::ui::UISprite*>(Row(bag, {}));
+  auto* goods = rt::GameObject::Create("ShopSlot")->AddComponent<QmUIShopSlotInfo>();
+  goods->m_ItemBGSprite = static_cast<rt::ui::UISprite*>(Row(bag, {0, 60, 0}));
+  auto marked = [&](rt::ui::UIWidget* w) { return mgr->CurrentIndicatorDic.count(w->GetInstanceID()) == 1; };
+
+  item->SpawnIndicator(static_cast<int32_t>(O::Normal));
+  goods->SpawnIndicator(static_cast<int32_t>(O::Normal | O::DespawnByTouch));
+  EXPECT_TRUE(marked(item->m_ItemBGSprite.Get()));
+  EXPECT_TRUE(marked(goods->m_ItemBGSprite.Get()));
+  EXPECT_EQ(mgr->TargetPanel.Get(), bag);
+  item->DespawnIndicator();
+  EXPECT_FALSE(marked(item->m_ItemBGSprite.Get()));
+  goods->SpawnIndicator(static_cast<int32_t>(O::None));
+  EXPECT_FALSE(marked(goods->m_ItemBGSprite.Get())) << "option 0 only removes";
+
+  rt::GameObject::DestroyImmediate(mgr->GetGameObject());
+  mgr = nullptr;
+  item->SpawnIndicator(static_cast<int32_t>(O::Normal));  // nobody hears, nothing breaks
+  goods->DespawnIndicator();
 }
 
 }  // namespace

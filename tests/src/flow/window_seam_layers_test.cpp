@@ -9,7 +9,6 @@
 
 #include "runtime/base/global_reset.h"
 #include "requests/qm_request_benefits.h"
-#include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/windows/luckybox/qm_lucky_box_answers.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
@@ -58,33 +57,6 @@ TEST_F(WindowSeamLayersTest, TheHomeMenuReachesEveryFamilysWindowsWhateverTheIns
     MainMenuWindowsSeam()->OpenGuideBook();  // nobody's: nothing happens, nothing breaks
     EXPECT_EQ(*calls_, (Calls{"bag", "guild"})) << (bagFirst ? "bag first" : "guild first");
   }
-}
-
-TEST_F(WindowSeamLayersTest, DisplayAnswersOfOneFamilyLeaveTheOthersAndTheDefaultsInPlace) {
-  class Banner final : public QmUIDisplayWindowsLayer {
-   public:
-    Banner(std::shared_ptr<IQmUIDisplayWindows> below, std::shared_ptr<Calls> calls)
-        : QmUIDisplayWindowsLayer(std::move(below)), calls_(std::move(calls)) {}
-    void ShowAchievePopup(int32_t id) override { calls_->push_back("banner " + std::to_string(id)); }
-    std::shared_ptr<Calls> calls_;
-  };
-  class Colors final : public QmUIDisplayWindowsLayer {
-   public:
-    Colors(std::shared_ptr<IQmUIDisplayWindows> below, std::shared_ptr<Calls> calls)
-        : QmUIDisplayWindowsLayer(std::move(below)), calls_(std::move(calls)) {}
-    void PopupColorInfo(rt::Vector3, int32_t a, int32_t b) override {
-      calls_->push_back("colour " + std::to_string(a) + "/" + std::to_string(b));
-    }
-    std::shared_ptr<Calls> calls_;
-  };
-  UIDisplayWindowsSeam().Install(std::make_shared<Banner>(UIDisplayWindowsSeam().Installed(), calls_));
-  UIDisplayWindowsSeam().Install(std::make_shared<Colors>(UIDisplayWindowsSeam().Installed(), calls_));
-  UIDisplayWindowsSeam()->ShowAchievePopup(7);
-  UIDisplayWindowsSeam()->PopupColorInfo(rt::Vector3(), 3, 0);
-  EXPECT_EQ(*calls_, (Calls{"banner 7", "colour 3/0"}));
-  // A call no family answers gets the no-windows answer.
-  EXPECT_FLOAT_EQ(UIDisplayWindowsSeam()->AchievePopupObtainDelay(), QmUIDisplayNoWindows().AchievePopupObtainDelay());
-  EXPECT_FALSE(UIDisplayWindowsSeam()->DressRoomBuffColors().has_value());
 }
 
 TEST_F(WindowSeamLayersTest, BenefitRepliesReachTheWelcomeEventAndTheMPointWindowsBoth) {

@@ -14,6 +14,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "context/itemslot/cd_item_info.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
@@ -85,7 +86,7 @@ void QmUILayoutExploreRewardInfoSlot::ShowItemInfo(int index) {
   request.Item_State = 0;
   request.IsFieldObject = false;
   request.IsMine = false;
-  UIDisplayWindowsSeam()->ShowItemInfo(request);
+  CDItemInfo::ShowAsk().Raise(request);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/qm_reset_stage.h"
+#include "context/itemslot/cd_item_info.h"
 #include "context/client_data.h"
 #include "context/condition/context_utills.h"
 #include "context/user/cd_user.h"
@@ -207,7 +208,7 @@ void QmUILayoutFarmingSlot::OnClick() {
     info.Item_ID = data->UseItemId;
     info.Item_State = kItemStateIsGetItem;
     info.Item_Count = 0;
-    UIDisplayWindowsSeam()->ShowItemInfo(info);
+    CDItemInfo::ShowAsk().Raise(info);
     return;
   }
   if (data->ItemData) QmFarmingRowTips::Do(tips.showAmpouleInfo, data->ItemData, self, kTapTooltip);

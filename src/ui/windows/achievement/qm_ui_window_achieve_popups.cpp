@@ -1,6 +1,8 @@
 #include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
 
 #include "context/achievement/cd_achievement.h"
+#include "context/client_data.h"
+#include "context/user/cd_user.h"
 #include "context/hud/cd_hud_display.h"
 #include "gamedata/world/achieve_info_table.h"
 #include "runtime/base/members.h"
@@ -115,6 +117,21 @@ RT_MESSAGE_NAMES(QmUIAchieveObtainMessages, QM_UI_ACHIEVE_OBTAIN_METHODS)
 
 QmUIWindowAchieveObtainPopup::QmUIWindowAchieveObtainPopup() {
   RT_MESSAGE_METHODS(QmUIAchieveObtainMessages, QM_UI_ACHIEVE_OBTAIN_METHODS);
+}
+
+void QmUIWindowAchieveObtainPopup::OnAwakeUI() {
+  m_ShowAsk = CDAchievementBanner::ShowAsk().OnAsked().Connect([this](int32_t id) { Announce(id); });
+}
+
+void QmUIWindowAchieveObtainPopup::Announce(int32_t achievementId) {
+  CDAchievementBanner::Get()->ObtainDelay = ObtainDelay;
+  CDUser* user = ClientData::MyUser();
+  CDAchievement* book = user && user->Achievement ? user->Achievement.get() : CDAchievement::Get();
+  const auto& infos = book->AchievementInfoDict();
+  const auto it = infos.find(achievementId);
+  if (it == infos.end() || !it->second) return;
+  QmUIWindow::ShowWindow(this);
+  SetData(*it->second);
 }
 
 void QmUIWindowAchieveObtainPopup::SetData(CDAchievementInfo& info) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
@@ -55,4 +56,12 @@ class QmUIWindowAchieveObtainPopup : public QmUIWindow {
 
   void SetData(CDAchievementInfo& info);
   void OnClick();
+
+ protected:
+  void OnAwakeUI() override;
+
+ private:
+  // An achievement the alarm announces: shown with it when the player's book holds it.
+  void Announce(int32_t achievementId);
+  rt::ScopedConnection m_ShowAsk;
 };

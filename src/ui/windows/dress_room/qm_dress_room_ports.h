@@ -5,7 +5,5 @@
 #include <memory>
 
 class IQmUIDressRoom;
-class IQmUIDisplayWindows;
 
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots();
-std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows(std::shared_ptr<IQmUIDisplayWindows> below);

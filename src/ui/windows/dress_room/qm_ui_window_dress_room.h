@@ -40,6 +40,7 @@ class QmUILayoutItem;
 class QmUILayoutScrollView;
 class QmUIListView;
 class QmUIListViewItemBuff;
+struct QmUIBuffRowColors;
 class QmUISubStateHandler;
 class QmUITweenAnimPlayer;
 struct CharChangeEquipReq;
@@ -223,6 +224,8 @@ class QmUIWindowDressRoom : public QmUIWindow {
 
   // The only instance while one exists (the mode stack's getter finds it through the manager).
   static QmUIWindowDressRoom* Current();
+  // The buff rows' colours of its template.
+  QmUIBuffRowColors BuffRowColors() const;
 
  protected:
   void OnAwakeUI() override;

@@ -28,9 +28,9 @@ void QmUIWindowDressRoom::CompareBuffValue() {
 
 void QmUIWindowDressRoom::SetBuffInfo(std::vector<BuffValueInfo>& list) {
   if (CDEditModeCharacterEquip* edit = Edit()) edit->SetIsBuffEmpty(list.empty());
-  for (const auto& row : m_ItemBuffs)
-    if (QmUIListViewItemBuff* r = row.Get()) r->Empty();
-  QmUtil::SortBuffValueInfosByChange(list);
-  for (size_t i = 0; i < list.size() && i < m_ItemBuffs.size(); ++i)
-    if (QmUIListViewItemBuff* r = m_ItemBuffs[i].Get()) r->SetBuffInfo(list[i]);
+  QmUIListViewItemBuff::FillRows(m_ItemBuffs, list, BuffRowColors());
+}
+
+QmUIBuffRowColors QmUIWindowDressRoom::BuffRowColors() const {
+  return {BuffPlusColor, BuffZeroColor, BuffBgPlusColor, BuffBgMinusColor, BuffBgZeroColor};
 }

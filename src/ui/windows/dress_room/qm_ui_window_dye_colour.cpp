@@ -151,6 +151,12 @@ void QmUIWindowTooltipDyeColor::OnUpdateUI() {
   UpdateColorCycle(rt::Time::Time());
 }
 
+void QmUIWindowPopupColorInfo::OnAwakeUI() {
+  // Colours asked from below the windows, shown or hidden.
+  m_ShowAsk = QmColorInfoAsks().OnAsked().Connect(
+      [this](const QmColorInfoAsk& ask) { SetPopupColorInfo(ask.uiWorldPos, ask.colorId, ask.colorIdB); });
+}
+
 void QmUIWindowPopupColorInfo::SetPopupColorInfo(rt::Vector3 uiWorldPos, int32_t colorId, int32_t colorId_B) {
   GetGameObject()->SetActive(true);
   auto info = std::make_shared<CDPopupColorInfo>(colorId, colorId_B);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 
 namespace Quenmar::GameData {
@@ -64,4 +65,10 @@ class QmUIWindowPopupColorInfo : public QmUIWindow {
   rt::Ref<rt::ui::UIWidget> m_TooltipWidget;
   void SetPopupColorInfo(rt::Vector3 uiWorldPos, int32_t colorId, int32_t colorId_B);
   static QmUIWindowPopupColorInfo* Current();
+
+ protected:
+  void OnAwakeUI() override;
+
+ private:
+  rt::ScopedConnection m_ShowAsk;
 };

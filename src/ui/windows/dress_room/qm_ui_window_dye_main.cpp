@@ -93,12 +93,20 @@ QmUIWindowDyeMain* QmUIWindowDyeMain::Current() {
   return row ? dynamic_cast<QmUIWindowDyeMain*>(row->Inst()) : nullptr;
 }
 
+int64_t QmUIWindowDyeMain::SelectDyeItem_ClientKey() const {
+  return Dye()->DyeStackItem ? Dye()->DyeStackItem->Item_ClientKey : 0;
+}
+
+int64_t QmUIWindowDyeMain::SelectItem_UniqueKey() const {
+  return Dye()->TargetItem ? Dye()->TargetItem->Item_UniqueKey : 0;
+}
+
 const DBC_ItemData* QmUIWindowDyeMain::DyeStackItemData() const {
-  return m_DyeStackItem ? m_DyeStackItem->ItemData() : nullptr;
+  return Dye()->DyeStackItem ? Dye()->DyeStackItem->ItemData() : nullptr;
 }
 
 const DBC_ItemData* QmUIWindowDyeMain::TargetItemData() const {
-  return m_TargetItem ? m_TargetItem->ItemData() : nullptr;
+  return Dye()->TargetItem ? Dye()->TargetItem->ItemData() : nullptr;
 }
 
 QmUIWindowDyeMain::eEquip QmUIWindowDyeMain::GetItemEquipType(const CDInventoryUniqItem& item) {
@@ -119,8 +127,8 @@ void QmUIWindowDyeMain::OnAwakeUI() {
 void QmUIWindowDyeMain::OpenDyeItemUI(CDInventoryStackItemPtr StackItem, CDInventoryUniqItemPtr TargetItem,
                                       bool bDyeShowPosSave) {
   // Stored first: the show may run inside the mode's begin.
-  m_DyeStackItem = std::move(StackItem);
-  m_TargetItem = std::move(TargetItem);
+  Dye()->DyeStackItem = std::move(StackItem);
+  Dye()->TargetItem = std::move(TargetItem);
   m_bDyeShowPosSave = bDyeShowPosSave;
   QmUIMode::Begin(eQmUIMode::Dye, QmUIMode::useWindowTask);
   CDUser* user = User();
@@ -170,16 +178,16 @@ void QmUIWindowDyeMain::OnShowAfter() {
     DyeItemDatas = laid ? *laid : QmUILayoutScrollView::Items{};
   }
   SetByUniqueItem(SortDyeAbleItem());
-  FocusDyeItem(m_DyeStackItem);
-  SetDyeItem(m_DyeStackItem);
-  SelectItem(m_TargetItem);
+  FocusDyeItem(Dye()->DyeStackItem);
+  SetDyeItem(Dye()->DyeStackItem);
+  SelectItem(Dye()->TargetItem);
   EventExecuteUpdateInfo();
 }
 
 void QmUIWindowDyeMain::OnHideAfter() {
   HidePanels();
-  m_DyeStackItem = nullptr;
-  m_TargetItem = nullptr;
+  Dye()->DyeStackItem = nullptr;
+  Dye()->TargetItem = nullptr;
   for (size_t i = 0; i < ToggleDressSkinType.size(); ++i)
     if (rt::ui::UIToggle* t = ToggleDressSkinType[i].Get()) t->Set(i == 0, false);
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
@@ -253,10 +261,10 @@ void QmUIWindowDyeMain::SetByUniqueItem(const std::vector<CDInventoryUniqItemPtr
       DyeableItemDict[row->SkinType].push_back(item);
   }
   CDEditModeCharacterEquip* tryOn = TryOn();
-  if (!m_TargetItem && tryOn)
+  if (!Dye()->TargetItem && tryOn)
     for (const CDInventoryUniqItemPtr& item : all)
       if (tryOn->IsReqBodyType(*item)) {
-        m_TargetItem = item;
+        Dye()->TargetItem = item;
         tryOn->ItemEquip(item.get(), eEquip::Max);
         break;
       }
@@ -279,7 +287,7 @@ void QmUIWindowDyeMain::SelectSkinType(SkinType type) {
   CurListItemCharSkinType = type;
   if (ItemSlotLayout) ItemSlotLayout->SetShowPosition(ScrollPosDict[type]);
   LayOutTargets(DyeableItemDict[type]);
-  FocusTargetItem(m_TargetItem);
+  FocusTargetItem(Dye()->TargetItem);
 }
 
 void QmUIWindowDyeMain::FocusDyeItem(const CDInventoryStackItemPtr& stack) {
@@ -307,7 +315,7 @@ void QmUIWindowDyeMain::FocusTargetItem(const CDInventoryUniqItemPtr& target) {
 // ---- Choosing
 
 void QmUIWindowDyeMain::SetDyeItem(const CDInventoryStackItemPtr& stack) {
-  m_DyeStackItem = stack;
+  Dye()->DyeStackItem = stack;
   CDDye* dye = Dye();
   if (!stack) {
     if (dye) dye->SetIsDyeItemNull(true);
@@ -349,7 +357,7 @@ void QmUIWindowDyeMain::SetDyeItem(const CDInventoryStackItemPtr& stack) {
     }
   nColorIndex = 0;
   ChangelastTime = rt::Time::Time();
-  SelectItem(m_TargetItem);
+  SelectItem(Dye()->TargetItem);
 }
 
 void QmUIWindowDyeMain::ResetTryOn() {
@@ -358,26 +366,26 @@ void QmUIWindowDyeMain::ResetTryOn() {
   if (!tryOn || !user || !user->Char) return;
   tryOn->Clear();
   const DBC_ItemData* row = TargetItemData();
-  if (!m_TargetItem || user->Char->IsReqBodyType(*m_TargetItem)) {
+  if (!Dye()->TargetItem || user->Char->IsReqBodyType(*Dye()->TargetItem)) {
     tryOn->Init(*user->Char);
   } else if (row && row->ReqBodyTypeArray && !row->ReqBodyTypeArray->empty()) {
     tryOn->Init(*user->Char);
     tryOn->SetBodyType(static_cast<int32_t>(row->ReqBodyTypeArray->front()));
   }
-  if (m_TargetItem) tryOn->ItemEquip(m_TargetItem.get(), eEquip::Max);
+  if (Dye()->TargetItem) tryOn->ItemEquip(Dye()->TargetItem.get(), eEquip::Max);
 }
 
 void QmUIWindowDyeMain::SelectItem(const CDInventoryUniqItemPtr& chosen) {
   // Held apart: callers pass the current target itself, which changes below.
   const CDInventoryUniqItemPtr item = chosen;
   if (!item) return;
-  if (m_TargetItem) InitTargetItemSkinColor();
+  if (Dye()->TargetItem) InitTargetItemSkinColor();
   // A copy of the same kind (a worn copy copies only into its own kind).
-  m_TargetItem = std::dynamic_pointer_cast<CDInventoryUniqItem>(item->Clone());
-  if (!m_TargetItem) return;
+  Dye()->TargetItem = std::dynamic_pointer_cast<CDInventoryUniqItem>(item->Clone());
+  if (!Dye()->TargetItem) return;
   CDDye* dye = Dye();
   const DBC_ItemData* row = TargetItemData();
-  if (m_DyeStackItem && HasColourPart(row)) {
+  if (Dye()->DyeStackItem && HasColourPart(row)) {
     const bool ok = CheckCorrectDyeSetting();
     if (dye) dye->SetIsColorPartIVisible(ok);
     if (!ok) {
@@ -445,13 +453,13 @@ void QmUIWindowDyeMain::OnTogglePartB() {
 void QmUIWindowDyeMain::InitTargetItemSkinColor() {
   CDUser* user = User();
   CDEditModeCharacterEquip* tryOn = TryOn();
-  if (!m_TargetItem || !user || !user->Inventory || !tryOn) return;
-  CDInventoryUniqItemPtr stored = user->Inventory->GetUniqItemByUniqueKey(m_TargetItem->Item_UniqueKey);
-  std::shared_ptr<CDEquipItem> worn = tryOn->GetSkinEquipItem(GetItemEquipType(*m_TargetItem));
+  if (!Dye()->TargetItem || !user || !user->Inventory || !tryOn) return;
+  CDInventoryUniqItemPtr stored = user->Inventory->GetUniqItemByUniqueKey(Dye()->TargetItem->Item_UniqueKey);
+  std::shared_ptr<CDEquipItem> worn = tryOn->GetSkinEquipItem(GetItemEquipType(*Dye()->TargetItem));
   if (!stored || !worn) return;
   worn->SetSkinColorIdA(stored->SkinColorIdA());
   worn->SetSkinColorIdB(stored->SkinColorIdB());
-  m_TargetItem = worn;
+  Dye()->TargetItem = worn;
   if (CDDye* dye = Dye()) {
     dye->ColorA = QmUtil::GetColorById(stored->SkinColorIdA(), 0);
     dye->ColorB = QmUtil::GetColorById(stored->SkinColorIdB(), 0);
@@ -460,8 +468,8 @@ void QmUIWindowDyeMain::InitTargetItemSkinColor() {
 
 void QmUIWindowDyeMain::UpdateEquipItemDye() {
   CDEditModeCharacterEquip* tryOn = TryOn();
-  if (!m_TargetItem || !tryOn) return;
-  std::shared_ptr<CDEquipItem> worn = tryOn->GetSkinEquipItem(GetItemEquipType(*m_TargetItem));
+  if (!Dye()->TargetItem || !tryOn) return;
+  std::shared_ptr<CDEquipItem> worn = tryOn->GetSkinEquipItem(GetItemEquipType(*Dye()->TargetItem));
   if (!worn || !HasColourPart(worn->ItemData())) return;
   CDDye* dye = Dye();
   if (IsDyeSkinColorA) {
@@ -491,7 +499,7 @@ bool QmUIWindowDyeMain::CheckCorrectDyeSetting() {
     IsChooseDyeItem = false;
     return false;
   };
-  if (m_TargetItem && !HasColourPart(target)) return fail(kWarnNoColourPart, true);
+  if (Dye()->TargetItem && !HasColourPart(target)) return fail(kWarnNoColourPart, true);
   if (target && potion) {
     bool allowed = false;
     switch (target->SkinType) {
@@ -555,7 +563,7 @@ void QmUIWindowDyeMain::UpdateUniqueItem() { SetByUniqueItem(SortDyeAbleItem());
 void QmUIWindowDyeMain::UpdateColorCycle(float now) {
   CDDye* dye = Dye();
   if (QmUIWindowDyeReady* ready = QmUIWindowDyeReady::Current(); ready && ready->IsShowWindow()) return;
-  if (!dye || dye->IsTargetItemNull() || !m_DyeStackItem || DyeColorList.empty()) return;
+  if (!dye || dye->IsTargetItemNull() || !Dye()->DyeStackItem || DyeColorList.empty()) return;
   if (ChangelastTime != 0 && now < ChangelastTime) return;
   const DBC_ItemData* potion = DyeStackItemData();
   if (!potion || potion->DyeColorIdListArray.empty()) return;
@@ -580,11 +588,11 @@ void QmUIWindowDyeMain::OnSkinTab() {
 }
 
 void QmUIWindowDyeMain::OnClickDye() {
-  if (QmUIWindowDyeReady* ready = QmUIMode::WindowDyeReady()) ready->OpenDyeReadyUI(m_DyeStackItem, m_TargetItem);
+  if (QmUIWindowDyeReady* ready = QmUIMode::WindowDyeReady()) ready->OpenDyeReadyUI(Dye()->DyeStackItem, Dye()->TargetItem);
 }
 
 void QmUIWindowDyeMain::OnClickExit() {
-  m_TargetItem = nullptr;
+  Dye()->TargetItem = nullptr;
   if (QmUIWindowTooltipDyeColor* tooltip = QmUIWindowTooltipDyeColor::Current()) QmUIWindow::CloseWindow(tooltip);
 }
 

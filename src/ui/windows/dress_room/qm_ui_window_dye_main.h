@@ -56,8 +56,6 @@ class QmUIWindowDyeMain : public QmUIWindow {
   std::map<SkinType, std::vector<CDInventoryUniqItemPtr>> DyeableItemDict;
   std::map<SkinType, rt::Vector2> ScrollPosDict;
   SkinType CurListItemCharSkinType = SkinType::ALL;
-  CDInventoryStackItemPtr m_DyeStackItem;
-  CDInventoryUniqItemPtr m_TargetItem;
   std::vector<rt::Color> DyeColorList;
   const Quenmar::GameData::DBC_ColorListData* TargetCustomColorData = nullptr;
   const Quenmar::GameData::DBC_ColorListData* NewCustomColorData = nullptr;
@@ -88,9 +86,9 @@ class QmUIWindowDyeMain : public QmUIWindow {
   void UpdateUniqueItem();
   bool CheckCorrectDyeSetting();
   static eEquip GetItemEquipType(const CDInventoryUniqItem& item);
-  int64_t SelectDyeItem_ClientKey() const { return m_DyeStackItem ? m_DyeStackItem->Item_ClientKey : 0; }
+  int64_t SelectDyeItem_ClientKey() const;
   const Quenmar::GameData::DBC_ItemData* DyeStackItemData() const;
-  int64_t SelectItem_UniqueKey() const { return m_TargetItem ? m_TargetItem->Item_UniqueKey : 0; }
+  int64_t SelectItem_UniqueKey() const;
   const Quenmar::GameData::DBC_ItemData* TargetItemData() const;
   int32_t DyeSkinColorID() const { return m_DyeSkinColorID; }
   void SetDyeSkinColorID(int32_t id);

@@ -26,6 +26,7 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/displays/qm_ui_buff_info.h"
+#include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_buff_slot.h"
 
@@ -144,11 +145,10 @@ void QmUIWindowPerfumeChange::CompareBuffValue() {
 }
 
 void QmUIWindowPerfumeChange::SetBuffInfo(std::vector<BuffValueInfo>& list) {
-  for (const auto& row : ItemBuffs)
-    if (QmUIListViewItemBuff* r = row.Get()) r->Empty();
-  QmUtil::SortBuffValueInfosByChange(list);
-  for (size_t i = 0; i < list.size() && i < ItemBuffs.size(); ++i)
-    if (QmUIListViewItemBuff* r = ItemBuffs[i].Get()) r->SetBuffInfo(list[i]);
+  // The rows take the dress room's colours when its window exists.
+  const QmUIWindowDressRoom* room = QmUIWindowDressRoom::Current();
+  QmUIListViewItemBuff::FillRows(ItemBuffs, list,
+                                 room ? std::optional<QmUIBuffRowColors>(room->BuffRowColors()) : std::nullopt);
 }
 
 void QmUIWindowPerfumeChange::OnChangeBtn() {

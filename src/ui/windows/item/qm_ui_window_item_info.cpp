@@ -79,6 +79,13 @@ void QmUIWindowItemInfo::OnAwakeUI() {
   m_FoodEmtpyBonusSlots.clear();
   for (QmUIFoodEmptyBonusSlot* slot : GetGameObject()->GetComponentsInChildren<QmUIFoodEmptyBonusSlot>(true))
     m_FoodEmtpyBonusSlots.emplace_back(slot);
+  // Items asked by id from below the windows, shown or hidden.
+  m_ShowAsk = CDItemInfo::ShowAsk().OnAsked().Connect([this](const QmUIItemInfoRequest& r) {
+    SetShowItemInfo(r.Item_ID, r.Item_State, r.IsFieldObject, r.IsMine, r.Item_Count, r.Item_BuffEndTime, r.GoodsId,
+                    r.remainFoodCount, r.haveEatingUser, r.showSellButton, r.showUseButton, r.showFoodButton);
+  });
+  m_ShowCommonAsk = CDItemInfo::ShowCommonAsk().OnAsked().Connect(
+      [this](const QmUICommonItemInfoRequest& r) { SetShowCommonItemInfo(r.Item_ID, r.Item_State, r.NewItemId); });
 }
 
 void QmUIWindowItemInfo::OnShowBefore() {

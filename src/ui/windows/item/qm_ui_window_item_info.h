@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
 
@@ -175,4 +176,5 @@ class QmUIWindowItemInfo : public QmUIWindow {
   bool m_lastRefused = false;
   bool m_coolTimeWasRunning = false;
   bool m_favoriteShown = false;
+  rt::ScopedConnection m_ShowAsk, m_ShowCommonAsk;
 };

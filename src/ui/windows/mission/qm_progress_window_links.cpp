@@ -4,7 +4,6 @@
 #include "requests/qm_request_quest.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
@@ -48,29 +47,6 @@ class QmAchievementReplies final : public IQmQuestReplyWindows {
   void RefreshRewardView(int32_t achieveId) override { QmGuideBookAchieveClaimed(achieveId); }
 };
 
-// The achievement banner the alarm shows; the displays' other windows keep their fallback.
-class QmAchievementBanner final : public QmUIDisplayWindowsLayer {
- public:
-  using QmUIDisplayWindowsLayer::QmUIDisplayWindowsLayer;
-  void ShowAchievePopup(int32_t achievementId) override {
-    CDUser* user = ClientData::MyUser();
-    CDAchievement* book = user && user->Achievement ? user->Achievement.get() : CDAchievement::Get();
-    const auto& infos = book->AchievementInfoDict();
-    const auto it = infos.find(achievementId);
-    QmUIWindowAchieveObtainPopup* banner = QmUIMode::WindowAchieveObtainPopup();
-    if (!banner || it == infos.end() || !it->second) return;
-    QmUIWindow::ShowWindow(banner);
-    banner->SetData(*it->second);
-  }
-  void CloseAchievePopup() override {
-    if (Has(eQmWindowType::Achievement_obtain)) QmUIWindow::CloseWindow(QmUIMode::WindowAchieveObtainPopup());
-  }
-  float AchievePopupObtainDelay() override {
-    QmUIWindowAchieveObtainPopup* banner = QmUIMode::WindowAchieveObtainPopup();
-    return banner ? banner->ObtainDelay : QmUIDisplayWindowsLayer::AchievePopupObtainDelay();
-  }
-};
-
 void ShowMonthLoginBonusWindow() {
   CDUser* user = ClientData::MyUser();
   if (!user || !user->LoginBonusMonthly || !user->LoginBonusMonthly->rewardResult) return;
@@ -104,8 +80,5 @@ std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies(std::shared_ptr<IQm
   return std::make_shared<QmWelcomeEventReplies>(std::move(below));
 }
 std::function<void()> MakeQmShowMonthLoginBonus() { return &ShowMonthLoginBonusWindow; }
-std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQmUIDisplayWindows> below) {
-  return std::make_shared<QmAchievementBanner>(std::move(below));
-}
 std::function<void(int32_t)> MakeQmAchieveCompletePopup() { return &ShowCompletePopup; }
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies() { return std::make_shared<QmAchievementReplies>(); }

@@ -8,14 +8,11 @@
 #include <memory>
 
 class IQmQuestReplyWindows;
-class IQmUIDisplayWindows;
 class IQmBenefitWindows;
 
 // The achievement book's replies (list, claim, worn title) and the guide book's collection items; the quest windows' replies keep the
 // fallback until they land.
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
-// The achievement banner the alarm shows, over the display answers installed before it.
-std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQmUIDisplayWindows> below);
 // The complete popup a claim opens.
 std::function<void(int32_t)> MakeQmAchieveCompletePopup();
 // The welcome event's claim reply (over the benefit answers installed before it: the post box,

@@ -121,17 +121,6 @@ class ShopWindows final : public IQmShopWindows {
   IQmShopWindows fallback_;
 };
 
-// The set window's buy-all button.
-class SetShopDisplayWindows final : public QmUIDisplayWindowsLayer {
- public:
-  using QmUIDisplayWindowsLayer::QmUIDisplayWindowsLayer;
-  void SetBuyAllButtonActive(bool active) override {
-    QmUIWindowShopSetBuyInfo* set = QmUIWindowShopSetBuyInfo::Existing();
-    if (set && set->m_BuyAllButton) set->m_BuyAllButton->SetActive(active);
-    QmUIDisplayWindowsLayer::SetBuyAllButtonActive(active);
-  }
-};
-
 // The gift replies: a page of the sent-gift history and the gift popup's close.
 class GiftBenefitWindows final : public QmBenefitWindowsLayer {
  public:
@@ -160,7 +149,6 @@ class BuyConditionTooltip final : public IQmSlotBuyConditionTooltip {
 void QmInstallShopWindows() {
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
   SlotBuyConditionTooltipSeam().Install(std::make_shared<BuyConditionTooltip>());
-  UIDisplayWindowsSeam().Install(std::make_shared<SetShopDisplayWindows>(UIDisplayWindowsSeam().Installed()));
   BenefitWindowsSeam().Install(std::make_shared<GiftBenefitWindows>(BenefitWindowsSeam().Installed()));
   DeepLinkShopTabSeam().Install(QmDeepLinkShopTab([](int32_t tab) {
     if (QmUIWindowShop* shop = QmUIMode::WindowShop()) shop->OpenTabType = static_cast<Type_ShopTapType>(tab);

@@ -38,6 +38,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/displays/qm_ui_shop_set.h"
+#include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/kit/qm_ui_kit_util_hooks.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
@@ -106,6 +107,13 @@ bool Open(const std::shared_ptr<QmMsgBox>& box) { return box && !box->IsClosed()
 
 QmUIWindowShopSetBuyInfo::QmUIWindowShopSetBuyInfo() {
   RT_MESSAGE_METHODS(QmUIShopSetsMessages, QM_UI_SHOP_SET_BUY_METHODS);
+}
+
+void QmUIWindowShopSetBuyInfo::OnAwakeUI() {
+  // A slot's limit shows or hides the buy-all button, shown or not.
+  m_LimitedBuy = QmUIShopSlotInfo::OnLimitedBuy().Connect([this](bool isLimit) {
+    if (m_BuyAllButton) m_BuyAllButton->SetActive(isLimit);
+  });
 }
 
 QmUIWindowShopSetBuyInfo* QmUIWindowShopSetBuyInfo::Existing() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/math/vector2.h"
 #include "runtime/engine/object.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -65,11 +66,13 @@ class QmUIWindowShopSetBuyInfo : public QmUIWindow {
   static int64_t SetPrice(const UserShopSetInfo& set);
 
  protected:
+  void OnAwakeUI() override;
   void OnHideBefore() override;
   void OnHideAfter() override;
 
  private:
   std::shared_ptr<QmMsgBox> m_PayAsk, m_TimeOver;
+  rt::ScopedConnection m_LimitedBuy;
 };
 
 class QmUIWindowShopSetPreview : public QmUIWindow {

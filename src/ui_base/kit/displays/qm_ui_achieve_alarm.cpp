@@ -9,6 +9,7 @@
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/task/qm_task_group.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/component_types.h"
@@ -131,7 +132,7 @@ rt::Routine QmUIAchieveAlarm::SetObtainAlarmByCollection(std::vector<int32_t> id
   Append(TempList_Ex, idList);
   if (m_HeldRunActive) co_return;  // the pending run shows them
   m_HeldRunActive = true;
-  while (UIDisplayWindowsSeam()->IsBuySetGoodsTotal()) {
+  while (self && self->IsBuySetGoodsTotal && self->IsBuySetGoodsTotal()) {
     rt::NextFrame frame;
     co_await frame;
   }
@@ -154,12 +155,10 @@ rt::Routine QmUIAchieveAlarm::RunAlarm(eSource source, std::vector<int32_t> give
   while (list() && shown < list()->size()) {
     const int32_t id = (*list())[shown++];
     if (!InAchievementDict(id)) continue;
-    IQmUIDisplayWindows& windows = UIDisplayWindowsSeam().Get();
-    windows.ShowAchievePopup(id);
-    const float delay = windows.AchievePopupObtainDelay();
-    rt::WaitForSeconds stay{delay - 0.5f};
+    CDAchievementBanner::ShowAsk().Raise(id);
+    rt::WaitForSeconds stay{CDAchievementBanner::Get()->ObtainDelay - 0.5f};
     co_await stay;
-    UIDisplayWindowsSeam()->CloseAchievePopup();
+    QmUiServices::CloseWindow(eQmWindowType::Achievement_obtain);
     rt::WaitForSeconds gap{0.5f};
     co_await gap;
   }

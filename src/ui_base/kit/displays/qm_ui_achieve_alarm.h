@@ -5,6 +5,7 @@
 // purchase is being summed up. Also the two-label widget of an achievement title.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ class QmUIAchieveAlarm : public rt::Component {
   std::vector<int32_t> TempList;     // held back until the tutorial is over
   std::vector<int32_t> TempList_Ex;  // held back until the mode allows, or from collection updates
   std::vector<eQmUIMode> ExModeList;
+  // Whether a set purchase is being totalled (a collection's announcements wait meanwhile),
+  // given by whoever places the alarm; none: never.
+  std::function<bool()> IsBuySetGoodsTotal;
 
   void ShowObtainAlarm(const std::vector<int32_t>& idList);
   void CheckAlarmAfterTutorial() { ShowObtainAlarm(TempList); }

@@ -15,7 +15,6 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 using namespace Quenmar::GameData;
 
@@ -75,13 +74,11 @@ std::string QmUIListViewItemBuff::BuffChangeTime(int32_t Value) {
   return rt::Format("{0} {1}", {n, GameText(unit)});
 }
 
-void QmUIListViewItemBuff::SetBuffInfo(const BuffValueInfo& buff) {
+void QmUIListViewItemBuff::SetBuffInfo(const BuffValueInfo& buff, const std::optional<QmUIBuffRowColors>& colors) {
   GetGameObject()->SetActive(true);
   const BuffTexts t = MakeTexts(buff, false);
   SetText(BuffName.Get(), t.name);
   SetText(BuffValue.Get(), t.value);
-  const std::optional<QmUIBuffRowColors> colors =
-      UIDisplayWindowsSeam()->DressRoomBuffColors();
   if (colors && BuffValue) BuffValue->SetColor(buff.DefaultValue != 0 ? colors->BuffPlusColor : colors->BuffZeroColor);
 
   // The magnitude of the change, never a minus sign.
@@ -116,13 +113,21 @@ void QmUIListViewItemBuff::SetBuffInfo(const BuffValueInfo& buff) {
   }
 }
 
-void QmUIListViewItemBuff::Empty() {
+void QmUIListViewItemBuff::Empty(const std::optional<QmUIBuffRowColors>& colors) {
   GetGameObject()->SetActive(false);
   SetText(BuffName.Get(), "");
   SetText(BuffValue.Get(), "");
   SetText(ChangeValue.Get(), "");
-  if (ChangeBg)
-    if (auto colors = UIDisplayWindowsSeam()->DressRoomBuffColors()) ChangeBg->SetColor(colors->BuffBgZeroColor);
+  if (ChangeBg && colors) ChangeBg->SetColor(colors->BuffBgZeroColor);
+}
+
+void QmUIListViewItemBuff::FillRows(const std::vector<rt::Ref<QmUIListViewItemBuff>>& rows,
+                                    std::vector<BuffValueInfo>& list, const std::optional<QmUIBuffRowColors>& colors) {
+  for (const auto& row : rows)
+    if (QmUIListViewItemBuff* r = row.Get()) r->Empty(colors);
+  QmUtil::SortBuffValueInfosByChange(list);
+  for (size_t i = 0; i < list.size() && i < rows.size(); ++i)
+    if (QmUIListViewItemBuff* r = rows[i].Get()) r->SetBuffInfo(list[i], colors);
 }
 
 void QmUIBuffInfo::SettingBuffInfo(const BuffValueInfo& buff) {

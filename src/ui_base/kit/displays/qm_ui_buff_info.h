@@ -4,9 +4,12 @@
 // shop's rows and set banners.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/engine/component.h"
+#include "runtime/engine/math/color.h"
 #include "runtime/engine/object.h"
 #include "ui_base/kit/qm_ui_list_view.h"
 
@@ -17,6 +20,16 @@ class UILabel;
 class UISprite;
 }  // namespace rt::ui
 
+// The colours of the buff comparison rows, given by the window that fills them (the dress
+// room's template sets them); without them a row keeps its labels' colours.
+struct QmUIBuffRowColors {
+  rt::Color BuffPlusColor = rt::Color::White();
+  rt::Color BuffZeroColor = rt::Color::White();
+  rt::Color BuffBgPlusColor = rt::Color::White();
+  rt::Color BuffBgMinusColor = rt::Color::White();
+  rt::Color BuffBgZeroColor = rt::Color::White();
+};
+
 class QmUIListViewItemBuff : public QmUIListViewItem {
  public:
   RT_DESCRIBED_VIRTUAL(QmUIListViewItemBuff);
@@ -25,8 +38,11 @@ class QmUIListViewItemBuff : public QmUIListViewItem {
   rt::Ref<rt::ui::UILabel> BuffName, BuffValue, ChangeValue;
   rt::Ref<rt::ui::UISprite> ChangeBg;
 
-  void SetBuffInfo(const BuffValueInfo& buff);
-  void Empty();
+  void SetBuffInfo(const BuffValueInfo& buff, const std::optional<QmUIBuffRowColors>& colors);
+  void Empty(const std::optional<QmUIBuffRowColors>& colors);
+  // Empties every row, sorts the list by its change (largest first) and fills the rows with it.
+  static void FillRows(const std::vector<rt::Ref<QmUIListViewItemBuff>>& rows, std::vector<BuffValueInfo>& list,
+                       const std::optional<QmUIBuffRowColors>& colors);
   // Seconds as "{number} {unit}" in whole days, hours, minutes or seconds.
   static std::string BuffChangeTime(int32_t Value);
 };

@@ -15,14 +15,6 @@ rt::Seam<IQmUIDisplayFramework>& UIDisplayFrameworkSeam() {
 }
 RT_SEAM_AT_START(UIDisplayFrameworkSeam);
 
-rt::Seam<IQmUIDisplayWindows>& UIDisplayWindowsSeam() {
-  static rt::Seam<IQmUIDisplayWindows> seam("IQmUIDisplayWindows", "windows", []() -> std::shared_ptr<IQmUIDisplayWindows> {
-    return std::make_shared<QmUIDisplayNoWindows>();
-  });
-  return seam;
-}
-RT_SEAM_AT_START(UIDisplayWindowsSeam);
-
 rt::Seam<std::function<std::optional<BillingPriceData>(int32_t)>>& UIBillingPriceSeam() {
   static rt::Seam<std::function<std::optional<BillingPriceData>(int32_t)>> seam("UIBillingPrice", "");
   return seam;

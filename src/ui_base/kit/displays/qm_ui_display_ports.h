@@ -1,8 +1,8 @@
 #pragma once
-// What the item, shop and achievement displays ask of code outside the kit: the object handler
-// of the character layer (a field object, pet or avatar drawn inside a UI panel), the window
-// framework, the windows not built yet and the store's prices. Unanswered, a display skips
-// what it would have asked for.
+// What the item and shop displays ask of code outside the kit: the object handler of the
+// character layer (a field object, pet or avatar drawn inside a UI panel), the window framework
+// and the store's prices. Unanswered, a display skips what it would have asked for. (The item
+// info window's request records stand with its context.)
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "context/itemslot/qm_item_info_request.h"
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/color.h"
@@ -51,26 +52,6 @@ class IQmUIObjectHandler {
   static IQmUIObjectHandler* Of(rt::Component* component);
 };
 
-// The colours of the buff comparison rows, set on the dress room window's template.
-struct QmUIBuffRowColors {
-  rt::Color BuffPlusColor = rt::Color::White();
-  rt::Color BuffZeroColor = rt::Color::White();
-  rt::Color BuffBgPlusColor = rt::Color::White();
-  rt::Color BuffBgMinusColor = rt::Color::White();
-  rt::Color BuffBgZeroColor = rt::Color::White();
-};
-
-// What the item information window is opened with.
-struct QmUIItemInfoRequest {
-  int32_t Item_ID = 0;
-  int32_t Item_State = 0;  // eItemState: None 0, IsGetItem 32
-  bool IsFieldObject = false, IsMine = false;
-  int32_t Item_Count = 1;
-  int64_t Item_BuffEndTime = 0;
-  int32_t GoodsId = 0, remainFoodCount = 0;
-  bool haveEatingUser = false, showSellButton = true, showUseButton = true, showFoodButton = false;
-};
-
 // What the displays ask of the window framework (beside the kit, so its answers are wired at
 // start): a window type's shown state, the current UI mode and the string tooltip.
 class IQmUIDisplayFramework {
@@ -93,85 +74,6 @@ class QmUIDisplayNoFramework : public IQmUIDisplayFramework {
 };
 
 rt::Seam<IQmUIDisplayFramework>& UIDisplayFrameworkSeam();
-
-// What the displays ask of the windows not built yet. The fallback skips each: no colours, no
-// items, nothing opened, an announcement stays 0.5 s.
-class IQmUIDisplayWindows {
- public:
-  virtual ~IQmUIDisplayWindows() = default;
-  // Dress room window: its buff row colours.
-  virtual std::optional<QmUIBuffRowColors> DressRoomBuffColors() = 0;
-  // Dye window: the dye item chosen and the item being dyed (either may be none).
-  virtual void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*& dye,
-                              const Quenmar::GameData::DBC_ItemData*& target) = 0;
-  // Item information window.
-  virtual void ShowItemInfo(const QmUIItemInfoRequest& request) = 0;
-  virtual void ShowCommonItemInfo(int32_t itemId, int32_t itemState, int32_t newItemId) = 0;
-  // Colour information popup at a world position for one colour (second id 0) or two.
-  virtual void PopupColorInfo(rt::Vector3 uiWorldPos, int32_t colorId, int32_t colorIdB) = 0;
-  // Set-buy window: its buy-all button, and whether a set purchase is being summed up (no
-  // achievement popup meanwhile).
-  virtual void SetBuyAllButtonActive(bool active) = 0;
-  virtual bool IsBuySetGoodsTotal() = 0;
-  // The achievement popup window: shown with an achievement and closed, and how long one
-  // announcement stays.
-  virtual void ShowAchievePopup(int32_t achievementId) = 0;
-  virtual void CloseAchievePopup() = 0;
-  virtual float AchievePopupObtainDelay() = 0;
-  // The on-screen indicator panel: point an indicator at a widget, or take it away.
-  virtual void SpawnIndicator(rt::ui::UIWidget* target, int32_t option, const void* indicatorOption) = 0;
-  virtual void DespawnIndicator(rt::ui::UIWidget* target) = 0;
-};
-
-class QmUIDisplayNoWindows : public IQmUIDisplayWindows {
- public:
-  std::optional<QmUIBuffRowColors> DressRoomBuffColors() override { return std::nullopt; }
-  void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*&, const Quenmar::GameData::DBC_ItemData*&) override {}
-  void ShowItemInfo(const QmUIItemInfoRequest&) override {}
-  void ShowCommonItemInfo(int32_t, int32_t, int32_t) override {}
-  void PopupColorInfo(rt::Vector3, int32_t, int32_t) override {}
-  void SetBuyAllButtonActive(bool) override {}
-  bool IsBuySetGoodsTotal() override { return false; }
-  void ShowAchievePopup(int32_t) override {}
-  void CloseAchievePopup() override {}
-  float AchievePopupObtainDelay() override { return 0.5f; }
-  void SpawnIndicator(rt::ui::UIWidget*, int32_t, const void*) override {}
-  void DespawnIndicator(rt::ui::UIWidget*) override {}
-};
-
-// One window family's answers laid over what was installed before it: the family overrides the
-// methods of its own windows and every other call goes on below, so several families fill the
-// one seam whatever order they are installed in.
-class QmUIDisplayWindowsLayer : public IQmUIDisplayWindows {
- public:
-  explicit QmUIDisplayWindowsLayer(std::shared_ptr<IQmUIDisplayWindows> below = nullptr)
-      : below_(below ? std::move(below) : std::make_shared<QmUIDisplayNoWindows>()) {}
-  std::optional<QmUIBuffRowColors> DressRoomBuffColors() override { return below_->DressRoomBuffColors(); }
-  void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*& dye, const Quenmar::GameData::DBC_ItemData*& target) override {
-    below_->DyeWindowItems(dye, target);
-  }
-  void ShowItemInfo(const QmUIItemInfoRequest& request) override { below_->ShowItemInfo(request); }
-  void ShowCommonItemInfo(int32_t itemId, int32_t itemState, int32_t newItemId) override {
-    below_->ShowCommonItemInfo(itemId, itemState, newItemId);
-  }
-  void PopupColorInfo(rt::Vector3 uiWorldPos, int32_t colorId, int32_t colorIdB) override {
-    below_->PopupColorInfo(uiWorldPos, colorId, colorIdB);
-  }
-  void SetBuyAllButtonActive(bool active) override { below_->SetBuyAllButtonActive(active); }
-  bool IsBuySetGoodsTotal() override { return below_->IsBuySetGoodsTotal(); }
-  void ShowAchievePopup(int32_t achievementId) override { below_->ShowAchievePopup(achievementId); }
-  void CloseAchievePopup() override { below_->CloseAchievePopup(); }
-  float AchievePopupObtainDelay() override { return below_->AchievePopupObtainDelay(); }
-  void SpawnIndicator(rt::ui::UIWidget* target, int32_t option, const void* indicatorOption) override {
-    below_->SpawnIndicator(target, option, indicatorOption);
-  }
-  void DespawnIndicator(rt::ui::UIWidget* target) override { below_->DespawnIndicator(target); }
-
- private:
-  std::shared_ptr<IQmUIDisplayWindows> below_;
-};
-
-rt::Seam<IQmUIDisplayWindows>& UIDisplayWindowsSeam();
 
 // The device store's price record of a real-money item (none: not known yet): the shop's
 // store billing fills it.

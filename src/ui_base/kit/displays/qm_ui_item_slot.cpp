@@ -5,6 +5,7 @@
 
 #include "context/client_data.h"
 #include "context/character/cd_char.h"
+#include "context/character/cd_dye.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_look.h"
@@ -22,6 +23,7 @@
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/shared/qm_util_tween.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_indicator_asks.h"
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 
@@ -111,10 +113,9 @@ void QmUIBaseItemSlotInfo::SetItemSlot(const DBC_ItemData* dbcItemData, int32_t 
   SetGetItemInfo(dbcItemData, parentRect, reform, dbcReformData);
 
   if (UIDisplayFrameworkSeam()->IsShowWindow(eQmWindowType::Dye_Main)) {
-    const DBC_ItemData* dye = nullptr;
-    const DBC_ItemData* target = nullptr;
-    UIDisplayWindowsSeam()->DyeWindowItems(dye, target);
-    UpdateDyeInfo(dye, target, dbcItemData);
+    const CDDye* chosen = CDDye::Get();
+    UpdateDyeInfo(chosen->DyeStackItem ? chosen->DyeStackItem->ItemData() : nullptr,
+                  chosen->TargetItem ? chosen->TargetItem->ItemData() : nullptr, dbcItemData);
   }
 
   ShowObj(m_ItemEmptyBG.Get(), false);
@@ -268,12 +269,11 @@ void QmUIBaseItemSlotInfo::UpdateAnchors() {
 }
 
 void QmUIBaseItemSlotInfo::SpawnIndicator(int32_t option) {
-  if (m_ItemBGSprite)
-    UIDisplayWindowsSeam()->SpawnIndicator(m_ItemBGSprite.Get(), option, nullptr);
+  QmUIIndicatorAsks::Spawn(m_ItemBGSprite.Get(), option, nullptr);
 }
 
 void QmUIBaseItemSlotInfo::DespawnIndicator() {
-  if (m_ItemBGSprite) UIDisplayWindowsSeam()->DespawnIndicator(m_ItemBGSprite.Get());
+  QmUIIndicatorAsks::Despawn(m_ItemBGSprite.Get());
 }
 
 void QmUIDisplayUtil::SetItemInfo(IQmUIObjectHandler* ObjectHandler, QmUIBaseItemSlotInfo* ItemSlotInfo,

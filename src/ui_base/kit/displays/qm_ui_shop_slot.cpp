@@ -29,6 +29,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
+#include "ui_base/kit/displays/qm_ui_indicator_asks.h"
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
@@ -270,9 +271,12 @@ void QmUIShopSlotInfo::HidePriceInfo() {
   Show(m_SalePriceValueLabel.Get(), false);
 }
 
-void QmUIShopSlotInfo::UpdateLimitedBuy(bool isLimit) {
-  UIDisplayWindowsSeam()->SetBuyAllButtonActive(isLimit);
-}
+namespace {
+rt::Signal<void(bool)> g_LimitedBuy;
+}  // namespace
+
+void QmUIShopSlotInfo::UpdateLimitedBuy(bool isLimit) { g_LimitedBuy.Raise(isLimit); }
+rt::Sink<void(bool)> QmUIShopSlotInfo::OnLimitedBuy() { return g_LimitedBuy.GetSink(); }
 
 void QmUIShopSlotInfo::SetParentWidgetSize(int32_t wCount, int32_t hCount) {
   if (!m_ParentWidget) return;
@@ -284,10 +288,9 @@ void QmUIShopSlotInfo::SetParentWidgetSize(int32_t wCount, int32_t hCount) {
 }
 
 void QmUIShopSlotInfo::SpawnIndicator(int32_t option, const void* IndiOption) {
-  if (m_ItemBGSprite)
-    UIDisplayWindowsSeam()->SpawnIndicator(m_ItemBGSprite.Get(), option, IndiOption);
+  QmUIIndicatorAsks::Spawn(m_ItemBGSprite.Get(), option, IndiOption);
 }
 
 void QmUIShopSlotInfo::DespawnIndicator() {
-  if (m_ItemBGSprite) UIDisplayWindowsSeam()->DespawnIndicator(m_ItemBGSprite.Get());
+  QmUIIndicatorAsks::Despawn(m_ItemBGSprite.Get());
 }

@@ -11,6 +11,7 @@
 #include "gamedata/pets_shops/shop_enums.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "runtime/base/members_decl.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/vector2.h"
@@ -85,7 +86,9 @@ class QmUIShopSlotInfo : public rt::Component {
   int64_t GetTotalPrice(int32_t Count) const;
   void SetPricePassGoodsStockTime(Ref_PriceType PriceType, int32_t PriceValue);
   void HidePriceInfo();
+  // Whether the set-buy window's buy-all button shows: told to whoever listens (the window).
   void UpdateLimitedBuy(bool isLimit);
+  static rt::Sink<void(bool isLimit)> OnLimitedBuy();
   void SetParentWidgetSize(int32_t wCount, int32_t hCount);
   void SpawnIndicator(int32_t option, const void* IndiOption = nullptr);
   void DespawnIndicator();

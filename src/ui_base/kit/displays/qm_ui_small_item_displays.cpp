@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "context/itemslot/cd_item_info.h"
+#include "context/character/cd_dye.h"
 #include "context/crafting/cd_item_material_slot.h"
 #include "context/home/cd_food_password.h"
 #include "context/inventory/cd_inventory_item.h"
@@ -129,7 +131,7 @@ void QmUIItemMaterialSlot::Open(int32_t itemState) {
   QmUIItemInfoRequest r;
   r.Item_ID = slot->ItemID();
   r.Item_State = itemState;
-  UIDisplayWindowsSeam()->ShowItemInfo(r);
+  CDItemInfo::ShowAsk().Raise(r);
 }
 
 void QmUIItemMaterialSlot::OnClick_ItemMaterialSlot() { Open(32); }
@@ -139,7 +141,7 @@ void QmUICommonItemInfo::OnClick_ShowItemInfo() {
   const auto& context = GetContext();
   const int32_t itemId = ReadInt(context, "ItemId");
   if (!context || itemId == 0) return;
-  UIDisplayWindowsSeam()->ShowCommonItemInfo(itemId, 0, ReadInt(context, "NewItemID"));
+  CDItemInfo::ShowCommonAsk().Raise({itemId, 0, ReadInt(context, "NewItemID")});
 }
 
 // ---- QmUIItemAmount
@@ -258,6 +260,5 @@ void QmUICustomColorInfo::SetCustomColor(const DBC_ColorListData* row, bool isUs
 void QmUICustomColorInfo::SetActive(bool IsActive) { GetGameObject()->SetActive(IsActive); }
 
 void QmUICustomColorInfo::OnButton_ColorTooltip() {
-  if (m_ColorListData)
-    UIDisplayWindowsSeam()->PopupColorInfo(GetTransform()->Position(), m_ColorListData->ColorId(), 0);
+  if (m_ColorListData) QmColorInfoAsks().Raise({GetTransform()->Position(), m_ColorListData->ColorId(), 0});
 }

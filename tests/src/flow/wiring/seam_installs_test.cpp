@@ -35,7 +35,6 @@ const std::set<std::string>& StackedSeams() {
       "IQmQuestReplyWindows",
       "IQmShopWindows",
       "IQmSpaceWindows",
-      "IQmUIDisplayWindows",
       "IQmZoneOpenWindows",
   };
   return names;

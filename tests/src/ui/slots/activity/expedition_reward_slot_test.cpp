@@ -116,7 +116,7 @@ TEST_F(ExpeditionRewardSlotTest, RankingRewardsShowOnlyItemsWithACountAndAPooled
   EXPECT_FALSE(Shown(band->m_itemSlots[2].Get()));  // an id without a count
   EXPECT_EQ(band->m_itemSlots[1]->m_ItemCountLabel->text(), "5");
   std::vector<QmUIItemInfoRequest> infos;
-  windows->showItemInfo = [&](const QmUIItemInfoRequest& r) { infos.push_back(r); };
+  asks->showItemInfo = [&](const QmUIItemInfoRequest& r) { infos.push_back(r); };
   band->OnButton_Item03();
   band->OnButton_Item04();
   EXPECT_TRUE(infos.empty());

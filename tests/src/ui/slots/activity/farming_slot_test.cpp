@@ -211,7 +211,7 @@ TEST_F(FarmingSlotTest, TapsShowTheOpenConditionTheInfoAndGuidesOrWhyAReservedSe
   }
   // The reserved seed without gems: message 7342 and where to get the item, nothing to drag.
   std::vector<QmUIItemInfoRequest> infos;
-  windows->showItemInfo = [&](const QmUIItemInfoRequest& r) { infos.push_back(r); };
+  asks->showItemInfo = [&](const QmUIItemInfoRequest& r) { infos.push_back(r); };
   Slot* reserved = Nth<Slot>(2);
   ASSERT_TRUE(reserved);
   EXPECT_FALSE(reserved->IsCanDragDrop());

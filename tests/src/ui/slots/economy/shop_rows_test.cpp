@@ -19,6 +19,7 @@
 #include "network/messages/shared_records.h"
 #include "requests/qm_request_shop.h"
 #include "ui_base/kit/displays/qm_ui_buff_info.h"
+#include "ui_base/kit/displays/qm_ui_indicator_asks.h"
 #include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_cash_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_slot.h"
@@ -186,16 +187,8 @@ TEST_F(ShopRowsTest, ARowDrawsItsOwnRecordAndAReusedRowKeepsNothingOfTheLast) {
 TEST_F(ShopRowsTest, AOneShotIndicatorShowsOnTheFirstFillOnlyAndGatesTheTutorialTap) {
   MakeList<QmUILayoutShopSlot>("ShopSlot", 1);
   int spawned = 0, despawned = 0;
-  struct CountingWindows : kit_test::ScriptedDisplayWindows {
-    int* spawned;
-    int* despawned;
-    void SpawnIndicator(rt::ui::UIWidget*, int32_t, const void*) override { ++*spawned; }
-    void DespawnIndicator(rt::ui::UIWidget*) override { ++*despawned; }
-  };
-  auto counting = std::make_shared<CountingWindows>();
-  counting->spawned = &spawned;
-  counting->despawned = &despawned;
-  UIDisplayWindowsSeam().Install(counting);
+  rt::ScopedConnection spawns = QmUIIndicatorAsks::OnSpawn().Connect([&](rt::ui::UIWidget*, int32_t, const void*) { ++spawned; });
+  rt::ScopedConnection despawns = QmUIIndicatorAsks::OnDespawn().Connect([&](rt::ui::UIWidget*) { ++despawned; });
   Constants::IsStartTutorial = true;
 
   auto plain = Goods(3);

@@ -299,15 +299,15 @@ TEST_F(AchievementWindowTest, TheCompletePopupShowsTheRewardAndTheBannerOpensThe
 
   // The banner of a newly met achievement, as the alarm shows it.
   SetEntries({Entry(20, 1, 1)});
-  UIDisplayWindowsSeam()->ShowAchievePopup(20);
+  CDAchievementBanner::ShowAsk().Raise(20);
   h.Step(30);
   QmUIWindowAchieveObtainPopup* banner = QmUIMode::WindowAchieveObtainPopup();
   ASSERT_NE(banner, nullptr) << rt::TemplateData::LastError();
   EXPECT_TRUE(banner->IsShowWindow());
   EXPECT_EQ(banner->Label_name->text(), "Gold digger");
   EXPECT_EQ(banner->Label_des->text(), "Earn gold");
-  EXPECT_FLOAT_EQ(UIDisplayWindowsSeam()->AchievePopupObtainDelay(), banner->ObtainDelay);
-  UIDisplayWindowsSeam()->CloseAchievePopup();
+  EXPECT_FLOAT_EQ(CDAchievementBanner::Get()->ObtainDelay, banner->ObtainDelay) << "the banner tells its stay";
+  QmUiServices::CloseWindow(eQmWindowType::Achievement_obtain);
   h.Step(30);
   EXPECT_FALSE(banner->IsShowWindow());
 }

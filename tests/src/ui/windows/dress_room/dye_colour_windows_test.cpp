@@ -10,6 +10,8 @@
 #include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
+#include "ui_base/framework/common/qm_ui_headless_presenter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 namespace framework_test {
 namespace dress_room_test {
@@ -85,6 +87,34 @@ TEST_F(DyeColourWindowsTest, TheColourPopupShowsColourBOnlyWhenItHasOne) {
   EXPECT_NE(two, info) << "a new context for each opening";
   EXPECT_TRUE(two->IsShowColorB());
   EXPECT_TRUE(two->IsShowNumberIcon());
+}
+
+// A colour display below the windows asks the popup through its context: the popup, made by
+// type, opens at the asked place and takes a later ask while it shows; hidden, it hears the
+// next ask and opens again.
+TEST_F(DyeColourWindowsTest, AnAskedColourOpensThePopupMadeByTypeAndReplacesWhatItShows) {
+  UiPresenterSeam().Install(std::make_shared<QmUIHeadlessPresenter>());  // windows made by type
+  h.Step(2);  // the UI root takes its scale
+  EXPECT_FALSE(QmUIGlobalWindowMgr::Get()->IsHaveWindow(eQmWindowType::popup_color_info));
+  QmColorInfoAsks().Raise({{0.1f, 0.2f, 0}, 1, 0});
+  QmUIWindowPopupColorInfo* w = QmUIWindowPopupColorInfo::Current();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  EXPECT_FLOAT_EQ(w->m_TooltipWidget->GetGameObject()->GetTransform()->Position().x, 0.1f);
+  h.Step(2);
+  EXPECT_TRUE(w->IsShowWindow());
+  auto one = w->GetContextAs<CDPopupColorInfo>();
+  ASSERT_TRUE(one);
+  EXPECT_FALSE(one->IsShowColorB());
+  QmColorInfoAsks().Raise({{0, 0, 0}, 1, 2});
+  auto two = w->GetContextAs<CDPopupColorInfo>();
+  ASSERT_TRUE(two);
+  EXPECT_TRUE(two->IsShowColorB());
+  QmUIWindow::CloseWindow(w);
+  h.Step(3);
+  ASSERT_FALSE(w->IsShowWindow());
+  QmColorInfoAsks().Raise({{0, 0, 0}, 2, 0});
+  h.Step(2);
+  EXPECT_TRUE(w->IsShowWindow());
 }
 
 }  // namespace

@@ -257,7 +257,7 @@ TEST_F(ItemInfoWindowTest, TheWiredSeamsShowAndCloseTheWindow) {
 
   QmUIItemInfoRequest request;
   request.Item_ID = 5;
-  UIDisplayWindowsSeam().Get().ShowItemInfo(request);
+  CDItemInfo::ShowAsk().Raise(request);
   Settle();
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Info().TopItemInfo->ItemName(), "chair");

@@ -32,6 +32,7 @@
 #include "ui_base/framework/common/qm_ui_message_box.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/displays/qm_ui_shop_set.h"
+#include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_season_off_slots.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
@@ -201,8 +202,15 @@ TEST_F(SetShopWindowsTest, ASetListsItsBonusItemsFirstAndHidesBuyAllWhenAnItemCa
   ShopWindowsSeam()->RefreshSetBuyLimits(0);
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"Limit reached."}));
 
+  // A shop slot's limit shows and hides the button, whether the window shows or not.
+  QmUIShopSlotInfo* slot = rt::GameObject::Create("Slot")->AddComponent<QmUIShopSlotInfo>();
+  slot->UpdateLimitedBuy(true);
+  EXPECT_TRUE(set->m_BuyAllButton->ActiveSelf());
   QmUIWindow::CloseWindow(set);
   RunBatches();
+  slot->UpdateLimitedBuy(false);
+  EXPECT_FALSE(set->m_BuyAllButton->ActiveSelf());
+  rt::GameObject::DestroyImmediate(slot->GetGameObject());
   QmUIMode::WindowShopSetBuyInfo()->OpenSetBuyInfo(77);
   RunBatches();
   EXPECT_FALSE(Shown(eQmWindowType::Shop_SetItem_Purchase)) << "no set of that id";

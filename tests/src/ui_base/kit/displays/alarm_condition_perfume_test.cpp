@@ -47,10 +47,15 @@ class AchieveAlarmTest : public DisplayTest {
     OpenFixture(kItems);
     User().Tutorial->isTutorialComplete_MainRoom = true;
     HoldAchievements({1, 2, 3, 5});  // not 4
-    windows->achievePopupObtainDelay = [] { return 2.0f; };
-    windows->showAchievePopup = [this](int32_t id) { shows.push_back({id, now}); };
-    windows->closeAchievePopup = [this] { closes.push_back(now); };
+    CDAchievementBanner::Get()->ObtainDelay = 2.0f;  // as the banner's template writes it
+    asks->showAchievePopup = [this](int32_t id) {
+      shows.push_back({id, now});
+      banner->shown = true;
+    };
+    banner->closed = [this] { closes.push_back(now); };
+    UiPresenterSeam().Install(banner);
     alarm = W<QmUIAchieveAlarm>("Alarm");
+    banner->window = alarm;
   }
   // The player's achievement dictionary, filled as the local records fill it.
   static void HoldAchievements(const std::vector<int32_t>& ids) {
@@ -79,6 +84,22 @@ class AchieveAlarmTest : public DisplayTest {
     for (const auto& s : shows) ids.push_back(s.first);
     return ids;
   }
+  // The banner window as the presenter knows it by type: made, shown by the ask, closed.
+  struct BannerPresenter : QmHeadlessUiPresenter {
+    rt::Component* window = nullptr;  // any made component stands for the banner
+    bool shown = false;
+    std::function<void()> closed;
+    rt::Component* GetWindow(eQmWindowType type) override {
+      return type == eQmWindowType::Achievement_obtain ? window : nullptr;
+    }
+    bool IsHaveWindow(eQmWindowType type) override { return type == eQmWindowType::Achievement_obtain; }
+    bool IsShowWindow(const rt::Component*) override { return shown; }
+    void CloseWindow(rt::Component*) override {
+      shown = false;
+      closed();
+    }
+  };
+  std::shared_ptr<BannerPresenter> banner = std::make_shared<BannerPresenter>();
   QmUIAchieveAlarm* alarm = nullptr;
   double now = 0;
   int frame = 0;
@@ -124,7 +145,7 @@ TEST_F(AchieveAlarmTest, ARunLeavesTheOtherHeldListAloneAndTheTutorialsShowTheir
   EXPECT_EQ(alarm->TempList, (std::vector<int32_t>{3}));
   // A collection update waits for the set purchase's total, then shows; the tutorial's list stays.
   bool summing = true;
-  windows->isBuySetGoodsTotal = [&] { return summing; };
+  alarm->IsBuySetGoodsTotal = [&] { return summing; };
   QmTask::Get()->StartCoroutine(alarm->SetObtainAlarmByCollection({1}));
   Run(2);
   EXPECT_TRUE(shows.empty());
@@ -144,7 +165,7 @@ TEST_F(AchieveAlarmTest, CollectionAchievementsReachTheAlarmThroughTheWaitForASe
   // answers with the routine that waits while a set purchase is being summed up.
   AchievementAlarmSeam().Install(MakeAchievementAlarmAnswer());
   bool summing = true;
-  windows->isBuySetGoodsTotal = [&] { return summing; };
+  alarm->IsBuySetGoodsTotal = [&] { return summing; };
   EXPECT_TRUE(AchievementAlarmSeam()->ShowObtainAlarmByCollection({2}));
   Run(3);
   EXPECT_TRUE(shows.empty()) << "held while the purchase is summed up";

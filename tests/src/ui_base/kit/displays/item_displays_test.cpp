@@ -332,18 +332,13 @@ TEST_F(ItemDisplayTest, DyeLocksFollowTheDyeWindowsItems) {
   EXPECT_FALSE(Shown(slot->m_ItemDyeApplyLock.Get()));
   slot->UpdateDyeInfo(nullptr, nullptr, nullptr);
   EXPECT_FALSE(Shown(slot->m_DyeUseLock.Get()));
-  // The full fill asks the dye window only while it is shown.
-  int asked = 0;
-  windows->dyeWindowItems = [&](const DBC_ItemData*& dye, const DBC_ItemData*& target) {
-    ++asked;
-    dye = DBC_ItemData::GetData(11);
-    target = nullptr;
-  };
+  // The full fill reads the dye window's choice only while the window shows.
+  CDDye::Get()->DyeStackItem = std::make_shared<CDInventoryStackItem>(11, 1);
+  CDDye::Get()->TargetItem = nullptr;
   slot->SetItemSlot(3, 1, nullptr);
-  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(Shown(slot->m_ItemDyeApplyLock.Get())) << "the dye window is not shown";
   shownWindows = {eQmWindowType::Dye_Main};
   slot->SetItemSlot(3, 1, nullptr);
-  EXPECT_EQ(asked, 1);
   EXPECT_TRUE(Shown(slot->m_ItemDyeApplyLock.Get()));
 }
 
@@ -378,7 +373,7 @@ TEST_F(ItemDisplayTest, SmallDisplaysAmountsColourSwatchesFoodBonusesAndInventor
   EXPECT_FALSE(Shown(colors->Group2.Get()));
   EXPECT_EQ(swatch->color(), rt::Color(10 / 255.f, 20 / 255.f, 30 / 255.f, 1));
   int32_t popupColor = 0;
-  windows->popupColorInfo = [&](rt::Vector3, int32_t id, int32_t second) { popupColor = id * 100 + second; };
+  asks->popupColorInfo = [&](rt::Vector3, int32_t id, int32_t second) { popupColor = id * 100 + second; };
   colors->OnButton_ColorTooltip();
   EXPECT_EQ(popupColor, 2000);
   colors->SetCustomColor(DBC_ColorListData::GetData(11), false);  // no custom colours
@@ -451,8 +446,8 @@ TEST_F(ItemDisplayTest, SmallDisplaysAmountsColourSwatchesFoodBonusesAndInventor
 TEST_F(ItemDisplayTest, ItemRowsOpenTheItemInformationOnlyForARealItem) {
   std::vector<QmUIItemInfoRequest> opened;
   std::vector<std::array<int32_t, 3>> common;
-  windows->showItemInfo = [&](const QmUIItemInfoRequest& r) { opened.push_back(r); };
-  windows->showCommonItemInfo = [&](int32_t id, int32_t state, int32_t newId) {
+  asks->showItemInfo = [&](const QmUIItemInfoRequest& r) { opened.push_back(r); };
+  asks->showCommonItemInfo = [&](int32_t id, int32_t state, int32_t newId) {
     common.push_back({id, state, newId});
   };
   auto* material = W<QmUIItemMaterialSlot>("Material");

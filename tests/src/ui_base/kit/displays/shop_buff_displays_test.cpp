@@ -115,7 +115,6 @@ class ShopBuffTest : public DisplayTest {
 };
 
 TEST_F(ShopBuffTest, BuffRowsShowValueAndChangeInTheDressRoomsColours) {
-  windows->dressRoomBuffColors = [this] { return std::optional<QmUIBuffRowColors>(colors); };
   struct Time {
     int32_t seconds;
     const char* text;
@@ -139,7 +138,7 @@ TEST_F(ShopBuffTest, BuffRowsShowValueAndChangeInTheDressRoomsColours) {
       {Buff(1, 5, 0, 0), "Farm exp", "5%", "", colors.BuffBgMinusColor, colors.BuffPlusColor},
   };
   for (const Case& c : cases) {
-    row->SetBuffInfo(c.buff);
+    row->SetBuffInfo(c.buff, colors);
     EXPECT_TRUE(Shown(row));
     EXPECT_EQ(row->BuffName->text(), c.name);
     EXPECT_EQ(row->BuffValue->text(), c.value);
@@ -147,7 +146,7 @@ TEST_F(ShopBuffTest, BuffRowsShowValueAndChangeInTheDressRoomsColours) {
     EXPECT_EQ(row->ChangeBg->color(), c.bg) << c.change;
     EXPECT_EQ(row->BuffValue->color(), c.valueColor);
   }
-  row->Empty();
+  row->Empty(colors);
   EXPECT_FALSE(Shown(row));
   EXPECT_EQ(row->BuffName->text(), "");
   EXPECT_EQ(row->ChangeBg->color(), colors.BuffBgZeroColor);
