@@ -18,6 +18,7 @@
 #include "context/util/qm_util_item.h"
 #include "context/util/qm_util_look.h"
 #include "context/util/qm_util_price.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/access/qm_string.h"
@@ -115,6 +116,12 @@ void CDItemInfoBuffSlot::SetItemBuffInfo(bool isShow, const std::optional<std::s
 
 CDItemInfo* CDItemInfo::Get() { return QmContextSingleton<CDItemInfo>::Get(); }
 CDItemInfo::CDItemInfo() : TopItemInfo(std::make_shared<CDOutGameItemSlot>()) {}
+
+void CDItemInfo::Ask(const QmUIItemInfoRequest& request) {
+  asked_ = request;
+  QmUiServices::Presenter().MakeWindow(eQmWindowType::invenroty_popup_info);
+  m_Asked.Raise(asked_);
+}
 CDItemInfo::~CDItemInfo() = default;
 
 void CDItemInfo::ShowItemInfo(const std::vector<std::shared_ptr<CDItemInfoBuffSlot>>& BuffSlots, int32_t Item_ID,

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "context/context_macros.h"
+#include "context/itemslot/cd_item_info_request.h"
 #include "context/property_types.h"
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/math/color.h"
 
@@ -155,6 +157,13 @@ class CDItemInfo : public rt::binding::Context {
                     const Quenmar::GameData::DBC_ReformItemData* dbcReformdata, bool breform);
   void UpdateItemSlotCount(int32_t Item_Count);
 
+  // An item asked for by id from below the windows (a row of a list): the request is stored
+  // whole, the item info window is made by type when it is missing, and OnAsked tells it (it
+  // listens for its whole life, so a hidden window opens with the item).
+  void Ask(const QmUIItemInfoRequest& request);
+  const QmUIItemInfoRequest& Asked() const { return asked_; }
+  rt::Sink<void(const QmUIItemInfoRequest&)> OnAsked() { return m_Asked.GetSink(); }
+
  private:
   void SetBuffs(const std::vector<std::shared_ptr<CDItemInfoBuffSlot>>& slots, const Quenmar::GameData::DBC_ItemData& row,
                 bool placed);
@@ -170,4 +179,6 @@ class CDItemInfo : public rt::binding::Context {
   void SetButtons(const Quenmar::GameData::DBC_ItemData& row, int32_t state);
 
   const Quenmar::GameData::DBC_ItemData* currentItemData_ = nullptr;
+  QmUIItemInfoRequest asked_;
+  rt::Signal<void(const QmUIItemInfoRequest&)> m_Asked;
 };

@@ -39,7 +39,6 @@
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -244,12 +243,9 @@ void QmUILayoutInventorySlot::OnDrawItemClick() {
     const auto& item = data->Item();
     if (item && !data->IsEmpty() && data->ItemData()) {
       const DBC_ItemData& row = *data->ItemData();
-      if (IsRecipeItemRow(row))
-        SlotItemWindowsSeam()->ShowRecipeInfo(item);
-      else if (IsBoxItem(row))
-        SlotItemWindowsSeam()->ShowTreasureBox(item, DBC_BoxData::GetData(row.BoxId(), false));
-      else
-        SlotItemWindowsSeam()->ShowItemInfo(item, true);
+      using eOpen = ItemSlotData::eOpen;
+      const eOpen window = IsRecipeItemRow(row) ? eOpen::RecipeInfo : IsBoxItem(row) ? eOpen::TreasureBox : eOpen::ItemInfo;
+      if (data->OnOpen) data->OnOpen(window, item);
     }
     if (data->UniqItem() && dyeShown) g_DyeTarget.Raise(data->UniqItem());
     return;

@@ -43,6 +43,9 @@ class QmUILayoutInventorySlot : public QmUILayoutDrawItem {
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:
     using _OnItemSlotDragging = std::function<void(QmUILayoutInventorySlot* drawItem, ItemSlotData* slotData)>;
+    // The window a tap on a stack opens by default: a recipe's, a box's or the item's own.
+    enum class eOpen : int32_t { RecipeInfo, TreasureBox, ItemInfo };
+    using _OnOpen = std::function<void(eOpen window, const std::shared_ptr<CDInventoryStackItem>& item)>;
 
     ItemSlotData(std::shared_ptr<CDInventoryStackItem> item, InvenType type, bool isDefaultClick,
                  eQmIndicatorOption option, bool isForceHideFree);
@@ -67,6 +70,9 @@ class QmUILayoutInventorySlot : public QmUILayoutDrawItem {
 
     InvenType invenType = InvenType::Main_Inven;
     _OnItemSlotDragging OnItemSlotDragging;
+    // Given by the window that lists the stack with the default tap: opens the window chosen.
+    // None: a tap opens nothing.
+    _OnOpen OnOpen;
     bool ShowSize = false;
 
    private:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "context/itemslot/cd_item_info_request.h"
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/color.h"
@@ -60,16 +61,6 @@ struct QmUIBuffRowColors {
   rt::Color BuffBgZeroColor = rt::Color::White();
 };
 
-// What the item information window is opened with.
-struct QmUIItemInfoRequest {
-  int32_t Item_ID = 0;
-  int32_t Item_State = 0;  // eItemState: None 0, IsGetItem 32
-  bool IsFieldObject = false, IsMine = false;
-  int32_t Item_Count = 1;
-  int64_t Item_BuffEndTime = 0;
-  int32_t GoodsId = 0, remainFoodCount = 0;
-  bool haveEatingUser = false, showSellButton = true, showUseButton = true, showFoodButton = false;
-};
 
 // What the displays ask of the window framework (beside the kit, so its answers are wired at
 // start): a window type's shown state, the current UI mode and the string tooltip.

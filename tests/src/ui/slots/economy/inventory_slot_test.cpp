@@ -30,7 +30,6 @@
 #include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 #include "bench/bench_placed_blocks.h"
 #include "src/ui/slots/slot_fixture.h"
 
@@ -70,17 +69,17 @@ class CopyHandler : public rt::Cloneable<CopyHandler>, public IQmUIObjectHandler
   int32_t model = 0;
 };
 
-class RecordingItemWindows : public QmSlotNoItemWindows {
+// The windows a stack's tap opens, as the window that lists it hears them through its records.
+class RecordingItemWindows {
  public:
+  using Open = QmUILayoutInventorySlot::ItemSlotData::eOpen;
   std::vector<std::string> opened;
-  void ShowRecipeInfo(const std::shared_ptr<CDInventoryStackItem>& i) override { opened.push_back("recipe " + Id(i)); }
-  void ShowTreasureBox(const std::shared_ptr<CDInventoryStackItem>& i, const DBC_BoxData*) override {
-    opened.push_back("box " + Id(i));
+  QmUILayoutInventorySlot::ItemSlotData::_OnOpen Handler() {
+    return [this](Open window, const std::shared_ptr<CDInventoryStackItem>& i) {
+      const char* kind = window == Open::RecipeInfo ? "recipe " : window == Open::TreasureBox ? "box " : "info ";
+      opened.push_back(kind + std::to_string(i->Item_ID()));
+    };
   }
-  void ShowItemInfo(const std::shared_ptr<CDInventoryStackItem>& i, bool favourite) override {
-    opened.push_back(std::string("info ") + Id(i) + (favourite ? " fav" : ""));
-  }
-  static std::string Id(const std::shared_ptr<CDInventoryStackItem>& i) { return std::to_string(i->Item_ID()); }
 };
 
 // The edit bar: creating an object attaches a placed object to the finger, as the real bar does.
@@ -126,7 +125,6 @@ class InventorySlotTest : public SlotListTest {
  protected:
   InventorySlotTest() {
     OpenFixture(kItems);
-    SlotItemWindowsSeam().Install(itemWindows);
     SlotEditWindowsSeam().Install(editBar);
     SlotSkinEditSeam().Install(skinEdit);
     row = LoadRow<Slot>("InventorySlot");
@@ -147,9 +145,11 @@ class InventorySlotTest : public SlotListTest {
     u->SetSkinColorIdB(b);
     return u;
   }
-  static std::shared_ptr<Data> StackRecord(int32_t id, int32_t count, InvenType type = InvenType::Main_Inven,
-                                           eQmIndicatorOption option = eQmIndicatorOption::None) {
-    return std::make_shared<Data>(Stack(id, count), type, type == InvenType::Main_Inven, option, false);
+  std::shared_ptr<Data> StackRecord(int32_t id, int32_t count, InvenType type = InvenType::Main_Inven,
+                                    eQmIndicatorOption option = eQmIndicatorOption::None) {
+    auto record = std::make_shared<Data>(Stack(id, count), type, type == InvenType::Main_Inven, option, false);
+    record->OnOpen = itemWindows->Handler();
+    return record;
   }
   QmUIBaseItemSlotInfo* SlotOf(Slot* r) { return r->m_ItemSlotInfo.Get(); }
 
@@ -227,7 +227,9 @@ TEST_F(InventorySlotTest, AForeignRecordDrawsNothingAndItsTapOpensNothing) {
   struct Foreign : Data {
     using Data::Data;
   };
-  Show(row, {std::make_shared<Foreign>(Stack(1, 12), InvenType::Main_Inven, true, eQmIndicatorOption::Normal, false)});
+  auto foreign = std::make_shared<Foreign>(Stack(1, 12), InvenType::Main_Inven, true, eQmIndicatorOption::Normal, false);
+  foreign->OnOpen = itemWindows->Handler();
+  Show(row, {foreign});
   Slot* r = RowAt<Slot>(0);
   ASSERT_TRUE(r);
   EXPECT_FALSE(Shown(SlotOf(r)->m_ItemCountLabel.Get()));
@@ -242,7 +244,7 @@ TEST_F(InventorySlotTest, ATapOpensTheRecipeBoxOrInfoWindowAndOnlyBehindTheTutor
              std::make_shared<Data>(true, InvenType::Main_Inven, true, eQmIndicatorOption::Normal)},
        4);
   for (int i = 0; i < 4; ++i) TapOn(RowAt<Slot>(i));
-  EXPECT_EQ(itemWindows->opened, (std::vector<std::string>{"recipe 4", "box 5", "info 1 fav"}));
+  EXPECT_EQ(itemWindows->opened, (std::vector<std::string>{"recipe 4", "box 5", "info 1"}));
 
   // During the tutorial, once the window has set the indicators, only the row showing one reacts,
   // and not while the tutorial locks window openings.
@@ -255,7 +257,7 @@ TEST_F(InventorySlotTest, ATapOpensTheRecipeBoxOrInfoWindowAndOnlyBehindTheTutor
   EXPECT_FALSE(RowAt<Slot>(0)->isShowIndicator);
   TapOn(RowAt<Slot>(0));
   TapOn(RowAt<Slot>(1));
-  EXPECT_EQ(itemWindows->opened, (std::vector<std::string>{"info 1 fav"}));
+  EXPECT_EQ(itemWindows->opened, (std::vector<std::string>{"info 1"}));
   tutorial->lock = true;
   TapOn(RowAt<Slot>(1));
   EXPECT_EQ(itemWindows->opened.size(), 1u);
