@@ -34,7 +34,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -149,8 +148,8 @@ bool QmUILayoutCraftingDetailSlot::IsCheckEditMode(const std::shared_ptr<CDCraft
   QmString::MsgBox(
       Ref_MessageBox::Room_Edit_Revert_Craft,
       [self, asked](QmMsgBox&, QmMsgBoxAnswer answer) {
-        if (answer != QmMsgBoxAnswer::OkYes) return;
-        SlotEditWindowsSeam()->EditModeCancel([self, asked] {
+        if (answer != QmMsgBoxAnswer::OkYes || !asked || !asked->OnLeaveEditMode) return;
+        asked->OnLeaveEditMode([self, asked] {
           QmUILayoutCraftingDetailSlot* row = self.Get();
           if (row && row->OwnerDrawData() == asked) row->OnButton_ItemInfoToCrafting();
         });

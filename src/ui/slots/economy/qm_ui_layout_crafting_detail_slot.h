@@ -35,6 +35,9 @@ class QmUILayoutCraftingDetailSlot : public QmUILayoutRecipeSlot {
     // crafting list and the make window at a placed crafting object. None: nothing opens.
     std::function<void(const std::shared_ptr<CDCraftingDetailSlot>& entry, const std::shared_ptr<CDFieldObject>& object)>
         OnCraftAt;
+    // Given with it: leaves the home edit mode (rolling the edit back), then runs the step.
+    // None: the home stays in edit mode and the step does not run.
+    std::function<void(std::function<void()> afterCancel)> OnLeaveEditMode;
 
    private:
     const Quenmar::GameData::DBC_CraftingData* m_CraftingData = nullptr;

@@ -269,12 +269,7 @@ void QmUILayoutInventorySlot::OnDrawItemClick() {
         placed->OnReleaseObject(false);
       }
     }
-    IQmSlotEditWindows& edit = SlotEditWindowsSeam().Get();
-    if (edit.IsZoneEditExpandInven()) {
-      edit.ZoneEditSetNormalMode();
-      edit.ZoneEditExpandInvenClose();
-      edit.ZoneEditSetFocusEditMode();
-    }
+    if (data->OnZoneTap) data->OnZoneTap();
   }
 }
 
@@ -297,9 +292,8 @@ void QmUILayoutInventorySlot::OnDragDropStart() {
 }
 
 void QmUILayoutInventorySlot::SetEditBarStopped(bool stopped) {
-  IQmSlotEditWindows& edit = SlotEditWindowsSeam().Get();
-  edit.SetOnItemDrag(stopped);
-  if (QmUILayoutScrollView* list = edit.ItemLayoutScrollView()) list->SetStopDrag = stopped;
+  auto data = MySlotData();
+  if (data && data->EditBar.setStopped) data->EditBar.setStopped(stopped);
 }
 
 void QmUILayoutInventorySlot::OnDragDropMove(rt::Vector2 delta) {
@@ -321,7 +315,8 @@ void QmUILayoutInventorySlot::OnDragDropEvent(eDragDropEvent evt) {
 void QmUILayoutInventorySlot::DropOut() {
   ObjectManager* om = ObjectManager::instance();
   if (isDroped || !om || !om->UseRoomEditMode()) return;
-  IQmSlotEditWindows& edit = SlotEditWindowsSeam().Get();
+  auto data = MySlotData();
+  const QmEditBarHandlers bar = data ? data->EditBar : QmEditBarHandlers{};
   if (QmPlacementObject* attached = om->attachObject()) {
     if (EditAreaCtrl::isItemOnImpossible()) {
       QmString::MsgBox(Ref_MessageBox::Room_Edit_Failed);
@@ -329,17 +324,16 @@ void QmUILayoutInventorySlot::DropOut() {
     }
     if (const auto& record = attached->contextData()) {
       om->SaveEditPosition(false);
-      edit.OnEdit_FieldObjectMove(record->FieldObject_ClientKey, record);
+      if (bar.moved) bar.moved(record->FieldObject_ClientKey, record);
       om->ClearAttatchObject();
     }
   }
-  auto data = MySlotData();
   if (om->attachObject() || !data || !data->Item() || !data->ItemData()) return;
   const auto& item = data->Item();
   if (data->ItemData()->PlaceType != Type_ItemPlaceType::SKINTYPE) {
     QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
     const TileCoord tile = tiles ? tiles->GetTileCoordByScreenPos(PointerScreenPosition()) : TileCoord(-1, -1);
-    if (edit.OnEdit_InvenToFieldObjectStart(item->Item_ClientKey, tile)) {
+    if (bar.startPlacing && bar.startPlacing(item->Item_ClientKey, tile)) {
       if (QmPlacementObject* created = om->attachObject()) {
         dropedObject = created;
         om->OnMouseDown();
@@ -362,8 +356,8 @@ void QmUILayoutInventorySlot::OnDragDropRelease(rt::GameObject* surface, bool cl
   if (surface)
     for (const std::string& name : skinSlotNames) onSkinSlot = onSkinSlot || surface->Name() == name;
   auto data = MySlotData();
-  if (onSkinSlot && data)
-    SlotEditWindowsSeam()->SetSkinByDrag(surface, data->Item());
+  if (onSkinSlot && data && data->EditBar.skinByDrag)
+    data->EditBar.skinByDrag(surface, data->Item());
   else
     SlotSkinEditSeam()->ClearTempInvenItem();
   dropedObject = nullptr;

@@ -50,6 +50,7 @@
 #include "ui/windows/crafting/qm_ui_window_crafting_make.h"
 #include "ui/windows/crafting/qm_ui_window_item_upgrade.h"
 #include "ui/windows/crafting/qm_ui_window_reform_make.h"
+#include "ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "ui/windows/qm_ui_window_open_condition.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
@@ -140,6 +141,12 @@ void QmUIWindowCraftingDetail::GiveRecipeHandlers(CraftRow& record) {
     QmUIWindowCraftingDetail* list = MadeCraftingList();
     if (QmUIWindowCraftingMake* make = QmUIMode::WindowCraftingMake())
       make->SetCraftingMakeWindow(entry, list ? list->CurrentCraftingObject() : nullptr, false, false, false, false, false);
+  };
+  record.OnLeaveEditMode = [](std::function<void()> afterCancel) {
+    // A handler made in code, as the edit buttons' own.
+    rt::GameObject* go = rt::GameObject::Create("RoomEditCancel");
+    go->AddComponent<QmUIRoomEditHandler>()->EditModeCancel(std::move(afterCancel));
+    rt::Object::DestroyImmediate(go);
   };
   record.OnCraftAt = [](const std::shared_ptr<CDCraftingDetailSlot>& entry, const std::shared_ptr<CDFieldObject>& object) {
     if (!entry || !entry->dbcCraftingData || !object) return;

@@ -19,7 +19,6 @@
 #include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "field/placement/object_manager.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "src/ui/slots/window_asks.h"
 #include "src/ui/slots/slot_fixture.h"
 
@@ -44,10 +43,17 @@ class RecordingCraftWindows {
   std::vector<int32_t> selected;
   std::vector<std::shared_ptr<CDCraftingDetailSlot>> made;
   std::vector<int32_t> craftedAt;  // the placed objects' item ids
+  int cancels = 0;
   size_t conditions() const { return asks.conditions.size(); }
   void Give(Data& record) {
     record.OnSelect = [this](int32_t id) { selected.push_back(id); };
     record.OnMake = [this](const std::shared_ptr<CDCraftingDetailSlot>& e) { made.push_back(e); };
+    // Leaving the edit mode rolls it back and runs the step.
+    record.OnLeaveEditMode = [this](std::function<void()> after) {
+      ++cancels;
+      ObjectManager::instance()->isEditMode = false;
+      if (after) after();
+    };
     record.OnCraftAt = [this](const std::shared_ptr<CDCraftingDetailSlot>& e, const std::shared_ptr<CDFieldObject>& at) {
       made.push_back(e);
       craftedAt.push_back(at ? at->Item_ID : 0);
@@ -283,21 +289,9 @@ struct RecordingPresenter : IQmUiPresenter {
   void SetInputLocked(bool) override {}
 };
 
-class CancellingEdit : public QmSlotNoEditWindows {
- public:
-  int cancels = 0;
-  void EditModeCancel(std::function<void()> after) override {
-    ++cancels;
-    ObjectManager::instance()->isEditMode = false;
-    if (after) after();
-  }
-};
-
 TEST_F(CraftingSlotTest, TheShortcutRefusesInARoomAndAsksToLeaveEditModeBeforeGoingOn) {
   auto presenter = std::make_shared<RecordingPresenter>();
   UiPresenterSeam().Install(presenter);
-  auto edit = std::make_shared<CancellingEdit>();
-  SlotEditWindowsSeam().Install(edit);
   auto* objects = rt::GameObject::Create("Objects")->AddComponent<ObjectManager>();
   Show(row, {Rec(Entry(21, 1, true), nullptr), Rec(Entry(22, 2, false), nullptr)});
   objects->SetCurFieldType(FieldType::Room);
@@ -314,10 +308,10 @@ TEST_F(CraftingSlotTest, TheShortcutRefusesInARoomAndAsksToLeaveEditModeBeforeGo
   EXPECT_EQ(presenter->boxes[1]->Spec().textId, 7220);
   EXPECT_EQ(presenter->boxes[1]->Spec().inserts, std::vector<std::string>{"Jam"});
   presenter->boxes[1]->Close(QmMsgBoxAnswer::Cancel);
-  EXPECT_EQ(edit->cancels, 0);
+  EXPECT_EQ(windows->cancels, 0);
   RowAt<Row>(0)->OnButton_ItemInfoToCrafting();
   presenter->boxes[2]->Close(QmMsgBoxAnswer::OkYes);
-  EXPECT_EQ(edit->cancels, 1);
+  EXPECT_EQ(windows->cancels, 1);
   EXPECT_FALSE(objects->isEditMode);
   // The button ran again after the cancel: with no crafting object placed it stops there.
   EXPECT_EQ(presenter->boxes.size(), 3u);

@@ -83,7 +83,7 @@ class RecordingItemWindows {
 };
 
 // The edit bar: creating an object attaches a placed object to the finger, as the real bar does.
-class RecordingEditBar : public QmSlotNoEditWindows {
+class RecordingEditBar {
  public:
   struct Start {
     int64_t clientKey;
@@ -94,17 +94,22 @@ class RecordingEditBar : public QmSlotNoEditWindows {
   int skinSlotDrops = 0;
   bool accept = true;
   rt::GameObject* attachedObject = nullptr;
-  bool OnEdit_InvenToFieldObjectStart(int64_t key, TileCoord tile) override {
-    starts.push_back({key, tile});
-    if (!accept) return false;
-    attachedObject = rt::GameObject::Create("Attached");
-    ObjectManager::instance()->SetattachObject(attachedObject->AddComponent<QmPlacementObject>());
-    return true;
-  }
-  void SetOnItemDrag(bool d) override { dragFlags.push_back(d); }
-  bool SetSkinByDrag(rt::GameObject*, const std::shared_ptr<CDInventoryStackItem>&) override {
-    ++skinSlotDrops;
-    return true;
+  // What the bar gives its rows' records.
+  QmEditBarHandlers Handlers() {
+    QmEditBarHandlers bar;
+    bar.startPlacing = [this](int64_t key, TileCoord tile) {
+      starts.push_back({key, tile});
+      if (!accept) return false;
+      attachedObject = rt::GameObject::Create("Attached");
+      ObjectManager::instance()->SetattachObject(attachedObject->AddComponent<QmPlacementObject>());
+      return true;
+    };
+    bar.setStopped = [this](bool d) { dragFlags.push_back(d); };
+    bar.skinByDrag = [this](rt::GameObject*, const std::shared_ptr<CDInventoryStackItem>&) {
+      ++skinSlotDrops;
+      return true;
+    };
+    return bar;
   }
 };
 
@@ -125,7 +130,6 @@ class InventorySlotTest : public SlotListTest {
  protected:
   InventorySlotTest() {
     OpenFixture(kItems);
-    SlotEditWindowsSeam().Install(editBar);
     SlotSkinEditSeam().Install(skinEdit);
     row = LoadRow<Slot>("InventorySlot");
     handler = row->GetGameObject()->AddComponent<CopyHandler>();
@@ -149,6 +153,13 @@ class InventorySlotTest : public SlotListTest {
                                     eQmIndicatorOption option = eQmIndicatorOption::None) {
     auto record = std::make_shared<Data>(Stack(id, count), type, type == InvenType::Main_Inven, option, false);
     record->OnOpen = itemWindows->Handler();
+    if (type == InvenType::Edit_Inven) record->EditBar = editBar->Handlers();
+    return record;
+  }
+  // An edit bar row's record of a stack, with the bar's handlers.
+  std::shared_ptr<Data> BarRecord(std::shared_ptr<CDInventoryStackItem> stack, eQmIndicatorOption option) {
+    auto record = std::make_shared<Data>(std::move(stack), InvenType::Edit_Inven, false, option, false);
+    record->EditBar = editBar->Handlers();
     return record;
   }
   QmUIBaseItemSlotInfo* SlotOf(Slot* r) { return r->m_ItemSlotInfo.Get(); }
@@ -194,7 +205,7 @@ TEST_F(InventorySlotTest, EachRecordKindFillsTheSlotFromItsItem) {
 
 TEST_F(InventorySlotTest, APooledRowRefilledForAnotherRecordKeepsNothingOfTheLastOne) {
   QmNetworkEtcData::Get()->SetValue("FavoriteItem", "6", std::string("1"), "test");
-  auto first = std::make_shared<Data>(Stack(6, 3), InvenType::Edit_Inven, false, eQmIndicatorOption::Normal, false);
+  auto first = BarRecord(Stack(6, 3), eQmIndicatorOption::Normal);
   first->ShowSize = true;
   Records recs = {first};
   for (int i = 1; i < 40; ++i)
@@ -296,7 +307,7 @@ class EditBarDragTest : public InventorySlotTest {
  protected:
   EditBarDragTest() {
     item = Stack(6, 2, 555);
-    Show(row, {std::make_shared<Data>(item, InvenType::Edit_Inven, false, eQmIndicatorOption::None, false),
+    Show(row, {BarRecord(item, eQmIndicatorOption::None),
                StackRecord(1, 3), std::make_shared<Data>(true, InvenType::Edit_Inven, false, eQmIndicatorOption::None)},
          1);
   }

@@ -23,7 +23,6 @@
 #include "ui/slots/economy/qm_ui_layout_shop_cash_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_slot.h"
 #include "ui/slots/ports/qm_slot_buy_condition_port.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "context/condition/cd_open_condition_ask.h"
 #include "context/itemslot/cd_item_info.h"
 #include "src/util_support.h"
@@ -68,14 +67,11 @@ struct RecordingNeighbours {
   std::vector<Ref_OpenTooltipType> tooltips;
   std::vector<QmUIItemInfoRequest> itemInfos;
 };
-struct RecordingEditWindows : QmSlotNoEditWindows {
-  RecordingNeighbours* r;
-  explicit RecordingEditWindows(RecordingNeighbours* rec) : r(rec) {}
-  void ShowCircleUI(const DBC_ShopGoods* goods, Goods_BuyPlaceType place, bool first) override {
-    r->calls.push_back("Circle:" + std::to_string(goods ? goods->ShopID() : 0) + ":" +
-                       std::to_string(static_cast<int>(place)) + ":" + (first ? "first" : "again"));
-  }
-};
+// The placement purchases, as the shop window hears them through its records.
+void RecordPlacing(RecordingNeighbours* r, const DBC_ShopGoods* goods, Goods_BuyPlaceType place) {
+  r->calls.push_back("Circle:" + std::to_string(goods ? goods->ShopID() : 0) + ":" +
+                     std::to_string(static_cast<int>(place)) + ":first");
+}
 // The item info and open-condition asks of the rows, as their contexts tell them.
 struct RecordingItemAsks {
   rt::ScopedConnection item, condition;
@@ -111,7 +107,6 @@ class ShopRowsTest : public EconomyRowsTest {
  protected:
   ShopRowsTest() {
     OpenFixture(DBC_CreateTableSql(DBC_CashGoodsInfo::TableInfo()) + kShopRows);
-    SlotEditWindowsSeam().Install(std::make_shared<RecordingEditWindows>(neighbours.get()));
     itemAsks.Listen(neighbours.get());
     SlotBuyConditionTooltipSeam().Install(std::make_shared<RecordingBuyCondition>(neighbours.get()));
     FieldWorldSeam().Install(world);
@@ -126,9 +121,11 @@ class ShopRowsTest : public EconomyRowsTest {
     money.cashFree = cash;
     User().Profile->SetByDB(&money);
   }
-  static std::shared_ptr<QmUILayoutShopSlot::ItemSlotData> Goods(int32_t goodsId) {
+  std::shared_ptr<QmUILayoutShopSlot::ItemSlotData> Goods(int32_t goodsId) {
     const DBC_ShopGoods* goods = DBC_ShopGoods::GetData(goodsId, false);
-    return std::make_shared<QmUILayoutShopSlot::ItemSlotData>(DBC_ItemData::GetData(goods->ItemId(), false), goods);
+    auto record = std::make_shared<QmUILayoutShopSlot::ItemSlotData>(DBC_ItemData::GetData(goods->ItemId(), false), goods);
+    record->OnPlaceInEdit = [r = neighbours.get()](const DBC_ShopGoods* g, Goods_BuyPlaceType place) { RecordPlacing(r, g, place); };
+    return record;
   }
   QmUILayoutShopSlot* ShowOne(const std::shared_ptr<QmUILayoutShopSlot::ItemSlotData>& record) {
     Show({record});
