@@ -102,10 +102,15 @@ bool CDPopupExtend::Offer(eOffer offer, int32_t noticeGameStringId) {
 
 bool CDPopupExtend::Offer(eOffer offer, const std::optional<std::string>& noticeMessage) {
   const CDUser* user = ClientData::MyUser();
-  const bool set = offer == eOffer::Inventory
-                       ? user && user->Inventory &&
-                             SetInventoryExtendContext(user->Inventory->InventorySlotExpandID(), noticeMessage)
-                       : SetDressRoomExtendContext(noticeMessage);
+  bool set = false;
+  switch (offer) {
+    case eOffer::Inventory:
+      set = user && user->Inventory &&
+            SetInventoryExtendContext(user->Inventory->InventorySlotExpandID(), noticeMessage);
+      break;
+    case eOffer::DressRoom: set = SetDressRoomExtendContext(noticeMessage); break;
+    case eOffer::Market: set = SetMarketExtendContext(noticeMessage); break;
+  }
   LastOffer = offer;
   m_Offered.Raise();
   constexpr auto kPopup = eQmWindowType::invenroty_popup_expand;

@@ -45,11 +45,12 @@ class CDPopupExtend : public CDExtendOffer {
   bool SetPetHouseExtendContext(const std::optional<std::string>& noticeMessage = {});
   bool SetMineSlotExtendContext(const std::optional<std::string>& noticeMessage = {});
 
-  // What lower code offers (a harvest that does not fit): the bag's or the dress room's next
-  // step. The figures are set, OnOffered tells a shown pop-up (its extend button now buys this
-  // offer), and the pop-up shows through the presenter; with no next step a shown pop-up
-  // closes. The notice is a game string. True when the step is offered.
-  enum class eOffer : int32_t { Inventory, DressRoom };
+  // What lower code offers (a harvest that does not fit, the market's add-slot row): the bag's,
+  // the dress room's or the market stall's next step. The figures are set, OnOffered tells a
+  // shown pop-up (its extend button now buys this offer), and the pop-up shows through the
+  // presenter; with no next step a shown pop-up closes. The notice is a game string. True when
+  // the step is offered.
+  enum class eOffer : int32_t { Inventory, DressRoom, Market };
   bool Offer(eOffer offer, int32_t noticeGameStringId);
   // The same with the notice text itself (none: the step's own question).
   bool Offer(eOffer offer, const std::optional<std::string>& noticeMessage);

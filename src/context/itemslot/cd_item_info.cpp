@@ -18,6 +18,7 @@
 #include "context/util/qm_util_item.h"
 #include "context/util/qm_util_look.h"
 #include "context/util/qm_util_price.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/access/qm_string.h"
@@ -123,6 +124,7 @@ QmWindowAsk<QmUICommonItemInfoRequest>& CDItemInfo::ShowCommonAsk() {
   return ask;
 }
 CDItemInfo::CDItemInfo() : TopItemInfo(std::make_shared<CDOutGameItemSlot>()) {}
+
 CDItemInfo::~CDItemInfo() = default;
 
 void CDItemInfo::ShowItemInfo(const std::vector<std::shared_ptr<CDItemInfoBuffSlot>>& BuffSlots, int32_t Item_ID,

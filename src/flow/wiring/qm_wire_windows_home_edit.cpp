@@ -95,70 +95,6 @@ class RoomEditWindows final : public QmNoRoomEditWindows {
   }
 };
 
-// The list rows ask the edit bar, the edit buttons, the zone edit window, the room list, the
-// name, swap and upgrade windows; the shop windows of the port stay with the fallback.
-class SlotEditWindows final : public QmSlotNoEditWindows {
- public:
-  void EditModeCancel(std::function<void()> afterCancel) override {
-    // A handler made in code, as the crafting rows use it.
-    rt::GameObject* go = rt::GameObject::Create("RoomEditCancel");
-    go->AddComponent<QmUIRoomEditHandler>()->EditModeCancel(std::move(afterCancel));
-    rt::Object::DestroyImmediate(go);
-  }
-  bool OnEdit_InvenToFieldObjectStart(int64_t itemClientKey, TileCoord tile) override {
-    QmUIWindowRoomBottomEdit* bar = Bar();
-    return bar && bar->OnEdit_InvenToFieldObjectStart(itemClientKey, tile);
-  }
-  void OnEdit_FieldObjectMove(int64_t clientKey, const std::shared_ptr<CDFieldObject>& record) override {
-    if (QmUIWindowRoomBottomEdit* bar = Bar()) bar->OnEdit_FieldObjectMove(clientKey, record);
-  }
-  void SetOnItemDrag(bool dragging) override {
-    if (QmUIWindowRoomBottomEdit* bar = Bar()) bar->OnItemDrag = dragging;
-  }
-  QmUILayoutScrollView* ItemLayoutScrollView() override {
-    QmUIWindowRoomBottomEdit* bar = Bar();
-    return bar ? bar->ItemLayoutScrollView.Get() : nullptr;
-  }
-  bool ON_LocationView() override { return QmUIWindowRoomList::ON_LocationView; }
-  void ShowRoomSwap(const std::shared_ptr<CDRoomInfo>& room) override {
-    if (QmUIWindowRoomSwap* swap = QmUIMode::WindowRoomSwap()) swap->ShowRoomSwap(room);
-  }
-  void ShowRoomUpgrade(const std::shared_ptr<CDRoomInfo>& room) override {
-    if (QmUIWindowRoomUpgrade* upgrade = QmUIWindowRoomUpgrade::Current()) upgrade->ShowWindow(room);
-  }
-  bool HasRoomNameEdit() override { return QmUIWindowRoomNameEdit::Current() != nullptr; }
-  void ShowSetAvatarName(int32_t avatarId, const std::string& currentName) override {
-    if (QmUIWindowRoomNameEdit* names = QmUIWindowRoomNameEdit::Current()) names->ShowSetAvatarName(avatarId, currentName);
-  }
-  void ShowSetRoomName(int32_t roomKey, const std::string& currentName) override {
-    if (QmUIWindowRoomNameEdit* names = QmUIWindowRoomNameEdit::Current()) names->ShowSetRoomName(roomKey, currentName);
-  }
-  bool HasNewTag(int32_t roomKey) override { return QmUIWindowRoomList::HasNewTag(roomKey); }
-  bool IsZoneEditExpandInven() override {
-    QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current();
-    return zoneEdit && zoneEdit->isExpandInven;
-  }
-  void ZoneEditSetNormalMode() override {
-    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->SetNormalMode();
-  }
-  void ZoneEditExpandInvenClose() override {
-    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->OnClick_ExpandInven_Close();
-  }
-  void ZoneEditSetFocusEditMode() override {
-    if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) zoneEdit->SetFocusEditMode();
-  }
-  void ShowCircleUI(const Quenmar::GameData::DBC_ShopGoods* goods, Goods_BuyPlaceType buyPlace, bool firstSetting) override {
-    if (QmUIWindowShopEditCircle* circle = QmUIWindowShopEditCircle::Current())
-      circle->ShowCircleUI(goods, buyPlace, firstSetting);
-  }
-  bool SetSkinByDrag(rt::GameObject* surface, const std::shared_ptr<CDInventoryStackItem>& item) override {
-    QmUIRoomSkinSlot* slot = surface ? surface->GetComponentInParent<QmUIRoomSkinSlot>(true) : nullptr;
-    if (!slot) return false;
-    slot->SetSkinByDrag(item);
-    return true;
-  }
-};
-
 // The inventory rows start placing a skin: the edit bar enters its skin edit with the slots of
 // the open zones, and the slots of the skin's kind light up.
 class SlotSkinEdit final : public IQmSlotSkinEdit {
@@ -382,7 +318,6 @@ class ZoneOpenShortcuts final : public IQmMissionShortcutWindows {
 void QmWireWindowsHomeEdit() {
   RoomEditWindowsSeam().Install(std::make_shared<RoomEditWindows>());
   HomeEditItemWindowsSeam().Install(std::make_shared<HomeEditItemWindows>());
-  SlotEditWindowsSeam().Install(std::make_shared<SlotEditWindows>());
   SlotSkinEditSeam().Install(std::make_shared<SlotSkinEdit>());
   ShopWindowsSeam().Install(std::make_shared<ShopEditWindows>(ShopWindowsSeam().Installed()));
   MissionShortcutWindowsSeam().Install(std::make_shared<ZoneOpenShortcuts>(MissionShortcutWindowsSeam().Installed()));

@@ -17,7 +17,6 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 #include "ui/windows/crafting/qm_crafting_step_mgr.h"
 #include "ui/windows/item/qm_treasure_box_answers.h"
 #include "ui/windows/crafting/qm_crafting_step_answers.h"
@@ -75,20 +74,11 @@
 namespace {
 
 QmUIWindowItemInfo* ItemInfo() { return QmUIMode::WindowItemInfo(); }
-QmUIWindowPopupExtend* Extend() { return QmUIMode::WindowPopupExtend(); }
-std::optional<std::string> NoticeOf(const std::string& notice) {
-  return notice.empty() ? std::nullopt : std::optional<std::string>(notice);
-}
 QmUIWindowCraftingMake* MadeCraftingMake() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::Craft_Ready) ? QmUIMode::WindowCraftingMake() : nullptr;
 }
 QmUIWindowCraftingDetail* CraftingList() { return QmUIMode::WindowCraftingDetail(); }
-// The list only when it was made already: questions about it must not make it.
-QmUIWindowCraftingDetail* MadeCraftingList() {
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(eQmWindowType::Craft_Select) ? CraftingList() : nullptr;
-}
 QmUIWindowItemInfo* MadeItemInfo() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::invenroty_popup_info) ? ItemInfo() : nullptr;
@@ -100,87 +90,6 @@ void ShowRequest(const QmUIItemInfoRequest& r) {
                        r.GoodsId, r.remainFoodCount, r.haveEatingUser, r.showSellButton, r.showUseButton,
                        r.showFoodButton);
 }
-
-class SlotItemWindows final : public QmSlotNoItemWindows {
- public:
-  bool IsShowCraftingDetail() override {
-    QmUIWindowCraftingDetail* w = MadeCraftingList();
-    return w && w->IsShowWindow();
-  }
-  void SetSelectSlot(int32_t id) override {
-    if (QmUIWindowCraftingDetail* w = MadeCraftingList()) w->SetSelectSlot(id);
-  }
-  std::shared_ptr<CDFieldObject> CurrentCraftingObject() override {
-    QmUIWindowCraftingDetail* w = MadeCraftingList();
-    return w ? w->CurrentCraftingObject() : nullptr;
-  }
-  void SetCraftingDetail(int32_t craftType, int32_t itemId, const std::shared_ptr<CDFieldObject>& object) override {
-    if (QmUIWindowCraftingDetail* w = CraftingList())
-      w->SetCraftingDetail(static_cast<Quenmar::GameData::Ref_CraftType>(craftType), itemId, object, false, false);
-  }
-  void FocusSlotByItemId(int32_t craftId) override {
-    if (QmUIWindowCraftingDetail* w = CraftingList()) w->FocusSlotByItemId(craftId);
-  }
-  bool IsShowItemUpgrade() override {
-    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-    return mgr && mgr->IsShowWindow(eQmWindowType::Item_Upgrade_popup);
-  }
-  void CloseItemUpgrade() override {
-    if (IsShowItemUpgrade()) QmUIMode::End(eQmUIMode::Upgrade_Ready, QmUIMode::useWindowTask);
-  }
-  void ShowOpenCondition(rt::Vector3 uiWorldPos, const std::shared_ptr<CDUIOpenConditionRoot>& conditions) override {
-    if (QmUIWindowOpenCondition* w = QmUIMode::WindowOpenCondition())
-      w->SetOpenCondition(uiWorldPos, conditions,
-                          static_cast<int32_t>(Quenmar::GameData::Ref_OpenTooltipType::OPENCONDITION),
-                          QmUIWindowOpenCondition::OpenConditionPosition::None);
-  }
-  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
-                             const std::shared_ptr<CDFieldObject>& craftingObject) override {
-    if (QmUIWindowCraftingMake* w = QmUIMode::WindowCraftingMake())
-      w->SetCraftingMakeWindow(entry, craftingObject, false, false, false, false, false);
-  }
-  void SetReformMakeWindow(const std::shared_ptr<CDReformDetailSlot>& entry,
-                           const std::shared_ptr<CDFieldObject>& craftingObject) override {
-    if (QmUIWindowReformMake* w = QmUIMode::WindowReformMake())
-      w->SetCraftingMakeWindow(entry, craftingObject, false, false, false, false, false);
-  }
-  void InviteNpcFood(int32_t npcId) override {
-    if (QmUIWindowItemInfo* w = ItemInfo()) w->InviteNpcFood(npcId);
-  }
-  void SetShowItemInfo(const QmUIItemInfoRequest& request) override { ShowRequest(request); }
-  void CloseItemInfoWindow() override {
-    if (QmUIWindowItemInfo* w = MadeItemInfo()) w->CloseItemInfoWindow();
-  }
-  void ShowItemInfo(const std::shared_ptr<CDInventoryStackItem>& item, bool showFavourite) override {
-    if (QmUIWindowItemInfo* w = ItemInfo()) w->ShowItemInfo(item, nullptr, nullptr, showFavourite);
-  }
-  void ShowTreasureBox(const std::shared_ptr<CDInventoryStackItem>& item,
-                       const Quenmar::GameData::DBC_BoxData* box) override {
-    if (QmUIWindowTreasureBox* w = QmUIMode::WindowTreaseurBox()) w->ShowTreasureBox(item, box);
-  }
-  bool IsSelectedItem(int32_t itemId) override {
-    QmUIWindowTreasureBoxSelect* w = QmUIMode::WindowTreaseurSelectBox();
-    return w && w->IsSelectedItem(itemId);
-  }
-  void SelectItem(const SelectTreasureItem& item) override {
-    if (QmUIWindowTreasureBoxSelect* w = QmUIMode::WindowTreaseurSelectBox()) w->SelectItem(item);
-  }
-  void DeselectItem(int32_t itemId) override {
-    if (QmUIWindowTreasureBoxSelect* w = QmUIMode::WindowTreaseurSelectBox()) w->DeselectItem(itemId);
-  }
-  void ShowRecipeInfo(const std::shared_ptr<CDInventoryStackItem>& item) override {
-    if (QmUIWindowRecipeInfo* w = QmUIMode::WindowRecipeInfo()) w->ShowRecipeInfo(item);
-  }
-  void ShowDressRoomExtendWindow(const std::string& notice) override {
-    if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow(NoticeOf(notice));
-  }
-  void ShowInventoryExtendWindow(const std::string& notice) override {
-    if (QmUIWindowPopupExtend* w = Extend()) w->ShowInventoryExtendWindow(NoticeOf(notice));
-  }
-  void ShowMarketExtendWindow(const std::string& notice) override {
-    if (QmUIWindowPopupExtend* w = Extend()) w->ShowMarketExtendWindow(NoticeOf(notice));
-  }
-};
 
 // The loading bar of a zone opening or a room upgrade; the zone's result is another family's.
 class ZoneOpenWindows final : public IQmZoneOpenWindows {
@@ -390,7 +299,6 @@ class CraftingResultNeighbours final : public IQmCraftingResultNeighbours {
 void QmWireWindowsItems() {
   QmInstallTreasureBoxAnswers();
   QmInstallCraftingStepTargets();
-  SlotItemWindowsSeam().Install(std::make_shared<SlotItemWindows>());
   ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
   PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));

@@ -6,6 +6,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "context/condition/cd_open_condition_ask.h"
 #include "context/condition/context_utills.h"
 #include "gamedata/tables/open_tables.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
@@ -15,6 +16,15 @@ RT_RECORD(QmUIWindowOpenCondition, QmUIWindow, RT_FIELD(Center), RT_FIELD(Left),
 QM_UI_WINDOW_REGISTER(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition)
 
 using Position = QmUIWindowOpenCondition::OpenConditionPosition;
+
+QmUIWindowOpenCondition::QmUIWindowOpenCondition() {
+  // Connected when made: a window made hidden wakes only when it first shows.
+  m_asked = CDOpenConditionAsk::Get()->OnAsked().Connect([this] {
+    CDOpenConditionAsk* ask = CDOpenConditionAsk::Get();
+    SetOpenCondition(ask->UIWorldPos(), ask->Conditions(),
+                     static_cast<int32_t>(Quenmar::GameData::Ref_OpenTooltipType::OPENCONDITION), Position::None);
+  });
+}
 
 void QmUIWindowOpenCondition::OnAwakeUI() {}
 

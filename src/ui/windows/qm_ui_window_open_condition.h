@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/math/vector3.h"
 #include "ui_base/framework/qm_ui_window.h"
 
@@ -16,6 +17,7 @@ class QmUIWindowOpenCondition : public QmUIWindow {
  public:
   RT_DESCRIBED(QmUIWindowOpenCondition);
   enum class OpenConditionPosition : int32_t { None = 0, Center = 1, Left = 2, Right = 3, RightSide = 4 };
+  QmUIWindowOpenCondition();
 
   // The four layouts (their condition lists bind the context).
   rt::Ref<rt::GameObject> Center, Left, Right, RightSide;
@@ -33,5 +35,7 @@ class QmUIWindowOpenCondition : public QmUIWindow {
  private:
   std::array<rt::GameObject*, 4> Roots() const;
   rt::Vector3 mUIWorldPos{};
+  // The asks of the open-condition context, heard from the window's making on.
+  rt::ScopedConnection m_asked;
   OpenConditionPosition m_chosen = OpenConditionPosition::None;
 };

@@ -8,7 +8,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/itemslot/cd_item_info.h"
 
 RT_RECORD(QmUILayoutGuideBookCollectionItemSlot, QmUILayoutDrawItem, RT_FIELD(Item_Icon), RT_FIELD(Sprite_closed))
 RT_COMPONENT(QmUILayoutGuideBookCollectionItemSlot)
@@ -42,5 +42,5 @@ void QmUILayoutGuideBookCollectionItemSlot::OnClick() {
   request.Item_ID = mItemId;
   request.Item_State = kItemStateIsGetItem;
   request.Item_Count = 1;
-  SlotItemWindowsSeam().Get().SetShowItemInfo(request);
+  CDItemInfo::ShowAsk().Raise(request);
 }

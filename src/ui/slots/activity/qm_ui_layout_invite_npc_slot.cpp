@@ -11,7 +11,6 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 RT_RECORD(QmUILayoutInviteNpcSlot, QmUILayoutDrawItem, RT_FIELD(m_NpcIconSprite), RT_FIELD(m_NpcGFLevel))
 RT_COMPONENT(QmUILayoutInviteNpcSlot)
@@ -19,6 +18,12 @@ RT_COMPONENT(QmUILayoutInviteNpcSlot)
 #define QM_INVITE_NPC_SLOT_METHODS(X) X(OnClickInviteNPC)
 RT_MESSAGE_NAMES(QmInviteNpcSlotMessages, QM_INVITE_NPC_SLOT_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_INVITE_NPC_SLOT_METHODS)
+
+namespace {
+rt::Signal<void(int32_t)> g_Invite;
+}  // namespace
+
+rt::Sink<void(int32_t)> QmUILayoutInviteNpcSlot::OnInvite() { return g_Invite.GetSink(); }
 
 eQmLayoutSpawnResult QmUILayoutInviteNpcSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
@@ -37,7 +42,7 @@ eQmLayoutSpawnResult QmUILayoutInviteNpcSlot::OnSpawnedDrawItem(QmUILayoutItem* 
 }
 
 void QmUILayoutInviteNpcSlot::OnClickInviteNPC() {
-  if (m_NpcSlot) SlotItemWindowsSeam().Get().InviteNpcFood(m_NpcSlot->NpcId());
+  if (m_NpcSlot) g_Invite.Raise(m_NpcSlot->NpcId());
 }
 
 bool QmUILayoutInviteNpcSlot::HandlesMessage(std::string_view name) const {

@@ -1,10 +1,12 @@
 #pragma once
 // One NPC that can be invited to eat the food the item information window shows: its face and
-// friendship level; a tap asks the window to invite it.
+// friendship level; a tap tells the shown window to invite it.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "runtime/base/signal.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
 
@@ -32,6 +34,8 @@ class QmUILayoutInviteNpcSlot : public QmUILayoutDrawItem {
 
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void OnClickInviteNPC();
+  // Told to the item information window that lists the NPC while it shows: the NPC tapped.
+  static rt::Sink<void(int32_t npcId)> OnInvite();
 
   bool HandlesMessage(std::string_view name) const override;
   bool OnMessage(std::string_view name, const std::any& arg) override;

@@ -18,7 +18,7 @@
 #include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/ports/qm_slot_buy_condition_port.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/condition/cd_open_condition_ask.h"
 
 using namespace Quenmar::GameData;
 
@@ -52,7 +52,7 @@ bool ShowIndicator(QmUIShopSlotInfo& offer, eQmIndicatorOption* recordOption, co
 void ShowOpenCondition(const QmUIShopSlotInfo& offer, rt::Vector3 worldPos) {
   auto conditions = std::make_shared<CDUIOpenConditionRoot>();
   ContextUtills::IsCheckOpenCondition(offer.OpenDataIdArray, offer.OpenValueArray, conditions.get(), false);
-  SlotItemWindowsSeam()->ShowOpenCondition(worldPos, conditions);
+  CDOpenConditionAsk::Get()->Ask(worldPos, std::move(conditions));
 }
 
 void ShowBuyCondition(const QmUIShopSlotInfo& offer, const DBC_ItemData* item, int32_t addCount, rt::Vector3 worldPos) {
@@ -72,14 +72,14 @@ void ShowGoodsInfo(const DBC_ShopGoods& goods, Goods_BuyPlaceType place) {
   request.Item_ID = goods.ItemId();
   request.Item_Count = goods.ItemValue();
   request.GoodsId = goods.ShopID();
-  SlotItemWindowsSeam()->SetShowItemInfo(request);
+  CDItemInfo::ShowAsk().Raise(request);
 }
 
 void ShowItemInfo(int32_t itemId, int32_t count) {
   QmUIItemInfoRequest request;
   request.Item_ID = itemId;
   request.Item_Count = count;
-  SlotItemWindowsSeam()->SetShowItemInfo(request);
+  CDItemInfo::ShowAsk().Raise(request);
 }
 
 }  // namespace QmSlotShopOffer

@@ -43,7 +43,6 @@
 #include "ui_base/kit/qm_ui_button.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -61,6 +60,7 @@ RT_MESSAGE_NAMES(QmUILayoutAvatarPresetSlotMessages, QM_AVATAR_PRESET_SLOT_MESSA
 RT_REGISTER_MESSAGE_NAMES(QM_AVATAR_PRESET_SLOT_MESSAGES)
 
 namespace {
+rt::Signal<void(int32_t, const std::string&)> g_EditName;
 
 void Show(rt::GameObject* go, bool on) {
   if (go) go->SetActive(on);
@@ -235,7 +235,7 @@ void QmUILayoutAvatarPresetSlot::ShowBuffIconToolTip(int32_t index) {
 void QmUILayoutAvatarPresetSlot::OnBtn_EditName() {
   auto data = MySlotData();
   if (data && data->Avatar)
-    SlotEditWindowsSeam()->ShowSetAvatarName(data->Avatar->AvatarId, data->Avatar->AvatarName().value_or(std::string()));
+    g_EditName.Raise(data->Avatar->AvatarId, data->Avatar->AvatarName().value_or(std::string()));
 }
 
 void QmUILayoutAvatarPresetSlot::OnBtn_UnequipAll() {
@@ -280,6 +280,7 @@ rt::Signal<void()> g_Expand;
 }  // namespace
 
 rt::Sink<void()> QmUILayoutAvatarPresetSlot::OnExpand() { return g_Expand.GetSink(); }
+rt::Sink<void(int32_t, const std::string&)> QmUILayoutAvatarPresetSlot::OnEditName() { return g_EditName.GetSink(); }
 
 void QmUILayoutAvatarPresetSlot::OnBtn_Expand() {
   if (QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::Get()) windows->ShowWindow(eQmWindowType::Avatar_Preset, false);

@@ -76,6 +76,9 @@ class QmUILayoutAvatarPresetSlot : public QmUILayoutDrawItem {
   // showed the preset list and before the dress room's mode begins: the dress room opens on its
   // preset scene.
   static rt::Sink<void()> OnExpand();
+  // The name button, told to the preset window that lists the row while it shows: the avatar
+  // and its current name, for the name window.
+  static rt::Sink<void(int32_t avatarId, const std::string& currentName)> OnEditName();
 
  private:
   void RegisterMessages();

@@ -10,6 +10,7 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "context/client_data.h"
+#include "context/condition/cd_open_condition_ask.h"
 #include "context/condition/context_utills.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
@@ -33,8 +34,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -115,11 +114,10 @@ void QmUILayoutCraftingDetailSlot::SetCraftingDetailSlot(const std::shared_ptr<C
 
 // ---- taps
 
-void QmUILayoutCraftingDetailSlot::ChooseOpenRecipe(const std::shared_ptr<CDCraftingDetailSlot>& entry) {
-  IQmSlotItemWindows& windows = SlotItemWindowsSeam().Get();
-  if (windows.IsShowItemUpgrade()) windows.CloseItemUpgrade();
-  windows.SetSelectSlot(entry->dbcCraftingData->CraftId());
-  windows.SetCraftingMakeWindow(entry, windows.CurrentCraftingObject());
+void QmUILayoutCraftingDetailSlot::ChooseOpenRecipe(const ItemSlotData& data) {
+  CloseItemUpgrade();
+  if (data.OnSelect) data.OnSelect(data.Item()->dbcCraftingData->CraftId());
+  if (data.OnMake) data.OnMake(data.Item());
 }
 
 void QmUILayoutCraftingDetailSlot::OnDrawItemClick() {
@@ -129,7 +127,7 @@ void QmUILayoutCraftingDetailSlot::OnDrawItemClick() {
   if (!data->Item()->IsOpenCrafting())
     OpenCondition(data->Item());
   else
-    ChooseOpenRecipe(data->Item());
+    ChooseOpenRecipe(*data);
 }
 
 void QmUILayoutCraftingDetailSlot::OpenCondition(const std::shared_ptr<CDCraftingDetailSlot>& entry) {
@@ -137,7 +135,7 @@ void QmUILayoutCraftingDetailSlot::OpenCondition(const std::shared_ptr<CDCraftin
   auto conditions = std::make_shared<CDUIOpenConditionRoot>();
   ContextUtills::IsCheckOpenCondition(entry->dbcCraftingData->OpenDataIdArray, entry->dbcCraftingData->OpenValueArray,
                                       conditions.get(), false);
-  SlotItemWindowsSeam()->ShowOpenCondition(GetTransform()->Position(), conditions);
+  CDOpenConditionAsk::Get()->Ask(GetTransform()->Position(), std::move(conditions));
 }
 
 bool QmUILayoutCraftingDetailSlot::IsCheckEditMode(const std::shared_ptr<CDCraftingDetailSlot>& entry) {
@@ -150,8 +148,8 @@ bool QmUILayoutCraftingDetailSlot::IsCheckEditMode(const std::shared_ptr<CDCraft
   QmString::MsgBox(
       Ref_MessageBox::Room_Edit_Revert_Craft,
       [self, asked](QmMsgBox&, QmMsgBoxAnswer answer) {
-        if (answer != QmMsgBoxAnswer::OkYes) return;
-        SlotEditWindowsSeam()->EditModeCancel([self, asked] {
+        if (answer != QmMsgBoxAnswer::OkYes || !asked || !asked->OnLeaveEditMode) return;
+        asked->OnLeaveEditMode([self, asked] {
           QmUILayoutCraftingDetailSlot* row = self.Get();
           if (row && row->OwnerDrawData() == asked) row->OnButton_ItemInfoToCrafting();
         });
@@ -190,11 +188,7 @@ void QmUILayoutCraftingDetailSlot::OnButton_ItemInfoToCrafting() {
     if (camera) camera->FocusTarget(placed->GetTransform());
     return;
   }
-  IQmSlotItemWindows& windows = SlotItemWindowsSeam().Get();
-  windows.CloseItemInfoWindow();
-  windows.SetCraftingDetail(static_cast<int32_t>(row.CraftType), placed->contextData()->Item_ID, placed->contextData());
-  windows.FocusSlotByItemId(row.CraftId());
-  windows.SetCraftingMakeWindow(entry, placed->contextData());
+  if (data->OnCraftAt) data->OnCraftAt(entry, placed->contextData());
 }
 
 void QmUILayoutCraftingDetailSlot::OnButton_ShowItemNamePopup() {
@@ -210,6 +204,6 @@ void QmUILayoutCraftingDetailSlot::SetCurrentDragCrafting() {
   if (!dragged) return;
   auto data = dragged->GetDrawData<ItemSlotData>();
   if (!data || !data->Item()) return;
-  if (IsOpen(data->Item()) && data->CraftingData()) ChooseOpenRecipe(data->Item());
+  if (IsOpen(data->Item()) && data->CraftingData()) ChooseOpenRecipe(*data);
   EndDrag(*dragged);
 }

@@ -15,6 +15,7 @@ namespace Quenmar::GameData {
 class DBC_CraftingData;
 }
 class CDCraftingDetailSlot;
+class CDFieldObject;
 
 class QmUILayoutCraftingDetailSlot : public QmUILayoutRecipeSlot {
  public:
@@ -30,6 +31,13 @@ class QmUILayoutCraftingDetailSlot : public QmUILayoutRecipeSlot {
     void Clear() { OnCraftingSlotDragging = nullptr; }
 
     _OnCraftingSlotDragging OnCraftingSlotDragging;
+    // Given by the window that lists the recipe: the item info's go-to-crafting, which opens the
+    // crafting list and the make window at a placed crafting object. None: nothing opens.
+    std::function<void(const std::shared_ptr<CDCraftingDetailSlot>& entry, const std::shared_ptr<CDFieldObject>& object)>
+        OnCraftAt;
+    // Given with it: leaves the home edit mode (rolling the edit back), then runs the step.
+    // None: the home stays in edit mode and the step does not run.
+    std::function<void(std::function<void()> afterCancel)> OnLeaveEditMode;
 
    private:
     const Quenmar::GameData::DBC_CraftingData* m_CraftingData = nullptr;
@@ -56,5 +64,5 @@ class QmUILayoutCraftingDetailSlot : public QmUILayoutRecipeSlot {
  private:
   void RegisterMessages();
   // The open recipe is chosen for the crafting object in use.
-  static void ChooseOpenRecipe(const std::shared_ptr<CDCraftingDetailSlot>& entry);
+  static void ChooseOpenRecipe(const ItemSlotData& data);
 };

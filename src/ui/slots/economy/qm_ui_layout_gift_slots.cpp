@@ -28,7 +28,7 @@
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/itemslot/cd_item_info.h"
 
 using namespace Quenmar::GameData;
 
@@ -64,7 +64,7 @@ void ShowItemInfo(int32_t itemId) {
   QmUIItemInfoRequest request;
   request.Item_ID = itemId;
   request.Item_Count = 1;
-  SlotItemWindowsSeam()->SetShowItemInfo(request);
+  CDItemInfo::ShowAsk().Raise(request);
 }
 
 }  // namespace

@@ -39,7 +39,6 @@
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -244,12 +243,9 @@ void QmUILayoutInventorySlot::OnDrawItemClick() {
     const auto& item = data->Item();
     if (item && !data->IsEmpty() && data->ItemData()) {
       const DBC_ItemData& row = *data->ItemData();
-      if (IsRecipeItemRow(row))
-        SlotItemWindowsSeam()->ShowRecipeInfo(item);
-      else if (IsBoxItem(row))
-        SlotItemWindowsSeam()->ShowTreasureBox(item, DBC_BoxData::GetData(row.BoxId(), false));
-      else
-        SlotItemWindowsSeam()->ShowItemInfo(item, true);
+      using eOpen = ItemSlotData::eOpen;
+      const eOpen window = IsRecipeItemRow(row) ? eOpen::RecipeInfo : IsBoxItem(row) ? eOpen::TreasureBox : eOpen::ItemInfo;
+      if (data->OnOpen) data->OnOpen(window, item);
     }
     if (data->UniqItem() && dyeShown) g_DyeTarget.Raise(data->UniqItem());
     return;
@@ -273,12 +269,7 @@ void QmUILayoutInventorySlot::OnDrawItemClick() {
         placed->OnReleaseObject(false);
       }
     }
-    IQmSlotEditWindows& edit = SlotEditWindowsSeam().Get();
-    if (edit.IsZoneEditExpandInven()) {
-      edit.ZoneEditSetNormalMode();
-      edit.ZoneEditExpandInvenClose();
-      edit.ZoneEditSetFocusEditMode();
-    }
+    if (data->OnZoneTap) data->OnZoneTap();
   }
 }
 
@@ -301,9 +292,8 @@ void QmUILayoutInventorySlot::OnDragDropStart() {
 }
 
 void QmUILayoutInventorySlot::SetEditBarStopped(bool stopped) {
-  IQmSlotEditWindows& edit = SlotEditWindowsSeam().Get();
-  edit.SetOnItemDrag(stopped);
-  if (QmUILayoutScrollView* list = edit.ItemLayoutScrollView()) list->SetStopDrag = stopped;
+  auto data = MySlotData();
+  if (data && data->EditBar.setStopped) data->EditBar.setStopped(stopped);
 }
 
 void QmUILayoutInventorySlot::OnDragDropMove(rt::Vector2 delta) {
@@ -325,7 +315,8 @@ void QmUILayoutInventorySlot::OnDragDropEvent(eDragDropEvent evt) {
 void QmUILayoutInventorySlot::DropOut() {
   ObjectManager* om = ObjectManager::instance();
   if (isDroped || !om || !om->UseRoomEditMode()) return;
-  IQmSlotEditWindows& edit = SlotEditWindowsSeam().Get();
+  auto data = MySlotData();
+  const QmEditBarHandlers bar = data ? data->EditBar : QmEditBarHandlers{};
   if (QmPlacementObject* attached = om->attachObject()) {
     if (EditAreaCtrl::isItemOnImpossible()) {
       QmString::MsgBox(Ref_MessageBox::Room_Edit_Failed);
@@ -333,17 +324,16 @@ void QmUILayoutInventorySlot::DropOut() {
     }
     if (const auto& record = attached->contextData()) {
       om->SaveEditPosition(false);
-      edit.OnEdit_FieldObjectMove(record->FieldObject_ClientKey, record);
+      if (bar.moved) bar.moved(record->FieldObject_ClientKey, record);
       om->ClearAttatchObject();
     }
   }
-  auto data = MySlotData();
   if (om->attachObject() || !data || !data->Item() || !data->ItemData()) return;
   const auto& item = data->Item();
   if (data->ItemData()->PlaceType != Type_ItemPlaceType::SKINTYPE) {
     QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
     const TileCoord tile = tiles ? tiles->GetTileCoordByScreenPos(PointerScreenPosition()) : TileCoord(-1, -1);
-    if (edit.OnEdit_InvenToFieldObjectStart(item->Item_ClientKey, tile)) {
+    if (bar.startPlacing && bar.startPlacing(item->Item_ClientKey, tile)) {
       if (QmPlacementObject* created = om->attachObject()) {
         dropedObject = created;
         om->OnMouseDown();
@@ -366,8 +356,8 @@ void QmUILayoutInventorySlot::OnDragDropRelease(rt::GameObject* surface, bool cl
   if (surface)
     for (const std::string& name : skinSlotNames) onSkinSlot = onSkinSlot || surface->Name() == name;
   auto data = MySlotData();
-  if (onSkinSlot && data)
-    SlotEditWindowsSeam()->SetSkinByDrag(surface, data->Item());
+  if (onSkinSlot && data && data->EditBar.skinByDrag)
+    data->EditBar.skinByDrag(surface, data->Item());
   else
     SlotSkinEditSeam()->ClearTempInvenItem();
   dropedObject = nullptr;

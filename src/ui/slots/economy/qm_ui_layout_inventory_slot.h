@@ -13,6 +13,7 @@
 
 #include "runtime/base/signal.h"
 #include "runtime/engine/math/vector3.h"
+#include "field/grid/tile_coord.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/common/qm_slot_handle.h"
@@ -33,6 +34,20 @@ class QmUIToggledObjects;
 
 enum class InvenType : int32_t { Main_Inven = 0, Edit_Inven = 1, Edit_Inven_Zone = 2 };
 
+// What an edit bar row asks of the bar that lists it, given with its record. Without it a drag
+// creates nothing, moves nothing and no skin slot takes a skin.
+struct QmEditBarHandlers {
+  // Creates the edit-mode field object of an inventory item at a tile (the camera centre's tile
+  // when it is off the field), attached to the finger; false when it refuses (and said why).
+  std::function<bool(int64_t itemClientKey, TileCoord tile)> startPlacing;
+  std::function<void(int64_t clientKey, const std::shared_ptr<CDFieldObject>& record)> moved;
+  // The bar's item drag flag and its item list's scrolling, stopped while a row is dragged.
+  std::function<void(bool stopped)> setStopped;
+  // The skin slot among the parents of the object under the finger takes the skin; false when
+  // no slot took it.
+  std::function<bool(rt::GameObject* surface, const std::shared_ptr<CDInventoryStackItem>& item)> skinByDrag;
+};
+
 class QmUILayoutInventorySlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutInventorySlot);
@@ -43,6 +58,9 @@ class QmUILayoutInventorySlot : public QmUILayoutDrawItem {
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:
     using _OnItemSlotDragging = std::function<void(QmUILayoutInventorySlot* drawItem, ItemSlotData* slotData)>;
+    // The window a tap on a stack opens by default: a recipe's, a box's or the item's own.
+    enum class eOpen : int32_t { RecipeInfo, TreasureBox, ItemInfo };
+    using _OnOpen = std::function<void(eOpen window, const std::shared_ptr<CDInventoryStackItem>& item)>;
 
     ItemSlotData(std::shared_ptr<CDInventoryStackItem> item, InvenType type, bool isDefaultClick,
                  eQmIndicatorOption option, bool isForceHideFree);
@@ -67,6 +85,13 @@ class QmUILayoutInventorySlot : public QmUILayoutDrawItem {
 
     InvenType invenType = InvenType::Main_Inven;
     _OnItemSlotDragging OnItemSlotDragging;
+    // Given by the window that lists the stack with the default tap: opens the window chosen.
+    // None: a tap opens nothing.
+    _OnOpen OnOpen;
+    // Given by the edit bar with its rows.
+    QmEditBarHandlers EditBar;
+    // Given by the zone edit list with its rows: a tap there leaves the list's expanded form.
+    std::function<void()> OnZoneTap;
     bool ShowSize = false;
 
    private:

@@ -28,7 +28,7 @@
 #include "ui_base/shared/sorting/qm_ui_sorting_settings.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/inventory/cd_popup_extend.h"
 
 using namespace Quenmar::GameData;
 
@@ -212,7 +212,7 @@ void QmUILayoutMarketSlot::OnDrawItemClick() {
       g_SignUp.Raise();
       return;
     case eMarketSlotState::AddSlot:
-      SlotItemWindowsSeam()->ShowMarketExtendWindow("");
+      CDPopupExtend::Get()->Offer(CDPopupExtend::eOffer::Market, std::nullopt);
       return;
     default:
       return;

@@ -12,7 +12,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/itemslot/cd_item_info.h"
 
 RT_RECORD(QmUILayoutMaterialItemSlot, QmUILayoutDrawItem, RT_FIELD(m_ObjectHandler), RT_FIELD(m_ItemIconSprite),
           RT_FIELD(m_BaseItemInfo))
@@ -59,5 +59,5 @@ void QmUILayoutMaterialItemSlot::OnClick() {
   request.showSellButton = true;
   request.showUseButton = true;
   request.showFoodButton = false;
-  SlotItemWindowsSeam()->SetShowItemInfo(request);
+  CDItemInfo::ShowAsk().Raise(request);
 }

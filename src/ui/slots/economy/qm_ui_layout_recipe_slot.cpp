@@ -7,6 +7,8 @@
 #include "runtime/ui/controls/ui_drag_drop_item.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui_base/kit/qm_ui_swipe_toggle.h"
 #include "ui/slots/common/qm_slot_drag_copy.h"
@@ -121,6 +123,11 @@ void QmUILayoutRecipeSlot::OnDragDropEvent(eDragDropEvent evt) {
 void QmUILayoutRecipeSlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
   QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
   if (msDragSlot.Get() == this) msDragSlot = nullptr;
+}
+
+void QmUILayoutRecipeSlot::CloseItemUpgrade() {
+  if (QmUiServices::IsWindowShown(eQmWindowType::Item_Upgrade_popup))
+    QmUIMode::End(eQmUIMode::Upgrade_Ready, QmUIMode::useWindowTask);
 }
 
 void QmUILayoutRecipeSlot::EndDrag(QmUILayoutRecipeSlot& dragged) {

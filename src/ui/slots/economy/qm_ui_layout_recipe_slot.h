@@ -4,6 +4,8 @@
 // and the drag of an open entry out of the list. Each row keeps its own entry, its filling and
 // what a tap or a drop onto a crafting object chooses.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -35,6 +37,10 @@ class QmRecipeSlotData : public QmUILayoutItem::DrawData {
   // The dragged copy moved: the window's handler, if any, looks for a crafting object under it.
   virtual void Dragging(QmUILayoutRecipeSlot& row) = 0;
 
+  // Given by the window that lists the entry: selects the entry of an id (a craft id, or a
+  // reform item id) in the crafting list. None: nothing is selected.
+  std::function<void(int32_t id)> OnSelect;
+
  private:
   eQmIndicatorOption m_IndicatorOption = eQmIndicatorOption::None;
 };
@@ -46,6 +52,9 @@ class QmRecipeEntryData : public QmRecipeSlotData {
  public:
   explicit QmRecipeEntryData(std::shared_ptr<Entry> entry) : m_Item(std::move(entry)) {}
   const std::shared_ptr<Entry>& Item() const { return m_Item; }
+  // Given by the window that lists the entry: opens its make window at the crafting object in
+  // use. None: nothing opens.
+  std::function<void(const std::shared_ptr<Entry>& entry)> OnMake;
   bool HasEntry() const override { return m_Item != nullptr; }
   bool IsToggle() const override { return m_Item && m_Item->IsToggle(); }
   void SetIsToggle(bool on) override {
@@ -109,4 +118,6 @@ class QmUILayoutRecipeSlot : public QmUILayoutDrawItem {
   }
   // The drag ends as a release over nothing, with its end: the copy goes and the list hears of it.
   static void EndDrag(QmUILayoutRecipeSlot& dragged);
+  // A shown item upgrade window closes (its mode ends) when a recipe is chosen.
+  static void CloseItemUpgrade();
 };

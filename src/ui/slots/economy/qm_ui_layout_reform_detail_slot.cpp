@@ -10,6 +10,7 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "context/condition/cd_open_condition_ask.h"
 #include "context/condition/context_utills.h"
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/inventory/cd_inventory_item.h"
@@ -26,7 +27,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -115,9 +115,8 @@ void QmUILayoutReformDetailSlot::OnDrawItemClick() {
     OpenCondition(data->Item());
     return;
   }
-  IQmSlotItemWindows& windows = SlotItemWindowsSeam().Get();
-  windows.SetSelectSlot(data->ReformData()->Item_ID());
-  windows.SetReformMakeWindow(data->Item(), windows.CurrentCraftingObject());
+  if (data->OnSelect) data->OnSelect(data->ReformData()->Item_ID());
+  if (data->OnMake) data->OnMake(data->Item());
 }
 
 void QmUILayoutReformDetailSlot::OpenCondition(const std::shared_ptr<CDReformDetailSlot>& entry) {
@@ -125,7 +124,7 @@ void QmUILayoutReformDetailSlot::OpenCondition(const std::shared_ptr<CDReformDet
   if (!row) return;
   auto conditions = std::make_shared<CDUIOpenConditionRoot>();
   ContextUtills::IsCheckOpenCondition(row->OpenDataIdArray, row->OpenValueArray, conditions.get(), false);
-  SlotItemWindowsSeam()->ShowOpenCondition(GetTransform()->Position(), conditions);
+  CDOpenConditionAsk::Get()->Ask(GetTransform()->Position(), std::move(conditions));
 }
 
 void QmUILayoutReformDetailSlot::OnButton_ItemInfoToCrafting() {
@@ -148,9 +147,8 @@ void QmUILayoutReformDetailSlot::SetCurrentDragCrafting() {
   if (!data || !data->Item()) return;
   if (IsOpen(data->Item()) && data->ReformData()) {
     // Only the selection: the reform make window is not opened from a drag.
-    IQmSlotItemWindows& windows = SlotItemWindowsSeam().Get();
-    if (windows.IsShowItemUpgrade()) windows.CloseItemUpgrade();
-    windows.SetSelectSlot(data->ReformData()->Item_ID());
+    CloseItemUpgrade();
+    if (data->OnSelect) data->OnSelect(data->ReformData()->Item_ID());
   }
   EndDrag(*dragged);
 }

@@ -29,7 +29,6 @@
 #include "ui_base/shared/qm_ui_tween_transform.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/economy/qm_slot_room_rules.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -95,7 +94,8 @@ void QmUILayoutRoomBuy::UpdateSlotInfo(const DBC_ShopGoods* goods) {
     Show(goButtonBuy.Get(), offer.buyable && open);
     Show(goButtonLock.Get(), !(offer.buyable && open));
 
-    const bool location = SlotEditWindowsSeam()->ON_LocationView();
+    const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+    const bool location = data && data->view.isLocationView && data->view.isLocationView();
     Show(RoomIconRoot.Get(), !location);
     Show(RoomIconLocationRoot.Get(), location);
     if (m_RoomLocationIcon)

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/economy/qm_room_list_view.h"
 
 namespace Quenmar::GameData {
 class DBC_FieldList;
@@ -33,6 +34,7 @@ class QmUILayoutRoomBuy : public QmUILayoutDrawItem {
    public:
     explicit ItemSlotData(const DBC_ShopGoods* goods) : m_data(goods) {}
     const DBC_ShopGoods* m_data = nullptr;
+    QmRoomListView view;
   };
 
   rt::Ref<rt::GameObject> goButtonBuy, goButtonLock, RoomIconRoot, RoomIconLocationRoot, DescRoot, BuyConditionRoot;

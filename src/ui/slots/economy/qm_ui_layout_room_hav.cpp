@@ -19,7 +19,6 @@
 #include "ui_base/shared/qm_ui_tween_anim.h"
 #include "ui_base/shared/qm_ui_tween_transform.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -67,12 +66,13 @@ void QmUILayoutRoomHav::UpdateSlotInfo(const std::shared_ptr<CDRoomInfo>& room) 
     const int32_t max = MaxLevel(*room);
     Show(UpgradeRoot.Get(), room->m_Level < max);
     Show(UpgradeMaxRoot.Get(), room->m_Level >= max);
-    Show(NewTagRoot.Get(), SlotEditWindowsSeam()->HasNewTag(room->Field_UniqueKey));
+    const QmRoomListView view = View();
+    Show(NewTagRoot.Get(), view.isNew && view.isNew(room->Field_UniqueKey));
     // A room's name is the player's text: it prints as written.
     if (m_NameLabel) m_NameLabel->SetText(rt::ui::UIText::EscapeSymbols(room->RoomName().value_or(std::string())));
     if (m_DecoLabel) m_DecoLabel->SetText("+" + QmUtil::GetComma(room->m_LimitedDeco));
     if (m_LevelLabel) m_LevelLabel->SetText(std::to_string(room->m_Level));
-    const bool location = SlotEditWindowsSeam()->ON_LocationView();
+    const bool location = view.isLocationView && view.isLocationView();
     ShowAnimated(RoomIconRoot.Get(), !location);
     ShowAnimated(RoomIconLocationRoot.Get(), location);
     if (const DBC_FieldList* field = room->FieldData()) {
@@ -102,16 +102,22 @@ void QmUILayoutRoomHav::OnClick_Visit() {
   if (m_roominfo) QmRequest::Request("QmRequest._Room_Visit", QmRequestRoom::_Room_Visit(m_roominfo->Field_UniqueKey));
 }
 
+QmRoomListView QmUILayoutRoomHav::View() const {
+  const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  return data ? data->view : QmRoomListView{};
+}
+
 void QmUILayoutRoomHav::OnClick_Swap() {
-  if (m_roominfo) SlotEditWindowsSeam()->ShowRoomSwap(m_roominfo);
+  const QmRoomListView view = View();
+  if (m_roominfo && view.swap) view.swap(m_roominfo);
 }
 
 void QmUILayoutRoomHav::OnClick_Upgrade() {
-  if (m_roominfo && m_roominfo->m_Level < MaxLevel(*m_roominfo)) SlotEditWindowsSeam()->ShowRoomUpgrade(m_roominfo);
+  const QmRoomListView view = View();
+  if (m_roominfo && m_roominfo->m_Level < MaxLevel(*m_roominfo) && view.upgrade) view.upgrade(m_roominfo);
 }
 
 void QmUILayoutRoomHav::OnClick_SetRoomName() {
-  IQmSlotEditWindows& windows = SlotEditWindowsSeam().Get();
-  if (m_roominfo && windows.HasRoomNameEdit())
-    windows.ShowSetRoomName(m_roominfo->Field_UniqueKey, m_roominfo->RoomName().value_or(std::string()));
+  const QmRoomListView view = View();
+  if (m_roominfo && view.rename) view.rename(m_roominfo->Field_UniqueKey, m_roominfo->RoomName().value_or(std::string()));
 }

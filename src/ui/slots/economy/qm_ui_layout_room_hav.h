@@ -9,6 +9,7 @@
 
 #include "gamedata/world/world_neighbour_enums.h"
 #include "ui_base/kit/qm_ui_layout.h"
+#include "ui/slots/economy/qm_room_list_view.h"
 
 namespace rt::ui {
 class UILabel;
@@ -27,6 +28,7 @@ class QmUILayoutRoomHav : public QmUILayoutDrawItem {
    public:
     explicit ItemSlotData(std::shared_ptr<CDRoomInfo> room) : m_roominfo(std::move(room)) {}
     std::shared_ptr<CDRoomInfo> m_roominfo;
+    QmRoomListView view;
   };
 
   rt::Ref<rt::GameObject> NewTagRoot, UpgradeRoot, UpgradeMaxRoot, RoomIconRoot, RoomIconLocationRoot;
@@ -43,6 +45,8 @@ class QmUILayoutRoomHav : public QmUILayoutDrawItem {
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void UpdateSlotInfo(const std::shared_ptr<CDRoomInfo>& room);
   void RefreshSlotInfo() { UpdateSlotInfo(m_roominfo); }
+  // What the room list gave the row's record (nothing without one).
+  QmRoomListView View() const;
   void ResetTweenerToBeginning();
   void StopTweener();
   void OnClick_Visit();

@@ -20,7 +20,7 @@
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/itemslot/cd_item_info.h"
 
 using namespace Quenmar::GameData;
 
@@ -93,7 +93,7 @@ void QmUILayoutSearchItemSlot::OnDrawItemClick() {
     request.showSellButton = true;
     request.showUseButton = true;
     request.showFoodButton = false;
-    SlotItemWindowsSeam()->SetShowItemInfo(request);
+    CDItemInfo::ShowAsk().Raise(request);
   }
 }
 

@@ -37,7 +37,6 @@
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/economy/qm_slot_shop_offer.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -185,8 +184,8 @@ void QmUILayoutShopNpcSlot::OnDrawItemClick() {
           return;
         }
         QmSlotHandle<QmUILayoutShopNpcSlot> handle(this);
-        QmUtil::CheckShopItemPrice(goods, 1, false, [handle, goods] {
-          if (handle) SlotEditWindowsSeam()->ShowCircleUI(goods, Goods_BuyPlaceType::NpcShop_Edit, true);
+        QmUtil::CheckShopItemPrice(goods, 1, false, [handle, goods, place = data->OnPlaceInEdit] {
+          if (handle && place) place(goods, Goods_BuyPlaceType::NpcShop_Edit);
         });
         return;
       }

@@ -4,6 +4,7 @@
 // skipping the wait, and a tap offers that skip.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
@@ -13,6 +14,7 @@
 
 class CDShopNpcItem;
 class QmUIShopSlotInfo;
+enum class Goods_BuyPlaceType : int32_t;
 class QmUICustomColorInfo;
 namespace Quenmar::GameData {
 class DBC_ItemData;
@@ -39,6 +41,9 @@ class QmUILayoutShopNpcSlot : public QmUILayoutDrawItem {
     const Quenmar::GameData::DBC_ItemData* m_ItemData = nullptr;
     const Quenmar::GameData::DBC_ShopGoods* m_ShopGoodsData = nullptr;
     eQmIndicatorOption m_IndicatorOption = eQmIndicatorOption::None;
+    // Given by the shop window that lists the offer: starts placing the goods' object in the
+    // shop edit mode. None: a placement purchase opens nothing.
+    std::function<void(const Quenmar::GameData::DBC_ShopGoods* goods, Goods_BuyPlaceType place)> OnPlaceInEdit;
   };
 
   rt::Ref<QmUIShopSlotInfo> m_ShopSlotInfo;

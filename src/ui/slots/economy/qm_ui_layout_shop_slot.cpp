@@ -33,7 +33,6 @@
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/economy/qm_slot_shop_offer.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -142,7 +141,7 @@ void QmUILayoutShopSlot::BuyEditModeProcess() {
     QmSlotShopOffer::ShowGoodsInfo(*data->m_ShopGoodsData, Goods_BuyPlaceType::NormalShop_Inven);
     return;
   }
-  SlotEditWindowsSeam()->ShowCircleUI(data->m_ShopGoodsData, Goods_BuyPlaceType::NormalShop_Edit, true);
+  if (data->OnPlaceInEdit) data->OnPlaceInEdit(data->m_ShopGoodsData, Goods_BuyPlaceType::NormalShop_Edit);
 }
 
 bool QmUILayoutShopSlot::OnMessage(std::string_view name, const std::any& arg) {

@@ -4,6 +4,7 @@
 // buy-condition tooltip, a placement purchase in edit mode or the item information window.
 // The ampoule and dye rows are this row over other templates.
 
+#include <functional>
 #include <memory>
 #include <cstdint>
 
@@ -16,6 +17,7 @@ class DBC_ItemData;
 class DBC_ShopGoods;
 }  // namespace Quenmar::GameData
 class QmUIShopSlotInfo;
+enum class Goods_BuyPlaceType : int32_t;
 
 class QmUILayoutShopSlot : public QmUILayoutDrawItem {
  public:
@@ -36,6 +38,9 @@ class QmUILayoutShopSlot : public QmUILayoutDrawItem {
     const DBC_ShopGoods* m_ShopGoodsData = nullptr;
     eQmIndicatorOption m_IndicatorOption = eQmIndicatorOption::None;
     bool SetParentWidgetSize = false;
+    // Given by the shop window that lists the offer: starts placing the goods' object in the
+    // shop edit mode. None: a placement purchase opens nothing.
+    std::function<void(const Quenmar::GameData::DBC_ShopGoods* goods, Goods_BuyPlaceType place)> OnPlaceInEdit;
   };
 
   rt::Ref<QmUIShopSlotInfo> m_ShopSlotInfo;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "context/itemslot/cd_item_info.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/ref_item_kinds.h"
@@ -112,7 +113,7 @@ void QmUILayoutTreasureItemSlot::OnDrawItemClick() {
   QmUIItemInfoRequest request;
   request.Item_ID = data->ItemId;
   request.Item_Count = data->Count;
-  SlotItemWindowsSeam()->SetShowItemInfo(request);
+  CDItemInfo::ShowAsk().Raise(request);
 }
 
 bool QmUILayoutTreasureItemSlot::OnMessage(std::string_view name, const std::any& arg) {
@@ -152,19 +153,21 @@ void QmUILayoutTreasureItemSelectSlot::OnDespawnedDrawItem() {
 }
 
 void QmUILayoutTreasureItemSelectSlot::CheckSelected() {
-  const bool selected = SlotItemWindowsSeam()->IsSelectedItem(mItemId);
+  const auto data = QmSlotRecord::Derived<ItemSlotData>(*this);
+  const bool selected = data && data->choice.isSelected && data->choice.isSelected(mItemId);
   SetActive(Select_On.Get(), selected);
   SetActive(Select_Off.Get(), !selected);
 }
 
 void QmUILayoutTreasureItemSelectSlot::OnDrawItemClick() {
-  if (!QmSlotRecord::Derived<ItemSlotData>(*this)) return;
-  IQmSlotItemWindows& windows = SlotItemWindowsSeam().Get();
-  if (windows.IsSelectedItem(mItemId)) {
-    windows.DeselectItem(mItemId);
+  const auto data = QmSlotRecord::Derived<ItemSlotData>(*this);
+  if (!data) return;
+  const QmTreasureChoice& choice = data->choice;
+  if (choice.isSelected && choice.isSelected(mItemId)) {
+    if (choice.deselect) choice.deselect(mItemId);
   } else {
     mSelectItem = SelectTreasureItem{mItemId, mCount};
-    windows.SelectItem(mSelectItem);
+    if (choice.select) choice.select(mSelectItem);
   }
   CheckSelected();
 }

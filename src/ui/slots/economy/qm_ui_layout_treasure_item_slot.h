@@ -4,11 +4,11 @@
 // selection mark (a tap adds it to the choice or takes it out). An affinity item shows its NPC's
 // picture and "+" with its amount instead of an item.
 
-#include <memory>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "ui_base/kit/qm_ui_layout.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;
@@ -19,6 +19,20 @@ class UIPanel;
 class UISprite;
 }  // namespace rt::ui
 class QmUIBaseItemSlotInfo;
+
+// One chosen item of a treasure choice box.
+struct SelectTreasureItem {
+  int32_t ItemID = 0;
+  int32_t ItemCount = 0;
+};
+
+// The choice the selection window keeps, given with each record of its choosable rows. Without
+// it no item is selected and a tap chooses nothing.
+struct QmTreasureChoice {
+  std::function<bool(int32_t itemId)> isSelected;
+  std::function<void(const SelectTreasureItem& item)> select;
+  std::function<void(int32_t itemId)> deselect;
+};
 
 // The record of both rows.
 class QmTreasureItemData : public QmUILayoutItem::DrawData {
@@ -66,6 +80,7 @@ class QmUILayoutTreasureItemSelectSlot : public QmUILayoutDrawItem {
   class ItemSlotData : public QmTreasureItemData {
    public:
     using QmTreasureItemData::QmTreasureItemData;
+    QmTreasureChoice choice;
   };
 
   rt::Ref<QmUIBaseItemSlotInfo> m_BaseItemInfo;

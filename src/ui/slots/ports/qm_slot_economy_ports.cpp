@@ -1,23 +1,6 @@
 #include <memory>
 
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
-
-rt::Seam<IQmSlotEditWindows>& SlotEditWindowsSeam() {
-  static rt::Seam<IQmSlotEditWindows> seam("IQmSlotEditWindows", "windows", []() -> std::shared_ptr<IQmSlotEditWindows> {
-    return std::make_shared<QmSlotNoEditWindows>();
-  });
-  return seam;
-}
-RT_SEAM_AT_START(SlotEditWindowsSeam);
-
-rt::Seam<IQmSlotItemWindows>& SlotItemWindowsSeam() {
-  static rt::Seam<IQmSlotItemWindows> seam("IQmSlotItemWindows", "windows", []() -> std::shared_ptr<IQmSlotItemWindows> {
-    return std::make_shared<QmSlotNoItemWindows>();
-  });
-  return seam;
-}
-RT_SEAM_AT_START(SlotItemWindowsSeam);
 
 rt::Seam<IQmSlotSkinEdit>& SlotSkinEditSeam() {
   static rt::Seam<IQmSlotSkinEdit> seam("IQmSlotSkinEdit", "room objects", []() -> std::shared_ptr<IQmSlotSkinEdit> {

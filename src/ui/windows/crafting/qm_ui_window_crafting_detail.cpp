@@ -22,6 +22,7 @@
 #include "context/inventory/cd_inventory_item.h"
 #include "context/itemslot/cd_crafting_detail_slot.h"
 #include "field_ai/qm_npc_manager.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "field/camera/camera_ctrl.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/depth/qm_field_depth_checker.h"
@@ -46,7 +47,10 @@
 #include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
 #include "ui/windows/crafting/qm_crafting_make_shared.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_make.h"
 #include "ui/windows/crafting/qm_ui_window_item_upgrade.h"
+#include "ui/windows/crafting/qm_ui_window_reform_make.h"
+#include "ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "ui/windows/qm_ui_window_open_condition.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
@@ -119,6 +123,44 @@ void QmUIWindowCraftingDetail::OnAwakeUI() {
   InitRowTemplate(ReformSelectLayout.Get());
 }
 
+// ---- the rows' handlers
+
+namespace {
+// The list only when it was made already: a recipe row listed elsewhere must not make it.
+QmUIWindowCraftingDetail* MadeCraftingList() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Craft_Select) ? QmUIMode::WindowCraftingDetail() : nullptr;
+}
+}  // namespace
+
+void QmUIWindowCraftingDetail::GiveRecipeHandlers(CraftRow& record) {
+  record.OnSelect = [](int32_t craftId) {
+    if (QmUIWindowCraftingDetail* list = MadeCraftingList()) list->SetSelectSlot(craftId);
+  };
+  record.OnMake = [](const std::shared_ptr<CDCraftingDetailSlot>& entry) {
+    QmUIWindowCraftingDetail* list = MadeCraftingList();
+    if (QmUIWindowCraftingMake* make = QmUIMode::WindowCraftingMake())
+      make->SetCraftingMakeWindow(entry, list ? list->CurrentCraftingObject() : nullptr, false, false, false, false, false);
+  };
+  record.OnLeaveEditMode = [](std::function<void()> afterCancel) {
+    // A handler made in code, as the edit buttons' own.
+    rt::GameObject* go = rt::GameObject::Create("RoomEditCancel");
+    go->AddComponent<QmUIRoomEditHandler>()->EditModeCancel(std::move(afterCancel));
+    rt::Object::DestroyImmediate(go);
+  };
+  record.OnCraftAt = [](const std::shared_ptr<CDCraftingDetailSlot>& entry, const std::shared_ptr<CDFieldObject>& object) {
+    if (!entry || !entry->dbcCraftingData || !object) return;
+    QmUiServices::CloseWindow(eQmWindowType::invenroty_popup_info);
+    const DBC_CraftingData& row = *entry->dbcCraftingData;
+    if (QmUIWindowCraftingDetail* list = QmUIMode::WindowCraftingDetail()) {
+      list->SetCraftingDetail(row.CraftType, object->Item_ID, object, false, false);
+      list->FocusSlotByItemId(row.CraftId());
+    }
+    if (QmUIWindowCraftingMake* make = QmUIMode::WindowCraftingMake())
+      make->SetCraftingMakeWindow(entry, object, false, false, false, false, false);
+  };
+}
+
 // ---- opening and filling
 
 void QmUIWindowCraftingDetail::SetCraftingDetail(Ref_CraftType CraftingType, int32_t CraftingObjectItemId,
@@ -178,16 +220,29 @@ void QmUIWindowCraftingDetail::FillList(bool filter) {
   QmUILayoutScrollView::Records records;
   rt::Ref<QmUIWindowCraftingDetail> self(this);
   if (IsReform()) {
-    for (const auto& entry : detail->ReformDetailSlotList)
-      records.push_back(std::make_shared<ReformRow>(entry, [self](QmUILayoutReformDetailSlot* row, ReformRow*) {
+    for (const auto& entry : detail->ReformDetailSlotList) {
+      auto record = std::make_shared<ReformRow>(entry, [self](QmUILayoutReformDetailSlot* row, ReformRow*) {
         if (QmUIWindowCraftingDetail* w = self.Get()) w->OnReformSlotDragging(row);
-      }));
+      });
+      record->OnSelect = [self](int32_t itemId) {
+        if (QmUIWindowCraftingDetail* w = self.Get()) w->SetSelectSlot(itemId);
+      };
+      record->OnMake = [self](const std::shared_ptr<CDReformDetailSlot>& reform) {
+        QmUIWindowCraftingDetail* w = self.Get();
+        if (QmUIWindowReformMake* make = QmUIMode::WindowReformMake())
+          make->SetCraftingMakeWindow(reform, w ? w->CurrentCraftingObject() : nullptr, false, false, false, false, false);
+      };
+      records.push_back(std::move(record));
+    }
   } else {
     detail->UpdateCraftingDetailCollection(filter);
-    for (const auto& entry : detail->CraftingDetailSlotList)
-      records.push_back(std::make_shared<CraftRow>(entry, [self](QmUILayoutCraftingDetailSlot* row, CraftRow*) {
+    for (const auto& entry : detail->CraftingDetailSlotList) {
+      auto record = std::make_shared<CraftRow>(entry, [self](QmUILayoutCraftingDetailSlot* row, CraftRow*) {
         if (QmUIWindowCraftingDetail* w = self.Get()) w->OnCraftingSlotDragging(row);
-      }));
+      });
+      GiveRecipeHandlers(*record);
+      records.push_back(std::move(record));
+    }
   }
   ItemDatas.clear();
   CheckedLayoutItem = nullptr;

@@ -17,6 +17,7 @@
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/qm_ui_window.h"
+#include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 
 namespace rt::ui {
 class UIToggle;
@@ -101,6 +102,11 @@ class QmUIWindowCraftingDetail : public QmUIWindow {
   void OnButton_UpgradeCondition();
   void OnCraftingSlotDragging(QmUILayoutCraftingDetailSlot* row);
   void OnReformSlotDragging(QmUILayoutReformDetailSlot* row);
+  // What a crafting recipe's row does wherever it is listed (this list, the item info's, the
+  // upgrade result's): the list, when made, selects the recipe; the make window opens at the
+  // list's crafting object; the go-to-crafting closes the item info and opens the list and the
+  // make window at a placed crafting object.
+  static void GiveRecipeHandlers(QmUILayoutCraftingDetailSlot::ItemSlotData& record);
 
  protected:
   void OnAwakeUI() override;

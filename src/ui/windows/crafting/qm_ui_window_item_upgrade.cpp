@@ -54,6 +54,7 @@
 #include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "ui/windows/crafting/qm_crafting_item_slot_widget.h"
 #include "ui/windows/crafting/qm_crafting_make_shared.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_detail.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
@@ -371,8 +372,11 @@ void QmUIWindowItemUpgradeResult::OnShowAfter() {
   QmUILayoutScrollView* list = ItemUpgradeResultLayout.Get();
   if (!list) return;
   QmUILayoutScrollView::Records records;
-  for (const auto& recipe : result->OpenCraftingList)
-    records.push_back(std::make_shared<QmUILayoutCraftingDetailSlot::ItemSlotData>(recipe, nullptr));
+  for (const auto& recipe : result->OpenCraftingList) {
+    auto record = std::make_shared<QmUILayoutCraftingDetailSlot::ItemSlotData>(recipe, nullptr);
+    QmUIWindowCraftingDetail::GiveRecipeHandlers(*record);
+    records.push_back(std::move(record));
+  }
   list->ClearStartPosition();
   list->ClearLayout(false);
   list->AutoSettingLayout(false, static_cast<int>(records.size()), &records);

@@ -17,6 +17,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_avatar_preset_slot.h"
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 
 using namespace Quenmar::GameData;
 
@@ -34,6 +35,10 @@ void QmUIWindowAvatarPreset::OnShowBefore() {
   // A row's expand button: the dress room opens on its preset scene.
   ListenWhileShown(QmUILayoutAvatarPresetSlot::OnExpand().Connect([] {
     if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SetScene(QmUIWindowDressRoom::DressRoomSceneType::AVATAR_PRESET);
+  }));
+  // A row's name button: the name window for the avatar.
+  ListenWhileShown(QmUILayoutAvatarPresetSlot::OnEditName().Connect([](int32_t avatarId, const std::string& name) {
+    if (QmUIWindowRoomNameEdit* names = QmUIWindowRoomNameEdit::Current()) names->ShowSetAvatarName(avatarId, name);
   }));
   CDAvatarPreset* presets = CDAvatarPreset::Get();
   ListenWhileShown(presets->OnPresetsChanged().Connect([this] { ReflashInfo(); }));

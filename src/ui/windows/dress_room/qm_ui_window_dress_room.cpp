@@ -38,7 +38,7 @@
 #include "ui_base/shared/qm_ui_tween_anim.h"
 #include "ui/slots/economy/qm_ui_layout_character_change_slot.h"
 #include "ui/slots/economy/qm_ui_layout_dress_room_slot.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 
@@ -765,4 +765,6 @@ void QmUIWindowDressRoom::OnClickShare() {
   if (mode && mode->EditCharactrEquip) DressRoomNeighboursSeam()->WriteAvatarFeed(mode->EditCharactrEquip);
 }
 
-void QmUIWindowDressRoom::OnClickDressRoomSlotExtend() { SlotItemWindowsSeam()->ShowDressRoomExtendWindow(""); }
+void QmUIWindowDressRoom::OnClickDressRoomSlotExtend() {
+  if (QmUIWindowPopupExtend* extend = QmUIMode::WindowPopupExtend()) extend->ShowDressRoomExtendWindow(std::nullopt);
+}

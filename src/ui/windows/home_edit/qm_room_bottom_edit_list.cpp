@@ -31,6 +31,7 @@
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/windows/home_edit/qm_home_edit_common.h"
 #include "ui/windows/home_edit/qm_home_edit_item_windows.h"
+#include "ui/windows/home_edit/qm_ui_room_skin_slot.h"
 #include "ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 
 using Quenmar::GameData::DBC_ItemData;
@@ -496,12 +497,38 @@ eEditKind ListKind() {
   return user && user->Home && user->Home->isInRoom() ? eEditKind::RoomEdit : eEditKind::FieldEdit;
 }
 
-// A row's record of the object list; it takes over the list's link to the stack.
-std::shared_ptr<SlotData> RowRecord(StackPtr stack, bool hideFree) {
-  return std::make_shared<SlotData>(std::move(stack), InvenType::Edit_Inven, false, eQmIndicatorOption::None, hideFree);
+// A row's record of the bar's lists, with the bar's handlers; it takes over the list's link to
+// the stack.
+std::shared_ptr<SlotData> RowRecord(StackPtr stack, bool hideFree, const QmEditBarHandlers& bar) {
+  auto record = std::make_shared<SlotData>(std::move(stack), InvenType::Edit_Inven, false, eQmIndicatorOption::None, hideFree);
+  record->EditBar = bar;
+  return record;
 }
 
 }  // namespace
+
+QmEditBarHandlers QmUIWindowRoomBottomEdit::RowHandlers() {
+  rt::Ref<QmUIWindowRoomBottomEdit> self(this);
+  QmEditBarHandlers bar;
+  bar.startPlacing = [self](int64_t itemClientKey, TileCoord tile) {
+    return self && self->OnEdit_InvenToFieldObjectStart(itemClientKey, tile);
+  };
+  bar.moved = [self](int64_t clientKey, const std::shared_ptr<CDFieldObject>& record) {
+    if (self) self->OnEdit_FieldObjectMove(clientKey, record);
+  };
+  bar.setStopped = [self](bool stopped) {
+    if (!self) return;
+    self->OnItemDrag = stopped;
+    if (QmUILayoutScrollView* list = self->ItemLayoutScrollView.Get()) list->SetStopDrag = stopped;
+  };
+  bar.skinByDrag = [](rt::GameObject* surface, const std::shared_ptr<CDInventoryStackItem>& item) {
+    QmUIRoomSkinSlot* slot = surface ? surface->GetComponentInParent<QmUIRoomSkinSlot>(true) : nullptr;
+    if (!slot) return false;
+    slot->SetSkinByDrag(item);
+    return true;
+  };
+  return bar;
+}
 
 void QmUIWindowRoomBottomEdit::SetInventorySort(EditSearchType type, int32_t selectType, EditSortType sortType,
                                                 bool saveScrollPos, bool revertSort) {
@@ -523,7 +550,7 @@ void QmUIWindowRoomBottomEdit::SetInventorySort(EditSearchType type, int32_t sel
     const bool hideFree = IsForceHideFree();
     InventorySlotDatas.reserve(items.size());
     for (StackPtr& stack : items) {
-      auto row = RowRecord(std::move(stack), hideFree);
+      auto row = RowRecord(std::move(stack), hideFree, RowHandlers());
       row->ShowSize = sortType == EditSortType::SIZE;
       InventorySlotDatas.push_back(std::move(row));
     }
@@ -569,7 +596,7 @@ void QmUIWindowRoomBottomEdit::SetInventorySearch(const std::string& keyword) {
     Show(Sprite_Empty, false);
     const bool hideFree = IsForceHideFree();
     InventorySlotDatas.reserve(items.size());
-    for (StackPtr& stack : items) InventorySlotDatas.push_back(RowRecord(std::move(stack), hideFree));
+    for (StackPtr& stack : items) InventorySlotDatas.push_back(RowRecord(std::move(stack), hideFree, RowHandlers()));
     m_ItemDatas = LayOut(*list, InventorySlotDatas, false);
   }
   RedrawFreeMarks(IsForceHideFree());
@@ -600,7 +627,7 @@ void QmUIWindowRoomBottomEdit::UpdateInventoryUIOnlySkinItem(bool saveScrollPos,
     const bool hideFree = IsForceHideSkinFree();
     std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> rows;
     for (const StackPtr& stack : skins)
-      rows.push_back(std::make_shared<SlotData>(stack, InvenType::Edit_Inven, false, eQmIndicatorOption::None, hideFree));
+      rows.push_back(RowRecord(stack, hideFree, RowHandlers()));
     m_ItemDatas_Skin = LayOut(*list, std::move(rows), saveScrollPos);
   }
   RedrawFreeMarks(IsForceHideSkinFree());

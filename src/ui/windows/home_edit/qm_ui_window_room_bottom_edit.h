@@ -35,6 +35,7 @@ class CDInventoryStackItem;
 class QmUIChildWidgetAlign;
 class QmUILayoutScrollView;
 class QmUIToggledObjects;
+struct QmEditBarHandlers;
 class QmUISwipeToggle;
 class QmUITweenAnimPlayer;
 struct FieldEditReq;
@@ -193,6 +194,8 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   std::shared_ptr<CDFieldObject> OnEdit_InvenToFieldObject(int64_t itemClientKey, int64_t parentClientKey, bool isFlip,
                                                            int32_t tileCoordX, int32_t tileCoordY, bool byDrag,
                                                            bool IsContinue);
+  // What the bar's rows are given with their records: placing, moving and skinning by drag.
+  QmEditBarHandlers RowHandlers();
   bool OnEdit_InvenToFieldObjectStart(int64_t itemClientKey);
   bool OnEdit_InvenToFieldObjectStart(int64_t itemClientKey, TileCoord startCoord);
   bool OnEdit_InvenToSameFieldObject(int32_t ItemId);

@@ -23,6 +23,9 @@
 #include "ui_base/kit/qm_ui_swipe_toggle.h"
 #include "ui/slots/economy/qm_ui_layout_room_buy.h"
 #include "ui/slots/economy/qm_ui_layout_room_hav.h"
+#include "ui/windows/home_edit/qm_ui_window_room_menu.h"
+#include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
+#include "ui/windows/home_edit/qm_ui_window_room_upgrade.h"
 
 RT_RECORD(QmUIWindowRoomList, QmUIWindow, RT_FIELD(BuyRoomRoot), RT_FIELD(HavRoomRoot), RT_FIELD(HavRoomNone),
           RT_FIELD(NewTagRootOn), RT_FIELD(NewTagRootOff), RT_FIELD(BuyRoomLayout), RT_FIELD(HavRoomLayout),
@@ -137,14 +140,33 @@ void QmUIWindowRoomList::UpdateLayoutScroll(eRoomListTabType tabType) {
   }
 }
 
+QmRoomListView QmUIWindowRoomList::RowView() {
+  QmRoomListView view;
+  view.isLocationView = [] { return ON_LocationView; };
+  view.isNew = [](int32_t roomKey) { return HasNewTag(roomKey); };
+  view.swap = [](const std::shared_ptr<CDRoomInfo>& room) {
+    if (QmUIWindowRoomSwap* swap = QmUIMode::WindowRoomSwap()) swap->ShowRoomSwap(room);
+  };
+  view.upgrade = [](const std::shared_ptr<CDRoomInfo>& room) {
+    if (QmUIWindowRoomUpgrade* upgrade = QmUIWindowRoomUpgrade::Current()) upgrade->ShowWindow(room);
+  };
+  view.rename = [](int32_t roomKey, const std::string& currentName) {
+    if (QmUIWindowRoomNameEdit* names = QmUIWindowRoomNameEdit::Current()) names->ShowSetRoomName(roomKey, currentName);
+  };
+  return view;
+}
+
 void QmUIWindowRoomList::UpdateLayoutScroll_Buy() {
   QmUILayoutScrollView* list = BuyRoomLayout.Get();
   if (!list) return;
   QmUILayoutScrollView::Records records;
   if (const Quenmar::GameData::QmNetGameData* data = Quenmar::GameData::QmNetGameData::Get())
     for (const DBC_ShopGoods* goods : data->GetRoomShopGoodsData())
-      if (goods && goods->TabID() == kRoomShopTab && !goods->IsTestData())
-        records.push_back(std::make_shared<QmUILayoutRoomBuy::ItemSlotData>(goods));
+        if (goods && goods->TabID() == kRoomShopTab && !goods->IsTestData()) {
+          auto record = std::make_shared<QmUILayoutRoomBuy::ItemSlotData>(goods);
+          record->view = RowView();
+          records.push_back(std::move(record));
+        }
   list->ClearStartPosition();
   list->ClearLayout(false);
   list->AutoSettingLayout(false, static_cast<int>(records.size()), &records);
@@ -168,7 +190,11 @@ void QmUIWindowRoomList::UpdateLayoutScroll_Hav() {
       return a->Field_ID != b->Field_ID ? a->Field_ID < b->Field_ID : a->Field_UniqueKey < b->Field_UniqueKey;
     });
     QmUILayoutScrollView::Records records;
-    for (const auto& room : rooms) records.push_back(std::make_shared<QmUILayoutRoomHav::ItemSlotData>(room));
+    for (const auto& room : rooms) {
+      auto record = std::make_shared<QmUILayoutRoomHav::ItemSlotData>(room);
+      record->view = RowView();
+      records.push_back(std::move(record));
+    }
     list->AutoSettingLayout(false, static_cast<int>(records.size()), &records);
     list->RefreshScrollView(true, false);
     m_items = list->GetLayoutItems();

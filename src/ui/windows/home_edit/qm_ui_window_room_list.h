@@ -10,6 +10,7 @@
 
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/framework/qm_ui_window.h"
+#include "ui/slots/economy/qm_room_list_view.h"
 
 class QmUILayoutScrollView;
 class QmUILayoutItem;
@@ -52,6 +53,9 @@ class QmUIWindowRoomList : public QmUIWindow {
   void OnLayoutScrollView_DragFinish() { ResetTweenerToBeginning(); }
 
   static QmUIWindowRoomList* Current();
+  // What the rows' records are given: the location view, the new marks, and the swap, upgrade
+  // and name windows their buttons open.
+  static QmRoomListView RowView();
 
  protected:
   void OnAwakeUI() override;

@@ -82,6 +82,10 @@ QmUIWindowShopEditCircle* QmUIWindowShopEditCircle::Current() {
   return QmUIGlobalWindowMgr::IsQmUIGlobalWindowMgrExist() ? QmUIMode::WindowShopEditCircle() : nullptr;
 }
 
+void QmUIWindowShopEditCircle::StartPlacing(const DBC_ShopGoods* goods, Goods_BuyPlaceType buyPlaceType) {
+  if (QmUIWindowShopEditCircle* circle = Current()) circle->ShowCircleUI(goods, buyPlaceType, true);
+}
+
 void QmUIWindowShopEditCircle::ShowCircleUI(const DBC_ShopGoods* goods, Goods_BuyPlaceType buyPlaceType, bool) {
   if (!goods) return;
   CDUser* user = ClientData::MyUser();

@@ -50,6 +50,9 @@ class QmUIWindowShopEditCircle : public QmUIWindow {
       const Quenmar::GameData::DBC_ShopGoods* goods);
 
   static QmUIWindowShopEditCircle* Current();
+  // A shop row's placement purchase: the circle starts placing the goods' object (what the shop
+  // windows give their rows' records).
+  static void StartPlacing(const Quenmar::GameData::DBC_ShopGoods* goods, Goods_BuyPlaceType buyPlaceType);
 
  protected:
   void OnShowBefore() override;

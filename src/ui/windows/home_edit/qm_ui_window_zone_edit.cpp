@@ -267,8 +267,18 @@ void QmUIWindowZoneEdit::UpdateInventoryOnlyZoneItem(int32_t zoneId, bool saveSc
   const auto found = ZoneItemDic.find(zoneId);
   if (found != ZoneItemDic.end() && !found->second.empty()) {
     bool collectable = false;
+    rt::Ref<QmUIWindowZoneEdit> self(this);
     for (const ObjectPtr& object : found->second) {
-      InventorySlotDatas.push_back(std::make_shared<SlotData>(object, InvenType::Edit_Inven_Zone, false, eQmIndicatorOption::None));
+      auto record = std::make_shared<SlotData>(object, InvenType::Edit_Inven_Zone, false, eQmIndicatorOption::None);
+      // A row's tap leaves the expanded list for the focused edit.
+      record->OnZoneTap = [self] {
+        QmUIWindowZoneEdit* w = self.Get();
+        if (!w || !w->isExpandInven) return;
+        w->SetNormalMode();
+        w->OnClick_ExpandInven_Close();
+        w->SetFocusEditMode();
+      };
+      InventorySlotDatas.push_back(std::move(record));
       collectable = collectable || CheckCollectable(*object);
     }
     if (rt::ui::UIButton* button = GetAll()) button->SetIsEnabled(collectable);

@@ -17,12 +17,16 @@
 #include "field/grid/constants.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/items/box_data.h"
 #include "gamedata/items/item_data.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
+#include "ui/windows/crafting/qm_ui_window_recipe_info.h"
 #include "ui/windows/item/qm_item_windows.h"
+#include "ui/windows/item/qm_ui_window_item_info.h"
+#include "ui/windows/item/qm_ui_window_treasure_box.h"
 
 RT_RECORD(QmUIWindowInventory, QmUIWindow, RT_FIELD(m_InventoryExtendButton), RT_FIELD(InventoryLayout))
 QM_UI_WINDOW_REGISTER(WindowInventory, Inventory_main, QmUIWindowInventory)
@@ -41,6 +45,25 @@ namespace {
 CDInventory* Inventory() {
   CDUser* user = ClientData::MyUser();
   return user ? user->Inventory.get() : nullptr;
+}
+
+// A stack's default tap: its recipe's, its box's or its own information window.
+void OpenStack(SlotData::eOpen window, const std::shared_ptr<CDInventoryStackItem>& item) {
+  if (!item) return;
+  switch (window) {
+    case SlotData::eOpen::RecipeInfo:
+      if (QmUIWindowRecipeInfo* w = QmUIMode::WindowRecipeInfo()) w->ShowRecipeInfo(item);
+      return;
+    case SlotData::eOpen::TreasureBox: {
+      const DBC_ItemData* row = item->ItemData();
+      QmUIWindowTreasureBox* w = QmUIMode::WindowTreaseurBox();
+      if (w && row) w->ShowTreasureBox(item, Quenmar::GameData::DBC_BoxData::GetData(row->BoxId(), false));
+      return;
+    }
+    case SlotData::eOpen::ItemInfo:
+      if (QmUIWindowItemInfo* w = QmUIMode::WindowItemInfo()) w->ShowItemInfo(item, nullptr, nullptr, true);
+      return;
+  }
 }
 }  // namespace
 
@@ -114,8 +137,11 @@ void QmUIWindowInventory::UpdateSlotInfo(bool keepScroll) {
   const auto& stacks = inventory->UpdateInventoryByITemType(m_CurrentItemTab);
   QmUILayoutScrollView::Records records;
   records.reserve(stacks.size() + static_cast<size_t>(std::max(0, inventory->RemainInventorySlotCount)));
-  for (const auto& stack : stacks)
-    records.push_back(std::make_shared<SlotData>(stack, InvenType::Main_Inven, true, eQmIndicatorOption::None, false));
+  for (const auto& stack : stacks) {
+    auto record = std::make_shared<SlotData>(stack, InvenType::Main_Inven, true, eQmIndicatorOption::None, false);
+    record->OnOpen = &OpenStack;
+    records.push_back(std::move(record));
+  }
   for (int32_t i = 0; i < inventory->RemainInventorySlotCount; ++i)
     records.push_back(std::make_shared<SlotData>(true, InvenType::Main_Inven, true, eQmIndicatorOption::None));
   if (!IsKeepScroll) grid->ClearStartPosition();

@@ -31,6 +31,7 @@
 #include "ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
 #include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
 #include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_detail.h"
 #include "ui/slots/economy/qm_ui_layout_dye_color_slot.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
 #include "ui_base/framework/qm_borrowed_context.h"
@@ -70,7 +71,17 @@ void LayOut(QmUILayoutScrollView* list, const QmUILayoutScrollView::Records& rec
 
 }  // namespace
 
-QmUIWindowItemInfo::QmUIWindowItemInfo() { RT_MESSAGE_METHODS(QmUIItemInfoMessages, QM_UI_ITEM_INFO_METHODS); }
+QmUIWindowItemInfo::QmUIWindowItemInfo() {
+  RT_MESSAGE_METHODS(QmUIItemInfoMessages, QM_UI_ITEM_INFO_METHODS);
+  // Items asked by id from below the windows, shown or hidden. Connected when made: a window
+  // made hidden wakes only when it first shows.
+  m_ShowAsk = CDItemInfo::ShowAsk().OnAsked().Connect([this](const QmUIItemInfoRequest& r) {
+    SetShowItemInfo(r.Item_ID, r.Item_State, r.IsFieldObject, r.IsMine, r.Item_Count, r.Item_BuffEndTime, r.GoodsId,
+                    r.remainFoodCount, r.haveEatingUser, r.showSellButton, r.showUseButton, r.showFoodButton);
+  });
+  m_ShowCommonAsk = CDItemInfo::ShowCommonAsk().OnAsked().Connect(
+      [this](const QmUICommonItemInfoRequest& r) { SetShowCommonItemInfo(r.Item_ID, r.Item_State, r.NewItemId); });
+}
 QmUIWindowItemInfo::~QmUIWindowItemInfo() = default;
 
 void QmUIWindowItemInfo::OnAwakeUI() {
@@ -79,13 +90,6 @@ void QmUIWindowItemInfo::OnAwakeUI() {
   m_FoodEmtpyBonusSlots.clear();
   for (QmUIFoodEmptyBonusSlot* slot : GetGameObject()->GetComponentsInChildren<QmUIFoodEmptyBonusSlot>(true))
     m_FoodEmtpyBonusSlots.emplace_back(slot);
-  // Items asked by id from below the windows, shown or hidden.
-  m_ShowAsk = CDItemInfo::ShowAsk().OnAsked().Connect([this](const QmUIItemInfoRequest& r) {
-    SetShowItemInfo(r.Item_ID, r.Item_State, r.IsFieldObject, r.IsMine, r.Item_Count, r.Item_BuffEndTime, r.GoodsId,
-                    r.remainFoodCount, r.haveEatingUser, r.showSellButton, r.showUseButton, r.showFoodButton);
-  });
-  m_ShowCommonAsk = CDItemInfo::ShowCommonAsk().OnAsked().Connect(
-      [this](const QmUICommonItemInfoRequest& r) { SetShowCommonItemInfo(r.Item_ID, r.Item_State, r.NewItemId); });
 }
 
 void QmUIWindowItemInfo::OnShowBefore() {
@@ -98,6 +102,8 @@ void QmUIWindowItemInfo::OnShowBefore() {
   ListenWhileShown(QmUILayoutItemInfoDyeColorSlot::OnColorInfo().Connect([](rt::Vector3 pos, int32_t colorId) {
     if (QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo()) w->SetPopupColorInfo(pos, colorId, 0);
   }));
+  // An NPC of the invitation list invited to the food shown.
+  ListenWhileShown(QmUILayoutInviteNpcSlot::OnInvite().Connect([this](int32_t npcId) { InviteNpcFood(npcId); }));
   m_InviteNpcResetPrice = 0;
   // The invitation's cool-down: a reply that changed it, and its end (which also ends the open
   // question whether to pay it away).
@@ -404,8 +410,11 @@ void QmUIWindowItemInfo::Show(const ShowArgs& a) {
 
   if (CraftingSelectLayout) {
     QmUILayoutScrollView::Records records;
-    for (const auto& recipe : info->ItemCraftingSlotList)
-      records.push_back(std::make_shared<QmUILayoutCraftingDetailSlot::ItemSlotData>(recipe, nullptr));
+    for (const auto& recipe : info->ItemCraftingSlotList) {
+      auto record = std::make_shared<QmUILayoutCraftingDetailSlot::ItemSlotData>(recipe, nullptr);
+      QmUIWindowCraftingDetail::GiveRecipeHandlers(*record);
+      records.push_back(std::move(record));
+    }
     LayOut(CraftingSelectLayout.Get(),
                                                                                       records);
   }

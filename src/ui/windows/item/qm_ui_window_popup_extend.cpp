@@ -146,9 +146,17 @@ void QmUIWindowPopupExtend::Queue() {
     return;
   }
   // Shown by the extend context's offer.
-  const bool inventory = CDPopupExtend::Get()->LastOffer == CDPopupExtend::eOffer::Inventory;
-  QueueRoutine("QmUIWindowPopupExtend.Extend",
-               inventory ? QmRequestExpansion::_Inven_Extend() : QmRequestExpansion::_DressRoom_Inven_Extend());
+  switch (CDPopupExtend::Get()->LastOffer) {
+    case CDPopupExtend::eOffer::Inventory:
+      QueueRoutine("QmUIWindowPopupExtend.Extend", QmRequestExpansion::_Inven_Extend());
+      return;
+    case CDPopupExtend::eOffer::DressRoom:
+      QueueRoutine("QmUIWindowPopupExtend.Extend", QmRequestExpansion::_DressRoom_Inven_Extend());
+      return;
+    case CDPopupExtend::eOffer::Market:
+      QueueRoutine("QmUIWindowPopupExtend.Extend", QmRequestMarket::_Market_Open_Slot());
+      return;
+  }
 }
 
 void QmUIWindowPopupExtend::OnShowBefore() {

@@ -207,9 +207,22 @@ void QmUIWindowTreasureBoxSelect::ShowTreasureSelectBox(std::shared_ptr<CDInvent
   if (Label_Item_Count) Label_Item_Count->SetText(std::to_string(LimitCount));
   UpdateCounter();
   QmUILayoutScrollView::Records records;
-  for (size_t i = 0; i < BoxData->SelRewItemIdListArray.size() && i < BoxData->SelRewCntListArray.size(); ++i)
-    records.push_back(std::make_shared<QmUILayoutTreasureItemSelectSlot::ItemSlotData>(
-        BoxData->SelRewItemIdListArray[i], BoxData->SelRewCntListArray[i], ItemListRect.Get()));
+  // The rows reach the window's choice through their records.
+  rt::Ref<QmUIWindowTreasureBoxSelect> self(this);
+  QmTreasureChoice choice;
+  choice.isSelected = [self](int32_t itemId) { return self && self->IsSelectedItem(itemId); };
+  choice.select = [self](const SelectTreasureItem& item) {
+    if (self) self->SelectItem(item);
+  };
+  choice.deselect = [self](int32_t itemId) {
+    if (self) self->DeselectItem(itemId);
+  };
+  for (size_t i = 0; i < BoxData->SelRewItemIdListArray.size() && i < BoxData->SelRewCntListArray.size(); ++i) {
+    auto record = std::make_shared<QmUILayoutTreasureItemSelectSlot::ItemSlotData>(
+        BoxData->SelRewItemIdListArray[i], BoxData->SelRewCntListArray[i], ItemListRect.Get());
+    record->choice = choice;
+    records.push_back(std::move(record));
+  }
   LayOut(ItemListScrollView.Get(), records);
   ShowWindow(this);
   if (Button_Open) Button_Open->SetIsEnabled(false);

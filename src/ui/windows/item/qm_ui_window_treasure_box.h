@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui_base/framework/qm_ui_window.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui/slots/economy/qm_ui_layout_treasure_item_slot.h"
 
 namespace rt::ui {
 class UIButton;

@@ -40,6 +40,7 @@
 #include "ui/slots/economy/qm_ui_layout_season_off_slots.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_slot.h"
+#include "ui/windows/home_edit/qm_ui_window_shop_edit_circle.h"
 #include "ui/windows/shop/qm_ui_window_shop_sets.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
@@ -207,11 +208,11 @@ void QmUIWindowShop::UpdateGoodsLayout(QmUILayoutScrollView& layout, const eQmIn
       const DBC_ItemData* item = g ? DBC_ItemData::GetData(g->ItemId(), false) : nullptr;
       // A goods without its item row ends this refresh: the list keeps what it showed.
       if (!item) return;
-      if (block)
-        rows.push_back(std::make_shared<QmUILayoutShopSlot::ItemSlotData>(item, g, item->IconWidth(), item->IconHeight(),
-                                                                         lineCells, kBlockMaxHeight));
-      else
-        rows.push_back(std::make_shared<QmUILayoutShopSlot::ItemSlotData>(item, g));
+      auto record = block ? std::make_shared<QmUILayoutShopSlot::ItemSlotData>(item, g, item->IconWidth(),
+                                                                               item->IconHeight(), lineCells, kBlockMaxHeight)
+                          : std::make_shared<QmUILayoutShopSlot::ItemSlotData>(item, g);
+      record->OnPlaceInEdit = &QmUIWindowShopEditCircle::StartPlacing;
+      rows.push_back(std::move(record));
     }
   std::optional<QmUILayoutScrollView::Items> items;
   if (block)

@@ -38,6 +38,7 @@
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/activity/qm_ui_layout_empty_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
+#include "ui/windows/home_edit/qm_ui_window_shop_edit_circle.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
@@ -126,8 +127,11 @@ void QmUIWindowShopNpc::UpdateLayoutScroll(bool withIndicator) {
   if (!layout || !goods || goods->Count() == 0) return;
   const int lineCells = std::max(1, layout->AutoLayoutItemCountForLine);
   QmUILayoutScrollView::Records rows;
-  for (const auto& [id, entry] : *goods)
-    rows.push_back(std::make_shared<QmUILayoutShopNpcSlot::ItemSlotData>(entry, lineCells, kBlockMaxHeight));
+  for (const auto& [id, entry] : *goods) {
+    auto record = std::make_shared<QmUILayoutShopNpcSlot::ItemSlotData>(entry, lineCells, kBlockMaxHeight);
+    record->OnPlaceInEdit = &QmUIWindowShopEditCircle::StartPlacing;
+    rows.push_back(std::move(record));
+  }
   std::optional<QmUILayoutScrollView::Items> items =
       layout->SetBlockLayoutView(&typeid(QmUILayoutShopNpcSlot), &typeid(QmUILayoutEmptySlot), rows, lineCells,
                                  eQmLayoutDir::Vertical, eQmLayoutAlign::TopLeft);

@@ -49,7 +49,7 @@ inline constexpr const char* kItemRows =
     " (7010, 3, 0, 0, 'k', 'e', 'Pay {0} {1}?', '', '', ''), (7021, 3, 0, 0, 'k', 'e', 'Use it?', '', '', ''),"
     " (7330, 1, 0, 0, 'k', 'e', 'No pet here.', '', '', ''), (7332, 1, 0, 0, 'k', 'e', 'Favourite set.', '', '', ''),"
     " (7333, 1, 0, 0, 'k', 'e', 'Favourite removed.', '', '', ''),"
-    " (7311, 1, 0, 0, 'k', 'e', 'Not in a room.', '', '', ''),"
+    " (7311, 1, 0, 0, 'k', 'e', 'Not in a room.', '', '', ''), (7261, 3, 0, 0, 'k', 'e', 'Invite them?', '', '', ''),"
     " (7007, 1, 0, 0, 'k', 'e', 'Not enough.', '', '', ''), (7008, 1, 0, 0, 'k', 'e', 'Not enough.', '', '', '');"
     "INSERT INTO UIString (String_ID, Name_Jpn) VALUES (1000, 'Use'), (1001, 'Place'), (1064, 'Put on'),"
     " (1065, 'Dye'), (1066, 'Take off'), (1067, 'Get');"

@@ -3,6 +3,7 @@
 
 #include "../../framework_fixture.h"
 #include "runtime/engine/transform.h"
+#include "context/condition/cd_open_condition_ask.h"
 #include "context/condition/context_utills.h"
 #include "ui/windows/qm_ui_window_open_condition.h"
 
@@ -47,6 +48,24 @@ TEST_F(OpenConditionWindowTest, TheTappedPlaceChoosesTheLayoutAndAnUnknownKindSh
   h.Step(10);
   EXPECT_FALSE(w->IsShowWindow());
   EXPECT_FALSE(context->OpenDesc().has_value());
+}
+
+// A row asks through the context: the pop-up is made when missing and placed by each ask.
+TEST_F(OpenConditionWindowTest, AnAskOfTheContextMakesThePopUpAndPlacesItByTheAskedPlace) {
+  ASSERT_FALSE(QmUIGlobalWindowMgr::Get()->IsHaveWindow(eQmWindowType::Tooltip_open_Condition));
+  auto context = std::make_shared<CDUIOpenConditionRoot>();
+  CDOpenConditionAsk::Get()->Ask({}, context);
+  ASSERT_TRUE(QmUIGlobalWindowMgr::Get()->IsHaveWindow(eQmWindowType::Tooltip_open_Condition));
+  QmUIWindowOpenCondition* w = QmUIMode::WindowOpenCondition();
+  ASSERT_NE(w, nullptr);
+  CDOpenConditionAsk::Get()->Ask(w->GetTransform()->TransformPoint({-500, 0, 0}), context);
+  EXPECT_EQ(w->Chosen(), Position::Left);
+  EXPECT_TRUE(w->Left->ActiveSelf());
+  CDOpenConditionAsk::Get()->Ask(w->GetTransform()->TransformPoint({500, 0, 0}), context);
+  EXPECT_EQ(w->Chosen(), Position::Right);
+  EXPECT_TRUE(w->Right->ActiveSelf());
+  EXPECT_FALSE(w->Left->ActiveSelf());
+  EXPECT_EQ(CDOpenConditionAsk::Get()->Conditions(), context);
 }
 
 }  // namespace

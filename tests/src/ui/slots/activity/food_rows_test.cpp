@@ -27,7 +27,6 @@
 #include "ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
 #include "ui/slots/activity/qm_ui_layout_food_empty_slot.h"
 #include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 namespace slots_test {
 namespace {
@@ -83,10 +82,10 @@ struct BoxRecorder : IQmUiPresenter {
   void SetInputLocked(bool) override {}
 };
 
-class InviteRecorder : public QmSlotNoItemWindows {
- public:
-  void InviteNpcFood(int32_t npcId) override { invited.push_back(npcId); }
+// The NPCs the invitation rows tell the item info window to invite.
+struct InviteRecorder {
   std::vector<int32_t> invited;
+  rt::ScopedConnection heard = QmUILayoutInviteNpcSlot::OnInvite().Connect([this](int32_t npcId) { invited.push_back(npcId); });
 };
 
 class FoodRowsTest : public ActivityRowsTest {
@@ -96,7 +95,6 @@ class FoodRowsTest : public ActivityRowsTest {
     FriendRulesSeam().Install(rules);
     UiPresenterSeam().Install(screen);
     GameStringSeam().Install<QmGameStringSource>([](int row) { return "text " + std::to_string(row); });
-    SlotItemWindowsSeam().Install(windows);
     QmImageUrlSettings::SetImageDomain("https://img.test/");
     QmImageUrlSettings::SetAllowedHosts({"img.test"});
   }

@@ -12,7 +12,7 @@
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_guide_book_collection_item_slot.h"
 #include "ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "src/ui/slots/window_asks.h"
 
 namespace slots_test {
 namespace {
@@ -24,19 +24,13 @@ const char* kRows = R"(
 INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType) VALUES (1, 0, 'apple', 1), (2, 0, 'gem', 1);
 )";
 
-class ItemInfoRecorder : public QmSlotNoItemWindows {
- public:
-  void SetShowItemInfo(const QmUIItemInfoRequest& r) override { opened.push_back(r); }
-  std::vector<QmUIItemInfoRequest> opened;
-};
-
 class GuideBookRowsTest : public ActivityRowsTest {
  protected:
   GuideBookRowsTest() {
     OpenRows(kRows);
-    SlotItemWindowsSeam().Install(windows);
+    asks.Listen();
   }
-  std::shared_ptr<ItemInfoRecorder> windows = std::make_shared<ItemInfoRecorder>();
+  WindowAsks asks;
 };
 
 TEST_F(GuideBookRowsTest, ACollectionItemIsGreyedUntilCollectedAndATapOpensItsInformation) {
@@ -53,10 +47,10 @@ TEST_F(GuideBookRowsTest, ACollectionItemIsGreyedUntilCollectedAndATapOpensItsIn
   EXPECT_EQ(got->Item_Icon->Icon->spriteName(), "gem");
   EXPECT_EQ(missing->ParentRect.Get(), list);
   TapOn(missing);
-  ASSERT_EQ(windows->opened.size(), 1u);
-  EXPECT_EQ(windows->opened[0].Item_ID, 1);
-  EXPECT_EQ(windows->opened[0].Item_State, Item::kItemStateIsGetItem);
-  EXPECT_EQ(windows->opened[0].Item_Count, 1);
+  ASSERT_EQ(asks.itemInfos.size(), 1u);
+  EXPECT_EQ(asks.itemInfos[0].Item_ID, 1);
+  EXPECT_EQ(asks.itemInfos[0].Item_State, Item::kItemStateIsGetItem);
+  EXPECT_EQ(asks.itemInfos[0].Item_Count, 1);
 
   // A pooled row given a lock record has no item: it opens nothing.
   List(tpl, {std::make_shared<Lock::ItemSlotData>("Quest")});
@@ -64,7 +58,7 @@ TEST_F(GuideBookRowsTest, ACollectionItemIsGreyedUntilCollectedAndATapOpensItsIn
   ASSERT_TRUE(reused == missing || reused == got);
   EXPECT_EQ(reused->mItemId, 0);
   TapOn(reused);
-  EXPECT_EQ(windows->opened.size(), 1u);
+  EXPECT_EQ(asks.itemInfos.size(), 1u);
 }
 
 TEST_F(GuideBookRowsTest, LockRowsShowTheirConditionAndAReusedRowShowsNoOtherText) {

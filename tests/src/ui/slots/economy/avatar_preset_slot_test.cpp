@@ -154,6 +154,12 @@ TEST_F(AvatarPresetSlotTest, ThePresetsNamePrintsAsTypedInTheRowAndItsBox) {
     r->OnBtn_UnequipAll();
     ASSERT_EQ(Ids(), std::vector<int32_t>{7319});
     EXPECT_EQ(presenter->boxes[0]->Spec().inserts, std::vector<std::string>{rt::ui::UIText::EscapeSymbols(name)});
+    // The name button tells the shown preset window the avatar and its name as typed.
+    std::vector<std::string> asked;
+    rt::ScopedConnection heard = Row::OnEditName().Connect(
+        [&](int32_t id, const std::string& current) { asked.push_back(std::to_string(id) + " " + current); });
+    r->OnBtn_EditName();
+    EXPECT_EQ(asked, std::vector<std::string>{std::string("2 ") + name});
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "runtime/ui/controls/ui_drag_drop_root.h"
 #include "context/condition/context_utills.h"
+#include "context/home/cd_field_object.h"
 #include "context/itemslot/cd_crafting_detail_slot.h"
 #include "field/grid/constants.h"
 #include "runtime/ui/controls/ui_toggle.h"
@@ -18,8 +19,7 @@
 #include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "field/placement/object_manager.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "src/ui/slots/window_asks.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -36,23 +36,37 @@ INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, IsUnique, 
   (2, 0, 0, 'coin', 1, 0, 1, 'Coin', 'Coin', 'Coin', '', '', '');
 )";
 
-class RecordingCraftWindows : public QmSlotNoItemWindows {
+// The crafting windows as the window that lists the rows gives them to the records; the
+// open-condition tooltips as their context tells them.
+class RecordingCraftWindows {
  public:
   std::vector<int32_t> selected;
   std::vector<std::shared_ptr<CDCraftingDetailSlot>> made;
-  int conditions = 0;
-  void SetSelectSlot(int32_t id) override { selected.push_back(id); }
-  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& e, const std::shared_ptr<CDFieldObject>&) override {
-    made.push_back(e);
+  std::vector<int32_t> craftedAt;  // the placed objects' item ids
+  int cancels = 0;
+  size_t conditions() const { return asks.conditions.size(); }
+  void Give(Data& record) {
+    record.OnSelect = [this](int32_t id) { selected.push_back(id); };
+    record.OnMake = [this](const std::shared_ptr<CDCraftingDetailSlot>& e) { made.push_back(e); };
+    // Leaving the edit mode rolls it back and runs the step.
+    record.OnLeaveEditMode = [this](std::function<void()> after) {
+      ++cancels;
+      ObjectManager::instance()->isEditMode = false;
+      if (after) after();
+    };
+    record.OnCraftAt = [this](const std::shared_ptr<CDCraftingDetailSlot>& e, const std::shared_ptr<CDFieldObject>& at) {
+      made.push_back(e);
+      craftedAt.push_back(at ? at->Item_ID : 0);
+    };
   }
-  void ShowOpenCondition(rt::Vector3, const std::shared_ptr<CDUIOpenConditionRoot>&) override { ++conditions; }
+  WindowAsks asks;
 };
 
 class CraftingSlotTest : public SlotListTest {
  protected:
   CraftingSlotTest() {
     OpenFixture(kItems);
-    SlotItemWindowsSeam().Install(windows);
+    windows->asks.Listen();
     row = LoadRow<Row>("CraftingDetailSlot");
   }
   ~CraftingSlotTest() override { Constants::IsStartTutorial = false; }
@@ -66,6 +80,12 @@ class CraftingSlotTest : public SlotListTest {
     auto entry = std::make_shared<CDCraftingDetailSlot>(recipe.get());
     entry->SetIsOpenCrafting(open);
     return entry;
+  }
+  // A record with the window's handlers, and the drag handler given.
+  std::shared_ptr<Data> Rec(const std::shared_ptr<CDCraftingDetailSlot>& entry, Data::_OnCraftingSlotDragging drag = nullptr) {
+    auto record = std::make_shared<Data>(entry, std::move(drag));
+    windows->Give(*record);
+    return record;
   }
   // Presses row i (80 high, the first centred at y 110) and pulls it sideways out of the list.
   void Pull(int i, float toX) {
@@ -84,7 +104,7 @@ class CraftingSlotTest : public SlotListTest {
 TEST_F(CraftingSlotTest, ARowShowsItsRecipeAndProductAndALockedRecipeItsLock) {
   auto open = Entry(21, 1, true);
   auto locked = Entry(22, 2, false);
-  Show(row, {std::make_shared<Data>(open, nullptr), std::make_shared<Data>(locked, nullptr)});
+  Show(row, {Rec(open, nullptr), Rec(locked, nullptr)});
   Row* a = RowAt<Row>(0);
   Row* b = RowAt<Row>(1);
   ASSERT_TRUE(a && b);
@@ -98,9 +118,9 @@ TEST_F(CraftingSlotTest, ARowShowsItsRecipeAndProductAndALockedRecipeItsLock) {
 TEST_F(CraftingSlotTest, ATapChoosesAnOpenRecipeAndShowsALockedOnesConditions) {
   auto open = Entry(21, 1, true);
   auto locked = Entry(22, 2, false);
-  Show(row, {std::make_shared<Data>(open, nullptr), std::make_shared<Data>(locked, nullptr)});
+  Show(row, {Rec(open, nullptr), Rec(locked, nullptr)});
   TapOn(RowAt<Row>(1));
-  EXPECT_EQ(windows->conditions, 1);
+  EXPECT_EQ(windows->conditions(), 1);
   EXPECT_TRUE(windows->made.empty());
   TapOn(RowAt<Row>(0));
   EXPECT_EQ(windows->selected, std::vector<int32_t>{21});
@@ -120,7 +140,7 @@ TEST_F(CraftingSlotTest, ARecipeDraggedOntoACraftingObjectIsChosenForItAndTheDra
     ++moves;
     if (Where(dragged).x > 200) Row::SetCurrentDragCrafting();
   };
-  Show(row, {std::make_shared<Data>(open, handler), std::make_shared<Data>(Entry(22, 2, false), handler)});
+  Show(row, {Rec(open, handler), Rec(Entry(22, 2, false), handler)});
   Pull(0, 150);
   EXPECT_GT(moves, 0);
   EXPECT_TRUE(windows->made.empty());
@@ -147,8 +167,8 @@ TEST_F(CraftingSlotTest, ARecipeDraggedOntoACraftingObjectIsChosenForItAndTheDra
 
 TEST_F(CraftingSlotTest, WithoutAHandlerTheCopyMovesButChoosesNothingAndASelectionSurvivesARespawn) {
   auto open = Entry(21, 1, true);
-  Records recs = {std::make_shared<Data>(open, nullptr)};
-  for (int i = 1; i < 30; ++i) recs.push_back(std::make_shared<Data>(Entry(30 + i, 2, true), nullptr));
+  Records recs = {Rec(open, nullptr)};
+  for (int i = 1; i < 30; ++i) recs.push_back(Rec(Entry(30 + i, 2, true), nullptr));
   Show(row, recs);
   Pull(0, 300);
   Up();
@@ -173,7 +193,7 @@ TEST_F(CraftingSlotTest, TheDraggedCopyHidesItsProductInsideTheListAndShowsEvery
     copy = dragged;
     productShown.push_back(dragged->m_BaseItemInfo->GetGameObject()->ActiveSelf());
   };
-  Show(row, {std::make_shared<Data>(open, handler)});
+  Show(row, {Rec(open, handler)});
   Row* source = RowAt<Row>(0);
   Pull(0, 150);  // still inside the list (it ends at x 200)
   ASSERT_TRUE(copy);
@@ -200,7 +220,7 @@ TEST_F(CraftingSlotTest, UnderTheDragRootTheCopyAndItsProductModelAreNoLongerCli
   auto open = Entry(21, 1, true);
   rt::Ref<Row> copy;
   auto handler = [&](Row* dragged, Data*) { copy = dragged; };
-  Show(row, {std::make_shared<Data>(open, handler)});
+  Show(row, {Rec(open, handler)});
   Row* source = RowAt<Row>(0);
   ASSERT_TRUE(source);
   auto* model = Child(source->m_BaseItemInfo->GetGameObject(), "Model")->AddComponent<QmRendererClippingByNGUI>();
@@ -248,7 +268,7 @@ TEST_F(CraftingSlotTest, ADropOnACraftingObjectEndsTheDragAtOnceAndTheCopyGoes) 
     copy = dragged;
     if (Where(dragged).x > 200) Row::SetCurrentDragCrafting();
   };
-  Show(row, {std::make_shared<Data>(open, handler)});
+  Show(row, {Rec(open, handler)});
   Pull(0, 150);
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->GetGameObject()->Parent(), dragRoot->GetGameObject());
@@ -269,23 +289,11 @@ struct RecordingPresenter : IQmUiPresenter {
   void SetInputLocked(bool) override {}
 };
 
-class CancellingEdit : public QmSlotNoEditWindows {
- public:
-  int cancels = 0;
-  void EditModeCancel(std::function<void()> after) override {
-    ++cancels;
-    ObjectManager::instance()->isEditMode = false;
-    if (after) after();
-  }
-};
-
 TEST_F(CraftingSlotTest, TheShortcutRefusesInARoomAndAsksToLeaveEditModeBeforeGoingOn) {
   auto presenter = std::make_shared<RecordingPresenter>();
   UiPresenterSeam().Install(presenter);
-  auto edit = std::make_shared<CancellingEdit>();
-  SlotEditWindowsSeam().Install(edit);
   auto* objects = rt::GameObject::Create("Objects")->AddComponent<ObjectManager>();
-  Show(row, {std::make_shared<Data>(Entry(21, 1, true), nullptr), std::make_shared<Data>(Entry(22, 2, false), nullptr)});
+  Show(row, {Rec(Entry(21, 1, true), nullptr), Rec(Entry(22, 2, false), nullptr)});
   objects->SetCurFieldType(FieldType::Room);
   RowAt<Row>(0)->OnButton_ItemInfoToCrafting();
   ASSERT_EQ(presenter->boxes.size(), 1u);
@@ -293,17 +301,17 @@ TEST_F(CraftingSlotTest, TheShortcutRefusesInARoomAndAsksToLeaveEditModeBeforeGo
   // At home, a locked recipe shows its conditions; an open one in edit mode asks to leave it first.
   objects->SetCurFieldType(FieldType::Dovrel);
   RowAt<Row>(1)->OnButton_ItemInfoToCrafting();
-  EXPECT_EQ(windows->conditions, 1);
+  EXPECT_EQ(windows->conditions(), 1);
   objects->isEditMode = true;
   RowAt<Row>(0)->OnButton_ItemInfoToCrafting();
   ASSERT_EQ(presenter->boxes.size(), 2u);
   EXPECT_EQ(presenter->boxes[1]->Spec().textId, 7220);
   EXPECT_EQ(presenter->boxes[1]->Spec().inserts, std::vector<std::string>{"Jam"});
   presenter->boxes[1]->Close(QmMsgBoxAnswer::Cancel);
-  EXPECT_EQ(edit->cancels, 0);
+  EXPECT_EQ(windows->cancels, 0);
   RowAt<Row>(0)->OnButton_ItemInfoToCrafting();
   presenter->boxes[2]->Close(QmMsgBoxAnswer::OkYes);
-  EXPECT_EQ(edit->cancels, 1);
+  EXPECT_EQ(windows->cancels, 1);
   EXPECT_FALSE(objects->isEditMode);
   // The button ran again after the cancel: with no crafting object placed it stops there.
   EXPECT_EQ(presenter->boxes.size(), 3u);

@@ -30,7 +30,6 @@
 #include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
 #include "bench/bench_placed_blocks.h"
 #include "src/ui/slots/slot_fixture.h"
 
@@ -70,21 +69,21 @@ class CopyHandler : public rt::Cloneable<CopyHandler>, public IQmUIObjectHandler
   int32_t model = 0;
 };
 
-class RecordingItemWindows : public QmSlotNoItemWindows {
+// The windows a stack's tap opens, as the window that lists it hears them through its records.
+class RecordingItemWindows {
  public:
+  using Open = QmUILayoutInventorySlot::ItemSlotData::eOpen;
   std::vector<std::string> opened;
-  void ShowRecipeInfo(const std::shared_ptr<CDInventoryStackItem>& i) override { opened.push_back("recipe " + Id(i)); }
-  void ShowTreasureBox(const std::shared_ptr<CDInventoryStackItem>& i, const DBC_BoxData*) override {
-    opened.push_back("box " + Id(i));
+  QmUILayoutInventorySlot::ItemSlotData::_OnOpen Handler() {
+    return [this](Open window, const std::shared_ptr<CDInventoryStackItem>& i) {
+      const char* kind = window == Open::RecipeInfo ? "recipe " : window == Open::TreasureBox ? "box " : "info ";
+      opened.push_back(kind + std::to_string(i->Item_ID()));
+    };
   }
-  void ShowItemInfo(const std::shared_ptr<CDInventoryStackItem>& i, bool favourite) override {
-    opened.push_back(std::string("info ") + Id(i) + (favourite ? " fav" : ""));
-  }
-  static std::string Id(const std::shared_ptr<CDInventoryStackItem>& i) { return std::to_string(i->Item_ID()); }
 };
 
 // The edit bar: creating an object attaches a placed object to the finger, as the real bar does.
-class RecordingEditBar : public QmSlotNoEditWindows {
+class RecordingEditBar {
  public:
   struct Start {
     int64_t clientKey;
@@ -95,17 +94,22 @@ class RecordingEditBar : public QmSlotNoEditWindows {
   int skinSlotDrops = 0;
   bool accept = true;
   rt::GameObject* attachedObject = nullptr;
-  bool OnEdit_InvenToFieldObjectStart(int64_t key, TileCoord tile) override {
-    starts.push_back({key, tile});
-    if (!accept) return false;
-    attachedObject = rt::GameObject::Create("Attached");
-    ObjectManager::instance()->SetattachObject(attachedObject->AddComponent<QmPlacementObject>());
-    return true;
-  }
-  void SetOnItemDrag(bool d) override { dragFlags.push_back(d); }
-  bool SetSkinByDrag(rt::GameObject*, const std::shared_ptr<CDInventoryStackItem>&) override {
-    ++skinSlotDrops;
-    return true;
+  // What the bar gives its rows' records.
+  QmEditBarHandlers Handlers() {
+    QmEditBarHandlers bar;
+    bar.startPlacing = [this](int64_t key, TileCoord tile) {
+      starts.push_back({key, tile});
+      if (!accept) return false;
+      attachedObject = rt::GameObject::Create("Attached");
+      ObjectManager::instance()->SetattachObject(attachedObject->AddComponent<QmPlacementObject>());
+      return true;
+    };
+    bar.setStopped = [this](bool d) { dragFlags.push_back(d); };
+    bar.skinByDrag = [this](rt::GameObject*, const std::shared_ptr<CDInventoryStackItem>&) {
+      ++skinSlotDrops;
+      return true;
+    };
+    return bar;
   }
 };
 
@@ -126,8 +130,6 @@ class InventorySlotTest : public SlotListTest {
  protected:
   InventorySlotTest() {
     OpenFixture(kItems);
-    SlotItemWindowsSeam().Install(itemWindows);
-    SlotEditWindowsSeam().Install(editBar);
     SlotSkinEditSeam().Install(skinEdit);
     row = LoadRow<Slot>("InventorySlot");
     handler = row->GetGameObject()->AddComponent<CopyHandler>();
@@ -147,9 +149,18 @@ class InventorySlotTest : public SlotListTest {
     u->SetSkinColorIdB(b);
     return u;
   }
-  static std::shared_ptr<Data> StackRecord(int32_t id, int32_t count, InvenType type = InvenType::Main_Inven,
-                                           eQmIndicatorOption option = eQmIndicatorOption::None) {
-    return std::make_shared<Data>(Stack(id, count), type, type == InvenType::Main_Inven, option, false);
+  std::shared_ptr<Data> StackRecord(int32_t id, int32_t count, InvenType type = InvenType::Main_Inven,
+                                    eQmIndicatorOption option = eQmIndicatorOption::None) {
+    auto record = std::make_shared<Data>(Stack(id, count), type, type == InvenType::Main_Inven, option, false);
+    record->OnOpen = itemWindows->Handler();
+    if (type == InvenType::Edit_Inven) record->EditBar = editBar->Handlers();
+    return record;
+  }
+  // An edit bar row's record of a stack, with the bar's handlers.
+  std::shared_ptr<Data> BarRecord(std::shared_ptr<CDInventoryStackItem> stack, eQmIndicatorOption option) {
+    auto record = std::make_shared<Data>(std::move(stack), InvenType::Edit_Inven, false, option, false);
+    record->EditBar = editBar->Handlers();
+    return record;
   }
   QmUIBaseItemSlotInfo* SlotOf(Slot* r) { return r->m_ItemSlotInfo.Get(); }
 
@@ -194,7 +205,7 @@ TEST_F(InventorySlotTest, EachRecordKindFillsTheSlotFromItsItem) {
 
 TEST_F(InventorySlotTest, APooledRowRefilledForAnotherRecordKeepsNothingOfTheLastOne) {
   QmNetworkEtcData::Get()->SetValue("FavoriteItem", "6", std::string("1"), "test");
-  auto first = std::make_shared<Data>(Stack(6, 3), InvenType::Edit_Inven, false, eQmIndicatorOption::Normal, false);
+  auto first = BarRecord(Stack(6, 3), eQmIndicatorOption::Normal);
   first->ShowSize = true;
   Records recs = {first};
   for (int i = 1; i < 40; ++i)
@@ -227,7 +238,9 @@ TEST_F(InventorySlotTest, AForeignRecordDrawsNothingAndItsTapOpensNothing) {
   struct Foreign : Data {
     using Data::Data;
   };
-  Show(row, {std::make_shared<Foreign>(Stack(1, 12), InvenType::Main_Inven, true, eQmIndicatorOption::Normal, false)});
+  auto foreign = std::make_shared<Foreign>(Stack(1, 12), InvenType::Main_Inven, true, eQmIndicatorOption::Normal, false);
+  foreign->OnOpen = itemWindows->Handler();
+  Show(row, {foreign});
   Slot* r = RowAt<Slot>(0);
   ASSERT_TRUE(r);
   EXPECT_FALSE(Shown(SlotOf(r)->m_ItemCountLabel.Get()));
@@ -242,7 +255,7 @@ TEST_F(InventorySlotTest, ATapOpensTheRecipeBoxOrInfoWindowAndOnlyBehindTheTutor
              std::make_shared<Data>(true, InvenType::Main_Inven, true, eQmIndicatorOption::Normal)},
        4);
   for (int i = 0; i < 4; ++i) TapOn(RowAt<Slot>(i));
-  EXPECT_EQ(itemWindows->opened, (std::vector<std::string>{"recipe 4", "box 5", "info 1 fav"}));
+  EXPECT_EQ(itemWindows->opened, (std::vector<std::string>{"recipe 4", "box 5", "info 1"}));
 
   // During the tutorial, once the window has set the indicators, only the row showing one reacts,
   // and not while the tutorial locks window openings.
@@ -255,7 +268,7 @@ TEST_F(InventorySlotTest, ATapOpensTheRecipeBoxOrInfoWindowAndOnlyBehindTheTutor
   EXPECT_FALSE(RowAt<Slot>(0)->isShowIndicator);
   TapOn(RowAt<Slot>(0));
   TapOn(RowAt<Slot>(1));
-  EXPECT_EQ(itemWindows->opened, (std::vector<std::string>{"info 1 fav"}));
+  EXPECT_EQ(itemWindows->opened, (std::vector<std::string>{"info 1"}));
   tutorial->lock = true;
   TapOn(RowAt<Slot>(1));
   EXPECT_EQ(itemWindows->opened.size(), 1u);
@@ -294,7 +307,7 @@ class EditBarDragTest : public InventorySlotTest {
  protected:
   EditBarDragTest() {
     item = Stack(6, 2, 555);
-    Show(row, {std::make_shared<Data>(item, InvenType::Edit_Inven, false, eQmIndicatorOption::None, false),
+    Show(row, {BarRecord(item, eQmIndicatorOption::None),
                StackRecord(1, 3), std::make_shared<Data>(true, InvenType::Edit_Inven, false, eQmIndicatorOption::None)},
          1);
   }

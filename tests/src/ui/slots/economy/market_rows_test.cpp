@@ -23,7 +23,7 @@
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_select_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/inventory/cd_popup_extend.h"
 
 namespace slots_test {
 namespace {
@@ -59,9 +59,13 @@ struct RecordingMarketWindows {
       [this](const std::shared_ptr<CDInventoryItem>& item) { calls.push_back("Ready:" + std::to_string(item->Item_ID())); });
 };
 
-struct RecordingExtend : QmSlotNoItemWindows {
-  int extends = 0;
-  void ShowMarketExtendWindow(const std::string& notice) override { extends += notice.empty() ? 1 : 100; }
+// The extension offers the rows make, as the extension context tells them.
+struct RecordingExtend {
+  std::vector<CDPopupExtend::eOffer> offers;
+  rt::ScopedConnection heard;
+  void Listen() {
+    heard = CDPopupExtend::Get()->OnOffered().Connect([this] { offers.push_back(CDPopupExtend::Get()->LastOffer); });
+  }
 };
 
 std::shared_ptr<UserMarketSale> Sale(const std::string& id, int32_t state, int32_t item, int64_t price, int32_t count,
@@ -82,7 +86,7 @@ class MarketRowsTest : public EconomyRowsTest {
  protected:
   MarketRowsTest() {
     OpenFixture(DBC_CreateTableSql(DBC_MarketExpandData::TableInfo()) + kMarketRows);
-    SlotItemWindowsSeam().Install(extend);
+    extend->Listen();
     UiPresenterSeam().Install(screen);
   }
   static std::string Text(const rt::Ref<rt::ui::UILabel>& label) { return label ? label->text() : "<none>"; }
@@ -125,7 +129,8 @@ TEST_F(MarketRowsTest, AnOwnSlotShowsTheGroupsOfItsStateAndATapActsByState) {
 
   for (const auto& r : records) TapRow(RowOf<QmUILayoutMarketSlot>(r));
   EXPECT_EQ(market->calls, (std::vector<std::string>{"Select", "Detail:s1"}));
-  EXPECT_EQ(extend->extends, 1) << "the extension popup opens with no notice";
+  EXPECT_EQ(extend->offers, std::vector<CDPopupExtend::eOffer>{CDPopupExtend::eOffer::Market})
+      << "the add-slot row offers the market's next step";
 }
 
 TEST_F(MarketRowsTest, ASoldSaleShowsItsGoldInColourAndItsBuyerUnlessBlockedOrUnknown) {

@@ -20,7 +20,7 @@
 #include "gamedata/items/item_data.h"
 #include "ui/slots/economy/qm_ui_layout_material_item_slot.h"
 #include "ui/slots/economy/qm_ui_layout_search_item_slot.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "src/ui/slots/window_asks.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -38,12 +38,6 @@ INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, IsUnique, 
   (3, 2, 0, 'chair', 1, 0, 1, 0, NULL, NULL, 'Stool', 'Stool', 'Stool', '', '', '');
 )";
 
-class RecordingInfo : public QmSlotNoItemWindows {
- public:
-  std::vector<QmUIItemInfoRequest> shown;
-  void SetShowItemInfo(const QmUIItemInfoRequest& r) override { shown.push_back(r); }
-};
-
 struct RecordingPresenter : IQmUiPresenter {
   std::vector<std::shared_ptr<QmMsgBox>> boxes;
   void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { boxes.push_back(box); }
@@ -55,13 +49,13 @@ class MaterialSearchSlotTest : public SlotListTest {
  protected:
   MaterialSearchSlotTest() {
     OpenFixture(kItems);
-    SlotItemWindowsSeam().Install(info);
+    asks.Listen();
     UiPresenterSeam().Install(presenter);
   }
   void Hold(int32_t itemId, int32_t count) {
     User().Inventory->StackItemList.push_back(std::make_shared<CDInventoryStackItem>(itemId, count));
   }
-  std::shared_ptr<RecordingInfo> info = std::make_shared<RecordingInfo>();
+  WindowAsks asks;
   std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
 };
 
@@ -83,12 +77,12 @@ TEST_F(MaterialSearchSlotTest, AMaterialShowsWhatThePlayerHasAgainstTheNeedAndWh
   EXPECT_EQ(label(b)->color().ToColor32(), rt::Color(0.2f, 0.5f, 0.25f, 1).ToColor32());
   EXPECT_TRUE(lacking->IsShowItemIcon());
   TapOn(a);
-  ASSERT_EQ(info->shown.size(), 1u);
-  EXPECT_EQ(info->shown[0].Item_ID, 1);
-  EXPECT_EQ(info->shown[0].Item_State, 32);
-  EXPECT_EQ(info->shown[0].Item_Count, 1);
-  EXPECT_TRUE(info->shown[0].showSellButton && info->shown[0].showUseButton);
-  EXPECT_FALSE(info->shown[0].showFoodButton || info->shown[0].IsMine || info->shown[0].IsFieldObject);
+  ASSERT_EQ(asks.itemInfos.size(), 1u);
+  EXPECT_EQ(asks.itemInfos[0].Item_ID, 1);
+  EXPECT_EQ(asks.itemInfos[0].Item_State, 32);
+  EXPECT_EQ(asks.itemInfos[0].Item_Count, 1);
+  EXPECT_TRUE(asks.itemInfos[0].showSellButton && asks.itemInfos[0].showUseButton);
+  EXPECT_FALSE(asks.itemInfos[0].showFoodButton || asks.itemInfos[0].IsMine || asks.itemInfos[0].IsFieldObject);
 }
 
 // A furniture material whose model cannot be made (item 3 has no field object) shows its icon,
@@ -118,9 +112,9 @@ TEST_F(MaterialSearchSlotTest, ASearchRowShowsItsGivenOrTableNameAndTheBoardsSea
   EXPECT_EQ(RowAt<Search>(0)->Label_Name->text(), "Red apple");
   EXPECT_EQ(RowAt<Search>(1)->Label_Name->text(), "Apple");
   TapOn(RowAt<Search>(0));
-  ASSERT_EQ(info->shown.size(), 1u);
-  EXPECT_EQ(info->shown[0].Item_ID, 1);
-  EXPECT_EQ(info->shown[0].Item_Count, 1);
+  ASSERT_EQ(asks.itemInfos.size(), 1u);
+  EXPECT_EQ(asks.itemInfos[0].Item_ID, 1);
+  EXPECT_EQ(asks.itemInfos[0].Item_Count, 1);
   TapOn(RowAt<Search>(2));
   ASSERT_EQ(ready.size(), 1u);
   EXPECT_EQ(ready[0]->ItemId(), 1);
@@ -129,7 +123,7 @@ TEST_F(MaterialSearchSlotTest, ASearchRowShowsItsGivenOrTableNameAndTheBoardsSea
   ASSERT_EQ(presenter->boxes.size(), 1u);
   EXPECT_EQ(presenter->boxes[0]->Spec().textId, 7057);
   EXPECT_EQ(presenter->boxes[0]->Spec().inserts, std::vector<std::string>{"3"});
-  EXPECT_EQ(info->shown.size(), 1u);
+  EXPECT_EQ(asks.itemInfos.size(), 1u);
 }
 
 }  // namespace

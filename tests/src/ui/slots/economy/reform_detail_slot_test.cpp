@@ -17,7 +17,7 @@
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui_base/kit/qm_renderer_clipping.h"
 #include "ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "src/ui/slots/window_asks.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -35,16 +35,18 @@ INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, IsUnique, 
 INSERT INTO ReformItemData (ItemId, OriginalId, ItemName, DecoPoint) VALUES (300000005, 5, 'Golden coin', 0);
 )";
 
-class RecordingReformWindows : public QmSlotNoItemWindows {
+// The crafting windows as the crafting list gives them to the records; the open-condition
+// tooltips as their context tells them.
+class RecordingReformWindows {
  public:
   std::vector<int32_t> selected;
   std::vector<std::shared_ptr<CDReformDetailSlot>> made;
-  int conditions = 0;
-  void SetSelectSlot(int32_t id) override { selected.push_back(id); }
-  void SetReformMakeWindow(const std::shared_ptr<CDReformDetailSlot>& e, const std::shared_ptr<CDFieldObject>&) override {
-    made.push_back(e);
+  size_t conditions() const { return asks.conditions.size(); }
+  void Give(Data& record) {
+    record.OnSelect = [this](int32_t id) { selected.push_back(id); };
+    record.OnMake = [this](const std::shared_ptr<CDReformDetailSlot>& e) { made.push_back(e); };
   }
-  void ShowOpenCondition(rt::Vector3, const std::shared_ptr<CDUIOpenConditionRoot>&) override { ++conditions; }
+  WindowAsks asks;
 };
 
 struct RecordingPresenter : IQmUiPresenter {
@@ -58,14 +60,16 @@ class ReformSlotTest : public SlotListTest {
  protected:
   ReformSlotTest() {
     OpenFixture(kItems);
-    SlotItemWindowsSeam().Install(windows);
+    windows->asks.Listen();
     UiPresenterSeam().Install(presenter);
     row = LoadRow<Row>("ReformDetailSlot");
   }
-  static std::shared_ptr<Data> Rec(int32_t itemId, int32_t count, bool open) {
+  std::shared_ptr<Data> Rec(int32_t itemId, int32_t count, bool open) {
     auto entry = std::make_shared<CDReformDetailSlot>(std::make_shared<CDInventoryStackItem>(itemId, count), nullptr, nullptr);
     entry->SetIsOpenReform(open);
-    return std::make_shared<Data>(entry, nullptr);
+    auto record = std::make_shared<Data>(entry, nullptr);
+    windows->Give(*record);
+    return record;
   }
   Row* row = nullptr;
   std::shared_ptr<RecordingReformWindows> windows = std::make_shared<RecordingReformWindows>();
@@ -93,7 +97,7 @@ TEST_F(ReformSlotTest, ATapChoosesAnOpenEntryADragOnlySelectsItAndInARoomTheShor
   auto open = Rec(5, 2, true);
   Show(row, {open, Rec(5, 1, false)});
   TapOn(RowAt<Row>(1));
-  EXPECT_EQ(windows->conditions, 1);
+  EXPECT_EQ(windows->conditions(), 1);
   TapOn(RowAt<Row>(0));
   EXPECT_EQ(windows->selected, std::vector<int32_t>{5});
   ASSERT_EQ(windows->made.size(), 1u);

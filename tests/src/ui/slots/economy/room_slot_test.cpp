@@ -24,7 +24,6 @@
 #include "gamedata/world/field_list.h"
 #include "ui/slots/economy/qm_ui_layout_room_buy.h"
 #include "ui/slots/economy/qm_ui_layout_room_hav.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -61,16 +60,28 @@ struct RecordingPresenter : IQmUiPresenter {
   }
 };
 
-class RoomWindows : public QmSlotNoEditWindows {
+// The room list as it gives its view to the rows' records.
+class RoomWindows {
  public:
   bool location = false;
   std::vector<std::string> opened;
-  bool ON_LocationView() override { return location; }
-  bool HasNewTag(int32_t key) override { return key == 9; }
-  bool HasRoomNameEdit() override { return true; }
-  void ShowSetRoomName(int32_t key, const std::string& name) override { opened.push_back("name " + std::to_string(key) + " " + name); }
-  void ShowRoomSwap(const std::shared_ptr<CDRoomInfo>& r) override { opened.push_back("swap " + std::to_string(r->Field_UniqueKey)); }
-  void ShowRoomUpgrade(const std::shared_ptr<CDRoomInfo>& r) override { opened.push_back("upgrade " + std::to_string(r->Field_UniqueKey)); }
+  QmRoomListView View() {
+    QmRoomListView view;
+    view.isLocationView = [this] { return location; };
+    view.isNew = [](int32_t key) { return key == 9; };
+    view.rename = [this](int32_t key, const std::string& name) { opened.push_back("name " + std::to_string(key) + " " + name); };
+    view.swap = [this](const std::shared_ptr<CDRoomInfo>& r) { opened.push_back("swap " + std::to_string(r->Field_UniqueKey)); };
+    view.upgrade = [this](const std::shared_ptr<CDRoomInfo>& r) {
+      opened.push_back("upgrade " + std::to_string(r->Field_UniqueKey));
+    };
+    return view;
+  }
+  template <class Record, class... Args>
+  std::shared_ptr<Record> Rec(Args&&... args) {
+    auto record = std::make_shared<Record>(std::forward<Args>(args)...);
+    record->view = View();
+    return record;
+  }
 };
 
 class RoomSlotTest : public SlotListTest {
@@ -78,7 +89,6 @@ class RoomSlotTest : public SlotListTest {
   RoomSlotTest() : SlotListTest(400, 400) {
     OpenFixture(DBC_CreateTableSql(DBC_FieldList::TableInfo()) + kRooms);
     UiPresenterSeam().Install(presenter);
-    SlotEditWindowsSeam().Install(windows);
     CDHome& home = *User().Home;
     auto field = std::make_shared<CDField>();
     field->Field_ID = CDHome::DovrelFieldID;
@@ -93,7 +103,7 @@ class RoomSlotTest : public SlotListTest {
   void ShowOffers() {
     auto* tpl = LoadRow<QmUILayoutRoomBuy>("RoomBuySlot");
     Records recs;
-    for (int32_t id : {5001, 5002, 5003}) recs.push_back(std::make_shared<QmUILayoutRoomBuy::ItemSlotData>(DBC_ShopGoods::GetData(id, false)));
+    for (int32_t id : {5001, 5002, 5003}) recs.push_back(windows->Rec<QmUILayoutRoomBuy::ItemSlotData>(DBC_ShopGoods::GetData(id, false)));
     Show(tpl, recs);
   }
   QmUILayoutRoomBuy* Offer(int i) { return RowAt<QmUILayoutRoomBuy>(i); }
@@ -178,8 +188,8 @@ TEST_F(RoomSlotTest, AnOwnedRoomShowsItsLevelDecoAndMaximumAndItsButtonsOpenThei
     r->SetRoomName(std::string("Den ") + std::to_string(key));
     return r;
   };
-  Show(tpl, {std::make_shared<QmUILayoutRoomHav::ItemSlotData>(room(9, 1)),
-             std::make_shared<QmUILayoutRoomHav::ItemSlotData>(room(10, 3))});
+  Show(tpl, {windows->Rec<QmUILayoutRoomHav::ItemSlotData>(room(9, 1)),
+             windows->Rec<QmUILayoutRoomHav::ItemSlotData>(room(10, 3))});
   QmUILayoutRoomHav* young = RowAt<QmUILayoutRoomHav>(0);
   QmUILayoutRoomHav* top = RowAt<QmUILayoutRoomHav>(1);
   ASSERT_TRUE(young && top);

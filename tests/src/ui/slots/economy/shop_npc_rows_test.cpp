@@ -20,7 +20,6 @@
 #include "src/util_support.h"
 #include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 
 namespace slots_test {
 namespace {
@@ -40,9 +39,10 @@ struct RoomWorld : QmNoFieldWorld {
   bool inRoom = false;
   bool InRoom() const override { return inRoom; }
 };
-struct RecordingEdit : QmSlotNoEditWindows {
+// The placement purchases the rows start, as the NPC shop hears them through its records.
+struct RecordingEdit {
   std::vector<std::string> calls;
-  void ShowCircleUI(const DBC_ShopGoods* goods, Goods_BuyPlaceType place, bool) override {
+  void Place(const DBC_ShopGoods* goods, Goods_BuyPlaceType place) {
     calls.push_back(std::to_string(goods->ShopID()) + ":" + std::to_string(static_cast<int>(place)));
   }
 };
@@ -52,7 +52,6 @@ class ShopNpcRowsTest : public EconomyRowsTest {
   ShopNpcRowsTest() {
     OpenFixture(kNpcRows);
     FieldWorldSeam().Install(world);
-    SlotEditWindowsSeam().Install(edit);
     UiPresenterSeam().Install(screen);
     UserMoney money;
     money.gold = 1000;
@@ -66,8 +65,10 @@ class ShopNpcRowsTest : public EconomyRowsTest {
     entry->Init(goods, waitSeconds);
     return entry;
   }
-  static std::shared_ptr<QmUILayoutShopNpcSlot::ItemSlotData> Record(std::shared_ptr<CDShopNpcItem> entry) {
-    return std::make_shared<QmUILayoutShopNpcSlot::ItemSlotData>(std::move(entry), 2, 2);
+  std::shared_ptr<QmUILayoutShopNpcSlot::ItemSlotData> Record(std::shared_ptr<CDShopNpcItem> entry) {
+    auto record = std::make_shared<QmUILayoutShopNpcSlot::ItemSlotData>(std::move(entry), 2, 2);
+    record->OnPlaceInEdit = [edit = edit](const DBC_ShopGoods* goods, Goods_BuyPlaceType place) { edit->Place(goods, place); };
+    return record;
   }
   QmUILayoutShopNpcSlot* ShowOne(const std::shared_ptr<QmUILayoutShopNpcSlot::ItemSlotData>& record) {
     sv->ClearLayout(false);

@@ -24,8 +24,8 @@
 #include "ui/slots/economy/qm_ui_layout_shop_cash_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_slot.h"
 #include "ui/slots/ports/qm_slot_buy_condition_port.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/condition/cd_open_condition_ask.h"
+#include "context/itemslot/cd_item_info.h"
 #include "src/util_support.h"
 
 namespace slots_test {
@@ -68,21 +68,20 @@ struct RecordingNeighbours {
   std::vector<Ref_OpenTooltipType> tooltips;
   std::vector<QmUIItemInfoRequest> itemInfos;
 };
-struct RecordingEditWindows : QmSlotNoEditWindows {
-  RecordingNeighbours* r;
-  explicit RecordingEditWindows(RecordingNeighbours* rec) : r(rec) {}
-  void ShowCircleUI(const DBC_ShopGoods* goods, Goods_BuyPlaceType place, bool first) override {
-    r->calls.push_back("Circle:" + std::to_string(goods ? goods->ShopID() : 0) + ":" +
-                       std::to_string(static_cast<int>(place)) + ":" + (first ? "first" : "again"));
+// The placement purchases, as the shop window hears them through its records.
+void RecordPlacing(RecordingNeighbours* r, const DBC_ShopGoods* goods, Goods_BuyPlaceType place) {
+  r->calls.push_back("Circle:" + std::to_string(goods ? goods->ShopID() : 0) + ":" +
+                     std::to_string(static_cast<int>(place)) + ":first");
+}
+// The item info and open-condition asks of the rows, as their contexts tell them.
+struct RecordingItemAsks {
+  rt::ScopedConnection item, condition;
+  void Listen(RecordingNeighbours* r) {
+    item = CDItemInfo::ShowAsk().OnAsked().Connect([r](const QmUIItemInfoRequest& request) { r->itemInfos.push_back(request); });
+    condition = CDOpenConditionAsk::Get()->OnAsked().Connect([r] {
+      if (CDOpenConditionAsk::Get()->Conditions()) r->tooltips.push_back(Ref_OpenTooltipType::OPENCONDITION);
+    });
   }
-};
-struct RecordingItemWindows : QmSlotNoItemWindows {
-  RecordingNeighbours* r;
-  explicit RecordingItemWindows(RecordingNeighbours* rec) : r(rec) {}
-  void ShowOpenCondition(rt::Vector3, const std::shared_ptr<CDUIOpenConditionRoot>& conditions) override {
-    if (conditions) r->tooltips.push_back(Ref_OpenTooltipType::OPENCONDITION);
-  }
-  void SetShowItemInfo(const QmUIItemInfoRequest& request) override { r->itemInfos.push_back(request); }
 };
 struct RecordingBuyCondition : IQmSlotBuyConditionTooltip {
   RecordingNeighbours* r;
@@ -109,8 +108,7 @@ class ShopRowsTest : public EconomyRowsTest {
  protected:
   ShopRowsTest() {
     OpenFixture(DBC_CreateTableSql(DBC_CashGoodsInfo::TableInfo()) + kShopRows);
-    SlotEditWindowsSeam().Install(std::make_shared<RecordingEditWindows>(neighbours.get()));
-    SlotItemWindowsSeam().Install(std::make_shared<RecordingItemWindows>(neighbours.get()));
+    itemAsks.Listen(neighbours.get());
     SlotBuyConditionTooltipSeam().Install(std::make_shared<RecordingBuyCondition>(neighbours.get()));
     FieldWorldSeam().Install(world);
     UiPresenterSeam().Install(screen);
@@ -124,9 +122,11 @@ class ShopRowsTest : public EconomyRowsTest {
     money.cashFree = cash;
     User().Profile->SetByDB(&money);
   }
-  static std::shared_ptr<QmUILayoutShopSlot::ItemSlotData> Goods(int32_t goodsId) {
+  std::shared_ptr<QmUILayoutShopSlot::ItemSlotData> Goods(int32_t goodsId) {
     const DBC_ShopGoods* goods = DBC_ShopGoods::GetData(goodsId, false);
-    return std::make_shared<QmUILayoutShopSlot::ItemSlotData>(DBC_ItemData::GetData(goods->ItemId(), false), goods);
+    auto record = std::make_shared<QmUILayoutShopSlot::ItemSlotData>(DBC_ItemData::GetData(goods->ItemId(), false), goods);
+    record->OnPlaceInEdit = [r = neighbours.get()](const DBC_ShopGoods* g, Goods_BuyPlaceType place) { RecordPlacing(r, g, place); };
+    return record;
   }
   QmUILayoutShopSlot* ShowOne(const std::shared_ptr<QmUILayoutShopSlot::ItemSlotData>& record) {
     Show({record});
@@ -135,6 +135,7 @@ class ShopRowsTest : public EconomyRowsTest {
 
   std::shared_ptr<RecordingNeighbours> neighbours = std::make_shared<RecordingNeighbours>();
   std::shared_ptr<RecordingShopWindows> shopWindows = std::make_shared<RecordingShopWindows>();
+  RecordingItemAsks itemAsks;
   std::shared_ptr<RoomWorld> world = std::make_shared<RoomWorld>();
   std::shared_ptr<util_test::RecordingPresenter> screen = std::make_shared<util_test::RecordingPresenter>();
   std::vector<QmUIItemInfoRequest>& itemInfos = neighbours->itemInfos;

@@ -13,7 +13,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/slots/economy/qm_ui_layout_treasure_item_slot.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "src/ui/slots/window_asks.h"
 
 namespace slots_test {
 namespace {
@@ -26,22 +26,25 @@ INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, Name_Kor, 
   (43, 0, 0, 'apple', 1, 'Apple', 'Apple', 'Apple', 'Fresh', 'Fresh', 'Fresh');
 )";
 
-// A choice box window that takes up to `limit` items.
-struct ChoiceWindow : QmSlotNoItemWindows {
+// A choice box window that takes up to `limit` items, as it gives its choice to the records.
+struct ChoiceWindow {
   size_t limit = 1;
   std::vector<SelectTreasureItem> choice;
-  std::vector<QmUIItemInfoRequest> infos;
-  bool IsSelectedItem(int32_t id) override {
+  bool IsSelectedItem(int32_t id) const {
     return std::any_of(choice.begin(), choice.end(), [id](const SelectTreasureItem& s) { return s.ItemID == id; });
   }
-  void SelectItem(const SelectTreasureItem& item) override {
-    if (choice.size() < limit) choice.push_back(item);
+  QmTreasureChoice Choice() {
+    QmTreasureChoice c;
+    c.isSelected = [this](int32_t id) { return IsSelectedItem(id); };
+    c.select = [this](const SelectTreasureItem& item) {
+      if (choice.size() < limit) choice.push_back(item);
+    };
+    c.deselect = [this](int32_t id) {
+      choice.erase(std::remove_if(choice.begin(), choice.end(), [id](const SelectTreasureItem& s) { return s.ItemID == id; }),
+                   choice.end());
+    };
+    return c;
   }
-  void DeselectItem(int32_t id) override {
-    choice.erase(std::remove_if(choice.begin(), choice.end(), [id](const SelectTreasureItem& s) { return s.ItemID == id; }),
-                 choice.end());
-  }
-  void SetShowItemInfo(const QmUIItemInfoRequest& r) override { infos.push_back(r); }
 };
 
 class CopiedHandler : public rt::Cloneable<CopiedHandler, kit_test::FakeObjectHandler> {};
@@ -50,12 +53,13 @@ class TreasureRowsTest : public EconomyRowsTest {
  protected:
   TreasureRowsTest() {
     OpenFixture(kTreasureRows);
-    SlotItemWindowsSeam().Install(window);
+    asks.Listen();
   }
   static bool Has(const rt::Ref<rt::ui::UILabel>& l, const std::string& text) {
     return l && l->GetGameObject()->ActiveSelf() && l->text() == text;
   }
   std::shared_ptr<ChoiceWindow> window = std::make_shared<ChoiceWindow>();
+  WindowAsks asks;
 };
 
 TEST_F(TreasureRowsTest, ContentsShowAffinityAmountsItemAmountsAndModels) {
@@ -90,10 +94,10 @@ TEST_F(TreasureRowsTest, ContentsShowAffinityAmountsItemAmountsAndModels) {
   EXPECT_TRUE(Shown(row->m_BaseItemInfo.Get()));
   EXPECT_TRUE(Has(row->Label_Amount, "4"));
   TapRow(row);
-  ASSERT_EQ(window->infos.size(), 1u);
-  EXPECT_EQ(window->infos[0].Item_ID, 43);
-  EXPECT_EQ(window->infos[0].Item_Count, 4);
-  EXPECT_EQ(window->infos[0].GoodsId, 0);
+  ASSERT_EQ(asks.itemInfos.size(), 1u);
+  EXPECT_EQ(asks.itemInfos[0].Item_ID, 43);
+  EXPECT_EQ(asks.itemInfos[0].Item_Count, 4);
+  EXPECT_EQ(asks.itemInfos[0].GoodsId, 0);
 }
 
 TEST_F(TreasureRowsTest, AChoiceFollowsTheWindowsAnswer) {
@@ -101,6 +105,7 @@ TEST_F(TreasureRowsTest, AChoiceFollowsTheWindowsAnswer) {
   using Record = QmUILayoutTreasureItemSelectSlot::ItemSlotData;
   auto chair = std::make_shared<Record>(42, 1, nullptr);
   auto apples = std::make_shared<Record>(43, 3, nullptr);
+  chair->choice = apples->choice = window->Choice();
   Show({chair, apples});
   auto* chairRow = RowOf<QmUILayoutTreasureItemSelectSlot>(chair);
   auto* appleRow = RowOf<QmUILayoutTreasureItemSelectSlot>(apples);

@@ -15,7 +15,6 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/kit/qm_ui_swipe_toggle.h"
 #include "ui/slots/economy/qm_ui_layout_room_hav.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/windows/home_edit/qm_ui_window_room_list.h"
 
 namespace home_edit_test {
@@ -94,7 +93,7 @@ TEST_F(RoomListTest, OwnedRoomsShowInFieldOrderAndANewTagIsSeenOnce) {
   AddRoom(50, 61, "[FF0000]Loft");
   // A room bought while the list was closed: the request side tags it.
   RoomWindowsSeam().Get().RoomBought(70, 51);
-  EXPECT_TRUE(SlotEditWindowsSeam().Get().HasNewTag(70));
+  EXPECT_TRUE(QmUIWindowRoomList::RowView().isNew(70));
 
   QmUIWindowRoomList* list = Open();
   ASSERT_NE(list, nullptr);
@@ -116,12 +115,12 @@ TEST_F(RoomListTest, OwnedRoomsShowInFieldOrderAndANewTagIsSeenOnce) {
   EXPECT_FALSE(QmUIWindowRoomList::HasNewTag(70));
   EXPECT_FALSE(list->NewTagRootOn->ActiveSelf());
 
-  // The location switch is shared by every row through the rows' port.
+  // The location switch is shared by every row through what the list gives their records.
   ASSERT_TRUE(list->ToggleViewLocation);
   list->ToggleViewLocation->Set(false, false);
-  EXPECT_FALSE(SlotEditWindowsSeam().Get().ON_LocationView());
+  EXPECT_FALSE(QmUIWindowRoomList::RowView().isLocationView());
   list->ToggleViewLocation->Set(true, false);
-  EXPECT_TRUE(SlotEditWindowsSeam().Get().ON_LocationView());
+  EXPECT_TRUE(QmUIWindowRoomList::RowView().isLocationView());
 }
 
 }  // namespace

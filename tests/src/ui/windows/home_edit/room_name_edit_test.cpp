@@ -11,7 +11,6 @@
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/text/markup.h"
 #include "network/qm_server_constants.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "context/character/cd_dress_room.h"
 #include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 
@@ -48,9 +47,8 @@ class RoomNameEditTest : public ::testing::Test, public HomeEditStage {
 };
 
 TEST_F(RoomNameEditTest, AnAvatarNameOfSpacesDisablesConfirmQuietlyAndClosingAsksOnlyAfterAnEdit) {
-  // The presets' rows reach the window through their port.
-  ASSERT_TRUE(SlotEditWindowsSeam().Get().HasRoomNameEdit());
-  SlotEditWindowsSeam().Get().ShowSetAvatarName(3, "Sunday");
+  // The presets' rows reach the window through the shown preset window (its name button).
+  names_->ShowSetAvatarName(3, "Sunday");
   harness_.Step(2);
   ASSERT_TRUE(names_->IsShowWindow());
   EXPECT_EQ(names_->Value(), "Sunday");

@@ -7,7 +7,7 @@
 #include "context/home/cd_room_info.h"
 #include "home_edit_fixture.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "ui/windows/home_edit/qm_ui_window_room_list.h"
 #include "ui/windows/home_edit/qm_ui_window_room_upgrade.h"
 
 namespace home_edit_test {
@@ -35,8 +35,8 @@ class RoomUpgradeTest : public ::testing::Test, public HomeEditStage {
     return room;
   }
   void Open(const std::shared_ptr<CDRoomInfo>& room) {
-    // The owned-room row opens it through the rows' port.
-    SlotEditWindowsSeam().Get().ShowRoomUpgrade(room);
+    // The owned-room row opens it through what the room list gives its record.
+    QmUIWindowRoomList::RowView().upgrade(room);
     harness_.Step(3);
   }
   static std::string T(const rt::Ref<rt::ui::UILabel>& l) { return l ? l->text() : "?"; }

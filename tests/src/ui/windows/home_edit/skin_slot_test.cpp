@@ -22,6 +22,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "characters/qm_camera.h"
+#include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/windows/home_edit/qm_home_edit_common.h"
 #include "ui/windows/home_edit/qm_home_edit_item_windows.h"
@@ -209,9 +210,11 @@ TEST_F(SkinSlotTest, DropsGoOnlyWhereTheSlotsIndicatorOfTheSkinsKindIsOn) {
 
   Slot(34)->SetActive_Indicator_Floor();
   auto* target = Slot(34)->ItemSlot_Floor->GetGameObject();
-  ASSERT_TRUE(SlotEditWindowsSeam()->SetSkinByDrag(target, std::dynamic_pointer_cast<CDInventoryStackItem>(floor)));
+  // What the bar gives its rows' records: the skin slot under the finger takes the skin.
+  const QmEditBarHandlers rows = bar_->RowHandlers();
+  ASSERT_TRUE(rows.skinByDrag(target, std::dynamic_pointer_cast<CDInventoryStackItem>(floor)));
   EXPECT_EQ(WorkingSkin(34, QmFieldSkinSlot::kFloorSkin), 130);
-  EXPECT_FALSE(SlotEditWindowsSeam()->SetSkinByDrag(bar_->GetGameObject(), nullptr)) << "no slot under the finger";
+  EXPECT_FALSE(rows.skinByDrag(bar_->GetGameObject(), nullptr)) << "no slot under the finger";
 }
 
 TEST_F(SkinSlotTest, TheSameSkinIsRefusedAndAnotherReplacesTheOldOneWhichGoesBackToTheInventory) {

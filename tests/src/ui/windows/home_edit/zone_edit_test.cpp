@@ -27,7 +27,6 @@
 #include "gamedata/items/item_data.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
-#include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_edit.h"
 
 namespace home_edit_test {
@@ -265,12 +264,11 @@ TEST_F(ZoneEditTest, ARowTappedInTheExpandedListClosesItAndEntersTheObjectsEdit)
   EXPECT_TRUE(zoneEdit->Panel_Expand->ActiveSelf());
   EXPECT_FALSE(zoneEdit->Panel_Normal->ActiveSelf());
   EXPECT_EQ(Rows(), Listed(1));
-  // What the row asks of the window after the tap.
-  IQmSlotEditWindows& rows = SlotEditWindowsSeam().Get();
-  ASSERT_TRUE(rows.IsZoneEditExpandInven());
-  rows.ZoneEditSetNormalMode();
-  rows.ZoneEditExpandInvenClose();
-  rows.ZoneEditSetFocusEditMode();
+  // What the row's record was given for the tap.
+  ASSERT_FALSE(zoneEdit->m_ItemDatas.empty());
+  auto data = std::dynamic_pointer_cast<SlotData>(zoneEdit->m_ItemDatas.front()->mDrawData());
+  ASSERT_TRUE(data && data->OnZoneTap);
+  data->OnZoneTap();
   EXPECT_FALSE(zoneEdit->isExpandInven);
   EXPECT_TRUE(zoneEdit->Panel_Normal->ActiveSelf());
   EXPECT_EQ(zoneEdit->currentSubstate, eQmUISubState::FocusEdit);

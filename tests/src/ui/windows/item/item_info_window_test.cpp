@@ -237,7 +237,9 @@ TEST_F(ItemInfoWindowTest, TheFavouriteShowsWhatWasKept) {
 #include "requests/qm_request_food_password.h"
 #include "requests/qm_request_plates.h"
 #include "requests/qm_request_shop.h"
-#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "context/itemslot/cd_item_info.h"
+#include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 namespace items_test {
 namespace {
@@ -247,9 +249,13 @@ TEST_F(ItemInfoWindowTest, TheWiredSeamsShowAndCloseTheWindow) {
   EXPECT_FALSE(ItemInfoShownSeam().Get()()) << "asking does not make the window";
   EXPECT_FALSE(Mgr()->IsHaveWindow(eQmWindowType::invenroty_popup_info));
 
-  SlotItemWindowsSeam().Get().ShowItemInfo(Stack(1, 2), true);
+  QmUIItemInfoRequest asked;
+  asked.Item_ID = 1;
+  asked.Item_Count = 2;
+  CDItemInfo::ShowAsk().Raise(asked);
   Settle();
-  EXPECT_TRUE(Shown());
+  EXPECT_TRUE(Shown()) << "a row's ask makes the window and shows it";
+  EXPECT_EQ(Info().TopItemInfo->ItemName(), "wood");
   EXPECT_TRUE(ItemInfoShownSeam().Get()());
   ShopWindowsSeam().Get().CloseItemInfo();
   Settle();
@@ -261,7 +267,10 @@ TEST_F(ItemInfoWindowTest, TheWiredSeamsShowAndCloseTheWindow) {
   Settle();
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Info().TopItemInfo->ItemName(), "chair");
-  SlotItemWindowsSeam().Get().CloseItemInfoWindow();
+  asked.Item_ID = 2;
+  CDItemInfo::ShowAsk().Raise(asked);
+  EXPECT_EQ(Info().TopItemInfo->ItemName(), "apple") << "asked again while shown: the window follows at once";
+  Window()->CloseItemInfoWindow();
   Settle();
   EXPECT_FALSE(Shown());
 
@@ -279,7 +288,7 @@ TEST_F(ItemInfoWindowTest, TheWiredSeamsShowAndCloseTheWindow) {
 
 // The invitation's cool-down tells the window, while it shows, to choose its sub-state again.
 TEST_F(ItemInfoWindowTest, TheInvitationsCoolDownReachesTheWindowWhileItShowsAndNotOnceHidden) {
-  SlotItemWindowsSeam().Get().ShowItemInfo(Stack(1, 2), true);
+  Window()->ShowItemInfo(Stack(1, 2), nullptr, nullptr, true);
   Settle();
   ASSERT_TRUE(Shown());
   QmUIWindowItemInfo* w = Window();
@@ -295,7 +304,7 @@ TEST_F(ItemInfoWindowTest, TheInvitationsCoolDownReachesTheWindowWhileItShowsAnd
   invite.InitTimer(0);
   EXPECT_EQ(w->m_SubState->LastSubStateName(), chosen) << "the end of the cool-down: chosen again at once";
 
-  SlotItemWindowsSeam().Get().CloseItemInfoWindow();
+  Window()->CloseItemInfoWindow();
   Settle();
   ASSERT_FALSE(Shown());
   EXPECT_FALSE(w->IsListeningWhileShown());
@@ -303,6 +312,26 @@ TEST_F(ItemInfoWindowTest, TheInvitationsCoolDownReachesTheWindowWhileItShowsAnd
   invite.SetByCoolTimeReset(nullptr);
   invite.InitTimer(0);
   EXPECT_EQ(w->m_SubState->LastSubStateName(), other) << "a hidden window hears nothing";
+}
+
+// An NPC row of the invitation list reaches the window while it shows, and nothing once hidden.
+TEST_F(ItemInfoWindowTest, AnInvitationRowReachesTheWindowWhileItShowsAndNotOnceHidden) {
+  rt::GameObject* go = rt::GameObject::Create("InviteRow");
+  auto* row = go->AddComponent<QmUILayoutInviteNpcSlot>();
+  row->m_NpcSlot = std::make_shared<CDInviteNPCSlot>();
+  row->m_NpcSlot->SetNpcId(12);
+  Window()->ShowItemInfo(Stack(1, 2), nullptr, nullptr, true);
+  Settle();
+  row->OnClickInviteNPC();
+  Settle();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Invite them?"}) << "the shown window asks to invite";
+  Answer(false);
+  Window()->CloseItemInfoWindow();
+  Settle();
+  row->OnClickInviteNPC();
+  Settle();
+  EXPECT_TRUE(Boxes().empty()) << "a hidden window hears nothing";
+  rt::Object::DestroyImmediate(go);
 }
 
 }  // namespace
