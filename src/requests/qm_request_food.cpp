@@ -10,7 +10,6 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
-#include "context/social/qm_social_windows.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
 #include "foundation/task/qm_task_group.h"
@@ -22,6 +21,7 @@
 #include "network/qm_server_constants.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_social_frame.h"
+#include "requests/qm_request_visit.h"
 #include "requests/qm_social_field.h"
 #include "runtime/base/global_reset.h"
 
@@ -160,7 +160,7 @@ eCommonResponse QmRequestFood::Res_EatFood_Orvik(Ref_CmdResult cmdResult, EatFoo
     case Ref_CmdResult::LEAVED_PLAYER:
       if (SocialFieldSeam().Get().IsFriendHome())
         SocialBox(kBlocked_User_Visit_Failed, {}, [](QmMsgBox&, QmMsgBoxAnswer answer) {
-          if (answer == QmMsgBoxAnswer::OkYes) SocialWindowsSeam().Get().GoMyRoom();
+          if (answer == QmMsgBoxAnswer::OkYes) QmRequestVisit::GoMyRoom();
         });
       return eCommonResponse::PassThrough;
     case Ref_CmdResult::MAX_COUNT_OVER:
@@ -204,8 +204,7 @@ eCommonResponse QmRequestFood::Res_EatFood_Orvik(Ref_CmdResult cmdResult, EatFoo
   SettingFoodRemainCount(ResEatFood_FieldObject_UniqueKey, res.remainCount);
   if (visit)
     if (CDFriend* friends = CDFriend::Get()) friends->AddUserEatFood(visit->UserID());
-  if (IQmSocialWindows& windows = SocialWindowsSeam().Get(); windows.IsShown(QmSocialWindow::FriendRoomTop))
-    windows.UpdateEatFood();
+  if (visit) visit->FoodEaten();
   if (FoodKeypadSeam().Get().IsShown()) {
     FoodFieldSeam().Get().CloseBalloon(ResEatFood_BalloonIconType, ResEatFood_FieldObject_ClientKey);
     SocialBox(kFoodPassword_Correct);

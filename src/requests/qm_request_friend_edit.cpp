@@ -2,6 +2,8 @@
 
 #include "context/client_data.h"
 #include "context/social/cd_friend.h"
+#include "context/social/cd_friend_add.h"
+#include "context/social/cd_popup_profile.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
 #include "foundation/task/qm_task.h"
@@ -15,7 +17,6 @@
 #include "requests/qm_request_social_frame.h"
 #include "requests/qm_request_visit.h"
 #include "requests/qm_social_field.h"
-#include "context/social/qm_social_windows.h"
 
 namespace {
 
@@ -125,16 +126,9 @@ rt::Routine QmRequestFriend::_Edit_Friend(std::string FriendId, int32_t EditStat
 // ---- Applying an edit ----
 
 void QmRequestFriend::UpdateEditFriendOrvik(const QmEditTarget& target, const std::shared_ptr<FriendInfo>& AddFriendInfo) {
-  bool applied = false;
-  if (CDFriend* friends = CDFriend::Get())
-    applied = friends->UpdateByEditOrvikFriend(target.playerId, target.editState, AddFriendInfo);
-  IQmSocialWindows& windows = SocialWindowsSeam().Get();
-  windows.UpdateProfileByEditFriend(target.playerId, target.editState);
-  if (windows.IsShown(QmSocialWindow::Friend) && (target.editState != eEditState::AddFriend || applied))
-    windows.UpdateEditOrvikFriend(target.playerId, target.editState, AddFriendInfo);
-  if (windows.IsShown(QmSocialWindow::FriendAdd)) windows.UpdateSearchFriendList(target.playerId, target.editState);
-  if (windows.IsShown(QmSocialWindow::BlockFriend)) windows.UpdateBlockFriendList(target.playerId);
-  if (windows.IsShown(QmSocialWindow::FriendRoomTop) && AddFriendInfo) windows.UpdateVisitFriendInfo_Orvik(AddFriendInfo);
+  // The profile popup's buttons follow the edit; the friend context then tells the shown lists.
+  CDPopupFriendProfile::Get()->UpdateByEdit(target.playerId, target.editState);
+  if (CDFriend* friends = CDFriend::Get()) friends->UpdateByEditOrvikFriend(target.playerId, target.editState, AddFriendInfo);
   const FieldType shown = SocialFieldSeam().Get().CurFieldType();
   if (shown == FieldType::Square || shown == FieldType::Association)
     ChatSpacesSeam().Get().UpdateFriendInfo(shown, target.playerId);
@@ -196,12 +190,11 @@ eCommonResponse QmRequestFriend::OnRes_Follow_Orvik(Ref_CmdResult code, FollowRe
     OnResEditFriendOrvikMessage(target);
     if (CDFriend* friends = CDFriend::Get()) friends->UpdateFriendRelationUpdate(Text(info->profile->playerId), true);
   } else if (!data.success) {
-    IQmSocialWindows& windows = SocialWindowsSeam().Get();
     const int32_t followMax = QmServerConstants::Get()->USER_FOLLOW_MAX();
     switch (data.reason) {
       case FollowRes::ErrorReason::notExisted:
       case FollowRes::ErrorReason::alreadyBlocked:
-        if (windows.IsShown(QmSocialWindow::FriendAdd)) windows.RemoveSearchFriend(target.playerId);
+        if (CDFriendAdd* add = CDFriendAdd::Get()) add->RemoveSearchFound(target.playerId);
         SocialBox(data.reason == FollowRes::ErrorReason::notExisted ? kFriend_Cannot_Follow_Deactivated
                                                                      : kFriend_Cannot_Follow_Blocked);
         break;
@@ -227,17 +220,15 @@ eCommonResponse QmRequestFriend::OnRes_Block_Orvik(Ref_CmdResult code, BlockRes&
     return eCommonResponse::PassThrough;
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  IQmSocialWindows& windows = SocialWindowsSeam().Get();
   if (data.success) {
     UpdateEditFriendOrvik(target, nullptr);
     OnResEditFriendOrvikMessage(target);
     if (InHomeOf(target.playerId)) {
       SocialBox(kBlock_User_Visit_Failed, {}, [](QmMsgBox&, QmMsgBoxAnswer answer) {
-        if (answer == QmMsgBoxAnswer::OkYes) SocialWindowsSeam().Get().GoMyRoom();
+        if (answer == QmMsgBoxAnswer::OkYes) QmRequestVisit::GoMyRoom();
       });
     }
-    if (windows.IsShown(QmSocialWindow::ProfileFriend)) windows.Hide(QmSocialWindow::ProfileFriend);
-    windows.RefreshAfterBlock(target.playerId);
+    QmUiServices::CloseWindow(eQmWindowType::Profile_Friend);
   } else if (data.reason == BlockRes::ErrorReason::exceedBlockCount) {
     SocialBox(kFriend_Cannot_Block, {std::to_string(QmServerConstants::Get()->USER_BLOCK_MAX())});
   }
@@ -262,8 +253,6 @@ eCommonResponse QmRequestFriend::OnRes_FollowSocilFriend(Ref_CmdResult code, Fol
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   OnRes_Follow_Orvik(code, data, target);
-  if (data.success && data.friendInfo && data.friendInfo->profile)
-    SocialWindowsSeam().Get().SetFriendSlotByplayerId(target.playerId);
   return eCommonResponse::PassThrough;
 }
 

@@ -11,7 +11,6 @@
 #include "network/messages/social_messages.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_social_frame.h"
-#include "context/social/qm_social_windows.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ eCommonResponse QmRequestFriend::OnRes_SearchFriend_Orvik(Ref_CmdResult code, Se
     found.push_back(profile);
   }
   if (found.empty()) SocialBox(kFriend_Search_Failed_Desc, {QmPlayerText{SocialRequestState().CurrentSearchText}});
-  SocialWindowsSeam().Get().SetSearchFriendList(found);
+  if (CDFriendAdd* add = CDFriendAdd::Get()) add->SetSearchFound(std::move(found));
   return eCommonResponse::PassThrough;
 }
 
@@ -89,8 +88,9 @@ rt::Routine QmRequestFriend::_Get_BlockFriend_List() {
 
 eCommonResponse QmRequestFriend::OnRes_GetBlockInfos_Orvik(Ref_CmdResult code, GetBlockInfosRes& data) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  // A reply without the list is not an empty list: the window and the blocked ids keep theirs.
-  if (data.briefProfiles) SocialWindowsSeam().Get().SetBlockFriendList(*data.briefProfiles);
+  // A reply without the list is not an empty list: the stored list and the blocked ids stay.
+  if (data.briefProfiles)
+    if (CDFriend* friends = CDFriend::Get()) friends->SetBlockedProfiles(*data.briefProfiles);
   return eCommonResponse::PassThrough;
 }
 

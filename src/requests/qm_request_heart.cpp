@@ -10,7 +10,6 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
-#include "context/social/qm_social_windows.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
@@ -19,6 +18,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_social_frame.h"
+#include "requests/qm_request_visit.h"
 #include "requests/qm_social_field.h"
 
 namespace {
@@ -118,7 +118,7 @@ eCommonResponse QmRequestHeart::Res_Friend_HeartAcquire_Orvik(Ref_CmdResult cmdR
   if (cmdResult == Ref_CmdResult::LEAVED_PLAYER) {
     if (SocialFieldSeam().Get().IsFriendHome())
       SocialBox(kBlocked_User_Visit_Failed, {}, [](QmMsgBox&, QmMsgBoxAnswer answer) {
-        if (answer == QmMsgBoxAnswer::OkYes) SocialWindowsSeam().Get().GoMyRoom();
+        if (answer == QmMsgBoxAnswer::OkYes) QmRequestVisit::GoMyRoom();
       });
     return eCommonResponse::PassThrough;
   }

@@ -4,6 +4,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
+#include "context/social/cd_popup_profile.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
 #include "foundation/task/qm_task.h"
@@ -16,7 +17,6 @@
 #include "requests/qm_request_social_frame.h"
 #include "requests/qm_request_visit.h"
 #include "requests/qm_social_field.h"
-#include "context/social/qm_social_windows.h"
 
 namespace {
 
@@ -46,11 +46,11 @@ rt::Routine SendHeld(std::shared_ptr<Req_Orvik> message, eCommonResponse (*handl
   co_await wait;
 }
 
-template <QmSocialWindow Edit>
+template <eQmWindowType Edit>
 eCommonResponse ProfileWritten(Ref_CmdResult code, SetProfileRes& data) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (CDProfile* profile = OwnProfile(); profile && data.profile) profile->SetByDB(data.profile.get());
-  SocialWindowsSeam().Get().Hide(Edit);
+  QmUiServices::CloseWindow(Edit);
   return eCommonResponse::PassThrough;
 }
 
@@ -72,7 +72,13 @@ rt::Routine QmRequestProfile::_Profile_Update() {
 
 eCommonResponse QmRequestProfile::OnRes_GetProfile_Orvik(Ref_CmdResult code, GetFriendInfoRes& data) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  SocialWindowsSeam().Get().ShowProfileWindow(data.friendInfo, data.todayVisitCount);
+  // The reply fills the own profile, then the popup's context (a null record changes nothing).
+  if (!data.friendInfo) return eCommonResponse::PassThrough;
+  if (CDProfile* me = OwnProfile()) {
+    me->SetByDB(data.friendInfo->profile.get());
+    me->SetSocialInfo(data.todayVisitCount, data.friendInfo->socialInfo.get());
+  }
+  CDPopupProfile::Get()->SetMyProfile(data.friendInfo, data.todayVisitCount);
   return eCommonResponse::PassThrough;
 }
 
@@ -119,10 +125,10 @@ eCommonResponse QmRequestProfile::OnRes_GetFriendProfile_Orvik(Ref_CmdResult cod
     return eCommonResponse::PassThrough;
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  std::shared_ptr<FriendInfo> info =
-      data.friendInfo ? std::make_shared<OrvikFriendInfo>(*data.friendInfo, false) : nullptr;
-  SocialWindowsSeam().Get().ShowOrvikFriendProfileWindow(
-      info, data.todayVisitCount, data.equipedDressroomItems.value_or(std::vector<std::shared_ptr<UserDressroomItem>>{}));
+  if (data.friendInfo)
+    CDPopupFriendProfile::Get()->ShowProfile(
+        std::make_shared<OrvikFriendInfo>(*data.friendInfo, false), data.todayVisitCount,
+        data.equipedDressroomItems.value_or(std::vector<std::shared_ptr<UserDressroomItem>>{}));
   return eCommonResponse::PassThrough;
 }
 
@@ -134,7 +140,7 @@ rt::Routine QmRequestProfile::_Edit_Info(int32_t gender, rt::DateTime birthday, 
   req->gender = gender;
   req->birthday = QmUtil::DateTimeToUnixTimeStamp(birthday);
   req->showBirthDay = showbirthday;
-  rt::RoutineHandle wait = SendSocial<SetProfileRes>(req, &ProfileWritten<QmSocialWindow::ProfileEdit>);
+  rt::RoutineHandle wait = SendSocial<SetProfileRes>(req, &ProfileWritten<eQmWindowType::Profile_Edit>);
   co_await wait;
 }
 
@@ -142,6 +148,6 @@ rt::Routine QmRequestProfile::_Edit_TodayMessage(std::string EditTodayMessage) {
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
   auto req = CurrentProfileMessage();
   req->todayWords = EditTodayMessage;
-  rt::RoutineHandle wait = SendSocial<SetProfileRes>(req, &ProfileWritten<QmSocialWindow::ProfileMessage>);
+  rt::RoutineHandle wait = SendSocial<SetProfileRes>(req, &ProfileWritten<eQmWindowType::Profile_Message>);
   co_await wait;
 }

@@ -46,6 +46,11 @@ rt::Seam<IQmSpaceLeave>& SpaceLeaveSeam() {
   return seam;
 }
 
+void QmRequestVisit::GoMyRoom() {
+  if (CDVisitInfo* visit = CDVisitInfo::Get()) visit->LeaveForMyRoom();
+  VisitLoadingSeam().Get().GoHome();
+}
+
 void QmRequestVisit::UserVisit(const std::string& VisitUserID, bool openGuestBook) {
   const FieldType shown = SocialFieldSeam().Get().CurFieldType();
   if (shown == FieldType::Square || shown == FieldType::Association) {

@@ -47,6 +47,8 @@ class QmRequestVisit {
   static constexpr int32_t kSummary_visitAnotherFriendHome = 13;
 
   static void UserVisit(const std::string& VisitUserID, bool openGuestBook);
+  // From a visited home back to the own one through the loading screen; the bar hears it first.
+  static void GoMyRoom();
   // Queues the visit: allowSameName false, childAmount 10000 for the loading steps it adds.
   static bool QueueUserVisit(const std::string& VisitUserID, bool openGuestBook);
   // leftSharedSpace: the caller already left the plaza or the lounge; a visit that then loads

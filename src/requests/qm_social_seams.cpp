@@ -2,7 +2,6 @@
 // spaces, the windows and the field world are in.
 
 #include "context/field/qm_field_world.h"
-#include "context/social/qm_social_windows.h"
 #include "context/visit/cd_friend_home.h"
 #include "network/messages/chat_messages.h"
 #include "network/messages/social_messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The social requests against the loopback server's social replies: a signed-in session on the
-// live path, the sample player's own records, and recording stand-ins for the shared spaces, the
-// windows and the field that the replies reach.
+// live path, the sample player's own records, recording stand-ins for the shared spaces and the
+// field that the replies reach, and a recorder of what the social windows hear from the contexts.
 
 #include <map>
 #include <memory>
@@ -14,6 +14,8 @@
 #include "context/visit/cd_friend_home.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
+#include "context/social/cd_friend_add.h"
+#include "context/social/cd_popup_profile.h"
 #include "context/user/cd_user.h"
 #include "network/messages/chat_messages.h"
 #include "network/messages/social_messages.h"
@@ -22,7 +24,6 @@
 #include "requests/qm_request_social_frame.h"
 #include "requests/qm_request_visit.h"
 #include "requests/qm_social_field.h"
-#include "context/social/qm_social_windows.h"
 
 struct RecordingChatSpaces : IQmChatSpaces {
   std::vector<std::pair<FieldType, bool>> live;
@@ -54,42 +55,43 @@ struct FakeSocialField : IQmSocialField {
   std::string VisitedUserId() const override { return visited; }
 };
 
-struct RecordingWindows : QmNoSocialWindows {
-  std::map<QmSocialWindow, bool> shown;
+// What the social windows hear from the contexts the replies fill, in order.
+struct RecordingWindows {
   std::vector<std::string> calls;
   std::vector<std::string> searchIds;
-  bool IsShown(QmSocialWindow w) const override { return shown.count(w) && shown.at(w); }
-  void Hide(QmSocialWindow w) override { shown[w] = false; calls.push_back("Hide"); }
-  void UpdateEditOrvikFriend(const std::string& id, int32_t, const std::shared_ptr<FriendInfo>&) override {
-    calls.push_back("UpdateEditOrvikFriend:" + id);
+  std::vector<rt::ScopedConnection> heard;
+  static std::string IdOf(const std::shared_ptr<FriendInfo>& info) {
+    return info && info->briefProfile ? info->briefProfile->playerId.value_or("") : "";
   }
-  void SetSearchFriendList(const std::vector<std::shared_ptr<UserProfile>>& found) override {
-    searchIds.clear();
-    for (const auto& p : found) searchIds.push_back(p->playerId.value_or(""));
-    calls.push_back("SetSearchFriendList");
-  }
-  void UpdateSearchFriendList(const std::string& id, int32_t) override { calls.push_back("UpdateSearch:" + id); }
-  void RemoveSearchFriend(const std::string& id) override { calls.push_back("RemoveSearch:" + id); }
-  void SetFriendSlotByplayerId(const std::string& id) override { calls.push_back("FriendSlot:" + id); }
-  void SetBlockFriendList(const std::vector<std::shared_ptr<UserBriefProfile>>& list) override {
-    calls.push_back("SetBlockFriendList:" + std::to_string(list.size()));
-  }
-  void UpdateBlockFriendList(const std::string& id) override { calls.push_back("UpdateBlock:" + id); }
-  void UpdateProfileByEditFriend(const std::string& id, int32_t) override { calls.push_back("Profile:" + id); }
-  void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>&) override { calls.push_back("RoomTop"); }
-  void RefreshAfterBlock(const std::string& id) override { calls.push_back("AfterBlock:" + id); }
-  void GoMyRoom() override { calls.push_back("GoMyRoom"); }
-  void SetVisitHistory(QmSocialWindow w, const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) override {
-    calls.push_back("Visitors:" + std::to_string(static_cast<int>(w)) + ":" + std::to_string(page.size()));
-  }
-  void ShowProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t count) override {
-    calls.push_back("OwnProfile:" + (info && info->briefProfile ? info->briefProfile->playerId.value_or("") : "") + ":" +
-                    std::to_string(count));
-  }
-  void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t count,
-                                    const std::vector<std::shared_ptr<UserDressroomItem>>&) override {
-    calls.push_back("FriendProfile:" + (info && info->briefProfile ? info->briefProfile->playerId.value_or("") : "") +
-                    ":" + std::to_string(count));
+  void Listen() {
+    CDFriend* friends = CDFriend::Get();
+    heard.emplace_back(friends->OnBlockedProfiles().Connect(
+        [this, friends] { calls.push_back("SetBlockFriendList:" + std::to_string(friends->BlockedProfiles.size())); }));
+    heard.emplace_back(friends->OnEdited().Connect([this](const QmFriendEdit& edit) { calls.push_back("Edited:" + edit.playerId); }));
+    CDFriendAdd* add = CDFriendAdd::Get();
+    heard.emplace_back(add->OnSearchFound().Connect([this, add] {
+      searchIds.clear();
+      for (const auto& p : add->SearchFound) searchIds.push_back(p->playerId.value_or(""));
+      calls.push_back("SetSearchFriendList");
+    }));
+    heard.emplace_back(add->OnSearchFoundRemoved().Connect([this](const std::string& id) { calls.push_back("RemoveSearch:" + id); }));
+    CDPopupProfile* own = CDPopupProfile::Get();
+    heard.emplace_back(own->OnMyProfile().Connect([this, own] {
+      calls.push_back("OwnProfile:" + IdOf(own->MyProfile) + ":" + std::to_string(own->MyTodayVisitCount));
+    }));
+    heard.emplace_back(own->OnVisitorsPage().Connect(
+        [this](const QmVisitorsPage& page) { calls.push_back("Visitors:own:" + std::to_string(page.size())); }));
+    CDPopupFriendProfile* other = CDPopupFriendProfile::Get();
+    heard.emplace_back(other->OnShowProfile().Connect([this, other] {
+      calls.push_back("FriendProfile:" + IdOf(other->ShownFriend) + ":" + std::to_string(other->TodayVisited()));
+    }));
+    heard.emplace_back(other->OnVisitorsPage().Connect(
+        [this](const QmVisitorsPage& page) { calls.push_back("Visitors:friend:" + std::to_string(page.size())); }));
+    CDVisitInfo* visit = CDVisitInfo::Get();
+    heard.emplace_back(visit->OnVisitorsPage().Connect(
+        [this](const QmVisitorsPage& page) { calls.push_back("Visitors:bar:" + std::to_string(page.size())); }));
+    heard.emplace_back(visit->OnLeaveForMyRoom().Connect([this] { calls.push_back("GoMyRoom"); }));
+    heard.emplace_back(visit->OnFoodEaten().Connect([this] { calls.push_back("FoodEaten"); }));
   }
 };
 
@@ -132,7 +134,7 @@ class SocialRequestsTest : public RequestRoutinesTest {
     user->Profile->SetNickName(std::string("Mira"));
     ChatSpacesSeam().Install(spaces_);
     SocialFieldSeam().Install(field_);
-    SocialWindowsSeam().Install(windows_);
+    windows_->Listen();
     VisitLoadingSeam().Install(loading_);
     SpaceLeaveSeam().Install(leave_);
   }

@@ -154,6 +154,18 @@ void CDFriend::SetRelations(const proto::List<proto::Obj<FriendInfo>>& npcs, con
   m_Relations.Raise();
 }
 
+void CDFriend::SetBlockedProfiles(std::vector<std::shared_ptr<UserBriefProfile>> profiles) {
+  std::erase(profiles, nullptr);
+  std::stable_sort(profiles.begin(), profiles.end(), [](const auto& a, const auto& b) {
+    if (a->level != b->level) return a->level > b->level;
+    return Text(a->playerId) < Text(b->playerId);
+  });
+  BlockOrvikPlayerIds.clear();
+  for (const auto& p : profiles) BlockOrvikPlayerIds.push_back(Text(p->playerId));
+  BlockedProfiles = std::move(profiles);
+  m_BlockedProfiles.Raise();
+}
+
 std::vector<OrvikFriendInfoPtr> CDFriend::SortedFriends(bool byHeart) const {
   std::vector<OrvikFriendInfoPtr> list = OrvikFriends;
   return SortFriend(list, byHeart);
@@ -230,6 +242,7 @@ bool CDFriend::UpdateByEditOrvikFriend(const std::string& playerId, int32_t edit
     result = RemoveBlockOrvikFriend(playerId) && result;
   }
   UpdateCounts();
+  m_Edited.Raise(QmFriendEdit{playerId, editState, added, result});
   return result;
 }
 

@@ -65,6 +65,16 @@ class OrvikFriendInfo : public FriendInfo {
 
 using OrvikFriendInfoPtr = std::shared_ptr<OrvikFriendInfo>;
 
+// A relation edit the server confirmed, once the friend context has applied it: the shown friend,
+// search, block and visited-home lists follow it. `applied` tells whether the whole edit took
+// effect here; `added` is the followed player's record of a follow.
+struct QmFriendEdit {
+  std::string playerId;
+  int32_t editState = 0;
+  proto::Obj<FriendInfo> added;
+  bool applied = false;
+};
+
 class CDFriend : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDFriend);
@@ -100,6 +110,11 @@ class CDFriend : public rt::binding::Context {
   void SetRelations(const proto::List<proto::Obj<FriendInfo>>& npcs, const proto::Obj<FriendInfo>& recommended,
                     const proto::List<proto::Obj<FriendInfo>>& followed);
   rt::Sink<void()> OnRelations() { return m_Relations.GetSink(); }
+  // The block list reply, stored whole: the blocked players by level (highest first), then id;
+  // their ids become the blocked ids. Tells the shown block list.
+  void SetBlockedProfiles(std::vector<std::shared_ptr<UserBriefProfile>> profiles);
+  std::vector<std::shared_ptr<UserBriefProfile>> BlockedProfiles;
+  rt::Sink<void()> OnBlockedProfiles() { return m_BlockedProfiles.GetSink(); }
 
   // ---- Queries
   bool IsOrvikFriend(const std::string& playerId) const { return GetOrvikFriendInfo(playerId) != nullptr; }
@@ -112,7 +127,9 @@ class CDFriend : public rt::binding::Context {
   bool IsEnoughOrvikFriendCount() const;
 
   // ---- Edits; true when the whole edit took effect
+  // Applies a confirmed edit, then tells whoever follows the edits (OnEdited).
   bool UpdateByEditOrvikFriend(const std::string& playerId, int32_t editState, const proto::Obj<FriendInfo>& added);
+  rt::Sink<void(const QmFriendEdit&)> OnEdited() { return m_Edited.GetSink(); }
   bool AddOrvikFriend(const proto::Obj<FriendInfo>& info);
   bool RemoveOrvikFriend(const std::string& playerId);
   bool AddFavoriteOrvikFriend(const std::string& playerId) { return SetFavourite(playerId, true); }
@@ -167,4 +184,6 @@ class CDFriend : public rt::binding::Context {
   static bool RemoveId(std::vector<std::string>& list, const std::string& id);
   rt::DateTime updateTime_;
   rt::Signal<void()> m_Relations;
+  rt::Signal<void()> m_BlockedProfiles;
+  rt::Signal<void(const QmFriendEdit&)> m_Edited;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "context/social/qm_social_neighbours.h"
 #include "context/context_singleton.h"
 #include "context/itemslot/cd_common_item_info.h"
 #include "foundation/neighbour_services.h"
@@ -108,7 +107,19 @@ void CDFriendAdd::SetCurrentInviteCount(int32_t value) {
 
 void CDFriendAdd::SetIsShowPromotionUI(bool value) {
   _privateIsShowPromotionUIProperty.SetValue(value);
-  if (!value) SocialWindowsSeam().Get().ClearRewardDisplay();
+  if (!value) m_PromotionHidden.Raise();
+}
+
+void CDFriendAdd::SetSearchFound(std::vector<std::shared_ptr<UserProfile>> found) {
+  SearchFound = std::move(found);
+  m_SearchFound.Raise();
+}
+
+void CDFriendAdd::RemoveSearchFound(const std::string& playerId) {
+  auto it = std::find_if(SearchFound.begin(), SearchFound.end(),
+                         [&](const auto& p) { return p && p->playerId.value_or("") == playerId; });
+  if (it != SearchFound.end()) SearchFound.erase(it);
+  m_SearchFoundRemoved.Raise(playerId);
 }
 
 void CDFriendAdd::SetPromotionRewardInfo(const proto::List<proto::Obj<PromotionReward>>& rewards,

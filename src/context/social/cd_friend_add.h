@@ -1,7 +1,8 @@
 #pragma once
 // The friend-add screen: the messenger friends shown for invitation (SocialFriendInfo), the
 // invitation promotion with its reward steps and next reward, today's invitation count, the
-// paging of the messenger friend lists and their order (CDFriendAdd).
+// paging of the messenger friend lists and their order, and the nickname search's result
+// (CDFriendAdd).
 
 #include <cstdint>
 #include <functional>
@@ -14,10 +15,12 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct PromotionReward;
 struct UserBriefProfile;
+struct UserProfile;
 class CDCommonItemInfo;
 class IQmCommonItemInfoWidget;
 
@@ -85,6 +88,17 @@ class CDFriendAdd : public rt::binding::Context {
   bool m_IsDoneRequestPlayUser = false;
   std::shared_ptr<CDCommonItemInfo> NextItemInfo;
 
+  // The nickname search's reply as the search lists it (the own player, friends and blocked
+  // players left out), stored whole, also when nothing was found; tells the shown search.
+  std::vector<std::shared_ptr<UserProfile>> SearchFound;
+  void SetSearchFound(std::vector<std::shared_ptr<UserProfile>> found);
+  rt::Sink<void()> OnSearchFound() { return m_SearchFound.GetSink(); }
+  // A player found can no longer be followed (gone or blocking): out of the result.
+  void RemoveSearchFound(const std::string& playerId);
+  rt::Sink<void(const std::string&)> OnSearchFoundRemoved() { return m_SearchFoundRemoved.GetSink(); }
+  // The promotion stopped showing: the screen takes its reward display down.
+  rt::Sink<void()> OnPromotionHidden() { return m_PromotionHidden.GetSink(); }
+
   void SetPromotionRewardInfo(const proto::List<proto::Obj<PromotionReward>>& rewards, int32_t invitingCount);
   std::shared_ptr<PromotionReward> GetNextInviteData(int32_t currentCount) const;
   void SetInviteRewardInfo(IQmCommonItemInfoWidget* widget);
@@ -100,4 +114,7 @@ class CDFriendAdd : public rt::binding::Context {
  private:
   CDCommonItemInfo& ItemInfo();
   std::optional<std::regex> engRx, numRx;
+  rt::Signal<void()> m_SearchFound;
+  rt::Signal<void(const std::string&)> m_SearchFoundRemoved;
+  rt::Signal<void()> m_PromotionHidden;
 };

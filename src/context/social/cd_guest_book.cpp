@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "context/social/qm_social_neighbours.h"
 #include "context/context_singleton.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_ui_string.h"
@@ -43,7 +42,7 @@ CDGuestBook* CDGuestBook::Get() { return QmContextSingleton<CDGuestBook>::Get();
 
 void CDGuestBook::SetUnreadArticleCount(int32_t value) {
   _privateUnreadArticleCountProperty.SetValue(value);
-  SetIsShowRefesh(SocialWindowsSeam().Get().IsShowingOwnGuestBook() && value > 0);
+  SetIsShowRefesh(IsShowingOwnBook && value > 0);
 }
 
 void CDGuestBook::OnTimelineInfo(int32_t unreadGuestBook, int32_t guestBookNotices, int32_t unreadGuildBoard) {

@@ -44,6 +44,9 @@ class CDGuestBook : public rt::binding::Context {
   QM_BINDABLE(PropertyInt, int32_t, RemainText)
   QM_BINDABLE(PropertyBool, bool, IsShowRefesh)
   QM_BINDABLE(PropertyString, std::optional<std::string>, ActivityTitle)
+  // The guest book window shows the player's own book (the window keeps it current): a new
+  // entry then offers the refresh.
+  bool IsShowingOwnBook = false;
   std::vector<proto::Obj<GuestBook>> recentGuestBooks;
 
   void OnTimelineInfo(int32_t unreadGuestBook, int32_t guestBookNotices, int32_t unreadGuildBoard);

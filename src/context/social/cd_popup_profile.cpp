@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "context/social/qm_social_neighbours.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/profile/cd_profile.h"
@@ -150,7 +150,7 @@ void CDPopupProfile::SetCurrentSlotIdx(int32_t index) {
   const std::string url = GetUrlByCurrentSlotIdx();
   if (CurrentSlotIdx() == kGuildSlot) SetIsEnableGuildButton(false);
   SetIsShowPreviewButton(true);
-  SocialWindowsSeam().Get().ShowPhotoPreview(url);
+  SetPreviewUrl(url);
 }
 
 std::string CDPopupProfile::GetUrlByCurrentSlotIdx() const {
@@ -189,7 +189,19 @@ void CDPopupProfile::SetNextSlotIdx(int32_t step) {
 
 void CDPopupProfile::SetGuildProfile() {
   SetIsShowPreviewButton(true);
-  SocialWindowsSeam().Get().ShowPhotoPreview(GuildMarkUrl());
+  SetPreviewUrl(GuildMarkUrl());
+}
+
+void CDPopupProfile::SetPreviewUrl(const std::string& url) {
+  PreviewUrl = url;
+  QmUiServices::Presenter().GetWindow(eQmWindowType::Profile_Photo_Preview);
+  m_PreviewUrl.Raise(url);
+}
+
+void CDPopupProfile::SetMyProfile(std::shared_ptr<FriendInfo> info, int32_t todayVisitCount) {
+  MyProfile = std::move(info);
+  MyTodayVisitCount = todayVisitCount;
+  m_MyProfile.Raise();
 }
 
 void CDPopupProfile::SetTolloShareRewardInfo(int32_t itemId, int32_t amount) {
@@ -236,6 +248,33 @@ void CDPopupFriendProfile::SetOrvikFriendProfile(const OrvikFriendInfo* entry, i
 
 void CDPopupFriendProfile::UpdateByEditFriend(const OrvikFriendInfo* entry) {
   if (entry) SetFollowCounts(*this, *entry);
+}
+
+void CDPopupFriendProfile::UpdateByEdit(const std::string& playerId, int32_t editState) {
+  using Edit = CDFriend::eEditState;
+  // An edit of another player must not repaint this one's buttons.
+  if (playerId != CurrentPlayerId) return;
+  if (editState & Edit::AddFavorite) SetIsFavorite(true);
+  if (editState & Edit::RemoveFavorite) SetIsFavorite(false);
+  if (editState & Edit::AddFriend) SetIsFriend(true);
+  if (editState & Edit::RemoveFriend) SetIsFriend(false);
+  if (editState & Edit::AddBlock) {
+    SetIsFriend(false);
+    SetIsBlock(true);
+  } else if (editState & Edit::RemoveBlock) {
+    SetIsBlock(false);
+  }
+}
+
+void CDPopupFriendProfile::ShowProfile(std::shared_ptr<OrvikFriendInfo> info, int32_t todayVisitCount,
+                                       std::vector<std::shared_ptr<UserDressroomItem>> equipped) {
+  if (!info) return;
+  constexpr auto kPopup = eQmWindowType::Profile_Friend;
+  ShownFriend = std::move(info);
+  ShownEquipped = std::move(equipped);
+  SetOrvikFriendProfile(ShownFriend.get(), todayVisitCount);
+  m_ShowProfile.Raise();
+  QmUiServices::ShowWindow(kPopup);
 }
 
 void CDPopupFriendProfile::SetFriendProfile(const QmFriendInfo* entry) {

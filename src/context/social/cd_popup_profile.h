@@ -8,17 +8,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
+struct FriendInfo;
+struct UserDressroomItem;
 struct UserProfile;
+struct UserVisitHistoryEx;
 struct UserFoodTableEx;
 class OrvikFriendInfo;
 struct QmFriendInfo;
+
+// A page of a home's visitors as it arrived (the lists add the pages up while they show).
+using QmVisitorsPage = std::vector<std::shared_ptr<UserVisitHistoryEx>>;
 
 // The player's guild mark address, the pop-up's sixth slot (empty: no mark). The guild
 // contexts answer it; they stand beside these.
@@ -75,8 +83,25 @@ class CDPopupProfile : public rt::binding::Context {
   void SetTolloShareRewardInfo(int32_t itemId, int32_t amount);
   void SetTolloRoomShareRewardInfo(int32_t itemId, int32_t amount);
 
+  // The own profile reply, stored whole (a null record is none); tells the popup.
+  std::shared_ptr<FriendInfo> MyProfile;
+  int32_t MyTodayVisitCount = 0;
+  void SetMyProfile(std::shared_ptr<FriendInfo> info, int32_t todayVisitCount);
+  rt::Sink<void()> OnMyProfile() { return m_MyProfile.GetSink(); }
+  // A page of the own home's visitors.
+  void VisitorsPageArrived(const QmVisitorsPage& page) { m_VisitorsPage.Raise(page); }
+  rt::Sink<void(const QmVisitorsPage&)> OnVisitorsPage() { return m_VisitorsPage.GetSink(); }
+  // The picture the photo preview shows (a slot's photo or the guild mark); the preview, made
+  // when it is not yet, loads it.
+  std::string PreviewUrl;
+  void SetPreviewUrl(const std::string& url);
+  rt::Sink<void(const std::string&)> OnPreviewUrl() { return m_PreviewUrl.GetSink(); }
+
  private:
   bool* ExistFlag(int32_t slot);
+  rt::Signal<void()> m_MyProfile;
+  rt::Signal<void(const QmVisitorsPage&)> m_VisitorsPage;
+  rt::Signal<void(const std::string&)> m_PreviewUrl;
 };
 
 class CDPopupFriendProfile : public rt::binding::Context {
@@ -114,9 +139,27 @@ class CDPopupFriendProfile : public rt::binding::Context {
 
   void SetOrvikFriendProfile(const OrvikFriendInfo* entry, int32_t todayVisitCount);
   void UpdateByEditFriend(const OrvikFriendInfo* entry);
+  // A confirmed relation edit of the shown player moves its buttons; others change nothing.
+  void UpdateByEdit(const std::string& playerId, int32_t editState);
+
+  // Another player's profile reply, stored whole: fills this context, tells the popup when it
+  // shows, and opens it (it fills itself from here as it opens). A null record opens nothing.
+  std::shared_ptr<OrvikFriendInfo> ShownFriend;
+  std::vector<std::shared_ptr<UserDressroomItem>> ShownEquipped;
+  void ShowProfile(std::shared_ptr<OrvikFriendInfo> info, int32_t todayVisitCount,
+                   std::vector<std::shared_ptr<UserDressroomItem>> equipped);
+  rt::Sink<void()> OnShowProfile() { return m_ShowProfile.GetSink(); }
+  // A page of the shown player's visitors.
+  void VisitorsPageArrived(const QmVisitorsPage& page) { m_VisitorsPage.Raise(page); }
+  rt::Sink<void(const QmVisitorsPage&)> OnVisitorsPage() { return m_VisitorsPage.GetSink(); }
+
   // The local friend entry (three photo slots).
   void SetFriendProfile(const QmFriendInfo* entry);
   void UpdateByEditFriend(const QmFriendInfo* entry);
+
+ private:
+  rt::Signal<void()> m_ShowProfile;
+  rt::Signal<void(const QmVisitorsPage&)> m_VisitorsPage;
 };
 
 class CDProfileImageSlot : public rt::binding::Context {

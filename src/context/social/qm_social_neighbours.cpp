@@ -8,14 +8,6 @@ rt::Seam<IQmSocialRequests>& SocialRequestsSeam() {
 }
 RT_SEAM_AT_START(SocialRequestsSeam);
 
-rt::Seam<IQmSocialWindows>& SocialWindowsSeam() {
-  static rt::Seam<IQmSocialWindows> seam(
-      "SocialWindowsSeam", "windows",
-      [] { return std::shared_ptr<IQmSocialWindows>(std::make_shared<QmNoSocialWindows>()); });
-  return seam;
-}
-RT_SEAM_AT_START(SocialWindowsSeam);
-
 rt::Seam<QmBlockedPlayerRemoved>& BlockedPlayerRemovedSeam() {
   static rt::Seam<QmBlockedPlayerRemoved> seam("BlockedPlayerRemovedSeam", "plaza");
   return seam;

@@ -1,12 +1,12 @@
 #pragma once
 // What the social contexts (friends, profiles, guest book, guild) ask of the layers above them
-// before those are built: the social requests, their windows and the plaza. Each is a seam; until the subsystem lands nothing is asked and no window shows.
+// before those are built: the social requests and the plaza. Each is a seam; until the subsystem lands nothing is asked.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "context/social/qm_social_windows.h"
 #include "runtime/base/seam.h"
 
 class IQmSocialRequests {

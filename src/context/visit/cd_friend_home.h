@@ -14,6 +14,7 @@
 #include "context/property_types.h"
 #include "context/social/cd_friend.h"
 #include "network/messages/protocol_types.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 class CDProfile;
@@ -24,6 +25,7 @@ class CDMarket;
 class CDRequestItem;
 enum class eRequestType : int32_t;
 struct QmDBProfile;
+struct UserVisitHistoryEx;
 struct QmDBChar;
 struct QmDBHome;
 struct QmDBLevelInfo;
@@ -123,4 +125,20 @@ class CDVisitInfo : public rt::binding::Context {
   // A heart taken from one of the host's objects.
   void AddAcquireObject(int64_t objectKey);
   void ResetDaily();
+
+  // Told to the bar: the player ate in this home today, a page of the own home's visitors, and
+  // the way home is taken (the bar folds its strip and goes back to the friend tab).
+  void FoodEaten() { m_FoodEaten.Raise(); }
+  rt::Sink<void()> OnFoodEaten() { return m_FoodEaten.GetSink(); }
+  void VisitorsPageArrived(const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) { m_VisitorsPage.Raise(page); }
+  rt::Sink<void(const std::vector<std::shared_ptr<UserVisitHistoryEx>>&)> OnVisitorsPage() {
+    return m_VisitorsPage.GetSink();
+  }
+  void LeaveForMyRoom() { m_LeaveForMyRoom.Raise(); }
+  rt::Sink<void()> OnLeaveForMyRoom() { return m_LeaveForMyRoom.GetSink(); }
+
+ private:
+  rt::Signal<void()> m_FoodEaten;
+  rt::Signal<void(const std::vector<std::shared_ptr<UserVisitHistoryEx>>&)> m_VisitorsPage;
+  rt::Signal<void()> m_LeaveForMyRoom;
 };

@@ -6,7 +6,6 @@
 
 #include "characters/control/qm_skel_anim_control.h"
 #include "context/qm_context_tutorial.h"
-#include "context/social/qm_social_windows.h"
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_global_game_status_mgr.h"
@@ -50,94 +49,6 @@
 #include "ui/windows/item/qm_get_item_mgr.h"
 
 namespace {
-
-// The social windows built so far answer the social requests; the others keep the fallback's
-// answers until they land.
-class SocialWindows final : public QmNoSocialWindows {
- public:
-  bool IsShown(QmSocialWindow window) const override {
-    QmUIWindow* w = Window(window);
-    return w && w->IsShowWindow();
-  }
-  void Hide(QmSocialWindow window) override {
-    if (QmUIWindow* w = Window(window)) QmUIWindow::CloseWindow(w);
-  }
-  void UpdateEditOrvikFriend(const std::string& playerId, int32_t editState,
-                             const std::shared_ptr<FriendInfo>& added) override {
-    if (QmUIWindowFriend* w = QmUIWindowFriend::Get()) w->UpdateEditOrvikFriend(playerId, editState, added);
-  }
-  void SetSearchFriendList(const std::vector<std::shared_ptr<UserProfile>>& found) override {
-    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->SetSearchFriendList(found);
-  }
-  void UpdateSearchFriendList(const std::string& playerId, int32_t editState) override {
-    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->UpdateSearchFriendList(playerId, editState);
-  }
-  void RemoveSearchFriend(const std::string& playerId) override {
-    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->RemoveSearchFriend(playerId);
-  }
-  void ClearRewardDisplay() override {
-    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->ClearInviteReward();
-  }
-  void SetBlockFriendList(const std::vector<std::shared_ptr<UserBriefProfile>>& blocked) override {
-    if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) w->SetBlockFriendList(blocked);
-  }
-  void UpdateBlockFriendList(const std::string& playerId) override {
-    if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) w->UpdateBlockFriendList(playerId);
-  }
-  void ShowProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitCount) override {
-    if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) w->ShowProfileWindow(info, todayVisitCount);
-  }
-  void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitCount,
-                                    const std::vector<std::shared_ptr<UserDressroomItem>>& equipped) override {
-    QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get();
-    if (w && info) w->ShowOrvikFriendProfileWindow(std::make_shared<OrvikFriendInfo>(*info, false), todayVisitCount, equipped);
-  }
-  void UpdateProfileByEditFriend(const std::string& playerId, int32_t editState) override {
-    if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->UpdateByEditFriend(playerId, editState);
-  }
-  void SetVisitHistory(QmSocialWindow window, const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) override {
-    if (window == QmSocialWindow::FriendRoomTop) {
-      if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->Res_GetVisitHistory_Orvik(page);
-      return;
-    }
-    if (window == QmSocialWindow::Profile) {
-      if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) w->SetVisitFriendLayoutView(page);
-      return;
-    }
-    if (window != QmSocialWindow::ProfileFriend) return;
-    if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->SetVisitFriendLayoutView(page);
-  }
-  void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>& info) override {
-    if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->UpdateVisitFriendInfo_Orvik(info);
-  }
-  void UpdateEatFood() override {
-    if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->UpdateEatFood();
-  }
-  // The visited home's bar takes the player home; without it the way home runs alone.
-  void GoMyRoom() override {
-    if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->OnMyRoom();
-    else VisitLoadingSeam().Get().GoHome();
-  }
-  // A profile slot's tap: the preview loads that slot's picture (the photo windows' family).
-  void ShowPhotoPreview(const std::string& url) override {
-    if (QmUIWindowPopupPhotoPreview* w = QmUIMode::WindowPhotoPreview()) w->SetPreviewUrl(url);
-  }
-
- private:
-  static QmUIWindow* Window(QmSocialWindow window) {
-    switch (window) {
-      case QmSocialWindow::Friend: return QmUIWindowFriend::Get();
-      case QmSocialWindow::FriendAdd: return QmUIWindowFriendAdd::Get();
-      case QmSocialWindow::BlockFriend: return QmUIWindowBlockFriend::Get();
-      case QmSocialWindow::ProfileFriend: return QmUIWindowPopupFriendProfile::Get();
-      case QmSocialWindow::FriendRoomTop: return QmUIWindowFriendRoomTop::Get();
-      case QmSocialWindow::ProfileEdit: return QmUIWindowPopupEdit::Get();
-      case QmSocialWindow::ProfileMessage: return QmUIWindowPopupEditMessage::Get();
-      case QmSocialWindow::Profile: return QmUIWindowPopupProfile::Get();
-      default: return nullptr;
-    }
-  }
-};
 
 // The dress room offers the nickname change after a character edit; its other neighbours
 // belong to other families and keep the fallback's answers here.
@@ -249,7 +160,6 @@ void WireTutorial() {
 
 void QmWireWindowsSocial() {
   WireTutorial();
-  SocialWindowsSeam().Install(std::make_shared<SocialWindows>());
   NicknameChangedSeam().Install(QmNicknameChanged([](const ChangeNicknameRes& res) {
     if (QmUIWindowNickNameChange* w = QmUIWindowNickNameChange::Get()) w->OnResChangeNickname_Orvik(res);
   }));

@@ -4,6 +4,7 @@
 #include "requests/qm_request_friends.h"
 #include "runtime/ui/text/markup.h"
 #include "../social_requests_fixture.h"
+#include "shown_windows_presenter.h"
 
 namespace {
 constexpr const char* kPromotion = "dovrel_game://v1/promotion/getInviteFriendPromotion";
@@ -273,7 +274,6 @@ TEST_F(FriendRequestsTest, AFollowReplyAppliesToItsOwnPlayerAndNeedsTheFriendsRe
 }
 
 TEST_F(FriendRequestsTest, RefusedFollowsShowTheirReasonAndDropTheSearchRow) {
-  windows_->shown[QmSocialWindow::FriendAdd] = true;
   struct Case {
     int reason;
     int32_t box;
@@ -309,14 +309,15 @@ TEST_F(FriendRequestsTest, AnEditOfAPlayerWhoLeftShowsCannotChange) {
 TEST_F(FriendRequestsTest, BlockingTheVisitedHostOffersTheWayHomeAndEveryBlockReplyRefreshesRelations) {
   field_->friendHome = true;
   ClientData::Current()->FriendData->Profile->SetUserID(std::string("loopback-friend-1"));
-  windows_->shown[QmSocialWindow::ProfileFriend] = true;
+  auto popup = std::make_shared<ShownWindowsPresenter>(std::set<eQmWindowType>{eQmWindowType::Profile_Friend});
+  UiPresenterSeam().Install(popup);
   ASSERT_TRUE(QmRequestFriend::QueueEditFriend("loopback-friend-1", eEditState::AddBlock, std::string("Juno")));
   ASSERT_TRUE(Pump([&] { return Bodies(kRefresh).size() == 1; }));
   const auto ids = MessageIds();
   ASSERT_GE(ids.size(), 2u);
   EXPECT_EQ(ids[ids.size() - 2], QmRequestFriend::kFriend_Block_Success);
   EXPECT_EQ(ids.back(), QmRequestFriend::kBlock_User_Visit_Failed);
-  EXPECT_FALSE(windows_->IsShown(QmSocialWindow::ProfileFriend));
+  EXPECT_EQ(popup->closed, std::vector<eQmWindowType>{eQmWindowType::Profile_Friend}) << "the blocked player's profile closes";
   EXPECT_TRUE(CDFriend::Get()->IsBlockOrvikFriend("loopback-friend-1"));
   Ui().Shown().back()->Close(QmMsgBoxAnswer::OkYes);
   EXPECT_EQ(std::count(windows_->calls.begin(), windows_->calls.end(), "GoMyRoom"), 1);

@@ -5,6 +5,7 @@
 #include "context/profile/cd_profile.h"
 #include "requests/qm_request_profile.h"
 #include "../social_requests_fixture.h"
+#include "shown_windows_presenter.h"
 
 namespace {
 constexpr const char* kInfo = "dovrel_game://v1/social/getFriendInfo";
@@ -69,7 +70,11 @@ TEST_F(ProfileRequestsTest, AnNpcOffersAVisitToItsOwnHome) {
   EXPECT_FALSE(IsNpcPlayerId("xnpc.baker"));
 }
 
+// A written profile closes the popup it was edited in (the edit popups by type).
 TEST_F(ProfileRequestsTest, EachWriteCarriesTheWholeProfileAndAppliesTheReply) {
+  auto popups = std::make_shared<ShownWindowsPresenter>(
+      std::set<eQmWindowType>{eQmWindowType::Profile_Edit, eQmWindowType::Profile_Message});
+  UiPresenterSeam().Install(popups);
   CDProfile& profile = *ClientData::MyUser()->Profile;
   profile.SetGender(2);
   profile.SetTitleID(11);
@@ -85,17 +90,17 @@ TEST_F(ProfileRequestsTest, EachWriteCarriesTheWholeProfileAndAppliesTheReply) {
   EXPECT_TRUE(Flag(sent, "showBirthDay"));
   EXPECT_EQ(Int64(sent, "birthday"), 946684800000) << "2000-01-01 with no time-zone shift";
   EXPECT_EQ(profile.TodayMessage().value_or(""), "Sunny day");
-  EXPECT_EQ(windows_->calls.back(), "Hide");
+  EXPECT_EQ(popups->closed, std::vector<eQmWindowType>{eQmWindowType::Profile_Message});
   ASSERT_TRUE(RunBeside(QmRequestProfile::_Edit_Info(1, rt::DateTime(1999, 12, 31), false)));
   sent = Bodies(kSet).back();
   EXPECT_EQ(Int64(sent, "gender"), 1);
   EXPECT_FALSE(Flag(sent, "showBirthDay"));
   EXPECT_EQ(Text(sent, "todayWords"), "Sunny day");
   EXPECT_EQ(Int64(sent, "birthday"), 946598400000);
+  EXPECT_EQ(popups->closed, (std::vector<eQmWindowType>{eQmWindowType::Profile_Message, eQmWindowType::Profile_Edit}));
   // A refused write leaves the profile and its window.
   Replies(R"({"replies": {"dovrel_game://v1/user/profile/set": {"result": 600003}}})");
-  windows_->calls.clear();
   ASSERT_TRUE(RunBeside(QmRequestProfile::_Edit_TodayMessage("Rainy")));
   EXPECT_EQ(profile.TodayMessage().value_or(""), "Sunny day");
-  EXPECT_TRUE(windows_->calls.empty());
+  EXPECT_EQ(popups->closed.size(), 2u);
 }

@@ -401,7 +401,7 @@ TEST_F(VisitRequestsTest, VisitorPagesGoToTheWindowThatAskedAndTheTopBarAlwaysAs
   EXPECT_EQ(Text(sent[1], "playerId"), "loopback-friend-1");
   EXPECT_EQ(Text(sent[2], "playerId"), kOwnId);
   EXPECT_EQ(Int64(sent[2], "limit"), 50);
-  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Visitors:7:2", "Visitors:3:2", "Visitors:4:2"}));
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Visitors:own:2", "Visitors:friend:2", "Visitors:bar:2"}));
   // A failure leaves the windows as they were.
   Replies(R"({"replies": {"dovrel_game://v1/social/visit/historys/get": {"result": 600003}}})");
   windows_->calls.clear();

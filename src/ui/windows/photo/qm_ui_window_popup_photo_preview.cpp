@@ -71,6 +71,11 @@ QmUIWindowPopupPhotoPreview::QmUIWindowPopupPhotoPreview() {
   RT_MESSAGE_METHODS(QmUIPhotoPreviewMessages, QM_UI_PHOTO_PREVIEW_METHODS);
 }
 
+void QmUIWindowPopupPhotoPreview::OnAwakeUI() {
+  QmUIWindow::OnAwakeUI();
+  m_PreviewUrl = CDPopupProfile::Get()->OnPreviewUrl().Connect([this](const std::string& url) { SetPreviewUrl(url); });
+}
+
 void QmUIWindowPopupPhotoPreview::BindProfile() { SetContext(QmBorrowedContext(CDPopupProfile::Get())); }
 
 void QmUIWindowPopupPhotoPreview::SetPreviewUrl(const std::string& url) {

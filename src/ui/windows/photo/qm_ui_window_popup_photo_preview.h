@@ -10,6 +10,7 @@
 #include <string>
 
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
@@ -60,6 +61,8 @@ class QmUIWindowPopupPhotoPreview : public QmUIWindow {
   bool IsFinish = false;
   std::shared_ptr<rt::Texture2D> ResultTexture;
 
+  // Loads the picture; the own profile's slot choices come from its context (CDPopupProfile's
+  // preview address, heard for the window's whole life).
   void SetPreviewUrl(const std::string& url);
   void ShowFriendPhotoPreview(const std::string& url);
   void ShowPhotoPreview(const std::string& imgPath, std::shared_ptr<rt::Texture2D> tex, bool IsShowWindow);
@@ -80,6 +83,7 @@ class QmUIWindowPopupPhotoPreview : public QmUIWindow {
   void OnApplicationQuit() override;
 
  protected:
+  void OnAwakeUI() override;
   void OnHideAfter() override;
 
  private:
@@ -88,4 +92,5 @@ class QmUIWindowPopupPhotoPreview : public QmUIWindow {
   static rt::Routine WaitSetProfileUrl(rt::Ref<QmUIWindowPopupPhotoPreview> self);
   void ShowOwnMainPhoto(const std::string& url);
   void BindProfile();
+  rt::ScopedConnection m_PreviewUrl;
 };

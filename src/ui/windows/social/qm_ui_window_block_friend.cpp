@@ -43,21 +43,12 @@ QmUIWindowBlockFriend::QmUIWindowBlockFriend() { RT_MESSAGE_METHODS(QmUIBlockFri
 
 QmUIWindowBlockFriend* QmUIWindowBlockFriend::Get() { return QmUIMode::WindowBlockFriend(); }
 
-void QmUIWindowBlockFriend::SetBlockFriendList(std::vector<std::shared_ptr<UserBriefProfile>> profiles) {
-  std::erase(profiles, nullptr);
-  std::stable_sort(profiles.begin(), profiles.end(), [](const auto& a, const auto& b) {
-    if (a->level != b->level) return a->level > b->level;
-    return a->playerId.value_or("") < b->playerId.value_or("");
-  });
-  if (CDFriend* friends = CDFriend::Get()) {
-    std::vector<std::string> ids;
-    for (const auto& p : profiles) ids.push_back(p->playerId.value_or(""));
-    friends->BlockOrvikPlayerIds = std::move(ids);
-  }
+void QmUIWindowBlockFriend::SetBlockFriendList() {
   BlockFriendItemDatas.clear();
-  for (const auto& p : profiles)
-    BlockFriendItemDatas.push_back(std::make_shared<Row>(
-        std::make_shared<OrvikFriendInfo>(p, false, OrvikSocialEntity::RelationType::BLOCK, false)));
+  if (CDFriend* friends = CDFriend::Get())
+    for (const auto& p : friends->BlockedProfiles)
+      BlockFriendItemDatas.push_back(std::make_shared<Row>(
+          std::make_shared<OrvikFriendInfo>(p, false, OrvikSocialEntity::RelationType::BLOCK, false)));
   Layout(false);
 }
 
@@ -87,6 +78,10 @@ void QmUIWindowBlockFriend::OnClickClose() { CloseWindow(); }
 
 void QmUIWindowBlockFriend::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  if (CDFriend* friends = CDFriend::Get()) {
+    ListenWhileShown(friends->OnBlockedProfiles().Connect([this] { SetBlockFriendList(); }));
+    ListenWhileShown(friends->OnEdited().Connect([this](const QmFriendEdit& edit) { UpdateBlockFriendList(edit.playerId); }));
+  }
   _Get_Block_Friend_List();
 }
 

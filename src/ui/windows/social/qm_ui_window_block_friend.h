@@ -1,7 +1,8 @@
 #pragma once
 // The players the player has blocked, counted against the server's block limit. Each showing
-// fetches the list; the list received also replaces the blocked ids every other window uses to
-// hide blocked players. A row's tap lifts the block (optionally following again).
+// fetches the list, which the friend context stores (its ids are the blocked ids every other
+// window uses to hide blocked players); while shown the rows follow the context's block list and
+// its edits. A row's tap lifts the block (optionally following again).
 
 #include <memory>
 #include <string>
@@ -14,7 +15,6 @@ namespace rt::ui {
 class UILabel;
 }
 class QmUILayoutScrollView;
-struct UserBriefProfile;
 
 class QmUIWindowBlockFriend : public QmUIWindow {
  public:
@@ -31,8 +31,8 @@ class QmUIWindowBlockFriend : public QmUIWindow {
   // The window, made on first use; none without the window manager.
   static QmUIWindowBlockFriend* Get();
 
-  // The block list reply: sorted in place (higher level first, then player id as text).
-  void SetBlockFriendList(std::vector<std::shared_ptr<UserBriefProfile>> profiles);
+  // The rows of the friend context's block list (higher level first, then player id as text).
+  void SetBlockFriendList();
   // A friend edit reply: that player's row goes; the scroll position stays.
   void UpdateBlockFriendList(const std::string& friendId);
   void _Get_Block_Friend_List();

@@ -152,8 +152,14 @@ void QmUIWindowFriend::OnAwakeUI() {
 
 void QmUIWindowFriend::OnShowBefore() {
   QmUIWindow::OnShowBefore();
-  if (CDFriend* friends = CDFriend::Get())
+  if (CDFriend* friends = CDFriend::Get()) {
     ListenWhileShown(friends->OnRelations().Connect([this] { ShowFriendWindow(); }));
+    // A follow that changed nothing here adds no row.
+    ListenWhileShown(friends->OnEdited().Connect([this](const QmFriendEdit& edit) {
+      if (edit.editState != eEditState::AddFriend || edit.applied)
+        UpdateEditOrvikFriend(edit.playerId, edit.editState, edit.added);
+    }));
+  }
   IsOpenDone = false;
   FriendItemDatas.clear();
   Layout(false);

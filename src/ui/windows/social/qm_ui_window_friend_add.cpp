@@ -130,8 +130,10 @@ void QmUIWindowFriendAdd::OnButton_SearchFriend() {
   QmRequestFriend::QueueFriendSearch(text);
 }
 
-void QmUIWindowFriendAdd::SetSearchFriendList(std::vector<std::shared_ptr<UserProfile>> profiles) {
+void QmUIWindowFriendAdd::SetSearchFriendList() {
   FriendSearchItemDatas.clear();
+  CDFriendAdd* add = CDFriendAdd::Get();
+  std::vector<std::shared_ptr<UserProfile>> profiles = add ? add->SearchFound : std::vector<std::shared_ptr<UserProfile>>{};
   std::erase(profiles, nullptr);
   std::stable_sort(profiles.begin(), profiles.end(), [](const auto& a, const auto& b) {
     if (a->level != b->level) return a->level > b->level;
@@ -253,6 +255,14 @@ void QmUIWindowFriendAdd::OnAwakeUI() {
 
 void QmUIWindowFriendAdd::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  if (CDFriendAdd* add = CDFriendAdd::Get()) {
+    ListenWhileShown(add->OnSearchFound().Connect([this] { SetSearchFriendList(); }));
+    ListenWhileShown(add->OnSearchFoundRemoved().Connect([this](const std::string& id) { RemoveSearchFriend(id); }));
+    ListenWhileShown(add->OnPromotionHidden().Connect([this] { ClearInviteReward(); }));
+  }
+  if (CDFriend* friends = CDFriend::Get())
+    ListenWhileShown(friends->OnEdited().Connect(
+        [this](const QmFriendEdit& edit) { UpdateSearchFriendList(edit.playerId, edit.editState); }));
   SocialItemDatas.clear();
   SocialLayoutItems.clear();
   m_CurrentTabType = m_DefaultTabType;

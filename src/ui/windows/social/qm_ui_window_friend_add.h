@@ -19,7 +19,6 @@ class UIInput;
 class IQmCommonItemInfoWidget;
 class QmUICommonItemInfo;
 class QmUILayoutScrollView;
-struct UserProfile;
 
 class QmUIWindowFriendAdd : public QmUIWindow {
  public:
@@ -53,13 +52,15 @@ class QmUIWindowFriendAdd : public QmUIWindow {
   static QmUIWindowFriendAdd* Get();
 
   void OnButton_SearchFriend();
-  // The search reply: higher level first, then player id as text.
-  void SetSearchFriendList(std::vector<std::shared_ptr<UserProfile>> profiles);
+  // The search result of the friend-add context: higher level first, then player id as text.
+  // Heard while shown, with the result's removals and the friend edits.
+  void SetSearchFriendList();
   // A friend edit reply while the window shows: the found player's row follows it.
   void UpdateSearchFriendList(const std::string& friendId, int32_t editState);
   // A follow the server refused because the player blocked us or is gone.
   void RemoveSearchFriend(const std::string& friendId);
-  // The promotion ended for the player: the next reward and the reward rows are let go.
+  // The promotion ended for the player: the next reward and the reward rows are let go (heard
+  // while shown; each showing sets the promotion up anew).
   void ClearInviteReward();
   void UpdateFriendTabByType(eFriendAddTabType tab);
   // A tab button: its QmUIFriendTabHandler names the tab.

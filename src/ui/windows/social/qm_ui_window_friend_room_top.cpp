@@ -401,12 +401,13 @@ void QmUIWindowFriendRoomTop::OnNextVisit() {
   if (!id.empty()) QmRequestVisit::QueueUserVisit(id, false);
 }
 
-void QmUIWindowFriendRoomTop::OnMyRoom() {
+void QmUIWindowFriendRoomTop::OnMyRoom() { QmRequestVisit::GoMyRoom(); }
+
+void QmUIWindowFriendRoomTop::FoldForMyRoom() {
   // The strip closes before the own home loads behind the loading window.
   if (QmUISubState* sub = UISubState.Get(); sub && sub->LastSubStateName() == kFriendsListShow)
     sub->SetState(kWindowShow, false);
   bMyFriendVisit = true;
-  VisitLoadingSeam().Get().GoHome();
 }
 
 void QmUIWindowFriendRoomTop::OnFriendAdd() {
@@ -447,6 +448,16 @@ void QmUIWindowFriendRoomTop::OnAwakeUI() {
 
 void QmUIWindowFriendRoomTop::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  if (CDVisitInfo* visit = CDVisitInfo::Get()) {
+    ListenWhileShown(visit->OnFoodEaten().Connect([this] { UpdateEatFood(); }));
+    ListenWhileShown(visit->OnVisitorsPage().Connect(
+        [this](const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) { Res_GetVisitHistory_Orvik(page); }));
+    ListenWhileShown(visit->OnLeaveForMyRoom().Connect([this] { FoldForMyRoom(); }));
+  }
+  if (CDFriend* friends = CDFriend::Get())
+    ListenWhileShown(friends->OnEdited().Connect([this](const QmFriendEdit& edit) {
+      if (edit.added) UpdateVisitFriendInfo_Orvik(edit.added);
+    }));
   if (CDUser* me = ClientData::MyUser(); me && me->PostBox) {
     me->PostBox->NewPostState(false);
     me->PostBox->PostBoxObjectState(true);

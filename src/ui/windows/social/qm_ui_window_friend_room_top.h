@@ -65,8 +65,10 @@ class QmUIWindowFriendRoomTop : public QmUIWindow {
   // The visited player's relation and present flags; a null record changes nothing.
   void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>& info);
   void UpdateList();
+  // A page of the own home's visitors (heard from the visit context while shown).
   void Res_GetVisitHistory_Orvik(const std::vector<std::shared_ptr<UserVisitHistoryEx>>& historys);
   void UpdateTodayHeartCount(const UserHarvestFriendHeart& harvestHeartInfo, int32_t count);
+  // The player ate in the visited home (heard while shown).
   void UpdateEatFood();
   void StateFriendVisit() { bMyFriendVisit = true; }
   void StateMyVisitor() { bMyFriendVisit = false; }
@@ -77,6 +79,7 @@ class QmUIWindowFriendRoomTop : public QmUIWindow {
   void OnClickSortToggle();
   void OnPrevVisit();
   void OnNextVisit();
+  // Home through the loading screen; the strip folds first, whoever takes the way home.
   void OnMyRoom();
   void OnFriendAdd();
   void OnClickProfile();
@@ -103,6 +106,8 @@ class QmUIWindowFriendRoomTop : public QmUIWindow {
   void RequestVisitorPage();
   std::vector<std::shared_ptr<OrvikFriendInfo>>& ListOfVisited();
   rt::Routine TodayMessageWait();
+
+  void FoldForMyRoom();
 
   rt::RoutineHandle todayMessage_;
 };

@@ -120,15 +120,13 @@ std::string QmUIWindowPopupFriendProfile::Nickname() const {
   return m_OrvikFriendInfo && m_OrvikFriendInfo->profile ? m_OrvikFriendInfo->profile->nickname.value_or("") : "";
 }
 
-void QmUIWindowPopupFriendProfile::ShowOrvikFriendProfileWindow(
-    std::shared_ptr<OrvikFriendInfo> friendInfo, int32_t todayVisitCount,
-    const std::vector<std::shared_ptr<UserDressroomItem>>& equipped) {
+void QmUIWindowPopupFriendProfile::ShowOrvikFriendProfileWindow() {
   Visitors.Clear(VisitFriendLayout.Get());
   if (QmUISubStateHandler* panel = m_VisitSubStateHandler.Get()) panel->OnSettingSubState();
 
-  m_OrvikFriendInfo = std::move(friendInfo);
   CDPopupFriendProfile* bound = CDPopupFriendProfile::Get();
-  bound->SetOrvikFriendProfile(m_OrvikFriendInfo.get(), todayVisitCount);
+  m_OrvikFriendInfo = bound->ShownFriend;
+  const std::vector<std::shared_ptr<UserDressroomItem>>& equipped = bound->ShownEquipped;
 
   for (int32_t slot = 1; slot <= kSlots; ++slot) {
     const std::string url = SlotUrl(slot);
@@ -165,24 +163,11 @@ void QmUIWindowPopupFriendProfile::ShowOrvikFriendProfileWindow(
     inTheirHome = data && data->FriendData && data->FriendData->Friend_UserId() == PlayerId();
   }
   bound->SetIsFriendHome(inTheirHome);
-  ShowWindow();
 }
 
 void QmUIWindowPopupFriendProfile::UpdateByEditFriend(const std::string& friendId, int32_t editState) {
-  // An edit of another player must not repaint this one's buttons.
   if (friendId != CDPopupFriendProfile::Get()->CurrentPlayerId) return;
-  CDPopupFriendProfile* bound = CDPopupFriendProfile::Get();
-  if (editState & eEditState::AddFavorite) bound->SetIsFavorite(true);
-  if (editState & eEditState::RemoveFavorite) bound->SetIsFavorite(false);
-  if (editState & eEditState::AddFriend) bound->SetIsFriend(true);
-  if (editState & eEditState::RemoveFriend) bound->SetIsFriend(false);
-  if (editState & eEditState::AddBlock) {
-    StartAnimation(m_CharacterObjectHandler.Get(), "sad01", "Max");
-    bound->SetIsFriend(false);
-    bound->SetIsBlock(true);
-  } else if (editState & eEditState::RemoveBlock) {
-    bound->SetIsBlock(false);
-  }
+  if (editState & eEditState::AddBlock) StartAnimation(m_CharacterObjectHandler.Get(), "sad01", "Max");
 }
 
 void QmUIWindowPopupFriendProfile::SetVisitFriendLayoutView(const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) {
@@ -277,7 +262,14 @@ void QmUIWindowPopupFriendProfile::OnAwakeUI() {
 }
 
 void QmUIWindowPopupFriendProfile::OnShowBefore() {
+  ShowOrvikFriendProfileWindow();  // filled before it shows
   QmUIWindow::OnShowBefore();
+  CDPopupFriendProfile* bound = CDPopupFriendProfile::Get();
+  ListenWhileShown(bound->OnShowProfile().Connect([this] { ShowOrvikFriendProfileWindow(); }));
+  ListenWhileShown(bound->OnVisitorsPage().Connect([this](const QmVisitorsPage& page) { SetVisitFriendLayoutView(page); }));
+  if (CDFriend* friends = CDFriend::Get())
+    ListenWhileShown(friends->OnEdited().Connect(
+        [this](const QmFriendEdit& edit) { UpdateByEditFriend(edit.playerId, edit.editState); }));
   ShowProfileWhenClose = false;
   QmUIWindow* own = QmUIMode::WindowProfile();
   if (own && own->IsShowWindow()) {

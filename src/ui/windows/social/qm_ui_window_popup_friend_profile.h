@@ -1,7 +1,8 @@
 #pragma once
 // Another player's profile: the avatar in that player's look with pet and star tree, the counts,
 // five photos (one opens the preview, whose arrows page through them), the player's recent
-// visitors, and the visit, follow, favourite and block buttons. Opened by the profile reply only.
+// visitors, and the visit, follow, favourite and block buttons. Opened by the profile reply only,
+// which its context (CDPopupFriendProfile) stores and tells; the visitor pages come the same way.
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,6 @@ class QmObjectHandler;
 class QmUILayoutScrollView;
 class QmUISubStateHandler;
 class QmUIUrlImageLoader;
-struct UserDressroomItem;
 struct UserVisitHistoryEx;
 
 class QmUIWindowPopupFriendProfile : public QmUIWindow {
@@ -50,9 +50,11 @@ class QmUIWindowPopupFriendProfile : public QmUIWindow {
   // The window, made on first use; none without the window manager.
   static QmUIWindowPopupFriendProfile* Get();
 
-  void ShowOrvikFriendProfileWindow(std::shared_ptr<OrvikFriendInfo> friendInfo, int32_t todayVisitCount,
-                                    const std::vector<std::shared_ptr<UserDressroomItem>>& equipped);
-  // A successful friend edit of the shown player.
+  // Fills from the profile reply its context stores: as the popup opens, and again when a reply
+  // comes while it shows.
+  void ShowOrvikFriendProfileWindow();
+  // A successful friend edit of the shown player, while shown: a block saddens the avatar (the
+  // context moved the buttons).
   void UpdateByEditFriend(const std::string& friendId, int32_t editState);
   void SetVisitFriendLayoutView(const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page);
   // The photo preview's arrows.

@@ -108,14 +108,10 @@ void QmUIWindowPopupProfile::_Get_MyProfile(bool IsShowWindow) {
   Queue("QmRequest._Profile_Update", QmRequestProfile::_Profile_Update());
 }
 
-void QmUIWindowPopupProfile::ShowProfileWindow(const std::shared_ptr<FriendInfo>& userInfo, int32_t todayVisitCount) {
+void QmUIWindowPopupProfile::ShowProfileWindow() {
+  const std::shared_ptr<FriendInfo>& userInfo = CDPopupProfile::Get()->MyProfile;
   if (!userInfo) return;
-  CDProfile* me = Me();
   const UserProfile* profile = userInfo->profile.get();
-  if (me) {
-    me->SetByDB(profile);
-    me->SetSocialInfo(todayVisitCount, userInfo->socialInfo.get());
-  }
   StartAnimation(m_CharacterObjectHandler.Get(), "hi01", "stand01");
   if (profile && m_TreeObjectHandler && m_TreeSprite)
     if (const DBC_ItemData* tree = DBC_ItemData::GetData(profile->starTree, false))
@@ -209,6 +205,9 @@ void QmUIWindowPopupProfile::OnShowBefore() {
   if (QmUIWindowPopupFriendProfile* other = QmUIWindowPopupFriendProfile::Get(); other && other->IsShowWindow())
     QmUIWindow::CloseWindow(other);
   StartAnimation(m_CharacterObjectHandler.Get(), "stand01", "Max");
+  CDPopupProfile* popup = CDPopupProfile::Get();
+  ListenWhileShown(popup->OnMyProfile().Connect([this] { ShowProfileWindow(); }));
+  ListenWhileShown(popup->OnVisitorsPage().Connect([this](const QmVisitorsPage& page) { SetVisitFriendLayoutView(page); }));
   _Get_MyProfile(false);
   // A local record filled the profile anew: fetched again while shown.
   if (CDUser* me = ClientData::MyUser(); me && me->Profile)

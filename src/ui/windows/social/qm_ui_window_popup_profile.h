@@ -1,7 +1,8 @@
 #pragma once
 // The player's own profile: the avatar with pet and star tree, nickname and title, the counts,
 // five photo slots (main one marked), the today message and the recent visitors. Every showing
-// fetches the profile anew; the reply fills the player's profile and then this popup.
+// fetches the profile anew; the reply fills the player's profile and the popup's context, which
+// this popup hears while it shows (as it hears the visitor pages).
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,6 @@ class QmObjectHandler;
 class QmUIChildWidgetAlign;
 class QmUILayoutScrollView;
 class QmUIUrlImageLoader;
-struct FriendInfo;
 struct UserVisitHistoryEx;
 
 class QmUIWindowPopupProfile : public QmUIWindow {
@@ -47,8 +47,8 @@ class QmUIWindowPopupProfile : public QmUIWindow {
 
   // Shows the window first when asked, then asks the server for the own profile.
   void _Get_MyProfile(bool IsShowWindow);
-  // The own-profile reply; a null record changes nothing.
-  void ShowProfileWindow(const std::shared_ptr<FriendInfo>& userInfo, int32_t todayVisitCount);
+  // The own-profile reply stored in the popup's context; a null record changes nothing.
+  void ShowProfileWindow();
   // The slot pictures from the player's profile (the photo preview calls it after a change).
   void SetProfileUrl();
   void SetVisitFriendLayoutView(const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page);

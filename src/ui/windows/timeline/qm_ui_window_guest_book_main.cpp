@@ -141,6 +141,7 @@ void QmUIWindowGuestBookMain::OnShowBefore() {
 
 void QmUIWindowGuestBookMain::OnHideAfter() {
   QmUIWindow::OnHideAfter();
+  CDGuestBook::Get()->IsShowingOwnBook = false;
   init();
 }
 
@@ -155,6 +156,7 @@ void QmUIWindowGuestBookMain::OnShowAfter() {
   hasInit = true;
   if (!IsShowWindow()) ShowWindow();
   myId = hostId = OwnId();
+  book->IsShowingOwnBook = true;
   SetSubState(kWindowShow);
   SetShown(Widget_Alarm, true);
   book->SetIsShowRefesh(false);
@@ -197,6 +199,7 @@ void QmUIWindowGuestBookMain::InitWithHostId(const std::string& id) {
 void QmUIWindowGuestBookMain::SetGuestBookSubstate() {
   if (!IsShowWindow()) ShowWindow();
   const bool own = IsMyGuestBook();
+  CDGuestBook::Get()->IsShowingOwnBook = own;
   SetSubState(own ? kWindowShow : kFriend);
   SetShown(Widget_Alarm, own);
   CDGuestBook::Get()->SetIsShowRefesh(false);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "context/social/qm_social_neighbours.h"
 #include "context/itemslot/cd_common_item_info.h"
 #include "context/social/cd_friend_add.h"
 #include "gamedata/framework/dbc_column.h"
@@ -83,14 +82,9 @@ TEST_F(FriendAddTest, NextStepAndRewardName) {
 }
 
 TEST_F(FriendAddTest, PromotionEndsAtTheMaximum) {
-  struct FriendAddWindow : QmNoSocialWindows {
-    int cleared = 0;
-    void ClearRewardDisplay() override { ++cleared; }
-  };
-  auto window = std::make_shared<FriendAddWindow>();
-  SocialWindowsSeam().Install(window);
-  int& cleared = window->cleared;
   CDFriendAdd& add = *CDFriendAdd::Get();
+  int cleared = 0;
+  rt::ScopedConnection heard = add.OnPromotionHidden().Connect([&] { ++cleared; });
   add.SetCurrentInviteCount(39);
   EXPECT_TRUE(add.IsShowPromotionUI());
   add.SetCurrentInviteCount(40);

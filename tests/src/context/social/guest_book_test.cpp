@@ -1,4 +1,3 @@
-#include "context/social/qm_social_neighbours.h"
 #include "context/social/cd_guest_book.h"
 #include "context/social/cd_nick_name_change.h"
 #include "context/social/cd_timeline_write.h"
@@ -37,13 +36,7 @@ TEST_F(GuestBookTest, CountersSumAndTheActivityWindowLeavesUnreadEntriesCounted)
 }
 
 TEST_F(GuestBookTest, TheRefreshButtonShowsOnlyOverTheOwnGuestBook) {
-  struct GuestBookWindow : QmNoSocialWindows {
-    bool own = false;
-    bool IsShowingOwnGuestBook() const override { return own; }
-  };
-  auto window = std::make_shared<GuestBookWindow>();
-  SocialWindowsSeam().Install(window);
-  bool& own = window->own;
+  bool& own = book_->IsShowingOwnBook;
   book_->OnNewEntry(nullptr, false);
   EXPECT_FALSE(book_->IsShowRefesh());
   own = true;

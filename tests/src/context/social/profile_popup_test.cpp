@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "context/social/qm_social_neighbours.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
@@ -24,7 +23,7 @@ class ProfilePopupTest : public PlayerTest {
     OpenAllTables("INSERT INTO ItemData (ItemId, IconId, AtlasType) VALUES (70, 'badge', 2);"
                   "INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1098, 'no title');");
     user_ = &NewLogin();
-    SocialWindowsSeam().Install(preview_);
+    heard_ = CDPopupProfile::Get()->OnPreviewUrl().Connect([this](const std::string& url) { previews_.push_back(url); });
   }
   void TearDown() override {
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
@@ -40,12 +39,9 @@ class ProfilePopupTest : public PlayerTest {
     p.SetProfile5Url(v(urls[4]));
   }
   CDUser* user_ = nullptr;
-  struct PreviewWindow : QmNoSocialWindows {
-    std::vector<std::string> previews;
-    void ShowPhotoPreview(const std::string& url) override { previews.push_back(url); }
-  };
-  std::shared_ptr<PreviewWindow> preview_ = std::make_shared<PreviewWindow>();
-  std::vector<std::string>& previews_ = preview_->previews;
+  // What the photo preview hears: each picture address it is to load.
+  std::vector<std::string> previews_;
+  rt::ScopedConnection heard_;
 };
 
 TEST_F(ProfilePopupTest, MovesGoToTheNearestPhoto) {

@@ -10,7 +10,6 @@
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
-#include "context/social/qm_social_windows.h"
 #include "context/user/cd_user.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task.h"

@@ -219,6 +219,17 @@ TEST_F(PhotoPreviewWindowTest, AStoredGuildMarkUpdatesTheOfficeNotTheProfile) {
   EXPECT_EQ(w_->CurrentUrl, "g/mark.jpg");
 }
 
+// The own profile's slot choice lives in its context; the preview loads whatever picture the
+// context points it at, shown or not (a slot is chosen before the preview opens).
+TEST_F(PhotoPreviewWindowTest, TheSlotChosenInTheProfileContextReachesThePreview) {
+  Photos({"p/a.jpg", "p/b.jpg", "", "", ""}, 1, 2);
+  ASSERT_FALSE(w_->IsShowWindow());
+  EXPECT_EQ(w_->CurrentUrl, "p/b.jpg");
+  CDPopupProfile::Get()->MoveProfileUrlIdx(-1);
+  EXPECT_EQ(w_->CurrentUrl, "p/a.jpg");
+  EXPECT_EQ(CDPopupProfile::Get()->PreviewUrl, "p/a.jpg");
+}
+
 TEST_F(PhotoPreviewWindowTest, FriendModeWaitsForTheLoaderButNotForever) {
   // An empty address is one the loader declines without a report.
   w_->ShowFriendPhotoPreview("");

@@ -1,6 +1,6 @@
 // The block list window from its template: the order of the rows and of the blocked ids, the
 // counter against the limit, the empty widget, a lifted block taking its row away without
-// moving the list, the fetch on each showing, and the social replies reaching it once wired.
+// moving the list, the fetch on each showing, and the friend context's block list reaching it while shown.
 
 #include <algorithm>
 #include <memory>
@@ -10,7 +10,6 @@
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
 #include "context/social/cd_friend.h"
-#include "context/social/qm_social_windows.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -81,9 +80,11 @@ TEST_F(BlockFriendWindowTest, RowsAndBlockedIdsGoByLevelThenIdAsTextAndTheCounte
   };
   QmUIWindowBlockFriend* w = Window();
   ASSERT_NE(w, nullptr);
+  QmUIWindow::ShowWindow(w);
+  RunBatches();
   for (const Case& c : cases) {
     CDFriend::Get()->BlockOrvikPlayerIds = {"stale"};
-    w->SetBlockFriendList(c.given);
+    CDFriend::Get()->SetBlockedProfiles(c.given);
     EXPECT_EQ(RowIds(*w), c.order) << c.what;
     EXPECT_EQ(CDFriend::Get()->BlockOrvikPlayerIds, c.order) << c.what;
     EXPECT_EQ(Counter(*w), c.counter) << c.what;
@@ -96,9 +97,10 @@ TEST_F(BlockFriendWindowTest, ALiftedBlockTakesItsRowAwayAndKeepsTheScrollPositi
   ASSERT_NE(w, nullptr);
   Profiles many;
   for (int i = 0; i < 12; ++i) many.push_back(Blocked("u" + std::to_string(10 + i), 1));
-  w->SetBlockFriendList(many);
   QmUIWindow::ShowWindow(w);
   RunBatches();
+  h.Step(5);
+  CDFriend::Get()->SetBlockedProfiles(many);
   h.Step(5);
   QmUILayoutScrollView* list = w->BlockFriendLayoutScrollView.Get();
   list->SetDragAmount(0, 0.5f, false);
@@ -125,7 +127,7 @@ TEST_F(BlockFriendWindowTest, EachShowingFetchesTheListAndHidingClearsTheRows) {
   EXPECT_TRUE(Queued("QmRequest._Get_BlockFriend_List"));
   RunBatches();
   h.Step(5);
-  w->SetBlockFriendList({Blocked("old", 1)});
+  CDFriend::Get()->SetBlockedProfiles({Blocked("old", 1)});
   QmUIWindow::ForceCloseWindow(w);
   RunBatches();
   h.Step(5);
@@ -133,7 +135,7 @@ TEST_F(BlockFriendWindowTest, EachShowingFetchesTheListAndHidingClearsTheRows) {
   RunBatches();
   h.Step(5);
   EXPECT_TRUE(w->BlockFriendItemDatas.empty()) << "the last showing's rows went when it hid";
-  w->SetBlockFriendList({Blocked("a", 1), Blocked("b", 3)});
+  CDFriend::Get()->SetBlockedProfiles({Blocked("a", 1), Blocked("b", 3)});
   h.Step(5);
   std::vector<QmUILayoutBlockFriendSlot*> rows =
       w->BlockFriendLayoutScrollView->FindDrawItems<QmUILayoutBlockFriendSlot>(true, false);
@@ -146,36 +148,42 @@ TEST_F(BlockFriendWindowTest, EachShowingFetchesTheListAndHidingClearsTheRows) {
   EXPECT_EQ(CDFriend::Get()->BlockOrvikPlayerIds, (std::vector<std::string>{"b", "a"})) << "the ids outlive the window";
 }
 
-TEST_F(BlockFriendWindowTest, OnceWiredTheBlockListReplyAndTheEditRepliesReachTheWindow) {
-  QmWireWindowsSocial();
+// The block list reply is stored in the friend context, shown or not; the shown window follows
+// the stored list and the context's edits, and hears neither once hidden.
+TEST_F(BlockFriendWindowTest, TheWindowFollowsTheFriendContextsBlockListWhileShownAndHearsNothingHidden) {
   QmUIWindowBlockFriend* w = Window();
   ASSERT_NE(w, nullptr);
-  IQmSocialWindows& windows = SocialWindowsSeam().Get();
-  EXPECT_FALSE(windows.IsShown(QmSocialWindow::BlockFriend));
-
   GetBlockInfosRes res;
   res.briefProfiles = Profiles{Blocked("x", 2), Blocked("y", 7)};
   QmRequestFriend::OnRes_GetBlockInfos_Orvik(Ref_CmdResult::SUCCESS, res);
   EXPECT_EQ(CDFriend::Get()->BlockOrvikPlayerIds, (std::vector<std::string>{"y", "x"}));
+  EXPECT_TRUE(RowIds(*w).empty()) << "hidden, the window builds no rows";
 
   QmUIWindow::ShowWindow(w);
   RunBatches();
   h.Step(5);
-  w->SetBlockFriendList(*res.briefProfiles);
-  EXPECT_TRUE(windows.IsShown(QmSocialWindow::BlockFriend));
-  windows.UpdateBlockFriendList("y");
+  QmRequestFriend::OnRes_GetBlockInfos_Orvik(Ref_CmdResult::SUCCESS, res);
+  EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"y", "x"}));
+  CDFriend::Get()->UpdateByEditOrvikFriend("y", CDFriend::eEditState::RemoveBlock, nullptr);
   EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"x"}));
-  windows.Hide(QmSocialWindow::BlockFriend);
+  EXPECT_EQ(CDFriend::Get()->BlockOrvikPlayerIds, std::vector<std::string>{"x"});
+
+  QmUIWindow::CloseWindow(w);
   RunBatches();
   h.Step(30);
-  EXPECT_FALSE(windows.IsShown(QmSocialWindow::BlockFriend));
+  ASSERT_FALSE(w->IsShowWindow());
+  CDFriend::Get()->SetBlockedProfiles(Profiles{Blocked("z", 1)});
+  CDFriend::Get()->UpdateByEditOrvikFriend("x", CDFriend::eEditState::RemoveBlock, nullptr);
+  EXPECT_TRUE(RowIds(*w).empty()) << "hidden, the window hears neither the list nor the edits";
+  EXPECT_EQ(CDFriend::Get()->BlockOrvikPlayerIds, std::vector<std::string>{"z"});
 }
 
 TEST_F(BlockFriendWindowTest, APictureOfTheBlockList) {
   QmUIWindowBlockFriend* w = Window();
   ASSERT_NE(w, nullptr);
   QmUIWindow::ShowWindow(w);
-  w->SetBlockFriendList({Blocked("ann", 12), Blocked("bo", 30), Blocked("cy", 7), Blocked("[dee]", 7)});
+  RunBatches();
+  CDFriend::Get()->SetBlockedProfiles({Blocked("ann", 12), Blocked("bo", 30), Blocked("cy", 7), Blocked("[dee]", 7)});
   windows_test::Paint(w->GetGameObject());
   BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
   BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});

@@ -122,20 +122,21 @@ TEST_F(FriendAddWindowTest, TheSearchReplyDropsFriendsAndBlockedPlayersAndOrders
 TEST_F(FriendAddWindowTest, EditRepliesFlipOrRemoveTheFoundRowWithoutReSorting) {
   QmUIWindowFriendAdd* w = Open();
   ASSERT_NE(w, nullptr);
-  w->SetSearchFriendList({Profile("a", 9), Profile("b", 5), Profile("c", 1)});
-  IQmSocialWindows& windows = SocialWindowsSeam().Get();
-  ASSERT_TRUE(windows.IsShown(QmSocialWindow::FriendAdd));
+  CDFriendAdd* add = CDFriendAdd::Get();
+  add->SetSearchFound({Profile("a", 9), Profile("b", 5), Profile("c", 1)});
+  ASSERT_TRUE(w->IsShowWindow());
+  CDFriend* friends = CDFriend::Get();
 
-  windows.UpdateSearchFriendList("c", eEditState::AddFriend);
+  friends->UpdateByEditOrvikFriend("c", eEditState::AddFriend, nullptr);
   EXPECT_EQ(Rows(*w), (std::vector<Found>{{"a", false}, {"b", false}, {"c", true}}));
-  windows.UpdateSearchFriendList("c", eEditState::RemoveFriend);
-  windows.UpdateSearchFriendList("a", eEditState::AddFavorite);
+  friends->UpdateByEditOrvikFriend("c", eEditState::RemoveFriend, nullptr);
+  friends->UpdateByEditOrvikFriend("a", eEditState::AddFavorite, nullptr);
   EXPECT_EQ(Rows(*w), (std::vector<Found>{{"a", false}, {"b", false}, {"c", false}})) << "other edits change nothing";
-  windows.UpdateSearchFriendList("b", eEditState::AddBlock);
+  friends->UpdateByEditOrvikFriend("b", eEditState::AddBlock, nullptr);
   EXPECT_EQ(Rows(*w), (std::vector<Found>{{"a", false}, {"c", false}}));
-  windows.RemoveSearchFriend("a");
+  add->RemoveSearchFound("a");
   EXPECT_EQ(Rows(*w), (std::vector<Found>{{"c", false}}));
-  windows.RemoveSearchFriend("nobody");
+  add->RemoveSearchFound("nobody");
   EXPECT_EQ(Rows(*w).size(), 1u);
   EXPECT_FALSE(FailShown(*w));
 }
@@ -230,7 +231,7 @@ TEST_F(FriendAddWindowTest, APictureOfTheFriendSearch) {
       std::vector<std::shared_ptr<PromotionReward>>{Reward(1, 3), Reward(3, 1), Reward(5, 2)}, 2);
   QmUIWindowFriendAdd* w = Open();
   ASSERT_NE(w, nullptr);
-  w->SetSearchFriendList({Profile("mo", 14), Profile("[00ff00]lime", 9), Profile("kai", 21)});
+  CDFriendAdd::Get()->SetSearchFound({Profile("mo", 14), Profile("[00ff00]lime", 9), Profile("kai", 21)});
   windows_test::Paint(w->GetGameObject());
   BackdropCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
   BackdropCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
@@ -244,6 +245,32 @@ TEST_F(FriendAddWindowTest, APictureOfTheFriendSearch) {
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -280, 140), 0.99f, 0.95f, 0.85f)) << "the promotion panel";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 200, -175), 0.99f, 0.98f, 0.96f)) << "the first found player";
   windows_test::KeepPicture("QM_FRIEND_SEARCH_PNG");
+}
+
+// The search rows follow the friend-add context's result, its removals and the friend edits while
+// the window shows; hidden, it hears none of them.
+TEST_F(FriendAddWindowTest, TheSearchFollowsItsContextWhileShownAndHearsNothingHidden) {
+  QmUIWindowFriendAdd* w = Open();
+  ASSERT_NE(w, nullptr);
+  CDFriendAdd* add = CDFriendAdd::Get();
+  CDFriend* friends = CDFriend::Get();
+  add->SetSearchFound({Profile("a", 9), Profile("b", 5)});
+  EXPECT_EQ(Rows(*w), (std::vector<Found>{{"a", false}, {"b", false}}));
+  friends->UpdateByEditOrvikFriend("a", eEditState::AddFriend, nullptr);
+  EXPECT_EQ(Rows(*w), (std::vector<Found>{{"a", true}, {"b", false}}));
+  add->RemoveSearchFound("b");
+  EXPECT_EQ(Rows(*w), (std::vector<Found>{{"a", true}}));
+  EXPECT_EQ(add->SearchFound.size(), 1u) << "the result loses the row too";
+
+  QmUIWindow::CloseWindow(w);
+  RunBatches();
+  h.Step(30);
+  ASSERT_FALSE(w->IsShowWindow());
+  const std::vector<Found> atHide = Rows(*w);
+  add->SetSearchFound({Profile("c", 1)});
+  friends->UpdateByEditOrvikFriend("a", eEditState::RemoveFriend, nullptr);
+  add->RemoveSearchFound("a");
+  EXPECT_EQ(Rows(*w), atHide) << "hidden, the window hears neither the result nor the edits";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "network/messages/social_messages.h"
 #include "printed_text.h"
 #include "requests/qm_request_friends.h"
+#include "requests/qm_request_profile.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "../social_windows_fixture.h"
@@ -64,11 +65,18 @@ std::vector<std::shared_ptr<UserVisitHistoryEx>> Page(int count, const std::stri
 
 class FriendProfileWindowTest : public social_windows_test::SocialWindowsTest {
  protected:
+  // The server's answer to a profile request: stored in the popup's context, which opens it.
+  static void Reply(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitors) {
+    GetFriendInfoRes res;
+    res.friendInfo = info;
+    res.todayVisitCount = todayVisitors;
+    QmRequestProfile::OnRes_GetFriendProfile_Orvik(Ref_CmdResult::SUCCESS, res);
+  }
   QmUIWindowPopupFriendProfile* Open(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitors = 3) {
     QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get();
     EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
     if (!w) return nullptr;
-    SocialWindowsSeam().Get().ShowOrvikFriendProfileWindow(info, todayVisitors, {});
+    Reply(info, todayVisitors);
     RunBatches();
     h.Step(5);
     return w;
@@ -101,7 +109,7 @@ TEST_F(FriendProfileWindowTest, TheReplyFillsThePopupAndShowsIt) {
   info->profile->equippedPetId = 0;
   QmUIWindowPopupFriendProfile* w = Open(info, 4);
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(SocialWindowsSeam().Get().IsShown(QmSocialWindow::ProfileFriend));
+  EXPECT_TRUE(QmUiServices::IsWindowShown(eQmWindowType::Profile_Friend));
   CDPopupFriendProfile* bound = CDPopupFriendProfile::Get();
   EXPECT_EQ(bound->CurrentPlayerId, "p-7");
   EXPECT_EQ(bound->NickName().value_or(""), "nick-p-7");
@@ -130,7 +138,7 @@ TEST_F(FriendProfileWindowTest, TheReplyFillsThePopupAndShowsIt) {
   // A second player replaces the first, and a null record shows nothing new.
   Open(Player("p-8", {}), 0);
   EXPECT_EQ(bound->CurrentPlayerId, "p-8");
-  SocialWindowsSeam().Get().ShowOrvikFriendProfileWindow(nullptr, 9, {});
+  Reply(nullptr, 9);
   EXPECT_EQ(bound->CurrentPlayerId, "p-8");
 }
 
@@ -262,12 +270,12 @@ TEST_F(FriendProfileWindowTest, EditsOfTheShownPlayerSetItsFlags) {
   CDPopupFriendProfile* bound = CDPopupFriendProfile::Get();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edit);
-    SocialWindowsSeam().Get().UpdateProfileByEditFriend("p-7", c.edit);
+    bound->UpdateByEdit("p-7", c.edit);
     EXPECT_EQ(bound->IsFavorite(), c.favourite);
     EXPECT_EQ(bound->IsFriend(), c.following);
     EXPECT_EQ(bound->IsBlock(), c.blocked);
   }
-  SocialWindowsSeam().Get().UpdateProfileByEditFriend("someone-else", eEditState::AddBlock);
+  bound->UpdateByEdit("someone-else", eEditState::AddBlock);
   EXPECT_FALSE(bound->IsBlock()) << "another player's block is not this one's";
   EXPECT_TRUE(bound->IsFriend());
 }
@@ -284,8 +292,8 @@ TEST_F(FriendProfileWindowTest, VisitorPagesAppendWithAMoreRowAfterAFullPage) {
 
   // A full page with two blocked visitors: 48 rows, a more row, the offset by all 50.
   CDFriend::Get()->BlockOrvikPlayerIds = {"a3", "a7"};
-  IQmSocialWindows& windows = SocialWindowsSeam().Get();
-  windows.SetVisitHistory(QmSocialWindow::ProfileFriend, Page(50, "a"));
+  CDPopupFriendProfile* bound = CDPopupFriendProfile::Get();
+  bound->VisitorsPageArrived(Page(50, "a"));
   EXPECT_EQ(VisitorRows(*w), 48u);
   EXPECT_EQ(PagingRows(*w), 1u);
   EXPECT_EQ(w->Visitors.Offset, 50);
@@ -302,19 +310,19 @@ TEST_F(FriendProfileWindowTest, VisitorPagesAppendWithAMoreRowAfterAFullPage) {
   w->OnButton_ShowVisitorList();
   EXPECT_FALSE(Queued(kVisitors)) << "the list is loaded already";
   // Another player's popup is not this one's list.
-  windows.SetVisitHistory(QmSocialWindow::Profile, Page(3, "own"));
+  CDPopupProfile::Get()->VisitorsPageArrived(Page(3, "own"));
   EXPECT_EQ(VisitorRows(*w), 48u);
 
   // A full page of blocked visitors adds only a new more row.
   CDFriend::Get()->BlockOrvikPlayerIds.clear();
   for (int i = 0; i < 50; ++i) CDFriend::Get()->BlockOrvikPlayerIds.push_back("b" + std::to_string(i));
-  windows.SetVisitHistory(QmSocialWindow::ProfileFriend, Page(50, "b"));
+  bound->VisitorsPageArrived(Page(50, "b"));
   EXPECT_EQ(VisitorRows(*w), 48u);
   EXPECT_EQ(PagingRows(*w), 1u);
   EXPECT_EQ(w->Visitors.Offset, 100);
 
   // An empty last page: no rows, no more row, nothing further to ask for.
-  windows.SetVisitHistory(QmSocialWindow::ProfileFriend, {});
+  bound->VisitorsPageArrived({});
   EXPECT_EQ(VisitorRows(*w), 48u);
   EXPECT_EQ(PagingRows(*w), 0u);
   EXPECT_FALSE(w->Visitors.IsRequest);
@@ -341,7 +349,7 @@ TEST_F(FriendProfileWindowTest, TheMoreRowInViewAsksForTheNextPage) {
   h.Step(5);
   ASSERT_TRUE(w->VisitFriendLayout->GetGameObject()->ActiveInHierarchy()) << "the strip shows";
   for (int i = 0; i < 50; ++i) CDFriend::Get()->BlockOrvikPlayerIds.push_back("b" + std::to_string(i));
-  SocialWindowsSeam().Get().SetVisitHistory(QmSocialWindow::ProfileFriend, Page(50, "b"));
+  CDPopupFriendProfile::Get()->VisitorsPageArrived(Page(50, "b"));
   h.Step(5);
   EXPECT_EQ(PagingRows(*w), 1u);
   EXPECT_TRUE(Queued(kVisitors)) << "the more row asks for the page after the 50 received";
@@ -358,6 +366,34 @@ TEST_F(FriendProfileWindowTest, APictureOfTheFriendProfile) {
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, -50), 0.95f, 0.7f, 0.2f)) << "the main photo's frame";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -110, -50), 0.82f, 0.8f, 0.76f)) << "an empty slot";
   windows_test::KeepPicture("QM_FRIEND_PROFILE_PNG");
+}
+
+// The popup opens on the reply its context stores and fills from it as it opens; while it shows,
+// a new reply and the visitor pages reach it; hidden, no page does.
+TEST_F(FriendProfileWindowTest, ThePopupFollowsItsContextWhileShownAndHearsNothingHidden) {
+  QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get();
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->IsShowWindow());
+  Reply(Player("p-1", {1}), 60);
+  RunBatches();
+  h.Step(5);
+  ASSERT_TRUE(w->IsShowWindow()) << "the reply opens the popup by type";
+  EXPECT_EQ(w->SlotUrl(1), "photos/p-1_1.png") << "filled from the context as it opened";
+  CDPopupFriendProfile* bound = CDPopupFriendProfile::Get();
+  EXPECT_EQ(bound->CurrentPlayerId, "p-1");
+
+  Reply(Player("p-2", {2}), 60);
+  EXPECT_EQ(w->SlotUrl(2), "photos/p-2_2.png") << "a reply while shown fills it again";
+  EXPECT_EQ(w->SlotUrl(1), "");
+  bound->VisitorsPageArrived(Page(3, "v"));
+  EXPECT_EQ(VisitorRows(*w), 3u);
+
+  QmUIWindow::ForceCloseWindow(w);
+  RunBatches();
+  h.Step(5);
+  ASSERT_FALSE(w->IsShowWindow());
+  bound->VisitorsPageArrived(Page(3, "late"));
+  EXPECT_EQ(VisitorRows(*w), 0u) << "hidden, a late page reaches no row";
 }
 
 }  // namespace

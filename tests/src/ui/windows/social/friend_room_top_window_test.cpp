@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../../windows_pictures.h"
+#include "context/social/cd_popup_profile.h"
 #include "context/visit/cd_friend_home.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/present_shop_info.h"
@@ -156,7 +157,7 @@ TEST_F(FriendRoomTopTest, TheStripLeavesOutBlockedPlayersTheShortcutsDoNot) {
   QmUIWindowFriendRoomTop* bar = Arrive(Followed("a", 9), 4);
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->IsShowWindow());
-  EXPECT_TRUE(SocialWindowsSeam().Get().IsShown(QmSocialWindow::FriendRoomTop));
+  EXPECT_TRUE(QmUiServices::IsWindowShown(eQmWindowType::Friend_home_main));
   EXPECT_EQ(CDVisitInfo::Get()->TodayVisited(), 4);
   EXPECT_EQ(StripIds(*bar), (std::vector<std::string>{"npc-1", "a", "d"}));
   EXPECT_FALSE(CDVisitInfo::Get()->IsListNone());
@@ -197,7 +198,7 @@ TEST_F(FriendRoomTopTest, RebuildsAfterEditsLeaveNoDuplicateRows) {
   OpenStrip(*bar);
   for (int i = 0; i < 3; ++i) {
     // The edit reply's path: the visited player again, which rebuilds the strip.
-    SocialWindowsSeam().Get().UpdateVisitFriendInfo_Orvik(Followed("a", 9));
+    CDFriend::Get()->UpdateByEditOrvikFriend("a", CDFriend::eEditState::AddFriend, Followed("a", 9));
     h.Step(2);
   }
   bar->UpdateList();
@@ -264,7 +265,7 @@ TEST_F(FriendRoomTopTest, TheHeartCapSwapsTheHeartMarkForTheFoodMark) {
   }
   EXPECT_EQ(CDFriend::Get()->GetOrvikFriendInfo("a")->socialInfo->contents->todayHeartCount, 3);
   EXPECT_TRUE(row->EatFood->ActiveSelf());
-  SocialWindowsSeam().Get().UpdateEatFood();
+  CDVisitInfo::Get()->FoodEaten();
   EXPECT_FALSE(row->EatFood->ActiveSelf());
   ASSERT_NE(RowOf(*bar, "b"), nullptr);
   EXPECT_TRUE(RowOf(*bar, "b")->Heart->ActiveSelf()) << "another friend's row keeps its mark";
@@ -282,7 +283,7 @@ TEST_F(FriendRoomTopTest, VisitorPagesAddUpAndAnEmptyPageEndsPaging) {
   EXPECT_EQ(bar->offest, 50);
   ClearQueue();
   CDFriend::Get()->BlockOrvikPlayerIds = {"v1"};
-  SocialWindowsSeam().Get().SetVisitHistory(QmSocialWindow::FriendRoomTop, Visitors(3, "v", 100));
+  CDVisitInfo::Get()->VisitorsPageArrived(Visitors(3, "v", 100));
   h.Step(3);
   EXPECT_EQ(StripIds(*bar), (std::vector<std::string>{"v2", "v0"})) << "newest first, blocked left out";
   QmUILayoutScrollView* strip = bar->FriendLayoutScrollView.Get();
@@ -295,10 +296,10 @@ TEST_F(FriendRoomTopTest, VisitorPagesAddUpAndAnEmptyPageEndsPaging) {
   EXPECT_TRUE(Queued(kVisitors));
   EXPECT_EQ(bar->offest, 100);
   ClearQueue();
-  SocialWindowsSeam().Get().SetVisitHistory(QmSocialWindow::FriendRoomTop, Visitors(2, "w", 10));
+  CDVisitInfo::Get()->VisitorsPageArrived(Visitors(2, "w", 10));
   h.Step(3);
   EXPECT_EQ(StripIds(*bar), (std::vector<std::string>{"v2", "v0", "w1", "w0"}));
-  SocialWindowsSeam().Get().SetVisitHistory(QmSocialWindow::FriendRoomTop, {});
+  CDVisitInfo::Get()->VisitorsPageArrived({});
   h.Step(3);
   EXPECT_FALSE(strip->onLayoutEvent()) << "an empty page ends the paging";
   EXPECT_EQ(StripIds(*bar).size(), 4u);
@@ -356,12 +357,12 @@ TEST_F(FriendRoomTopTest, GoingHomeClosesTheStripAndResetsTheTab) {
   bar->StateMyVisitor();
   OpenStrip(*bar);
   ClearQueue();
-  SocialWindowsSeam().Get().SetVisitHistory(QmSocialWindow::FriendRoomTop, {});
+  CDVisitInfo::Get()->VisitorsPageArrived({});
   EXPECT_TRUE(CDVisitInfo::Get()->IsListNone());
   EXPECT_EQ(CDVisitInfo::Get()->ListNoneMsg().value_or(""), "No visitors today");
   ASSERT_EQ(bar->UISubState->LastSubStateName(), "Friends_List_Show");
-  // The message after a block answers OK through the social windows.
-  SocialWindowsSeam().Get().GoMyRoom();
+  // The message after a block answers OK: the way home, which the bar hears first.
+  QmRequestVisit::GoMyRoom();
   EXPECT_EQ(home->goHome, 1);
   EXPECT_EQ(bar->UISubState->LastSubStateName(), "Window_Show");
   EXPECT_TRUE(bar->bMyFriendVisit);
@@ -377,7 +378,8 @@ TEST_F(FriendRoomTopTest, TheProfilePopupsVisitChoosesTheTab) {
   ASSERT_NE(popup, nullptr);
   for (bool fromVisitors : {true, false}) {
     SCOPED_TRACE(fromVisitors ? "from the own visitors" : "from elsewhere");
-    SocialWindowsSeam().Get().ShowOrvikFriendProfileWindow(Followed("v", 4, 0, false, Relation::NO_RELATION), 0, {});
+    CDPopupFriendProfile::Get()->ShowProfile(
+        std::make_shared<OrvikFriendInfo>(*Followed("v", 4, 0, false, Relation::NO_RELATION), false), 0, {});
     RunBatches();
     popup->IsMyVisitor = fromVisitors;
     popup->OnButton_VisitFriend();
@@ -421,6 +423,30 @@ TEST_F(FriendRoomTopTest, APictureOfTheFriendHomeBar) {
   ASSERT_TRUE(pic);
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -615, 300), 0.36f, 0.72f, 0.34f, 14)) << "the home button";
   windows_test::KeepPicture("QM_FRIEND_HOME_BAR_PNG");
+}
+
+// The bar hears the visit context while it shows (a visitor page, the way home); hidden, a page
+// reaches no list and the way home runs without it.
+TEST_F(FriendRoomTopTest, TheBarFollowsTheVisitContextWhileShownAndHearsNothingHidden) {
+  Friends({Followed("a", 9)});
+  QmUIWindowFriendRoomTop* bar = Arrive(Followed("a", 9));
+  ASSERT_NE(bar, nullptr);
+  OpenStrip(*bar);
+  bar->OnClickMyVisitorList();
+  ClearQueue();
+  CDVisitInfo::Get()->VisitorsPageArrived(Visitors(2, "v", 100));
+  EXPECT_EQ(bar->OrvikVisits.size(), 2u);
+  QmUIWindow::ForceCloseWindow(bar);
+  RunBatches();
+  h.Step(5);
+  ASSERT_FALSE(bar->IsShowWindow());
+  bar->StateMyVisitor();
+  const size_t atHide = bar->OrvikVisits.size();
+  CDVisitInfo::Get()->VisitorsPageArrived(Visitors(2, "w", 10));
+  EXPECT_EQ(bar->OrvikVisits.size(), atHide) << "hidden, a page reaches no list";
+  QmRequestVisit::GoMyRoom();
+  EXPECT_EQ(home->goHome, 1) << "the way home runs without the bar";
+  EXPECT_FALSE(bar->bMyFriendVisit) << "hidden, the bar is not told";
 }
 
 }  // namespace

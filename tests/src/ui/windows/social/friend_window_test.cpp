@@ -159,8 +159,8 @@ TEST_F(FriendWindowTest, EditRepliesChangeOneRowInPlaceAndKeepTheScrollPosition)
   list->SetDragAmount(0, 0.5f, false);
   const float before = list->GetShowPosition().y;
   ASSERT_NE(before, 0.0f) << "the list must be scrolled for the check to mean anything";
-  IQmSocialWindows& windows = SocialWindowsSeam().Get();
-  ASSERT_TRUE(windows.IsShown(QmSocialWindow::Friend));
+  CDFriend* friends = CDFriend::Get();
+  ASSERT_TRUE(w->IsShowWindow());
 
   auto Info = [&](const std::string& id) -> OrvikFriendInfo* {
     for (const auto& d : w->FriendItemDatas)
@@ -168,23 +168,23 @@ TEST_F(FriendWindowTest, EditRepliesChangeOneRowInPlaceAndKeepTheScrollPosition)
         if (row->orvikfriendInfo->playerId() == id) return row->orvikfriendInfo.get();
     return nullptr;
   };
-  windows.UpdateEditOrvikFriend("u12", eEditState::AddFavorite, nullptr);
+  friends->UpdateByEditOrvikFriend("u12", eEditState::AddFavorite, nullptr);
   ASSERT_NE(Info("u12"), nullptr);
   EXPECT_TRUE(Info("u12")->IsFavorite());
   EXPECT_EQ(RowIds(*w)[3], "u12") << "not re-sorted";
-  windows.UpdateEditOrvikFriend("u12", eEditState::RemoveFavorite, nullptr);
+  friends->UpdateByEditOrvikFriend("u12", eEditState::RemoveFavorite, nullptr);
   EXPECT_FALSE(Info("u12")->IsFavorite());
 
   // Following the recommended player: its row goes, the new friend comes at the end.
-  windows.UpdateEditOrvikFriend("rec", eEditState::AddFriend, Followed("rec", 50));
+  friends->UpdateByEditOrvikFriend("rec", eEditState::AddFriend, Followed("rec", 50));
   std::vector<std::string> ids = RowIds(*w);
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "rec"), 1);
   EXPECT_EQ(ids.back(), "rec");
   EXPECT_FALSE(Info("rec")->IsRecommand);
 
-  windows.UpdateEditOrvikFriend("u15", eEditState::RemoveFriend, nullptr);
-  windows.UpdateEditOrvikFriend("u16", eEditState::AddBlock, nullptr);
-  windows.UpdateEditOrvikFriend("u17", eEditState::RemoveBlock, nullptr);
+  friends->UpdateByEditOrvikFriend("u15", eEditState::RemoveFriend, nullptr);
+  friends->UpdateByEditOrvikFriend("u16", eEditState::AddBlock, nullptr);
+  friends->UpdateByEditOrvikFriend("u17", eEditState::RemoveBlock, nullptr);
   ids = RowIds(*w);
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "u15"), 0);
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "u16"), 0);
@@ -216,8 +216,8 @@ TEST_F(FriendWindowTest, TheSearchOnTopKeepsTheRowsAndLeavingTheModeClearsThem) 
   EXPECT_EQ(CDFriend::Get()->OrvikFriends.size(), 2u) << "the shared list outlives the window";
 }
 
-// The window draws from the friend context's relations while it shows; hidden, a reply stored
-// there reaches no row; the heart sort orders the rows, not the shared list.
+// The window draws from the friend context's relations and edits while it shows; hidden, a reply
+// or an edit stored there reaches no row; the heart sort orders the rows, not the shared list.
 TEST_F(FriendWindowTest, TheListFollowsTheFriendContextWhileShownAndHearsNothingHidden) {
   QmUIWindowFriend* w = Open({Followed("a", 2)});
   ASSERT_NE(w, nullptr);
@@ -227,6 +227,12 @@ TEST_F(FriendWindowTest, TheListFollowsTheFriendContextWhileShownAndHearsNothing
   TapHeartToggle(*w, true);
   EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"npc1", "b", "c"}));
   EXPECT_EQ(friends->OrvikFriends.front()->playerId(), "c") << "the window sorts its rows, not the shared list";
+  // The context's edits while shown: an unfollow takes the row away; a follow that changed
+  // nothing in the context adds no row.
+  friends->UpdateByEditOrvikFriend("b", eEditState::RemoveFriend, nullptr);
+  EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"npc1", "c"}));
+  friends->UpdateByEditOrvikFriend("c", eEditState::AddFriend, Followed("c", 9, 3));
+  EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"npc1", "c"}));
 
   QmUIMode::End(eQmUIMode::Friend, QmUIMode::useWindowTask);
   RunBatches();
@@ -236,8 +242,10 @@ TEST_F(FriendWindowTest, TheListFollowsTheFriendContextWhileShownAndHearsNothing
   friends->SetRelations(Infos{}, nullptr, Infos{Followed("d", 4)});
   EXPECT_TRUE(w->FriendItemDatas.empty());
   EXPECT_FALSE(w->IsOpenDone) << "a hidden window is not told";
+  friends->UpdateByEditOrvikFriend("e", eEditState::AddFriend, Followed("e", 2));
+  EXPECT_TRUE(w->FriendItemDatas.empty()) << "nor of the edits";
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::Friend);
-  EXPECT_EQ(friends->OrvikFriends.size(), 1u);
+  EXPECT_EQ(friends->OrvikFriends.size(), 2u) << "the context took both";
 }
 
 TEST_F(FriendWindowTest, APictureOfTheFriendList) {

@@ -10,6 +10,8 @@
 #include "context/social/cd_popup_profile.h"
 #include "context/social/cd_profile_greeting.h"
 #include "foundation/util/qm_util_friends.h"
+#include "network/messages/social_messages.h"
+#include "requests/qm_request_profile.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "../social_windows_fixture.h"
@@ -79,12 +81,19 @@ class OwnProfileWindowTest : public SocialWindowsTest {
     Settle();
     return w;
   }
+  // The server's answer to the own-profile request.
+  static void Reply(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitors) {
+    GetFriendInfoRes res;
+    res.friendInfo = info;
+    res.todayVisitCount = todayVisitors;
+    QmRequestProfile::OnRes_GetProfile_Orvik(Ref_CmdResult::SUCCESS, res);
+  }
   // Shown, then the server's answer.
   QmUIWindowPopupProfile* Open(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitors) {
     QmUIWindowPopupProfile* w = Show();
     if (!w) return nullptr;
     ClearQueue();
-    SocialWindowsSeam().Get().ShowProfileWindow(info, todayVisitors);
+    Reply(info, todayVisitors);
     Settle();
     return w;
   }
@@ -119,11 +128,10 @@ TEST_F(OwnProfileWindowTest, EveryShowingFetchesTheProfileAndClosesTheFriendPopu
   QmUIWindow::ForceCloseWindow(w);
   Settle();
   EXPECT_FALSE(Queued(kProfile));
-  SocialWindowsSeam().Get().Hide(QmSocialWindow::Profile);
   QmUIWindow::ShowWindow(w);
   Settle();
   EXPECT_TRUE(Queued(kProfile)) << "fetched again on the next showing";
-  EXPECT_TRUE(SocialWindowsSeam().Get().IsShown(QmSocialWindow::Profile));
+  EXPECT_TRUE(QmUiServices::IsWindowShown(eQmWindowType::Profile_Main));
 }
 
 // A timeline, guest-book or notice row of the player's own opens this popup through the
@@ -178,7 +186,7 @@ TEST_F(OwnProfileWindowTest, TheReplyFillsTheRecordTheFlagsAndTheGatedThumbnails
   EXPECT_EQ(Label(w, "Bg/Info/Name/Title"), "Gardener");
 
   // A null record changes nothing.
-  SocialWindowsSeam().Get().ShowProfileWindow(nullptr, 0);
+  Reply(nullptr, 0);
   EXPECT_EQ(Me().TodayVisited(), 6);
 }
 
@@ -199,13 +207,13 @@ TEST_F(OwnProfileWindowTest, TheVisitorStripOpensOncePerShowingAndSkipsBlockedVi
   ASSERT_NE(w, nullptr);
   w->OnButton_ShowVisitorList();
   EXPECT_FALSE(Queued(kVisitors)) << "no visitors today";
-  SocialWindowsSeam().Get().ShowProfileWindow(Own({}, ""), 70);
+  Reply(Own({}, ""), 70);
   w->OnButton_ShowVisitorList();
   EXPECT_TRUE(Queued(kVisitors));
   ClearQueue();
 
   CDFriend::Get()->BlockOrvikPlayerIds = {"v1"};
-  SocialWindowsSeam().Get().SetVisitHistory(QmSocialWindow::Profile, Page(50, "v"));
+  CDPopupProfile::Get()->VisitorsPageArrived(Page(50, "v"));
   EXPECT_EQ(Rows(*w, false), 49u);
   EXPECT_EQ(Rows(*w, true), 1u);
   EXPECT_EQ(w->Visitors.Offset, 50) << "the blocked visitor still counts for the offset";
@@ -218,7 +226,7 @@ TEST_F(OwnProfileWindowTest, TheVisitorStripOpensOncePerShowingAndSkipsBlockedVi
   EXPECT_EQ(w->Visitors.Offset, 0);
   QmUIWindow::ShowWindow(w);
   Settle();
-  SocialWindowsSeam().Get().ShowProfileWindow(Own({}, ""), 70);
+  Reply(Own({}, ""), 70);
   w->OnButton_ShowVisitorList();
   EXPECT_TRUE(Queued(kVisitors)) << "a fresh list on the next showing";
 }
@@ -235,6 +243,31 @@ TEST_F(OwnProfileWindowTest, TheGreetingButtonFetchesSetGreetingsOrStoresRandomO
     EXPECT_EQ(Queued("QmRequest._Greeting_GetMessage"), isSet);
     EXPECT_EQ(Queued("QmRequest._Greeting_SetRandomMessage"), !isSet);
   }
+}
+
+// The popup draws the reply its context stores while it shows; hidden, a reply still fills the
+// player's record (the request does) but reaches no part of the popup, nor does a visitor page.
+TEST_F(OwnProfileWindowTest, ThePopupFollowsItsContextWhileShownAndHearsNothingHidden) {
+  QmUIWindowPopupProfile* w = Open(Own({"photos/a.png"}, ""), 6);
+  ASSERT_NE(w, nullptr);
+  QmUIUrlImageLoader* slot1 = w->SlotLoaders(1)[1];
+  ASSERT_NE(slot1, nullptr);
+  EXPECT_EQ(slot1->ProfileImageURL(), "https://img.test/photos/a_thumb.png");
+  Reply(Own({"photos/b.png"}, ""), 7);
+  Settle();
+  EXPECT_EQ(slot1->ProfileImageURL(), "https://img.test/photos/b_thumb.png");
+  CDPopupProfile::Get()->VisitorsPageArrived(Page(3, "v"));
+  EXPECT_EQ(Rows(*w, false), 3u);
+
+  QmUIWindow::ForceCloseWindow(w);
+  Settle();
+  ASSERT_FALSE(w->IsShowWindow());
+  Reply(Own({"photos/c.png"}, ""), 8);
+  Settle();
+  EXPECT_EQ(Me().TodayVisited(), 8) << "the request fills the player's record";
+  EXPECT_NE(slot1->ProfileImageURL(), "https://img.test/photos/c_thumb.png") << "hidden, the popup draws nothing";
+  CDPopupProfile::Get()->VisitorsPageArrived(Page(3, "late"));
+  EXPECT_EQ(Rows(*w, false), 0u) << "hidden, a late page reaches no row";
 }
 
 }  // namespace
