@@ -5,6 +5,7 @@
 
 #include "assets/qm_reset_stage.h"
 #include "context/client_data.h"
+#include "context/crafting/cd_crafting_result.h"
 #include "context/field/qm_field_world.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field.h"
@@ -25,7 +26,6 @@
 #include "network/messages/home_records.h"
 #include "network/messages/shop_messages.h"
 #include "requests/qm_request.h"
-#include "requests/qm_request_expansion.h"
 #include "requests/qm_request_social_frame.h"
 
 namespace {
@@ -281,23 +281,23 @@ rt::Routine QmRequestRoom::_Room_Buy(const Quenmar::GameData::DBC_ShopGoods* dbc
 rt::Routine QmRequestRoom::_Room_Upgrade(std::shared_ptr<CDRoomInfo> roominfo) {
   if (InEditMode() || !roominfo || !roominfo->FieldData()) co_return;
   mFieldUpgradeRes_Orvik.reset();
-  ZoneOpenWindowsSeam().Get().ShowRoomUpgradeLoading(roominfo->FieldData()->FieldId());
+  CDCraftingLoading::Get()->StartRoomUpgrade(roominfo->FieldData());
   if (CDUIZoneOpen* result = CDUIZoneOpen::Get()) result->SetRoomUpgrade(roominfo.get());
   auto req = std::make_shared<FieldUpgradeReq>();
   req->fieldSeq = roominfo->Field_UniqueKey;
   rt::RoutineHandle sent = SendSocial<FieldUpgradeRes>(req, &OnRes_RoomUpgrade_Orvik);
   co_await sent;
   // The reply waits for the animation to finish.
-  ZoneOpenWindowsSeam().Get().SetLoadingProcessEnd();
-  while (!ZoneOpenWindowsSeam().Get().IsLoadingComplete()) co_await rt::NextFrame{};
+  CDCraftingLoading::Get()->AnswerIn();
+  while (CDCraftingLoading::Get()->IsPlaying()) co_await rt::NextFrame{};
   const std::shared_ptr<FieldUpgradeRes> kept = mFieldUpgradeRes_Orvik;
   CDUser* user = User();
   if (kept && user) user->UpdateRoomUpgrade(*kept);
   if (user) user->UpdateRoomDeconInfo();
   RoomWindowsSeam().Get().RefreshOwnedRooms();
   QmUiServices::Presenter().UIModeEnd(eQmUIMode::Craft_Loading, 0);
-  while (ZoneOpenWindowsSeam().Get().IsLoadingShown()) co_await rt::NextFrame{};
-  if (kept) ZoneOpenWindowsSeam().Get().ShowZoneOpenResult();
+  while (QmUiServices::IsWindowShown(eQmWindowType::Craft_Loading)) co_await rt::NextFrame{};
+  if (kept) CDUIZoneOpen::Get()->ShowResult();
   mFieldUpgradeRes_Orvik.reset();
 }
 

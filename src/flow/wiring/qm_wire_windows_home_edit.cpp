@@ -265,30 +265,6 @@ class HomeEditItemWindows final : public IQmHomeEditItemWindows {
   }
 };
 
-// The zone opening's result goes to the zone-open result window; the loading animation stays
-// with what was installed before (the crafting loading window).
-class ZoneOpenResultWindows final : public IQmZoneOpenWindows {
- public:
-  explicit ZoneOpenResultWindows(std::shared_ptr<IQmZoneOpenWindows> prev) : prev_(std::move(prev)) {}
-  void ShowZoneOpenLoading(int32_t zoneId) override {
-    if (prev_) prev_->ShowZoneOpenLoading(zoneId);
-  }
-  void ShowRoomUpgradeLoading(int32_t fieldId) override {
-    if (prev_) prev_->ShowRoomUpgradeLoading(fieldId);
-  }
-  void SetLoadingProcessEnd() override {
-    if (prev_) prev_->SetLoadingProcessEnd();
-  }
-  bool IsLoadingComplete() override { return !prev_ || prev_->IsLoadingComplete(); }
-  bool IsLoadingShown() override { return prev_ && prev_->IsLoadingShown(); }
-  void ShowZoneOpenResult() override {
-    if (QmUIWindowZoneOpenResult* result = QmUIMode::WindowZoneOpenResult()) result->ShowZoneOpenResult();
-  }
-
- private:
-  std::shared_ptr<IQmZoneOpenWindows> prev_;
-};
-
 // The top bar's perfume slots open the perfume removal window for their slot.
 class RoomTopPerfumeWindows final : public IQmRoomTopPerfumeWindows {
  public:
@@ -390,5 +366,4 @@ void QmWireWindowsHomeEdit() {
   PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
   RoomTopPerfumeWindowsSeam().Install(std::make_shared<RoomTopPerfumeWindows>());
   RoomWindowsSeam().Install(std::make_shared<RoomWindows>(RoomWindowsSeam().Installed()));
-  ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenResultWindows>(ZoneOpenWindowsSeam().Installed()));
 }

@@ -25,6 +25,7 @@
 #include "requests/qm_request_expansion.h"
 #include "requests/qm_request_food_password.h"
 #include "requests/qm_request_room.h"
+#include "scripted_loading_bar.h"
 #include "scripted_uris.h"
 #include "../social_requests_fixture.h"
 
@@ -81,26 +82,6 @@ struct RoomField : IQmRoomField {
   void CheckLastAvatars() override { calls.push_back("Avatars"); }
 };
 
-// The loading window completes two frames after the reply is in.
-struct Loading : IQmZoneOpenWindows {
-  std::vector<std::string> calls;
-  int left = -1;
-  bool shown = false;
-  std::function<void()> onAsk;
-  void ShowZoneOpenLoading(int32_t) override {}
-  void ShowRoomUpgradeLoading(int32_t fieldId) override {
-    calls.push_back("Loading " + std::to_string(fieldId));
-    shown = true;
-  }
-  void SetLoadingProcessEnd() override { left = 2; }
-  bool IsLoadingComplete() override {
-    if (onAsk) onAsk();
-    return left >= 0 && left-- == 0;
-  }
-  bool IsLoadingShown() override { return std::exchange(shown, false); }
-  void ShowZoneOpenResult() override { calls.push_back("Result"); }
-};
-
 constexpr const char* kBuyUri = "dovrel_game://v1/shop/buy/field";
 constexpr const char* kUpgradeUri = "dovrel_game://v1/field/upgrade";
 constexpr const char* kVisitUri = "dovrel_game://v1/field/objectList/get";
@@ -127,7 +108,9 @@ class RoomRequestsTest : public SocialRequestsTest {
     room_->SetRoomName(std::string("Attic"));
     ClientData::MyUser()->Home->AddRoomInfo(room_);
     RoomWindowsSeam().Install(windows_);
-    ZoneOpenWindowsSeam().Install(loading_);
+    UiPresenterSeam().Install(ui_);
+    loading_ = std::make_unique<ScriptedLoadingBar>();
+    loading_->framesToComplete = 2;
     RoomFieldZonesOpenSeam().Install(QmRoomFieldZonesOpen([this](int32_t) { return zonesOpen_; }));
     ClientData::MyUser()->Profile->SetGold(5000);
   }
@@ -149,7 +132,14 @@ class RoomRequestsTest : public SocialRequestsTest {
 
   std::shared_ptr<CDRoomInfo> room_;
   std::shared_ptr<RoomWindows> windows_ = std::make_shared<RoomWindows>();
-  std::shared_ptr<Loading> loading_ = std::make_shared<Loading>();
+  // The upgrade's bar and the result's mode, in the order they were told.
+  std::vector<std::string> UpgradeCalls() const {
+    std::vector<std::string> calls = loading_->calls;
+    for (eQmUIMode mode : ui_->begun) calls.push_back(mode == eQmUIMode::ZoneOpen_Result ? "Result" : "Mode");
+    return calls;
+  }
+  std::unique_ptr<ScriptedLoadingBar> loading_;
+  std::shared_ptr<ModeRecordingPresenter> ui_ = std::make_shared<ModeRecordingPresenter>();
   bool zonesOpen_ = true;
 };
 
@@ -211,19 +201,19 @@ TEST_F(RoomRequestsTest, ARoomIsBoughtAtThePriceItsOwnedCountNames) {
 TEST_F(RoomRequestsTest, AnUpgradeIsAppliedOnlyOnceItsAnimationCompletedAndARefusedOneAppliesNothing) {
   Replies(R"({"replies": {"dovrel_game://v1/field/upgrade": {"result": 600003}}})");
   Run("QmRequest._Room_Upgrade", QmRequestRoom::_Room_Upgrade(room_));
-  EXPECT_EQ(loading_->calls, std::vector<std::string>{"Loading 7"}) << "no result window";
+  EXPECT_EQ(UpgradeCalls(), (std::vector<std::string>{"Upgrade loading 7", "ProcessEnd"})) << "no result window";
   EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 5000);
 
   ReplyFile("homelife_replies.json");
   loading_->calls.clear();
   std::vector<int64_t> goldWhileLoading;
-  loading_->onAsk = [&] { goldWhileLoading.push_back(ClientData::MyUser()->Profile->Gold()); };
+  loading_->onEveryFrame = [&] { goldWhileLoading.push_back(ClientData::MyUser()->Profile->Gold()); };
   Run("QmRequest._Room_Upgrade", QmRequestRoom::_Room_Upgrade(room_));
   EXPECT_EQ(Int64(Bodies(kUpgradeUri).back(), "fieldSeq"), 21);
-  ASSERT_EQ(goldWhileLoading.size(), 3u);
+  ASSERT_EQ(goldWhileLoading.size(), 2u);
   for (int64_t gold : goldWhileLoading) EXPECT_EQ(gold, 5000);
   EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 2900);
-  EXPECT_EQ(loading_->calls, (std::vector<std::string>{"Loading 7", "Result"}));
+  EXPECT_EQ(UpgradeCalls(), (std::vector<std::string>{"Upgrade loading 7", "ProcessEnd", "Result"}));
   EXPECT_EQ(QmRequestRoom::mFieldUpgradeRes_Orvik, nullptr);
 }
 

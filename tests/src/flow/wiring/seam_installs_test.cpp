@@ -36,7 +36,6 @@ const std::set<std::string>& StackedSeams() {
       "IQmShopWindows",
       "IQmSpaceWindows",
       "IQmUIDisplayWindows",
-      "IQmZoneOpenWindows",
   };
   return names;
 }
