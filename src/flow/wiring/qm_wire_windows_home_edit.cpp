@@ -179,33 +179,6 @@ class SlotSkinEdit final : public IQmSlotSkinEdit {
   }
 };
 
-// The room requests ask the room list, the room menu and the swap loading window; the result
-// popup is not built: it goes to what was installed before, if anything.
-class RoomWindows final : public IQmRoomWindows {
- public:
-  explicit RoomWindows(std::shared_ptr<IQmRoomWindows> prev) : prev_(std::move(prev)) {}
-  void RefreshOwnedRooms() override {
-    if (QmUIWindowRoomList* list = QmUIWindowRoomList::Current()) list->RefreshHavInfos();
-    if (prev_) prev_->RefreshOwnedRooms();
-  }
-  void RoomBought(int32_t fieldSeq, int32_t fieldId) override {
-    QmUIWindowRoomList::AddNewTag(fieldSeq);
-    if (QmUIWindowRoomList* list = QmUIWindowRoomList::Current()) list->RefreshBuyInfos();
-    if (prev_) prev_->RoomBought(fieldSeq, fieldId);
-  }
-  void BindRoomMenu() override {
-    if (QmUIWindowRoomMenu* menu = QmUIMode::WindowRoomMenu()) menu->SetRoominfo();
-  }
-  bool ShowRoomSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock) override {
-    if (QmUIWindowRoomSwapLoading* loading = QmUIMode::WindowRoomSwapLoading())
-      return loading->ShowRoomSwapLoading(res, std::move(lock));
-    return prev_ && prev_->ShowRoomSwapLoading(res, std::move(lock));
-  }
-
- private:
-  std::shared_ptr<IQmRoomWindows> prev_;
-};
-
 // The placement search finds the copies placed last in the object registry.
 class PlacementSearchField final : public IQmPlacementSearchField {
  public:
@@ -365,5 +338,4 @@ void QmWireWindowsHomeEdit() {
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
   PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
   RoomTopPerfumeWindowsSeam().Install(std::make_shared<RoomTopPerfumeWindows>());
-  RoomWindowsSeam().Install(std::make_shared<RoomWindows>(RoomWindowsSeam().Installed()));
 }
