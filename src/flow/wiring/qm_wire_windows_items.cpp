@@ -281,23 +281,6 @@ class ItemInfoWindows final : public QmNoItemInfoWindows {
   }
 };
 
-class PlateWindows final : public IQmPlateWindows {
- public:
-  explicit PlateWindows(std::shared_ptr<IQmPlateWindows> others) : others_(std::move(others)) {}
-  void ShowFoodEmptyList(int64_t focusKey) override {
-    if (others_) others_->ShowFoodEmptyList(focusKey);
-  }
-  void ShowFoodInfo(const std::shared_ptr<CDFieldObject>& food) override {
-    if (QmUIWindowItemInfo* w = ItemInfo()) w->ShowFoodInfo(food, true);
-  }
-  void EmptyPlatesCleared(const PutAwayEmptyPlateListRes& res, int64_t key) override {
-    if (others_) others_->EmptyPlatesCleared(res, key);
-  }
-
- private:
-  std::shared_ptr<IQmPlateWindows> others_;
-};
-
 class MainMenuWindows final : public QmMainMenuWindowsLayer {
  public:
   using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
@@ -369,7 +352,6 @@ void QmWireWindowsItems() {
   SlotItemWindowsSeam().Install(std::make_shared<SlotItemWindows>());
   UIDisplayWindowsSeam().Install(std::make_shared<DisplayWindows>(UIDisplayWindowsSeam().Installed()));
   ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
-  PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));

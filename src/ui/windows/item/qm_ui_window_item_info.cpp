@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "context/home/cd_plates.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
@@ -70,7 +71,11 @@ void LayOut(QmUILayoutScrollView* list, const QmUILayoutScrollView::Records& rec
 
 }  // namespace
 
-QmUIWindowItemInfo::QmUIWindowItemInfo() { RT_MESSAGE_METHODS(QmUIItemInfoMessages, QM_UI_ITEM_INFO_METHODS); }
+QmUIWindowItemInfo::QmUIWindowItemInfo() {
+  RT_MESSAGE_METHODS(QmUIItemInfoMessages, QM_UI_ITEM_INFO_METHODS);
+  m_foodShown = CDPlates::Get()->OnShowFoodInfo().Connect(
+      [this](const std::shared_ptr<CDFieldObject>& food) { ShowFoodInfo(food, true); });
+}
 QmUIWindowItemInfo::~QmUIWindowItemInfo() = default;
 
 void QmUIWindowItemInfo::OnAwakeUI() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
 
@@ -171,6 +172,8 @@ class QmUIWindowItemInfo : public QmUIWindow {
   std::vector<std::shared_ptr<CDItemInfoBuffSlot>> m_CDBuffSlots;
   std::vector<rt::Ref<QmUIFoodEmptyBonusSlot>> m_FoodEmtpyBonusSlots;
   std::shared_ptr<QmMsgBox> m_resetCoolTimeBox;
+  // A placed food the plate requests show (CDPlates), heard from when the window is made.
+  rt::ScopedConnection m_foodShown;
   int32_t m_subState = 0;
   bool m_lastRefused = false;
   bool m_coolTimeWasRunning = false;

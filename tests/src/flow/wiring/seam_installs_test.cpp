@@ -30,7 +30,6 @@ const std::set<std::string>& StackedSeams() {
       "IQmMainMenuWindows",
       "IQmMissionShortcutWindows",
       "IQmPetHouseWindows",
-      "IQmPlateWindows",
       "IQmQuestReplyWindows",
       "IQmShopWindows",
       "IQmSpaceWindows",
