@@ -145,12 +145,7 @@ class ZoneOpeningTest : public ExpansionRequestsTest {
     gamedata_test::ResetFramework();
     ExpansionRequestsTest::TearDown();
   }
-  // The bar and the result's mode, in the order they were told.
-  std::vector<std::string> Calls() const {
-    std::vector<std::string> calls = bar_->calls;
-    for (eQmUIMode mode : ui_->begun) calls.push_back(mode == eQmUIMode::ZoneOpen_Result ? "Result" : "Mode");
-    return calls;
-  }
+  std::vector<std::string> Calls() const { return TimedLoadingCalls(*bar_, *ui_); }
   std::unique_ptr<ScriptedLoadingBar> bar_;
   std::shared_ptr<ModeRecordingPresenter> ui_ = std::make_shared<ModeRecordingPresenter>();
   std::shared_ptr<RecordingZoneField> zoneField_ = std::make_shared<RecordingZoneField>();

@@ -126,12 +126,7 @@ class RoomRequestsTest : public SocialRequestsTest {
 
   std::shared_ptr<CDRoomInfo> room_;
   std::shared_ptr<RoomWindows> windows_;
-  // The upgrade's bar and the result's mode, in the order they were told.
-  std::vector<std::string> UpgradeCalls() const {
-    std::vector<std::string> calls = loading_->calls;
-    for (eQmUIMode mode : ui_->begun) calls.push_back(mode == eQmUIMode::ZoneOpen_Result ? "Result" : "Mode");
-    return calls;
-  }
+  std::vector<std::string> UpgradeCalls() const { return TimedLoadingCalls(*loading_, *ui_); }
   std::unique_ptr<ScriptedLoadingBar> loading_;
   std::shared_ptr<ModeRecordingPresenter> ui_ = std::make_shared<ModeRecordingPresenter>();
   bool zonesOpen_ = true;

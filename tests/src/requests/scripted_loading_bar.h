@@ -56,3 +56,10 @@ struct ModeRecordingPresenter : QmHeadlessUiPresenter {
     return true;
   }
 };
+
+// The bar's calls, then the result window's mode ("Result") and any other mode begun.
+inline std::vector<std::string> TimedLoadingCalls(const ScriptedLoadingBar& bar, const ModeRecordingPresenter& ui) {
+  std::vector<std::string> calls = bar.calls;
+  for (eQmUIMode mode : ui.begun) calls.push_back(mode == eQmUIMode::ZoneOpen_Result ? "Result" : "Mode");
+  return calls;
+}
