@@ -7,10 +7,12 @@
 
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
+#include "context/crafting/cd_crafting_result.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/edit/cd_edit_mode_inventory.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
+#include "context/home/cd_ui_zone_open.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_popup_extend.h"
 #include "context/profile/cd_profile.h"
@@ -20,6 +22,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/tables/ref_message_box.h"
+#include "gamedata/world/zone_list.h"
 #include "integration/analytics/qm_home_life_reports.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/field_messages.h"
@@ -131,16 +134,6 @@ eCommonResponse QmRequestExpansion::Res_DressRoomInventoryExtend_Orvik(Ref_CmdRe
 
 namespace {
 
-class NoZoneOpenWindows final : public IQmZoneOpenWindows {
- public:
-  void ShowZoneOpenLoading(int32_t) override {}
-  void ShowRoomUpgradeLoading(int32_t) override {}
-  void SetLoadingProcessEnd() override {}
-  bool IsLoadingComplete() override { return true; }
-  bool IsLoadingShown() override { return false; }
-  void ShowZoneOpenResult() override {}
-};
-
 using Quenmar::GameData::DBC_PriceType;
 using Quenmar::GameData::Ref_PriceType;
 
@@ -151,14 +144,6 @@ void QueueOpenZone(int32_t zoneID, Ref_PriceType priceType, int32_t priceValue) 
 }
 
 }  // namespace
-
-rt::Seam<IQmZoneOpenWindows>& ZoneOpenWindowsSeam() {
-  static rt::Seam<IQmZoneOpenWindows> seam("IQmZoneOpenWindows", "windows", [] {
-    return std::shared_ptr<IQmZoneOpenWindows>(std::make_shared<NoZoneOpenWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(ZoneOpenWindowsSeam);
 
 rt::Seam<QmZoneGridTask>& ZoneGridTaskSeam() {
   static rt::Seam<QmZoneGridTask> seam("QmZoneGridTask", "", [] {
@@ -190,8 +175,7 @@ void QmRequestExpansion::Do_OpenZone(int32_t zoneID, Ref_PriceType priceType, in
 rt::Routine QmRequestExpansion::_OpenZone(int32_t fieldUniqueKey, int32_t zoneID, Ref_PriceType priceType,
                                           int32_t priceValue) {
   mResFieldOpenZone_Orvik.reset();
-  IQmZoneOpenWindows& windows = ZoneOpenWindowsSeam().Get();
-  windows.ShowZoneOpenLoading(zoneID);
+  CDCraftingLoading::Get()->StartZoneOpen(Quenmar::GameData::DBC_ZoneList::GetData(zoneID, false));
   CDUser* user = User();
   std::shared_ptr<CDField> field = user && user->Home ? user->Home->GetFieldByFieldID(fieldUniqueKey) : nullptr;
   // No such field: nothing is asked of the server; the animation still ends.
@@ -206,8 +190,8 @@ rt::Routine QmRequestExpansion::_OpenZone(int32_t fieldUniqueKey, int32_t zoneID
     co_await sent;
   }
   // The reply waits for the animation to finish.
-  ZoneOpenWindowsSeam().Get().SetLoadingProcessEnd();
-  while (!ZoneOpenWindowsSeam().Get().IsLoadingComplete()) co_await rt::NextFrame{};
+  CDCraftingLoading::Get()->AnswerIn();
+  while (CDCraftingLoading::Get()->IsPlaying()) co_await rt::NextFrame{};
   std::shared_ptr<CDField> opened;
   std::vector<int64_t> unlocked;
   const std::shared_ptr<OpenZoneRes> kept = mResFieldOpenZone_Orvik;
@@ -228,8 +212,8 @@ rt::Routine QmRequestExpansion::_OpenZone(int32_t fieldUniqueKey, int32_t zoneID
     }
   }
   QmUiServices::Presenter().UIModeEnd(eQmUIMode::Craft_Loading, 0);
-  while (ZoneOpenWindowsSeam().Get().IsLoadingShown()) co_await rt::NextFrame{};
-  if (kept) ZoneOpenWindowsSeam().Get().ShowZoneOpenResult();
+  while (QmUiServices::IsWindowShown(eQmWindowType::Craft_Loading)) co_await rt::NextFrame{};
+  if (kept) CDUIZoneOpen::Get()->ShowResult();
   user = User();
   if (opened && user && user->Home && user->Home->CurrentField() == opened)
     ContextFieldWorldSeam()->QueueSettingZoneState(opened.get(), unlocked);

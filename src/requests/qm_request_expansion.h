@@ -25,24 +25,6 @@ struct ExpandDressroomRes;
 struct ExpandStackItemInventoryRes;
 struct OpenZoneRes;
 
-// The crafting loading window of a zone opening or a room upgrade, and the zone-open result
-// (which shows the room-upgrade texts after an upgrade). The fallback shows nothing: its
-// animation is complete at once.
-class IQmZoneOpenWindows {
- public:
-  virtual ~IQmZoneOpenWindows() = default;
-  // Begins the loading mode and plays the zone row's animation, or the room field row's.
-  virtual void ShowZoneOpenLoading(int32_t zoneId) = 0;
-  virtual void ShowRoomUpgradeLoading(int32_t fieldId) = 0;
-  // The reply is in: the bar may fill to its end (the window lets go of its own wait hold once
-  // it is complete).
-  virtual void SetLoadingProcessEnd() = 0;
-  virtual bool IsLoadingComplete() = 0;
-  virtual bool IsLoadingShown() = 0;
-  virtual void ShowZoneOpenResult() = 0;
-};
-rt::Seam<IQmZoneOpenWindows>& ZoneOpenWindowsSeam();
-
 // The edit grid of a zone's areas, drawn by the room grid maker when it exists (none: no grid).
 using QmZoneGridTask = std::function<std::optional<rt::Routine>(int32_t zoneId)>;
 rt::Seam<QmZoneGridTask>& ZoneGridTaskSeam();

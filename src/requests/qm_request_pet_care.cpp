@@ -9,6 +9,7 @@
 #include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_evolution.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
@@ -201,9 +202,9 @@ eCommonResponse QmRequestPetCare::OnResPassPetFoodCoolTime_Orvik(Ref_CmdResult c
   CDPetHouse* house = PetHouse();
   std::shared_ptr<CDPet> pet = house ? house->GetPet(res.changedUserPetInfo->petUid) : nullptr;
   if (pet) {
-    IQmPetCareWindows& care = PetCareWindowsSeam().Get();
-    care.ShowPetCareList(pet);
-    if (care.IsAirBalloonShown()) care.UpdateAirBalloonPetRow(pet);
+    CDPetCare* care = CDPetCare::Get();
+    care->CareListChanged(pet);
+    care->PetChanged(pet);
   }
   return eCommonResponse::PassThrough;
 }

@@ -7,6 +7,7 @@
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
@@ -28,17 +29,6 @@ class NoPetFollower final : public IQmPetFollower {
   bool Exists() const override { return false; }
   void PlayAnimation(int32_t) override {}
   void LevelUpAnimation() override {}
-};
-
-class NoPetCareWindows final : public IQmPetCareWindows {
- public:
-  bool IsAirBalloonShown() const override { return false; }
-  bool IsPetHouseShown() const override { return false; }
-  void UpdateAirBalloonPetRow(const std::shared_ptr<CDPet>&) override {}
-  void UpdatePetHousePetRow(const std::shared_ptr<CDPet>&) override {}
-  void CancelPetHouseSelection() override {}
-  void ShowPetCareList(const std::shared_ptr<CDPet>&) override {}
-  void OnEndDefaultAction() override {}
 };
 
 using Self = QmRequestPetFeeding;
@@ -89,14 +79,6 @@ rt::Seam<IQmPetFollower>& PetFollowerSeam() {
 }
 RT_SEAM_AT_START(PetFollowerSeam);
 
-rt::Seam<IQmPetCareWindows>& PetCareWindowsSeam() {
-  static rt::Seam<IQmPetCareWindows> seam("IQmPetCareWindows", "windows", [] {
-    return std::shared_ptr<IQmPetCareWindows>(std::make_shared<NoPetCareWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(PetCareWindowsSeam);
-
 bool QmRequestPetFeeding::Do_GiveFoods(std::vector<std::shared_ptr<CDPet>> cdPetList, int32_t foodItemId,
                                        int32_t itemCount) {
   if (itemCount < static_cast<int32_t>(cdPetList.size())) {
@@ -138,7 +120,7 @@ rt::Routine QmRequestPetFeeding::_GiveFoods(std::vector<std::shared_ptr<CDPet>> 
 eCommonResponse QmRequestPetFeeding::OnResDoDefaultAction_Orvik(Ref_CmdResult cmdResult, DoDefaultActionRes& res) {
   if (cmdResult != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (CDPetHouse* house = PetHouse(); house && res.changedUserPetInfo) house->ChangePet(res.changedUserPetInfo.get());
-  PetCareWindowsSeam().Get().OnEndDefaultAction();
+  CDPetCare::Get()->DefaultActionDone();
   if (IQmPetFollower& follower = PetFollowerSeam().Get(); follower.Exists()) follower.PlayAnimation(kPet_love01);
   return eCommonResponse::PassThrough;
 }
@@ -166,12 +148,9 @@ eCommonResponse QmRequestPetFeeding::OnResGiveFood_Orvik(Ref_CmdResult cmdResult
     follower.PlayAnimation(kPet_happy01);
   }
   if (fed) {
-    IQmPetCareWindows& windows = PetCareWindowsSeam().Get();
-    if (windows.IsAirBalloonShown())
-      windows.UpdateAirBalloonPetRow(fed);
-    else if (windows.IsPetHouseShown())
-      windows.UpdatePetHousePetRow(fed);
-    windows.ShowPetCareList(fed);
+    CDPetCare* care = CDPetCare::Get();
+    care->PetChanged(fed);
+    care->CareListChanged(fed);
   }
   return eCommonResponse::PassThrough;
 }
@@ -180,8 +159,7 @@ eCommonResponse QmRequestPetFeeding::OnResGiveFoods_Orvik(Ref_CmdResult cmdResul
   if (cmdResult != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDUser* user = ClientData::MyUser();
   CDPetHouse* house = PetHouse();
-  IQmPetCareWindows& windows = PetCareWindowsSeam().Get();
-  windows.CancelPetHouseSelection();
+  CDPetCare::Get()->FeedingSelectionEnded();
   if (user && user->Inventory && res.stackItemInventory) user->Inventory->SetByModifiedInfo(res.stackItemInventory.get());
   UnparkAndReport<GiveFoodsReq>(res, &QmHomeLifeReports::TPStashPet_GiveFoods);
   size_t records = 0;
@@ -198,7 +176,7 @@ eCommonResponse QmRequestPetFeeding::OnResGiveFoods_Orvik(Ref_CmdResult cmdResul
       pet = house->GetPet(record->petUid);
       if (!pet) continue;
       if (LevelOf(pet) > before && IsCapped(pet)) ++capped;
-      if (windows.IsPetHouseShown()) windows.UpdatePetHousePetRow(pet);
+      CDPetCare::Get()->PetChanged(pet);
     }
   const int32_t foodItemId = res.foodItemId;
   auto success = [foodItemId, records] {

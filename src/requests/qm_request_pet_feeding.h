@@ -28,22 +28,6 @@ class IQmPetFollower {
 };
 rt::Seam<IQmPetFollower>& PetFollowerSeam();
 
-// The pet windows a feeding reply refreshes. The fallback shows none of them.
-class IQmPetCareWindows {
- public:
-  virtual ~IQmPetCareWindows() = default;
-  virtual bool IsAirBalloonShown() const = 0;
-  virtual bool IsPetHouseShown() const = 0;
-  virtual void UpdateAirBalloonPetRow(const std::shared_ptr<CDPet>& pet) = 0;
-  virtual void UpdatePetHousePetRow(const std::shared_ptr<CDPet>& pet) = 0;
-  // The pet house leaves its feeding selection (selection mode off, every selection cleared).
-  virtual void CancelPetHouseSelection() = 0;
-  virtual void ShowPetCareList(const std::shared_ptr<CDPet>& pet) = 0;
-  // The care window's timer text and affinity points after a default action.
-  virtual void OnEndDefaultAction() = 0;
-};
-rt::Seam<IQmPetCareWindows>& PetCareWindowsSeam();
-
 class QmRequestPetFeeding {
  public:
   static constexpr float kSendDelaySeconds = 0.5f;

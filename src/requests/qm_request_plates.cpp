@@ -9,6 +9,7 @@
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
+#include "context/home/cd_plates.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
@@ -35,13 +36,6 @@ class NoPlateField final : public IQmPlateField {
   void RedrawFromContext(const std::shared_ptr<CDFieldObject>&) override {}
   void RebuildFieldBalloons() override {}
   void PlayResultAtGridCenter(rt::Object*, const QmDisplayResultInfo&) override {}
-};
-
-class NoPlateWindows final : public IQmPlateWindows {
- public:
-  void ShowFoodEmptyList(int64_t) override {}
-  void ShowFoodInfo(const std::shared_ptr<CDFieldObject>&) override {}
-  void EmptyPlatesCleared(const PutAwayEmptyPlateListRes&, int64_t) override {}
 };
 
 using Self = QmRequestPlates;
@@ -122,9 +116,9 @@ FoodRows* RowsOf(proto::List<proto::Obj<UserFoodTableEx>>& infos) { return infos
 // The food's window, from the model as it now stands.
 void OpenFoodWindow(const std::shared_ptr<CDFieldObject>& food) {
   if (food->RemainCount < 1)
-    PlateWindowsSeam().Get().ShowFoodEmptyList(food->FieldObject_UniqueKey);
+    CDPlates::Get()->ShowEmptyList(food->FieldObject_UniqueKey);
   else
-    PlateWindowsSeam().Get().ShowFoodInfo(food);
+    CDPlates::Get()->ShowFoodInfo(food);
 }
 
 }  // namespace
@@ -136,14 +130,6 @@ rt::Seam<IQmPlateField>& PlateFieldSeam() {
   return seam;
 }
 RT_SEAM_AT_START(PlateFieldSeam);
-
-rt::Seam<IQmPlateWindows>& PlateWindowsSeam() {
-  static rt::Seam<IQmPlateWindows> seam("IQmPlateWindows", "windows", [] {
-    return std::shared_ptr<IQmPlateWindows>(std::make_shared<NoPlateWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(PlateWindowsSeam);
 
 // ---- Putting plates away ----
 
@@ -234,7 +220,7 @@ eCommonResponse QmRequestPlates::OnResPutAwayEmptyPlateList_Orvik(Ref_CmdResult 
     QmHomeLifeReports::TPStashWarehouse_RemoveEmptyPlateList(*analytics, ResPutAwayEmptyPlateList_UniqueKey);
   RemoveFoods(ResPutAwayEmptyPlateList_UniqueKey);
   // The list's fly-outs count what the answer adds against the wallet as it stood.
-  PlateWindowsSeam().Get().EmptyPlatesCleared(res, ResPutAwayEmptyPlate_UniqueKey);
+  CDPlates::Get()->PlatesCleared(res, ResPutAwayEmptyPlate_UniqueKey);
   ApplyWallet(res.money);
   ApplyStacks(res.stackItemInventory);
   return eCommonResponse::PassThrough;

@@ -37,18 +37,6 @@ class IQmPlateField {
 };
 rt::Seam<IQmPlateField>& PlateFieldSeam();
 
-// The empty-plate list and the food's item info. The fallback shows neither.
-class IQmPlateWindows {
- public:
-  virtual ~IQmPlateWindows() = default;
-  virtual void ShowFoodEmptyList(int64_t focusKey) = 0;
-  // The item info shows the food with its eaters as the player's own.
-  virtual void ShowFoodInfo(const std::shared_ptr<CDFieldObject>& food) = 0;
-  // The list's reward action (one row, or all rows for key 0), then its list rebuilt.
-  virtual void EmptyPlatesCleared(const PutAwayEmptyPlateListRes& res, int64_t key) = 0;
-};
-rt::Seam<IQmPlateWindows>& PlateWindowsSeam();
-
 class QmRequestPlates {
  public:
   static inline int64_t ResPutAwayPlate_FieldObject_UniqueKey = 0;

@@ -5,11 +5,14 @@
 
 #include "assets/qm_reset_stage.h"
 #include "context/client_data.h"
+#include "context/crafting/cd_crafting_result.h"
 #include "context/field/qm_field_world.h"
 #include "context/edit/cd_edit_mode.h"
+#include "context/edit/cd_room_swap.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/home/cd_room_info.h"
+#include "context/home/cd_room_list.h"
 #include "context/home/cd_ui_zone_open.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -25,18 +28,9 @@
 #include "network/messages/home_records.h"
 #include "network/messages/shop_messages.h"
 #include "requests/qm_request.h"
-#include "requests/qm_request_expansion.h"
 #include "requests/qm_request_social_frame.h"
 
 namespace {
-
-class NoRoomWindows final : public IQmRoomWindows {
- public:
-  void RefreshOwnedRooms() override {}
-  void RoomBought(int32_t, int32_t) override {}
-  void BindRoomMenu() override {}
-  bool ShowRoomSwapLoading(const SwapZoneRes&, std::shared_ptr<QmPacketWaitHold>) override { return false; }
-};
 
 // Without a field world nothing is shown: the steps still run (beside the queue), so a chain
 // always reaches its end and clears its flag.
@@ -62,14 +56,6 @@ bool InEditMode() {
 }
 
 }  // namespace
-
-rt::Seam<IQmRoomWindows>& RoomWindowsSeam() {
-  static rt::Seam<IQmRoomWindows> seam("IQmRoomWindows", "windows", [] {
-    return std::shared_ptr<IQmRoomWindows>(std::make_shared<NoRoomWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(RoomWindowsSeam);
 
 rt::Seam<QmRoomFieldZonesOpen>& RoomFieldZonesOpenSeam() {
   static rt::Seam<QmRoomFieldZonesOpen> seam("QmRoomFieldZonesOpen", "",
@@ -144,7 +130,7 @@ rt::Routine QmRequestRoom::_Loading_RoomVisit() {
   if (!field) {
     bRoomFieldLoading = false;
   } else {
-    RoomWindowsSeam().Get().BindRoomMenu();
+    CDRoomList::Get()->RoomEntered();
     RoomFieldSeam().Get().RebuildField(field, FieldType::Room, &_Room_VisitEnd);
   }
   co_await rt::NextFrame{};
@@ -231,11 +217,11 @@ eCommonResponse QmRequestRoom::OnRes_RoomSwap_Orvik(Ref_CmdResult code, SwapZone
     if (lock) lock->Release();
     return eCommonResponse::NextExecute;
   }
-  if (RoomWindowsSeam().Get().ShowRoomSwapLoading(res, lock)) return eCommonResponse::PassThrough;
+  if (CDRoomSwap::Get()->ShowSwapLoading(res, lock)) return eCommonResponse::PassThrough;
   CDUser* user = User();
   if (user && user->Home) user->UpdateRoomSwap(res);
   RoomFieldSeam().Get().DespawnEveryNPCs();
-  RoomWindowsSeam().Get().RefreshOwnedRooms();
+  CDRoomList::Get()->OwnedRoomsChanged();
   std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
   if (field) {
     RoomFieldSeam().Get().RebuildField(field, FieldWorldSeam().Get().CurFieldType(), [lock] { return SwapEnd(lock); });
@@ -281,23 +267,23 @@ rt::Routine QmRequestRoom::_Room_Buy(const Quenmar::GameData::DBC_ShopGoods* dbc
 rt::Routine QmRequestRoom::_Room_Upgrade(std::shared_ptr<CDRoomInfo> roominfo) {
   if (InEditMode() || !roominfo || !roominfo->FieldData()) co_return;
   mFieldUpgradeRes_Orvik.reset();
-  ZoneOpenWindowsSeam().Get().ShowRoomUpgradeLoading(roominfo->FieldData()->FieldId());
+  CDCraftingLoading::Get()->StartRoomUpgrade(roominfo->FieldData());
   if (CDUIZoneOpen* result = CDUIZoneOpen::Get()) result->SetRoomUpgrade(roominfo.get());
   auto req = std::make_shared<FieldUpgradeReq>();
   req->fieldSeq = roominfo->Field_UniqueKey;
   rt::RoutineHandle sent = SendSocial<FieldUpgradeRes>(req, &OnRes_RoomUpgrade_Orvik);
   co_await sent;
   // The reply waits for the animation to finish.
-  ZoneOpenWindowsSeam().Get().SetLoadingProcessEnd();
-  while (!ZoneOpenWindowsSeam().Get().IsLoadingComplete()) co_await rt::NextFrame{};
+  CDCraftingLoading::Get()->AnswerIn();
+  while (CDCraftingLoading::Get()->IsPlaying()) co_await rt::NextFrame{};
   const std::shared_ptr<FieldUpgradeRes> kept = mFieldUpgradeRes_Orvik;
   CDUser* user = User();
   if (kept && user) user->UpdateRoomUpgrade(*kept);
   if (user) user->UpdateRoomDeconInfo();
-  RoomWindowsSeam().Get().RefreshOwnedRooms();
+  CDRoomList::Get()->OwnedRoomsChanged();
   QmUiServices::Presenter().UIModeEnd(eQmUIMode::Craft_Loading, 0);
-  while (ZoneOpenWindowsSeam().Get().IsLoadingShown()) co_await rt::NextFrame{};
-  if (kept) ZoneOpenWindowsSeam().Get().ShowZoneOpenResult();
+  while (QmUiServices::IsWindowShown(eQmWindowType::Craft_Loading)) co_await rt::NextFrame{};
+  if (kept) CDUIZoneOpen::Get()->ShowResult();
   mFieldUpgradeRes_Orvik.reset();
 }
 
@@ -316,7 +302,7 @@ eCommonResponse QmRequestRoom::OnRes_RoomBuy_Orvik(Ref_CmdResult code, BuyFieldR
   if (CDUser* user = User()) user->UpdateRoomBuy(res);
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
     QmHomeLifeReports::TPStashZone_BuyRoom(*analytics, res.fieldId, delta.get());
-  RoomWindowsSeam().Get().RoomBought(res.field ? res.field->fieldSeq : 0, res.fieldId);
+  CDRoomList::Get()->RoomBought(res.field ? res.field->fieldSeq : 0);
   return eCommonResponse::PassThrough;
 }
 
@@ -332,7 +318,7 @@ eCommonResponse QmRequestRoom::OnRes_RoomSetName_Orvik(Ref_CmdResult code, Field
   CDUser* user = User();
   if (std::shared_ptr<CDRoomInfo> room = user && user->Home ? user->Home->GetRoomInfoByUniqueKey(res.fieldSeq) : nullptr)
     room->SetRoomName(m_RoomSetName);
-  RoomWindowsSeam().Get().RefreshOwnedRooms();
+  CDRoomList::Get()->OwnedRoomsChanged();
   return eCommonResponse::PassThrough;
 }
 

@@ -28,22 +28,6 @@ class DBC_FieldList;
 class DBC_ShopGoods;
 }  // namespace Quenmar::GameData
 
-// The room list and the expansion result popup. The fallback shows nothing.
-class IQmRoomWindows {
- public:
-  virtual ~IQmRoomWindows() = default;
-  // The owned-room rows redraw (when that tab shows).
-  virtual void RefreshOwnedRooms() = 0;
-  // The new room is tagged new, the purchasable rows redraw, the result popup shows the room.
-  virtual void RoomBought(int32_t fieldSeq, int32_t fieldId) = 0;
-  // The room menu binds to the current room's info.
-  virtual void BindRoomMenu() = 0;
-  // The swap loading window takes the reply and the touch lock, applies the swap and lets go of
-  // the lock at its end. False without the window: the request side then finishes the swap.
-  virtual bool ShowRoomSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock) = 0;
-};
-rt::Seam<IQmRoomWindows>& RoomWindowsSeam();
-
 // The field's side of the room chains: the loading screen, the field rebuilt as a room or as the
 // own home, the camera.
 class IQmRoomField {

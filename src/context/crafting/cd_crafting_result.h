@@ -14,6 +14,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "context/itemslot/cd_common_item_info.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct CraftItemRes;
@@ -42,9 +43,29 @@ class CDCraftingLoading : public rt::binding::Context {
   void SetRoomUpgradeLoadingWindow(const Quenmar::GameData::DBC_FieldList* field, Widget* widget);
   void SetPercentValue(float percent);
 
+  // A request's timed bar (a zone opening, a room upgrade). The start makes the loading window
+  // when it is not made yet (it hears these for its whole life) and hands it the row to play;
+  // the request tells when its answer is in and waits while the bar plays, which the window
+  // keeps current (no window, no bar: nothing to wait for).
+  void StartZoneOpen(const Quenmar::GameData::DBC_ZoneList* zone);
+  void StartRoomUpgrade(const Quenmar::GameData::DBC_FieldList* field);
+  void AnswerIn() { m_AnswerIn.Raise(); }
+  bool IsPlaying() const { return m_playing; }
+  void SetPlaying(bool playing) { m_playing = playing; }
+  rt::Sink<void(const Quenmar::GameData::DBC_ZoneList*)> OnZoneOpenStarted() { return m_ZoneOpenStarted.GetSink(); }
+  rt::Sink<void(const Quenmar::GameData::DBC_FieldList*)> OnRoomUpgradeStarted() {
+    return m_RoomUpgradeStarted.GetSink();
+  }
+  rt::Sink<void()> OnAnswerIn() { return m_AnswerIn.GetSink(); }
+
  private:
   CDCommonItemInfo& Header();
   void Start();
+
+  rt::Signal<void(const Quenmar::GameData::DBC_ZoneList*)> m_ZoneOpenStarted;
+  rt::Signal<void(const Quenmar::GameData::DBC_FieldList*)> m_RoomUpgradeStarted;
+  rt::Signal<void()> m_AnswerIn;
+  bool m_playing = false;
 };
 
 class CDCraftingResult : public rt::binding::Context {

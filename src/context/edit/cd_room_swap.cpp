@@ -17,6 +17,7 @@
 #include "gamedata/items/ref_item_kinds.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "gamedata/world/field_list.h"
+#include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
 #include "network/qm_server_constants.h"
 #include "runtime/base/format.h"
@@ -202,6 +203,17 @@ std::string CDRoomSwap::ChangeValueText(int32_t nchange) {
   if (nchange > 0) return rt::Format("▲ {0}", {nchange});
   if (nchange < 0) return rt::Format("▼ {0}", {nchange});
   return {};
+}
+
+bool CDRoomSwap::ShowSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock) {
+  constexpr eQmWindowType kSwapLoading = eQmWindowType::SubRoom_Edit_Exchange;
+  IQmUiPresenter& ui = QmUiServices::Presenter();
+  rt::Component* window = ui.GetWindow(kSwapLoading);
+  if (!window) return false;
+  m_SwapAnswer = std::make_shared<SwapZoneRes>(res);
+  m_SwapLock = std::move(lock);
+  ui.ShowWindow(window);
+  return true;
 }
 
 CDRoomNameEdit* CDRoomNameEdit::Get() { return QmContextSingleton<CDRoomNameEdit>::Get(); }

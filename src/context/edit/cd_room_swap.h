@@ -17,6 +17,7 @@
 
 class CDField;
 class CDRoomInfo;
+struct SwapZoneRes;
 
 class CDRoomSwap : public rt::binding::Context {
  public:
@@ -69,8 +70,17 @@ class CDRoomSwap : public rt::binding::Context {
   static float CalcDecoPenaltyRate(float decoPenalty);
   static std::string ChangeValueText(int32_t nchange);
 
+  // The swap's answer and its touch lock, kept for the swap loading window, which is shown to
+  // apply the swap and lets go of the lock at its end. False when there is no such window: the
+  // request side then finishes the swap.
+  bool ShowSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock);
+  const std::shared_ptr<SwapZoneRes>& SwapAnswer() const { return m_SwapAnswer; }
+  std::shared_ptr<QmPacketWaitHold> TakeSwapLock() { return std::move(m_SwapLock); }
+
  private:
   std::shared_ptr<CDField> m_MainField;
+  std::shared_ptr<SwapZoneRes> m_SwapAnswer;
+  std::shared_ptr<QmPacketWaitHold> m_SwapLock;
 };
 
 class CDRoomNameEdit : public rt::binding::Context {

@@ -5,6 +5,7 @@
 #include "context/home/cd_room_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_checked_number.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
@@ -77,4 +78,9 @@ void CDUIZoneOpen::SetRoomUpgrade(const CDRoomInfo* room) {
                : 0;
   };
   SetResultDesc(QmString::Get(Ref_GameString::BuyRoom_UpgradeInfo, {at(room->m_Level - 1), at(room->m_Level)}));
+}
+
+void CDUIZoneOpen::ShowResult() {
+  constexpr int32_t kWindowTask = 2;
+  QmUiServices::Presenter().UIModeBegin(eQmUIMode::ZoneOpen_Result, kWindowTask);
 }

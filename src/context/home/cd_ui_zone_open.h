@@ -53,6 +53,8 @@ class CDUIZoneOpen : public CDUIOpenConditionRoot {
 
   void InitZoneOpen(const Quenmar::GameData::DBC_ZoneList* row);
   void SetRoomUpgrade(const CDRoomInfo* roominfo);
+  // A zone opening's or room upgrade's reply applied: the result window shows (its mode begins).
+  void ShowResult();
 
  private:
   rt::binding::Collection _privateReqItemCollection;

@@ -55,12 +55,27 @@ class CDPetCare : public rt::binding::Context {
   void EndDefaultAction(const CDPet& pet);
   void EndGiveFood(const CDPet& pet);
 
+  // What the feeding replies tell the pet windows that show them: a default action done (the care
+  // window's timer and points, whichever pet it holds), a pet changed (its rows on the air-balloon
+  // window and in the pet house redraw), the care window's list for a pet again, and the pet
+  // house's feeding selection over.
+  void DefaultActionDone() { m_EndDefaultAction.Raise(); }
+  void PetChanged(const std::shared_ptr<CDPet>& pet) { m_PetChanged.Raise(pet); }
+  rt::Sink<void(const std::shared_ptr<CDPet>&)> OnPetChanged() { return m_PetChanged.GetSink(); }
+  void CareListChanged(const std::shared_ptr<CDPet>& pet) { m_CareListChanged.Raise(pet); }
+  rt::Sink<void(const std::shared_ptr<CDPet>&)> OnCareListChanged() { return m_CareListChanged.GetSink(); }
+  void FeedingSelectionEnded() { m_FeedingSelectionEnded.Raise(); }
+  rt::Sink<void()> OnFeedingSelectionEnded() { return m_FeedingSelectionEnded.GetSink(); }
+
  private:
   bool IsInCare(const CDPet& pet) const;
 
   std::weak_ptr<CDPet> mPet;
   rt::Signal<void()> m_EndDefaultAction;
   rt::Signal<void()> m_EndGiveFood;
+  rt::Signal<void(const std::shared_ptr<CDPet>&)> m_PetChanged;
+  rt::Signal<void(const std::shared_ptr<CDPet>&)> m_CareListChanged;
+  rt::Signal<void()> m_FeedingSelectionEnded;
   mutable const Quenmar::GameData::DBC_PetDefaultAction* dbcPetDefaultAction = nullptr;
 };
 

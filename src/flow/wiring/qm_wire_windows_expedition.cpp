@@ -14,7 +14,6 @@
 
 void QmWireWindowsExpedition() {
   ExpeditionReplyWindowsSeam().Install(MakeExpeditionReplyWindows(ExpeditionReplyWindowsSeam().Installed()));
-  PetCareWindowsSeam().Install(MakeExpeditionPetCareWindows(PetCareWindowsSeam().Installed()));
   MainMenuAirBalloonSeam().Install(MakeAirBalloonMenuButton());
   VoyagePopupsSeam().Install(MakeVoyagePopups());
   InstallAirBalloonPetTooltip();

@@ -14,7 +14,6 @@
 #include "field/placement/qm_placed_object_taps.h"
 #include "social/qm_space_world.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
-#include "ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_taming_ports.h"
@@ -24,8 +23,6 @@
 void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
-  PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));
-  PetCareWindowsSeam().Install(MakePetCareWindows());
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
   PetHouseWindowsSeam().Install(MakePetCatchHouseWindows(PetHouseWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(MakePetCatchMainMenu(MainMenuWindowsSeam().Installed()));

@@ -115,33 +115,6 @@ class SlotSkinEdit final : public IQmSlotSkinEdit {
   }
 };
 
-// The room requests ask the room list, the room menu and the swap loading window; the result
-// popup is not built: it goes to what was installed before, if anything.
-class RoomWindows final : public IQmRoomWindows {
- public:
-  explicit RoomWindows(std::shared_ptr<IQmRoomWindows> prev) : prev_(std::move(prev)) {}
-  void RefreshOwnedRooms() override {
-    if (QmUIWindowRoomList* list = QmUIWindowRoomList::Current()) list->RefreshHavInfos();
-    if (prev_) prev_->RefreshOwnedRooms();
-  }
-  void RoomBought(int32_t fieldSeq, int32_t fieldId) override {
-    QmUIWindowRoomList::AddNewTag(fieldSeq);
-    if (QmUIWindowRoomList* list = QmUIWindowRoomList::Current()) list->RefreshBuyInfos();
-    if (prev_) prev_->RoomBought(fieldSeq, fieldId);
-  }
-  void BindRoomMenu() override {
-    if (QmUIWindowRoomMenu* menu = QmUIMode::WindowRoomMenu()) menu->SetRoominfo();
-  }
-  bool ShowRoomSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock) override {
-    if (QmUIWindowRoomSwapLoading* loading = QmUIMode::WindowRoomSwapLoading())
-      return loading->ShowRoomSwapLoading(res, std::move(lock));
-    return prev_ && prev_->ShowRoomSwapLoading(res, std::move(lock));
-  }
-
- private:
-  std::shared_ptr<IQmRoomWindows> prev_;
-};
-
 // The placement search finds the copies placed last in the object registry.
 class PlacementSearchField final : public IQmPlacementSearchField {
  public:
@@ -199,30 +172,6 @@ class HomeEditItemWindows final : public IQmHomeEditItemWindows {
     if (QmUIWindowPopupItemSell* sell = QmUIMode::WindowItemSell(); sell && sell->IsShowWindow())
       QmUIWindow::CloseWindow(sell);
   }
-};
-
-// The zone opening's result goes to the zone-open result window; the loading animation stays
-// with what was installed before (the crafting loading window).
-class ZoneOpenResultWindows final : public IQmZoneOpenWindows {
- public:
-  explicit ZoneOpenResultWindows(std::shared_ptr<IQmZoneOpenWindows> prev) : prev_(std::move(prev)) {}
-  void ShowZoneOpenLoading(int32_t zoneId) override {
-    if (prev_) prev_->ShowZoneOpenLoading(zoneId);
-  }
-  void ShowRoomUpgradeLoading(int32_t fieldId) override {
-    if (prev_) prev_->ShowRoomUpgradeLoading(fieldId);
-  }
-  void SetLoadingProcessEnd() override {
-    if (prev_) prev_->SetLoadingProcessEnd();
-  }
-  bool IsLoadingComplete() override { return !prev_ || prev_->IsLoadingComplete(); }
-  bool IsLoadingShown() override { return prev_ && prev_->IsLoadingShown(); }
-  void ShowZoneOpenResult() override {
-    if (QmUIWindowZoneOpenResult* result = QmUIMode::WindowZoneOpenResult()) result->ShowZoneOpenResult();
-  }
-
- private:
-  std::shared_ptr<IQmZoneOpenWindows> prev_;
 };
 
 // The top bar's perfume slots open the perfume removal window for their slot.
@@ -324,6 +273,4 @@ void QmWireWindowsHomeEdit() {
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
   PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
   RoomTopPerfumeWindowsSeam().Install(std::make_shared<RoomTopPerfumeWindows>());
-  RoomWindowsSeam().Install(std::make_shared<RoomWindows>(RoomWindowsSeam().Installed()));
-  ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenResultWindows>(ZoneOpenWindowsSeam().Installed()));
 }

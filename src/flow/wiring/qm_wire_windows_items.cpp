@@ -91,39 +91,6 @@ void ShowRequest(const QmUIItemInfoRequest& r) {
                        r.showFoodButton);
 }
 
-// The loading bar of a zone opening or a room upgrade; the zone's result is another family's.
-class ZoneOpenWindows final : public IQmZoneOpenWindows {
- public:
-  explicit ZoneOpenWindows(std::shared_ptr<IQmZoneOpenWindows> prev) : prev_(std::move(prev)) {}
-  void ShowZoneOpenLoading(int32_t zoneId) override {
-    if (QmUIWindowCraftingLoading* w = Loading()) w->ShowZoneOpenLoadingWindow(Quenmar::GameData::DBC_ZoneList::GetData(zoneId, false));
-  }
-  void ShowRoomUpgradeLoading(int32_t fieldId) override {
-    if (QmUIWindowCraftingLoading* w = Loading())
-      w->ShowRoomUpgradeLoadingWindow(Quenmar::GameData::DBC_FieldList::GetData(fieldId, false));
-  }
-  void SetLoadingProcessEnd() override {
-    if (QmUIWindowCraftingLoading* w = Loading()) w->IsProcessEnd = true;
-  }
-  // Without the window there is no bar to wait for.
-  bool IsLoadingComplete() override {
-    QmUIWindowCraftingLoading* w = Loading();
-    return !w || w->IsComplete;
-  }
-  bool IsLoadingShown() override {
-    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-    return mgr && mgr->IsShowWindow(eQmWindowType::Craft_Loading);
-  }
-  void ShowZoneOpenResult() override {
-    if (prev_) prev_->ShowZoneOpenResult();
-  }
-
- private:
-  static QmUIWindowCraftingLoading* Loading() { return QmUIMode::WindowCraftingLoading(); }
-  std::shared_ptr<IQmZoneOpenWindows> prev_;
-};
-
-// The purchase answers close the item info window; the shop windows are another family's.
 class ShopWindows final : public IQmShopWindows {
  public:
   explicit ShopWindows(std::shared_ptr<IQmShopWindows> prev) : prev_(std::move(prev)) {}
@@ -214,23 +181,6 @@ class ItemInfoWindows final : public QmNoItemInfoWindows {
   }
 };
 
-class PlateWindows final : public IQmPlateWindows {
- public:
-  explicit PlateWindows(std::shared_ptr<IQmPlateWindows> others) : others_(std::move(others)) {}
-  void ShowFoodEmptyList(int64_t focusKey) override {
-    if (others_) others_->ShowFoodEmptyList(focusKey);
-  }
-  void ShowFoodInfo(const std::shared_ptr<CDFieldObject>& food) override {
-    if (QmUIWindowItemInfo* w = ItemInfo()) w->ShowFoodInfo(food, true);
-  }
-  void EmptyPlatesCleared(const PutAwayEmptyPlateListRes& res, int64_t key) override {
-    if (others_) others_->EmptyPlatesCleared(res, key);
-  }
-
- private:
-  std::shared_ptr<IQmPlateWindows> others_;
-};
-
 class MainMenuWindows final : public QmMainMenuWindowsLayer {
  public:
   using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
@@ -300,9 +250,7 @@ void QmWireWindowsItems() {
   QmInstallTreasureBoxAnswers();
   QmInstallCraftingStepTargets();
   ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
-  PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
-  ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenWindows>(ZoneOpenWindowsSeam().Installed()));
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));
   CraftingResultNeighboursSeam().Install(std::make_shared<CraftingResultNeighbours>());

@@ -19,7 +19,9 @@
 #include "context/inventory/cd_popup_extend.h"
 #include "../gamedata_support.h"
 #include "gamedata/tables/price_reward_type.h"
+#include "gamedata/world/zone_list.h"
 #include "requests/qm_request_expansion.h"
+#include "scripted_loading_bar.h"
 #include "scripted_uris.h"
 #include "../social_requests_fixture.h"
 
@@ -33,37 +35,6 @@ struct RecordingExpandWindows {
     calls.push_back(inventory ? "Inventory " + std::to_string(bag.InventorySlotExpandID())
                               : "Dress room " + std::to_string(bag.DressRoomExpandDataID()));
   });
-};
-
-// The loading window completes `framesToComplete` frames after the reply is in.
-struct ScriptedZoneWindows : IQmZoneOpenWindows {
-  std::vector<std::string> calls;
-  int framesToComplete = 3;
-  int left = -1;
-  bool shown = false;
-  std::function<void()> onEveryAsk;
-  void ShowZoneOpenLoading(int32_t zoneId) override {
-    calls.push_back("Loading " + std::to_string(zoneId));
-    shown = true;
-  }
-  void ShowRoomUpgradeLoading(int32_t fieldId) override {
-    calls.push_back("Upgrade loading " + std::to_string(fieldId));
-    shown = true;
-  }
-  void SetLoadingProcessEnd() override {
-    calls.push_back("ProcessEnd");
-    left = framesToComplete;
-  }
-  bool IsLoadingComplete() override {
-    if (onEveryAsk) onEveryAsk();
-    return left >= 0 && left-- == 0;
-  }
-  bool IsLoadingShown() override {
-    const bool was = shown;
-    shown = false;  // the mode's end closes it by the next look
-    return was;
-  }
-  void ShowZoneOpenResult() override { calls.push_back("Result"); }
 };
 
 struct RecordingZoneField : IQmContextFieldWorld {
@@ -148,7 +119,11 @@ class ZoneOpeningTest : public ExpansionRequestsTest {
  protected:
   void SetUp() override {
     ExpansionRequestsTest::SetUp();
-    ZoneOpenWindowsSeam().Install(zoneWindows_);
+    using namespace Quenmar::GameData;
+    gamedata_test::UseTextImage({DBC_CreateTableSql(DBC_ZoneList::TableInfo()),
+                                 "INSERT INTO ZoneList (ZoneId, FieldId, AnimTime) VALUES (5, 1, 4), (6, 1, 4);"});
+    UiPresenterSeam().Install(ui_);
+    bar_ = std::make_unique<ScriptedLoadingBar>();
     ContextFieldWorldSeam().Install(zoneField_);
     ZoneGridTaskSeam().Install(QmZoneGridTask([this](int32_t zoneId) -> std::optional<rt::Routine> {
       grids_.push_back(zoneId);
@@ -166,9 +141,13 @@ class ZoneOpeningTest : public ExpansionRequestsTest {
   }
   void TearDown() override {
     Quenmar::GameData::DBC_PriceType::Clear();
+    Quenmar::GameData::DBC_ZoneList::Clear();
+    gamedata_test::ResetFramework();
     ExpansionRequestsTest::TearDown();
   }
-  std::shared_ptr<ScriptedZoneWindows> zoneWindows_ = std::make_shared<ScriptedZoneWindows>();
+  std::vector<std::string> Calls() const { return TimedLoadingCalls(*bar_, *ui_); }
+  std::unique_ptr<ScriptedLoadingBar> bar_;
+  std::shared_ptr<ModeRecordingPresenter> ui_ = std::make_shared<ModeRecordingPresenter>();
   std::shared_ptr<RecordingZoneField> zoneField_ = std::make_shared<RecordingZoneField>();
   std::vector<int32_t> grids_;
 };
@@ -184,17 +163,17 @@ TEST_F(ZoneOpeningTest, TheKeptReplyIsAppliedOnlyOnceTheAnimationIsComplete) {
       "zone": {"fieldSeq": 11, "zoneId": 5},
       "fieldObjects": {"added": {"901": {"id": 901}}, "updated": {"902": {"id": 902}}, "removed": []}}}}})");
   std::vector<int64_t> goldWhileLoading;
-  zoneWindows_->onEveryAsk = [&] { goldWhileLoading.push_back(ClientData::MyUser()->Profile->Gold()); };
+  bar_->onEveryFrame = [&] { goldWhileLoading.push_back(ClientData::MyUser()->Profile->Gold()); };
   Run("QmRequest._OpenZone", QmRequestExpansion::_OpenZone(1, 5, Quenmar::GameData::Ref_PriceType::HEART));
   const auto sent = Bodies(kZoneUri);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Int64(sent[0], "fieldSeq"), 11) << "the field found by its id goes by its unique key";
   EXPECT_EQ(Int64(sent[0], "zoneId"), 5);
   EXPECT_EQ(Int64(sent[0], "priceType"), 2);
-  ASSERT_EQ(goldWhileLoading.size(), 4u);
+  ASSERT_EQ(goldWhileLoading.size(), 3u);
   for (int64_t gold : goldWhileLoading) EXPECT_EQ(gold, 500) << "nothing applied while the animation plays";
   EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 120);
-  EXPECT_EQ(zoneWindows_->calls, (std::vector<std::string>{"Loading 5", "ProcessEnd", "Result"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Loading 5", "ProcessEnd", "Result"}));
   ASSERT_EQ(zoneField_->zoneSteps.size(), 1u);
   EXPECT_EQ(zoneField_->zoneSteps[0].first, 11);
   EXPECT_EQ(zoneField_->zoneSteps[0].second, (std::vector<int64_t>{901, 902}));
@@ -205,7 +184,7 @@ TEST_F(ZoneOpeningTest, TheKeptReplyIsAppliedOnlyOnceTheAnimationIsComplete) {
 TEST_F(ZoneOpeningTest, AFailedOpeningPlaysTheAnimationToItsEndAndAppliesNothing) {
   Replies(R"({"replies": {"dovrel_game://v1/field/zone/open": {"result": 600003}}})");
   Run("QmRequest._OpenZone", QmRequestExpansion::_OpenZone(1, 5, Quenmar::GameData::Ref_PriceType::GOLD));
-  EXPECT_EQ(zoneWindows_->calls, (std::vector<std::string>{"Loading 5", "ProcessEnd"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Loading 5", "ProcessEnd"}));
   EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 500);
   EXPECT_TRUE(zoneField_->zoneSteps.empty());
   EXPECT_EQ(grids_, std::vector<int32_t>{5}) << "the grid step runs all the same";
@@ -214,7 +193,7 @@ TEST_F(ZoneOpeningTest, AFailedOpeningPlaysTheAnimationToItsEndAndAppliesNothing
 TEST_F(ZoneOpeningTest, AnOpeningForAFieldThePlayerDoesNotHoldAsksNothing) {
   Run("QmRequest._OpenZone", QmRequestExpansion::_OpenZone(9, 5, Quenmar::GameData::Ref_PriceType::GOLD));
   EXPECT_TRUE(Bodies(kZoneUri).empty());
-  EXPECT_EQ(zoneWindows_->calls, (std::vector<std::string>{"Loading 5", "ProcessEnd"})) << "the animation still ends";
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Loading 5", "ProcessEnd"})) << "the animation still ends";
   EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 500);
 }
 

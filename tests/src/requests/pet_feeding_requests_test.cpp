@@ -7,6 +7,7 @@
 
 #include "../gamedata_support.h"
 #include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_house.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
@@ -40,21 +41,18 @@ struct RecordingFollower : IQmPetFollower {
   void LevelUpAnimation() override { calls.push_back("LevelUp"); }
 };
 
-struct RecordingPetWindows : IQmPetCareWindows {
-  bool airBalloon = false;
-  bool petHouse = false;
+// What the feeding replies tell the pet windows through CDPetCare, in order (made after the
+// contexts' reset).
+struct RecordingPetWindows {
   std::vector<std::string> calls;
-  bool IsAirBalloonShown() const override { return airBalloon; }
-  bool IsPetHouseShown() const override { return petHouse; }
-  void UpdateAirBalloonPetRow(const std::shared_ptr<CDPet>& pet) override {
-    calls.push_back("Balloon:" + std::to_string(pet->PetUid));
-  }
-  void UpdatePetHousePetRow(const std::shared_ptr<CDPet>& pet) override {
-    calls.push_back("House:" + std::to_string(pet->PetUid));
-  }
-  void CancelPetHouseSelection() override { calls.push_back("Cancel"); }
-  void ShowPetCareList(const std::shared_ptr<CDPet>& pet) override { calls.push_back("Care:" + std::to_string(pet->PetUid)); }
-  void OnEndDefaultAction() override { calls.push_back("EndDefault"); }
+  static std::string Uid(const std::shared_ptr<CDPet>& pet) { return std::to_string(pet->PetUid); }
+  CDPetCare* care = CDPetCare::Get();
+  rt::ScopedConnection changed =
+      care->OnPetChanged().Connect([this](const std::shared_ptr<CDPet>& pet) { calls.push_back("Pet:" + Uid(pet)); });
+  rt::ScopedConnection list =
+      care->OnCareListChanged().Connect([this](const std::shared_ptr<CDPet>& pet) { calls.push_back("Care:" + Uid(pet)); });
+  rt::ScopedConnection cancel = care->OnFeedingSelectionEnded().Connect([this] { calls.push_back("Cancel"); });
+  rt::ScopedConnection endDefault = care->OnEndDefaultAction().Connect([this] { calls.push_back("EndDefault"); });
 };
 
 std::string Pet(int64_t uid, int32_t exp, int32_t step, bool equip) {
@@ -74,7 +72,7 @@ class PetFeedingRequestsTest : public SocialRequestsTest {
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
     ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script + kTables)));
     PetFollowerSeam().Install(follower_);
-    PetCareWindowsSeam().Install(windows_);
+    windows_ = std::make_shared<RecordingPetWindows>();
     AddPet(9001, 0, 1, true);
     AddPet(9002, 0, 1, false);
     AddPet(9003, 0, 1, false);
@@ -102,7 +100,7 @@ class PetFeedingRequestsTest : public SocialRequestsTest {
   }
 
   std::shared_ptr<RecordingFollower> follower_ = std::make_shared<RecordingFollower>();
-  std::shared_ptr<RecordingPetWindows> windows_ = std::make_shared<RecordingPetWindows>();
+  std::shared_ptr<RecordingPetWindows> windows_;
 };
 
 TEST_F(PetFeedingRequestsTest, OnePetsFeedingShowsOnTheFollowerOnlyForTheEquippedPet) {
@@ -121,7 +119,6 @@ TEST_F(PetFeedingRequestsTest, OnePetsFeedingShowsOnTheFollowerOnlyForTheEquippe
       {"not equipped, top level", 9002, 30, 1, {}, 1},
       {"not equipped, last evolution", 9003, 99, 5, {}, 0},
   };
-  windows_->petHouse = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     AddPet(9001, 0, 1, true);  // the same uid is filled again
@@ -142,7 +139,7 @@ TEST_F(PetFeedingRequestsTest, OnePetsFeedingShowsOnTheFollowerOnlyForTheEquippe
     EXPECT_EQ(follower_->calls, c.follower);
     EXPECT_EQ(Count(QmRequestPetFeeding::kPet_Levelup_Max) - capped, c.cappedBoxes);
     const std::string uid = std::to_string(c.uid);
-    EXPECT_EQ(windows_->calls, (std::vector<std::string>{"House:" + uid, "Care:" + uid}));
+    EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Pet:" + uid, "Care:" + uid}));
     if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) {
       EXPECT_FALSE(analytics->GetZozazDictionary<GiveFoodReq>(false)) << "taken out with the reply";
     }
@@ -150,7 +147,6 @@ TEST_F(PetFeedingRequestsTest, OnePetsFeedingShowsOnTheFollowerOnlyForTheEquippe
 }
 
 TEST_F(PetFeedingRequestsTest, SeveralPetsFedCountEveryRecordAndTellTheCappedOnesFirst) {
-  windows_->petHouse = true;
   // 9002 and 9003 reach the top level; 9999 is not known here and still counts.
   Replies(std::string(R"({"replies": {")") + kGiveFoods + R"(": {"data": {"foodItemId": 40, "changedUserPetInfo": [)" +
           Pet(9001, 20, 1, true) + ", " + Pet(9002, 30, 1, false) + ", " + Pet(9999, 30, 1, false) + ", " +
@@ -165,7 +161,7 @@ TEST_F(PetFeedingRequestsTest, SeveralPetsFedCountEveryRecordAndTellTheCappedOne
   for (const OVValue& v : *uids->AsList()) order.push_back(v.AsInt64() ? *v.AsInt64() : v.AsInt32() ? *v.AsInt32() : -1);
   EXPECT_EQ(order, (std::vector<int64_t>{9003, 9001, 9002})) << "the caller's order";
   EXPECT_EQ(Int64(sent, "foodItemCliCnt"), 3);
-  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Cancel", "House:9001", "House:9002", "House:9003"}));
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Cancel", "Pet:9001", "Pet:9002", "Pet:9003"}));
   EXPECT_TRUE(follower_->calls.empty()) << "no animation after feeding several";
   EXPECT_EQ(PetOf(9002)->PetExp(), 30);
   ASSERT_EQ(MessageIds().back(), QmRequestPetFeeding::kPet_Multi_Levelup_Max);
@@ -199,7 +195,6 @@ TEST_F(PetFeedingRequestsTest, ARefusedFeedingChangesNothing) {
       {kGiveFood, [] { return QmRequestPetFeeding::_GiveFood(9001, 40, 7); }},
       {kGiveFoods, [] { return QmRequestPetFeeding::_GiveFoods({PetOf(9001), PetOf(9002)}, 40, 7); }},
   };
-  windows_->petHouse = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.uri);
     Replies(std::string(R"({"replies": {")") + c.uri + R"(": {"result": 600003, "data": {"foodItemId": 40, "changedUserPetInfo": )" +

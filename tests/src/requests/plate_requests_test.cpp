@@ -15,6 +15,7 @@
 #include "integration/qm_game_flow_port.h"
 #include "network/messages/home_records.h"
 #include "requests/qm_request_food.h"
+#include "context/home/cd_plates.h"
 #include "requests/qm_request_plates.h"
 #include "runtime/engine/game_object.h"
 #include "scripted_uris.h"
@@ -49,17 +50,20 @@ struct Positions : IQmFoodField {
   void RedrawEmpty(int64_t) override {}
 };
 
-struct PlateWindows : IQmPlateWindows {
+// What the plate requests tell the food windows through CDPlates (made after the contexts' reset).
+struct PlateWindows {
   std::vector<std::string> calls;
   std::vector<int64_t> goldWhenCleared;
-  void ShowFoodEmptyList(int64_t key) override { calls.push_back("EmptyList " + std::to_string(key)); }
-  void ShowFoodInfo(const std::shared_ptr<CDFieldObject>& food) override {
+  CDPlates* plates = CDPlates::Get();
+  rt::ScopedConnection list =
+      plates->OnShowEmptyList().Connect([this](int64_t key) { calls.push_back("EmptyList " + std::to_string(key)); });
+  rt::ScopedConnection info = plates->OnShowFoodInfo().Connect([this](const std::shared_ptr<CDFieldObject>& food) {
     calls.push_back("ItemInfo " + std::to_string(food->FieldObject_UniqueKey));
-  }
-  void EmptyPlatesCleared(const PutAwayEmptyPlateListRes&, int64_t key) override {
+  });
+  rt::ScopedConnection cleared = plates->OnPlatesCleared().Connect([this](const PutAwayEmptyPlateListRes&, int64_t key) {
     calls.push_back("Cleared " + std::to_string(key));
     goldWhenCleared.push_back(ClientData::MyUser()->Profile->Gold());
-  }
+  });
 };
 
 struct FieldSteps : IQmContextFieldWorld {
@@ -83,7 +87,7 @@ class PlateRequestsTest : public SocialRequestsTest {
     SocialRequestsTest::SetUp();
     PlateFieldSeam().Install(plates_);
     FoodFieldSeam().Install(positions_);
-    PlateWindowsSeam().Install(windows_);
+    windows_ = std::make_shared<PlateWindows>();
     ContextFieldWorldSeam().Install(steps_);
     CDHome& home = *ClientData::MyUser()->Home;
     field_ = std::make_shared<CDField>();
@@ -105,7 +109,7 @@ class PlateRequestsTest : public SocialRequestsTest {
   std::shared_ptr<CDField> field_;
   std::shared_ptr<ScenePlates> plates_ = std::make_shared<ScenePlates>();
   std::shared_ptr<Positions> positions_ = std::make_shared<Positions>();
-  std::shared_ptr<PlateWindows> windows_ = std::make_shared<PlateWindows>();
+  std::shared_ptr<PlateWindows> windows_;
   std::shared_ptr<FieldSteps> steps_ = std::make_shared<FieldSteps>();
 };
 

@@ -13,9 +13,11 @@
 
 #include "../gamedata_support.h"
 #include "context/edit/cd_edit_mode.h"
+#include "context/edit/cd_room_swap.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_home.h"
 #include "context/home/cd_room_info.h"
+#include "context/home/cd_room_list.h"
 #include "context/home/qm_home_neighbours.h"
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_util_crash.h"
@@ -25,26 +27,19 @@
 #include "requests/qm_request_expansion.h"
 #include "requests/qm_request_food_password.h"
 #include "requests/qm_request_room.h"
+#include "scripted_loading_bar.h"
 #include "scripted_uris.h"
+#include "shown_windows_presenter.h"
 #include "../social_requests_fixture.h"
 
 namespace {
 
-struct RoomWindows : IQmRoomWindows {
+// What the room requests tell the room windows, in order (made after the contexts' reset).
+struct RoomWindows {
   std::vector<std::string> calls;
-  bool hasSwapWindow = false;
-  std::shared_ptr<QmPacketWaitHold> swapLock;  // what the swap loading window holds
-  void RefreshOwnedRooms() override { calls.push_back("Owned"); }
-  void RoomBought(int32_t fieldSeq, int32_t fieldId) override {
-    calls.push_back("Bought " + std::to_string(fieldSeq) + "/" + std::to_string(fieldId));
-  }
-  void BindRoomMenu() override { calls.push_back("Menu"); }
-  bool ShowRoomSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock) override {
-    if (!hasSwapWindow) return false;
-    calls.push_back("SwapLoading " + std::to_string(res.roomFieldSeq));
-    swapLock = std::move(lock);
-    return true;
-  }
+  rt::ScopedConnection owned = CDRoomList::Get()->OnOwnedRoomsChanged().Connect([this] { calls.push_back("Owned"); });
+  rt::ScopedConnection bought = CDRoomList::Get()->OnRoomBought().Connect([this] { calls.push_back("Bought"); });
+  rt::ScopedConnection entered = CDRoomList::Get()->OnRoomEntered().Connect([this] { calls.push_back("Menu"); });
 };
 
 struct ShownField : QmNoFieldWorld {
@@ -81,26 +76,6 @@ struct RoomField : IQmRoomField {
   void CheckLastAvatars() override { calls.push_back("Avatars"); }
 };
 
-// The loading window completes two frames after the reply is in.
-struct Loading : IQmZoneOpenWindows {
-  std::vector<std::string> calls;
-  int left = -1;
-  bool shown = false;
-  std::function<void()> onAsk;
-  void ShowZoneOpenLoading(int32_t) override {}
-  void ShowRoomUpgradeLoading(int32_t fieldId) override {
-    calls.push_back("Loading " + std::to_string(fieldId));
-    shown = true;
-  }
-  void SetLoadingProcessEnd() override { left = 2; }
-  bool IsLoadingComplete() override {
-    if (onAsk) onAsk();
-    return left >= 0 && left-- == 0;
-  }
-  bool IsLoadingShown() override { return std::exchange(shown, false); }
-  void ShowZoneOpenResult() override { calls.push_back("Result"); }
-};
-
 constexpr const char* kBuyUri = "dovrel_game://v1/shop/buy/field";
 constexpr const char* kUpgradeUri = "dovrel_game://v1/field/upgrade";
 constexpr const char* kVisitUri = "dovrel_game://v1/field/objectList/get";
@@ -126,8 +101,10 @@ class RoomRequestsTest : public SocialRequestsTest {
     room_->Field_ID = 7;
     room_->SetRoomName(std::string("Attic"));
     ClientData::MyUser()->Home->AddRoomInfo(room_);
-    RoomWindowsSeam().Install(windows_);
-    ZoneOpenWindowsSeam().Install(loading_);
+    windows_ = std::make_shared<RoomWindows>();
+    UiPresenterSeam().Install(ui_);
+    loading_ = std::make_unique<ScriptedLoadingBar>();
+    loading_->framesToComplete = 2;
     RoomFieldZonesOpenSeam().Install(QmRoomFieldZonesOpen([this](int32_t) { return zonesOpen_; }));
     ClientData::MyUser()->Profile->SetGold(5000);
   }
@@ -148,8 +125,10 @@ class RoomRequestsTest : public SocialRequestsTest {
   void Rename(const std::string& name) { Run("QmRequest._Room_SetName", QmRequestRoom::_Room_SetName(21, name)); }
 
   std::shared_ptr<CDRoomInfo> room_;
-  std::shared_ptr<RoomWindows> windows_ = std::make_shared<RoomWindows>();
-  std::shared_ptr<Loading> loading_ = std::make_shared<Loading>();
+  std::shared_ptr<RoomWindows> windows_;
+  std::vector<std::string> UpgradeCalls() const { return TimedLoadingCalls(*loading_, *ui_); }
+  std::unique_ptr<ScriptedLoadingBar> loading_;
+  std::shared_ptr<ModeRecordingPresenter> ui_ = std::make_shared<ModeRecordingPresenter>();
   bool zonesOpen_ = true;
 };
 
@@ -205,25 +184,26 @@ TEST_F(RoomRequestsTest, ARoomIsBoughtAtThePriceItsOwnedCountNames) {
     }
     EXPECT_FALSE(QmUiServices::IsInputLocked()) << "the buy lock goes with the reply";
   }
-  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Bought 22/7", "Bought 22/7"}));
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Bought", "Bought"}));
+  EXPECT_TRUE(CDRoomList::Get()->HasNewTag(22)) << "the bought room is tagged new";
 }
 
 TEST_F(RoomRequestsTest, AnUpgradeIsAppliedOnlyOnceItsAnimationCompletedAndARefusedOneAppliesNothing) {
   Replies(R"({"replies": {"dovrel_game://v1/field/upgrade": {"result": 600003}}})");
   Run("QmRequest._Room_Upgrade", QmRequestRoom::_Room_Upgrade(room_));
-  EXPECT_EQ(loading_->calls, std::vector<std::string>{"Loading 7"}) << "no result window";
+  EXPECT_EQ(UpgradeCalls(), (std::vector<std::string>{"Upgrade loading 7", "ProcessEnd"})) << "no result window";
   EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 5000);
 
   ReplyFile("homelife_replies.json");
   loading_->calls.clear();
   std::vector<int64_t> goldWhileLoading;
-  loading_->onAsk = [&] { goldWhileLoading.push_back(ClientData::MyUser()->Profile->Gold()); };
+  loading_->onEveryFrame = [&] { goldWhileLoading.push_back(ClientData::MyUser()->Profile->Gold()); };
   Run("QmRequest._Room_Upgrade", QmRequestRoom::_Room_Upgrade(room_));
   EXPECT_EQ(Int64(Bodies(kUpgradeUri).back(), "fieldSeq"), 21);
-  ASSERT_EQ(goldWhileLoading.size(), 3u);
+  ASSERT_EQ(goldWhileLoading.size(), 2u);
   for (int64_t gold : goldWhileLoading) EXPECT_EQ(gold, 5000);
   EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 2900);
-  EXPECT_EQ(loading_->calls, (std::vector<std::string>{"Loading 7", "Result"}));
+  EXPECT_EQ(UpgradeCalls(), (std::vector<std::string>{"Upgrade loading 7", "ProcessEnd", "Result"}));
   EXPECT_EQ(QmRequestRoom::mFieldUpgradeRes_Orvik, nullptr);
 }
 
@@ -424,13 +404,19 @@ TEST_F(RoomChainsTest, ASwapHoldsTouchesUntilItsEndAndARefusedOneLetsGoAtOnce) {
   ASSERT_TRUE(Pump([] { return !QmUiServices::IsInputLockHeld(eQmLock::_RoomSwap); }));
   EXPECT_EQ(field_->calls.back(), "Camera");
 
-  // The loading window takes the lock over and lets go at its own end.
-  windows_->hasSwapWindow = true;
+  // The loading window shows with the answer and the lock kept for it, and lets go at its own end.
+  auto shown = std::make_shared<ShownWindowsPresenter>(std::set<eQmWindowType>{eQmWindowType::SubRoom_Edit_Exchange});
+  UiPresenterSeam().Install(shown);
   field_->calls.clear();
+  windows_->calls.clear();
   Run("QmRequest._Room_Swap", QmRequestRoom::_Room_Swap(room_));
-  EXPECT_EQ(windows_->calls.back(), "SwapLoading 22");
+  EXPECT_EQ(shown->opened, std::vector<eQmWindowType>{eQmWindowType::SubRoom_Edit_Exchange});
+  ASSERT_TRUE(CDRoomSwap::Get()->SwapAnswer());
+  EXPECT_EQ(CDRoomSwap::Get()->SwapAnswer()->roomFieldSeq, 22);
+  EXPECT_EQ(field_->calls, std::vector<std::string>{"Despawn"}) << "the window applies the swap";
+  EXPECT_TRUE(windows_->calls.empty());
   EXPECT_TRUE(QmUiServices::IsInputLockHeld(eQmLock::_RoomSwap));
-  windows_->swapLock.reset();
+  CDRoomSwap::Get()->TakeSwapLock().reset();  // what the window takes and lets go of
   EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::_RoomSwap));
 
   // Refused: nothing rebuilt, the lock gone with the reply.

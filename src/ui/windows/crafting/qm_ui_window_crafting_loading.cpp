@@ -96,7 +96,14 @@ void QmUIWindowCraftingLoading::CraftingLoadingTouchStateCtrl::UpdatePop() {
 
 // ---- The window
 
-QmUIWindowCraftingLoading::QmUIWindowCraftingLoading() : DyeAnimName("craft_alchemy"), SummonNPCAnimName("happy01") {}
+QmUIWindowCraftingLoading::QmUIWindowCraftingLoading() : DyeAnimName("craft_alchemy"), SummonNPCAnimName("happy01") {
+  // Connected when made: a request's start is what shows the window.
+  CDCraftingLoading* loading = CDCraftingLoading::Get();
+  m_zoneOpenStarted = loading->OnZoneOpenStarted().Connect([this](const DBC_ZoneList* row) { ShowZoneOpenLoadingWindow(row); });
+  m_roomUpgradeStarted =
+      loading->OnRoomUpgradeStarted().Connect([this](const DBC_FieldList* row) { ShowRoomUpgradeLoadingWindow(row); });
+  m_answerIn = loading->OnAnswerIn().Connect([this] { IsProcessEnd = true; });
+}
 QmUIWindowCraftingLoading::~QmUIWindowCraftingLoading() = default;
 
 void QmUIWindowCraftingLoading::OnAwakeUI() { TouchStateCtrl.Init(TouchSubStateDuration, TouchSubState.Get()); }
@@ -125,6 +132,7 @@ void QmUIWindowCraftingLoading::Begin(float animTime) {
   PercentValue = 0;
   m_waitHold.Release();
   CDCraftingLoading::Get()->SetPercentValue(0);
+  CDCraftingLoading::Get()->SetPlaying(true);
 }
 
 void QmUIWindowCraftingLoading::PlayAnim(const std::string& name, const std::string& /*skin*/) {
@@ -208,6 +216,7 @@ void QmUIWindowCraftingLoading::AddPercentValue(float amount) {
 void QmUIWindowCraftingLoading::Finish() {
   IsComplete = true;
   m_waitHold.Release();
+  CDCraftingLoading::Get()->SetPlaying(false);
 }
 
 void QmUIWindowCraftingLoading::SetProcessFailed() {

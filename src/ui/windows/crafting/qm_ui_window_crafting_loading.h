@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/ui_services/qm_ui_services.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 namespace Quenmar::GameData {
@@ -100,4 +101,6 @@ class QmUIWindowCraftingLoading : public QmUIWindow {
 
   QmPacketWaitHold m_waitHold;
   std::string m_lastAnim;
+  // The requests' bars (CDCraftingLoading), heard from when the window is made.
+  rt::ScopedConnection m_zoneOpenStarted, m_roomUpgradeStarted, m_answerIn;
 };

@@ -12,37 +12,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "runtime/engine/transform.h"
 
-namespace {
-
-// The care window when it was made and shows (a reply opens nothing).
-QmUIWindowPetCare* ShownPetCare() {
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
-  QmUIWindowPetCare* w = mgr && mgr->IsHaveWindow(eQmWindowType::Pet_Care) ? QmUIMode::WindowPetCare() : nullptr;
-  return w && w->IsShowWindow() ? w : nullptr;
-}
-
-class PetCareWindows final : public IQmPetCareWindows {
- public:
-  // The air-balloon window's part is the expedition windows' own, installed over this one.
-  bool IsAirBalloonShown() const override { return false; }
-  bool IsPetHouseShown() const override { return QmShownPetHouse() != nullptr; }
-  void UpdateAirBalloonPetRow(const std::shared_ptr<CDPet>&) override {}
-  void UpdatePetHousePetRow(const std::shared_ptr<CDPet>& pet) override {
-    if (QmUIWindowPetHouse* w = QmShownPetHouse()) w->UpdatePetInfo(pet);
-  }
-  void CancelPetHouseSelection() override {
-    if (QmUIWindowPetHouse* w = QmShownPetHouse()) w->OnButton_Cancel();
-  }
-  void ShowPetCareList(const std::shared_ptr<CDPet>& pet) override {
-    if (QmUIWindowPetCare* w = ShownPetCare()) w->ShowPetCareList(pet);
-  }
-  void OnEndDefaultAction() override {
-    if (QmUIWindowPetCare* w = ShownPetCare()) w->OnEndDefaultAction();
-  }
-};
-
-}  // namespace
-
 QmUIWindowPetHouse* QmShownPetHouse() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
   QmUIWindowPetHouse* w = mgr && mgr->IsHaveWindow(eQmWindowType::Pet_House) ? QmUIMode::WindowPetHouse() : nullptr;
@@ -59,8 +28,6 @@ void QmBeginPetCare(int32_t focusItemId) {
   w->FocusItemId = focusItemId;
   w->BeginMode();
 }
-
-std::shared_ptr<IQmPetCareWindows> MakePetCareWindows() { return std::make_shared<PetCareWindows>(); }
 
 void InstallAirBalloonPetTooltip() {
   AirBalloonPetTooltipSeam().Install(QmAirBalloonPetTooltip(

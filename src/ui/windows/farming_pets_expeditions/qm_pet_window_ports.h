@@ -1,16 +1,11 @@
 #pragma once
-// What the pet requests ask of the pet windows of this folder: the care window's rebuild after
-// a feeding or a paid cool time, its refresh after a default action, and the pet house's rows
-// and feeding selection. The air-balloon rows those replies also redraw are not
-// built yet: they show nothing.
+// The pet windows' helpers for the other windows and the wiring.
 
 #include <cstdint>
 #include <memory>
 
-class IQmPetCareWindows;
 class QmUIWindowPetHouse;
 
-std::shared_ptr<IQmPetCareWindows> MakePetCareWindows();
 // The pet house window when it was made and shows, else none (a reply opens nothing).
 QmUIWindowPetHouse* QmShownPetHouse();
 // The item info window's pet food: whether the player's pet stands in the field, and the care

@@ -7,6 +7,7 @@
 #include "context/expedition/cd_air_balloon.h"
 #include "context/field/qm_field_balloons.h"
 #include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_strings.h"
@@ -112,6 +113,9 @@ void QmUIWindowAirBalloonMain::OnShowBefore() {
   ListenWhileShown(QmUILayoutExploreStateSlot::OnShowCountReward().Connect([] {
     if (QmUIWindowExploreCountRewardPopup* w = QmUIMode::WindowExploreCountReward()) w->OnShowWindow();
   }));
+  // A fed pet's row redraws.
+  ListenWhileShown(
+      CDPetCare::Get()->OnPetChanged().Connect([this](const std::shared_ptr<CDPet>& pet) { UpdatePetInfo(pet); }));
   CDAirBalloon* balloon = CDAirBalloon::Get();
   ListenWhileShown(balloon->OnWindowCall().Connect(
       [this](eQmExpeditionWindowCall call) { QmApplyExpeditionWindowCall(*this, call); }));

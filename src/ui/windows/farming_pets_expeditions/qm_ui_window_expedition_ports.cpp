@@ -134,37 +134,6 @@ class ExpeditionReplyWindows final : public IQmExpeditionReplyWindows {
   std::shared_ptr<IQmExpeditionReplyWindows> previous_;
 };
 
-class NoPetCareWindows final : public IQmPetCareWindows {
- public:
-  bool IsAirBalloonShown() const override { return false; }
-  bool IsPetHouseShown() const override { return false; }
-  void UpdateAirBalloonPetRow(const std::shared_ptr<CDPet>&) override {}
-  void UpdatePetHousePetRow(const std::shared_ptr<CDPet>&) override {}
-  void CancelPetHouseSelection() override {}
-  void ShowPetCareList(const std::shared_ptr<CDPet>&) override {}
-  void OnEndDefaultAction() override {}
-};
-
-class ExpeditionPetCareWindows final : public IQmPetCareWindows {
- public:
-  explicit ExpeditionPetCareWindows(std::shared_ptr<IQmPetCareWindows> previous)
-      : previous_(OrFallback<IQmPetCareWindows, NoPetCareWindows>(std::move(previous))) {}
-
-  bool IsAirBalloonShown() const override { return ShownAirBalloon() != nullptr; }
-  void UpdateAirBalloonPetRow(const std::shared_ptr<CDPet>& pet) override {
-    if (QmUIWindowAirBalloonMain* w = ShownAirBalloon()) w->UpdatePetInfo(pet);
-  }
-
-  bool IsPetHouseShown() const override { return previous_->IsPetHouseShown(); }
-  void UpdatePetHousePetRow(const std::shared_ptr<CDPet>& pet) override { previous_->UpdatePetHousePetRow(pet); }
-  void CancelPetHouseSelection() override { previous_->CancelPetHouseSelection(); }
-  void ShowPetCareList(const std::shared_ptr<CDPet>& pet) override { previous_->ShowPetCareList(pet); }
-  void OnEndDefaultAction() override { previous_->OnEndDefaultAction(); }
-
- private:
-  std::shared_ptr<IQmPetCareWindows> previous_;
-};
-
 // The preset lists' refresh reaches the voyage window too while it shows.
 // The voyage window's own popups and the avatar tooltip beside a crew row.
 class VoyagePopups final : public IQmVoyagePopups {
@@ -187,9 +156,6 @@ std::shared_ptr<IQmVoyagePopups> MakeVoyagePopups() { return std::make_shared<Vo
 
 std::shared_ptr<IQmExpeditionReplyWindows> MakeExpeditionReplyWindows(std::shared_ptr<IQmExpeditionReplyWindows> previous) {
   return std::make_shared<ExpeditionReplyWindows>(std::move(previous));
-}
-std::shared_ptr<IQmPetCareWindows> MakeExpeditionPetCareWindows(std::shared_ptr<IQmPetCareWindows> previous) {
-  return std::make_shared<ExpeditionPetCareWindows>(std::move(previous));
 }
 std::function<void()> MakeAirBalloonMenuButton() {
   return [] { QmRequest::Request("QmRequest._GetHabSeasonRecord", QmRequestExpedition::_GetHabSeasonRecord()); };

@@ -9,12 +9,10 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 
 class IQmExpeditionReplyWindows;
-class IQmPetCareWindows;
 class IQmVoyagePopups;
 
 std::shared_ptr<IQmExpeditionReplyWindows> MakeExpeditionReplyWindows(std::shared_ptr<IQmExpeditionReplyWindows> previous);
 // A fed or renamed pet redrawn in the air-balloon list.
-std::shared_ptr<IQmPetCareWindows> MakeExpeditionPetCareWindows(std::shared_ptr<IQmPetCareWindows> previous);
 // The voyage window's count-reward and badge lists and its avatar tooltip.
 std::shared_ptr<IQmVoyagePopups> MakeVoyagePopups();
 // The main menu's air-balloon button: the season record, whose reply opens the window.

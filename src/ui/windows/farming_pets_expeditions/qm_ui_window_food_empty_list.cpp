@@ -1,5 +1,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_food_empty_list.h"
 
+#include "context/home/cd_plates.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -62,6 +64,12 @@ constexpr int32_t kItemBonus = static_cast<int32_t>(Ref_PriceType::Max);
 
 QmUIWindowFoodEmptyList::QmUIWindowFoodEmptyList() {
   RT_MESSAGE_METHODS(QmUIFoodEmptyListMessages, QM_UI_FOOD_EMPTY_LIST_METHODS);
+  CDPlates* plates = CDPlates::Get();
+  m_listShown = plates->OnShowEmptyList().Connect([this](int64_t focusKey) { ShowFoodEmptyList(focusKey); });
+  m_platesCleared = plates->OnPlatesCleared().Connect([this](const PutAwayEmptyPlateListRes& res, int64_t key) {
+    PlayRewardAction(res, key);
+    UpdateScrollView(0, false, true);
+  });
 }
 QmUIWindowFoodEmptyList::~QmUIWindowFoodEmptyList() = default;
 

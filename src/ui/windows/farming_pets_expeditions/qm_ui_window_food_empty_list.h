@@ -12,6 +12,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_food_password.h"
 #include "context/quest/qm_reward_action_info.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "ui_base/framework/qm_ui_window.h"
 
@@ -58,6 +59,8 @@ class QmUIWindowFoodEmptyList : public QmUIWindow {
  private:
   // The plates that can be cleared now: in the field and standing where they may.
   std::vector<const CDFoodEmptySlot*> ClearablePlates() const;
+  // The plate requests (CDPlates), heard from when the window is made.
+  rt::ScopedConnection m_listShown, m_platesCleared;
 };
 
 class QmUIWindowFoodEatFriendList : public QmUIWindow {

@@ -495,6 +495,7 @@ void QmUIWindowPetCare::OnShowBefore() {
   CDPetCare* care = CDPetCare::Get();
   ListenWhileShown(care->OnEndDefaultAction().Connect([this] { OnEndDefaultAction(); }));
   ListenWhileShown(care->OnEndGiveFood().Connect([this] { OnEndGiveFood(); }));
+  ListenWhileShown(care->OnCareListChanged().Connect([this](const std::shared_ptr<CDPet>& pet) { ShowPetCareList(pet); }));
 }
 
 void QmUIWindowPetCare::OnShowAfter() {

@@ -6,6 +6,7 @@
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_evolution.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
@@ -215,6 +216,13 @@ void QmUIWindowPetHouse::UpdatePetInfo(const std::shared_ptr<CDPet>& pet) {
     if (Row* row = item->GetDrawItem<Row>()) row->SetPetInfo(pet.get());
   }
   EventExecuteUpdateInfo();
+}
+
+void QmUIWindowPetHouse::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  CDPetCare* care = CDPetCare::Get();
+  ListenWhileShown(care->OnPetChanged().Connect([this](const std::shared_ptr<CDPet>& pet) { UpdatePetInfo(pet); }));
+  ListenWhileShown(care->OnFeedingSelectionEnded().Connect([this] { OnButton_Cancel(); }));
 }
 
 void QmUIWindowPetHouse::OnShowAfter() {

@@ -66,6 +66,8 @@ class QmUIWindowPetHouse : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  // The feeding replies: a fed pet's row redraws, a multi-pet feeding ends the selection.
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnShowActionFinish() override;
   void OnHideBefore() override;

@@ -13,6 +13,7 @@
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
+#include "context/home/cd_room_list.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -353,7 +354,7 @@ eCommonResponse QmUIWindowRoomBottomEdit::OnRes_FieldEdit_Orvik(Ref_CmdResult co
   QmRequest::Set_m_isAddInventoryEditMode(true);
   user->UpdateByFieldEdit(res);
   user->UpdateRoomDeconInfo();
-  RoomWindowsSeam().Get().RefreshOwnedRooms();
+  CDRoomList::Get()->OwnedRoomsChanged();
   QmRequest::Set_m_isAddInventoryEditMode(false);
   CDHudDisplay::SettingEnd();
   RebuildSavedField(true);

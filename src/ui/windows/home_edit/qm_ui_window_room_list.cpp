@@ -13,6 +13,7 @@
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
 #include "context/home/cd_room_info.h"
+#include "context/home/cd_room_list.h"
 #include "context/user/cd_user.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/pets_shops/shop_goods.h"
@@ -70,9 +71,10 @@ QmUIWindowRoomList* QmUIWindowRoomList::Current() {
   return QmUIGlobalWindowMgr::IsQmUIGlobalWindowMgrExist() ? QmUIMode::WindowRoomList() : nullptr;
 }
 
+bool QmUIWindowRoomList::HasNewTag(int32_t uniqueKey) { return CDRoomList::Get()->HasNewTag(uniqueKey); }
+
 void QmUIWindowRoomList::ResetStatics() {
   ON_LocationView = true;
-  m_NewTagList.clear();
   CurrentList() = nullptr;
 }
 
@@ -102,9 +104,17 @@ void QmUIWindowRoomList::SetTabToggles(eRoomListTabType tabType, bool) {
 }
 
 void QmUIWindowRoomList::UpdateTagInfo() {
-  const bool tagged = !m_NewTagList.empty();
+  const bool tagged = CDRoomList::Get()->HasNewTags();
   if (NewTagRootOn) NewTagRootOn->SetActive(tagged);
   if (NewTagRootOff) NewTagRootOff->SetActive(tagged);
+}
+
+void QmUIWindowRoomList::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The room requests: the owned rows redraw, a bought room's tag and the rows on sale.
+  CDRoomList* rooms = CDRoomList::Get();
+  ListenWhileShown(rooms->OnOwnedRoomsChanged().Connect([this] { RefreshHavInfos(); }));
+  ListenWhileShown(rooms->OnRoomBought().Connect([this] { RefreshBuyInfos(); }));
 }
 
 void QmUIWindowRoomList::OnShowAfter() {
@@ -128,7 +138,7 @@ void QmUIWindowRoomList::UpdateLayoutScroll(eRoomListTabType tabType) {
   if (HavRoomRoot) HavRoomRoot->SetActive(tabType == eRoomListTabType::Manage);
   if (m_bClearNewTags) {
     m_bClearNewTags = false;
-    m_NewTagList.clear();
+    CDRoomList::Get()->ClearNewTags();
     UpdateTagInfo();
   }
   if (tabType == eRoomListTabType::Buy) {
@@ -136,7 +146,7 @@ void QmUIWindowRoomList::UpdateLayoutScroll(eRoomListTabType tabType) {
   } else if (tabType == eRoomListTabType::Manage) {
     UpdateLayoutScroll_Hav();
     // The new tags are seen once on this tab.
-    m_bClearNewTags = !m_NewTagList.empty();
+    m_bClearNewTags = CDRoomList::Get()->HasNewTags();
   }
 }
 
@@ -252,7 +262,7 @@ void QmUIWindowRoomList::OnHideAfter() {
   }
   if (m_bClearNewTags) {
     m_bClearNewTags = false;
-    m_NewTagList.clear();
+    CDRoomList::Get()->ClearNewTags();
     UpdateTagInfo();
   }
 }

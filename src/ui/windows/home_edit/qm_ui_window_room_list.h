@@ -27,11 +27,9 @@ class QmUIWindowRoomList : public QmUIWindow {
 
   static constexpr int32_t kRoomShopTab = 501;
 
-  // Shared by every row, for the whole run.
+  // Shared by every row, for the whole run; the new tags are CDRoomList's.
   static inline bool ON_LocationView = true;
-  static inline std::set<int32_t> m_NewTagList;
-  static bool HasNewTag(int32_t uniqueKey) { return m_NewTagList.contains(uniqueKey); }
-  static void AddNewTag(int32_t uniqueKey) { m_NewTagList.insert(uniqueKey); }
+  static bool HasNewTag(int32_t uniqueKey);
   static void ResetStatics();
 
   rt::Ref<rt::GameObject> BuyRoomRoot, HavRoomRoot, HavRoomNone, NewTagRootOn, NewTagRootOff;
@@ -59,6 +57,7 @@ class QmUIWindowRoomList : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
 

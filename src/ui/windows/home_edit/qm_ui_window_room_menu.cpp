@@ -13,6 +13,7 @@
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_home.h"
 #include "context/home/cd_room_info.h"
+#include "context/home/cd_room_list.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -63,6 +64,12 @@ void QmUIWindowRoomMenu::SetRoominfo() {
   if (room) SetContext(room);
 }
 
+void QmUIWindowRoomMenu::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  SetRoominfo();
+  ListenWhileShown(CDRoomList::Get()->OnRoomEntered().Connect([this] { SetRoominfo(); }));
+}
+
 void QmUIWindowRoomMenu::OnButton_RoomLeave() {
   // The own home has no room to leave.
   if (FieldWorldSeam().Get().CurFieldType() == FieldType::Dovrel) return;
@@ -100,17 +107,13 @@ void QmUIWindowRoomSwap::OnClick_RoomSwap() {
 
 // ---- The swap loading window
 
-bool QmUIWindowRoomSwapLoading::ShowRoomSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock) {
-  m_SwapZoneRes_Orvik = std::make_shared<SwapZoneRes>(res);
-  lock_ = std::move(lock);
-  const DBC_FieldList* row = res.roomField ? DBC_FieldList::GetData(res.roomField->fieldId, false) : nullptr;
-  if (row && m_RoomIcon) QmUtil::SetSpriteInfo(m_RoomIcon.Get(), row->FieldAtlasType, row->FieldIcon());
-  ShowWindow(this);
-  return true;
-}
-
 void QmUIWindowRoomSwapLoading::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  CDRoomSwap* swap = CDRoomSwap::Get();
+  lock_ = swap->TakeSwapLock();
+  const SwapZoneRes* res = swap->SwapAnswer().get();
+  const DBC_FieldList* row = res && res->roomField ? DBC_FieldList::GetData(res->roomField->fieldId, false) : nullptr;
+  if (row && m_RoomIcon) QmUtil::SetSpriteInfo(m_RoomIcon.Get(), row->FieldAtlasType, row->FieldIcon());
   if (m_tween) m_tween->Play_Window_Hide(true);
 }
 
@@ -126,9 +129,10 @@ rt::Routine QmUIWindowRoomSwapLoading::_RoomSwapLoading(rt::Ref<QmUIWindowRoomSw
   if (!self) co_return;
   if (self->m_tween) self->m_tween->Play_Window_Show(false);
   CDUser* user = ClientData::MyUser();
-  if (user && user->Home && self->m_SwapZoneRes_Orvik) user->UpdateRoomSwap(*self->m_SwapZoneRes_Orvik);
+  if (const std::shared_ptr<SwapZoneRes>& res = CDRoomSwap::Get()->SwapAnswer(); user && user->Home && res)
+    user->UpdateRoomSwap(*res);
   RoomFieldSeam().Get().DespawnEveryNPCs();
-  if (QmUIWindowRoomList* list = QmUIWindowRoomList::Current()) list->RefreshHavInfos();
+  CDRoomList::Get()->OwnedRoomsChanged();
   std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
   std::shared_ptr<QmPacketWaitHold> lock = std::move(self->lock_);
   if (field) {

@@ -26,6 +26,10 @@ class QmUIWindowRoomMenu : public QmUIWindow {
   void SetRoominfo();
   void OnButton_RoomLeave();
   void OnButton_RoomSwap();
+
+ protected:
+  // Bound to the current room when shown, and again to each room entered while shown.
+  void OnShowBefore() override;
 };
 
 class QmUIWindowRoomSwap : public QmUIWindow {
@@ -52,13 +56,10 @@ class QmUIWindowRoomSwapLoading : public QmUIWindow {
 
   float m_duration = 2;
   float m_time = 0;
-  std::shared_ptr<SwapZoneRes> m_SwapZoneRes_Orvik;
   bool isRemainTime() const { return m_time < m_duration; }
 
-  // Takes the answer and the swap's touch lock (let go by the end step); false without an answer.
-  bool ShowRoomSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock);
-
  protected:
+  // Takes the swap's touch lock that CDRoomSwap keeps with the answer (let go by the end step).
   void OnShowBefore() override;
   void OnShowActionFinish() override;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "context/home/cd_plates.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
@@ -81,6 +82,8 @@ QmUIWindowItemInfo::QmUIWindowItemInfo() {
   });
   m_ShowCommonAsk = CDItemInfo::ShowCommonAsk().OnAsked().Connect(
       [this](const QmUICommonItemInfoRequest& r) { SetShowCommonItemInfo(r.Item_ID, r.Item_State, r.NewItemId); });
+  m_foodShown = CDPlates::Get()->OnShowFoodInfo().Connect(
+      [this](const std::shared_ptr<CDFieldObject>& food) { ShowFoodInfo(food, true); });
 }
 QmUIWindowItemInfo::~QmUIWindowItemInfo() = default;
 

@@ -172,6 +172,8 @@ class QmUIWindowItemInfo : public QmUIWindow {
   std::vector<std::shared_ptr<CDItemInfoBuffSlot>> m_CDBuffSlots;
   std::vector<rt::Ref<QmUIFoodEmptyBonusSlot>> m_FoodEmtpyBonusSlots;
   std::shared_ptr<QmMsgBox> m_resetCoolTimeBox;
+  // A placed food the plate requests show (CDPlates), heard from when the window is made.
+  rt::ScopedConnection m_foodShown;
   int32_t m_subState = 0;
   bool m_lastRefused = false;
   bool m_coolTimeWasRunning = false;

@@ -29,13 +29,10 @@ const std::set<std::string>& StackedSeams() {
       "IQmGetItemMoveWindows",
       "IQmMainMenuWindows",
       "IQmMissionShortcutWindows",
-      "IQmPetCareWindows",
       "IQmPetHouseWindows",
-      "IQmPlateWindows",
       "IQmQuestReplyWindows",
       "IQmShopWindows",
       "IQmSpaceWindows",
-      "IQmZoneOpenWindows",
   };
   return names;
 }

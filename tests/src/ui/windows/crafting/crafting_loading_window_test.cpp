@@ -4,9 +4,12 @@
 
 #include "../item_info_fixture.h"
 
+#include <functional>
+
 #include "foundation/ui_services/qm_ui_services.h"
 #include "context/crafting/cd_crafting_result.h"
 #include "gamedata/items/crafting_tables.h"
+#include "gamedata/world/field_list.h"
 #include "gamedata/world/zone_list.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
 
@@ -16,7 +19,8 @@ namespace {
 constexpr const char* kLoadingRows =
     "INSERT INTO CraftingData (CraftId, CraftObjItemId, GetItemId, GetItemValue, AnimTime, AnimName, IsShow)"
     " VALUES (300, 0, '1', '1', 10, 'craft_saw', 1);"
-    "INSERT INTO ZoneList (ZoneId, FieldId, AnimTime, AnimName) VALUES (11, 1, 4, 'open_gate');";
+    "INSERT INTO ZoneList (ZoneId, FieldId, AnimTime, AnimName) VALUES (11, 1, 4, 'open_gate');"
+    "INSERT INTO FieldList (FieldId, AnimTime, AnimName) VALUES (7, 2, 'raise_roof');";
 
 class CraftingLoadingTest : public ItemInfoWindowTest {
  protected:
@@ -140,6 +144,51 @@ TEST_F(CraftingLoadingTest, TapsHurryOnlyACraftingBarUpToTheCeiling) {
   const float zone = w->PercentValue;
   w->TouchAnimEvent();
   EXPECT_FLOAT_EQ(w->PercentValue, zone);
+}
+
+// A request's bar: its start makes and shows the window, which plays the row's bar and keeps the
+// context's playing state; the answer told through the context ends it.
+TEST_F(CraftingLoadingTest, ARequestsStartShowsTheBarAndItsAnswerToldThroughTheContextEndsIt) {
+  struct Case {
+    const char* what;
+    std::function<void(CDCraftingLoading&)> start;
+    const char* anim;
+    double seconds;
+  };
+  const Case cases[] = {
+      {"a zone opening", [](CDCraftingLoading& c) { c.StartZoneOpen(DBC_ZoneList::GetData(11, false)); }, "open_gate", 4},
+      {"a room upgrade", [](CDCraftingLoading& c) { c.StartRoomUpgrade(DBC_FieldList::GetData(7, false)); }, "raise_roof",
+       2},
+  };
+  CDCraftingLoading& context = *CDCraftingLoading::Get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(context.IsPlaying());
+    c.start(context);
+    ASSERT_TRUE(Mgr()->IsHaveWindow(eQmWindowType::Craft_Loading)) << "made by the start";
+    RunBatches();
+    QmUIWindowCraftingLoading* w = Loading();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Mgr()->IsShowWindow(eQmWindowType::Craft_Loading));
+    EXPECT_EQ(w->LastAnimName(), c.anim);
+    EXPECT_TRUE(context.IsPlaying());
+    Seconds(c.seconds + 1);
+    EXPECT_TRUE(context.IsPlaying()) << "held at 100 % until the answer";
+    EXPECT_TRUE(KeyRaised());
+    context.AnswerIn();
+    EXPECT_TRUE(w->IsProcessEnd);
+    Seconds(0.1);
+    EXPECT_FALSE(context.IsPlaying());
+    EXPECT_TRUE(w->IsComplete);
+    EXPECT_FALSE(KeyRaised());
+    QmUIMode::End(eQmUIMode::Craft_Loading, QmUIMode::useWindowTask);
+    RunBatches();
+  }
+  // A start without a row plays nothing: nothing to wait for.
+  context.StartZoneOpen(nullptr);
+  RunBatches();
+  EXPECT_FALSE(context.IsPlaying());
+  EXPECT_FALSE(Mgr()->IsShowWindow(eQmWindowType::Craft_Loading));
 }
 
 }  // namespace

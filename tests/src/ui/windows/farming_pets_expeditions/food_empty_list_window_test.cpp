@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "context/home/cd_plates.h"
 #include "farming_windows_fixture.h"
 #include "../../../windows_pictures.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -13,7 +14,6 @@
 #include "requests/qm_request_plates.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
-#include "ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_food_empty_list.h"
 
 namespace farming_windows_test {
@@ -38,7 +38,6 @@ constexpr const char* kFoods =
 class FoodEmptyListTest : public FarmingWindowsTest {
  protected:
   FoodEmptyListTest() : FarmingWindowsTest(true, kFoods) {
-    PlateWindowsSeam().Install(MakeFoodPlateWindows(nullptr));
     QmServerConstants::Get()->SetFOOD_PUTAWAY_EMPTY_PLATE_ALL_RATE(50);
     QmServerConstants::Get()->SetUSER_HEART_MAX(100);
     User().Inventory->RemainInventorySlotCount = 10;
@@ -64,7 +63,7 @@ class FoodEmptyListTest : public FarmingWindowsTest {
     return food;
   }
   QmUIWindowFoodEmptyList* Open(int64_t focus = 0) {
-    PlateWindowsSeam().Get().ShowFoodEmptyList(focus);
+    CDPlates::Get()->ShowEmptyList(focus);
     h.Step(2);
     return QmUIMode::WindowFoodEmptyList();
   }
@@ -229,7 +228,7 @@ TEST_F(FoodEmptyListTest, AClearAllAnswerFliesWhatItAddsAndTheListClosesWithItsL
 
   // The plates gone from the home: the answer's rebuild closes the list.
   User().Home->CurrentField()->FieldObjectDic.Clear();
-  PlateWindowsSeam().Get().EmptyPlatesCleared(res, 0);
+  CDPlates::Get()->PlatesCleared(res, 0);
   h.Step(3);
   EXPECT_FALSE(w->IsShowWindow());
   EXPECT_TRUE(w->m_foodEmptySlots.empty());
@@ -278,7 +277,7 @@ TEST_F(FoodEmptyListTest, OnePlateClearedLeavesTheListOpenWithTheOthers) {
   EXPECT_TRUE(CDFoodEmpty::Get()->IsPlura());
   User().Home->CurrentField()->FieldObjectDic.Remove(1);
   PutAwayEmptyPlateListRes res;
-  PlateWindowsSeam().Get().EmptyPlatesCleared(res, 1);
+  CDPlates::Get()->PlatesCleared(res, 1);
   h.Step(3);
   EXPECT_TRUE(w->IsShowWindow());
   ASSERT_EQ(w->m_foodEmptySlots.size(), 1u);

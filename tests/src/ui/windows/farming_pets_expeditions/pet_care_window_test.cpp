@@ -264,6 +264,34 @@ TEST_F(PetCareWindowTest, TheWindowHearsThePetInCareWhileItShowsAndNothingOnceHi
   EXPECT_TRUE(care->IsCoolTimeDefaultAct());
 }
 
+// The feeding replies reach the shown window through CDPetCare: its list again from the bag as
+// it now stands, the default action done; a hidden window hears nothing.
+TEST_F(PetCareWindowTest, TheFeedingRepliesReachTheShownWindowAndNotAHiddenOne) {
+  QmUIWindowPetCare* w = Window();
+  std::shared_ptr<CDPet> pet = Pet(70);
+  w->ShowPopupFromAirBalloon(pet);
+  h.Step(20);
+  ASSERT_TRUE(w->IsShowWindow());
+  ASSERT_FALSE(w->mPetCareSlotDatas.empty());
+  CDPetCare* care = CDPetCare::Get();
+  User().Inventory->StackItemList.clear();
+  care->CareListChanged(pet);
+  EXPECT_TRUE(w->mPetCareSlotDatas.empty());
+  care->SetIsCoolTimeDefaultAct(true);
+  care->DefaultActionDone();
+  EXPECT_FALSE(care->IsCoolTimeDefaultAct());
+
+  QmUIWindow::ForceCloseWindow(w);
+  h.Step(20);
+  ASSERT_FALSE(w->IsShowWindow());
+  User().Inventory->AddStackItem(53, 1);
+  care->CareListChanged(pet);
+  care->SetIsCoolTimeDefaultAct(true);
+  care->DefaultActionDone();
+  EXPECT_TRUE(w->mPetCareSlotDatas.empty()) << "a hidden window hears nothing";
+  EXPECT_TRUE(care->IsCoolTimeDefaultAct());
+}
+
 TEST_F(PetCareWindowTest, PayingTheCoolTimeAsksForTheCashPriceOrSaysTheWalletIsShort) {
   QmUIWindowPetCare* w = Window();
   w->ShowPopupFromAirBalloon(Pet(77));

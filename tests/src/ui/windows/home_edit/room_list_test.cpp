@@ -8,6 +8,7 @@
 #include "../windows_stage.h"
 #include "build_paths.h"
 #include "context/home/cd_room_info.h"
+#include "context/home/cd_room_list.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "home_edit_fixture.h"
@@ -92,7 +93,7 @@ TEST_F(RoomListTest, OwnedRoomsShowInFieldOrderAndANewTagIsSeenOnce) {
   AddRoom(50, 62, "Attic");
   AddRoom(50, 61, "[FF0000]Loft");
   // A room bought while the list was closed: the request side tags it.
-  RoomWindowsSeam().Get().RoomBought(70, 51);
+  CDRoomList::Get()->RoomBought(70);
   EXPECT_TRUE(QmUIWindowRoomList::RowView().isNew(70));
 
   QmUIWindowRoomList* list = Open();
@@ -121,6 +122,23 @@ TEST_F(RoomListTest, OwnedRoomsShowInFieldOrderAndANewTagIsSeenOnce) {
   EXPECT_FALSE(QmUIWindowRoomList::RowView().isLocationView());
   list->ToggleViewLocation->Set(true, false);
   EXPECT_TRUE(QmUIWindowRoomList::RowView().isLocationView());
+}
+
+// The owned rows follow the room requests while the list shows.
+TEST_F(RoomListTest, TheOwnedRowsRedrawWhenTheRoomsChangeWhileTheListShows) {
+  AddRoom(50, 61, "Attic");
+  QmUIWindowRoomList* list = Open();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->m_CurrentTabType, eRoomListTabType::Manage);
+  QmUILayoutRoomHav* row = nullptr;
+  for (QmUILayoutItem* item : list->m_items)
+    if (auto* r = item ? dynamic_cast<QmUILayoutRoomHav*>(item->GetDrawItem()) : nullptr)
+      if (r->m_roominfo && r->m_roominfo->Field_UniqueKey == 61) row = r;
+  ASSERT_TRUE(row && row->m_NameLabel);
+  user_->Home->GetRoomInfoByUniqueKey(61)->SetRoomName(std::string("Studio"));
+  EXPECT_EQ(row->m_NameLabel->text(), "Attic") << "nothing told yet";
+  CDRoomList::Get()->OwnedRoomsChanged();
+  EXPECT_EQ(row->m_NameLabel->text(), "Studio");
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "home_edit_fixture.h"
 #include "context/edit/cd_room_swap.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_home.h"
 #include "context/home/cd_room_info.h"
+#include "context/home/cd_room_list.h"
 #include "context/home/qm_home_neighbours.h"
 #include "network/messages/field_messages.h"
 #include "runtime/engine/transform.h"
@@ -22,6 +25,15 @@
 namespace home_edit_test {
 namespace {
 
+// The swap loading window is the one the presenter makes for its type.
+struct SwapLoadingPresenter : QmHeadlessUiPresenter {
+  QmUIWindow* loading = nullptr;
+  rt::Component* GetWindow(eQmWindowType type) override {
+    return type == eQmWindowType::SubRoom_Edit_Exchange ? loading : nullptr;
+  }
+  void ShowWindow(rt::Component* window) override { QmUIWindow::ShowWindow(static_cast<QmUIWindow*>(window)); }
+};
+
 class RoomSwapWindowTest : public ::testing::Test, public HomeEditStage {
  protected:
   void SetUp() override {
@@ -30,6 +42,8 @@ class RoomSwapWindowTest : public ::testing::Test, public HomeEditStage {
     loading = MakeWindowWithRows<QmUIWindowRoomSwapLoading>(stage_->cameraObject, "SubRoom_Edit_Exchange");
     swap = MakeWindowWithRows<QmUIWindowRoomSwap>(stage_->cameraObject, "SubRoom_Result");
     ASSERT_TRUE(loading && swap && loading->m_Progress);
+    presenter_->loading = loading;
+    UiPresenterSeam().Install(presenter_);
   }
   void TearDown() override {
     stage_.reset();
@@ -39,6 +53,7 @@ class RoomSwapWindowTest : public ::testing::Test, public HomeEditStage {
 
   testing_support::EngineHarness harness_;
   std::unique_ptr<windows_test::WindowStage> stage_;
+  std::shared_ptr<SwapLoadingPresenter> presenter_ = std::make_shared<SwapLoadingPresenter>();
   QmUIWindowRoomSwapLoading* loading = nullptr;
   QmUIWindowRoomSwap* swap = nullptr;
 };
@@ -50,8 +65,9 @@ void RunLoading(testing_support::EngineHarness& harness, QmUIWindowRoomSwapLoadi
   auto lock = std::make_shared<QmPacketWaitHold>(QmUiServices::RaiseInputLock(eQmLock::_RoomSwap));
   ASSERT_TRUE(QmUiServices::IsInputLocked());
   SwapZoneRes res;
-  ASSERT_TRUE(loading.ShowRoomSwapLoading(res, lock));
+  ASSERT_TRUE(CDRoomSwap::Get()->ShowSwapLoading(res, lock));
   lock.reset();  // the window holds it now
+  EXPECT_TRUE(loading.IsShowWindow());
   harness.Step(6);  // 0.1 s
   EXPECT_FLOAT_EQ(bar(), 0.99f);
   harness.Step(12);  // past 0.2 s: the bar runs down
@@ -107,6 +123,41 @@ TEST_F(RoomSwapWindowTest, ARoomsNamePrintsAsItsOwnerWroteIt) {
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->text(), "[ff0000]Den[-]");
   EXPECT_FALSE(name->supportEncoding()) << "markup in a name is not parsed";
+}
+
+// The room menu binds to the current room when it shows and to each room entered while it
+// shows; a hidden menu hears nothing.
+TEST_F(RoomSwapWindowTest, TheRoomMenuBindsToTheRoomEnteredWhileShownAndHearsNothingHidden) {
+  auto* menu = MakeWindowWithRows<QmUIWindowRoomMenu>(stage_->cameraObject, "SubRoom_Edit_Menu");
+  ASSERT_NE(menu, nullptr);
+  CDHome& home = *user_->Home;
+  std::vector<std::shared_ptr<CDRoomInfo>> rooms;
+  for (int32_t key : {21, 22, 23}) {
+    auto room = std::make_shared<CDRoomInfo>();
+    room->Field_UniqueKey = key;
+    room->Field_ID = 50;
+    home.AddRoomInfo(room);
+    auto field = std::make_shared<CDField>();
+    field->Field_UniqueKey = key;
+    home.FieldDic.Set(key, field);
+    rooms.push_back(room);
+  }
+  auto enter = [&](int i) {
+    home.SetCurrentField(home.GetFieldByUniqueKey(rooms[i]->Field_UniqueKey));
+    CDRoomList::Get()->RoomEntered();
+  };
+  home.SetCurrentField(home.GetFieldByUniqueKey(21));
+  QmUIWindow::ShowWindow(menu);
+  harness_.Step(5);
+  ASSERT_TRUE(menu->IsShowWindow());
+  EXPECT_EQ(menu->GetContext(), rooms[0]) << "bound when shown";
+  enter(1);
+  EXPECT_EQ(menu->GetContext(), rooms[1]);
+  QmUIWindow::CloseWindow(menu);
+  harness_.Step(10);
+  ASSERT_FALSE(menu->IsShowWindow());
+  enter(2);
+  EXPECT_EQ(menu->GetContext(), rooms[1]) << "a hidden menu hears nothing";
 }
 
 }  // namespace

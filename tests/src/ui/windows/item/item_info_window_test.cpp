@@ -235,7 +235,7 @@ TEST_F(ItemInfoWindowTest, TheFavouriteShowsWhatWasKept) {
 
 #include "context/home/cd_field_object.h"
 #include "requests/qm_request_food_password.h"
-#include "requests/qm_request_plates.h"
+#include "context/home/cd_plates.h"
 #include "requests/qm_request_shop.h"
 #include "context/itemslot/cd_item_info.h"
 #include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
@@ -279,7 +279,7 @@ TEST_F(ItemInfoWindowTest, TheWiredSeamsShowAndCloseTheWindow) {
   plate->Item_ID = 2;
   plate->RemainCount = 3;
   plate->EatingUserSlotList.push_back(CDFoodEaterSlot{"p1", "", "Mia", false, false});
-  PlateWindowsSeam().Get().ShowFoodInfo(plate);
+  CDPlates::Get()->ShowFoodInfo(plate);
   Settle();
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Window()->CurrentFieldObject(), plate);

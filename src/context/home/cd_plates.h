@@ -1,0 +1,30 @@
+#pragma once
+// What the plate requests tell the food windows: a food with portions left shows in the item
+// info as the player's own, an eaten-up one opens the empty-plate list focused on it, and cleared
+// plates play the list's reward action (one row, or every row for key 0) before the list is
+// built again. Each window is made here when it is not made yet and hears these for its life.
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/base/signal.h"
+
+class CDFieldObject;
+struct PutAwayEmptyPlateListRes;
+
+class CDPlates {
+ public:
+  static CDPlates* Get();
+
+  void ShowFoodInfo(const std::shared_ptr<CDFieldObject>& food);
+  rt::Sink<void(const std::shared_ptr<CDFieldObject>&)> OnShowFoodInfo() { return m_ShowFoodInfo.GetSink(); }
+  void ShowEmptyList(int64_t focusKey);
+  rt::Sink<void(int64_t)> OnShowEmptyList() { return m_ShowEmptyList.GetSink(); }
+  void PlatesCleared(const PutAwayEmptyPlateListRes& res, int64_t key);
+  rt::Sink<void(const PutAwayEmptyPlateListRes&, int64_t)> OnPlatesCleared() { return m_PlatesCleared.GetSink(); }
+
+ private:
+  rt::Signal<void(const std::shared_ptr<CDFieldObject>&)> m_ShowFoodInfo;
+  rt::Signal<void(int64_t)> m_ShowEmptyList;
+  rt::Signal<void(const PutAwayEmptyPlateListRes&, int64_t)> m_PlatesCleared;
+};
