@@ -19,7 +19,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_rows.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
 #include "ui/windows/timeline/qm_comment_post_window.h"
@@ -162,7 +162,7 @@ void QmUIWindowTimelineCommentWrite::OnClickCommentWrite() {
   // The same checks as every other write path.
   std::optional<WriteComment> com = QmCommentToWrite(CommentInput->value(), articleId, authorId, [&] {
     CloseWindow();
-    TimelineRowWindowsSeam()->RefreshBlockUser(eQmWindowType::TimeLine_main, authorId);
+    QmTimelineDropFromFeed(QmTimelineWindowFinder::Screen(), authorId);
   });
   if (!com) return;
   if (CDUser* me = ClientData::MyUser(); me && me->Profile) com->authorId = me->Profile->UserID().value_or("");

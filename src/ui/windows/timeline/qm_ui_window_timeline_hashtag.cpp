@@ -230,11 +230,14 @@ void QmUIWindowTimelineHashTagResult::AddArticle(const std::vector<std::shared_p
     return;
   }
   if (!sv || !VerticalGroup) return;
+  if (!rowOwner_)
+    rowOwner_ = QmTimelineRowHandlers(QmTimelineFinderWithSelf(this, RowWindows, &QmTimelineWindowFinder::tagResult));
   Listen(false);
   for (const auto& article : page) {
     LayoutItems.push_back(QmUILayoutRows::AttachSpaced(
         *sv, VerticalGroup, "Request_BeginHorizontal.", -1, &typeid(ArticleSlot),
-        std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_HashTagResult)));
+        std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_HashTagResult,
+                                                       rowOwner_)));
   }
   sv->RefreshScrollView(true, false);
   Listen(true);

@@ -14,6 +14,7 @@
 #include "requests/qm_timeline_windows.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 
 struct Article;
 class QmUIListViewHashtag;
@@ -72,6 +73,8 @@ class QmUIWindowTimelineHashTagResult : public QmUIWindow {
   std::shared_ptr<QmUILayoutGroup> VerticalGroup;
   int32_t Nextoffset = 0;
   bool bPaging = true;
+  // Where the result rows find the family's other windows (the results are this window).
+  QmTimelineWindowFinder RowWindows = QmTimelineWindowFinder::Screen();
 
   void Open(const std::string& tag);
   void Timeline_TagGetArticleIds(int32_t offset);
@@ -94,4 +97,5 @@ class QmUIWindowTimelineHashTagResult : public QmUIWindow {
   void Listen(bool on);
 
   std::optional<int32_t> asked_;
+  std::shared_ptr<const QmTimelineRowOwner> rowOwner_;
 };

@@ -225,10 +225,12 @@ void QmUIWindowTimelineMain::AddPage(Tab tabKind, std::vector<std::shared_ptr<Ar
 // ---- The list ----
 
 QmArticleListWindow::Row QmUIWindowTimelineMain::RowOf(const std::shared_ptr<Article>& article) {
+  if (!rowOwner_)
+    rowOwner_ = QmTimelineRowHandlers(QmTimelineFinderWithSelf(this, RowWindows, &QmTimelineWindowFinder::main));
   if (article->type == Article::Type::ADMIN_IMAGE)
-    return {&typeid(BannerSlot), std::make_shared<BannerSlot::AdminBannerSlot>(article, eQmWindowType::TimeLine_main)};
+    return {&typeid(BannerSlot), std::make_shared<BannerSlot::AdminBannerSlot>(article, eQmWindowType::TimeLine_main, rowOwner_)};
   return {&typeid(ArticleSlot),
-          std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_main)};
+          std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_main, rowOwner_)};
 }
 
 void QmUIWindowTimelineMain::OnClickArticleListType() {

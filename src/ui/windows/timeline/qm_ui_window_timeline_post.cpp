@@ -16,7 +16,6 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_main.h"
@@ -45,7 +44,12 @@ std::shared_ptr<Comment> CommentOf(const QmUILayoutItem& item) {
 
 QmUIWindowTimelinePost::QmUIWindowTimelinePost()
     : QmCommentPostWindow(&typeid(CommentSlot), [this](const std::shared_ptr<Comment>& comment) -> std::shared_ptr<QmUILayoutItem::DrawData> {
-        return std::make_shared<CommentSlot::CommentSlotData>(comment, ListRect.Get());
+        auto data = std::make_shared<CommentSlot::CommentSlotData>(comment, ListRect.Get(), &QmTimelineOpenCommentSetting);
+        data->dropAuthor = [self = rt::Ref<QmUIWindowTimelinePost>(this)](const std::string& authorId) {
+          if (self) self->DropCommentAuthor(authorId);
+        };
+        data->openLovers = &QmTimelineOpenCommentLovers;
+        return data;
       }, &CommentOf) {
   RT_MESSAGE_METHODS(QmUITimelinePostMessages, QM_UI_TIMELINE_POST_METHODS);
 }
@@ -67,8 +71,9 @@ void QmUIWindowTimelinePost::OnShowAfter() { StartList(); }
 
 void QmUIWindowTimelinePost::StartList() {
   if (LayoutScrollView) LayoutScrollView->ClearStartPosition();
-  StartComments(&typeid(ArticleSlot),
-                std::make_shared<ArticleSlot::ArticleSlotData>(mCurArticle, ListRect.Get(), eQmWindowType::TimeLine_post));
+  StartComments(&typeid(ArticleSlot), std::make_shared<ArticleSlot::ArticleSlotData>(
+                                          mCurArticle, ListRect.Get(), eQmWindowType::TimeLine_post,
+                                          QmTimelineRowHandlers(QmTimelineFinderWithSelf(this, RowWindows, &QmTimelineWindowFinder::post))));
 }
 
 rt::Routine QmUIWindowTimelinePost::PageRequest(std::string articleId, int32_t offset) {
@@ -114,7 +119,7 @@ void QmUIWindowTimelinePost::UpdateCommentLoveCount(int32_t commentNo, int32_t l
 void QmUIWindowTimelinePost::RefreshBlockUser(const std::string& playerId) {
   if (mCurArticle && mCurArticle->authorId.value_or("") == playerId) {
     CloseWindow();
-    TimelineRowWindowsSeam()->RefreshBlockUser(eQmWindowType::TimeLine_main, playerId);
+    QmTimelineDropFromFeed(RowWindows, playerId);
     return;
   }
   List.RemoveWhere(LayoutScrollView.Get(), [&](const Comment& c) { return c.commenterId.value_or("") == playerId; });
@@ -133,8 +138,11 @@ void QmUIWindowTimelinePost::UpdateMyProfileUrl(const std::string& profileUrl) {
 
 // ---- The comment input ----
 
-void QmUIWindowTimelinePost::DropBlockedAuthor(const std::string& authorId) {
-  TimelineRowWindowsSeam()->RefreshBlockUser(eQmWindowType::TimeLine_main, authorId);
+void QmUIWindowTimelinePost::DropBlockedAuthor(const std::string& authorId) { QmTimelineDropFromFeed(RowWindows, authorId); }
+
+void QmUIWindowTimelinePost::DropCommentAuthor(const std::string& authorId) {
+  if (IsShowWindow()) CloseWindow();
+  QmTimelineDropFromFeed(RowWindows, authorId);
 }
 
 void QmUIWindowTimelinePost::OnClickCommentWrite() {

@@ -21,7 +21,6 @@
 #include "runtime/base/file_io.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/windows/timeline/qm_timeline_window_ports.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_activity.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"

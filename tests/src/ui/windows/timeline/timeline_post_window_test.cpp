@@ -25,7 +25,6 @@
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_ui_layout_timeline_comment_more_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
 #include "ui/windows/timeline/qm_timeline_window_ports.h"
@@ -79,7 +78,6 @@ class TimelinePostWindowTest : public SocialRequestsTest {
     QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen();
     find.post = [this](bool) { return post_; };
     TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>(find));
-    TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>(find));
     QmServerConstants::Get()->SetTIMELINE_REPLY_LOADING_COUNT(3);
     Frames(2);
   }
@@ -95,7 +93,7 @@ class TimelinePostWindowTest : public SocialRequestsTest {
     article_->articleId = id;
     article_->authorId = author;
     article_->commentCount = 5;
-    TimelineRowWindowsSeam()->OpenPost(article_);
+    post_->Open(article_);
     Frames(2);
   }
   // The post's load-more row, as the list shows it.
