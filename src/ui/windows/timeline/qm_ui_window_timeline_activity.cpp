@@ -9,6 +9,7 @@
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/timeline/cd_timeline.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -51,6 +52,8 @@ QmUIWindowTimelineActivity::QmUIWindowTimelineActivity() {
 
 void QmUIWindowTimelineActivity::OnAwakeUI() {
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDTimeline::Get()));
+  noticesHeard_ = CDTimelineLists::Get()->OnPlayerNotices().Connect(
+      [this](const std::vector<std::shared_ptr<PlayerNotice>>& notices) { AddPlayerNotice(notices); });
   if (LayoutScrollView) {
     LayoutScrollView->InitBasePrefab(true);
     rt::Ref<QmUIWindowTimelineActivity> self = this;

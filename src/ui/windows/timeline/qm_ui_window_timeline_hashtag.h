@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "requests/qm_timeline_windows.h"
+#include "context/timeline/cd_timeline_lists.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/windows/timeline/qm_timeline_row_handlers.h"
@@ -44,6 +45,8 @@ class QmUIWindowTimelineHashTagList : public QmUIWindowTimelineTagListBase {
   RT_DESCRIBED(QmUIWindowTimelineHashTagList);
 
  protected:
+  // The recommended tags are heard while the list shows.
+  void OnShowBefore() override;
   void OnShowAfter() override;
   std::string TagText(const std::string& tag) const override;
   bool ShowsOnFill() const override { return false; }
@@ -98,4 +101,6 @@ class QmUIWindowTimelineHashTagResult : public QmUIWindow {
 
   std::optional<int32_t> asked_;
   std::shared_ptr<const QmTimelineRowOwner> rowOwner_;
+  // The result pages, heard for the window's life: a search shows the window with its rows.
+  rt::ScopedConnection idsHeard_, bodiesHeard_;
 };

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "network/messages/social_records.h"
-#include "requests/qm_timeline_windows.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "ui/windows/timeline/qm_article_list_window.h"
 #include "ui/windows/timeline/qm_timeline_row_handlers.h"
 
@@ -51,6 +51,8 @@ class QmUIWindowTimelineMain : public QmArticleListWindow {
 
  protected:
   void OnAwakeUI() override { AwakeList(); }
+  // The feed hears the timeline replies while it shows.
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
   std::string IdOf(const QmUILayoutItem& item) const override;

@@ -13,6 +13,7 @@
 #include "network/qm_network.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_timeline_mgr.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -65,6 +66,31 @@ void QmUIWindowTimelinePost::Open(const std::shared_ptr<Article>& article) {
   const bool other = mCurArticle != article;
   mCurArticle = article;
   ShowPost(other);
+}
+
+void QmUIWindowTimelinePost::OnAwakeUI() {
+  QmCommentPostWindow::OnAwakeUI();
+  CDTimelineLists* lists = CDTimelineLists::Get();
+  heard_.clear();
+  heard_.emplace_back(lists->OnOpenArticle().Connect([this](const std::shared_ptr<Article>& article) { Open(article); }));
+  heard_.emplace_back(lists->OnCommentsRefresh().Connect([this](bool reset) { RsfreshList(reset); }));
+  heard_.emplace_back(lists->OnComments().Connect([this](const std::vector<std::shared_ptr<Comment>>& comments, int32_t count) {
+    AddComment(comments);
+    RefreshArticleCommentCount(count);
+  }));
+  heard_.emplace_back(lists->OnCommentWritten().Connect([this](int32_t commentNo) {
+    InputClear();
+    SetWriteCommentNo(commentNo);
+    Timeline_GetTimeLineComments(0);
+  }));
+  heard_.emplace_back(lists->OnCommentRemoved().Connect([this](int32_t commentNo) { RemoveComment(commentNo); }));
+  // Counts show only on the shown window.
+  heard_.emplace_back(lists->OnCommentLoveCount().Connect([this](int32_t commentNo, int32_t loveCount) {
+    if (IsShowWindow()) UpdateCommentLoveCount(commentNo, loveCount);
+  }));
+  heard_.emplace_back(lists->OnArticleLoveCount().Connect([this](const std::string& articleId, int32_t loveCount) {
+    if (IsShowWindow()) UpdateLoveCount(articleId, loveCount);
+  }));
 }
 
 void QmUIWindowTimelinePost::OnShowAfter() { StartList(); }

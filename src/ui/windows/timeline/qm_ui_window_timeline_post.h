@@ -39,6 +39,7 @@ class QmUIWindowTimelinePost : public QmCommentPostWindow {
   std::string ArticleId() const override;
 
  protected:
+  void OnAwakeUI() override;
   void OnShowAfter() override;
   bool HasPost() const override { return mCurArticle != nullptr; }
   rt::Routine PageRequest(std::string articleId, int32_t offset) override;
@@ -49,4 +50,6 @@ class QmUIWindowTimelinePost : public QmCommentPostWindow {
   void StartList() override;
   // A comment row's author blocked the player: the window closes, the author leaves the feed.
   void DropCommentAuthor(const std::string& authorId);
+  // The timeline replies about an article and its comments, heard for the window's life.
+  std::vector<rt::ScopedConnection> heard_;
 };

@@ -22,7 +22,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/kit/qm_ui_list_view.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 
 namespace {
@@ -74,7 +74,6 @@ class TimelineHashTagWindowsTest : public SocialRequestsTest {
     find.tagResult = [this](bool) { return result_; };
     find.tagList = [this](bool) { return list_; };
     find.tagPopup = [this](bool) { return popup_; };
-    TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>(find));
     result_->RowWindows = find;
     rows_ = QmTimelineRowHandlers(find);
     Frames(2);

@@ -15,6 +15,7 @@
 #include "../windows_stage.h"
 #include "build_paths.h"
 #include "context/timeline/cd_timeline.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/game_string.h"
@@ -30,7 +31,7 @@
 #include "ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 #include "ui/windows/timeline/qm_admin_article_info.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_main.h"
 
 namespace {
@@ -82,9 +83,6 @@ class TimelineMainWindowTest : public SocialRequestsTest {
     main_ = t->Instantiate(stage_->cameraObject)->GetComponent<QmUIWindowTimelineMain>();
     ASSERT_NE(main_, nullptr);
     main_->HideForAccess();
-    QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen();
-    find.main = [this](bool) { return main_; };
-    TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>(find));
     // The record file lies in the desktop's documents folder, which parallel test processes
     // share: each process keeps its own.
     main_->AdminArticleInfoXmlFilePath =
@@ -169,6 +167,32 @@ TEST_F(TimelineMainWindowTest, TheFeedsRowsReachTheFeedThroughTheHandlersItGaveT
   EXPECT_EQ(row->LikeCount->text(), "9");
   owner.dropAuthor("p2");
   EXPECT_TRUE(RowIds(Tab::All).empty()) << "the shown feed drops the author's posts";
+}
+
+// The feed follows the timeline replies while it shows (a written article comes first, a removed
+// one leaves) and hears nothing once hidden.
+TEST_F(TimelineMainWindowTest, TheFeedFollowsTheTimelineRepliesWhileShownAndHearsNothingHidden) {
+  Replies(R"({"replies": {")" + std::string(kIds) + R"(": )" + Ids({"a1"}) + R"(, ")" + kBodies + R"(": )" +
+          Page({A("a1", 300)}) + "}}");
+  QmUIWindow::ShowWindow(main_);
+  ASSERT_TRUE(Sent(kBodies, 1));
+  Frames(3);
+  ASSERT_EQ(RowIds(Tab::All), (std::vector<std::string>{"a1"}));
+  auto written = [](const char* id) {
+    auto a = std::make_shared<Article>();
+    a->articleId = std::string(id);
+    a->authorId = std::string("p2");
+    return a;
+  };
+  CDTimelineLists::Get()->AddFeedArticle(written("w1"), false);
+  EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"w1", "a1"}));
+  CDTimelineLists::Get()->RemoveArticle("a1");
+  EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"w1"}));
+  QmUIWindow::CloseWindow(main_);
+  Frames(3);
+  ASSERT_FALSE(main_->IsShowWindow());
+  CDTimelineLists::Get()->AddFeedArticle(written("w2"), false);
+  EXPECT_TRUE(RowIds(Tab::All).empty()) << "a hidden feed hears nothing";
 }
 
 // An operator article keeps the time this device first saw it, across showings.
