@@ -4,6 +4,7 @@
 #include "context/menu/cd_main_menu.h"
 #include "context/social/cd_guest_book.h"
 #include "context/timeline/cd_timeline.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/social_records.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-IQmTimelineWindows& Windows() { return TimelineWindowsSeam().Get(); }
 
 // The timeline counters and the main menu's social badge (the guest book's unread entries plus
 // the timeline's).
@@ -66,7 +66,7 @@ rt::Routine QmRequestTimeline::_Timeline_GetPlayerNotices(int32_t offest) {
     if (res.playerNotices)
       for (const auto& notice : *res.playerNotices)
         if (notice) notices.push_back(notice);
-    Windows().AddPlayerNotice(notices);
+    CDTimelineLists::Get()->PlayerNotices(notices);
     // Every page, an empty one too, means the player has seen the timeline's notices.
     SetTimelineAlarm(0);
     return eCommonResponse::PassThrough;

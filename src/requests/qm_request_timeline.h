@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "network/qm_network.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "requests/qm_timeline_windows.h"
 #include "runtime/engine/routine.h"
 

@@ -9,6 +9,7 @@
 #include "context/home/cd_ui_zone_open.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/profile/cd_profile.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
@@ -32,7 +33,7 @@ namespace {
 
 using Quenmar::GameData::Ref_PriceType;
 
-IQmTimelineWindows& Windows() { return TimelineWindowsSeam().Get(); }
+CDTimelineLists& Lists() { return *CDTimelineLists::Get(); }
 
 int32_t PageSize() { return QmServerConstants::Get()->TIMELINE_BODY_LOADING_COUNT(); }
 std::string OwnId() { return QmNetwork::IsInstancing() ? QmNetwork::Get()->UserID() : std::string(); }
@@ -92,13 +93,13 @@ void HandAllIds(const GetArticleIdsRes& res, QmChainHold chain) {
   // Operator notices first, then the articles; without notices the article ids as they came.
   const std::vector<std::string> articles = Texts(res.articleIds);
   ids.insert(ids.end(), articles.begin(), articles.end());
-  Windows().Timeline_GetArticles(ids, std::move(chain));
+  Lists().FeedIds(ids, std::move(chain));
 }
 void HandAuthorIds(const GetArticleIdsOfAuthorRes& res, QmChainHold) {
-  Windows().Timeline_GetArticles(Texts(res.articleIds), nullptr);
+  Lists().FeedIds(Texts(res.articleIds), nullptr);
 }
 void HandTagIds(const GetArticleIdsByHashTagRes& res, QmChainHold chain) {
-  Windows().Timeline_TagGetArticles(Texts(res.articleIds), std::move(chain));
+  Lists().TagIds(Texts(res.articleIds), std::move(chain));
 }
 
 void ShareOff(int32_t kind) {
@@ -110,7 +111,7 @@ void ShareOff(int32_t kind) {
     case 5: if (auto* c = CDDye::Get()) c->SetIsBtnShare(false); break;
     case 8: if (auto* c = CDAchieveResult::Get()) c->SetIsBtnShare(false); break;
     case 14: if (auto* c = CDLuckyBoxResult::Get()) c->SetIsBtnShare(false); break;
-    case 16: Windows().HideTutorialRewardShare(); break;
+    case 16: Lists().TutorialRewardShared(); break;
     default: break;
   }
 }
@@ -175,11 +176,11 @@ rt::Routine QmRequestTimeline::_Timeline_GetArticles(std::vector<std::string> ar
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
     const auto articles = Present(res.articles);
     if (sent.share)
-      Windows().AddShareArticle(articles);
+      Lists().ShareSources(articles);
     else if (sent.uiType == eUIType::Tag)
-      Windows().TagAddArticle(articles, sent.chain.lock());
+      Lists().TagBodies(articles, sent.chain.lock());
     else
-      Windows().GetShareArticles(articles, sent.chain.lock());
+      Lists().FeedBodies(articles, sent.chain.lock());
     return eCommonResponse::PassThrough;
   };
   // The window's step holds the chain it was handed; the routine's copy goes with its frame
@@ -196,7 +197,7 @@ rt::Routine QmRequestTimeline::_Timeline_GetArticle(std::string contentId, QmCha
   req->articleId = contentId;
   rt::Routine send = SendHeld<GetArticleRes>(req, [](Ref_CmdResult code, GetArticleRes& res) {
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-    if (res.article) Windows().OpenPost(res.article);
+    if (res.article) Lists().OpenArticle(res.article);
     return eCommonResponse::PassThrough;
   });
   co_await send;
@@ -231,7 +232,7 @@ rt::Routine QmRequestTimeline::_Timeline_WriteGameFeedArticle(WriteGameFeedArtic
       SocialBox(kTimeline_Write_Failed);
       return eCommonResponse::NextExecute;
     }
-    Windows().CloseWriteWindow();
+    QmUiServices::CloseWindow(eQmWindowType::TimeLine_Write);
     int32_t kind = 0;
     if (res.article && res.article->gameFeed) {
       kind = res.article->gameFeed->type;
@@ -244,11 +245,11 @@ rt::Routine QmRequestTimeline::_Timeline_WriteGameFeedArticle(WriteGameFeedArtic
                                                              res.sharePriceValue, requestId);
         QmRequest::Request("QmRequest._SetShareTimeUserPlayerRequest",
                            QmRequestBoard::_SetShareTimeUserPlayerRequest(requestId));
-        Windows().RequestShared(res.sharePriceType, res.sharePriceValue);
+        Lists().RequestShared(res.sharePriceType, res.sharePriceValue);
       }
       if (kind == kShareKind) {
-        Windows().AddShareTargetArticle(res.article->gameFeed->value1.value_or(""));
-        Windows().AddMainArticle(res.article, false);
+        Lists().ShareTargetKept(res.article->gameFeed->value1.value_or(""));
+        Lists().AddFeedArticle(res.article, false);
       }
     }
     if (res.sharePriceValue != 0) {
@@ -269,7 +270,7 @@ rt::Routine QmRequestTimeline::_Timeline_WriteGameFeedArticle(WriteGameFeedArtic
 rt::Routine QmRequestTimeline::_Timeline_WriteUserArticle(std::shared_ptr<WriteUserArticleReq> req) {
   return SendHeld<WriteUserArticleRes>(req, [](Ref_CmdResult code, WriteUserArticleRes& res) {
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-    if (res.article) Windows().AddMainArticle(res.article, false);
+    if (res.article) Lists().AddFeedArticle(res.article, false);
     SocialBox(kTimeline_Write_Success);
     return eCommonResponse::PassThrough;
   });
@@ -279,8 +280,8 @@ rt::Routine QmRequestTimeline::_Timeline_WriteUserArticle(std::shared_ptr<WriteU
 
 namespace {
 void ClosePostAndSetting() {
-  if (Windows().IsShown(QmTimelineWindow::Post)) Windows().Close(QmTimelineWindow::Post);
-  Windows().Close(QmTimelineWindow::Setting);
+  QmUiServices::CloseWindow(eQmWindowType::TimeLine_post);
+  QmUiServices::CloseWindow(eQmWindowType::TimeLine_Setting);
 }
 }  // namespace
 
@@ -291,8 +292,8 @@ rt::Routine QmRequestTimeline::_Timeline_RemoveArticle(std::string articleId) {
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
     const std::string removed = res.removedArticleId.value_or("");
     ClosePostAndSetting();
-    Windows().UpdateRemoveShareArticle(removed);
-    Windows().RemoveLayoutItem(removed);
+    Lists().ShareRemoved(removed);
+    Lists().RemoveArticle(removed);
     SocialBox(kTimeline_Delete_Confirm);
     return eCommonResponse::PassThrough;
   });
@@ -315,7 +316,7 @@ rt::Routine QmRequestTimeline::_Timeline_ReportArticle(std::string articleId, st
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
     ClosePostAndSetting();
     SocialBox(kTimeline_Hide_After_Report);
-    Windows().RemoveLayoutItem(Windows().SettingArticleId());
+    Lists().RemoveArticle(Lists().settingArticleId);
     return eCommonResponse::PassThrough;
   });
 }
@@ -325,7 +326,7 @@ rt::Routine QmRequestTimeline::_Timeline_DiscardArticle(std::string articleId) {
   req->articleId = articleId;
   return SendHeld<DiscardArticleRes>(req, [](Ref_CmdResult code, DiscardArticleRes&) {
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-    Windows().RemoveLayoutItem(Windows().SettingArticleId());
+    Lists().RemoveArticle(Lists().settingArticleId);
     ClosePostAndSetting();
     SocialBox(kTimeline_Hide_Confirm);
     return eCommonResponse::PassThrough;
@@ -349,10 +350,9 @@ rt::Routine QmRequestTimeline::_Timeline_GetLoveReaders(int32_t offset, std::str
   req->limit = PageSize();
   return SendHeld<GetLoveReadersRes>(req, [](Ref_CmdResult code, GetLoveReadersRes& res) {
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-    const std::string article = Windows().SympathyArticleId();
-    for (QmTimelineWindow window : {QmTimelineWindow::Main, QmTimelineWindow::Post})
-      if (Windows().IsShown(window)) Windows().UpdateLoveCount(window, article, res.loveCount);
-    Windows().SetLovePlayers(Present(res.players), res.loveCount);
+    // The shown feed and article window take the count.
+    Lists().ArticleLoveCount(Lists().readersArticleId, res.loveCount);
+    Lists().Readers(Present(res.players), res.loveCount);
     return eCommonResponse::PassThrough;
   });
 }
@@ -364,7 +364,7 @@ rt::Routine QmRequestTimeline::_Timeline_GetSharingReaders(int32_t offset, std::
   req->limit = PageSize();
   return SendHeld<GetSharingReadersRes>(req, [](Ref_CmdResult code, GetSharingReadersRes& res) {
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-    Windows().SetLovePlayers(Present(res.players), res.sharingCount);
+    Lists().Readers(Present(res.players), res.sharingCount);
     return eCommonResponse::PassThrough;
   });
 }
@@ -373,7 +373,7 @@ rt::Routine QmRequestTimeline::_Timeline_GetRecommendHashTagsReq() {
   return SendHeld<GetRecommendHashTagsRes>(std::make_shared<GetRecommendHashTagsReq>(),
                                            [](Ref_CmdResult code, GetRecommendHashTagsRes& res) {
                                              if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-                                             Windows().SetTagList(Texts(res.hashTags));
+                                             Lists().RecommendedTags(Texts(res.hashTags));
                                              return eCommonResponse::PassThrough;
                                            });
 }

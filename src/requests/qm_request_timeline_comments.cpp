@@ -1,6 +1,7 @@
 // The timeline comment requests: pages, writing, love, lovers, delete, report and hide. Each
 // holds CheckOnce for its own request only.
 
+#include "context/timeline/cd_timeline_lists.h"
 #include "network/messages/social_records.h"
 #include "network/messages/timeline_messages.h"
 #include "network/messages/unused_messages.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-IQmTimelineWindows& Windows() { return TimelineWindowsSeam().Get(); }
+CDTimelineLists& Lists() { return *CDTimelineLists::Get(); }
 
 template <class TRes>
 rt::Routine SendHeld(std::shared_ptr<Req_Orvik> message, eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
@@ -34,8 +35,8 @@ std::shared_ptr<TReq> CommentMessage(const std::shared_ptr<Comment>& comment) {
 template <int32_t Box>
 eCommonResponse RemovedByTheSettingWindow(Ref_CmdResult code) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().RemoveComment(Windows().SettingCommentNo());
-  Windows().Close(QmTimelineWindow::Setting);
+  Lists().CommentRemoved(Lists().settingCommentNo);
+  QmUiServices::CloseWindow(eQmWindowType::TimeLine_Setting);
   SocialBox(Box);
   return eCommonResponse::PassThrough;
 }
@@ -55,8 +56,7 @@ rt::Routine QmRequestTimeline::_Timeline_GetTimeLineComments(std::string article
       std::vector<std::shared_ptr<Comment>> comments;
       for (const auto& comment : *res.comments)
         if (comment) comments.push_back(comment);
-      Windows().AddComment(comments);
-      Windows().RefreshArticleCommentCount(res.commentCount);
+      Lists().Comments(comments, res.commentCount);
     }
     return eCommonResponse::PassThrough;
   });
@@ -72,11 +72,7 @@ rt::Routine QmRequestTimeline::_Timeline_WriteComment(WriteComment com) {
   return SendHeld<WriteCommentRes>(req, [](Ref_CmdResult code, WriteCommentRes& res) {
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
     // The new comment is shown as the server lists it: the first page comes again.
-    if (res.comment) {
-      Windows().InputClear();
-      Windows().SetWriteCommentNo(res.comment->commentNo);
-      Windows().ReloadComments();
-    }
+    if (res.comment) Lists().CommentWritten(res.comment->commentNo);
     return eCommonResponse::PassThrough;
   });
 }
@@ -97,13 +93,12 @@ rt::Routine QmRequestTimeline::_Timeline_GetLoveCommentReaders(int32_t offset, s
   req->limit = QmServerConstants::Get()->TIMELINE_BODY_LOADING_COUNT();
   return SendHeld<GetLoveCommentReadersRes>(req, [](Ref_CmdResult code, GetLoveCommentReadersRes& res) {
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-    if (Windows().IsShown(QmTimelineWindow::Post))
-      Windows().UpdateCommentLoveCount(Windows().SympathyCommentNo(), res.loveCount);
+    Lists().CommentLoveCount(Lists().readersCommentNo, res.loveCount);
     std::vector<std::shared_ptr<BriefPlayer>> players;
     if (res.players)
       for (const auto& p : *res.players)
         if (p) players.push_back(p);
-    Windows().SetLovePlayers(players, res.loveCount);
+    Lists().Readers(players, res.loveCount);
     return eCommonResponse::PassThrough;
   });
 }

@@ -11,6 +11,7 @@
 #include "network/messages/protocol_types.h"
 #include "network/messages/timeline_write_records.h"
 #include "runtime/base/date_time.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "requests/qm_timeline_windows.h"
 #include "runtime/engine/component.h"
 

@@ -1,73 +1,118 @@
 #pragma once
-// Timeline windows that record what reaches them; chains are kept until the test lets go.
+// What the timeline replies tell the windows, recorded as it is raised (chains kept until the
+// test lets go), and a screen on which the timeline windows a case lists show, its closes by
+// type recorded among the calls.
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "context/timeline/cd_timeline_lists.h"
 #include "network/messages/social_records.h"
-#include "requests/qm_timeline_windows.h"
+#include "runtime/base/signal.h"
+#include "foundation/ui_services/qm_ui_services.h"
 
-struct RecordingTimelineWindows : IQmTimelineWindows {
+struct RecordingTimelineWindows {
   std::vector<std::string> calls;
-  std::map<QmTimelineWindow, bool> shown;
   std::vector<std::string> ids, tagIds, mainBodies, tagBodies, shareSources, tags;
   QmChainHold chain;  // the last chain handed over
-  std::string settingArticle = "art-9", sympathyArticle = "art-1";
   static std::vector<std::string> IdsOf(const std::vector<std::shared_ptr<Article>>& list) {
     std::vector<std::string> out;
     for (const auto& a : list) out.push_back(a->articleId.value_or(""));
     return out;
   }
-  bool IsShown(QmTimelineWindow w) const override { return shown.count(w) && shown.at(w); }
-  void Close(QmTimelineWindow w) override { calls.push_back("Close:" + std::to_string(static_cast<int>(w))); }
-  void RsfreshMainList(bool) override { calls.push_back("Main"); }
-  void AddMainArticle(const std::shared_ptr<Article>& a, bool reset) override {
-    calls.push_back("Add:" + a->articleId.value_or("") + (reset ? ":reset" : ""));
+  static std::string N(int32_t n) { return std::to_string(n); }
+
+  // A presenter on which the windows `Show` lists exist and show, each a token that is only
+  // compared; its closes by type go into `calls`.
+  struct Screen : QmHeadlessUiPresenter {
+    explicit Screen(std::vector<std::string>* calls) : calls_(calls) {}
+    std::set<eQmWindowType> shown;
+    bool IsHaveWindow(eQmWindowType type) override { return shown.count(type) != 0; }
+    rt::Component* GetWindow(eQmWindowType type) override {
+      return shown.count(type) ? reinterpret_cast<rt::Component*>(&tokens_[type]) : nullptr;
+    }
+    bool IsShowWindow(const rt::Component* window) override { return TypeOf(window) != eQmWindowType::None; }
+    void CloseWindow(rt::Component* window) override {
+      const eQmWindowType type = TypeOf(window);
+      calls_->push_back(type == eQmWindowType::TimeLine_post      ? "Close:post"
+                        : type == eQmWindowType::TimeLine_Setting ? "Close:setting"
+                        : type == eQmWindowType::TimeLine_Write   ? "CloseWrite"
+                                                                  : "Close:other");
+    }
+
+   private:
+    eQmWindowType TypeOf(const rt::Component* window) const {
+      for (const auto& [type, token] : tokens_)
+        if (reinterpret_cast<const rt::Component*>(&token) == window && shown.count(type)) return type;
+      return eQmWindowType::None;
+    }
+    std::vector<std::string>* calls_;
+    std::map<eQmWindowType, int> tokens_;
+  };
+  std::shared_ptr<Screen> screen = std::make_shared<Screen>(&calls);
+  // The screen answers the window questions and closes (boxes stay headless); the menus were
+  // opened for article art-9 and comment 4, the reader list for art-1's comment 3.
+  void Install() {
+    UiPresenterSeam().Install(screen);
+    CDTimelineLists* l = CDTimelineLists::Get();
+    l->settingArticleId = "art-9";
+    l->settingCommentNo = 4;
+    l->readersArticleId = "art-1";
+    l->readersCommentNo = 3;
   }
-  void RemoveLayoutItem(const std::string& id) override { calls.push_back("Remove:" + id); }
-  void RsfreshPostList(bool) override { calls.push_back("Post"); }
-  void Timeline_GetArticles(const std::vector<std::string>& list, QmChainHold c) override { ids = list; chain = c; }
-  void Timeline_TagGetArticles(const std::vector<std::string>& list, QmChainHold c) override { tagIds = list; chain = c; }
-  void GetShareArticles(const std::vector<std::shared_ptr<Article>>& list, QmChainHold c) override {
-    mainBodies = IdsOf(list);
-    chain = c;
+  void Show(eQmWindowType type) { screen->shown.insert(type); }
+
+  RecordingTimelineWindows() {
+    CDTimelineLists* l = CDTimelineLists::Get();
+    heard.emplace_back(l->OnFeedRefresh().Connect([this](bool) { calls.push_back("Main"); }));
+    heard.emplace_back(l->OnFeedArticle().Connect([this](const std::shared_ptr<Article>& a, bool reset) {
+      calls.push_back("Add:" + a->articleId.value_or("") + (reset ? ":reset" : ""));
+    }));
+    heard.emplace_back(l->OnArticleRemoved().Connect([this](const std::string& id) { calls.push_back("Remove:" + id); }));
+    heard.emplace_back(l->OnCommentsRefresh().Connect([this](bool) { calls.push_back("Post"); }));
+    heard.emplace_back(l->OnFeedIds().Connect([this](const std::vector<std::string>& list, QmChainHold c) {
+      ids = list;
+      chain = c;
+    }));
+    heard.emplace_back(l->OnTagIds().Connect([this](const std::vector<std::string>& list, QmChainHold c) {
+      tagIds = list;
+      chain = c;
+    }));
+    heard.emplace_back(l->OnFeedBodies().Connect([this](const CDTimelineLists::Articles& list, QmChainHold c) {
+      mainBodies = IdsOf(list);
+      chain = c;
+    }));
+    heard.emplace_back(l->OnTagBodies().Connect([this](const CDTimelineLists::Articles& list, QmChainHold c) {
+      tagBodies = IdsOf(list);
+      chain = c;
+    }));
+    heard.emplace_back(l->OnShareSources().Connect([this](const CDTimelineLists::Articles& list) { shareSources = IdsOf(list); }));
+    heard.emplace_back(l->OnOpenArticle().Connect(
+        [this](const std::shared_ptr<Article>& a) { calls.push_back("Open:" + a->articleId.value_or("")); }));
+    heard.emplace_back(l->OnShareTargetKept().Connect([this](const std::string& id) { calls.push_back("ShareTarget:" + id); }));
+    heard.emplace_back(l->OnRequestShared().Connect([this](int32_t, int32_t) { calls.push_back("RequestShared"); }));
+    heard.emplace_back(l->OnTutorialRewardShared().Connect([this] { calls.push_back("HideBoxShare"); }));
+    heard.emplace_back(l->OnShareRemoved().Connect([this](const std::string& id) { calls.push_back("ShareCount:" + id); }));
+    heard.emplace_back(l->OnArticleLoveCount().Connect(
+        [this](const std::string& id, int32_t n) { calls.push_back("Love:" + id + ":" + N(n)); }));
+    heard.emplace_back(l->OnReaders().Connect([this](const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t n) {
+      calls.push_back("Players:" + std::to_string(players.size()) + ":" + N(n));
+    }));
+    heard.emplace_back(l->OnRecommendedTags().Connect([this](const std::vector<std::string>& list) { tags = list; }));
+    heard.emplace_back(l->OnPlayerNotices().Connect([this](const std::vector<std::shared_ptr<PlayerNotice>>& list) {
+      calls.push_back("Notices:" + std::to_string(list.size()));
+    }));
+    heard.emplace_back(l->OnComments().Connect([this](const std::vector<std::shared_ptr<Comment>>& list, int32_t n) {
+      calls.push_back("Comments:" + std::to_string(list.size()));
+      calls.push_back("CommentCount:" + N(n));
+    }));
+    heard.emplace_back(l->OnCommentWritten().Connect([this](int32_t n) { calls.push_back("Written:" + N(n)); }));
+    heard.emplace_back(l->OnCommentLoveCount().Connect(
+        [this](int32_t no, int32_t n) { calls.push_back("CommentLove:" + N(no) + ":" + N(n)); }));
+    heard.emplace_back(l->OnCommentRemoved().Connect([this](int32_t no) { calls.push_back("RemoveComment:" + N(no)); }));
   }
-  void TagAddArticle(const std::vector<std::shared_ptr<Article>>& list, QmChainHold c) override {
-    tagBodies = IdsOf(list);
-    chain = c;
-  }
-  void AddShareArticle(const std::vector<std::shared_ptr<Article>>& list) override { shareSources = IdsOf(list); }
-  void OpenPost(const std::shared_ptr<Article>& a) override { calls.push_back("Open:" + a->articleId.value_or("")); }
-  void CloseWriteWindow() override { calls.push_back("CloseWrite"); }
-  void AddShareTargetArticle(const std::string& id) override { calls.push_back("ShareTarget:" + id); }
-  void RequestShared(int32_t, int32_t) override { calls.push_back("RequestShared"); }
-  void HideTutorialRewardShare() override { calls.push_back("HideBoxShare"); }
-  void UpdateRemoveShareArticle(const std::string& id) override { calls.push_back("ShareCount:" + id); }
-  std::string SettingArticleId() const override { return settingArticle; }
-  std::string SympathyArticleId() const override { return sympathyArticle; }
-  void UpdateLoveCount(QmTimelineWindow w, const std::string& id, int32_t n) override {
-    calls.push_back("Love:" + std::to_string(static_cast<int>(w)) + ":" + id + ":" + std::to_string(n));
-  }
-  void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t n) override {
-    calls.push_back("Players:" + std::to_string(players.size()) + ":" + std::to_string(n));
-  }
-  void SetTagList(const std::vector<std::string>& list) override { tags = list; }
-  void AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>& list) override {
-    calls.push_back("Notices:" + std::to_string(list.size()));
-  }
-  void AddComment(const std::vector<std::shared_ptr<Comment>>& list) override {
-    calls.push_back("Comments:" + std::to_string(list.size()));
-  }
-  void RefreshArticleCommentCount(int32_t n) override { calls.push_back("CommentCount:" + std::to_string(n)); }
-  void InputClear() override { calls.push_back("InputClear"); }
-  void SetWriteCommentNo(int32_t n) override { calls.push_back("Written:" + std::to_string(n)); }
-  void ReloadComments() override { calls.push_back("Reload"); }
-  void UpdateCommentLoveCount(int32_t no, int32_t n) override {
-    calls.push_back("CommentLove:" + std::to_string(no) + ":" + std::to_string(n));
-  }
-  void RemoveComment(int32_t no) override { calls.push_back("RemoveComment:" + std::to_string(no)); }
-  int32_t SettingCommentNo() const override { return 4; }
-  int32_t SympathyCommentNo() const override { return 3; }
+  std::vector<rt::ScopedConnection> heard;
 };

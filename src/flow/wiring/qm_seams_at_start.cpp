@@ -26,4 +26,3 @@ RT_SEAM_AT_START(SpaceLeaveSeam);
 RT_SEAM_AT_START(ChatSpacesSeam);
 RT_SEAM_AT_START(OwnCharacterStandSeam);
 RT_SEAM_AT_START(SocialFieldSeam);
-RT_SEAM_AT_START(TimelineWindowsSeam);

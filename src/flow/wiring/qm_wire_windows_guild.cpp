@@ -14,7 +14,6 @@
 #include "requests/qm_request_profile_images.h"
 #include "requests/qm_timeline_windows.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_ui_window_guild_members.h"
 #include "ui/windows/photo/qm_photo_window_ports.h"
@@ -23,15 +22,12 @@
 #include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui_base/kit/qm_ui_list_view.h"
 #include "ui/windows/timeline/qm_guest_book_window_ports.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 void QmWireWindowsGuild() {
   UIForbiddenWordSeam().Install(
       QmUIForbiddenWordCheck([](const std::string& text) { return QmNGWordMgr::Get().IsContainNGWord(text); }));
-  TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>());
-  TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>());
   GuestBookWindowsSeam().Install(std::make_shared<QmGuestBookWindowsPort>(GuestBookWindowsSeam().Installed()));
   UIOpenHashTagResultSeam().Install(std::function<void(const std::string&)>([](const std::string& tag) {
     if (QmUIWindowTimelineHashTagResult* result = QmUIMode::WindowTimelineHashTagResult()) result->Open(tag);

@@ -17,7 +17,7 @@ class TimelineRequestsTest : public SocialRequestsTest {
  protected:
   void SetUp() override {
     SocialRequestsTest::SetUp();
-    TimelineWindowsSeam().Install(timeline_);
+    timeline_->Install();
     ClientData::MyUser()->SocialReadTime = 1699999999000;
   }
   bool Waiting() { return QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce); }
@@ -111,6 +111,7 @@ TEST_F(TimelineRequestsTest, AGameFeedPostIsWrittenInTheCurrentLanguageAndTurnsI
   post.value1 = "6";
   post.lang = "xx";
   ClientData::MyUser()->Profile->SetHeart(30);
+  timeline_->Show(eQmWindowType::TimeLine_Write);
   ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_WriteGameFeedArticle(post)));
   auto sent = Bodies("dovrel_game://v1/timeline/writeGameFeedArticle").back();
   EXPECT_EQ(Text(sent, "lang"), "en");
@@ -118,6 +119,7 @@ TEST_F(TimelineRequestsTest, AGameFeedPostIsWrittenInTheCurrentLanguageAndTurnsI
   EXPECT_EQ(Int64(sent, "gameFeedType"), 1);
   EXPECT_EQ(sent->Find("authorId"), nullptr);
   EXPECT_FALSE(CDLevelUpResult::Get()->IsBtnShare());
+  ASSERT_FALSE(timeline_->calls.empty());
   EXPECT_EQ(timeline_->calls.front(), "CloseWrite");
   EXPECT_EQ(MessageIds().back(), QmRequestTimeline::kTimeline_Write_Success);
   EXPECT_EQ(ClientData::MyUser()->Profile->Heart(), 30) << "no price, no charge";
@@ -145,7 +147,8 @@ TEST_F(TimelineRequestsTest, AGameFeedPostIsWrittenInTheCurrentLanguageAndTurnsI
 }
 
 TEST_F(TimelineRequestsTest, RemovingReportingAndHidingDropTheirRowsAndCloseTheirWindows) {
-  timeline_->shown[QmTimelineWindow::Post] = true;
+  timeline_->Show(eQmWindowType::TimeLine_post);
+  timeline_->Show(eQmWindowType::TimeLine_Setting);
   struct Case {
     std::function<rt::Routine()> routine;
     std::vector<std::string> calls;
@@ -153,12 +156,12 @@ TEST_F(TimelineRequestsTest, RemovingReportingAndHidingDropTheirRowsAndCloseThei
   };
   const std::vector<Case> cases = {
       {[] { return QmRequestTimeline::_Timeline_RemoveArticle("art-3"); },
-       {"Close:1", "Close:2", "ShareCount:art-3", "Remove:art-3"}, QmRequestTimeline::kTimeline_Delete_Confirm},
+       {"Close:post", "Close:setting", "ShareCount:art-3", "Remove:art-3"}, QmRequestTimeline::kTimeline_Delete_Confirm},
       // The row named by the setting window, not by the reply.
       {[] { return QmRequestTimeline::_Timeline_ReportArticle("art-1", "1"); },
-       {"Close:1", "Close:2", "Remove:art-9"}, QmRequestTimeline::kTimeline_Hide_After_Report},
+       {"Close:post", "Close:setting", "Remove:art-9"}, QmRequestTimeline::kTimeline_Hide_After_Report},
       {[] { return QmRequestTimeline::_Timeline_DiscardArticle("art-1"); },
-       {"Remove:art-9", "Close:1", "Close:2"}, QmRequestTimeline::kTimeline_Hide_Confirm},
+       {"Remove:art-9", "Close:post", "Close:setting"}, QmRequestTimeline::kTimeline_Hide_Confirm},
   };
   for (const Case& c : cases) {
     timeline_->calls.clear();
@@ -171,9 +174,8 @@ TEST_F(TimelineRequestsTest, RemovingReportingAndHidingDropTheirRowsAndCloseThei
 }
 
 TEST_F(TimelineRequestsTest, ReadersAndTagsReachTheirWindows) {
-  timeline_->shown[QmTimelineWindow::Main] = true;
   ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetLoveReaders(0, "art-1")));
-  EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"Love:0:art-1:2", "Players:1:2"}));
+  EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"Love:art-1:2", "Players:1:2"})) << "the reader list's article";
   ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetRecommendHashTagsReq()));
   EXPECT_EQ(timeline_->tags, (std::vector<std::string>{"#garden", "#harvest"}));
   // A failed love leaves the row as the player changed it: nothing is called back.
@@ -216,7 +218,8 @@ TEST_F(TimelineRequestsTest, CommentPagesWritesAndRemovalsFollowTheServerAndTheS
   EXPECT_EQ(sent->Find("authorId"), nullptr);
   const OVValue* tagged = sent->Find("tagePlayerIds");
   EXPECT_TRUE(!tagged || !tagged->AsList()) << "no tagged players are sent";
-  EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"InputClear", "Written:3", "Reload"}));
+  EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"Written:3"}));
+  timeline_->Show(eQmWindowType::TimeLine_Setting);
 
   auto comment = std::make_shared<Comment>();
   comment->articleId = "art-1";
@@ -240,7 +243,7 @@ TEST_F(TimelineRequestsTest, CommentPagesWritesAndRemovalsFollowTheServerAndTheS
     ASSERT_TRUE(RunBeside(c.routine()));
     auto body = Bodies(std::string("dovrel_social://v1/timeline/comment/") + c.uri).back();
     EXPECT_EQ(Int64(body, "commentNo"), 2);
-    EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"RemoveComment:4", "Close:2"}));
+    EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"RemoveComment:4", "Close:setting"}));
     EXPECT_EQ(MessageIds().back(), c.box);
   }
   EXPECT_EQ(Text(Bodies("dovrel_social://v1/timeline/comment/reportComment").back(), "reportType"), "1");
@@ -248,7 +251,6 @@ TEST_F(TimelineRequestsTest, CommentPagesWritesAndRemovalsFollowTheServerAndTheS
 }
 
 TEST_F(TimelineRequestsTest, CommentLoversUpdateTheShownCountOfTheSympathyWindowsComment) {
-  timeline_->shown[QmTimelineWindow::Post] = true;
   ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetLoveCommentReaders(0, "art-1", 3)));
   EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"CommentLove:3:1", "Players:1:1"}));
   auto comment = std::make_shared<Comment>();

@@ -26,7 +26,7 @@ std::shared_ptr<Comment> MakeComment(int32_t no, const std::string& content = ""
 
 class TimelineStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { TimelineWindowsSeam().Install(windows_); }
+  void SetUp() override { windows_->Install(); }
   void TearDown() override { rt::ResetGlobalState(); }
   std::vector<std::string> Ids() {
     std::vector<std::string> ids;

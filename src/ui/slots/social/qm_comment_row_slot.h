@@ -33,6 +33,10 @@ class QmCommentRowSlot : public QmUILayoutDrawItem {
     // Given by the article window that lists the row: its setting menu for the comment. None:
     // the setting button does nothing.
     OpenSetting openSetting;
+    // Also given by the timeline's article window: where a blocking author's comment takes the
+    // player (the window closes, the author's posts leave the feed), and the comment's lovers.
+    std::function<void(const std::string& authorId)> dropAuthor;
+    std::function<void(const std::string& articleId, int32_t commentNo)> openLovers;
   };
 
   rt::Ref<rt::ui::UILabel> UserLevel, UserName, WriteDate, Content, LikeCount;

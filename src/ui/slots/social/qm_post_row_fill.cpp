@@ -1,9 +1,9 @@
 #include "ui/slots/social/qm_post_row_fill.h"
 
+#include "foundation/ui_services/qm_ui_services.h"
 #include "requests/qm_request_profile.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/common/qm_slot_photo.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 namespace QmPostRowFill {
 
@@ -31,7 +31,7 @@ void ShowLove(const rt::Ref<rt::ui::UILabel>& likeCount, QmUISubState* toggle, i
 
 void OpenAuthorProfile(const std::string& playerId, const std::string& nickname) {
   if (QmSlotPhoto::IsOwnPlayer(playerId)) {
-    TimelineRowWindowsSeam().Get().OpenOwnProfile();
+    QmUiServices::ShowWindow(eQmWindowType::Profile_Main);
     return;
   }
   QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(playerId, nickname));

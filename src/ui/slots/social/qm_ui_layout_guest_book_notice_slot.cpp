@@ -7,7 +7,6 @@
 #include "context/home/cd_field_object.h"
 #include "foundation/util/qm_util_widgets.h"
 #include "network/json/qm_net_function.h"
-#include "requests/qm_request_profile.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
@@ -19,7 +18,7 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/slots/common/qm_slot_time.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_post_row_fill.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
 
 RT_RECORD(QmUILayoutGuestBookNoticeSlot, QmUILayoutDrawItem, RT_FIELD(Widget_Text_Top), RT_FIELD(Group_Avatar_Top),
@@ -32,7 +31,6 @@ RT_MESSAGE_NAMES(QmGuestBookNoticeMessages, QM_GB_NOTICE_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_GB_NOTICE_METHODS)
 
 namespace {
-IQmTimelineRowWindows& Windows() { return TimelineRowWindowsSeam().Get(); }
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 int32_t NpcIdOf(const std::string& id) {
   if (!IsNpcPlayerId(id)) return 0;
@@ -45,8 +43,9 @@ int32_t NpcIdOf(const std::string& id) {
 
 QmUILayoutGuestBookNoticeSlot::GuestBookNoticeData::GuestBookNoticeData(std::shared_ptr<GuestBook> guestBook,
                                                                        std::optional<GuestBookJson> mainContent,
-                                                                       rt::ui::UIPanel* rect)
-    : mGuestBook(std::move(guestBook)), cdMainContent(std::move(mainContent)), UIrect(rect) {
+                                                                       rt::ui::UIPanel* rect,
+                                                                       std::shared_ptr<const QmGuestBookRowOwner> owner)
+    : mGuestBook(std::move(guestBook)), cdMainContent(std::move(mainContent)), UIrect(rect), mOwner(std::move(owner)) {
   if (cdMainContent && !Str(cdMainContent->avatarJson).empty())
     if (auto look = Quenmar::Network::QmNetFunction::ToObject<GameFeed_Avatar>(*cdMainContent->avatarJson))
       mAvatar = std::make_shared<GameFeed_Avatar>(*look);
@@ -116,8 +115,7 @@ void QmUILayoutGuestBookNoticeSlot::OnDespawnedDrawItem() {
 }
 
 void QmUILayoutGuestBookNoticeSlot::OnClick() {
-  if (!Record()) return;
-  if (Windows().GuestBookSubState() == "Guestbook_Reply_Show") Windows().SetGuestBookShowState();
+  if (auto rec = Record(); rec && rec->mOwner && rec->mOwner->tapped) rec->mOwner->tapped();
 }
 
 void QmUILayoutGuestBookNoticeSlot::OnClick_Setting() {
@@ -125,7 +123,7 @@ void QmUILayoutGuestBookNoticeSlot::OnClick_Setting() {
   if (!rec) return;
   // Display only: the server decides who may delete, edit or report.
   const bool mine = QmSlotPhoto::IsOwnPlayer(Str(rec->mGuestBook->guestId));
-  const bool myBook = Windows().IsMyGuestBook();
+  const bool myBook = rec->mOwner && rec->mOwner->isMyBook && rec->mOwner->isMyBook();
   QmGuestBookSettingAsk ask;
   ask.entry = rec->mGuestBook;
   ask.type = GuestBookSettingType::Notice;
@@ -133,7 +131,7 @@ void QmUILayoutGuestBookNoticeSlot::OnClick_Setting() {
   ask.remove = myBook || mine;
   ask.edit = myBook;
   ask.fromFriendHome = !myBook;
-  Windows().OpenGuestBookSetting(ask);
+  if (rec->mOwner && rec->mOwner->openSetting) rec->mOwner->openSetting(ask);
 }
 
 void QmUILayoutGuestBookNoticeSlot::ShowProfile() {
@@ -141,9 +139,5 @@ void QmUILayoutGuestBookNoticeSlot::ShowProfile() {
   if (!rec) return;
   const std::string id = Str(rec->mGuestBook->guestId);
   if (id.empty() || IsNpcPlayerId(id)) return;
-  if (QmSlotPhoto::IsOwnPlayer(id)) {
-    Windows().OpenOwnProfile();
-    return;
-  }
-  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(id, ""));
+  QmPostRowFill::OpenAuthorProfile(id, "");
 }

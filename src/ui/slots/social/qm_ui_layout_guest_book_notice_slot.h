@@ -10,6 +10,7 @@
 #include "network/messages/social_records.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
 
 class CDChar;
 class QmUIChildWidgetAlign;
@@ -27,12 +28,14 @@ class QmUILayoutGuestBookNoticeSlot : public QmUILayoutDrawItem {
   class GuestBookNoticeData : public QmUILayoutItem::DrawData {
    public:
     GuestBookNoticeData(std::shared_ptr<GuestBook> guestBook, std::optional<GuestBookJson> mainContent,
-                        rt::ui::UIPanel* rect);
+                        rt::ui::UIPanel* rect, std::shared_ptr<const QmGuestBookRowOwner> owner = nullptr);
     std::shared_ptr<GuestBook> mGuestBook;
     std::optional<GuestBookJson> cdMainContent;
     std::shared_ptr<GameFeed_Avatar> mAvatar;
     bool isNotice = true;
     rt::Ref<rt::ui::UIPanel> UIrect;
+    // Given by the guest book that lists the row.
+    std::shared_ptr<const QmGuestBookRowOwner> mOwner;
   };
 
   rt::Ref<rt::GameObject> Widget_Text_Top, Group_Avatar_Top;

@@ -13,7 +13,6 @@
 #include "context/visit/cd_friend_home.h"
 #include "foundation/util/qm_util_widgets.h"
 #include "network/json/qm_net_function.h"
-#include "requests/qm_request_profile.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
@@ -26,7 +25,7 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/slots/common/qm_slot_time.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_post_row_fill.h"
 
 RT_RECORD(QmUILayoutGuestBookSlot, QmUILayoutDrawItem, RT_FIELD(Widget_Text_Top), RT_FIELD(Group_Avatar_Top),
           RT_FIELD(Handler_Avatar_Top), RT_FIELD(Label_UserName_Top), RT_FIELD(Label_Level_Top),
@@ -46,7 +45,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_GUEST_BOOK_SLOT_METHODS)
 namespace {
 
 const char* const kStandAnimation = "stand01";
-IQmTimelineRowWindows& Windows() { return TimelineRowWindowsSeam().Get(); }
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 
 std::shared_ptr<GameFeed_Avatar> LookOf(const std::optional<GuestBookJson>& body) {
@@ -102,7 +100,8 @@ void QmShowGuestBookWriter(rt::Component* view, bool npc, int32_t npcId, const G
 
 QmUILayoutGuestBookSlot::GuestBookSlotData::GuestBookSlotData(std::shared_ptr<GuestBook> guestBook, bool notice,
                                                              bool alarm, std::optional<GuestBookJson> mainContent,
-                                                             std::optional<GuestBookJson> comment, rt::ui::UIPanel* rect)
+                                                             std::optional<GuestBookJson> comment, rt::ui::UIPanel* rect,
+                                                             std::shared_ptr<const QmGuestBookRowOwner> owner)
     : mGuestBook(std::move(guestBook)),
       isNotice(notice),
       isAlarm(alarm),
@@ -110,7 +109,13 @@ QmUILayoutGuestBookSlot::GuestBookSlotData::GuestBookSlotData(std::shared_ptr<Gu
       cdComment(std::move(comment)),
       mAvatar(LookOf(cdMainContent)),
       commentAvatar(LookOf(cdComment)),
-      UIrect(rect) {}
+      UIrect(rect),
+      mOwner(std::move(owner)) {}
+
+const QmGuestBookRowOwner& QmUILayoutGuestBookSlot::GuestBookSlotData::ListOwner() const {
+  static const QmGuestBookRowOwner kNone;
+  return mOwner ? *mOwner : kNone;
+}
 
 bool QmUILayoutGuestBookSlot::HandlesMessage(std::string_view name) const {
 #define QM_GB_NAME_(N) if (name == QmGuestBookSlotMessages::N) return true;
@@ -202,8 +207,8 @@ void QmUILayoutGuestBookSlot::DespawnCharacters() {
     if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(h)) handler->DespawnObject();
 }
 
-void QmUILayoutGuestBookSlot::SetColour(const Part& part, bool secret) {
-  const rt::Color c = secret ? Windows().SlotColorSecret() : Windows().SlotColorNormal();
+void QmUILayoutGuestBookSlot::SetColour(const Part& part, bool secret, const QmGuestBookRowOwner& owner) {
+  const rt::Color c = secret ? owner.secret : owner.normal;
   if (part.bg) part.bg->SetColor(c);
   if (part.tail) part.tail->SetColor(c);
 }
@@ -224,11 +229,13 @@ void QmUILayoutGuestBookSlot::UpdataSlotInfo_Orvik(const GuestBookSlotData& data
   const int64_t entryTime = std::max(entry.regTime, entry.modTime);
   const bool secret = entry.type == GuestBook::Type::PRIVATE;
   const Part top = TopPart(), bottom = BottomPart();
+  const QmGuestBookRowOwner& owner = data.ListOwner();
+  const bool myBook = owner.isMyBook && owner.isMyBook();
   const Writer writer = EntryWriter(entry, data.cdMainContent);
   ShowWriter(top, writer, data.mAvatar, data.UIrect.Get());
   QmUtil::SetActive(top.setting, !writer.npc);
   QmUtil::SetActive(top.secret, !writer.npc && secret);
-  SetColour(top, !writer.npc && secret);
+  SetColour(top, !writer.npc && secret, owner);
   QmUtil::SetLabelText(top.contents,
                        rt::ui::UIText::EscapeSymbols(data.cdMainContent ? Str(data.cdMainContent->content) : ""));
   QmUtil::SetLabelText(top.time, QmSlotTime::WriteText(entryTime));
@@ -240,15 +247,15 @@ void QmUILayoutGuestBookSlot::UpdataSlotInfo_Orvik(const GuestBookSlotData& data
     ShowPart(bottom, true);
     Writer host = ReplyWriter(entry, data.cdComment);
     ShowWriter(bottom, host, data.commentAvatar, data.UIrect.Get());
-    const bool ownBookHost = Windows().IsMyGuestBook() && QmSlotPhoto::IsOwnPlayer(Str(entry.hostId));
+    const bool ownBookHost = myBook && QmSlotPhoto::IsOwnPlayer(Str(entry.hostId));
     QmUtil::SetActive(bottom.setting, !host.npc && ownBookHost);
     QmUtil::SetActive(bottom.secret, !host.npc && secret);
-    SetColour(bottom, !host.npc && secret);
+    SetColour(bottom, !host.npc && secret, owner);
     QmUtil::SetLabelText(bottom.contents, rt::ui::UIText::EscapeSymbols(Str(data.cdComment->content)));
     QmUtil::SetLabelText(bottom.time, QmSlotTime::WriteText(entry.commentTime));
   } else {
     HideComment();
-    QmUtil::SetActive(Btn_Reply_Top.Get(), Windows().IsMyGuestBook() && entry.type != GuestBook::Type::NOTICE);
+    QmUtil::SetActive(Btn_Reply_Top.Get(), myBook && entry.type != GuestBook::Type::NOTICE);
   }
   if (align) align->ReAlign();
 }
@@ -271,16 +278,12 @@ void QmUILayoutGuestBookSlot::HideComment() {
 }
 
 void QmUILayoutGuestBookSlot::OnClick() {
-  if (!Record()) return;
-  if (Windows().GuestBookSubState() == "Guestbook_Reply_Show") Windows().SetGuestBookShowState();
+  if (auto rec = Record(); rec && rec->ListOwner().tapped) rec->ListOwner().tapped();
 }
 
 void QmUILayoutGuestBookSlot::OnClick_Reply() {
   auto rec = Record();
-  if (!rec) return;
-  const std::string id = Str(rec->mGuestBook->guestBookId);
-  Windows().SetCommentTargetId(id);
-  Windows().InitCommentWrite(id);
+  if (rec && rec->ListOwner().reply) rec->ListOwner().reply(Str(rec->mGuestBook->guestBookId));
 }
 
 void QmUILayoutGuestBookSlot::OnClick_Setting() {
@@ -289,14 +292,15 @@ void QmUILayoutGuestBookSlot::OnClick_Setting() {
   const GuestBook& entry = *rec->mGuestBook;
   // Display only: the server decides who may delete, edit or report.
   const bool mine = QmSlotPhoto::IsOwnPlayer(Str(entry.guestId));
-  const bool fromActivity = Windows().IsShown(eQmWindowType::Guestbook_Activity);
+  const QmGuestBookRowOwner& owner = rec->ListOwner();
+  const bool fromActivity = owner.activityShown && owner.activityShown();
   QmGuestBookSettingAsk ask;
   ask.entry = rec->mGuestBook;
   ask.type = Str(entry.comment).empty() ? GuestBookSettingType::Normal : GuestBookSettingType::Normal_With_Comment;
   ask.fromActivity = fromActivity;
   if (fromActivity) {
     ask.remove = true;
-  } else if (Windows().IsMyGuestBook()) {
+  } else if (owner.isMyBook && owner.isMyBook()) {
     ask.report = !mine;
     ask.remove = true;
     ask.edit = mine;
@@ -306,31 +310,29 @@ void QmUILayoutGuestBookSlot::OnClick_Setting() {
     ask.remove = mine;
     ask.edit = mine;
   }
-  Windows().OpenGuestBookSetting(ask);
+  if (owner.openSetting) owner.openSetting(ask);
 }
 
 void QmUILayoutGuestBookSlot::OnClick_Setting_Comment() {
   auto rec = Record();
   if (!rec) return;
-  const bool fromActivity = Windows().IsShown(eQmWindowType::Guestbook_Activity);
-  const bool own = Windows().IsMyGuestBook() && !fromActivity;
+  const QmGuestBookRowOwner& owner = rec->ListOwner();
+  const bool fromActivity = owner.activityShown && owner.activityShown();
+  const bool myBook = owner.isMyBook && owner.isMyBook();
+  const bool own = myBook && !fromActivity;
   QmGuestBookSettingAsk ask;
   ask.entry = rec->mGuestBook;
   ask.type = GuestBookSettingType::Comment;
   ask.remove = own;
   ask.edit = own;
   ask.fromActivity = fromActivity;
-  ask.fromFriendHome = !Windows().IsMyGuestBook();
-  Windows().OpenGuestBookSetting(ask);
+  ask.fromFriendHome = !myBook;
+  if (owner.openSetting) owner.openSetting(ask);
 }
 
 void QmUILayoutGuestBookSlot::OpenProfileOf(const std::string& playerId) const {
   if (playerId.empty() || IsNpcPlayerId(playerId)) return;
-  if (QmSlotPhoto::IsOwnPlayer(playerId)) {
-    Windows().OpenOwnProfile();
-    return;
-  }
-  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(playerId, ""));
+  QmPostRowFill::OpenAuthorProfile(playerId, "");
 }
 
 void QmUILayoutGuestBookSlot::ShowProfile() {

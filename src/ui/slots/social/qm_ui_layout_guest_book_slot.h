@@ -14,6 +14,7 @@
 #include "network/messages/social_records.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
 
 class QmUIChildWidgetAlign;
 namespace rt::ui {
@@ -38,7 +39,7 @@ class QmUILayoutGuestBookSlot : public QmUILayoutDrawItem {
    public:
     GuestBookSlotData(std::shared_ptr<GuestBook> guestBook, bool notice, bool alarm,
                       std::optional<GuestBookJson> mainContent, std::optional<GuestBookJson> comment,
-                      rt::ui::UIPanel* rect);
+                      rt::ui::UIPanel* rect, std::shared_ptr<const QmGuestBookRowOwner> owner = nullptr);
     std::shared_ptr<GuestBook> mGuestBook;
     bool isNotice = false;
     bool isAlarm = false;
@@ -47,6 +48,9 @@ class QmUILayoutGuestBookSlot : public QmUILayoutDrawItem {
     std::shared_ptr<GameFeed_Avatar> mAvatar, commentAvatar;
     rt::Ref<rt::ui::UIPanel> UIrect;
     std::string newContent;
+    // Given by the window that lists the row.
+    std::shared_ptr<const QmGuestBookRowOwner> mOwner;
+    const QmGuestBookRowOwner& ListOwner() const;
   };
 
   // The entry's part (Top) and the reply's part (Bottom, without a reply button).
@@ -103,7 +107,7 @@ class QmUILayoutGuestBookSlot : public QmUILayoutDrawItem {
   Part BottomPart() const;
   void ShowWriter(const Part& part, const Writer& writer, const std::shared_ptr<GameFeed_Avatar>& look,
                   rt::ui::UIPanel* rect);
-  void SetColour(const Part& part, bool secret);
+  void SetColour(const Part& part, bool secret, const QmGuestBookRowOwner& owner);
   static void ShowPart(const Part& part, bool on);
   void DespawnCharacters();
   void OpenProfileOf(const std::string& playerId) const;

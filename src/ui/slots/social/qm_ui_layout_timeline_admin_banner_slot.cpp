@@ -8,7 +8,6 @@
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_photo.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 RT_RECORD(QmUILayoutTimelineAdminBannerSlot, QmUILayoutDrawItem)
 RT_COMPONENT(QmUILayoutTimelineAdminBannerSlot)
@@ -45,5 +44,6 @@ void QmUILayoutTimelineAdminBannerSlot::OnClick() {
       QmDeepLinkUrl::DovrelDeppLinkUrl(link);
     return;
   }
-  if (rec->mWindowType == eQmWindowType::TimeLine_main) TimelineRowWindowsSeam().Get().OpenPost(rec->mArticle);
+  if (rec->mWindowType == eQmWindowType::TimeLine_main && rec->mOwner && rec->mOwner->openPost)
+    rec->mOwner->openPost(rec->mArticle);
 }

@@ -6,6 +6,7 @@
 #include "network/messages/social_records.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
 
 class QmUIUrlImageLoader;
 
@@ -18,10 +19,13 @@ class QmUILayoutTimelineAdminBannerSlot : public QmUILayoutDrawItem {
 
   class AdminBannerSlot : public QmUILayoutItem::DrawData {
    public:
-    AdminBannerSlot(std::shared_ptr<Article> article, eQmWindowType windowType)
-        : mArticle(std::move(article)), mWindowType(windowType) {}
+    AdminBannerSlot(std::shared_ptr<Article> article, eQmWindowType windowType,
+                    std::shared_ptr<const QmTimelineRowOwner> owner = nullptr)
+        : mArticle(std::move(article)), mWindowType(windowType), mOwner(std::move(owner)) {}
     std::shared_ptr<Article> mArticle;
     eQmWindowType mWindowType = eQmWindowType::None;
+    // Given by the feed that lists the banner: where a banner without a link opens its article.
+    std::shared_ptr<const QmTimelineRowOwner> mOwner;
   };
 
   rt::Ref<QmUIUrlImageLoader> AdminBannerImage;

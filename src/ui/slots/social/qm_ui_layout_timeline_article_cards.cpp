@@ -38,7 +38,6 @@
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/slots/common/qm_slot_time.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_game_feed_payloads.h"
 #include "ui/slots/social/qm_post_row_fill.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
@@ -384,5 +383,6 @@ void QmUILayoutTimelineArticleSlot::SlotItemReAlign() {
   const bool missing = !loader || !loader->m_UITexture || !loader->m_UITexture->mainTexture();
   QmUtil::SetActive(post ? FieldNoneCaptureWidget.Get() : FieldThumbNoneCaptureObj.Get(), missing);
   EventExecuteUpdateInfo();
-  TimelineRowWindowsSeam().Get().RefreshScrollView(post ? eQmWindowType::TimeLine_post : eQmWindowType::TimeLine_main);
+  // The picture changed the row's height: the list holding it lays out again.
+  if (auto* list = dynamic_cast<QmUILayoutScrollView*>(mLayoutSystem())) list->RefreshScrollView(true, false);
 }

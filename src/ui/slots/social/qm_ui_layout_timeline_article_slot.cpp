@@ -51,7 +51,6 @@
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/slots/common/qm_slot_time.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_game_feed_payloads.h"
 #include "ui/slots/social/qm_post_row_fill.h"
 #include "ui/slots/social/qm_social_row_binding.h"
@@ -102,8 +101,6 @@ constexpr int32_t kMove_To_Friend_Request = 7120, kMove_To_Friend_Market = 7121,
                   kMove_To_Friend_Other = 7445;
 // The sender of operator articles without a picture.
 constexpr int kCardSlots = 3, kTagSlots = 5;
-
-IQmTimelineRowWindows& Windows() { return TimelineRowWindowsSeam().Get(); }
 
 using namespace QmPostRowFill;
 bool HasFeed(const Article& a) { return a.type == Article::Type::GAME_FEED && a.gameFeed; }
@@ -160,6 +157,17 @@ bool QmUILayoutTimelineArticleSlot::OnMessage(std::string_view name, const std::
   return QmUILayoutDrawItem::OnMessage(name, arg);
 }
 
+const QmTimelineRowOwner& QmUILayoutTimelineArticleSlot::ArticleSlotData::ListOwner() const {
+  static const QmTimelineRowOwner kNone;
+  return mOwner ? *mOwner : kNone;
+}
+
+const QmTimelineRowOwner& QmUILayoutTimelineArticleSlot::ListOwner() const {
+  static const QmTimelineRowOwner kNone;
+  auto rec = Record();
+  return rec ? rec->ListOwner() : kNone;
+}
+
 std::shared_ptr<QmUILayoutTimelineArticleSlot::ArticleSlotData> QmUILayoutTimelineArticleSlot::Record() const {
   auto data = OwnerDrawData();
   if (!data || typeid(*data) != typeid(ArticleSlotData)) return nullptr;
@@ -171,7 +179,8 @@ std::shared_ptr<Article> QmUILayoutTimelineArticleSlot::Target() const {
   auto rec = Record();
   if (!rec) return nullptr;
   if (!IsShareArticle(*rec->mArticle)) return rec->mArticle;
-  return Windows().GetShareArticle(Str(rec->mArticle->gameFeed->value1));
+  const QmTimelineRowOwner& owner = rec->ListOwner();
+  return owner.shareArticle ? owner.shareArticle(Str(rec->mArticle->gameFeed->value1)) : nullptr;
 }
 
 bool QmUILayoutTimelineArticleSlot::IsAdmin(const Article& a) {
@@ -348,7 +357,8 @@ void QmUILayoutTimelineArticleSlot::UpdateSlotInfo_Orvik(const std::shared_ptr<A
   Show(HashTagObj, false);
   Text(ShareText, Plain(a.content));
   if (GameFeedObj) GameFeedObj->GetTransform()->SetLocalScale({0.9f, 0.9f, 0.9f});
-  std::shared_ptr<Article> source = Windows().GetShareArticle(Str(a.gameFeed->value1));
+  const QmTimelineRowOwner& owner = ListOwner();
+  std::shared_ptr<Article> source = owner.shareArticle ? owner.shareArticle(Str(a.gameFeed->value1)) : nullptr;
   if (!source) {
     for (auto* o : {GameFeedLeftObj.Get(), GameFeedDate.Get(), GameFeedAll.Get(), ShareInfo.Get(), ShareTitle.Get()})
       Show(o, false);
@@ -401,12 +411,12 @@ void QmUILayoutTimelineArticleSlot::UpdateMyProfileUrl(const std::string& Profil
 
 // ---- Taps
 
-bool QmUILayoutTimelineArticleSlot::RefuseBlocked(const std::string& authorId, int32_t messageId) {
+bool QmUILayoutTimelineArticleSlot::RefuseBlocked(const QmTimelineRowOwner& owner, const std::string& authorId,
+                                                  int32_t messageId) {
   CDFriend* friends = CDFriend::Get();
   if (!friends || !friends->IsBlockerOrvikFriend(authorId)) return false;
   QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, messageId);
-  for (eQmWindowType w : {eQmWindowType::TimeLine_main, eQmWindowType::TimeLine_HashTagResult})
-    if (Windows().IsShown(w)) Windows().RefreshBlockUser(w, authorId);
+  if (owner.dropAuthor) owner.dropAuthor(authorId);
   return true;
 }
 
@@ -415,7 +425,8 @@ void QmUILayoutTimelineArticleSlot::OnClickLike() {
   if (!rec) return;
   Article& a = *rec->mArticle;
   const bool wasLove = a.preferenceType == ReadingHistory::PreferenceType::LOVE;
-  if (RefuseBlocked(Str(a.authorId), kBlocked_User_Timeline_Reply_Like_Failed)) return;
+  const QmTimelineRowOwner& owner = rec->ListOwner();
+  if (RefuseBlocked(owner, Str(a.authorId), kBlocked_User_Timeline_Reply_Like_Failed)) return;
   if (!wasLove)
     if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_SummaryLog(kSummary_timeline_feelTheSame, Str(a.authorId));
   QmRequestTimeline::Queue("_Timeline_PreferArticle",
@@ -424,19 +435,19 @@ void QmUILayoutTimelineArticleSlot::OnClickLike() {
   a.loveCount += wasLove ? -1 : 1;
   a.preferenceType = wasLove ? ReadingHistory::PreferenceType::NONE : ReadingHistory::PreferenceType::LOVE;
   UpdateLoveCount(a.loveCount, a.preferenceType, false);
-  if (rec->mWindowType != eQmWindowType::TimeLine_main)
-    Windows().UpdateMainLoveCount(Str(a.articleId), a.loveCount, a.preferenceType);
+  if (rec->mWindowType != eQmWindowType::TimeLine_main && owner.mirrorLove) owner.mirrorLove(a);
 }
 
 void QmUILayoutTimelineArticleSlot::OnClickGetLoveUser() {
   auto rec = Record();
-  if (rec && rec->mArticle->loveCount > 0) Windows().OpenSympathyList(Str(rec->mArticle->articleId));
+  if (rec && rec->mArticle->loveCount > 0 && rec->ListOwner().openLovers)
+    rec->ListOwner().openLovers(Str(rec->mArticle->articleId));
 }
 
 void QmUILayoutTimelineArticleSlot::OnClickCommentAdd() {
   auto rec = Record();
   if (!rec || rec->mWindowType == eQmWindowType::TimeLine_post) return;
-  Windows().OpenPost(rec->mArticle);
+  if (const QmTimelineRowOwner& owner = rec->ListOwner(); owner.openPost) owner.openPost(rec->mArticle);
 }
 
 void QmUILayoutTimelineArticleSlot::OnClickPostOpen() {
@@ -444,8 +455,9 @@ void QmUILayoutTimelineArticleSlot::OnClickPostOpen() {
   if (!rec) return;
   if (rec->mWindowType != eQmWindowType::TimeLine_main && rec->mWindowType != eQmWindowType::TimeLine_HashTagResult)
     return;
-  if (RefuseBlocked(Str(rec->mArticle->authorId), kUser_Profile_Cannot_Open)) return;
-  Windows().OpenPost(rec->mArticle);
+  const QmTimelineRowOwner& owner = rec->ListOwner();
+  if (RefuseBlocked(owner, Str(rec->mArticle->authorId), kUser_Profile_Cannot_Open)) return;
+  if (owner.openPost) owner.openPost(rec->mArticle);
 }
 
 void QmUILayoutTimelineArticleSlot::OnCkickOpenProfile() {
@@ -458,18 +470,18 @@ void QmUILayoutTimelineArticleSlot::OnClickShare() {
   std::shared_ptr<rt::Texture2D> image;
   if (HasFeed(*target) && target->gameFeed->type == static_cast<int32_t>(Ref_GameFeed::FIELD) && FieldThumbImageLoader)
     if (rt::ui::UITexture* tex = FieldThumbImageLoader->m_UITexture.Get()) image = tex->mainTexture();
-  Windows().SetGameFeedWriteShare(target, image);
+  if (const QmTimelineRowOwner& owner = ListOwner(); owner.share) owner.share(target, image);
 }
 
 void QmUILayoutTimelineArticleSlot::OnClickShareUserView() {
   auto rec = Record();
-  if (!rec) return;
+  if (!rec || !rec->ListOwner().openSharers) return;
   if (!IsShareArticle(*rec->mArticle)) {
-    Windows().OpenShareList(Str(rec->mArticle->articleId));
+    rec->ListOwner().openSharers(Str(rec->mArticle->articleId));
     return;
   }
   std::shared_ptr<Article> source = Target();
-  if (source && source->shareCount > 0) Windows().OpenShareList(Str(source->articleId));
+  if (source && source->shareCount > 0) rec->ListOwner().openSharers(Str(source->articleId));
 }
 
 void QmUILayoutTimelineArticleSlot::OnCkickShareUserProfile() {
@@ -479,8 +491,9 @@ void QmUILayoutTimelineArticleSlot::OnCkickShareUserProfile() {
 void QmUILayoutTimelineArticleSlot::OnClickSharePostOpen() {
   std::shared_ptr<Article> target = Target();
   if (!target) return;
-  if (RefuseBlocked(Str(target->authorId), kUser_Profile_Cannot_Open)) return;
-  Windows().OpenPost(target);
+  const QmTimelineRowOwner& owner = ListOwner();
+  if (RefuseBlocked(owner, Str(target->authorId), kUser_Profile_Cannot_Open)) return;
+  if (owner.openPost) owner.openPost(target);
 }
 
 void QmUILayoutTimelineArticleSlot::OnCkickSquareJoin() {
@@ -499,7 +512,7 @@ void QmUILayoutTimelineArticleSlot::OnCkickSquareJoin() {
 }
 
 void QmUILayoutTimelineArticleSlot::OnCkickSetting() {
-  if (auto rec = Record()) Windows().OpenSetting(rec->mArticle, rec->mWindowType);
+  if (auto rec = Record(); rec && rec->ListOwner().openSetting) rec->ListOwner().openSetting(rec->mArticle, rec->mWindowType);
 }
 
 void QmUILayoutTimelineArticleSlot::OnClickVisitToOtherHome() {
@@ -520,28 +533,30 @@ void QmUILayoutTimelineArticleSlot::OnClickVisitToOtherHome() {
 }
 
 void QmUILayoutTimelineArticleSlot::OnClickGetHashTagArticle(rt::ui::UILabel* label) {
-  if (label) Windows().OpenHashTagResult(label->text());
+  if (const QmTimelineRowOwner& owner = ListOwner(); label && owner.openTag) owner.openTag(label->text());
 }
 
 void QmUILayoutTimelineArticleSlot::OnClickOpenPopupTag() {
   std::shared_ptr<Article> target = Target();
   if (!target || !target->gameFeed) return;
-  Windows().SetTagList(SplitTags(target->gameFeed->tags));
+  if (const QmTimelineRowOwner& owner = ListOwner(); owner.openTags) owner.openTags(SplitTags(target->gameFeed->tags));
 }
 
 void QmUILayoutTimelineArticleSlot::OnClickOpenPopupItem() {
   std::shared_ptr<Article> target = Target();
   if (!target) return;
+  const QmTimelineRowOwner& owner = ListOwner();
   const int32_t kind = target->gameFeed ? target->gameFeed->type : 0;
   if (kind == static_cast<int32_t>(Ref_GameFeed::LUCKYBOX)) {
     auto box = QmGameFeedPayload::LuckBox(target->gameFeed->value2);
-    Windows().SetItemListFromLuckyBox(box && box->LBGoodsIDs ? *box->LBGoodsIDs : std::vector<int32_t>{});
+    if (owner.openLuckyBoxItems)
+      owner.openLuckyBoxItems(box && box->LBGoodsIDs ? *box->LBGoodsIDs : std::vector<int32_t>{});
   } else if (kind == static_cast<int32_t>(Ref_GameFeed::BOX)) {
     auto box = QmGameFeedPayload::Box(target->gameFeed->value2);
-    Windows().SetItemListFromRewards(box && box->GivenRewards ? *box->GivenRewards
-                                                              : std::vector<std::shared_ptr<Reward>>{});
-  } else {
-    Windows().SetItemList(ContentInfoList);
+    if (owner.openRewardItems)
+      owner.openRewardItems(box && box->GivenRewards ? *box->GivenRewards : std::vector<std::shared_ptr<Reward>>{});
+  } else if (owner.openItems) {
+    owner.openItems(ContentInfoList);
   }
 }
 
@@ -550,5 +565,5 @@ void QmUILayoutTimelineArticleSlot::ShowItemTooltip(int index) {
   const DBC_ItemData* item = DBC_ItemData::GetData(ContentInfoList[static_cast<size_t>(index)].ID, false);
   if (!item) return;
   QmUIItemIcon* icon = static_cast<size_t>(index) < ContentIcon.size() ? ContentIcon[static_cast<size_t>(index)].Get() : nullptr;
-  Windows().ShowItemTooltip(item->Name(), icon ? icon->GetGameObject() : nullptr);
+  UIDisplayFrameworkSeam()->ShowStringTooltip(std::string(item->Name()), icon ? icon->GetTransform() : nullptr);
 }

@@ -14,6 +14,7 @@
 #include "context/util/qm_util_open.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
 
 class QmUIItemIcon;
 class QmUISubState;
@@ -37,13 +38,17 @@ class QmUILayoutTimelineArticleSlot : public QmUILayoutDrawItem {
 
   class ArticleSlotData : public QmUILayoutItem::DrawData {
    public:
-    ArticleSlotData(std::shared_ptr<Article> article, rt::ui::UIPanel* rect, eQmWindowType windowType)
-        : mArticle(std::move(article)), mRect(rect), mWindowType(windowType) {}
+    ArticleSlotData(std::shared_ptr<Article> article, rt::ui::UIPanel* rect, eQmWindowType windowType,
+                    std::shared_ptr<const QmTimelineRowOwner> owner = nullptr)
+        : mArticle(std::move(article)), mRect(rect), mWindowType(windowType), mOwner(std::move(owner)) {}
     rt::ui::UIPanel* Rect() const { return mRect.Get(); }
     // Shared with the window: the row edits counters and preference in place.
     std::shared_ptr<Article> mArticle;
     rt::Ref<rt::ui::UIPanel> mRect;
     eQmWindowType mWindowType = eQmWindowType::None;
+    // Given by the window that lists the row.
+    std::shared_ptr<const QmTimelineRowOwner> mOwner;
+    const QmTimelineRowOwner& ListOwner() const;
   };
 
   QmUILayoutTimelineArticleSlot();
@@ -163,7 +168,9 @@ class QmUILayoutTimelineArticleSlot : public QmUILayoutDrawItem {
   void SetOpenContent(QmUIItemIcon* icon, Ref_OpenContentType type, int32_t id);
   void ShowItemTooltip(int index);
   // True (after the message and the refresh) when that author blocked the player.
-  bool RefuseBlocked(const std::string& authorId, int32_t messageId);
+  bool RefuseBlocked(const QmTimelineRowOwner& owner, const std::string& authorId, int32_t messageId);
+  // The owner of the row's list (an empty one without a record).
+  const QmTimelineRowOwner& ListOwner() const;
   void ShowPhoto(QmUIUrlImageLoader* loader, const std::string& url);
   // The picture loaders on the objects the template names after them.
   void BindPictures();

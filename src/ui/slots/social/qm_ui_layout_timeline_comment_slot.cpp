@@ -3,7 +3,6 @@
 #include "context/social/cd_friend.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "requests/qm_request_timeline.h"
-#include "requests/qm_timeline_windows.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
@@ -12,7 +11,6 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/slots/social/qm_post_row_fill.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 RT_RECORD(QmUILayoutTimelineCommentSlot, QmUILayoutDrawItem, RT_FIELD(UserLevel), RT_FIELD(UserName), RT_FIELD(WriteDate),
           RT_FIELD(Content), RT_FIELD(LikeCount), RT_FIELD(FriendIcon), RT_FIELD(ToggleLike))
@@ -25,7 +23,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_TIMELINE_COMMENT_METHODS)
 namespace {
 constexpr int32_t kBlocked_User_Timeline_Reply_Like_Failed = 7143;
 using QmPostRowFill::Str;
-IQmTimelineRowWindows& Windows() { return TimelineRowWindowsSeam().Get(); }
 }  // namespace
 
 bool QmUILayoutTimelineCommentSlot::HandlesMessage(std::string_view name) const {
@@ -57,8 +54,7 @@ void QmUILayoutTimelineCommentSlot::OnClickLike() {
   const bool wasLove = c.preferenceType == ReadingHistory::PreferenceType::LOVE;
   if (CDFriend* friends = CDFriend::Get(); friends && friends->IsBlockerOrvikFriend(Str(c.playerId))) {
     QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, kBlocked_User_Timeline_Reply_Like_Failed);
-    TimelineWindowsSeam().Get().Close(QmTimelineWindow::Post);
-    Windows().RefreshBlockUser(eQmWindowType::TimeLine_main, Str(c.playerId));
+    if (rec->dropAuthor) rec->dropAuthor(Str(c.playerId));
     return;
   }
   QmRequestTimeline::Queue("_Timeline_LoveComment", QmRequestTimeline::_Timeline_LoveComment(rec->mComment, !wasLove));
@@ -69,8 +65,8 @@ void QmUILayoutTimelineCommentSlot::OnClickLike() {
 
 void QmUILayoutTimelineCommentSlot::OnClickGetLoveUser() {
   auto rec = Record();
-  if (rec && rec->mComment->loveCount > 0)
-    Windows().OpenCommentSympathyList(Str(rec->mComment->articleId), rec->mComment->commentNo);
+  if (rec && rec->mComment->loveCount > 0 && rec->openLovers)
+    rec->openLovers(Str(rec->mComment->articleId), rec->mComment->commentNo);
 }
 
 void QmUILayoutTimelineCommentSlot::OnCkickOpenProfile() {
@@ -80,5 +76,5 @@ void QmUILayoutTimelineCommentSlot::OnCkickOpenProfile() {
 }
 
 void QmUILayoutTimelineCommentSlot::OnCkickSetting() {
-  if (auto rec = Record()) Windows().OpenCommentSetting(rec->mComment);
+  if (auto rec = Record(); rec && rec->openSetting) rec->openSetting(rec->mComment);
 }

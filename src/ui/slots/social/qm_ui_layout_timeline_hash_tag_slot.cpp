@@ -10,7 +10,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/common/qm_slot_photo.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 
 RT_RECORD(QmUILayoutTimelineHashTagSlot, QmUILayoutDrawItem, RT_FIELD(Tag))
 RT_COMPONENT(QmUILayoutTimelineHashTagSlot)

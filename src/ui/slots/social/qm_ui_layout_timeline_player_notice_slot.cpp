@@ -6,9 +6,7 @@
 #include "foundation/util/qm_util_widgets.h"
 #include "gamedata/tables/ui_string.h"
 #include "requests/qm_request_guest_book.h"
-#include "requests/qm_request_profile.h"
 #include "requests/qm_request_timeline.h"
-#include "requests/qm_request_visit.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -21,7 +19,7 @@
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/slots/common/qm_slot_time.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_post_row_fill.h"
 
 RT_RECORD(QmUILayoutTimelinePlayerNoticeSlot, QmUILayoutDrawItem, RT_FIELD(laTime), RT_FIELD(laLevel), RT_FIELD(laMessage),
           RT_FIELD(Bg), RT_FIELD(m_thumnailButton), RT_FIELD(NewBgColor), RT_FIELD(DefaultBgColor))
@@ -37,7 +35,6 @@ using Group = PlayerNotice::NoticeGroup;
 constexpr int32_t kTitle_Guestbook_Other = 2014;
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
 bool IsGuildType(Type t) { return static_cast<int32_t>(t) >= 6 && static_cast<int32_t>(t) <= 11; }
-IQmTimelineRowWindows& Windows() { return TimelineRowWindowsSeam().Get(); }
 }  // namespace
 
 bool QmUILayoutTimelinePlayerNoticeSlot::HandlesMessage(std::string_view name) const {
@@ -114,14 +111,8 @@ void QmUILayoutTimelinePlayerNoticeSlot::OnClick() {
                                           {rt::ui::UIText::EscapeSymbols(Str(n->noticePlayerNickname))}));
       QmRequestGuestBook::Queue("GetGuestBookInfo", QmRequestGuestBook::GetGuestBookInfo(Str(n->contentId)));
     } else if (n->noticeType == Type::ADD_FOLLOWER) {
-      const std::string follower = Str(n->noticePlayerId);
-      Windows().CloseGuestBookActivity();
-      if (Windows().IsShown(eQmWindowType::Guestbook_main) && Windows().GuestBookHostId() == follower) {
-        Windows().OpenFriendGuestBookWrite(follower);
-      } else {
-        Windows().EndGuestBookMode();
-        QmRequestVisit::QueueUserVisit(follower, false);
-      }
+      auto rec = std::static_pointer_cast<SlotData>(OwnerDrawData());
+      if (rec->openFollower) rec->openFollower(Str(n->noticePlayerId));
     }
   }
   if (Bg) Bg->SetColor(DefaultBgColor);
@@ -132,10 +123,5 @@ void QmUILayoutTimelinePlayerNoticeSlot::OnClickProfile() {
   if (!n) return;
   const int32_t type = static_cast<int32_t>(n->noticeType);
   if (type < 1 || type > 5) return;
-  const std::string id = Str(n->noticePlayerId);
-  if (QmSlotPhoto::IsOwnPlayer(id)) {
-    Windows().OpenOwnProfile();
-    return;
-  }
-  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(id, Str(n->noticePlayerNickname)));
+  QmPostRowFill::OpenAuthorProfile(Str(n->noticePlayerId), Str(n->noticePlayerNickname));
 }

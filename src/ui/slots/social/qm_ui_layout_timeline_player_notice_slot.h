@@ -3,6 +3,7 @@
 // a follower, a guild event): who did what and when, unread ones marked; a tap marks it read and
 // jumps to what it is about.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,9 +28,14 @@ class QmUILayoutTimelinePlayerNoticeSlot : public QmUILayoutDrawItem {
 
   class SlotData : public QmUILayoutItem::DrawData {
    public:
-    explicit SlotData(std::shared_ptr<PlayerNotice> notice) : mNotice(std::move(notice)) {}
+    using OpenFollower = std::function<void(const std::string& followerId)>;
+    explicit SlotData(std::shared_ptr<PlayerNotice> notice, OpenFollower openFollower = nullptr)
+        : mNotice(std::move(notice)), openFollower(std::move(openFollower)) {}
     const std::shared_ptr<PlayerNotice>& Notice() const { return mNotice; }
     std::shared_ptr<PlayerNotice> mNotice;
+    // Given by the guest book's activity window: where a new follower's notice takes the
+    // player (the follower's book, or a visit to the follower). None: the tap only reads it.
+    OpenFollower openFollower;
   };
 
   rt::Ref<rt::ui::UILabel> laTime, laLevel, laMessage;

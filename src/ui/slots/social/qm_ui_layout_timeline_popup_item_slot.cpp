@@ -11,7 +11,8 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "runtime/engine/transform.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 using namespace Quenmar::GameData;
 
@@ -90,5 +91,5 @@ void QmUILayoutTimelinePopupItemSlot::OnClick() {
       if (AttachTooltip) anchor = AttachTooltip.Get();
       break;
   }
-  if (!name.empty()) TimelineRowWindowsSeam().Get().ShowItemTooltip(name, anchor);
+  if (!name.empty()) UIDisplayFrameworkSeam()->ShowStringTooltip(name, anchor ? anchor->GetTransform() : nullptr);
 }

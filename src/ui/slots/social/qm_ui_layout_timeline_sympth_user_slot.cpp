@@ -2,7 +2,6 @@
 #include "ui/slots/social/qm_ui_layout_timeline_sympth_user_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
-#include "requests/qm_request_profile.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
@@ -10,7 +9,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/common/qm_slot_photo.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_post_row_fill.h"
 
 RT_RECORD(QmUILayoutTimelineSympthUserSlot, QmUILayoutDrawItem, RT_FIELD(nickname), RT_FIELD(level))
 RT_COMPONENT(QmUILayoutTimelineSympthUserSlot)
@@ -32,9 +31,5 @@ eQmLayoutSpawnResult QmUILayoutTimelineSympthUserSlot::OnSpawnedDrawItem(QmUILay
 void QmUILayoutTimelineSympthUserSlot::OnClick() {
   auto rec = QmSlotRecord::Exact<SlotData>(*this);
   if (!rec || rec->playerId.empty()) return;
-  if (QmSlotPhoto::IsOwnPlayer(rec->playerId)) {
-    TimelineRowWindowsSeam().Get().OpenOwnProfile();
-    return;
-  }
-  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(rec->playerId, rec->nickname));
+  QmPostRowFill::OpenAuthorProfile(rec->playerId, rec->nickname);
 }

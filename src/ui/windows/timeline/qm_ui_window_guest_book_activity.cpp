@@ -23,6 +23,7 @@
 #include "network/messages/social_records.h"
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_guest_book.h"
+#include "requests/qm_request_visit.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -228,11 +229,14 @@ void QmUIWindowGuestBookActivity::SetPlayerNotices(const std::vector<std::shared
   bPaging = false;
   adding_ = true;
   const CDFriend* friends = CDFriend::Get();
+  auto openFollower = [self = rt::Ref<QmUIWindowGuestBookActivity>(this)](const std::string& followerId) {
+    if (self) self->OpenFollower(followerId);
+  };
   for (const auto& n : page) {
     if (friends && friends->IsBlockOrvikFriend(Str(n->noticePlayerId))) continue;
     LayoutItems.push_back(QmUILayoutRows::AttachSpaced(*sv, noticeGroup_, "GuestBookActivity_BeginHorizontal", -1,
                                                        &typeid(QmUILayoutTimelinePlayerNoticeSlot),
-                                                       std::make_shared<QmUILayoutTimelinePlayerNoticeSlot::SlotData>(n)));
+                                                       std::make_shared<QmUILayoutTimelinePlayerNoticeSlot::SlotData>(n, openFollower)));
   }
   sv->RefreshScrollView(true, false);
   adding_ = false;
@@ -272,8 +276,11 @@ void QmUIWindowGuestBookActivity::ShowOneGuestBookDetail(const std::shared_ptr<G
       detail->BeginVertical("GuestBookActivity_BeginVertical Detail", eQmLayoutAlign::Center);
       detail->BeginHorizontal("GuestBookActivity_BeginHorizontal Detail", eQmLayoutAlign::TopLeft);
       const bool notice = entry->type == GuestBook::Type::NOTICE;
+      auto rows = QmGuestBookRowHandlers(
+          QmTimelineFinderWithSelf(this, RowWindows, &QmTimelineWindowFinder::guestBookActivity));
       mLayoutItem = detail->AddItem(&typeid(EntrySlot), std::make_shared<EntrySlot::GuestBookSlotData>(
-                                                            entry, notice, true, std::move(body), reply, m_Rect.Get()));
+                                                            entry, notice, true, std::move(body), reply, m_Rect.Get(),
+                                                            std::move(rows)));
       detail->EndHorizontal();
       detail->EndVertical();
     }
@@ -288,6 +295,17 @@ void QmUIWindowGuestBookActivity::ShowOneGuestBookDetail(const std::shared_ptr<G
 }
 
 // The detail view's back button: the notice list again.
+void QmUIWindowGuestBookActivity::OpenFollower(const std::string& followerId) {
+  QmUIWindow::CloseWindow(this);
+  QmUIWindowGuestBookMain* book = RowWindows.guestBook ? RowWindows.guestBook(false) : nullptr;
+  if (book && book->IsShowWindow() && book->hostId == followerId) {
+    if (QmUIWindowGuestBookFriendWrite* write = QmUIMode::WindowGuestBookFriendWrite()) write->InitByFriendId(followerId, "");
+    return;
+  }
+  QmUIMode::End(eQmUIMode::Guestbook, QmUIMode::useWindowTask);
+  QmRequestVisit::QueueUserVisit(followerId, false);
+}
+
 void QmUIWindowGuestBookActivity::OnClickBack() {
   ResetDetailView();
   SetSubState(kWindowShow);

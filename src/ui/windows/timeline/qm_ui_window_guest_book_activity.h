@@ -16,7 +16,7 @@
 
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 
 struct GuestBook;
 struct PlayerNotice;
@@ -51,6 +51,8 @@ class QmUIWindowGuestBookActivity : public QmUIWindow {
   std::vector<std::shared_ptr<QmUILayoutItem>> LayoutItems;  // the paging row included
   int32_t Nextoffset = 0;
   bool bPaging = false;
+  // Where the detail's entry row finds the family's other windows (the activity is this one).
+  QmTimelineWindowFinder RowWindows = QmTimelineWindowFinder::Screen();
 
   void GuestBook_GetActivity(int32_t offset);
   void SetPlayerNotices(const std::vector<std::shared_ptr<PlayerNotice>>& list);
@@ -73,6 +75,9 @@ class QmUIWindowGuestBookActivity : public QmUIWindow {
   void init();
   void InitLayoutScroll();
   static rt::Routine PageRoutine(rt::Ref<QmUIWindowGuestBookActivity> self, int32_t offset);
+  // A new follower's notice: the follower's book when it is the one shown under the activity
+  // (its write window opens), else the guest book ends and the player visits the follower.
+  void OpenFollower(const std::string& followerId);
 
   std::shared_ptr<QmUILayoutGroup> noticeGroup_;
   std::optional<int32_t> asked_;  // the page on its way

@@ -348,6 +348,7 @@ void QmUIWindowGuestBookMain::AddLayoutItems(const std::vector<std::shared_ptr<G
   if (!sv || !entryGroup_) return;
   const bool paging = bPaging;
   bPaging = false;
+  const auto rows = QmGuestBookRowHandlers(QmTimelineFinderWithSelf(this, RowWindows, &QmTimelineWindowFinder::guestBook));
   for (const auto& entry : entries) {
     if (IsNpcBook() && Str(entry->guestId) != myId && entry->type == GuestBook::Type::PRIVATE) continue;
     std::optional<GuestBookJson> body = Body(entry->content);
@@ -355,11 +356,11 @@ void QmUIWindowGuestBookMain::AddLayoutItems(const std::vector<std::shared_ptr<G
     std::shared_ptr<QmUILayoutItem::DrawData> data;
     const std::type_info* kind = nullptr;
     if (entry->type == GuestBook::Type::NOTICE) {
-      data = std::make_shared<NoticeSlot::GuestBookNoticeData>(entry, std::move(body), m_Rect.Get());
+      data = std::make_shared<NoticeSlot::GuestBookNoticeData>(entry, std::move(body), m_Rect.Get(), rows);
       kind = &typeid(NoticeSlot);
     } else {
       data = std::make_shared<EntrySlot::GuestBookSlotData>(entry, false, false, std::move(body), Body(entry->comment),
-                                                            m_Rect.Get());
+                                                            m_Rect.Get(), rows);
       kind = &typeid(EntrySlot);
     }
     GuestBookLayoutItemDatas.push_back(QmUILayoutRows::AttachSpaced(*sv, entryGroup_, "GuestBook_BeginHorizontal", -1, kind, data));

@@ -16,6 +16,7 @@
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 
 class QmUILayoutScrollView;
 class QmUISubState;
@@ -51,6 +52,8 @@ class QmUIWindowGuestBookMain : public QmUIWindow {
   std::string hostId, myId;
   bool hasInit = false;
   std::string CommentTarget_GBId;
+  // Where the entry rows find the family's other windows (the book is this one).
+  QmTimelineWindowFinder RowWindows = QmTimelineWindowFinder::Screen();
 
   // ---- Opening ----
   void InitByMainButton() {}

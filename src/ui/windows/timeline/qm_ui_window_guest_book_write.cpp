@@ -33,7 +33,7 @@
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_guest_book.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
 #include "ui/windows/social/qm_ui_window_friend_room_top.h"
 #include "ui/windows/timeline/qm_guest_book_window_ports.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"

@@ -9,6 +9,7 @@
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/timeline/cd_timeline.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -19,7 +20,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_rows.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
 #include "ui/windows/timeline/qm_comment_post_window.h"
@@ -51,6 +52,8 @@ QmUIWindowTimelineActivity::QmUIWindowTimelineActivity() {
 
 void QmUIWindowTimelineActivity::OnAwakeUI() {
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDTimeline::Get()));
+  noticesHeard_ = CDTimelineLists::Get()->OnPlayerNotices().Connect(
+      [this](const std::vector<std::shared_ptr<PlayerNotice>>& notices) { AddPlayerNotice(notices); });
   if (LayoutScrollView) {
     LayoutScrollView->InitBasePrefab(true);
     rt::Ref<QmUIWindowTimelineActivity> self = this;
@@ -162,7 +165,7 @@ void QmUIWindowTimelineCommentWrite::OnClickCommentWrite() {
   // The same checks as every other write path.
   std::optional<WriteComment> com = QmCommentToWrite(CommentInput->value(), articleId, authorId, [&] {
     CloseWindow();
-    TimelineRowWindowsSeam()->RefreshBlockUser(eQmWindowType::TimeLine_main, authorId);
+    QmTimelineDropFromFeed(QmTimelineWindowFinder::Screen(), authorId);
   });
   if (!com) return;
   if (CDUser* me = ClientData::MyUser(); me && me->Profile) com->authorId = me->Profile->UserID().value_or("");

@@ -47,6 +47,8 @@ class QmUIWindowTimelineActivity : public QmUIWindow {
 
   std::optional<int32_t> asked_;
   bool adding_ = false;
+  // The notice pages, heard for the window's life: a page shows the window.
+  rt::ScopedConnection noticesHeard_;
 };
 
 class QmUIWindowTimelineCommentWrite : public QmUIWindow {

@@ -103,6 +103,13 @@ void QmUIWindowTimelineTagListBase::SetTagList(const std::vector<std::string>& t
   EventExecuteUpdateInfo();
 }
 
+void QmUIWindowTimelineHashTagList::OnShowBefore() {
+  QmUIWindowTimelineTagListBase::OnShowBefore();
+  ListenWhileShown(CDTimelineLists::Get()->OnRecommendedTags().Connect([this](const std::vector<std::string>& tags) {
+    SetTagList(tags);
+  }));
+}
+
 void QmUIWindowTimelineHashTagList::OnShowAfter() {
   QmRequestTimeline::Queue("QmRequest._Timeline_GetRecommendHashTagsReq", QmRequestTimeline::_Timeline_GetRecommendHashTagsReq());
 }
@@ -127,6 +134,11 @@ QmUIWindowTimelineHashTagResult::QmUIWindowTimelineHashTagResult() {
 
 void QmUIWindowTimelineHashTagResult::OnAwakeUI() {
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDTimeline::Get()));
+  CDTimelineLists* lists = CDTimelineLists::Get();
+  idsHeard_ = lists->OnTagIds().Connect(
+      [this](const std::vector<std::string>& ids, QmChainHold chain) { Timeline_TagGetArticles(ids, std::move(chain)); });
+  bodiesHeard_ = lists->OnTagBodies().Connect(
+      [this](const CDTimelineLists::Articles& articles, QmChainHold chain) { AddArticle(articles, std::move(chain)); });
   if (LayoutScrollView) LayoutScrollView->InitBasePrefab(true);
 }
 
@@ -230,11 +242,14 @@ void QmUIWindowTimelineHashTagResult::AddArticle(const std::vector<std::shared_p
     return;
   }
   if (!sv || !VerticalGroup) return;
+  if (!rowOwner_)
+    rowOwner_ = QmTimelineRowHandlers(QmTimelineFinderWithSelf(this, RowWindows, &QmTimelineWindowFinder::tagResult));
   Listen(false);
   for (const auto& article : page) {
     LayoutItems.push_back(QmUILayoutRows::AttachSpaced(
         *sv, VerticalGroup, "Request_BeginHorizontal.", -1, &typeid(ArticleSlot),
-        std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_HashTagResult)));
+        std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_HashTagResult,
+                                                       rowOwner_)));
   }
   sv->RefreshScrollView(true, false);
   Listen(true);

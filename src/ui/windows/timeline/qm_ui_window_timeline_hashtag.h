@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "requests/qm_timeline_windows.h"
+#include "context/timeline/cd_timeline_lists.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 
 struct Article;
 class QmUIListViewHashtag;
@@ -43,6 +45,8 @@ class QmUIWindowTimelineHashTagList : public QmUIWindowTimelineTagListBase {
   RT_DESCRIBED(QmUIWindowTimelineHashTagList);
 
  protected:
+  // The recommended tags are heard while the list shows.
+  void OnShowBefore() override;
   void OnShowAfter() override;
   std::string TagText(const std::string& tag) const override;
   bool ShowsOnFill() const override { return false; }
@@ -72,6 +76,8 @@ class QmUIWindowTimelineHashTagResult : public QmUIWindow {
   std::shared_ptr<QmUILayoutGroup> VerticalGroup;
   int32_t Nextoffset = 0;
   bool bPaging = true;
+  // Where the result rows find the family's other windows (the results are this window).
+  QmTimelineWindowFinder RowWindows = QmTimelineWindowFinder::Screen();
 
   void Open(const std::string& tag);
   void Timeline_TagGetArticleIds(int32_t offset);
@@ -94,4 +100,7 @@ class QmUIWindowTimelineHashTagResult : public QmUIWindow {
   void Listen(bool on);
 
   std::optional<int32_t> asked_;
+  std::shared_ptr<const QmTimelineRowOwner> rowOwner_;
+  // The result pages, heard for the window's life: a search shows the window with its rows.
+  rt::ScopedConnection idsHeard_, bodiesHeard_;
 };

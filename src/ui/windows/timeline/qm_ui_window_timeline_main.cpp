@@ -77,6 +77,25 @@ void QmUIWindowTimelineMain::OnShowAfter() {
   ShowList();
 }
 
+void QmUIWindowTimelineMain::OnShowBefore() {
+  QmArticleListWindow::OnShowBefore();
+  CDTimelineLists* lists = CDTimelineLists::Get();
+  ListenWhileShown(lists->OnFeedRefresh().Connect([this](bool reset) { RsfreshList(reset); }));
+  ListenWhileShown(lists->OnFeedArticle().Connect(
+      [this](const std::shared_ptr<Article>& article, bool reset) { AddArticle(article, reset); }));
+  ListenWhileShown(lists->OnArticleRemoved().Connect([this](const std::string& id) { RemoveLayoutItem(id); }));
+  ListenWhileShown(lists->OnFeedIds().Connect(
+      [this](const std::vector<std::string>& ids, QmChainHold chain) { Timeline_GetArticles(ids, std::move(chain)); }));
+  ListenWhileShown(lists->OnFeedBodies().Connect([this](const CDTimelineLists::Articles& articles, QmChainHold chain) {
+    GetShareArticles(articles, std::move(chain));
+  }));
+  ListenWhileShown(lists->OnShareSources().Connect([this](const CDTimelineLists::Articles& a) { AddShareArticle(a); }));
+  ListenWhileShown(lists->OnShareTargetKept().Connect([this](const std::string& id) { AddShareTargetArticle(id); }));
+  ListenWhileShown(lists->OnShareRemoved().Connect([this](const std::string& id) { UpdateRemoveShareArticle(id); }));
+  ListenWhileShown(lists->OnArticleLoveCount().Connect(
+      [this](const std::string& id, int32_t loveCount) { UpdateLoveCount(id, loveCount); }));
+}
+
 void QmUIWindowTimelineMain::OnHideAfter() {
   // The shared articles' fetch ran on this window and ends with it; its page ends here.
   if (sharing_) {
@@ -225,10 +244,12 @@ void QmUIWindowTimelineMain::AddPage(Tab tabKind, std::vector<std::shared_ptr<Ar
 // ---- The list ----
 
 QmArticleListWindow::Row QmUIWindowTimelineMain::RowOf(const std::shared_ptr<Article>& article) {
+  if (!rowOwner_)
+    rowOwner_ = QmTimelineRowHandlers(QmTimelineFinderWithSelf(this, RowWindows, &QmTimelineWindowFinder::main));
   if (article->type == Article::Type::ADMIN_IMAGE)
-    return {&typeid(BannerSlot), std::make_shared<BannerSlot::AdminBannerSlot>(article, eQmWindowType::TimeLine_main)};
+    return {&typeid(BannerSlot), std::make_shared<BannerSlot::AdminBannerSlot>(article, eQmWindowType::TimeLine_main, rowOwner_)};
   return {&typeid(ArticleSlot),
-          std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_main)};
+          std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_main, rowOwner_)};
 }
 
 void QmUIWindowTimelineMain::OnClickArticleListType() {

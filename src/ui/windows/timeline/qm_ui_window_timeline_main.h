@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "network/messages/social_records.h"
-#include "requests/qm_timeline_windows.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "ui/windows/timeline/qm_article_list_window.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 
 class QmUIWindowTimelineMain : public QmArticleListWindow {
  public:
@@ -25,6 +26,8 @@ class QmUIWindowTimelineMain : public QmArticleListWindow {
   static constexpr int32_t kSummary_socialAction_clickTimeline = 1;
 
   std::map<std::string, std::shared_ptr<Article>> mShareArticles;
+  // Where this feed's rows find the family's other windows (the feed itself is this one).
+  QmTimelineWindowFinder RowWindows = QmTimelineWindowFinder::Screen();
 
   void OnClickArticleListType();
   void OnButton_Write();
@@ -48,6 +51,8 @@ class QmUIWindowTimelineMain : public QmArticleListWindow {
 
  protected:
   void OnAwakeUI() override { AwakeList(); }
+  // The feed hears the timeline replies while it shows.
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
   std::string IdOf(const QmUILayoutItem& item) const override;
@@ -55,6 +60,7 @@ class QmUIWindowTimelineMain : public QmArticleListWindow {
   void AskPage(Tab tab) override;
 
  private:
+  std::shared_ptr<const QmTimelineRowOwner> rowOwner_;
   static rt::Routine IdsRoutine(rt::Ref<QmUIWindowTimelineMain> self, Tab tab, int32_t offset, uint32_t generation);
   static rt::Routine BodiesRoutine(rt::Ref<QmUIWindowTimelineMain> self, std::vector<std::string> ids, QmChainHold chain,
                                    uint32_t generation);

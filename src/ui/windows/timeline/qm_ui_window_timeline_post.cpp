@@ -13,10 +13,10 @@
 #include "network/qm_network.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_timeline_mgr.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_main.h"
@@ -45,7 +45,12 @@ std::shared_ptr<Comment> CommentOf(const QmUILayoutItem& item) {
 
 QmUIWindowTimelinePost::QmUIWindowTimelinePost()
     : QmCommentPostWindow(&typeid(CommentSlot), [this](const std::shared_ptr<Comment>& comment) -> std::shared_ptr<QmUILayoutItem::DrawData> {
-        return std::make_shared<CommentSlot::CommentSlotData>(comment, ListRect.Get());
+        auto data = std::make_shared<CommentSlot::CommentSlotData>(comment, ListRect.Get(), &QmTimelineOpenCommentSetting);
+        data->dropAuthor = [self = rt::Ref<QmUIWindowTimelinePost>(this)](const std::string& authorId) {
+          if (self) self->DropCommentAuthor(authorId);
+        };
+        data->openLovers = &QmTimelineOpenCommentLovers;
+        return data;
       }, &CommentOf) {
   RT_MESSAGE_METHODS(QmUITimelinePostMessages, QM_UI_TIMELINE_POST_METHODS);
 }
@@ -63,12 +68,38 @@ void QmUIWindowTimelinePost::Open(const std::shared_ptr<Article>& article) {
   ShowPost(other);
 }
 
+void QmUIWindowTimelinePost::OnAwakeUI() {
+  QmCommentPostWindow::OnAwakeUI();
+  CDTimelineLists* lists = CDTimelineLists::Get();
+  heard_.clear();
+  heard_.emplace_back(lists->OnOpenArticle().Connect([this](const std::shared_ptr<Article>& article) { Open(article); }));
+  heard_.emplace_back(lists->OnCommentsRefresh().Connect([this](bool reset) { RsfreshList(reset); }));
+  heard_.emplace_back(lists->OnComments().Connect([this](const std::vector<std::shared_ptr<Comment>>& comments, int32_t count) {
+    AddComment(comments);
+    RefreshArticleCommentCount(count);
+  }));
+  heard_.emplace_back(lists->OnCommentWritten().Connect([this](int32_t commentNo) {
+    InputClear();
+    SetWriteCommentNo(commentNo);
+    Timeline_GetTimeLineComments(0);
+  }));
+  heard_.emplace_back(lists->OnCommentRemoved().Connect([this](int32_t commentNo) { RemoveComment(commentNo); }));
+  // Counts show only on the shown window.
+  heard_.emplace_back(lists->OnCommentLoveCount().Connect([this](int32_t commentNo, int32_t loveCount) {
+    if (IsShowWindow()) UpdateCommentLoveCount(commentNo, loveCount);
+  }));
+  heard_.emplace_back(lists->OnArticleLoveCount().Connect([this](const std::string& articleId, int32_t loveCount) {
+    if (IsShowWindow()) UpdateLoveCount(articleId, loveCount);
+  }));
+}
+
 void QmUIWindowTimelinePost::OnShowAfter() { StartList(); }
 
 void QmUIWindowTimelinePost::StartList() {
   if (LayoutScrollView) LayoutScrollView->ClearStartPosition();
-  StartComments(&typeid(ArticleSlot),
-                std::make_shared<ArticleSlot::ArticleSlotData>(mCurArticle, ListRect.Get(), eQmWindowType::TimeLine_post));
+  StartComments(&typeid(ArticleSlot), std::make_shared<ArticleSlot::ArticleSlotData>(
+                                          mCurArticle, ListRect.Get(), eQmWindowType::TimeLine_post,
+                                          QmTimelineRowHandlers(QmTimelineFinderWithSelf(this, RowWindows, &QmTimelineWindowFinder::post))));
 }
 
 rt::Routine QmUIWindowTimelinePost::PageRequest(std::string articleId, int32_t offset) {
@@ -114,7 +145,7 @@ void QmUIWindowTimelinePost::UpdateCommentLoveCount(int32_t commentNo, int32_t l
 void QmUIWindowTimelinePost::RefreshBlockUser(const std::string& playerId) {
   if (mCurArticle && mCurArticle->authorId.value_or("") == playerId) {
     CloseWindow();
-    TimelineRowWindowsSeam()->RefreshBlockUser(eQmWindowType::TimeLine_main, playerId);
+    QmTimelineDropFromFeed(RowWindows, playerId);
     return;
   }
   List.RemoveWhere(LayoutScrollView.Get(), [&](const Comment& c) { return c.commenterId.value_or("") == playerId; });
@@ -133,8 +164,11 @@ void QmUIWindowTimelinePost::UpdateMyProfileUrl(const std::string& profileUrl) {
 
 // ---- The comment input ----
 
-void QmUIWindowTimelinePost::DropBlockedAuthor(const std::string& authorId) {
-  TimelineRowWindowsSeam()->RefreshBlockUser(eQmWindowType::TimeLine_main, authorId);
+void QmUIWindowTimelinePost::DropBlockedAuthor(const std::string& authorId) { QmTimelineDropFromFeed(RowWindows, authorId); }
+
+void QmUIWindowTimelinePost::DropCommentAuthor(const std::string& authorId) {
+  if (IsShowWindow()) CloseWindow();
+  QmTimelineDropFromFeed(RowWindows, authorId);
 }
 
 void QmUIWindowTimelinePost::OnClickCommentWrite() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/windows/timeline/qm_comment_post_window.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 
 struct Article;
 
@@ -21,6 +22,9 @@ class QmUIWindowTimelinePost : public QmCommentPostWindow {
   static constexpr int32_t kSummary_timeline_writeComment = 17;
 
   std::shared_ptr<Article> mCurArticle;
+  // Where the article's and comments' rows find the family's other windows (the article window
+  // is this one).
+  QmTimelineWindowFinder RowWindows = QmTimelineWindowFinder::Screen();
 
   void Open(const std::shared_ptr<Article>& article);
   void RefreshArticleCommentCount(int32_t commentCount);
@@ -35,6 +39,7 @@ class QmUIWindowTimelinePost : public QmCommentPostWindow {
   std::string ArticleId() const override;
 
  protected:
+  void OnAwakeUI() override;
   void OnShowAfter() override;
   bool HasPost() const override { return mCurArticle != nullptr; }
   rt::Routine PageRequest(std::string articleId, int32_t offset) override;
@@ -43,4 +48,8 @@ class QmUIWindowTimelinePost : public QmCommentPostWindow {
 
  private:
   void StartList() override;
+  // A comment row's author blocked the player: the window closes, the author leaves the feed.
+  void DropCommentAuthor(const std::string& authorId);
+  // The timeline replies about an article and its comments, heard for the window's life.
+  std::vector<rt::ScopedConnection> heard_;
 };

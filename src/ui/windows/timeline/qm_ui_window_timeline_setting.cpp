@@ -5,6 +5,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "context/timeline/cd_timeline.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "network/messages/social_records.h"
@@ -65,6 +66,7 @@ void QmUIWindowTimelineSetting::Open(const std::shared_ptr<Article>& article, eQ
   };
   mArticle = article;
   mComment.reset();
+  KeepOpenedFor();
   if (!article) return;
   const bool own = article->authorId.value_or("") == OwnId();
   CDTimelineSetting& s = *CDTimelineSetting::Get();
@@ -91,6 +93,7 @@ void QmUIWindowTimelineSetting::Open(const std::shared_ptr<Comment>& comment) {
   };
   mComment = comment;
   mArticle.reset();
+  KeepOpenedFor();
   if (!comment) return;
   const bool own = comment->commenterId.value_or("") == OwnId();
   CDTimelineSetting& s = *CDTimelineSetting::Get();
@@ -113,6 +116,12 @@ void QmUIWindowTimelineSetting::OnClickReport() {
 }
 void QmUIWindowTimelineSetting::OnClickShare() { CloseWindow(); }
 void QmUIWindowTimelineSetting::OnClickClose() { CloseWindow(); }
+
+void QmUIWindowTimelineSetting::KeepOpenedFor() const {
+  CDTimelineLists* lists = CDTimelineLists::Get();
+  lists->settingArticleId = GetArticleId();
+  lists->settingCommentNo = GetCommentNo();
+}
 
 std::string QmUIWindowTimelineSetting::GetArticleId() const {
   return mArticle && mArticle->articleId ? *mArticle->articleId : std::string();

@@ -41,6 +41,8 @@ class QmUIWindowTimelineSetting : public QmUIWindow {
   void OnClickClose();
   std::string GetArticleId() const;
   int32_t GetCommentNo() const;
+  // What the menu was opened for, kept in the context for the replies (after it closes too).
+  void KeepOpenedFor() const;
 
  protected:
   void OnAwakeUI() override;

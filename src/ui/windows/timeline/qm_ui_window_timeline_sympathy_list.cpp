@@ -7,6 +7,7 @@
 #include "runtime/engine/templates/described.h"
 #include "context/social/cd_friend.h"
 #include "context/timeline/cd_timeline.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string.h"
@@ -36,6 +37,8 @@ void QmUIWindowTimelineSympathyList::OnClickClose() { CloseWindow(); }
 
 void QmUIWindowTimelineSympathyList::OnAwakeUI() {
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDTimeline::Get()));
+  readersHeard_ = CDTimelineLists::Get()->OnReaders().Connect(
+      [this](const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t count) { SetLovePlayers(players, count); });
   offest = 0;
   if (!LayoutScrollView) return;
   // The row template sits inactive under the list.
@@ -66,6 +69,9 @@ void QmUIWindowTimelineSympathyList::OpenShare(const std::string& articleId) {
 }
 
 void QmUIWindowTimelineSympathyList::Request() {
+  CDTimelineLists* lists = CDTimelineLists::Get();
+  lists->readersArticleId = mArticleId;
+  lists->readersCommentNo = mCommentNo;
   // One page: the list shows the first players only (nothing asks for more).
   switch (eListType) {
     case ListType::Article_Love:

@@ -43,4 +43,5 @@ class QmUIWindowTimelineSympathyList : public QmUIWindow {
  private:
   void Request();
   std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> rows_;
+  rt::ScopedConnection readersHeard_;
 };

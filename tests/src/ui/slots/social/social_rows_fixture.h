@@ -1,8 +1,8 @@
 #pragma once
 // The social rows' stage: the display stage of the widget kit with the game tables the rows
 // read, game texts, a server clock at a fixed instant, the own player "me", recorders for the
-// message boxes and the windows the rows reach, and a soft-clipped list hosting rows of one
-// row template from data/ui/slots/social.
+// message boxes and the windows the rows ask for, the handlers the rows' windows give them, and
+// a soft-clipped list hosting rows of one row template from data/ui/slots/social.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "context/util/qm_util_open.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
 
 namespace social_rows_test {
 
@@ -39,7 +39,13 @@ using namespace Quenmar::GameData;
 
 struct BoxRecorder : IQmUiPresenter {
   std::vector<std::shared_ptr<QmMsgBox>> boxes;
+  // The windows asked for by type (none is made).
+  std::vector<eQmWindowType> windows;
   void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { boxes.push_back(box); }
+  rt::Component* GetWindow(eQmWindowType type) override {
+    windows.push_back(type);
+    return nullptr;
+  }
   void SetPacketWaitShown(bool) override {}
   void SetInputLocked(bool) override {}
   std::vector<int32_t> Ids() const {
@@ -49,8 +55,9 @@ struct BoxRecorder : IQmUiPresenter {
   }
 };
 
-struct RecordingTimelineRows : QmNoTimelineRowWindows {
-  std::vector<eQmWindowType> shown;
+// The handlers a window gives the timeline and guest-book rows it lists, recording what the rows
+// ask of it.
+struct RecordingTimelineRows {
   std::map<std::string, std::shared_ptr<Article>> shareCache;
   std::vector<std::string> calls;
   std::vector<ContentInfo> itemList;
@@ -58,38 +65,46 @@ struct RecordingTimelineRows : QmNoTimelineRowWindows {
   std::vector<std::string> tagList;
   std::shared_ptr<Article> opened;
   bool myGuestBook = false;
-  std::string host;
+  bool activityShown = false;
   std::vector<QmGuestBookSettingAsk> settings;
-  bool IsShown(eQmWindowType w) const override { return std::find(shown.begin(), shown.end(), w) != shown.end(); }
-  std::shared_ptr<Article> GetShareArticle(const std::string& id) const override {
-    auto it = shareCache.find(id);
-    return it == shareCache.end() ? nullptr : it->second;
+  static rt::Color NormalColor() { return rt::Color(1, 1, 1, 1); }
+  static rt::Color SecretColor() { return rt::Color(0.9f, 0.8f, 1, 1); }
+
+  std::shared_ptr<const QmTimelineRowOwner> Owner() {
+    auto o = std::make_shared<QmTimelineRowOwner>();
+    o->shareArticle = [this](const std::string& id) -> std::shared_ptr<Article> {
+      auto it = shareCache.find(id);
+      return it == shareCache.end() ? nullptr : it->second;
+    };
+    o->dropAuthor = [this](const std::string& id) { calls.push_back("Block:" + id); };
+    o->mirrorLove = [this](const Article& a) {
+      calls.push_back("MainLove:" + a.articleId.value_or("") + ":" + std::to_string(a.loveCount) + ":" +
+                      std::to_string(static_cast<int>(a.preferenceType)));
+    };
+    o->openPost = [this](const std::shared_ptr<Article>& a) {
+      opened = a;
+      calls.push_back("OpenPost:" + a->articleId.value_or(""));
+    };
+    o->openLovers = [this](const std::string& id) { calls.push_back("Lovers:" + id); };
+    o->openSharers = [this](const std::string& id) { calls.push_back("Sharers:" + id); };
+    o->share = [this](const std::shared_ptr<Article>& a, const std::shared_ptr<rt::Texture2D>&) {
+      calls.push_back("Share:" + a->articleId.value_or(""));
+    };
+    o->openTag = [this](const std::string& tag) { calls.push_back("Tag:" + tag); };
+    o->openTags = [this](const std::vector<std::string>& tags) { tagList = tags; };
+    o->openItems = [this](const std::vector<ContentInfo>& c) { itemList = c; };
+    o->openLuckyBoxItems = [this](const std::vector<int32_t>& ids) { luckyBoxList = ids; };
+    return o;
   }
-  void RefreshBlockUser(eQmWindowType w, const std::string& id) override {
-    calls.push_back("Block:" + std::to_string(static_cast<int>(w)) + ":" + id);
+  std::shared_ptr<const QmGuestBookRowOwner> Book() {
+    auto o = std::make_shared<QmGuestBookRowOwner>();
+    o->isMyBook = [this] { return myGuestBook; };
+    o->activityShown = [this] { return activityShown; };
+    o->normal = NormalColor();
+    o->secret = SecretColor();
+    o->openSetting = [this](const QmGuestBookSettingAsk& ask) { settings.push_back(ask); };
+    return o;
   }
-  void UpdateMainLoveCount(const std::string& id, int32_t n, ReadingHistory::PreferenceType p) override {
-    calls.push_back("MainLove:" + id + ":" + std::to_string(n) + ":" + std::to_string(static_cast<int>(p)));
-  }
-  void OpenPost(const std::shared_ptr<Article>& a) override {
-    opened = a;
-    calls.push_back("OpenPost:" + a->articleId.value_or(""));
-  }
-  void OpenSympathyList(const std::string& id) override { calls.push_back("Lovers:" + id); }
-  void OpenShareList(const std::string& id) override { calls.push_back("Sharers:" + id); }
-  void OpenOwnProfile() override { calls.push_back("OwnProfile"); }
-  void SetGameFeedWriteShare(const std::shared_ptr<Article>& a, const std::shared_ptr<rt::Texture2D>&) override {
-    calls.push_back("Share:" + a->articleId.value_or(""));
-  }
-  void OpenHashTagResult(const std::string& tag) override { calls.push_back("Tag:" + tag); }
-  void SetTagList(const std::vector<std::string>& tags) override { tagList = tags; }
-  void SetItemList(const std::vector<ContentInfo>& c) override { itemList = c; }
-  void SetItemListFromLuckyBox(const std::vector<int32_t>& ids) override { luckyBoxList = ids; }
-  bool IsMyGuestBook() const override { return myGuestBook; }
-  std::string GuestBookHostId() const override { return host; }
-  rt::Color SlotColorNormal() const override { return rt::Color(1, 1, 1, 1); }
-  rt::Color SlotColorSecret() const override { return rt::Color(0.9f, 0.8f, 1, 1); }
-  void OpenGuestBookSetting(const QmGuestBookSettingAsk& ask) override { settings.push_back(ask); }
 };
 
 struct RecordingSpaces : QmNoSharedSpaces {
@@ -121,7 +136,6 @@ class SocialRowsTest : public kit_test::DisplayTest {
       return it == strings.end() ? std::string("?") : it->second;
     });
     UiPresenterSeam().Install(screen);
-    TimelineRowWindowsSeam().Install(timeline);
     SharedSpacesSeam().Install(spaces);
     User().Profile->SetUserID(std::string("me"));
     User().Profile->SetNickName(std::string("Me"));

@@ -105,7 +105,8 @@ class GuestBookSlotTest : public SocialRowsTest {
   }
   Slot* Show(std::shared_ptr<GuestBook> g, std::optional<GuestBookJson> body, std::optional<GuestBookJson> reply = {}) {
     Fill<Slot>(std::vector<std::shared_ptr<Slot::GuestBookSlotData>>{
-        std::make_shared<Slot::GuestBookSlotData>(std::move(g), false, false, std::move(body), std::move(reply), list)});
+        std::make_shared<Slot::GuestBookSlotData>(std::move(g), false, false, std::move(body), std::move(reply), list,
+                                                  timeline->Book())});
     return Rows<Slot>().front();
   }
 };
@@ -147,14 +148,14 @@ TEST_F(GuestBookSlotTest, RepliesColourAndButtonsFollowTheEntryAndAReusedRowForg
   Slot* row = Show(secret, Body("you", "x", 1, "psst"), Body("someone", "Forged", 50, "thanks"));
   EXPECT_TRUE(On(row->Icon_Secret_Top.Get()));
   EXPECT_TRUE(On(row->Icon_Secret_Bottom.Get()));
-  EXPECT_EQ(row->BG_Top->color(), timeline->SlotColorSecret());
-  EXPECT_EQ(row->BG_Bottom->color(), timeline->SlotColorSecret());
+  EXPECT_EQ(row->BG_Top->color(), timeline->SecretColor());
+  EXPECT_EQ(row->BG_Bottom->color(), timeline->SecretColor());
   EXPECT_EQ(Text(row->Label_UserName_Bottom.Get()), "Me") << "the host is the own player, whatever the reply says";
   EXPECT_FALSE(On(row->Btn_Reply_Top.Get()));
   EXPECT_TRUE(On(row->Widget_Text_Bottom.Get()));
   Slot* again = Show(Entry("you", "me"), Body("you", "x", 1, "hello"));
   ASSERT_EQ(again, row);
-  EXPECT_EQ(row->BG_Top->color(), timeline->SlotColorNormal());
+  EXPECT_EQ(row->BG_Top->color(), timeline->NormalColor());
   EXPECT_FALSE(On(row->Icon_Secret_Top.Get()));
   EXPECT_FALSE(On(row->Widget_Text_Bottom.Get()));
   EXPECT_TRUE(On(row->Btn_Reply_Top.Get())) << "the own book offers a reply";
@@ -182,7 +183,7 @@ TEST_F(GuestBookSlotTest, SettingMenusOfferByOwnershipAndWhereTheyOpen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     timeline->myGuestBook = c.myBook;
-    timeline->shown = c.fromActivity ? std::vector<eQmWindowType>{eQmWindowType::Guestbook_Activity} : std::vector<eQmWindowType>{};
+    timeline->activityShown = c.fromActivity;
     timeline->settings.clear();
     Slot* row = Show(Entry(c.guest, "me"), Body(c.guest, "x", 1, "t"));
     row->OnClick_Setting();
@@ -339,7 +340,7 @@ class GuestBookNoticeSlotTest : public SocialRowsTest {
     body.nickName = "Someone Else";
     body.level = 99;
     body.content = "Welcome!";
-    Fill<Slot>(std::vector<std::shared_ptr<Slot::GuestBookNoticeData>>{std::make_shared<Slot::GuestBookNoticeData>(g, body, list)});
+    Fill<Slot>(std::vector<std::shared_ptr<Slot::GuestBookNoticeData>>{std::make_shared<Slot::GuestBookNoticeData>(g, body, list, timeline->Book())});
     return Rows<Slot>().front();
   }
 };

@@ -76,7 +76,7 @@ class TimelineArticleSlotTest : public SocialRowsTest {
   // One article in a list of the given window; its row.
   Slot* Show(const std::shared_ptr<Article>& a, eQmWindowType window = eQmWindowType::TimeLine_main) {
     Fill<Slot>(std::vector<std::shared_ptr<Slot::ArticleSlotData>>{
-        std::make_shared<Slot::ArticleSlotData>(a, list, window)});
+        std::make_shared<Slot::ArticleSlotData>(a, list, window, timeline->Owner())});
     auto rows = Rows<Slot>();
     return rows.empty() ? nullptr : rows.front();
   }
@@ -308,8 +308,8 @@ TEST_F(TimelineArticleSlotTest, LovingTwiceReturnsCountAndToggleAndMirrorsOnlyOu
 TEST_F(TimelineArticleSlotTest, ATouchOnTheLoveButtonOfAPooledCopyReachesThatCopysArticle) {
   auto first = MakeArticle("a1"), second = MakeArticle("a2");
   Fill<Slot>(std::vector<std::shared_ptr<Slot::ArticleSlotData>>{
-      std::make_shared<Slot::ArticleSlotData>(first, list, eQmWindowType::TimeLine_main),
-      std::make_shared<Slot::ArticleSlotData>(second, list, eQmWindowType::TimeLine_main)});
+      std::make_shared<Slot::ArticleSlotData>(first, list, eQmWindowType::TimeLine_main, timeline->Owner()),
+      std::make_shared<Slot::ArticleSlotData>(second, list, eQmWindowType::TimeLine_main, timeline->Owner())});
   Slot* row = nullptr;
   for (Slot* r : Rows<Slot>())
     if (r->LikeCount && r->GetDrawData<Slot::ArticleSlotData>()->mArticle == second) row = r;
@@ -320,15 +320,14 @@ TEST_F(TimelineArticleSlotTest, ATouchOnTheLoveButtonOfAPooledCopyReachesThatCop
   EXPECT_EQ(row->LikeCount->text(), "4");
 }
 
-TEST_F(TimelineArticleSlotTest, ABlockedAuthorRefusesTheLoveAndDropsTheirRowsFromTheShownLists) {
+TEST_F(TimelineArticleSlotTest, ABlockedAuthorRefusesTheLoveAndTellsTheListsToDropTheirRows) {
   CDFriend::Get()->BlockerOrvikPlayerIds.push_back("you");
-  timeline->shown = {eQmWindowType::TimeLine_main};
   auto a = MakeArticle("a1");
   Slot* row = Show(a, eQmWindowType::TimeLine_HashTagResult);
   row->OnClickLike();
   EXPECT_EQ(screen->Ids(), (std::vector<int32_t>{7143}));
   EXPECT_EQ(a->loveCount, 3) << "nothing changed";
-  EXPECT_EQ(timeline->calls, (std::vector<std::string>{"Block:57:you"}));
+  EXPECT_EQ(timeline->calls, (std::vector<std::string>{"Block:you"}));
 }
 
 TEST_F(TimelineArticleSlotTest, ThePlazaCardJoinsOnlyThroughThePlazaPortAndNotTheChannelThePlayerIsIn) {

@@ -84,6 +84,22 @@ TEST_F(TimelineNoticeTest, AnUnreadNoticeTurnsReadAtOnceWithOneReadRequest) {
   EXPECT_TRUE(Queued("_Timeline_ReadPlayerNotice"));
 }
 
+// A new follower's notice in the guest book goes where the window listing it sends the player,
+// after the read request; a row no window gave that handler only reads it.
+TEST_F(TimelineNoticeTest, ANewFollowersNoticeGoesWhereItsWindowSends) {
+  std::vector<std::string> followers;
+  auto n = Make(Group::GUEST_BOOK, Type::ADD_FOLLOWER);
+  Fill<Notice>(std::vector<std::shared_ptr<Notice::SlotData>>{std::make_shared<Notice::SlotData>(
+      n, [&followers](const std::string& id) { followers.push_back(id); })});
+  Rows<Notice>().front()->OnClick();
+  EXPECT_EQ(followers, (std::vector<std::string>{"you"}));
+  EXPECT_TRUE(Queued("_Guestbook_ReadPlayerNotice"));
+  EXPECT_EQ(n->noticeState, PlayerNotice::NoticeState::READ);
+  Show(Make(Group::GUEST_BOOK, Type::ADD_FOLLOWER))->OnClick();
+  Show(Make(Group::GUEST_BOOK, Type::COMMENT))->OnClick();
+  EXPECT_EQ(followers.size(), 1u);
+}
+
 TEST_F(TimelineNoticeTest, GuildNoticesOfferNoProfile) {
   Notice* row = Show(Make(Group::TIMELINE, Type::GUILD_ALLOW_JOIN));
   ASSERT_TRUE(row->m_thumnailButton);
@@ -109,7 +125,7 @@ class AdminBannerTest : public SocialRowsTest {
     a->articleId = "ban";
     a->type = Article::Type::ADMIN_IMAGE;
     a->linkUrl = link;
-    Fill<Banner>(std::vector<std::shared_ptr<Banner::AdminBannerSlot>>{std::make_shared<Banner::AdminBannerSlot>(a, window)});
+    Fill<Banner>(std::vector<std::shared_ptr<Banner::AdminBannerSlot>>{std::make_shared<Banner::AdminBannerSlot>(a, window, timeline->Owner())});
     return Rows<Banner>().front();
   }
 };

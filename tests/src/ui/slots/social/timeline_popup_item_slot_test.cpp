@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
@@ -15,9 +16,9 @@ INSERT INTO LBGoods (LBRewardId, LBId, ItemId, LBItemGrade) VALUES (501, 9, 1, 1
 INSERT INTO NpcData (NpcId, NpcIcon, AtlasType, NpcName_Kor, NpcName_Eng, NpcName_Jpn) VALUES (12, 'coin', 1, 'B', 'B', 'B');
 )";
 
-struct TooltipRecorder : RecordingTimelineRows {
+struct TooltipRecorder : QmUIDisplayNoFramework {
   std::vector<std::string> tooltips;
-  void ShowItemTooltip(const std::string& text, rt::GameObject*) override { tooltips.push_back(text); }
+  void ShowStringTooltip(const std::string& text, rt::Transform*) override { tooltips.push_back(text); }
 };
 
 class TimelinePopupItemTest : public SocialRowsTest {
@@ -25,7 +26,7 @@ class TimelinePopupItemTest : public SocialRowsTest {
   using Slot = QmUILayoutTimelinePopupItemSlot;
   TimelinePopupItemTest() {
     OpenTables(kTables);
-    TimelineRowWindowsSeam().Install(tips);
+    UIDisplayFrameworkSeam().Install(tips);
     MakeList<Slot>("TimelinePopupItemSlot.template");
   }
   Slot* Show(std::shared_ptr<Slot::ItemSlotData> rec) {

@@ -40,7 +40,7 @@ TEST_F(TimelineSmallRowsTest, ASympathyPlayerOpensTheirProfileAndTheOwnEntryTheO
     EXPECT_EQ(row->nickname->text(), "[[]b]N");
     row->OnClick();
   }
-  EXPECT_EQ(timeline->calls, (std::vector<std::string>{"OwnProfile"}));
+  EXPECT_EQ(screen->windows, (std::vector<eQmWindowType>{eQmWindowType::Profile_Main})) << "the own profile, by type";
   QmTaskGroup* group = QmTask::Get()->RequestTaskGroup();
   EXPECT_TRUE(group && group->IsHaveSameRequestName("_GetUserProfile"));
 }

@@ -16,11 +16,11 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "../social_windows_fixture.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/social/qm_post_row_fill.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/slots/social/qm_ui_layout_profile_visit_slot.h"
 #include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
 #include "ui/windows/social/qm_ui_window_popup_profile.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
 
 namespace social_windows_test {
 namespace {
@@ -134,11 +134,11 @@ TEST_F(OwnProfileWindowTest, EveryShowingFetchesTheProfileAndClosesTheFriendPopu
   EXPECT_TRUE(QmUiServices::IsWindowShown(eQmWindowType::Profile_Main));
 }
 
-// A timeline, guest-book or notice row of the player's own opens this popup through the
-// timeline family's row port, which fetches the profile as any showing does.
+// A timeline, guest-book or notice row of the player's own opens this popup by its window type,
+// which fetches the profile as any showing does.
 TEST_F(OwnProfileWindowTest, TheTimelineRowsOwnProfileOpensThisPopup) {
-  QmTimelineRowWindowsPort rows;
-  rows.OpenOwnProfile();
+  Me().SetUserID(std::string("me"));
+  QmPostRowFill::OpenAuthorProfile("me", "");
   Settle();
   QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get();
   ASSERT_NE(w, nullptr);

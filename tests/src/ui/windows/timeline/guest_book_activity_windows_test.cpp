@@ -25,12 +25,12 @@
 #include "network/messages/guestbook_messages.h"
 #include "runtime/base/file_io.h"
 #include "runtime/ui/text/markup.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
 #include "ui/windows/timeline/qm_guest_book_window_ports.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_activity.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_write.h"
@@ -124,7 +124,7 @@ class GuestBookActivityWindowsTest : public SocialRequestsTest {
     find.guestBook = [this](bool) { return main_; };
     find.guestBookActivity = [this](bool) { return activity_; };
     find.guestBookSetting = [this](bool) { return menu_; };
-    TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>(find));
+    main_->RowWindows = activity_->RowWindows = find;
     Frames(2);
   }
   void TearDown() override {
@@ -335,7 +335,7 @@ TEST_F(GuestBookActivityWindowsTest, TheMenuShowsTheButtonsTheRowChose) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TimelineRowWindowsSeam()->OpenGuestBookSetting(c.ask);
+    QmGuestBookRowHandlers(activity_->RowWindows)->openSetting(c.ask);
     Frames(1);
     EXPECT_TRUE(menu_->IsShowWindow());
     EXPECT_EQ(Active(menu_->Button_Report), c.report);

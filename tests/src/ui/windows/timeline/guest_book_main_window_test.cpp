@@ -19,11 +19,10 @@
 #include "runtime/base/file_io.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "ui/windows/timeline/qm_guest_book_window_ports.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "../../../gamedata_support.h"
 
@@ -92,9 +91,6 @@ class GuestBookMainWindowTest : public SocialRequestsTest {
     ASSERT_TRUE(main_);
     main_->HideForAccess();
     GuestBookWindowsSeam().Install(std::make_shared<QmGuestBookWindowsPort>(nullptr, [this] { return main_; }));
-    QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen();
-    find.guestBook = [this](bool) { return main_; };
-    TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>(find));
     Frames(2);
   }
   void TearDown() override {
@@ -375,7 +371,7 @@ TEST_F(GuestBookMainWindowTest, AnInlineReplyIsSentAndShownOnItsRow) {
   main_->OnSubmitComment("hi");
   Frames(2);
   EXPECT_TRUE(Bodies(kReply).empty());
-  TimelineRowWindowsSeam().Get().SetCommentTargetId("e1");
+  main_->SetCommentTargetId("e1");
   main_->OnSubmitComment("thanks");
   ASSERT_TRUE(Pump([&] { return Bodies(kReply).size() == 1; }));
   ASSERT_TRUE(QueueIdle());

@@ -16,9 +16,8 @@
 #include "runtime/ui/text/markup.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_activity.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_write.h"
@@ -46,7 +45,6 @@ class GuestBookVisitStepsTest : public SocialWindowsTest {
   GuestBookVisitStepsTest() {
     QmNetwork::Get()->SetUserID("me");
     ClientData::SetCurrent(std::make_shared<ClientData>());
-    TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>());
   }
   ~GuestBookVisitStepsTest() override { ClientData::SetCurrent(nullptr); }
 

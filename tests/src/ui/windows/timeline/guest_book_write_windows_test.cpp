@@ -20,7 +20,7 @@
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "field/placement/object_manager.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
 #include "context/level/cd_level_info.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"

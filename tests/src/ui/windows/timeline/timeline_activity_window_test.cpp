@@ -21,8 +21,7 @@
 #include "runtime/base/file_io.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_activity.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
@@ -72,9 +71,6 @@ class TimelineActivityWindowTest : public SocialRequestsTest {
     activity_ = Make<QmUIWindowTimelineActivity>(*stage_, "UI/TimeLine_Activity");
     comment_ = Make<QmUIWindowTimelineCommentWrite>(*stage_, "UI/TimeLine_CommentWrite");
     ASSERT_TRUE(activity_ && comment_);
-    QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen();
-    find.activity = [this](bool) { return activity_; };
-    TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>(find));
     Frames(2);
   }
   void TearDown() override {

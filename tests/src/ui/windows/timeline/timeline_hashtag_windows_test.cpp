@@ -21,9 +21,8 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/kit/qm_ui_list_view.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 
 namespace {
@@ -75,8 +74,8 @@ class TimelineHashTagWindowsTest : public SocialRequestsTest {
     find.tagResult = [this](bool) { return result_; };
     find.tagList = [this](bool) { return list_; };
     find.tagPopup = [this](bool) { return popup_; };
-    TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>(find));
-    TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>(find));
+    result_->RowWindows = find;
+    rows_ = QmTimelineRowHandlers(find);
     Frames(2);
   }
   void TearDown() override {
@@ -112,6 +111,8 @@ class TimelineHashTagWindowsTest : public SocialRequestsTest {
 
   std::unique_ptr<windows_test::WindowStage> stage_;
   QmUIWindowTimelineHashTagResult* result_ = nullptr;
+  // What a card's tag label and tag button reach.
+  std::shared_ptr<const QmTimelineRowOwner> rows_;
   QmUIWindowTimelineHashTagList* list_ = nullptr;
   QmUIWindowTimelinePopupHashTag* popup_ = nullptr;
 };
@@ -126,7 +127,7 @@ TEST_F(TimelineHashTagWindowsTest, TagListsReuseTheirItemsAndMarkRecommendedTags
   EXPECT_EQ(list_->TagItemList.size(), 5u) << "items are made once and reused";
   EXPECT_EQ(Shown(*list_), (std::vector<std::string>{"#cat", "#dog"}));
 
-  TimelineRowWindowsSeam()->SetTagList({"a", "b", "c"});
+  rows_->openTags({"a", "b", "c"});
   EXPECT_TRUE(popup_->IsShowWindow());
   EXPECT_EQ(Shown(*popup_), (std::vector<std::string>{"a", "b", "c"})) << "a card's tags as they are";
 }
@@ -138,7 +139,7 @@ TEST_F(TimelineHashTagWindowsTest, ResultsSendTheBareTagAndKeepOnlyArticlesThePl
           kArticles + R"(": {"data": {"articles": [)" + ArticleJson("a1", "stranger", 500, 2) + "," +
           ArticleJson("a2", "p2", 100, 0) + "," + ArticleJson("a3", kOwnId, 300, 2) + "," +
           ArticleJson("a4", "p2", 400, 0, 2) + "," + ArticleJson("a5", "p2", 200, 0) + "]}}}}");
-  TimelineRowWindowsSeam()->OpenHashTagResult("#cat");
+  rows_->openTag("#cat");
   ASSERT_TRUE(Sent(kArticles, 1));
   Frames(2);
   EXPECT_EQ(Text(Bodies(kIds).back(), "hashTag"), "cat");
@@ -177,7 +178,7 @@ TEST_F(TimelineHashTagWindowsTest, NoVisibleArticleShowsTheBoxAndNoWindow) {
     SCOPED_TRACE(c.what);
     const size_t boxes = Ui().Shown().size();
     Replies(R"({"replies": {")" + std::string(kIds) + R"(": )" + c.ids + R"(, ")" + kArticles + R"(": )" + c.articles + "}}");
-    TimelineRowWindowsSeam()->OpenHashTagResult("dog");
+    rows_->openTag("dog");
     ASSERT_TRUE(Pump([&] { return Ui().Shown().size() > boxes; }));
     ASSERT_TRUE(QueueIdle());
     Frames(2);

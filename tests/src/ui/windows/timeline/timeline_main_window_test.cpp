@@ -15,6 +15,7 @@
 #include "../windows_stage.h"
 #include "build_paths.h"
 #include "context/timeline/cd_timeline.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/game_string.h"
@@ -27,11 +28,10 @@
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 #include "ui/windows/timeline/qm_admin_article_info.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_main.h"
 
 namespace {
@@ -83,10 +83,6 @@ class TimelineMainWindowTest : public SocialRequestsTest {
     main_ = t->Instantiate(stage_->cameraObject)->GetComponent<QmUIWindowTimelineMain>();
     ASSERT_NE(main_, nullptr);
     main_->HideForAccess();
-    QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen();
-    find.main = [this](bool) { return main_; };
-    TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>(find));
-    TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>(find));
     // The record file lies in the desktop's documents folder, which parallel test processes
     // share: each process keeps its own.
     main_->AdminArticleInfoXmlFilePath =
@@ -132,11 +128,11 @@ TEST_F(TimelineMainWindowTest, APageBringsItsBodiesAndSharedArticles) {
   ASSERT_TRUE(Sent(kBodies, 2));
   // The shared articles' answer comes over the socket: on a loaded machine it can land after
   // the queue looks idle, so the page is awaited, not given a fixed number of frames.
-  ASSERT_TRUE(Pump([&] { return TimelineRowWindowsSeam()->GetShareArticle("a9") != nullptr; })) << "the page arrives";
+  ASSERT_TRUE(Pump([&] { return main_->GetShareArticle("a9") != nullptr; })) << "the page arrives";
   Frames(3);
   ASSERT_TRUE(Bodies(kBodies).front()->Find("articleIds"));
   EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"n1", "a1", "a3"}));
-  ASSERT_NE(TimelineRowWindowsSeam()->GetShareArticle("a9"), nullptr) << "the share card's source is kept";
+  ASSERT_NE(main_->GetShareArticle("a9"), nullptr) << "the share card's source is kept";
   EXPECT_EQ(main_->NextOffset(Tab::All), 50);
   EXPECT_FALSE(CDTimeline::Get()->IsArticleEmpty());
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
@@ -144,6 +140,59 @@ TEST_F(TimelineMainWindowTest, APageBringsItsBodiesAndSharedArticles) {
   auto records = QmAdminArticleInfoFile::Load(main_->AdminArticleInfoXmlFilePath);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records.front().articleid, std::optional<std::string>("n1"));
+}
+
+// The feed gives its rows what they reach of it: a share card's source from the feed's cache, a
+// love changed elsewhere shown on the feed's row at once, a blocking author's posts leaving it.
+TEST_F(TimelineMainWindowTest, TheFeedsRowsReachTheFeedThroughTheHandlersItGaveThem) {
+  Replies(R"({"replies": {")" + std::string(kIds) + R"(": )" + Ids({"a1", "a3"}) + R"(, ")" + kBodies + R"(": [)" +
+          Page({A("a1", 300), A("a3", 200, 1, 0, "a9")}) + "," + Page({A("a9", 50)}) + "]}}");
+  QmUIWindow::ShowWindow(main_);
+  ASSERT_TRUE(Sent(kBodies, 2));
+  ASSERT_TRUE(Pump([&] { return main_->GetShareArticle("a9") != nullptr; })) << "the page arrives";
+  Frames(3);
+  ASSERT_EQ(RowIds(Tab::All), (std::vector<std::string>{"a1", "a3"}));
+  const auto& first = main_->LayoutItemDatas(Tab::All).front();
+  auto rec = first->GetDrawData<QmUILayoutTimelineArticleSlot::ArticleSlotData>();
+  ASSERT_TRUE(rec && rec->mOwner) << "the feed gives its rows their handlers";
+  const QmTimelineRowOwner& owner = *rec->mOwner;
+  EXPECT_EQ(owner.shareArticle("a9"), main_->GetShareArticle("a9"));
+  EXPECT_EQ(owner.shareArticle("a7"), nullptr);
+  auto loved = std::make_shared<Article>(*rec->mArticle);
+  loved->loveCount = 9;
+  loved->preferenceType = ReadingHistory::PreferenceType::LOVE;
+  owner.mirrorLove(*loved);
+  auto* row = first->GetDrawItem<QmUILayoutTimelineArticleSlot>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->LikeCount->text(), "9");
+  owner.dropAuthor("p2");
+  EXPECT_TRUE(RowIds(Tab::All).empty()) << "the shown feed drops the author's posts";
+}
+
+// The feed follows the timeline replies while it shows (a written article comes first, a removed
+// one leaves) and hears nothing once hidden.
+TEST_F(TimelineMainWindowTest, TheFeedFollowsTheTimelineRepliesWhileShownAndHearsNothingHidden) {
+  Replies(R"({"replies": {")" + std::string(kIds) + R"(": )" + Ids({"a1"}) + R"(, ")" + kBodies + R"(": )" +
+          Page({A("a1", 300)}) + "}}");
+  QmUIWindow::ShowWindow(main_);
+  ASSERT_TRUE(Sent(kBodies, 1));
+  Frames(3);
+  ASSERT_EQ(RowIds(Tab::All), (std::vector<std::string>{"a1"}));
+  auto written = [](const char* id) {
+    auto a = std::make_shared<Article>();
+    a->articleId = std::string(id);
+    a->authorId = std::string("p2");
+    return a;
+  };
+  CDTimelineLists::Get()->AddFeedArticle(written("w1"), false);
+  EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"w1", "a1"}));
+  CDTimelineLists::Get()->RemoveArticle("a1");
+  EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"w1"}));
+  QmUIWindow::CloseWindow(main_);
+  Frames(3);
+  ASSERT_FALSE(main_->IsShowWindow());
+  CDTimelineLists::Get()->AddFeedArticle(written("w2"), false);
+  EXPECT_TRUE(RowIds(Tab::All).empty()) << "a hidden feed hears nothing";
 }
 
 // An operator article keeps the time this device first saw it, across showings.

@@ -1,11 +1,11 @@
-// The card item popup reached through the rows' port: the card's whole list as rows, zones and
+// The card item popup reached through the handlers the timeline windows give their rows: the card's whole list as rows, zones and
 // farms with their own icon kinds, lucky-box goods and box rewards, and an empty list.
 
 #include "../../../framework_fixture.h"
 #include "network/messages/shared_records.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
 
 namespace framework_test {
@@ -22,11 +22,11 @@ class TimelinePopupItemWindowTest : public FrameworkTest {
       if (auto data = item ? item->GetDrawData<Row>() : nullptr) out.push_back(data);
     return out;
   }
-  QmTimelineRowWindowsPort port_;
+  std::shared_ptr<const QmTimelineRowOwner> rows_ = QmTimelineRowHandlers(QmTimelineWindowFinder::Screen());
 };
 
 TEST_F(TimelinePopupItemWindowTest, ACardsWholeListBecomesRowsOfTheirKinds) {
-  port_.SetItemList(std::vector<ContentInfo>{{21, Ref_OpenContentType::ZONEOPEN},
+  rows_->openItems(std::vector<ContentInfo>{{21, Ref_OpenContentType::ZONEOPEN},
                                              {5, Ref_OpenContentType::FARM},
                                              {7, Ref_OpenContentType::CRAFTING},
                                              {8, Ref_OpenContentType::UPGRADE},
@@ -45,7 +45,7 @@ TEST_F(TimelinePopupItemWindowTest, ACardsWholeListBecomesRowsOfTheirKinds) {
   }
   EXPECT_EQ(rows[0]->ItemID, 21);
 
-  port_.SetItemListFromLuckyBox({501, 502});
+  rows_->openLuckyBoxItems({501, 502});
   rows = Rows(w);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1]->datatype, Row::ITEM_DATA_TYPE::LUCKBOX);
@@ -53,12 +53,12 @@ TEST_F(TimelinePopupItemWindowTest, ACardsWholeListBecomesRowsOfTheirKinds) {
 
   auto reward = std::make_shared<Reward>();
   reward->rewardType = 6;
-  port_.SetItemListFromRewards({reward, nullptr});
+  rows_->openRewardItems({reward, nullptr});
   rows = Rows(w);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->mReward, reward);
 
-  port_.SetItemList(std::vector<ContentInfo>{});
+  rows_->openItems(std::vector<ContentInfo>{});
   EXPECT_TRUE(Rows(w).empty());
   EXPECT_EQ(w->RowCount(), 0u);
 }

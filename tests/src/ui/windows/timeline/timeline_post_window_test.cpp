@@ -20,15 +20,14 @@
 #include "gamedata/tables/ui_string.h"
 #include "network/messages/social_records.h"
 #include "network/qm_server_constants.h"
-#include "requests/qm_timeline_windows.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "runtime/base/file_io.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/slots/social/qm_ui_layout_timeline_comment_more_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
-#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_post.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
@@ -76,10 +75,6 @@ class TimelinePostWindowTest : public SocialRequestsTest {
     post_ = t->Instantiate(stage_->cameraObject)->GetComponent<QmUIWindowTimelinePost>();
     ASSERT_NE(post_, nullptr);
     post_->HideForAccess();
-    QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen();
-    find.post = [this](bool) { return post_; };
-    TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>(find));
-    TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>(find));
     QmServerConstants::Get()->SetTIMELINE_REPLY_LOADING_COUNT(3);
     Frames(2);
   }
@@ -95,7 +90,7 @@ class TimelinePostWindowTest : public SocialRequestsTest {
     article_->articleId = id;
     article_->authorId = author;
     article_->commentCount = 5;
-    TimelineRowWindowsSeam()->OpenPost(article_);
+    post_->Open(article_);
     Frames(2);
   }
   // The post's load-more row, as the list shows it.
@@ -154,7 +149,7 @@ TEST_F(TimelinePostWindowTest, PagesReadUpwardsAndAFailedPageIsAskedAgain) {
   EXPECT_EQ(shown, (std::vector<int32_t>{5, 4, 1}));
 
   // A removed comment leaves the rows and lowers the count; a blocked commenter's rows go.
-  TimelineWindowsSeam()->RemoveComment(4);
+  CDTimelineLists::Get()->CommentRemoved(4);
   EXPECT_EQ(CommentNos(), (std::vector<int32_t>{1, 5}));
   EXPECT_EQ(article_->commentCount, 4);
   post_->RefreshBlockUser("p3");
@@ -214,10 +209,10 @@ TEST_F(TimelinePostWindowTest, AnotherArticleStartsAfreshAndALatePageOfTheFirstI
   auto late = std::make_shared<::Comment>();
   late->articleId = std::string("art-1");
   late->commentNo = 2;
-  TimelineWindowsSeam()->AddComment({late});
+  CDTimelineLists::Get()->Comments({late}, 1);
   EXPECT_EQ(CommentNos(), (std::vector<int32_t>{7}));
-  EXPECT_TRUE(TimelineWindowsSeam()->IsShown(QmTimelineWindow::Post));
-  TimelineWindowsSeam()->Close(QmTimelineWindow::Post);
+  EXPECT_TRUE(post_->IsShowWindow());
+  QmUIWindow::CloseWindow(post_);
   Frames(2);
   EXPECT_FALSE(post_->IsShowWindow());
   EXPECT_TRUE(post_->List.Comments().empty()) << "hiding drops the rows";

@@ -20,7 +20,7 @@ class TimelineSettingWindowTest : public SocialRequestsTest {
  protected:
   void SetUp() override {
     SocialRequestsTest::SetUp();
-    TimelineWindowsSeam().Install(timeline_);
+    timeline_->Install();
     stage_ = std::make_unique<windows_test::WindowStage>();
     menu_ = stage_->Make<Menu>("UI/TimeLine_Setting");
     ASSERT_NE(menu_, nullptr);

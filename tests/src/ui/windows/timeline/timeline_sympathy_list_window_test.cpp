@@ -6,7 +6,6 @@
 
 #include "../../../gamedata_support.h"
 #include "../../../social_requests_fixture.h"
-#include "../../../timeline_windows_fake.h"
 #include "../windows_stage.h"
 #include "context/social/cd_friend.h"
 #include "context/timeline/cd_timeline.h"
@@ -25,15 +24,6 @@ using List = QmUIWindowTimelineSympathyList;
 constexpr const char* kLovers = "dovrel_social://v1/timeline/article/getLoveReaders";
 constexpr const char* kSharers = "dovrel_social://v1/timeline/article/getSharingReaders";
 
-// The requests' replies reach the window made here, as the client's port does.
-struct ToWindow : RecordingTimelineWindows {
-  List* list = nullptr;
-  std::string SympathyArticleId() const override { return list ? list->mArticleId : std::string(); }
-  void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t n) override {
-    if (list) list->SetLovePlayers(players, n);
-  }
-};
-
 class TimelineSympathyListTest : public SocialRequestsTest {
  protected:
   void SetUp() override {
@@ -46,15 +36,12 @@ class TimelineSympathyListTest : public SocialRequestsTest {
     stage_ = std::make_unique<windows_test::WindowStage>();
     list_ = stage_->Make<List>("UI/TimeLine_SympathyList");
     ASSERT_NE(list_, nullptr);
-    windows_->list = list_;
-    TimelineWindowsSeam().Install(windows_);
     Frames(2);
   }
   void TearDown() override {
     stage_.reset();
     SocialRequestsTest::TearDown();
   }
-  std::shared_ptr<ToWindow> windows_ = std::make_shared<ToWindow>();
   std::unique_ptr<windows_test::WindowStage> stage_;
   List* list_ = nullptr;
 };

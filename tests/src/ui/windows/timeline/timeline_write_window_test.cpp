@@ -72,7 +72,8 @@ class TimelineWriteWindowTest : public SocialRequestsTest {
       script += DBC_CreateTableSql(*info);
     script += kRows;
     ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
-    TimelineWindowsSeam().Install(timeline_);
+    timeline_->Install();
+    timeline_->Show(eQmWindowType::TimeLine_Write);
     stage_ = std::make_unique<windows_test::WindowStage>();
     w_ = stage_->Make<QmUIWindowTimelineWrite>("UI/TimeLine_Write");
     ASSERT_NE(w_, nullptr);
