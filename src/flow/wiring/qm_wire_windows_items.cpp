@@ -84,13 +84,6 @@ QmUIWindowItemInfo* MadeItemInfo() {
   return mgr && mgr->IsHaveWindow(eQmWindowType::invenroty_popup_info) ? ItemInfo() : nullptr;
 }
 
-void ShowRequest(const QmUIItemInfoRequest& r) {
-  if (QmUIWindowItemInfo* w = ItemInfo())
-    w->SetShowItemInfo(r.Item_ID, r.Item_State, r.IsFieldObject, r.IsMine, r.Item_Count, r.Item_BuffEndTime,
-                       r.GoodsId, r.remainFoodCount, r.haveEatingUser, r.showSellButton, r.showUseButton,
-                       r.showFoodButton);
-}
-
 class ShopWindows final : public IQmShopWindows {
  public:
   explicit ShopWindows(std::shared_ptr<IQmShopWindows> prev) : prev_(std::move(prev)) {}
