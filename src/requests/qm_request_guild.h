@@ -47,27 +47,6 @@ class IQmGuildLounge {
 };
 rt::Seam<IQmGuildLounge>& GuildLoungeSeam();
 
-// The guild windows, each call made only while its window shows (IsShown).
-enum class QmGuildWindow : int32_t { Join = 0, Main = 1, AttendResult = 2, Office = 3, DonationPopup = 4 };
-class IQmGuildWindows {
- public:
-  virtual ~IQmGuildWindows() = default;
-  virtual bool IsShown(QmGuildWindow window) const = 0;
-  virtual void UpdateLayoutScrollView() = 0;
-  virtual void UpdateSlotState(const std::string& guildId) = 0;
-  virtual void SetMaxMemberGuild(const std::string& guildId) = 0;
-  // The member list: shown (bound, sorted, built); called whatever its state.
-  virtual void ShowGuildWindow() = 0;
-  // The player's own row marked as attended today and the list rebuilt; called whatever its state.
-  virtual void SetGuildList(bool attended) = 0;
-  // The attendance result: a certificate for one reward, a box picture for more; called whatever its state.
-  virtual void ShowResultWindow(int32_t rewardCount) = 0;
-  virtual void UpdateGuildOfficeUI() = 0;
-  // Shows the donation popup with the members; called whatever its state.
-  virtual void ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>& members) = 0;
-};
-rt::Seam<IQmGuildWindows>& GuildWindowsSeam();
-
 class QmRequestGuild {
  public:
   // Message rows.

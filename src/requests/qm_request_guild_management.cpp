@@ -202,7 +202,7 @@ eCommonResponse Res_RequestRecoverContribution(Ref_CmdResult code, RecoverContri
     if (res.userMoney) profile->SetByDB(res.userMoney.get());
   }
   if (GuildLoungeSeam().Get().IsChatServerConnecting()) GuildLoungeSeam().Get().ChannelLeaveTowardsHome();
-  if (GuildWindowsSeam().Get().IsShown(QmGuildWindow::Join)) Office().UpdateMyBaseInfo();
+  if (QmUiServices::IsWindowShown(eQmWindowType::Guild_Join)) Office().UpdateMyBaseInfo();
   return Handled();
 }
 
@@ -211,7 +211,7 @@ eCommonResponse OnRes_GuildMessege_Orvik(Ref_CmdResult code, ChangeGuildInfoRes&
   if (res.guildProfile)
     if (CDGuildOffince* office = CDGuildOffince::Get()) office->SetGuildOfficeInfo(*res.guildProfile);
   Office().HideGuildMessagePopup();
-  GuildWindowsSeam().Get().UpdateGuildOfficeUI();
+  if (CDGuildOffince* office = CDGuildOffince::Get()) office->OfficeChanged();
   return Handled();
 }
 

@@ -35,25 +35,10 @@ class NoGuildLounge final : public IQmGuildLounge {
   void ChannelLeaveTowardsHome() override {}
 };
 
-class NoGuildWindows final : public IQmGuildWindows {
- public:
-  bool IsShown(QmGuildWindow) const override { return false; }
-  void UpdateLayoutScrollView() override {}
-  void UpdateSlotState(const std::string&) override {}
-  void SetMaxMemberGuild(const std::string&) override {}
-  void ShowGuildWindow() override {}
-  void SetGuildList(bool) override {}
-  void ShowResultWindow(int32_t) override {}
-  void UpdateGuildOfficeUI() override {}
-  void ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>&) override {}
-};
-
 CDProfile* OwnProfile() {
   CDUser* user = ClientData::MyUser();
   return user ? user->Profile.get() : nullptr;
 }
-
-IQmGuildWindows& Windows() { return GuildWindowsSeam().Get(); }
 
 constexpr int32_t kUseWindowTask = 2;
 
@@ -71,7 +56,11 @@ rt::Routine Send(eQmLock key, bool raiseKey, std::shared_ptr<Req_Orvik> message,
 eCommonResponse Handled() { return eCommonResponse::PassThrough; }
 
 void RefreshJoinWindow() {
-  if (Windows().IsShown(QmGuildWindow::Join)) Windows().UpdateLayoutScrollView();
+  if (CDGuildJoin* join = CDGuildJoin::Get()) join->GuildListReplied();
+}
+
+void JoinStateChanged(const std::string& guildId) {
+  if (CDGuildJoin* join = CDGuildJoin::Get()) join->JoinStateChanged(guildId);
 }
 
 }  // namespace
@@ -79,13 +68,6 @@ void RefreshJoinWindow() {
 rt::Seam<IQmGuildLounge>& GuildLoungeSeam() {
   static rt::Seam<IQmGuildLounge> seam("IQmGuildLounge", "plaza", [] {
     return std::shared_ptr<IQmGuildLounge>(std::make_shared<NoGuildLounge>());
-  });
-  return seam;
-}
-
-rt::Seam<IQmGuildWindows>& GuildWindowsSeam() {
-  static rt::Seam<IQmGuildWindows> seam("IQmGuildWindows", "windows", [] {
-    return std::shared_ptr<IQmGuildWindows>(std::make_shared<NoGuildWindows>());
   });
   return seam;
 }
@@ -204,13 +186,13 @@ eCommonResponse QmRequestGuild::Res_RequestGuildJoinOrvik(Ref_CmdResult code, Tr
         profile->SetGuildID(res.guildId);
         if (res.guildMember) profile->SetByDB(res.guildMember.get(), true);
       }
-      if (Windows().IsShown(QmGuildWindow::Join)) Windows().UpdateSlotState(res.guildId.value_or(""));
+      JoinStateChanged(res.guildId.value_or(""));
       return Handled();
     }
     case Ref_CmdResult::GUILD_MEMBER_RESTRICT_JOIN: SocialBox(kGrace_Period_Guild_Admission); return Handled();
     case Ref_CmdResult::GUILD_MEMBER_OVER_LIMIT_COUNT:
       SocialBox(kMaximum_Guild_Members);
-      if (Windows().IsShown(QmGuildWindow::Join)) Windows().SetMaxMemberGuild(guildId);
+      if (CDGuildJoin* join = CDGuildJoin::Get()) join->GuildFull(guildId);
       return Handled();
     case Ref_CmdResult::GUILD_MEMBER_NOT_ALONE: SocialBox(kNoMore_Guild_Admission); return Handled();
     default: return eCommonResponse::NextExecute;
@@ -228,7 +210,7 @@ eCommonResponse QmRequestGuild::Res_CancelGuildJoinOrvik(Ref_CmdResult code, Can
       profile->SetGuildID(std::string());
       if (res.guildMember) profile->SetByDB(res.guildMember.get(), true);
     }
-    if (Windows().IsShown(QmGuildWindow::Join)) Windows().UpdateSlotState(std::string());
+    JoinStateChanged(std::string());
   };
   switch (code) {
     case Ref_CmdResult::SUCCESS: cleared(); return Handled();
@@ -351,7 +333,6 @@ rt::Routine QmRequestGuild::_Get_Guild_List(std::string guildID) {
 eCommonResponse QmRequestGuild::OnRes_GetGuildMember_Orvik(Ref_CmdResult code, GetGuildMembersRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (CDGuild* guild = CDGuild::Get()) guild->SetGuildInfo(res.guildMemberList);
-  Windows().ShowGuildWindow();
   return Handled();
 }
 
@@ -361,7 +342,10 @@ rt::Routine QmRequestGuild::_Attend_GuildMember() {
 
 eCommonResponse QmRequestGuild::OnRes_GuildAttend_Orvik(Ref_CmdResult code, AttendGuildRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().SetGuildList(true);
+  if (CDGuild* guild = CDGuild::Get()) {
+    CDProfile* own = OwnProfile();
+    guild->MarkAttended(own ? own->UserID().value_or("") : std::string());
+  }
   const std::vector<int32_t> ids = res.receivedGuildRewardIds.value_or(std::vector<int32_t>{});
   if (ids.empty()) return Handled();
   CDUser* user = ClientData::MyUser();
@@ -371,7 +355,7 @@ eCommonResponse QmRequestGuild::OnRes_GuildAttend_Orvik(Ref_CmdResult code, Atte
   if (user && user->Inventory && res.stackItemInfo) user->Inventory->SetByModifiedInfo(res.stackItemInfo.get());
   if (ids.size() == 1) SocialBox(kAttend_Completed);
   if (CDGuildAttendResult* result = CDGuildAttendResult::Get()) result->SetAttendRewards(ids);
-  Windows().ShowResultWindow(static_cast<int32_t>(ids.size()));
+  QmUiServices::ShowWindow(eQmWindowType::Guild_Attend_Result);
   return Handled();
 }
 
@@ -388,7 +372,8 @@ eCommonResponse QmRequestGuild::Res_RequestGuildProfileOrvik(Ref_CmdResult code,
     if (res.guildMembers) office->SetGuildMemberList(res.guildMembers);
     if (res.guildGameData) office->SetGuildGameData(*res.guildGameData);
   }
-  if (Windows().IsShown(QmGuildWindow::Office)) Windows().UpdateGuildOfficeUI();
+  if (QmUiServices::IsWindowShown(eQmWindowType::Guild_Office_Main))
+    if (CDGuildOffince* office = CDGuildOffince::Get()) office->OfficeChanged();
   return Handled();
 }
 
@@ -401,7 +386,7 @@ rt::Routine QmRequestGuild::_GetGuildDonationData(std::string guildID) {
 eCommonResponse QmRequestGuild::OnRes_GetGuildDonationList_Orvik(Ref_CmdResult code, GetGuildMembersRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (CDGuildDonationPopup* popup = CDGuildDonationPopup::Get()) popup->SetGuildDonationData(&res);
-  Windows().ShowGuildDonationList(res.guildMemberList.value_or(std::vector<std::shared_ptr<GuildMember>>{}));
+  QmUiServices::ShowWindow(eQmWindowType::Popup_guild_donation);
   return Handled();
 }
 

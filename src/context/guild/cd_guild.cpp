@@ -101,6 +101,18 @@ CDGuild* CDGuild::Get() { return QmContextSingleton<CDGuild>::Get(); }
 void CDGuild::SetGuildInfo(const proto::List<proto::Obj<GuildMember>>& members) {
   SetOrvikGuild(members);
   if (members && !members->empty()) SetGUildMemberMaxCount(members->front().get());
+  m_Members.Raise();
+}
+
+void CDGuild::MarkAttended(const std::string& ownPlayerId) {
+  int64_t attended = 0;
+  for (const OrvikGuildInfoPtr& member : OrvikGuild) {
+    if (!member) continue;
+    if (member->playerId.value_or("") == ownPlayerId) member->isTodayAttend = true;
+    if (member->isTodayAttend) ++attended;
+  }
+  SetGuildAttendCount(attended);
+  m_Attended.Raise();
 }
 
 void CDGuild::SetOrvikGuild(const proto::List<proto::Obj<GuildMember>>& members) {

@@ -16,6 +16,7 @@
 #include "network/messages/protocol_types.h"
 #include "network/messages/social_records.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 class OrvikGuildInfo : public GuildMember {
@@ -67,7 +68,13 @@ class CDGuild : public rt::binding::Context {
   std::vector<OrvikGuildInfoPtr> OrvikRecommendGuild;
   std::vector<std::string> BlockOrvikGuildIds;
 
+  // The member list reply, stored whole; tells the shown member list.
   void SetGuildInfo(const proto::List<proto::Obj<GuildMember>>& members);
+  rt::Sink<void()> OnMembers() { return m_Members.GetSink(); }
+  // The player attended today: its own entry is marked, the attendance counted again; tells the
+  // shown member list.
+  void MarkAttended(const std::string& ownPlayerId);
+  rt::Sink<void()> OnAttended() { return m_Attended.GetSink(); }
   void SetOrvikGuild(const proto::List<proto::Obj<GuildMember>>& members);
   void SetGUildMemberMaxCount(const GuildMember* member);
   void SetGuildInfo(int32_t /*todayAttend*/, int64_t /*time*/) {}
@@ -85,4 +92,8 @@ class CDGuild : public rt::binding::Context {
 
   void SetGuildMemberRewardTime(int64_t endTime);
   void SetMaxGuildLevel();
+
+ private:
+  rt::Signal<void()> m_Members;
+  rt::Signal<void()> m_Attended;
 };

@@ -13,6 +13,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct GuildMember;
@@ -56,11 +57,18 @@ class CDGuildOffince : public rt::binding::Context {
   void SetProfile();
   void SetGuildMarkUrl(const std::optional<std::string>& url) { SetGuildMarkURL(url); }
   void SetUserGuildPosition() {}
+  // The guild's profile, game data or the player's part in them changed: the office, once
+  // made, shows them again.
+  void OfficeChanged() { m_OfficeChanged.Raise(); }
+  rt::Sink<void()> OnOfficeChanged() { return m_OfficeChanged.GetSink(); }
   void SetGuildRequestJoinList(const proto::List<proto::Obj<GuildMember>>& list);
   void UpdateRequestJoinList(const std::string& playerId);
   void SetGuildMemberList(const proto::List<proto::Obj<GuildMember>>& list);
   void UpdateKickoutGuildList(const std::string& playerId);
   void ResortingByContribution();
+
+ private:
+  rt::Signal<void()> m_OfficeChanged;
 };
 
 class CDGuildJoin : public rt::binding::Context {
@@ -78,6 +86,19 @@ class CDGuildJoin : public rt::binding::Context {
   void _GetSearchGuild(const std::string& text);
   // An empty result keeps the list shown and names the search text in a message box.
   void SetBySearchGuildList(const proto::List<proto::Obj<GuildProfile>>& list);
+
+  // Told to the shown search: the guild list was replied, a join or its cancel moved a guild's
+  // buttons (an empty id: every guild's), a guild turned out full.
+  void GuildListReplied() { m_GuildList.Raise(); }
+  rt::Sink<void()> OnGuildListReplied() { return m_GuildList.GetSink(); }
+  void JoinStateChanged(const std::string& guildId) { m_JoinState.Raise(guildId); }
+  rt::Sink<void(const std::string&)> OnJoinStateChanged() { return m_JoinState.GetSink(); }
+  void GuildFull(const std::string& guildId) { m_GuildFull.Raise(guildId); }
+  rt::Sink<void(const std::string&)> OnGuildFull() { return m_GuildFull.GetSink(); }
+
+ private:
+  rt::Signal<void()> m_GuildList;
+  rt::Signal<void(const std::string&)> m_JoinState, m_GuildFull;
 };
 
 class CDGuildPositionBoardInfo {

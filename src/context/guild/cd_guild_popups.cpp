@@ -50,12 +50,15 @@ void CDGuildAttendResult::SetAttendReward(int32_t rewardId) {
 
 void CDGuildAttendResult::SetAttendRewards(const std::vector<int32_t>& receivedIds) {
   ReceivedRewards.clear();
+  ReceivedIdCount = static_cast<int32_t>(receivedIds.size());
   for (int32_t id : receivedIds)
     if (const DBC_GuildReward* row = DBC_GuildReward::GetData(id, false))
       ReceivedRewards.emplace_back(row->GetItemId(), row->GetItemValue());
-  if (ReceivedRewards.empty()) return;
-  SetRewardID(ReceivedRewards.front().first);
-  SetRewardCount(ReceivedRewards.front().second);
+  if (!ReceivedRewards.empty()) {
+    SetRewardID(ReceivedRewards.front().first);
+    SetRewardCount(ReceivedRewards.front().second);
+  }
+  m_AttendRewards.Raise();
 }
 
 void CDGuildAttentionReward::SetAttentionReward() {
@@ -95,6 +98,7 @@ void CDGuildDonationPopup::SetGuildDonationData(const GetGuildMembersRes* res) {
     for (const auto& member : *res->guildMemberList)
       if (member) list.emplace_back(*member);
   ReSortingByType(std::move(list));
+  m_DonationData.Raise();
 }
 
 void CDGuildDonationPopup::ReSortingByType(std::vector<CDGuildDonationPopupInfo> list) {

@@ -14,6 +14,7 @@
 #include "context/property_types.h"
 #include "context/timer/cd_timer.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/component.h"
 
@@ -31,8 +32,14 @@ class CDGuildAttendResult : public rt::binding::Context {
   // An id without a reward row leaves the previous reward shown.
   void SetAttendReward(int32_t rewardId);
   // The rewards the attendance response names: each received id is shown, the first in the
-  // two bound values.
+  // two bound values; tells the shown result.
   void SetAttendRewards(const std::vector<int32_t>& receivedIds);
+  // How many reward ids the response named: one shows a certificate, more a box.
+  int32_t ReceivedIdCount = 0;
+  rt::Sink<void()> OnAttendRewards() { return m_AttendRewards.GetSink(); }
+
+ private:
+  rt::Signal<void()> m_AttendRewards;
 };
 
 struct CDGuildAttentionRewardInfo {
@@ -71,8 +78,13 @@ class CDGuildDonationPopup : public rt::binding::Context {
   RT_DESCRIBED_VIRTUAL(CDGuildDonationPopup);
   static CDGuildDonationPopup* Get();
   std::vector<CDGuildDonationPopupInfo> OrvikGuildInfo;
+  // The members' donation reply, stored whole; tells the shown record.
   void SetGuildDonationData(const GetGuildMembersRes* res);
+  rt::Sink<void()> OnDonationData() { return m_DonationData.GetSink(); }
   void ReSortingByType(std::vector<CDGuildDonationPopupInfo> list);
+
+ private:
+  rt::Signal<void()> m_DonationData;
 };
 
 struct CDGuildLevelPopupInfo {

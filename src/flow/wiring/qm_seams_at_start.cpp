@@ -20,7 +20,6 @@ RT_SEAM_AT_START(GameFlowSeam);
 RT_SEAM_AT_START(GoBackgroundSeam);
 RT_SEAM_AT_START(LocalPlayerViewSeam);
 RT_SEAM_AT_START(GuildLoungeSeam);
-RT_SEAM_AT_START(GuildWindowsSeam);
 RT_SEAM_AT_START(VisitLoadingSeam);
 RT_SEAM_AT_START(SpaceLeaveSeam);
 RT_SEAM_AT_START(ChatSpacesSeam);

@@ -32,7 +32,6 @@ void QmWireWindowsGuild() {
   UIOpenHashTagResultSeam().Install(std::function<void(const std::string&)>([](const std::string& tag) {
     if (QmUIWindowTimelineHashTagResult* result = QmUIMode::WindowTimelineHashTagResult()) result->Open(tag);
   }));
-  GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>());
   GuildOfficeSeam().Install(std::make_shared<QmGuildOfficePort>());
   GuildFriendDataReadySeam().Install(
       QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));

@@ -1,11 +1,14 @@
 // Guild membership and the lounge over the wire.
 
+#include "context/guild/cd_guild.h"
 #include "context/guild/cd_guild_office.h"
+#include "context/guild/cd_guild_popups.h"
 #include "context/profile/cd_profile.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "network/messages/guild_messages.h"
 #include "requests/qm_request_guild.h"
 #include "../social_requests_fixture.h"
+#include "shown_windows_presenter.h"
 
 namespace {
 
@@ -24,20 +27,30 @@ struct RecordingGuildLounge : IQmGuildLounge {
   void ChannelLeaveTowardsHome() override { ++channelLeaves; }
 };
 
-struct RecordingGuildWindows : IQmGuildWindows {
-  bool joinShown = false;
+// What the guild windows hear from the contexts the replies fill, and the windows the replies
+// open by type (the attendance result, the donation record) or ask about (the office shows).
+struct RecordingGuildWindows : ShownWindowsPresenter {
+  RecordingGuildWindows()
+      : ShownWindowsPresenter({eQmWindowType::Guild_Attend_Result, eQmWindowType::Popup_guild_donation,
+                               eQmWindowType::Guild_Office_Main}) {}
   std::vector<std::string> calls;
-  std::vector<int32_t> results;
-  bool IsShown(QmGuildWindow w) const override { return w == QmGuildWindow::Join && joinShown; }
-  void UpdateLayoutScrollView() override { calls.push_back("Rows"); }
-  void UpdateSlotState(const std::string& id) override { calls.push_back("Slot:" + id); }
-  void SetMaxMemberGuild(const std::string& id) override { calls.push_back("Full:" + id); }
-  void ShowGuildWindow() override { calls.push_back("Members"); }
-  void SetGuildList(bool) override { calls.push_back("Attended"); }
-  void ShowResultWindow(int32_t n) override { results.push_back(n); }
-  void UpdateGuildOfficeUI() override { calls.push_back("Office"); }
-  void ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>& m) override {
-    calls.push_back("Donations:" + std::to_string(m.size()));
+  std::vector<int32_t> results;  // the reward ids named as the result opened
+  std::vector<rt::ScopedConnection> heard;
+  void Listen() {
+    CDGuildJoin* join = CDGuildJoin::Get();
+    heard.emplace_back(join->OnGuildListReplied().Connect([this] { calls.push_back("Rows"); }));
+    heard.emplace_back(join->OnJoinStateChanged().Connect([this](const std::string& id) { calls.push_back("Slot:" + id); }));
+    heard.emplace_back(join->OnGuildFull().Connect([this](const std::string& id) { calls.push_back("Full:" + id); }));
+    heard.emplace_back(CDGuild::Get()->OnMembers().Connect([this] { calls.push_back("Members"); }));
+    heard.emplace_back(CDGuild::Get()->OnAttended().Connect([this] { calls.push_back("Attended"); }));
+    heard.emplace_back(CDGuildOffince::Get()->OnOfficeChanged().Connect([this] { calls.push_back("Office"); }));
+    heard.emplace_back(CDGuildDonationPopup::Get()->OnDonationData().Connect([this] {
+      calls.push_back("Donations:" + std::to_string(CDGuildDonationPopup::Get()->OrvikGuildInfo.size()));
+    }));
+  }
+  void ShowWindow(rt::Component* window) override {
+    ShownWindowsPresenter::ShowWindow(window);
+    if (opened.back() == eQmWindowType::Guild_Attend_Result) results.push_back(CDGuildAttendResult::Get()->ReceivedIdCount);
   }
 };
 
@@ -48,7 +61,8 @@ class GuildRequestsTest : public SocialRequestsTest {
   void SetUp() override {
     SocialRequestsTest::SetUp();
     GuildLoungeSeam().Install(lounge_);
-    GuildWindowsSeam().Install(guildWindows_);
+    UiPresenterSeam().Install(guildWindows_);
+    guildWindows_->Listen();
   }
   CDProfile& Profile() { return *ClientData::MyUser()->Profile; }
   std::shared_ptr<RecordingGuildLounge> lounge_ = std::make_shared<RecordingGuildLounge>();
@@ -95,7 +109,6 @@ TEST_F(GuildRequestsTest, AFoundingChangesTheWalletOnlyWhenTheServerAcceptsIt) {
 }
 
 TEST_F(GuildRequestsTest, AJoinRequestRecordsThePendingGuildAndAFullGuildMarksItsOwnRow) {
-  guildWindows_->joinShown = true;
   ASSERT_TRUE(RunBeside(QmRequestGuild::_RequestGuildJoin("guild-1")));
   EXPECT_EQ(Profile().GuildID().value_or(""), "guild-1");
   EXPECT_EQ(Profile().GuildState(), 1);
@@ -199,6 +212,9 @@ TEST_F(GuildRequestsTest, TheMemberListOfficeAndDonationsReachTheirWindows) {
   EXPECT_EQ(guildWindows_->calls.back(), "Donations:2");
   ASSERT_TRUE(RunBeside(QmRequestGuild::_RequestGuildProfile("guild-1")));
   EXPECT_EQ(Text(Bodies("dovrel_game://v1/guild/info/get").back(), "guildId"), "guild-1");
+  EXPECT_EQ(guildWindows_->calls.back(), "Office") << "the shown office is told";
+  EXPECT_EQ(guildWindows_->opened, (std::vector<eQmWindowType>{eQmWindowType::Popup_guild_donation}))
+      << "the donation record opens by type";
 }
 
 // The join window asks for recommendations and searches through the seam the client's wiring

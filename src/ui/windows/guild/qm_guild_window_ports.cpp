@@ -11,7 +11,6 @@
 #include "ui/windows/social/qm_ui_window_channel.h"
 #include "ui/windows/guild/qm_ui_window_guild_chat.h"
 #include "ui/windows/guild/qm_ui_window_guild_join.h"
-#include "ui/windows/guild/qm_ui_window_guild_members.h"
 #include "ui/windows/guild/qm_ui_window_guild_office.h"
 #include "ui/windows/guild/qm_ui_window_guild_office_popups.h"
 #include "ui/windows/guild/qm_ui_window_guild_timeline_main.h"
@@ -42,14 +41,7 @@ T* Shown(T* window) {
 }  // namespace
 
 QmGuildMemberWindowFinder QmGuildMemberWindowFinder::Screen() {
-  return {[](bool make) { return ::Screen(eQmWindowType::Guild_Member_Main, &QmUIMode::WindowGuildMain, make); },
-          [](bool make) {
-            return ::Screen(eQmWindowType::Guild_Attend_Result, &QmUIMode::WindowGuildAttendResult, make);
-          },
-          [](bool make) { return ::Screen(eQmWindowType::Guild_Office_Main, &QmUIMode::WindowGuildOffice, make); },
-          [](bool make) {
-            return ::Screen(eQmWindowType::Popup_guild_donation, &QmUIMode::WindowGuildDanationPopup, make);
-          },
+  return {[](bool make) { return ::Screen(eQmWindowType::Guild_Office_Main, &QmUIMode::WindowGuildOffice, make); },
           [](bool make) { return ::Screen(eQmWindowType::Guild_Message, &QmUIMode::WindowGuildMsgPopup, make); }};
 }
 
@@ -59,50 +51,6 @@ T* Find(const std::function<T*(bool)>& finder, bool make) {
   return finder ? finder(make) : nullptr;
 }
 }  // namespace
-
-bool QmGuildWindowsPort::IsShown(QmGuildWindow window) const {
-  switch (window) {
-    case QmGuildWindow::Join: return ShownJoin() != nullptr;
-    case QmGuildWindow::Main: return Shown(find_.members(false)) != nullptr;
-    case QmGuildWindow::AttendResult: return Shown(find_.attendResult(false)) != nullptr;
-    case QmGuildWindow::Office: return Shown(Find(find_.office, false)) != nullptr;
-    case QmGuildWindow::DonationPopup: return Shown(Find(find_.donationPopup, false)) != nullptr;
-    default: return false;
-  }
-}
-
-void QmGuildWindowsPort::ShowGuildWindow() {
-  if (QmUIWindowGuild* members = find_.members(true)) members->ShowGuildWindow();
-}
-
-// Only a list that was made has rows to mark; its attendance count follows the rows.
-void QmGuildWindowsPort::SetGuildList(bool attended) {
-  if (QmUIWindowGuild* members = find_.members(false)) members->SetGuildList(attended);
-}
-
-void QmGuildWindowsPort::ShowResultWindow(int32_t rewardCount) {
-  if (QmUIWindowGuildAttendResult* result = find_.attendResult(true)) result->ShowResultWindow(rewardCount);
-}
-
-void QmGuildWindowsPort::UpdateLayoutScrollView() {
-  if (QmUIWindowGuildJoin* join = ShownJoin()) join->UpdateLayoutScrollView();
-}
-
-void QmGuildWindowsPort::UpdateSlotState(const std::string& guildId) {
-  if (QmUIWindowGuildJoin* join = ShownJoin()) join->UpdateSlotState(guildId);
-}
-
-void QmGuildWindowsPort::SetMaxMemberGuild(const std::string& guildId) {
-  if (QmUIWindowGuildJoin* join = ShownJoin()) join->SetMaxMemberGuild(guildId);
-}
-
-void QmGuildWindowsPort::UpdateGuildOfficeUI() {
-  if (QmUIWindowGuildOffice* office = Find(find_.office, false)) office->UpdateGuildOfficeUI();
-}
-
-void QmGuildWindowsPort::ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>& members) {
-  if (QmUIWindowGuildDonationPopup* popup = Find(find_.donationPopup, true)) popup->ShowGuildDonationList(members);
-}
 
 // ---- The office ----
 

@@ -1,8 +1,8 @@
 #pragma once
 // The guild family's answers to the guild requests' and the home menu's window
-// ports, for the windows this client has (the guild search and the founding popup, the guild
-// board's main, article, write and menu windows, the member list and its attendance result,
-// the office with its management panel, introduction editor and donation record). The
+// ports, for the windows this client has (the guild board's main, article, write and menu
+// windows, the office with its management panel and introduction editor; the search, the
+// member list, its attendance result and the donation record hear their contexts). The
 // home menu's inventory, guide book and pet buttons belong to other families and do nothing
 // here until they are joined.
 
@@ -21,41 +21,17 @@
 #include "ui/windows/qm_ui_window_main_menu.h"
 
 class QmUIWindow;
-class QmUIWindowGuild;
-class QmUIWindowGuildAttendResult;
-class QmUIWindowGuildDonationPopup;
 class QmUIWindowGuildMangerPopup;
 class QmUIWindowGuildOffice;
 class QmUIWindowPopupGuildmessage;
 
-// Where the guild replies find the member list, its attendance result, the office, its donation
-// record and its introduction editor: with make, the window is made when it is not yet; without,
-// none until it was made. A finder left empty finds nothing.
+// Where the management replies find the office and its introduction editor: with make, the
+// window is made when it is not yet; without, none until it was made. A finder left empty finds
+// nothing.
 struct QmGuildMemberWindowFinder {
-  std::function<QmUIWindowGuild*(bool make)> members;
-  std::function<QmUIWindowGuildAttendResult*(bool make)> attendResult;
   std::function<QmUIWindowGuildOffice*(bool make)> office;
-  std::function<QmUIWindowGuildDonationPopup*(bool make)> donationPopup;
   std::function<QmUIWindowPopupGuildmessage*(bool make)> message;
   static QmGuildMemberWindowFinder Screen();
-};
-
-class QmGuildWindowsPort final : public IQmGuildWindows {
- public:
-  explicit QmGuildWindowsPort(QmGuildMemberWindowFinder find = QmGuildMemberWindowFinder::Screen())
-      : find_(std::move(find)) {}
-  bool IsShown(QmGuildWindow window) const override;
-  void UpdateLayoutScrollView() override;
-  void UpdateSlotState(const std::string& guildId) override;
-  void SetMaxMemberGuild(const std::string& guildId) override;
-  void ShowGuildWindow() override;
-  void SetGuildList(bool attended) override;
-  void ShowResultWindow(int32_t rewardCount) override;
-  void UpdateGuildOfficeUI() override;
-  void ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>& members) override;
-
- private:
-  QmGuildMemberWindowFinder find_;
 };
 
 // The management replies reach the office and its panel; without an office the contribution

@@ -273,7 +273,7 @@ eCommonResponse QmUIWindowDonationItem::Res_DonateItem(Ref_CmdResult code, Donat
   else
     CDDonationItem::Get()->SetDonateSameItem();
   if (res.guildGameData) CDGuildOffince::Get()->SetGuildGameData(*res.guildGameData);
-  GuildWindowsSeam().Get().UpdateGuildOfficeUI();
+  CDGuildOffince::Get()->OfficeChanged();
   return eCommonResponse::PassThrough;
 }
 

@@ -101,6 +101,11 @@ void QmUIWindowGuildJoin::OnShowBefore() {
   // The listed guilds' join and cancel buttons while the search shows them.
   ListenWhileShown(QmUILayoutGuildJoinSlot::OnJoin().Connect([this](const std::string& id) { RequestJoinGuild(id); }));
   ListenWhileShown(QmUILayoutGuildJoinSlot::OnCancel().Connect([this](const std::string& id) { CancelJoinGuild(id); }));
+  // The guild replies, as the search context tells them.
+  CDGuildJoin* join = CDGuildJoin::Get();
+  ListenWhileShown(join->OnGuildListReplied().Connect([this] { UpdateLayoutScrollView(); }));
+  ListenWhileShown(join->OnJoinStateChanged().Connect([this](const std::string& id) { UpdateSlotState(id); }));
+  ListenWhileShown(join->OnGuildFull().Connect([this](const std::string& id) { SetMaxMemberGuild(id); }));
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDGuildJoin::Get()));
   UpdateMyBaseInfo();
   CDGuildJoin::Get()->RecommendGuild();

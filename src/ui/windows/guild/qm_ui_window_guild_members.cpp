@@ -103,6 +103,9 @@ void QmUIWindowGuild::ClearRows() {
 }
 
 void QmUIWindowGuild::OnShowBefore() {
+  CDGuild* guild = CDGuild::Get();
+  ListenWhileShown(guild->OnMembers().Connect([this] { ShowGuildWindow(); }));
+  ListenWhileShown(guild->OnAttended().Connect([this] { SetGuildList(false); }));
   IsOpenDone = false;
   ClearRows();
   if (GuildLayoutScrollView) GuildLayoutScrollView->AutoSettingLayout(false, 0, &GuildItemDatas);
@@ -190,11 +193,15 @@ QmUIWindowGuildAttendResult::QmUIWindowGuildAttendResult() {
   RT_MESSAGE_METHODS(QmUIGuildAttendResultMessages, QM_UI_GUILD_ATTEND_RESULT_METHODS);
 }
 
-void QmUIWindowGuildAttendResult::ShowResultWindow(int32_t RewardType) {
-  ShowWindow();
-  SetActive(m_ItemCertificateSprite.Get(), RewardType == 1);
-  SetActive(m_ItemBoxSprite.Get(), RewardType > 1);
+void QmUIWindowGuildAttendResult::OnShowBefore() {
+  ShowResultWindow();
+  ListenWhileShown(CDGuildAttendResult::Get()->OnAttendRewards().Connect([this] { ShowResultWindow(); }));
+}
+
+void QmUIWindowGuildAttendResult::ShowResultWindow() {
   CDGuildAttendResult* result = CDGuildAttendResult::Get();
+  SetActive(m_ItemCertificateSprite.Get(), result->ReceivedIdCount == 1);
+  SetActive(m_ItemBoxSprite.Get(), result->ReceivedIdCount > 1);
   std::string counts;
   for (const auto& [itemId, count] : result->ReceivedRewards) {
     (void)itemId;

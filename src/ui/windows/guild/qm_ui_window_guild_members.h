@@ -44,7 +44,8 @@ class QmUIWindowGuild : public QmUIWindow {
   bool IsHeartSort() const { return m_IsHeartSort; }
   void SetIsHeartSort(bool value);
 
-  // The member-list reply: bound, sorted by the switch, built.
+  // The member-list reply stored in CDGuild: bound, sorted by the switch, built (heard while
+  // shown, as is the player's attendance, which rebuilds the rows).
   void ShowGuildWindow();
   // Rebuilds the rows from CDGuild's list (shown reversed); `isattend` marks the player's own
   // entry as attended today. The day's attendance count is written as the rows are made.
@@ -76,9 +77,13 @@ class QmUIWindowGuildAttendResult : public QmUIWindow {
   rt::Ref<rt::ui::UILabel> m_CountLabel;
   rt::Ref<rt::GameObject> m_ItemBoxSprite, m_ItemCertificateSprite;
 
-  // One reward: the certificate; more: the item box. The count names every reward received.
-  void ShowResultWindow(int32_t RewardType);
+  // From CDGuildAttendResult as it opens, and again when new rewards come while it shows: one
+  // reward id, the certificate; more, the item box. The count names every reward received.
+  void ShowResultWindow();
   void OnButton_Confirm();
+
+ protected:
+  void OnShowBefore() override;
 };
 
 class QmUIWindowPopupGuildRewardInfo : public QmUIWindow {

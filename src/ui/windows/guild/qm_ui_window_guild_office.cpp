@@ -273,6 +273,7 @@ QmUIWindowGuildOffice* QmUIWindowGuildOffice::Get() {
 
 void QmUIWindowGuildOffice::OnAwakeUI() {
   SetContext(QmBorrowedContext(CDGuildOffince::Get()));
+  m_OfficeChanged = CDGuildOffince::Get()->OnOfficeChanged().Connect([this] { UpdateGuildOfficeUI(); });
   m_msgdisbandbox.reset();
   m_msgrecovercontribox.reset();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "runtime/engine/component.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
@@ -131,6 +132,7 @@ class QmUIWindowGuildOffice : public QmUIWindow {
   void OpenRecoverBox();
   void OnMsgBoxRecoverContribution(int32_t answer);
   QmUIWindowGuildMangerPopup* Manager() const { return m_GuildManagement_Master.Get(); }
+  rt::ScopedConnection m_OfficeChanged;  // the office context's changes (connected when made)
 };
 
 // The guild introduction editor (window type Guild_Message): the office opens it in its first

@@ -61,12 +61,15 @@ QmUIWindowGuildDonationPopup::QmUIWindowGuildDonationPopup() {
   RT_MESSAGE_METHODS(QmUIGuildListPopupMessages, QM_UI_GUILD_LIST_POPUP_METHODS);
 }
 
-void QmUIWindowGuildDonationPopup::OnShowBefore() { Clear(m_ScrollView.Get(), ItemDatas); }
+void QmUIWindowGuildDonationPopup::OnShowBefore() {
+  Clear(m_ScrollView.Get(), ItemDatas);
+  ShowGuildDonationList();
+  ListenWhileShown(CDGuildDonationPopup::Get()->OnDonationData().Connect([this] { ShowGuildDonationList(); }));
+}
 
-void QmUIWindowGuildDonationPopup::ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>&) {
+void QmUIWindowGuildDonationPopup::ShowGuildDonationList() {
   CDGuildDonationPopup* popup = CDGuildDonationPopup::Get();
   SetContext(QmBorrowedContext(popup));
-  ShowWindow();
   if (m_ScrollView) m_ScrollView->InitBasePrefab(false);
   ItemDatas.clear();
   for (const CDGuildDonationPopupInfo& info : popup->OrvikGuildInfo)

@@ -11,7 +11,6 @@
 #include "ui_base/kit/qm_ui_layout.h"
 
 class QmUILayoutScrollView;
-struct GuildMember;
 
 class QmUIWindowGuildDonationPopup : public QmUIWindow {
  public:
@@ -20,9 +19,9 @@ class QmUIWindowGuildDonationPopup : public QmUIWindow {
   rt::Ref<QmUILayoutScrollView> m_ScrollView;
   std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> ItemDatas;
   void OnClick_CloseWindow();
-  // Bound, shown, then one row per member of CDGuildDonationPopup (the list argument is the
-  // reply's; the rows come from the context, sorted there).
-  void ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>& list);
+  // Bound, then one row per member of CDGuildDonationPopup, sorted there: as it opens, and again
+  // when a reply comes while it shows.
+  void ShowGuildDonationList();
 
  protected:
   void OnShowBefore() override;

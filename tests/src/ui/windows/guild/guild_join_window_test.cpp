@@ -211,4 +211,32 @@ TEST_F(GuildJoinWindowTest, RowsJoinWithdrawAndTurnFull) {
   EXPECT_EQ(Ui().Shown().size(), boxes) << "no cancellation is asked";
 }
 
+// The guild replies reach the shown search through its context: the recommendation builds the
+// rows, the join reply moves the row's buttons, a full guild disables its row; hidden, the search
+// hears none of them.
+TEST_F(GuildJoinWindowTest, TheSearchFollowsItsContextWhileShownAndHearsNothingHidden) {
+  QmUIWindow::ShowWindow(join_);
+  ASSERT_TRUE(Pump([&] { return !CDGuildJoin::Get()->GetGuildList().empty(); }));
+  ASSERT_TRUE(QueueIdle());
+  Frames(3);
+  ASSERT_EQ(Rows().size(), 1u) << "the recommendation reply builds the rows";
+  QmUILayoutGuildJoinSlot* row = Rows().front();
+  row->OnButton_RequestGuildJoin();
+  ASSERT_TRUE(Sent(kJoin, 1));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_TRUE(row->m_btnCancel->ActiveSelf()) << "the join reply moves the row's buttons";
+  Profile().SetGuildState(0);
+  Profile().SetGuildID(std::string());
+  CDGuildJoin::Get()->GuildFull("guild-1");
+  EXPECT_TRUE(row->m_btnDisable->ActiveSelf());
+  EXPECT_FALSE(row->m_btnJoin->ActiveSelf());
+
+  QmUIWindow::CloseWindow(join_);
+  Frames(3);
+  join_->m_guildLayoutScrollView->ClearLayout(false);
+  CDGuildJoin::Get()->GuildListReplied();
+  Frames(3);
+  EXPECT_TRUE(Rows().empty()) << "hidden, the search builds no rows";
+}
+
 }  // namespace

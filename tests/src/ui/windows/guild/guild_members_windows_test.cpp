@@ -11,6 +11,7 @@
 #include "../../../gamedata_support.h"
 #include "../../../social_requests_fixture.h"
 #include "../../../windows_pictures.h"
+#include "../stage_windows_presenter.h"
 #include "../windows_stage.h"
 #include "build_paths.h"
 #include "context/guild/cd_guild.h"
@@ -114,9 +115,9 @@ class GuildMembersWindowsTest : public SocialRequestsTest {
     channel_ = Make<QmUIGuildChannelInfo>(*stage_, "UI/Guild_Chat_Channel_Info");
     menu_ = Make<QmUIWindowGuildMainMenu>(*stage_, "UI/Guild_hud_main");
     ASSERT_TRUE(members_ && result_ && reward_ && channel_ && menu_);
-    GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>(
-        QmGuildMemberWindowFinder{[this](bool) { return members_; }, [this](bool) { return result_; }, nullptr, nullptr,
-                                  nullptr}));
+    // The attendance reply opens its result by type.
+    UiPresenterSeam().Install(std::make_shared<StageWindowsPresenter>(std::map<eQmWindowType, QmUIWindow*>{
+        {eQmWindowType::Guild_Member_Main, members_}, {eQmWindowType::Guild_Attend_Result, result_}}));
     Frames(2);
   }
   void TearDown() override {
@@ -273,6 +274,41 @@ TEST_F(GuildMembersWindowsTest, AttendanceShowsTheReceivedRewardsAndAppliesTheIn
     QmUIWindow::CloseWindow(members_);
     Frames(2);
   }
+}
+
+// The list draws the guild context while it shows (the member reply, the player's attendance);
+// hidden, it hears neither, and the context still takes both.
+TEST_F(GuildMembersWindowsTest, TheListFollowsTheGuildContextWhileShownAndHearsNothingHidden) {
+  OpenList({Member(kOwn, true, 0, false, 50), Member("p2", true, 0, false, 40)});
+  ASSERT_TRUE(members_->IsOpenDone);
+  ASSERT_EQ(RowIds().size(), 2u);
+  auto Listed = [](const std::vector<std::string>& ids) {
+    std::vector<std::shared_ptr<GuildMember>> list;
+    for (const auto& id : ids) {
+      auto member = std::make_shared<GuildMember>();
+      member->playerId = id;
+      list.push_back(member);
+    }
+    return list;
+  };
+  CDGuild* guild = CDGuild::Get();
+  guild->SetGuildInfo(Listed({kOwn, "p2", "p3"}));
+  EXPECT_EQ(RowIds().size(), 3u) << "a reply while shown builds the rows again";
+  members_->GuildItemDatas.clear();
+  guild->MarkAttended(kOwn);
+  EXPECT_EQ(guild->GuildAttendCount(), 1);
+  EXPECT_EQ(RowIds().size(), 3u) << "the attendance builds them again";
+
+  QmUIWindow::CloseWindow(members_);
+  Frames(2);
+  ASSERT_FALSE(members_->IsShowWindow());
+  members_->IsOpenDone = false;
+  members_->GuildItemDatas.clear();
+  guild->SetGuildInfo(Listed({"p4"}));
+  guild->MarkAttended("p4");
+  EXPECT_FALSE(members_->IsOpenDone) << "hidden, the list is not told";
+  EXPECT_TRUE(members_->GuildItemDatas.empty());
+  EXPECT_EQ(guild->GuildAttendCount(), 1) << "the context counts without the list";
 }
 
 // ---- The reward table ----

@@ -12,6 +12,7 @@
 #include "../../../gamedata_support.h"
 #include "../../../social_requests_fixture.h"
 #include "../../../windows_pictures.h"
+#include "../stage_windows_presenter.h"
 #include "../windows_stage.h"
 #include "build_paths.h"
 #include "context/guild/cd_guild_office.h"
@@ -149,9 +150,10 @@ class GuildOfficeWindowsTest : public SocialRequestsTest {
     ASSERT_TRUE(office_ && message_ && donations_ && levels_ && positions_);
     office_->findMessagePopup = [this] { return message_; };
     office_->findLevelPopup = [this] { return levels_; };
-    QmGuildMemberWindowFinder find{nullptr, nullptr, [this](bool) { return office_; },
-                                   [this](bool) { return donations_; }, [this](bool) { return message_; }};
-    GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>(find));
+    QmGuildMemberWindowFinder find{[this](bool) { return office_; }, [this](bool) { return message_; }};
+    // The donation reply opens its record by type; the office is asked about by type.
+    UiPresenterSeam().Install(std::make_shared<StageWindowsPresenter>(std::map<eQmWindowType, QmUIWindow*>{
+        {eQmWindowType::Guild_Office_Main, office_}, {eQmWindowType::Popup_guild_donation, donations_}}));
     GuildOfficeSeam().Install(std::make_shared<QmGuildOfficePort>(find));
     GuildLoungeSeam().Install(lounge_);
     UIForbiddenWordSeam().Install(QmUIForbiddenWordCheck([](const std::string& text) { return text.find("badword") != std::string::npos; }));
