@@ -30,23 +30,9 @@
 
 namespace {
 
-class NoPetHouseWindows final : public IQmPetHouseWindows {
- public:
-  void ShowEvolutionResult(int32_t, int32_t) override {}
-  void PetRenamed(const std::shared_ptr<CDPet>&) override {}
-  void UpdatePetHouse() override {}
-  void ResetTamingFood() override {}
-  void ShowTamingPet(int32_t, int32_t) override {}
-  void StartCatchGame(int32_t, bool, int32_t, int32_t) override {}
-  void ShowCaughtPet() override {}
-  void ShowPetHouseExpanded(int32_t, int32_t) override {}
-  void ShowExploreReward(const ConfirmExplorePetRes&) override {}
-};
-
 using Self = QmRequestPetCare;
 constexpr int32_t kUseWindowTask = 2;
 
-IQmPetHouseWindows& Windows() { return PetHouseWindowsSeam().Get(); }
 
 CDUser* User() { return ClientData::MyUser(); }
 
@@ -103,14 +89,6 @@ void EndMode(eQmUIMode mode) {
 }
 
 }  // namespace
-
-rt::Seam<IQmPetHouseWindows>& PetHouseWindowsSeam() {
-  static rt::Seam<IQmPetHouseWindows> seam("IQmPetHouseWindows", "windows", [] {
-    return std::shared_ptr<IQmPetHouseWindows>(std::make_shared<NoPetHouseWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(PetHouseWindowsSeam);
 
 rt::Seam<QmPlazaPetChange>& PlazaPetChangeSeam() {
   static rt::Seam<QmPlazaPetChange> seam("QmPlazaPetChange", "", [] {
@@ -216,7 +194,7 @@ eCommonResponse QmRequestPetCare::OnResEvolvePet_Orvik(Ref_CmdResult code, Evolv
   CDPetHouse* house = PetHouse();
   if (house && res.changedUserPetInfo) {
     if (std::shared_ptr<CDPet> pet = house->GetPet(res.changedUserPetInfo->petUid))
-      Windows().ShowEvolutionResult(pet->PetId, pet->PetEvolutionStep());
+      CDPetEvolution::Get()->ShowResult(pet->PetId, pet->PetEvolutionStep());
   }
   const std::shared_ptr<UserMoney> delta = QmHomeLifeReports::AdjustOf(res.userMoney.get());
   ApplyWallet(res.userMoney);
@@ -253,14 +231,14 @@ eCommonResponse QmRequestPetCare::OnResChangePetName_Orvik(Ref_CmdResult code, C
   LateUpdateInfo();
   CDPetHouse* house = PetHouse();
   std::shared_ptr<CDPet> pet = house && res.changedUserPetInfo ? house->GetPet(res.changedUserPetInfo->petUid) : nullptr;
-  if (pet) Windows().PetRenamed(pet);
+  if (pet) CDPetCare::Get()->PetRenamed(pet);
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse QmRequestPetCare::OnResLockPet_Orvik(Ref_CmdResult code, LockPetRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   ChangePet(res.changedUserPetInfo);
-  Windows().UpdatePetHouse();
+  CDPetCare::Get()->PetHouseChanged();
   SocialBox(kPet_House_LockOn);
   return eCommonResponse::PassThrough;
 }
@@ -268,7 +246,7 @@ eCommonResponse QmRequestPetCare::OnResLockPet_Orvik(Ref_CmdResult code, LockPet
 eCommonResponse QmRequestPetCare::OnResUnLockPet_Orvik(Ref_CmdResult code, UnLockPetRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   ChangePet(res.changedUserPetInfo);
-  Windows().UpdatePetHouse();
+  CDPetCare::Get()->PetHouseChanged();
   SocialBox(kPet_House_LockOff);
   return eCommonResponse::PassThrough;
 }
@@ -276,16 +254,16 @@ eCommonResponse QmRequestPetCare::OnResUnLockPet_Orvik(Ref_CmdResult code, UnLoc
 eCommonResponse QmRequestPetCare::OnResPutPetFood_Orvik(Ref_CmdResult code, PutFoodRes& res) {
   if (code != Ref_CmdResult::SUCCESS) {
     // The player may drop food again; the pending copy waits for the next put to replace it.
-    Windows().ResetTamingFood();
+    CDPetTaming::Get()->TamingFoodReset();
     return eCommonResponse::NextExecute;
   }
   ApplyStacks(res.stackItemInventory);
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
     if (std::optional<PutFoodReq> asked = analytics->GetZozazDictionary<PutFoodReq>(true))
       QmHomeLifeReports::TPStashSquare_PutPetFood(*analytics, *asked);
-  IQmPetHouseWindows& windows = Windows();
-  windows.ShowTamingPet(res.petId, res.grade);
-  windows.StartCatchGame(res.foodItemId, res.isSuccess, res.petId, res.buffId);
+  CDPetTaming* taming = CDPetTaming::Get();
+  taming->TamingPetCame(res.petId, res.grade);
+  taming->CatchGameStarted(res.foodItemId, res.isSuccess, res.petId, res.buffId);
   return eCommonResponse::PassThrough;
 }
 
@@ -295,7 +273,10 @@ eCommonResponse QmRequestPetCare::OnResCatchPet_Orvik(Ref_CmdResult code, CatchP
   auto pet = std::make_shared<CDPet>();
   pet->SetByDB(*res.tempUserPetInfo);
   if (CDPetHouse* house = PetHouse()) house->SetTempPet(pet);
-  Windows().ShowCaughtPet();
+  // The taming scene and the catch game close; the catch-success window shows the new pet.
+  QmUiServices::CloseWindow(eQmWindowType::Pet_TamBG);
+  QmUiServices::CloseWindow(eQmWindowType::Pet_Action);
+  CDPetTaming::Get()->PetCaught();
   return eCommonResponse::PassThrough;
 }
 
@@ -350,7 +331,7 @@ eCommonResponse QmRequestPetCare::OnResExpendPetHouse_Orvik(Ref_CmdResult code, 
   LateUpdateInfo();
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) QmHomeLifeReports::TPStashPet_ExpandPetHouse(*analytics, res);
   PetFieldSeam().Get().RefreshPetWindows();
-  Windows().ShowPetHouseExpanded(res.beforePetHouseId, res.afterPetHouseId);
+  CDPetCare::Get()->PetHouseExpanded(res.beforePetHouseId, res.afterPetHouseId);
   return eCommonResponse::PassThrough;
 }
 
@@ -358,7 +339,7 @@ eCommonResponse QmRequestPetCare::OnResConfirmExplorePet_Orvik(Ref_CmdResult cod
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) QmHomeLifeReports::TPStashPet_ExplorePet(*analytics, res);
   // The reward window counts what grew against the inventory still held before this reply.
-  Windows().ShowExploreReward(res);
+  CDPetCare::Get()->ExploreRewarded(res);
   CDPetHouse* house = PetHouse();
   if (house) {
     if (std::shared_ptr<CDPet> equipped = house->GetEquipPet()) equipped->SetisCompleteExplore(false);

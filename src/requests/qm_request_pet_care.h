@@ -27,32 +27,6 @@ struct PutFoodRes;
 struct ReleasePetRes;
 struct UnLockPetRes;
 
-// The pet windows these replies reach (each acts only while its window is shown). The fallback
-// shows none of them.
-class IQmPetHouseWindows {
- public:
-  virtual ~IQmPetHouseWindows() = default;
-  // The evolution result, first at `evolutionStep`, then at the step after it.
-  virtual void ShowEvolutionResult(int32_t petId, int32_t evolutionStep) = 0;
-  // A renamed pet: the info popup ends its rename, the catch-success, pet house and air-balloon
-  // rows redraw the pet, and the name window closes.
-  virtual void PetRenamed(const std::shared_ptr<CDPet>& pet) = 0;
-  // The pet house's list (a lock changed).
-  virtual void UpdatePetHouse() = 0;
-  // The taming background: the dropped food hidden, or the pet that came shown.
-  virtual void ResetTamingFood() = 0;
-  virtual void ShowTamingPet(int32_t petId, int32_t grade) = 0;
-  // The taming ready window closes and the catch game starts.
-  virtual void StartCatchGame(int32_t foodItemId, bool isSuccess, int32_t petId, int32_t buffId) = 0;
-  // The taming background and the catch game close; the catch-success window shows the new pet.
-  virtual void ShowCaughtPet() = 0;
-  // The pet house expansion: the popup closes and the result shows the slots gained.
-  virtual void ShowPetHouseExpanded(int32_t beforePetHouseId, int32_t afterPetHouseId) = 0;
-  // The reward window lists what the pet brought back from exploring.
-  virtual void ShowExploreReward(const ConfirmExplorePetRes& res) = 0;
-};
-rt::Seam<IQmPetHouseWindows>& PetHouseWindowsSeam();
-
 // The plaza is told the player's new pet (it acts only while its chat is connected).
 using QmPlazaPetChange = std::function<void(int32_t petId, int32_t evolutionStep, bool isEquip)>;
 rt::Seam<QmPlazaPetChange>& PlazaPetChangeSeam();

@@ -18,6 +18,7 @@
 namespace Quenmar::GameData {
 class DBC_PetDefaultAction;
 }
+struct ConfirmExplorePetRes;
 
 class CDPetCare : public rt::binding::Context {
  public:
@@ -66,6 +67,22 @@ class CDPetCare : public rt::binding::Context {
   rt::Sink<void(const std::shared_ptr<CDPet>&)> OnCareListChanged() { return m_CareListChanged.GetSink(); }
   void FeedingSelectionEnded() { m_FeedingSelectionEnded.Raise(); }
   rt::Sink<void()> OnFeedingSelectionEnded() { return m_FeedingSelectionEnded.GetSink(); }
+  // The pet replies: a renamed pet (the info popup ends its rename, then the pet changed), the
+  // pet house's list again (a lock changed), the house expanded and a pet's explore reward (no
+  // window shows these two yet).
+  void PetRenamed(const std::shared_ptr<CDPet>& pet) {
+    m_PetRenamed.Raise(pet);
+    m_PetChanged.Raise(pet);
+  }
+  rt::Sink<void(const std::shared_ptr<CDPet>&)> OnPetRenamed() { return m_PetRenamed.GetSink(); }
+  void PetHouseChanged() { m_PetHouseChanged.Raise(); }
+  rt::Sink<void()> OnPetHouseChanged() { return m_PetHouseChanged.GetSink(); }
+  void PetHouseExpanded(int32_t beforePetHouseId, int32_t afterPetHouseId) {
+    m_PetHouseExpanded.Raise(beforePetHouseId, afterPetHouseId);
+  }
+  rt::Sink<void(int32_t, int32_t)> OnPetHouseExpanded() { return m_PetHouseExpanded.GetSink(); }
+  void ExploreRewarded(const ConfirmExplorePetRes& res) { m_ExploreRewarded.Raise(res); }
+  rt::Sink<void(const ConfirmExplorePetRes&)> OnExploreRewarded() { return m_ExploreRewarded.GetSink(); }
 
  private:
   bool IsInCare(const CDPet& pet) const;
@@ -76,6 +93,10 @@ class CDPetCare : public rt::binding::Context {
   rt::Signal<void(const std::shared_ptr<CDPet>&)> m_PetChanged;
   rt::Signal<void(const std::shared_ptr<CDPet>&)> m_CareListChanged;
   rt::Signal<void()> m_FeedingSelectionEnded;
+  rt::Signal<void(const std::shared_ptr<CDPet>&)> m_PetRenamed;
+  rt::Signal<void()> m_PetHouseChanged;
+  rt::Signal<void(int32_t, int32_t)> m_PetHouseExpanded;
+  rt::Signal<void(const ConfirmExplorePetRes&)> m_ExploreRewarded;
   mutable const Quenmar::GameData::DBC_PetDefaultAction* dbcPetDefaultAction = nullptr;
 };
 
@@ -101,8 +122,26 @@ class CDPetTaming : public rt::binding::Context {
 
   void SetTempPet(const std::shared_ptr<CDPet>& pet);
 
+  // The taming replies: the dropped food again (a refused put), the pet that came, the catch game
+  // started (the shown ready window hands over to the catch game), and a pet caught (the
+  // catch-success window, made here when it is not yet, hears it for its whole life).
+  void TamingFoodReset() { m_TamingFoodReset.Raise(); }
+  rt::Sink<void()> OnTamingFoodReset() { return m_TamingFoodReset.GetSink(); }
+  void TamingPetCame(int32_t petId, int32_t grade) { m_TamingPetCame.Raise(petId, grade); }
+  rt::Sink<void(int32_t, int32_t)> OnTamingPetCame() { return m_TamingPetCame.GetSink(); }
+  void CatchGameStarted(int32_t foodItemId, bool isSuccess, int32_t petId, int32_t buffId) {
+    m_CatchGameStarted.Raise(foodItemId, isSuccess, petId, buffId);
+  }
+  rt::Sink<void(int32_t, bool, int32_t, int32_t)> OnCatchGameStarted() { return m_CatchGameStarted.GetSink(); }
+  void PetCaught();
+  rt::Sink<void()> OnPetCaught() { return m_PetCaught.GetSink(); }
+
  private:
   std::weak_ptr<CDPet> m_tempPet;
+  rt::Signal<void()> m_TamingFoodReset;
+  rt::Signal<void(int32_t, int32_t)> m_TamingPetCame;
+  rt::Signal<void(int32_t, bool, int32_t, int32_t)> m_CatchGameStarted;
+  rt::Signal<void()> m_PetCaught;
 };
 
 // The catch mini-game's countdown; it has no completion action of its own.

@@ -9,6 +9,7 @@
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_price.h"
 #include "foundation/ui_services/qm_ui_enums.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/pets_shops/pet_buff_info.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
 #include "gamedata/pets_shops/pet_data.h"
@@ -204,4 +205,9 @@ void CDPetData::UpdatePetBuffInfo(int32_t presetId) {
   SetIsShowCraftingCount(type >= 2 && type <= 4);
   SetIsFarmTimeBuffType(type == 4);
   SetIsShowCraftingBuffOnlyText(PetCraftingCount() < 1);
+}
+
+void CDPetEvolution::ShowResult(int32_t petId, int32_t evolutionStep) {
+  QmUiServices::Presenter().MakeWindow(eQmWindowType::Pet_Evolution_Result);
+  m_ShowResult.Raise(petId, evolutionStep);
 }

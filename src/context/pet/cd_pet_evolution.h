@@ -13,6 +13,7 @@
 #include "context/context_macros.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/property_types.h"
+#include "runtime/base/signal.h"
 
 class CDPetEvolution : public rt::binding::Context {
  public:
@@ -60,7 +61,13 @@ class CDPetEvolution : public rt::binding::Context {
   void UpdateEvolutionInfo(int32_t petGrade, int32_t step);
   bool AblePetEvolution() const;
 
+  // An evolution's reply: the result window (made here when it is not yet, hearing this for its
+  // whole life) shows the pet first at `evolutionStep`, then at the step after it.
+  void ShowResult(int32_t petId, int32_t evolutionStep);
+  rt::Sink<void(int32_t, int32_t)> OnShowResult() { return m_ShowResult.GetSink(); }
+
  private:
+  rt::Signal<void(int32_t, int32_t)> m_ShowResult;
   std::vector<CDPetBuffItem> m_PetBuffItemList;
   std::vector<PetEvolutionMaterialItem> m_PetEvolutionMaterialItemList;
   int64_t mPetUid = 0;

@@ -24,11 +24,9 @@ void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
-  PetHouseWindowsSeam().Install(MakePetCatchHouseWindows(PetHouseWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(MakePetCatchMainMenu(MainMenuWindowsSeam().Installed()));
   // The taming scene: the spot's action and background, the put-food answers, the catch game's
   // chat; the pet mode opens the pet house.
-  PetHouseWindowsSeam().Install(MakePetTamingHouseWindows(PetHouseWindowsSeam().Installed()));
   SpaceWindowsSeam().Install(MakePetTamingSpaceWindows(SpaceWindowsSeam().Installed()));
   InstallPetTamingCutScene();
 }

@@ -13,6 +13,8 @@
 
 #include "context/field/qm_field_world.h"
 #include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
+#include "context/pet/cd_pet_evolution.h"
 #include "context/pet/cd_pet_house.h"
 #include "network/messages/home_records.h"
 #include "requests/qm_request_pet.h"
@@ -30,27 +32,30 @@ struct RecordingPetField : IQmPetField {
   void RefreshPetWindows() override { calls.push_back("Lists"); }
 };
 
-struct RecordingPetHouseWindows : IQmPetHouseWindows {
+// What the pet replies tell the pet windows through the pet contexts, in order (made after the
+// contexts' reset).
+struct RecordingPetHouseWindows {
   std::vector<std::string> calls;
-  void ShowEvolutionResult(int32_t petId, int32_t step) override {
-    calls.push_back("Evolution " + std::to_string(petId) + "@" + std::to_string(step));
-  }
-  void PetRenamed(const std::shared_ptr<CDPet>& pet) override {
-    calls.push_back("Renamed " + pet->PetName().value_or(""));
-  }
-  void UpdatePetHouse() override { calls.push_back("PetHouse"); }
-  void ResetTamingFood() override { calls.push_back("ResetFood"); }
-  void ShowTamingPet(int32_t petId, int32_t grade) override {
-    calls.push_back("TamingPet " + std::to_string(petId) + "/" + std::to_string(grade));
-  }
-  void StartCatchGame(int32_t, bool isSuccess, int32_t petId, int32_t buffId) override {
-    calls.push_back("CatchGame " + std::to_string(petId) + "/" + std::to_string(buffId) + (isSuccess ? " hit" : " miss"));
-  }
-  void ShowCaughtPet() override { calls.push_back("Caught"); }
-  void ShowPetHouseExpanded(int32_t before, int32_t after) override {
-    calls.push_back("Expanded " + std::to_string(before) + ">" + std::to_string(after));
-  }
-  void ShowExploreReward(const ConfirmExplorePetRes&) override { calls.push_back("ExploreReward"); }
+  static std::string Num(int32_t n) { return std::to_string(n); }
+  CDPetCare* care = CDPetCare::Get();
+  CDPetTaming* taming = CDPetTaming::Get();
+  rt::ScopedConnection evolution = CDPetEvolution::Get()->OnShowResult().Connect(
+      [this](int32_t petId, int32_t step) { calls.push_back("Evolution " + Num(petId) + "@" + Num(step)); });
+  rt::ScopedConnection renamed = care->OnPetRenamed().Connect(
+      [this](const std::shared_ptr<CDPet>& pet) { calls.push_back("Renamed " + pet->PetName().value_or("")); });
+  rt::ScopedConnection house = care->OnPetHouseChanged().Connect([this] { calls.push_back("PetHouse"); });
+  rt::ScopedConnection food = taming->OnTamingFoodReset().Connect([this] { calls.push_back("ResetFood"); });
+  rt::ScopedConnection came = taming->OnTamingPetCame().Connect(
+      [this](int32_t petId, int32_t grade) { calls.push_back("TamingPet " + Num(petId) + "/" + Num(grade)); });
+  rt::ScopedConnection game =
+      taming->OnCatchGameStarted().Connect([this](int32_t, bool isSuccess, int32_t petId, int32_t buffId) {
+        calls.push_back("CatchGame " + Num(petId) + "/" + Num(buffId) + (isSuccess ? " hit" : " miss"));
+      });
+  rt::ScopedConnection caught = taming->OnPetCaught().Connect([this] { calls.push_back("Caught"); });
+  rt::ScopedConnection expanded = care->OnPetHouseExpanded().Connect(
+      [this](int32_t before, int32_t after) { calls.push_back("Expanded " + Num(before) + ">" + Num(after)); });
+  rt::ScopedConnection reward =
+      care->OnExploreRewarded().Connect([this](const ConfirmExplorePetRes&) { calls.push_back("ExploreReward"); });
 };
 
 struct FieldOfKind : QmNoFieldWorld {
@@ -65,7 +70,7 @@ class PetCareRequestsTest : public SocialRequestsTest {
   void SetUp() override {
     SocialRequestsTest::SetUp();
     PetFieldSeam().Install(field_);
-    PetHouseWindowsSeam().Install(windows_);
+    windows_ = std::make_shared<RecordingPetHouseWindows>();
     FieldWorldSeam().Install(world_);
     PlazaPetChangeSeam().Install(QmPlazaPetChange([this](int32_t petId, int32_t step, bool equip) {
       plaza_.push_back(std::to_string(petId) + "/" + std::to_string(step) + (equip ? " equipped" : " none"));
@@ -91,7 +96,7 @@ class PetCareRequestsTest : public SocialRequestsTest {
   }
 
   std::shared_ptr<RecordingPetField> field_ = std::make_shared<RecordingPetField>();
-  std::shared_ptr<RecordingPetHouseWindows> windows_ = std::make_shared<RecordingPetHouseWindows>();
+  std::shared_ptr<RecordingPetHouseWindows> windows_;
   std::shared_ptr<FieldOfKind> world_ = std::make_shared<FieldOfKind>();
   std::vector<std::string> plaza_;
 };

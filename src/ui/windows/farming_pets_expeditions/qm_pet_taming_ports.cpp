@@ -33,50 +33,6 @@ QmUIWindowPetAction* ShownPetAction() {
   return IsShown(eQmWindowType::Pet_Action) ? QmUIMode::WindowPetAction() : nullptr;
 }
 
-class TamingHouseWindows final : public IQmPetHouseWindows {
- public:
-  explicit TamingHouseWindows(std::shared_ptr<IQmPetHouseWindows> previous) : previous_(std::move(previous)) {}
-
-  void ResetTamingFood() override {
-    if (QmUIWindowPetTamBg* scene = QmShownPetTamBg()) scene->ResetFoodSprite();
-    if (previous_) previous_->ResetTamingFood();
-  }
-  void ShowTamingPet(int32_t petId, int32_t grade) override {
-    if (QmUIWindowPetTamBg* scene = QmShownPetTamBg()) scene->SpawnPetObject(petId, grade);
-    if (previous_) previous_->ShowTamingPet(petId, grade);
-  }
-  void StartCatchGame(int32_t foodItemId, bool isSuccess, int32_t petId, int32_t buffId) override {
-    if (IsShown(eQmWindowType::Pet_Ready)) {
-      if (QmUIWindow* ready = QmUIMode::WindowPetReady()) QmUIWindow::CloseWindow(ready);
-      if (QmUIWindowPetAction* action = QmUIMode::WindowPetAction())
-        action->ShowPetAction(foodItemId, isSuccess, petId, buffId);
-    }
-    if (previous_) previous_->StartCatchGame(foodItemId, isSuccess, petId, buffId);
-  }
-
-  void ShowEvolutionResult(int32_t petId, int32_t evolutionStep) override {
-    if (previous_) previous_->ShowEvolutionResult(petId, evolutionStep);
-  }
-  void PetRenamed(const std::shared_ptr<CDPet>& pet) override {
-    if (previous_) previous_->PetRenamed(pet);
-  }
-  void UpdatePetHouse() override {
-    if (previous_) previous_->UpdatePetHouse();
-  }
-  void ShowCaughtPet() override {
-    if (previous_) previous_->ShowCaughtPet();
-  }
-  void ShowPetHouseExpanded(int32_t beforePetHouseId, int32_t afterPetHouseId) override {
-    if (previous_) previous_->ShowPetHouseExpanded(beforePetHouseId, afterPetHouseId);
-  }
-  void ShowExploreReward(const ConfirmExplorePetRes& res) override {
-    if (previous_) previous_->ShowExploreReward(res);
-  }
-
- private:
-  std::shared_ptr<IQmPetHouseWindows> previous_;
-};
-
 // The catch game's chat: the lines of the space it was sent in, as that space's member record
 // names the sender; lines of a sender no space knows are dropped.
 class TamingSpaceWindows final : public IQmSpaceWindows {
@@ -131,9 +87,6 @@ class TamingSpaceWindows final : public IQmSpaceWindows {
 
 }  // namespace
 
-std::shared_ptr<IQmPetHouseWindows> MakePetTamingHouseWindows(std::shared_ptr<IQmPetHouseWindows> previous) {
-  return std::make_shared<TamingHouseWindows>(std::move(previous));
-}
 std::shared_ptr<IQmSpaceWindows> MakePetTamingSpaceWindows(std::shared_ptr<IQmSpaceWindows> previous) {
   return std::make_shared<TamingSpaceWindows>(std::move(previous));
 }

@@ -68,7 +68,10 @@ constexpr int32_t kTooltipOption = QmSlotTooltipOption::TouchHider | QmSlotToolt
 
 }  // namespace
 
-QmUIWindowPetCatchSuccess::QmUIWindowPetCatchSuccess() { RT_MESSAGE_METHODS(QmUIPetCatchMessages, QM_UI_PET_CATCH_METHODS); }
+QmUIWindowPetCatchSuccess::QmUIWindowPetCatchSuccess() {
+  RT_MESSAGE_METHODS(QmUIPetCatchMessages, QM_UI_PET_CATCH_METHODS);
+  m_petCaught = CDPetTaming::Get()->OnPetCaught().Connect([this] { ShowPetCatch(); });
+}
 QmUIWindowPetCatchSuccess::~QmUIWindowPetCatchSuccess() = default;
 
 void QmUIWindowPetCatchSuccess::OnAwakeUI() {
@@ -92,6 +95,8 @@ void QmUIWindowPetCatchSuccess::ShowPetCatch() {
 }
 
 void QmUIWindowPetCatchSuccess::OnShowBefore() {
+  ListenWhileShown(
+      CDPetCare::Get()->OnPetChanged().Connect([this](const std::shared_ptr<CDPet>& pet) { UpdatePetInfo(pet); }));
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDPetTaming::Get()));
   if (QmObjectHandler* stage = m_petObjHandler.Get()) {
     if (const std::shared_ptr<CDPet> pet = TempPet()) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "runtime/engine/object.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
@@ -51,9 +52,14 @@ class QmUIWindowPetCatchSuccess : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  // A changed pet's row redraws (CDPetCare) while the window shows.
   void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
+
+ private:
+  // A caught pet (CDPetTaming), heard from when the window is made.
+  rt::ScopedConnection m_petCaught;
 };
 
 class QmUIWindowPetCatchFail : public QmUIWindow {

@@ -205,6 +205,8 @@ void QmUIWindowPetEvolutionReady::OnBtn_MaterialTooltip(QmUIBaseItemSlotInfo* it
 
 QmUIWindowPetEvolutionResult::QmUIWindowPetEvolutionResult() {
   RT_MESSAGE_METHODS(QmUIPetEvolutionResultMessages, QM_UI_PET_EVOLUTION_RESULT_METHODS);
+  m_resultShown = CDPetEvolution::Get()->OnShowResult().Connect(
+      [this](int32_t petId, int32_t evolutionStep) { SetInfo(petId, evolutionStep); });
 }
 QmUIWindowPetEvolutionResult::~QmUIWindowPetEvolutionResult() { EndChange(); }
 

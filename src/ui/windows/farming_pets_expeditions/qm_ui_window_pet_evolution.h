@@ -11,6 +11,7 @@
 
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/object.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 class CDPet;
@@ -90,6 +91,8 @@ class QmUIWindowPetEvolutionResult : public QmUIWindow {
   void OnUpdateUI() override;
 
  private:
+  // The evolution replies (CDPetEvolution), heard from when the window is made.
+  rt::ScopedConnection m_resultShown;
   void StartChange();
   void ShowStage(int32_t step, const std::string& animation);
   // The back key goes back to the player whenever the change stops, finished or not.

@@ -223,6 +223,7 @@ void QmUIWindowPetHouse::OnShowBefore() {
   CDPetCare* care = CDPetCare::Get();
   ListenWhileShown(care->OnPetChanged().Connect([this](const std::shared_ptr<CDPet>& pet) { UpdatePetInfo(pet); }));
   ListenWhileShown(care->OnFeedingSelectionEnded().Connect([this] { OnButton_Cancel(); }));
+  ListenWhileShown(care->OnPetHouseChanged().Connect([this] { UpdateInfo(); }));
 }
 
 void QmUIWindowPetHouse::OnShowAfter() {

@@ -4,6 +4,7 @@
 
 #include "context/client_data.h"
 #include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_evolution.h"
 #include "context/user/cd_user.h"
 #include "gamedata/access/qm_string.h"
@@ -75,6 +76,12 @@ std::shared_ptr<CDPet> QmUIWindowPetPopupInfo::ShownPet() const {
 }
 
 void QmUIWindowPetPopupInfo::OnEndRenamePet(const std::string&) { EventExecuteUpdateInfo(); }
+
+void QmUIWindowPetPopupInfo::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  ListenWhileShown(CDPetCare::Get()->OnPetRenamed().Connect(
+      [this](const std::shared_ptr<CDPet>& pet) { OnEndRenamePet(pet ? pet->PetName().value_or("") : ""); }));
+}
 
 void QmUIWindowPetPopupInfo::OnShowAfter() {
   const std::shared_ptr<CDPet> pet = ShownPet();

@@ -52,6 +52,8 @@ class QmUIWindowPetPopupInfo : public QmUIWindow {
   void SetStorage(const std::shared_ptr<CDPet>& pet);
 
  protected:
+  // A renamed pet ends the rename (CDPetCare) while the popup shows.
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
   void OnUpdateUI() override;

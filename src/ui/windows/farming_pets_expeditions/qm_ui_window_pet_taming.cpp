@@ -6,6 +6,7 @@
 #include "context/client_data.h"
 #include "context/home/cd_farm_data.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_widget_kit.h"
@@ -194,6 +195,11 @@ void QmUIWindowPetTamBg::PlaySpark() { PlayMyCharAnimation(Ref_AnimationLists::s
 void QmUIWindowPetTamBg::PlayIdleAnimaion() { PlayMyCharAnimation(Ref_AnimationLists::idle01, ePlayType::Normal); }
 
 void QmUIWindowPetTamBg::OnShowBefore() {
+  // The put's replies: the dropped food again, the pet that came.
+  CDPetTaming* taming = CDPetTaming::Get();
+  ListenWhileShown(taming->OnTamingFoodReset().Connect([this] { ResetFoodSprite(); }));
+  ListenWhileShown(
+      taming->OnTamingPetCame().Connect([this](int32_t petId, int32_t grade) { SpawnPetObject(petId, grade); }));
   if (QmObjectHandler* stage = m_petObjHandler.Get()) stage->DespawnObject(false);
   ResetFoodSprite();
 }
@@ -215,6 +221,16 @@ void QmUIWindowPetReady::OnAwakeUI() {
       if (QmUIWindowPetReady* w = self.Get()) w->OnLayoutEvent(e, item, drawItem);
     });
   }
+}
+
+void QmUIWindowPetReady::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  ListenWhileShown(CDPetTaming::Get()->OnCatchGameStarted().Connect(
+      [this](int32_t foodItemId, bool isSuccess, int32_t petId, int32_t buffId) {
+        CloseWindow(this);
+        if (QmUIWindowPetAction* action = QmUIMode::WindowPetAction())
+          action->ShowPetAction(foodItemId, isSuccess, petId, buffId);
+      }));
 }
 
 void QmUIWindowPetReady::ShowPetReady() {

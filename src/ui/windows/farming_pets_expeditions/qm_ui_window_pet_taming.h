@@ -104,6 +104,8 @@ class QmUIWindowPetReady : public QmUIWindow {
  protected:
   void OnAwakeUI() override;
   void OnUpdateUI() override;
+  // The put's reply starts the catch game (CDPetTaming): the ready window hands over to it.
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
 

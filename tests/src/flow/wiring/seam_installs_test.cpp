@@ -29,7 +29,6 @@ const std::set<std::string>& StackedSeams() {
       "IQmGetItemMoveWindows",
       "IQmMainMenuWindows",
       "IQmMissionShortcutWindows",
-      "IQmPetHouseWindows",
       "IQmQuestReplyWindows",
       "IQmShopWindows",
       "IQmSpaceWindows",

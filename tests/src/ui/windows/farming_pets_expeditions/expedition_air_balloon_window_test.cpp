@@ -8,6 +8,7 @@
 #include "farming_windows_fixture.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/timer/cd_timer.h"
 #include "context/expedition/qm_expedition_records.h"
@@ -537,7 +538,7 @@ TEST_F(AirBalloonWindowTest, ARenamedPetIsRedrawnInTheShownList) {
   renamed->PetId = 1;
   renamed->PetUid = 10;
   renamed->SetPetName(std::string("Mochi"));
-  PetHouseWindowsSeam().Get().PetRenamed(renamed);
+  CDPetCare::Get()->PetRenamed(renamed);
   ASSERT_EQ(w->petSlotDatas().size(), 1u);
   EXPECT_EQ(w->petSlotDatas().front()->m_pet.get(), renamed.get());
   EXPECT_EQ(w->petSlotDatas().front()->m_pet->PetName().value_or(""), "Mochi");

@@ -59,6 +59,13 @@ class PetCareWindowTest : public FarmingWindowsTest {
     return pet;
   }
   QmUIWindowPetCare* Window() { return QmUIMode::WindowPetCare(); }
+  // The care window shown as the air-balloon window opens it for one pet.
+  QmUIWindowPetCare* ShowPopup(const std::shared_ptr<CDPet>& pet) {
+    QmUIWindowPetCare* w = Window();
+    w->ShowPopupFromAirBalloon(pet);
+    h.Step(20);
+    return w;
+  }
   static std::vector<int32_t> Foods(const QmUIWindowPetCare* w) {
     std::vector<int32_t> ids;
     for (const auto& d : w->mPetCareSlotDatas) ids.push_back(d->itemData()->ItemId());
@@ -237,10 +244,8 @@ TEST_F(PetCareWindowTest, ATapFeedsOnePetAfterItsConfirmationAndAGroupNeedsAFood
 }
 
 TEST_F(PetCareWindowTest, TheWindowHearsThePetInCareWhileItShowsAndNothingOnceHidden) {
-  QmUIWindowPetCare* w = Window();
   std::shared_ptr<CDPet> pet = Pet(78);
-  w->ShowPopupFromAirBalloon(pet);
-  h.Step(20);
+  QmUIWindowPetCare* w = ShowPopup(pet);
   ASSERT_TRUE(w->IsShowWindow());
   CDPetCare* care = CDPetCare::Get();
   w->GiveFoodItemId = 50;
@@ -267,10 +272,8 @@ TEST_F(PetCareWindowTest, TheWindowHearsThePetInCareWhileItShowsAndNothingOnceHi
 // The feeding replies reach the shown window through CDPetCare: its list again from the bag as
 // it now stands, the default action done; a hidden window hears nothing.
 TEST_F(PetCareWindowTest, TheFeedingRepliesReachTheShownWindowAndNotAHiddenOne) {
-  QmUIWindowPetCare* w = Window();
   std::shared_ptr<CDPet> pet = Pet(70);
-  w->ShowPopupFromAirBalloon(pet);
-  h.Step(20);
+  QmUIWindowPetCare* w = ShowPopup(pet);
   ASSERT_TRUE(w->IsShowWindow());
   ASSERT_FALSE(w->mPetCareSlotDatas.empty());
   CDPetCare* care = CDPetCare::Get();

@@ -238,14 +238,13 @@ TEST_F(PetCatchWindowTest, TheRepliesShowTheCaughtPetAndRedrawItsRows) {
   Fill(1, 2, false);
   QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess();
   ASSERT_TRUE(w);
-  const auto windows = MakePetCatchHouseWindows(nullptr);
   const auto field = MakeQmPetField();
   // Not shown: the redraws do nothing.
   field->RefreshPetWindows();
   EXPECT_FALSE(w->IsShowWindow());
 
   Catch();
-  windows->ShowCaughtPet();
+  CDPetTaming::Get()->PetCaught();
   RunBatches();
   h.Step(20);
   ASSERT_TRUE(w->IsShowWindow());
@@ -256,7 +255,7 @@ TEST_F(PetCatchWindowTest, TheRepliesShowTheCaughtPetAndRedrawItsRows) {
   renamed->PetUid = 101;
   renamed->PetId = 5;
   renamed->SetPetName(std::string("biscuit"));
-  windows->PetRenamed(renamed);
+  CDPetCare::Get()->PetRenamed(renamed);
   EXPECT_EQ(PetOf(Rows(w)[1]), renamed);
   EXPECT_EQ(Rows(w)[1]->m_invenNameLabel->text(), "biscuit");
 

@@ -4,6 +4,7 @@
 // tooltip's sets and lock text, and storing into a full house at its last step.
 
 #include "farming_windows_fixture.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
 #include "foundation/task/qm_task_group.h"
@@ -99,6 +100,25 @@ TEST_F(PetHouseWindowTest, TheHouseListsTheOtherPetsLockedFirstWithEmptyPlacesUp
 }
 
 // The stage has no model view for its buff items: a furniture item shows its icon as any other.
+// A lock's reply tells CDPetCare the house changed: the shown house lists its pets again (the
+// locked first); a hidden one is not listening.
+TEST_F(PetHouseWindowTest, TheShownHouseListsAgainWhenThePetContextSaysItChanged) {
+  Keep(1, true);
+  Keep(2);
+  std::shared_ptr<CDPet> third = Keep(3);
+  QmUIWindowPetHouse* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  ASSERT_EQ(PetOf(Rows(w)[0])->PetUid, 2);
+  third->SetIsLocked(true);
+  EXPECT_EQ(PetOf(Rows(w)[0])->PetUid, 2) << "nothing told yet";
+  CDPetCare::Get()->PetHouseChanged();
+  EXPECT_EQ(PetOf(Rows(w)[0])->PetUid, 3) << "locked first";
+  QmUIWindow::ForceCloseWindow(w);
+  h.Step(20);
+  ASSERT_FALSE(w->IsShowWindow());
+  EXPECT_FALSE(w->IsListeningWhileShown());
+}
+
 TEST_F(PetHouseWindowTest, TheStageShowsTheIconOfEveryBuffItemAFurnitureToo) {
   Keep(1, true);
   House().UpdatePetBuffInfo(3);

@@ -63,7 +63,6 @@ constexpr const char* kTamingTables =
 class PetTamingWindowTest : public FarmingWindowsTest {
  protected:
   PetTamingWindowTest() : FarmingWindowsTest(true, kTamingTables) {
-    PetHouseWindowsSeam().Install(MakePetCatchHouseWindows(MakePetTamingHouseWindows(nullptr)));
     ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());
     SpaceWindowsSeam().Install(MakePetTamingSpaceWindows(nullptr));
     Quenmar::Network::QmNetRandom::Seed(7);
