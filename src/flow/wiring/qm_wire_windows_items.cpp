@@ -212,17 +212,6 @@ class DisplayWindows final : public QmUIDisplayWindowsLayer {
   }
 };
 
-class ItemInfoWindows final : public QmNoItemInfoWindows {
- public:
-  const CDInventoryUniqItem* CurrentUniqItem() const override {
-    QmUIWindowItemInfo* w = MadeItemInfo();
-    return w ? w->CurrentUniqItem().get() : nullptr;
-  }
-  int32_t GetItemQuickMove(int32_t itemId, int32_t state) const override {
-    return QmGetItemMgr::GetItemQuickMove(itemId, state);
-  }
-};
-
 class PlateWindows final : public IQmPlateWindows {
  public:
   explicit PlateWindows(std::shared_ptr<IQmPlateWindows> others) : others_(std::move(others)) {}
@@ -309,7 +298,6 @@ void QmWireWindowsItems() {
   QmInstallTreasureBoxAnswers();
   QmInstallCraftingStepTargets();
   UIDisplayWindowsSeam().Install(std::make_shared<DisplayWindows>(UIDisplayWindowsSeam().Installed()));
-  ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
   PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
   ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenWindows>(ZoneOpenWindowsSeam().Installed()));
