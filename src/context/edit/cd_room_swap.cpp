@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "context/client_data.h"
@@ -45,6 +46,12 @@ int32_t Rounded(float rate) { return QmUtil::CheckedToInt32(rate + 0.5f, 0, "CDR
 }  // namespace
 
 CDRoomSwap* CDRoomSwap::Get() { return QmContextSingleton<CDRoomSwap>::Get(); }
+
+void CDRoomSwap::Ask(std::shared_ptr<CDRoomInfo> room) {
+  m_AskedRoom = std::move(room);
+  QmUiServices::Presenter().MakeWindow(eQmWindowType::SubRoom_Result);
+  m_Asked.Raise();
+}
 
 bool CDRoomSwap::CheckRoomSwap(const std::shared_ptr<CDRoomInfo>& roominfo) {
   m_MainField = nullptr;

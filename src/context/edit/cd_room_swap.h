@@ -13,6 +13,7 @@
 #include "context/property_types.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 class CDField;
@@ -77,10 +78,19 @@ class CDRoomSwap : public rt::binding::Context {
   const std::shared_ptr<SwapZoneRes>& SwapAnswer() const { return m_SwapAnswer; }
   std::shared_ptr<QmPacketWaitHold> TakeSwapLock() { return std::move(m_SwapLock); }
 
+  // A room's swap asked for from below the windows (an owned room's row): the room is stored
+  // whole, the swap window is made by type when it is missing and OnAsked tells it (it listens
+  // for its whole life), and it shows when the swap check passes.
+  void Ask(std::shared_ptr<CDRoomInfo> room);
+  const std::shared_ptr<CDRoomInfo>& AskedRoom() const { return m_AskedRoom; }
+  rt::Sink<void()> OnAsked() { return m_Asked.GetSink(); }
+
  private:
   std::shared_ptr<CDField> m_MainField;
   std::shared_ptr<SwapZoneRes> m_SwapAnswer;
   std::shared_ptr<QmPacketWaitHold> m_SwapLock;
+  std::shared_ptr<CDRoomInfo> m_AskedRoom;
+  rt::Signal<void()> m_Asked;
 };
 
 class CDRoomNameEdit : public rt::binding::Context {

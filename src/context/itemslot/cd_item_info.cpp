@@ -65,14 +65,6 @@ RT_RECORD(CDItemInfo, rt::binding::Context, QM_BIND_FIELD(IsShowParentWidget), Q
           QM_BIND_FIELD(IsShowExp), QM_BIND_FIELD(ExpText), QM_BIND_FIELD(IsShowBuffExp), QM_BIND_FIELD(BuffExpText),
           QM_BIND_FIELD(IsSoldOut_LuckyBox), RT_FIELD(TopItemInfo))
 
-rt::Seam<IQmItemInfoWindows>& ItemInfoWindowsSeam() {
-  static rt::Seam<IQmItemInfoWindows> seam(
-      "ItemInfoWindowsSeam", "windows",
-      [] { return std::shared_ptr<IQmItemInfoWindows>(std::make_shared<QmNoItemInfoWindows>()); });
-  return seam;
-}
-RT_SEAM_AT_START(ItemInfoWindowsSeam);
-
 namespace {
 // The equipped pet's growth-time buff when it is not angry.
 int32_t PetFarmTimePercent() {
@@ -147,7 +139,7 @@ void CDItemInfo::ShowItemInfo(const std::vector<std::shared_ptr<CDItemInfoBuffSl
   SetColors(*row);
   SetDeco(*row, dbcReformdata, breform);
   SetLimitedCount(*row);
-  SetWhereToGet(*row, breform ? 0 : Item_State);
+  SetWhereToGet(breform ? 0 : Item_State);
   SetIsShowPreviewButton(row->ItemType == Ref_ItemType::PLACEITEM || row->ItemType == Ref_ItemType::CLOTHITEM);
   SetProductionAndFood(*row, IsFieldObject, remainFoodCount, haveEatingUser);
   SetExperience(*row);
@@ -321,7 +313,7 @@ void CDItemInfo::SetColors(const DBC_ItemData& row) {
     return;
   }
   ClothCustomColorListData = nullptr;
-  const CDInventoryUniqItem* shown = ItemInfoWindowsSeam().Get().CurrentUniqItem();
+  const CDInventoryUniqItem* shown = ShownUniqItem.get();
   const int32_t a = shown && shown->SkinColorIdA() != 0 ? shown->SkinColorIdA() : row.SkinColorAId();
   const int32_t b = shown && shown->SkinColorIdB() != 0 ? shown->SkinColorIdB() : row.SkinColorBId();
   const DBC_ColorListData* rowA = a != 0 ? DBC_ColorListData::GetData(a, false) : nullptr;
@@ -373,10 +365,10 @@ void CDItemInfo::SetLimitedCount(const DBC_ItemData& row) {
   SetItemCountText(user ? user->GetItemCountText(&row, 0) : std::string());
 }
 
-void CDItemInfo::SetWhereToGet(const DBC_ItemData& row, int32_t state) {
+void CDItemInfo::SetWhereToGet(int32_t state) {
   SetIsShowGetItemWidget(state == eItemState_IsGetItem);
   if (!IsShowGetItemWidget()) return;
-  const int32_t bits = ItemInfoWindowsSeam().Get().GetItemQuickMove(row.ItemId(), eItemState_IsGetItem);
+  const int32_t bits = WhereToGetBits;
   if (bits == 0) SetIsShowGetItemWidget(false);
   auto bit = [&](int n) { return (bits & (1 << n)) != 0; };
   SetIsShowGetItemShop(bit(0));

@@ -42,24 +42,6 @@ class CDItemInfoBuffSlot : public rt::binding::Context {
   void SetItemBuffInfo(bool isShow, const std::optional<std::string>& name, const std::optional<std::string>& value);
 };
 
-// What the item info reads of the item windows: the dress-room item the window shows (none
-// when it shows none) and the where-to-get shortcut bits of an item. Until the windows land
-// there is no dress-room item and no shortcut.
-class IQmItemInfoWindows {
- public:
-  virtual ~IQmItemInfoWindows() = default;
-  virtual const CDInventoryUniqItem* CurrentUniqItem() const = 0;
-  virtual int32_t GetItemQuickMove(int32_t itemId, int32_t state) const = 0;
-};
-
-class QmNoItemInfoWindows : public IQmItemInfoWindows {
- public:
-  const CDInventoryUniqItem* CurrentUniqItem() const override { return nullptr; }
-  int32_t GetItemQuickMove(int32_t, int32_t) const override { return 0; }
-};
-
-rt::Seam<IQmItemInfoWindows>& ItemInfoWindowsSeam();
-
 class CDItemInfo : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDItemInfo);
@@ -149,6 +131,11 @@ class CDItemInfo : public rt::binding::Context {
   // A Goods_BuyPlaceType of the shop rows (NormalShop_Inven 1, NpcShop_Inven 3).
   int32_t CurrentBuyPlaceType = 0;
   bool IsShopEditMode = false;
+  // Kept by the item info window as it shows an item: the dress-room piece it shows (none when
+  // it shows none), and the where-to-get shortcut bits (eQuickMove) of an item shown in its
+  // get-item state.
+  std::shared_ptr<CDInventoryUniqItem> ShownUniqItem;
+  int32_t WhereToGetBits = 0;
 
   void ShowItemInfo(const std::vector<std::shared_ptr<CDItemInfoBuffSlot>>& BuffSlots, int32_t Item_ID,
                     int32_t Item_State, bool IsMine, int32_t Item_Count, int32_t GoodsId, bool IsFieldObject,
@@ -170,7 +157,7 @@ class CDItemInfo : public rt::binding::Context {
   void SetDeco(const Quenmar::GameData::DBC_ItemData& row, const Quenmar::GameData::DBC_ReformItemData* reform,
                bool isReform);
   void SetLimitedCount(const Quenmar::GameData::DBC_ItemData& row);
-  void SetWhereToGet(const Quenmar::GameData::DBC_ItemData& row, int32_t state);
+  void SetWhereToGet(int32_t state);
   void SetProductionAndFood(const Quenmar::GameData::DBC_ItemData& row, bool placed, int32_t remainFood,
                             bool anybodyAte);
   void SetExperience(const Quenmar::GameData::DBC_ItemData& row);

@@ -163,14 +163,6 @@ class ShopWindows final : public IQmShopWindows {
   std::shared_ptr<IQmShopWindows> prev_;
 };
 
-class ItemInfoWindows final : public QmNoItemInfoWindows {
- public:
-  const CDInventoryUniqItem* CurrentUniqItem() const override {
-    QmUIWindowItemInfo* w = MadeItemInfo();
-    return w ? w->CurrentUniqItem().get() : nullptr;
-  }
-  int32_t GetItemQuickMove(int32_t itemId, int32_t state) const override {
-    return QmGetItemMgr::GetItemQuickMove(itemId, state);
   }
 };
 
@@ -242,7 +234,6 @@ class CraftingResultNeighbours final : public IQmCraftingResultNeighbours {
 void QmWireWindowsItems() {
   QmInstallTreasureBoxAnswers();
   QmInstallCraftingStepTargets();
-  ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
   MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));

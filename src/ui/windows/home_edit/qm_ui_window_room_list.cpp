@@ -14,6 +14,7 @@
 #include "context/home/cd_home.h"
 #include "context/home/cd_room_info.h"
 #include "context/home/cd_room_list.h"
+#include "context/edit/cd_room_swap.h"
 #include "context/user/cd_user.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/pets_shops/shop_goods.h"
@@ -24,7 +25,6 @@
 #include "ui_base/kit/qm_ui_swipe_toggle.h"
 #include "ui/slots/economy/qm_ui_layout_room_buy.h"
 #include "ui/slots/economy/qm_ui_layout_room_hav.h"
-#include "ui/windows/home_edit/qm_ui_window_room_menu.h"
 #include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 #include "ui/windows/home_edit/qm_ui_window_room_upgrade.h"
 
@@ -154,9 +154,7 @@ QmRoomListView QmUIWindowRoomList::RowView() {
   QmRoomListView view;
   view.isLocationView = [] { return ON_LocationView; };
   view.isNew = [](int32_t roomKey) { return HasNewTag(roomKey); };
-  view.swap = [](const std::shared_ptr<CDRoomInfo>& room) {
-    if (QmUIWindowRoomSwap* swap = QmUIMode::WindowRoomSwap()) swap->ShowRoomSwap(room);
-  };
+  view.swap = [](const std::shared_ptr<CDRoomInfo>& room) { CDRoomSwap::Get()->Ask(room); };
   view.upgrade = [](const std::shared_ptr<CDRoomInfo>& room) {
     if (QmUIWindowRoomUpgrade* upgrade = QmUIWindowRoomUpgrade::Current()) upgrade->ShowWindow(room);
   };

@@ -85,7 +85,11 @@ void QmUIWindowRoomMenu::OnButton_RoomSwap() {
 
 // ---- The swap window
 
-QmUIWindowRoomSwap::QmUIWindowRoomSwap() { RT_MESSAGE_METHODS(QmRoomSwapMessages, QM_ROOM_SWAP_MESSAGES); }
+QmUIWindowRoomSwap::QmUIWindowRoomSwap() {
+  RT_MESSAGE_METHODS(QmRoomSwapMessages, QM_ROOM_SWAP_MESSAGES);
+  // Connected when made: a window made hidden wakes only when it first shows.
+  m_asked = CDRoomSwap::Get()->OnAsked().Connect([this] { ShowRoomSwap(CDRoomSwap::Get()->AskedRoom()); });
+}
 
 void QmUIWindowRoomSwap::ShowRoomSwap(const std::shared_ptr<CDRoomInfo>& roominfo) {
   CDRoomSwap* swap = CDRoomSwap::Get();

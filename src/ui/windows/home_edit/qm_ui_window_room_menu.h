@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
 
@@ -39,6 +40,12 @@ class QmUIWindowRoomSwap : public QmUIWindow {
 
   // Shows the window when the swap check passes, else the check's reason.
   void ShowRoomSwap(const std::shared_ptr<CDRoomInfo>& roominfo);
+
+ private:
+  // The swap context's asks, heard from the window's making on.
+  rt::ScopedConnection m_asked;
+
+ public:
   void OnClick_RoomSwap();
 
  protected:

@@ -403,6 +403,9 @@ void QmUIWindowItemInfo::Show(const ShowArgs& a) {
     if (QmUIItemBuffSlot* slot = m_BuffSlots[i].Get()) slot->SetContext(m_CDBuffSlots[i]);
 
   ResetButtonFlags();
+  // What the context reads of the window as it shows the item.
+  info->ShownUniqItem = m_CurrentUniqItem;
+  info->WhereToGetBits = a.state == eItemState_IsGetItem && !a.isReform ? QmGetItemMgr::GetItemQuickMove(a.itemId, eItemState_IsGetItem) : 0;
   const int32_t colorA = m_CurrentUniqItem ? m_CurrentUniqItem->SkinColorIdA() : 0;
   const int32_t colorB = m_CurrentUniqItem ? m_CurrentUniqItem->SkinColorIdB() : 0;
   info->ShowItemInfo(m_CDBuffSlots, a.itemId, a.state, a.mine, a.count, a.goodsId, a.fieldObject, a.remainFood,

@@ -65,18 +65,11 @@ class ItemInfoTest : public PlayerTest {
     OpenAllTables(std::string(kRows) + texts);
     user_ = &NewLogin();
     user_->Char->SetChar_ID(200);
-    ItemInfoWindowsSeam().Install(windows_);
   }
   void TearDown() override {
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
     PlayerTest::TearDown();
   }
-  // The item window's where-to-get bits.
-  struct ShortcutWindow : QmNoItemInfoWindows {
-    int32_t quickMove = 0;
-    int32_t GetItemQuickMove(int32_t, int32_t) const override { return quickMove; }
-  };
-  std::shared_ptr<ShortcutWindow> windows_ = std::make_shared<ShortcutWindow>();
   struct Showing {
     int32_t state = 0;
     bool mine = true;
@@ -157,7 +150,7 @@ TEST_F(ItemInfoTest, BuyingWhereToGetAndReformVariants) {
   EXPECT_EQ(info.SmallIconName(), "gold_s");
   EXPECT_EQ(info.CurrentGoodsId, 44);
 
-  windows_->quickMove = (1 << 0) | (1 << 13);
+  info.WhereToGetBits = (1 << 0) | (1 << 13);
   Show(1, {.state = eItemState_IsGetItem});
   EXPECT_TRUE(info.IsShowGetItemWidget());
   EXPECT_TRUE(info.IsShowGetItemShop());
@@ -166,10 +159,10 @@ TEST_F(ItemInfoTest, BuyingWhereToGetAndReformVariants) {
   EXPECT_TRUE(info.IsShowCraftingWidget());
   ASSERT_EQ(info.ItemCraftingSlotList.size(), 1u);
   EXPECT_FALSE(Show(1, {.state = eItemState_IsGetItem | eItemState_IsUseItem}).IsShowGetItemWidget());
-  windows_->quickMove = 0;
+  info.WhereToGetBits = 0;
   EXPECT_FALSE(Show(1, {.state = eItemState_IsGetItem}).IsShowGetItemWidget());
 
-  windows_->quickMove = 1;
+  info.WhereToGetBits = 1;
   Show(100000001, {.state = eItemState_IsGetItem});
   EXPECT_FALSE(info.IsShowGetItemWidget());
   EXPECT_FALSE(info.IsShowCraftingWidget());

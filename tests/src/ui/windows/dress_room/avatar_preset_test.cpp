@@ -5,7 +5,9 @@
 #include "dress_room_fixture.h"
 #include "network/messages/home_records.h"
 #include "context/character/cd_avatar.h"
+#include "ui/slots/economy/qm_ui_layout_avatar_preset_slot.h"
 #include "ui/windows/dress_room/qm_ui_window_avatar_preset.h"
+#include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 
 namespace framework_test {
 namespace dress_room_test {
@@ -32,6 +34,28 @@ TEST_F(AvatarPresetTest, TheListHasARowPerPresetAndOneToGrowWhileAStepIsLeft) {
   QmUIWindow::CloseWindow(w);
   h.Step(3);
   EXPECT_TRUE(w->mAvatarPresetSlotDatas.empty());
+}
+
+// A preset row's name button reaches the name window through the shown preset list, which stops
+// listening once hidden.
+TEST_F(AvatarPresetTest, ARowsNameButtonOpensTheNameWindowWhileTheListShows) {
+  QmUIWindowAvatarPreset* w = QmUIMode::WindowAvatarPreset();
+  ASSERT_NE(w, nullptr);
+  QmUIWindow::ShowWindow(w);
+  h.Step(3);
+  QmUILayoutAvatarPresetSlot* preset = nullptr;
+  for (QmUILayoutAvatarPresetSlot* row : w->GetGameObject()->GetComponentsInChildren<QmUILayoutAvatarPresetSlot>(true))
+    if (auto data = row->MySlotData(); data && data->Avatar) preset = row;
+  ASSERT_NE(preset, nullptr);
+  QmUIWindowRoomNameEdit* names = QmUIWindowRoomNameEdit::Current();
+  ASSERT_NE(names, nullptr);
+  preset->OnBtn_EditName();
+  h.Step(3);
+  EXPECT_TRUE(names->IsShowWindow());
+  QmUIWindow::CloseWindow(names);
+  QmUIWindow::CloseWindow(w);
+  h.Step(3);
+  EXPECT_FALSE(w->IsListeningWhileShown()) << "a hidden list hears nothing";
 }
 
 TEST_F(AvatarPresetTest, ThePresetSceneStartsFromBody100WithNothingWornAndPricesTheNextSlot) {

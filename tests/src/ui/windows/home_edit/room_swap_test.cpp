@@ -115,6 +115,14 @@ TEST_F(RoomSwapWindowTest, TheSwapButtonClosesTheWindowAndAsksTheSwapOfTheChecke
   EXPECT_EQ(requests->swaps.front(), room);
 }
 
+// An owned room's row asks the swap through the swap context: the made window checks that room.
+TEST_F(RoomSwapWindowTest, ARowsAskReachesTheMadeWindowWhichChecksTheAskedRoom) {
+  auto room = std::make_shared<CDRoomInfo>();
+  CDRoomSwap::Get()->Ask(room);
+  EXPECT_EQ(CDRoomSwap::Get()->AskedRoom(), room);
+  EXPECT_EQ(CDRoomSwap::Get()->m_Roominfo, room) << "the swap window ran its check on the asked room";
+}
+
 TEST_F(RoomSwapWindowTest, ARoomsNamePrintsAsItsOwnerWroteIt) {
   CDRoomSwap::Get()->SetRoomName(std::string("[ff0000]Den[-]"));
   QmUIWindow::ShowWindow(swap);

@@ -56,12 +56,14 @@ TEST_F(ItemInfoWindowTest, EntryPointsKeepOneThingAndClearTheOthers) {
   ASSERT_NE(uniq, nullptr);
   w->ShowItemInfo(uniq, false);
   EXPECT_EQ(w->CurrentUniqItem(), uniq);
+  EXPECT_EQ(Info().ShownUniqItem, uniq) << "the context reads the piece the window shows";
   EXPECT_EQ(w->CurrentStackItem(), nullptr);
   EXPECT_FALSE(Info().IsShowButtonWidget()) << "not the player's own";
   // The post box: the centre sell button with its own caption, the window marked as post.
   bool posted = false;
   w->ShowItemInfo(2, static_cast<int32_t>(Ref_UIString::Btn_Item_Get), [&](int64_t key) { posted = key == 0; });
   EXPECT_EQ(w->CurrentUniqItem(), nullptr);
+  EXPECT_EQ(Info().ShownUniqItem, nullptr);
   EXPECT_EQ(w->ItemState, eItemState_IsPost);
   EXPECT_FALSE(Info().IsShowButtonWidget()) << "a post item is not the player's own yet";
   w->OnButton_ItemSell();
