@@ -20,7 +20,6 @@
 #include "ui/windows/photo/qm_photo_window_ports.h"
 #include "ui/windows/photo/qm_ui_window_popup_image_crop.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui_base/kit/qm_ui_list_view.h"
 #include "ui/windows/timeline/qm_guest_book_window_ports.h"
 #include "ui/windows/timeline/qm_timeline_window_ports.h"
@@ -42,7 +41,6 @@ void QmWireWindowsGuild() {
       QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));
   SpaceWindowsSeam().Install(std::make_shared<QmGuildChatSpaceLayer>(SpaceWindowsSeam().Installed()));
   GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>());
-  MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>(MainMenuWindowsSeam().Installed()));
   PhotoImageCropSeam().Install(
       QmPhotoShowImageCrop([](const std::string& path, std::shared_ptr<rt::Texture2D> texture) {
         if (QmUIWindowPopupImageCrop* crop = QmUIMode::WindowImageCrop()) crop->ShowImageCrop(path, std::move(texture));

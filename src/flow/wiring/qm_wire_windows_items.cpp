@@ -69,7 +69,6 @@
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/game_string.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
 #include "gamedata/items/item_data.h"
 
 namespace {
@@ -322,12 +321,6 @@ class PlateWindows final : public IQmPlateWindows {
   std::shared_ptr<IQmPlateWindows> others_;
 };
 
-class MainMenuWindows final : public QmMainMenuWindowsLayer {
- public:
-  using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
-  void OpenInventory() override { QmUIWindowInventory::OpenInventory(); }
-};
-
 // Where-to-get's move to a crafting object ends in the make window; the shops, market and
 // request board are the other families' and go to what they installed before.
 class GetItemMoveWindows final : public IQmGetItemMoveWindows {
@@ -393,7 +386,6 @@ void QmWireWindowsItems() {
   SlotItemWindowsSeam().Install(std::make_shared<SlotItemWindows>());
   ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
   PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
-  MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
   ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenWindows>(ZoneOpenWindowsSeam().Installed()));
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));

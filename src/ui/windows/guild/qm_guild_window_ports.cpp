@@ -139,10 +139,6 @@ void QmGuildOfficePort::SelectRecoverContribution() {
   QmRequestGuildManagement::AskRecoverContribution(true);
 }
 
-void QmGuildMainMenuWindowsPort::OpenGuildJoin() {
-  if (QmUIWindowGuildJoin* join = QmUIMode::WindowGuildJoin()) join->OnShowWindow();
-}
-
 // ---- The guild board rows ----
 
 QmGuildBoardWindowFinder QmGuildBoardWindowFinder::Screen() {

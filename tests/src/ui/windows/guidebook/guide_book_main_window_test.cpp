@@ -31,7 +31,7 @@
 #include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
+#include "ui/windows/guidebook/qm_guide_book_links.h"
 
 namespace framework_test {
 namespace {
@@ -100,7 +100,7 @@ class GuideBookMainWindowTest : public FrameworkTest {
   }
   static CDUser& User() { return *ClientData::MyUser(); }
   Book* OpenByMenuButton() {
-    MainMenuWindowsSeam().Get().OpenGuideBook();
+    QmOpenGuideBookByButton();  // what the menu's collection button runs
     h.Step(30);
     Book* book = QmUIMode::WindowGuideBookMain();
     EXPECT_NE(book, nullptr) << rt::TemplateData::LastError();
