@@ -75,8 +75,8 @@ void BM_DyeColourCycleFrame(benchmark::State& state) {
   // The window's state without its widgets: the cycle needs only the choice and the colours.
   rt::GameObject* go = rt::GameObject::Create("DyeMain");
   QmUIWindowDyeMain& window = *go->AddComponent<QmUIWindowDyeMain>();
-  window.m_TargetItem = tryOn.GetSkinEquipItem(QmDBChar::eEquip::Clothes);
-  window.m_DyeStackItem = std::make_shared<CDInventoryStackItem>(90, 1);
+  CDDye::Get()->TargetItem = tryOn.GetSkinEquipItem(QmDBChar::eEquip::Clothes);
+  CDDye::Get()->DyeStackItem = std::make_shared<CDInventoryStackItem>(90, 1);
   window.DyeColorList.assign(8, rt::Color(0.1f, 0.2f, 0.3f, 1));
   window.ChangeTime = 0;
   CDDye::Get()->SetIsTargetItemNull(false);

@@ -18,13 +18,11 @@
 #include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_taming_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
 
 void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
-  MainMenuWindowsSeam().Install(MakePetCatchMainMenu(MainMenuWindowsSeam().Installed()));
   // The taming scene: the spot's action and background, the put-food answers, the catch game's
   // chat; the pet mode opens the pet house.
   SpaceWindowsSeam().Install(MakePetTamingSpaceWindows(SpaceWindowsSeam().Installed()));

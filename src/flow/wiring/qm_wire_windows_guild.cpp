@@ -19,7 +19,6 @@
 #include "ui/windows/photo/qm_photo_window_ports.h"
 #include "ui/windows/photo/qm_ui_window_popup_image_crop.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui_base/kit/qm_ui_list_view.h"
 #include "ui/windows/timeline/qm_guest_book_window_ports.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
@@ -37,7 +36,6 @@ void QmWireWindowsGuild() {
       QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));
   SpaceWindowsSeam().Install(std::make_shared<QmGuildChatSpaceLayer>(SpaceWindowsSeam().Installed()));
   GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>());
-  MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>(MainMenuWindowsSeam().Installed()));
   PhotoImageCropSeam().Install(
       QmPhotoShowImageCrop([](const std::string& path, std::shared_ptr<rt::Texture2D> texture) {
         if (QmUIWindowPopupImageCrop* crop = QmUIMode::WindowImageCrop()) crop->ShowImageCrop(path, std::move(texture));

@@ -31,7 +31,6 @@
 #include "ui/windows/home_edit/qm_home_edit_common.h"
 #include "ui/windows/home_edit/qm_home_edit_item_windows.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
-#include "ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 #include "ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "ui/windows/home_edit/qm_ui_room_skin_slot.h"
@@ -244,24 +243,6 @@ class ShopEditWindows final : public IQmShopWindows {
   std::shared_ptr<IQmShopWindows> below_;
 };
 
-// The daily mission's and the guide book's zone shortcuts open the zone opening window; the
-// step shortcut stays with what was installed before.
-class ZoneOpenShortcuts final : public IQmMissionShortcutWindows {
- public:
-  explicit ZoneOpenShortcuts(std::shared_ptr<IQmMissionShortcutWindows> below) : below_(std::move(below)) {}
-  void OpenStepShortCut_Mission(const Quenmar::GameData::DBC_DailyMissionInfoTable& mission,
-                                Quenmar::GameData::Type_ShortcutType shortcutType, float progressValue,
-                                float targetValue) override {
-    if (below_) below_->OpenStepShortCut_Mission(mission, shortcutType, progressValue, targetValue);
-  }
-  void ShowZoneOpenReady(int32_t zoneId) override {
-    if (QmUIWindowZoneOpenReady* w = QmUIMode::WindowZoneOpenReady()) w->ShowZoneOpenReady(zoneId);
-  }
-
- private:
-  std::shared_ptr<IQmMissionShortcutWindows> below_;
-};
-
 }  // namespace
 
 void QmWireWindowsHomeEdit() {
@@ -269,7 +250,6 @@ void QmWireWindowsHomeEdit() {
   HomeEditItemWindowsSeam().Install(std::make_shared<HomeEditItemWindows>());
   SlotSkinEditSeam().Install(std::make_shared<SlotSkinEdit>());
   ShopWindowsSeam().Install(std::make_shared<ShopEditWindows>(ShopWindowsSeam().Installed()));
-  MissionShortcutWindowsSeam().Install(std::make_shared<ZoneOpenShortcuts>(MissionShortcutWindowsSeam().Installed()));
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
   PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
   RoomTopPerfumeWindowsSeam().Install(std::make_shared<RoomTopPerfumeWindows>());

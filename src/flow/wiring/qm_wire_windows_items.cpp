@@ -45,6 +45,7 @@
 #include "gamedata/world/zone_list.h"
 #include "ui/windows/item/qm_ui_window_inventory.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
+#include "ui/windows/item/qm_get_item_move_windows.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_main.h"
@@ -68,7 +69,6 @@
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/game_string.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
 #include "gamedata/items/item_data.h"
 
 namespace {
@@ -166,54 +166,6 @@ class ShopWindows final : public IQmShopWindows {
   }
 };
 
-class MainMenuWindows final : public QmMainMenuWindowsLayer {
- public:
-  using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
-  void OpenInventory() override { QmUIWindowInventory::OpenInventory(); }
-};
-
-// Where-to-get's move to a crafting object ends in the make window; the shops, market and
-// request board are the other families' and go to what they installed before.
-class GetItemMoveWindows final : public IQmGetItemMoveWindows {
- public:
-  explicit GetItemMoveWindows(std::shared_ptr<IQmGetItemMoveWindows> prev)
-      : prev_(prev ? std::move(prev) : std::make_shared<QmNoGetItemMoveWindows>()) {}
-  void FocusShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override { prev_->FocusShopGoods(goods); }
-  void FocusNpcShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override { prev_->FocusNpcShopGoods(goods); }
-  void FocusCashShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override { prev_->FocusCashShopGoods(goods); }
-  void ShowMarketWindowByGetItem(const Quenmar::GameData::DBC_ItemData& item) override {
-    prev_->ShowMarketWindowByGetItem(item);
-  }
-  void SetRequestGetItem(const Quenmar::GameData::DBC_ItemData& item, bool friendHome, bool getItem) override {
-    prev_->SetRequestGetItem(item, friendHome, getItem);
-  }
-  void SetRequestFocusIndicator() override { prev_->SetRequestFocusIndicator(); }
-  void CheckRequestFocusIndicator() override { prev_->CheckRequestFocusIndicator(); }
-  void ShowRequestSelectWindow() override { prev_->ShowRequestSelectWindow(); }
-  void CloseRequestInfoForce() override { prev_->CloseRequestInfoForce(); }
-  void SetCraftingDetail(int32_t craftType, const std::shared_ptr<CDFieldObject>& object, bool onlyUpdate,
-                         bool onlyFocus) override {
-    QmUIWindowCraftingDetail* w = CraftingList();
-    if (!w || !object) return;
-    w->SetCraftingDetail(static_cast<Quenmar::GameData::Ref_CraftType>(craftType), object->Item_ID, object, onlyUpdate,
-                         onlyFocus);
-  }
-  void FocusCraftingSlotByItemId(int32_t craftId) override {
-    if (QmUIWindowCraftingDetail* w = CraftingList()) w->FocusSlotByItemId(craftId);
-  }
-  void SetCraftingNotOpenByGetItem(bool notOpen) override {
-    if (QmUIWindowCraftingDetail* w = CraftingList()) w->IsNotOpenByGetItem = notOpen;
-  }
-  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
-                             const std::shared_ptr<CDFieldObject>& object, bool setFirstTarget, bool setTarget) override {
-    if (QmUIWindowCraftingMake* w = QmUIMode::WindowCraftingMake())
-      w->SetCraftingMakeWindow(entry, object, setFirstTarget, false, false, setTarget, false);
-  }
-
- private:
-  std::shared_ptr<IQmGetItemMoveWindows> prev_;
-};
-
 // The result window's count is the make window's last craft, its share the timeline writer's
 // crafting card, and its close the crafting guide's next step.
 class CraftingResultNeighbours final : public IQmCraftingResultNeighbours {
@@ -234,9 +186,8 @@ class CraftingResultNeighbours final : public IQmCraftingResultNeighbours {
 void QmWireWindowsItems() {
   QmInstallTreasureBoxAnswers();
   QmInstallCraftingStepTargets();
-  MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
-  GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));
+  GetItemMoveWindowsSeam().Install(MakeQmGetItemMoveWindows());
   CraftingResultNeighboursSeam().Install(std::make_shared<CraftingResultNeighbours>());
   TutorialFarmingSeam().Install(std::make_shared<QmLocalFarmingAnswers>());
   GuildDonationPickerSeam().Install(QmGuildDonationPicker([] {

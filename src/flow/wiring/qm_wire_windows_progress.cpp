@@ -14,7 +14,6 @@
 #include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
 #include "ui/windows/guidebook/qm_guide_book_links.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "ui/windows/mission/qm_progress_window_links.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
@@ -29,7 +28,6 @@ void QmWireWindowsProgress() {
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());
   // The guide book: its menu button and UI link wrap what other windows installed before.
   GuideBookRefreshSeam().Install(MakeQmGuideBookRefresh());
-  MainMenuWindowsSeam().Install(MakeQmGuideBookMenuButton(MainMenuWindowsSeam().Installed()));
   // The tutorial: a planting drag picks nothing while a harvest check waits.
   FarmingTutorialHarvestStepSeam().Install(std::function<bool()>([] {
     const QmTutorialManager* m = QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;

@@ -17,33 +17,11 @@
 #include "ui_base/shared/qm_ui_tutorial.h"
 #include "ui/windows/guidebook/qm_collection_search_manager.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
-#include "ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "ui/windows/quest/qm_quest_window_links.h"
 #include "ui/windows/quest/qm_ui_window_quest_main.h"
 #include "ui/windows/quest/qm_ui_window_quest_retention_main.h"
-#include "ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
 
 namespace {
-
-// The daily mission board's and the guide book's shortcuts open the step shortcut; the zone
-// opening is another family's window.
-class MissionShortcuts final : public IQmMissionShortcutWindows {
- public:
-  explicit MissionShortcuts(std::shared_ptr<IQmMissionShortcutWindows> below) : below_(std::move(below)) {}
-  void OpenStepShortCut_Mission(const Quenmar::GameData::DBC_DailyMissionInfoTable& mission,
-                                Quenmar::GameData::Type_ShortcutType shortcutType, float progressValue,
-                                float targetValue) override {
-    if (QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get())
-      w->OpenStepShortCut_Mission(mission, shortcutType, static_cast<int32_t>(progressValue),
-                                  static_cast<int32_t>(targetValue));
-  }
-  void ShowZoneOpenReady(int32_t zoneId) override {
-    if (below_) below_->ShowZoneOpenReady(zoneId);
-  }
-
- private:
-  std::shared_ptr<IQmMissionShortcutWindows> below_;
-};
 
 // The finish reply while mode Quest is on the stack goes to the quest window, which keeps the
 // hold until its completion step; every other reply is the families' installed before.
@@ -99,5 +77,4 @@ void QmWireWindowsQuest() {
   }));
   // The navigator's sources for a step's items.
   QuestItemQuickMoveSeam().Install(QmQuestItemQuickMove(&QmGetItemMgr::GetQuestItemQuickMove));
-  MissionShortcutWindowsSeam().Install(std::make_shared<MissionShortcuts>(MissionShortcutWindowsSeam().Installed()));
 }

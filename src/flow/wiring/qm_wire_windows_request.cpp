@@ -16,7 +16,6 @@
 #include "social/qm_social_answers.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/request/qm_request_window_links.h"
 #include "ui/windows/request/qm_request_window_ports.h"
 #include "ui/windows/request/qm_ui_window_request_info.h"
@@ -24,7 +23,6 @@
 
 void QmWireWindowsRequest() {
   BoardWindowsSeam().Install(MakeQmRequestBoardReplies());
-  GetItemMoveWindowsSeam().Install(MakeQmRequestGetItemMoves(GetItemMoveWindowsSeam().Installed()));
   // A blocked player leaves the request board, then the shared spaces.
   BlockedPlayerRemovedSeam().Install(QmBlockedPlayerRemoved([](const std::string& playerId) {
     QmRemoveBlockedPlayerFromBoard(playerId);

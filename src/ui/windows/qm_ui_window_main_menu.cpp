@@ -26,6 +26,10 @@
 #include "ui_base/shared/qm_util_tween.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/qm_borrowed_context.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "ui/windows/guidebook/qm_guide_book_links.h"
+#include "ui/windows/guild/qm_ui_window_guild_join.h"
+#include "ui/windows/item/qm_ui_window_inventory.h"
 
 RT_RECORD(QmUIWindowMainMenu, QmUIWindow, RT_FIELD(MenuSubState), RT_FIELD(SocialSubState),
           RT_FIELD(InventorySubState), RT_FIELD(FriendEventWidget), RT_FIELD(TempPetEventWidget),
@@ -37,14 +41,6 @@ using Quenmar::GameData::Ref_MessageBox;
 
 namespace {
 
-class NoMainMenuWindows final : public IQmMainMenuWindows {
- public:
-  void OpenInventory() override {}
-  void OpenGuideBook() override {}
-  void ShowTempPetCatch() override {}
-  void OpenGuildJoin() override {}
-};
-
 class NoMainMenuGuild final : public IQmMainMenuGuild {
  public:
   void EnterGuildLounge() override {}
@@ -53,13 +49,6 @@ class NoMainMenuGuild final : public IQmMainMenuGuild {
 };
 
 }  // namespace
-
-rt::Seam<IQmMainMenuWindows>& MainMenuWindowsSeam() {
-  static rt::Seam<IQmMainMenuWindows> seam("IQmMainMenuWindows", "windows",
-                                           [] { return std::shared_ptr<IQmMainMenuWindows>(std::make_shared<NoMainMenuWindows>()); });
-  return seam;
-}
-RT_SEAM_AT_START(MainMenuWindowsSeam);
 
 rt::Seam<IQmMainMenuGuild>& MainMenuGuildSeam() {
   static rt::Seam<IQmMainMenuGuild> seam("IQmMainMenuGuild", "social requests",
@@ -122,7 +111,6 @@ bool IsShopZoneOpened() {
   CDUser* user = ClientData::MyUser();
   return user && user->Home && user->Home->IsCheckZoneOpen(QmUIWindowMainMenu::kShopZone);
 }
-IQmMainMenuWindows& Windows() { return MainMenuWindowsSeam().Get(); }
 IQmMainMenuGuild& GuildRequests() { return MainMenuGuildSeam().Get(); }
 }  // namespace
 
@@ -217,7 +205,7 @@ void QmUIWindowMainMenu::OnInputEvent(int32_t inputEvent) {
   Apply(SocialSubState.Get(), eQmUISubState::Friends_Shortcut_Hide, m_lastSocial);
 }
 
-void QmUIWindowMainMenu::OnButton_OpenInventory() { Windows().OpenInventory(); }
+void QmUIWindowMainMenu::OnButton_OpenInventory() { QmUIWindowInventory::OpenInventory(); }
 void QmUIWindowMainMenu::OnButton_FriendNewsSummaryLog() {
   // The button's own tween opens the shortcut: the next touch on the field closes it again.
   m_lastSocial = eQmUISubState::Friends_Shortcut_Show;
@@ -231,11 +219,12 @@ bool QmUIWindowMainMenu::JoinSquare() {
   square->_ChannelJoin(0, true);
   return true;
 }
-void QmUIWindowMainMenu::OnButton_Collection() { Windows().OpenGuideBook(); }
+void QmUIWindowMainMenu::OnButton_Collection() { QmOpenGuideBookByButton(); }
 void QmUIWindowMainMenu::OnButton_AirBalloon() { Run(MainMenuAirBalloonSeam().Get()); }
 
 void QmUIWindowMainMenu::OnButton_TempPet() {
-  if (HasTempPet()) Windows().ShowTempPetCatch();
+  if (!HasTempPet()) return;
+  if (QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess()) w->ShowPetCatch();
 }
 
 void QmUIWindowMainMenu::OnButton_RobinShop() {
@@ -284,7 +273,7 @@ void QmUIWindowMainMenu::OnButton_Guild() {
     });
   }
   // The messages show over the join window.
-  Windows().OpenGuildJoin();
+  if (QmUIWindowGuildJoin* join = QmUIMode::WindowGuildJoin()) join->OnShowWindow();
 }
 
 void QmUIWindowMainMenu::OnMsgBoxRecoverContribution(QmMsgBoxAnswer answer) {

@@ -1,8 +1,8 @@
 #pragma once
 // The home's menu of buttons (window type Room_Hud_Menu): inventory, friend news, plaza,
 // collection book, temporary pet, guild, air-balloon expedition, NPC shop and store review,
-// with badges and event tooltips bound from the main-menu context. The features behind the
-// buttons are reached through the seams below until they land.
+// with badges and event tooltips bound from the main-menu context. The buttons open the other
+// window families directly; the guild's requests and the field are reached through the seams below.
 
 #include <cstdint>
 #include <functional>
@@ -16,39 +16,6 @@ class QmMsgBox;
 
 // The player's state is read from the contexts; the features behind the buttons are reached
 // through one seam per subsystem that answers them.
-
-// The windows the buttons open.
-class IQmMainMenuWindows {
- public:
-  virtual ~IQmMainMenuWindows() = default;
-  virtual void OpenInventory() = 0;
-  virtual void OpenGuideBook() = 0;
-  virtual void ShowTempPetCatch() = 0;
-  virtual void OpenGuildJoin() = 0;
-};
-rt::Seam<IQmMainMenuWindows>& MainMenuWindowsSeam();
-
-// One window family's answers laid over what was installed before it: the family overrides its
-// own buttons' windows and every other button goes on below (nothing happens without one).
-class QmMainMenuWindowsLayer : public IQmMainMenuWindows {
- public:
-  explicit QmMainMenuWindowsLayer(std::shared_ptr<IQmMainMenuWindows> below = nullptr) : below_(std::move(below)) {}
-  void OpenInventory() override {
-    if (below_) below_->OpenInventory();
-  }
-  void OpenGuideBook() override {
-    if (below_) below_->OpenGuideBook();
-  }
-  void ShowTempPetCatch() override {
-    if (below_) below_->ShowTempPetCatch();
-  }
-  void OpenGuildJoin() override {
-    if (below_) below_->OpenGuildJoin();
-  }
-
- private:
-  std::shared_ptr<IQmMainMenuWindows> below_;
-};
 
 // The guild's lounge and requests.
 class IQmMainMenuGuild {

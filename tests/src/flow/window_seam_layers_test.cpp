@@ -11,7 +11,6 @@
 #include "requests/qm_request_benefits.h"
 #include "ui/windows/luckybox/qm_lucky_box_answers.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
 
 namespace {
 
@@ -22,42 +21,6 @@ class WindowSeamLayersTest : public testing::Test {
   void TearDown() override { rt::ResetGlobalState(); }
   std::shared_ptr<Calls> calls_ = std::make_shared<Calls>();
 };
-
-TEST_F(WindowSeamLayersTest, TheHomeMenuReachesEveryFamilysWindowsWhateverTheInstallOrder) {
-  class Bag final : public QmMainMenuWindowsLayer {
-   public:
-    Bag(std::shared_ptr<IQmMainMenuWindows> below, std::shared_ptr<Calls> calls)
-        : QmMainMenuWindowsLayer(std::move(below)), calls_(std::move(calls)) {}
-    void OpenInventory() override { calls_->push_back("bag"); }
-    std::shared_ptr<Calls> calls_;
-  };
-  class Guild final : public QmMainMenuWindowsLayer {
-   public:
-    Guild(std::shared_ptr<IQmMainMenuWindows> below, std::shared_ptr<Calls> calls)
-        : QmMainMenuWindowsLayer(std::move(below)), calls_(std::move(calls)) {}
-    void OpenGuildJoin() override { calls_->push_back("guild"); }
-    std::shared_ptr<Calls> calls_;
-  };
-  for (bool bagFirst : {true, false}) {
-    calls_->clear();
-    rt::ResetGlobalState();
-    auto installBag = [&] { MainMenuWindowsSeam().Install(std::make_shared<Bag>(MainMenuWindowsSeam().Installed(), calls_)); };
-    auto installGuild = [&] {
-      MainMenuWindowsSeam().Install(std::make_shared<Guild>(MainMenuWindowsSeam().Installed(), calls_));
-    };
-    if (bagFirst) {
-      installBag();
-      installGuild();
-    } else {
-      installGuild();
-      installBag();
-    }
-    MainMenuWindowsSeam()->OpenInventory();
-    MainMenuWindowsSeam()->OpenGuildJoin();
-    MainMenuWindowsSeam()->OpenGuideBook();  // nobody's: nothing happens, nothing breaks
-    EXPECT_EQ(*calls_, (Calls{"bag", "guild"})) << (bagFirst ? "bag first" : "guild first");
-  }
-}
 
 TEST_F(WindowSeamLayersTest, BenefitRepliesReachTheWelcomeEventAndTheMPointWindowsBoth) {
   class MPoint final : public QmBenefitWindowsLayer {

@@ -22,7 +22,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_evolution.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
 
 namespace {
 
@@ -50,17 +49,6 @@ class PetField final : public IQmPetField {
   }
 };
 
-class CatchMainMenu final : public QmMainMenuWindowsLayer {
- public:
-  using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
-  void ShowTempPetCatch() override {
-    if (QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess()) w->ShowPetCatch();
-  }
-};
-
 }  // namespace
 
 std::shared_ptr<IQmPetField> MakeQmPetField() { return std::make_shared<PetField>(); }
-std::shared_ptr<IQmMainMenuWindows> MakePetCatchMainMenu(std::shared_ptr<IQmMainMenuWindows> previous) {
-  return std::make_shared<CatchMainMenu>(std::move(previous));
-}

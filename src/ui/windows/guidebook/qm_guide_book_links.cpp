@@ -6,7 +6,6 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
 
 namespace {
 
@@ -20,23 +19,6 @@ QmUIWindowGuideBookDetail* ShownDetail() {
 }
 
 
-class QmGuideBookMenuButton final : public IQmMainMenuWindows {
- public:
-  explicit QmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous) : previous_(std::move(previous)) {}
-  void OpenInventory() override {
-    if (previous_) previous_->OpenInventory();
-  }
-  void OpenGuideBook() override { QmOpenGuideBookByButton(); }
-  void ShowTempPetCatch() override {
-    if (previous_) previous_->ShowTempPetCatch();
-  }
-  void OpenGuildJoin() override {
-    if (previous_) previous_->OpenGuildJoin();
-  }
-
- private:
-  std::shared_ptr<IQmMainMenuWindows> previous_;
-};
 
 }  // namespace
 
@@ -59,8 +41,4 @@ void QmGuideBookCollectionItems() {
 
 void QmGuideBookAchieveClaimed(int32_t achieveId) {
   if (QmUIWindowGuideBookDetail* detail = ShownDetail()) detail->RefreshRewardView(achieveId);
-}
-
-std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous) {
-  return std::make_shared<QmGuideBookMenuButton>(std::move(previous));
 }

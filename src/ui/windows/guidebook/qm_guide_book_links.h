@@ -1,13 +1,10 @@
 #pragma once
-// What the main menu, the UI links and the requests ask of the guide book. The installs wrap the
-// ones made before them: calls that are not the guide book's pass on unchanged.
+// What the main menu, the UI links and the requests ask of the guide book.
 
 #include <functional>
 #include <memory>
 
 #include <cstdint>
-
-class IQmMainMenuWindows;
 
 // Opens the guide book as its button does: marked as opened by a button (it asks for its data
 // when it shows), then its mode begins.
@@ -19,4 +16,3 @@ std::function<void()> MakeQmGuideBookRefresh();
 void QmGuideBookCollectionItems();
 // A claimed achievement redraws the detail page's rewards that list it.
 void QmGuideBookAchieveClaimed(int32_t achieveId);
-std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous);

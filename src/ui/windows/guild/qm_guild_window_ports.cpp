@@ -87,10 +87,6 @@ void QmGuildOfficePort::SelectRecoverContribution() {
   QmRequestGuildManagement::AskRecoverContribution(true);
 }
 
-void QmGuildMainMenuWindowsPort::OpenGuildJoin() {
-  if (QmUIWindowGuildJoin* join = QmUIMode::WindowGuildJoin()) join->OnShowWindow();
-}
-
 // ---- The guild board rows ----
 
 QmGuildBoardWindowFinder QmGuildBoardWindowFinder::Screen() {

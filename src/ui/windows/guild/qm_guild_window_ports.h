@@ -18,7 +18,6 @@
 #include "social/qm_social_answers.h"
 #include "social/qm_space_world.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
 
 class QmUIWindow;
 class QmUIWindowGuildMangerPopup;
@@ -94,12 +93,6 @@ class QmGuildBoardWindowsPort final : public IQmGuildBoardWindows {
  private:
   QmUIWindowGuildTimeLinePost* ShownPost() const;
   QmGuildBoardWindowFinder find_;
-};
-
-class QmGuildMainMenuWindowsPort final : public QmMainMenuWindowsLayer {
- public:
-  using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
-  void OpenGuildJoin() override;
 };
 
 class QmUIGuildChannelInfo;

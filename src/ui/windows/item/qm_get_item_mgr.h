@@ -45,9 +45,9 @@ constexpr int32_t FarmAmpoule = 16384;
 constexpr int32_t All = 2147483647;
 }  // namespace eQuickMove
 
-// The windows of other families a move opens or focuses. Until they land the modes are begun
-// without a focused row, the market opens on its main window, and the crafting list and make
-// windows are not told anything.
+// The windows of other families a move opens or focuses, answered by one object
+// (MakeQmGetItemMoveWindows). Without it the market's mode begins on its main window and
+// nothing else is told.
 class IQmGetItemMoveWindows {
  public:
   virtual ~IQmGetItemMoveWindows() = default;

@@ -13,7 +13,6 @@
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/market/qm_ui_window_market_search.h"
@@ -92,39 +91,6 @@ class MarketWindows final : public IQmMarketWindows {
   }
 };
 
-// Where-to-get opens the purchase tab searching the item; the other moves go below.
-class MarketGetItemMoves final : public IQmGetItemMoveWindows {
- public:
-  explicit MarketGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below)
-      : below_(below ? std::move(below) : std::make_shared<QmNoGetItemMoveWindows>()) {}
-  void FocusShopGoods(const Quenmar::GameData::DBC_ShopGoods& g) override { below_->FocusShopGoods(g); }
-  void FocusNpcShopGoods(const Quenmar::GameData::DBC_ShopGoods& g) override { below_->FocusNpcShopGoods(g); }
-  void FocusCashShopGoods(const Quenmar::GameData::DBC_ShopGoods& g) override { below_->FocusCashShopGoods(g); }
-  void ShowMarketWindowByGetItem(const Quenmar::GameData::DBC_ItemData& item) override {
-    if (QmUIWindowMarket* market = QmUIMode::WindowMarketMain()) market->ShowMarketWindowByGetItem(item);
-  }
-  void SetRequestGetItem(const Quenmar::GameData::DBC_ItemData& item, bool friendHome, bool getItem) override {
-    below_->SetRequestGetItem(item, friendHome, getItem);
-  }
-  void SetRequestFocusIndicator() override { below_->SetRequestFocusIndicator(); }
-  void CheckRequestFocusIndicator() override { below_->CheckRequestFocusIndicator(); }
-  void ShowRequestSelectWindow() override { below_->ShowRequestSelectWindow(); }
-  void CloseRequestInfoForce() override { below_->CloseRequestInfoForce(); }
-  void SetCraftingDetail(int32_t craftType, const std::shared_ptr<CDFieldObject>& object, bool onlyUpdate,
-                         bool onlyFocus) override {
-    below_->SetCraftingDetail(craftType, object, onlyUpdate, onlyFocus);
-  }
-  void FocusCraftingSlotByItemId(int32_t craftId) override { below_->FocusCraftingSlotByItemId(craftId); }
-  void SetCraftingNotOpenByGetItem(bool notOpen) override { below_->SetCraftingNotOpenByGetItem(notOpen); }
-  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
-                             const std::shared_ptr<CDFieldObject>& object, bool setFirstTarget, bool setTarget) override {
-    below_->SetCraftingMakeWindow(entry, object, setFirstTarget, setTarget);
-  }
-
- private:
-  std::shared_ptr<IQmGetItemMoveWindows> below_;
-};
-
 }  // namespace
 
 void QmMarketSalePush(const std::string& saleId, const std::string& buyerId, const std::string& nickName,
@@ -134,5 +100,4 @@ void QmMarketSalePush(const std::string& saleId, const std::string& buyerId, con
 
 void QmInstallMarketWindows() {
   MarketWindowsSeam().Install(std::make_shared<MarketWindows>());
-  GetItemMoveWindowsSeam().Install(std::make_shared<MarketGetItemMoves>(GetItemMoveWindowsSeam().Installed()));
 }

@@ -35,7 +35,9 @@
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/slots/activity/qm_ui_layout_daily_mission_slot.h"
+#include "ui/windows/home_edit/qm_ui_window_zone_open.h"
 #include "ui/windows/mission/qm_mission_reward_flyout.h"
+#include "ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowDailyMission, QmUIWindow, RT_FIELD(MissionScrollView), RT_FIELD(scrollRect),
@@ -46,23 +48,12 @@ using namespace Quenmar::GameData;
 
 namespace {
 
-class NoMissionShortcutWindows final : public IQmMissionShortcutWindows {
- public:
-  void OpenStepShortCut_Mission(const DBC_DailyMissionInfoTable&, Type_ShortcutType, float, float) override {}
-  void ShowZoneOpenReady(int32_t) override {}
-};
-
-}  // namespace
-
-rt::Seam<IQmMissionShortcutWindows>& MissionShortcutWindowsSeam() {
-  static rt::Seam<IQmMissionShortcutWindows> seam(
-      "IQmMissionShortcutWindows", "windows",
-      [] { return std::shared_ptr<IQmMissionShortcutWindows>(std::make_shared<NoMissionShortcutWindows>()); });
-  return seam;
+// The quest family's step shortcut popup, opened on the mission's step.
+void OpenStepShortcut(const DBC_DailyMissionInfoTable& mission, Type_ShortcutType type, float progressValue,
+                      float targetValue) {
+  if (QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get())
+    w->OpenStepShortCut_Mission(mission, type, static_cast<int32_t>(progressValue), static_cast<int32_t>(targetValue));
 }
-RT_SEAM_AT_START(MissionShortcutWindowsSeam);
-
-namespace {
 
 constexpr int kGold = 0, kCash = 1, kHeart = 2, kExp = 3, kFirstItem = 4;
 
@@ -306,20 +297,20 @@ void QmFollowMissionShortcut(int32_t missionId, float progressValue, float targe
   const DBC_DailyMissionInfoTable* mission = DBC_DailyMissionInfoTable::GetData(missionId, false);
   const DBC_StepType* step = mission ? DBC_StepType::GetData(mission->StepType, false) : nullptr;
   if (!mission || !step) return;
-  IQmMissionShortcutWindows& windows = MissionShortcutWindowsSeam().Get();
   const Type_ShortcutType type = step->ShortcutType;
   switch (type) {
     case Type_ShortcutType::ITEMSHORTCUT:
     case Type_ShortcutType::FARMINNSHORTCUT:
-      windows.OpenStepShortCut_Mission(*mission, type, progressValue, targetValue);
+      OpenStepShortcut(*mission, type, progressValue, targetValue);
       break;
     case Type_ShortcutType::OPENUI: QmUtil::ShortCutUILink(step->UILink); break;
     case Type_ShortcutType::UPGRADESHORTCUT:
       if (mission->StepType == Ref_StepType::UPGRADE_ITEM)
-        windows.OpenStepShortCut_Mission(*mission, type, progressValue, targetValue);
+        OpenStepShortcut(*mission, type, progressValue, targetValue);
       break;
     case Type_ShortcutType::ZONEOPENUI:
-      if (mission->StepType == Ref_StepType::EXPAND_ZONE) windows.ShowZoneOpenReady(mission->Value1());
+      if (mission->StepType == Ref_StepType::EXPAND_ZONE)
+        if (QmUIWindowZoneOpenReady* w = QmUIMode::WindowZoneOpenReady()) w->ShowZoneOpenReady(mission->Value1());
       break;
     case Type_ShortcutType::GAMEFEEDUI:
       if (mission->Value1() == 10) QmUtil::ShortCutUILink(Ref_UiLinkType::SCREENSHOT);

@@ -28,20 +28,9 @@ class QmUIChildWidgetAlign;
 class QmUIRewardInfoSetter;
 struct Reward;
 
-// The windows a mission's shortcut opens that other window families build: the quest step
-// shortcut popup and the zone opening window. Until they land a shortcut opens nothing.
-class IQmMissionShortcutWindows {
- public:
-  virtual ~IQmMissionShortcutWindows() = default;
-  virtual void OpenStepShortCut_Mission(const Quenmar::GameData::DBC_DailyMissionInfoTable& mission,
-                                        Quenmar::GameData::Type_ShortcutType shortcutType, float progressValue,
-                                        float targetValue) = 0;
-  virtual void ShowZoneOpenReady(int32_t zoneId) = 0;
-};
-rt::Seam<IQmMissionShortcutWindows>& MissionShortcutWindowsSeam();
-
-// Follows the shortcut of the mission's step (an unknown mission does nothing); the table links
-// of a move-field step only with followLinks.
+// Follows the shortcut of the mission's step (an unknown mission does nothing): the quest
+// family's step shortcut popup, the zone opening window, a UI link; the table links of a
+// move-field step only with followLinks.
 void QmFollowMissionShortcut(int32_t missionId, float progressValue, float targetValue, bool followLinks);
 
 class QmUIWindowDailyMission : public QmUIWindow {

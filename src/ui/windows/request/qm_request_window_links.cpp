@@ -6,7 +6,6 @@
 #include "requests/qm_request_board.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/request/qm_ui_window_request.h"
 #include "ui/windows/request/qm_ui_window_request_event_tooltip.h"
 #include "ui/windows/request/qm_ui_window_request_info.h"
@@ -80,52 +79,6 @@ class RequestBoardReplies final : public IQmBoardWindows {
 };
 
 // The request rows' taps; the mission and achievement rows go below.
-// The get-item shortcut's moves to the board; the shops, market and crafting go below.
-class RequestGetItemMoves final : public IQmGetItemMoveWindows {
- public:
-  explicit RequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below)
-      : below_(below ? std::move(below) : std::make_shared<QmNoGetItemMoveWindows>()) {}
-  void FocusShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override { below_->FocusShopGoods(goods); }
-  void FocusNpcShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override { below_->FocusNpcShopGoods(goods); }
-  void FocusCashShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override {
-    below_->FocusCashShopGoods(goods);
-  }
-  void ShowMarketWindowByGetItem(const Quenmar::GameData::DBC_ItemData& item) override {
-    below_->ShowMarketWindowByGetItem(item);
-  }
-  void SetRequestGetItem(const Quenmar::GameData::DBC_ItemData& item, bool openedInFriendHome,
-                         bool isOpenGetItem) override {
-    QmUIWindowRequest* board = QmUIMode::WindowRequestMain();
-    if (!board) return;
-    CDRequestInfo::Get()->IsOpenRequestInFriendHome = openedInFriendHome;
-    board->GetItemData = &item;
-    if (isOpenGetItem) board->IsOpenGetItem = true;
-  }
-  void SetRequestFocusIndicator() override {
-    if (QmUIWindowRequest* board = QmUIMode::WindowRequestMain())
-      board->SetFocusIndicator(eQmIndicatorOption::DespawnByTouch);
-  }
-  void CheckRequestFocusIndicator() override {
-    if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->CheckFocusIndicator();
-  }
-  void ShowRequestSelectWindow() override { QmRequestSelectOpen(); }
-  void CloseRequestInfoForce() override { QmRequestInfoCloseForce(); }
-  void SetCraftingDetail(int32_t craftType, const std::shared_ptr<CDFieldObject>& object, bool onlyUpdate,
-                         bool onlyFocus) override {
-    below_->SetCraftingDetail(craftType, object, onlyUpdate, onlyFocus);
-  }
-  void FocusCraftingSlotByItemId(int32_t craftId) override { below_->FocusCraftingSlotByItemId(craftId); }
-  void SetCraftingNotOpenByGetItem(bool notOpen) override { below_->SetCraftingNotOpenByGetItem(notOpen); }
-  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
-                             const std::shared_ptr<CDFieldObject>& object, bool setFirstTarget,
-                             bool setTarget) override {
-    below_->SetCraftingMakeWindow(entry, object, setFirstTarget, setTarget);
-  }
-
- private:
-  std::shared_ptr<IQmGetItemMoveWindows> below_;
-};
-
 }  // namespace
 
 void QmRequestInfoShowAgain() {
@@ -147,9 +100,6 @@ void QmRequestReadyOpen(const Quenmar::GameData::DBC_ItemData* item) {
 }
 
 std::shared_ptr<IQmBoardWindows> MakeQmRequestBoardReplies() { return std::make_shared<RequestBoardReplies>(); }
-std::shared_ptr<IQmGetItemMoveWindows> MakeQmRequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below) {
-  return std::make_shared<RequestGetItemMoves>(std::move(below));
-}
 void QmRemoveBlockedPlayerFromBoard(const std::string& playerId) {
   if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->RemoveRequestByBlock(playerId);
 }

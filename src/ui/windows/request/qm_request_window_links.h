@@ -9,7 +9,6 @@
 #include <string>
 
 class IQmBoardWindows;
-class IQmGetItemMoveWindows;
 namespace Quenmar::GameData {
 class DBC_ItemData;
 }
@@ -26,6 +25,5 @@ void QmRequestReadyOpen(const Quenmar::GameData::DBC_ItemData* item);
 void QmRequestFilledElsewhere(const std::string& friendRequestId);
 
 std::shared_ptr<IQmBoardWindows> MakeQmRequestBoardReplies();
-std::shared_ptr<IQmGetItemMoveWindows> MakeQmRequestGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below);
 // A blocked player's requests leave the board.
 void QmRemoveBlockedPlayerFromBoard(const std::string& playerId);

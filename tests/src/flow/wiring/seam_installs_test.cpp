@@ -26,9 +26,6 @@ namespace {
 const std::set<std::string>& StackedSeams() {
   static const std::set<std::string> names = {
       "IQmBenefitWindows",
-      "IQmGetItemMoveWindows",
-      "IQmMainMenuWindows",
-      "IQmMissionShortcutWindows",
       "IQmQuestReplyWindows",
       "IQmShopWindows",
       "IQmSpaceWindows",

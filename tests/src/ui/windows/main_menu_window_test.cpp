@@ -7,6 +7,9 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/level/cd_level_info.h"
+#include "context/quest/cd_tutorial.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_guest_book.h"
@@ -28,17 +31,12 @@ using Guild = QmUIWindowMainMenu::GuildState;
 
 class MainMenuWindowTest : public FrameworkTest {
  protected:
-  // The guild's requests and the join window, as the menu asks them.
-  struct GuildRecorder final : IQmMainMenuGuild, IQmMainMenuWindows {
+  // The guild's requests, as the menu asks them.
+  struct GuildRecorder final : IQmMainMenuGuild {
     std::vector<bool> recover;
-    int guildJoins = 0;
     void EnterGuildLounge() override {}
     void RequestRejectConfirm() override {}
     void RequestRecoverContribution(bool pay) override { recover.push_back(pay); }
-    void OpenInventory() override {}
-    void OpenGuideBook() override {}
-    void ShowTempPetCatch() override {}
-    void OpenGuildJoin() override { ++guildJoins; }
   };
 
   MainMenuWindowTest() {
@@ -46,13 +44,13 @@ class MainMenuWindowTest : public FrameworkTest {
     ClientData::SetCurrent(std::make_shared<ClientData>());
     SetLevel(12);
     MainMenuGuildSeam().Install(std::shared_ptr<IQmMainMenuGuild>(seen));
-    MainMenuWindowsSeam().Install(std::shared_ptr<IQmMainMenuWindows>(seen));
     UseMenuTexts();
   }
   ~MainMenuWindowTest() override {
     // The windows let go of the context before it goes.
     QmUIGlobalWindowMgr::Reset();
     QmUIGlobalCommon::Reset();
+    ForgetBuildInfo();
     CDMainMenu::ResetForTests();
     ClientData::SetCurrent(nullptr);
   }
@@ -105,6 +103,19 @@ class MainMenuWindowTest : public FrameworkTest {
     Tap(p.x, p.y);
     h.Step(2);
   }
+  // The guild button; the join window it opens (in its own mode) is counted and left again, so
+  // the menu takes the next tap.
+  void TapGuild(QmUIWindowMainMenu* menu) {
+    TapButton(menu, "Btn_Guild");
+    RunBatches();
+    h.Step(2);
+    if (!Shown(eQmWindowType::Guild_Join)) return;
+    ++guildJoins;
+    EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Guild_Unentered);
+    QmUIMode::End(eQmUIMode::Guild_Unentered, 0);
+    RunBatches();
+    h.Step(30);
+  }
   // The message boxes on screen, by their text.
   std::vector<std::string> Boxes() {
     std::vector<std::string> out;
@@ -124,6 +135,7 @@ class MainMenuWindowTest : public FrameworkTest {
   }
 
   std::shared_ptr<GuildRecorder> seen = std::make_shared<GuildRecorder>();
+  int guildJoins = 0;
   const std::vector<bool>& recover = seen->recover;
 };
 
@@ -132,21 +144,21 @@ TEST_F(MainMenuWindowTest, TheGuildButtonFollowsLevelAndGuildState) {
   ASSERT_NE(menu, nullptr);
   // Level 9: refused.
   SetLevel(9);
-  TapButton(menu, "Btn_Guild");
+  TapGuild(menu);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Level 10 opens guilds."});
-  EXPECT_EQ(seen->guildJoins, 0);
+  EXPECT_EQ(guildJoins, 0);
   Answer(true);
   // Level 10, kicked out without points: the banned message, then the free recovery request.
   SetLevel(10);
   SetGuild(Guild::kickout);
-  TapButton(menu, "Btn_Guild");
-  EXPECT_EQ(seen->guildJoins, 1) << "the join window opens under the message";
+  TapGuild(menu);
+  EXPECT_EQ(guildJoins, 1) << "the join window opens under the message";
   EXPECT_EQ(Boxes(), std::vector<std::string>{"You were removed from the guild."});
   Answer(true);
   EXPECT_EQ(recover, std::vector<bool>{false});
   // With points: the question; declining still sends the request without payment.
   SetContribution(30);
-  TapButton(menu, "Btn_Guild");
+  TapGuild(menu);
   Answer(true);
   ASSERT_TRUE(menu->HasRecoverQuestion());
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Restore your points for 50?"});
@@ -155,17 +167,53 @@ TEST_F(MainMenuWindowTest, TheGuildButtonFollowsLevelAndGuildState) {
   EXPECT_FALSE(menu->HasRecoverQuestion());
   // Accepting with enough cash (free and paid together) pays for the recovery.
   SetCash(20, 30);
-  TapButton(menu, "Btn_Guild");
+  TapGuild(menu);
   Answer(true);
   Answer(true);
   EXPECT_EQ(recover, (std::vector<bool>{false, false, true}));
   // With too little: the shortage message, and nothing is sent.
   SetCash(20, 29);
-  TapButton(menu, "Btn_Guild");
+  TapGuild(menu);
   Answer(true);
   Answer(true);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Not enough cash."});
   EXPECT_EQ(recover.size(), 3u);
+}
+
+// The bag, collection and temporary-pet buttons open their families' windows themselves, each
+// in its own mode; the pet's only while a pet waits.
+TEST_F(MainMenuWindowTest, TheButtonsOpenTheOtherFamiliesWindowsInTheirModes) {
+  ASSERT_TRUE(UseSampleBundleFiles());  // the catch window's rows are nested templates
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  struct Case {
+    const char* button;
+    bool tempPet;
+    eQmUIMode mode;  // Room: nothing opens
+  };
+  const Case cases[] = {
+      {"Btn_Inventory", false, eQmUIMode::Inventory},
+      {"Btn_Collection", false, eQmUIMode::Book},
+      {"Btn_TempPet", false, eQmUIMode::Room},
+      {"Btn_TempPet", true, eQmUIMode::Pet_Taming},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    CDGuidebookMain::Get()->OpenByButton = false;
+    User().PetHouse->SetTempPet(c.tempPet ? std::make_shared<CDPet>() : nullptr);
+    TapButton(menu, c.button);
+    RunBatches();
+    h.Step(10);
+    EXPECT_EQ(QmUIMode::Current(), c.mode);
+    if (c.mode == eQmUIMode::Book) {
+      EXPECT_TRUE(CDGuidebookMain::Get()->OpenByButton) << "marked as opened by its button";
+    }
+    if (c.mode == eQmUIMode::Room) continue;
+    QmUIMode::End(c.mode, 0);
+    RunBatches();
+    h.Step(30);
+    ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Room);
+  }
 }
 
 TEST_F(MainMenuWindowTest, TheShopWaitsForItsZoneAndGroundTouchesApplyOnce) {

@@ -26,7 +26,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
 #include "context/pet/cd_pet_evolution.h"
 #include "../../../windows_pictures.h"
 
@@ -269,7 +268,7 @@ TEST_F(PetCatchWindowTest, TheRepliesShowTheCaughtPetAndRedrawItsRows) {
   // The main menu's button opens the window again for a pet still waiting.
   QmUIWindow::ForceCloseWindow(w);
   LeaveModes();
-  MakePetCatchMainMenu(nullptr)->ShowTempPetCatch();
+  QmUIMode::WindowPetCatchSuccess()->ShowPetCatch();  // what the menu's button runs
   RunBatches();
   h.Step(20);
   EXPECT_TRUE(w->IsShowWindow());

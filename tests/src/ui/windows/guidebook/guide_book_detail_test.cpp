@@ -40,7 +40,7 @@
 #include "ui/slots/activity/qm_ui_layout_guide_book_collection_item_slot.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
+#include "ui/windows/guidebook/qm_guide_book_links.h"
 
 namespace framework_test {
 namespace {
@@ -109,7 +109,7 @@ class GuideBookDetailTest : public FrameworkTest {
   }
   static CDUser& User() { return *ClientData::MyUser(); }
   Detail* Open() {
-    MainMenuWindowsSeam().Get().OpenGuideBook();
+    QmOpenGuideBookByButton();  // what the menu's collection button runs
     h.Step(30);
     EXPECT_NE(QmUIMode::WindowGuideBookMain(), nullptr) << rt::TemplateData::LastError();
     Detail* detail = Detail::Get();

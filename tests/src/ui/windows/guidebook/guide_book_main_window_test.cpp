@@ -31,7 +31,9 @@
 #include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
+#include "ui/windows/guidebook/qm_guide_book_links.h"
+#include "ui/windows/home_edit/qm_ui_window_zone_open.h"
+#include "ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
 
 namespace framework_test {
 namespace {
@@ -60,14 +62,20 @@ const char* kShortcutTables =
     " (1, 1, 's', 20, 0, 1, ''), (2, 1, 's', 21, 0, 1, ''), (3, 1, 's', 14, 0, 1, ''), (4, 1, 's', 15, 77, 1, ''),"
     " (5, 1, 's', 22, 78, 1, ''), (6, 1, 's', 23, 0, 1, 'https://help.example.org/guide'), (7, 1, 's', 24, 0, 1, '');";
 
-struct Shortcuts final : IQmMissionShortcutWindows {
-  std::vector<int32_t> opened, zones;
-  void OpenStepShortCut_Mission(const Quenmar::GameData::DBC_DailyMissionInfoTable& m,
-                                Quenmar::GameData::Type_ShortcutType, float, float) override {
-    opened.push_back(m.MissionId());
-  }
-  void ShowZoneOpenReady(int32_t zone) override { zones.push_back(zone); }
-};
+// Whether the quest family's step shortcut popup was opened for a mission since last asked.
+bool StepShortcutOpened() {
+  QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get();
+  if (!w || !w->isMissionShortCut) return false;
+  w->isMissionShortCut = false;
+  return true;
+}
+// The zone the zone opening window was asked for since last asked (0: none).
+int32_t ZoneOpenAskedFor() {
+  QmUIWindowZoneOpenReady* w = QmUIMode::WindowZoneOpenReady();
+  const int32_t zone = w ? w->mCurrentZoneID : 0;
+  if (w) w->mCurrentZoneID = 0;
+  return zone;
+}
 
 class GuideBookMainWindowTest : public FrameworkTest {
  protected:
@@ -100,7 +108,7 @@ class GuideBookMainWindowTest : public FrameworkTest {
   }
   static CDUser& User() { return *ClientData::MyUser(); }
   Book* OpenByMenuButton() {
-    MainMenuWindowsSeam().Get().OpenGuideBook();
+    QmOpenGuideBookByButton();  // what the menu's collection button runs
     h.Step(30);
     Book* book = QmUIMode::WindowGuideBookMain();
     EXPECT_NE(book, nullptr) << rt::TemplateData::LastError();
@@ -270,15 +278,19 @@ TEST_F(GuideBookMainWindowTest, TheCollectionAnswerRebuildsOnlyWhenMoreWasCollec
 }
 
 TEST_F(GuideBookMainWindowTest, AStepShortcutOpensOnlyWhatItsStepAllows) {
-  auto shortcuts = std::make_shared<Shortcuts>();
-  MissionShortcutWindowsSeam().Install(std::shared_ptr<IQmMissionShortcutWindows>(shortcuts));
   Book* book = OpenByMenuButton();
   ASSERT_NE(book, nullptr);
+  ASSERT_EQ(ZoneOpenAskedFor(), 0);
   // 2: an upgrade shortcut on a step that upgrades nothing; 5: a zone shortcut on a step that
   // opens no zone; 6: a field move is not this window's; 99: no such mission.
-  for (int32_t mission : {1, 2, 3, 4, 5, 6, 7, 99}) book->OnClickShortCut(mission, 1.0f, 3.0f);
-  EXPECT_EQ(shortcuts->opened, (std::vector<int32_t>{1, 3, 7}));
-  EXPECT_EQ(shortcuts->zones, (std::vector<int32_t>{77}));
+  std::vector<int32_t> opened, zones;
+  for (int32_t mission : {1, 2, 3, 4, 5, 6, 7, 99}) {
+    book->OnClickShortCut(mission, 1.0f, 3.0f);
+    if (StepShortcutOpened()) opened.push_back(mission);
+    if (const int32_t zone = ZoneOpenAskedFor()) zones.push_back(zone);
+  }
+  EXPECT_EQ(opened, (std::vector<int32_t>{1, 3, 7}));
+  EXPECT_EQ(zones, (std::vector<int32_t>{77}));
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_guild_join_slot.h"
-#include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_ui_window_guild_join.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
@@ -96,10 +95,11 @@ TEST_F(GuildWindowsPictureTest, TheGuildSearchShowsThePlayerAndTheGuilds) {
   windows_test::KeepPicture("QM_GUILD_JOIN_PNG");
 }
 
-// The home menu's guild button reaches the search through the guild port: its own mode shows it.
+// The search's show, as the home menu's guild button runs it: its own mode shows it.
 TEST_F(GuildWindowsPictureTest, TheHomeMenusGuildButtonOpensTheSearchInItsMode) {
-  QmGuildMainMenuWindowsPort port;
-  port.OpenGuildJoin();
+  QmUIWindowGuildJoin* join = QmUIMode::WindowGuildJoin();
+  ASSERT_NE(join, nullptr);
+  join->OnShowWindow();
   RunBatches();
   h.Step(10);
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Guild_Unentered);

@@ -13,10 +13,15 @@
 #include "gamedata/pets_shops/shop_goods.h"
 #include "gamedata/world/world_enums.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
+#include "ui/windows/item/qm_get_item_move_windows.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
 #include "ui/windows/item/qm_item_windows.h"
 #include "ui/windows/item/qm_ui_window_inventory.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "ui/windows/market/qm_ui_window_market.h"
+#include "ui/windows/request/qm_ui_window_request.h"
+#include "context/trade/cd_request_windows.h"
 
 namespace items_test {
 namespace {
@@ -45,19 +50,6 @@ constexpr const char* kWhereRows =
     "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
     " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7227, 1, 0, 0, 'k', 'e', 'Nothing takes it.', '', '', '');";
 
-class RecordingMoveWindows : public QmNoGetItemMoveWindows {
- public:
-  void FocusCashShopGoods(const DBC_ShopGoods& goods) override { calls.push_back("cash " + std::to_string(goods.ShopID())); }
-  void ShowMarketWindowByGetItem(const DBC_ItemData& item) override {
-    calls.push_back("market " + std::to_string(item.ItemId()));
-  }
-  void SetRequestGetItem(const DBC_ItemData& item, bool friendHome, bool getItem) override {
-    calls.push_back("request " + std::to_string(item.ItemId()) + (friendHome ? " friend" : "") + (getItem ? " get" : ""));
-  }
-  void SetRequestFocusIndicator() override { calls.push_back("request focus"); }
-  std::vector<std::string> calls;
-};
-
 class GetItemMgrTest : public ItemInfoWindowTest {
  protected:
   GetItemMgrTest() {
@@ -71,7 +63,7 @@ class GetItemMgrTest : public ItemInfoWindowTest {
     Quenmar::GameData::QmNetGameData::Clear();
     User().Home->SetCurrentField(own_);
     Friend().Home->SetCurrentField(friend_);
-    GetItemMoveWindowsSeam().Install(moves_);
+    GetItemMoveWindowsSeam().Install(MakeQmGetItemMoveWindows());
   }
   void SetUp() override { ASSERT_TRUE(framework_test::UseSampleBundleFiles()); }
   CDFriendHome& Friend() { return *ClientData::Current()->FriendData; }
@@ -80,7 +72,6 @@ class GetItemMgrTest : public ItemInfoWindowTest {
 
   std::shared_ptr<CDField> own_ = std::make_shared<CDField>();
   std::shared_ptr<CDField> friend_ = std::make_shared<CDField>();
-  std::shared_ptr<RecordingMoveWindows> moves_ = std::make_shared<RecordingMoveWindows>();
 };
 
 TEST_F(GetItemMgrTest, OwnHomeSourcesFollowWhatIsPlacedAndHeld) {
@@ -176,11 +167,13 @@ TEST_F(GetItemMgrTest, MovesTakeOneSourceAndReachTheirWindows) {
   const DBC_ItemData* stool = DBC_ItemData::GetData(56, false);
   ASSERT_TRUE(berry && stool);
 
+  const eQmUIMode start = QmUIMode::Current();
   QmGetItemMgr::OnClickQuickMove(eQuickMove::Inven | eQuickMove::Market, berry);
   QmGetItemMgr::OnClickQuickMove(eQuickMove::FriendVisit, berry);
   Settle();
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::Inventory);
-  EXPECT_TRUE(moves_->calls.empty()) << "two bits, or a source without a move, do nothing";
+  EXPECT_EQ(QmUIMode::Current(), start) << "two bits, or a source without a move, do nothing";
+  EXPECT_FALSE(QmUIGlobalWindowMgr::Get()->IsHaveWindow(eQmWindowType::Market_Main));
 
   QmGetItemMgr::OnClickQuickMove(eQuickMove::Inven, berry);
   Settle();
@@ -194,12 +187,29 @@ TEST_F(GetItemMgrTest, MovesTakeOneSourceAndReachTheirWindows) {
   Settle();
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room);
 
-  QmGetItemMgr::OnClickQuickMove(eQuickMove::CashShop, stool);
   QmGetItemMgr::OnClickQuickMove(eQuickMove::CashShop, berry);
+  Settle();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room) << "no goods sells the berry";
+  QmGetItemMgr::OnClickQuickMove(eQuickMove::CashShop, stool);
+  Settle();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Shop_Cash);
+  // The market opens searching the item, in its own mode.
   QmGetItemMgr::OnClickQuickMove(eQuickMove::Market, berry);
+  Settle();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Market);
+  ASSERT_NE(QmUIMode::WindowMarketMain(), nullptr);
+  EXPECT_EQ(QmUIMode::WindowMarketMain()->m_CurrentTabType, eMarketTabType::ProductPurchase) << "not the sell tab";
+  ASSERT_TRUE(QmUIMode::WindowMarketMain()->m_SearchInput);
+  EXPECT_EQ(QmUIMode::WindowMarketMain()->m_SearchInput->value(), "berry");
+  // A player who may post opens the board on the item's get-item page.
   QmGetItemMgr::OnClickQuickMove(eQuickMove::Request, berry);
-  EXPECT_EQ(moves_->calls, (std::vector<std::string>{"cash 700", "market 50", "request 50 get"}))
-      << "no goods sells the berry; a player who may post opens the board on the item";
+  Settle();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Request);
+  QmUIWindowRequest* board = QmUIMode::WindowRequestMain();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->GetItemData, berry);
+  EXPECT_TRUE(board->IsOpenGetItem);
+  EXPECT_FALSE(CDRequestInfo::Get()->IsOpenRequestInFriendHome);
 }
 
 TEST_F(GetItemMgrTest, AnAmpouleWithNothingToTakeItSaysSoAndStillFocusesItsList) {

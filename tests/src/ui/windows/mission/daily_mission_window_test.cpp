@@ -51,6 +51,7 @@
 #include "ui/windows/loginbonus/qm_ui_window_panel_hud_group_rt.h"
 #include "ui/windows/loginbonus/qm_ui_window_welcome_event_promotion.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission_result.h"
 
 namespace framework_test {
@@ -83,14 +84,13 @@ const char* kTables =
     " '');"
     "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES (1068, 'k', 'e', 'Expired', 0);";
 
-struct Shortcuts final : IQmMissionShortcutWindows {
-  std::vector<int32_t> opened;
-  void OpenStepShortCut_Mission(const Quenmar::GameData::DBC_DailyMissionInfoTable& m,
-                                Quenmar::GameData::Type_ShortcutType, float, float) override {
-    opened.push_back(m.MissionId());
-  }
-  void ShowZoneOpenReady(int32_t) override {}
-};
+// Whether the quest family's step shortcut popup was opened for a mission since last asked.
+bool StepShortcutOpened() {
+  QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get();
+  if (!w || !w->isMissionShortCut) return false;
+  w->isMissionShortCut = false;
+  return true;
+}
 
 std::shared_ptr<Reward> MakeReward(Ref_RewardType type, int32_t value, int32_t item = 0) {
   auto r = std::make_shared<Reward>();
@@ -110,7 +110,6 @@ class DailyMissionWindowTest : public FrameworkTest {
     ClientData::SetCurrent(std::make_shared<ClientData>());
     QmNetwork::Kind = eQmNetworkKind::Orvik;
     QmWireWindowsProgress();
-    MissionShortcutWindowsSeam().Install(std::shared_ptr<IQmMissionShortcutWindows>(shortcuts));
     std::vector<std::string> sql;
     for (const auto* info : {&DBC_MessageBox::TableInfo(), &DBC_GameString::TableInfo(), &DBC_ItemData::TableInfo(), &DBC_ItemType::TableInfo(),
                              &DBC_DailyMissionInfoTable::TableInfo(), &DBC_StepType::TableInfo()})
@@ -186,7 +185,6 @@ class DailyMissionWindowTest : public FrameworkTest {
     h.Step(2);
   }
 
-  std::shared_ptr<Shortcuts> shortcuts = std::make_shared<Shortcuts>();
   std::shared_ptr<rt::ManualClock> manual =
       std::make_shared<rt::ManualClock>(rt::DateTime::FromUnixTimeMilliseconds(1'700'000'000'000));
   rt::ScopedClock clock_{manual};
@@ -318,10 +316,10 @@ TEST_F(DailyMissionWindowTest, AShortcutKeepsTheListEvenWhenItsKindDoesNotMatchT
   Board* board = ShowBoard();
   ASSERT_NE(board, nullptr);
   board->OnClickShortCut(4, 0, 1);  // an upgrade shortcut on a step that is no upgrade
-  EXPECT_TRUE(shortcuts->opened.empty());
+  EXPECT_FALSE(StepShortcutOpened());
   EXPECT_TRUE(board->useShotCut);
   board->OnClickShortCut(1, 1, 3);
-  EXPECT_EQ(shortcuts->opened, std::vector<int32_t>{1});
+  EXPECT_TRUE(StepShortcutOpened());
   QmUIWindow::CloseWindow(board);
   h.Step(30);
   EXPECT_EQ(board->ItemDatas.size(), 2u) << "kept for the return";

@@ -303,8 +303,7 @@ TEST_F(QuestSideWindowsTest, TheWindowShowsItsPlacesAndItsButtonsMoveThroughTheW
     QmUIWindow::CloseWindow(w);
     RunBatches();
     bits_ = 1 | 4;
-    MissionShortcutWindowsSeam()->OpenStepShortCut_Mission(*DBC_DailyMissionInfoTable::GetData(mission),
-                                                           Type_ShortcutType::ITEMSHORTCUT, 2, 5);
+    w->OpenStepShortCut_Mission(*DBC_DailyMissionInfoTable::GetData(mission), Type_ShortcutType::ITEMSHORTCUT, 2, 5);
     RunBatches();
     EXPECT_TRUE(Shown(eQmWindowType::Quest_Step_ShortCut));
     EXPECT_EQ(shown.QuestTitle().value_or(""), "Daily craft");
