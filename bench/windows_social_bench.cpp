@@ -238,7 +238,8 @@ void BM_BlockListWindowOpenAndFill(benchmark::State& state) {
       state, {"/data/ui/slots/social/BlockFriendSlot.template", "BlockFriendSlot",
               "/data/ui/windows/UI/Setting_block_list.template", "Setting_block_list"},
       [&blocked](QmUIWindowBlockFriend& w) {
-        w.SetBlockFriendList(blocked);
+        CDFriend::Get()->SetBlockedProfiles(blocked);
+        w.SetBlockFriendList();
         return w.BlockFriendItemDatas.size();
       });
 }

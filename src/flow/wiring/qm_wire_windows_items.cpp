@@ -78,7 +78,6 @@ QmUIWindowCraftingMake* MadeCraftingMake() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::Craft_Ready) ? QmUIMode::WindowCraftingMake() : nullptr;
 }
-QmUIWindowCraftingDetail* CraftingList() { return QmUIMode::WindowCraftingDetail(); }
 QmUIWindowItemInfo* MadeItemInfo() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::invenroty_popup_info) ? ItemInfo() : nullptr;
@@ -161,9 +160,6 @@ class ShopWindows final : public IQmShopWindows {
 
  private:
   std::shared_ptr<IQmShopWindows> prev_;
-};
-
-  }
 };
 
 // The result window's count is the make window's last craft, its share the timeline writer's
