@@ -111,7 +111,8 @@ for file in "${step_files[@]}"; do
     answers_a_box=no
     case "$action" in
       click)
-        [[ "$box_open" == yes && "$where" == MessageBox/* ]] && answers_a_box=yes
+        # The click waits for the box's button, so it answers a box even one that opens later.
+        [[ "$where" == MessageBox/* ]] && answers_a_box=yes
         wt_click "$where" || wt_fail "$name: $where is not on the screen"
         ;;
       key)
