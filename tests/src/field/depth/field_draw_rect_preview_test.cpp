@@ -122,12 +122,13 @@ TEST_F(DrawRectPreviewTest, ACopyFillsTheChosenRectangleAndFollowsItsSource) {
   harness_.Step(2);
   QmFieldDepthChecker* again = Clone();
   ASSERT_NE(again, nullptr);
-  rt::GameObject* againObject = again->GetGameObject();
+  // A handle, not the pointer: the copy is freed with its source.
+  rt::Ref<rt::GameObject> againObject = again->GetGameObject();
   rt::Object::DestroyImmediate(source_);
   source_ = nullptr;
   harness_.Step(2);
   EXPECT_TRUE(mgr_->CloneDic.empty());
-  EXPECT_FALSE(rt::IsAlive(againObject));
+  EXPECT_FALSE(againObject);
 }
 
 }  // namespace
