@@ -91,6 +91,7 @@ void BM_DressedBodyFromPool(benchmark::State& state) {
     auto* body = copy->Find("Front")->GetGameObject()->GetComponent<SkeletonAnimation>();
     body->dyeing = &dye;
     world.Frame();
+    body->GetComponent<rt::MeshFilter>()->SharedMesh();  // the mesh, as the first drawing builds it
     benchmark::DoNotOptimize(body->BuildCount());
     pool->Despawn(copy);
   }

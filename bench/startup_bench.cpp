@@ -1,6 +1,7 @@
 // The start-up game-data load of the sample image: the manager made from its template in the
 // sample bundle, its image opened and every listed table loaded over frames, exactly as the
-// start-up step does it. Reports the frames to ready and the process's peak memory.
+// start-up step does it. Reports the frames to ready and the process's peak memory. Also the
+// check sum each bundle read computes.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -19,6 +20,7 @@
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "runtime/base/crc32.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/engine.h"
@@ -77,6 +79,16 @@ void BM_StartUpLoad(benchmark::State& state) {
   state.counters["peak_rss_kb"] = static_cast<double>(usage.ru_maxrss);
 }
 BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond);
+
+// The check sum of a 4 MiB bundle, as every bundle read at start computes it over its bytes.
+void BM_BundleCheckSum4MiB(benchmark::State& state) {
+  std::vector<uint8_t> bytes(std::size_t{4} << 20);
+  uint32_t seed = 7;
+  for (uint8_t& b : bytes) b = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+  for (auto _ : state) benchmark::DoNotOptimize(rt::Crc32(bytes));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_BundleCheckSum4MiB)->Unit(benchmark::kMicrosecond);
 
 // The derived lookups alone, rebuilt from the loaded caches of the sample image (the load's
 // last frame runs this once).

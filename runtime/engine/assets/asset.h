@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/base/bytes.h"
 #include "runtime/engine/object.h"
 
 namespace rt {
@@ -37,12 +38,19 @@ class Asset : public Object {
 class TextAsset : public Asset {
  public:
   TextAsset(std::string name, std::vector<uint8_t> bytes, AssetKind kind = AssetKind::Text)
-      : Asset(std::move(name), kind), bytes_(std::move(bytes)) {}
-  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+      : TextAsset(std::move(name), std::make_shared<const std::vector<uint8_t>>(std::move(bytes)), kind) {}
+  // The bytes of `holder` whole, or a part of them (a bundle's entry in its file): kept with the
+  // asset, not copied.
+  TextAsset(std::string name, std::shared_ptr<const std::vector<uint8_t>> holder, AssetKind kind = AssetKind::Text)
+      : TextAsset(std::move(name), holder, ByteSpan(*holder), kind) {}
+  TextAsset(std::string name, std::shared_ptr<const std::vector<uint8_t>> holder, ByteSpan part, AssetKind kind)
+      : Asset(std::move(name), kind), holder_(std::move(holder)), bytes_(part) {}
+  ByteSpan Bytes() const { return bytes_; }
   std::string Text() const { return std::string(bytes_.begin(), bytes_.end()); }
 
  private:
-  std::vector<uint8_t> bytes_;
+  std::shared_ptr<const std::vector<uint8_t>> holder_;
+  ByteSpan bytes_;
 };
 
 // A scene-object template: either data (an object tree as JSON, templates/template_data.h) or

@@ -14,7 +14,9 @@ namespace rt {
 struct AssetBundle::Data : std::enable_shared_from_this<AssetBundle::Data> {
   std::string name;
   bool alive = true;
-  std::vector<BundleEntry> entries;
+  // The file's bytes: the entries and the assets made of them view them.
+  std::shared_ptr<const Bytes> file;
+  std::vector<BundleEntryView> entries;
   std::map<std::string, size_t> index;                 // key -> entry
   std::map<std::string, std::shared_ptr<Asset>> made;  // key -> loaded object
 
@@ -25,7 +27,7 @@ struct AssetBundle::Data : std::enable_shared_from_this<AssetBundle::Data> {
     if (madeIt != made.end() && madeIt->second->IsAlive()) return madeIt->second;
     auto it = index.find(key);
     if (it == index.end()) return nullptr;
-    const BundleEntry& e = entries[it->second];
+    const BundleEntryView& e = entries[it->second];
     std::shared_ptr<Asset> asset;
     if (e.kind == AssetKind::Template) {
       // The template keeps the bundle's data: its references stay readable after the bundle
@@ -33,7 +35,7 @@ struct AssetBundle::Data : std::enable_shared_from_this<AssetBundle::Data> {
       asset = MakeTemplate(e, self);
       if (!asset) return nullptr;
     } else {
-      asset = std::make_shared<TextAsset>(e.name, e.bytes, e.kind);
+      asset = std::make_shared<TextAsset>(e.name, file, e.bytes, e.kind);
     }
     made[key] = asset;
     return asset;
@@ -41,7 +43,7 @@ struct AssetBundle::Data : std::enable_shared_from_this<AssetBundle::Data> {
 
   // Siblings are read through `self` (or a weak link when made as a sibling, so the data does
   // not keep itself).
-  std::shared_ptr<Asset> MakeTemplate(const BundleEntry& e, const std::shared_ptr<Data>& self) {
+  std::shared_ptr<Asset> MakeTemplate(const BundleEntryView& e, const std::shared_ptr<Data>& self) {
     TemplateAsset::Resolver siblings;
     if (self) {
       std::shared_ptr<Data> data = self;
@@ -64,7 +66,7 @@ struct AssetBundle::Data : std::enable_shared_from_this<AssetBundle::Data> {
     if (madeIt != made.end() && madeIt->second->IsAlive()) return madeIt->second;
     auto it = index.find(key);
     if (it == index.end()) return nullptr;
-    const BundleEntry& e = entries[it->second];
+    const BundleEntryView& e = entries[it->second];
     std::shared_ptr<Asset> asset;
     if (e.kind == AssetKind::Template) {
       // Only data templates are reachable this way (nested in another template).
@@ -73,7 +75,7 @@ struct AssetBundle::Data : std::enable_shared_from_this<AssetBundle::Data> {
       asset = MakeTemplate(e, nullptr);
       if (!asset) return nullptr;
     } else {
-      asset = std::make_shared<TextAsset>(e.name, e.bytes, e.kind);
+      asset = std::make_shared<TextAsset>(e.name, file, e.bytes, e.kind);
     }
     made[key] = asset;
     return asset;
@@ -91,17 +93,23 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path,
   size_t slash = path.find_last_of('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   std::string why;
-  auto bundle = LoadFromMemory(name, *bytes, &why);
+  auto bundle = Open(name, std::make_shared<const Bytes>(std::move(*bytes)), &why);
   if (!bundle && error) *error = "bundle " + path + ": " + why;
   return bundle;
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string name, ByteSpan bytes,
                                                          std::string* error) {
-  auto entries = ReadBundle(bytes, error);
+  return Open(std::move(name), std::make_shared<const Bytes>(bytes.begin(), bytes.end()), error);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::shared_ptr<const Bytes> file,
+                                               std::string* error) {
+  auto entries = ReadBundle(*file, error);
   if (!entries) return nullptr;
   auto data = std::make_shared<Data>();
   data->name = std::move(name);
+  data->file = std::move(file);
   data->entries = std::move(*entries);
   for (size_t i = 0; i < data->entries.size(); ++i)
     data->index[AssetKeyOf(data->entries[i].name)] = i;
@@ -119,7 +127,7 @@ bool AssetBundle::IsAlive() const { return data_->alive; }
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
   std::vector<std::string> names;
   if (!data_->alive) return names;
-  for (const BundleEntry& e : data_->entries) names.push_back(e.name);
+  for (const BundleEntryView& e : data_->entries) names.push_back(e.name);
   return names;
 }
 
@@ -134,7 +142,7 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view assetName) {
 std::vector<std::shared_ptr<Asset>> AssetBundle::LoadAllAssets() {
   std::vector<std::shared_ptr<Asset>> all;
   if (!data_->alive) return all;
-  for (const BundleEntry& e : data_->entries) all.push_back(data_->Load(e.name, data_));
+  for (const BundleEntryView& e : data_->entries) all.push_back(data_->Load(e.name, data_));
   return all;
 }
 

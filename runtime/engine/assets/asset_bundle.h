@@ -34,6 +34,7 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   // None, with the reason in *error, for a missing, truncated or corrupt file.
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path,
                                                    std::string* error = nullptr);
+  // The bundle keeps one copy of `bytes`; its entries and their assets view it.
   static std::shared_ptr<AssetBundle> LoadFromMemory(std::string name, ByteSpan bytes,
                                                      std::string* error = nullptr);
   ~AssetBundle();
@@ -57,6 +58,7 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 
  private:
   explicit AssetBundle(std::shared_ptr<Data> data) : data_(std::move(data)) {}
+  static std::shared_ptr<AssetBundle> Open(std::string name, std::shared_ptr<const Bytes> file, std::string* error);
   AssetBundleRequestPtr StartAsync(std::string assetName, bool all);
   std::shared_ptr<Data> data_;
 };

@@ -72,7 +72,7 @@ std::vector<uint8_t> WriteBundle(const std::vector<BundleEntry>& entries) {
   return out;
 }
 
-std::optional<std::vector<BundleEntry>> ReadBundle(ByteSpan bytes, std::string* error) {
+std::optional<std::vector<BundleEntryView>> ReadBundle(ByteSpan bytes, std::string* error) {
   constexpr size_t kHeader = sizeof kMagic + 8;
   if (bytes.size() < kHeader + 4) {
     Fail(error, "truncated: " + std::to_string(bytes.size()) + " bytes");
@@ -94,13 +94,13 @@ std::optional<std::vector<BundleEntry>> ReadBundle(ByteSpan bytes, std::string* 
     Fail(error, "unsupported version " + std::to_string(version));
     return std::nullopt;
   }
-  std::vector<BundleEntry> entries;
+  std::vector<BundleEntryView> entries;
   std::set<std::string> keys;
   for (uint32_t i = 0; i < count; ++i) {
     const uint8_t* p;
     uint32_t nameLength = 0;
     uint64_t size = 0;
-    BundleEntry e;
+    BundleEntryView e;
     if (!c.Take(1, p)) return Fail(error, "truncated in entry " + std::to_string(i)), std::nullopt;
     if (*p < 1 || *p > 3) {
       Fail(error, "entry " + std::to_string(i) + " has unknown kind " + std::to_string(*p));
@@ -116,7 +116,7 @@ std::optional<std::vector<BundleEntry>> ReadBundle(ByteSpan bytes, std::string* 
       Fail(error, "truncated in entry " + std::to_string(i) + " \"" + e.name + "\"");
       return std::nullopt;
     }
-    e.bytes.assign(p, p + size);
+    e.bytes = ByteSpan(p, static_cast<size_t>(size));
     if (e.name.empty() || !keys.insert(AssetKeyOf(e.name)).second) {
       Fail(error, "entry " + std::to_string(i) + " has an empty or repeated name \"" + e.name + "\"");
       return std::nullopt;

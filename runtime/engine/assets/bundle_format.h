@@ -6,7 +6,8 @@
 //   u32 CRC-32 of everything before it
 //
 // Little-endian. Names are unique ignoring case. A file that is truncated, has trailing bytes,
-// a wrong check sum, an unknown kind or a repeated name is refused as a whole.
+// a wrong check sum, an unknown kind or a repeated name is refused as a whole. Entries are
+// written from their own bytes and read as views into the file's bytes.
 
 #include <cstdint>
 #include <optional>
@@ -24,9 +25,16 @@ struct BundleEntry {
   std::vector<uint8_t> bytes;
 };
 
+// An entry as read: its bytes lie inside the bytes read, which must outlive it.
+struct BundleEntryView {
+  std::string name;
+  AssetKind kind = AssetKind::Text;
+  ByteSpan bytes;
+};
+
 std::vector<uint8_t> WriteBundle(const std::vector<BundleEntry>& entries);
 // The entries, or none with the reason in *error.
-std::optional<std::vector<BundleEntry>> ReadBundle(ByteSpan bytes, std::string* error = nullptr);
+std::optional<std::vector<BundleEntryView>> ReadBundle(ByteSpan bytes, std::string* error = nullptr);
 
 std::string AssetKeyOf(std::string_view name);  // the case-insensitive lookup key
 

@@ -64,6 +64,12 @@ std::vector<std::shared_ptr<rt::Material>> Renderer::Materials() {
   return materials_;
 }
 
+void MeshFilter::MakeDueMesh() const {
+  MeshMaker* maker = due_.maker;
+  due_.maker = nullptr;  // the maker sets the mesh through this filter
+  maker->MakeMesh();
+}
+
 rt::Bounds MeshRenderer::GetBounds() const {
   auto* filter = GetComponent<MeshFilter>();
   const std::shared_ptr<rt::Mesh>* mesh = filter ? &filter->SharedMesh() : nullptr;

@@ -19,6 +19,7 @@
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/geometry.h"
 #include "runtime/engine/render/material.h"
+#include "runtime/engine/render/mesh_maker.h"
 
 namespace rt {
 
@@ -71,11 +72,31 @@ class Renderer : public Component, public Listed<Renderer> {
 class MeshFilter final : public Cloneable<MeshFilter> {
  public:
   RT_DESCRIBED(MeshFilter);
-  const std::shared_ptr<rt::Mesh>& SharedMesh() const { return mesh_; }
+  // The mesh as drawn: a mesh that is due is made first.
+  const std::shared_ptr<rt::Mesh>& SharedMesh() const {
+    if (due_.maker) MakeDueMesh();
+    return mesh_;
+  }
   void SetSharedMesh(std::shared_ptr<rt::Mesh> mesh) { mesh_ = std::move(mesh); }
+  // Asks `maker` to make the mesh before it is next read (the drawing, the bounds), in place of
+  // making it every frame: a mesh nothing reads is never made. Null forgets the ask; a copy of
+  // the filter has none.
+  void SetMeshDue(MeshMaker* maker) { due_.maker = maker; }
+  MeshMaker* MeshDue() const { return due_.maker; }
 
  private:
+  struct Due {
+    MeshMaker* maker = nullptr;
+    Due() = default;
+    Due(const Due&) {}
+    Due& operator=(const Due&) {
+      maker = nullptr;
+      return *this;
+    }
+  };
+  void MakeDueMesh() const;
   std::shared_ptr<rt::Mesh> mesh_;
+  mutable Due due_;
 };
 
 // Draws the mesh of the MeshFilter on its object.

@@ -135,10 +135,10 @@ GlyphPage& GlyphPage::Get() {
   return page;
 }
 
-GlyphPage::GlyphPage() : pixels_(static_cast<size_t>(kSize) * kSize, 0) {
+GlyphPage::GlyphPage() : pixels_(static_cast<size_t>(kSize) * kSize) {
   // A solid block in the corner serves lines and shapes.
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) pixels_[static_cast<size_t>(y) * kSize + x] = 255;
+    for (int x = 0; x < 4; ++x) pixels_.data()[static_cast<size_t>(y) * kSize + x] = 255;
 }
 
 UIPixels GlyphPage::SourcePixels() const { return {kSize, kSize, nullptr, pixels_.data()}; }
@@ -157,7 +157,7 @@ bool GlyphPage::Add(int w, int h, const uint8_t* rows, int pitch, rt::Vector2& u
   const int x0 = penX_ + pad, y0 = shelfY_ + pad;
   for (int y = 0; y < h; ++y)
     std::copy(rows + static_cast<size_t>(y) * pitch, rows + static_cast<size_t>(y) * pitch + w,
-              pixels_.begin() + static_cast<size_t>(y0 + y) * kSize + x0);
+              pixels_.data() + static_cast<size_t>(y0 + y) * kSize + x0);
   uv0 = {static_cast<float>(x0) / kSize, static_cast<float>(y0) / kSize};
   uv1 = {static_cast<float>(x0 + w) / kSize, static_cast<float>(y0 + h) / kSize};
   penX_ += w + 2 * pad;

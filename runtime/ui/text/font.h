@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/base/zeroed_pages.h"
 #include "runtime/engine/math/vector2.h"
 #include "runtime/ui/render/ui_draw_source.h"
 
@@ -28,7 +29,8 @@ struct GlyphInfo {
   rt::Vector2 uv0, uv1;        // lower-left and upper-right in the glyph page
 };
 
-// The page every TrueType glyph is drawn into.
+// The page every TrueType glyph is drawn into. Its memory is taken as the shelves of glyphs
+// fill it: what no glyph was written to stays the system's zero pages.
 class GlyphPage : public UIDrawSource {
  public:
   static GlyphPage& Get();
@@ -40,11 +42,13 @@ class GlyphPage : public UIDrawSource {
   int width() const { return kSize; }
   int height() const { return kSize; }
   int usedHeight() const { return shelfY_ + shelfH_; }
+  // The memory the page holds now.
+  std::size_t ResidentBytes() const { return pixels_.ResidentBytes(); }
 
  private:
   GlyphPage();
   static constexpr int kSize = 2048;
-  std::vector<uint8_t> pixels_;
+  ZeroedPages pixels_;
   int penX_ = 8, shelfY_ = 0, shelfH_ = 8;
 };
 

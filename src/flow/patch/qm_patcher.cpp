@@ -93,7 +93,7 @@ std::optional<std::set<std::string>> ManifestBundles() {
   auto bytes = rt::ReadAllBytes(path);
   auto entries = bytes ? rt::ReadBundle(rt::ByteSpan(bytes->data(), bytes->size())) : std::nullopt;
   if (!entries) return std::nullopt;
-  for (const rt::BundleEntry& entry : *entries) {
+  for (const rt::BundleEntryView& entry : *entries) {
     if (rt::AssetKeyOf(entry.name) != rt::AssetKeyOf("AssetBundleManifest")) continue;
     auto manifest = rt::BundleManifest::Parse(
         std::string_view(reinterpret_cast<const char*>(entry.bytes.data()), entry.bytes.size()));

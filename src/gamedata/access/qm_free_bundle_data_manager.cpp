@@ -53,7 +53,7 @@ void QmFreeBundleDataManager::InitData() {
   bInitData = true;
   const std::string table = DBC_FreeBundleString::TableInfo().tableName;
   if (!m_Ref_FreeBundleString ||
-      !QmSqliteDBMgr::Instance()->ResisterDBFile(table, m_Ref_FreeBundleString->Bytes())) {
+      !QmSqliteDBMgr::Instance()->ResisterDBFile(table, MakeImageBytes(m_Ref_FreeBundleString->Bytes()))) {
     rt::Debug::LogError("DBC_Ref_FreeBundleString ResisterDB Failed!!!");
   }
   DBC_FreeBundleString::GetAll();

@@ -6,12 +6,17 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/bytes.h"
+
 namespace Quenmar::GameData {
 
 using QmImageBytes = std::shared_ptr<const std::vector<uint8_t>>;
 
 inline QmImageBytes MakeImageBytes(std::vector<uint8_t> bytes) {
   return std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+}
+inline QmImageBytes MakeImageBytes(rt::ByteSpan bytes) {
+  return std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
 }
 
 }  // namespace Quenmar::GameData

@@ -123,7 +123,10 @@ void SkeletonRenderer::OnDestroy() {
 }
 
 void SkeletonRenderer::Clear() {
-  if (auto* filter = GetComponent<rt::MeshFilter>()) filter->SetSharedMesh(nullptr);
+  if (auto* filter = GetComponent<rt::MeshFilter>()) {
+    if (filter->MeshDue() == this) filter->SetMeshDue(nullptr);
+    filter->SetSharedMesh(nullptr);
+  }
   if (mesh1_) rt::Object::DestroyImmediate(mesh1_.get());
   if (mesh2_) rt::Object::DestroyImmediate(mesh2_.get());
   mesh1_.reset();
@@ -220,7 +223,16 @@ void SkeletonRenderer::LateUpdate() {
   const bool tintChanged = TintColor != LastTintColor;
   if (UseLateUpdateLimit && LateUpdateLimitCount > 0 && !tintChanged && LateUpdateCheckCount >= LateUpdateLimitCount)
     return;
+  // The mesh is made when it is read: a body nothing draws (headless, or on a layer no camera
+  // shows) is never built.
+  if (auto* filter = GetComponent<rt::MeshFilter>()) filter->SetMeshDue(this);
+  else MakeMesh();
+}
 
+void SkeletonRenderer::MakeMesh() {
+  if (!valid()) return;
+  const bool clipped = clipping && clipping->IsDrawRectMode();
+  const bool tintChanged = TintColor != LastTintColor;
   // A frame another owner of this kind already built is taken from the cache as it is.
   const bool useCache = IsCashingMode && IsHaveCashingTrack && !clipped && CashingMaxFrame >= 1;
   if (useCache) {

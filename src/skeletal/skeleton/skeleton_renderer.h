@@ -1,8 +1,9 @@
 #pragma once
-// The scene component that draws one posed skeleton: after all per-frame updates it rebuilds
-// one dynamic mesh (SkeletonMeshBuild) and hands it to the object's MeshFilter and
-// MeshRenderer, alternating between two meshes. A still pose stops being rebuilt under the
-// late-update limit; a changed tint, a loaded material or a reset allow one more build.
+// The scene component that draws one posed skeleton: after all per-frame updates it marks its
+// mesh due on the object's MeshFilter, and the first read of the mesh that frame (the drawing,
+// the renderer's bounds) rebuilds one dynamic mesh (SkeletonMeshBuild) and hands it to the
+// MeshFilter and MeshRenderer, alternating between two meshes. A still pose stops being rebuilt
+// under the late-update limit; a changed tint, a loaded material or a reset allow one more build.
 // SkeletonAnimation adds an animation state that poses the skeleton every frame.
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/render/material.h"
+#include "runtime/engine/render/mesh_maker.h"
 
 namespace rt {
 class Mesh;
@@ -57,7 +59,7 @@ struct QmPartsSkinInfo {
 
 #define QM_SPINE_SKELETON_KINDS(X) X(None, 0) X(Character, 1) X(Pet, 2)
 
-class SkeletonRenderer : public rt::Component {
+class SkeletonRenderer : public rt::Component, private rt::MeshMaker {
  public:
   RT_DESCRIBED(SkeletonRenderer);
   enum class eParts : int {
@@ -108,6 +110,7 @@ class SkeletonRenderer : public rt::Component {
 
   bool valid() const { return mValid && skeleton_; }
   Skeleton* skeleton() const { return skeleton_.get(); }
+  // Meshes built (a due mesh is built when read).
   int BuildCount() const { return buildCount_; }
   const SkeletonMeshBuild& MeshBuild() const { return build_; }
 
@@ -160,6 +163,7 @@ class SkeletonRenderer : public rt::Component {
 
  private:
   class MaterialUser;
+  void MakeMesh() override;
   void ApplyLateUpdate();
   void ApplyCashingInfo(const QmSkeletonMeshInfo& info);
 

@@ -61,3 +61,32 @@ TEST(Crc32, LongRunsMatchTheByteAtATimeDefinition) {
     }
   }
 }
+
+// Long runs (the folded path for 64 bytes and more) at every start and tail length of a lane.
+TEST(Crc32, MegabyteRunsMatchTheByteAtATimeDefinition) {
+  std::vector<uint8_t> bytes((std::size_t{1} << 20) + 100);
+  uint32_t seed = 99;
+  for (uint8_t& b : bytes) b = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+  std::vector<uint32_t> table(256);
+  for (uint32_t n = 0; n < 256; ++n) {
+    uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[n] = c;
+  }
+  auto reference = [&](const uint8_t* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xFF] ^ (c >> 8);
+    return ~c;
+  };
+  for (size_t start : {0, 1, 5, 15, 16, 33}) {
+    for (size_t length : {63, 64, 65, 79, 80, 127, 128, 129, 191, 255, 256, 1000, 4097, 65536 + 15, 1 << 20}) {
+      const uint8_t* p = bytes.data() + start;
+      const uint32_t want = reference(p, length);
+      EXPECT_EQ(rt::Crc32(rt::ByteSpan(p, length)), want) << start << " " << length;
+      // Split anywhere, the pieces give the whole value.
+      rt::Crc32Accumulator pieces;
+      pieces.Update(rt::ByteSpan(p, length / 3 + 1));
+      EXPECT_EQ(pieces.Update(rt::ByteSpan(p + length / 3 + 1, length - length / 3 - 1)), want) << start << " " << length;
+    }
+  }
+}

@@ -80,6 +80,18 @@ class CharacterBundleTest : public ::testing::Test {
     rt::Transform* t = body->GetTransform()->Find(child);
     return t ? t->GetGameObject()->GetComponent<SkeletonAnimation>() : nullptr;
   }
+  // The skeleton's builds once its mesh is read, as a drawing reads it.
+  static int Built(SkeletonAnimation* skeleton) {
+    skeleton->GetComponent<rt::MeshFilter>()->SharedMesh();
+    return skeleton->BuildCount();
+  }
+  // Frames as a window shows them: the skeleton's mesh read after each.
+  void StepDrawn(SkeletonAnimation* skeleton, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      h.Step(1);
+      Built(skeleton);
+    }
+  }
 
   testing_support::EngineHarness h;
   std::shared_ptr<rt::AssetBundle> bundle;
@@ -202,7 +214,7 @@ TEST_F(CharacterBundleTest, APlayerBodyTemplateMakesABodyWhoseSkeletonsWearTheLo
   EXPECT_EQ(wornSprite(front, "cloth"), "cloth_ca_01_base");
   EXPECT_EQ(wornSprite(front, "eye"), "eye_01_base");
   EXPECT_EQ(front->AnimationName(), "walk01");
-  EXPECT_GT(front->BuildCount(), 0);
+  EXPECT_GT(Built(front), 0);
   auto* filter = front->GetGameObject()->GetComponent<rt::MeshFilter>();
   ASSERT_NE(filter, nullptr);
   ASSERT_NE(filter->SharedMesh(), nullptr);
@@ -233,7 +245,7 @@ TEST_F(CharacterBundleTest, EveryBodyOfThePetAndPlayerTablesHasATemplateWithPosi
     front->SetAnimationName(pet ? "Pet_walk01" : "walk01");
     h.Step(2);
     EXPECT_TRUE(front->valid());
-    EXPECT_GT(front->BuildCount(), 0);
+    EXPECT_GT(Built(front), 0);
     // NPCs name no part skins: they wear their body's own base skin.
     if (std::string(name).rfind("npcdata_", 0) == 0) {
       EXPECT_EQ(front->initialSkinName, "npc_01");
@@ -254,16 +266,16 @@ TEST_F(CharacterBundleTest, FieldSkeletonsStandStillWhileTheirUpdateIsStoppedAnd
   h.Step(2);
   bool stopped = true;
   QmSpine::SkeletonUpdateStoppedSeam().Install(QmSpine::SkeletonUpdateStopped([&stopped] { return stopped; }));
-  const int frozenAt = front->BuildCount();
-  h.Step(5);
+  const int frozenAt = Built(front);
+  StepDrawn(front, 5);
   EXPECT_EQ(front->BuildCount(), frozenAt);
   front->SpawnType = QmSpine::eQmSpawnType::UI;
-  h.Step(2);
+  StepDrawn(front, 2);
   EXPECT_GT(front->BuildCount(), frozenAt);
   front->SpawnType = QmSpine::eQmSpawnType::Field;
   stopped = false;
   const int resumedAt = front->BuildCount();
-  h.Step(2);
+  StepDrawn(front, 2);
   EXPECT_GT(front->BuildCount(), resumedAt);
   rt::Object::DestroyImmediate(go);
 }

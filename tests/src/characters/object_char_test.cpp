@@ -128,6 +128,7 @@ TEST_F(ObjectCharTest, ABodyWithSkeletonsIsCopiedAndTheCopyPosesItsOwnSkeletons)
   EXPECT_EQ(copy->GetSkelAnimControl()->SkelFront, skeleton);
   EXPECT_EQ(skeleton->AnimationName(), "walk01");
   EXPECT_NE(skeleton->skeleton(), skeletons[0]->skeleton());  // its own pose
+  skeleton->GetComponent<rt::MeshFilter>()->SharedMesh();  // read as a drawing reads it
   EXPECT_GT(skeleton->BuildCount(), 0);
 }
 

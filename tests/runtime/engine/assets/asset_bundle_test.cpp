@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,29 @@ TEST(AssetBundle, UnloadKeepsOrDestroysTheLoadedObjects) {
     EXPECT_EQ(static_cast<bool>(ref), !withObjects) << withObjects;
     EXPECT_EQ(a->IsAlive(), !withObjects);
   }
+}
+
+// The bundle holds its file's bytes once: its assets view them in place, and an asset kept
+// after the bundle is gone still reads them.
+TEST(AssetBundle, AssetsViewTheFilesOneCopyAndOutliveTheBundle) {
+  testing_support::TempDir dir;
+  const std::vector<uint8_t> file = BundleOf({{"Alpha", "first text"}, {"Beta", "second text"}});
+  ASSERT_FALSE(rt::WriteAllBytes(dir.File("b"), file.data(), file.size()));
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(dir.File("b"), &error);
+  ASSERT_TRUE(bundle) << error;
+  auto alpha = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset("Alpha"));
+  auto beta = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset("Beta"));
+  ASSERT_TRUE(alpha && beta);
+  const auto at = [&](const char* text) {
+    return std::search(file.begin(), file.end(), text, text + std::strlen(text)) - file.begin();
+  };
+  EXPECT_EQ(beta->Bytes().data() - alpha->Bytes().data(), at("second text") - at("first text"))
+      << "the two assets lie where the file put them, in one block";
+  bundle->Unload(false);
+  bundle.reset();
+  EXPECT_EQ(alpha->Text(), "first text");
+  EXPECT_EQ(beta->Text(), "second text");
 }
 
 TEST(AssetBundle, CorruptOrMissingFileOpensNothingWithAClearError) {

@@ -19,16 +19,20 @@ std::vector<BundleEntry> Sample() {
           {"Empty", AssetKind::Text, {}}};
 }
 
-TEST(BundleFormat, RoundTripKeepsNamesKindsBytesAndOrder) {
+// Entries are read in place: each one's bytes lie inside the file's bytes.
+TEST(BundleFormat, RoundTripKeepsNamesKindsBytesAndOrderInPlace) {
   std::vector<uint8_t> file = rt::WriteBundle(Sample());
   std::string error;
   auto read = rt::ReadBundle(file, &error);
   ASSERT_TRUE(read) << error;
   ASSERT_EQ(read->size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ((*read)[i].name, Sample()[i].name);
-    EXPECT_EQ((*read)[i].kind, Sample()[i].kind);
-    EXPECT_EQ((*read)[i].bytes, Sample()[i].bytes);
+    const rt::BundleEntryView& e = (*read)[i];
+    EXPECT_EQ(e.name, Sample()[i].name);
+    EXPECT_EQ(e.kind, Sample()[i].kind);
+    EXPECT_EQ(std::vector<uint8_t>(e.bytes.begin(), e.bytes.end()), Sample()[i].bytes);
+    EXPECT_TRUE(e.bytes.empty() || (e.bytes.data() >= file.data() && e.bytes.data() + e.bytes.size() <= file.data() + file.size()))
+        << e.name << " is not a view of the file";
   }
 }
 

@@ -152,6 +152,41 @@ TEST_F(WorldRendererTest, EachSubMeshIsDrawnWithTheMaterialOfItsIndex) {
   EXPECT_EQ(At(8, 0), kBlack) << "a sub-mesh without a material is not drawn";
 }
 
+// A mesh made when it is read: the drawing makes it once per ask, a camera that does not show
+// its layer does not, and a copy of the object is not asked for.
+TEST_F(WorldRendererTest, ADueMeshIsMadeWhenDrawnOnceAndOnlyForACameraThatShowsIt) {
+  struct Maker final : rt::MeshMaker {
+    rt::MeshFilter* filter = nullptr;
+    int made = 0;
+    void MakeMesh() override {
+      ++made;
+      filter->SetSharedMesh(TwoQuads());
+    }
+  } maker;
+  GameObject* go = GameObject::Create("model");
+  maker.filter = go->AddComponent<rt::MeshFilter>();
+  auto* r = go->AddComponent<rt::MeshRenderer>();
+  r->SetSharedMaterials({Plain(Color(1, 0, 0, 1)), Plain(Color(0, 0, 1, 1))});
+  maker.filter->SetMeshDue(&maker);
+  EXPECT_EQ(maker.made, 0) << "asking makes nothing";
+  EXPECT_EQ(At(-8, 0), kRed) << "the drawing reads the mesh made for it";
+  EXPECT_EQ(maker.made, 1);
+  EXPECT_EQ(At(8, 0), kBlue);
+  EXPECT_EQ(maker.made, 1) << "made once per ask";
+  maker.filter->SetMeshDue(&maker);
+  GameObject* copy = GameObject::Instantiate(go);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<rt::MeshFilter>()->MeshDue(), nullptr);
+  rt::Object::DestroyImmediate(copy);
+  go->SetLayer(5);
+  camera->SetCullingMask(~(1 << 5));
+  EXPECT_EQ(At(-8, 0), kBlack);
+  EXPECT_EQ(maker.made, 1) << "a layer the camera does not show is not made";
+  EXPECT_NEAR(r->GetBounds().center.x, 0, 1e-4) << "the bounds read the mesh";
+  EXPECT_EQ(maker.made, 2);
+  EXPECT_EQ(maker.filter->MeshDue(), nullptr);
+}
+
 TEST_F(WorldRendererTest, MeshesKeepTheSingleListCallsAndJoinTheirSubMeshes) {
   auto mesh = TwoQuads();
   EXPECT_EQ(mesh->SubMeshCount(), 2);

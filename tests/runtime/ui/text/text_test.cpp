@@ -101,6 +101,26 @@ TEST_F(LineBreakTest, PackagedFontsHaveLatinJapaneseAndKoreanGlyphs) {
   EXPECT_FLOAT_EQ(Width("日本"), 40);  // full-width: one em each
 }
 
+// The glyph page takes memory as its shelves fill: glyphs drawn into it are there, the rest of
+// its rows hold nothing yet.
+TEST_F(LineBreakTest, TheGlyphPageHoldsTheRowsItsGlyphsFill) {
+  GlyphPage& page = GlyphPage::Get();
+  for (char32_t c : {U'W', U'g', U'日', U'한'}) ASSERT_NE(font->GetGlyph(c, 33, true), nullptr);
+  const GlyphInfo* w = font->GetGlyph(U'W', 33, true);
+  const UIPixels px = page.SourcePixels();
+  ASSERT_NE(px.alpha, nullptr);
+  int covered = 0;
+  const int x0 = static_cast<int>(w->uv0.x * px.width), y0 = static_cast<int>(w->uv0.y * px.height);
+  for (int y = y0; y < y0 + w->height; ++y)
+    for (int x = x0; x < x0 + w->width; ++x) covered += px.alpha[static_cast<size_t>(y) * px.width + x] > 128;
+  EXPECT_GT(covered, w->width * w->height / 8) << "the glyph is drawn into the page";
+  EXPECT_EQ(px.alpha[static_cast<size_t>(px.height - 1) * px.width + px.width - 1], 0);
+  const size_t whole = static_cast<size_t>(page.width()) * page.height();
+  const size_t rowsUsed = static_cast<size_t>(page.usedHeight()) * page.width();
+  EXPECT_LE(page.ResidentBytes(), rowsUsed + (size_t{64} << 10));
+  EXPECT_LT(page.ResidentBytes(), whole / 4);
+}
+
 TEST_F(LineBreakTest, JapaneseBreaksBetweenCharactersButNotBeforeClosingPunctuation) {
   EXPECT_THAT(Lines("日本語のテキストです。", 101), ElementsAre("日本語のテ", "キストで", "す。"));
 }

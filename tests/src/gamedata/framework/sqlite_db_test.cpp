@@ -101,7 +101,7 @@ TEST_F(SqliteDb, CorruptOrEmptyImageIsRefusedAndKeepsTheDefault) {
   auto good = MakeImage("CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('good');");
   ASSERT_TRUE(mgr->MakeDefaultDBFile(false, good));
   EXPECT_FALSE(mgr->MakeDefaultDBFile(false, MakeImageBytes(std::vector<uint8_t>(4096, 0x5a))));
-  EXPECT_FALSE(mgr->MakeDefaultDBFile(false, MakeImageBytes({})));
+  EXPECT_FALSE(mgr->MakeDefaultDBFile(false, MakeImageBytes(std::vector<uint8_t>{})));
   EXPECT_FALSE(mgr->MakeDefaultDBFile(false, nullptr));
   EXPECT_EQ(ReadOne(*mgr->GetDefaultDB(), "SELECT A FROM T"), "good");
 }

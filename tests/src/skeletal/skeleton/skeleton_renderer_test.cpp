@@ -116,6 +116,15 @@ class SkeletonRendererTest : public ::testing::Test {
     return body;
   }
   rt::Color32 At(const std::shared_ptr<rt::Texture2D>& shot, int x, int y) { return shot->GetPixel32(320 + x, 200 + y); }
+  // The camera's picture, which builds the meshes of the bodies it shows.
+  std::shared_ptr<rt::Texture2D> Draw() { return rt::ScreenCapture::CaptureCamera(*camera, rt::TextureFormat::RGBA32); }
+  // Frames as a window shows them: each drawn after it ran.
+  void StepDrawn(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      h.Step(1);
+      Draw();
+    }
+  }
 
   testing_support::EngineHarness h;
   rt::Camera* camera = nullptr;
@@ -164,29 +173,53 @@ TEST_F(SkeletonRendererTest, AStillPoseIsBuiltOnceMoreOnlyForATintChange) {
   auto* body = Spawn(0, "", {0, 0, 0}, {"hair_01"});
   // A zero-length pose arms the limit: one counted build, then nothing.
   body->state()->SetAnimation(0, std::make_shared<Animation>("pose", std::vector<std::shared_ptr<Timeline>>{}, 0), false);
-  h.Step(3);
+  StepDrawn(3);
   EXPECT_EQ(body->BuildCount(), 1);
-  h.Step(3);
+  StepDrawn(3);
   EXPECT_EQ(body->BuildCount(), 1);
   body->TintColor = rt::Color(1, 0.5f, 0.5f, 1);
-  h.Step(3);
+  StepDrawn(3);
   EXPECT_EQ(body->BuildCount(), 2);
   // A playing animation lifts the limit.
   body->SetAnimationName("walk01");
-  h.Step(3);
+  StepDrawn(3);
   EXPECT_EQ(body->BuildCount(), 5);
+}
+
+// A body is built when its mesh is read: one on a layer the camera does not show, or frames
+// nobody draws (headless), build nothing; its first read builds the pose of that frame.
+TEST_F(SkeletonRendererTest, ABodyNothingDrawsIsNotBuiltAndItsFirstReadBuildsTheCurrentPose) {
+  auto* seen = Spawn(0, "walk01", {-100, 0, 0}, {"hair_01"});
+  auto* hidden = Spawn(0, "walk01", {100, 0, 0}, {"hair_01"});
+  hidden->GetGameObject()->SetLayer(5);
+  camera->SetCullingMask(~(1 << 5));
+  StepDrawn(10);
+  EXPECT_EQ(seen->BuildCount(), 10);
+  EXPECT_EQ(hidden->BuildCount(), 0);
+  const rt::Bounds bounds = hidden->GetComponent<rt::MeshRenderer>()->GetBounds();
+  EXPECT_EQ(hidden->BuildCount(), 1);
+  hidden->GetComponent<rt::MeshRenderer>()->GetBounds();
+  EXPECT_EQ(hidden->BuildCount(), 1) << "read again, built once";
+  EXPECT_NEAR(bounds.center.x - 100, seen->GetComponent<rt::MeshRenderer>()->GetBounds().center.x + 100, 1e-3);
+  const std::vector<rt::Vector3>& drawn = seen->GetComponent<rt::MeshFilter>()->SharedMesh()->Vertices();
+  const std::vector<rt::Vector3>& read = hidden->GetComponent<rt::MeshFilter>()->SharedMesh()->Vertices();
+  ASSERT_EQ(read.size(), drawn.size());
+  ASSERT_FALSE(read.empty());
+  for (size_t i = 0; i < read.size(); ++i) ASSERT_LT((read[i] - drawn[i]).Magnitude(), 1e-4f) << "vertex " << i;
+  h.Step(5);
+  EXPECT_EQ(seen->BuildCount(), 10) << "frames not drawn build nothing";
 }
 
 TEST_F(SkeletonRendererTest, MissingMaterialsHideTheBodyWhenAsked) {
   auto* body = Spawn(0, "stand01", {0, 0, 0});
   body->MaterialNull_Is_DrawSkip = true;
   body->skeleton()->FindSlot("body")->GetAttachment()->RendererMaterial.reset();
-  h.Step(1);
+  StepDrawn(1);
   auto* renderer = body->GetComponent<rt::MeshRenderer>();
   EXPECT_FALSE(renderer->Enabled());
   body->skeleton()->FindSlot("body")->GetAttachment()->RendererMaterial =
       body->skeleton()->FindSlot("head")->GetAttachment()->RendererMaterial;
-  h.Step(1);
+  StepDrawn(1);
   EXPECT_TRUE(renderer->Enabled());
   EXPECT_GE(body->MeshBuild().SubmeshCount(), 1);
 }
@@ -213,13 +246,13 @@ TEST_F(SkeletonRendererTest, ALargerBuildClearsTheMeshNotDrawnThisFrameToo) {
     const std::shared_ptr<Attachment> face = head->GetAttachment();
     ASSERT_TRUE(face);
     head->SetAttachment(nullptr);
-    h.Step(2);  // both meshes drawn once without the head
+    StepDrawn(2);  // both meshes drawn once without the head
     const std::shared_ptr<rt::Mesh> drawn = filter->SharedMesh();
     ASSERT_TRUE(drawn);
     const int smaller = drawn->VertexCount();
     head->SetAttachment(face);
     const int builds = body->BuildCount();
-    h.Step(1);
+    StepDrawn(1);
     ASSERT_EQ(body->BuildCount(), builds + 1);
     const std::shared_ptr<rt::Mesh> current = filter->SharedMesh();
     ASSERT_NE(current, drawn);
@@ -229,7 +262,7 @@ TEST_F(SkeletonRendererTest, ALargerBuildClearsTheMeshNotDrawnThisFrameToo) {
     EXPECT_TRUE(drawn->Uv().empty());
     for (int i = 0; i < drawn->SubMeshCount(); ++i) EXPECT_TRUE(drawn->GetTriangles(i).empty()) << i;
     EXPECT_EQ(drawn->VertexCount(), normals ? current->VertexCount() : 0);
-    h.Step(1);  // and then it is built whole
+    StepDrawn(1);  // and then it is built whole
     EXPECT_EQ(filter->SharedMesh(), drawn);
     EXPECT_EQ(drawn->Colors32().size(), static_cast<size_t>(drawn->VertexCount()));
     EXPECT_EQ(drawn->VertexCount(), current->VertexCount());
@@ -253,16 +286,16 @@ TEST_F(SkeletonRendererTest, TrackZeroFollowsTheAnimationName) {
 
 TEST_F(SkeletonRendererTest, APausedBodyKeepsItsPoseAndIsBuiltOnceMore) {
   auto* body = Spawn(0, "walk01", {0, 0, 0});
-  h.Step(2);
+  StepDrawn(2);
   const int builds = body->BuildCount();
   const float legRotation = body->skeleton()->FindBone("leg_l")->rotation;
   body->SetTimeScale(0);
-  h.Step(4);
+  StepDrawn(4);
   EXPECT_FLOAT_EQ(body->skeleton()->FindBone("leg_l")->rotation, legRotation);
   EXPECT_EQ(body->BuildCount(), builds + 1);
   body->SetTimeScale(1);
   body->SetAnimationName("idle01");
-  h.Step(2);
+  StepDrawn(2);
   EXPECT_EQ(body->BuildCount(), builds + 3);
 }
 
@@ -414,6 +447,7 @@ TEST_F(RendererSkinsTest, TheMeshCacheServesAFrameBuiltBefore) {
   const int builtBefore = second->BuildCount();
   first->LateUpdate();
   second->LateUpdate();
+  Draw();
   EXPECT_EQ(second->BuildCount(), builtBefore);
   ASSERT_TRUE(QmSkeletonMeshCashingMgr::GetMeshCashingInfo(10, 77, first->CashingAnimID, first->CashingFrame));
   const auto* mesh = second->GetComponent<rt::MeshFilter>()->SharedMesh().get();
@@ -424,6 +458,7 @@ TEST_F(RendererSkinsTest, TheMeshCacheServesAFrameBuiltBefore) {
   EXPECT_FALSE(QmSkeletonMeshCashingMgr::GetMeshCashingInfo(10, 77, first->CashingAnimID, first->CashingFrame));
   second->TintColor = rt::Color(1, 0, 0, 1);
   second->LateUpdate();
+  Draw();
   EXPECT_EQ(second->BuildCount(), builtBefore + 1);
   // Off by default: no keys.
   QmSkeletonMeshCashingMgr::IsCashingMode = false;

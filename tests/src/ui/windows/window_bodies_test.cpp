@@ -143,6 +143,7 @@ TEST_F(WindowBodiesTest, TheAccountCreationAvatarIsARealBodyThatWearsThePickedPa
   ASSERT_NE(stageSprite->drawCall(), nullptr);
   auto* meshRenderer = Skeleton(body, "Front")->GetComponent<rt::MeshRenderer>();
   ASSERT_NE(meshRenderer, nullptr);
+  meshRenderer->GetBounds();  // read as the drawing reads it: the body's mesh and materials are made then
   ASSERT_FALSE(meshRenderer->SharedMaterials().empty());
   for (const auto& material : meshRenderer->SharedMaterials())
     if (material) {

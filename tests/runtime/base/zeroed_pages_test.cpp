@@ -1,0 +1,38 @@
+#include "runtime/base/zeroed_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+namespace {
+
+TEST(ZeroedPagesTest, ReadsZeroKeepsWritesAndHoldsOnlyThePagesWritten) {
+  constexpr std::size_t kSize = std::size_t{8} << 20;
+  rt::ZeroedPages block(kSize);
+  ASSERT_NE(block.data(), nullptr);
+  ASSERT_EQ(block.size(), kSize);
+  const std::size_t untouched = block.ResidentBytes();
+  block.data()[0] = 7;
+  block.data()[kSize / 2] = 9;
+  block.data()[kSize - 1] = 11;
+  EXPECT_EQ(block.data()[0], 7);
+  EXPECT_EQ(block.data()[kSize / 2], 9);
+  EXPECT_EQ(block.data()[kSize - 1], 11);
+  EXPECT_EQ(block.data()[1], 0);
+  EXPECT_EQ(block.data()[kSize / 4], 0);
+#if defined(__linux__)
+  EXPECT_EQ(untouched, 0u);
+  // Three pages written and one read, of 2 048.
+  EXPECT_LE(block.ResidentBytes(), std::size_t{64} << 10);
+#else
+  (void)untouched;
+#endif
+}
+
+TEST(ZeroedPagesTest, AnEmptyBlockHoldsNothing) {
+  rt::ZeroedPages block(0);
+  EXPECT_EQ(block.size(), 0u);
+  EXPECT_EQ(block.ResidentBytes(), 0u);
+}
+
+}  // namespace
