@@ -57,6 +57,9 @@ void AnimationState::SetCurrent(int index, std::shared_ptr<TrackEntry> entry) {
   if (current) {
     std::shared_ptr<TrackEntry> previous = current->previous;
     current->previous.reset();
+    // The replaced entry's queue ends with it (a promoted entry is held by its caller); kept, it
+    // would hold the new entry that holds it as its previous, and neither would ever be freed.
+    current->next.reset();
     current->OnEnd(*this, index);
     End.Raise(*this, index);
     entry->mixDuration = data_->GetMix(current->animation.get(), entry->animation.get());

@@ -122,7 +122,8 @@ TEST_F(FoodRequestsTest, EveryRefusedEntryLetsGoOfTheFoodsGuard) {
   ASSERT_TRUE(Eaten());
   ASSERT_TRUE(QueueIdle());
   EXPECT_TRUE(Flag(Bodies(kEat).back(), "ignorePassword")) << "an unlocked food needs no code";
-  const OVValue* noDigits = Bodies(kEat).back()->Find("password");
+  const OVDictionaryPtr eaten = Bodies(kEat).back();  // held: the bodies are parsed anew each call
+  const OVValue* noDigits = eaten->Find("password");
   EXPECT_TRUE(!noDigits || !noDigits->AsList() || noDigits->AsList()->empty());
   EXPECT_TRUE(QmRequest::IsHaveRequestUniqueKey(7002)) << "eaten: kept for this visit";
   EXPECT_FALSE(QmRequestFood::Do_Eat_Food(food, QmFoodBalloon::FRIENDFOOD, true, std::nullopt));

@@ -165,6 +165,21 @@ TEST_F(AnimationStateTest, QueuedEntriesStartAfterTheirDelay) {
   EXPECT_TRUE(log.empty());
 }
 
+// A state dropped in the middle of a crossfade (a body destroyed while it mixes) frees both
+// entries: the promoted entry holds the old one as its previous, the old one must not hold it.
+TEST_F(AnimationStateTest, EntriesOfACrossfadeAreFreedWithTheState) {
+  stateData->SetMix("wave", "idle", 0.5f);
+  std::weak_ptr<TrackEntry> wave = state->SetAnimation(0, "wave", false);
+  std::weak_ptr<TrackEntry> idle = state->AddAnimation(0, "idle", true, 0);
+  Frame(1.6f);
+  Frame(0.05f);  // lastTime 1.6 passed the delay: idle is current, mixing from wave
+  ASSERT_EQ(state->GetCurrent(0), idle.lock());
+  ASSERT_EQ(state->GetCurrent(0)->previous, wave.lock());
+  state.reset();
+  EXPECT_TRUE(idle.expired());
+  EXPECT_TRUE(wave.expired());
+}
+
 TEST_F(AnimationStateTest, LongestEndTimeAndTrackSlots) {
   state->SetAnimation(2, "wave", true);
   EXPECT_EQ(state->TrackCount(), 3);
