@@ -103,18 +103,20 @@ TEST_F(TutorialGuidesTest, NamedArrowsComeFromTheTutorialBundleAndGoByName) {
   auto* m = root->AddComponent<QmTutorialManager>();
   rt::GameObject* tap = m->ShowArrow({13, 7, 0}, "shop", TArrowType::TAP);
   ASSERT_NE(tap, nullptr) << rt::TemplateData::LastError();
+  const rt::Ref<rt::GameObject> tapHandle = tap;  // the pointer is freed with the arrow
   EXPECT_EQ(tap->Name(), "Indicator_Touch");
   EXPECT_NEAR(tap->GetTransform()->Position().x, Ui(13, 7).x, 1e-4);
   rt::GameObject* arrow = m->ShowArrow({0, 0, 0}, "shop", TArrowType::ARROW);
   ASSERT_NE(arrow, nullptr);
+  const rt::Ref<rt::GameObject> arrowHandle = arrow;
   h.Step(2);
-  EXPECT_FALSE(rt::IsAlive(tap)) << "a name in use is replaced";
+  EXPECT_FALSE(tapHandle) << "a name in use is replaced";
   ASSERT_NE(m->ShowArrow({0, 0, 0}, "farm", TArrowType::HOLD), nullptr);
   EXPECT_EQ(m->ShowArrow({0, 0, 0}, "ui", TArrowType::UI_DEFAULT), nullptr) << "UI targets use indicator widgets";
   EXPECT_EQ(m->ArrowObjectList.size(), 2u);
   m->ClearArrow("shop");
   h.Step(2);
-  EXPECT_FALSE(rt::IsAlive(arrow));
+  EXPECT_FALSE(arrowHandle);
   EXPECT_EQ(m->ArrowObjectList.count("farm"), 1u);
   m->ClearAllArrows();
   EXPECT_TRUE(m->ArrowObjectList.empty());
@@ -129,6 +131,7 @@ TEST_F(TutorialGuidesTest, TheDragGuideWalksItsPathLegByLegAndStartsAgainAfterAP
   m->ShowDragGuide(path, 0, 40, 1.0f);
   rt::GameObject* guide = m->DragIndicator.Get();
   ASSERT_NE(guide, nullptr) << rt::TemplateData::LastError();
+  const rt::Ref<rt::GameObject> guideHandle = guide;  // the pointer is freed with the guide
   auto* drag = guide->GetComponent<QmDragIndicatorCtrl>();
   ASSERT_NE(drag, nullptr);
   EXPECT_TRUE(drag->Sprite_Drag_Object->GetGameObject()->ActiveSelf()) << "type 0 with an item carries its icon";
@@ -157,14 +160,15 @@ TEST_F(TutorialGuidesTest, TheDragGuideWalksItsPathLegByLegAndStartsAgainAfterAP
   m->ShowDragGuide(path, 1, 40, 1.0f);
   rt::GameObject* second = m->DragIndicator.Get();
   ASSERT_NE(second, nullptr);
+  const rt::Ref<rt::GameObject> secondHandle = second;
   EXPECT_FALSE(second->GetComponent<QmDragIndicatorCtrl>()->Sprite_Drag_Object->GetGameObject()->ActiveSelf())
       << "another guide type shows no icon";
   h.Step(2);
-  EXPECT_FALSE(rt::IsAlive(guide)) << "one guide at a time";
+  EXPECT_FALSE(guideHandle) << "one guide at a time";
   m->ShowArrow({0, 0, 0}, "a", TArrowType::TAP);
   m->ResetByReconnect();
   h.Step(2);
-  EXPECT_FALSE(rt::IsAlive(second));
+  EXPECT_FALSE(secondHandle);
   EXPECT_EQ(m->DragIndicator.Get(), nullptr);
   EXPECT_TRUE(m->ArrowObjectList.empty());
   ForgetBuildInfo();

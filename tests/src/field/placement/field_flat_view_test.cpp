@@ -249,6 +249,7 @@ TEST_F(FieldFlatViewTest, AWholeHomesOutlinesAreShownAndHiddenThroughTheirCurren
   objects[20]->RemoveOutline();
   rt::Object::DestroyImmediate(objects[21]->outLine()->outline());
   OutlineCtrl* replaced = objects[60]->outLine();
+  const rt::Ref<OutlineCtrl> replacedHandle = replaced;  // the pointer is freed with the outline
   auto* hook = objects[5]->outLine()->outline()->AddComponent<OffHook>();
   hook->hook = [&] {
     objects[45]->RemoveOutline();
@@ -260,7 +261,7 @@ TEST_F(FieldFlatViewTest, AWholeHomesOutlinesAreShownAndHiddenThroughTheirCurren
   EXPECT_EQ(objects[45]->outLine(), nullptr);
   ASSERT_NE(objects[60]->outLine(), nullptr);
   EXPECT_NE(objects[60]->outLine(), replaced);
-  EXPECT_FALSE(rt::IsAlive(replaced));
+  EXPECT_FALSE(replacedHandle);
   for (size_t i = 0; i < objects.size(); ++i) EXPECT_FALSE(shown(objects[i])) << i;
 
   // Shown again: every outline (the one made during the hide included, and the removed ones drawn
