@@ -78,7 +78,6 @@ class RequestBoardReplies final : public IQmBoardWindows {
   void CloseRequestInfoForce() override { QmRequestInfoCloseForce(); }
 };
 
-// The request rows' taps; the mission and achievement rows go below.
 }  // namespace
 
 void QmRequestInfoShowAgain() {
