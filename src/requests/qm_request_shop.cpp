@@ -5,6 +5,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_npc.h"
+#include "context/shop/cd_shop_updates.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_links.h"
 #include "context/util/qm_util_price.h"
@@ -31,16 +32,9 @@ using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::DBC_ShopGoods;
 using Quenmar::GameData::Ref_PriceType;
 
-rt::Seam<IQmShopWindows>& ShopWindowsSeam() {
-  static rt::Seam<IQmShopWindows> seam("IQmShopWindows", "windows",
-                                       [] { return std::make_shared<IQmShopWindows>(); });
-  return seam;
-}
-RT_SEAM_AT_START(ShopWindowsSeam);
-
 namespace {
 
-IQmShopWindows& Windows() { return ShopWindowsSeam().Get(); }
+void EndShopEdit(eShopEditEnd end) { CDShopEditBottom::EndAsk().Raise(end); }
 
 std::string ItemName(int32_t itemId) {
   const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
@@ -121,7 +115,7 @@ eCommonResponse QmRequestShop::Res_ItemBuying_Orvik(Ref_CmdResult code, BuyGoods
   if (Taken(code)) return eCommonResponse::PassThrough;
   if (static_cast<int32_t>(code) == kChangedItemDiscountRate) {
     buy.discountChanged = true;
-    Windows().HideCircleUI();
+    EndShopEdit(eShopEditEnd::Placing);
     return eCommonResponse::PassThrough;
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
@@ -131,9 +125,9 @@ eCommonResponse QmRequestShop::Res_ItemBuying_Orvik(Ref_CmdResult code, BuyGoods
     if ((static_cast<uint64_t>(QmDebug::ForceDrawMask()) & 0x800u) != 0)
       rt::Debug::Log(rt::Format("!!!!!!!!!INVALID_STOCKTIME!!!!!!!!! ShopId:{0} ServerTime:{1}",
                                 {buy.goodsId, now.ToString()}));
-    Windows().CloseItemInfo();
+    CDShopUpdates::CloseItemInfo();
     if (npcShop) npcShop->SetGoodsByInvalidStockTime(buy.goodsId, res.npcShopItem.get(), now);
-    Windows().RebuildNpcShopList();
+    CDShopUpdates::NpcStockCorrected();
     CommerceBox(kShop_Stock_Time_Error);
     return eCommonResponse::PassThrough;
   }
@@ -147,9 +141,9 @@ eCommonResponse QmRequestShop::Res_ItemBuying_Orvik(Ref_CmdResult code, BuyGoods
     QmPopupPromotionMgr* popup = QmPopupPromotionMgr::IsInstancing() ? QmPopupPromotionMgr::Get() : nullptr;
     if (!(cash && cash->OnPurhcaseSuccess(buy.promotionId, onOk)) &&
         !(popup && popup->OnPurhcaseSuccess(buy.promotionId, onOk)))
-      Windows().PromotionPurchased(buy.promotionId, buy.itemId, std::move(onOk));
+      onOk();
   } else if (buy.placeType == Goods_BuyPlaceType::NormalShop_Edit) {
-    Windows().HideCircleUI();
+    EndShopEdit(eShopEditEnd::Placing);
   }
   // Analytics compares with the wallet and inventory before the purchase is applied.
   const bool reported = buy.placeType == Goods_BuyPlaceType::NormalShop_Inven ||
@@ -157,14 +151,14 @@ eCommonResponse QmRequestShop::Res_ItemBuying_Orvik(Ref_CmdResult code, BuyGoods
                         buy.placeType == Goods_BuyPlaceType::NpcShop_Inven;
   if (reported) ReportShopBuy();
   if (CDUser* user = ClientData::MyUser()) user->UpdateByGoodsBuy(res);
-  Windows().CloseItemInfo();
-  Windows().RefreshShopLayout();
+  CDShopUpdates::CloseItemInfo();
+  CDShopUpdates::GoodsChanged();
   const bool hasItemRow = DBC_ItemData::GetData(buy.itemId, false) != nullptr;
   switch (buy.placeType) {
-    case Goods_BuyPlaceType::NormalShop_Edit: Windows().CheckContinueShopEditBuy(res.shopId); break;
+    case Goods_BuyPlaceType::NormalShop_Edit: CDShopEditBottom::ContinueBuyAsk().Raise(res.shopId); break;
     case Goods_BuyPlaceType::NormalShop_Inven:
       if (hasItemRow) {
-        Windows().RefreshSetBuyLimits(buy.itemId);
+        CDShopUpdates::ItemBought(buy.itemId);
         CommerceBox(kShop_Buy_Inven_Success, {ItemName(buy.itemId)});
       }
       break;
@@ -172,12 +166,12 @@ eCommonResponse QmRequestShop::Res_ItemBuying_Orvik(Ref_CmdResult code, BuyGoods
     case Goods_BuyPlaceType::NpcShop_Inven:
       if (res.npcShopItem && npcShop) {
         npcShop->ChangeShopGoodsbyBuying(res.shopId, res.npcShopItem.get(), now);
-        Windows().FocusNpcShopGoods(res.npcShopItem->shopId);
-        Windows().RefreshNpcShop();
+        CDShopUpdates::NpcGoodsFocused(res.npcShopItem->shopId);
+        CDShopUpdates::NpcGoodsChanged();
         npcShop->ShopNpcEtcData().SetShopNpcBuyTime(buy.goodsId, res.npcShopItem->shopId, res.npcShopItem->prevBuyTime);
       }
       if (buy.placeType == Goods_BuyPlaceType::NpcShop_Edit) {
-        Windows().HideCircleUI();
+        EndShopEdit(eShopEditEnd::Placing);
         QmUiServices::Presenter().UIModeEnd(eQmUIMode::Shop_Edit, 0);
         QmUiServices::Presenter().UIModeEnd(eQmUIMode::Shop_NPC, 0);
       } else if (hasItemRow) {
@@ -280,7 +274,7 @@ eCommonResponse QmRequestShop::Res_Continuorus_Buy_Goods_Orvik(Ref_CmdResult cod
   if (Taken(code)) return eCommonResponse::PassThrough;
   const int32_t value = static_cast<int32_t>(code);
   if (value == kLimitShareGroupCountOver) {
-    Windows().HideCircleUI();
+    EndShopEdit(eShopEditEnd::Placing);
     QmUiServices::Presenter().UIModeEnd(eQmUIMode::Shop_Edit, 0);
     QmUiServices::Presenter().UIModeEnd(eQmUIMode::Shop_Main, 0);
     CommerceBox(kShop_Buy_Failed);
@@ -288,11 +282,11 @@ eCommonResponse QmRequestShop::Res_Continuorus_Buy_Goods_Orvik(Ref_CmdResult cod
   }
   if (value == kChangedItemDiscountRate) {
     buy.discountChanged = true;
-    Windows().HideCircleUI();
+    EndShopEdit(eShopEditEnd::Placing);
     return eCommonResponse::PassThrough;
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().HideCircleUI();
+  EndShopEdit(eShopEditEnd::Placing);
   CDUser* user = ClientData::MyUser();
   const int32_t decoBefore = user && user->Profile ? user->Profile->DecoPoint() : 0;
   ZozazPlayManager* zozaz = ZozazPlayManager::Instance();
@@ -300,9 +294,9 @@ eCommonResponse QmRequestShop::Res_Continuorus_Buy_Goods_Orvik(Ref_CmdResult cod
   if (zozaz) info = zozaz->GetZozazDictionary<ZozazPlayManager::TPShopBuyInfo>(true);
   if (info) zozaz->TPStashShop_Buy(*info);
   if (user) user->UpdateByContinuousGoodsBuy(res);
-  Windows().RefreshShopLayout();
+  CDShopUpdates::GoodsChanged();
   if (CDShopEditBottom* bar = CDShopEditBottom::Get()) bar->ClearHarvestItem(buy.itemId);
-  Windows().CheckContinueShopEditBuy(buy.goodsId);
+  CDShopEditBottom::ContinueBuyAsk().Raise(buy.goodsId);
   QmUtil::UpdateUIByChange();
   if (info) {
     const int32_t decoAfter = user && user->Profile ? user->Profile->DecoPoint() : 0;
@@ -324,14 +318,14 @@ eCommonResponse QmRequestShop::Res_GetGoodsDiscountRate(Ref_CmdResult code, GetG
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (CDShop* shop = CDShop::Get()) shop->SetDisCountInfosFromServer(res.goodsDiscountRateInfo);
   if (placeType == Goods_BuyPlaceType::NormalShop_Edit || placeType == Goods_BuyPlaceType::NpcShop_Edit)
-    Windows().CancelCircleUI();
+    EndShopEdit(eShopEditEnd::Cancel);
   if (QmUtil::IsExistModeNow({eQmUIMode::Shop_Main})) {
-    Windows().RefreshShopLayout();
-    Windows().CloseItemInfo();
-    Windows().CloseSetWindows();
+    CDShopUpdates::GoodsChanged();
+    CDShopUpdates::CloseItemInfo();
+    CDShopUpdates::CloseSetWindows();
   }
-  if (QmUtil::IsExistModeNow({eQmUIMode::Shop_Cash})) Windows().RebuildCashShopList();
-  if (QmUtil::IsExistModeNow({eQmUIMode::Shop_NPC})) Windows().RefreshNpcShop();
+  if (QmUtil::IsExistModeNow({eQmUIMode::Shop_Cash})) CDShopUpdates::CashGoodsChanged();
+  if (QmUtil::IsExistModeNow({eQmUIMode::Shop_NPC})) CDShopUpdates::NpcGoodsChanged();
   CommerceBox(kShop_Sale_Rate_Change);
   return eCommonResponse::PassThrough;
 }

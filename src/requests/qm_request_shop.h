@@ -6,7 +6,9 @@
 // Every purchase carries its own record (place, goods, item, the price the player confirmed)
 // to its handler, so a purchase started beside the queue never answers for a queued one. The
 // price sent is the price the player confirmed; when the shop's current price no longer
-// matches it, nothing is bought and the rates are fetched again. Main thread only.
+// matches it, nothing is bought and the rates are fetched again. The replies tell the shop
+// windows through CDShopUpdates, and end or go on with buy-and-place through CDShopEditBottom's
+// asks. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -46,43 +48,6 @@ struct QmGoodsPurchase {
   bool discountChanged = false;  // answered 304007
 };
 using QmGoodsPurchasePtr = std::shared_ptr<QmGoodsPurchase>;
-
-// What the purchases ask of the shop windows (item info, shop, NPC shop, set buy, edit-mode
-// circle and bar). Every call is a no-op until the windows are built.
-class IQmShopWindows {
- public:
-  virtual ~IQmShopWindows() = default;
-  virtual void HideCircleUI() {}
-  virtual void CancelCircleUI() {}
-  virtual void CloseItemInfo() {}
-  virtual void CloseSetWindows() {}
-  virtual void RefreshShopLayout() {}
-  virtual void RebuildCashShopList() {}
-  virtual void RefreshNpcShop() {}
-  // The NPC shop window shows the new goods (indicator DespawnByTouch).
-  virtual void FocusNpcShopGoods(int32_t /*goodsId*/) {}
-  virtual void RebuildNpcShopList() {}
-  // The set-buy window, when shown, rebuilds its list and warns about reached limits (item id 0:
-  // the whole set was bought).
-  virtual void RefreshSetBuyLimits(int32_t /*itemId*/) {}
-  // The edit-mode shop bar checks whether the same goods can be bought again.
-  virtual void CheckContinueShopEditBuy(int32_t /*goodsId*/) {}
-  // The shop window runs its open processing again (it exists, shown or hidden).
-  virtual void ReopenShop() {}
-  virtual bool IsNpcShopShown() const { return false; }
-  // The NPC shop window's restock countdown, and its mark of new goods after a level-up.
-  virtual void NpcShopUpdateStockProcess() {}
-  virtual void NpcShopNewGoodsStocked() {}
-  // The season shop: its purchase result for the selection, and closing it after a rate change.
-  virtual void SeasonPurchased(const std::vector<int32_t>& /*selection*/) {}
-  virtual void CloseSeasonShop() {}
-  // The promotion manager learns that its purchase succeeded; onOk runs when its box is answered.
-  virtual void PromotionPurchased(int32_t /*promotionId*/, int32_t /*itemId*/, std::function<void()> onOk) {
-    if (onOk) onOk();
-  }
-};
-
-rt::Seam<IQmShopWindows>& ShopWindowsSeam();
 
 // The tutorial hears of every goods purchase (its buying step waits for one item).
 using QmTutorialItemBuy = std::function<void(int32_t itemId)>;

@@ -7,6 +7,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_npc.h"
+#include "context/shop/cd_shop_updates.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
 #include "foundation/task/qm_task_group.h"
@@ -24,8 +25,6 @@
 #include "runtime/base/date_time.h"
 
 namespace {
-
-IQmShopWindows& Windows() { return ShopWindowsSeam().Get(); }
 
 template <class TRes>
 rt::Routine Send(eQmLock key, std::shared_ptr<Req_Orvik> req, eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
@@ -51,16 +50,16 @@ eCommonResponse OnStock(Ref_CmdResult code, GetNpcShopGoodsRes& res, StockFetch&
   CDShopNpc* shop = CDShopNpc::Get();
   shop->ShopNpcEtcData().SetShopNpc(res.npcShopItems);
   shop->SetShopNpcGoods(res.npcShopItems, QmTimeSystem::UtcNow());
-  if (Windows().IsNpcShopShown()) {
+  if (QmUiServices::IsWindowShown(eQmWindowType::Shop_Npc)) {
     shop->ShopNpcEtcData().ClearShopNpcEtc();
-    if (fetch.force) Windows().NpcShopUpdateStockProcess();
-    else Windows().RefreshNpcShop();
+    if (fetch.force) CDShopUpdates::NpcRestockCame();
+    else CDShopUpdates::NpcGoodsChanged();
   } else {
     shop->IsUpdateList = false;
   }
   if (fetch.levelUp) {
     shop->ShopNpcEtcData().AddNewRefresh();
-    Windows().NpcShopNewGoodsStocked();
+    shop->SetNewGoodsStocked(true);
   }
   return eCommonResponse::PassThrough;
 }
@@ -71,8 +70,8 @@ eCommonResponse OnSetBuying(Ref_CmdResult code, BuySetGoodsRes& res, int32_t& se
   if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance())
     if (auto info = zozaz->GetZozazDictionary<ZozazPlayManager::TPShopBuyInfo>(true)) zozaz->TPStashShop_Buy(*info);
   if (CDUser* user = ClientData::MyUser()) user->UpdateBySetGoodsBuy(res);
-  Windows().RefreshShopLayout();
-  Windows().RefreshSetBuyLimits(0);  // the whole set
+  CDShopUpdates::GoodsChanged();
+  CDShopUpdates::ItemBought(0);  // the whole set
   if (const auto* set = Quenmar::GameData::DBC_ShopSetInfo::GetData(setId, false))
     CommerceBox(QmRequestShop::kShop_Buy_Inven_Success, {set->Name()});
   return eCommonResponse::PassThrough;
@@ -99,7 +98,7 @@ eCommonResponse OnSeasonBuy(Ref_CmdResult code, BuySeasonShopSetItemsRes& res, S
   if (zozaz) info = zozaz->GetZozazDictionary<ZozazPlayManager::TPShopBuyInfo>(true);
   if (info) zozaz->TPStashShop_Buy(*info);
   if (CDUser* user = ClientData::MyUser()) user->UpdateBySeasonShopSetItems(res);
-  Windows().SeasonPurchased(buy.selection);
+  CDShopUpdates::SeasonItemsBought(buy.selection);
   return eCommonResponse::PassThrough;
 }
 
@@ -107,8 +106,8 @@ eCommonResponse OnSeasonRefresh(Ref_CmdResult code, GetSeasonShopSetRes& res) {
   if (IsCommerceConnectionLoss(code)) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDShop::Get()->SettingSeasonOffInfos(&res);
-  Windows().CloseSeasonShop();
-  if (QmUtil::IsExistModeNow({eQmUIMode::Shop_Main})) Windows().RefreshShopLayout();
+  QmUiServices::CloseWindow(eQmWindowType::Shop_SeasonItem_Purchase);
+  if (QmUtil::IsExistModeNow({eQmUIMode::Shop_Main})) CDShopUpdates::GoodsChanged();
   CommerceBox(QmRequestShop::kShop_Sale_Rate_Change);
   return eCommonResponse::PassThrough;
 }
@@ -152,7 +151,7 @@ eCommonResponse QmRequestShopStock::Res_Get_SetGoods_Orvik(Ref_CmdResult code, G
   if (IsCommerceConnectionLoss(code)) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDShop::Get()->SettingSetGoods(&res);
-  Windows().ReopenShop();
+  CDShopUpdates::SetGoodsArrived();
   return eCommonResponse::PassThrough;
 }
 
@@ -176,9 +175,9 @@ eCommonResponse QmRequestShopStock::Res_Update_Get_SetGoods_Orvik(Ref_CmdResult 
   if (IsCommerceConnectionLoss(code)) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDShop::Get()->SettingSetGoods(&res);
-  Windows().CloseItemInfo();
-  Windows().CloseSetWindows();
-  Windows().ReopenShop();
+  CDShopUpdates::CloseItemInfo();
+  CDShopUpdates::CloseSetWindows();
+  CDShopUpdates::SetGoodsArrived();
   return eCommonResponse::PassThrough;
 }
 
@@ -239,8 +238,8 @@ eCommonResponse QmRequestShopStock::Res_ShopNpc_GoodsPassStockTime_Orvik(Ref_Cmd
   CDShopNpc* shop = CDShopNpc::Get();
   shop->ShopNpcEtcData().SetShopNpcForce(goodsId);
   shop->SetGoodsPassStockTime(res.npcShopId, rt::DateTime::FromUnixTimeMilliseconds(res.buyTime));
-  Windows().FocusNpcShopGoods(res.npcShopId);
-  Windows().RefreshNpcShop();
+  CDShopUpdates::NpcGoodsFocused(res.npcShopId);
+  CDShopUpdates::NpcGoodsChanged();
   return eCommonResponse::PassThrough;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The commerce and progression requests against the loopback server's commerce replies: a
 // signed-in session on the live path, the sample player with a known wallet, a small table
-// image (items, goods, result codes, price kinds, a lucky box) and recording stand-ins for the
-// windows the replies reach.
+// image (items, goods, result codes, price kinds, a lucky box).
 
 #include <map>
 #include <memory>
@@ -29,24 +28,6 @@
 #include "requests/qm_request_shop.h"
 #include "runtime/sdk/player_analytics.h"
 
-
-struct RecordingShopWindows : IQmShopWindows {
-  std::vector<std::string> calls;
-  std::vector<int32_t> promotions;
-  std::function<void()> onCancelCircle;
-  void HideCircleUI() override { calls.push_back("HideCircle"); }
-  void CancelCircleUI() override {
-    calls.push_back("CancelCircle");
-    if (onCancelCircle) onCancelCircle();
-  }
-  void CloseItemInfo() override { calls.push_back("CloseItemInfo"); }
-  void CheckContinueShopEditBuy(int32_t goodsId) override { calls.push_back("Continue:" + std::to_string(goodsId)); }
-  void PromotionPurchased(int32_t promotionId, int32_t, std::function<void()> onOk) override {
-    promotions.push_back(promotionId);
-    if (onOk) onOk();
-  }
-};
-
 class CommerceRequestsTest : public RequestRoutinesTest {
  protected:
   static constexpr const char* kOwnId = "loopback-player-1";
@@ -66,7 +47,6 @@ class CommerceRequestsTest : public RequestRoutinesTest {
     CDUser* user = ClientData::MyUser();
     user->Profile->SetUserID(std::string(kOwnId));
     SetWallet(1000, 10, 5);
-    ShopWindowsSeam().Install(shop_);
     rt::sdk::PlayerAnalytics::Reset();
   }
 
@@ -126,6 +106,4 @@ INSERT INTO TutorialSavePoint (SavePointId, TutorialId) VALUES (1, 1);
         if (value.find(text) != std::string::npos) return true;
     return false;
   }
-
-  std::shared_ptr<RecordingShopWindows> shop_ = std::make_shared<RecordingShopWindows>();
 };

@@ -34,6 +34,16 @@ void RemovePlaced(IQmFieldWorld& world, rt::Object* placed) {
 
 CDShopEditBottom* CDShopEditBottom::Get() { return QmContextSingleton<CDShopEditBottom>::Get(); }
 
+QmWindowAsk<eShopEditEnd>& CDShopEditBottom::EndAsk() {
+  static QmWindowAsk<eShopEditEnd> ask(eQmWindowType::Menu_Focus_Edit_4B);
+  return ask;
+}
+
+QmWindowAsk<int32_t>& CDShopEditBottom::ContinueBuyAsk() {
+  static QmWindowAsk<int32_t> ask(eQmWindowType::Shop_Edit_Bottom);
+  return ask;
+}
+
 void CDShopEditBottom::AddBuyItem(rt::Object* addObject) { m_BuyGoodsList.emplace_back(addObject); }
 
 int32_t CDShopEditBottom::GetContinuousBuyGoodsCount(const DBC_ShopGoods* goods) const {

@@ -13,6 +13,7 @@
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/object.h"
 
@@ -22,6 +23,10 @@ namespace Quenmar::GameData {
 class DBC_ItemData;
 class DBC_ShopGoods;
 }  // namespace Quenmar::GameData
+
+// How a purchase reply ends buy-and-place: the placed copies go and the shop mode stays, or as
+// the ring's cancel button ends it (the shop edit mode ends too).
+enum class eShopEditEnd : int32_t { Placing = 0, Cancel = 1 };
 
 // One used-up farm object: where it stood and when it was harvested.
 struct QmHarvestEntity {
@@ -69,6 +74,12 @@ class CDShopEditBottom : public rt::binding::Context {
   void AddItem(int32_t itemId, const QmHarvestEntity& entity);
   const HarvestMap* GetPrevHarvestInfoByItemId(int32_t itemId) const;
   void ClearHarvestItem(int32_t itemId);
+
+  // What the purchase replies ask of the ring and of the bar (made by type when they do not exist
+  // yet, heard for their life): the end of buy-and-place, and after a purchase of the goods (its
+  // id) whether the same goods can be bought again.
+  static QmWindowAsk<eShopEditEnd>& EndAsk();
+  static QmWindowAsk<int32_t>& ContinueBuyAsk();
 
   void SetByShopGoods(const Quenmar::GameData::DBC_ShopGoods* goods, int32_t maxBuyCount, int32_t currentBuyCount);
   void UpdateShopEditBottomInfo(int32_t count);

@@ -201,55 +201,12 @@ class PerfumeNotices final : public IQmPerfumeNotices {
 };
 
 // The registry's view-mode switches and re-applies reach the home's view-mode window.
-// The purchase answers close buy-and-place, cancel it after a discount change and ask whether
-// the same goods can be bought again; every other call goes to what was installed before.
-class ShopEditWindows final : public IQmShopWindows {
- public:
-  explicit ShopEditWindows(std::shared_ptr<IQmShopWindows> below)
-      : below_(below ? std::move(below) : std::make_shared<IQmShopWindows>()) {}
-  void HideCircleUI() override {
-    if (QmUIWindowShopEditCircle* circle = QmUIWindowShopEditCircle::Current()) circle->HideCircleUI();
-    below_->HideCircleUI();
-  }
-  void CancelCircleUI() override {
-    if (QmUIWindowShopEditCircle* circle = QmUIWindowShopEditCircle::Current()) circle->OnButton_Cancel();
-    below_->CancelCircleUI();
-  }
-  void CheckContinueShopEditBuy(int32_t goodsId) override {
-    if (QmUIWindowShopEditBottom* bar = QmUIWindowShopEditBottom::Current())
-      bar->CheckContinueShopEditBuy(goodsId, true);
-    else
-      below_->CheckContinueShopEditBuy(goodsId);
-  }
-  void CloseItemInfo() override { below_->CloseItemInfo(); }
-  void CloseSetWindows() override { below_->CloseSetWindows(); }
-  void RefreshShopLayout() override { below_->RefreshShopLayout(); }
-  void RebuildCashShopList() override { below_->RebuildCashShopList(); }
-  void RefreshNpcShop() override { below_->RefreshNpcShop(); }
-  void FocusNpcShopGoods(int32_t goodsId) override { below_->FocusNpcShopGoods(goodsId); }
-  void RebuildNpcShopList() override { below_->RebuildNpcShopList(); }
-  void RefreshSetBuyLimits(int32_t itemId) override { below_->RefreshSetBuyLimits(itemId); }
-  void ReopenShop() override { below_->ReopenShop(); }
-  bool IsNpcShopShown() const override { return below_->IsNpcShopShown(); }
-  void NpcShopUpdateStockProcess() override { below_->NpcShopUpdateStockProcess(); }
-  void NpcShopNewGoodsStocked() override { below_->NpcShopNewGoodsStocked(); }
-  void SeasonPurchased(const std::vector<int32_t>& selection) override { below_->SeasonPurchased(selection); }
-  void CloseSeasonShop() override { below_->CloseSeasonShop(); }
-  void PromotionPurchased(int32_t promotionId, int32_t itemId, std::function<void()> onOk) override {
-    below_->PromotionPurchased(promotionId, itemId, std::move(onOk));
-  }
-
- private:
-  std::shared_ptr<IQmShopWindows> below_;
-};
-
 }  // namespace
 
 void QmWireWindowsHomeEdit() {
   RoomEditWindowsSeam().Install(std::make_shared<RoomEditWindows>());
   HomeEditItemWindowsSeam().Install(std::make_shared<HomeEditItemWindows>());
   SlotSkinEditSeam().Install(std::make_shared<SlotSkinEdit>());
-  ShopWindowsSeam().Install(std::make_shared<ShopEditWindows>(ShopWindowsSeam().Installed()));
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
   PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
   RoomTopPerfumeWindowsSeam().Install(std::make_shared<RoomTopPerfumeWindows>());

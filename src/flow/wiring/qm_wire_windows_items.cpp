@@ -83,85 +83,6 @@ QmUIWindowItemInfo* MadeItemInfo() {
   return mgr && mgr->IsHaveWindow(eQmWindowType::invenroty_popup_info) ? ItemInfo() : nullptr;
 }
 
-class ShopWindows final : public IQmShopWindows {
- public:
-  explicit ShopWindows(std::shared_ptr<IQmShopWindows> prev) : prev_(std::move(prev)) {}
-  void HideCircleUI() override {
-    if (prev_) prev_->HideCircleUI();
-    else IQmShopWindows::HideCircleUI();
-  }
-  void CancelCircleUI() override {
-    if (prev_) prev_->CancelCircleUI();
-    else IQmShopWindows::CancelCircleUI();
-  }
-  void CloseItemInfo() override {
-    if (QmUIWindowItemInfo* w = MadeItemInfo()) w->CloseItemInfoWindow();
-    if (prev_) prev_->CloseItemInfo();
-  }
-  void CloseSetWindows() override {
-    if (prev_) prev_->CloseSetWindows();
-    else IQmShopWindows::CloseSetWindows();
-  }
-  void RefreshShopLayout() override {
-    if (prev_) prev_->RefreshShopLayout();
-    else IQmShopWindows::RefreshShopLayout();
-  }
-  void RebuildCashShopList() override {
-    if (prev_) prev_->RebuildCashShopList();
-    else IQmShopWindows::RebuildCashShopList();
-  }
-  void RefreshNpcShop() override {
-    if (prev_) prev_->RefreshNpcShop();
-    else IQmShopWindows::RefreshNpcShop();
-  }
-  void FocusNpcShopGoods(int32_t a0) override {
-    if (prev_) prev_->FocusNpcShopGoods(a0);
-    else IQmShopWindows::FocusNpcShopGoods(a0);
-  }
-  void RebuildNpcShopList() override {
-    if (prev_) prev_->RebuildNpcShopList();
-    else IQmShopWindows::RebuildNpcShopList();
-  }
-  void RefreshSetBuyLimits(int32_t a0) override {
-    if (prev_) prev_->RefreshSetBuyLimits(a0);
-    else IQmShopWindows::RefreshSetBuyLimits(a0);
-  }
-  void CheckContinueShopEditBuy(int32_t a0) override {
-    if (prev_) prev_->CheckContinueShopEditBuy(a0);
-    else IQmShopWindows::CheckContinueShopEditBuy(a0);
-  }
-  void ReopenShop() override {
-    if (prev_) prev_->ReopenShop();
-    else IQmShopWindows::ReopenShop();
-  }
-  bool IsNpcShopShown() const override {
-    return prev_ ? prev_->IsNpcShopShown() : IQmShopWindows::IsNpcShopShown();
-  }
-  void NpcShopUpdateStockProcess() override {
-    if (prev_) prev_->NpcShopUpdateStockProcess();
-    else IQmShopWindows::NpcShopUpdateStockProcess();
-  }
-  void NpcShopNewGoodsStocked() override {
-    if (prev_) prev_->NpcShopNewGoodsStocked();
-    else IQmShopWindows::NpcShopNewGoodsStocked();
-  }
-  void SeasonPurchased(const std::vector<int32_t>& a0) override {
-    if (prev_) prev_->SeasonPurchased(a0);
-    else IQmShopWindows::SeasonPurchased(a0);
-  }
-  void CloseSeasonShop() override {
-    if (prev_) prev_->CloseSeasonShop();
-    else IQmShopWindows::CloseSeasonShop();
-  }
-  void PromotionPurchased(int32_t a0, int32_t a1, std::function<void()> a2) override {
-    if (prev_) prev_->PromotionPurchased(a0, a1, std::move(a2));
-    else IQmShopWindows::PromotionPurchased(a0, a1, std::move(a2));
-  }
-
- private:
-  std::shared_ptr<IQmShopWindows> prev_;
-};
-
 // The result window's count is the make window's last craft, its share the timeline writer's
 // crafting card, and its close the crafting guide's next step.
 class CraftingResultNeighbours final : public IQmCraftingResultNeighbours {
@@ -182,7 +103,6 @@ class CraftingResultNeighbours final : public IQmCraftingResultNeighbours {
 void QmWireWindowsItems() {
   QmInstallTreasureBoxAnswers();
   QmInstallCraftingStepTargets();
-  ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
   GetItemMoveWindowsSeam().Install(MakeQmGetItemMoveWindows());
   CraftingResultNeighboursSeam().Install(std::make_shared<CraftingResultNeighbours>());
   TutorialFarmingSeam().Install(std::make_shared<QmLocalFarmingAnswers>());

@@ -227,11 +227,10 @@ TEST_F(CashPromotionTest, BuyingSendsThePromotionAndCreditsOnlyThePromotionBough
   EXPECT_EQ(windows_->calls, std::vector<std::string>{"RefreshCount"});
 
   // Promotion 2 is remembered, but a purchase of another promotion (a pop-up one) succeeds:
-  // it is not credited here, and goes on to the shop windows.
+  // it is not credited here.
   mgr_->PurchasePromotion(nullptr);
   mgr_->m_PurhcaseData = mgr_->m_PromotionList[0];
   ASSERT_TRUE(RunBeside(QmRequestShop::_Item_Buying(Goods_BuyPlaceType::CashPromotion, 0, 22, 1, 0, 77)));
-  EXPECT_EQ(shop_->promotions, std::vector<int32_t>{77});
   EXPECT_EQ(MessageIds().size(), 1u) << "no cash promotion success box";
   EXPECT_EQ(mgr_->m_PromotionList[0]->m_BuyCount, 0);
 

@@ -132,7 +132,6 @@ TEST_F(PopupPromotionTest, ABoughtBannerCountsItsPurchaseAndThenAnswersSoldOut) 
   EXPECT_EQ(MessageIds().back(), QmCashPromotionMgr::kCashPromotion_Buy_Success);
   EXPECT_EQ(banner->m_buyCount, 1);
   EXPECT_EQ(window_->calls, std::vector<std::string>{"RefreshCount"});
-  EXPECT_TRUE(shop_->promotions.empty()) << "credited here, not passed on";
 
   Ui().AnswerOpen(QmMsgBoxAnswer::OkYes);
   mgr->PurchasePromotion(banner);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../commerce_requests_fixture.h"
+#include "context/edit/cd_shop_edit_bottom.h"
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_npc.h"
 #include "foundation/util/qm_util_time.h"
@@ -84,28 +87,35 @@ TEST_F(ShopRequestsTest, AResentPurchaseIsAnsweredOnceWithItsOwnPlaceBesideAProm
   // The first attempt meets a silently resent failure; the promotion's purchase, started beside
   // the queue meanwhile, is answered first.
   Replies(R"({"replies": {"dovrel_game://v1/shop/buy/goods2": [{"result": 100, "txNo": 5},
-    {"data": {"shopId": 1, "money": {"gold": 900, "heart": 10, "cashFree": 5, "cashPay": 0, "mPoint": 0, "dBadge": 0}}}]}})");
+    {"data": {"shopId": 1, "money": {"gold": 900, "heart": 10, "cashFree": 5, "cashPay": 0, "mPoint": 0, "dBadge": 0},
+    "addedUserPetInfo": {"petId": 8}}}]}})");
   ASSERT_TRUE(QmRequestShop::QueueItemBuying(Goods_BuyPlaceType::NormalShop_Inven, 1, 0, 1, 0, std::nullopt));
   ASSERT_TRUE(RunBeside(QmRequestShop::_Item_Buying(Goods_BuyPlaceType::CashPromotion, 0, 22, 1, 0, 9)));
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(Bodies(kGoods).size(), 3u) << "two purchases and one resend";
-  EXPECT_EQ(shop_->promotions, (std::vector<int32_t>{9})) << "the promotion is credited once";
-  std::vector<int32_t> inventorySuccess;
-  for (int32_t id : MessageIds())
-    if (id == QmRequestShop::kShop_Buy_Inven_Success) inventorySuccess.push_back(id);
-  EXPECT_EQ(inventorySuccess.size(), 1u) << "the shop purchase is answered once, as a shop purchase";
+  // Promotion 9 is no manager's: its pet box alone says it was answered, as a promotion.
+  const std::vector<int32_t> ids = MessageIds();
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), QmRequestShop::kPet_House_Move), 1) << "the promotion is answered once";
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), QmRequestShop::kShop_Buy_Inven_Success), 1)
+      << "the shop purchase is answered once, as a shop purchase";
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 
 TEST_F(ShopRequestsTest, ABatchAnsweredWithARateChangeFetchesTheRatesBeforeTheEditKeyGoes) {
   Replies(R"({"replies": {"dovrel_game://v1/shop/buy/continuous": {"result": 304007}}})");
   bool heldDuringRates = false;
-  shop_->onCancelCircle = [&] { heldDuringRates = QmUiServices::IsPacketWaitHeld(eQmLock::_Item_Buying_Edit); };
+  std::vector<eShopEditEnd> ends;
+  rt::ScopedConnection heard = CDShopEditBottom::EndAsk().OnAsked().Connect([&](eShopEditEnd end) {
+    ends.push_back(end);
+    if (end == eShopEditEnd::Cancel) heldDuringRates = QmUiServices::IsPacketWaitHeld(eQmLock::_Item_Buying_Edit);
+  });
   ASSERT_TRUE(QmRequest::Request("QmRequest._Continuorus_Buy_Goods", QmRequestShop::_Continuorus_Buy_Goods(1, 21, {})));
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(Bodies(kBatch).size(), 1u);
   EXPECT_EQ(Bodies(kRates).size(), 1u);
   EXPECT_TRUE(heldDuringRates);
+  EXPECT_EQ(ends, (std::vector<eShopEditEnd>{eShopEditEnd::Placing, eShopEditEnd::Cancel}))
+      << "the refused batch ends the placing, the new rates cancel buy-and-place";
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_Item_Buying_Edit));
 }
 

@@ -66,6 +66,8 @@ QmPlacementObject* PlacedOf(rt::Object* object) {
 QmUIWindowShopEditBottom::QmUIWindowShopEditBottom() {
   CurrentBar() = this;
   RT_MESSAGE_METHODS(QmShopEditBottomMessages, QM_SHOP_EDIT_BOTTOM_MESSAGES);
+  m_ContinueBuyAsk =
+      CDShopEditBottom::ContinueBuyAsk().OnAsked().Connect([this](int32_t goodsId) { CheckContinueShopEditBuy(goodsId, true); });
 }
 QmUIWindowShopEditBottom::~QmUIWindowShopEditBottom() {
   if (CurrentBar().Get() == this) CurrentBar() = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/routine.h"
 #include "context/edit/cd_shop_edit_bottom.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -65,4 +66,6 @@ class QmUIWindowShopEditBottom : public QmUIWindow {
  private:
   float SliderValue() const;
   void SetSliderValue(float value);
+
+  rt::ScopedConnection m_ContinueBuyAsk;  // CDShopEditBottom::ContinueBuyAsk, from when it is made
 };

@@ -72,6 +72,10 @@ void ShowAvatars(bool show) {
 QmUIWindowShopEditCircle::QmUIWindowShopEditCircle() {
   CurrentCircle() = this;
   RT_MESSAGE_METHODS(QmShopEditCircleMessages, QM_SHOP_EDIT_CIRCLE_MESSAGES);
+  m_EndAsk = CDShopEditBottom::EndAsk().OnAsked().Connect([this](eShopEditEnd end) {
+    if (end == eShopEditEnd::Cancel) OnButton_Cancel();
+    else HideCircleUI();
+  });
 }
 QmUIWindowShopEditCircle::~QmUIWindowShopEditCircle() {
   if (CurrentCircle().Get() == this) CurrentCircle() = nullptr;

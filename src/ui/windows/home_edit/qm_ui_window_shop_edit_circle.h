@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
@@ -62,4 +63,6 @@ class QmUIWindowShopEditCircle : public QmUIWindow {
 
  private:
   void SetButtons();
+
+  rt::ScopedConnection m_EndAsk;  // CDShopEditBottom::EndAsk, from when it is made
 };

@@ -31,96 +31,6 @@ using Quenmar::GameData::Type_ShopTapType;
 
 namespace {
 
-QmUIWindowShopSetPreview* ExistingPreview() {
-  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(eQmWindowType::Shop_SetItem_Preview) ? QmUIMode::WindowShopSetPreview() : nullptr;
-}
-
-// The purchase and stock replies' calls into the item and NPC shops; the rest goes below.
-class ShopWindows final : public IQmShopWindows {
- public:
-  explicit ShopWindows(std::shared_ptr<IQmShopWindows> below) : below_(std::move(below)) {}
-
-  void RefreshShopLayout() override {
-    if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->UpdateLayout(nullptr, true);
-    if (below_) below_->RefreshShopLayout();
-  }
-  void ReopenShop() override {
-    if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->WindowOpenProcess();
-    if (below_) below_->ReopenShop();
-  }
-  void RefreshNpcShop() override {
-    if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing()) npc->UpdateShopNpcWindow(true);
-    if (below_) below_->RefreshNpcShop();
-  }
-  void FocusNpcShopGoods(int32_t goodsId) override {
-    if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing())
-      npc->FocusSlotByShopGoodsId(goodsId, eQmIndicatorOption::DespawnByTouch);
-    if (below_) below_->FocusNpcShopGoods(goodsId);
-  }
-  void RebuildNpcShopList() override {
-    if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing()) npc->UpdateLayoutScroll(false);
-    if (below_) below_->RebuildNpcShopList();
-  }
-  bool IsNpcShopShown() const override {
-    QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing();
-    return npc && npc->IsShowWindow();
-  }
-  void NpcShopUpdateStockProcess() override {
-    if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing()) npc->UpdateStockProcess();
-  }
-  void NpcShopNewGoodsStocked() override {
-    // The window only passes the marks on to the shop context; without it the context takes them.
-    if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing()) npc->SetNewGoodsStocked(true);
-    else CDShopNpc::Get()->SetNewGoodsStocked(true);
-    if (below_) below_->NpcShopNewGoodsStocked();
-  }
-
-  void HideCircleUI() override { Below().HideCircleUI(); }
-  void CancelCircleUI() override { Below().CancelCircleUI(); }
-  void CloseItemInfo() override { Below().CloseItemInfo(); }
-  void CloseSetWindows() override {
-    if (QmUIWindowShopSetBuyInfo* set = QmUIWindowShopSetBuyInfo::Existing()) set->CloseShopSetBuyInfoWindow();
-    if (QmUIWindowShopSetPreview* preview = ExistingPreview()) preview->CloseShopSetPreviewWindow();
-    Below().CloseSetWindows();
-  }
-  void RebuildCashShopList() override {
-    QmUIWindowShopCash* cash = QmUIWindowShopCash::Existing();
-    if (cash && cash->IsShowWindow()) cash->UpdateLayoutScroll();
-    Below().RebuildCashShopList();
-  }
-  // An item bought alone (its id), or the whole set (0): a limited one rebuilds the rows and
-  // warns when some item can no longer be taken.
-  void RefreshSetBuyLimits(int32_t itemId) override {
-    QmUIWindowShopSetBuyInfo* set = QmUIWindowShopSetBuyInfo::Existing();
-    const bool limited = set && (itemId == 0 ? set->IsSUpdateLayoutScroll() : QmUIWindowShopSetBuyInfo::IsUpdateLayoutScroll(itemId));
-    if (set && set->IsShowWindow() && limited) {
-      set->SetBuyItem_UpdateLayoutScroll();
-      set->ShowLimitedPopup(itemId);
-    }
-    Below().RefreshSetBuyLimits(itemId);
-  }
-  void CheckContinueShopEditBuy(int32_t goodsId) override { Below().CheckContinueShopEditBuy(goodsId); }
-  void SeasonPurchased(const std::vector<int32_t>& selection) override {
-    if (QmUIWindowShopSeasonOffInfo* season = QmUIWindowShopSeasonOffInfo::Existing()) season->MsgBuySelectItem(selection);
-    Below().SeasonPurchased(selection);
-  }
-  void CloseSeasonShop() override {
-    QmUIWindowShopSeasonOffInfo* season = QmUIWindowShopSeasonOffInfo::Existing();
-    if (season && season->IsShowWindow()) QmUIWindow::CloseWindow(season);
-    Below().CloseSeasonShop();
-  }
-  void PromotionPurchased(int32_t promotionId, int32_t itemId, std::function<void()> onOk) override {
-    Below().PromotionPurchased(promotionId, itemId, std::move(onOk));
-  }
-
- private:
-  IQmShopWindows& Below() { return below_ ? *below_ : fallback_; }
-  std::shared_ptr<IQmShopWindows> below_;
-  IQmShopWindows fallback_;
-};
-
 // The gift replies: a page of the sent-gift history and the gift popup's close.
 class GiftBenefitWindows final : public QmBenefitWindowsLayer {
  public:
@@ -147,7 +57,6 @@ class BuyConditionTooltip final : public IQmSlotBuyConditionTooltip {
 }  // namespace
 
 void QmInstallShopWindows() {
-  ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
   SlotBuyConditionTooltipSeam().Install(std::make_shared<BuyConditionTooltip>());
   BenefitWindowsSeam().Install(std::make_shared<GiftBenefitWindows>(BenefitWindowsSeam().Installed()));
   DeepLinkShopTabSeam().Install(QmDeepLinkShopTab([](int32_t tab) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "context/client_data.h"
+#include "context/shop/cd_shop_updates.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_price.h"
 #include "foundation/task/qm_task_group.h"
@@ -67,7 +68,7 @@ eCommonResponse OnDelivered(Ref_CmdResult code, VerifyStoreReceiptRes& res, rt::
   }
   if (CDUser* user = ClientData::MyUser()) user->UpdateByCashGoodsBuy(res);
   rt::sdk::AppStore::FinishTransaction(purchase.TransactionId);
-  ShopWindowsSeam()->RebuildCashShopList();
+  CDShopUpdates::CashGoodsChanged();
   if (DBC_ItemData::GetData(res.itemId, false)) CommerceBox(kShop_Money_Buy_Success, {ItemName(res.itemId)});
   return eCommonResponse::PassThrough;
 }

@@ -9,6 +9,7 @@
 
 #include "context/menu/cd_main_menu.h"
 #include "context/shop/cd_shop.h"
+#include "context/shop/cd_shop_updates.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "field/placement/object_manager.h"
 #include "foundation/ui_services/qm_util_modes.h"
@@ -75,7 +76,11 @@ std::vector<QmUILayoutShopSlot*> DrawnGoodsRows(QmUILayoutScrollView& layout) {
 
 }  // namespace
 
-QmUIWindowShop::QmUIWindowShop() { RT_MESSAGE_METHODS(QmUIShopMessages, QM_UI_SHOP_METHODS); }
+QmUIWindowShop::QmUIWindowShop() {
+  RT_MESSAGE_METHODS(QmUIShopMessages, QM_UI_SHOP_METHODS);
+  m_GoodsChanged = CDShopUpdates::OnGoodsChanged().Connect([this] { UpdateLayout(nullptr, true); });
+  m_SetGoodsArrived = CDShopUpdates::OnSetGoodsArrived().Connect([this] { WindowOpenProcess(); });
+}
 
 QmUIWindowShop* QmUIWindowShop::Existing() {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;

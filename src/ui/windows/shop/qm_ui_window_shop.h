@@ -1,13 +1,14 @@
 #pragma once
 // The tabbed item shop (UI mode Shop_Main): one goods list per tab from the shop context, the
 // tabs' new marks, an opening tab with one goods row highlighted, the season-off filter and a
-// rebuild after every purchase. Buying is the rows' and the item info window's business.
+// rebuild after every purchase (CDShopUpdates). Buying is the rows' and the item info window's business.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "gamedata/pets_shops/shop_enums.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "ui_base/framework/qm_ui_window.h"
 
@@ -90,4 +91,8 @@ class QmUIWindowShop : public QmUIWindow {
   void UpdateSeasonOffLayout();
   void ApplyFocus(QmUILayoutScrollView& layout, const eQmIndicatorOption* indicatorOption);
   void ClearLists();
+
+  // The purchase and set replies, heard from when the window is made (a covered shop keeps its
+  // lists): its tab redrawn, or opened again once the set goods came.
+  rt::ScopedConnection m_GoodsChanged, m_SetGoodsArrived;
 };

@@ -5,6 +5,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
 #include "context/shop/cd_shop.h"
+#include "context/shop/cd_shop_updates.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -97,6 +98,8 @@ void QmUIWindowShopCash::OnShowBefore() {
     SetCashShopTab(tab);
     if (refresh) UpdateLayoutScroll();
   }));
+  // A purchase, a delivered store purchase or new rates: the list again.
+  ListenWhileShown(CDShopUpdates::OnCashGoodsChanged().Connect([this] { UpdateLayoutScroll(); }));
 }
 
 void QmUIWindowShopCash::OnShowAfter() {

@@ -13,6 +13,7 @@
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop_npc.h"
+#include "context/shop/cd_shop_updates.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
@@ -67,7 +68,13 @@ struct BackButtonBlock {
 
 }  // namespace
 
-QmUIWindowShopNpc::QmUIWindowShopNpc() { RT_MESSAGE_METHODS(QmUIShopNpcMessages, QM_UI_SHOP_NPC_METHODS); }
+QmUIWindowShopNpc::QmUIWindowShopNpc() {
+  RT_MESSAGE_METHODS(QmUIShopNpcMessages, QM_UI_SHOP_NPC_METHODS);
+  m_GoodsFocused = CDShopUpdates::OnNpcGoodsFocused().Connect(
+      [this](int32_t goodsId) { FocusSlotByShopGoodsId(goodsId, eQmIndicatorOption::DespawnByTouch); });
+  m_GoodsChanged = CDShopUpdates::OnNpcGoodsChanged().Connect([this] { UpdateShopNpcWindow(true); });
+  m_StockCorrected = CDShopUpdates::OnNpcStockCorrected().Connect([this] { UpdateLayoutScroll(false); });
+}
 
 QmUIWindowShopNpc* QmUIWindowShopNpc::Existing() {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
@@ -88,6 +95,8 @@ void QmUIWindowShopNpc::OnAwakeUI() {
 }
 
 void QmUIWindowShopNpc::OnShowBefore() {
+  // The restock the player paid for came: its delivery plays.
+  ListenWhileShown(CDShopUpdates::OnNpcRestockCame().Connect([this] { UpdateStockProcess(); }));
   CDShopNpc* shop = CDShopNpc::Get();
   if (shop->CheckIsUpdateNow()) {
     QmRequest::Request("QmRequest._GetShopNpc_GoodsList", QmRequestShopStock::_GetShopNpc_GoodsList(false, false, false));

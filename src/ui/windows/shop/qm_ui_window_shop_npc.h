@@ -2,12 +2,14 @@
 // The NPC shop of the home (UI mode Shop_NPC): the shopkeeper with a line, a grid of goods that
 // sell out and restock on their timers, the paid restock of the whole stock with its delivery
 // bar, and the new-goods marks cleared when the player looks. Stock, timers and marks live in
-// the NPC-shop context; the window requests, lays out and animates.
+// the NPC-shop context; the window requests, lays out and animates, and follows the replies
+// (CDShopUpdates).
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -71,4 +73,7 @@ class QmUIWindowShopNpc : public QmUIWindow {
   static rt::Routine _StockProcess(rt::Ref<QmUIWindowShopNpc> self);
   std::shared_ptr<QmMsgBox> m_RestockAsk;
   rt::RoutineHandle m_StockRoutine;
+  // The purchase and stock replies, heard from when the window is made (a hidden shop lays out
+  // its goods too, and keeps the goods to focus for its next redraw).
+  rt::ScopedConnection m_GoodsFocused, m_GoodsChanged, m_StockCorrected;
 };

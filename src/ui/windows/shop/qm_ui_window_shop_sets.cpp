@@ -7,6 +7,7 @@
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop.h"
+#include "context/shop/cd_shop_updates.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
 #include "context/util/qm_util_price.h"
@@ -114,6 +115,17 @@ void QmUIWindowShopSetBuyInfo::OnAwakeUI() {
   m_LimitedBuy = QmUIShopSlotInfo::OnLimitedBuy().Connect([this](bool isLimit) {
     if (m_BuyAllButton) m_BuyAllButton->SetActive(isLimit);
   });
+}
+
+void QmUIWindowShopSetBuyInfo::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  ListenWhileShown(CDShopUpdates::OnItemBought().Connect([this](int32_t itemId) { OnItemBought(itemId); }));
+}
+
+void QmUIWindowShopSetBuyInfo::OnItemBought(int32_t itemId) {
+  if (!(itemId == 0 ? IsSUpdateLayoutScroll() : IsUpdateLayoutScroll(itemId))) return;
+  SetBuyItem_UpdateLayoutScroll();
+  ShowLimitedPopup(itemId);
 }
 
 QmUIWindowShopSetBuyInfo* QmUIWindowShopSetBuyInfo::Existing() {
@@ -338,6 +350,8 @@ void QmUIWindowShopSetPreview::OnHideAfter() {
 
 QmUIWindowShopSeasonOffInfo::QmUIWindowShopSeasonOffInfo() {
   RT_MESSAGE_METHODS(QmUIShopSetsMessages, QM_UI_SHOP_SEASON_METHODS);
+  m_ItemsBought = CDShopUpdates::OnSeasonItemsBought().Connect(
+      [this](const std::vector<int32_t>& bought) { MsgBuySelectItem(bought); });
 }
 
 QmUIWindowShopSeasonOffInfo* QmUIWindowShopSeasonOffInfo::Existing() {

@@ -67,10 +67,15 @@ class QmUIWindowShopSetBuyInfo : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnHideBefore() override;
   void OnHideAfter() override;
 
  private:
+  // An item bought alone (its id) or the whole set (0): a limited one rebuilds the rows and
+  // warns when some item can no longer be taken.
+  void OnItemBought(int32_t itemId);
+
   std::shared_ptr<QmMsgBox> m_PayAsk, m_TimeOver;
   rt::ScopedConnection m_LimitedBuy;
 };
@@ -133,4 +138,6 @@ class QmUIWindowShopSeasonOffInfo : public QmUIWindow {
  private:
   std::shared_ptr<SeasonOffShopInfo> m_Set;
   std::shared_ptr<QmMsgBox> m_PayAsk;
+  // The purchase reply's items, heard from when the window is made.
+  rt::ScopedConnection m_ItemsBought;
 };

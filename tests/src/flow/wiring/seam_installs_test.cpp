@@ -27,7 +27,6 @@ const std::set<std::string>& StackedSeams() {
   static const std::set<std::string> names = {
       "IQmBenefitWindows",
       "IQmQuestReplyWindows",
-      "IQmShopWindows",
       "IQmSpaceWindows",
   };
   return names;

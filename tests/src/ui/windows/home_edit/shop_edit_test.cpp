@@ -219,6 +219,24 @@ TEST_F(BuyAndPlaceTest, TheTutorialCountsBoughtFarmPlotsAtThePurchaseOnly) {
   EXPECT_EQ(tutorial->calls.size(), 1u) << "placing what was bought counts nothing again";
 }
 
+// The purchase replies end buy-and-place and go on buying through the context's asks, heard by
+// the ring and the bar from when they are made.
+TEST_F(BuyAndPlaceTest, ThePurchaseRepliesEndBuyAndPlaceAndAskWhetherBuyingGoesOn) {
+  for (eShopEditEnd end : {eShopEditEnd::Placing, eShopEditEnd::Cancel}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    circle_->ShowCircleUI(Goods(1), Goods_BuyPlaceType::NormalShop_Edit, true);
+    bottom_->OnButton_AddCount();
+    ASSERT_EQ(Placed(), 2);
+    CDShopEditBottom::EndAsk().Raise(end);
+    EXPECT_FALSE(QmUIWindowShopEditCircle::IsShopEdit);
+    EXPECT_EQ(Placed(), 0) << "every copy goes";
+    EXPECT_NE(Edit().CurrentEditKind(), eEditKind::ShopEdit);
+  }
+  CDShopEditBottom::ContinueBuyAsk().Raise(3);
+  ASSERT_FALSE(MessageIds().empty());
+  EXPECT_EQ(MessageIds().back(), QmUIWindowShopEditBottom::kShop_Buy_Limit_Over) << "nothing left to own of goods 3";
+}
+
 TEST_F(BuyAndPlaceTest, APenaltyRateAtItsMaximumDisablesThePurchaseFromTheStart) {
   user_->Profile->SetDecoPenaltyRate(user_->Profile->DecoPenaltyRateMax());
   circle_->ShowCircleUI(Goods(1), Goods_BuyPlaceType::NormalShop_Edit, true);

@@ -238,7 +238,7 @@ TEST_F(ItemInfoWindowTest, TheFavouriteShowsWhatWasKept) {
 #include "context/home/cd_field_object.h"
 #include "requests/qm_request_food_password.h"
 #include "context/home/cd_plates.h"
-#include "requests/qm_request_shop.h"
+#include "context/shop/cd_shop_updates.h"
 #include "context/itemslot/cd_item_info.h"
 #include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
@@ -259,7 +259,7 @@ TEST_F(ItemInfoWindowTest, TheWiredSeamsShowAndCloseTheWindow) {
   EXPECT_TRUE(Shown()) << "a row's ask makes the window and shows it";
   EXPECT_EQ(Info().TopItemInfo->ItemName(), "wood");
   EXPECT_TRUE(ItemInfoShownSeam().Get()());
-  ShopWindowsSeam().Get().CloseItemInfo();
+  CDShopUpdates::CloseItemInfo();
   Settle();
   EXPECT_FALSE(Shown()) << "a purchase answer closes it";
 

@@ -13,6 +13,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop.h"
+#include "context/shop/cd_shop_updates.h"
 #include "context/social/cd_guest_book.h"
 #include "context/user/cd_user.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -286,6 +287,22 @@ TEST_F(CashGiftWindowsTest, TheShownCashShopHearsATabAskedWhileItShowsAndAHidden
   EXPECT_EQ(CashRows(cash), std::vector<std::string>{"3"});
 }
 
+// A purchase, a delivered store purchase or new rates rebuild the list of the shown cash shop;
+// a hidden one hears nothing and lists again when it shows.
+TEST_F(CashGiftWindowsTest, TheShownCashShopRebuildsOnItsUpdatesAndAHiddenOneHearsNothing) {
+  QmUIWindowShopCash* cash = OpenCash(Tab::GOLD);
+  ASSERT_NE(cash, nullptr);
+  cash->FocusIndicatorByItemID(52, eQmIndicatorOption::Normal);
+  EXPECT_EQ(CashRows(cash), (std::vector<std::string>{"1", "2"}));
+  CDShopUpdates::CashGoodsChanged();
+  EXPECT_EQ(CashRows(cash), (std::vector<std::string>{"1", "2*"})) << "the list again, at once";
+  CloseCash();
+  const std::vector<std::string> hidden = CashRows(cash);
+  cash->FocusIndicatorByItemID(51, eQmIndicatorOption::Normal);
+  CDShopUpdates::CashGoodsChanged();
+  EXPECT_EQ(CashRows(cash), hidden) << "a hidden shop is not told";
+}
+
 TEST_F(CashGiftWindowsTest, ACashSaleGroupOfZeroListsNoCashGoods) {
   QmServerConstants::Get()->SetCASH_GOODS_SALE_GROUP(0);
   QmUIWindowShopCash* cash = OpenCash(Tab::CASH);
@@ -309,7 +326,7 @@ TEST_F(CashGiftWindowsTest, AFocusedItemStaysMarkedAcrossTabSwitchesUntilTheShop
   h.Step();
   EXPECT_EQ(CashRows(cash), (std::vector<std::string>{"1", "2*"}));
   // A purchase's rebuild keeps it too.
-  ShopWindowsSeam()->RebuildCashShopList();
+  CDShopUpdates::CashGoodsChanged();
   EXPECT_EQ(CashRows(cash), (std::vector<std::string>{"1", "2*"}));
   CloseCash();
   EXPECT_EQ(cash->FocusItemId, -1);

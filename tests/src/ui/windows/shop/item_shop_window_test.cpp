@@ -15,6 +15,7 @@
 #include "context/menu/cd_main_menu.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop.h"
+#include "context/shop/cd_shop_updates.h"
 #include "context/trade/qm_trade_ports.h"
 #include "context/user/cd_user.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
@@ -278,10 +279,10 @@ TEST_F(ItemShopWindowTest, ARefreshMeetingAGoodsWithoutItsItemRowKeepsWhatTheLis
   ASSERT_NE(stranger, nullptr);
   auto& potions = CDShop::Get()->m_ShopItemDict[106];
   potions.insert(potions.begin(), DBC_ShopGoods::GetData(8, false));
-  ShopWindowsSeam()->RefreshShopLayout();
+  CDShopUpdates::GoodsChanged();
   EXPECT_EQ(Rows(shop), (std::vector<std::string>{"8", "8"})) << "a purchase's refresh rebuilds the list";
   potions.push_back(stranger);
-  ShopWindowsSeam()->RefreshShopLayout();
+  CDShopUpdates::GoodsChanged();
   EXPECT_EQ(Rows(shop), (std::vector<std::string>{"8", "8"})) << "the refresh ended: the list keeps its rows";
   h.Step(2);
   EXPECT_EQ(shop->ShopAmpleItemLayout->FindDrawItems<QmUILayoutShopAmpouleSlot>(true, false).size(), 2u);
@@ -302,7 +303,7 @@ TEST_F(ItemShopWindowTest, APurchasesRefreshShowsTheNewDiscountThreeAt100With15P
   h.Step(2);
   EXPECT_EQ(price(), "300");
   CDShop::Get()->SetDisCountInfos({{15, 15}});
-  ShopWindowsSeam()->RefreshShopLayout();
+  CDShopUpdates::GoodsChanged();
   h.Step(2);
   EXPECT_EQ(price(), "255");
 }

@@ -12,6 +12,7 @@
 #include "context/menu/cd_main_menu.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop_npc.h"
+#include "context/shop/cd_shop_updates.h"
 #include "context/user/cd_user.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
@@ -134,12 +135,12 @@ TEST_F(NpcShopWindowTest, AnOpeningWithoutStockWaitsForTheReplyWhichFillsTheGrid
   ASSERT_NE(npc, nullptr);
   ASSERT_TRUE(Shown(eQmWindowType::Shop_Npc));
   EXPECT_TRUE(Rows(npc).empty()) << "no stock held yet";
-  EXPECT_TRUE(ShopWindowsSeam()->IsNpcShopShown());
+  EXPECT_TRUE(QmUiServices::IsWindowShown(eQmWindowType::Shop_Npc));
 
   // What the purchase reply does: the goods just bought focused, then the window refreshed.
   Stock({{1, 0}, {2, 600}, {3, 0}});
-  ShopWindowsSeam()->FocusNpcShopGoods(2);
-  ShopWindowsSeam()->RefreshNpcShop();
+  CDShopUpdates::NpcGoodsFocused(2);
+  CDShopUpdates::NpcGoodsChanged();
   // The touch-despawned mark is handed to its row at once; the row shows it.
   EXPECT_EQ(Rows(npc), (std::vector<std::string>{"1", "2", "3"}));
   int marked = 0;
@@ -160,14 +161,14 @@ TEST_F(NpcShopWindowTest, AnOpeningWithoutStockWaitsForTheReplyWhichFillsTheGrid
 
   Close();
   RunBatches();
-  EXPECT_FALSE(ShopWindowsSeam()->IsNpcShopShown());
+  EXPECT_FALSE(QmUiServices::IsWindowShown(eQmWindowType::Shop_Npc));
   EXPECT_TRUE(npc->ItemDatas.empty());
 }
 
 TEST_F(NpcShopWindowTest, OpeningWithStockBuildsAtOnceAndClearsTheNewGoodsMarks) {
   Stock({{1, 0}, {2, 0}, {3, 0}});
   // A level-up's stock before the shop window was ever made.
-  ShopWindowsSeam()->NpcShopNewGoodsStocked();
+  CDShopNpc::Get()->SetNewGoodsStocked(true);
   ASSERT_TRUE(CDMainMenu::Get()->IsNewShopNpc());
   ASSERT_TRUE(CDShopNpc::Get()->IsNewGoodsStocked);
   QmUIWindowShopNpc* npc = Open();
@@ -182,7 +183,7 @@ TEST_F(NpcShopWindowTest, OpeningWithStockBuildsAtOnceAndClearsTheNewGoodsMarks)
   // A level-up's stock while the shop is closed marks new goods again.
   Close();
   RunBatches();
-  ShopWindowsSeam()->NpcShopNewGoodsStocked();
+  CDShopNpc::Get()->SetNewGoodsStocked(true);
   EXPECT_TRUE(CDMainMenu::Get()->IsNewShopNpc());
 }
 
@@ -226,7 +227,7 @@ TEST_F(NpcShopWindowTest, TheDeliveryHoldsItsLockAndTheBackButtonForTwoSecondsTh
   Stock({{1, 0}, {2, 0}, {3, 0}});
   QmUIWindowShopNpc* npc = Open();
   ASSERT_NE(npc, nullptr);
-  ShopWindowsSeam()->NpcShopUpdateStockProcess();
+  CDShopUpdates::NpcRestockCame();
   h.Step(1);
   EXPECT_TRUE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
   EXPECT_TRUE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
@@ -243,6 +244,37 @@ TEST_F(NpcShopWindowTest, TheDeliveryHoldsItsLockAndTheBackButtonForTwoSecondsTh
   EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
   EXPECT_FALSE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
   EXPECT_EQ(Rows(npc), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+// The paid restock's reply plays the delivery of the shown shop only; the purchase replies reach
+// the shop from when it is made, so a hidden one lays out its goods and keeps the focus cleared.
+TEST_F(NpcShopWindowTest, TheRestockPlaysOnlyWhileShownAndAHiddenShopStillFollowsItsGoods) {
+  Stock({{1, 0}, {2, 0}, {3, 0}});
+  QmUIWindowShopNpc* npc = Open();
+  ASSERT_NE(npc, nullptr);
+  Close();
+  RunBatches();
+  ASSERT_FALSE(Shown(eQmWindowType::Shop_Npc));
+  ASSERT_TRUE(npc->ItemDatas.empty());
+  CDShopUpdates::NpcRestockCame();
+  h.Step(1);
+  EXPECT_FALSE(Delivering(npc)) << "a hidden shop hears no restock";
+  EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
+
+  CDShopUpdates::NpcGoodsFocused(2);
+  EXPECT_EQ(npc->FocusShopID, 2);
+  CDShopUpdates::NpcGoodsChanged();
+  EXPECT_EQ(Rows(npc), (std::vector<std::string>{"1", "2*", "3"})) << "a hidden shop lays its goods out";
+  EXPECT_EQ(npc->FocusShopID, 0);
+  CDShopUpdates::NpcGoodsFocused(3);
+  CDShopUpdates::NpcStockCorrected();
+  EXPECT_EQ(Rows(npc), (std::vector<std::string>{"1", "2", "3"})) << "a corrected stock time marks nothing";
+
+  ASSERT_EQ(Open(), npc);
+  CDShopUpdates::NpcRestockCame();
+  h.Step(1);
+  EXPECT_TRUE(Delivering(npc));
+  EXPECT_TRUE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
 }
 
 TEST_F(NpcShopWindowTest, AStoppedGameClockCannotHoldTheDeliveryLockBeyondItsTimeOut) {

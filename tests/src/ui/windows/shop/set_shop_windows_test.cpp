@@ -15,6 +15,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop.h"
+#include "context/shop/cd_shop_updates.h"
 #include "context/user/cd_user.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task.h"
@@ -198,9 +199,16 @@ TEST_F(SetShopWindowsTest, ASetListsItsBonusItemsFirstAndHidesBuyAllWhenAnItemCa
   set->SetBuyItem_UpdateLayoutScroll();
   EXPECT_FALSE(set->m_BuyAllButton->ActiveSelf());
   EXPECT_EQ(SetRows(set), (std::vector<std::string>{"33+", "31", "32"}));
-  // The set purchase's reply: the rows again and the limit notice.
-  ShopWindowsSeam()->RefreshSetBuyLimits(0);
+  // The set purchase's reply: the rows again and the limit notice; an item bought alone is
+  // checked by itself (the bonus item 33 is not limited).
+  CDShopUpdates::ItemBought(0);
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"Limit reached."}));
+  Answer(true);
+  CDShopUpdates::ItemBought(33);
+  EXPECT_TRUE(Boxes().empty()) << "an item without a limit checks nothing";
+  CDShopUpdates::ItemBought(31);
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"Limit reached."}));
+  Answer(true);
 
   // A shop slot's limit shows and hides the button, whether the window shows or not.
   QmUIShopSlotInfo* slot = rt::GameObject::Create("Slot")->AddComponent<QmUIShopSlotInfo>();
@@ -210,6 +218,8 @@ TEST_F(SetShopWindowsTest, ASetListsItsBonusItemsFirstAndHidesBuyAllWhenAnItemCa
   RunBatches();
   slot->UpdateLimitedBuy(false);
   EXPECT_FALSE(set->m_BuyAllButton->ActiveSelf());
+  CDShopUpdates::ItemBought(0);
+  EXPECT_TRUE(Boxes().empty()) << "a hidden set window checks nothing";
   rt::GameObject::DestroyImmediate(slot->GetGameObject());
   QmUIMode::WindowShopSetBuyInfo()->OpenSetBuyInfo(77);
   RunBatches();
@@ -339,11 +349,11 @@ TEST_F(SetShopWindowsTest, TheTickedItemsAreBoughtAtTheConfirmedTotalAndNothingT
   EXPECT_TRUE(Requested("QmRequest._BuySeasonShopItems"));
 
   // The reply's success names the item for one and the set for several.
-  ShopWindowsSeam()->SeasonPurchased({702});
+  CDShopUpdates::SeasonItemsBought({702});
   h.Step(2);
   EXPECT_EQ(Boxes().back(), "Bought Scarf.");
   Answer(true);
-  ShopWindowsSeam()->SeasonPurchased({701, 702});
+  CDShopUpdates::SeasonItemsBought({701, 702});
   h.Step(2);
   EXPECT_EQ(Boxes().back(), "Bought Spring.");
 }
@@ -375,7 +385,7 @@ TEST_F(SetShopWindowsTest, ThePreviewMovesWithinItsRangeTimesTheWholeScaleAndZoo
     EXPECT_FLOAT_EQ(picture->LocalPosition().x, c.x);
     EXPECT_FLOAT_EQ(picture->LocalPosition().z, 1);
   }
-  ShopWindowsSeam()->CloseSetWindows();
+  CDShopUpdates::CloseSetWindows();
   RunBatches();
   EXPECT_FALSE(Shown(eQmWindowType::Shop_SetItem_Preview));
   EXPECT_FALSE(Shown(eQmWindowType::Shop_SetItem_Purchase));

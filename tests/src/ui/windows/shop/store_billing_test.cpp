@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../../../commerce_requests_fixture.h"
+#include "context/shop/cd_shop_updates.h"
 #include "context/util/qm_util_price.h"
 #include "runtime/engine/log.h"
 #include "runtime/sdk/app_store.h"
@@ -19,16 +20,10 @@ using rt::sdk::StorePurchase;
 using rt::sdk::StorePurchaseState;
 constexpr const char* kReceipt = "dovrel_game://v1/shop/buy/storeReceipt";
 
-struct CashShopRebuilds : RecordingShopWindows {
-  int rebuilds = 0;
-  void RebuildCashShopList() override { ++rebuilds; }
-};
-
 class StoreBillingTest : public CommerceRequestsTest {
  protected:
   void SetUp() override {
     CommerceRequestsTest::SetUp();
-    ShopWindowsSeam().Install(windows_);
     AppStore::SetProducts({{"sample_cash_100", "$0.99", "USD", 0.99}, {"ios.cash.100", "$0.99", "USD", 0.99}});
     server_.SetStoreReceiptKey(AppStore::ReceiptKey());
     Replies(R"({"replies": {")" + std::string(kReceipt) +
@@ -50,7 +45,9 @@ INSERT INTO CashGoodsInfo (CashId, ItemId, MarketType, ProductId, ProductIdAdhoc
   int64_t Cash() { return ClientData::MyUser()->Profile->Cash(); }
   bool Settle() { return QueueIdle(); }
 
-  std::shared_ptr<CashShopRebuilds> windows_ = std::make_shared<CashShopRebuilds>();
+  // The cash shop's list is told to rebuild.
+  int rebuilds_ = 0;
+  rt::ScopedConnection rebuildsHeard_ = CDShopUpdates::OnCashGoodsChanged().Connect([this] { ++rebuilds_; });
 };
 
 // The row's price is the store's record of this market's product; goods not in use, or a
@@ -84,7 +81,7 @@ TEST_F(StoreBillingTest, APurchaseIsDeliveredOnlyOnceTheServerTookItsReceipt) {
                                           Text(sent[0], "transactionId")));
   EXPECT_EQ(server_.RefusedStoreReceipts(), 0);
   EXPECT_EQ(Cash(), 105);
-  EXPECT_EQ(windows_->rebuilds, 1);
+  EXPECT_EQ(rebuilds_, 1);
   EXPECT_TRUE(AppStore::PendingPurchases().empty()) << "finished once delivered";
 }
 
@@ -137,7 +134,7 @@ TEST_F(StoreBillingTest, AMadeUpOrAlteredReceiptIsRefusedAndDeliversNothing) {
     EXPECT_EQ(server_.RefusedStoreReceipts(), ++refused);
     EXPECT_EQ(Cash(), 5) << "nothing delivered";
   }
-  EXPECT_EQ(windows_->rebuilds, 0);
+  EXPECT_EQ(rebuilds_, 0);
   ASSERT_EQ(AppStore::PendingPurchases().size(), 1u) << "the real purchase waits for its delivery";
 }
 
