@@ -15,15 +15,6 @@
 
 namespace {
 
-class NoPopupPromotionWindow final : public IQmPopupPromotionWindow {
- public:
-  bool HasWindow() override { return false; }
-  rt::Routine ShowPopupPromotion(QmPopupPromotionPtr) override { co_return; }
-  void RefreshBuyCount() override {}
-};
-
-IQmPopupPromotionWindow& Window() { return PopupPromotionWindowSeam().Get(); }
-
 rt::DateTime FromMs(int64_t ms) {
   return rt::DateTime::TryFromUnixTimeMilliseconds(ms).value_or(ms > 0 ? rt::DateTime::MaxValue
                                                                         : rt::DateTime::UnixEpoch);
@@ -34,14 +25,6 @@ bool IsEnded(const QmPopupPromotionData& p) { return p.m_endTime <= QmNetwork::C
 void ResetPopupPromotions() { QmPopupPromotionMgr::DestroyInstance(); }
 
 }  // namespace
-
-rt::Seam<IQmPopupPromotionWindow>& PopupPromotionWindowSeam() {
-  static rt::Seam<IQmPopupPromotionWindow> seam("IQmPopupPromotionWindow", "", [] {
-    return std::shared_ptr<IQmPopupPromotionWindow>(std::make_shared<NoPopupPromotionWindow>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(PopupPromotionWindowSeam);
 
 RT_GLOBAL_RESET(kQmResetStageRequests, "QmPopupPromotionMgr", &ResetPopupPromotions)
 
@@ -129,10 +112,14 @@ rt::DateTime QmPopupPromotionMgr::minExpireDate() const {
 
 rt::Routine QmPopupPromotionMgr::_ShowCashPromotion() {
   for (size_t i = 0; i < m_PromotionList.size(); ++i) {
-    if (!Window().HasWindow()) co_return;
-    QmPopupPromotionPtr promotion = m_PromotionList[i];
-    rt::Routine show = Window().ShowPopupPromotion(promotion);
-    co_await show;
+    // The window is made by type; without one the run ends.
+    if (!QmUiServices::Presenter().GetWindow(eQmWindowType::IngamePopupPromotion)) co_return;
+    auto ask = std::make_shared<QmPopupBannerAsk>(QmPopupBannerAsk{m_PromotionList[i]});
+    const std::weak_ptr<QmPopupBannerAsk> held = ask;
+    m_ShowBanner.Raise(ask);
+    ask.reset();
+    rt::WaitWhile shown{[held] { return !held.expired(); }};
+    co_await shown;
     if (m_isChangedSkipList) {
       QmLocalOptionStore::Get().SaveOption();
       m_isChangedSkipList = false;
@@ -195,7 +182,7 @@ bool QmPopupPromotionMgr::OnPurhcaseSuccess(int32_t promotionId, std::function<v
     }
   if (!bought) return false;
   ++bought->m_buyCount;
-  Window().RefreshBuyCount();
+  m_BuyCountChanged.Raise();
   QmCashPromotionMgr::ShowPurchaseResultMsgBox(bought->m_productItemId, std::move(callback));
   return true;
 }

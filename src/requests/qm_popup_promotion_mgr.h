@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "runtime/base/date_time.h"
-#include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/routine.h"
 
@@ -54,16 +54,12 @@ struct QmPopupPromotionData {
 };
 using QmPopupPromotionPtr = std::shared_ptr<QmPopupPromotionData>;
 
-// The pop-up promotion window: its show routine returns once the window is hidden again.
-// Without it nothing is shown.
-class IQmPopupPromotionWindow {
- public:
-  virtual ~IQmPopupPromotionWindow() = default;
-  virtual bool HasWindow() = 0;
-  virtual rt::Routine ShowPopupPromotion(QmPopupPromotionPtr promotion) = 0;
-  virtual void RefreshBuyCount() = 0;
+// A banner the manager asks the pop-up promotion window to show. The window holds the ask for
+// as long as the banner is up (after a link, until the player is back where it showed); the
+// manager shows the next banner once nobody holds it.
+struct QmPopupBannerAsk {
+  QmPopupPromotionPtr promotion;
 };
-rt::Seam<IQmPopupPromotionWindow>& PopupPromotionWindowSeam();
 
 class QmPopupPromotionMgr : public rt::Component {
  public:
@@ -96,6 +92,14 @@ class QmPopupPromotionMgr : public rt::Component {
 
   void OnDestroy() override;
 
+  // What the manager tells the pop-up window: a banner to show (the window, made by type first,
+  // hears it from when it is made), and a bought count changed (heard while it shows). The
+  // signals are the class's, so they outlive the manager's reset.
+  static rt::Sink<void(const std::shared_ptr<QmPopupBannerAsk>&)> OnShowBanner() { return m_ShowBanner.GetSink(); }
+  static rt::Sink<void()> OnBuyCountChanged() { return m_BuyCountChanged.GetSink(); }
+
  private:
   static inline QmPopupPromotionMgr* m_Instance = nullptr;
+  static inline rt::Signal<void(const std::shared_ptr<QmPopupBannerAsk>&)> m_ShowBanner;
+  static inline rt::Signal<void()> m_BuyCountChanged;
 };

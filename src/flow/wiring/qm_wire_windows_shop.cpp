@@ -43,7 +43,6 @@ void QmWireWindowsShop() {
       }));
   QmInstallShopWindows();
   QmInstallCashPromotionWindows();
-  QmInstallPopupPromotionWindow();
   QmInstallMarketWindows();
   QmOnlinePush::SetKindAction(kPushMarketSale, [](const OVValue& data, const auto&) {
     if (auto push = QmOnlinePush::GetPushData<QmOnlinePush_Market>(data))

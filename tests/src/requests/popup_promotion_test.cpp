@@ -17,18 +17,24 @@
 
 namespace {
 
-struct FakePopupWindow : IQmPopupPromotionWindow {
+// The pop-up window as the manager sees it: made by type while `has`, it takes each banner asked
+// and holds it until it is closed, and hears the bought counts.
+struct PopupWindowPresenter : QmHeadlessUiPresenter {
   std::vector<std::string> calls;
   bool has = true;
-  bool open = false;
-  bool HasWindow() override { return has; }
-  rt::Routine ShowPopupPromotion(QmPopupPromotionPtr promotion) override {
-    calls.push_back("Show:" + std::to_string(promotion->m_id));
-    open = true;
-    rt::WaitWhile shown{[this] { return open; }};
-    co_await shown;
+  std::shared_ptr<QmPopupBannerAsk> shown;
+  rt::ScopedConnection asked = QmPopupPromotionMgr::OnShowBanner().Connect([this](const std::shared_ptr<QmPopupBannerAsk>& ask) {
+    calls.push_back("Show:" + std::to_string(ask->promotion->m_id));
+    shown = ask;
+  });
+  rt::ScopedConnection counted = QmPopupPromotionMgr::OnBuyCountChanged().Connect([this] { calls.push_back("RefreshCount"); });
+  rt::Component* GetWindow(eQmWindowType type) override {
+    return has && type == eQmWindowType::IngamePopupPromotion ? reinterpret_cast<rt::Component*>(&token_) : nullptr;
   }
-  void RefreshBuyCount() override { calls.push_back("RefreshCount"); }
+  void Close() { shown.reset(); }
+
+ private:
+  int token_ = 0;  // stands for the window: only compared, never used
 };
 
 struct Banner {
@@ -46,7 +52,7 @@ class PopupPromotionTest : public CommerceRequestsTest {
  protected:
   void SetUp() override {
     CommerceRequestsTest::SetUp();
-    PopupPromotionWindowSeam().Install(window_);
+    UiPresenterSeam().Install(window_);
   }
   CheckInGamePoupPromotionRes Reply(const std::vector<Banner>& banners) {
     const int64_t now = (QmNetwork::CalculateServerUtcNow() - rt::DateTime::UnixEpoch).Ticks() / 10000;
@@ -72,7 +78,7 @@ class PopupPromotionTest : public CommerceRequestsTest {
     return ids;
   }
 
-  std::shared_ptr<FakePopupWindow> window_ = std::make_shared<FakePopupWindow>();
+  std::shared_ptr<PopupWindowPresenter> window_ = std::make_shared<PopupWindowPresenter>();
 };
 
 TEST_F(PopupPromotionTest, TheCheckInKeepsRunningBannersInOrderAndSkipsHoldForTheDay) {
@@ -105,10 +111,10 @@ TEST_F(PopupPromotionTest, BannersShowOneAfterAnotherAndAMissingWindowEndsTheRun
   rt::RoutineHandle run = QmRequest::DirectHost()->StartRoutine(std::move(step));
   Frames(3);
   EXPECT_EQ(window_->calls, std::vector<std::string>{"Show:2"});
-  window_->open = false;
+  window_->Close();
   Frames(3);
   EXPECT_EQ(window_->calls, (std::vector<std::string>{"Show:2", "Show:1"}));
-  window_->open = false;
+  window_->Close();
   ASSERT_TRUE(Pump([&] { return !run.IsRunning(); }));
   EXPECT_EQ(Ids().size(), 2u) << "showing does not empty the list";
 

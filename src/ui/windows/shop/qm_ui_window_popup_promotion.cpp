@@ -32,8 +32,22 @@ QmUIWindowPopupPromotion* QmUIWindowPopupPromotion::Existing() {
   return mgr && mgr->IsHaveWindow(eQmWindowType::IngamePopupPromotion) ? QmUIMode::WindowPopupPromotion() : nullptr;
 }
 
-rt::Routine QmUIWindowPopupPromotion::ShowPopupPromotion(QmPopupPromotionPtr data) {
+QmUIWindowPopupPromotion::QmUIWindowPopupPromotion() {
+  // The show runs on the manager's object: the window's own is inactive until it shows, and the
+  // wait after a link outlasts its hide.
+  m_BannerAsked = QmPopupPromotionMgr::OnShowBanner().Connect([this](const std::shared_ptr<QmPopupBannerAsk>& ask) {
+    if (QmPopupPromotionMgr* manager = QmPopupPromotionMgr::Get()) manager->StartRoutine(ShowPopupPromotion(ask));
+  });
+}
+
+void QmUIWindowPopupPromotion::OnShowBefore() {
+  QmPromotionWindow::OnShowBefore();
+  ListenWhileShown(QmPopupPromotionMgr::OnBuyCountChanged().Connect([this] { RefreshBuyCount(); }));
+}
+
+rt::Routine QmUIWindowPopupPromotion::ShowPopupPromotion(std::shared_ptr<QmPopupBannerAsk> ask) {
   ReleaseTexture();
+  const QmPopupPromotionPtr data = ask ? ask->promotion : nullptr;
   m_data = data;
   if (!data) co_return;
   const bool goods = data->IsGoods();
@@ -91,25 +105,3 @@ void QmUIWindowPopupPromotion::OnClick_SkipToday() {
     if (QmPopupPromotionMgr* manager = QmPopupPromotionMgr::Get()) manager->AddSkipPromotion(m_data->m_id);
   CloseWindow();
 }
-
-namespace {
-
-class PopupPromotionWindow final : public IQmPopupPromotionWindow {
- public:
-  bool HasWindow() override { return QmUIMode::WindowPopupPromotion() != nullptr; }
-  rt::Routine ShowPopupPromotion(QmPopupPromotionPtr promotion) override {
-    if (QmUIWindowPopupPromotion* window = QmUIMode::WindowPopupPromotion())
-      return window->ShowPopupPromotion(std::move(promotion));
-    return Nothing();
-  }
-  void RefreshBuyCount() override {
-    if (QmUIWindowPopupPromotion* window = QmUIWindowPopupPromotion::Existing()) window->RefreshBuyCount();
-  }
-
- private:
-  static rt::Routine Nothing() { co_return; }
-};
-
-}  // namespace
-
-void QmInstallPopupPromotionWindow() { PopupPromotionWindowSeam().Install(std::make_shared<PopupPromotionWindow>()); }

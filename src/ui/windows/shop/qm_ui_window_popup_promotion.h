@@ -1,6 +1,7 @@
 #pragma once
-// The in-game pop-up promotion window: the pop-up promotion manager runs ShowPopupPromotion for
-// each of its banners in turn and waits for it. The routine waits for the banner picture, shows
+// The in-game pop-up promotion window: it hears the pop-up promotion manager's banners from when
+// it is made and runs ShowPopupPromotion for each on the manager's object, holding the banner's
+// ask while it runs, so the manager waits for it. The routine waits for the banner picture, shows
 // the price, the bought count and the time left, and ends once the window is hidden again; after
 // a link it waits until the player is back in the screen where the banner appeared. A banner
 // whose picture cannot be had, or whose item row is missing, is not shown.
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "requests/qm_popup_promotion_mgr.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "ui/windows/shop/qm_promotion_window.h"
@@ -16,6 +18,7 @@
 class QmUIWindowPopupPromotion : public QmPromotionWindow {
  public:
   RT_DESCRIBED(QmUIWindowPopupPromotion);
+  QmUIWindowPopupPromotion();
 
   QmPopupPromotionPtr m_data;
   // The UI mode current when the banner showed.
@@ -25,13 +28,17 @@ class QmUIWindowPopupPromotion : public QmPromotionWindow {
   static QmUIWindowPopupPromotion* Existing();
 
   // Ends when the banner is not to be shown, or once its window has hidden again (after a
-  // link: once the player is back in the remembered or the default mode).
-  rt::Routine ShowPopupPromotion(QmPopupPromotionPtr data);
+  // link: once the player is back in the remembered or the default mode). The ask is held
+  // until then.
+  rt::Routine ShowPopupPromotion(std::shared_ptr<QmPopupBannerAsk> ask);
   void RefreshBuyCount() override;
   void RefreshExpireDate() override;
   void OnClick_Buy() override;
   void OnClick_SkipToday() override;
-};
 
-// Installs the window as the pop-up promotion manager's window.
-void QmInstallPopupPromotionWindow();
+ protected:
+  void OnShowBefore() override;
+
+ private:
+  rt::ScopedConnection m_BannerAsked;
+};

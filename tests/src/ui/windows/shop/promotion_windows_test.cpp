@@ -258,6 +258,12 @@ TEST_F(PromotionWindowsTest, BannersWithoutPictureOrItemRowAreLeftOutAndTheTimeL
 
   ASSERT_TRUE(QmPopupPromotionMgr::Get()->OnPurhcaseSuccess(3, nullptr));
   EXPECT_EQ(window->m_BuyCountLabel->text(), "1/3") << "a purchase refreshes the shown count";
+  Press(window->GetGameObject(), "Btn_Close");
+  h.Step(4);
+  ASSERT_EQ(ShownPopup(), nullptr);
+  ASSERT_TRUE(QmPopupPromotionMgr::Get()->OnPurhcaseSuccess(3, nullptr));
+  EXPECT_EQ(good->m_buyCount, 2);
+  EXPECT_EQ(window->m_BuyCountLabel->text(), "1/3") << "a hidden window is not told";
 }
 
 TEST_F(PromotionWindowsTest, ALinkClosesLeavesThroughTheGatesAndTheNextBannerWaitsForThePlayersReturn) {
