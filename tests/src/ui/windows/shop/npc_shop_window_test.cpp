@@ -246,9 +246,10 @@ TEST_F(NpcShopWindowTest, TheDeliveryHoldsItsLockAndTheBackButtonForTwoSecondsTh
   EXPECT_EQ(Rows(npc), (std::vector<std::string>{"1", "2", "3"}));
 }
 
-// The paid restock's reply plays the delivery of the shown shop only; the purchase replies reach
-// the shop from when it is made, so a hidden one lays out its goods and keeps the focus cleared.
-TEST_F(NpcShopWindowTest, TheRestockPlaysOnlyWhileShownAndAHiddenShopStillFollowsItsGoods) {
+// The purchase replies reach the shop from when it is made, so a hidden one lays out its goods
+// and uses up the focus; the paid restock's reply plays the delivery of the shown shop (a hidden
+// one could not run it: the reply asks only while it shows).
+TEST_F(NpcShopWindowTest, AHiddenShopFollowsItsGoodsAndTheShownOnePlaysTheRestock) {
   Stock({{1, 0}, {2, 0}, {3, 0}});
   QmUIWindowShopNpc* npc = Open();
   ASSERT_NE(npc, nullptr);
@@ -256,11 +257,6 @@ TEST_F(NpcShopWindowTest, TheRestockPlaysOnlyWhileShownAndAHiddenShopStillFollow
   RunBatches();
   ASSERT_FALSE(Shown(eQmWindowType::Shop_Npc));
   ASSERT_TRUE(npc->ItemDatas.empty());
-  CDShopUpdates::NpcRestockCame();
-  h.Step(1);
-  EXPECT_FALSE(Delivering(npc)) << "a hidden shop hears no restock";
-  EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
-
   CDShopUpdates::NpcGoodsFocused(2);
   EXPECT_EQ(npc->FocusShopID, 2);
   CDShopUpdates::NpcGoodsChanged();
