@@ -99,7 +99,8 @@ void BM_AirBalloonWindowMadeFromItsTemplateAndFilled(benchmark::State& state) {
 }
 BENCHMARK(BM_AirBalloonWindowMadeFromItsTemplateAndFilled)->Unit(benchmark::kMicrosecond);
 
-QmUIWindowExploreRankingPopup::RankList Ranked() {
+// The ranking reply as the context stores it: every rank once, out of order; reward row 1, rank 3.
+std::shared_ptr<const QmExpeditionRanking> Ranked() {
   QmUIWindowExploreRankingPopup::RankList ranked;
   for (int i = 0; i < kPets; ++i) {
     auto user = std::make_shared<RankedUserInfo>();
@@ -108,7 +109,7 @@ QmUIWindowExploreRankingPopup::RankList Ranked() {
     user->epoint = 10000 - user->rank;
     ranked.push_back(std::move(user));
   }
-  return ranked;
+  return std::make_shared<const QmExpeditionRanking>(QmExpeditionRanking{std::move(ranked), 1, 3, 0});
 }
 
 void BM_RankingPopupMadeFromItsTemplateAndFilled(benchmark::State& state) {
@@ -116,7 +117,7 @@ void BM_RankingPopupMadeFromItsTemplateAndFilled(benchmark::State& state) {
   bench_support::World world;
   OpenSeason();
   ClientData::SetCurrent(std::make_shared<ClientData>());
-  const QmUIWindowExploreRankingPopup::RankList ranked = Ranked();
+  const std::shared_ptr<const QmExpeditionRanking> ranked = Ranked();
   bench_support::UiScene scene = bench_support::MakeUiScene();
   bench_support::SourceTemplate("AirBalloon_Ranking");
   size_t shown = 0;
@@ -126,7 +127,7 @@ void BM_RankingPopupMadeFromItsTemplateAndFilled(benchmark::State& state) {
       state.SkipWithError("no ranking popup");
       return;
     }
-    w->OnShowWindow(ranked, 1, 3);
+    w->OnShowWindow(ranked);
     shown = w->shownRanking().size();
     state.PauseTiming();
     rt::GameObject::DestroyImmediate(w->GetGameObject());
@@ -148,7 +149,7 @@ void BM_RankingPopupPicture(benchmark::State& state) {
     state.SkipWithError("no ranking popup");
     return;
   }
-  w->OnShowWindow(Ranked(), 1, 3);
+  w->OnShowWindow(Ranked());
   rt::ui::UISpriteData white;
   white.name = "white";
   white.width = white.height = 12;

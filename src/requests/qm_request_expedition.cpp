@@ -12,23 +12,28 @@
 #include "network/messages/shared_records.h"
 #include "requests/qm_request_commerce_frame.h"
 
-rt::Seam<IQmExpeditionReplyWindows>& ExpeditionReplyWindowsSeam() {
-  static rt::Seam<IQmExpeditionReplyWindows> seam("IQmExpeditionReplyWindows", "windows",
-                                                  [] { return std::make_shared<IQmExpeditionReplyWindows>(); });
-  return seam;
-}
-RT_SEAM_AT_START(ExpeditionReplyWindowsSeam);
-
 namespace {
 
-using Kind = eQmExpeditionKind;
-constexpr Kind kHab = Kind::AirBalloon;
-constexpr Kind kVoy = Kind::Voyage;
 constexpr int32_t kWindowTask = 2;
 
-IQmExpeditionReplyWindows& Windows() { return ExpeditionReplyWindowsSeam().Get(); }
-bool MainShown(Kind kind) {
-  return QmUiServices::IsWindowShown(kind == kHab ? eQmWindowType::AirBalloon_main : eQmWindowType::Voyage_main);
+using Call = eQmExpeditionWindowCall;
+using Result = QmExpeditionResult;
+
+// The first reward item of the expedition that ended, for its result popup.
+template <class TExpedition>
+Result CompletedResult(const std::shared_ptr<TExpedition>& expedition) {
+  int32_t itemId = 0, count = 0;
+  if (expedition && expedition->rewardItemIdList && !expedition->rewardItemIdList->empty())
+    itemId = expedition->rewardItemIdList->front();
+  if (expedition && expedition->rewardItemCountList && !expedition->rewardItemCountList->empty())
+    count = expedition->rewardItemCountList->front();
+  return Result::Explore(itemId, count);
+}
+
+Call NoticeCall(int32_t displayStateRewardType) {
+  if (displayStateRewardType == QmRequestExpedition::kCount_Reward) return Call::UpdateNoticeCount;
+  if (displayStateRewardType == QmRequestExpedition::kDevelop_Reward) return Call::UpdateNoticeDevelop;
+  return Call::UpdateNoticeRanking;
 }
 
 CDUser* User() { return ClientData::MyUser(); }
@@ -77,7 +82,7 @@ eCommonResponse QmRequestExpedition::Res_GoHabExpedition(Ref_CmdResult code, GoH
     if (user && user->PetHouse && res.expedition->memberList)
       user->PetHouse->UpdatePetTakePareHEState(&*res.expedition->memberList, true);
   }
-  if (MainShown(kHab)) Windows().RefreshMainWindow(kHab);
+  CDAirBalloon::Get()->WindowCall(Call::RefreshAfterReply);
   CDAirBalloon::Get()->UpdateAirBalloonAnim(true, false);
   return eCommonResponse::PassThrough;
 }
@@ -96,18 +101,12 @@ eCommonResponse QmRequestExpedition::Res_CompleteHabExpedition(Ref_CmdResult cod
   if (user && user->Profile) user->Profile->SetByDB(res.userHabSeasonRecord);
   if (user && user->PetHouse) user->PetHouse->ChangePetInfoFromList(res.members);
   CDAirBalloon* balloon = CDAirBalloon::Get();
-  int32_t itemId = 0, count = 0;
-  if (const auto& expedition = balloon->m_habExpedition) {
-    if (expedition->rewardItemIdList && !expedition->rewardItemIdList->empty()) itemId = expedition->rewardItemIdList->front();
-    if (expedition->rewardItemCountList && !expedition->rewardItemCountList->empty())
-      count = expedition->rewardItemCountList->front();
-  }
-  Windows().CompleteExplore(kHab, itemId, count);
+  balloon->ResultAsk().Raise(CompletedResult(balloon->m_habExpedition));
   // The expedition is over whether or not its window shows it.
   if (user && user->Profile) user->Profile->SetByDB(std::shared_ptr<UserHabExpedition>());
   else balloon->SetHabExpedition(nullptr);
   balloon->SetSeasonDevelopPoint(res.developPoint);
-  if (MainShown(kHab)) Windows().RefreshMainWindow(kHab);
+  balloon->WindowCall(Call::RefreshAfterReply);
   MainMenuMarks();
   balloon->UpdateAirBalloonAnim(false, false);
   return eCommonResponse::PassThrough;
@@ -120,7 +119,9 @@ rt::Routine QmRequestExpedition::_GetHabEPointRank() {
 
 eCommonResponse QmRequestExpedition::Res_GetHabEPointRank(Ref_CmdResult code, GetHabEPointRankRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().ShowRankingPopup(kHab, res.rankers.value_or(Rankers()), res.habSeasonRewardId, res.myRank, res.total);
+  CDAirBalloon* balloon = CDAirBalloon::Get();
+  balloon->SetRanking({res.rankers.value_or(Rankers()), res.habSeasonRewardId, res.myRank, res.total});
+  balloon->ShowRankingPopup();
   return eCommonResponse::PassThrough;
 }
 
@@ -134,7 +135,12 @@ eCommonResponse QmRequestExpedition::Res_ReceiveSeasonReward(Ref_CmdResult code,
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDAirBalloon* balloon = CDAirBalloon::Get();
   int32_t kind = kDevelop_Reward;
-  if (Windows().TakeCountReward(kHab, &res, nullptr)) {
+  if (QmUiServices::IsWindowShown(balloon->CountRewardWindowType())) {
+    // The shown count-reward popup flies the reward from its row before the wallet is stored.
+    balloon->SetHabSeasonRecord(res.userHabSeasonRecord);
+    balloon->CountRewardTaken(res.habSeasonRewardId, res.money);
+    SetWallet(res.money);
+    ApplyInventory(res);
     kind = kCount_Reward;
   } else if (QmUiServices::IsWindowShown(balloon->RankingWindowType())) {
     // The result popup only shows the reward: the wallet is the server's as soon as it answers,
@@ -143,7 +149,7 @@ eCommonResponse QmRequestExpedition::Res_ReceiveSeasonReward(Ref_CmdResult code,
     std::shared_ptr<UserMoney> adjust;
     if (user && user->Profile && res.money) adjust = user->Profile->GetAdjustValue(*res.money);
     balloon->SetHabSeasonRecord(res.userHabSeasonRecord);
-    Windows().CompleteSeason(kHab, res.habSeasonRewardId, adjust.get(), res.money);
+    balloon->ResultAsk().Raise(Result::Season(res.habSeasonRewardId, adjust, res.money));
     SetWallet(res.money);
     balloon->UpdateShownRankingPopup();
     ApplyInventory(res);
@@ -152,9 +158,9 @@ eCommonResponse QmRequestExpedition::Res_ReceiveSeasonReward(Ref_CmdResult code,
     SetWallet(res.money);
     ApplyInventory(res);
     balloon->SetHabSeasonRecord(res.userHabSeasonRecord);
-    Windows().CompletePioneer(kHab, res.habSeasonRewardId);
+    balloon->ResultAsk().Raise(Result::Pioneer(res.habSeasonRewardId));
   }
-  if (Windows().IsMainWindowCreated(kHab)) Windows().UpdateNotice(kHab, kind);
+  balloon->WindowCall(NoticeCall(kind));
   MainMenuMarks();
   return eCommonResponse::PassThrough;
 }
@@ -169,9 +175,10 @@ eCommonResponse QmRequestExpedition::Res_GetHabSeasonRecord(Ref_CmdResult code, 
   CDAirBalloon::Get()->SetGMHabSeasonRecord(res.gmHabSeasonRecord);
   // The window is made on its mode's first begin: a window not made yet is one not shown, so the
   // menu button's first reply opens it.
-  if (MainShown(kHab)) {
-    Windows().SelectPartyTab(kHab);
-    Windows().RefreshMainWindow(kHab);
+  CDAirBalloon* balloon = CDAirBalloon::Get();
+  if (QmUiServices::IsWindowShown(balloon->MainWindowType())) {
+    balloon->WindowCall(Call::SelectPartyTab);
+    balloon->WindowCall(Call::RefreshAfterReply);
   } else {
     QmUiServices::Presenter().UIModeBegin(eQmUIMode::HotAirBalloon_Main, kWindowTask);
   }
@@ -190,7 +197,7 @@ eCommonResponse QmRequestExpedition::OnRes_GoVoyExpedition_Orvik(Ref_CmdResult c
   SetWallet(res.money);
   if (res.expedition)
     if (CDUser* user = User(); user && user->Profile) user->Profile->SetByDB(res.expedition);
-  if (MainShown(kVoy)) Windows().RefreshMainWindow(kVoy);
+  CDVoyage::Get()->WindowCall(Call::RefreshAfterReply);
   CDVoyage::Get()->UpdateVoyageAnim(true, false);
   CDVoyage::Get()->UpdateVoyageAvatar();
   return eCommonResponse::PassThrough;
@@ -209,17 +216,11 @@ eCommonResponse QmRequestExpedition::Res_CompleteVoyExpedition_Orvik(Ref_CmdResu
   CDUser* user = User();
   if (user && user->Profile) user->Profile->SetByDB(res.userVoySeasonRecord);
   CDVoyage* voyage = CDVoyage::Get();
-  int32_t itemId = 0, count = 0;
-  if (const auto& expedition = voyage->m_voyExpedition) {
-    if (expedition->rewardItemIdList && !expedition->rewardItemIdList->empty()) itemId = expedition->rewardItemIdList->front();
-    if (expedition->rewardItemCountList && !expedition->rewardItemCountList->empty())
-      count = expedition->rewardItemCountList->front();
-  }
-  Windows().CompleteExplore(kVoy, itemId, count);
+  voyage->ResultAsk().Raise(CompletedResult(voyage->m_voyExpedition));
   if (user && user->Profile) user->Profile->SetByDB(std::shared_ptr<UserVoyExpedition>());
   else voyage->SetVoyExpedition(nullptr);
   voyage->SetSeasonDevelopPoint(res.developPoint);
-  if (MainShown(kVoy)) Windows().RefreshMainWindow(kVoy);
+  voyage->WindowCall(Call::RefreshAfterReply);
   MainMenuMarks();
   voyage->UpdateVoyageAnim(false, false);
   voyage->UpdateVoyageAvatar();
@@ -234,9 +235,9 @@ rt::Routine QmRequestExpedition::_GetVoyEPointRank(bool useRank) {
 
 eCommonResponse QmRequestExpedition::Res_GetVoyEPointRank_Orvik(Ref_CmdResult code, GetVoyEPointRankRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  if (MainShown(kVoy)) Windows().SetRankingData(kVoy, res.voySeasonRewardId, res.myRank, res.total);
-  if (res.useRank)
-    Windows().ShowRankingPopup(kVoy, res.rankers.value_or(Rankers()), res.voySeasonRewardId, res.myRank, res.total);
+  CDVoyage* voyage = CDVoyage::Get();
+  voyage->SetRanking({res.rankers.value_or(Rankers()), res.voySeasonRewardId, res.myRank, res.total});
+  if (res.useRank) voyage->ShowRankingPopup();
   return eCommonResponse::PassThrough;
 }
 
@@ -249,13 +250,17 @@ rt::Routine QmRequestExpedition::_ReceiveVoySeasonReward(int32_t criterialType) 
 eCommonResponse QmRequestExpedition::Res_ReceiveVoySeasonReward_Orvik(Ref_CmdResult code, GiveVoySeasonRewardRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDVoyage* voyage = CDVoyage::Get();
-  if (Windows().TakeCountReward(kVoy, nullptr, &res)) {
+  if (QmUiServices::IsWindowShown(voyage->CountRewardWindowType())) {
+    voyage->SetVoySeasonRecord(res.userVoySeasonRecord);
+    voyage->CountRewardTaken(res.voySeasonRewardId, res.money);
+    SetWallet(res.money);
+    ApplyInventory(res);
   } else if (QmUiServices::IsWindowShown(voyage->RankingWindowType())) {
     CDUser* user = User();
     std::shared_ptr<UserMoney> adjust;
     if (user && user->Profile && res.money) adjust = user->Profile->GetAdjustValue(*res.money);
     voyage->SetVoySeasonRecord(res.userVoySeasonRecord);
-    Windows().CompleteSeason(kVoy, res.voySeasonRewardId, adjust.get(), res.money);
+    voyage->ResultAsk().Raise(Result::Season(res.voySeasonRewardId, adjust, res.money));
     SetWallet(res.money);
     voyage->UpdateShownRankingPopup();
     ApplyInventory(res);
@@ -263,9 +268,9 @@ eCommonResponse QmRequestExpedition::Res_ReceiveVoySeasonReward_Orvik(Ref_CmdRes
     SetWallet(res.money);
     ApplyInventory(res);
     voyage->SetVoySeasonRecord(res.userVoySeasonRecord);
-    Windows().CompletePioneer(kVoy, res.voySeasonRewardId);
+    voyage->ResultAsk().Raise(Result::Pioneer(res.voySeasonRewardId));
   }
-  if (Windows().IsMainWindowCreated(kVoy)) Windows().RefreshMainWindow(kVoy);
+  voyage->WindowCall(Call::RefreshAfterReply);
   MainMenuMarks();
   return eCommonResponse::PassThrough;
 }
@@ -277,10 +282,9 @@ rt::Routine QmRequestExpedition::_GetVoySeasonRecord() {
 
 eCommonResponse QmRequestExpedition::Res_GetVoySeasonRecord_Orvik(Ref_CmdResult code, GetGmVoySeasonRecordRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  CDVoyage::Get()->SetGMVoySeasonRecord(res.gmVoySeasonRecord);
-  if (Windows().IsMainWindowCreated(kVoy)) {
-    if (MainShown(kVoy)) Windows().RefreshMainWindow(kVoy);
-    else QmUiServices::Presenter().UIModeBegin(eQmUIMode::Voyage_Main, kWindowTask);
-  }
+  CDVoyage* voyage = CDVoyage::Get();
+  voyage->SetGMVoySeasonRecord(res.gmVoySeasonRecord);
+  if (QmUiServices::IsWindowShown(voyage->MainWindowType())) voyage->WindowCall(Call::RefreshAfterReply);
+  else QmUiServices::Presenter().UIModeBegin(eQmUIMode::Voyage_Main, kWindowTask);
   return eCommonResponse::PassThrough;
 }

@@ -2,7 +2,8 @@
 // The air-balloon (pets) and voyage (avatars under a leader) expeditions: start, complete,
 // the season's ranking, season rewards and the server's season record. The wallet changes only
 // from a reply's money, and a complete reply clears its expedition whether or not a window
-// shows it. Main thread only.
+// shows it. The replies store into the expedition contexts, which tell the windows. Main thread
+// only.
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +11,6 @@
 
 #include "context/expedition/cd_expedition.h"
 #include "network/qm_network.h"
-#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
 struct CompleteHabExpeditionRes;
@@ -23,35 +23,6 @@ struct GiveHabSeasonRewardRes;
 struct GiveVoySeasonRewardRes;
 struct GoHabExpeditionRes;
 struct GoVoyExpeditionRes;
-struct RankedUserInfo;
-struct UserMoney;
-
-// The expedition windows the replies refresh (main windows, result, ranking and count-reward
-// popups). A window that is not there is skipped; until they land none is.
-class IQmExpeditionReplyWindows {
- public:
-  virtual ~IQmExpeditionReplyWindows() = default;
-  virtual bool IsMainWindowCreated(eQmExpeditionKind) const { return false; }
-  // The main window after a start or completion (its season figures, state and pet rows).
-  virtual void RefreshMainWindow(eQmExpeditionKind) {}
-  virtual void SelectPartyTab(eQmExpeditionKind) {}
-  // The result popup shows the first reward item of the expedition that ended.
-  virtual void CompleteExplore(eQmExpeditionKind, int32_t /*itemId*/, int32_t /*count*/) {}
-  virtual void CompleteSeason(eQmExpeditionKind, int32_t /*rewardId*/, const UserMoney* /*adjust*/,
-                              const std::shared_ptr<UserMoney>& /*money*/) {}
-  virtual void CompletePioneer(eQmExpeditionKind, int32_t /*rewardId*/) {}
-  // The ranking popup with the reply's ranked players.
-  virtual void ShowRankingPopup(eQmExpeditionKind, const std::vector<std::shared_ptr<RankedUserInfo>>& /*rankers*/,
-                                int32_t /*rewardId*/, int64_t /*myRank*/, int64_t /*total*/) {}
-  virtual void SetRankingData(eQmExpeditionKind, int32_t /*rewardId*/, int64_t /*myRank*/, int64_t /*total*/) {}
-  // The count-reward popup, when shown, takes the reward reply (it sets the wallet itself).
-  virtual bool TakeCountReward(eQmExpeditionKind, const GiveHabSeasonRewardRes*, const GiveVoySeasonRewardRes*) {
-    return false;
-  }
-  virtual void UpdateNotice(eQmExpeditionKind, int32_t /*displayStateRewardType*/) {}
-};
-
-rt::Seam<IQmExpeditionReplyWindows>& ExpeditionReplyWindowsSeam();
 
 class QmRequestExpedition {
  public:

@@ -16,11 +16,11 @@
 
 namespace {
 
-IQmGuestBookWindows& Windows() { return GuestBookWindowsSeam().Get(); }
+CDGuestBookReplies& Replies() { return *CDGuestBookReplies::Get(); }
 
 using Handler = std::function<eCommonResponse(Ref_CmdResult)>;
 
-// On 200 the window call, then PassThrough; 100010 shows the box when one is given; any other
+// On 200 the reply told, then PassThrough; 100010 shows the box when one is given; any other
 // code goes to the default result handling.
 template <class TRes>
 rt::Routine Send(bool raiseKey, std::shared_ptr<Req_Orvik> message, std::function<void(TRes&)> onSuccess,
@@ -54,14 +54,6 @@ std::vector<std::shared_ptr<T>> Present(const proto::List<proto::Obj<T>>& list) 
 
 }  // namespace
 
-rt::Seam<IQmGuestBookWindows>& GuestBookWindowsSeam() {
-  static rt::Seam<IQmGuestBookWindows> seam("IQmGuestBookWindows", "windows", [] {
-    return std::shared_ptr<IQmGuestBookWindows>(std::make_shared<QmNoGuestBookWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(GuestBookWindowsSeam);
-
 bool QmRequestGuestBook::Queue(const std::string& name, rt::Routine routine) {
   return QmTask::Get()->Request(QmNamedRoutine{name, std::move(routine)}, false, {}, 100, 0);
 }
@@ -78,7 +70,7 @@ GuestBookJson QmRequestGuestBook::StampOwnWriter(GuestBookJson gb) {
 rt::Routine QmRequestGuestBook::GetGuestBookNotice(std::string userId) {
   auto req = std::make_shared<GetGuestNoticeReq>();
   req->hostId = userId;
-  return Send<GetGuestNoticeRes>(false, req, [](GetGuestNoticeRes& res) { Windows().SetGuestBookNotice(res.guestBook); });
+  return Send<GetGuestNoticeRes>(false, req, [](GetGuestNoticeRes& res) { Replies().Notice(res.guestBook); });
 }
 
 rt::Routine QmRequestGuestBook::GetGuestBook(std::string userId, int32_t offset, int32_t limit) {
@@ -87,7 +79,7 @@ rt::Routine QmRequestGuestBook::GetGuestBook(std::string userId, int32_t offset,
   req->offset = offset;
   req->limit = limit;
   return Send<GetGuestBooksRes>(true, req, [](GetGuestBooksRes& res) {
-    Windows().SetGuestBookDatas(Present(res.guestBooks), true);
+    Replies().Page(Present(res.guestBooks));
   });
 }
 
@@ -114,7 +106,7 @@ rt::Routine QmRequestGuestBook::GetGuestBookActivity(int32_t offset) {
   req->limit = QmServerConstants::Get()->GUESTBOOK_LOADING_COUNT();
   req->beforeDays = QmServerConstants::Get()->GUESTBOOK_ALARM_KEEP_TIME_DAY();
   return Send<GetGuestBookPlayerNoticesRes>(false, req, [](GetGuestBookPlayerNoticesRes& res) {
-    Windows().SetPlayerNotices(Present(res.playerNotices));
+    Replies().PlayerNotices(Present(res.playerNotices));
   });
 }
 
@@ -122,7 +114,7 @@ rt::Routine QmRequestGuestBook::GetGuestBookInfo(std::string guestbookId) {
   auto req = std::make_shared<GetGuestBookReq>();
   req->guestBookId = guestbookId;
   return Send<GetGuestBookRes>(
-      false, req, [](GetGuestBookRes& res) { Windows().ShowOneGuestBookDetail(res.guestBook); }, kUser_Profile_Cannot_Open);
+      false, req, [](GetGuestBookRes& res) { Replies().Detail(res.guestBook); }, kUser_Profile_Cannot_Open);
 }
 
 rt::Routine QmRequestGuestBook::GetGuestBook_Write(std::string hostId, std::string guestId, GuestBookJson gb,
@@ -138,7 +130,7 @@ rt::Routine QmRequestGuestBook::GetGuestBook_Write(std::string hostId, std::stri
   req->nickname = body.nickName;
   const QmGuestBookWriter writer = isFriend ? QmGuestBookWriter::Friend : QmGuestBookWriter::Own;
   return Send<WriteGuestBookRes>(
-      true, req, [writer](WriteGuestBookRes& res) { Windows().OnRegistGuestbookComplete(writer, res.guestBook); },
+      true, req, [writer](WriteGuestBookRes& res) { Replies().Written(writer, res.guestBook); },
       isFriend ? kFriend_Cannot_Visit : 0);
 }
 
@@ -146,7 +138,7 @@ rt::Routine QmRequestGuestBook::GetGuestBook_Remove(std::string guestBookId) {
   auto req = std::make_shared<RemoveGuestBookReq>();
   req->guestBookId = guestBookId;
   return Send<RemoveGuestBookRes>(
-      true, req, [](RemoveGuestBookRes&) { Windows().OnResDelete(); }, kFriend_Cannot_Visit);
+      true, req, [](RemoveGuestBookRes&) { Replies().Removed(); }, kFriend_Cannot_Visit);
 }
 
 rt::Routine QmRequestGuestBook::GetGuestBook_Comment_Write(std::string guestBookId, GuestBookJson gb) {
@@ -154,7 +146,7 @@ rt::Routine QmRequestGuestBook::GetGuestBook_Comment_Write(std::string guestBook
   req->guestBookId = guestBookId;
   req->comment = StampOwnWriter(std::move(gb)).ToJsonText();
   return Send<WriteGuestBookCommentRes>(
-      true, req, [](WriteGuestBookCommentRes& res) { Windows().OnRegistGuestbookCommentComplete(res); },
+      true, req, [](WriteGuestBookCommentRes& res) { Replies().ReplyAnswered(res.guestBook, res.errCode, false); },
       kUser_Profile_Cannot_Open);
 }
 
@@ -163,26 +155,26 @@ rt::Routine QmRequestGuestBook::GetGuestBook_Comment_Modify(std::string guestBoo
   req->guestBookId = guestBookId;
   req->comment = StampOwnWriter(std::move(gb)).ToJsonText();
   return Send<ModifyGuestBookCommentRes>(
-      true, req, [](ModifyGuestBookCommentRes& res) { Windows().OnModifyGuestbookCommentComplete(res); },
+      true, req, [](ModifyGuestBookCommentRes& res) { Replies().ReplyAnswered(res.guestBook, res.errCode, true); },
       kUser_Profile_Cannot_Open);
 }
 
 rt::Routine QmRequestGuestBook::GetGuestBook_Comment_Remove(std::string guestBookId) {
   auto req = std::make_shared<RemoveGuestBookCommentReq>();
   req->guestBookId = guestBookId;
-  return Send<RemoveGuestBookCommentRes>(true, req, [](RemoveGuestBookCommentRes&) { Windows().OnResDeleteComment(); });
+  return Send<RemoveGuestBookCommentRes>(true, req, [](RemoveGuestBookCommentRes&) { Replies().ReplyRemoved(); });
 }
 
 rt::Routine QmRequestGuestBook::ReportGuestBook(std::string guestBookId) {
   auto req = std::make_shared<ReportGuestBookReq>();
   req->guestBookId = guestBookId;
-  return Send<Res_Orvik>(true, req, [](Res_Orvik&) { Windows().OnResReport(); });
+  return Send<Res_Orvik>(true, req, [](Res_Orvik&) { Replies().Reported(); });
 }
 
 rt::Routine QmRequestGuestBook::DiscardGuestBook(std::string guestBookId) {
   auto req = std::make_shared<DiscardGuestBookReq>();
   req->guestBookId = guestBookId;
-  return Send<Res_Orvik>(true, req, [](Res_Orvik&) { Windows().OnResDiscard(); });
+  return Send<Res_Orvik>(true, req, [](Res_Orvik&) { Replies().Discarded(); });
 }
 
 rt::Routine QmRequestGuestBook::GuestBook_Modify(std::string guestbookId, GuestBookJson gb, bool fromFriend) {
@@ -195,11 +187,11 @@ rt::Routine QmRequestGuestBook::GuestBook_Modify(std::string guestbookId, GuestB
   req->nickname = body.nickName;
   const QmGuestBookWriter writer = fromFriend ? QmGuestBookWriter::Friend : QmGuestBookWriter::Own;
   return Send<ModifyGuestBookRes>(true, req,
-                                  [writer](ModifyGuestBookRes& res) { Windows().OnModifyGuestbookComplete(writer, res); });
+                                  [writer](ModifyGuestBookRes& res) { Replies().Modified(writer, res); });
 }
 
 rt::Routine QmRequestGuestBook::SetGuestBook_RemoveAll(std::string lastBookId) {
   auto req = std::make_shared<RemoveAllGuestBookReq>();
   req->guestBookId = lastBookId;
-  return Send<RemoveAllGuestBookRes>(true, req, [](RemoveAllGuestBookRes&) { Windows().OnResRemoveAll(); });
+  return Send<RemoveAllGuestBookRes>(true, req, [](RemoveAllGuestBookRes&) { Replies().RemovedAll(); });
 }

@@ -1,67 +1,21 @@
 #pragma once
 // The guest book of a home: its notice entry, paged entries, the unread and activity counters
 // the main menu shows, entry details, writing, editing, removing, reporting and discarding
-// entries, and the one comment an entry may carry. Each routine hands its reply to the window
-// that asked. The writer of an entry is always the signed-in player: the identity inside an
-// entry's body is stamped from the player's own profile before it is sent. Main thread only.
+// entries, and the one comment an entry may carry. Each routine tells its reply through
+// CDGuestBookReplies, heard by the windows that show it. The writer of an entry is always the
+// signed-in player: the identity inside an entry's body is stamped from the player's own profile
+// before it is sent. Main thread only.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "context/social/cd_guest_book_replies.h"
 #include "network/qm_network.h"
-#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
-struct GuestBook;
 struct GuestBookJson;
-struct PlayerNotice;
-struct ModifyGuestBookCommentRes;
-struct ModifyGuestBookRes;
-struct WriteGuestBookCommentRes;
-
-// The guest-book windows as the replies reach them. The fallback keeps nothing.
-enum class QmGuestBookWriter : int32_t { Own = 0, Friend = 1 };
-class IQmGuestBookWindows {
- public:
-  virtual ~IQmGuestBookWindows() = default;
-  // The main window.
-  virtual void SetGuestBookNotice(const std::shared_ptr<GuestBook>& notice) = 0;
-  virtual void SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>& page, bool append) = 0;
-  virtual void OnResRemoveAll() = 0;
-  // The activity window.
-  virtual void SetPlayerNotices(const std::vector<std::shared_ptr<PlayerNotice>>& notices) = 0;
-  virtual void ShowOneGuestBookDetail(const std::shared_ptr<GuestBook>& entry) = 0;
-  // The write windows (own book or another player's).
-  virtual void OnRegistGuestbookComplete(QmGuestBookWriter writer, const std::shared_ptr<GuestBook>& entry) = 0;
-  virtual void OnModifyGuestbookComplete(QmGuestBookWriter writer, const ModifyGuestBookRes& res) = 0;
-  virtual void OnRegistGuestbookCommentComplete(const WriteGuestBookCommentRes& res) = 0;
-  virtual void OnModifyGuestbookCommentComplete(const ModifyGuestBookCommentRes& res) = 0;
-  // The entry menu.
-  virtual void OnResDelete() = 0;
-  virtual void OnResDeleteComment() = 0;
-  virtual void OnResReport() = 0;
-  virtual void OnResDiscard() = 0;
-};
-// Answers nothing: the client before any guest-book window (the seam's fallback).
-class QmNoGuestBookWindows final : public IQmGuestBookWindows {
- public:
-  void SetGuestBookNotice(const std::shared_ptr<GuestBook>&) override {}
-  void SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>&, bool) override {}
-  void OnResRemoveAll() override {}
-  void SetPlayerNotices(const std::vector<std::shared_ptr<PlayerNotice>>&) override {}
-  void ShowOneGuestBookDetail(const std::shared_ptr<GuestBook>&) override {}
-  void OnRegistGuestbookComplete(QmGuestBookWriter, const std::shared_ptr<GuestBook>&) override {}
-  void OnModifyGuestbookComplete(QmGuestBookWriter, const ModifyGuestBookRes&) override {}
-  void OnRegistGuestbookCommentComplete(const WriteGuestBookCommentRes&) override {}
-  void OnModifyGuestbookCommentComplete(const ModifyGuestBookCommentRes&) override {}
-  void OnResDelete() override {}
-  void OnResDeleteComment() override {}
-  void OnResReport() override {}
-  void OnResDiscard() override {}
-};
-rt::Seam<IQmGuestBookWindows>& GuestBookWindowsSeam();
 
 class QmRequestGuestBook {
  public:

@@ -30,7 +30,16 @@ CDExpeditionBase::CDExpeditionBase(eQmExpeditionKind kind, std::unique_ptr<QmEnd
       m_expeditionTimer(std::move(expedition)),
       m_seasonTimer(std::make_unique<CDSeasonTimer>()),
       m_rewardWaitingTimer(std::move(rewardWaiting)),
-      m_seasonRewardTimer(std::move(reward)) {}
+      m_seasonRewardTimer(std::move(reward)),
+      m_resultAsk(kind == eQmExpeditionKind::AirBalloon ? eQmWindowType::AirBalloon_SeasonEnd_Result
+                                                        : eQmWindowType::Voyage_SeasonEnd_Result),
+      m_rankingAsk(kind == eQmExpeditionKind::AirBalloon ? eQmWindowType::AirBalloon_Ranking
+                                                         : eQmWindowType::Voyage_Ranking) {}
+
+void CDExpeditionBase::SetRanking(QmExpeditionRanking ranking) {
+  m_ranking = std::make_shared<const QmExpeditionRanking>(std::move(ranking));
+  m_RankingChanged.Raise();
+}
 
 void CDExpeditionBase::ApplySeason(const SeasonView& season) {
   season_ = season;
@@ -166,6 +175,10 @@ eQmWindowType CDExpeditionBase::MainWindowType() const {
 
 eQmWindowType CDExpeditionBase::RankingWindowType() const {
   return kind_ == eQmExpeditionKind::AirBalloon ? eQmWindowType::AirBalloon_Ranking : eQmWindowType::Voyage_Ranking;
+}
+
+eQmWindowType CDExpeditionBase::CountRewardWindowType() const {
+  return kind_ == eQmExpeditionKind::AirBalloon ? eQmWindowType::AirBalloon_Reward : eQmWindowType::Voyage_Reward;
 }
 
 bool CDExpeditionBase::IsMainWindowShown() const { return QmUiServices::IsWindowShown(MainWindowType()); }

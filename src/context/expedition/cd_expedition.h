@@ -10,16 +10,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/expedition/cd_season_timer.h"
 #include "foundation/ui_services/qm_ui_enums.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/seam.h"
 #include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/object.h"
 
 class CDChar;
+struct RankedUserInfo;
+struct UserMoney;
 
 enum class eQmExpeditionKind : int32_t { AirBalloon = 0, Voyage = 1 };
 
@@ -29,6 +33,38 @@ enum class eQmExpeditionWindowCall : int32_t {
   UpdateExpeditionState = 1,
   CloseInstantGoBox = 2,
   UpdateNoticeRanking = 3,  // UpdateNotice(Ranking_Reward)
+  UpdateNoticeCount = 4,    // UpdateNotice(Count_Reward)
+  UpdateNoticeDevelop = 5,  // UpdateNotice(Develop_Reward)
+  // A start, completion, season record or season reward reply: the window redraws from the context.
+  RefreshAfterReply = 6,
+  // The season record's reply while the window shows (the air-balloon window's party tab).
+  SelectPartyTab = 7,
+};
+
+// What the result popup of a kind shows: a completion's first reward item, a develop reward row,
+// or a ranking reward row with the wallet's difference and the new wallet.
+struct QmExpeditionResult {
+  enum class Type : int32_t { Explore = 0, Pioneer = 1, Season = 2, Max = 3 };
+  static QmExpeditionResult Explore(int32_t itemId, int32_t itemCount) {
+    return {Type::Explore, itemId, itemCount, 0, {}, {}};
+  }
+  static QmExpeditionResult Pioneer(int32_t rewardId) { return {Type::Pioneer, 0, 0, rewardId, {}, {}}; }
+  static QmExpeditionResult Season(int32_t rewardId, std::shared_ptr<UserMoney> adjust,
+                                   std::shared_ptr<UserMoney> money) {
+    return {Type::Season, 0, 0, rewardId, std::move(adjust), std::move(money)};
+  }
+  Type type = Type::Max;
+  int32_t itemId = 0, itemCount = 0;
+  int32_t rewardId = 0;
+  std::shared_ptr<UserMoney> adjust, money;
+};
+
+// A ranking reply as stored: the ranked players, the reward row the player's rank earns, the
+// player's rank and the number of players ranked.
+struct QmExpeditionRanking {
+  std::vector<std::shared_ptr<RankedUserInfo>> rankers;
+  int32_t rewardId = 0;
+  int64_t myRank = 0, total = 0;
 };
 
 // What the ship asks of the characters before they are built on top of it: the ship's
@@ -124,8 +160,30 @@ class CDExpeditionBase : public rt::binding::Context {
   rt::Sink<void(eQmExpeditionWindowCall)> OnWindowCall() { return m_WindowCall.GetSink(); }
   rt::Sink<void()> OnSeasonStateChanged() { return m_SeasonStateChanged.GetSink(); }
   void UpdateShownRankingPopup() { m_SeasonStateChanged.Raise(); }
+  // Tells the main window of this kind (heard only while it shows).
+  void WindowCall(eQmExpeditionWindowCall call) { m_WindowCall.Raise(call); }
   eQmWindowType MainWindowType() const;
   eQmWindowType RankingWindowType() const;
+  eQmWindowType CountRewardWindowType() const;
+
+  // ---- The replies' popups. The result popup shows what a reply gave; it is made by type and
+  // hears the asks for its life.
+  QmWindowAsk<QmExpeditionResult>& ResultAsk() { return m_resultAsk; }
+  // The last ranking reply, stored whole; the main window hears it while it shows.
+  const QmExpeditionRanking& Ranking() const { return *m_ranking; }
+  void SetRanking(QmExpeditionRanking ranking);
+  rt::Sink<void()> OnRankingChanged() { return m_RankingChanged.GetSink(); }
+  // The ranking popup opens on the stored ranking (made by type; it hears the asks for its life).
+  void ShowRankingPopup() { m_rankingAsk.Raise(m_ranking); }
+  QmWindowAsk<std::shared_ptr<const QmExpeditionRanking>>& RankingAsk() { return m_rankingAsk; }
+  // A count reward taken from the shown count-reward popup: its row flies the reward, before
+  // the wallet that pays it is stored.
+  void CountRewardTaken(int32_t rewardId, const std::shared_ptr<UserMoney>& money) {
+    m_CountRewardTaken.Raise(rewardId, money);
+  }
+  rt::Sink<void(int32_t, const std::shared_ptr<UserMoney>&)> OnCountRewardTaken() {
+    return m_CountRewardTaken.GetSink();
+  }
 
   // ---- Season timer callbacks
   void _OnEndSeasonCallBack();
@@ -162,7 +220,6 @@ class CDExpeditionBase : public rt::binding::Context {
   virtual std::vector<QmSeasonRewardRow> RewardRows() const = 0;
   virtual eQmUIMode MainUIMode() const = 0;
   void SetNewBadge(bool value) const;
-  void WindowCall(eQmExpeditionWindowCall call) { m_WindowCall.Raise(call); }
   bool IsMainWindowShown() const;
   static void RebuildExploreBalloons();
 
@@ -184,4 +241,9 @@ class CDExpeditionBase : public rt::binding::Context {
   std::unique_ptr<QmEndCallbackTimer> m_seasonRewardTimer;
   rt::Signal<void(eQmExpeditionWindowCall)> m_WindowCall;
   rt::Signal<void()> m_SeasonStateChanged;
+  QmWindowAsk<QmExpeditionResult> m_resultAsk;
+  std::shared_ptr<const QmExpeditionRanking> m_ranking = std::make_shared<QmExpeditionRanking>();
+  rt::Signal<void()> m_RankingChanged;
+  QmWindowAsk<std::shared_ptr<const QmExpeditionRanking>> m_rankingAsk;
+  rt::Signal<void(int32_t, const std::shared_ptr<UserMoney>&)> m_CountRewardTaken;
 };

@@ -1,6 +1,5 @@
-// The expedition windows' installs: what the expedition contexts and replies, the pet and crew
-// rows, the pet replies, the voyage window and the main menu ask of these windows. The layered
-// ones wrap the install before them.
+// The expedition windows' installs: what the pet and crew rows, the pet replies, the voyage
+// window and the main menu ask of these windows. The layered ones wrap the install before them.
 
 #include "context/expedition/cd_expedition.h"
 #include "flow/wiring/qm_client_wiring.h"
@@ -13,7 +12,6 @@
 #include "ui/windows/qm_ui_window_main_menu.h"
 
 void QmWireWindowsExpedition() {
-  ExpeditionReplyWindowsSeam().Install(MakeExpeditionReplyWindows(ExpeditionReplyWindowsSeam().Installed()));
   MainMenuAirBalloonSeam().Install(MakeAirBalloonMenuButton());
   VoyagePopupsSeam().Install(MakeVoyagePopups());
   InstallAirBalloonPetTooltip();

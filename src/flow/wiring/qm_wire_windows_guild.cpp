@@ -20,14 +20,12 @@
 #include "ui/windows/photo/qm_ui_window_popup_image_crop.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
 #include "ui_base/kit/qm_ui_list_view.h"
-#include "ui/windows/timeline/qm_guest_book_window_ports.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 void QmWireWindowsGuild() {
   UIForbiddenWordSeam().Install(
       QmUIForbiddenWordCheck([](const std::string& text) { return QmNGWordMgr::Get().IsContainNGWord(text); }));
-  GuestBookWindowsSeam().Install(std::make_shared<QmGuestBookWindowsPort>(GuestBookWindowsSeam().Installed()));
   UIOpenHashTagResultSeam().Install(std::function<void(const std::string&)>([](const std::string& tag) {
     if (QmUIWindowTimelineHashTagResult* result = QmUIMode::WindowTimelineHashTagResult()) result->Open(tag);
   }));

@@ -15,33 +15,36 @@ constexpr const char* kWrite = "dovrel_game://v1/timeline/writeGuestBook";
 
 std::string Uri(const char* end) { return std::string(kBook) + end; }
 
-struct RecordingGuestBookWindows : IQmGuestBookWindows {
+// What the replies tell the guest-book windows, in order.
+struct RecordingGuestBookReplies {
   std::vector<std::string> calls;
-  void SetGuestBookNotice(const std::shared_ptr<GuestBook>& n) override {
-    calls.push_back("Notice:" + (n ? n->guestBookId.value_or("") : ""));
+  std::vector<rt::ScopedConnection> heard;
+  static std::string Id(const std::shared_ptr<GuestBook>& e) { return e ? e->guestBookId.value_or("") : ""; }
+  RecordingGuestBookReplies() {
+    CDGuestBookReplies* r = CDGuestBookReplies::Get();
+    heard.emplace_back(
+        r->OnNotice().Connect([this](const std::shared_ptr<GuestBook>& n) { calls.push_back("Notice:" + Id(n)); }));
+    heard.emplace_back(r->OnPage().Connect(
+        [this](const CDGuestBookReplies::Entries& page) { calls.push_back("Page:" + std::to_string(page.size())); }));
+    heard.emplace_back(r->OnRemovedAll().Connect([this] { calls.push_back("RemoveAll"); }));
+    heard.emplace_back(r->OnPlayerNotices().Connect(
+        [this](const CDGuestBookReplies::Notices& n) { calls.push_back("Notices:" + std::to_string(n.size())); }));
+    heard.emplace_back(
+        r->OnDetail().Connect([this](const std::shared_ptr<GuestBook>& e) { calls.push_back("Detail:" + Id(e)); }));
+    heard.emplace_back(r->OnWritten().Connect([this](QmGuestBookWriter w, const std::shared_ptr<GuestBook>&) {
+      calls.push_back("Written:" + std::to_string(static_cast<int>(w)));
+    }));
+    heard.emplace_back(r->OnModified().Connect([this](QmGuestBookWriter w, const ModifyGuestBookRes&) {
+      calls.push_back("Modified:" + std::to_string(static_cast<int>(w)));
+    }));
+    heard.emplace_back(r->OnReplyAnswered().Connect([this](const std::shared_ptr<GuestBook>&, int32_t, bool edited) {
+      calls.push_back(edited ? "CommentModified" : "Commented");
+    }));
+    heard.emplace_back(r->OnRemoved().Connect([this] { calls.push_back("Deleted"); }));
+    heard.emplace_back(r->OnReplyRemoved().Connect([this] { calls.push_back("CommentDeleted"); }));
+    heard.emplace_back(r->OnReported().Connect([this] { calls.push_back("Reported"); }));
+    heard.emplace_back(r->OnDiscarded().Connect([this] { calls.push_back("Discarded"); }));
   }
-  void SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>& page, bool) override {
-    calls.push_back("Page:" + std::to_string(page.size()));
-  }
-  void OnResRemoveAll() override { calls.push_back("RemoveAll"); }
-  void SetPlayerNotices(const std::vector<std::shared_ptr<PlayerNotice>>& n) override {
-    calls.push_back("Notices:" + std::to_string(n.size()));
-  }
-  void ShowOneGuestBookDetail(const std::shared_ptr<GuestBook>& e) override {
-    calls.push_back("Detail:" + (e ? e->guestBookId.value_or("") : ""));
-  }
-  void OnRegistGuestbookComplete(QmGuestBookWriter w, const std::shared_ptr<GuestBook>&) override {
-    calls.push_back("Written:" + std::to_string(static_cast<int>(w)));
-  }
-  void OnModifyGuestbookComplete(QmGuestBookWriter w, const ModifyGuestBookRes&) override {
-    calls.push_back("Modified:" + std::to_string(static_cast<int>(w)));
-  }
-  void OnRegistGuestbookCommentComplete(const WriteGuestBookCommentRes&) override { calls.push_back("Commented"); }
-  void OnModifyGuestbookCommentComplete(const ModifyGuestBookCommentRes&) override { calls.push_back("CommentModified"); }
-  void OnResDelete() override { calls.push_back("Deleted"); }
-  void OnResDeleteComment() override { calls.push_back("CommentDeleted"); }
-  void OnResReport() override { calls.push_back("Reported"); }
-  void OnResDiscard() override { calls.push_back("Discarded"); }
 };
 
 GuestBookJson Body(const char* writer, const char* nick, int32_t level, const char* text) {
@@ -59,10 +62,9 @@ class GuestBookRequestsTest : public SocialRequestsTest {
  protected:
   void SetUp() override {
     SocialRequestsTest::SetUp();
-    GuestBookWindowsSeam().Install(book_);
     ClientData::MyUser()->LevelInfo->SetUserLevel(12);
   }
-  std::shared_ptr<RecordingGuestBookWindows> book_ = std::make_shared<RecordingGuestBookWindows>();
+  std::unique_ptr<RecordingGuestBookReplies> book_ = std::make_unique<RecordingGuestBookReplies>();
 };
 
 TEST_F(GuestBookRequestsTest, TheUnreadCountChainsOneActivityCountAndTheBadgesSum) {

@@ -3,8 +3,8 @@
 // season header and the player's record in it, a party of 3 to 9 pets of the pet house with the
 // explore points it would earn and the chance of each reward level, the expedition's state with
 // its buttons (free or paid start, instant completion, completion), and a tab of the season's
-// reward rows. Everything but the party lives in CDAirBalloon; the expedition replies and the
-// context's timers call back into this window.
+// reward rows. Everything but the party lives in CDAirBalloon; the window hears what the
+// expedition replies and the context's timers tell it while it shows.
 
 #include <cstdint>
 #include <functional>
@@ -95,6 +95,7 @@ class QmUIWindowAirBalloonMain : public QmUIWindow {
   // displayStateRewardType: CDExpeditionBase::DisplayStateRewardType (Max does nothing).
   void UpdateNotice(int32_t displayStateRewardType);
   void selectTab(Tab_Type tabType);
+  void SelectPartyTab() { selectTab(Tab_Type::Party); }
   void CloseInstantCompleteMsgBox();
   void CloseInstantGoBox();
   // A start or completion reply (told apart by the expedition the context now holds) or a

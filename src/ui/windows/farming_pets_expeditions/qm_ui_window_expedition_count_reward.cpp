@@ -8,7 +8,6 @@
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
 #include "context/hud/cd_hud_display.h"
-#include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
@@ -63,14 +62,6 @@ bool ToCountRow(const Row* row, int32_t& id, int64_t& value, const std::vector<i
 }
 
 CDUser* User() { return ClientData::MyUser(); }
-
-template <class TRes>
-void StoreItems(const TRes& res) {
-  CDUser* user = User();
-  if (!user || !user->Inventory) return;
-  user->Inventory->SetByModifiedInfo(res.stackItemInventory.get());
-  user->Inventory->SetByModifiedInfo(res.dressroomItemInventory.get());
-}
 
 }  // namespace
 
@@ -215,6 +206,8 @@ void QmUIWindowExploreCountRewardPopup::OnShowBefore() {
       [this](eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom) {
         if (family == RowFamily()) RequestReceiveReward(std::move(flyFrom));
       }));
+  ListenWhileShown(Expedition().OnCountRewardTaken().Connect(
+      [this](int32_t rewardId, const std::shared_ptr<UserMoney>& money) { OnRewardTaken(rewardId, money); }));
 }
 
 void QmUIWindowExploreCountRewardPopup::RequestReceiveReward(rt::Ref<rt::GameObject> slot) {
@@ -227,12 +220,9 @@ void QmUIWindowExploreCountRewardPopup::OnButton_Confirm() { CloseWindow(); }
 
 // ---- The reply
 
-void QmUIWindowExploreCountRewardPopup::ApplyReward(int32_t rewardId, const std::shared_ptr<UserMoney>& money,
-                                                     const std::function<void()>& storeRecord,
-                                                     const std::function<void()>& storeItems) {
+void QmUIWindowExploreCountRewardPopup::OnRewardTaken(int32_t rewardId, const std::shared_ptr<UserMoney>& money) {
   CDUser* user = User();
   CDProfile* profile = user ? user->Profile.get() : nullptr;
-  if (storeRecord) storeRecord();
   CountRow row;
   rt::GameObject* from = m_slot.Get();
   // The reward is paid whatever this client's table or list shows: only the fly-outs need the
@@ -248,18 +238,5 @@ void QmUIWindowExploreCountRewardPopup::ApplyReward(int32_t rewardId, const std:
     }
     CDHudDisplay::SettingEnd();
   }
-  if (profile && money) profile->SetByDB(money.get());
-  if (storeItems) storeItems();
-}
-
-void QmUIWindowExploreCountRewardPopup::SetGiveHabSeasonRewardRes(const GiveHabSeasonRewardRes& res) {
-  ApplyReward(
-      res.habSeasonRewardId, res.money, [&res] { CDAirBalloon::Get()->SetHabSeasonRecord(res.userHabSeasonRecord); },
-      [&res] { StoreItems(res); });
-}
-
-void QmUIWindowVoyExploreCountRewardPopup::SetGiveVoySeasonRewardRes(const GiveVoySeasonRewardRes& res) {
-  ApplyReward(
-      res.voySeasonRewardId, res.money, [&res] { CDVoyage::Get()->SetVoySeasonRecord(res.userVoySeasonRecord); },
-      [&res] { StoreItems(res); });
+  UpdateScrollView();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The expedition count-reward popup (window type AirBalloon_Reward; the voyage twin
 // Voyage_Reward): the season's rewards for a number of expeditions, each received, receivable
-// or not yet, and the next one taken from its row. The server pays it; the popup stores the
-// reply and flies the reward from the row whose button was pressed.
+// or not yet, and the next one taken from its row. The server pays it and the reply stores it;
+// the popup, while it shows, flies the reward from the row whose button was pressed.
 
 #include <cstdint>
 #include <functional>
@@ -16,8 +16,6 @@
 
 class CDExpeditionBase;
 class QmUILayoutScrollView;
-struct GiveHabSeasonRewardRes;
-struct GiveVoySeasonRewardRes;
 struct UserMoney;
 
 class QmUIWindowExploreCountRewardPopup : public QmUIWindow {
@@ -33,7 +31,6 @@ class QmUIWindowExploreCountRewardPopup : public QmUIWindow {
   void UpdateScrollView();
   // A row's receive button: remembers where the reward flies from and asks for it.
   void RequestReceiveReward(rt::Ref<rt::GameObject> slot);
-  void SetGiveHabSeasonRewardRes(const GiveHabSeasonRewardRes& res);
   void OnButton_Confirm();
 
   // The next count to reach (0 when none is left) and whether the last reward was taken.
@@ -69,10 +66,9 @@ class QmUIWindowExploreCountRewardPopup : public QmUIWindow {
   virtual std::shared_ptr<QmUILayoutItem::DrawData> Record(const CountRow& row, Reward_State state) const;
   virtual void QueueReceive() const;
 
-  // What both replies do: the season record stored, the reward flown from the remembered row,
-  // then the wallet and the items stored.
-  void ApplyReward(int32_t rewardId, const std::shared_ptr<UserMoney>& money, const std::function<void()>& storeRecord,
-                   const std::function<void()>& storeItems);
+  // A taken reward, told before its wallet is stored: flown from the remembered row, then the
+  // rows redrawn.
+  void OnRewardTaken(int32_t rewardId, const std::shared_ptr<UserMoney>& money);
 
  private:
   rt::Ref<rt::GameObject> m_slot;
@@ -83,7 +79,6 @@ class QmUIWindowExploreCountRewardPopup : public QmUIWindow {
 class QmUIWindowVoyExploreCountRewardPopup : public QmUIWindowExploreCountRewardPopup {
  public:
   RT_DESCRIBED(QmUIWindowVoyExploreCountRewardPopup);
-  void SetGiveVoySeasonRewardRes(const GiveVoySeasonRewardRes& res);
 
  protected:
   eQmSlotExpeditionFamily RowFamily() const override { return eQmSlotExpeditionFamily::Voyage; }

@@ -147,10 +147,14 @@ void QmUIWindowVoyExploreRankingPopup::QueueReceive(int32_t criteriaType) const 
 
 // ---- Opening and closing
 
-void QmUIWindowExploreRankingPopup::OnShowWindow(RankList rankList, int32_t seasonRewardId, int64_t myRank) {
-  m_rankedUserList = std::move(rankList);
-  m_seasonRewardId = seasonRewardId;
-  m_myRank = myRank;
+void QmUIWindowExploreRankingPopup::OnAwakeUI() {
+  QmUIWindow::OnAwakeUI();
+  m_rankingAsked = Expedition().RankingAsk().OnAsked().Connect(
+      [this](const std::shared_ptr<const QmExpeditionRanking>& ranking) { OnShowWindow(ranking); });
+}
+
+void QmUIWindowExploreRankingPopup::OnShowWindow(std::shared_ptr<const QmExpeditionRanking> ranking) {
+  m_ranking = std::move(ranking);
   ShowWindow();
   UpdateTab(Tab::Ranking);
 }
@@ -196,14 +200,15 @@ void QmUIWindowExploreRankingPopup::SetMyInfo() {
   // The player's own nickname prints as typed.
   SetText(m_charName, rt::ui::UIText::EscapeSymbols(me && me->Profile ? me->Profile->NickName().value_or("") : std::string()));
   SetText(m_explorePoint, QmUtil::GetComma(Expedition().seasonExplorePoint()));
-  const RewardRowView row = RewardRow(m_seasonRewardId);
-  if (ShowsUnranked() || m_myRank != 0) {
+  const int64_t myRank = m_ranking ? m_ranking->myRank : 0;
+  const RewardRowView row = RewardRow(m_ranking ? m_ranking->rewardId : 0);
+  if (ShowsUnranked() || myRank != 0) {
     if (!row.found)
       SetText(m_myRanking, Text(Ref_UIString::Dsc_No_Ranking));
     else if (row.criteriaType != 0)
       SetText(m_myRanking, row.desc);
     else
-      SetText(m_myRanking, rt::Format("{0}{1}", {m_myRank, Text(Ref_UIString::Title_Rank)}));
+      SetText(m_myRanking, rt::Format("{0}{1}", {myRank, Text(Ref_UIString::Title_Rank)}));
   }
   UpdateSeasonState();
 }
@@ -246,7 +251,7 @@ void QmUIWindowExploreRankingPopup::OnUpdateUI() {
 }
 
 void QmUIWindowExploreRankingPopup::OnButton_ReceiveReward() {
-  const RewardRowView row = RewardRow(m_seasonRewardId);
+  const RewardRowView row = RewardRow(m_ranking ? m_ranking->rewardId : 0);
   if (row.found) QueueReceive(row.criteriaType);
 }
 
@@ -273,8 +278,9 @@ void QmUIWindowExploreRankingPopup::FillRanking() {
   PointDragAt(m_layoutDrag.Get(), list);
   if (!list) return;
   m_shownRanking.clear();
-  for (const auto& user : m_rankedUserList)
-    if (user) m_shownRanking.push_back(user);
+  if (m_ranking)
+    for (const auto& user : m_ranking->rankers)
+      if (user) m_shownRanking.push_back(user);
   if (m_shownRanking.empty()) {
     list->ClearLayout(true);
     m_rankingItems.clear();

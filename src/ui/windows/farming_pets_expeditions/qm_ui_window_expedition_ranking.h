@@ -2,13 +2,15 @@
 // The expedition ranking popup (window type AirBalloon_Ranking; the voyage twin Voyage_Ranking):
 // the player's rank and points, the season's ranked players and ranking rewards in two tabs,
 // the time left in the season, the hour of waiting after it, and the ranking reward's button.
-// Opened by the ranking reply; the context's season timers and the reward reply update it.
+// Opened by the ranking reply through its context's ranking ask, which it hears for its whole
+// life; the context's season timers and the reward reply update it while it shows.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
@@ -17,6 +19,7 @@ class CDExpeditionBase;
 class QmObjectHandler;
 class QmUILayoutDrag;
 class QmUILayoutScrollView;
+struct QmExpeditionRanking;
 struct RankedUserInfo;
 namespace rt {
 class GameObject;
@@ -47,7 +50,8 @@ class QmUIWindowExploreRankingPopup : public QmUIWindow {
   rt::Ref<rt::GameObject> m_layoutDrag;
   rt::Ref<rt::ui::UIPanel> m_itemListRect;
 
-  void OnShowWindow(RankList rankList, int32_t seasonRewardId, int64_t myRank);
+  // Shows the ranking reply (kept as stored by the context).
+  void OnShowWindow(std::shared_ptr<const QmExpeditionRanking> ranking);
   void UpdateSeasonState();
   void OnToggle_RankingInfo() { UpdateTab(Tab::Ranking); }
   void OnToggle_RewardInfo() { UpdateTab(Tab::Reward); }
@@ -77,6 +81,7 @@ class QmUIWindowExploreRankingPopup : public QmUIWindow {
   // The voyage popup leaves the rank label alone while the player has no rank.
   virtual bool ShowsUnranked() const { return true; }
 
+  void OnAwakeUI() override;
   void OnUpdateUI() override;
   void OnHideAfter() override;
   void OnShowBefore() override;
@@ -91,9 +96,8 @@ class QmUIWindowExploreRankingPopup : public QmUIWindow {
   void FillRewards();
 
   Tab m_currTab = Tab::Max;
-  RankList m_rankedUserList;
-  int32_t m_seasonRewardId = 0;
-  int64_t m_myRank = 0;
+  std::shared_ptr<const QmExpeditionRanking> m_ranking;
+  rt::ScopedConnection m_rankingAsked;
   bool m_isEndSeason = false;
   bool m_isEndRewardWaiting = false;
   RankList m_shownRanking;

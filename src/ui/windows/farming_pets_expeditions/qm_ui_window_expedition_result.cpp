@@ -4,6 +4,8 @@
 #include <string>
 
 #include "characters/qm_skel_anim.h"
+#include "context/expedition/cd_air_balloon.h"
+#include "context/expedition/cd_voyage.h"
 #include "context/hud/cd_hud_display.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
@@ -102,6 +104,24 @@ QmUIWindowExploreResultPopup::RewardItems QmUIWindowVoyExploreResultPopup::Seaso
     CopyItems(row, items.ids, items.counts);
   }
   return items;
+}
+
+CDExpeditionBase& QmUIWindowExploreResultPopup::Expedition() const { return *CDAirBalloon::Get(); }
+CDExpeditionBase& QmUIWindowVoyExploreResultPopup::Expedition() const { return *CDVoyage::Get(); }
+
+void QmUIWindowExploreResultPopup::OnAwakeUI() {
+  QmUIWindow::OnAwakeUI();
+  // Asked by the replies while hidden: the popup shows itself.
+  m_resultAsked = Expedition().ResultAsk().OnAsked().Connect([this](const QmExpeditionResult& r) { ShowResult(r); });
+}
+
+void QmUIWindowExploreResultPopup::ShowResult(const QmExpeditionResult& result) {
+  switch (result.type) {
+    case CompleteType::Explore: CompleteExplore(result.itemId, result.itemCount); break;
+    case CompleteType::Pioneer: CompletePioneer(result.rewardId); break;
+    case CompleteType::Season: CompleteSeason(result.rewardId, result.adjust.get(), result.money.get()); break;
+    case CompleteType::Max: break;
+  }
 }
 
 void QmUIWindowExploreResultPopup::CompleteExplore(int32_t itemId, int32_t itemCount) {

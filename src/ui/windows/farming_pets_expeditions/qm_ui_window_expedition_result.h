@@ -1,7 +1,8 @@
 #pragma once
 // The expedition result popup: what a completed expedition (its first reward item), a develop
 // reward or a ranking reward gave, shown with the player's avatar. Confirming flies the rewards
-// to the HUD. The voyage popup is the same over the voyage's reward table.
+// to the HUD. The voyage popup is the same over the voyage's reward table. Each hears the result
+// asks of its expedition context for its whole life and shows itself.
 //
 // A ranking reward's wallet is already the server's when the popup shows (the reply stores it);
 // the popup freezes the HUD counters the reward raises and releases them however it closes, so
@@ -13,6 +14,7 @@
 
 #include "context/expedition/cd_expedition.h"
 #include "network/messages/shared_records.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
@@ -30,7 +32,7 @@ class QmUIWindowExploreResultPopup : public QmUIWindow {
   RT_DESCRIBED(QmUIWindowExploreResultPopup);
   QmUIWindowExploreResultPopup();
 
-  enum class CompleteType : int32_t { Explore = 0, Pioneer = 1, Season = 2, Max = 3 };
+  using CompleteType = QmExpeditionResult::Type;
   static constexpr int32_t SlotCount = 6;
 
   rt::Ref<rt::ui::UILabel> m_titleLabel, m_subTitleLabel, m_rewardDescLabel;
@@ -70,11 +72,14 @@ class QmUIWindowExploreResultPopup : public QmUIWindow {
     std::vector<int32_t> ids, counts;
   };
   virtual RewardItems SeasonRewardItems(int32_t rewardId) const;
+  virtual CDExpeditionBase& Expedition() const;
 
+  void OnAwakeUI() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
 
  private:
+  void ShowResult(const QmExpeditionResult& result);
   void SetRewardType(CompleteType type);
   void ShowLevelReward(int32_t itemId);
   void ShowSeasonItems(const RewardItems& items);
@@ -87,6 +92,7 @@ class QmUIWindowExploreResultPopup : public QmUIWindow {
   int32_t m_seasonRewardId = 0;
   UserMoney m_adjustValue, m_currentValue;
   bool hudFrozen_ = false;
+  rt::ScopedConnection m_resultAsked;
 };
 
 class QmUIWindowVoyExploreResultPopup : public QmUIWindowExploreResultPopup {
@@ -95,4 +101,5 @@ class QmUIWindowVoyExploreResultPopup : public QmUIWindowExploreResultPopup {
 
  protected:
   RewardItems SeasonRewardItems(int32_t rewardId) const override;
+  CDExpeditionBase& Expedition() const override;
 };

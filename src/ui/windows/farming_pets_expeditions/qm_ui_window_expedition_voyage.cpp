@@ -127,9 +127,13 @@ void QmUIWindowVoyageMain::OnAwakeUI() {
 void QmUIWindowVoyageMain::OnShowBefore() {
   QmUIWindow::OnShowBefore();
   ListenWhileShown(CDAvatarPreset::Get()->OnListReplied().Connect([this] { UpdateInfo(); }));
-  ListenWhileShown(CDVoyage::Get()->OnWindowCall().Connect(
+  CDVoyage* voyage = CDVoyage::Get();
+  ListenWhileShown(voyage->OnWindowCall().Connect(
       [this](eQmExpeditionWindowCall call) { QmApplyExpeditionWindowCall(*this, call); }));
-  const CDVoyage* voyage = CDVoyage::Get();
+  ListenWhileShown(voyage->OnRankingChanged().Connect([this, voyage] {
+    const QmExpeditionRanking& ranking = voyage->Ranking();
+    SetRankingData(ranking.rewardId, ranking.myRank, ranking.total);
+  }));
   m_seasonInfo = DBC_VoySeasonInfo::GetData(voyage->seasonId(), false);
   CloseTipBalloon();
   SetSeasonInfo(m_seasonInfo);

@@ -91,10 +91,12 @@ class QmUIWindowVoyageMain : public QmUIWindow {
 
   // ---- What the replies and the context call
   void UpdateInfo();
+  void RefreshAfterReply() { UpdateInfo(); }
   void UpdateExpeditionState();
   // displayStateRewardType: CDExpeditionBase::DisplayStateRewardType; no argument: all three.
   void UpdateNotice(int32_t displayStateRewardType);
   void UpdateNotice();
+  // The ranking badge (the context's ranking reply while the window shows).
   void SetRankingData(int32_t seasonRewardId, int64_t myRank, int64_t total);
   void CloseInstantCompleteMsgBox();
   void CloseInstantGoBox();

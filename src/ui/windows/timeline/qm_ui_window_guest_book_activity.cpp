@@ -15,6 +15,7 @@
 #include "context/menu/cd_main_menu.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
+#include "context/social/cd_guest_book_replies.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/task/qm_task_group.h"
@@ -123,6 +124,11 @@ void QmUIWindowGuestBookActivity::OnAwakeUI() {
   }
   if (QmUILayoutScrollView* detail = GuestBookScrollView.Get()) detail->InitBasePrefab(true);
   if (!UISubState) UISubState = GetGameObject()->GetComponentInChildren<QmUISubState>(true);
+  CDGuestBookReplies* replies = CDGuestBookReplies::Get();
+  notices_ = replies->OnPlayerNotices().Connect(
+      [this](const CDGuestBookReplies::Notices& notices) { SetPlayerNotices(notices); });
+  detail_ = replies->OnDetail().Connect(
+      [this](const std::shared_ptr<GuestBook>& entry) { ShowOneGuestBookDetail(entry); });
 }
 
 void QmUIWindowGuestBookActivity::OnShowAfter() {
@@ -336,6 +342,16 @@ void QmUIWindowGuestBookSetting::Init(const std::shared_ptr<GuestBook>& entry, G
   SetActive(Button_Edit, showEdit);
   if (QmUIChildWidgetAlign* a = align.Get()) a->ReAlign();
   if (!IsShowWindow()) ShowWindow();
+}
+
+void QmUIWindowGuestBookSetting::OnAwakeUI() {
+  QmUIWindow::OnAwakeUI();
+  CDGuestBookReplies* replies = CDGuestBookReplies::Get();
+  answers_.clear();
+  answers_.emplace_back(replies->OnRemoved().Connect([this] { OnResDelete(); }));
+  answers_.emplace_back(replies->OnReplyRemoved().Connect([this] { OnResDeleteComment(); }));
+  answers_.emplace_back(replies->OnReported().Connect([this] { OnResReport(); }));
+  answers_.emplace_back(replies->OnDiscarded().Connect([this] { OnResDiscard(); }));
 }
 
 void QmUIWindowGuestBookSetting::OnShowAfter() {

@@ -6,6 +6,7 @@
 // arrives, so a page asked again after a failure or a refused duplicate is never skipped.
 // And the menu on one entry, reply or notice (window type Guestbook_Setting): report, delete and
 // edit as the row that opens it decides (presentation only: the server authorises each call).
+// Both hear their replies (CDGuestBookReplies) for their whole life: a page shows the activity.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/windows/timeline/qm_timeline_row_handlers.h"
@@ -82,6 +84,7 @@ class QmUIWindowGuestBookActivity : public QmUIWindow {
   std::shared_ptr<QmUILayoutGroup> noticeGroup_;
   std::optional<int32_t> asked_;  // the page on its way
   bool adding_ = false;
+  rt::ScopedConnection notices_, detail_;
 };
 
 class QmUIWindowGuestBookSetting : public QmUIWindow {
@@ -113,12 +116,14 @@ class QmUIWindowGuestBookSetting : public QmUIWindow {
   void OnResDeleteComment();
 
  protected:
+  void OnAwakeUI() override;
   void OnShowAfter() override;
 
  private:
   // The entry left the main window's rows: the menu forgets it and closes; otherwise it stays.
   void Finish(bool removed);
   std::shared_ptr<QmMsgBox> box_;
+  std::vector<rt::ScopedConnection> answers_;
 };
 
 // The visit step that shows the friend write window for the visited home's book.

@@ -16,6 +16,7 @@
 #include "context/menu/cd_main_menu.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
+#include "context/social/cd_guest_book_replies.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -37,6 +38,7 @@
 #include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
+#include "ui/windows/timeline/qm_ui_window_guest_book_write.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowGuestBookMain, QmUIWindow, RT_FIELD(GuestBookScrollView), RT_FIELD(Sprite_Empty),
@@ -122,6 +124,11 @@ void QmUIWindowGuestBookMain::OnAwakeUI() {
       if (QmUIWindowGuestBookMain* w = self.Get()) w->OnLayoutEvent(e, item, draw);
     });
   }
+  // A reply's answer shows here whichever window sent it, also while hidden.
+  replyAnswered_ = CDGuestBookReplies::Get()->OnReplyAnswered().Connect(
+      [this](const std::shared_ptr<GuestBook>& entry, int32_t errCode, bool edited) {
+        QmUIWindowGuestBookWrite::ShowReplyAnswer(this, entry, errCode, edited);
+      });
 }
 
 void QmUIWindowGuestBookMain::OnEnable() {
@@ -136,6 +143,11 @@ void QmUIWindowGuestBookMain::OnEnable() {
 
 void QmUIWindowGuestBookMain::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  CDGuestBookReplies* replies = CDGuestBookReplies::Get();
+  ListenWhileShown(replies->OnNotice().Connect([this](const std::shared_ptr<GuestBook>& n) { SetGuestBookNotice(n); }));
+  ListenWhileShown(replies->OnPage().Connect(
+      [this](const CDGuestBookReplies::Entries& page) { SetGuestBookDatas(page, true); }));
+  ListenWhileShown(replies->OnRemovedAll().Connect([this] { OnResRemoveAll(); }));
   init();
 }
 

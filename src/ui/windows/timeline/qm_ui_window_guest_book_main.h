@@ -4,7 +4,8 @@
 // entries page by page, newest first within a page; entries by blocked or blocking players are
 // dropped, and in an NPC's book only the first page loads and other players' secret entries get
 // no row. Writes, edits, replies and removals change the loaded list and its rows in place.
-// The replies reach the window through the guest-book port.
+// The window hears the book's replies (CDGuestBookReplies) while it shows, and the answers to the
+// owner's replies for its whole life.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "network/messages/social_records.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -137,4 +139,5 @@ class QmUIWindowGuestBookMain : public QmUIWindow {
   uint32_t pageAsks_ = 0, pageOut_ = 0;  // the page request out (0: none)
   bool removeEnabled_ = false;
   std::shared_ptr<QmMsgBox> box_;
+  rt::ScopedConnection replyAnswered_;
 };

@@ -18,6 +18,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
+#include "context/social/cd_guest_book_replies.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
 #include "field/placement/object_manager.h"
@@ -35,7 +36,6 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui/slots/social/qm_timeline_row_owner.h"
 #include "ui/windows/social/qm_ui_window_friend_room_top.h"
-#include "ui/windows/timeline/qm_guest_book_window_ports.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 #include "ui_base/framework/qm_borrowed_context.h"
@@ -128,6 +128,17 @@ void QmGuestBookWriteWindow::OnAwakeUI() {
   CDGuestBookWrite* context = CDGuestBookWrite::Get();
   context->SetRemainText(TextMax());
   SetContext(QmBorrowedContext(context));
+  // The answers to this window's book's writes and edits (a write is told on success only).
+  constexpr int32_t kSuccess = 200;
+  CDGuestBookReplies* replies = CDGuestBookReplies::Get();
+  answers_.clear();
+  answers_.emplace_back(
+      replies->OnWritten().Connect([this](QmGuestBookWriter writer, const std::shared_ptr<GuestBook>& entry) {
+        if (writer == Writer()) OnRegistGuestbookComplete(kSuccess, entry);
+      }));
+  answers_.emplace_back(replies->OnModified().Connect([this](QmGuestBookWriter writer, const ModifyGuestBookRes& res) {
+    if (writer == Writer()) OnModifyGuestbookComplete(res);
+  }));
 }
 
 void QmGuestBookWriteWindow::OnShowAfter() {
@@ -225,6 +236,13 @@ void QmGuestBookWriteWindow::OnClickToggle() {
 QmUIWindowGuestBookWrite::QmUIWindowGuestBookWrite() = default;
 
 rt::ui::UIToggle* QmUIWindowGuestBookWrite::Toggle() const { return Toggle_Notice.Get(); }
+
+void QmUIWindowGuestBookWrite::OnAwakeUI() {
+  QmGuestBookWriteWindow::OnAwakeUI();
+  // The main window shows a reply's answer (it hears it first: it is made before this one).
+  answers_.emplace_back(CDGuestBookReplies::Get()->OnReplyAnswered().Connect(
+      [this](const std::shared_ptr<GuestBook>&, int32_t, bool) { CloseWindow(); }));
+}
 
 void QmUIWindowGuestBookWrite::OnShowAfter() {
   QmGuestBookWriteWindow::OnShowAfter();
@@ -358,16 +376,6 @@ void QmUIWindowGuestBookWrite::ShowReplyAnswer(QmUIWindowGuestBookMain* main, co
   auto shown = std::make_shared<GuestBook>(*entry);
   QmGuestBookFillOwnWriter(*shown);
   main->OnRegistGuestbookCommentComplete(shown);
-}
-
-void QmUIWindowGuestBookWrite::OnRegistGuestbookCommentComplete(const WriteGuestBookCommentRes& res) {
-  ShowReplyAnswer(Main(), res.guestBook, res.errCode, false);
-  CloseWindow();
-}
-
-void QmUIWindowGuestBookWrite::OnModifyGuestbookCommentComplete(const ModifyGuestBookCommentRes& res) {
-  ShowReplyAnswer(Main(), res.guestBook, res.errCode, true);
-  CloseWindow();
 }
 
 void QmUIWindowGuestBookWrite::OnModifyGuestbookComplete(const ModifyGuestBookRes& res) {

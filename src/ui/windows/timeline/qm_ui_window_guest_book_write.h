@@ -3,22 +3,24 @@
 // a new entry or notice, the owner's reply to an entry, edits of both) and the visited home's
 // book (Guestbook_friend_write: a new entry, secret or not, and edits of the player's own
 // entries there). Both wrap one typed text with the writer's look into the entry body, check
-// its words, send it and hand the server's answer to the guest book's main window. The writer's
-// name and level inside a body are stamped from the signed-in player by the requests.
+// its words, send it and hand the server's answer to the guest book's main window; each hears
+// the answers to its writes (CDGuestBookReplies) for its whole life. The writer's name and level
+// inside a body are stamped from the signed-in player by the requests.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "context/social/cd_guest_book_replies.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 struct GuestBook;
 struct GuestBookJson;
-struct ModifyGuestBookCommentRes;
 struct ModifyGuestBookRes;
-struct WriteGuestBookCommentRes;
 class QmMsgBox;
 class QmUIWindowGuestBookMain;
 enum class GuestBookSettingType : int32_t;
@@ -47,6 +49,9 @@ class QmGuestBookWriteWindow : public QmUIWindow {
   std::function<QmUIWindowGuestBookMain*()> findMain;
 
   virtual void OnSubmit() {}
+  // The answers (a write reaches here on 200 only: other results keep the window open).
+  virtual void OnRegistGuestbookComplete(int32_t /*result*/, const std::shared_ptr<GuestBook>& /*entry*/) {}
+  virtual void OnModifyGuestbookComplete(const ModifyGuestBookRes& /*res*/) {}
   void OnClose();
   void OnClickToggle();
   void OnChangeInput();
@@ -59,6 +64,8 @@ class QmGuestBookWriteWindow : public QmUIWindow {
   void OnAwakeUI() override;
   void OnShowAfter() override;
   virtual rt::ui::UIToggle* Toggle() const { return nullptr; }
+  // Whose book this window writes to (none: it hears no answer).
+  virtual std::optional<QmGuestBookWriter> Writer() const { return std::nullopt; }
   // The text whose emptiness lets the window close without asking.
   virtual std::string CloseText() const { return InputText(); }
   virtual bool AsksAsEdit() const;
@@ -70,6 +77,7 @@ class QmGuestBookWriteWindow : public QmUIWindow {
   QmUIWindowGuestBookMain* Main() const;
 
   std::shared_ptr<QmMsgBox> box_;
+  std::vector<rt::ScopedConnection> answers_;
 };
 
 class QmUIWindowGuestBookWrite : public QmGuestBookWriteWindow {
@@ -84,11 +92,9 @@ class QmUIWindowGuestBookWrite : public QmGuestBookWriteWindow {
   void InitModify(const std::shared_ptr<GuestBook>& entry, GuestBookSettingType settingType);
   void OnSubmit() override;
 
-  // The answers (a write reaches here on 200 only: other results keep the window open).
-  void OnRegistGuestbookComplete(int32_t result, const std::shared_ptr<GuestBook>& entry);
-  void OnRegistGuestbookCommentComplete(const WriteGuestBookCommentRes& res);
-  void OnModifyGuestbookCommentComplete(const ModifyGuestBookCommentRes& res);
-  void OnModifyGuestbookComplete(const ModifyGuestBookRes& res);
+  // A reply's answer shows in the main window; this window closes.
+  void OnRegistGuestbookComplete(int32_t result, const std::shared_ptr<GuestBook>& entry) override;
+  void OnModifyGuestbookComplete(const ModifyGuestBookRes& res) override;
 
   // A reply's answer shown in the main window, whichever window sent it: a refusal reloads the
   // book (box 7266 for an edited reply, 7076 for a new one), else box 7075 and the reply shown.
@@ -96,9 +102,11 @@ class QmUIWindowGuestBookWrite : public QmGuestBookWriteWindow {
                               int32_t errCode, bool edited);
 
  protected:
+  void OnAwakeUI() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
   rt::ui::UIToggle* Toggle() const override;
+  std::optional<QmGuestBookWriter> Writer() const override { return QmGuestBookWriter::Own; }
 
  private:
   void SendEntry(const char* type);
@@ -117,11 +125,12 @@ class QmUIWindowGuestBookFriendWrite : public QmGuestBookWriteWindow {
   void InitModify(const std::shared_ptr<GuestBook>& entry);
   void OnSubmit() override;
 
-  void OnRegistGuestbookComplete(int32_t result, const std::shared_ptr<GuestBook>& entry);
-  void OnModifyGuestbookComplete(const ModifyGuestBookRes& res);
+  void OnRegistGuestbookComplete(int32_t result, const std::shared_ptr<GuestBook>& entry) override;
+  void OnModifyGuestbookComplete(const ModifyGuestBookRes& res) override;
 
  protected:
   rt::ui::UIToggle* Toggle() const override;
+  std::optional<QmGuestBookWriter> Writer() const override { return QmGuestBookWriter::Friend; }
   std::string CloseText() const override;
   bool AsksAsEdit() const override { return EditType == GuestBookEditType::MODIFY; }
 

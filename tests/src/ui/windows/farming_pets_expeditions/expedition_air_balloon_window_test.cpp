@@ -512,6 +512,28 @@ TEST_F(AirBalloonWindowTest, TheMenuButtonAsksForTheSeasonWhoseReplyOpensTheWind
   EXPECT_EQ(w->currentTab(), Balloon::Tab_Type::Party);
 }
 
+// The replies tell the window through its context: heard while it shows, not once it hides.
+TEST_F(AirBalloonWindowTest, TheWindowHearsItsContextsReplyCallsOnlyWhileShown) {
+  Balloon* w = Open();
+  ASSERT_TRUE(w);
+  w->OnButton_ExpeditionState();
+  ASSERT_EQ(w->currentTab(), Balloon::Tab_Type::State);
+  Ctx().WindowCall(eQmExpeditionWindowCall::SelectPartyTab);
+  EXPECT_EQ(w->currentTab(), Balloon::Tab_Type::Party);
+  SetRecord(0, 9, 777);
+  Ctx().WindowCall(eQmExpeditionWindowCall::RefreshAfterReply);
+  EXPECT_EQ(w->m_explorePoint->text(), "777");
+  EXPECT_EQ(w->m_exploreCount->text(), "9");
+
+  Close();
+  ASSERT_FALSE(w->IsShowWindow());
+  SetRecord(0, 10, 888);
+  Ctx().WindowCall(eQmExpeditionWindowCall::RefreshAfterReply);
+  Ctx().WindowCall(eQmExpeditionWindowCall::SelectPartyTab);
+  EXPECT_EQ(w->m_explorePoint->text(), "777") << "a hidden window is not told";
+  EXPECT_EQ(w->currentTab(), Balloon::Tab_Type::Max);
+}
+
 TEST_F(AirBalloonWindowTest, PictureOfAPartyWithItsChances) {
   for (int64_t uid = 1; uid <= 4; ++uid) Pet(uid, static_cast<int32_t>(uid));
   Balloon* w = Open();

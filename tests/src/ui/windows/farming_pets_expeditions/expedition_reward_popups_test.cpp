@@ -114,6 +114,20 @@ class RewardPopupsTest : public FarmingWindowsTest {
     EXPECT_TRUE(w && w->IsShowWindow());
     return w;
   }
+  // With 12 runs and nothing taken, the shown popup after its first row asked for its reward.
+  CountPopup* AskFirstCountReward() {
+    SetRecord(0, 12);
+    CountPopup* w = OpenCount();
+    if (!w) return nullptr;
+    auto rows = w->m_scrollView->FindDrawItems<QmUILayoutExploreCountRewardSlot>(true, false);
+    EXPECT_EQ(rows.size(), 3u);
+    if (rows.empty()) return nullptr;
+    rows.front()->OnButton_Receive();
+    EXPECT_TRUE(Queued("QmRequest._ReceiveSeasonReward"));
+    EXPECT_NE(w->slot(), nullptr) << "the row's item slot is where the reward flies from";
+    ClearQueue();
+    return w;
+  }
   static std::shared_ptr<RankedUserInfo> Ranked(int64_t rank, const char* name) {
     auto u = std::make_shared<RankedUserInfo>();
     u->rank = rank;
@@ -181,15 +195,8 @@ TEST_F(RewardPopupsTest, CountRowsFollowTheRewardsTakenTheRunsDoneAndTheRewardPe
 }
 
 TEST_F(RewardPopupsTest, ACountRewardIsAskedFromItsRowAndTheReplyStoredAndFlownFromIt) {
-  SetRecord(0, 12);
-  CountPopup* w = OpenCount();
+  CountPopup* w = AskFirstCountReward();
   ASSERT_NE(w, nullptr);
-  auto rows = w->m_scrollView->FindDrawItems<QmUILayoutExploreCountRewardSlot>(true, false);
-  ASSERT_EQ(rows.size(), 3u);
-  rows.front()->OnButton_Receive();
-  EXPECT_TRUE(Queued("QmRequest._ReceiveSeasonReward"));
-  ASSERT_NE(w->slot(), nullptr) << "the row's item slot is where the reward flies from";
-  ClearQueue();
 
   GiveHabSeasonRewardRes res;
   res.habSeasonRewardId = 51;
@@ -216,6 +223,29 @@ TEST_F(RewardPopupsTest, ACountRewardIsAskedFromItsRowAndTheReplyStoredAndFlownF
   res.money->gold = 9000;
   QmRequestExpedition::Res_ReceiveSeasonReward(Ref_CmdResult::NOT_ENOUGH_STORAGE, res);
   EXPECT_EQ(User().Profile->Gold(), 1700);
+}
+
+// The taken reward flies from the row of a shown popup only; a hidden one hears nothing.
+TEST_F(RewardPopupsTest, ATakenCountRewardReachesThePopupOnlyWhileShown) {
+  CountPopup* w = AskFirstCountReward();
+  ASSERT_NE(w, nullptr);
+  auto money = std::make_shared<UserMoney>();
+  SetRecord(10, 12);
+  CDAirBalloon::Get()->CountRewardTaken(51, money);
+  EXPECT_EQ(w->states(), (std::vector<State>{State::Received, State::disable, State::disable}));
+  RunBatches();
+  h.Step(2);
+  EXPECT_EQ(flyOuts_.Values(), (std::vector<int64_t>{2}));
+
+  w->OnButton_Confirm();
+  h.Step(5);
+  ASSERT_FALSE(w->IsShowWindow());
+  SetRecord(30, 31);
+  CDAirBalloon::Get()->CountRewardTaken(51, money);
+  RunBatches();
+  h.Step(2);
+  EXPECT_EQ(flyOuts_.Values(), (std::vector<int64_t>{2})) << "nothing more flies";
+  EXPECT_EQ(w->states(), (std::vector<State>{State::Received, State::disable, State::disable}));
 }
 
 TEST_F(RewardPopupsTest, TheVoyageCountPopupTakesTheVoyageReply) {

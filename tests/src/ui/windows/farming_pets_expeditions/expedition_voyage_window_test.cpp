@@ -21,6 +21,7 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage_tooltips.h"
 #include "../../../windows_pictures.h"
@@ -248,6 +249,25 @@ TEST_F(VoyageWindowTest, TheBadgeFollowsTheRankOrItsShareAndStaysWithoutAGrade) 
   w->SetRankingData(0, 2, 10);
   EXPECT_EQ(w->m_rankingMyName->text(), "Captain");
   EXPECT_EQ(w->m_rankingText->text(), "2 place");
+}
+
+// The rank reply is stored whole by the context; the badge follows it while the window shows.
+TEST_F(VoyageWindowTest, TheBadgeFollowsTheStoredRankingOnlyWhileShown) {
+  Voyage* w = Open();
+  ASSERT_TRUE(w);
+  GetVoyEPointRankRes res;
+  res.myRank = 5;
+  res.total = 200;
+  QmRequestExpedition::Res_GetVoyEPointRank_Orvik(Ref_CmdResult::SUCCESS, res);
+  EXPECT_EQ(CDVoyage::Get()->Ranking().myRank, 5);
+  EXPECT_EQ(w->m_rankingMyName->text(), "Admiral");
+  EXPECT_FALSE(QmUIMode::WindowVoyExploreRankingPopup()->IsShowWindow()) << "no ranking list was asked";
+
+  Close();
+  ASSERT_FALSE(w->IsShowWindow());
+  CDVoyage::Get()->SetRanking({{}, 0, 2, 10});
+  EXPECT_EQ(w->m_rankingMyName->text(), "Admiral") << "a hidden window is not told";
+  EXPECT_EQ(CDVoyage::Get()->Ranking().myRank, 2);
 }
 
 TEST_F(VoyageWindowTest, RewardButtonsCloseAfterTheRewardPeriodAndTipsOpenOneAtATime) {

@@ -23,13 +23,13 @@
 #include "gamedata/tables/game_string.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "network/messages/guestbook_messages.h"
+#include "requests/qm_request_guest_book.h"
 #include "runtime/base/file_io.h"
 #include "runtime/ui/text/markup.h"
 #include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
-#include "ui/windows/timeline/qm_guest_book_window_ports.h"
 #include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_activity.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
@@ -117,9 +117,6 @@ class GuestBookActivityWindowsTest : public SocialRequestsTest {
     ASSERT_TRUE(main_ && activity_ && menu_);
     menu_->findMain = [this] { return main_; };
     menu_->findActivity = [this] { return activity_; };
-    GuestBookWindowsSeam().Install(std::make_shared<QmGuestBookWindowsPort>(
-        nullptr, [this] { return main_; }, QmGuestBookWriteFinder{},
-        QmGuestBookActivityFinder{[this] { return activity_; }, [this] { return menu_; }}));
     QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen();
     find.guestBook = [this](bool) { return main_; };
     find.guestBookActivity = [this](bool) { return activity_; };
@@ -235,6 +232,16 @@ TEST_F(GuestBookActivityWindowsTest, APageKeepsItsKindsNewestFirstAndBlockedPlay
   Frames(2);
   EXPECT_TRUE(activity_->mPlayerNotices.empty());
   EXPECT_TRUE(activity_->LayoutItems.empty());
+}
+
+// The activity hears its pages for its whole life: one answered while it is hidden shows it.
+TEST_F(GuestBookActivityWindowsTest, APageAnsweredWhileHiddenShowsTheActivity) {
+  ASSERT_FALSE(activity_->IsShowWindow());
+  Replies(R"({"replies": {")" + std::string(kNotices) + R"(": )" + NoticePage({Notice(1, 1, 100)}) + "}}");
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBookActivity(0)));
+  Settle();
+  EXPECT_TRUE(activity_->IsShowWindow());
+  EXPECT_FALSE(activity_->mPlayerNotices.empty()) << "the page is listed (showing asks its first page again)";
 }
 
 // A page of kinds the list drops shows the empty marker; an empty page ends paging.

@@ -1,5 +1,5 @@
-// The guest book's main window made from its template over the loopback server, its replies
-// reaching it through the guest-book port: the notice heading the first page, blocked writers
+// The guest book's main window made from its template over the loopback server, hearing its
+// replies through CDGuestBookReplies while it shows: the notice heading the first page, blocked writers
 // and unreadable bodies left out, an NPC's book stopping at its first page and hiding other
 // players' secrets, the buttons and empty marker, local updates in place, remove-all naming the
 // first ordinary entry, and an inline reply shown on its row.
@@ -12,6 +12,7 @@
 #include "build_paths.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
+#include "context/social/cd_guest_book_replies.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/tables/message_box.h"
 #include "gamedata/tables/ref_message_box.h"
@@ -21,7 +22,6 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
-#include "ui/windows/timeline/qm_guest_book_window_ports.h"
 #include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "../../../gamedata_support.h"
@@ -90,7 +90,6 @@ class GuestBookMainWindowTest : public SocialRequestsTest {
     main_ = go ? go->GetComponent<QmUIWindowGuestBookMain>() : nullptr;
     ASSERT_TRUE(main_);
     main_->HideForAccess();
-    GuestBookWindowsSeam().Install(std::make_shared<QmGuestBookWindowsPort>(nullptr, [this] { return main_; }));
     Frames(2);
   }
   void TearDown() override {
@@ -197,6 +196,27 @@ TEST_F(GuestBookMainWindowTest, TheFirstPageFollowsTheNoticeNewestFirstWithoutBl
   Frames(2);
   EXPECT_TRUE(main_->mGuestBookList.empty());
   EXPECT_TRUE(RowIds().empty());
+}
+
+// The book hears its replies while it shows; hidden, a page or a remove-all reaches nothing.
+TEST_F(GuestBookMainWindowTest, TheBookHearsItsRepliesOnlyWhileShown) {
+  Open(kOwn, "", {Entry("e1", "p2", 100)});
+  ASSERT_EQ(RowIds(), (std::vector<std::string>{"e1"}));
+  CDGuestBookReplies* replies = CDGuestBookReplies::Get();
+  replies->Page({Make("e2", GuestBook::Type::GENERAL, 50)});
+  EXPECT_EQ(RowIds(), (std::vector<std::string>{"e1", "e2"}));
+  const size_t boxes = Ui().Shown().size();
+  replies->RemovedAll();
+  EXPECT_EQ(LastBox(), static_cast<int32_t>(Ref_MessageBox::Guestbook_DeleteAllFinish));
+  ASSERT_TRUE(QueueIdle());
+
+  QmUIWindow::CloseWindow(main_);
+  Frames(2);
+  ASSERT_FALSE(main_->IsShowWindow());
+  replies->Page({Make("e3", GuestBook::Type::GENERAL, 40)});
+  replies->RemovedAll();
+  EXPECT_TRUE(main_->mGuestBookList.empty()) << "a hidden book is not told";
+  EXPECT_EQ(Ui().Shown().size(), boxes + 1);
 }
 
 // A refresh while the notice or the first page is still out: the answer of the superseded load

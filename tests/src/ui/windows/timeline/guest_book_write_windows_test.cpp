@@ -24,7 +24,6 @@
 #include "context/level/cd_level_info.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
-#include "ui/windows/timeline/qm_guest_book_window_ports.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_write.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
@@ -94,8 +93,6 @@ class GuestBookWriteWindowsTest : public SocialRequestsTest {
     ASSERT_TRUE(own_ && other_);
     own_->findMain = [this] { return main_; };
     other_->findMain = [this] { return main_; };
-    GuestBookWindowsSeam().Install(std::make_shared<QmGuestBookWindowsPort>(
-        nullptr, [this] { return main_; }, QmGuestBookWriteFinder{[this] { return own_; }, [this] { return other_; }}));
     fieldRoot_ = rt::GameObject::Create("Field");
     objects_ = fieldRoot_->AddComponent<ObjectManager>();
     objects_->SetCurFieldType(FieldType::Dovrel);
