@@ -52,6 +52,15 @@ class RequestBoardTest : public RequestWindowsTest {
     h.Step(10);
     return board;
   }
+  // The shown board listing NPC request 10 alone.
+  QmUIWindowRequest* ShowBoardOfOneNpc() {
+    Npc(10, 1);
+    QmUIWindowRequest* board = ShowBoard();
+    if (!board) return nullptr;
+    board->SetByUpdateList(false);
+    EXPECT_EQ(Order(*board), std::vector<std::string>{"npc 10"});
+    return board;
+  }
   // Each entry as "own <id>", "empty", "friend <id>" or "npc <id>".
   static std::vector<std::string> Order(const QmUIWindowRequest& board) {
     std::vector<std::string> out;
@@ -99,11 +108,8 @@ TEST_F(RequestBoardTest, OwnRowsAndEmptySlotsComeFirstThenFillableShortAndWaitin
 // lists them again; a hidden board is not told.
 TEST_F(RequestBoardTest, TheShownBoardListsAgainWhenItsRequestsChange) {
   QmWireWindowsRequest();
-  Npc(10, 1);
-  QmUIWindowRequest* board = ShowBoard();
+  QmUIWindowRequest* board = ShowBoardOfOneNpc();
   ASSERT_NE(board, nullptr);
-  board->SetByUpdateList(false);
-  ASSERT_EQ(Order(*board), std::vector<std::string>{"npc 10"});
   Own("m1");
   CDRequest::Get()->RefreshBoard();
   EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
@@ -119,11 +125,8 @@ TEST_F(RequestBoardTest, TheShownBoardListsAgainWhenItsRequestsChange) {
 // the details; a hidden board hears none of them.
 TEST_F(RequestBoardTest, TheShownBoardFollowsTheRepliesAndAHiddenOneHearsNothing) {
   UiPresenterSeam().Install(std::make_shared<QmUIHeadlessPresenter>());  // the details closed by type
-  Npc(10, 1);
-  QmUIWindowRequest* board = ShowBoard();
+  QmUIWindowRequest* board = ShowBoardOfOneNpc();
   ASSERT_NE(board, nullptr);
-  board->SetByUpdateList(false);
-  ASSERT_EQ(Order(*board), std::vector<std::string>{"npc 10"});
 
   Own("m1");
   Board().ListsFetched();
