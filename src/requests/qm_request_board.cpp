@@ -19,12 +19,6 @@ rt::Seam<QmPlazaChannelPlayers>& PlazaChannelPlayersSeam() {
 }
 RT_SEAM_AT_START(PlazaChannelPlayersSeam);
 
-rt::Seam<IQmBoardWindows>& BoardWindowsSeam() {
-  static rt::Seam<IQmBoardWindows> seam("IQmBoardWindows", "windows", [] { return std::make_shared<IQmBoardWindows>(); });
-  return seam;
-}
-RT_SEAM_AT_START(BoardWindowsSeam);
-
 rt::Seam<QmBackButtonBlock>& BackButtonBlockSeam() {
   static rt::Seam<QmBackButtonBlock> seam("BackButtonBlock");
   return seam;
@@ -52,8 +46,6 @@ bool TakeRefusal(Ref_CmdResult code, BoardFlow& flow, bool goneCounts) {
   return false;
 }
 
-IQmBoardWindows& Windows() { return BoardWindowsSeam().Get(); }
-
 void ApplyHotTime(const RequestBoardHotTime* hotTime) {
   CDRequest* board = CDRequest::Get();
   const bool wasOn = board->EnableEvent();
@@ -71,7 +63,7 @@ rt::Routine Refresh(BoardFlow flow) {
   if (flow.refreshedGameData) CommerceBox(QmRequestBoard::kRequest_Daily_Reset);
   if (flow.alreadyComplete) {
     CommerceBox(QmRequestBoard::kRequest_Failed_Already_Done);
-    Windows().UpdateByRequestAccept();
+    CDRequest::Get()->RequestSettled();
   }
 }
 
@@ -87,7 +79,6 @@ namespace {
 using qm_board::BoardFlow;
 using qm_board::Refresh;
 using qm_board::TakeRefusal;
-using qm_board::Windows;
 
 eCommonResponse OnNpcGiveUp(Ref_CmdResult code, GiveUpUserNpcRequestRes& res, BoardFlow& flow) {
   if (TakeRefusal(code, flow, false)) return eCommonResponse::PassThrough;
@@ -99,7 +90,7 @@ eCommonResponse OnNpcGiveUp(Ref_CmdResult code, GiveUpUserNpcRequestRes& res, Bo
         if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashPet_RequestGiveUp(**held);
     board->RemoveOrvikNpcRequest(res.abandonedNpcRequest->id);
     board->AddOrvikNpcRequest(res.abandonedNpcRequest);
-    Windows().UpdateByRequestAccept();
+    board->RequestSettled();
   }
   if (CDUser* user = ClientData::MyUser()) user->LateUpdateInfo();
   return eCommonResponse::PassThrough;
@@ -118,7 +109,7 @@ eCommonResponse OnFriendGiveUp(Ref_CmdResult code, GiveUpUserPlayerRequestRes& r
         if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashPet_RequestGiveUp(**held);
     board->RemoveOrvikFriendRequest(id);
     board->AddOrvikFriendRequest(res.abandonedPlayerRequest, eRequestPlaceType::Room);
-    Windows().UpdateByRequestAccept();
+    board->RequestSettled();
   }
   if (CDUser* user = ClientData::MyUser()) user->LateUpdateInfo();
   return eCommonResponse::PassThrough;
@@ -140,7 +131,7 @@ eCommonResponse OnCancel(Ref_CmdResult code, CancelUserPlayerRequestRes& res, Ow
   if (board->OrvikMyRequests)
     if (auto found = board->OrvikMyRequests->Find(cancel.requestId); found && *found) itemId = (*found)->ItemId();
   board->RemoveOrvikMyRequest(cancel.requestId);
-  Windows().UpdateByRequestAccept();
+  board->RequestSettled();
   if (user && user->Profile && res.money) user->Profile->SetByDB(res.money.get());
   if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashPet_MyRequestCancel(itemId, adjust.get());
   if (user) user->LateUpdateInfo();
@@ -157,9 +148,13 @@ eCommonResponse OnSignup(Ref_CmdResult code, RegisterUserPlayerRequestRes& res) 
     zozaz->TPStashSquare_ReadyUserRequest(res.playerRequest->itemId, adjust.get());
   if (user && user->Profile && res.money) user->Profile->SetByDB(res.money.get());
   if (res.playerRequest) {
-    CDRequest::Get()->AddOrvikMyRequest(res.playerRequest);
+    CDRequest* board = CDRequest::Get();
+    board->AddOrvikMyRequest(res.playerRequest);
     QmUiServices::Presenter().UIModeEnd(eQmUIMode::Request_Select, 2);
-    Windows().ShowOwnRequest(res.playerRequest->id.value_or(""));
+    // The details show the new request once the board is back.
+    if (board->OrvikMyRequests)
+      if (auto* own = board->OrvikMyRequests->Find(res.playerRequest->id.value_or("")); own && *own)
+        CDRequestInfo::Get()->ShowOwnAsk().Raise(*own);
   }
   if (user) user->LateUpdateInfo();
   return eCommonResponse::PassThrough;
@@ -197,8 +192,7 @@ eCommonResponse QmRequestBoard::OnRes_GetMyRequests_Orvik(Ref_CmdResult code, Ge
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDRequest::Get()->SetOrvikMyRequests(res.myRequests, res.friendRequests, res.npcRequests);
   qm_board::ApplyHotTime(res.currentHotTime.get());
-  Windows().SetByUpdateList(false);
-  Windows().OpenWantedItemChoice();
+  CDRequest::Get()->ListsFetched();
   return eCommonResponse::PassThrough;
 }
 
@@ -208,8 +202,7 @@ eCommonResponse QmRequestBoard::OnRes_GetSquareRequests_Orvik(Ref_CmdResult code
   board->SetOrvikMyRequests(res.myRequests, res.friendRequests, res.npcRequests);
   board->SetOrvikSquareRequests(res.squarePlayerInfo, res.squarePlayerRequests);
   qm_board::ApplyHotTime(res.currentHotTime.get());
-  Windows().SetByUpdateList(false);
-  Windows().OpenWantedItemChoice();
+  CDRequest::Get()->ListsFetched();
   return eCommonResponse::PassThrough;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The request board's requests: the lists and the hot-time event, posting an own request,
 // filling, giving up or cancelling one, giving up everything, replacing a request, the owner's
-// profile, sharing and the recent price. In the plaza the lists ask only for the channel players
+// profile, sharing and the recent price. The replies tell the board's context (CDRequest) and
+// the details' (CDRequestInfo), which the windows hear. In the plaza the lists ask only for the channel players
 // the server listed, never for ids the client made up. A refusal because the day was reset or
 // the request is gone fetches the board again and says so; each flow keeps those marks for
 // itself, so one flow's reply never shows in another's. Main thread only.
@@ -22,40 +23,11 @@ class CDRequestItem;
 struct GetMyRequestsRes;
 struct GetRequestBoardHotTimeRes;
 struct GetSquareRequestsRes;
-struct LevelUpInfo;
-struct UserDressroomItem;
-struct UserPlayerRequest;
-struct UserProfile;
-
-using QmLevelUps = std::vector<std::shared_ptr<LevelUpInfo>>;
 
 // The plaza channel's players as the chat server listed them (the player excluded); none while
 // the player is not in the plaza.
 using QmPlazaChannelPlayers = std::function<std::optional<std::vector<std::string>>()>;
 rt::Seam<QmPlazaChannelPlayers>& PlazaChannelPlayersSeam();
-
-// The board windows as far as the replies reach them; nothing until they land.
-class IQmBoardWindows {
- public:
-  virtual ~IQmBoardWindows() = default;
-  virtual void SetByUpdateList(bool /*keepScroll*/) {}
-  virtual void UpdateByRequestAccept() {}
-  // The new own request shown in the request-info window (reopened with the board).
-  virtual void ShowOwnRequest(const std::string& /*requestId*/) {}
-  // The board was opened to ask for a wanted item: the item choice opens unless the build's
-  // limits close that window.
-  virtual void OpenWantedItemChoice() {}
-  // The request-info window's reward sequences after a fill; the level-ups are shown at their
-  // end, not at the reply. The sequence frees the back key when it ends.
-  virtual void AfterOrvikNpcAcceptProcess(int32_t /*requestDataId*/, bool /*sendPostReward*/, QmLevelUps /*levelUps*/) {}
-  virtual void AfterOrvikFriendAcceptProcess(std::shared_ptr<UserPlayerRequest> /*completed*/, QmLevelUps /*levelUps*/) {}
-  // A friend's request with its owner's photo and look.
-  virtual void SetRequestInfoByFriend(std::shared_ptr<CDRequestItem> /*row*/, std::shared_ptr<UserProfile> /*profile*/,
-                                      std::vector<std::shared_ptr<UserDressroomItem>> /*equipped*/) {}
-  virtual void UpdateByShareTimeLine() {}
-  virtual void CloseRequestInfoForce() {}
-};
-rt::Seam<IQmBoardWindows>& BoardWindowsSeam();
 
 // The back key's block while a fill is under way (set at the send, freed by a failure or by the
 // end of the reward sequence).

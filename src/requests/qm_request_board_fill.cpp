@@ -33,7 +33,6 @@ namespace {
 using qm_board::BoardFlow;
 using qm_board::Refresh;
 using qm_board::TakeRefusal;
-using qm_board::Windows;
 
 constexpr int32_t kNotFoundNewRequest = 590012;
 constexpr int32_t kNotEnoughPrice = 302004;
@@ -51,8 +50,8 @@ struct Fill {
 
 // The reply's level-ups go to the request-info window, which shows them at the end of its
 // sequence; the common post-reply step then shows none.
-QmLevelUps TakeLevelUps(const Res_OrvikSubInfo* subInfo) {
-  QmLevelUps levelUps;
+std::vector<std::shared_ptr<LevelUpInfo>> TakeLevelUps(const Res_OrvikSubInfo* subInfo) {
+  std::vector<std::shared_ptr<LevelUpInfo>> levelUps;
   if (!subInfo || !subInfo->levelUpInfos) return levelUps;
   for (const auto& info : *subInfo->levelUpInfos) levelUps.push_back(info);
   const_cast<Res_OrvikSubInfo*>(subInfo)->levelUpInfos.reset();
@@ -97,8 +96,12 @@ eCommonResponse OnNpcFill(Ref_CmdResult code, AccomplishUserNpcRequestRes& res, 
   if (res.newNpcRequests)
     for (const auto& added : *res.newNpcRequests)
       if (added) board->AddOrvikNpcRequest(added);
-  Windows().AfterOrvikNpcAcceptProcess(res.completedNpcRequest ? res.completedNpcRequest->requestDataId : 0,
-                                       res.sendPostReward, TakeLevelUps(subInfo));
+  QmRequestFill done;
+  done.kind = eRequestType::Npc;
+  done.requestDataId = res.completedNpcRequest ? res.completedNpcRequest->requestDataId : 0;
+  done.sendPostReward = res.sendPostReward;
+  done.levelUps = TakeLevelUps(subInfo);
+  CDRequestInfo::Get()->Filled(done);
   return eCommonResponse::PassThrough;
 }
 
@@ -117,7 +120,11 @@ eCommonResponse OnPlayerFill(Ref_CmdResult code, AccomplishUserPlayerRequestRes&
       if (added) board->AddOrvikFriendRequest(added, eRequestPlaceType::Room);
   if (std::shared_ptr<ClientData> data = ClientData::Current(); data && data->FriendData && res.completedPlayerRequest)
     data->FriendData->RemoveOrvikFriendRequest(res.completedPlayerRequest.get());
-  Windows().AfterOrvikFriendAcceptProcess(res.completedPlayerRequest, TakeLevelUps(subInfo));
+  QmRequestFill done;
+  done.kind = eRequestType::Friend;
+  done.completed = res.completedPlayerRequest;
+  done.levelUps = TakeLevelUps(subInfo);
+  CDRequestInfo::Get()->Filled(done);
   return eCommonResponse::PassThrough;
 }
 
@@ -148,10 +155,10 @@ eCommonResponse OnOwnerProfile(Ref_CmdResult code, GetProfileRes& res, ProfileLo
     return eCommonResponse::PassThrough;
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  std::vector<std::shared_ptr<UserDressroomItem>> equipped;
+  QmRequestOwnerLook owner{look.row, res.profile, {}};
   if (res.equipedDressroomItems)
-    for (const auto& item : *res.equipedDressroomItems) equipped.push_back(item);
-  Windows().SetRequestInfoByFriend(look.row, res.profile, std::move(equipped));
+    for (const auto& item : *res.equipedDressroomItems) owner.equipped.push_back(item);
+  CDRequestInfo::Get()->ShowOwnerAsk().Raise(std::move(owner));
   return eCommonResponse::PassThrough;
 }
 
@@ -168,8 +175,8 @@ eCommonResponse OnGiveUpAll(Ref_CmdResult code, GiveUpAllRequestRes& res, BoardF
   if (inPlaza) plaza = board->GetSquareRequests();
   board->SetOrvikMyRequests(res.myRequests, res.friendRequests, res.npcRequests);
   if (inPlaza) board->GetSquareRequests(plaza);
-  Windows().SetByUpdateList(false);
-  Windows().CloseRequestInfoForce();
+  board->ListsReplaced(false);
+  QmUiServices::CloseWindow(eQmWindowType::Request_Info);
   if (CDUser* user = ClientData::MyUser()) user->LateUpdateInfo();
   return eCommonResponse::PassThrough;
 }
@@ -198,7 +205,7 @@ void ApplyReplace(const std::shared_ptr<UserMoney>& money, const CDRequest::Play
   CDRequest* board = CDRequest::Get();
   board->SetOrvikMyRequests(mine, friends, npcs);
   if (plaza) plaza(*board);
-  Windows().SetByUpdateList(true);
+  board->ListsReplaced(true);
   if (user) user->LateUpdateInfo();
 }
 
@@ -222,7 +229,7 @@ eCommonResponse OnResetPlayer(Ref_CmdResult code, ResetUserPlayerRequestRes& res
 
 eCommonResponse OnShareTime(Ref_CmdResult code, SetShareTimeUserPlayerRequestRes&) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().UpdateByShareTimeLine();
+  CDRequestInfo::Get()->Shared();
   return eCommonResponse::PassThrough;
 }
 

@@ -10,7 +10,6 @@
 #include "runtime/engine/routine.h"
 
 struct RequestBoardHotTime;
-class IQmBoardWindows;
 
 namespace qm_board {
 
@@ -23,8 +22,6 @@ struct BoardFlow {
 // 100008 marks the day reset; with goneCounts, 100010 and 590010 mark the request gone. True
 // when the code was one of them.
 bool TakeRefusal(Ref_CmdResult code, BoardFlow& flow, bool goneCounts);
-
-IQmBoardWindows& Windows();
 
 // The hot-time record; the field's balloon is rebuilt only when the event turned on or off.
 void ApplyHotTime(const RequestBoardHotTime* hotTime);

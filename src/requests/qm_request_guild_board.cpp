@@ -1,6 +1,7 @@
 #include "requests/qm_request_guild_board.h"
 
 #include "context/client_data.h"
+#include "context/guild/cd_guild_board.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_guest_book.h"
 #include "context/user/cd_user.h"
@@ -14,25 +15,7 @@
 
 namespace {
 
-class NoGuildBoardWindows final : public IQmGuildBoardWindows {
- public:
-  void GetShareArticles(const std::vector<std::shared_ptr<GuildBoard>>&) override {}
-  void Timeline_GetArticles(const std::vector<std::string>&) override {}
-  void AddArticleFirst(const std::shared_ptr<GuildBoard>&) override {}
-  void RemoveLayoutItem(const std::string&) override {}
-  bool IsPostShown() const override { return false; }
-  void ClosePost() override {}
-  void CloseSetting() override {}
-  void AddComment(const std::vector<std::shared_ptr<Comment>>&) override {}
-  void RefreshArticleCommentCount(int32_t) override {}
-  void InputClear() override {}
-  void SetWriteCommentNo(int32_t) override {}
-  std::string OpenArticleId() const override { return {}; }
-  int32_t SettingCommentNo() const override { return 0; }
-  void RemoveComment(int32_t) override {}
-};
-
-IQmGuildBoardWindows& Windows() { return GuildBoardWindowsSeam().Get(); }
+CDGuildBoardLists& Lists() { return *CDGuildBoardLists::Get(); }
 
 const CDProfile* OwnProfile() {
   const CDUser* user = ClientData::MyUser();
@@ -72,9 +55,9 @@ eCommonResponse OnRes_GetGuildArticleIds_Orvik(Ref_CmdResult code, GetGuildBoard
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   std::vector<std::shared_ptr<GuildBoard>> page = Present(res);
   if (page.empty())
-    Windows().Timeline_GetArticles({});
+    Lists().PagesEnded();
   else
-    Windows().GetShareArticles(page);
+    Lists().Page(page);
   return eCommonResponse::PassThrough;
 }
 
@@ -82,7 +65,7 @@ eCommonResponse OnRes_GetGuildArticleIdsOfAuthor_Orvik(Ref_CmdResult code, GetGu
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   std::vector<std::shared_ptr<GuildBoard>> page = Present(res);
   if (page.empty()) {
-    Windows().Timeline_GetArticles({});
+    Lists().PagesEnded();
     return eCommonResponse::PassThrough;
   }
   const CDProfile* profile = OwnProfile();
@@ -90,19 +73,19 @@ eCommonResponse OnRes_GetGuildArticleIdsOfAuthor_Orvik(Ref_CmdResult code, GetGu
   std::vector<std::shared_ptr<GuildBoard>> mine;
   for (const auto& board : page)
     if (!own.empty() && board->authorId.value_or(std::string()) == own) mine.push_back(board);
-  Windows().GetShareArticles(mine);
+  Lists().Page(mine);
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse OnRes_GuildGetArticles_Orvik(Ref_CmdResult code, GetGuildBoardsRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().GetShareArticles(Present(res));
+  Lists().Page(Present(res));
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse OnRes_GuildWriteUserArticle_Orvik(Ref_CmdResult code, WriteGuildBoardRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().AddArticleFirst(res.guildBoard);
+  Lists().ArticleStored(res.guildBoard);
   SocialBox(QmRequestGuildBoard::kTimeline_Write_Success);
   return eCommonResponse::PassThrough;
 }
@@ -113,9 +96,7 @@ eCommonResponse OnRes_Guild_PreferArticle_Orvik(Ref_CmdResult code, PreferGuildB
 
 eCommonResponse OnRes_Guild_RemoveArtic_Orvik(Ref_CmdResult code, RemoveGuildBoardRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  if (Windows().IsPostShown()) Windows().ClosePost();
-  Windows().CloseSetting();
-  Windows().RemoveLayoutItem(res.removedGuildBoardId.value_or(std::string()));
+  Lists().ArticleRemoved(res.removedGuildBoardId.value_or(std::string()));
   SocialBox(QmRequestGuildBoard::kTimeline_Delete_Confirm);
   return eCommonResponse::PassThrough;
 }
@@ -126,29 +107,44 @@ eCommonResponse OnRes_Guild_GetComments_Orvik(Ref_CmdResult code, GetGuildBoardC
     std::vector<std::shared_ptr<Comment>> comments;
     for (const auto& comment : *res.comments)
       if (comment) comments.push_back(comment);
-    Windows().AddComment(comments);
-    Windows().RefreshArticleCommentCount(res.commentCount);
+    Lists().CommentPage(comments, res.commentCount);
   }
   return eCommonResponse::PassThrough;
 }
 
-eCommonResponse OnRes_Guild_RemoveComment_Orvik(Ref_CmdResult code, DeleteGuildBoardCommentRes&) {
+// commentNo: the comment the removal was sent for.
+eCommonResponse OnRes_Guild_RemoveComment_Orvik(Ref_CmdResult code, DeleteGuildBoardCommentRes&, int32_t commentNo) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().RemoveComment(Windows().SettingCommentNo());
-  Windows().CloseSetting();
+  Lists().CommentRemoved(commentNo);
   SocialBox(QmRequestGuildBoard::kTimeline_Delete_Confirm);
   return eCommonResponse::PassThrough;
 }
 
-}  // namespace
-
-rt::Seam<IQmGuildBoardWindows>& GuildBoardWindowsSeam() {
-  static rt::Seam<IQmGuildBoardWindows> seam("IQmGuildBoardWindows", "windows", [] {
-    return std::shared_ptr<IQmGuildBoardWindows>(std::make_shared<NoGuildBoardWindows>());
-  });
-  return seam;
+// articleId: the article the comment was written to.
+eCommonResponse OnRes_Guild_WriteComment_Orvik(Ref_CmdResult code, WriteGuildBoardCommentRes& res,
+                                               const std::string& articleId) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (res.comment) {
+    Lists().CommentWritten(res.comment->commentNo);
+    // The written comment shows through the reloaded first page.
+    QmRequestGuildBoard::Queue("QmRequest._Guild_Timeline_GetTimeLineComments",
+                               QmRequestGuildBoard::_Guild_Timeline_GetTimeLineComments(articleId, 0));
+  }
+  return eCommonResponse::PassThrough;
 }
-RT_SEAM_AT_START(GuildBoardWindowsSeam);
+
+// A send whose handler gets what the routine sent (the article, the comment).
+template <class TRes, class TArgs>
+rt::Routine SendFor(std::shared_ptr<Req_Orvik> message, eCommonResponse (*handler)(Ref_CmdResult, TRes&, TArgs),
+                    std::decay_t<TArgs> args) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  QmOrvikEvent<TRes, std::decay_t<TArgs>> event = [handler](Ref_CmdResult code, TRes& res, const std::decay_t<TArgs>& sent,
+                                                             const Res_OrvikSubInfo*) { return handler(code, res, sent); };
+  rt::RoutineHandle wait = SendSocial<TRes, std::decay_t<TArgs>>(std::move(message), std::move(event), std::move(args));
+  co_await wait;
+}
+
+}  // namespace
 
 bool QmRequestGuildBoard::Queue(const std::string& name, rt::Routine routine) {
   return QmTask::Get()->Request(QmNamedRoutine{name, std::move(routine)}, false, {}, 100, 0);
@@ -204,24 +200,12 @@ rt::Routine QmRequestGuildBoard::_Guild_Timeline_WriteComment(WriteComment com) 
   auto req = std::make_shared<WriteGuildBoardCommentReq>();
   req->guildBoardId = com.articleId;
   req->content = com.content;
-  return Send<WriteGuildBoardCommentRes>(true, req, &OnRes_Guild_WriteComment_Orvik);
-}
-
-eCommonResponse QmRequestGuildBoard::OnRes_Guild_WriteComment_Orvik(Ref_CmdResult code, WriteGuildBoardCommentRes& res) {
-  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  if (res.comment) {
-    Windows().InputClear();
-    Windows().SetWriteCommentNo(res.comment->commentNo);
-    // The written comment shows through the reloaded first page.
-    Queue("QmRequest._Guild_Timeline_GetTimeLineComments",
-          _Guild_Timeline_GetTimeLineComments(Windows().OpenArticleId(), 0));
-  }
-  return eCommonResponse::PassThrough;
+  return SendFor<WriteGuildBoardCommentRes, const std::string&>(req, &OnRes_Guild_WriteComment_Orvik, com.articleId);
 }
 
 rt::Routine QmRequestGuildBoard::_Guild_Timeline_RemoveComment(std::string articleId, int32_t commentNo) {
   auto req = std::make_shared<DeleteGuildBoardCommentReq>();
   req->guildBoardId = articleId;
   req->commentNo = commentNo;
-  return Send<DeleteGuildBoardCommentRes>(true, req, &OnRes_Guild_RemoveComment_Orvik);
+  return SendFor<DeleteGuildBoardCommentRes, int32_t>(req, &OnRes_Guild_RemoveComment_Orvik, commentNo);
 }

@@ -470,6 +470,11 @@ void CDRequest::RefreshWindows() {
   QmUiServices::CloseWindow(eQmWindowType::Request_HotTime_Tooltip);
 }
 
+void CDRequest::RequestSettled() {
+  m_RequestSettled.Raise();
+  QmUiServices::CloseWindow(eQmWindowType::Request_Info);
+}
+
 void CDRequest::OnStartEvent() {
   const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
   SetEnableEvent(StartTime <= now && now < EndTime);

@@ -167,6 +167,18 @@ class CDRequest : public rt::binding::Context {
   // shown details show their request again.
   void RefreshBoard() { m_BoardChanged.Raise(); }
   rt::Sink<void()> OnBoardChanged() { return m_BoardChanged.GetSink(); }
+  // The lists came from the server: the shown board lists them from the top and, when it was
+  // opened to ask for a wanted item, opens the item choice.
+  void ListsFetched() { m_ListsFetched.Raise(); }
+  rt::Sink<void()> OnListsFetched() { return m_ListsFetched.GetSink(); }
+  // The lists were replaced by the player's step: giving up everything lists them from the top,
+  // a replace keeps the scroll.
+  void ListsReplaced(bool keepScroll) { m_ListsReplaced.Raise(keepScroll); }
+  rt::Sink<void(bool)> OnListsReplaced() { return m_ListsReplaced.GetSink(); }
+  // A request left the board or changed by the player's step (a give-up, a cancel, one gone in
+  // the meantime): the shown board redraws its rows keeping the scroll, then the details close.
+  void RequestSettled();
+  rt::Sink<void()> OnRequestSettled() { return m_RequestSettled.GetSink(); }
 
   // Offline mode: the board's requests by type and unique key, and the next list refresh.
   using LocalItems = rt::OrderedMap<int64_t, CDRequestItemPtr>;
@@ -201,6 +213,9 @@ class CDRequest : public rt::binding::Context {
   bool IsBlockedEitherWay(const std::string& playerId) const;
   void RefreshWindows();
   rt::Signal<void()> m_BoardChanged;
+  rt::Signal<void()> m_ListsFetched;
+  rt::Signal<void(bool)> m_ListsReplaced;
+  rt::Signal<void()> m_RequestSettled;
   rt::Ref<rt::Object> requestBoardObject_;
   rt::DateTime updateTime_;
   std::optional<std::array<rt::Ref<rt::Object>, MaxBoardCount>> boardAnimObject_;

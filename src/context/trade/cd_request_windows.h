@@ -6,6 +6,7 @@
 // confirms, the server prices the request itself.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,13 +14,38 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "context/trade/cd_market.h"
+#include "foundation/ui_services/qm_window_ask.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 class CDRequestItem;
+enum class eRequestType : int32_t;
+struct LevelUpInfo;
+struct UserDressroomItem;
+struct UserPlayerRequest;
+struct UserProfile;
 namespace Quenmar::GameData {
 class DBC_ItemData;
 class DBC_RequestData;
 }
+
+// A fill the server confirmed, for the details' reward sequence: an NPC request's table row and
+// whether its rewards went to the mailbox, or the player request filled. The reply's level-ups
+// show at the end of the sequence, not at the reply.
+struct QmRequestFill {
+  eRequestType kind{};
+  int32_t requestDataId = 0;
+  bool sendPostReward = false;
+  std::shared_ptr<UserPlayerRequest> completed;
+  std::vector<std::shared_ptr<LevelUpInfo>> levelUps;
+};
+
+// A friend's request as the details show it: the row, its owner's profile and look.
+struct QmRequestOwnerLook {
+  std::shared_ptr<CDRequestItem> row;
+  std::shared_ptr<UserProfile> profile;
+  std::vector<std::shared_ptr<UserDressroomItem>> equipped;
+};
 
 class CDRequestInfo : public rt::binding::Context {
  public:
@@ -61,8 +87,24 @@ class CDRequestInfo : public rt::binding::Context {
   // requests, not the friend's): set by the shortcut, cleared when the board's mode ends.
   bool IsOpenRequestInFriendHome = false;
 
+  // The details asked from below: the player's new request (shown again with the board), a
+  // friend's request with its owner's look. The details are made by type and hear them for
+  // their life.
+  QmWindowAsk<std::shared_ptr<CDRequestItem>>& ShowOwnAsk() { return m_ShowOwn; }
+  QmWindowAsk<QmRequestOwnerLook>& ShowOwnerAsk() { return m_ShowOwner; }
+  // Heard by the details for their life, once made: a hidden window ends the sequence at once.
+  void Filled(const QmRequestFill& fill) { m_Filled.Raise(fill); }
+  rt::Sink<void(const QmRequestFill&)> OnFilled() { return m_Filled.GetSink(); }
+  // The own request shown was shared on the timeline.
+  void Shared() { m_Shared.Raise(); }
+  rt::Sink<void()> OnShared() { return m_Shared.GetSink(); }
+
  private:
   bool AllowOthersActions() const;
+  QmWindowAsk<std::shared_ptr<CDRequestItem>> m_ShowOwn{eQmWindowType::Request_Info};
+  QmWindowAsk<QmRequestOwnerLook> m_ShowOwner{eQmWindowType::Request_Info};
+  rt::Signal<void(const QmRequestFill&)> m_Filled;
+  rt::Signal<void()> m_Shared;
 };
 
 class CDRequestReady : public CDTradeReady {

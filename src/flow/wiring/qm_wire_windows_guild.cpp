@@ -9,7 +9,6 @@
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request_chat.h"
 #include "requests/qm_request_guild.h"
-#include "requests/qm_request_guild_board.h"
 #include "requests/qm_request_guild_management.h"
 #include "requests/qm_request_profile_images.h"
 #include "requests/qm_timeline_windows.h"
@@ -33,7 +32,6 @@ void QmWireWindowsGuild() {
   GuildFriendDataReadySeam().Install(
       QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));
   SpaceWindowsSeam().Install(std::make_shared<QmGuildChatSpaceLayer>(SpaceWindowsSeam().Installed()));
-  GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>());
   PhotoImageCropSeam().Install(
       QmPhotoShowImageCrop([](const std::string& path, std::shared_ptr<rt::Texture2D> texture) {
         if (QmUIWindowPopupImageCrop* crop = QmUIMode::WindowImageCrop()) crop->ShowImageCrop(path, std::move(texture));

@@ -1,4 +1,4 @@
-// The request board windows' installs: the board requests' replies, the request rows' taps, the
+// The request board windows' installs: the request rows' taps, the
 // get-item shortcut's moves to the board and the block handler's removal, each over what the other families installed before; and the tutorial told
 // when the board or the registration window opens.
 
@@ -11,7 +11,6 @@
 #include "flow/wiring/qm_client_wiring.h"
 #include "gamedata/tables/ref_kinds.h"
 #include "network/qm_online_push.h"
-#include "requests/qm_request_board.h"
 #include "requests/qm_timeline_windows.h"
 #include "social/qm_social_answers.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -22,7 +21,6 @@
 #include "tutorial/qm_tutorial_manager.h"
 
 void QmWireWindowsRequest() {
-  BoardWindowsSeam().Install(MakeQmRequestBoardReplies());
   // A blocked player leaves the request board, then the shared spaces.
   BlockedPlayerRemovedSeam().Install(QmBlockedPlayerRemoved([](const std::string& playerId) {
     QmRemoveBlockedPlayerFromBoard(playerId);

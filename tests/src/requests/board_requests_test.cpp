@@ -27,31 +27,37 @@ constexpr const char* kNpcFill = "dovrel_game://v1/request/accomplishUserNpcRequ
 constexpr const char* kPlayerFill = "dovrel_game://v1/request/accomplishUserPlayerRequest";
 constexpr const char* kProfile = "dovrel_game://v1/user/profile/get";
 
-struct RecordingBoardWindows : IQmBoardWindows {
+// What the replies tell the board's and the details' contexts, in order.
+struct BoardTold {
   std::vector<std::string> calls;
   int32_t npcRequestDataId = 0;
   bool sendPostReward = false;
   size_t levelUps = 0;
   std::shared_ptr<UserProfile> ownerProfile;
-  void SetByUpdateList(bool keepScroll) override { calls.push_back(keepScroll ? "List:keep" : "List"); }
-  void UpdateByRequestAccept() override { calls.push_back("Accept"); }
-  void OpenWantedItemChoice() override { calls.push_back("WantedItem"); }
-  void AfterOrvikNpcAcceptProcess(int32_t requestDataId, bool post, QmLevelUps ups) override {
-    calls.push_back("NpcReward");
-    npcRequestDataId = requestDataId;
-    sendPostReward = post;
-    levelUps = ups.size();
+  std::vector<rt::ScopedConnection> heard;
+
+  void Listen() {
+    CDRequest* board = CDRequest::Get();
+    CDRequestInfo* details = CDRequestInfo::Get();
+    heard.emplace_back(board->OnListsFetched().Connect([this] { calls.push_back("Fetched"); }));
+    heard.emplace_back(
+        board->OnListsReplaced().Connect([this](bool keepScroll) { calls.push_back(keepScroll ? "List:keep" : "List"); }));
+    heard.emplace_back(board->OnRequestSettled().Connect([this] { calls.push_back("Settled"); }));
+    heard.emplace_back(details->OnFilled().Connect([this](const QmRequestFill& fill) {
+      if (fill.kind == eRequestType::Npc) calls.push_back("NpcReward");
+      else calls.push_back("FriendReward:" + (fill.completed ? fill.completed->id.value_or("") : std::string()));
+      npcRequestDataId = fill.requestDataId;
+      sendPostReward = fill.sendPostReward;
+      levelUps = fill.levelUps.size();
+    }));
+    heard.emplace_back(details->ShowOwnerAsk().OnAsked().Connect([this](const QmRequestOwnerLook& look) {
+      calls.push_back("FriendInfo");
+      ownerProfile = look.profile;
+    }));
+    heard.emplace_back(details->ShowOwnAsk().OnAsked().Connect(
+        [this](const std::shared_ptr<CDRequestItem>& own) { calls.push_back("OwnInfo:" + own->RequestId()); }));
+    heard.emplace_back(details->OnShared().Connect([this] { calls.push_back("Shared"); }));
   }
-  void AfterOrvikFriendAcceptProcess(std::shared_ptr<UserPlayerRequest> completed, QmLevelUps ups) override {
-    calls.push_back("FriendReward:" + (completed ? completed->id.value_or("") : std::string()));
-    levelUps = ups.size();
-  }
-  void SetRequestInfoByFriend(std::shared_ptr<CDRequestItem>, std::shared_ptr<UserProfile> profile,
-                              std::vector<std::shared_ptr<UserDressroomItem>>) override {
-    calls.push_back("FriendInfo");
-    ownerProfile = profile;
-  }
-  void CloseRequestInfoForce() override { calls.push_back("CloseInfo"); }
 };
 
 struct RecordingBalloons : QmNoFieldBalloons {
@@ -63,7 +69,7 @@ class BoardRequestsTest : public CommerceRequestsTest {
  protected:
   void SetUp() override {
     CommerceRequestsTest::SetUp();
-    BoardWindowsSeam().Install(windows_);
+    told_->Listen();
     BackButtonBlockSeam().Install(QmBackButtonBlock([this](bool on) { blocks_.push_back(on); }));
     auto info = std::make_shared<FriendInfo>();
     info->briefProfile = std::make_shared<UserBriefProfile>();
@@ -101,7 +107,7 @@ INSERT INTO RequestData (RequestId, NpcId, RequestItemId, RequestItemValue) VALU
     return false;
   }
 
-  std::shared_ptr<RecordingBoardWindows> windows_ = std::make_shared<RecordingBoardWindows>();
+  std::shared_ptr<BoardTold> told_ = std::make_shared<BoardTold>();
   std::vector<bool> blocks_;
 };
 
@@ -121,10 +127,10 @@ TEST_F(BoardRequestsTest, AnNpcFillAppliesItsRewardAndHandsTheLevelUpsToTheRewar
   const auto& npcs = *CDRequest::Get()->OrvikNpcRequests;
   EXPECT_FALSE(npcs.Find(31)) << "the filled request leaves";
   EXPECT_TRUE(npcs.Find(32)) << "the new one comes";
-  EXPECT_EQ(windows_->calls, std::vector<std::string>{"NpcReward"});
-  EXPECT_EQ(windows_->npcRequestDataId, 9);
-  EXPECT_TRUE(windows_->sendPostReward);
-  EXPECT_EQ(windows_->levelUps, 1u) << "shown at the end of the sequence, not at the reply";
+  EXPECT_EQ(told_->calls, std::vector<std::string>{"NpcReward"});
+  EXPECT_EQ(told_->npcRequestDataId, 9);
+  EXPECT_TRUE(told_->sendPostReward);
+  EXPECT_EQ(told_->levelUps, 1u) << "shown at the end of the sequence, not at the reply";
   EXPECT_EQ(blocks_, std::vector<bool>{true}) << "the sequence frees the back key, not the reply";
   EXPECT_TRUE(Bodies(kMine).empty());
   EXPECT_TRUE(AnyEvent("PlayQuest", "quest_slug", "Moss Wool 2개 의뢰"));
@@ -141,7 +147,7 @@ TEST_F(BoardRequestsTest, AFilledFriendRequestLeavesTheBoardAndIsReportedUnderTh
   EXPECT_EQ(Text(Bodies(kPlayerFill)[0], "requestId"), "req-juno-1");
   EXPECT_EQ(Gold(), 1200);
   EXPECT_FALSE(CDRequest::Get()->OrvikFriendRequests->Find("req-juno-1"));
-  EXPECT_EQ(windows_->calls, std::vector<std::string>{"FriendReward:req-juno-1"});
+  EXPECT_EQ(told_->calls, std::vector<std::string>{"FriendReward:req-juno-1"});
   EXPECT_TRUE(AnyEvent("PlayQuest", "quest_slug", "Juno Wool 2개 의뢰"));
   EXPECT_FALSE(AnyEventMentions(kFriendId)) << "no plain id of another player";
 }
@@ -170,6 +176,7 @@ TEST_F(BoardRequestsTest, AFillThatFailsFreesTheBackKeyAndAGoneRequestFetchesThe
     const char* uri = c.kind == eRequestType::Npc ? kNpcFill : kPlayerFill;
     if (c.reply) Replies(R"({"replies": {")" + std::string(uri) + R"(": )" + c.reply + "}}");
     blocks_.clear();
+    told_->calls.clear();
     Ui().AnswerOpen(QmMsgBoxAnswer::OkYes);
     const size_t sentBefore = Bodies(uri).size();
     const size_t listsBefore = Bodies(kMine).size();
@@ -178,6 +185,8 @@ TEST_F(BoardRequestsTest, AFillThatFailsFreesTheBackKeyAndAGoneRequestFetchesThe
     EXPECT_EQ(Bodies(uri).size(), sentBefore + (c.reply ? 1 : 0));
     EXPECT_EQ(blocks_, c.blocks);
     EXPECT_EQ(Bodies(kMine).size(), listsBefore + (c.listsAgain ? 1 : 0));
+    const bool settled = !told_->calls.empty() && told_->calls.back() == "Settled";
+    EXPECT_EQ(settled, c.box == QmRequestBoard::kRequest_Failed_Already_Done) << "a gone request settles the board";
     if (c.box != 0) {
       ASSERT_GT(Ui().Shown().size(), boxes);
       EXPECT_EQ(Ui().Shown().back()->Spec().textId, c.box);
@@ -187,6 +196,42 @@ TEST_F(BoardRequestsTest, AFillThatFailsFreesTheBackKeyAndAGoneRequestFetchesThe
     }
     EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
   }
+}
+
+// Posting asks the details for the new request as the board holds it; a cancel, a give-up and
+// a share tell the board and the details; a refused give-up tells nothing.
+TEST_F(BoardRequestsTest, ThePlayersStepsTellTheBoardAndTheDetailsWhatChanged) {
+  struct Case {
+    const char* name;
+    const char* uri;
+    const char* reply;
+    rt::Routine (*run)();
+    std::vector<std::string> told;
+  } cases[] = {
+      {"posting", "dovrel_game://v1/request/registerUserPlayerRequest",
+       R"({"data": {"playerRequest": {"id": "req-own-9", "itemId": 1, "itemCount": 3}}})",
+       [] { return QmRequestBoard::_Signup_Request(1, 3, 30); }, {"OwnInfo:req-own-9"}},
+      {"cancelling", "dovrel_game://v1/request/cancelUserPlayerRequest", R"({"data": {}})",
+       [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Me, "req-own-9", 0); }, {"Settled"}},
+      {"giving up an NPC's", "dovrel_game://v1/request/giveUpUserNpcRequest",
+       R"({"data": {"abandonedNpcRequest": {"id": 31, "requestDataId": 9}}})",
+       [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Npc, "", 31); }, {"Settled"}},
+      {"a refused give-up", "dovrel_game://v1/request/giveUpUserNpcRequest", R"({"result": 600003})",
+       [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Npc, "", 31); }, {}},
+      {"sharing", "dovrel_game://v1/request/setShareTimeUserPlayerRequest", R"({"data": {}})",
+       [] { return QmRequestBoard::_SetShareTimeUserPlayerRequest("req-own-9"); }, {"Shared"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Replies(R"({"replies": {")" + std::string(c.uri) + R"(": )" + c.reply + "}}");
+    Ui().AnswerOpen(QmMsgBoxAnswer::OkYes);
+    told_->calls.clear();
+    const size_t sent = Bodies(c.uri).size();
+    ASSERT_TRUE(RunBeside(c.run()));
+    EXPECT_EQ(Bodies(c.uri).size(), sent + 1);
+    EXPECT_EQ(told_->calls, c.told);
+  }
+  EXPECT_FALSE(CDRequest::Get()->OrvikMyRequests->Find("req-own-9")) << "the cancel took it off";
 }
 
 TEST_F(BoardRequestsTest, TheOwnersProfileIsAskedOnlyForAnOwnerNeitherSideBlocked) {
@@ -206,8 +251,8 @@ TEST_F(BoardRequestsTest, TheOwnersProfileIsAskedOnlyForAnOwnerNeitherSideBlocke
   ASSERT_TRUE(RunBeside(QmRequestBoard::_GetProfile_RequestInfo(FriendRow("req-3", kFriendId))));
   ASSERT_EQ(Bodies(kProfile).size(), 1u);
   EXPECT_EQ(Text(Bodies(kProfile)[0], "targetPlayerId"), kFriendId);
-  ASSERT_TRUE(windows_->ownerProfile);
-  EXPECT_EQ(windows_->ownerProfile->nickname.value_or(""), "Juno");
+  ASSERT_TRUE(told_->ownerProfile);
+  EXPECT_EQ(told_->ownerProfile->nickname.value_or(""), "Juno");
 
   Replies(R"({"replies": {")" + std::string(kProfile) + R"(": {"result": 100010}}})");
   ASSERT_TRUE(RunBeside(QmRequestBoard::_GetProfile_RequestInfo(FriendRow("req-4", kFriendId))));
@@ -226,13 +271,13 @@ TEST_F(BoardRequestsTest, GivingUpEverythingInThePlazaKeepsThePlazaRequests) {
     "dovrel_game://v1/request/giveUpAllRequest": {"data": {"myRequests": [], "friendRequests": [], "npcRequests": []}}}})");
   ASSERT_TRUE(RunBeside(QmRequestBoard::_Get_Request_List(true)));
   ASSERT_EQ(CDRequest::Get()->GetSquareRequests().size(), 1u);
-  windows_->calls.clear();
+  told_->calls.clear();
   ASSERT_TRUE(RunBeside(QmRequestBoard::_GiveUpAllRequest_Orvik()));
   EXPECT_EQ(Bodies("dovrel_game://v1/request/giveUpAllRequest").size(), 1u);
   auto plaza = CDRequest::Get()->GetSquareRequests();
   ASSERT_EQ(plaza.size(), 1u);
   EXPECT_EQ(plaza[0]->RequestId(), "req-plaza-1");
-  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"List", "CloseInfo"}));
+  EXPECT_EQ(told_->calls, std::vector<std::string>{"List"}) << "the details close by type";
 }
 
 TEST_F(BoardRequestsTest, AReplaceSendsTheCashFlagOnlyForAPlayerRequestAndNamesItsRefusals) {
@@ -253,7 +298,7 @@ TEST_F(BoardRequestsTest, AReplaceSendsTheCashFlagOnlyForAPlayerRequestAndNamesI
   EXPECT_EQ(Int64(npcs[0], "requestId"), 31);
   EXPECT_EQ(npcs[0]->Find("useCash"), nullptr);
   EXPECT_EQ(Gold(), 900) << "the wallet of the reply";
-  EXPECT_EQ(windows_->calls.back(), "List:keep");
+  EXPECT_EQ(told_->calls.back(), "List:keep");
 
   Replies(R"({"replies": {")" + std::string(kNpc) + R"(": {"result": 590012}}})");
   ASSERT_TRUE(RunBeside(QmRequestBoard::_Reset_Request(npc, false)));
@@ -286,7 +331,7 @@ TEST_F(BoardRequestsTest, TheHotTimeWaitsHalfASecondAndOnlyAnOnOffChangeRebuilds
   ASSERT_TRUE(RunBeside(QmRequestBoard::_Get_Request_List(false)));
   EXPECT_FALSE(CDRequest::Get()->EnableEvent());
   EXPECT_EQ(balloons->hotTime, 2);
-  EXPECT_EQ(windows_->calls.back(), "WantedItem");
+  EXPECT_EQ(told_->calls.back(), "Fetched");
 }
 
 TEST_F(BoardRequestsTest, TheRecentPriceIsShownAndAFailureOffersToAskAgain) {

@@ -2,6 +2,7 @@
 // timeline last set, the own-articles tab filtered from the same pages, and comment writes and
 // removals that reload or drop the right rows.
 
+#include "context/guild/cd_guild_board.h"
 #include "context/social/cd_guest_book.h"
 #include "context/timeline/cd_timeline.h"
 #include "network/messages/guild_board_messages.h"
@@ -14,35 +15,29 @@ namespace {
 using Board = QmRequestGuildBoard;
 std::string Uri(const char* end) { return std::string("dovrel_game://v1/guildboard/") + end; }
 
-struct RecordingBoardWindows : IQmGuildBoardWindows {
+// What the replies tell CDGuildBoardLists, in order.
+struct BoardTold {
   std::vector<std::string> calls;
-  bool postShown = false;
-  std::string openArticle = "gb-board-1";
-  int32_t settingComment = 0;
-  void GetShareArticles(const std::vector<std::shared_ptr<GuildBoard>>& page) override {
-    std::string ids;
-    for (const auto& b : page) ids += b->guildBoardId.value_or("") + ",";
-    calls.push_back("Kept:" + ids);
+  std::vector<rt::ScopedConnection> heard;
+  BoardTold() {
+    CDGuildBoardLists* lists = CDGuildBoardLists::Get();
+    heard.emplace_back(lists->OnPage().Connect([this](const CDGuildBoardLists::Boards& page) {
+      std::string ids;
+      for (const auto& b : page) ids += b->guildBoardId.value_or("") + ",";
+      calls.push_back("Kept:" + ids);
+    }));
+    heard.emplace_back(lists->OnPagesEnded().Connect([this] { calls.push_back("End"); }));
+    heard.emplace_back(lists->OnArticleStored().Connect([this](const std::shared_ptr<GuildBoard>& a) {
+      calls.push_back("First:" + (a ? a->guildBoardId.value_or("") : ""));
+    }));
+    heard.emplace_back(lists->OnArticleRemoved().Connect([this](const std::string& id) { calls.push_back("Removed:" + id); }));
+    heard.emplace_back(lists->OnCommentPage().Connect([this](const CDGuildBoardLists::Comments& c, int32_t n) {
+      calls.push_back("Comments:" + std::to_string(c.size()) + "/" + std::to_string(n));
+    }));
+    heard.emplace_back(lists->OnCommentWritten().Connect([this](int32_t no) { calls.push_back("Written:" + std::to_string(no)); }));
+    heard.emplace_back(
+        lists->OnCommentRemoved().Connect([this](int32_t no) { calls.push_back("RemoveComment:" + std::to_string(no)); }));
   }
-  void Timeline_GetArticles(const std::vector<std::string>& ids) override {
-    calls.push_back("End:" + std::to_string(ids.size()));
-  }
-  void AddArticleFirst(const std::shared_ptr<GuildBoard>& a) override {
-    calls.push_back("First:" + (a ? a->guildBoardId.value_or("") : ""));
-  }
-  void RemoveLayoutItem(const std::string& id) override { calls.push_back("RemoveRow:" + id); }
-  bool IsPostShown() const override { return postShown; }
-  void ClosePost() override { calls.push_back("ClosePost"); }
-  void CloseSetting() override { calls.push_back("CloseSetting"); }
-  void AddComment(const std::vector<std::shared_ptr<Comment>>& c) override {
-    calls.push_back("Comments:" + std::to_string(c.size()));
-  }
-  void RefreshArticleCommentCount(int32_t n) override { calls.push_back("Count:" + std::to_string(n)); }
-  void InputClear() override { calls.push_back("InputClear"); }
-  void SetWriteCommentNo(int32_t no) override { calls.push_back("Written:" + std::to_string(no)); }
-  std::string OpenArticleId() const override { return openArticle; }
-  int32_t SettingCommentNo() const override { return settingComment; }
-  void RemoveComment(int32_t no) override { calls.push_back("RemoveComment:" + std::to_string(no)); }
 };
 
 }  // namespace
@@ -51,10 +46,9 @@ class GuildBoardRequestsTest : public SocialRequestsTest {
  protected:
   void SetUp() override {
     SocialRequestsTest::SetUp();
-    GuildBoardWindowsSeam().Install(board_);
     ClientData::MyUser()->Profile->SetGuildID(std::string("guild-1"));
   }
-  std::shared_ptr<RecordingBoardWindows> board_ = std::make_shared<RecordingBoardWindows>();
+  std::unique_ptr<BoardTold> board_ = std::make_unique<BoardTold>();
 };
 
 TEST_F(GuildBoardRequestsTest, PagesGoToTheBoardsOwnListAndTheOwnTabKeepsOnlyThePlayersArticles) {
@@ -77,7 +71,7 @@ TEST_F(GuildBoardRequestsTest, PagesGoToTheBoardsOwnListAndTheOwnTabKeepsOnlyThe
     {"data": {"guildBoards": [{"guildBoardId": "x", "authorId": "loopback-friend-1"}]}}, {"data": {"guildBoards": []}}]}})");
   ASSERT_TRUE(RunBeside(Board::_Timeline_GetGuildArticleIdsOfAuthor(50)));
   ASSERT_TRUE(RunBeside(Board::_Timeline_GetGuildArticleIdsOfAuthor(100)));
-  EXPECT_EQ(board_->calls, (std::vector<std::string>{"Kept:gb-board-1,gb-board-2,", "Kept:gb-board-2,", "Kept:", "End:0"}));
+  EXPECT_EQ(board_->calls, (std::vector<std::string>{"Kept:gb-board-1,gb-board-2,", "Kept:gb-board-2,", "Kept:", "End"}));
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 
@@ -94,13 +88,13 @@ TEST_F(GuildBoardRequestsTest, CommentsReloadAfterAWriteAndARemovalDropsTheSetti
   auto page = Bodies(Uri("comment/getComments")).back();
   EXPECT_EQ(Int64(page, "offset"), 0);
   EXPECT_EQ(Int64(page, "limit"), 20);
-  EXPECT_EQ(board_->calls, (std::vector<std::string>{"InputClear", "Written:2", "Comments:1", "Count:1"}));
+  EXPECT_EQ(Text(page, "guildBoardId"), "gb-board-1") << "the article the comment was written to";
+  EXPECT_EQ(board_->calls, (std::vector<std::string>{"Written:2", "Comments:1/1"}));
 
   board_->calls.clear();
-  board_->settingComment = 7;
   ASSERT_TRUE(RunBeside(Board::_Guild_Timeline_RemoveComment("gb-board-1", 1)));
   EXPECT_EQ(Int64(Bodies(Uri("comment/deleteComment")).back(), "commentNo"), 1);
-  EXPECT_EQ(board_->calls, (std::vector<std::string>{"RemoveComment:7", "CloseSetting"}));
+  EXPECT_EQ(board_->calls, std::vector<std::string>{"RemoveComment:1"}) << "the comment the removal was sent for";
   EXPECT_EQ(MessageIds().back(), Board::kTimeline_Delete_Confirm);
 
   // Offset 0 empties the store's comments even when the request then fails.
@@ -111,16 +105,10 @@ TEST_F(GuildBoardRequestsTest, CommentsReloadAfterAWriteAndARemovalDropsTheSetti
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 
-TEST_F(GuildBoardRequestsTest, RemovingAnArticleClosesThePostOnlyWhenShown) {
-  for (bool shown : {false, true}) {
-    SCOPED_TRACE(shown);
-    board_->calls.clear();
-    board_->postShown = shown;
-    ASSERT_TRUE(RunBeside(Board::_Guild_Timeline_RemoveArticle("gb-board-2")));
-    std::vector<std::string> expected = {"CloseSetting", "RemoveRow:gb-board-2"};
-    if (shown) expected.insert(expected.begin(), "ClosePost");
-    EXPECT_EQ(board_->calls, expected);
-  }
+TEST_F(GuildBoardRequestsTest, ARemovedAndAWrittenArticleAreToldBeforeTheirBoxes) {
+  ASSERT_TRUE(RunBeside(Board::_Guild_Timeline_RemoveArticle("gb-board-2")));
+  EXPECT_EQ(board_->calls, std::vector<std::string>{"Removed:gb-board-2"});
+  EXPECT_EQ(MessageIds().back(), Board::kTimeline_Delete_Confirm);
   auto req = std::make_shared<WriteGuildBoardReq>();
   req->guildId = std::string("guild-1");
   req->content = std::string("Hello, guild!");

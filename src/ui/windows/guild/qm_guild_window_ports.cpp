@@ -2,7 +2,6 @@
 
 #include "gamedata/pets_shops/user_emotion.h"
 #include "network/messages/chat_messages.h"
-#include "network/messages/guild_board_messages.h"
 #include "social/qm_guild_mgr.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -13,10 +12,6 @@
 #include "ui/windows/guild/qm_ui_window_guild_join.h"
 #include "ui/windows/guild/qm_ui_window_guild_office.h"
 #include "ui/windows/guild/qm_ui_window_guild_office_popups.h"
-#include "ui/windows/guild/qm_ui_window_guild_timeline_main.h"
-#include "ui/windows/guild/qm_ui_window_guild_timeline_post.h"
-#include "ui/windows/guild/qm_ui_window_guild_timeline_setting.h"
-#include "ui/windows/guild/qm_ui_window_guild_timeline_write.h"
 
 namespace {
 
@@ -32,10 +27,6 @@ T* Screen(eQmWindowType type, T* (*getter)(), bool make) {
   if (make) return getter();
   QmUIGlobalWindowMgr* manager = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
   return manager && manager->IsHaveWindow(type) ? getter() : nullptr;
-}
-template <class T>
-T* Shown(T* window) {
-  return window && window->IsShowWindow() ? window : nullptr;
 }
 
 }  // namespace
@@ -85,78 +76,6 @@ void QmGuildOfficePort::UpdateMyBaseInfo() {
 void QmGuildOfficePort::SelectRecoverContribution() {
   if (QmUIWindowGuildOffice* office = Find(find_.office, false)) return office->SelectRecoverContribution(0);
   QmRequestGuildManagement::AskRecoverContribution(true);
-}
-
-// ---- The guild board rows ----
-
-QmGuildBoardWindowFinder QmGuildBoardWindowFinder::Screen() {
-  return {[](bool make) { return ::Screen(eQmWindowType::Guild_Timeline_Main, &QmUIMode::WindowGuildTimeLineMain, make); },
-          [](bool make) { return ::Screen(eQmWindowType::Guild_Timeline_Post, &QmUIMode::WindowGuildTimelinePost, make); },
-          [](bool make) {
-            return ::Screen(eQmWindowType::Guild_Timeline_Setting, &QmUIMode::WindowGuildTimelineSetting, make);
-          },
-          [](bool make) { return ::Screen(eQmWindowType::Guild_Timeline_Write, &QmUIMode::WindowGuildTimeLineWrite, make); }};
-}
-
-// ---- The guild board replies ----
-
-QmUIWindowGuildTimeLinePost* QmGuildBoardWindowsPort::ShownPost() const { return Shown(find_.post(false)); }
-
-void QmGuildBoardWindowsPort::GetShareArticles(const std::vector<std::shared_ptr<GuildBoard>>& page) {
-  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->GetShareArticles(page);
-}
-
-void QmGuildBoardWindowsPort::Timeline_GetArticles(const std::vector<std::string>& articleIds) {
-  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->Timeline_GetArticles(articleIds);
-}
-
-void QmGuildBoardWindowsPort::AddArticleFirst(const std::shared_ptr<GuildBoard>& article) {
-  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->AddArticle(article, false);
-  if (QmUIWindowGuildTimeLineWrite* write = find_.write(false)) write->OnWriteStored();
-}
-
-void QmGuildBoardWindowsPort::RemoveLayoutItem(const std::string& guildBoardId) {
-  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->RemoveLayoutItem(guildBoardId);
-}
-
-bool QmGuildBoardWindowsPort::IsPostShown() const { return ShownPost() != nullptr; }
-
-void QmGuildBoardWindowsPort::ClosePost() {
-  if (QmUIWindowGuildTimeLinePost* post = ShownPost()) QmUIWindow::CloseWindow(post);
-}
-
-void QmGuildBoardWindowsPort::CloseSetting() {
-  if (QmUIWindowGuildTimeLineSetting* menu = Shown(find_.setting(false))) QmUIWindow::CloseWindow(menu);
-}
-
-void QmGuildBoardWindowsPort::AddComment(const std::vector<std::shared_ptr<Comment>>& comments) {
-  if (QmUIWindowGuildTimeLinePost* post = find_.post(false)) post->AddComment(comments);
-}
-
-void QmGuildBoardWindowsPort::RefreshArticleCommentCount(int32_t commentCount) {
-  if (QmUIWindowGuildTimeLinePost* post = find_.post(false)) post->RefreshArticleCommentCount(commentCount);
-}
-
-void QmGuildBoardWindowsPort::InputClear() {
-  if (QmUIWindowGuildTimeLinePost* post = find_.post(false)) post->InputClear();
-}
-
-void QmGuildBoardWindowsPort::SetWriteCommentNo(int32_t commentNo) {
-  if (QmUIWindowGuildTimeLinePost* post = find_.post(false)) post->SetWriteCommentNo(commentNo);
-}
-
-std::string QmGuildBoardWindowsPort::OpenArticleId() const {
-  QmUIWindowGuildTimeLinePost* post = find_.post(false);
-  return post ? post->ArticleId() : std::string();
-}
-
-int32_t QmGuildBoardWindowsPort::SettingCommentNo() const {
-  QmUIWindowGuildTimeLineSetting* menu = find_.setting(false);
-  return menu ? menu->GetCommentNo() : 0;
-}
-
-void QmGuildBoardWindowsPort::RemoveComment(int32_t commentNo) {
-  if (QmUIWindowGuildTimeLinePost* post = find_.post(false)) post->RemoveComment(commentNo);
 }
 
 // ---- The guild square's channel window ----

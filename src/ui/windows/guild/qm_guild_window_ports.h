@@ -1,8 +1,8 @@
 #pragma once
 // The guild family's answers to the guild requests' and the home menu's window
-// ports, for the windows this client has (the guild board's main, article, write and menu
-// windows, the office with its management panel and introduction editor; the search, the
-// member list, its attendance result and the donation record hear their contexts). The
+// ports, for the windows this client has (the office with its management panel and
+// introduction editor; the search, the member list, its attendance result, the donation record
+// and the guild board's windows hear their contexts). The
 // home menu's inventory, guide book and pet buttons belong to other families and do nothing
 // here until they are joined.
 
@@ -13,7 +13,6 @@
 
 #include "requests/qm_request_chat.h"
 #include "requests/qm_request_guild.h"
-#include "requests/qm_request_guild_board.h"
 #include "requests/qm_request_guild_management.h"
 #include "social/qm_social_answers.h"
 #include "social/qm_space_world.h"
@@ -52,48 +51,6 @@ class QmGuildOfficePort final : public IQmGuildOffice {
   QmGuildMemberWindowFinder find_;
 };
 
-
-class QmUIWindowGuildTimeLineMain;
-class QmUIWindowGuildTimeLinePost;
-class QmUIWindowGuildTimeLineSetting;
-class QmUIWindowGuildTimeLineWrite;
-
-// Where the guild board ports find the board's windows: with make, the window is made when it
-// is not yet; without, none until it was made.
-struct QmGuildBoardWindowFinder {
-  std::function<QmUIWindowGuildTimeLineMain*(bool make)> main;
-  std::function<QmUIWindowGuildTimeLinePost*(bool make)> post;
-  std::function<QmUIWindowGuildTimeLineSetting*(bool make)> setting;
-  std::function<QmUIWindowGuildTimeLineWrite*(bool make)> write;
-  // The screen's windows (the window manager's).
-  static QmGuildBoardWindowFinder Screen();
-};
-
-// The guild board replies reach its windows; a window never made has nothing to update.
-class QmGuildBoardWindowsPort final : public IQmGuildBoardWindows {
- public:
-  explicit QmGuildBoardWindowsPort(QmGuildBoardWindowFinder find = QmGuildBoardWindowFinder::Screen())
-      : find_(std::move(find)) {}
-  void GetShareArticles(const std::vector<std::shared_ptr<GuildBoard>>& page) override;
-  void Timeline_GetArticles(const std::vector<std::string>& articleIds) override;
-  // The stored post heads the board and closes its composer.
-  void AddArticleFirst(const std::shared_ptr<GuildBoard>& article) override;
-  void RemoveLayoutItem(const std::string& guildBoardId) override;
-  bool IsPostShown() const override;
-  void ClosePost() override;
-  void CloseSetting() override;
-  void AddComment(const std::vector<std::shared_ptr<Comment>>& comments) override;
-  void RefreshArticleCommentCount(int32_t commentCount) override;
-  void InputClear() override;
-  void SetWriteCommentNo(int32_t commentNo) override;
-  std::string OpenArticleId() const override;
-  int32_t SettingCommentNo() const override;
-  void RemoveComment(int32_t commentNo) override;
-
- private:
-  QmUIWindowGuildTimeLinePost* ShownPost() const;
-  QmGuildBoardWindowFinder find_;
-};
 
 class QmUIGuildChannelInfo;
 

@@ -8,6 +8,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "context/guild/cd_guild_board.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_util_time.h"
@@ -63,6 +64,16 @@ std::string QmUIWindowGuildTimeLineMain::IdOf(const QmUILayoutItem& item) const 
 // ---- Lifecycle ----
 
 void QmUIWindowGuildTimeLineMain::ShowTimeLine() { ShowWindow(); }
+
+void QmUIWindowGuildTimeLineMain::OnShowBefore() {
+  CDGuildBoardLists* lists = CDGuildBoardLists::Get();
+  ListenWhileShown(lists->OnPage().Connect([this](const CDGuildBoardLists::Boards& page) { GetShareArticles(page); }));
+  ListenWhileShown(lists->OnPagesEnded().Connect([this] { Timeline_GetArticles({}); }));
+  ListenWhileShown(lists->OnArticleStored().Connect(
+      [this](const std::shared_ptr<GuildBoard>& article) { AddArticle(article, false); }));
+  ListenWhileShown(lists->OnArticleRemoved().Connect([this](const std::string& id) { RemoveLayoutItem(id); }));
+  ShowList();
+}
 
 void QmUIWindowGuildTimeLineMain::Reload() {
   ClearList();

@@ -4,7 +4,7 @@
 // offset and end of list. A page moves its tab's offset only once it arrived, so a failed page
 // is asked again and a tab switch neither skips nor doubles a page. Posts the player reported
 // or discarded get no row; every post a page brings is recorded in the article-info file. The
-// replies reach the window through the guild board port.
+// window hears the replies through CDGuildBoardLists while it shows.
 
 #include <cstdint>
 #include <memory>
@@ -45,7 +45,7 @@ class QmUIWindowGuildTimeLineMain : public QmArticleListWindow {
 
  protected:
   void OnAwakeUI() override { AwakeList(); }
-  void OnShowBefore() override { ShowList(); }
+  void OnShowBefore() override;
   void OnHideAfter() override { ClearList(); }
   std::string IdOf(const QmUILayoutItem& item) const override;
   void Reload() override;

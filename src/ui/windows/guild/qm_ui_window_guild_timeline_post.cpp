@@ -8,6 +8,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "context/guild/cd_guild_board.h"
 #include "network/messages/guild_board_messages.h"
 #include "network/messages/social_records.h"
 #include "requests/qm_request_guild_board.h"
@@ -57,6 +58,24 @@ void QmUIWindowGuildTimeLinePost::Open(const std::shared_ptr<GuildBoard>& board)
   const bool other = mCurArticle != board;
   mCurArticle = board;
   ShowPost(other);
+}
+
+void QmUIWindowGuildTimeLinePost::OnAwakeUI() {
+  QmCommentPostWindow::OnAwakeUI();
+  CDGuildBoardLists* lists = CDGuildBoardLists::Get();
+  heard_.clear();
+  heard_.emplace_back(lists->OnCommentPage().Connect([this](const CDGuildBoardLists::Comments& comments, int32_t count) {
+    AddComment(comments);
+    RefreshArticleCommentCount(count);
+  }));
+  heard_.emplace_back(lists->OnCommentWritten().Connect([this](int32_t commentNo) {
+    InputClear();
+    SetWriteCommentNo(commentNo);
+  }));
+  heard_.emplace_back(lists->OnCommentRemoved().Connect([this](int32_t commentNo) { RemoveComment(commentNo); }));
+  heard_.emplace_back(lists->OnArticleRemoved().Connect([this](const std::string&) {
+    if (IsShowWindow()) CloseWindow();
+  }));
 }
 
 void QmUIWindowGuildTimeLinePost::OnShowBefore() { StartList(); }

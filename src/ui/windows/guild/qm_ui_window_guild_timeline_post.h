@@ -4,12 +4,16 @@
 // and the comments, and the comment input (CDTimeline holds its state). A page moves the next
 // offset only once it arrived; a page of another post is dropped. Comments of players the
 // player blocks, or who block the player, and comments the player reported or discarded get no
-// row. Opening another post while the window is shown starts that post's list afresh.
+// row. Opening another post while the window is shown starts that post's list afresh. The
+// replies reach it through CDGuildBoardLists, heard for its life: a page arriving after the
+// window closed shows the post again.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui/windows/timeline/qm_comment_post_window.h"
 
 struct GuildBoard;
@@ -32,6 +36,7 @@ class QmUIWindowGuildTimeLinePost : public QmCommentPostWindow {
   std::string ArticleId() const override;
 
  protected:
+  void OnAwakeUI() override;
   void OnShowBefore() override;
   bool HasPost() const override { return mCurArticle != nullptr; }
   rt::Routine PageRequest(std::string articleId, int32_t offset) override;
@@ -40,4 +45,7 @@ class QmUIWindowGuildTimeLinePost : public QmCommentPostWindow {
 
  private:
   void StartList() override;
+
+  // CDGuildBoardLists's comments and removals, heard for the window's life.
+  std::vector<rt::ScopedConnection> heard_;
 };

@@ -5,6 +5,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "context/timeline/cd_timeline.h"
+#include "context/guild/cd_guild_board.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "network/messages/guild_board_messages.h"
@@ -32,6 +33,12 @@ QmUIWindowGuildTimeLineSetting::QmUIWindowGuildTimeLineSetting() {
 
 void QmUIWindowGuildTimeLineSetting::OnAwakeUI() {
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDTimelineSetting::Get()));
+}
+
+void QmUIWindowGuildTimeLineSetting::OnShowBefore() {
+  CDGuildBoardLists* lists = CDGuildBoardLists::Get();
+  ListenWhileShown(lists->OnArticleRemoved().Connect([this](const std::string&) { CloseWindow(); }));
+  ListenWhileShown(lists->OnCommentRemoved().Connect([this](int32_t) { CloseWindow(); }));
 }
 
 void QmUIWindowGuildTimeLineSetting::OnHideAfter() {
@@ -79,7 +86,7 @@ std::string QmUIWindowGuildTimeLineSetting::GetArticleId() const {
   return mArticle ? mArticle->guildBoardId.value_or("") : std::string();
 }
 
-int32_t QmUIWindowGuildTimeLineSetting::GetCommentNo() const { return mComment ? mComment->commentNo : removingCommentNo_; }
+int32_t QmUIWindowGuildTimeLineSetting::GetCommentNo() const { return mComment ? mComment->commentNo : 0; }
 
 void QmUIWindowGuildTimeLineSetting::Ask(int32_t box, std::function<void()> onYes) {
   if (box_ && !box_->IsClosed()) return;
@@ -108,7 +115,6 @@ void QmUIWindowGuildTimeLineSetting::CommentDelete() {
   if (!mComment) return;
   Ask(static_cast<int32_t>(Ref_MessageBox::Timeline_Delete_Ask), [this] {
     if (!mComment) return;
-    removingCommentNo_ = mComment->commentNo;
     QmRequestGuildBoard::Queue("QmRequest._Guild_Timeline_RemoveComment",
                                QmRequestGuildBoard::_Guild_Timeline_RemoveComment(mComment->articleId.value_or(""),
                                                                                  mComment->commentNo));

@@ -38,16 +38,16 @@ class QmUIWindowGuildTimeLineSetting : public QmUIWindow {
   void CommentHide() {}
   void OnClickClose() { CloseWindow(); }
   std::string GetArticleId() const;
-  // The comment of the menu, or of the removal sent from it (its reply reads it).
   int32_t GetCommentNo() const;
 
  protected:
   void OnAwakeUI() override;
+  // A removal's reply closes the shown menu.
+  void OnShowBefore() override;
   void OnHideAfter() override;
 
  private:
   void Ask(int32_t box, std::function<void()> onYes);
 
   std::shared_ptr<QmMsgBox> box_;
-  int32_t removingCommentNo_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "context/guild/cd_guild_board.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_game_string.h"
 #include "gamedata/tables/ref_message_box.h"
@@ -57,6 +58,7 @@ QmUIWindowGuildTimeLineWrite::QmUIWindowGuildTimeLineWrite() {
 }
 
 void QmUIWindowGuildTimeLineWrite::OnAwakeUI() {
+  heard_ = CDGuildBoardLists::Get()->OnArticleStored().Connect([this](const std::shared_ptr<GuildBoard>&) { OnWriteStored(); });
   Init();
   if (InputContent) InputContent->characterLimit = BodyMax();
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDTimelineWrite::Get()));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 class QmMsgBox;
@@ -36,7 +37,7 @@ class QmUIWindowGuildTimeLineWrite : public QmUIWindow {
   void OnChangeInput(rt::ui::UILabel* label);
   void OnClickClose();
   void OnClickWriteGameFeedArticle();
-  // The post was stored (its reply reached the board): the composer closes.
+  // The post was stored (CDGuildBoardLists tells it): the composer closes.
   void OnWriteStored();
   bool IsSending() const { return sending_; }
 
@@ -52,4 +53,6 @@ class QmUIWindowGuildTimeLineWrite : public QmUIWindow {
   std::shared_ptr<QmMsgBox> closeBox_;
   bool sending_ = false;
   bool stored_ = false;
+  // CDGuildBoardLists's stored post, heard for the window's life.
+  rt::ScopedConnection heard_;
 };

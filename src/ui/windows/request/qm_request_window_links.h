@@ -1,14 +1,12 @@
 #pragma once
-// What the board requests, the rows, the trade contexts, the get-item shortcut and the block
-// handler ask of the request board windows, answered by the board, its details, registration
-// and item select windows. Each layer answers the board's calls and hands the rest to what was
-// installed below it. The wiring installs these.
+// The request board windows' steps that the other windows, the get-item shortcut, the online
+// push and the block handler take: the details shown again or closed, the item choice and the
+// registration opened, a request filled elsewhere, a blocked player's requests removed.
 
 #include <functional>
 #include <memory>
 #include <string>
 
-class IQmBoardWindows;
 namespace Quenmar::GameData {
 class DBC_ItemData;
 }
@@ -24,6 +22,5 @@ void QmRequestReadyOpen(const Quenmar::GameData::DBC_ItemData* item);
 // when it was made, marks it done and closes the details.
 void QmRequestFilledElsewhere(const std::string& friendRequestId);
 
-std::shared_ptr<IQmBoardWindows> MakeQmRequestBoardReplies();
 // A blocked player's requests leave the board.
 void QmRemoveBlockedPlayerFromBoard(const std::string& playerId);

@@ -94,7 +94,15 @@ void QmUIWindowRequest::OnShowBefore() {
         if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->SetRequestInfoByUser(request);
       }));
   ListenWhileShown(QmUILayoutRequestUserSlot::OnSignUp().Connect([] { QmRequestSelectOpen(); }));
-  ListenWhileShown(CDRequest::Get()->OnBoardChanged().Connect([this] { SetByUpdateList(true); }));
+  CDRequest* requests = CDRequest::Get();
+  ListenWhileShown(requests->OnBoardChanged().Connect([this] { SetByUpdateList(true); }));
+  // The replies: the lists fetched or replaced, a request settled by the player's step.
+  ListenWhileShown(requests->OnListsFetched().Connect([this] {
+    SetByUpdateList(false);
+    OpenWantedItemChoice();
+  }));
+  ListenWhileShown(requests->OnListsReplaced().Connect([this](bool keepScroll) { SetByUpdateList(keepScroll); }));
+  ListenWhileShown(requests->OnRequestSettled().Connect([this] { UpdateByRequestAccept(); }));
   if (ShownFieldType() != FieldType::FriendHome || CDRequestInfo::Get()->IsOpenRequestInFriendHome) _Get_Request_List();
   else SetByUpdateList(false);
 }
@@ -232,6 +240,17 @@ void QmUIWindowRequest::CheckFocusIndicator() {
   if (RequestLayout)
     RequestLayout->FocusLayoutRect(std::static_pointer_cast<QmUILayoutRect>(own.front()),
                                    own.size() == 1 ? eQmLayoutAlign::Center : eQmLayoutAlign::Top, 0);
+}
+
+// Opened to ask for a wanted item: the item choice opens unless the build's limits close it.
+void QmUIWindowRequest::OpenWantedItemChoice() {
+  if (!IsOpenGetItem) return;
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  if (mgr && mgr->IsCheckLimitOption(eQmWindowType::Request_Select, true)) {
+    IsOpenGetItem = false;
+    return;
+  }
+  QmRequestSelectOpen();
 }
 
 void QmUIWindowRequest::UpdateByRequestPush(const std::string& FriendRequestId) {

@@ -74,4 +74,5 @@ class QmUIWindowRequest : public QmUIWindow {
 
  private:
   void CloseRequestInfo();
+  void OpenWantedItemChoice();
 };

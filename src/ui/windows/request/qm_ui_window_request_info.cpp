@@ -256,6 +256,25 @@ void QmUIWindowRequestInfo::SetRequestInfoByUser(const std::shared_ptr<CDRequest
   EventExecuteUpdateInfo();
 }
 
+// The details are asked for from below even while hidden: the player's new request (shown
+// again with the board), a friend's request with its owner's look, a fill's reward sequence
+// (which a hidden window ends at once), a share of the own request.
+void QmUIWindowRequestInfo::OnAwakeUI() {
+  CDRequestInfo* details = CDRequestInfo::Get();
+  heard_.clear();
+  heard_.emplace_back(details->ShowOwnAsk().OnAsked().Connect([this](const std::shared_ptr<CDRequestItem>& own) {
+    SetRequestInfoByUser(own);
+    if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->IsOpenRequestInfoWindow = true;
+  }));
+  heard_.emplace_back(details->ShowOwnerAsk().OnAsked().Connect(
+      [this](const QmRequestOwnerLook& look) { SetRequestInfoByFriend(look.row, look.profile, look.equipped); }));
+  heard_.emplace_back(details->OnFilled().Connect([this](const QmRequestFill& fill) {
+    if (fill.kind == eRequestType::Npc) AfterOrvikNpcAcceptProcess(fill.requestDataId, fill.sendPostReward, fill.levelUps);
+    else AfterOrvikFriendAcceptProcess(fill.completed, fill.levelUps);
+  }));
+  heard_.emplace_back(details->OnShared().Connect([this] { UpdateByShareTimeLine(); }));
+}
+
 // The board's requests changed while the details show: they show their request again.
 void QmUIWindowRequestInfo::OnShowBefore() {
   QmUIWindow::OnShowBefore();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/ui_services/qm_ui_services.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
 
@@ -105,6 +106,7 @@ class QmUIWindowRequestInfo : public QmUIWindow {
   bool IsSequenceRunning() const { return acceptHold_.has_value(); }
 
  protected:
+  void OnAwakeUI() override;
   void OnShowBefore() override;
   void OnShowAfter() override;
   void OnShowActionFinish() override;
@@ -136,4 +138,6 @@ class QmUIWindowRequestInfo : public QmUIWindow {
   rt::RoutineHandle balloonTimer_;
   bool balloonPending_ = false;
   rt::RoutineHandle sequence_;
+  // CDRequestInfo's asks and replies, heard for the window's life.
+  std::vector<rt::ScopedConnection> heard_;
 };

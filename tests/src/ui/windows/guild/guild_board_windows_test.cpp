@@ -1,5 +1,5 @@
 // The guild board's main, write, article and menu windows made from their templates over the
-// loopback server, the replies reaching them through the guild board ports: paging per tab with
+// loopback server, the replies reaching them through CDGuildBoardLists: paging per tab with
 // no page skipped or doubled after a failure or a tab switch, the article-info file, a post
 // heading the shown tab, the composer kept open by a refused post, comment pages reading
 // upwards, and the menu's flags and removals.
@@ -16,6 +16,7 @@
 #include "../../../windows_pictures.h"
 #include "../windows_stage.h"
 #include "build_paths.h"
+#include "context/guild/cd_guild_board.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_timeline_write.h"
 #include "context/timeline/cd_timeline.h"
@@ -37,7 +38,6 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_timeline_comment_slot.h"
-#include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_ui_window_guild_timeline_main.h"
 #include "ui/windows/guild/qm_ui_window_guild_timeline_post.h"
 #include "ui/windows/guild/qm_ui_window_guild_timeline_setting.h"
@@ -119,9 +119,6 @@ class GuildBoardWindowsTest : public SocialRequestsTest {
     write_ = Make<QmUIWindowGuildTimeLineWrite>(*stage_, "UI/Guild_Timeline_Write");
     menu_ = Make<QmUIWindowGuildTimeLineSetting>(*stage_, "UI/Guild_Timeline_Setting");
     ASSERT_TRUE(main_ && post_ && write_ && menu_);
-    QmGuildBoardWindowFinder find{[this](bool) { return main_; }, [this](bool) { return post_; },
-                                  [this](bool) { return menu_; }, [this](bool) { return write_; }};
-    GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>(find));
     // The record file lies in the desktop's documents folder, which parallel test processes
     // share: each process keeps its own.
     main_->AdminArticleInfoXmlFilePath =
@@ -334,6 +331,40 @@ TEST_F(GuildBoardWindowsTest, PictureOfTheBoard) {
   windows_test::KeepPicture("QM_GUILD_MAIN_PNG");
 }
 
+// The shown board hears its context: a stored post heads it, a removed one leaves it, and the
+// shown menu closes; once hidden the board and the menu listen no more, while the composer
+// still hears that its post was stored.
+TEST_F(GuildBoardWindowsTest, TheShownBoardFollowsItsContextAndAHiddenOneListensNoMore) {
+  Replies(R"({"replies": {")" + std::string(kPages) + R"(": )" + Page({Board("gb-1", "p2", 500)}) + "}}");
+  QmUIWindow::ShowWindow(main_);
+  ASSERT_TRUE(Sent(kPages, 1));
+  Frames(2);
+  ASSERT_EQ(RowIds(Tab::All), std::vector<std::string>{"gb-1"});
+  CDGuildBoardLists* lists = CDGuildBoardLists::Get();
+  lists->ArticleStored(MakeBoard("gb-9", kOwn, 0));
+  EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"gb-9", "gb-1"}));
+  menu_->Open(MakeBoard("gb-1", kOwn, 0), eQmWindowType::Guild_Timeline_Main);
+  Frames(2);
+  ASSERT_TRUE(menu_->IsShowWindow());
+  lists->ArticleRemoved("gb-1");
+  Frames(2);
+  EXPECT_EQ(RowIds(Tab::All), std::vector<std::string>{"gb-9"});
+  EXPECT_FALSE(menu_->IsShowWindow());
+
+  QmUIWindow::CloseWindow(main_);
+  Frames(2);
+  EXPECT_FALSE(main_->IsListeningWhileShown());
+  EXPECT_FALSE(menu_->IsListeningWhileShown());
+  lists->ArticleStored(MakeBoard("gb-10", kOwn, 0));
+  EXPECT_TRUE(RowIds(Tab::All).empty()) << "a hidden board adds no row";
+  write_->SetWriteUserArticle();
+  Frames(2);
+  ASSERT_TRUE(write_->IsShowWindow());
+  lists->ArticleStored(MakeBoard("gb-11", kOwn, 0));
+  Frames(2);
+  EXPECT_FALSE(write_->IsShowWindow()) << "the stored post closes the composer";
+}
+
 // ---- The composer ----
 
 TEST_F(GuildBoardWindowsTest, TheComposerSendsOnlyRealTextOnceAndKeepsItWhenRefused) {
@@ -474,6 +505,28 @@ TEST_F(GuildBoardPostTest, WritingReloadsTheFirstPageAndABlockingAuthorEndsThePo
   EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"gb-board-2"}));
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(Bodies(kWriteComment).size(), 1u);
+}
+
+// The article hears its comments for its life: a page arriving after the window closed shows
+// it again from that page; a removed post closes it only while it shows.
+TEST_F(GuildBoardPostTest, ALatePageShowsTheClosedPostAgainAndARemovedPostClosesIt) {
+  Open("gb-1");
+  ASSERT_TRUE(Sent(kComments, 1));
+  Frames(2);
+  QmUIWindow::CloseWindow(post_);
+  Frames(2);
+  ASSERT_FALSE(post_->IsShowWindow());
+  auto late = std::make_shared<::Comment>();
+  late->articleId = std::string("gb-1");
+  late->commentNo = 5;
+  CDGuildBoardLists::Get()->CommentPage({late}, 4);
+  EXPECT_EQ(CommentNos(), (std::vector<int32_t>{5}));
+  EXPECT_EQ(board_->commentCount, 4);
+  Frames(2);
+  EXPECT_TRUE(post_->IsShowWindow());
+  CDGuildBoardLists::Get()->ArticleRemoved("gb-1");
+  Frames(2);
+  EXPECT_FALSE(post_->IsShowWindow());
 }
 
 // Opening another post while the window is shown starts that post's list; a late page of the

@@ -1,7 +1,7 @@
 // The request board: the order of its groups in every field and network kind, a request whose
 // table row is missing left off without losing the rest, the grid's lines, the focus check, the
-// give-up-all button, the hot-time banner held back during a tutorial, the incremental updates
-// and the hot-time tooltip.
+// give-up-all button, the hot-time banner held back during a tutorial, the replies heard while
+// the board shows, the incremental updates and the hot-time tooltip.
 
 #include <map>
 #include <memory>
@@ -30,6 +30,8 @@
 #include "ui/windows/request/qm_ui_window_request.h"
 #include "ui/windows/request/qm_ui_window_request_event_tooltip.h"
 #include "ui/windows/request/qm_ui_window_request_info.h"
+#include "ui/windows/request/qm_ui_window_request_select.h"
+#include "ui_base/framework/common/qm_ui_headless_presenter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "request_windows_fixture.h"
 
@@ -48,6 +50,15 @@ class RequestBoardTest : public RequestWindowsTest {
     if (!board) return nullptr;
     QmUIWindow::ShowWindow(board);
     h.Step(10);
+    return board;
+  }
+  // The shown board listing NPC request 10 alone.
+  QmUIWindowRequest* ShowBoardOfOneNpc() {
+    Npc(10, 1);
+    QmUIWindowRequest* board = ShowBoard();
+    if (!board) return nullptr;
+    board->SetByUpdateList(false);
+    EXPECT_EQ(Order(*board), std::vector<std::string>{"npc 10"});
     return board;
   }
   // Each entry as "own <id>", "empty", "friend <id>" or "npc <id>".
@@ -97,11 +108,8 @@ TEST_F(RequestBoardTest, OwnRowsAndEmptySlotsComeFirstThenFillableShortAndWaitin
 // lists them again; a hidden board is not told.
 TEST_F(RequestBoardTest, TheShownBoardListsAgainWhenItsRequestsChange) {
   QmWireWindowsRequest();
-  Npc(10, 1);
-  QmUIWindowRequest* board = ShowBoard();
+  QmUIWindowRequest* board = ShowBoardOfOneNpc();
   ASSERT_NE(board, nullptr);
-  board->SetByUpdateList(false);
-  ASSERT_EQ(Order(*board), std::vector<std::string>{"npc 10"});
   Own("m1");
   CDRequest::Get()->RefreshBoard();
   EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
@@ -110,6 +118,53 @@ TEST_F(RequestBoardTest, TheShownBoardListsAgainWhenItsRequestsChange) {
   Own("m2");
   CDRequest::Get()->RefreshBoard();
   EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
+}
+
+// The board's replies tell CDRequest: the shown board lists the fetched lists (and opens the
+// item choice it was opened for), the replaced ones and a settled request, which also closes
+// the details; a hidden board hears none of them.
+TEST_F(RequestBoardTest, TheShownBoardFollowsTheRepliesAndAHiddenOneHearsNothing) {
+  UiPresenterSeam().Install(std::make_shared<QmUIHeadlessPresenter>());  // the details closed by type
+  QmUIWindowRequest* board = ShowBoardOfOneNpc();
+  ASSERT_NE(board, nullptr);
+
+  Own("m1");
+  Board().ListsFetched();
+  EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
+  h.Step(10);
+  EXPECT_FALSE(QmUIGlobalWindowMgr::Get()->IsShowWindow(eQmWindowType::Request_Select)) << "no item was wanted";
+
+  Own("m2");
+  Board().ListsReplaced(true);
+  EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "own m2", "empty", "npc 10"}));
+
+  QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo();
+  ASSERT_NE(info, nullptr);
+  info->SetRequestInfoByNpc(*Board().OrvikNpcRequests->Find(10));
+  h.Step(10);
+  ASSERT_TRUE(info->IsShowWindow());
+  Board().RemoveOrvikMyRequest("m2");
+  Board().RequestSettled();
+  EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
+  h.Step(10);
+  EXPECT_FALSE(info->IsShowWindow()) << "the details close";
+
+  board->IsOpenGetItem = true;
+  Board().ListsFetched();
+  h.Step(10);
+  EXPECT_TRUE(QmUIGlobalWindowMgr::Get()->IsShowWindow(eQmWindowType::Request_Select)) << "the wanted item's choice";
+  QmUIWindow::ForceCloseWindow(QmUIMode::WindowRequestSelect());
+  QmUIWindow::CloseWindow(board);
+  h.Step(10);
+  ASSERT_FALSE(board->IsShowWindow());
+  Own("m3");
+  board->IsOpenGetItem = true;
+  Board().ListsFetched();
+  Board().ListsReplaced(false);
+  Board().RequestSettled();
+  EXPECT_EQ(Order(*board), (std::vector<std::string>{"own m1", "empty", "empty", "npc 10"}));
+  h.Step(10);
+  EXPECT_FALSE(QmUIGlobalWindowMgr::Get()->IsShowWindow(eQmWindowType::Request_Select));
 }
 
 // The rows tell the shown board of their taps: an NPC request opens its details, the own

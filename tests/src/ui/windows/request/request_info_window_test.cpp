@@ -1,7 +1,7 @@
 // The request details window: an NPC request's base rewards with the hot time's bonus, the
 // count text's colours, a second NPC row replacing the first, the confirmations that send only
-// on OK, the share button that is off, and the fill sequences under the request-accept lock
-// (a table row's thanks wait, none without a row).
+// on OK, the share button that is off, the fill sequences under the request-accept lock
+// (a table row's thanks wait, none without a row), and the replies heard for the window's life.
 
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/shared_records.h"
 #include "offline/qm_db_friend.h"
+#include "ui_base/framework/common/qm_ui_headless_presenter.h"
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/windows/request/qm_ui_window_request.h"
@@ -234,6 +235,47 @@ TEST_F(RequestInfoTest, AFriendFillShowsItsLevelUpOnceAfterTheThanks) {
 
 namespace framework_test {
 namespace {
+
+// The board's replies reach the details through CDRequestInfo for the window's life: a friend's
+// request with its owner is shown in the details made by type; hidden, a fill ends its sequence
+// at once and frees the back key, a share marks the own request shown, the new own request is
+// taken and shown again with the board.
+TEST_F(RequestInfoTest, TheDetailsHearTheirContextForTheirLifeMadeByType) {
+  UiPresenterSeam().Install(std::make_shared<QmUIHeadlessPresenter>());  // windows made by type
+  QmUIWindowRequest* board = QmUIMode::WindowRequestMain();
+  ASSERT_NE(board, nullptr);
+  EXPECT_FALSE(QmUIGlobalWindowMgr::Get()->IsHaveWindow(eQmWindowType::Request_Info));
+  auto request = Friend("f1", 2, 1);
+  auto profile = std::make_shared<UserProfile>();
+  profile->nickname = std::string("Juno");
+  CDRequestInfo::Get()->ShowOwnerAsk().Raise({request, profile, {}});
+  QmUIWindowRequestInfo* w = QmUIWindowRequestInfo::Existing();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  EXPECT_EQ(w->m_FriendData, request);
+  EXPECT_EQ(w->m_FriendProfile, profile);
+  h.Step(10);
+  EXPECT_TRUE(w->IsShowWindow());
+
+  QmUIWindow::ForceCloseWindow(w);
+  h.Step(10);
+  ASSERT_FALSE(w->IsShowWindow());
+  QmUIBackButtonHandler::BlockExecuteBackButtonHandler = true;  // raised by the fill's send
+  QmRequestFill fill;
+  fill.kind = eRequestType::Npc;
+  fill.requestDataId = 1;
+  CDRequestInfo::Get()->Filled(fill);
+  EXPECT_FALSE(w->IsSequenceRunning()) << "a hidden window has nothing to play";
+  EXPECT_FALSE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::RequestAccept));
+
+  auto own = Own("m1");
+  CDRequestInfo::Get()->ShowOwnAsk().Raise(own);
+  EXPECT_EQ(w->m_CurrentUserData, own);
+  EXPECT_TRUE(board->IsOpenRequestInfoWindow) << "shown again once the board is back";
+  ASSERT_EQ(own->UserRequest->shareTime, 0);
+  CDRequestInfo::Get()->Shared();
+  EXPECT_GT(own->UserRequest->shareTime, 0);
+}
 
 TEST_F(RequestInfoTest, OfflineTheButtonsQueueTheLocalCommandsByKey) {
   QmNetwork::Kind = eQmNetworkKind::Client;
