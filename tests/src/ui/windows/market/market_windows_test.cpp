@@ -48,7 +48,6 @@
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "tutorial/steps/qm_tutorial_windows.h"
-#include "ui/windows/market/qm_market_answers.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/market/qm_ui_window_market_search.h"
 #include "ui/windows/market/qm_ui_window_market_sell.h"
@@ -261,13 +260,13 @@ TEST_F(MarketWindowsTest, TheStallListsFreeSlotsThenSalesThenTheAddSlotAndAsksTh
   CDMarket::Get()->AddOrvikMarketSale(Sale("s2", "me", 2, 33, 10, 1));
   OpenMarket();
   EXPECT_EQ(Requested("QmRequest._Get_Market_MyList"), 1);
-  MarketWindowsSeam()->ShowMarketWindow();
+  CDMarket::Get()->MySalesChanged();
   const std::vector<eMarketSlotState> want = {eMarketSlotState::SignUp, eMarketSlotState::SignUp,
                                               eMarketSlotState::SignUp, eMarketSlotState::Normal,
                                               eMarketSlotState::IsAlreadySell, eMarketSlotState::AddSlot};
   EXPECT_EQ(SellStates(market), want);
   EXPECT_EQ(market->ProductItems.size(), want.size());
-  EXPECT_FALSE(market->IsOpenMarket);
+  EXPECT_FALSE(CDMarket::Get()->IsOpenMarket);
 }
 
 TEST_F(MarketWindowsTest, ANameMatchesByItsFirstLetterOccurrenceOrByAnyLongerPartWithOrWithoutSpaces) {
@@ -332,7 +331,7 @@ TEST_F(MarketWindowsTest, ASearchSendsOnlyAMatchingSpaceFreeTextAndItsAnswerList
   auto empty = std::make_shared<SaleSummaryInfo>();
   empty->itemId = 34;
   empty->saleCount = 0;
-  MarketWindowsSeam()->SetMarketSearchList({summary, empty});
+  CDMarket::Get()->SetSearchSummaries({summary, empty});
   EXPECT_EQ(ProductRows(market), (std::vector<std::pair<int32_t, int32_t>>{{31, 4}, {34, 0}}));
   EXPECT_EQ(market->SearchItems.size(), 2u);
   market->SetCountSearchSlotByItemId(31, 0);
@@ -409,7 +408,7 @@ TEST_F(MarketWindowsTest, ASalePushMarksTheOwnSaleSoldAndRebuildsTheStallOnlyAtH
     ASSERT_NE(market, nullptr);
     market->SetMarketMyList();
     FieldWorldSeam().Install(std::make_shared<VisitWorld>(c.friendHome));
-    QmMarketSalePush(c.saleId, "buyer-7", "Mina", "https://img.example/p.png");
+    QmMarketApplySalePush(c.saleId, "buyer-7", "Mina", "https://img.example/p.png");
     EXPECT_EQ(CDMarket::Get()->GetOrvikMySales().front()->state, c.state);
     EXPECT_EQ(CDMarket::Get()->GetSellerNickName("buyer-7"), c.state == 2 ? "Mina" : "");
     EXPECT_EQ(SellStates(market).at(4), c.rowSold ? eMarketSlotState::IsAlreadySell : eMarketSlotState::Normal);
@@ -638,10 +637,10 @@ TEST_F(MarketWindowsTest, TheSalesListLeavesOutOwnBlockedAndNamelessSellersAndAp
 
   // The filter waits for the refresh, which sends it.
   search->SetMinSearchCount(10);
-  EXPECT_EQ(MarketWindowsSeam()->CurrentMinSearchCount(), 1);
+  EXPECT_EQ(CDMarketSearch::Get()->CurrentMinSearchCount, 1);
   search->OnButton_RefreshSearch();
   h.Step();
-  EXPECT_EQ(MarketWindowsSeam()->CurrentMinSearchCount(), 10);
+  EXPECT_EQ(CDMarketSearch::Get()->CurrentMinSearchCount, 10);
   EXPECT_EQ(Requested("QmRequest._Market_Product_Detail"), 1);
   // A refresh with none left keeps the window with its message.
   search->ShowSearchProductWindow(31, {}, &profiles, true);
@@ -652,8 +651,73 @@ TEST_F(MarketWindowsTest, TheSalesListLeavesOutOwnBlockedAndNamelessSellersAndAp
 
   // A bought sale leaves the list.
   search->ShowSearchProductWindow(31, sales, &profiles, true);
-  MarketWindowsSeam()->UpdateByOrvikPurchase("x5");
+  CDMarketSearch::Get()->SaleGone("x5");
   EXPECT_EQ(search->SearchItemDatas.size(), 13u);
+}
+
+// The replies tell the market contexts: the shown stall lays out its sell rows and search
+// results again, the sales list and the sale popup open on their contexts' asks, and the shown
+// list lets a bought sale go. A hidden window hears none of it.
+TEST_F(MarketWindowsTest, TheStallAndTheSalesListFollowTheirContextsOnlyWhileShown) {
+  using S = eMarketSlotState;
+  HoldRequestQueue();
+  QmUIWindowMarket* market = OpenMarket();
+  ASSERT_NE(market, nullptr);
+  CDMarket* stall = CDMarket::Get();
+  stall->AddOrvikMarketSale(Sale("s1", "me", 1, 31, 100, 2));
+  EXPECT_EQ(SellStates(market), (std::vector<S>{S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::AddSlot}))
+      << "nothing told yet";
+  stall->MySalesChanged();
+  EXPECT_EQ(SellStates(market), (std::vector<S>{S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::Normal, S::AddSlot}));
+  stall->SetMyMarketSlotInfo(2);
+  stall->SlotsChanged();
+  EXPECT_EQ(SellStates(market), (std::vector<S>{S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::Normal}));
+  auto summary = std::make_shared<SaleSummaryInfo>();
+  summary->itemId = 31;
+  summary->saleCount = 4;
+  stall->SetSearchSummaries({summary});
+  EXPECT_EQ(ProductRows(market), (std::vector<std::pair<int32_t, int32_t>>{{31, 4}}));
+
+  QmUIMode::End(eQmUIMode::Market, QmUIMode::useWindowTask);
+  RunBatches();
+  ASSERT_FALSE(Shown(eQmWindowType::Market_Main));
+  ASSERT_TRUE(market->ProductItemDatas.empty() && market->SearchItemDatas.empty());
+  stall->MySalesChanged();
+  stall->SlotsChanged();
+  stall->SetSearchSummaries({summary});
+  RunBatches();
+  EXPECT_FALSE(Shown(eQmWindowType::Market_Main)) << "a hidden stall does not open itself";
+  EXPECT_TRUE(market->ProductItemDatas.empty());
+  EXPECT_TRUE(market->SearchItemDatas.empty());
+  EXPECT_EQ(stall->SearchSummaries.size(), 1u) << "the context keeps what it was told";
+
+  // The sales list opens on its ask, made by type when it was not made yet.
+  ASSERT_NE(OpenMarket(), nullptr);
+  stall->salesProfileInfo = Profiles({"p1", "p2"});
+  CDMarketSearch::ShowAsk().Raise({31, {Sale("x1", "p1", 1, 31, 10, 1), Sale("x2", "p2", 1, 31, 10, 2)}, false});
+  RunBatches();
+  QmUIWindowMarketSearch* search = QmUIWindowMarketSearch::Existing();
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Sale_Info));
+  EXPECT_EQ(search->SearchItemDatas.size(), 2u);
+  CDMarketSearch::Get()->SaleGone("x1");
+  EXPECT_EQ(search->SearchItemDatas.size(), 1u);
+  QmUIWindow::CloseWindow(search);
+  RunBatches();
+  ASSERT_FALSE(Shown(eQmWindowType::Market_Sale_Info));
+  CDMarketSearch::Get()->SaleGone("x2");
+  EXPECT_EQ(search->SearchItemDatas.size(), 1u) << "a hidden list hears nothing";
+
+  // The sale popup opens on its ask with the seller it names.
+  std::shared_ptr<UserMarketSale> sale = Sale("x2", "p2", 1, 31, 10, 2);
+  CDMarketSearchDetail::ShowAsk().Raise({"Mina", "", sale});
+  RunBatches();
+  QmUIWindowMarketSearchDetail* detail = QmUIWindowMarketSearchDetail::Existing();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(Shown(eQmWindowType::popup_Market_Sale_Info));
+  EXPECT_EQ(detail->CurrentSale, sale);
+  ASSERT_TRUE(detail->m_NickNameLabel);
+  EXPECT_EQ(detail->m_NickNameLabel->text(), "Mina");
 }
 
 TEST_F(MarketWindowsTest, AFirstSearchWithoutOtherSellersOpensNothingAndZeroesTheProductRow) {
@@ -744,7 +808,7 @@ TEST_F(MarketWindowsTest, APictureOfTheStallShowsItsSlotsAndTheSellTabOn) {
   CDMarket::Get()->AddOrvikMarketSale(Sale("s1", "me", 1, 31, 100, 2));
   QmUIWindowMarket* market = QmUIMode::WindowMarketMain();
   ASSERT_NE(market, nullptr);
-  market->IsOpenMarket = true;
+  CDMarket::Get()->IsOpenMarket = true;
   OpenMarket();
   ASSERT_TRUE(Shown(eQmWindowType::Market_Main));
   windows_test::Paint(market->GetGameObject());
