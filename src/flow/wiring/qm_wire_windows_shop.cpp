@@ -16,7 +16,6 @@
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/shop/qm_result_display_player.h"
 #include "ui/windows/shop/qm_shop_answers.h"
-#include "ui/windows/shop/qm_ui_window_cash_promotion_list.h"
 #include "ui/windows/shop/qm_ui_window_popup_promotion.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
@@ -41,7 +40,6 @@ void QmWireWindowsShop() {
           write->SetGameFeedWrite_LuckBox_Orvik(lbId, rewardIds, false);
       }));
   QmInstallShopWindows();
-  QmInstallCashPromotionWindows();
   QmInstallPopupPromotionWindow();
   QmOnlinePush::SetKindAction(kPushMarketSale, [](const OVValue& data, const auto&) {
     if (auto push = QmOnlinePush::GetPushData<QmOnlinePush_Market>(data))
