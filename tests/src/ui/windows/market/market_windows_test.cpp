@@ -667,8 +667,17 @@ TEST_F(MarketWindowsTest, TheStallAndTheSalesListFollowTheirContextsOnlyWhileSho
   stall->AddOrvikMarketSale(Sale("s1", "me", 1, 31, 100, 2));
   EXPECT_EQ(SellStates(market), (std::vector<S>{S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::AddSlot}))
       << "nothing told yet";
+  // The own-sale popup (a cancel's) stands over the stall, which still hears its context.
+  QmUIWindowMarketProductDetail* detail = QmUIMode::WindowMarketProductDetail();
+  ASSERT_NE(detail, nullptr);
+  detail->ShowMarketProductDetailWindow(stall->GetOrvikMySales().front());
+  RunBatches();
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Info));
   stall->MySalesChanged();
   EXPECT_EQ(SellStates(market), (std::vector<S>{S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::Normal, S::AddSlot}));
+  QmUiServices::CloseWindow(eQmWindowType::Market_Info);
+  RunBatches();
+  EXPECT_FALSE(Shown(eQmWindowType::Market_Info)) << "closed by type";
   stall->SetMyMarketSlotInfo(2);
   stall->SlotsChanged();
   EXPECT_EQ(SellStates(market), (std::vector<S>{S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::Normal}));
@@ -712,12 +721,12 @@ TEST_F(MarketWindowsTest, TheStallAndTheSalesListFollowTheirContextsOnlyWhileSho
   std::shared_ptr<UserMarketSale> sale = Sale("x2", "p2", 1, 31, 10, 2);
   CDMarketSearchDetail::ShowAsk().Raise({"Mina", "", sale});
   RunBatches();
-  QmUIWindowMarketSearchDetail* detail = QmUIWindowMarketSearchDetail::Existing();
-  ASSERT_NE(detail, nullptr);
+  QmUIWindowMarketSearchDetail* popup = QmUIWindowMarketSearchDetail::Existing();
+  ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(Shown(eQmWindowType::popup_Market_Sale_Info));
-  EXPECT_EQ(detail->CurrentSale, sale);
-  ASSERT_TRUE(detail->m_NickNameLabel);
-  EXPECT_EQ(detail->m_NickNameLabel->text(), "Mina");
+  EXPECT_EQ(popup->CurrentSale, sale);
+  ASSERT_TRUE(popup->m_NickNameLabel);
+  EXPECT_EQ(popup->m_NickNameLabel->text(), "Mina");
 }
 
 TEST_F(MarketWindowsTest, AFirstSearchWithoutOtherSellersOpensNothingAndZeroesTheProductRow) {
