@@ -417,7 +417,7 @@ rt::Routine QmRequestMarket::_Orvik_Market_Purchase(std::string saleId) {
       CommerceBox(kStore_Failed_SendTo_Mailbox);
     } else {
       CommerceBox(kShop_Buy_Inven_Success, {flow->itemName});
-      if (flow->sale) CDMarketSearch::Get()->ItemBought(flow->sale->itemId, flow->sale->itemCount);
+      if (flow->sale) CDMarketSearch::ItemBought(flow->sale->itemId, flow->sale->itemCount);
     }
     if (captcha && !captchaDue) captcha->PassCaptcha();
   }

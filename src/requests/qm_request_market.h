@@ -24,10 +24,8 @@ struct GetRecentMarketSaleSummaryRes;
 struct GetSalesByItemIdRes;
 struct GetUserMarketUseLimitCountRes;
 struct RegisterSaleRes;
-struct SaleSummaryInfo;
 struct SearchSaleSummaryRes;
 struct UserMarketSale;
-struct UserBriefProfile;
 
 class QmRequestMarket {
  public:

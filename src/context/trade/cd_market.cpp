@@ -296,6 +296,16 @@ QmWindowAsk<QmMarketSalesAsk>& CDMarketSearch::ShowAsk() {
   return ask;
 }
 
+namespace {
+rt::Signal<void(int32_t, int32_t)>& ItemBoughtSignal() {
+  static rt::Signal<void(int32_t, int32_t)> signal;
+  return signal;
+}
+}  // namespace
+
+void CDMarketSearch::ItemBought(int32_t itemId, int32_t count) { ItemBoughtSignal().Raise(itemId, count); }
+rt::Sink<void(int32_t, int32_t)> CDMarketSearch::OnItemBought() { return ItemBoughtSignal().GetSink(); }
+
 CDMarketSearchDetail* CDMarketSearchDetail::Get() { return QmContextSingleton<CDMarketSearchDetail>::Get(); }
 
 QmWindowAsk<QmMarketSaleDetailAsk>& CDMarketSearchDetail::ShowAsk() {

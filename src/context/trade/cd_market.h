@@ -220,13 +220,13 @@ class CDMarketSearch : public rt::binding::Context {
   // A sale bought or found sold leaves the shown list.
   void SaleGone(const std::string& saleId) { m_SaleGone.Raise(saleId); }
   rt::Sink<void(const std::string&)> OnSaleGone() { return m_SaleGone.GetSink(); }
-  // The bought item's fly-out, once the purchase's pause is over.
-  void ItemBought(int32_t itemId, int32_t count) { m_ItemBought.Raise(itemId, count); }
-  rt::Sink<void(int32_t, int32_t)> OnItemBought() { return m_ItemBought.GetSink(); }
+  // The bought item's fly-out, once the purchase's pause is over (heard by the sales list from
+  // when it is made, so it outlives a reset of this context).
+  static void ItemBought(int32_t itemId, int32_t count);
+  static rt::Sink<void(int32_t, int32_t)> OnItemBought();
 
  private:
   rt::Signal<void(const std::string&)> m_SaleGone;
-  rt::Signal<void(int32_t, int32_t)> m_ItemBought;
 };
 
 // One sale of another player with its seller, for the sale popup.

@@ -244,7 +244,7 @@ TEST_F(ProgressRequestsTest, MarketRepliesTellTheMarketContextsWhatTheyBrought) 
   rt::ScopedConnection gone = CDMarketSearch::Get()->OnSaleGone().Connect([&](const std::string& saleId) {
     heard.push_back("gone " + saleId);
   });
-  rt::ScopedConnection bought = CDMarketSearch::Get()->OnItemBought().Connect([&](int32_t itemId, int32_t count) {
+  rt::ScopedConnection bought = CDMarketSearch::OnItemBought().Connect([&](int32_t itemId, int32_t count) {
     heard.push_back("bought " + std::to_string(itemId) + "x" + std::to_string(count));
   });
 

@@ -111,14 +111,16 @@ void QmUIWindowMarketSearch::OnAwakeUI() {
     ShowSearchProductWindow(ask.itemId, ask.sales, market->salesProfileInfo ? &*market->salesProfileInfo : nullptr,
                             ask.refresh);
   });
+  // The fly-out plays over the screen from where this window stands, shown or not (a purchase
+  // from a visited stall too).
+  itemBought_ = CDMarketSearch::OnItemBought().Connect(
+      [this](int32_t itemId, int32_t count) { ShowGetItemProcess(itemId, count); });
 }
 
 void QmUIWindowMarketSearch::OnShowBefore() {
   QmUIWindow::OnShowBefore();
-  CDMarketSearch* search = CDMarketSearch::Get();
-  ListenWhileShown(search->OnSaleGone().Connect([this](const std::string& saleId) { UpdateByOrvikPurchase(saleId); }));
-  ListenWhileShown(search->OnItemBought().Connect(
-      [this](int32_t itemId, int32_t count) { ShowGetItemProcess(itemId, count); }));
+  ListenWhileShown(CDMarketSearch::Get()->OnSaleGone().Connect(
+      [this](const std::string& saleId) { UpdateByOrvikPurchase(saleId); }));
 }
 
 void QmUIWindowMarketSearch::ShowSearchProductWindow(int32_t itemId, const Sales& sales, const Profiles* salesProfileInfo,

@@ -78,6 +78,7 @@ class QmUIWindowMarketSearch : public QmUIWindow {
  private:
   rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
   rt::ScopedConnection showAsk_;
+  rt::ScopedConnection itemBought_;
   void LayOutRows();
   std::vector<rt::ui::UIToggle*> minSearchCountToggles;
   bool togglesCollected_ = false;
