@@ -3,7 +3,6 @@
 // keywords, the sale push, the cancel fee, the sell window's count and price bounds, the
 // select window's exits, the sales list's filtering and filter, and the purchase gates.
 
-#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,8 +10,8 @@
 
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
+#include "../farming_pets_expeditions/expedition_fly_outs.h"
 #include "context/client_data.h"
-#include "context/hud/cd_hud_display.h"
 #include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
@@ -21,7 +20,6 @@
 #include "context/trade/cd_captcha.h"
 #include "context/trade/cd_market.h"
 #include "context/user/cd_user.h"
-#include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -34,7 +32,6 @@
 #include "network/qm_network_etc_data.h"
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_market.h"
-#include "runtime/base/file_io.h"
 #include "runtime/base/utf16.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_input.h"
@@ -737,27 +734,7 @@ TEST_F(MarketWindowsTest, TheStallAndTheSalesListFollowTheirContextsOnlyWhileSho
 // heard from when the list is made: a purchase at a visited stall too); a collected sale's gold
 // flies only from the shown stall.
 TEST_F(MarketWindowsTest, ABoughtItemFliesFromTheSalesListShownOrNotAndGoldOnlyFromTheShownStall) {
-  UIResultObjectTargetsSeam().Install(std::make_shared<QmResultObjectTargets>());
-  CDHudDisplay::SetGet(std::make_shared<CDHudDisplay>());
-  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_ResultObj.template");
-  std::string error;
-  auto data = rt::TemplateData::Compile("UI_ResultObj.template", text ? *text : "", nullptr, &error);
-  ASSERT_TRUE(data) << error;
-  rt::GameObject* root = rt::GameObject::Create("FlyOutRoot");
-  QmUIPanelResultObjMgr* flyouts = data->Instantiate(root)->GetComponent<QmUIPanelResultObjMgr>();
-  ASSERT_TRUE(flyouts);
-  rt::GameObject* counters = rt::GameObject::Create("Counters");
-  counters->GetTransform()->SetParent(root->GetTransform(), false);
-  flyouts->SetTargetObject(eQmUIResultTargetKind::Item, counters->AddComponent<QmUIResultTargetHandler>(), {});
-  flyouts->SetTargetObject(eQmUIResultTargetKind::Gold, counters->AddComponent<QmUIResultTargetHandler>(), {});
-  auto flying = [&] {
-    std::vector<int64_t> values;
-    for (const QmFarmingResultExp* marker : flyouts->mObjPool.GetUsedItems<QmFarmingResultExp>())
-      values.push_back(marker->RewardValue);
-    std::sort(values.begin(), values.end());
-    return values;
-  };
-
+  farming_windows_test::ExpeditionFlyOuts flyouts;
   HoldRequestQueue();
   ASSERT_NE(OpenMarket(), nullptr);
   ASSERT_NE(QmUIMode::WindowMarketSearch(), nullptr);  // made, never shown
@@ -765,14 +742,13 @@ TEST_F(MarketWindowsTest, ABoughtItemFliesFromTheSalesListShownOrNotAndGoldOnlyF
   CDMarketSearch::ItemBought(31, 3);
   CDMarket::Get()->GoldCollected(50, 5050);
   h.Step(2);
-  EXPECT_EQ(flying(), (std::vector<int64_t>{3, 50}));
+  EXPECT_EQ(flyouts.Values(), (std::vector<int64_t>{3, 50}));
   QmUIMode::End(eQmUIMode::Market, QmUIMode::useWindowTask);
   RunBatches();
   ASSERT_FALSE(Shown(eQmWindowType::Market_Main));
   CDMarket::Get()->GoldCollected(70, 5120);
   h.Step(2);
-  EXPECT_EQ(flying(), (std::vector<int64_t>{3, 50})) << "a hidden stall plays no gold";
-  rt::GameObject::DestroyImmediate(root);
+  EXPECT_EQ(flyouts.Values(), (std::vector<int64_t>{3, 50})) << "a hidden stall plays no gold";
 }
 
 TEST_F(MarketWindowsTest, AFirstSearchWithoutOtherSellersOpensNothingAndZeroesTheProductRow) {
