@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/base/date_time.h"
 #include "foundation/ui_services/qm_window_ask.h"
+#include "runtime/base/date_time.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
