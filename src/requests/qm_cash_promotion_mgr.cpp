@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "assets/qm_reset_stage.h"
 #include "context/client_data.h"
@@ -30,20 +31,22 @@ using Quenmar::GameData::Ref_PriceType;
 
 namespace {
 
-class NoCashPromotionWindows final : public IQmCashPromotionWindows {
- public:
-  bool IsListWindowShowing() override { return false; }
-  bool IsListWindowHidden() override { return true; }
-  void CloseListWindow() override {}
-  void ShowListWindow() override {}
-  bool HasPromotionWindow() override { return false; }
-  rt::Routine ShowCashPromotion(QmCashPromotionPtr, bool) override { co_return; }
-  bool IsPromotionWindowShowing() override { return false; }
-  void RefreshBuyCount() override {}
-  void ShowFriendEventTooltip() override {}
-};
+constexpr eQmWindowType kOfferWindow = eQmWindowType::Popup_Event_sale;
+constexpr eQmWindowType kListWindow = eQmWindowType::Shop_EventSale_Main;
 
-IQmCashPromotionWindows& Windows() { return CashPromotionWindowsSeam().Get(); }
+rt::Signal<void()>& BuyCountChanged() {
+  static rt::Signal<void()> signal;
+  return signal;
+}
+rt::Signal<void()>& PopUpsDone() {
+  static rt::Signal<void()> signal;
+  return signal;
+}
+
+// Hidden once its hide has ended, or when it is not there at all.
+bool IsListHidden() {
+  return !QmCashPromotionMgr::IsListWindowOpen || !QmUiServices::Presenter().IsHaveWindow(kListWindow);
+}
 
 int Draw() {
   if (QmCashPromotionMgr::DrawPercent) return QmCashPromotionMgr::DrawPercent();
@@ -82,13 +85,12 @@ std::string ItemName(int32_t itemId) {
 
 }  // namespace
 
-rt::Seam<IQmCashPromotionWindows>& CashPromotionWindowsSeam() {
-  static rt::Seam<IQmCashPromotionWindows> seam("IQmCashPromotionWindows", "", [] {
-    return std::shared_ptr<IQmCashPromotionWindows>(std::make_shared<NoCashPromotionWindows>());
-  });
-  return seam;
+QmWindowAsk<QmCashPromotionShow>& QmCashPromotionMgr::ShowAsk() {
+  static QmWindowAsk<QmCashPromotionShow> ask(kOfferWindow);
+  return ask;
 }
-RT_SEAM_AT_START(CashPromotionWindowsSeam);
+rt::Sink<void()> QmCashPromotionMgr::OnBuyCountChanged() { return BuyCountChanged().GetSink(); }
+rt::Sink<void()> QmCashPromotionMgr::OnPopUpsDone() { return PopUpsDone().GetSink(); }
 
 std::shared_ptr<QmCashPromotionData> QmCashPromotionData::FromServer(const UserPopupPromotion& record) {
   auto data = std::make_shared<QmCashPromotionData>();
@@ -127,6 +129,7 @@ namespace {
 void ResetCashPromotions() {
   QmCashPromotionMgr::DestroyInstance();
   QmCashPromotionMgr::DrawPercent = nullptr;
+  QmCashPromotionMgr::IsListWindowOpen = false;
 }
 }  // namespace
 RT_GLOBAL_RESET(kQmResetStageRequests, "QmCashPromotionMgr", &ResetCashPromotions)
@@ -229,25 +232,27 @@ void QmCashPromotionMgr::ShowWindowCashPromotion(QmCashPromotionPtr promotion) {
 
 rt::Routine QmCashPromotionMgr::_ShowCashPromotion() {
   bool reopenList = false;
-  if (Windows().IsListWindowShowing()) {
-    Windows().CloseListWindow();
-    while (!Windows().IsListWindowHidden()) {
+  // The offer's turn: the list closes keeping its scroll, and comes back after.
+  if (QmUiServices::IsWindowShown(kListWindow)) {
+    QmUiServices::CloseWindow(kListWindow);
+    while (!IsListHidden()) {
       rt::NextFrame next;
       co_await next;
     }
     reopenList = true;
   }
-  if (!Windows().HasPromotionWindow()) {
-    Windows().ShowFriendEventTooltip();
+  if (!QmUiServices::Presenter().GetWindow(kOfferWindow)) {
+    PopUpsDone().Raise();
     co_return;
   }
   // One promotion at a time: the next waits until the window of the last has gone.
   while (!m_ShowList.empty()) {
     QmCashPromotionPtr promotion = m_ShowList.front();
     m_ShowList.erase(m_ShowList.begin());
-    rt::Routine show = Windows().ShowCashPromotion(promotion, IsLoginPopup);
-    co_await show;
-    while (Windows().IsPromotionWindowShowing()) {
+    ShowAsk().Raise({promotion, IsLoginPopup});
+    rt::RoutineHandle load = std::exchange(m_ShowLoad, rt::RoutineHandle());
+    co_await load;
+    while (QmUiServices::IsWindowShown(kOfferWindow)) {
       rt::NextFrame next;
       co_await next;
     }
@@ -257,10 +262,10 @@ rt::Routine QmCashPromotionMgr::_ShowCashPromotion() {
     }
   }
   if (reopenList) {
-    Windows().ShowListWindow();
+    QmUiServices::ShowWindow(kListWindow);
     co_return;
   }
-  Windows().ShowFriendEventTooltip();
+  PopUpsDone().Raise();
   rt::WaitForEndOfFrame end;
   co_await end;
 }
@@ -328,7 +333,7 @@ bool QmCashPromotionMgr::OnPurhcaseSuccess(int32_t promotionId, std::function<vo
   ShowPurchaseResultMsgBox(bought->m_Itemid, std::move(callback));
   if (bought->m_UseBuyCount) {
     ++bought->m_BuyCount;
-    Windows().RefreshBuyCount();
+    BuyCountChanged().Raise();
   }
   RefreshPromotionList();
   return true;

@@ -7,7 +7,10 @@
 // A promotion is listed once: one delivered again under the same id replaces the old record.
 // Skips last for the day they were made on: every login clears those of an earlier day. A
 // purchase success is credited to the promotion that was bought (by its id), never to whichever
-// was shown last. Main thread only.
+// was shown last. The windows hear the manager: the offer window is asked by type and loads
+// its banner on the manager before it shows; the shown offer and list hear a bought count, the
+// menu the end of the pop-ups. Without an offer window the waiting promotions stay waiting.
+// Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -15,9 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/enum_names.h"
-#include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/routine.h"
 
@@ -52,23 +56,12 @@ struct QmCashPromotionData {
 };
 using QmCashPromotionPtr = std::shared_ptr<QmCashPromotionData>;
 
-// The promotion window (one promotion at a time), the promotion list window and the main
-// menu's tooltip. Without them nothing is shown and the waiting promotions stay waiting.
-class IQmCashPromotionWindows {
- public:
-  virtual ~IQmCashPromotionWindows() = default;
-  virtual bool IsListWindowShowing() = 0;
-  virtual bool IsListWindowHidden() = 0;
-  virtual void CloseListWindow() = 0;
-  virtual void ShowListWindow() = 0;
-  virtual bool HasPromotionWindow() = 0;
-  // Loads the image and shows the window; the skip button only for login pop-ups.
-  virtual rt::Routine ShowCashPromotion(QmCashPromotionPtr promotion, bool isLoginPopup) = 0;
-  virtual bool IsPromotionWindowShowing() = 0;
-  virtual void RefreshBuyCount() = 0;
-  virtual void ShowFriendEventTooltip() = 0;
+// What the pop-up step asks of the offer window: one promotion, and whether it pops up at login
+// (the skip-for-today button shows only then).
+struct QmCashPromotionShow {
+  QmCashPromotionPtr promotion;
+  bool isLoginPopup = false;
 };
-rt::Seam<IQmCashPromotionWindows>& CashPromotionWindowsSeam();
 
 // The purchase steps both promotion managers share once the ended and sold-out checks passed:
 // the item row (none: stop quietly), the wallet check (its not-enough box), then buy at once, or
@@ -130,6 +123,19 @@ class QmCashPromotionMgr : public rt::Component {
 
   // The pop-up draw: a number from 0 to 99 (tests fix it).
   static inline std::function<int()> DrawPercent;
+
+  // The offer window's turn: the ask makes the window by type and tells it at once; the window
+  // starts the download of the promotion's banner on this manager and keeps its run here, then
+  // shows itself once the banner is in (or leaves the promotion out). The pop-up step waits for
+  // that run, then for the window to go.
+  static QmWindowAsk<QmCashPromotionShow>& ShowAsk();
+  rt::RoutineHandle m_ShowLoad;
+  // The list window keeps this current: open from its show until its hide has ended.
+  static inline bool IsListWindowOpen = false;
+  // A bought promotion's count went up: the shown offer and the shown list draw it again.
+  static rt::Sink<void()> OnBuyCountChanged();
+  // The pop-ups are over, or there is no offer window to show them: the menu's event tooltip.
+  static rt::Sink<void()> OnPopUpsDone();
 
   void OnDestroy() override;
 

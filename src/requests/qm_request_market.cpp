@@ -5,6 +5,7 @@
 
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_popup_extend.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
 #include "context/trade/cd_captcha.h"
@@ -34,19 +35,11 @@
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::Ref_PriceType;
 
-rt::Seam<IQmMarketWindows>& MarketWindowsSeam() {
-  static rt::Seam<IQmMarketWindows> seam("IQmMarketWindows", "windows",
-                                         [] { return std::make_shared<IQmMarketWindows>(); });
-  return seam;
-}
-RT_SEAM_AT_START(MarketWindowsSeam);
-
 namespace {
 
 using Result = QmRequestMarket::eMarketPurchaseResult;
 constexpr int32_t kUseWindowTask = 2;
 
-IQmMarketWindows& Windows() { return MarketWindowsSeam().Get(); }
 CDUser* User() { return ClientData::MyUser(); }
 std::string OwnId() { return QmNetwork::IsInstancing() ? QmNetwork::Get()->UserID() : std::string(); }
 int32_t Code(Ref_CmdResult code) { return static_cast<int32_t>(code); }
@@ -68,7 +61,8 @@ void ApplyAdded(const TRes& res) {
 }
 
 void DressRoomFull() {
-  if (!Windows().DressRoomSlotExtend()) CommerceBox(QmRequestMarket::kMailBox_Failed_No_Dressroom);
+  if (!CDPopupExtend::Get()->Offer(CDPopupExtend::eOffer::DressRoom, std::nullopt))
+    CommerceBox(QmRequestMarket::kMailBox_Failed_No_Dressroom);
 }
 
 void LateUpdate() {
@@ -113,7 +107,7 @@ eCommonResponse OnRegister(Ref_CmdResult code, RegisterSaleRes& res, MarketFlow&
   if (res.sale)
     if (ZozazPlayManager* zozaz = Zozaz()) zozaz->TPStashMarket_MarketSale_DismissItem(res.sale->itemId, res.sale->itemCount);
   if (CDMarket* market = CDMarket::Get(); market && res.sale) market->AddOrvikMarketSale(res.sale);
-  Windows().SetOpenMarket(true);
+  if (CDMarket* market = CDMarket::Get()) market->IsOpenMarket = true;
   if (QmUtil::IsExistModeNow({eQmUIMode::Market_Select}))
     QmUiServices::Presenter().UIModeEnd(eQmUIMode::Market_Select, kUseWindowTask);
   QmUtil::UpdateUIByChange();
@@ -127,7 +121,7 @@ eCommonResponse OnCancel(Ref_CmdResult code, CancelMySaleRes& res, MarketFlow& f
     case QmRequestMarket::kMarketDressroomIsFull: DressRoomFull(); return eCommonResponse::PassThrough;
     case QmRequestMarket::kSocialAlreadyCompleteSale:
       flow.alreadyComplete = true;
-      Windows().HideMarketInfo();
+      QmUiServices::CloseWindow(eQmWindowType::Market_Info);
       return eCommonResponse::PassThrough;
     default: break;
   }
@@ -141,8 +135,8 @@ eCommonResponse OnCancel(Ref_CmdResult code, CancelMySaleRes& res, MarketFlow& f
       if (sale && sale->saleId.value_or("") == flow.saleId) cancelled = sale;
     market->RemoveOrvikMarketSale(flow.saleId);
   }
-  Windows().HideMarketInfo();
-  Windows().ShowMarketWindow();
+  QmUiServices::CloseWindow(eQmWindowType::Market_Info);
+  if (market) market->MySalesChanged();
   if (res.sendPost) CommerceBox(QmRequestMarket::kStore_Failed_SendTo_Mailbox);
   if (ZozazPlayManager* zozaz = Zozaz()) {
     const std::string own = OwnId();
@@ -163,8 +157,8 @@ eCommonResponse OnCancel(Ref_CmdResult code, CancelMySaleRes& res, MarketFlow& f
 eCommonResponse OnSalesByItem(Ref_CmdResult code, GetSalesByItemIdRes& res, MarketFlow& flow) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (CDMarket* market = CDMarket::Get()) market->SetMarketBuyerProfileInfo(res.salesProfileInfo);
-  Windows().ShowSearchProductWindow(flow.itemId, res.sales.value_or(std::vector<std::shared_ptr<UserMarketSale>>{}),
-                                    flow.refresh);
+  CDMarketSearch::ShowAsk().Raise({flow.itemId, res.sales.value_or(std::vector<std::shared_ptr<UserMarketSale>>{}),
+                                   flow.refresh});
   return eCommonResponse::PassThrough;
 }
 
@@ -182,7 +176,7 @@ eCommonResponse OnSalesByItemDirect(Ref_CmdResult code, GetSalesByItemIdRes& res
   if (QmUtil::IsExistModeNow({eQmUIMode::Market_Select}))
     QmUiServices::Presenter().UIModeEnd(eQmUIMode::Market_Select, kUseWindowTask);
   if (CDMarket* market = CDMarket::Get()) market->SetMarketBuyerProfileInfo(res.salesProfileInfo);
-  Windows().ShowSearchProductWindow(flow.itemId, res.sales.value_or(std::vector<std::shared_ptr<UserMarketSale>>{}), false);
+  CDMarketSearch::ShowAsk().Raise({flow.itemId, res.sales.value_or(std::vector<std::shared_ptr<UserMarketSale>>{}), false});
   return eCommonResponse::PassThrough;
 }
 
@@ -195,13 +189,15 @@ eCommonResponse OnBuySale(Ref_CmdResult code, BuySaleRes& res, MarketFlow& flow)
   auto friendData = ClientData::Current() ? ClientData::Current()->FriendData : nullptr;
   switch (Code(code)) {
     case QmRequestMarket::kSocialAlreadyCompleteSale:
-      Windows().HideSaleInfoPopup();
+      QmUiServices::CloseWindow(eQmWindowType::popup_Market_Sale_Info);
       if (friendHome && friendData) {
         friendData->UpdateBuySaleById(saleId);
-        if (CDMarket* market = CDMarket::Get()) market->CheckChangeAnimObject(nullptr);
-        Windows().SetMarketFriendList();
+        if (CDMarket* market = CDMarket::Get()) {
+          market->CheckChangeAnimObject(nullptr);
+          market->FriendStallChanged();
+        }
       } else {
-        Windows().UpdateByOrvikPurchase(saleId);
+        CDMarketSearch::Get()->SaleGone(saleId);
       }
       LateUpdate();
       CommerceBox(QmRequestMarket::kMarket_Buy_Failed_Sold_Out);
@@ -222,8 +218,8 @@ eCommonResponse OnBuySale(Ref_CmdResult code, BuySaleRes& res, MarketFlow& flow)
     if (user && user->Profile) user->Profile->SetByDB(res.money.get());
   }
   ApplyAdded(res);
-  Windows().HideSaleInfoPopup();
-  Windows().UpdateByOrvikPurchase(saleId);
+  QmUiServices::CloseWindow(eQmWindowType::popup_Market_Sale_Info);
+  CDMarketSearch::Get()->SaleGone(saleId);
   if (CDMarket* market = CDMarket::Get()) market->SetTodayMarketPurchaseCount(res.userMarketUseLimitCount, false);
   if (res.sendPost) {
     if (res.sale) flow.sale = res.sale;
@@ -237,8 +233,10 @@ eCommonResponse OnBuySale(Ref_CmdResult code, BuySaleRes& res, MarketFlow& flow)
   }
   if (friendHome && friendData) {
     friendData->UpdateBuySale(res.sale);
-    if (CDMarket* market = CDMarket::Get()) market->CheckChangeAnimObject(nullptr);
-    Windows().SetMarketFriendList();
+    if (CDMarket* market = CDMarket::Get()) {
+      market->CheckChangeAnimObject(nullptr);
+      market->FriendStallChanged();
+    }
   }
   LateUpdate();
   QmUtil::UpdateUIByChange();
@@ -250,7 +248,7 @@ eCommonResponse OnCompleteSale(Ref_CmdResult code, CompleteSaleRes& res, MarketF
   CDUser* user = User();
   if (res.money && user && user->Profile) {
     const int64_t gain = res.money->gold - user->Profile->Gold();
-    if (gain >= 1) Windows().AddGoldFlyOut(gain, res.money->gold);
+    if (CDMarket* market = CDMarket::Get(); market && gain >= 1) market->GoldCollected(gain, res.money->gold);
   }
   CDProfile* profile = user ? user->Profile.get() : nullptr;
   std::shared_ptr<UserMoney> adjust = profile && res.money ? profile->GetAdjustValue(*res.money) : nullptr;
@@ -262,7 +260,7 @@ eCommonResponse OnCompleteSale(Ref_CmdResult code, CompleteSaleRes& res, MarketF
   CDMarket* market = CDMarket::Get();
   if (market) market->RemoveOrvikMarketSale(saleId);
   if (market) market->CheckChangeAnimObject(nullptr);
-  Windows().ShowMarketWindow();
+  if (market) market->MySalesChanged();
   LateUpdate();
   CommerceBox(QmRequestMarket::kMarket_SellingGold_Receipt);
   return eCommonResponse::PassThrough;
@@ -275,7 +273,8 @@ eCommonResponse OnProfile(Ref_CmdResult code, GetProfileRes& res, MarketFlow& fl
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (res.profile)
-    Windows().ShowSearchDetailWindow(res.profile->nickname.value_or(""), res.profile->profileUrl.value_or(""), flow.sale);
+    CDMarketSearchDetail::ShowAsk().Raise(
+        {res.profile->nickname.value_or(""), res.profile->profileUrl.value_or(""), flow.sale});
   return eCommonResponse::PassThrough;
 }
 
@@ -295,8 +294,10 @@ eCommonResponse OnSearch(Ref_CmdResult code, SearchSaleSummaryRes& res, MarketFl
       found.emplace(itemId, true);
     }
   res.summarys = summaries;
-  if (CDMarket* market = CDMarket::Get()) market->SetSearchInfo(eSearchInfoState::SearchSuccess);
-  Windows().SetMarketSearchList(summaries);
+  if (CDMarket* market = CDMarket::Get()) {
+    market->SetSearchInfo(eSearchInfoState::SearchSuccess);
+    market->SetSearchSummaries(summaries);
+  }
   return eCommonResponse::PassThrough;
 }
 
@@ -339,8 +340,8 @@ eCommonResponse QmRequestMarket::OnRes_GetMySales_Orvik(Ref_CmdResult code, GetM
     market->SetOrvikMySales(res.sales);
     market->SetMyMarketSlotInfo(res.userMarketId);
     market->SetMarketBuyerProfileInfo(res.salesProfileInfo);
+    market->MySalesChanged();
   }
-  Windows().ShowMarketWindow();
   return eCommonResponse::PassThrough;
 }
 
@@ -385,7 +386,7 @@ rt::Routine QmRequestMarket::_Market_Product_Detail(int32_t itemId, int32_t offs
   auto req = std::make_shared<GetSalesByItemIdReq>();
   req->itemId = itemId;
   req->offset = offset;
-  if (refresh) req->itemCount = Windows().CurrentMinSearchCount();
+  if (refresh) req->itemCount = CDMarketSearch::Get()->CurrentMinSearchCount;
   return SendFlow<GetSalesByItemIdRes>(eQmLock::CheckOnce, req, &OnSalesByItem, flow);
 }
 
@@ -416,7 +417,7 @@ rt::Routine QmRequestMarket::_Orvik_Market_Purchase(std::string saleId) {
       CommerceBox(kStore_Failed_SendTo_Mailbox);
     } else {
       CommerceBox(kShop_Buy_Inven_Success, {flow->itemName});
-      if (flow->sale) Windows().ShowGetItemProcess(flow->sale->itemId, flow->sale->itemCount);
+      if (flow->sale) CDMarketSearch::ItemBought(flow->sale->itemId, flow->sale->itemCount);
     }
     if (captcha && !captchaDue) captcha->PassCaptcha();
   }
@@ -464,9 +465,11 @@ eCommonResponse QmRequestMarket::OnRes_ExpandSaleTable_Orvik(Ref_CmdResult code,
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (ZozazPlayManager* zozaz = Zozaz()) zozaz->TPStashMarket_ExpandSlot(res.userMarketId);
   TakeWallet(res.money);
-  if (CDMarket* market = CDMarket::Get()) market->SetMyMarketSlotInfo(res.userMarketId);
-  Windows().SetMarketMyList();
-  Windows().HideExpandPopup();
+  if (CDMarket* market = CDMarket::Get()) {
+    market->SetMyMarketSlotInfo(res.userMarketId);
+    market->SlotsChanged();
+  }
+  QmUiServices::CloseWindow(eQmWindowType::invenroty_popup_expand);
   return eCommonResponse::PassThrough;
 }
 

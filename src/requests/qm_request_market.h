@@ -3,7 +3,8 @@
 // sale's gold, the seller's profile, expanding the stall, today's purchases and an item's recent
 // price. Money is 64-bit throughout; a search text holding the keyword list's separator "|" is
 // refused before anything is sent or stored. Each flow's state lives in its own routine and
-// reply record. Main thread only.
+// reply record. The replies store what they bring in the market contexts, which tell the
+// market windows (context/trade/cd_market.h). Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "network/qm_network.h"
-#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
 struct BuySaleRes;
@@ -24,38 +24,8 @@ struct GetRecentMarketSaleSummaryRes;
 struct GetSalesByItemIdRes;
 struct GetUserMarketUseLimitCountRes;
 struct RegisterSaleRes;
-struct SaleSummaryInfo;
 struct SearchSaleSummaryRes;
 struct UserMarketSale;
-struct UserBriefProfile;
-
-// The market windows the replies fill; until they land none is shown.
-class IQmMarketWindows {
- public:
-  virtual ~IQmMarketWindows() = default;
-  virtual void ShowMarketWindow() {}
-  virtual void HideMarketInfo() {}
-  virtual void HideSaleInfoPopup() {}
-  virtual void HideExpandPopup() {}
-  virtual void SetOpenMarket(bool) {}
-  virtual void SetMarketMyList() {}
-  virtual void ShowSearchProductWindow(int32_t /*itemId*/, const std::vector<std::shared_ptr<UserMarketSale>>& /*sales*/,
-                                       bool /*refresh*/) {}
-  virtual void ShowSearchDetailWindow(const std::string& /*nickname*/, const std::string& /*profileUrl*/,
-                                      const std::shared_ptr<UserMarketSale>& /*sale*/) {}
-  virtual void UpdateByOrvikPurchase(const std::string& /*saleId*/) {}
-  virtual void SetMarketSearchList(const std::vector<std::shared_ptr<SaleSummaryInfo>>& /*summaries*/) {}
-  virtual void ShowGetItemProcess(int32_t /*itemId*/, int32_t /*count*/) {}
-  // The visited friend's stall rebuilt after one of its sales was bought or found sold.
-  virtual void SetMarketFriendList() {}
-  // The gold fly-out of a collected sale (64-bit: the difference is never cut).
-  virtual void AddGoldFlyOut(int64_t /*value*/, int64_t /*total*/) {}
-  // The dress-room expansion pop-up; false when it did not open.
-  virtual bool DressRoomSlotExtend() { return false; }
-  virtual int32_t CurrentMinSearchCount() const { return 0; }
-};
-
-rt::Seam<IQmMarketWindows>& MarketWindowsSeam();
 
 class QmRequestMarket {
  public:

@@ -1,6 +1,7 @@
 #include "context/trade/cd_market.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "context/context_singleton.h"
 #include "context/inventory/cd_inventory_item.h"
@@ -218,6 +219,11 @@ std::optional<QmSearchInfoLine> QmSearchInfoFor(eSearchInfoState state) {
   }
 }
 
+void CDMarket::SetSearchSummaries(std::vector<std::shared_ptr<SaleSummaryInfo>> summaries) {
+  SearchSummaries = std::move(summaries);
+  m_SearchListed.Raise();
+}
+
 void CDMarket::SetSearchInfo(eSearchInfoState state) {
   const std::optional<QmSearchInfoLine> line = QmSearchInfoFor(state);
   if (!line) return;
@@ -285,7 +291,27 @@ void CDMarketReady::SetRecentSalePrice(int32_t value) {
 CDMarketSearch* CDMarketSearch::Get() { return QmContextSingleton<CDMarketSearch>::Get(); }
 CDMarketSearch::CDMarketSearch() { SetSearchMessage(QmString::Get(static_cast<Ref_GameString>(1076))); }
 
+QmWindowAsk<QmMarketSalesAsk>& CDMarketSearch::ShowAsk() {
+  static QmWindowAsk<QmMarketSalesAsk> ask(eQmWindowType::Market_Sale_Info);
+  return ask;
+}
+
+namespace {
+rt::Signal<void(int32_t, int32_t)>& ItemBoughtSignal() {
+  static rt::Signal<void(int32_t, int32_t)> signal;
+  return signal;
+}
+}  // namespace
+
+void CDMarketSearch::ItemBought(int32_t itemId, int32_t count) { ItemBoughtSignal().Raise(itemId, count); }
+rt::Sink<void(int32_t, int32_t)> CDMarketSearch::OnItemBought() { return ItemBoughtSignal().GetSink(); }
+
 CDMarketSearchDetail* CDMarketSearchDetail::Get() { return QmContextSingleton<CDMarketSearchDetail>::Get(); }
+
+QmWindowAsk<QmMarketSaleDetailAsk>& CDMarketSearchDetail::ShowAsk() {
+  static QmWindowAsk<QmMarketSaleDetailAsk> ask(eQmWindowType::popup_Market_Sale_Info);
+  return ask;
+}
 void CDMarketSearchDetail::SetPurchaseInfo() {
   const CDMarket* market = CDMarket::Get();
   SetTodayRemainPurchaseCount(market->TodayRemainPurchaseCount());

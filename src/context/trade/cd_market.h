@@ -3,7 +3,9 @@
 // purchases with their daily reset, recent search keywords and the search message, the buyers'
 // profiles, and the stall object placed in the home. The sale, search, purchase and own-sale
 // window contexts sit beside it. Gold is 64-bit. The purchase limit shown here is presentation
-// only: the server counts and refuses purchases itself.
+// only: the server counts and refuses purchases itself. The market replies tell the market
+// windows through these contexts: signals the shown windows hear, and the asks that open the
+// sales list and the sale popup (heard by those windows from when they are made).
 
 #include <cstdint>
 #include <map>
@@ -15,12 +17,15 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "context/timer/cd_timer.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/object.h"
 
+struct SaleSummaryInfo;
 struct UserMarketSale;
 struct QmDBMarket;
 struct QmDBMarketItem;
@@ -86,6 +91,11 @@ class CDMarket : public rt::binding::Context {
   std::optional<std::vector<std::string>> MarketKeywordList = std::vector<std::string>();
   CDUpdateTimer UpdateTimer;
   rt::Ref<rt::Object> MarketObject;
+  // The own list is current (a sale just registered, the select window left by its back
+  // button): the stall's next showing lays it out without asking the server.
+  bool IsOpenMarket = false;
+  // The last search's summaries, one for every item asked (none on sale: a count of 0).
+  std::vector<std::shared_ptr<SaleSummaryInfo>> SearchSummaries;
 
   // The offline mode's products, by unique key.
   rt::OrderedMap<int64_t, std::shared_ptr<CDMarketItem>> m_MyMarketProducts;
@@ -109,6 +119,23 @@ class CDMarket : public rt::binding::Context {
   bool IsAlreadySellMarketItem() const;
   void CheckChangeAnimObject(rt::Object* placementObject);
 
+  // What the replies tell the shown stall windows, each at its step of the reply.
+  // The own sales changed (the list, a cancel, a collect): the stall shows its sell tab again.
+  void MySalesChanged() { m_MySalesChanged.Raise(); }
+  rt::Sink<void()> OnMySalesChanged() { return m_MySalesChanged.GetSink(); }
+  // A slot was bought: the sell rows are listed again.
+  void SlotsChanged() { m_SlotsChanged.Raise(); }
+  rt::Sink<void()> OnSlotsChanged() { return m_SlotsChanged.GetSink(); }
+  // The summaries are stored, then the purchase tab lists them.
+  void SetSearchSummaries(std::vector<std::shared_ptr<SaleSummaryInfo>> summaries);
+  rt::Sink<void()> OnSearchListed() { return m_SearchListed.GetSink(); }
+  // A sold sale's gold collected: its fly-out (the gain and the new total, 64-bit).
+  void GoldCollected(int64_t gain, int64_t total) { m_GoldCollected.Raise(gain, total); }
+  rt::Sink<void(int64_t, int64_t)> OnGoldCollected() { return m_GoldCollected.GetSink(); }
+  // The visited friend's stall changed (one of its sales bought or found sold).
+  void FriendStallChanged() { m_FriendStallChanged.Raise(); }
+  rt::Sink<void()> OnFriendStallChanged() { return m_FriendStallChanged.GetSink(); }
+
   rt::DateTime UpdateTime() const { return updateTime_; }
   void SetUpdateTime(rt::DateTime value);
   void _DailyReset_MarketPurchaseCount();
@@ -123,6 +150,11 @@ class CDMarket : public rt::binding::Context {
 
  private:
   rt::DateTime updateTime_;
+  rt::Signal<void()> m_MySalesChanged;
+  rt::Signal<void()> m_SlotsChanged;
+  rt::Signal<void()> m_SearchListed;
+  rt::Signal<void(int64_t, int64_t)> m_GoldCollected;
+  rt::Signal<void()> m_FriendStallChanged;
 };
 
 // The count and unit-price steppers of a sale and of a request posting, with their buttons.
@@ -161,6 +193,14 @@ class CDMarketReady : public CDTradeReady {
   void UpdatePriceInfo();
 };
 
+// The sales of one item that a reply brought for the sales list: a first page opens the list,
+// a refresh lays it out again.
+struct QmMarketSalesAsk {
+  int32_t itemId = 0;
+  std::vector<std::shared_ptr<UserMarketSale>> sales;
+  bool refresh = false;
+};
+
 class CDMarketSearch : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDMarketSearch);
@@ -170,8 +210,30 @@ class CDMarketSearch : public rt::binding::Context {
   QM_BINDABLE(PropertyString, std::optional<std::string>, SearchMessage)
   QM_BINDABLE(PropertyString, std::optional<std::string>, HaveItemCount)
   QM_BINDABLE(PropertyBool, bool, IsRegistrationItem)
+  // The minimum units the sales list shows, in force until another is applied by a refresh
+  // (the search window keeps it current; a refresh sends it).
+  int32_t CurrentMinSearchCount = 1;
 
   void SetSearchMessage(bool isShow) { SetIsShowSearchMessageWidget(isShow); }
+
+  static QmWindowAsk<QmMarketSalesAsk>& ShowAsk();
+  // A sale bought or found sold leaves the shown list.
+  void SaleGone(const std::string& saleId) { m_SaleGone.Raise(saleId); }
+  rt::Sink<void(const std::string&)> OnSaleGone() { return m_SaleGone.GetSink(); }
+  // The bought item's fly-out, once the purchase's pause is over (heard by the sales list from
+  // when it is made, so it outlives a reset of this context).
+  static void ItemBought(int32_t itemId, int32_t count);
+  static rt::Sink<void(int32_t, int32_t)> OnItemBought();
+
+ private:
+  rt::Signal<void(const std::string&)> m_SaleGone;
+};
+
+// One sale of another player with its seller, for the sale popup.
+struct QmMarketSaleDetailAsk {
+  std::string nickname;
+  std::string profileUrl;
+  std::shared_ptr<UserMarketSale> sale;
 };
 
 class CDMarketSearchDetail : public rt::binding::Context {
@@ -181,6 +243,8 @@ class CDMarketSearchDetail : public rt::binding::Context {
   QM_BINDABLE(PropertyInt, int32_t, TodayRemainPurchaseCount)
   QM_BINDABLE(PropertyBool, bool, IsPossiblePurchase)
   void SetPurchaseInfo();
+
+  static QmWindowAsk<QmMarketSaleDetailAsk>& ShowAsk();
 };
 
 // The binding context of the own-sale details window.

@@ -13,11 +13,9 @@
 #include "ui/windows/luckybox/qm_lucky_box_answers.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"
-#include "ui/windows/market/qm_market_answers.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/shop/qm_result_display_player.h"
 #include "ui/windows/shop/qm_shop_answers.h"
-#include "ui/windows/shop/qm_ui_window_cash_promotion_list.h"
 #include "ui/windows/shop/qm_ui_window_popup_promotion.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
@@ -42,11 +40,9 @@ void QmWireWindowsShop() {
           write->SetGameFeedWrite_LuckBox_Orvik(lbId, rewardIds, false);
       }));
   QmInstallShopWindows();
-  QmInstallCashPromotionWindows();
-  QmInstallMarketWindows();
   QmOnlinePush::SetKindAction(kPushMarketSale, [](const OVValue& data, const auto&) {
     if (auto push = QmOnlinePush::GetPushData<QmOnlinePush_Market>(data))
-      QmMarketSalePush(push->saleId.value_or(""), push->buyerId.value_or(""), push->buyerNickname.value_or(""),
-                       push->buyerProfileUrl.value_or(""));
+      QmMarketApplySalePush(push->saleId.value_or(""), push->buyerId.value_or(""), push->buyerNickname.value_or(""),
+                            push->buyerProfileUrl.value_or(""));
   });
 }

@@ -17,6 +17,7 @@
 #include "social/qm_square_mgr.h"
 #include "context/user/cd_user.h"
 #include "integration/qm_platform_mgr.h"
+#include "requests/qm_cash_promotion_mgr.h"
 #include "context/util/qm_util_player.h"
 #include "field/camera/qm_input_manager.h"
 #include "gamedata/access/qm_string.h"
@@ -147,6 +148,8 @@ void QmUIWindowMainMenu::OnDisable() {
 void QmUIWindowMainMenu::OnShowBefore() {
   QmUIWindow::OnShowBefore();
   ListenToInventoryGauge();
+  // The event-sale pop-ups are over.
+  ListenWhileShown(QmCashPromotionMgr::OnPopUpsDone().Connect([this] { ShowFriendEventTooltip(); }));
 }
 
 void QmUIWindowMainMenu::ListenToInventoryGauge() {

@@ -15,30 +15,54 @@
 
 namespace {
 
-struct FakePromotionWindows : IQmCashPromotionWindows {
+// The offer list and the offer window as the presenter shows them (each a token that is only
+// compared), with what the manager did to them in order: the list closed and shown, an offer
+// asked (the window shows it at once), the bought count told, the menu's tooltip.
+class PromotionScreen : public QmHeadlessUiPresenter {
+ public:
   std::vector<std::string> calls;
   bool listShowing = false;
   bool hasWindow = true;
   bool showing = false;
-  bool IsListWindowShowing() override { return listShowing; }
-  bool IsListWindowHidden() override { return !listShowing; }
-  void CloseListWindow() override {
-    calls.push_back("CloseList");
-    listShowing = false;
+  // The list's hide ends when the test says so, not with the close.
+  bool hideEndsLater = false;
+
+  void Listen() {
+    ask_ = QmCashPromotionMgr::ShowAsk().OnAsked().Connect([this](const QmCashPromotionShow& ask) {
+      calls.push_back("Show:" + std::to_string(ask.promotion->m_PromotionId) + (ask.isLoginPopup ? ":login" : ""));
+      showing = true;
+    });
+    count_ = QmCashPromotionMgr::OnBuyCountChanged().Connect([this] { calls.push_back("RefreshCount"); });
+    done_ = QmCashPromotionMgr::OnPopUpsDone().Connect([this] { calls.push_back("Tooltip"); });
   }
-  void ShowListWindow() override {
+  bool IsHaveWindow(eQmWindowType type) override { return Token(type) != nullptr; }
+  rt::Component* GetWindow(eQmWindowType type) override { return Token(type); }
+  bool IsShowWindow(const rt::Component* window) override {
+    return window && (window == List() ? listShowing : window == Offer() && showing);
+  }
+  void ShowWindow(rt::Component* window) override {
+    if (window != List()) return;
     calls.push_back("ShowList");
     listShowing = true;
+    QmCashPromotionMgr::IsListWindowOpen = true;
   }
-  bool HasPromotionWindow() override { return hasWindow; }
-  rt::Routine ShowCashPromotion(QmCashPromotionPtr promotion, bool isLoginPopup) override {
-    calls.push_back("Show:" + std::to_string(promotion->m_PromotionId) + (isLoginPopup ? ":login" : ""));
-    showing = true;
-    co_return;
+  void CloseWindow(rt::Component* window) override {
+    if (window != List()) return;
+    calls.push_back("CloseList");
+    listShowing = false;
+    if (!hideEndsLater) QmCashPromotionMgr::IsListWindowOpen = false;
   }
-  bool IsPromotionWindowShowing() override { return showing; }
-  void RefreshBuyCount() override { calls.push_back("RefreshCount"); }
-  void ShowFriendEventTooltip() override { calls.push_back("Tooltip"); }
+
+ private:
+  rt::Component* List() { return reinterpret_cast<rt::Component*>(&list_); }
+  rt::Component* Offer() { return reinterpret_cast<rt::Component*>(&offer_); }
+  rt::Component* Token(eQmWindowType type) {
+    if (type == eQmWindowType::Shop_EventSale_Main) return List();
+    return type == eQmWindowType::Popup_Event_sale && hasWindow ? Offer() : nullptr;
+  }
+  int list_ = 0;
+  int offer_ = 0;
+  rt::ScopedConnection ask_, count_, done_;
 };
 
 struct Record {
@@ -59,7 +83,8 @@ class CashPromotionTest : public CommerceRequestsTest {
  protected:
   void SetUp() override {
     CommerceRequestsTest::SetUp();
-    CashPromotionWindowsSeam().Install(windows_);
+    windows_->Listen();
+    UiPresenterSeam().Install(windows_);
     QmCashPromotionMgr::DrawPercent = [this] { return draw_; };
     mgr_ = QmCashPromotionMgr::Get();
     mgr_->SetUpdatePromotionCallback([this](int count) { counts_.push_back(count); });
@@ -96,7 +121,7 @@ class CashPromotionTest : public CommerceRequestsTest {
   // Runs the show routine on the manager; the fake window closes when told.
   rt::RoutineHandle StartShow() { return mgr_->StartRoutine(mgr_->_ShowCashPromotion()); }
 
-  std::shared_ptr<FakePromotionWindows> windows_ = std::make_shared<FakePromotionWindows>();
+  std::shared_ptr<PromotionScreen> windows_ = std::make_shared<PromotionScreen>();
   QmCashPromotionMgr* mgr_ = nullptr;
   int draw_ = 50;
   std::vector<int> counts_;
@@ -160,7 +185,8 @@ TEST_F(CashPromotionTest, TheListWindowGetsAtLeastThreeRows) {
 
 TEST_F(CashPromotionTest, PromotionsShowOneWindowAtATimeAndTheListWindowComesBack) {
   Login({{1, 1, 1, 100, 0, 1}, {2, 1, 1, 100, 0, 2}});
-  windows_->listShowing = true;
+  windows_->ShowWindow(windows_->GetWindow(eQmWindowType::Shop_EventSale_Main));
+  windows_->calls.clear();
   rt::RoutineHandle show = StartShow();
   Frames(5);
   EXPECT_EQ(windows_->calls, (std::vector<std::string>{"CloseList", "Show:1:login"}));
@@ -184,7 +210,7 @@ TEST_F(CashPromotionTest, PromotionsShowOneWindowAtATimeAndTheListWindowComesBac
   windows_->showing = false;
   Frames(3);
   windows_->hasWindow = false;
-  windows_->listShowing = false;
+  windows_->CloseWindow(windows_->GetWindow(eQmWindowType::Shop_EventSale_Main));
   windows_->calls.clear();
   Login({{3, 1, 1, 100, 0, 1}});
   show = StartShow();
@@ -192,6 +218,24 @@ TEST_F(CashPromotionTest, PromotionsShowOneWindowAtATimeAndTheListWindowComesBac
   EXPECT_FALSE(show.IsRunning());
   EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Tooltip"}));
   EXPECT_EQ(Ids(mgr_->m_ShowList), (std::vector<int32_t>{3}));
+}
+
+// The offer waits until the list's hide has ended, which the list keeps the manager told of.
+TEST_F(CashPromotionTest, TheOfferWaitsForTheListToHaveHidden) {
+  Login({{1, 1, 1, 100, 0, 1}});
+  windows_->ShowWindow(windows_->GetWindow(eQmWindowType::Shop_EventSale_Main));
+  windows_->calls.clear();
+  windows_->hideEndsLater = true;
+  rt::RoutineHandle show = StartShow();
+  Frames(5);
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"CloseList"})) << "the offer waits while the list hides";
+  QmCashPromotionMgr::IsListWindowOpen = false;  // its hide has ended
+  Frames(2);
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"CloseList", "Show:1:login"}));
+  windows_->showing = false;
+  Frames(3);
+  EXPECT_EQ(windows_->calls.back(), "ShowList");
+  EXPECT_FALSE(show.IsRunning());
 }
 
 TEST_F(CashPromotionTest, ASkipHoldsForTheDayAndTheNextDaysLoginClearsIt) {

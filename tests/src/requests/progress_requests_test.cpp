@@ -36,12 +36,15 @@ struct RecordingLuckyBoxes : QmNoLuckyBoxManager {
   void SetByOrvik(const GetLuckyBoxRes&) override { ++lists; }
 };
 
-struct RecordingMarketWindows : IQmMarketWindows {
+// What the market replies tell the stall context's listeners.
+struct MarketHeard {
   std::vector<int64_t> goldFlyOuts;
   std::vector<size_t> searchLists;
-  void AddGoldFlyOut(int64_t value, int64_t) override { goldFlyOuts.push_back(value); }
-  void SetMarketSearchList(const std::vector<std::shared_ptr<SaleSummaryInfo>>& list) override {
-    searchLists.push_back(list.size());
+  rt::ScopedConnection gold, search;
+  void Listen() {
+    gold = CDMarket::Get()->OnGoldCollected().Connect([this](int64_t gain, int64_t) { goldFlyOuts.push_back(gain); });
+    search = CDMarket::Get()->OnSearchListed().Connect(
+        [this] { searchLists.push_back(CDMarket::Get()->SearchSummaries.size()); });
   }
 };
 
@@ -50,11 +53,11 @@ class ProgressRequestsTest : public CommerceRequestsTest {
   void SetUp() override {
     CommerceRequestsTest::SetUp();
     LuckyBoxManagerSeam().Install(boxes_);
-    MarketWindowsSeam().Install(market_);
+    market_->Listen();
     ExpeditionRecordsSeam().Install(std::make_shared<QmExpeditionRecords>());  // the profile's records
   }
   std::shared_ptr<RecordingLuckyBoxes> boxes_ = std::make_shared<RecordingLuckyBoxes>();
-  std::shared_ptr<RecordingMarketWindows> market_ = std::make_shared<RecordingMarketWindows>();
+  std::shared_ptr<MarketHeard> market_ = std::make_shared<MarketHeard>();
 };
 
 QmLuckyBoxDraw StarBox(Quenmar::GameData::Type_LBBuyPriceType price) {
@@ -222,6 +225,50 @@ TEST_F(ProgressRequestsTest, MarketMoneyStays64BitAndAKeywordWithTheSeparatorIsR
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(Text(stored[0], "val").rfind("wool|", 0), 0u);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+// Each market reply stores what it brought in the market contexts and tells them at its step:
+// the own list, a bought slot, a sales page (with the filter in force sent on a refresh), a
+// purchase's sale leaving the list and its item's fly-out after the pause.
+TEST_F(ProgressRequestsTest, MarketRepliesTellTheMarketContextsWhatTheyBrought) {
+  std::vector<std::string> heard;
+  std::vector<QmMarketSalesAsk> pages;
+  rt::ScopedConnection mine = CDMarket::Get()->OnMySalesChanged().Connect([&] { heard.push_back("my sales"); });
+  rt::ScopedConnection slots = CDMarket::Get()->OnSlotsChanged().Connect([&] {
+    heard.push_back("slots " + std::to_string(CDMarket::Get()->CurrentMarketExpandId));
+  });
+  rt::ScopedConnection page = CDMarketSearch::ShowAsk().OnAsked().Connect([&](const QmMarketSalesAsk& ask) {
+    pages.push_back(ask);
+    heard.push_back("page");
+  });
+  rt::ScopedConnection gone = CDMarketSearch::Get()->OnSaleGone().Connect([&](const std::string& saleId) {
+    heard.push_back("gone " + saleId);
+  });
+  rt::ScopedConnection bought = CDMarketSearch::OnItemBought().Connect([&](int32_t itemId, int32_t count) {
+    heard.push_back("bought " + std::to_string(itemId) + "x" + std::to_string(count));
+  });
+
+  ASSERT_TRUE(RunBeside(QmRequestMarket::_Get_Market_MyList()));
+  ASSERT_TRUE(RunBeside(QmRequestMarket::_Market_Open_Slot()));
+  CDMarketSearch::Get()->CurrentMinSearchCount = 5;
+  ASSERT_TRUE(RunBeside(QmRequestMarket::_Market_Product_Detail(1, 0, true)));
+  SetWallet(1000, 10, 5);
+  ASSERT_TRUE(RunBeside(QmRequestMarket::_Orvik_Market_Purchase("sale-juno-1")));
+  EXPECT_EQ(heard, (std::vector<std::string>{"my sales", "slots 2", "page", "gone sale-juno-1", "bought 1x1"}));
+
+  auto sent = Bodies("dovrel_game://v1/market/getSalesByItemId");
+  ASSERT_EQ(sent.size(), 1u);
+  const OVValue* count = sent[0]->Find("itemCount");
+  ASSERT_TRUE(count);
+  const int64_t units = count->AsInt64() ? *count->AsInt64() : count->AsInt32() ? *count->AsInt32() : -1;
+  EXPECT_EQ(units, 5) << "the filter in force";
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].itemId, 1);
+  EXPECT_TRUE(pages[0].refresh);
+  ASSERT_EQ(pages[0].sales.size(), 1u);
+  EXPECT_EQ(pages[0].sales[0]->saleId.value_or(""), "sale-juno-1");
+  ASSERT_TRUE(CDMarketSearch::ShowAsk().Last());
+  EXPECT_EQ(CDMarketSearch::ShowAsk().Last()->sales.size(), 1u) << "the page is kept whole";
 }
 
 // A sale the server refuses for want of the item (304002) reaches the crash reporter with its

@@ -94,6 +94,17 @@ void QmUIWindowMarket::OnAwakeUI() {
 
 void QmUIWindowMarket::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  CDMarket* market = CDMarket::Get();
+  ListenWhileShown(market->OnMySalesChanged().Connect([this] { ShowMarketWindow(); }));
+  ListenWhileShown(market->OnSlotsChanged().Connect([this] {
+    SetMarketMyList();
+    UpdateLayoutScrollView(false);
+  }));
+  ListenWhileShown(market->OnSearchListed().Connect([this] {
+    SetMarketSearchList(CDMarket::Get()->SearchSummaries);
+    SettingPurchaseScrollView();
+  }));
+  ListenWhileShown(market->OnGoldCollected().Connect([this](int64_t gain, int64_t total) { PlayRewardGold(gain, total); }));
   ListenWhileShown(QmUIMarketKeywordHandler::OnSearchMarket().Connect(
       [this](const std::string& keyword) { SearchMarketItemByKeyword(keyword); }));
   // The rows' taps while the market shows them.
@@ -106,10 +117,8 @@ void QmUIWindowMarket::OnShowBefore() {
     if (QmUIWindowMarketSelect* select = QmUIMode::WindowMarketSelect()) select->ShowMarketSelectWindow();
   }));
   ListenWhileShown(QmUILayoutMarketProductSlot::OnSearchCounts().Connect([](int32_t minCount, int32_t count) {
-    if (QmUIWindowMarketSearch* search = QmUIMode::WindowMarketSearch()) {
-      search->CurrentMinSearchCount = minCount;
-      search->CurrentSearchCount = count;
-    }
+    CDMarketSearch::Get()->CurrentMinSearchCount = minCount;
+    if (QmUIWindowMarketSearch* search = QmUIMode::WindowMarketSearch()) search->CurrentSearchCount = count;
   }));
 }
 
@@ -123,7 +132,7 @@ void QmUIWindowMarket::OnShowAfter() {
   const bool fromSearch = ready && ready->IsMoveMarketSearch;
   SetMarketToggleButton(fromSearch ? eMarketTabType::ProductPurchase : eMarketTabType::ProductSell, true);
   CDMarket* market = CDMarket::Get();
-  if (IsOpenMarket || market->GetOrvikMySales().empty()) {
+  if (market->IsOpenMarket || market->GetOrvikMySales().empty()) {
     ShowMarketWindow();
     return;
   }
@@ -131,11 +140,11 @@ void QmUIWindowMarket::OnShowAfter() {
 }
 
 void QmUIWindowMarket::ShowMarketWindow() {
-  IsOpenMarket = false;
+  CDMarket* market = CDMarket::Get();
+  market->IsOpenMarket = false;
   m_CurrentTabType = eMarketTabType::ProductSell;
   SetMarketMyList();
   UpdateLayoutScrollView(false);
-  CDMarket* market = CDMarket::Get();
   market->SetSearchInfo(eSearchInfoState::SearchReady);
   SetContext(QmBorrowedContext(market));
   market->CheckChangeAnimObject(nullptr);
@@ -144,7 +153,7 @@ void QmUIWindowMarket::ShowMarketWindow() {
 }
 
 void QmUIWindowMarket::ShowMarketWindowByGetItem(const DBC_ItemData& item) {
-  IsOpenMarket = false;
+  CDMarket::Get()->IsOpenMarket = false;
   IsOpenGetItem = true;
   m_CurrentTabType = eMarketTabType::ProductPurchase;
   SetMarketMyList();

@@ -2,7 +2,8 @@
 // The player's market stall (UI mode Market): the sell tab lists the own sale slots (free slots,
 // sales on offer, sold sales waiting to be collected, one more slot to buy), the purchase tab
 // searches the item catalogue by name and lists how many sales each found item has, with the
-// recent search words as buttons.
+// recent search words as buttons. While shown it follows the stall context (CDMarket): the own
+// sales and slots, a search's summaries, a collected sale's gold.
 
 #include <cstdint>
 #include <memory>
@@ -45,7 +46,6 @@ class QmUIWindowMarket : public QmUIWindow {
   rt::Ref<rt::ui::UIInput> m_SearchInput;
   rt::Ref<rt::ui::UILabel> m_SearchLabel;
   eMarketTabType m_CurrentTabType = eMarketTabType::ProductSell;
-  bool IsOpenMarket = false;
   bool IsOpenGetItem = false;
   rt::Ref<rt::ui::UILabel> m_CommisionRateMessageLabel;
   rt::Vector3 RewardGoldPosition;

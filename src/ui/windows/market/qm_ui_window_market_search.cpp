@@ -105,6 +105,24 @@ QmUIWindowMarketSearch* QmUIWindowMarketSearch::Existing() {
   return QmExistingWindow(eQmWindowType::Market_Sale_Info, &QmUIMode::WindowMarketSearch);
 }
 
+void QmUIWindowMarketSearch::OnAwakeUI() {
+  showAsk_ = CDMarketSearch::ShowAsk().OnAsked().Connect([this](const QmMarketSalesAsk& ask) {
+    const CDMarket* market = CDMarket::Get();
+    ShowSearchProductWindow(ask.itemId, ask.sales, market->salesProfileInfo ? &*market->salesProfileInfo : nullptr,
+                            ask.refresh);
+  });
+  // The fly-out plays over the screen from where this window stands, shown or not (a purchase
+  // from a visited stall too).
+  itemBought_ = CDMarketSearch::OnItemBought().Connect(
+      [this](int32_t itemId, int32_t count) { ShowGetItemProcess(itemId, count); });
+}
+
+void QmUIWindowMarketSearch::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  ListenWhileShown(CDMarketSearch::Get()->OnSaleGone().Connect(
+      [this](const std::string& saleId) { UpdateByOrvikPurchase(saleId); }));
+}
+
 void QmUIWindowMarketSearch::ShowSearchProductWindow(int32_t itemId, const Sales& sales, const Profiles* salesProfileInfo,
                                                      bool IsRefresh) {
   const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
@@ -196,7 +214,7 @@ void QmUIWindowMarketSearch::SetMinSearchCountToggle() {
   for (rt::ui::UIToggle* toggle : minSearchCountToggles) {
     auto* handler = toggle->GetGameObject()->GetComponent<QmUIMarketSearchCountHandler>();
     if (!handler) continue;
-    const bool on = handler->minSearchCount == CurrentMinSearchCount;
+    const bool on = handler->minSearchCount == CDMarketSearch::Get()->CurrentMinSearchCount;
     toggle->startsActive = on;
     toggle->Set(on, false);
   }
@@ -211,7 +229,7 @@ void QmUIWindowMarketSearch::OnToggle_MinSearchCount() {
 }
 
 void QmUIWindowMarketSearch::OnButton_RefreshSearch() {
-  CurrentMinSearchCount = ModifiedMinSearchCount;
+  CDMarketSearch::Get()->CurrentMinSearchCount = ModifiedMinSearchCount;
   Offset = 0;
   QmRequest::Request("QmRequest._Market_Product_Detail", QmRequestMarket::_Market_Product_Detail(ItemId, 0, true));
 }
@@ -332,6 +350,12 @@ QmUIWindowMarketSearchDetail::QmUIWindowMarketSearchDetail() {
 
 QmUIWindowMarketSearchDetail* QmUIWindowMarketSearchDetail::Existing() {
   return QmExistingWindow(eQmWindowType::popup_Market_Sale_Info, &QmUIMode::WindowMarketSearchDetail);
+}
+
+void QmUIWindowMarketSearchDetail::OnAwakeUI() {
+  showAsk_ = CDMarketSearchDetail::ShowAsk().OnAsked().Connect([this](const QmMarketSaleDetailAsk& ask) {
+    ShowMarketSearchDetailWindow(ask.nickname, ask.profileUrl, ask.sale);
+  });
 }
 
 void QmUIWindowMarketSearchDetail::ShowMarketSearchDetailWindow(const std::string& NickName, const std::string& ProfileUrl,

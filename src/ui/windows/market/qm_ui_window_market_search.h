@@ -2,7 +2,8 @@
 // Buying on the market: the search window lists the sales of one item by other, unblocked
 // players with a minimum-units filter and a way over to selling the item; the detail popup shows
 // one sale with its seller and buys it behind the daily limit, the captcha, the gold and the
-// dress-room space.
+// dress-room space. Both open on the asks of their contexts (CDMarketSearch, CDMarketSearchDetail),
+// heard from when they are made; the shown list follows its context's bought sales.
 
 #include <cstdint>
 #include <map>
@@ -46,8 +47,7 @@ class QmUIWindowMarketSearch : public QmUIWindow {
   bool IsRequest = false;
   bool IsMoveMarketReady = false;
   int32_t CurrentSearchCount = 0;
-  // The filter in force, and the one chosen but not applied until the refresh.
-  int32_t CurrentMinSearchCount = 1;
+  // The filter chosen but not applied until the refresh (the one in force is the context's).
   int32_t ModifiedMinSearchCount = 1;
 
   static QmUIWindowMarketSearch* Existing();
@@ -70,11 +70,15 @@ class QmUIWindowMarketSearch : public QmUIWindow {
   void OnButton_Close();
 
  protected:
+  void OnAwakeUI() override;
+  void OnShowBefore() override;
   void OnHideBefore() override;
   void OnHideAfter() override;
 
  private:
   rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
+  rt::ScopedConnection showAsk_;
+  rt::ScopedConnection itemBought_;
   void LayOutRows();
   std::vector<rt::ui::UIToggle*> minSearchCountToggles;
   bool togglesCollected_ = false;
@@ -104,5 +108,9 @@ class QmUIWindowMarketSearchDetail : public QmUIWindow {
   void OnButton_Close();
 
  protected:
+  void OnAwakeUI() override;
   void OnHideAfter() override;
+
+ private:
+  rt::ScopedConnection showAsk_;
 };

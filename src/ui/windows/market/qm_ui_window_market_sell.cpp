@@ -149,7 +149,7 @@ void QmUIWindowMarketSelect::OnButton_Close() {
 }
 
 void QmUIWindowMarketSelect::OnButton_Back() {
-  if (QmUIWindowMarket* market = QmUIMode::WindowMarketMain()) market->IsOpenMarket = true;
+  CDMarket::Get()->IsOpenMarket = true;
   QmUIMode::End(eQmUIMode::Market_Select, QmUIMode::useWindowTask);
 }
 
@@ -409,7 +409,7 @@ void QmUIWindowMarketReady::OnButton_ShowItemInfo() {
 }
 
 void QmUIWindowMarketReady::OnButton_MarketSearch() {
-  if (QmUIWindowMarketSearch* search = QmUIMode::WindowMarketSearch()) search->CurrentMinSearchCount = 1;
+  CDMarketSearch::Get()->CurrentMinSearchCount = 1;
   QmRequest::Request("QmRequest._Market_Product_Detail_Direct", QmRequestMarket::_Market_Product_Detail_Direct(CurrentItemId, 0));
 }
 

@@ -82,6 +82,8 @@ void QmUIWindowMarketFriend::OnShowBefore() {
         if (QmUIWindowMarketSearchDetail* detail = QmUIMode::WindowMarketSearchDetail())
           detail->ShowMarketSearchDetailWindow(nickName, profileUrl, sale);
       }));
+  // One of the stall's sales bought or found sold.
+  ListenWhileShown(CDMarket::Get()->OnFriendStallChanged().Connect([this] { SetMarketFriendList(); }));
   if (QmPlatformMgr* platform = QmPlatformMgr::Get()) {
     const CDFriendHome* visited = VisitedHome();
     platform->Write_SummaryLog(kSummaryGoShopping, visited ? visited->Friend_UserId() : std::string());

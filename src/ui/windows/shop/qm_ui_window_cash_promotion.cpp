@@ -29,6 +29,19 @@ QmUIWindowCashPromotion* QmUIWindowCashPromotion::Existing() {
   return mgr && mgr->IsHaveWindow(eQmWindowType::Popup_Event_sale) ? QmUIMode::WindowCashPromotion() : nullptr;
 }
 
+void QmUIWindowCashPromotion::OnAwakeUI() {
+  m_ShowAsk = QmCashPromotionMgr::ShowAsk().OnAsked().Connect([this](const QmCashPromotionShow& ask) {
+    // Hidden until its banner is in, so the manager runs the download and waits for it.
+    if (QmCashPromotionMgr* manager = QmCashPromotionMgr::Get())
+      manager->m_ShowLoad = manager->StartRoutine(ShowCashPromotion(ask.promotion, ask.isLoginPopup));
+  });
+}
+
+void QmUIWindowCashPromotion::OnShowBefore() {
+  QmPromotionWindow::OnShowBefore();
+  ListenWhileShown(QmCashPromotionMgr::OnBuyCountChanged().Connect([this] { RefreshBuyCount(); }));
+}
+
 bool QmUIWindowCashPromotion::IsGoods(eCashPromotionPurchaseType type) {
   return type == eCashPromotionPurchaseType::Sale || type == eCashPromotionPurchaseType::FirstBuy ||
          type == eCashPromotionPurchaseType::Period;

@@ -1,9 +1,10 @@
 #pragma once
 // The event-sale offer window: one offer at a time, shown by the cash promotion manager after
-// login, after a level-up or from the offer list. It waits for the banner picture, shows the
-// price, the bought count against the maximum and the time left, and hands buying and
-// skip-for-today to the manager. An offer whose picture cannot be had, or whose item row is
-// missing, is not shown.
+// login, after a level-up or from the offer list, by the manager's ask (heard from when the
+// window is made). It waits for the banner picture (the download runs on the manager, which
+// waits for it), shows the price, the bought count against the maximum and the time left, and
+// hands buying and skip-for-today to the manager. An offer whose picture cannot be had, or
+// whose item row is missing, is not shown. While shown it follows the manager's bought counts.
 
 #include <memory>
 #include <string>
@@ -29,4 +30,11 @@ class QmUIWindowCashPromotion : public QmPromotionWindow {
   void RefreshExpireDate() override;
   void OnClick_Buy() override;
   void OnClick_SkipToday() override;
+
+ protected:
+  void OnAwakeUI() override;
+  void OnShowBefore() override;
+
+ private:
+  rt::ScopedConnection m_ShowAsk;
 };

@@ -18,8 +18,6 @@
 #include "ui_base/shared/qm_ui_tween_anim.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/economy/qm_ui_layout_cash_promotion.h"
-#include "ui/windows/qm_ui_window_main_menu.h"
-#include "ui/windows/shop/qm_ui_window_cash_promotion.h"
 
 RT_RECORD(QmUIWindowCashPromotionList, QmUIWindow, RT_FIELD(ShopItemLayout))
 QM_UI_WINDOW_REGISTER(WindowCashPromotionList, Shop_EventSale_Main, QmUIWindowCashPromotionList)
@@ -44,6 +42,12 @@ QmUIWindowCashPromotionList* QmUIWindowCashPromotionList::Existing() {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::Shop_EventSale_Main) ? QmUIMode::WindowCashPromotionList() : nullptr;
+}
+
+void QmUIWindowCashPromotionList::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  QmCashPromotionMgr::IsListWindowOpen = true;
+  ListenWhileShown(QmCashPromotionMgr::OnBuyCountChanged().Connect([this] { RefreshLayouts(); }));
 }
 
 void QmUIWindowCashPromotionList::OnShowAfter() { UpdateLayoutScroll(); }
@@ -88,6 +92,7 @@ void QmUIWindowCashPromotionList::OnHideAfter() {
   if (QmCashPromotionMgr::IsInstancing()) QmCashPromotionMgr::Get()->RefreshPromotionList();
   m_items.clear();
   if (layout) layout->ClearLayout(false);
+  QmCashPromotionMgr::IsListWindowOpen = false;
 }
 
 // ---- The HUD button ----
@@ -156,61 +161,4 @@ void QmCashPromotionBtnCtrl::Update() {
 
 void QmCashPromotionBtnCtrl::OnClick_FirstBuyPromotion() {
   if (QmUIWindowCashPromotionList* list = QmUIMode::WindowCashPromotionList()) QmUIWindow::ShowWindow(list);
-}
-
-// ---- The answers to the cash promotion manager ----
-
-namespace {
-
-class CashPromotionWindowsLayer final : public IQmCashPromotionWindows {
- public:
-  explicit CashPromotionWindowsLayer(std::shared_ptr<IQmCashPromotionWindows> below) : below_(std::move(below)) {}
-  bool IsListWindowShowing() override {
-    QmUIWindowCashPromotionList* list = QmUIWindowCashPromotionList::Existing();
-    return list && list->IsShowWindow();
-  }
-  bool IsListWindowHidden() override {
-    QmUIWindowCashPromotionList* list = QmUIWindowCashPromotionList::Existing();
-    return !list || list->CurUIState() == QmUIWindow::UIState::Hide || list->CurUIState() == QmUIWindow::UIState::None;
-  }
-  // The offer window's turn: the list closes keeping its scroll, and comes back after.
-  void CloseListWindow() override {
-    if (QmUIWindowCashPromotionList* list = QmUIWindowCashPromotionList::Existing()) QmUIWindow::CloseWindow(list);
-  }
-  void ShowListWindow() override {
-    if (QmUIWindowCashPromotionList* list = QmUIMode::WindowCashPromotionList()) QmUIWindow::ShowWindow(list);
-  }
-  bool HasPromotionWindow() override { return QmUIMode::WindowCashPromotion() != nullptr; }
-  rt::Routine ShowCashPromotion(QmCashPromotionPtr promotion, bool isLoginPopup) override {
-    if (QmUIWindowCashPromotion* window = QmUIMode::WindowCashPromotion())
-      return window->ShowCashPromotion(std::move(promotion), isLoginPopup);
-    return Nothing();
-  }
-  bool IsPromotionWindowShowing() override {
-    QmUIWindowCashPromotion* window = QmUIWindowCashPromotion::Existing();
-    return window && window->IsShowWindow();
-  }
-  void RefreshBuyCount() override {
-    if (QmUIWindowCashPromotion* window = QmUIWindowCashPromotion::Existing()) window->RefreshBuyCount();
-    if (QmUIWindowCashPromotionList* list = QmUIWindowCashPromotionList::Existing(); list && list->IsShowWindow())
-      list->RefreshLayouts();
-    if (below_) below_->RefreshBuyCount();
-  }
-  // The menu's tooltip, when the menu has been made (it shows again with the menu anyway).
-  void ShowFriendEventTooltip() override {
-    if (!QmUIGlobalWindowMgr::IsInstancing()) return;
-    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-    if (mgr && mgr->IsHaveWindow(eQmWindowType::Room_Hud_Menu))
-      if (QmUIWindowMainMenu* menu = QmUIMode::WindowMainMenu()) menu->ShowFriendEventTooltip();
-  }
-
- private:
-  static rt::Routine Nothing() { co_return; }
-  std::shared_ptr<IQmCashPromotionWindows> below_;
-};
-
-}  // namespace
-
-void QmInstallCashPromotionWindows() {
-  CashPromotionWindowsSeam().Install(std::make_shared<CashPromotionWindowsLayer>(CashPromotionWindowsSeam().Installed()));
 }

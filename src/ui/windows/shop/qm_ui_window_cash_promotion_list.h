@@ -1,7 +1,8 @@
 #pragma once
 // The event-sale offers: the list window (one row per open offer in the manager's order, then
 // empty rows up to three) and the HUD button that shows how many offers are open, how long the
-// first one still runs, and opens the list.
+// first one still runs, and opens the list. The list keeps the manager told whether it is open
+// and, while shown, draws its rows again when a bought count changes.
 
 #include <memory>
 #include <vector>
@@ -37,6 +38,7 @@ class QmUIWindowCashPromotionList : public QmUIWindow {
   void OnButton_Close();
 
  protected:
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
 };
@@ -68,7 +70,3 @@ class QmCashPromotionBtnCtrl : public rt::Component {
   int m_count = 0;
   rt::Ref<QmCashPromotionMgr> m_manager;
 };
-
-// Installs the offer window, the list and the menu's tooltip as the cash promotion manager's
-// windows (over what was installed: a later layer may forward to it).
-void QmInstallCashPromotionWindows();

@@ -10,6 +10,7 @@
 
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
+#include "../farming_pets_expeditions/expedition_fly_outs.h"
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"
@@ -48,7 +49,6 @@
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "tutorial/steps/qm_tutorial_windows.h"
-#include "ui/windows/market/qm_market_answers.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/market/qm_ui_window_market_search.h"
 #include "ui/windows/market/qm_ui_window_market_sell.h"
@@ -261,13 +261,13 @@ TEST_F(MarketWindowsTest, TheStallListsFreeSlotsThenSalesThenTheAddSlotAndAsksTh
   CDMarket::Get()->AddOrvikMarketSale(Sale("s2", "me", 2, 33, 10, 1));
   OpenMarket();
   EXPECT_EQ(Requested("QmRequest._Get_Market_MyList"), 1);
-  MarketWindowsSeam()->ShowMarketWindow();
+  CDMarket::Get()->MySalesChanged();
   const std::vector<eMarketSlotState> want = {eMarketSlotState::SignUp, eMarketSlotState::SignUp,
                                               eMarketSlotState::SignUp, eMarketSlotState::Normal,
                                               eMarketSlotState::IsAlreadySell, eMarketSlotState::AddSlot};
   EXPECT_EQ(SellStates(market), want);
   EXPECT_EQ(market->ProductItems.size(), want.size());
-  EXPECT_FALSE(market->IsOpenMarket);
+  EXPECT_FALSE(CDMarket::Get()->IsOpenMarket);
 }
 
 TEST_F(MarketWindowsTest, ANameMatchesByItsFirstLetterOccurrenceOrByAnyLongerPartWithOrWithoutSpaces) {
@@ -332,7 +332,7 @@ TEST_F(MarketWindowsTest, ASearchSendsOnlyAMatchingSpaceFreeTextAndItsAnswerList
   auto empty = std::make_shared<SaleSummaryInfo>();
   empty->itemId = 34;
   empty->saleCount = 0;
-  MarketWindowsSeam()->SetMarketSearchList({summary, empty});
+  CDMarket::Get()->SetSearchSummaries({summary, empty});
   EXPECT_EQ(ProductRows(market), (std::vector<std::pair<int32_t, int32_t>>{{31, 4}, {34, 0}}));
   EXPECT_EQ(market->SearchItems.size(), 2u);
   market->SetCountSearchSlotByItemId(31, 0);
@@ -409,7 +409,7 @@ TEST_F(MarketWindowsTest, ASalePushMarksTheOwnSaleSoldAndRebuildsTheStallOnlyAtH
     ASSERT_NE(market, nullptr);
     market->SetMarketMyList();
     FieldWorldSeam().Install(std::make_shared<VisitWorld>(c.friendHome));
-    QmMarketSalePush(c.saleId, "buyer-7", "Mina", "https://img.example/p.png");
+    QmMarketApplySalePush(c.saleId, "buyer-7", "Mina", "https://img.example/p.png");
     EXPECT_EQ(CDMarket::Get()->GetOrvikMySales().front()->state, c.state);
     EXPECT_EQ(CDMarket::Get()->GetSellerNickName("buyer-7"), c.state == 2 ? "Mina" : "");
     EXPECT_EQ(SellStates(market).at(4), c.rowSold ? eMarketSlotState::IsAlreadySell : eMarketSlotState::Normal);
@@ -638,10 +638,10 @@ TEST_F(MarketWindowsTest, TheSalesListLeavesOutOwnBlockedAndNamelessSellersAndAp
 
   // The filter waits for the refresh, which sends it.
   search->SetMinSearchCount(10);
-  EXPECT_EQ(MarketWindowsSeam()->CurrentMinSearchCount(), 1);
+  EXPECT_EQ(CDMarketSearch::Get()->CurrentMinSearchCount, 1);
   search->OnButton_RefreshSearch();
   h.Step();
-  EXPECT_EQ(MarketWindowsSeam()->CurrentMinSearchCount(), 10);
+  EXPECT_EQ(CDMarketSearch::Get()->CurrentMinSearchCount, 10);
   EXPECT_EQ(Requested("QmRequest._Market_Product_Detail"), 1);
   // A refresh with none left keeps the window with its message.
   search->ShowSearchProductWindow(31, {}, &profiles, true);
@@ -652,8 +652,103 @@ TEST_F(MarketWindowsTest, TheSalesListLeavesOutOwnBlockedAndNamelessSellersAndAp
 
   // A bought sale leaves the list.
   search->ShowSearchProductWindow(31, sales, &profiles, true);
-  MarketWindowsSeam()->UpdateByOrvikPurchase("x5");
+  CDMarketSearch::Get()->SaleGone("x5");
   EXPECT_EQ(search->SearchItemDatas.size(), 13u);
+}
+
+// The replies tell the market contexts: the shown stall lays out its sell rows and search
+// results again, the sales list and the sale popup open on their contexts' asks, and the shown
+// list lets a bought sale go. A hidden window hears none of it.
+TEST_F(MarketWindowsTest, TheStallAndTheSalesListFollowTheirContextsOnlyWhileShown) {
+  using S = eMarketSlotState;
+  HoldRequestQueue();
+  QmUIWindowMarket* market = OpenMarket();
+  ASSERT_NE(market, nullptr);
+  CDMarket* stall = CDMarket::Get();
+  stall->AddOrvikMarketSale(Sale("s1", "me", 1, 31, 100, 2));
+  EXPECT_EQ(SellStates(market), (std::vector<S>{S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::AddSlot}))
+      << "nothing told yet";
+  // The own-sale popup (a cancel's) stands over the stall, which still hears its context.
+  QmUIWindowMarketProductDetail* detail = QmUIMode::WindowMarketProductDetail();
+  ASSERT_NE(detail, nullptr);
+  detail->ShowMarketProductDetailWindow(stall->GetOrvikMySales().front());
+  RunBatches();
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Info));
+  stall->MySalesChanged();
+  EXPECT_EQ(SellStates(market), (std::vector<S>{S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::Normal, S::AddSlot}));
+  QmUiServices::CloseWindow(eQmWindowType::Market_Info);
+  RunBatches();
+  EXPECT_FALSE(Shown(eQmWindowType::Market_Info)) << "closed by type";
+  stall->SetMyMarketSlotInfo(2);
+  stall->SlotsChanged();
+  EXPECT_EQ(SellStates(market), (std::vector<S>{S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::SignUp, S::Normal}));
+  auto summary = std::make_shared<SaleSummaryInfo>();
+  summary->itemId = 31;
+  summary->saleCount = 4;
+  stall->SetSearchSummaries({summary});
+  EXPECT_EQ(ProductRows(market), (std::vector<std::pair<int32_t, int32_t>>{{31, 4}}));
+
+  QmUIMode::End(eQmUIMode::Market, QmUIMode::useWindowTask);
+  RunBatches();
+  ASSERT_FALSE(Shown(eQmWindowType::Market_Main));
+  ASSERT_TRUE(market->ProductItemDatas.empty() && market->SearchItemDatas.empty());
+  stall->MySalesChanged();
+  stall->SlotsChanged();
+  stall->SetSearchSummaries({summary});
+  RunBatches();
+  EXPECT_FALSE(Shown(eQmWindowType::Market_Main)) << "a hidden stall does not open itself";
+  EXPECT_TRUE(market->ProductItemDatas.empty());
+  EXPECT_TRUE(market->SearchItemDatas.empty());
+  EXPECT_EQ(stall->SearchSummaries.size(), 1u) << "the context keeps what it was told";
+
+  // The sales list opens on its ask, made by type when it was not made yet.
+  ASSERT_NE(OpenMarket(), nullptr);
+  stall->salesProfileInfo = Profiles({"p1", "p2"});
+  CDMarketSearch::ShowAsk().Raise({31, {Sale("x1", "p1", 1, 31, 10, 1), Sale("x2", "p2", 1, 31, 10, 2)}, false});
+  RunBatches();
+  QmUIWindowMarketSearch* search = QmUIWindowMarketSearch::Existing();
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Sale_Info));
+  EXPECT_EQ(search->SearchItemDatas.size(), 2u);
+  CDMarketSearch::Get()->SaleGone("x1");
+  EXPECT_EQ(search->SearchItemDatas.size(), 1u);
+  QmUIWindow::CloseWindow(search);
+  RunBatches();
+  ASSERT_FALSE(Shown(eQmWindowType::Market_Sale_Info));
+  CDMarketSearch::Get()->SaleGone("x2");
+  EXPECT_EQ(search->SearchItemDatas.size(), 1u) << "a hidden list hears nothing";
+
+  // The sale popup opens on its ask with the seller it names.
+  std::shared_ptr<UserMarketSale> sale = Sale("x2", "p2", 1, 31, 10, 2);
+  CDMarketSearchDetail::ShowAsk().Raise({"Mina", "", sale});
+  RunBatches();
+  QmUIWindowMarketSearchDetail* popup = QmUIWindowMarketSearchDetail::Existing();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(Shown(eQmWindowType::popup_Market_Sale_Info));
+  EXPECT_EQ(popup->CurrentSale, sale);
+  ASSERT_TRUE(popup->m_NickNameLabel);
+  EXPECT_EQ(popup->m_NickNameLabel->text(), "Mina");
+}
+
+// A purchase's item flies out from the sales list whether or not the list still shows (it is
+// heard from when the list is made: a purchase at a visited stall too); a collected sale's gold
+// flies only from the shown stall.
+TEST_F(MarketWindowsTest, ABoughtItemFliesFromTheSalesListShownOrNotAndGoldOnlyFromTheShownStall) {
+  farming_windows_test::ExpeditionFlyOuts flyouts;
+  HoldRequestQueue();
+  ASSERT_NE(OpenMarket(), nullptr);
+  ASSERT_NE(QmUIMode::WindowMarketSearch(), nullptr);  // made, never shown
+  ASSERT_FALSE(Shown(eQmWindowType::Market_Sale_Info));
+  CDMarketSearch::ItemBought(31, 3);
+  CDMarket::Get()->GoldCollected(50, 5050);
+  h.Step(2);
+  EXPECT_EQ(flyouts.Values(), (std::vector<int64_t>{3, 50}));
+  QmUIMode::End(eQmUIMode::Market, QmUIMode::useWindowTask);
+  RunBatches();
+  ASSERT_FALSE(Shown(eQmWindowType::Market_Main));
+  CDMarket::Get()->GoldCollected(70, 5120);
+  h.Step(2);
+  EXPECT_EQ(flyouts.Values(), (std::vector<int64_t>{3, 50})) << "a hidden stall plays no gold";
 }
 
 TEST_F(MarketWindowsTest, AFirstSearchWithoutOtherSellersOpensNothingAndZeroesTheProductRow) {
@@ -744,7 +839,7 @@ TEST_F(MarketWindowsTest, APictureOfTheStallShowsItsSlotsAndTheSellTabOn) {
   CDMarket::Get()->AddOrvikMarketSale(Sale("s1", "me", 1, 31, 100, 2));
   QmUIWindowMarket* market = QmUIMode::WindowMarketMain();
   ASSERT_NE(market, nullptr);
-  market->IsOpenMarket = true;
+  CDMarket::Get()->IsOpenMarket = true;
   OpenMarket();
   ASSERT_TRUE(Shown(eQmWindowType::Market_Main));
   windows_test::Paint(market->GetGameObject());

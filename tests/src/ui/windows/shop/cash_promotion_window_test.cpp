@@ -35,6 +35,7 @@
 #include "../../../windows_pictures.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui/windows/shop/qm_ui_window_cash_promotion.h"
 
 namespace framework_test {
@@ -212,6 +213,48 @@ TEST_F(CashPromotionWindowTest, LabelsShowCountPriceAndTimeLeftAndFollowAPurchas
   Press(window, "Btn_Buy");
   h.Step(2);
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"Bought Rose.", "The offer has ended."}));
+}
+
+// The offer window is made by the manager's ask and follows the bought count while it shows;
+// once hidden it hears nothing. The menu's event tooltip follows the end of the pop-ups while
+// the menu shows.
+TEST_F(CashPromotionWindowTest, TheShownOfferAndMenuFollowTheManagerAndHiddenOnesHearNothing) {
+  ASSERT_FALSE(Mgr()->IsHaveWindow(eQmWindowType::Popup_Event_sale));
+  QmCashPromotionPtr offer = Offer(8, Kind::Sale);
+  offer->m_BuyCount = 1;
+  offer->m_BuyMaxCount = 5;
+  offer->m_UseBuyCount = true;
+  mgr_->m_PromotionList = {offer};
+  Pop({offer}, false);
+  QmUIWindowCashPromotion* window = Shown();
+  ASSERT_NE(window, nullptr) << "made by type and shown once its banner was in";
+  ASSERT_EQ(window->m_BuyCountLabel->text(), "1/5");
+  ASSERT_TRUE(mgr_->OnPurhcaseSuccess(8, nullptr));
+  EXPECT_EQ(window->m_BuyCountLabel->text(), "2/5");
+  CloseShown();
+  ASSERT_EQ(Shown(), nullptr);
+  ASSERT_TRUE(mgr_->OnPurhcaseSuccess(8, nullptr));
+  EXPECT_EQ(offer->m_BuyCount, 3);
+  EXPECT_EQ(window->m_BuyCountLabel->text(), "2/5") << "a hidden offer hears nothing";
+
+  QmUIWindow* menu = Mgr()->GetWindow(eQmWindowType::Room_Hud_Menu);
+  ASSERT_NE(menu, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(menu);
+  RunBatches();
+  auto* main = dynamic_cast<QmUIWindowMainMenu*>(menu);
+  ASSERT_TRUE(main && main->FriendEventWidget);
+  rt::GameObject* tooltip = main->FriendEventWidget.Get();
+  tooltip->SetActive(false);
+  Pop({}, false);
+  h.Step(30);
+  EXPECT_TRUE(tooltip->ActiveSelf()) << "the pop-ups are over";
+  QmUIWindow::CloseWindow(menu);
+  RunBatches();
+  ASSERT_FALSE(menu->IsShowWindow());
+  tooltip->SetActive(false);
+  Pop({}, false);
+  h.Step(30);
+  EXPECT_FALSE(tooltip->ActiveSelf()) << "a hidden menu hears nothing";
 }
 
 TEST_F(CashPromotionWindowTest, OffersWithoutPictureOrItemRowAreLeftOutAndTheNextShows) {
