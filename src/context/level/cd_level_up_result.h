@@ -10,9 +10,9 @@
 #include "offline/qm_db_level.h"
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/date_time.h"
-#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
