@@ -23,10 +23,7 @@ CDProfileGreeting* Greeting() {
 
 std::string PlayerId() { return QmNetwork::IsInstancing() ? QmNetwork::Get()->UserID() : std::string(); }
 
-void ShowGreetingWindow() {
-  IQmUiPresenter& ui = QmUiServices::Presenter();
-  if (rt::Component* window = ui.GetWindow(eQmWindowType::Profile_Greeting)) ui.ShowWindow(window);
-}
+void ShowGreetingWindow() { QmUiServices::ShowWindow(eQmWindowType::Profile_Greeting); }
 
 proto::Obj<UserGreeting> Set(int32_t type, proto::String one, proto::String two, proto::String three) {
   auto entry = std::make_shared<UserGreeting>();

@@ -8,7 +8,6 @@
 #include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_widget_kit.h"
-#include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
@@ -97,16 +96,6 @@ void CDCraftingLoading::SetRoomUpgradeLoadingWindow(const DBC_FieldList* field, 
 void CDCraftingLoading::SetPercentValue(float percent) {
   SetItemProgressBarValue(1.0f + percent * -0.01f);
   SetItemProcessValue(static_cast<int32_t>(percent));
-}
-
-void CDCraftingLoading::StartZoneOpen(const DBC_ZoneList* zone) {
-  QmUiServices::Presenter().MakeWindow(eQmWindowType::Craft_Loading);
-  m_ZoneOpenStarted.Raise(zone);
-}
-
-void CDCraftingLoading::StartRoomUpgrade(const DBC_FieldList* field) {
-  QmUiServices::Presenter().MakeWindow(eQmWindowType::Craft_Loading);
-  m_RoomUpgradeStarted.Raise(field);
 }
 
 // ---- Result

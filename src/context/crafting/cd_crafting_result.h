@@ -14,6 +14,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "context/itemslot/cd_common_item_info.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
@@ -47,14 +48,14 @@ class CDCraftingLoading : public rt::binding::Context {
   // when it is not made yet (it hears these for its whole life) and hands it the row to play;
   // the request tells when its answer is in and waits while the bar plays, which the window
   // keeps current (no window, no bar: nothing to wait for).
-  void StartZoneOpen(const Quenmar::GameData::DBC_ZoneList* zone);
-  void StartRoomUpgrade(const Quenmar::GameData::DBC_FieldList* field);
+  void StartZoneOpen(const Quenmar::GameData::DBC_ZoneList* zone) { m_ZoneOpenStarted.Raise(zone); }
+  void StartRoomUpgrade(const Quenmar::GameData::DBC_FieldList* field) { m_RoomUpgradeStarted.Raise(field); }
   void AnswerIn() { m_AnswerIn.Raise(); }
   bool IsPlaying() const { return m_playing; }
   void SetPlaying(bool playing) { m_playing = playing; }
-  rt::Sink<void(const Quenmar::GameData::DBC_ZoneList*)> OnZoneOpenStarted() { return m_ZoneOpenStarted.GetSink(); }
+  rt::Sink<void(const Quenmar::GameData::DBC_ZoneList*)> OnZoneOpenStarted() { return m_ZoneOpenStarted.OnAsked(); }
   rt::Sink<void(const Quenmar::GameData::DBC_FieldList*)> OnRoomUpgradeStarted() {
-    return m_RoomUpgradeStarted.GetSink();
+    return m_RoomUpgradeStarted.OnAsked();
   }
   rt::Sink<void()> OnAnswerIn() { return m_AnswerIn.GetSink(); }
 
@@ -62,8 +63,8 @@ class CDCraftingLoading : public rt::binding::Context {
   CDCommonItemInfo& Header();
   void Start();
 
-  rt::Signal<void(const Quenmar::GameData::DBC_ZoneList*)> m_ZoneOpenStarted;
-  rt::Signal<void(const Quenmar::GameData::DBC_FieldList*)> m_RoomUpgradeStarted;
+  QmWindowAsk<void(const Quenmar::GameData::DBC_ZoneList*)> m_ZoneOpenStarted{eQmWindowType::Craft_Loading};
+  QmWindowAsk<void(const Quenmar::GameData::DBC_FieldList*)> m_RoomUpgradeStarted{eQmWindowType::Craft_Loading};
   rt::Signal<void()> m_AnswerIn;
   bool m_playing = false;
 };

@@ -47,12 +47,6 @@ int32_t Rounded(float rate) { return QmUtil::CheckedToInt32(rate + 0.5f, 0, "CDR
 
 CDRoomSwap* CDRoomSwap::Get() { return QmContextSingleton<CDRoomSwap>::Get(); }
 
-void CDRoomSwap::Ask(std::shared_ptr<CDRoomInfo> room) {
-  m_AskedRoom = std::move(room);
-  QmUiServices::Presenter().MakeWindow(eQmWindowType::SubRoom_Result);
-  m_Asked.Raise();
-}
-
 bool CDRoomSwap::CheckRoomSwap(const std::shared_ptr<CDRoomInfo>& roominfo) {
   m_MainField = nullptr;
   m_Roominfo = roominfo;

@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
@@ -81,16 +83,15 @@ class CDRoomSwap : public rt::binding::Context {
   // A room's swap asked for from below the windows (an owned room's row): the room is stored
   // whole, the swap window is made by type when it is missing and OnAsked tells it (it listens
   // for its whole life), and it shows when the swap check passes.
-  void Ask(std::shared_ptr<CDRoomInfo> room);
-  const std::shared_ptr<CDRoomInfo>& AskedRoom() const { return m_AskedRoom; }
-  rt::Sink<void()> OnAsked() { return m_Asked.GetSink(); }
+  void Ask(std::shared_ptr<CDRoomInfo> room) { m_Ask.Raise(std::move(room)); }
+  std::shared_ptr<CDRoomInfo> AskedRoom() const { return m_Ask.Last().value_or(nullptr); }
+  rt::Sink<void(const std::shared_ptr<CDRoomInfo>&)> OnAsked() { return m_Ask.OnAsked(); }
 
  private:
   std::shared_ptr<CDField> m_MainField;
   std::shared_ptr<SwapZoneRes> m_SwapAnswer;
   std::shared_ptr<QmPacketWaitHold> m_SwapLock;
-  std::shared_ptr<CDRoomInfo> m_AskedRoom;
-  rt::Signal<void()> m_Asked;
+  QmWindowAsk<std::shared_ptr<CDRoomInfo>> m_Ask{eQmWindowType::SubRoom_Result};
 };
 
 class CDRoomNameEdit : public rt::binding::Context {

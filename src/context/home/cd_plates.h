@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "runtime/base/signal.h"
+#include "foundation/ui_services/qm_window_ask.h"
 
 class CDFieldObject;
 struct PutAwayEmptyPlateListRes;
@@ -16,15 +16,15 @@ class CDPlates {
  public:
   static CDPlates* Get();
 
-  void ShowFoodInfo(const std::shared_ptr<CDFieldObject>& food);
-  rt::Sink<void(const std::shared_ptr<CDFieldObject>&)> OnShowFoodInfo() { return m_ShowFoodInfo.GetSink(); }
-  void ShowEmptyList(int64_t focusKey);
-  rt::Sink<void(int64_t)> OnShowEmptyList() { return m_ShowEmptyList.GetSink(); }
-  void PlatesCleared(const PutAwayEmptyPlateListRes& res, int64_t key);
-  rt::Sink<void(const PutAwayEmptyPlateListRes&, int64_t)> OnPlatesCleared() { return m_PlatesCleared.GetSink(); }
+  void ShowFoodInfo(const std::shared_ptr<CDFieldObject>& food) { m_FoodInfo.Raise(food); }
+  rt::Sink<void(const std::shared_ptr<CDFieldObject>&)> OnShowFoodInfo() { return m_FoodInfo.OnAsked(); }
+  void ShowEmptyList(int64_t focusKey) { m_EmptyList.Raise(focusKey); }
+  rt::Sink<void(int64_t)> OnShowEmptyList() { return m_EmptyList.OnAsked(); }
+  void PlatesCleared(const PutAwayEmptyPlateListRes& res, int64_t key) { m_PlatesCleared.Raise(res, key); }
+  rt::Sink<void(const PutAwayEmptyPlateListRes&, int64_t)> OnPlatesCleared() { return m_PlatesCleared.OnAsked(); }
 
  private:
-  rt::Signal<void(const std::shared_ptr<CDFieldObject>&)> m_ShowFoodInfo;
-  rt::Signal<void(int64_t)> m_ShowEmptyList;
-  rt::Signal<void(const PutAwayEmptyPlateListRes&, int64_t)> m_PlatesCleared;
+  QmWindowAsk<void(const std::shared_ptr<CDFieldObject>&)> m_FoodInfo{eQmWindowType::invenroty_popup_info};
+  QmWindowAsk<void(int64_t)> m_EmptyList{eQmWindowType::Food_Empty_List};
+  QmWindowAsk<void(const PutAwayEmptyPlateListRes&, int64_t)> m_PlatesCleared{eQmWindowType::Food_Empty_List};
 };

@@ -30,8 +30,6 @@ std::unique_ptr<CDLevelUpResult>& Instance() {
   return instance;
 }
 
-constexpr auto kLevelUpWindow = eQmWindowType::CHR_LevelUP_Result;
-
 void TakeLocal(const ResLevelUpInfo& record) { CDLevelUpResult::Get()->TakeLevelUpInfo(record); }
 void TakeServer(const LevelUpInfo& record) { CDLevelUpResult::Get()->TakeLevelUpInfo(record); }
 void Show() { CDLevelUpResult::Get()->ShowLevelUpResult(); }
@@ -112,7 +110,6 @@ void CDLevelUpResult::ShowWindowByCraftingResult_Orvik(
 }
 
 void CDLevelUpResult::TakeLevelUpInfo(const LevelUpInfo& record) {
-  QmUiServices::Presenter().MakeWindow(kLevelUpWindow);
   m_TakeLevelUpInfo.Raise(record);
   mLevelUpInfo = std::make_shared<LevelUpInfo>(record);
   if (CDUser* me = ClientData::MyUser()) {
@@ -131,11 +128,6 @@ void CDLevelUpResult::TakeLevelUpInfo(const LevelUpInfo& record) {
 void CDLevelUpResult::TakeLevelUpInfo(const ResLevelUpInfo& record) {
   SetLevelValue(record.Level);
   SetRewardValue(record.LevelUpRewardValue);
-}
-
-void CDLevelUpResult::ShowLevelUpResult() {
-  QmUiServices::Presenter().MakeWindow(kLevelUpWindow);
-  m_ShowLevelUpResult.Raise();
 }
 
 void CDLevelUpResult::SetLevelUpResultRewardValue(const Reward* reward) {

@@ -10,6 +10,7 @@
 #include "offline/qm_db_level.h"
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/signal.h"
@@ -58,17 +59,17 @@ class CDLevelUpResult : public rt::binding::Context {
   // local record sets the figures alone.
   void TakeLevelUpInfo(const LevelUpInfo& record);
   void TakeLevelUpInfo(const ResLevelUpInfo& record);
-  rt::Sink<void(const LevelUpInfo&)> OnTakeLevelUpInfo() { return m_TakeLevelUpInfo.GetSink(); }
+  rt::Sink<void(const LevelUpInfo&)> OnTakeLevelUpInfo() { return m_TakeLevelUpInfo.OnAsked(); }
   // The window shows the taken record: it is made through the presenter when needed, and it
   // prepares itself from this context (again, when it shows already).
-  void ShowLevelUpResult();
-  rt::Sink<void()> OnShowLevelUpResult() { return m_ShowLevelUpResult.GetSink(); }
+  void ShowLevelUpResult() { m_ShowLevelUpResult.Raise(); }
+  rt::Sink<void()> OnShowLevelUpResult() { return m_ShowLevelUpResult.OnAsked(); }
   // The server record taken last; the window pays its cash when it closes and drops it.
   std::shared_ptr<LevelUpInfo> mLevelUpInfo;
 
  private:
-  rt::Signal<void(const LevelUpInfo&)> m_TakeLevelUpInfo;
-  rt::Signal<void()> m_ShowLevelUpResult;
+  QmWindowAsk<void(const LevelUpInfo&)> m_TakeLevelUpInfo{eQmWindowType::CHR_LevelUP_Result};
+  QmWindowAsk<void()> m_ShowLevelUpResult{eQmWindowType::CHR_LevelUP_Result};
 };
 
 

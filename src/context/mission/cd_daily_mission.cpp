@@ -9,7 +9,6 @@
 #include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_widget_kit.h"
-#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/daily_mission_info_table.h"
@@ -134,7 +133,6 @@ void CDDailyMissionMain::CheckMissionOpenLevel() {
 
 void CDDailyMissionMain::TakeTotalReward(const ReceiveCompleteMissionRewardRes& res) {
   TotalRewardRes = std::make_shared<ReceiveCompleteMissionRewardRes>(res);
-  QmUiServices::Presenter().MakeWindow(eQmWindowType::Daily_Mission_Result);
   m_TotalRewardTaken.Raise();
 }
 

@@ -13,6 +13,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "context/timer/cd_timer.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/signal.h"
@@ -78,14 +79,14 @@ class CDDailyMissionMain : public rt::binding::Context {
   // The total reward's reply is kept for the result window, which is made through the presenter
   // when needed and shows it.
   void TakeTotalReward(const ReceiveCompleteMissionRewardRes& res);
-  rt::Sink<void()> OnTotalRewardTaken() { return m_TotalRewardTaken.GetSink(); }
+  rt::Sink<void()> OnTotalRewardTaken() { return m_TotalRewardTaken.OnAsked(); }
   std::shared_ptr<ReceiveCompleteMissionRewardRes> TotalRewardRes;
 
  private:
   rt::Signal<void(bool)> m_ShowDailyMissionIcon;
   rt::Signal<void()> m_ListRefreshed;
   rt::Signal<void(int32_t)> m_EachRewardTaken;
-  rt::Signal<void()> m_TotalRewardTaken;
+  QmWindowAsk<void()> m_TotalRewardTaken{eQmWindowType::Daily_Mission_Result};
 };
 
 class CDDailyMission : public CDTimer {

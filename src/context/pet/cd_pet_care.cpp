@@ -6,7 +6,6 @@
 #include "context/context_singleton.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
-#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_checked_number.h"
 #include "gamedata/pets_shops/cool_time_price.h"
 #include "gamedata/pets_shops/pet_buff_info.h"
@@ -98,11 +97,6 @@ void CDPetCare::UpdateGFPoint() {
 // ---- CDPetTaming
 
 CDPetTaming* CDPetTaming::Get() { return QmContextSingleton<CDPetTaming>::Get(); }
-
-void CDPetTaming::PetCaught() {
-  QmUiServices::Presenter().MakeWindow(eQmWindowType::Pet_Taming_Success);
-  m_PetCaught.Raise();
-}
 
 int32_t CDPetTaming::petID() const {
   std::shared_ptr<CDPet> pet = tempPet();

@@ -13,6 +13,7 @@
 #include "context/pet/cd_pet.h"
 #include "context/property_types.h"
 #include "context/timer/cd_timer.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/signal.h"
 
 namespace Quenmar::GameData {
@@ -133,15 +134,15 @@ class CDPetTaming : public rt::binding::Context {
     m_CatchGameStarted.Raise(foodItemId, isSuccess, petId, buffId);
   }
   rt::Sink<void(int32_t, bool, int32_t, int32_t)> OnCatchGameStarted() { return m_CatchGameStarted.GetSink(); }
-  void PetCaught();
-  rt::Sink<void()> OnPetCaught() { return m_PetCaught.GetSink(); }
+  void PetCaught() { m_PetCaught.Raise(); }
+  rt::Sink<void()> OnPetCaught() { return m_PetCaught.OnAsked(); }
 
  private:
   std::weak_ptr<CDPet> m_tempPet;
   rt::Signal<void()> m_TamingFoodReset;
   rt::Signal<void(int32_t, int32_t)> m_TamingPetCame;
   rt::Signal<void(int32_t, bool, int32_t, int32_t)> m_CatchGameStarted;
-  rt::Signal<void()> m_PetCaught;
+  QmWindowAsk<void()> m_PetCaught{eQmWindowType::Pet_Taming_Success};
 };
 
 // The catch mini-game's countdown; it has no completion action of its own.

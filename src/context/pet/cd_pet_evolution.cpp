@@ -206,8 +206,3 @@ void CDPetData::UpdatePetBuffInfo(int32_t presetId) {
   SetIsFarmTimeBuffType(type == 4);
   SetIsShowCraftingBuffOnlyText(PetCraftingCount() < 1);
 }
-
-void CDPetEvolution::ShowResult(int32_t petId, int32_t evolutionStep) {
-  QmUiServices::Presenter().MakeWindow(eQmWindowType::Pet_Evolution_Result);
-  m_ShowResult.Raise(petId, evolutionStep);
-}

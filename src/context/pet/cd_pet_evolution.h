@@ -13,6 +13,7 @@
 #include "context/context_macros.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/property_types.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/signal.h"
 
 class CDPetEvolution : public rt::binding::Context {
@@ -63,11 +64,11 @@ class CDPetEvolution : public rt::binding::Context {
 
   // An evolution's reply: the result window (made here when it is not yet, hearing this for its
   // whole life) shows the pet first at `evolutionStep`, then at the step after it.
-  void ShowResult(int32_t petId, int32_t evolutionStep);
-  rt::Sink<void(int32_t, int32_t)> OnShowResult() { return m_ShowResult.GetSink(); }
+  void ShowResult(int32_t petId, int32_t evolutionStep) { m_ShowResult.Raise(petId, evolutionStep); }
+  rt::Sink<void(int32_t, int32_t)> OnShowResult() { return m_ShowResult.OnAsked(); }
 
  private:
-  rt::Signal<void(int32_t, int32_t)> m_ShowResult;
+  QmWindowAsk<void(int32_t, int32_t)> m_ShowResult{eQmWindowType::Pet_Evolution_Result};
   std::vector<CDPetBuffItem> m_PetBuffItemList;
   std::vector<PetEvolutionMaterialItem> m_PetEvolutionMaterialItemList;
   int64_t mPetUid = 0;

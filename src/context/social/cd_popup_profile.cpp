@@ -192,12 +192,6 @@ void CDPopupProfile::SetGuildProfile() {
   SetPreviewUrl(GuildMarkUrl());
 }
 
-void CDPopupProfile::SetPreviewUrl(const std::string& url) {
-  PreviewUrl = url;
-  QmUiServices::Presenter().GetWindow(eQmWindowType::Profile_Photo_Preview);
-  m_PreviewUrl.Raise(url);
-}
-
 void CDPopupProfile::SetMyProfile(std::shared_ptr<FriendInfo> info, int32_t todayVisitCount) {
   MyProfile = std::move(info);
   MyTodayVisitCount = todayVisitCount;

@@ -12,6 +12,7 @@
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/seam.h"
 #include "runtime/base/signal.h"
@@ -93,15 +94,15 @@ class CDPopupProfile : public rt::binding::Context {
   rt::Sink<void(const QmVisitorsPage&)> OnVisitorsPage() { return m_VisitorsPage.GetSink(); }
   // The picture the photo preview shows (a slot's photo or the guild mark); the preview, made
   // when it is not yet, loads it.
-  std::string PreviewUrl;
-  void SetPreviewUrl(const std::string& url);
-  rt::Sink<void(const std::string&)> OnPreviewUrl() { return m_PreviewUrl.GetSink(); }
+  std::string PreviewUrl() const { return m_PreviewUrl.Last().value_or(std::string()); }
+  void SetPreviewUrl(const std::string& url) { m_PreviewUrl.Raise(url); }
+  rt::Sink<void(const std::string&)> OnPreviewUrl() { return m_PreviewUrl.OnAsked(); }
 
  private:
   bool* ExistFlag(int32_t slot);
   rt::Signal<void()> m_MyProfile;
   rt::Signal<void(const QmVisitorsPage&)> m_VisitorsPage;
-  rt::Signal<void(const std::string&)> m_PreviewUrl;
+  QmWindowAsk<std::string> m_PreviewUrl{eQmWindowType::Profile_Photo_Preview};
 };
 
 class CDPopupFriendProfile : public rt::binding::Context {

@@ -18,14 +18,3 @@ void ResetTimelineLists() {
 }
 }  // namespace
 RT_GLOBAL_RESET(kQmResetStageContext, "ResetTimelineLists", &ResetTimelineLists)
-
-void CDTimelineLists::OpenArticle(const std::shared_ptr<Article>& article) {
-  // Made hidden when it is not yet, so it hears the article.
-  QmUiServices::Presenter().GetWindow(eQmWindowType::TimeLine_post);
-  m_OpenArticle.Raise(article);
-}
-
-void CDTimelineLists::RefreshComments(bool resetScroll) {
-  QmUiServices::Presenter().GetWindow(eQmWindowType::TimeLine_post);
-  m_CommentsRefresh.Raise(resetScroll);
-}

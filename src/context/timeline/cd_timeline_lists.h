@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/signal.h"
 
 struct Article;
@@ -64,9 +65,9 @@ class CDTimelineLists {
 
   // ---- One article and its comments
   // The article to show (the article window is made for it when it is not yet).
-  void OpenArticle(const std::shared_ptr<Article>& article);
+  void OpenArticle(const std::shared_ptr<Article>& article) { m_OpenArticle.Raise(article); }
   // The store's comments changed: the article window shows and rebuilds from the store.
-  void RefreshComments(bool resetScroll);
+  void RefreshComments(bool resetScroll) { m_CommentsRefresh.Raise(resetScroll); }
   void Comments(const std::vector<std::shared_ptr<Comment>>& comments, int32_t commentCount) {
     m_Comments.Raise(comments, commentCount);
   }
@@ -74,8 +75,8 @@ class CDTimelineLists {
   void CommentWritten(int32_t commentNo) { m_CommentWritten.Raise(commentNo); }
   void CommentLoveCount(int32_t commentNo, int32_t loveCount) { m_CommentLove.Raise(commentNo, loveCount); }
   void CommentRemoved(int32_t commentNo) { m_CommentRemoved.Raise(commentNo); }
-  rt::Sink<void(const std::shared_ptr<Article>&)> OnOpenArticle() { return m_OpenArticle.GetSink(); }
-  rt::Sink<void(bool)> OnCommentsRefresh() { return m_CommentsRefresh.GetSink(); }
+  rt::Sink<void(const std::shared_ptr<Article>&)> OnOpenArticle() { return m_OpenArticle.OnAsked(); }
+  rt::Sink<void(bool)> OnCommentsRefresh() { return m_CommentsRefresh.OnAsked(); }
   rt::Sink<void(const std::vector<std::shared_ptr<Comment>>&, int32_t)> OnComments() { return m_Comments.GetSink(); }
   rt::Sink<void(int32_t)> OnCommentWritten() { return m_CommentWritten.GetSink(); }
   rt::Sink<void(int32_t, int32_t)> OnCommentLoveCount() { return m_CommentLove.GetSink(); }
@@ -111,8 +112,8 @@ class CDTimelineLists {
   rt::Signal<void(const Ids&, QmChainHold)> m_TagIds;
   rt::Signal<void(const Articles&, QmChainHold)> m_TagBodies;
   rt::Signal<void(const Ids&)> m_Tags;
-  rt::Signal<void(const std::shared_ptr<Article>&)> m_OpenArticle;
-  rt::Signal<void(bool)> m_CommentsRefresh;
+  QmWindowAsk<void(const std::shared_ptr<Article>&)> m_OpenArticle{eQmWindowType::TimeLine_post};
+  QmWindowAsk<void(bool)> m_CommentsRefresh{eQmWindowType::TimeLine_post};
   rt::Signal<void(const std::vector<std::shared_ptr<Comment>>&, int32_t)> m_Comments;
   rt::Signal<void(int32_t)> m_CommentWritten;
   rt::Signal<void(int32_t, int32_t)> m_CommentLove;

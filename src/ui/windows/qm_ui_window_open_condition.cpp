@@ -19,9 +19,8 @@ using Position = QmUIWindowOpenCondition::OpenConditionPosition;
 
 QmUIWindowOpenCondition::QmUIWindowOpenCondition() {
   // Connected when made: a window made hidden wakes only when it first shows.
-  m_asked = CDOpenConditionAsk::Get()->OnAsked().Connect([this] {
-    CDOpenConditionAsk* ask = CDOpenConditionAsk::Get();
-    SetOpenCondition(ask->UIWorldPos(), ask->Conditions(),
+  m_asked = CDOpenConditionAsk::Get()->OnAsked().Connect([this](const QmOpenConditionAsk& ask) {
+    SetOpenCondition(ask.uiWorldPos, ask.conditions,
                      static_cast<int32_t>(Quenmar::GameData::Ref_OpenTooltipType::OPENCONDITION), Position::None);
   });
 }

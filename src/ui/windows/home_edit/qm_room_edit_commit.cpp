@@ -32,7 +32,6 @@
 #include "offline/qm_local_requests.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_local_commands.h"
-#include "requests/qm_request_room.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_swipe_toggle.h"
 #include "ui/windows/home_edit/qm_home_edit_common.h"

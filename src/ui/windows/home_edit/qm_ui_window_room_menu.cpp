@@ -88,7 +88,8 @@ void QmUIWindowRoomMenu::OnButton_RoomSwap() {
 QmUIWindowRoomSwap::QmUIWindowRoomSwap() {
   RT_MESSAGE_METHODS(QmRoomSwapMessages, QM_ROOM_SWAP_MESSAGES);
   // Connected when made: a window made hidden wakes only when it first shows.
-  m_asked = CDRoomSwap::Get()->OnAsked().Connect([this] { ShowRoomSwap(CDRoomSwap::Get()->AskedRoom()); });
+  m_asked =
+      CDRoomSwap::Get()->OnAsked().Connect([this](const std::shared_ptr<CDRoomInfo>& room) { ShowRoomSwap(room); });
 }
 
 void QmUIWindowRoomSwap::ShowRoomSwap(const std::shared_ptr<CDRoomInfo>& roominfo) {

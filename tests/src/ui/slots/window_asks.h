@@ -19,7 +19,7 @@ struct WindowAsks {
   void Listen() {
     item_ = CDItemInfo::ShowAsk().OnAsked().Connect([this](const QmUIItemInfoRequest& r) { itemInfos.push_back(r); });
     condition_ = CDOpenConditionAsk::Get()->OnAsked().Connect(
-        [this] { conditions.push_back(CDOpenConditionAsk::Get()->Conditions()); });
+        [this](const QmOpenConditionAsk& ask) { conditions.push_back(ask.conditions); });
   }
 
  private:

@@ -78,8 +78,8 @@ struct RecordingItemAsks {
   rt::ScopedConnection item, condition;
   void Listen(RecordingNeighbours* r) {
     item = CDItemInfo::ShowAsk().OnAsked().Connect([r](const QmUIItemInfoRequest& request) { r->itemInfos.push_back(request); });
-    condition = CDOpenConditionAsk::Get()->OnAsked().Connect([r] {
-      if (CDOpenConditionAsk::Get()->Conditions()) r->tooltips.push_back(Ref_OpenTooltipType::OPENCONDITION);
+    condition = CDOpenConditionAsk::Get()->OnAsked().Connect([r](const QmOpenConditionAsk& ask) {
+      if (ask.conditions) r->tooltips.push_back(Ref_OpenTooltipType::OPENCONDITION);
     });
   }
 };

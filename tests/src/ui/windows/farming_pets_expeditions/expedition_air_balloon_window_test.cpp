@@ -548,9 +548,9 @@ TEST_F(AirBalloonWindowTest, PictureOfAPartyWithItsChances) {
   windows_test::KeepPicture("QM_EXPEDITION_MAIN_PNG");
 }
 
-// A rename answered by the pet windows reaches the shown party list too.
+// The rename answer, told through the pet care context, reaches the shown party list too.
 TEST_F(AirBalloonWindowTest, ARenamedPetIsRedrawnInTheShownList) {
-  QmWireWindowsFarming();  // the pet windows' rename answer
+  QmWireWindowsFarming();  // the farming installs, as in a run (the rename needs none of them)
   Pet(10, 1);
   Balloon* w = Open();
   ASSERT_TRUE(w);

@@ -227,7 +227,7 @@ TEST_F(PhotoPreviewWindowTest, TheSlotChosenInTheProfileContextReachesThePreview
   EXPECT_EQ(w_->CurrentUrl, "p/b.jpg");
   CDPopupProfile::Get()->MoveProfileUrlIdx(-1);
   EXPECT_EQ(w_->CurrentUrl, "p/a.jpg");
-  EXPECT_EQ(CDPopupProfile::Get()->PreviewUrl, "p/a.jpg");
+  EXPECT_EQ(CDPopupProfile::Get()->PreviewUrl(), "p/a.jpg");
 }
 
 TEST_F(PhotoPreviewWindowTest, FriendModeWaitsForTheLoaderButNotForever) {
