@@ -34,7 +34,6 @@ void QmWireWindowsGuild() {
   GuildOfficeSeam().Install(std::make_shared<QmGuildOfficePort>());
   GuildFriendDataReadySeam().Install(
       QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));
-  SpaceWindowsSeam().Install(std::make_shared<QmGuildChatSpaceLayer>(SpaceWindowsSeam().Installed()));
   GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>());
   PhotoImageCropSeam().Install(
       QmPhotoShowImageCrop([](const std::string& path, std::shared_ptr<rt::Texture2D> texture) {

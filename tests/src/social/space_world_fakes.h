@@ -1,7 +1,7 @@
 #pragma once
 // Recording stand-ins for the world the shared spaces stand in: a field whose steps run at once
 // (loading-screen runs and next-step additions counted apart), avatars that remember what they
-// were told, pets and the bare windows with focus menus.
+// were told, pets, and a screen with the focus menus.
 
 #include <map>
 #include <optional>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "context/chat/cd_square_chat.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "social/qm_space_world.h"
 
 struct FakeSpaceField : IQmSpaceField {
@@ -213,21 +215,34 @@ struct FakeSpacePets : IQmSpacePets {
   bool HasBuffEffect(int32_t petId) const override { return buffPets.count(petId) > 0; }
 };
 
-struct FakeSpaceWindows : QmSpaceChatLog {
-  std::vector<std::string> menus;  // players of the shown focus menus
+// A presenter on which the focus menus shown by ShowMenus exist and show (each a token that is
+// only compared); a close by type hides a menu and is counted. Boxes stay headless.
+struct FakeMenuScreen : QmHeadlessUiPresenter {
+  std::set<eQmWindowType> shown;
   int closes = 0;
-  bool petCatch = false;
-  std::vector<QmSpaceChatLine> petCatchLines;
-  std::vector<FieldType> clears;
-  void ClearChatList(FieldType space) override {
-    clears.push_back(space);
-    QmSpaceChatLog::ClearChatList(space);
+  // The character menu for the first player, the object variant for the second.
+  void ShowMenus(const std::vector<std::string>& players) {
+    const eQmWindowType menus[] = {eQmWindowType::Square_Menu_Focus_Char, eQmWindowType::Square_Menu_Focus_Char_4B};
+    for (size_t i = 0; i < players.size() && i < 2; ++i) {
+      shown.insert(menus[i]);
+      CDSquareMenuFocusChar::Get()->SetMenuPlayer(menus[i], players[i]);
+    }
   }
-  bool IsPetCatchShown() const override { return petCatch; }
-  void AddPetCatchLine(const QmSpaceChatLine& line) override { petCatchLines.push_back(line); }
-  std::vector<std::string> ShownFocusMenuPlayers() const override { return menus; }
-  void CloseFocusMenus() override {
+  bool IsHaveWindow(eQmWindowType type) override { return shown.count(type) != 0; }
+  rt::Component* GetWindow(eQmWindowType type) override {
+    return shown.count(type) ? reinterpret_cast<rt::Component*>(&tokens_[type]) : nullptr;
+  }
+  bool IsShowWindow(const rt::Component* window) override { return TypeOf(window) != eQmWindowType::None; }
+  void CloseWindow(rt::Component* window) override {
     ++closes;
-    menus.clear();
+    shown.erase(TypeOf(window));
   }
+
+ private:
+  eQmWindowType TypeOf(const rt::Component* window) const {
+    for (const auto& [type, token] : tokens_)
+      if (reinterpret_cast<const rt::Component*>(&token) == window && shown.count(type)) return type;
+    return eQmWindowType::None;
+  }
+  std::map<eQmWindowType, int> tokens_;
 };

@@ -28,7 +28,6 @@ const std::set<std::string>& StackedSeams() {
       "IQmBenefitWindows",
       "IQmQuestReplyWindows",
       "IQmShopWindows",
-      "IQmSpaceWindows",
   };
   return names;
 }
