@@ -294,20 +294,29 @@ TEST_F(ProgressRequestsTest, ExpiredFriendRecordsAreRemovedFromTheirOwnKindOnce)
 
 namespace {
 
-// The quest window as far as a finish needs it: it may take the completion's hold and let go
-// of it when its sequence has played.
-struct PlayingQuestWindow : IQmQuestReplyWindows {
-  bool takes = false;
-  QmQuestHold kept;
-  bool QuestComplete(const FinishQuestRes&, bool, QmQuestHold hold) override {
-    if (takes) kept = std::move(hold);
-    return takes;
+// A screen on which the quest window can be made (a token only compared) while mode Quest is
+// on the stack or not.
+struct QuestScreen final : QmHeadlessUiPresenter {
+  bool questMode = false;
+  bool questWindow = false;
+  std::vector<eQmUIMode> UIModeArray() override {
+    return questMode ? std::vector<eQmUIMode>{eQmUIMode::Quest} : std::vector<eQmUIMode>{};
   }
+  rt::Component* GetWindow(eQmWindowType type) override {
+    return questWindow && type == eQmWindowType::Quest_main ? reinterpret_cast<rt::Component*>(&token_) : nullptr;
+  }
+
+ private:
+  int token_ = 0;
 };
 
 TEST_F(ProgressRequestsTest, AQuestFinishNeverLeavesTheInputLocked) {
-  auto window = std::make_shared<PlayingQuestWindow>();
-  QuestReplyWindowsSeam().Install(window);
+  auto screen = std::make_shared<QuestScreen>();
+  screen->questWindow = true;
+  UiPresenterSeam().Install(screen);
+  QmQuestHold kept;
+  rt::ScopedConnection window =
+      CDQuestFinish::OnOffered().Connect([&](const QmQuestFinishOffer& offer) { kept = offer.hold; });
   struct Case {
     const char* name;
     const char* reply;
@@ -326,37 +335,48 @@ TEST_F(ProgressRequestsTest, AQuestFinishNeverLeavesTheInputLocked) {
     const std::vector<int32_t> all = MessageIds();
     const std::vector<int32_t> shown(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
     EXPECT_EQ(shown, c.boxes);
+    EXPECT_FALSE(kept) << "no quest mode: no window is offered the finish";
     EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
   }
 }
 
 TEST_F(ProgressRequestsTest, AQuestWindowTakingTheFinishGetsItsLevelUpsAndKeepsTheInputUntilItLetsGo) {
-  // The quest mode is on the stack, so the quest window is asked to play the finish.
-  struct QuestModeUi final : QmHeadlessUiPresenter {
-    std::vector<eQmUIMode> UIModeArray() override { return {eQmUIMode::Quest}; }
-  };
-  UiPresenterSeam().Install(std::make_shared<QuestModeUi>());
-  struct TakingWindow final : IQmQuestReplyWindows {
+  // The quest mode is on the stack, so the finish is offered to the quest window.
+  auto screen = std::make_shared<QuestScreen>();
+  screen->questMode = true;
+  UiPresenterSeam().Install(screen);
+  struct Heard {
+    int offers = 0;
     QmQuestLevelUps levelUps;
     QmQuestHold kept;
-    bool QuestCompleteWithLevelUps(const FinishQuestRes&, bool retention, QmQuestHold hold,
-                                   QmQuestLevelUps given) override {
-      EXPECT_FALSE(retention);
-      kept = std::move(hold);
-      levelUps = std::move(given);
-      return true;
-    }
-  };
-  auto window = std::make_shared<TakingWindow>();
-  QuestReplyWindowsSeam().Install(window);
-  Replies(R"({"replies": {"dovrel_game://v1/quest/finish":
-    {"data": {"finishedQuestId": 1}, "levelUpInfos": [{"level": 6, "exp": 3}, {"level": 7, "exp": 1}]}}})");
+  } window;
+  rt::ScopedConnection heard = CDQuestFinish::OnOffered().Connect([&](const QmQuestFinishOffer& offer) {
+    ++window.offers;
+    EXPECT_FALSE(offer.retention);
+    ASSERT_NE(offer.finish, nullptr);
+    EXPECT_EQ(offer.finish->finishedQuestId, 1);
+    window.kept = offer.hold;
+    window.levelUps = offer.levelUps;
+  });
+  const char* reply = R"({"replies": {"dovrel_game://v1/quest/finish":
+    {"data": {"finishedQuestId": 1}, "levelUpInfos": [{"level": 6, "exp": 3}, {"level": 7, "exp": 1}]}}})";
+
+  // No quest window could be made: nobody is told, the input is free at once.
+  Replies(reply);
   ASSERT_TRUE(QmRequest::Request("QmRequest._CompleteFinishQuestReq", QmRequestQuest::_CompleteFinishQuestReq(1)));
   ASSERT_TRUE(QueueIdle());
-  ASSERT_EQ(window->levelUps.size(), 2u);
-  EXPECT_EQ(window->levelUps.back()->level, 7);
+  EXPECT_EQ(window.offers, 0);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+
+  screen->questWindow = true;
+  Replies(reply);
+  ASSERT_TRUE(QmRequest::Request("QmRequest._CompleteFinishQuestReq", QmRequestQuest::_CompleteFinishQuestReq(1)));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(window.offers, 1);
+  ASSERT_EQ(window.levelUps.size(), 2u);
+  EXPECT_EQ(window.levelUps.back()->level, 7);
   EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce)) << "held while the window plays the completion";
-  window->kept.reset();
+  window.kept.reset();
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 

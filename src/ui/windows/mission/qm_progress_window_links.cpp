@@ -22,30 +22,6 @@ bool Has(eQmWindowType type) {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(type);
 }
-bool Shown(eQmWindowType type) {
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsShowWindow(type);
-}
-QmUIWindowAchievement* MadeBook() {
-  return Has(eQmWindowType::Achievement_main) ? QmUIMode::WindowAchievementMain() : nullptr;
-}
-
-// The achievement book's part of the quest replies; the quest windows' parts keep the fallback.
-class QmAchievementReplies final : public IQmQuestReplyWindows {
- public:
-  void UpdateAchieveList() override {
-    if (QmUIWindowAchievement* book = MadeBook(); book && Shown(eQmWindowType::Achievement_main))
-      book->UpdateAchieveList();
-  }
-  void AchieveCompleted(int32_t, const FinishAchievementRes&) override {
-    if (QmUIWindowAchievement* book = MadeBook()) book->OnRes_AchieveComplete_Orvik();
-  }
-  void TitleChanged(int32_t, const std::string&) override {
-    if (QmUIWindowAchievement* book = MadeBook()) book->EventExecuteTitleButtonChange();
-  }
-  void CollectionBookItems(const GetUserCollectionBookItemRes&) override { QmGuideBookCollectionItems(); }
-  void RefreshRewardView(int32_t achieveId) override { QmGuideBookAchieveClaimed(achieveId); }
-};
 
 void ShowMonthLoginBonusWindow() {
   CDUser* user = ClientData::MyUser();
@@ -81,4 +57,3 @@ std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies(std::shared_ptr<IQm
 }
 std::function<void()> MakeQmShowMonthLoginBonus() { return &ShowMonthLoginBonusWindow; }
 std::function<void(int32_t)> MakeQmAchieveCompletePopup() { return &ShowCompletePopup; }
-std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies() { return std::make_shared<QmAchievementReplies>(); }

@@ -26,7 +26,6 @@ namespace {
 const std::set<std::string>& StackedSeams() {
   static const std::set<std::string> names = {
       "IQmBenefitWindows",
-      "IQmQuestReplyWindows",
       "IQmShopWindows",
   };
   return names;
