@@ -1,22 +1,15 @@
 #include "context/quest/cd_quest_finish.h"
 
-#include "foundation/ui_services/qm_ui_enums.h"
-
-namespace {
-
-rt::Signal<void(const QmQuestFinishOffer&)>& Offered() {
-  static rt::Signal<void(const QmQuestFinishOffer&)> signal;
-  return signal;
-}
-
-}  // namespace
-
 bool CDQuestFinish::Offer(const QmQuestFinishOffer& offer) {
-  const bool retention = offer.retention || offer.rewardExtra;
-  if (!QmUiServices::Presenter().GetWindow(retention ? eQmWindowType::Quest_Retention : eQmWindowType::Quest_main))
-    return false;
-  Offered().Raise(offer);
-  return true;
+  return (offer.retention || offer.rewardExtra ? RetentionWindow() : QuestWindow()).Tell(offer);
 }
 
-rt::Sink<void(const QmQuestFinishOffer&)> CDQuestFinish::OnOffered() { return Offered().GetSink(); }
+QmWindowTell<const QmQuestFinishOffer&>& CDQuestFinish::QuestWindow() {
+  static QmWindowTell<const QmQuestFinishOffer&> tell(eQmWindowType::Quest_main);
+  return tell;
+}
+
+QmWindowTell<const QmQuestFinishOffer&>& CDQuestFinish::RetentionWindow() {
+  static QmWindowTell<const QmQuestFinishOffer&> tell(eQmWindowType::Quest_Retention);
+  return tell;
+}

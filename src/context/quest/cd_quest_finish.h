@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/ui_services/qm_ui_services.h"
-#include "runtime/base/signal.h"
+#include "foundation/ui_services/qm_window_tell.h"
 
 struct CompleteQuestRewardExtraRes;
 struct FinishQuestRes;
@@ -31,6 +31,8 @@ class CDQuestFinish {
  public:
   // True when the offer's window was made, so it took the offer.
   static bool Offer(const QmQuestFinishOffer& offer);
-  // Heard by the quest windows for their whole life (they are made to be told).
-  static rt::Sink<void(const QmQuestFinishOffer&)> OnOffered();
+  // The quest window's offers and the returning-player window's, each heard by its window for
+  // its whole life (it is made to be told).
+  static QmWindowTell<const QmQuestFinishOffer&>& QuestWindow();
+  static QmWindowTell<const QmQuestFinishOffer&>& RetentionWindow();
 };

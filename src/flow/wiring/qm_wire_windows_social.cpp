@@ -54,18 +54,6 @@ class SocialDressRoomNeighbours final : public QmDressRoomNoNeighbours {
   }
 };
 
-// The claim replies go to the post box; the gift and M-point windows' replies go on below.
-class PostBoxBenefits final : public QmBenefitWindowsLayer {
- public:
-  using QmBenefitWindowsLayer::QmBenefitWindowsLayer;
-  void BenefitReceived(const GetAttachedBenefitRes& res) override {
-    if (QmUIWindowPostBox* w = QmUIWindowPostBox::Get()) w->BenefitReceived(res);
-  }
-  void BenefitsReceived(const GetAttachedBenefitsRes& res) override {
-    if (QmUIWindowPostBox* w = QmUIWindowPostBox::Get()) w->Res_GetAttachedBenefits_Orvik(res);
-  }
-};
-
 QmTutorialManager* RunningTutorial() {
   return QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;
 }
@@ -104,7 +92,6 @@ void QmWireWindowsSocial() {
   }));
   DressRoomNeighboursSeam().Install(std::make_shared<SocialDressRoomNeighbours>());
   PhotoPreviewNeighboursSeam().Install(MakeQmPhotoPreviewAnswers());
-  BenefitWindowsSeam().Install(std::make_shared<PostBoxBenefits>(BenefitWindowsSeam().Installed()));
   FriendRoomTopHeartsSeam().Install(QmFriendRoomTopHearts([](const UserHarvestFriendHeart& info, int32_t count) {
     if (QmUIWindowFriendRoomTop* bar = QmUIWindowFriendRoomTop::Get()) bar->UpdateTodayHeartCount(info, count);
   }));

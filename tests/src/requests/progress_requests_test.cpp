@@ -5,15 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../commerce_requests_fixture.h"
+#include "../token_screen.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
+#include "context/loginbonus/cd_login_bonus.h"
+#include "context/postbox/cd_post_box.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/trade/cd_market.h"
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_client_settings.h"
 #include "foundation/util/qm_util_crash.h"
 #include "network/messages/market_messages.h"
+#include "network/messages/shop_messages.h"
 #include "network/messages/shared_records.h"
 #include "context/trade/cd_request.h"
 #include "context/expedition/qm_expedition_records.h"
@@ -294,29 +301,21 @@ TEST_F(ProgressRequestsTest, ExpiredFriendRecordsAreRemovedFromTheirOwnKindOnce)
 
 namespace {
 
-// A screen on which the quest window can be made (a token only compared) while mode Quest is
-// on the stack or not.
-struct QuestScreen final : QmHeadlessUiPresenter {
+// A screen on which the quest window can be made, while mode Quest is on the stack or not.
+struct QuestScreen final : QmTokenScreen {
   bool questMode = false;
-  bool questWindow = false;
   std::vector<eQmUIMode> UIModeArray() override {
     return questMode ? std::vector<eQmUIMode>{eQmUIMode::Quest} : std::vector<eQmUIMode>{};
   }
-  rt::Component* GetWindow(eQmWindowType type) override {
-    return questWindow && type == eQmWindowType::Quest_main ? reinterpret_cast<rt::Component*>(&token_) : nullptr;
-  }
-
- private:
-  int token_ = 0;
 };
 
 TEST_F(ProgressRequestsTest, AQuestFinishNeverLeavesTheInputLocked) {
   auto screen = std::make_shared<QuestScreen>();
-  screen->questWindow = true;
+  screen->shown.insert(eQmWindowType::Quest_main);
   UiPresenterSeam().Install(screen);
   QmQuestHold kept;
   rt::ScopedConnection window =
-      CDQuestFinish::OnOffered().Connect([&](const QmQuestFinishOffer& offer) { kept = offer.hold; });
+      CDQuestFinish::QuestWindow().OnTold().Connect([&](const QmQuestFinishOffer& offer) { kept = offer.hold; });
   struct Case {
     const char* name;
     const char* reply;
@@ -350,7 +349,7 @@ TEST_F(ProgressRequestsTest, AQuestWindowTakingTheFinishGetsItsLevelUpsAndKeepsT
     QmQuestLevelUps levelUps;
     QmQuestHold kept;
   } window;
-  rt::ScopedConnection heard = CDQuestFinish::OnOffered().Connect([&](const QmQuestFinishOffer& offer) {
+  rt::ScopedConnection heard = CDQuestFinish::QuestWindow().OnTold().Connect([&](const QmQuestFinishOffer& offer) {
     ++window.offers;
     EXPECT_FALSE(offer.retention);
     ASSERT_NE(offer.finish, nullptr);
@@ -368,7 +367,7 @@ TEST_F(ProgressRequestsTest, AQuestWindowTakingTheFinishGetsItsLevelUpsAndKeepsT
   EXPECT_EQ(window.offers, 0);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 
-  screen->questWindow = true;
+  screen->shown.insert(eQmWindowType::Quest_main);
   Replies(reply);
   ASSERT_TRUE(QmRequest::Request("QmRequest._CompleteFinishQuestReq", QmRequestQuest::_CompleteFinishQuestReq(1)));
   ASSERT_TRUE(QueueIdle());
@@ -390,6 +389,52 @@ TEST_F(ProgressRequestsTest, APaidQuestStepPaysItsWholeFeeFromTheWallet) {
 }  // namespace
 
 namespace {
+
+// The benefit replies reach their windows through the contexts: a received post reaches the post
+// box only where one can be made, the M-point exchange closes its two windows by type and tells
+// the chosen reward, a bought gift closes the write popup, a welcome step names its condition.
+TEST_F(ProgressRequestsTest, TheBenefitRepliesTellTheirContextsAndCloseTheirWindowsByType) {
+  auto screen = std::make_shared<QmTokenScreen>();
+  UiPresenterSeam().Install(screen);
+  std::vector<std::string> heard;
+  std::vector<rt::ScopedConnection> listening;
+  listening.emplace_back(CDPostBox::BenefitReceived().OnTold().Connect([&](const GetAttachedBenefitRes& res) {
+    heard.push_back("post " + (res.attachedBenefit ? res.attachedBenefit->messageId.value_or("") : std::string()));
+  }));
+  listening.emplace_back(CDLuckyBoxResult::OnMPointExchanged().Connect([&](int32_t id) {
+    heard.push_back("m-point " + std::to_string(id));
+  }));
+  listening.emplace_back(CDWelcomeEventPromotion::OnStepDone().Connect([&](const std::string& condition) {
+    heard.push_back("welcome " + condition);
+  }));
+  const char* post = R"({"replies": {"dovrel_game://v1/messageBox/getAttachedBenefit": {"data": {"attachedBenefit":
+      {"messageId": "mail-1", "itemId": 1, "itemAmount": 2, "state": 0}}}}})";
+  Replies(post);
+  ASSERT_TRUE(RunBeside(QmRequestBenefits::_GetAttachedBenefitReq("mail-1", 1, 2)));
+  EXPECT_TRUE(heard.empty()) << "no post box could be made";
+  screen->shown = {eQmWindowType::Postbox_main, eQmWindowType::LuckyBox_MPoint, eQmWindowType::LuckyBox_popup_Change,
+                   eQmWindowType::Gift_Write};
+  Replies(post);
+  ASSERT_TRUE(RunBeside(QmRequestBenefits::_GetAttachedBenefitReq("mail-1", 1, 2)));
+  EXPECT_EQ(heard, std::vector<std::string>{"post mail-1"});
+
+  heard.clear();
+  Replies(R"({"replies": {"dovrel_game://v1/luckyBox/buyLuckyBoxGoods": {"data": {}}}})");
+  ASSERT_TRUE(RunBeside(QmRequestBenefits::_ChangeMPointToItem(7, 12, 0, 0, 1)));
+  EXPECT_EQ(heard, std::vector<std::string>{"m-point 12"});
+  EXPECT_EQ(screen->closed,
+            (std::vector<eQmWindowType>{eQmWindowType::LuckyBox_popup_Change, eQmWindowType::LuckyBox_MPoint}));
+
+  screen->closed.clear();
+  Replies(R"({"replies": {"dovrel_game://v1/shop/buy/present": {"data": {}}}})");
+  ASSERT_TRUE(RunBeside(QmRequestBenefits::_BuyPresentGoodsReq(1, "loopback-friend-1", "For you")));
+  EXPECT_EQ(screen->closed, std::vector<eQmWindowType>{eQmWindowType::Gift_Write});
+
+  heard.clear();
+  Replies(R"({"replies": {"dovrel_game://v1/promotion/checkWelcomeEventPromotion": {"data": {"rewards": [{"rewardCondition": "3"}]}}}})");
+  ASSERT_TRUE(RunBeside(QmRequestBenefits::_GetWelcomeEventPromotion_EachReward()));
+  EXPECT_EQ(heard, std::vector<std::string>{"welcome 3"});
+}
 
 TEST_F(ProgressRequestsTest, APostBoxBenefitTheServerKeptIsToldToThePlayer) {
   struct Case {

@@ -132,7 +132,7 @@ TEST_F(PlazaTest, AnEmotionButtonPlaysOnTheOwnAvatarAndTellsOnlyAJoinedChannel) 
   button->EmotionTarget = true;
   screen_->ShowMenus({"p-2", "p-3"});
   button->OnButton_Emoji();
-  EXPECT_EQ(screen_->closes, 2) << "both menus close";
+  EXPECT_EQ(screen_->closed.size(), 2u) << "both menus close";
   EXPECT_TRUE(screen_->shown.empty());
   ASSERT_TRUE(QueueIdle());
   auto sent = Bodies(kAction);
@@ -146,7 +146,7 @@ TEST_F(PlazaTest, AnEmotionButtonPlaysOnTheOwnAvatarAndTellsOnlyAJoinedChannel) 
   avatars_->At(avatars_->own).standingAnimation = false;
   screen_->ShowMenus({"p-2"});
   button->OnButton_Emoji();
-  EXPECT_EQ(screen_->closes, 3);
+  EXPECT_EQ(screen_->closed.size(), 3u);
   EXPECT_TRUE(screen_->shown.empty());
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(Bodies(kAction).size(), 3u);

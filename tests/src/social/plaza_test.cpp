@@ -514,7 +514,7 @@ TEST_F(PlazaTest, ThePortReachesTheManagerOfTheNamedSpace) {
   EXPECT_EQ(Text(sent[0], "type"), "CheckIn");
   screen_->ShowMenus({"p-2"});
   port.OnDrag(FieldType::Square);
-  EXPECT_EQ(screen_->closes, 1);
+  EXPECT_EQ(screen_->closed.size(), 1u);
   EXPECT_TRUE(screen_->shown.empty());
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "context/chat/cd_square_chat.h"
-#include "foundation/ui_services/qm_ui_services.h"
 #include "social/qm_space_world.h"
+#include "../token_screen.h"
 
 struct FakeSpaceField : IQmSpaceField {
   FieldType type = FieldType::Dovrel;
@@ -215,11 +215,8 @@ struct FakeSpacePets : IQmSpacePets {
   bool HasBuffEffect(int32_t petId) const override { return buffPets.count(petId) > 0; }
 };
 
-// A presenter on which the focus menus shown by ShowMenus exist and show (each a token that is
-// only compared); a close by type hides a menu and is counted. Boxes stay headless.
-struct FakeMenuScreen : QmHeadlessUiPresenter {
-  std::set<eQmWindowType> shown;
-  int closes = 0;
+// A screen with the focus menus: ShowMenus shows them for those players.
+struct FakeMenuScreen : QmTokenScreen {
   // The character menu for the first player, the object variant for the second.
   void ShowMenus(const std::vector<std::string>& players) {
     const eQmWindowType menus[] = {eQmWindowType::Square_Menu_Focus_Char, eQmWindowType::Square_Menu_Focus_Char_4B};
@@ -228,21 +225,4 @@ struct FakeMenuScreen : QmHeadlessUiPresenter {
       CDSquareMenuFocusChar::Get()->SetMenuPlayer(menus[i], players[i]);
     }
   }
-  bool IsHaveWindow(eQmWindowType type) override { return shown.count(type) != 0; }
-  rt::Component* GetWindow(eQmWindowType type) override {
-    return shown.count(type) ? reinterpret_cast<rt::Component*>(&tokens_[type]) : nullptr;
-  }
-  bool IsShowWindow(const rt::Component* window) override { return TypeOf(window) != eQmWindowType::None; }
-  void CloseWindow(rt::Component* window) override {
-    ++closes;
-    shown.erase(TypeOf(window));
-  }
-
- private:
-  eQmWindowType TypeOf(const rt::Component* window) const {
-    for (const auto& [type, token] : tokens_)
-      if (reinterpret_cast<const rt::Component*>(&token) == window && shown.count(type)) return type;
-    return eQmWindowType::None;
-  }
-  std::map<eQmWindowType, int> tokens_;
 };

@@ -18,30 +18,11 @@
 
 namespace {
 
-bool Has(eQmWindowType type) {
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(type);
-}
-
 void ShowMonthLoginBonusWindow() {
   CDUser* user = ClientData::MyUser();
   if (!user || !user->LoginBonusMonthly || !user->LoginBonusMonthly->rewardResult) return;
   QmShowLoginBonusWindow(eQmWindowType::LoginBonus_Monthly, user->LoginBonusMonthly->isShowMonthLoginBonusWindow);
 }
-
-QmUIWindowWelcomeEventPromotion* MadeWelcome() {
-  return Has(eQmWindowType::Quest_Event) ? QmUIMode::WindowWelcomePromotion() : nullptr;
-}
-
-// The welcome event's part of the benefit replies; the post box, gift and M-point windows keep
-// the fallback.
-class QmWelcomeEventReplies final : public QmBenefitWindowsLayer {
- public:
-  using QmBenefitWindowsLayer::QmBenefitWindowsLayer;
-  void WelcomeStepDone(const std::string& condition) override {
-    if (QmUIWindowWelcomeEventPromotion* window = MadeWelcome()) window->EventExecuteSlotStateChange(condition);
-  }
-};
 
 void ShowCompletePopup(int32_t achieveId) {
   QmUIWindowAchieveCompletePopup* popup = QmUIMode::WindowAchievementResult();
@@ -52,8 +33,5 @@ void ShowCompletePopup(int32_t achieveId) {
 
 }  // namespace
 
-std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies(std::shared_ptr<IQmBenefitWindows> below) {
-  return std::make_shared<QmWelcomeEventReplies>(std::move(below));
-}
 std::function<void()> MakeQmShowMonthLoginBonus() { return &ShowMonthLoginBonusWindow; }
 std::function<void(int32_t)> MakeQmAchieveCompletePopup() { return &ShowCompletePopup; }

@@ -153,8 +153,8 @@ std::shared_ptr<QmTask_Base> ShowStep(const char* name, std::function<void()> sh
 
 QmUIWindowQuestMain::QmUIWindowQuestMain() {
   RT_MESSAGE_METHODS(QmUIQuestMainMessages, QM_UI_QUEST_MAIN_METHODS);
-  finishOffered_ = CDQuestFinish::OnOffered().Connect([this](const QmQuestFinishOffer& offer) {
-    if (offer.finish && !offer.retention) Res_QuestComplete_Orvik(*offer.finish, offer.hold, offer.levelUps);
+  finishOffered_ = CDQuestFinish::QuestWindow().OnTold().Connect([this](const QmQuestFinishOffer& offer) {
+    if (offer.finish) Res_QuestComplete_Orvik(*offer.finish, offer.hold, offer.levelUps);
   });
 }
 
