@@ -3,7 +3,10 @@
 #include "context/client_data.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/option/cd_game_option.h"
+#include "context/postbox/cd_post_box.h"
 #include "context/profile/cd_profile.h"
+#include "context/shop/cd_lucky_box.h"
+#include "context/social/cd_guest_book.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/account_messages.h"
@@ -13,16 +16,7 @@
 #include "requests/qm_request_commerce_frame.h"
 #include "requests/qm_request_lucky_box.h"
 
-rt::Seam<IQmBenefitWindows>& BenefitWindowsSeam() {
-  static rt::Seam<IQmBenefitWindows> seam("IQmBenefitWindows", "windows",
-                                          [] { return std::make_shared<IQmBenefitWindows>(); });
-  return seam;
-}
-RT_SEAM_AT_START(BenefitWindowsSeam);
-
 namespace {
-
-IQmBenefitWindows& Windows() { return BenefitWindowsSeam().Get(); }
 
 template <class TRes, class TRecord>
 rt::Routine SendWith(eQmLock key, std::shared_ptr<Req_Orvik> req, eCommonResponse (*handler)(Ref_CmdResult, TRes&, TRecord&),
@@ -42,29 +36,30 @@ rt::Routine Send(eQmLock key, std::shared_ptr<Req_Orvik> req, eCommonResponse (*
 // The exchange shows the reward the player chose, whatever else the reply holds.
 eCommonResponse OnMPoint(Ref_CmdResult code, BuyLuckyBoxGoodsRes& res, int32_t& rewardId) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().CloseMPointWindows();
+  QmUiServices::CloseWindow(eQmWindowType::LuckyBox_popup_Change);
+  QmUiServices::CloseWindow(eQmWindowType::LuckyBox_MPoint);
   if (CDUser* user = ClientData::MyUser()) user->UpdateByLuckyBoxMPoint_Orvik(res);
-  Windows().ShowMPointResult(rewardId);
+  CDLuckyBoxResult::MPointExchanged(rewardId);
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse OnHistory(Ref_CmdResult code, GetPresentHistoryRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  Windows().AddGiftHistory(res);
+  CDGiftHistory::PageReceived().RaiseIfMade(res);
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse OnPresent(Ref_CmdResult code, BuyPresentGoodsRes& res) {
   if (static_cast<int32_t>(code) == QmRequestBenefits::kPresentShopBuyFailed) {
     CommerceBox(QmRequestBenefits::kPresentShop_Buy_Failed);
-    Windows().CloseGiftWrite();
+    QmUiServices::CloseWindow(eQmWindowType::Gift_Write);
     QmUiServices::Presenter().UIModeBegin(eQmUIMode::Friend_home, 2);
     return eCommonResponse::PassThrough;
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (CDUser* user = ClientData::MyUser()) user->UpdateByPresentGoods_Orvik(res);
   CommerceBox(QmRequestBenefits::kPresentShop_Buy_Success);
-  Windows().CloseGiftWrite();
+  QmUiServices::CloseWindow(eQmWindowType::Gift_Write);
   return eCommonResponse::PassThrough;
 }
 
@@ -81,13 +76,13 @@ eCommonResponse OnBenefit(Ref_CmdResult code, GetAttachedBenefitRes& res) {
       CommerceBox(QmRequestBenefits::kMailBox_ConfirmAll_Failed);
       return eCommonResponse::PassThrough;
   }
-  Windows().BenefitReceived(res);
+  CDPostBox::BenefitReceived().RaiseIfMade(res);
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse OnBenefits(Ref_CmdResult code, GetAttachedBenefitsRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  if (res.attachedBenefits) Windows().BenefitsReceived(res);
+  if (res.attachedBenefits) CDPostBox::BenefitsReceived().RaiseIfMade(res);
   if (res.failedMessageIds && !res.failedMessageIds->empty()) CommerceBox(QmRequestBenefits::kMailBox_ConfirmAll_Failed);
   return eCommonResponse::PassThrough;
 }
@@ -98,7 +93,7 @@ eCommonResponse OnWelcome(Ref_CmdResult code, CheckWelcomeEventPromotionRes& res
   const std::string condition = res.rewards->front()->rewardCondition.value_or("");
   if (CDUser* user = ClientData::MyUser(); user && user->WelComeEventPromotion)
     user->WelComeEventPromotion->SetWelcomePromotionEachReward(&res);
-  Windows().WelcomeStepDone(condition);
+  CDWelcomeEventPromotion::StepDone(condition);
   return eCommonResponse::PassThrough;
 }
 

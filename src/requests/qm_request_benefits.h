@@ -1,7 +1,9 @@
 #pragma once
 // M-points exchanged for a chosen lucky-box reward, the sent-gift history, buying a gift,
 // post-box benefits (one or all) and the welcome promotion's step reward. A benefit the server
-// could not give is told to the player. Main thread only.
+// could not give is told to the player. The replies tell their contexts (CDLuckyBoxResult,
+// CDGiftHistory, CDPostBox, CDWelcomeEventPromotion), which the windows hear; the M-point and
+// gift-write windows close by type. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "network/qm_network.h"
-#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
 struct BuyLuckyBoxGoodsRes;
@@ -18,40 +19,6 @@ struct CheckWelcomeEventPromotionRes;
 struct GetAttachedBenefitRes;
 struct GetAttachedBenefitsRes;
 struct GetPresentHistoryRes;
-
-// The post box, gift and M-point windows the replies reach; none until they land.
-class IQmBenefitWindows {
- public:
-  virtual ~IQmBenefitWindows() = default;
-  virtual void CloseMPointWindows() {}
-  virtual void ShowMPointResult(int32_t /*luckyBoxRewardId*/) {}
-  virtual void AddGiftHistory(const GetPresentHistoryRes&) {}
-  virtual void CloseGiftWrite() {}
-  // The post box applies the benefit, removes its message and plays the receive action.
-  virtual void BenefitReceived(const GetAttachedBenefitRes&) {}
-  virtual void BenefitsReceived(const GetAttachedBenefitsRes&) {}
-  virtual void WelcomeStepDone(const std::string& /*condition*/) {}
-};
-
-// One window family's answers laid over what was installed before it (see the display windows'
-// layer): the family overrides its own windows' calls, every other call goes on below.
-class QmBenefitWindowsLayer : public IQmBenefitWindows {
- public:
-  explicit QmBenefitWindowsLayer(std::shared_ptr<IQmBenefitWindows> below = nullptr)
-      : below_(below ? std::move(below) : std::make_shared<IQmBenefitWindows>()) {}
-  void CloseMPointWindows() override { below_->CloseMPointWindows(); }
-  void ShowMPointResult(int32_t luckyBoxRewardId) override { below_->ShowMPointResult(luckyBoxRewardId); }
-  void AddGiftHistory(const GetPresentHistoryRes& res) override { below_->AddGiftHistory(res); }
-  void CloseGiftWrite() override { below_->CloseGiftWrite(); }
-  void BenefitReceived(const GetAttachedBenefitRes& res) override { below_->BenefitReceived(res); }
-  void BenefitsReceived(const GetAttachedBenefitsRes& res) override { below_->BenefitsReceived(res); }
-  void WelcomeStepDone(const std::string& condition) override { below_->WelcomeStepDone(condition); }
-
- private:
-  std::shared_ptr<IQmBenefitWindows> below_;
-};
-
-rt::Seam<IQmBenefitWindows>& BenefitWindowsSeam();
 
 class QmRequestBenefits {
  public:

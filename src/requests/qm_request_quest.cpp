@@ -8,6 +8,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/quest/cd_quest.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_util_modes.h"
@@ -23,17 +24,14 @@
 #include "requests/qm_request_commerce_frame.h"
 #include "runtime/engine/log.h"
 
-rt::Seam<IQmQuestReplyWindows>& QuestReplyWindowsSeam() {
-  static rt::Seam<IQmQuestReplyWindows> seam("IQmQuestReplyWindows", "windows",
-                                             [] { return std::make_shared<IQmQuestReplyWindows>(); });
-  return seam;
-}
-RT_SEAM_AT_START(QuestReplyWindowsSeam);
-
 namespace {
 
-IQmQuestReplyWindows& Windows() { return QuestReplyWindowsSeam().Get(); }
 CDUser* User() { return ClientData::MyUser(); }
+// The player's achievements, as the achievement book reads them.
+CDAchievement* Achievements() {
+  CDUser* user = User();
+  return user && user->Achievement ? user->Achievement.get() : CDAchievement::Get();
+}
 
 template <class TRes>
 rt::Routine Send(std::shared_ptr<Req_Orvik> req, eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
@@ -76,9 +74,9 @@ eCommonResponse OnFinish(Ref_CmdResult code, FinishQuestRes& res, QuestFinish& f
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (QmUtil::IsExistModeNow({eQmUIMode::Quest})) {
-    TakeLevelUps(Windows().QuestCompleteWithLevelUps(res, false, finish.hold.lock(), LevelUpsOf(subInfo)), subInfo);
+    TakeLevelUps(CDQuestFinish::Offer({&res, nullptr, false, finish.hold.lock(), LevelUpsOf(subInfo)}), subInfo);
   } else if (QmUtil::IsExistModeNow({eQmUIMode::Quest_Retention})) {
-    TakeLevelUps(Windows().QuestCompleteWithLevelUps(res, true, finish.hold.lock(), LevelUpsOf(subInfo)), subInfo);
+    TakeLevelUps(CDQuestFinish::Offer({&res, nullptr, true, finish.hold.lock(), LevelUpsOf(subInfo)}), subInfo);
   }
   return eCommonResponse::PassThrough;
 }
@@ -86,7 +84,7 @@ eCommonResponse OnFinish(Ref_CmdResult code, FinishQuestRes& res, QuestFinish& f
 eCommonResponse OnRewardExtra(Ref_CmdResult code, CompleteQuestRewardExtraRes& res, QuestFinish& finish,
                               const Res_OrvikSubInfo* subInfo) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  TakeLevelUps(Windows().RewardExtraCompleteWithLevelUps(res, finish.hold.lock(), LevelUpsOf(subInfo)), subInfo);
+  TakeLevelUps(CDQuestFinish::Offer({nullptr, &res, true, finish.hold.lock(), LevelUpsOf(subInfo)}), subInfo);
   return eCommonResponse::PassThrough;
 }
 
@@ -129,7 +127,7 @@ eCommonResponse OnAchievementMap(Ref_CmdResult code, GetAchievementRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   StoreAchievements(res);
   if (CDUser* user = User()) user->CheckCollectionAchievement(false, false);
-  Windows().UpdateAchieveList();
+  Achievements()->RefreshAchieveList();
   return eCommonResponse::PassThrough;
 }
 
@@ -162,7 +160,7 @@ eCommonResponse OnAchieveComplete(Ref_CmdResult code, FinishAchievementRes& res,
       user->LevelInfo->SetUserExp(res.userExp);
       user->LevelInfo->SetUserLevel(res.userLevel);
     }
-    Windows().AchieveCompleted(achieveId, res);
+    Achievements()->AchieveCompleted(achieveId);
   } catch (const std::exception& error) {
     // Part of the reward may be applied: the map is fetched again so the window shows the truth.
     rt::Debug::LogError(std::string("OnResAchieveComplete Exception ") + error.what());
@@ -180,7 +178,7 @@ eCommonResponse OnUseTitle(Ref_CmdResult code, SetProfileRes& res) {
   const std::string title = row ? row->TitleName() : std::string();
   user->Profile->SetTitleID(titleId);
   user->Profile->SetTitle(title);
-  Windows().TitleChanged(titleId, title);
+  Achievements()->TitleChanged();
   return eCommonResponse::PassThrough;
 }
 
@@ -292,7 +290,7 @@ rt::Routine QmRequestQuest::Req_AchieveComplete(int32_t achieveID) {
   rt::RoutineHandle wait =
       SendCommerce<FinishAchievementRes>(req, &OnAchieveComplete, std::make_shared<int32_t>(achieveID));
   co_await wait;
-  Windows().RefreshRewardView(achieveID);
+  CDGuidebookMain::AchieveClaimed(achieveID);
 }
 
 rt::Routine QmRequestQuest::GetUserCollectionBookItems(bool isLogin) {
@@ -321,6 +319,6 @@ eCommonResponse QmRequestQuest::OnResUserCollectionBookItems_Login(Ref_CmdResult
 eCommonResponse QmRequestQuest::OnResUserCollectionBookItems(Ref_CmdResult code, GetUserCollectionBookItemRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (CDUser* user = User()) user->SetUserCollectionItemData(res.userCollectionBookItems);
-  Windows().CollectionBookItems(res);
+  CDGuidebookMain::CollectionItemsStored();
   return eCommonResponse::PassThrough;
 }

@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "context/character/cd_char.h"
+#include "context/chat/cd_space_chat.h"
+#include "context/chat/cd_square_chat.h"
 #include "context/client_data.h"
 #include "context/guild/cd_guild.h"
 #include "context/home/cd_field.h"
@@ -102,11 +104,6 @@ template <class TData>
 IQmSpacePets& QmChannelSpaceMgr<TData>::Pets() {
   return SpacePetsSeam().Get();
 }
-template <class TData>
-IQmSpaceWindows& QmChannelSpaceMgr<TData>::Windows() {
-  return SpaceWindowsSeam().Get();
-}
-
 template <class TData>
 std::string QmChannelSpaceMgr<TData>::OwnUserId() {
   CDUser* user = User();
@@ -237,7 +234,7 @@ void QmChannelSpaceMgr<TData>::OnlineLoadingStep(std::shared_ptr<ChannelJoin2Res
     if (CDHome* home = Home()) home->SetCurrentFieldID(SpaceFieldId());
   } else {
     FieldWorld().RemoveShortcutBalloons();
-    if (ClearsChatListOnEnter()) Windows().ClearChatList(Space());
+    if (ClearsChatListOnEnter()) CDSpaceChat::Get()->ClearLines(Space());
     m_CurChannelID = reply->channelId;
     SetChatChannel(std::to_string(reply->channelId), m_ChannelMaxSize);
     EnterSpaceField();
@@ -624,13 +621,13 @@ void QmChannelSpaceMgr<TData>::DressChange_ModifyPlayer2Req() {
 
 template <class TData>
 void QmChannelSpaceMgr<TData>::OnDrag() {
-  Windows().CloseFocusMenus();
+  CDSquareMenuFocusChar::CloseMenus();
 }
 
 template <class TData>
 void QmChannelSpaceMgr<TData>::OnApplicationPause(bool) {
   ResetSyncLocationTime();
-  Windows().CloseFocusMenus();
+  CDSquareMenuFocusChar::CloseMenus();
 }
 
 // ---- Leaving ----
@@ -702,8 +699,7 @@ std::string QmChannelSpaceMgr<TData>::GestureOf(const std::string& text) {
 
 template <class TData>
 void QmChannelSpaceMgr<TData>::AddLine(const QmSpaceChatLine& line, bool toPetCatch) {
-  Windows().AddChatLine(Space(), line);
-  if (toPetCatch && Windows().IsPetCatchShown()) Windows().AddPetCatchLine(line);
+  CDSpaceChat::Get()->AddLine(Space(), line, toPetCatch);
 }
 
 template <class TData>
@@ -829,7 +825,7 @@ void QmChannelSpaceMgr<TData>::Recv_PlayerNotice2Csm(const PlayerNotice2Csm& mes
   if (message.senderId && !message.senderId->empty()) return;
   const std::string text = message.message.value_or("");
   AddLine({QmSpaceChatLine::Kind::Notice, {}, {}, text, 0, {}}, false);
-  if (message.toast) Windows().ShowNotice(text);
+  if (message.toast) QmUiServices::Notice(text);
 }
 
 template <class TData>

@@ -178,7 +178,6 @@ class QmChannelSpaceMgr : public rt::Component {
   static IQmSpaceField& FieldWorld();
   static IQmSpaceAvatars& Avatars();
   static IQmSpacePets& Pets();
-  static IQmSpaceWindows& Windows();
   static std::string OwnUserId();
   static bool IsBlocked(const std::string& playerId);
   void UpdateUserCount() { SetChatCounts(static_cast<int32_t>(players_.size())); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "context/chat/cd_square_chat.h"
 #include "gamedata/pets_shops/user_emotion.h"
 #include "requests/qm_request_chat.h"
 #include "runtime/base/members.h"
@@ -30,13 +31,13 @@ void QmEmojiHandlerBase::OnButton_Emoji() {
   IQmSpaceAvatars& avatars = SpaceAvatarsSeam().Get();
   QmAvatarId own = avatars.OwnAvatar();
   if (own && avatars.IsStandingAnimation(own)) PlayerEmotion(Animation);
-  if (EmotionTarget) SpaceWindowsSeam().Get().CloseFocusMenus();
+  if (EmotionTarget) CDSquareMenuFocusChar::CloseMenus();
 }
 
 void QmEmojiHandlerBase::PlayerEmotion(int32_t emotion) {
   const std::string id = std::to_string(emotion);
   if (EmotionTarget) {
-    for (const std::string& player : SpaceWindowsSeam().Get().ShownFocusMenuPlayers()) SendEmotion(id, player);
+    for (const std::string& player : CDSquareMenuFocusChar::Get()->ShownMenuPlayers()) SendEmotion(id, player);
   } else {
     SendEmotion(id, "");
   }

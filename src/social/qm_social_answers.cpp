@@ -1,5 +1,6 @@
 #include "social/qm_social_answers.h"
 
+#include "context/chat/cd_space_chat.h"
 #include "context/chat/cd_square_chat.h"
 #include "context/chat/qm_shared_spaces.h"
 #include "network/messages/chat_messages.h"
@@ -26,7 +27,7 @@ class SocialChatSpaces final : public IQmChatSpaces {
   }
   // The plaza chat's notice line.
   void SetChatNotice(const std::string& notice) override {
-    SpaceWindowsSeam().Get().SetChatNotice(FieldType::Square, notice);
+    CDSpaceChat::Get()->SetNotice(FieldType::Square, notice);
   }
   void ChangeChannel(FieldType space, const ChannelJoin2Res& channel) override {
     if (space == FieldType::Square) {

@@ -75,12 +75,6 @@ class QmNoSpacePets final : public IQmSpacePets {
 
 }  // namespace
 
-void QmSpaceChatLog::AddChatLine(FieldType space, const QmSpaceChatLine& line) {
-  std::deque<QmSpaceChatLine>& lines = lines_[space];
-  lines.push_back(line);
-  while (lines.size() > kMaxLines) lines.pop_front();
-}
-
 rt::Seam<IQmSpaceField>& SpaceFieldSeam() {
   static rt::Seam<IQmSpaceField> seam("IQmSpaceField", "field world",
                                       [] { return std::shared_ptr<IQmSpaceField>(std::make_shared<QmNoSpaceField>()); });
@@ -101,10 +95,3 @@ rt::Seam<IQmSpacePets>& SpacePetsSeam() {
   return seam;
 }
 RT_SEAM_AT_START(SpacePetsSeam);
-
-rt::Seam<IQmSpaceWindows>& SpaceWindowsSeam() {
-  static rt::Seam<IQmSpaceWindows> seam("IQmSpaceWindows", "windows",
-                                        [] { return std::shared_ptr<IQmSpaceWindows>(std::make_shared<QmSpaceChatLog>()); });
-  return seam;
-}
-RT_SEAM_AT_START(SpaceWindowsSeam);

@@ -1,19 +1,17 @@
 #pragma once
 // What the plaza and guild square managers ask of the world they stand in: the field (its
 // type, set-up, loading steps, tiles, camera), the characters (the members' avatars and the own
-// one, their walks, balloons and seats), the pets, and the bare chat, focus-menu and pet-catch
-// windows. Each is one seam bound late; the fallbacks are a world without a field, without
-// avatars and without pets, so the managers' bookkeeping runs and draws nothing, and windows
-// that keep each space's last lines.
+// one, their walks, balloons and seats) and the pets. Each is one seam bound late; the fallbacks
+// are a world without a field, without avatars and without pets, so the managers' bookkeeping
+// runs and draws nothing. Their chat lines go to CDSpaceChat, which the chat windows hear.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "context/chat/cd_space_chat.h"
 #include "context/chat/qm_chat_records.h"
 #include "context/chat/qm_shared_spaces.h"
 #include "context/field/qm_field_world.h"
@@ -134,57 +132,3 @@ class IQmSpacePets {
   virtual bool HasBuffEffect(int32_t petId) const = 0;
 };
 rt::Seam<IQmSpacePets>& SpacePetsSeam();
-
-// A line of a space's chat list.
-struct QmSpaceChatLine {
-  enum class Kind : int32_t { Message = 0, History = 1, Notice = 2, Emotion = 3 };
-  Kind kind = Kind::Message;
-  std::string senderId;
-  std::string nickname;
-  std::string text;
-  int32_t emotionId = 0;
-  std::string targetPlayerId;
-  // The chat server's id of a message, history line or emotion (0 for notices).
-  int64_t messageId = 0;
-};
-
-class IQmSpaceWindows {
- public:
-  virtual ~IQmSpaceWindows() = default;
-  virtual void ClearChatList(FieldType space) = 0;
-  virtual void AddChatLine(FieldType space, const QmSpaceChatLine& line) = 0;
-  // The channel notice of the chat-status reply; without a chat window it is a notice line.
-  virtual void SetChatNotice(FieldType space, const std::string& notice) {
-    QmSpaceChatLine line;
-    line.kind = QmSpaceChatLine::Kind::Notice;
-    line.text = notice;
-    AddChatLine(space, line);
-  }
-  virtual bool IsPetCatchShown() const = 0;
-  virtual void AddPetCatchLine(const QmSpaceChatLine& line) = 0;
-  // A plain notice box.
-  virtual void ShowNotice(const std::string& text) = 0;
-  // The players of the shown focused-character menus (a character, a character on an object).
-  virtual std::vector<std::string> ShownFocusMenuPlayers() const = 0;
-  virtual void CloseFocusMenus() = 0;
-};
-rt::Seam<IQmSpaceWindows>& SpaceWindowsSeam();
-
-// The bare windows: each space's last 200 lines kept, no menus, no pet catch.
-class QmSpaceChatLog : public IQmSpaceWindows {
- public:
-  static constexpr size_t kMaxLines = 200;
-  void ClearChatList(FieldType space) override { lines_[space].clear(); }
-  void AddChatLine(FieldType space, const QmSpaceChatLine& line) override;
-  bool IsPetCatchShown() const override { return false; }
-  void AddPetCatchLine(const QmSpaceChatLine&) override {}
-  void ShowNotice(const std::string& text) override { notices_.push_back(text); }
-  std::vector<std::string> ShownFocusMenuPlayers() const override { return {}; }
-  void CloseFocusMenus() override {}
-  const std::deque<QmSpaceChatLine>& Lines(FieldType space) { return lines_[space]; }
-  const std::vector<std::string>& Notices() const { return notices_; }
-
- private:
-  std::map<FieldType, std::deque<QmSpaceChatLine>> lines_;
-  std::vector<std::string> notices_;
-};

@@ -3,16 +3,14 @@
 // test lets go), and a screen on which the timeline windows a case lists show, its closes by
 // type recorded among the calls.
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "context/timeline/cd_timeline_lists.h"
 #include "network/messages/social_records.h"
 #include "runtime/base/signal.h"
-#include "foundation/ui_services/qm_ui_services.h"
+#include "token_screen.h"
 
 struct RecordingTimelineWindows {
   std::vector<std::string> calls;
@@ -25,16 +23,10 @@ struct RecordingTimelineWindows {
   }
   static std::string N(int32_t n) { return std::to_string(n); }
 
-  // A presenter on which the windows `Show` lists exist and show, each a token that is only
-  // compared; its closes by type go into `calls`.
-  struct Screen : QmHeadlessUiPresenter {
+  // A presenter on which the windows `Show` lists exist and show; its closes by type go into
+  // `calls` and leave the window shown.
+  struct Screen : QmTokenScreen {
     explicit Screen(std::vector<std::string>* calls) : calls_(calls) {}
-    std::set<eQmWindowType> shown;
-    bool IsHaveWindow(eQmWindowType type) override { return shown.count(type) != 0; }
-    rt::Component* GetWindow(eQmWindowType type) override {
-      return shown.count(type) ? reinterpret_cast<rt::Component*>(&tokens_[type]) : nullptr;
-    }
-    bool IsShowWindow(const rt::Component* window) override { return TypeOf(window) != eQmWindowType::None; }
     void CloseWindow(rt::Component* window) override {
       const eQmWindowType type = TypeOf(window);
       calls_->push_back(type == eQmWindowType::TimeLine_post      ? "Close:post"
@@ -44,13 +36,7 @@ struct RecordingTimelineWindows {
     }
 
    private:
-    eQmWindowType TypeOf(const rt::Component* window) const {
-      for (const auto& [type, token] : tokens_)
-        if (reinterpret_cast<const rt::Component*>(&token) == window && shown.count(type)) return type;
-      return eQmWindowType::None;
-    }
     std::vector<std::string>* calls_;
-    std::map<eQmWindowType, int> tokens_;
   };
   std::shared_ptr<Screen> screen = std::make_shared<Screen>(&calls);
   // The screen answers the window questions and closes (boxes stay headless); the menus were

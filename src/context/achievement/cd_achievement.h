@@ -97,10 +97,19 @@ class CDAchievement : public CDTimer {
   // A reply changed achievements: the book, while it shows, rebuilds its list.
   rt::Sink<void()> OnAchieveListChanged() { return m_AchieveListChanged.GetSink(); }
   void RefreshAchieveList() const { m_AchieveListChanged.Raise(); }
+  // A claim's reply applied its reward: the book, while it shows, marks its claim and shows the
+  // complete popup.
+  rt::Sink<void(int32_t)> OnAchieveCompleted() { return m_AchieveCompleted.GetSink(); }
+  void AchieveCompleted(int32_t achieveId) const { m_AchieveCompleted.Raise(achieveId); }
+  // The worn title changed (the profile holds it): the book's title buttons, while it shows.
+  rt::Sink<void()> OnTitleChanged() { return m_TitleChanged.GetSink(); }
+  void TitleChanged() const { m_TitleChanged.Raise(); }
 
  private:
   InfoMap m_AchievementInfoDict;
   rt::Signal<void()> m_AchieveListChanged;
+  rt::Signal<void(int32_t)> m_AchieveCompleted;
+  rt::Signal<void()> m_TitleChanged;
 };
 
 // The banner that announces a newly obtained achievement, as the alarm drives it: the id it is

@@ -1,7 +1,10 @@
 #include "context/chat/cd_square_chat.h"
 
+#include <utility>
+
 #include "context/chat/cd_tollo_share.h"
 #include "context/context_singleton.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "runtime/base/members.h"
 #include "assets/qm_reset_stage.h"
 
@@ -16,6 +19,24 @@ RT_RECORD(CDChannelInfo, rt::binding::Context, QM_BIND_FIELD(ChannelID), QM_BIND
 CDSquareChat* CDSquareChat::Get() { return QmContextSingleton<CDSquareChat>::Get(); }
 CDSquareMenuFocusChar* CDSquareMenuFocusChar::Get() { return QmContextSingleton<CDSquareMenuFocusChar>::Get(); }
 CDChannelInfo* CDChannelInfo::Get() { return QmContextSingleton<CDChannelInfo>::Get(); }
+
+void CDSquareMenuFocusChar::SetMenuPlayer(eQmWindowType menu, std::string playerId) {
+  (menu == eQmWindowType::Square_Menu_Focus_Char_4B ? objectPlayer_ : charPlayer_) = std::move(playerId);
+}
+
+std::vector<std::string> CDSquareMenuFocusChar::ShownMenuPlayers() const {
+  std::vector<std::string> players;
+  if (!charPlayer_.empty() && QmUiServices::IsWindowShown(eQmWindowType::Square_Menu_Focus_Char))
+    players.push_back(charPlayer_);
+  if (!objectPlayer_.empty() && QmUiServices::IsWindowShown(eQmWindowType::Square_Menu_Focus_Char_4B))
+    players.push_back(objectPlayer_);
+  return players;
+}
+
+void CDSquareMenuFocusChar::CloseMenus() {
+  QmUiServices::CloseWindow(eQmWindowType::Square_Menu_Focus_Char);
+  QmUiServices::CloseWindow(eQmWindowType::Square_Menu_Focus_Char_4B);
+}
 
 void ResetChatSingletons() {
   QmContextSingleton<CDSquareChat>::Reset();

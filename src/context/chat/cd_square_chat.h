@@ -1,14 +1,16 @@
 #pragma once
 // The shared-space windows' state: the plaza and guild-square chat panel, the menu that follows
-// a tapped player or object, and the channel information window. Plain holders the plaza
-// managers and windows write.
+// a tapped player or object (and whom the shown menus were opened for), and the channel
+// information window. Plain holders the plaza managers and windows write.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "foundation/ui_services/qm_ui_enums.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/binding/context.h"
 
@@ -33,6 +35,17 @@ class CDSquareMenuFocusChar : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsMenuShow)
   QM_BINDABLE(PropertyString, std::optional<std::string>, ObjectIconName)
   QM_BINDABLE(rt::binding::Property<AtlasType>, AtlasType, ObjectIconType)
+
+  // The player a focus menu (Square_Menu_Focus_Char or its object variant) was opened for: the
+  // menu writes it as it shows and clears it once hidden.
+  void SetMenuPlayer(eQmWindowType menu, std::string playerId);
+  // The players of the shown menus, the character menu's first.
+  std::vector<std::string> ShownMenuPlayers() const;
+  // Both menus close (a drag over the space, a pause, an emotion sent to the menus' players).
+  static void CloseMenus();
+
+ private:
+  std::string charPlayer_, objectPlayer_;
 };
 
 class CDChannelInfo : public rt::binding::Context {

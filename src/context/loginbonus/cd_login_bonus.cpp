@@ -392,6 +392,18 @@ void CDLoginBonusRetention::ShowRetentionIcon(bool show) {
 
 // ---- Welcome promotion
 
+namespace {
+
+rt::Signal<void(const std::string&)>& WelcomeSteps() {
+  static rt::Signal<void(const std::string&)> signal;
+  return signal;
+}
+
+}  // namespace
+
+rt::Sink<void(const std::string&)> CDWelcomeEventPromotion::OnStepDone() { return WelcomeSteps().GetSink(); }
+void CDWelcomeEventPromotion::StepDone(const std::string& condition) { WelcomeSteps().Raise(condition); }
+
 void CDWelcomeEventPromotion::SetEventQuestArrow(bool show) {
   m_EventQuestArrow = show;
   m_EventQuestArrowChanged.Raise(show);

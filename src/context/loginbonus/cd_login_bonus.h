@@ -239,6 +239,10 @@ class CDWelcomeEventPromotion : public rt::binding::Context {
   void SetEventQuestArrow(bool show);
   std::optional<bool> EventQuestArrow() const { return m_EventQuestArrow; }
   rt::Sink<void(bool)> OnEventQuestArrow() { return m_EventQuestArrowChanged.GetSink(); }
+  // A step's reward was taken (its reward condition): the welcome-event window, once made,
+  // redraws that row. Heard across the reset.
+  static rt::Sink<void(const std::string&)> OnStepDone();
+  static void StepDone(const std::string& condition);
 
  private:
   std::optional<bool> m_EventQuestArrow;

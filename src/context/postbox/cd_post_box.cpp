@@ -13,6 +13,16 @@ RT_RECORD(CDPost, rt::binding::Context)
 RT_RECORD(CDPostBox, rt::binding::Context, QM_BIND_FIELD(PostCurCount), QM_BIND_FIELD(PostMaxCount),
           QM_BIND_FIELD(IsNewPost), QM_BIND_FIELD(IsEmpyt))
 
+QmWindowAsk<void(const GetAttachedBenefitRes&)>& CDPostBox::BenefitReceived() {
+  static QmWindowAsk<void(const GetAttachedBenefitRes&)> tell(eQmWindowType::Postbox_main);
+  return tell;
+}
+
+QmWindowAsk<void(const GetAttachedBenefitsRes&)>& CDPostBox::BenefitsReceived() {
+  static QmWindowAsk<void(const GetAttachedBenefitsRes&)> tell(eQmWindowType::Postbox_main);
+  return tell;
+}
+
 void CDPostBox::SetNewPostState(bool isNew) {
   SetIsNewPost(isNew);
   NewPostState(IsNewPost());

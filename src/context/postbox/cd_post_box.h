@@ -11,9 +11,12 @@
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "offline/qm_db_postbox.h"
 #include "runtime/binding/context.h"
 
+struct GetAttachedBenefitRes;
+struct GetAttachedBenefitsRes;
 class CDInventoryItem;
 class CDInventoryUniqItem;
 
@@ -63,4 +66,9 @@ class CDPostBox : public rt::binding::Context {
   void RefreshPostBoxObject();
   // The post box window opens with its list counted.
   void OnWindowOpened(int32_t mailCount);
+
+  // A claim's reply (one post, or all): the post box window, made by type, applies the benefit,
+  // removes its post and plays the receive action.
+  static QmWindowAsk<void(const GetAttachedBenefitRes&)>& BenefitReceived();
+  static QmWindowAsk<void(const GetAttachedBenefitsRes&)>& BenefitsReceived();
 };

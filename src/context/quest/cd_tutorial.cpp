@@ -136,6 +136,24 @@ bool CDTutorial::CheckSavePointComplete(int32_t savePointId) const {
 
 CDGuidebookMain* CDGuidebookMain::Get() { return QmContextSingleton<CDGuidebookMain>::Get(); }
 
+namespace {
+
+rt::Signal<void()>& CollectionItems() {
+  static rt::Signal<void()> signal;
+  return signal;
+}
+rt::Signal<void(int32_t)>& AchieveClaims() {
+  static rt::Signal<void(int32_t)> signal;
+  return signal;
+}
+
+}  // namespace
+
+rt::Sink<void()> CDGuidebookMain::OnCollectionItems() { return CollectionItems().GetSink(); }
+void CDGuidebookMain::CollectionItemsStored() { CollectionItems().Raise(); }
+rt::Sink<void(int32_t)> CDGuidebookMain::OnAchieveClaimed() { return AchieveClaims().GetSink(); }
+void CDGuidebookMain::AchieveClaimed(int32_t achieveId) { AchieveClaims().Raise(achieveId); }
+
 void CDGuidebookMain::SetSearchInfo(eSearchInfoState state) {
   switch (state) {
     case eSearchInfoState::SearchReady:

@@ -13,6 +13,7 @@
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/base/enum_names.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserInfo;
@@ -75,6 +76,14 @@ class CDGuidebookMain : public rt::binding::Context {
   // Opened by the menu button or a link: the book asks for its data at its next show, whatever
   // the collection's new-item flag says.
   bool OpenByButton = false;
+
+  // The collection reply stored the player's items: the book, once made, looks for new ones and
+  // the shown collection page redraws. Heard across the reset.
+  static rt::Sink<void()> OnCollectionItems();
+  static void CollectionItemsStored();
+  // An achievement claim's request ended: the shown reward page redraws that achievement.
+  static rt::Sink<void(int32_t)> OnAchieveClaimed();
+  static void AchieveClaimed(int32_t achieveId);
 };
 
 void ResetQuestSingletons();

@@ -35,6 +35,18 @@ RT_RECORD(CDLuckyBoxResult, rt::binding::Context, QM_BIND_FIELD(TitleName), QM_B
 CDLuckyBoxInfo* CDLuckyBoxInfo::Get() { return QmContextSingleton<CDLuckyBoxInfo>::Get(); }
 CDLuckyBoxResult* CDLuckyBoxResult::Get() { return QmContextSingleton<CDLuckyBoxResult>::Get(); }
 
+namespace {
+
+rt::Signal<void(int32_t)>& MPointExchanges() {
+  static rt::Signal<void(int32_t)> signal;
+  return signal;
+}
+
+}  // namespace
+
+rt::Sink<void(int32_t)> CDLuckyBoxResult::OnMPointExchanged() { return MPointExchanges().GetSink(); }
+void CDLuckyBoxResult::MPointExchanged(int32_t luckyBoxRewardId) { MPointExchanges().Raise(luckyBoxRewardId); }
+
 void CDLuckyBoxInfo::UpdateLuckyBoxInfo(const QmLuckyBoxView* box) {
   if (!box) return;
   SetTitleName(box->title);

@@ -12,6 +12,7 @@
 #include "context/property_types.h"
 #include "gamedata/pets_shops/lucky_box_enums.h"
 #include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 // One lucky box's values as the windows show it (0, false or empty without a table row).
@@ -113,6 +114,10 @@ class CDLuckyBoxResult : public rt::binding::Context {
 
   // `byTicket`: the draw was paid with tickets, which never grants M-points.
   void UpdateLuckyBoxResult(const QmLuckyBoxView* box, bool isTenDraws, bool byTicket);
+  // M-points were exchanged for the chosen reward: the lucky-box manager shows it as its result
+  // (it hears this for its life, across the reset).
+  static rt::Sink<void(int32_t)> OnMPointExchanged();
+  static void MPointExchanged(int32_t luckyBoxRewardId);
 };
 
 void ResetLuckyBoxSingletons();

@@ -100,6 +100,11 @@ void CDGuestBookWrite::OnEdit(std::string_view text) {
 
 CDGiftHistory* CDGiftHistory::Get() { return QmContextSingleton<CDGiftHistory>::Get(); }
 
+QmWindowAsk<void(const GetPresentHistoryRes&)>& CDGiftHistory::PageReceived() {
+  static QmWindowAsk<void(const GetPresentHistoryRes&)> tell(eQmWindowType::Setting_gift_list);
+  return tell;
+}
+
 void CDGiftHistory::OnPage(size_t entries, size_t rowsShown, bool isIos) {
   if (entries > 0) {
     SetIsGiftHistoryEmpty(false);

@@ -12,9 +12,12 @@
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "network/messages/protocol_types.h"
 #include "network/messages/social_records.h"
 #include "runtime/binding/context.h"
+
+struct GetPresentHistoryRes;
 
 // The payload of an entry and of its reply, as JSON text (keys in this order).
 struct GuestBookJson {
@@ -83,4 +86,6 @@ class CDGiftHistory : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsGiftHistoryEmpty)
   QM_BINDABLE(PropertyString, std::optional<std::string>, EmptyMessage)
   void OnPage(size_t entries, size_t rowsShown, bool isIos);
+  // A page of the sent-gift history, told to the history window made by type.
+  static QmWindowAsk<void(const GetPresentHistoryRes&)>& PageReceived();
 };

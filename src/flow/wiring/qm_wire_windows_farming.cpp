@@ -12,7 +12,6 @@
 #include "requests/qm_request_reserved_farming.h"
 #include "field_overlay/qm_field_balloon_features.h"
 #include "field/placement/qm_placed_object_taps.h"
-#include "social/qm_space_world.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
@@ -23,8 +22,6 @@ void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
-  // The taming scene: the spot's action and background, the put-food answers, the catch game's
-  // chat; the pet mode opens the pet house.
-  SpaceWindowsSeam().Install(MakePetTamingSpaceWindows(SpaceWindowsSeam().Installed()));
+  // The taming scene: the spot's background.
   InstallPetTamingCutScene();
 }

@@ -31,7 +31,6 @@ void QmWireWindowsGuild() {
   GuildOfficeSeam().Install(std::make_shared<QmGuildOfficePort>());
   GuildFriendDataReadySeam().Install(
       QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));
-  SpaceWindowsSeam().Install(std::make_shared<QmGuildChatSpaceLayer>(SpaceWindowsSeam().Installed()));
   PhotoImageCropSeam().Install(
       QmPhotoShowImageCrop([](const std::string& path, std::shared_ptr<rt::Texture2D> texture) {
         if (QmUIWindowPopupImageCrop* crop = QmUIMode::WindowImageCrop()) crop->ShowImageCrop(path, std::move(texture));

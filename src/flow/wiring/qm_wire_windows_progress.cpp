@@ -20,11 +20,9 @@
 #include "tutorial/qm_tutorial_manager.h"
 
 void QmWireWindowsProgress() {
-  QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
   // The daily bonus's re-check after a reset: the flow's batch, status and task calls have no answer yet.
   LoginBonusScreensSeam().Install(std::make_shared<QmNoLoginBonusScreens>());
-  BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies(BenefitWindowsSeam().Installed()));
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());
   // The guide book: its menu button and UI link wrap what other windows installed before.
   GuideBookRefreshSeam().Install(MakeQmGuideBookRefresh());

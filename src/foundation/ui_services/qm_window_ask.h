@@ -27,6 +27,13 @@ class QmWindowAsk<void(Args...)> {
     QmUiServices::Presenter().GetWindow(type_);
     signal_.Raise(std::forward<Args>(args)...);
   }
+  // For a reply whose sender must know whether a window plays it (it hands on a hold): tells
+  // only when a window of the type could be made, and says whether it did.
+  bool RaiseIfMade(Args... args) {
+    if (!QmUiServices::Presenter().GetWindow(type_)) return false;
+    signal_.Raise(std::forward<Args>(args)...);
+    return true;
+  }
   rt::Sink<void(Args...)> OnAsked() { return signal_.GetSink(); }
   eQmWindowType Type() const { return type_; }
 

@@ -56,7 +56,7 @@ struct NoPorts : IQmFlowPlatform, IQmFlowRequests {
 
 // The quest and achievement windows: what they were asked to refresh. They listen to the quest
 // log and the achievements as the shown home list, quest, retention and achievement windows do.
-struct Windows final : IQmQuestReplyWindows {
+struct Windows final {
   std::vector<std::string> calls;
   std::vector<rt::ScopedConnection> quests;
   void ListenTo(CDQuest& log) {
@@ -78,7 +78,6 @@ class ProgressHooksTest : public PlayerTest {
     ports_ = std::make_shared<NoPorts>();
     FlowPlatformSeam().Install(ports_);
     FlowRequestsSeam().Install(ports_);
-    QuestReplyWindowsSeam().Install(std::static_pointer_cast<IQmQuestReplyWindows>(windows_));
     user_ = &NewLogin();
     windows_->ListenTo(*user_->Quest);
     windows_->ListenTo(*user_->Achievement);

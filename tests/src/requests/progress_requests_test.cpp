@@ -5,15 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../commerce_requests_fixture.h"
+#include "../token_screen.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
+#include "context/loginbonus/cd_login_bonus.h"
+#include "context/postbox/cd_post_box.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/trade/cd_market.h"
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_client_settings.h"
 #include "foundation/util/qm_util_crash.h"
 #include "network/messages/market_messages.h"
+#include "network/messages/shop_messages.h"
 #include "network/messages/shared_records.h"
 #include "context/trade/cd_request.h"
 #include "context/expedition/qm_expedition_records.h"
@@ -341,20 +348,21 @@ TEST_F(ProgressRequestsTest, ExpiredFriendRecordsAreRemovedFromTheirOwnKindOnce)
 
 namespace {
 
-// The quest window as far as a finish needs it: it may take the completion's hold and let go
-// of it when its sequence has played.
-struct PlayingQuestWindow : IQmQuestReplyWindows {
-  bool takes = false;
-  QmQuestHold kept;
-  bool QuestComplete(const FinishQuestRes&, bool, QmQuestHold hold) override {
-    if (takes) kept = std::move(hold);
-    return takes;
+// A screen on which the quest window can be made, while mode Quest is on the stack or not.
+struct QuestScreen final : QmTokenScreen {
+  bool questMode = false;
+  std::vector<eQmUIMode> UIModeArray() override {
+    return questMode ? std::vector<eQmUIMode>{eQmUIMode::Quest} : std::vector<eQmUIMode>{};
   }
 };
 
 TEST_F(ProgressRequestsTest, AQuestFinishNeverLeavesTheInputLocked) {
-  auto window = std::make_shared<PlayingQuestWindow>();
-  QuestReplyWindowsSeam().Install(window);
+  auto screen = std::make_shared<QuestScreen>();
+  screen->shown.insert(eQmWindowType::Quest_main);
+  UiPresenterSeam().Install(screen);
+  QmQuestHold kept;
+  rt::ScopedConnection window =
+      CDQuestFinish::QuestWindow().OnAsked().Connect([&](const QmQuestFinishOffer& offer) { kept = offer.hold; });
   struct Case {
     const char* name;
     const char* reply;
@@ -373,37 +381,48 @@ TEST_F(ProgressRequestsTest, AQuestFinishNeverLeavesTheInputLocked) {
     const std::vector<int32_t> all = MessageIds();
     const std::vector<int32_t> shown(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
     EXPECT_EQ(shown, c.boxes);
+    EXPECT_FALSE(kept) << "no quest mode: no window is offered the finish";
     EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
   }
 }
 
 TEST_F(ProgressRequestsTest, AQuestWindowTakingTheFinishGetsItsLevelUpsAndKeepsTheInputUntilItLetsGo) {
-  // The quest mode is on the stack, so the quest window is asked to play the finish.
-  struct QuestModeUi final : QmHeadlessUiPresenter {
-    std::vector<eQmUIMode> UIModeArray() override { return {eQmUIMode::Quest}; }
-  };
-  UiPresenterSeam().Install(std::make_shared<QuestModeUi>());
-  struct TakingWindow final : IQmQuestReplyWindows {
+  // The quest mode is on the stack, so the finish is offered to the quest window.
+  auto screen = std::make_shared<QuestScreen>();
+  screen->questMode = true;
+  UiPresenterSeam().Install(screen);
+  struct Heard {
+    int offers = 0;
     QmQuestLevelUps levelUps;
     QmQuestHold kept;
-    bool QuestCompleteWithLevelUps(const FinishQuestRes&, bool retention, QmQuestHold hold,
-                                   QmQuestLevelUps given) override {
-      EXPECT_FALSE(retention);
-      kept = std::move(hold);
-      levelUps = std::move(given);
-      return true;
-    }
-  };
-  auto window = std::make_shared<TakingWindow>();
-  QuestReplyWindowsSeam().Install(window);
-  Replies(R"({"replies": {"dovrel_game://v1/quest/finish":
-    {"data": {"finishedQuestId": 1}, "levelUpInfos": [{"level": 6, "exp": 3}, {"level": 7, "exp": 1}]}}})");
+  } window;
+  rt::ScopedConnection heard = CDQuestFinish::QuestWindow().OnAsked().Connect([&](const QmQuestFinishOffer& offer) {
+    ++window.offers;
+    EXPECT_FALSE(offer.retention);
+    ASSERT_NE(offer.finish, nullptr);
+    EXPECT_EQ(offer.finish->finishedQuestId, 1);
+    window.kept = offer.hold;
+    window.levelUps = offer.levelUps;
+  });
+  const char* reply = R"({"replies": {"dovrel_game://v1/quest/finish":
+    {"data": {"finishedQuestId": 1}, "levelUpInfos": [{"level": 6, "exp": 3}, {"level": 7, "exp": 1}]}}})";
+
+  // No quest window could be made: nobody is told, the input is free at once.
+  Replies(reply);
   ASSERT_TRUE(QmRequest::Request("QmRequest._CompleteFinishQuestReq", QmRequestQuest::_CompleteFinishQuestReq(1)));
   ASSERT_TRUE(QueueIdle());
-  ASSERT_EQ(window->levelUps.size(), 2u);
-  EXPECT_EQ(window->levelUps.back()->level, 7);
+  EXPECT_EQ(window.offers, 0);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+
+  screen->shown.insert(eQmWindowType::Quest_main);
+  Replies(reply);
+  ASSERT_TRUE(QmRequest::Request("QmRequest._CompleteFinishQuestReq", QmRequestQuest::_CompleteFinishQuestReq(1)));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(window.offers, 1);
+  ASSERT_EQ(window.levelUps.size(), 2u);
+  EXPECT_EQ(window.levelUps.back()->level, 7);
   EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce)) << "held while the window plays the completion";
-  window->kept.reset();
+  window.kept.reset();
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 
@@ -417,6 +436,52 @@ TEST_F(ProgressRequestsTest, APaidQuestStepPaysItsWholeFeeFromTheWallet) {
 }  // namespace
 
 namespace {
+
+// The benefit replies reach their windows through the contexts: a received post reaches the post
+// box only where one can be made, the M-point exchange closes its two windows by type and tells
+// the chosen reward, a bought gift closes the write popup, a welcome step names its condition.
+TEST_F(ProgressRequestsTest, TheBenefitRepliesTellTheirContextsAndCloseTheirWindowsByType) {
+  auto screen = std::make_shared<QmTokenScreen>();
+  UiPresenterSeam().Install(screen);
+  std::vector<std::string> heard;
+  std::vector<rt::ScopedConnection> listening;
+  listening.emplace_back(CDPostBox::BenefitReceived().OnAsked().Connect([&](const GetAttachedBenefitRes& res) {
+    heard.push_back("post " + (res.attachedBenefit ? res.attachedBenefit->messageId.value_or("") : std::string()));
+  }));
+  listening.emplace_back(CDLuckyBoxResult::OnMPointExchanged().Connect([&](int32_t id) {
+    heard.push_back("m-point " + std::to_string(id));
+  }));
+  listening.emplace_back(CDWelcomeEventPromotion::OnStepDone().Connect([&](const std::string& condition) {
+    heard.push_back("welcome " + condition);
+  }));
+  const char* post = R"({"replies": {"dovrel_game://v1/messageBox/getAttachedBenefit": {"data": {"attachedBenefit":
+      {"messageId": "mail-1", "itemId": 1, "itemAmount": 2, "state": 0}}}}})";
+  Replies(post);
+  ASSERT_TRUE(RunBeside(QmRequestBenefits::_GetAttachedBenefitReq("mail-1", 1, 2)));
+  EXPECT_TRUE(heard.empty()) << "no post box could be made";
+  screen->shown = {eQmWindowType::Postbox_main, eQmWindowType::LuckyBox_MPoint, eQmWindowType::LuckyBox_popup_Change,
+                   eQmWindowType::Gift_Write};
+  Replies(post);
+  ASSERT_TRUE(RunBeside(QmRequestBenefits::_GetAttachedBenefitReq("mail-1", 1, 2)));
+  EXPECT_EQ(heard, std::vector<std::string>{"post mail-1"});
+
+  heard.clear();
+  Replies(R"({"replies": {"dovrel_game://v1/luckyBox/buyLuckyBoxGoods": {"data": {}}}})");
+  ASSERT_TRUE(RunBeside(QmRequestBenefits::_ChangeMPointToItem(7, 12, 0, 0, 1)));
+  EXPECT_EQ(heard, std::vector<std::string>{"m-point 12"});
+  EXPECT_EQ(screen->closed,
+            (std::vector<eQmWindowType>{eQmWindowType::LuckyBox_popup_Change, eQmWindowType::LuckyBox_MPoint}));
+
+  screen->closed.clear();
+  Replies(R"({"replies": {"dovrel_game://v1/shop/buy/present": {"data": {}}}})");
+  ASSERT_TRUE(RunBeside(QmRequestBenefits::_BuyPresentGoodsReq(1, "loopback-friend-1", "For you")));
+  EXPECT_EQ(screen->closed, std::vector<eQmWindowType>{eQmWindowType::Gift_Write});
+
+  heard.clear();
+  Replies(R"({"replies": {"dovrel_game://v1/promotion/checkWelcomeEventPromotion": {"data": {"rewards": [{"rewardCondition": "3"}]}}}})");
+  ASSERT_TRUE(RunBeside(QmRequestBenefits::_GetWelcomeEventPromotion_EachReward()));
+  EXPECT_EQ(heard, std::vector<std::string>{"welcome 3"});
+}
 
 TEST_F(ProgressRequestsTest, APostBoxBenefitTheServerKeptIsToldToThePlayer) {
   struct Case {

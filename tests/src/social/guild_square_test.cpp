@@ -44,7 +44,7 @@ TEST_F(PlazaTest, TheGuildSquareDropsLinesNoticesAndEmotionsOfBlockedSenders) {
   Push(Guild(), {Line("p-2", "hello"), Event(Kind::Emotion, emotion)});
   EXPECT_TRUE(GuildAvatarOf("p-2").dialog.empty());
   EXPECT_TRUE(GuildAvatarOf("p-2").emotionIcon.empty());
-  EXPECT_TRUE(windows_->Lines(FieldType::Association).empty());
+  EXPECT_TRUE(Lines(FieldType::Association).empty());
 }
 
 TEST_F(PlazaTest, TheGuildSquaresModifySendsTheGuildMasterMark) {
@@ -108,9 +108,9 @@ TEST_F(PlazaTest, FromTheGuildSquareToThePlazaTheHomeIsNeverLoaded) {
 TEST_F(PlazaTest, GuildHistoryGoesToTheGuildSquare) {
   EnterGuildSquare({Player("loopback-friend-1", "Juno", PlayerData(3), 4, 5, "", 70)});
   Guild()._GetMessageReq(100, 101);
-  ASSERT_TRUE(Pump([&] { return !windows_->Lines(FieldType::Association).empty(); }));
-  EXPECT_EQ(windows_->Lines(FieldType::Association)[0].text, "Hello");
-  EXPECT_TRUE(windows_->Lines(FieldType::Square).empty());
+  ASSERT_TRUE(Pump([&] { return !Lines(FieldType::Association).empty(); }));
+  EXPECT_EQ(Lines(FieldType::Association)[0].text, "Hello");
+  EXPECT_TRUE(Lines(FieldType::Square).empty());
 }
 
 // ---- Emotion buttons ----
@@ -130,9 +130,10 @@ TEST_F(PlazaTest, AnEmotionButtonPlaysOnTheOwnAvatarAndTellsOnlyAJoinedChannel) 
   EXPECT_EQ(avatars_->At(avatars_->own).animations.size(), 1u);
   button->Animation = 2;
   button->EmotionTarget = true;
-  windows_->menus = {"p-2", "p-3"};
+  screen_->ShowMenus({"p-2", "p-3"});
   button->OnButton_Emoji();
-  EXPECT_EQ(windows_->closes, 1);
+  EXPECT_EQ(screen_->closed.size(), 2u) << "both menus close";
+  EXPECT_TRUE(screen_->shown.empty());
   ASSERT_TRUE(QueueIdle());
   auto sent = Bodies(kAction);
   ASSERT_EQ(sent.size(), 3u);
@@ -143,9 +144,10 @@ TEST_F(PlazaTest, AnEmotionButtonPlaysOnTheOwnAvatarAndTellsOnlyAJoinedChannel) 
 
   // A walking own avatar: the targeted button closes the menus and does nothing else.
   avatars_->At(avatars_->own).standingAnimation = false;
-  windows_->menus = {"p-2"};
+  screen_->ShowMenus({"p-2"});
   button->OnButton_Emoji();
-  EXPECT_EQ(windows_->closes, 2);
+  EXPECT_EQ(screen_->closed.size(), 3u);
+  EXPECT_TRUE(screen_->shown.empty());
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(Bodies(kAction).size(), 3u);
 }

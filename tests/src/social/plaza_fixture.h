@@ -4,6 +4,7 @@
 // from level 11 with object 501 at home, guild square 5), recording stand-ins for the world,
 // and a calendar clock that moves only when told.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ class PlazaTest : public SocialRequestsTest {
     SpaceFieldSeam().Install(field_);
     SpaceAvatarsSeam().Install(avatars_);
     SpacePetsSeam().Install(pets_);
-    SpaceWindowsSeam().Install(windows_);
+    UiPresenterSeam().Install(screen_);
     ChatSpacesSeam().Install(MakeSocialChatSpaces());
     GuildLoungeSeam().Install(MakeSocialGuildLounge());
     SpaceLeaveSeam().Install(MakeSocialSpaceLeave());
@@ -219,6 +220,8 @@ INSERT INTO PushData (Value, Online) VALUES (26, 1), (27, 1);
   std::shared_ptr<FakeSpaceField> field_ = std::make_shared<FakeSpaceField>();
   std::shared_ptr<FakeSpaceAvatars> avatars_ = std::make_shared<FakeSpaceAvatars>();
   std::shared_ptr<FakeSpacePets> pets_ = std::make_shared<FakeSpacePets>();
-  std::shared_ptr<FakeSpaceWindows> windows_ = std::make_shared<FakeSpaceWindows>();
+  std::shared_ptr<FakeMenuScreen> screen_ = std::make_shared<FakeMenuScreen>();
+  // Each space's chat lines as the managers told them.
+  static const std::deque<QmSpaceChatLine>& Lines(FieldType space) { return CDSpaceChat::Get()->Lines(space); }
   std::shared_ptr<rt::ManualClock> clock_ = std::make_shared<rt::ManualClock>();
 };

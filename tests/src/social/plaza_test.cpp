@@ -71,7 +71,7 @@ TEST_F(PlazaTest, JoiningAsksTheChatStatusJoinsAndBuildsThePlazaWithItsPlayers) 
 
 TEST_F(PlazaTest, WithChatDownThePlazaIsEnteredAloneWithTheOwnPetAndItsChatKept) {
   Replies(R"({"replies": {"dovrel_game://v1/square/get/chatStatus": {"data": {"isJoinable": false}}}})");
-  windows_->AddChatLine(FieldType::Square, {QmSpaceChatLine::Kind::Message, "x", "X", "earlier", 0, {}});
+  CDSpaceChat::Get()->AddLine(FieldType::Square, {QmSpaceChatLine::Kind::Message, "x", "X", "earlier", 0, {}}, false);
   Square()._ChannelJoin(0, true);
   ASSERT_TRUE(Pump([&] { return field_->type == FieldType::Square && !Square().bSpaceFieldLoading; }));
   EXPECT_TRUE(Bodies("dovrel_chat2://v1/chat/channel/join").empty());
@@ -80,8 +80,7 @@ TEST_F(PlazaTest, WithChatDownThePlazaIsEnteredAloneWithTheOwnPetAndItsChatKept)
   EXPECT_EQ(pets_->inits, std::vector<FieldType>{FieldType::Square});
   EXPECT_EQ(pets_->positions, 1);
   EXPECT_TRUE(Square().Players().empty());
-  EXPECT_TRUE(windows_->clears.empty());
-  EXPECT_EQ(windows_->Lines(FieldType::Square).size(), 1u);
+  EXPECT_EQ(Lines(FieldType::Square).size(), 1u) << "not cleared";
 }
 
 TEST_F(PlazaTest, TheEntryCheckStopsAJoinBeforeAnythingIsSent) {
@@ -320,7 +319,7 @@ TEST_F(PlazaTest, ALinesBalloonLastsByItsLengthAndIsCutAfter60Units) {
   std::string text = std::string(56, 'a') + smile + std::string(10, 'b');
   Push(Square(), {Line("p-2", text)});
   EXPECT_EQ(AvatarOf("p-2").dialog, std::string(56, 'a') + "...");
-  EXPECT_EQ(windows_->Lines(FieldType::Square).back().text, text) << "the chat list keeps the whole line";
+  EXPECT_EQ(Lines(FieldType::Square).back().text, text) << "the chat list keeps the whole line";
 }
 
 TEST_F(PlazaTest, TheChatWordFoundLatestChoosesTheGestureOfAStandingSender) {
@@ -380,9 +379,12 @@ TEST_F(PlazaTest, ForgedJoinsAndModifiesAndPlayersNoticesAreDropped) {
   server.message = "Maintenance at 10";
   server.toast = true;
   Push(Square(), {Event(Kind::PlayerNotice, notice), Event(Kind::PlayerNotice, server)});
-  ASSERT_EQ(windows_->Lines(FieldType::Square).size(), 1u);
-  EXPECT_EQ(windows_->Lines(FieldType::Square).back().text, "Maintenance at 10");
-  EXPECT_EQ(windows_->Notices(), std::vector<std::string>{"Maintenance at 10"});
+  ASSERT_EQ(Lines(FieldType::Square).size(), 1u);
+  EXPECT_EQ(Lines(FieldType::Square).back().text, "Maintenance at 10");
+  std::vector<std::string> toasts;
+  for (const auto& box : screen_->Shown())
+    if (box->Spec().source == QmMsgBoxSource::Literal) toasts.push_back(box->Spec().text);
+  EXPECT_EQ(toasts, std::vector<std::string>{"Maintenance at 10"}) << "the server's toast, in a notice box";
 }
 
 TEST_F(PlazaTest, PushesWalkJoinSpeakEmoteSitChangeLooksAndLeaveInOrder) {
@@ -425,7 +427,7 @@ TEST_F(PlazaTest, PushesWalkJoinSpeakEmoteSitChangeLooksAndLeaveInOrder) {
   EXPECT_FALSE(Square().GetChannelPlayer("p-2"));
   EXPECT_EQ(pets_->despawns.back(), std::make_pair(std::string("p-2"), true));
   EXPECT_EQ(CDSquareChat::Get()->UserCount(), 2);
-  auto lines = windows_->Lines(FieldType::Square);
+  auto lines = Lines(FieldType::Square);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1].kind, QmSpaceChatLine::Kind::Emotion);
   EXPECT_EQ(lines[1].emotionId, 2);
@@ -441,8 +443,8 @@ TEST_F(PlazaTest, APetOnlyModifyLeavesTheLookAndHistoryLinesGetNoBalloon) {
 
   Square().AddMessage({Line("p-2", "from before"), Line("p-unknown", "lost")});
   EXPECT_TRUE(AvatarOf("p-2").dialog.empty());
-  ASSERT_EQ(windows_->Lines(FieldType::Square).size(), 1u);
-  EXPECT_EQ(windows_->Lines(FieldType::Square)[0].kind, QmSpaceChatLine::Kind::History);
+  ASSERT_EQ(Lines(FieldType::Square).size(), 1u);
+  EXPECT_EQ(Lines(FieldType::Square)[0].kind, QmSpaceChatLine::Kind::History);
 }
 
 TEST_F(PlazaTest, TheChatPushOverTheWireReachesThePlazaOnlyWhileItShows) {
@@ -510,9 +512,10 @@ TEST_F(PlazaTest, ThePortReachesTheManagerOfTheNamedSpace) {
   auto sent = Bodies(kAction);
   ASSERT_EQ(sent.size(), 1u) << "the guild square is not joined";
   EXPECT_EQ(Text(sent[0], "type"), "CheckIn");
-  windows_->menus = {"p-2"};
+  screen_->ShowMenus({"p-2"});
   port.OnDrag(FieldType::Square);
-  EXPECT_EQ(windows_->closes, 1);
+  EXPECT_EQ(screen_->closed.size(), 1u);
+  EXPECT_TRUE(screen_->shown.empty());
 }
 
 TEST_F(PlazaTest, TheFieldAdapterSetsTheRegistrysFieldTypeSoTheFieldWorldSeesThePlaza) {

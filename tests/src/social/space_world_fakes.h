@@ -1,7 +1,7 @@
 #pragma once
 // Recording stand-ins for the world the shared spaces stand in: a field whose steps run at once
 // (loading-screen runs and next-step additions counted apart), avatars that remember what they
-// were told, pets and the bare windows with focus menus.
+// were told, pets, and a screen with the focus menus.
 
 #include <map>
 #include <optional>
@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "context/chat/cd_square_chat.h"
 #include "social/qm_space_world.h"
+#include "../token_screen.h"
 
 struct FakeSpaceField : IQmSpaceField {
   FieldType type = FieldType::Dovrel;
@@ -213,21 +215,14 @@ struct FakeSpacePets : IQmSpacePets {
   bool HasBuffEffect(int32_t petId) const override { return buffPets.count(petId) > 0; }
 };
 
-struct FakeSpaceWindows : QmSpaceChatLog {
-  std::vector<std::string> menus;  // players of the shown focus menus
-  int closes = 0;
-  bool petCatch = false;
-  std::vector<QmSpaceChatLine> petCatchLines;
-  std::vector<FieldType> clears;
-  void ClearChatList(FieldType space) override {
-    clears.push_back(space);
-    QmSpaceChatLog::ClearChatList(space);
-  }
-  bool IsPetCatchShown() const override { return petCatch; }
-  void AddPetCatchLine(const QmSpaceChatLine& line) override { petCatchLines.push_back(line); }
-  std::vector<std::string> ShownFocusMenuPlayers() const override { return menus; }
-  void CloseFocusMenus() override {
-    ++closes;
-    menus.clear();
+// A screen with the focus menus: ShowMenus shows them for those players.
+struct FakeMenuScreen : QmTokenScreen {
+  // The character menu for the first player, the object variant for the second.
+  void ShowMenus(const std::vector<std::string>& players) {
+    const eQmWindowType menus[] = {eQmWindowType::Square_Menu_Focus_Char, eQmWindowType::Square_Menu_Focus_Char_4B};
+    for (size_t i = 0; i < players.size() && i < 2; ++i) {
+      shown.insert(menus[i]);
+      CDSquareMenuFocusChar::Get()->SetMenuPlayer(menus[i], players[i]);
+    }
   }
 };

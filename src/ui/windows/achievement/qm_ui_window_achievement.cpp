@@ -142,7 +142,11 @@ void QmUIWindowAchievement::OnShowBefore() {
   // The rows' claims and worn titles, while the book shows them.
   ListenWhileShown(QmUILayoutAchieveMainSlot::OnGetReward().Connect([this](int32_t id) { SetAchieveComplete(id); }));
   ListenWhileShown(QmUILayoutTitleNameSlot::OnUseTitle().Connect([this](int32_t id) { SetUseAchieveTitle(id); }));
-  if (CDAchievement* book = Book()) ListenWhileShown(book->OnAchieveListChanged().Connect([this] { UpdateAchieveList(); }));
+  if (CDAchievement* book = Book()) {
+    ListenWhileShown(book->OnAchieveListChanged().Connect([this] { UpdateAchieveList(); }));
+    ListenWhileShown(book->OnAchieveCompleted().Connect([this](int32_t) { OnRes_AchieveComplete_Orvik(); }));
+    ListenWhileShown(book->OnTitleChanged().Connect([this] { EventExecuteTitleButtonChange(); }));
+  }
 }
 
 void QmUIWindowAchievement::OnShowAfter() {

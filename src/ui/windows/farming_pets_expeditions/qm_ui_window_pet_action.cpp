@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "context/chat/cd_space_chat.h"
 #include "context/chat/cd_square_chat.h"
 #include "context/pet/cd_pet_care.h"
 #include "foundation/util/crash_log.h"
@@ -126,6 +127,7 @@ void QmUIWindowPetAction::ShowPetAction(int32_t foodItemId, bool isSuccess, int3
 }
 
 void QmUIWindowPetAction::OnShowBefore() {
+  ListenWhileShown(CDSpaceChat::Get()->OnPetCatchLine().Connect([this](const QmSpaceChatLine& line) { HearChatLine(line); }));
   SetSubState(eQmUISubState::Window_Show);
   m_isHitMode = false;
   const int32_t countdown = PET_HIT_COUNTDOWN();
@@ -301,6 +303,27 @@ void QmUIWindowPetAction::AddChatMessage_New(const Emotion2Csm& res, const DBC_U
   }
   AddRow(info, -1, info->senderId == me);
   Keep(info);
+}
+
+void QmUIWindowPetAction::HearChatLine(const QmSpaceChatLine& line) {
+  using Kind = QmSpaceChatLine::Kind;
+  switch (line.kind) {
+    case Kind::Message:
+    case Kind::History: {
+      const bool history = line.kind == Kind::History;
+      if (QmSquareMgr* square = QmSquareMgr::Get())
+        if (auto sender = square->GetChannelPlayer(line.senderId))
+          return AddChatMessage_New(MessageOf(line), *sender, history);
+      if (QmGuildMgr* guild = QmGuildMgr::Get())
+        if (auto sender = guild->GetChannelPlayer(line.senderId))
+          return AddChatMessage_New(MessageOf(line), *sender, history);
+      return;
+    }
+    case Kind::Emotion:
+      AddChatMessage_New(EmotionOf(line), DBC_UserEmotion::GetData(line.emotionId, false), line.nickname);
+      return;
+    case Kind::Notice: AddChatMessage(line.text); return;
+  }
 }
 
 void QmUIWindowPetAction::AddChatMessage(const std::string& msg) {

@@ -87,6 +87,9 @@ class QmUIWindowPetAction : public QmUIWindow {
   void AddChatMessage_New(const Emotion2Csm& res, const Quenmar::GameData::DBC_UserEmotion* emotion,
                           const std::string& nickName);
   void AddChatMessage(const std::string& msg);
+  // A plaza or guild lounge line as CDSpaceChat tells it while the game shows: a message of a
+  // sender neither space knows is dropped.
+  void HearChatLine(const QmSpaceChatLine& line);
 
  protected:
   void OnAwakeUI() override;

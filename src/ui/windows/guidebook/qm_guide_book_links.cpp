@@ -4,7 +4,6 @@
 #include "gamedata/tables/ref_kinds.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
 
 namespace {
@@ -13,12 +12,6 @@ QmUIWindowGuideBookMain* MadeGuideBook() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::Book_Main) ? QmUIMode::WindowGuideBookMain() : nullptr;
 }
-QmUIWindowGuideBookDetail* ShownDetail() {
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsShowWindow(eQmWindowType::Book_Info) ? QmUIMode::WindowGuideBookDetail() : nullptr;
-}
-
-
 
 }  // namespace
 
@@ -31,14 +24,4 @@ std::function<void()> MakeQmGuideBookRefresh() {
   return [] {
     if (QmUIWindowGuideBookMain* book = MadeGuideBook()) book->Refresh();
   };
-}
-
-void QmGuideBookCollectionItems() {
-  if (QmUIWindowGuideBookMain* book = MadeGuideBook()) book->OnResGetUserCollectionBookItems();
-  if (QmUIWindowGuideBookDetail* detail = ShownDetail(); detail && detail->ViewType == BookDetailType::COLLECTION)
-    detail->RefreshCollection();
-}
-
-void QmGuideBookAchieveClaimed(int32_t achieveId) {
-  if (QmUIWindowGuideBookDetail* detail = ShownDetail()) detail->RefreshRewardView(achieveId);
 }

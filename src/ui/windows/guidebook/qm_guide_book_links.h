@@ -2,17 +2,9 @@
 // What the main menu, the UI links and the requests ask of the guide book.
 
 #include <functional>
-#include <memory>
-
-#include <cstdint>
 
 // Opens the guide book as its button does: marked as opened by a button (it asks for its data
 // when it shows), then its mode begins.
 void QmOpenGuideBookByButton();
 // The NPC affinity answer rebuilds the NPC list of a guide book already made.
 std::function<void()> MakeQmGuideBookRefresh();
-// The collection-items answer reaches a guide book already made, and its detail page while it
-// shows a collection.
-void QmGuideBookCollectionItems();
-// A claimed achievement redraws the detail page's rewards that list it.
-void QmGuideBookAchieveClaimed(int32_t achieveId);

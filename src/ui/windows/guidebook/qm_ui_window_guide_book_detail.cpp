@@ -5,6 +5,7 @@
 #include "characters/handler/qm_object_handler.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/affinity/cd_gf_info.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/client_data.h"
 #include "context/social/cd_friend.h"
 #include "context/user/cd_user.h"
@@ -96,6 +97,15 @@ QmUIWindowGuideBookDetail::QmUIWindowGuideBookDetail() {
   RT_MESSAGE_METHODS(QmUIGuideBookDetailMessages, QM_UI_GUIDE_BOOK_DETAIL_METHODS);
 }
 QmUIWindowGuideBookDetail::~QmUIWindowGuideBookDetail() = default;
+
+void QmUIWindowGuideBookDetail::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  // The collection and claim replies, while the page shows.
+  ListenWhileShown(CDGuidebookMain::OnCollectionItems().Connect([this] {
+    if (ViewType == BookDetailType::COLLECTION) RefreshCollection();
+  }));
+  ListenWhileShown(CDGuidebookMain::OnAchieveClaimed().Connect([this](int32_t id) { RefreshRewardView(id); }));
+}
 
 QmUIWindowGuideBookDetail* QmUIWindowGuideBookDetail::Get() { return QmUIMode::WindowGuideBookDetail(); }
 

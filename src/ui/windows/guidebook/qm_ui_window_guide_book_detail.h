@@ -95,6 +95,7 @@ class QmUIWindowGuideBookDetail : public QmUIWindow {
   void SetAbleClick();
   void ResetIsClickSlot();
 
+  void OnShowBefore() override;
   void OnShowAfter() override;
   void OnHideBefore() override;
   void ClearLayoutScrollView(bool withDrawItem) override;

@@ -65,6 +65,7 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_GUIDE_BOOK_MAIN_METHODS)
 
 QmUIWindowGuideBookMain::QmUIWindowGuideBookMain() {
   RT_MESSAGE_METHODS(QmUIGuideBookMainMessages, QM_UI_GUIDE_BOOK_MAIN_METHODS);
+  collectionItems_ = CDGuidebookMain::OnCollectionItems().Connect([this] { OnResGetUserCollectionBookItems(); });
 }
 QmUIWindowGuideBookMain::~QmUIWindowGuideBookMain() = default;
 

@@ -88,6 +88,8 @@ class QmUIWindowGuideBookMain : public QmUIWindow {
 
  private:
   std::shared_ptr<const QmGuideBookRowOwner> rowOwner_;
+  // The collection replies, heard from the book's making on.
+  rt::ScopedConnection collectionItems_;
   // A toggle of the group reports turning off too: only the one turned on chooses.
   void ChooseFilter(GuideBookFilter filter, const rt::ui::UIToggle* toggle);
   std::vector<std::shared_ptr<CDGuideBookData>> CollectionRecords() const;

@@ -1,6 +1,5 @@
 #include "ui/windows/guild/qm_guild_window_ports.h"
 
-#include "gamedata/pets_shops/user_emotion.h"
 #include "network/messages/chat_messages.h"
 #include "social/qm_guild_mgr.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -8,7 +7,6 @@
 #include "ui/windows/guild/qm_ui_window_donation_item.h"
 #include "ui/windows/guild/qm_ui_window_guild_channel_info.h"
 #include "ui/windows/social/qm_ui_window_channel.h"
-#include "ui/windows/guild/qm_ui_window_guild_chat.h"
 #include "ui/windows/guild/qm_ui_window_guild_join.h"
 #include "ui/windows/guild/qm_ui_window_guild_office.h"
 #include "ui/windows/guild/qm_ui_window_guild_office_popups.h"
@@ -93,57 +91,4 @@ void QmChatSpaceAnswers::ShowChannelInfo(FieldType space, const GetChannelInfo2R
   if (QmUIWindowChannelInfo* plaza = space == FieldType::Square ? QmUIWindowChannelInfo::Get() : nullptr)
     return plaza->SetChannelInfo_New(info);
   below_->ShowChannelInfo(space, info);
-}
-
-// ---- The guild chat ----
-
-QmGuildChatSpaceLayer::QmGuildChatSpaceLayer(std::shared_ptr<IQmSpaceWindows> below, Finder find)
-    : below_(below ? std::move(below) : std::make_shared<QmSpaceChatLog>()), find_(std::move(find)) {}
-
-QmGuildChatSpaceLayer::Finder QmGuildChatSpaceLayer::ScreenWindow() {
-  return [] { return QmUIWindowGuildChat::Get(); };
-}
-
-QmUIWindowGuildChat* QmGuildChatSpaceLayer::Chat(FieldType space) const {
-  return space == FieldType::Association && find_ ? find_() : nullptr;
-}
-
-void QmGuildChatSpaceLayer::ClearChatList(FieldType space) {
-  if (QmUIWindowGuildChat* w = Chat(space)) return w->ClearChatList();
-  below_->ClearChatList(space);
-}
-
-void QmGuildChatSpaceLayer::SetChatNotice(FieldType space, const std::string& text) {
-  if (QmUIWindowGuildChat* w = Chat(space)) w->notice = text;
-  else below_->SetChatNotice(space, text);
-}
-
-void QmGuildChatSpaceLayer::AddChatLine(FieldType space, const QmSpaceChatLine& line) {
-  QmUIWindowGuildChat* w = Chat(space);
-  if (!w) return below_->AddChatLine(space, line);
-  using Kind = QmSpaceChatLine::Kind;
-  switch (line.kind) {
-    case Kind::Message:
-    case Kind::History: {
-      QmGuildMgr* guild = QmGuildMgr::Get();
-      auto sender = guild ? guild->GetChannelPlayer(line.senderId) : nullptr;
-      if (!sender) return;
-      Message2Csm message;
-      message.messageId = line.messageId;
-      message.senderId = line.senderId;
-      message.message = line.text;
-      w->AddChatMessage_New(message, *sender, line.kind == Kind::History);
-      return;
-    }
-    case Kind::Emotion: {
-      Emotion2Csm emotion;
-      emotion.messageId = line.messageId;
-      emotion.senderId = line.senderId;
-      emotion.emotionId = std::to_string(line.emotionId);
-      emotion.targetPlayerId = line.targetPlayerId;
-      w->AddChatMessage_New(&emotion, Quenmar::GameData::DBC_UserEmotion::GetData(line.emotionId, false), line.nickname);
-      return;
-    }
-    case Kind::Notice: w->AddChatMessage(line.text); return;
-  }
 }

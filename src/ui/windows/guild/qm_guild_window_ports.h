@@ -81,27 +81,3 @@ class QmChatSpaceAnswers final : public IQmChatSpaces {
   Finder find_;
 };
 
-class QmUIWindowGuildChat;
-
-// The guild square's chat lines go to the guild chat window; other spaces' lines, the pet catch
-// and the focus menus go on to the layer below.
-class QmGuildChatSpaceLayer final : public IQmSpaceWindows {
- public:
-  using Finder = std::function<QmUIWindowGuildChat*()>;
-  explicit QmGuildChatSpaceLayer(std::shared_ptr<IQmSpaceWindows> below, Finder find = ScreenWindow());
-  void ClearChatList(FieldType space) override;
-  void AddChatLine(FieldType space, const QmSpaceChatLine& line) override;
-  void SetChatNotice(FieldType space, const std::string& notice) override;
-  bool IsPetCatchShown() const override { return below_->IsPetCatchShown(); }
-  void AddPetCatchLine(const QmSpaceChatLine& line) override { below_->AddPetCatchLine(line); }
-  void ShowNotice(const std::string& text) override { below_->ShowNotice(text); }
-  std::vector<std::string> ShownFocusMenuPlayers() const override { return below_->ShownFocusMenuPlayers(); }
-  void CloseFocusMenus() override { below_->CloseFocusMenus(); }
-  // The guild chat window, made on first use.
-  static Finder ScreenWindow();
-
- private:
-  QmUIWindowGuildChat* Chat(FieldType space) const;
-  std::shared_ptr<IQmSpaceWindows> below_;
-  Finder find_;
-};

@@ -38,6 +38,7 @@ T* Made(eQmWindowType type, T* (*getter)()) {
 
 QmUIWindowGuildChat::QmUIWindowGuildChat() {
   Configure(RepeatRule::LastLine, kOverlapReport, {"[C7FF2B]", "[FFEE4E]", "[4E5FFF]", ":[-][FFFFFF]"});
+  HearSpace(FieldType::Association);
 }
 
 QmUIWindowGuildChat* QmUIWindowGuildChat::Get() { return QmUIMode::WindowGuildChat(); }
@@ -51,6 +52,12 @@ void QmUIWindowGuildChat::AddChatMessage_New(const Message2Csm& res, const QmCha
 void QmUIWindowGuildChat::AddChatMessage_New(const Emotion2Csm* res, const Quenmar::GameData::DBC_UserEmotion* UserEmotion,
                                              const std::string& NickName) {
   if (res) AddEmotionLine(*res, UserEmotion, NickName);
+}
+
+void QmUIWindowGuildChat::AddMemberLine(const Message2Csm& message, bool history) {
+  QmGuildMgr* guild = QmGuildMgr::Get();
+  if (auto sender = guild ? guild->GetChannelPlayer(message.senderId.value_or("")) : nullptr)
+    AddChatMessage_New(message, *sender, history);
 }
 
 bool QmUIWindowGuildChat::ChatConnected() const {

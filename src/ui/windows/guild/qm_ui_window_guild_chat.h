@@ -47,6 +47,7 @@ class QmUIWindowGuildChat : public QmUIWindowChatList {
   QmUIWindow* ChannelInfoWindow() override;
   int32_t FieldListId() const override;
   // A send that could not go out keeps its text for another try.
+  void AddMemberLine(const Message2Csm& message, bool history) override;
   bool KeepsUndeliveredText() const override { return true; }
 };
 

@@ -46,6 +46,8 @@ RT_MESSAGE_NAMES(QmUIWelcomeEventMessages, QM_UI_WELCOME_EVENT_METHODS)
 
 QmUIWindowWelcomeEventPromotion::QmUIWindowWelcomeEventPromotion() {
   RT_MESSAGE_METHODS(QmUIWelcomeEventMessages, QM_UI_WELCOME_EVENT_METHODS);
+  stepDone_ = CDWelcomeEventPromotion::OnStepDone().Connect(
+      [this](const std::string& condition) { EventExecuteSlotStateChange(condition); });
 }
 
 rt::DateTime QmUIWindowWelcomeEventPromotion::EventEnd() {

@@ -37,6 +37,8 @@ class QmUIWindowWelcomeEventPromotion : public QmUIWindow {
   void EventExecuteSlotStateChange(const std::string& condition);
 
  protected:
+  // A step's reward taken (CDWelcomeEventPromotion::OnStepDone), heard from the making on.
+  rt::ScopedConnection stepDone_;
   void OnAwakeUI() override;
   void OnShowBefore() override;
   void OnShowAfter() override;

@@ -81,26 +81,11 @@ class LuckyBoxListAnswers final : public IQmLuckyBoxList {
   void RefreshListWindow() override { LuckyBoxWindowsSeam().Get().RefreshListWindow(); }
 };
 
-// The M-point exchange's reply; the gift and post-box parts stay with their windows.
-class LuckyBoxBenefitWindows final : public QmBenefitWindowsLayer {
- public:
-  using QmBenefitWindowsLayer::QmBenefitWindowsLayer;
-  void CloseMPointWindows() override {
-    IQmUIWindowManager& windows = UIWindowManagerSeam().Get();
-    windows.ShowWindow(eQmWindowType::LuckyBox_popup_Change, false, "");
-    windows.ShowWindow(eQmWindowType::LuckyBox_MPoint, false, "");
-  }
-  void ShowMPointResult(int32_t luckyBoxRewardId) override {
-    if (QmLuckyBoxMgr* mgr = Mgr()) mgr->SetBuyResult({luckyBoxRewardId}, true);
-  }
-};
-
 }  // namespace
 
 void QmInstallLuckyBoxAnswers() {
   LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManagerAnswers>());
   LuckyBoxListSeam().Install(std::make_shared<LuckyBoxListAnswers>());
-  BenefitWindowsSeam().Install(std::make_shared<LuckyBoxBenefitWindows>(BenefitWindowsSeam().Installed()));
   FreeLuckyBoxesSeam().Install(QmFreeLuckyBoxes([]() -> std::optional<std::vector<QmFreeLuckyBox>> {
     if (!QmLuckyBoxMgr::IsInstancing()) return std::nullopt;
     std::vector<QmFreeLuckyBox> boxes;

@@ -184,6 +184,9 @@ void QmLuckyBoxMgr::Init() {
   ReadTables();
   m_batchAfter = QmUIGlobalWindowMgr::OnEvent_ShowHideBatchProcessingAfter.Connect(
       [this](const std::string&, const QmUIModeArgs& args) { OnShowHideBatchAfter(args.CurrentMode, args.EndMode); });
+  m_mpointExchanged = CDLuckyBoxResult::OnMPointExchanged().Connect([this](int32_t rewardId) {
+    SetBuyResult(std::vector<int32_t>{rewardId}, true);
+  });
 }
 
 void QmLuckyBoxMgr::ReadTables() {

@@ -171,4 +171,5 @@ class QmLuckyBoxMgr : public rt::Component {
   int32_t m_nHasNewTag = 0;
   std::set<std::string> m_RegisteredSpriteNames;
   rt::ScopedConnection m_batchAfter;
+  rt::ScopedConnection m_mpointExchanged;
 };

@@ -151,7 +151,12 @@ std::shared_ptr<QmTask_Base> ShowStep(const char* name, std::function<void()> sh
 
 }  // namespace
 
-QmUIWindowQuestMain::QmUIWindowQuestMain() { RT_MESSAGE_METHODS(QmUIQuestMainMessages, QM_UI_QUEST_MAIN_METHODS); }
+QmUIWindowQuestMain::QmUIWindowQuestMain() {
+  RT_MESSAGE_METHODS(QmUIQuestMainMessages, QM_UI_QUEST_MAIN_METHODS);
+  finishOffered_ = CDQuestFinish::QuestWindow().OnAsked().Connect([this](const QmQuestFinishOffer& offer) {
+    if (offer.finish) Res_QuestComplete_Orvik(*offer.finish, offer.hold, offer.levelUps);
+  });
+}
 
 QmUIWindowQuestMain* QmUIWindowQuestMain::Get() { return QmUIMode::WindowQuestMain(); }
 

@@ -93,6 +93,8 @@ class QmUIWindowQuestMain : public QmUIWindow {
 
  private:
   struct PendingFinish;
+  // A finish offered through CDQuestFinish (heard for the window's life).
+  rt::ScopedConnection finishOffered_;
   void FillStep(CDQuestStep& step, const CDQuestStepInfo& info, rt::Component* iconView, int slot);
   void ShowReward(int slot, const CDQuestInfo& quest);
   void QuestShortCut();

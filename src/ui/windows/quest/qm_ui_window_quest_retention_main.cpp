@@ -135,6 +135,10 @@ void SetLevel(int32_t level, int64_t exp) {
 
 QmUIWindowQuestRetentionMain::QmUIWindowQuestRetentionMain() {
   RT_MESSAGE_METHODS(QmUIQuestRetentionMessages, QM_UI_QUEST_RETENTION_METHODS);
+  finishOffered_ = CDQuestFinish::RetentionWindow().OnAsked().Connect([this](const QmQuestFinishOffer& offer) {
+    if (offer.rewardExtra) Res_CompleteQuestRewardExtra_Orvik(*offer.rewardExtra, offer.hold, offer.levelUps);
+    else if (offer.finish) Res_QuestComplete_Orvik(*offer.finish, offer.hold, offer.levelUps);
+  });
 }
 
 QmUIWindowQuestRetentionMain* QmUIWindowQuestRetentionMain::Get() { return QmUIMode::WindowQuestRetentionMain(); }

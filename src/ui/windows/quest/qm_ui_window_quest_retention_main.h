@@ -91,6 +91,8 @@ class QmUIWindowQuestRetentionMain : public QmUIWindow {
 
  private:
   struct PendingFinish;
+  // A finish or reward-extra offered through CDQuestFinish (heard for the window's life).
+  rt::ScopedConnection finishOffered_;
   void Init();
   void SetNPC(int32_t retentionType);
   void UpdateQuestRetention(int32_t groupId);

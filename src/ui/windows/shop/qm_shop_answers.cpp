@@ -31,19 +31,6 @@ using Quenmar::GameData::Type_ShopTapType;
 
 namespace {
 
-// The gift replies: a page of the sent-gift history and the gift popup's close.
-class GiftBenefitWindows final : public QmBenefitWindowsLayer {
- public:
-  using QmBenefitWindowsLayer::QmBenefitWindowsLayer;
-  void AddGiftHistory(const GetPresentHistoryRes& res) override {
-    if (QmUIWindowGiftHistory* history = QmUIMode::WindowGiftHistory()) history->AddHistoryData(res);
-  }
-  void CloseGiftWrite() override {
-    QmUIWindowPopupGiftWrite* popup = QmUIWindowPopupGiftWrite::Existing();
-    if (popup && popup->IsShowWindow()) QmUIWindow::CloseWindow(popup);
-  }
-};
-
 // The condition tooltip in its buy-condition kind, its side chosen by itself.
 class BuyConditionTooltip final : public IQmSlotBuyConditionTooltip {
  public:
@@ -58,7 +45,6 @@ class BuyConditionTooltip final : public IQmSlotBuyConditionTooltip {
 
 void QmInstallShopWindows() {
   SlotBuyConditionTooltipSeam().Install(std::make_shared<BuyConditionTooltip>());
-  BenefitWindowsSeam().Install(std::make_shared<GiftBenefitWindows>(BenefitWindowsSeam().Installed()));
   DeepLinkShopTabSeam().Install(QmDeepLinkShopTab([](int32_t tab) {
     if (QmUIWindowShop* shop = QmUIMode::WindowShop()) shop->OpenTabType = static_cast<Type_ShopTapType>(tab);
   }));

@@ -173,6 +173,9 @@ void QmUIWindowPopupGiftWrite::OnButton_Close() { CloseWindow(); }
 
 QmUIWindowGiftHistory::QmUIWindowGiftHistory() {
   RegisterMessage(std::string(QmUIGiftMessages::OnButton_Close), [this](const std::any&) { OnButton_Close(); });
+  pageHeard_ = CDGiftHistory::PageReceived().OnAsked().Connect([this](const GetPresentHistoryRes& page) {
+    AddHistoryData(page);
+  });
 }
 
 QmUIWindowGiftHistory* QmUIWindowGiftHistory::Existing() {

@@ -96,4 +96,6 @@ class QmUIWindowGiftHistory : public QmUIWindow {
 
  private:
   void RequestPage();
+  // The history pages, heard from the window's making on.
+  rt::ScopedConnection pageHeard_;
 };

@@ -35,7 +35,7 @@
 #include "ui_base/framework/qm_borrowed_context.h"
 
 RT_RECORD(QmUIWindowChatList, QmUIWindow, RT_FIELD(m_SlotLayout), RT_FIELD(m_ScrollBar), RT_FIELD(nChatMaxCount),
-          RT_FIELD(nChatBlockCount), RT_FIELD(fChatCheckTime), RT_FIELD(fChatBlockDurTime), RT_FIELD(notice),
+          RT_FIELD(nChatBlockCount), RT_FIELD(fChatCheckTime), RT_FIELD(fChatBlockDurTime),
           RT_FIELD(chatInput), RT_FIELD(chatWidget), RT_FIELD(ChatSize1), RT_FIELD(ChatSize2), RT_FIELD(ChatSizeMax),
           RT_FIELD(ChatSizeKeyBoardMax), RT_FIELD(btnMax), RT_FIELD(btnMini), RT_FIELD(Emoji))
 
@@ -401,8 +401,29 @@ void QmUIWindowChatList::ClearChatList() {
   mLastMessageChatInfo.reset();
   lastLiveId_ = 0;
   VerticalGroup.reset();
+  const std::string& notice = CDSpaceChat::Get()->Notice(space_);
   if (!notice.empty()) AddChatMessage(GameText(Ref_GameString::Square_Chat_Noti_Desc_Color, rt::FormatArg(notice)));
   if (!ChatConnected()) AddChatMessage(GameText(Ref_GameString::Chat_Server_Error));
+}
+
+void QmUIWindowChatList::HearSpace(FieldType space) {
+  space_ = space;
+  CDSpaceChat* chat = CDSpaceChat::Get();
+  cleared_ = chat->OnCleared().Connect([this](FieldType cleared) {
+    if (cleared == space_) ClearChatList();
+  });
+  heard_ = chat->OnLine().Connect([this](FieldType from, const QmSpaceChatLine& line) {
+    if (from != space_) return;
+    using Kind = QmSpaceChatLine::Kind;
+    switch (line.kind) {
+      case Kind::Message:
+      case Kind::History: AddMemberLine(MessageOf(line), line.kind == Kind::History); return;
+      case Kind::Emotion:
+        AddEmotionLine(EmotionOf(line), DBC_UserEmotion::GetData(line.emotionId, false), line.nickname);
+        return;
+      case Kind::Notice: AddChatMessage(line.text); return;
+    }
+  });
 }
 
 // ---- The list ----

@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "context/chat/cd_space_chat.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/social/qm_chat_info.h"
@@ -139,7 +141,6 @@ class QmUIWindowChatList : public QmUIWindow {
   // The line with the highest message id of the live pushes: the next gap starts after it (its
   // shown text is made with its row).
   std::shared_ptr<ChatInfo> mLastMessageChatInfo;
-  std::string notice;
   int32_t nChatMaxCount = 100;
   int32_t nChatBlockCount = kFloodSends;
   float fChatCheckTime = 10;
@@ -223,6 +224,13 @@ class QmUIWindowChatList : public QmUIWindow {
   // Whether a text that could not go out stays in the input for another try.
   virtual bool KeepsUndeliveredText() const { return true; }
 
+  // The shared space whose chat this list shows: from now on, for the window's whole life, it
+  // hears that space's clears and lines in CDSpaceChat, and a clear starts with its notice.
+  void HearSpace(FieldType space);
+  // A member's message or history line, its sender as the space's channel knows it (none: the
+  // line is dropped).
+  virtual void AddMemberLine(const Message2Csm& /*message*/, bool /*history*/) {}
+
   void OnAwakeUI() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
@@ -260,4 +268,6 @@ class QmUIWindowChatList : public QmUIWindow {
   std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> spareRows_;
   bool pendingLayout_ = false;
   bool pendingPin_ = false;
+  FieldType space_ = FieldType::None;
+  rt::ScopedConnection cleared_, heard_;
 };

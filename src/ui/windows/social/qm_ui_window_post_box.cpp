@@ -73,7 +73,15 @@ void ClaimAttachment(const std::string& messageId, const OVItem& item) {
 
 }  // namespace
 
-QmUIWindowPostBox::QmUIWindowPostBox() { RT_MESSAGE_METHODS(QmUIPostBoxMessages, QM_UI_POST_BOX_METHODS); }
+QmUIWindowPostBox::QmUIWindowPostBox() {
+  RT_MESSAGE_METHODS(QmUIPostBoxMessages, QM_UI_POST_BOX_METHODS);
+  benefitHeard_ = CDPostBox::BenefitReceived().OnAsked().Connect([this](const GetAttachedBenefitRes& res) {
+    BenefitReceived(res);
+  });
+  benefitsHeard_ = CDPostBox::BenefitsReceived().OnAsked().Connect([this](const GetAttachedBenefitsRes& res) {
+    Res_GetAttachedBenefits_Orvik(res);
+  });
+}
 
 QmUIWindowPostBox* QmUIWindowPostBox::Get() { return QmUIMode::WindowPostBox(); }
 

@@ -76,6 +76,8 @@ class QmUIWindowPostBox : public QmUIWindow {
   void OnHideBefore() override;
 
  private:
+  // The claim replies, heard from the window's making on.
+  rt::ScopedConnection benefitHeard_, benefitsHeard_;
   void Load();
   void UpdataPostlistInfo(bool keepPosition);
   void RemoveMessages(const std::vector<std::string>& ids);

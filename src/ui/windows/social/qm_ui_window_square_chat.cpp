@@ -19,6 +19,7 @@ QM_UI_WINDOW_REGISTER(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareCh
 
 QmUIWindowSquareChat::QmUIWindowSquareChat() {
   Configure(RepeatRule::Anywhere, kOverlapReport, {"[C7FF2B]", "[FFEE4E]", "[FFFFFF]", ":"});
+  HearSpace(FieldType::Square);
 }
 
 QmUIWindowSquareChat* QmUIWindowSquareChat::Get() { return QmUIMode::WindowSquareChatlist(); }
@@ -32,6 +33,12 @@ void QmUIWindowSquareChat::AddChatMessage_New(const Message2Csm& res, const QmCh
 void QmUIWindowSquareChat::AddChatMessage_New(const Emotion2Csm& res, const Quenmar::GameData::DBC_UserEmotion* emotion,
                                               const std::string& NickName) {
   AddEmotionLine(res, emotion, NickName);
+}
+
+void QmUIWindowSquareChat::AddMemberLine(const Message2Csm& message, bool history) {
+  QmSquareMgr* square = QmSquareMgr::Get();
+  if (auto sender = square ? square->GetChannelPlayer(message.senderId.value_or("")) : nullptr)
+    AddChatMessage_New(message, *sender, history);
 }
 
 bool QmUIWindowSquareChat::ChatConnected() const {

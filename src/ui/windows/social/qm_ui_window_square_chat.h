@@ -43,5 +43,6 @@ class QmUIWindowSquareChat : public QmUIWindowChatList {
   QmUIWindow* ChannelInfoWindow() override;
   int32_t FieldListId() const override;
   // The plaza's send empties the input whether or not it went out.
+  void AddMemberLine(const Message2Csm& message, bool history) override;
   bool KeepsUndeliveredText() const override { return false; }
 };

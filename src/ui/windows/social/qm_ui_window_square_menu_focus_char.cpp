@@ -103,20 +103,6 @@ void QmUIWindowSquareMenuFocusChar::OpenFor(QmObjectHandler& character) {
   if (shown) shown->Open(&character, false, display == eDisplay::Friend);
 }
 
-std::vector<std::string> QmUIWindowSquareMenuFocusChar::ShownPlayers() {
-  std::vector<std::string> players;
-  for (QmUIWindowSquareMenuFocusChar* w :
-       {QmUIMode::WindowSquareMenuFocusChar(), QmUIMode::WindowSquareMenuFocusCharObject()})
-    if (w && w->IsShowWindow() && !w->playerID.empty()) players.push_back(w->playerID);
-  return players;
-}
-
-void QmUIWindowSquareMenuFocusChar::CloseAll() {
-  for (QmUIWindowSquareMenuFocusChar* w :
-       {QmUIMode::WindowSquareMenuFocusChar(), QmUIMode::WindowSquareMenuFocusCharObject()})
-    if (w && w->IsShowWindow()) w->Close();
-}
-
 void QmUIWindowSquareMenuFocusChar::OnAwakeUI() {
   QmUIWindow::OnAwakeUI();
   SetContext(QmBorrowedContext(CDSquareMenuFocusChar::Get()));
@@ -141,6 +127,7 @@ void QmUIWindowSquareMenuFocusChar::OnShowBefore() {
   FirstBalloonPosition = lastBalloonPosition = body->BalloonPosition();
   PlaceAt(FirstBalloonPosition);
   playerID = PlayerIdOf(PlayerHandler.Get());
+  Menu().SetMenuPlayer(MyWindowType, playerID);
   QmInputManager* input = QmInputManager::instance();
   Menu().SetIsCharMove(bMoveTargetChar || (input && input->IsMovelastselectTileCoord));
   if (SquareMenuType != eSquareMenuType::Menu_Focus_Char_4B) return;
@@ -182,6 +169,7 @@ void QmUIWindowSquareMenuFocusChar::OnHideAfter() {
   QmUIWindow::OnHideAfter();
   PlayerHandler = {};
   playerID.clear();
+  Menu().SetMenuPlayer(MyWindowType, {});
   Menu().SetIsMenuShow(true);
 }
 

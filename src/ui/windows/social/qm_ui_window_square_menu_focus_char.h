@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "runtime/base/signal.h"
 #include "runtime/engine/math/vector3.h"
@@ -44,9 +43,6 @@ class QmUIWindowSquareMenuFocusChar : public QmUIWindow {
   // A tapped character's menu: the object variant while a plaza object is selected, else the
   // character menu; the other one closes first. Friends, plaza and guild-square players only.
   static void OpenFor(QmObjectHandler& character);
-  // The players of the shown menus (none hidden or without a player id).
-  static std::vector<std::string> ShownPlayers();
-  static void CloseAll();
 
  protected:
   void OnAwakeUI() override;

@@ -25,9 +25,6 @@ namespace {
 // seams (their accessors end in WindowsSeam) go as their windows come to listen to the contexts.
 const std::set<std::string>& StackedSeams() {
   static const std::set<std::string> names = {
-      "IQmBenefitWindows",
-      "IQmQuestReplyWindows",
-      "IQmSpaceWindows",
   };
   return names;
 }

@@ -212,9 +212,7 @@ TEST_F(AchievementWindowTest, AShortcutShowsOneCategoryAndAClaimIsAnsweredByTheR
   for (auto* row : book->AchieveScrollView->FindDrawItems<QmUILayoutAchieveMainSlot>(true, false)) row->OnClickGetReward();
   EXPECT_TRUE(Queued("QmRequest.Req_AchieveComplete"));
   EXPECT_EQ(book->completeId_temp, 4);
-  FinishAchievementRes res;
-  res.userLevel = 3;
-  QuestReplyWindowsSeam()->AchieveCompleted(4, res);
+  Achievements().AchieveCompleted(4);
   EXPECT_EQ(popups, std::vector<int32_t>{4});
   EXPECT_EQ(book->completeId_temp, 0);
   const auto& info = *Achievements().AchievementInfoDict().at(4);
@@ -225,8 +223,27 @@ TEST_F(AchievementWindowTest, AShortcutShowsOneCategoryAndAClaimIsAnsweredByTheR
   EXPECT_EQ(Ids(book->ItemDatasTitle), (std::vector<int32_t>{6, 7, 8, 4}));
   // An answer for an id the book does not hold shows nothing.
   book->completeId_temp = 77;
-  QuestReplyWindowsSeam()->AchieveCompleted(77, res);
+  Achievements().AchieveCompleted(77);
   EXPECT_EQ(popups.size(), 1u);
+}
+
+// The claim's answer reaches the book while it shows; hidden, it hears nothing.
+TEST_F(AchievementWindowTest, AHiddenBookHearsNoClaimAnswer) {
+  SetEntries(TheBook());
+  Book* book = ShowBook();
+  ASSERT_NE(book, nullptr);
+  book->completeId_temp = 4;
+  QmUIWindow::ForceCloseWindow(book);
+  h.Step(3);
+  ASSERT_FALSE(book->IsShowWindow());
+  Achievements().AchieveCompleted(4);
+  EXPECT_TRUE(popups.empty());
+  EXPECT_EQ(book->completeId_temp, 4) << "the hidden book kept its claim";
+  EXPECT_FALSE(Achievements().AchievementInfoDict().at(4)->RewardComplete);
+  QmUIWindow::ShowWindow(book);
+  h.Step(30);
+  Achievements().AchieveCompleted(4);
+  EXPECT_EQ(popups, std::vector<int32_t>{4}) << "shown again, it hears";
 }
 
 TEST_F(AchievementWindowTest, AFewEntriesAskTheServerFirst) {

@@ -64,7 +64,6 @@ class PetTamingWindowTest : public FarmingWindowsTest {
  protected:
   PetTamingWindowTest() : FarmingWindowsTest(true, kTamingTables) {
     ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());
-    SpaceWindowsSeam().Install(MakePetTamingSpaceWindows(nullptr));
     Quenmar::Network::QmNetRandom::Seed(7);
   }
 
@@ -461,24 +460,40 @@ TEST_F(PetTamingWindowTest, AGapInTheChatIdsIsAskedForCappedAndInPages) {
   EXPECT_EQ(framework_test::QueuedRequestCount(kGapFetch), 1u) << "a jump to 2^62 asks for no more";
 }
 
-// The plaza's lines reach the catch game only while it shows, through the space windows.
+// The plaza's lines meant for the catch game reach it from CDSpaceChat while it shows, and only
+// then; a line not meant for it never does.
 TEST_F(PetTamingWindowTest, ThePlazaLinesReachTheGameWhileItShows) {
-  IQmSpaceWindows& spaces = SpaceWindowsSeam().Get();
-  EXPECT_FALSE(spaces.IsPetCatchShown());
-  QmUIWindowPetAction* w = StartGame(true);
-  EXPECT_TRUE(spaces.IsPetCatchShown());
+  CDSpaceChat* chat = CDSpaceChat::Get();
   QmSpaceChatLine line;
+  line.kind = QmSpaceChatLine::Kind::Notice;
+  line.text = "before the game";
+  chat->AddLine(FieldType::Square, line, true);
+  QmUIWindowPetAction* w = StartGame(true);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->m_ItemDatas.empty()) << "a line from before it showed";
   line.kind = QmSpaceChatLine::Kind::Message;
   line.senderId = "nobody";
   line.text = "who?";
   line.messageId = 3;
-  spaces.AddPetCatchLine(line);
+  chat->AddLine(FieldType::Square, line, true);
   EXPECT_TRUE(w->m_ItemDatas.empty()) << "a sender no space knows";
   line.kind = QmSpaceChatLine::Kind::Notice;
+  line.text = "only the plaza's list";
+  chat->AddLine(FieldType::Square, line, false);
+  EXPECT_TRUE(w->m_ItemDatas.empty());
   line.text = "Maintenance soon";
-  spaces.AddPetCatchLine(line);
+  chat->AddLine(FieldType::Square, line, true);
   ASSERT_EQ(w->m_ItemDatas.size(), 1u);
   EXPECT_EQ(InfoOf(w->m_ItemDatas[0])->message, "Maintenance soon");
+
+  ASSERT_EQ(w->ChatInfolist.size(), 1u);
+
+  QmUIWindow::ForceCloseWindow(w);
+  h.Step(2);
+  ASSERT_FALSE(w->IsShowWindow());
+  line.text = "after the game";
+  chat->AddLine(FieldType::Square, line, true);
+  EXPECT_EQ(w->ChatInfolist.size(), 1u) << "hidden, it hears nothing";
 }
 
 TEST_F(PetTamingWindowTest, ThePetModeOpensThePetHouseAndItsCloseEndsTheMode) {

@@ -14,6 +14,7 @@
 #include "context/achievement/cd_achievement.h"
 #include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/social/cd_friend.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
@@ -236,10 +237,11 @@ TEST_F(GuideBookDetailTest, ThePeriodTheVisitOfferAndTheRewardsOfAnNpcPage) {
   EXPECT_FALSE(On(d->Widget_Time_Count_NPC));
   EXPECT_EQ(Rewards(*d), (std::vector<int32_t>{1, 2, 3}));
   EXPECT_TRUE(On(d->Group_Reward));
-  d->RefreshRewardView(9);
+  // The claims' ends as the achievement request tells them.
+  CDGuidebookMain::AchieveClaimed(9);
   EXPECT_EQ(Rewards(*d).size(), 3u) << "an achievement the page does not list redraws nothing";
   User().Achievement->GetAchievementInfo(4)->RewardComplete = true;
-  d->RefreshRewardView(4);
+  CDGuidebookMain::AchieveClaimed(4);
   EXPECT_EQ(Rewards(*d), (std::vector<int32_t>{1, 2, 3, 4}));
 
   ASSERT_TRUE(On(d->Btn_NPC_Visit)) << "the baker's home can be visited";

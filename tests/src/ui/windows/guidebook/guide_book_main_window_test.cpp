@@ -254,8 +254,8 @@ TEST_F(GuideBookMainWindowTest, CollectionPagesCountEveryRowAndTheFilterKeepsThe
 TEST_F(GuideBookMainWindowTest, TheCollectionAnswerRebuildsOnlyWhenMoreWasCollectedThanCounted) {
   Book* book = OpenByMenuButton();
   ASSERT_NE(book, nullptr);
-  // Nothing loaded yet: the first answer builds the list.
-  book->OnResGetUserCollectionBookItems();
+  // Nothing loaded yet: the first answer (as the collection request tells it) builds the list.
+  CDGuidebookMain::CollectionItemsStored();
   ASSERT_EQ(book->CollectionBookDataDic.size(), 3u);
   EXPECT_EQ(book->CollectionBookDataDic.at(10)->ProgressValue, 0);
 

@@ -26,6 +26,7 @@
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "social/qm_guild_mgr.h"
+#include "context/chat/cd_space_chat.h"
 #include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
 #include "field/placement/object_manager.h"
@@ -66,7 +67,6 @@ class GuildChatTest : public SocialWindowsTest {
     QmSquareMgr::Get()->IsChatServerConnecting = false;
     QmGuildMgr::Get()->IsChatServerConnecting = true;
     QmGuildMgr::Get()->m_CurChannelID = 9;
-    SpaceWindowsSeam().Install(std::make_shared<QmGuildChatSpaceLayer>(SpaceWindowsSeam().Installed()));
     // The player stands in the guild square.
     scene_ = rt::GameObject::Create("Scene");
     scene_->AddComponent<ObjectManager>()->SetCurFieldType(FieldType::Association);
@@ -427,22 +427,22 @@ TEST_F(GuildChatTest, SizesAndTheKeyboardFrame) {
   EXPECT_EQ(w->GetTransform()->LocalPosition().y, 0) << "no display height: no lift";
 }
 
-// The guild square's lines and clearing reach this window; the plaza's pass to the layer below.
+// The guild square's lines and clearing reach this window; the plaza's do not.
 TEST_F(GuildChatTest, TheGuildSquaresLinesReachTheWindow) {
   QmUIWindowGuildChat* w = Open();
   ASSERT_NE(w, nullptr);
-  IQmSpaceWindows& spaces = SpaceWindowsSeam().Get();
+  CDSpaceChat& spaces = *CDSpaceChat::Get();
   QmSpaceChatLine line;
   line.kind = QmSpaceChatLine::Kind::Notice;
   line.text = "[FFFF00]Welcome";
-  spaces.AddChatLine(FieldType::Association, line);
+  spaces.AddLine(FieldType::Association, line, false);
   EXPECT_EQ(Lines(*w), std::vector<std::string>{"[FFFF00]Welcome"}) << "a notice is the system's own text";
   line.text = "for the plaza";
-  spaces.AddChatLine(FieldType::Square, line);
+  spaces.AddLine(FieldType::Square, line, false);
   EXPECT_EQ(w->ChatInfolist.size(), 1u);
-  spaces.SetChatNotice(FieldType::Association, "[Be] kind");
+  spaces.SetNotice(FieldType::Association, "[Be] kind");
   QmGuildMgr::Get()->IsChatServerConnecting = false;
-  spaces.ClearChatList(FieldType::Association);
+  spaces.ClearLines(FieldType::Association);
   EXPECT_EQ(Lines(*w), (std::vector<std::string>{"Notice: [Be] kind", "Chat is offline"}));
   EXPECT_FALSE(w->mLastMessageChatInfo);
   w->OnButton_SquareChannelInfo();

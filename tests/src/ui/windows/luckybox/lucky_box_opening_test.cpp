@@ -168,7 +168,7 @@ TEST_F(LuckyBoxOpeningTest, WithoutTapsEveryResultOpensByItselfAndTheResultFollo
 
 TEST_F(LuckyBoxOpeningTest, AnExchangeShowsTheResultAtOnceTitledWithTheItem) {
   mgr->ChangeMPointToItem(mgr->LuckyBoxList().front(), nullptr);
-  mgr->SetBuyResult({102}, true);
+  CDLuckyBoxResult::MPointExchanged(102);  // as the exchange's reply tells it
   RunBatches();
   EXPECT_FALSE(Shown(W::LuckyBox_Progress_Loading));
   ASSERT_TRUE(Shown(W::LuckyBox_Result));

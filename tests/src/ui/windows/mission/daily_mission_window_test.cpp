@@ -553,10 +553,10 @@ TEST_F(DailyMissionWindowTest, TheWelcomeEventClaimsItsStepAndTheWidgetShowsOnly
   EXPECT_TRUE(Queued("QmRequest.GetWelcomeEventPromotion_EachReward"));
   ClearQueue();
   // The reply's condition: a text that is no number changes nothing; "1" marks day 1 claimed.
-  BenefitWindowsSeam()->WelcomeStepDone("one");
+  CDWelcomeEventPromotion::StepDone("one");
   EXPECT_FALSE(event.rewardInfoList[1]->complete());
   const auto before = window->ItemDatas[1];
-  BenefitWindowsSeam()->WelcomeStepDone("1");
+  CDWelcomeEventPromotion::StepDone("1");
   EXPECT_TRUE(event.rewardInfoList[1]->complete());
   EXPECT_FALSE(event.rewardInfoList[1]->ability());
   EXPECT_NE(window->ItemDatas[1], before) << "the claimed day's row data is new";

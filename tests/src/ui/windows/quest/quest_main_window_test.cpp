@@ -418,8 +418,8 @@ TEST_F(QuestMainWindowTest, ACompletionFliesTheItemsThenShowsTheResultAndItsFoll
                                                                Given(Quenmar::GameData::Ref_RewardType::ZONE, 0, 3)};
   auto levelUp = std::make_shared<LevelUpInfo>();
   levelUp->level = 6;
-  // The finish reply through the seam the request handler calls while mode Quest is on the stack.
-  ASSERT_TRUE(QuestReplyWindowsSeam()->QuestCompleteWithLevelUps(res, false, Hold(), {levelUp}));
+  // The finish reply as the request handler offers it while mode Quest is on the stack.
+  ASSERT_TRUE(CDQuestFinish::Offer({&res, nullptr, false, Hold(), {levelUp}}));
   EXPECT_EQ(minus, (std::vector<std::pair<int32_t, int32_t>>{{41, 2}})) << "the handed-over item flies out";
   EXPECT_TRUE(Locked()) << "input stays locked while the items fly";
   EXPECT_FALSE(Shown(eQmWindowType::Quest_Result));

@@ -347,7 +347,7 @@ TEST_F(QuestRetentionWindowTest, AQuestCompletedFromItsRowFliesItsItemsThenAppli
   res.userLevel = 4;
   res.userExp = 9;
   res.givenRewards = std::vector<std::shared_ptr<GivenReward>>{Given(Ref_RewardType::GOLD, 20)};
-  ASSERT_TRUE(QuestReplyWindowsSeam()->QuestCompleteWithLevelUps(res, true, Hold(), {}));
+  ASSERT_TRUE(CDQuestFinish::Offer({&res, nullptr, true, Hold(), {}}));
   EXPECT_EQ(minus_, (std::vector<std::pair<int32_t, int32_t>>{{41, 2}})) << "the handed-over item flies out";
   EXPECT_TRUE(Locked()) << "input stays locked while the items fly";
   for (int i = 0; i < 60 && w->IsCompletionPending(); ++i) h.Step();
@@ -413,7 +413,7 @@ TEST_F(QuestRetentionWindowTest, ClaimingTheExtraRewardShowsTheResultThenTheLeve
   res.givenRewards = std::vector<std::shared_ptr<GivenReward>>{Given(Ref_RewardType::GOLD, 100)};
   auto levelUp = std::make_shared<LevelUpInfo>();
   levelUp->level = 7;
-  ASSERT_TRUE(QuestReplyWindowsSeam()->RewardExtraCompleteWithLevelUps(res, Hold(), {levelUp}));
+  ASSERT_TRUE(CDQuestFinish::Offer({nullptr, &res, true, Hold(), {levelUp}}));
   EXPECT_FALSE(Locked());
   EXPECT_EQ(User().Quest->GetQuestRewardExtra(5), nullptr) << "the set and its quests are gone";
   EXPECT_EQ(User().Quest->GetQuestInfo(30), nullptr);

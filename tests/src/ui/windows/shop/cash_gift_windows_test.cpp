@@ -397,7 +397,7 @@ TEST_F(CashGiftWindowsTest, TheDefaultTextIsSentEmptyAndAGiftThePlayerCannotPayF
   EXPECT_EQ(checked_, (std::vector<std::string>{""})) << "the default text goes as an empty message";
   EXPECT_EQ(Requested("QmRequest._BuyPresentGoodsReq"), 1);
   // The reply closes the popup.
-  BenefitWindowsSeam()->CloseGiftWrite();
+  QmUiServices::CloseWindow(eQmWindowType::Gift_Write);  // as the buy reply closes it
   RunBatches();
   h.Step(3);
   EXPECT_FALSE(Shown(eQmWindowType::Gift_Write));
@@ -414,7 +414,7 @@ TEST_F(CashGiftWindowsTest, TheHistoryPagesByTwentyWhileThePagingRowComesIntoVie
   EXPECT_EQ(Requested("QmRequest._GetPresentHistoryReq"), 1);
   EXPECT_EQ(history->GetContext().get(), CDGiftHistory::Get());
 
-  BenefitWindowsSeam()->AddGiftHistory(Page(1, 20));
+  CDGiftHistory::PageReceived().RaiseIfMade(Page(1, 20));
   h.Step(3);
   std::vector<int64_t> first;
   for (int64_t i = 1; i <= 20; ++i) first.push_back(i);
@@ -434,7 +434,7 @@ TEST_F(CashGiftWindowsTest, TheHistoryPagesByTwentyWhileThePagingRowComesIntoVie
   EXPECT_EQ(history->offset, 20);
   EXPECT_EQ(Requested("QmRequest._GetPresentHistoryReq"), 2);
 
-  BenefitWindowsSeam()->AddGiftHistory(Page(21, 0));
+  CDGiftHistory::PageReceived().RaiseIfMade(Page(21, 0));
   h.Step(3);
   EXPECT_FALSE(history->bPaging);
   EXPECT_EQ(HistoryRows(history).size(), 20u);
@@ -448,7 +448,7 @@ TEST_F(CashGiftWindowsTest, AnEmptyHistoryShowsTheEmptyMessage) {
   QmUIWindow::ShowWindow(history);
   RunBatches();
   h.Step(3);
-  BenefitWindowsSeam()->AddGiftHistory(Page(1, 0));
+  CDGiftHistory::PageReceived().RaiseIfMade(Page(1, 0));
   h.Step(3);
   EXPECT_TRUE(CDGiftHistory::Get()->IsGiftHistoryEmpty());
   EXPECT_EQ(CDGiftHistory::Get()->EmptyMessage(), std::optional<std::string>("No gifts sent yet."));

@@ -238,7 +238,7 @@ TEST_F(PostBoxWindowTest, ReceiveAllAsksForEveryAttachmentAndDeletesItemlessMail
   // An attachment claimed from its row is not asked for again.
   GetAttachedBenefitRes first;
   first.attachedBenefit = Benefit("m2", 100, 10);
-  BenefitWindowsSeam().Get().BenefitReceived(first);
+  CDPostBox::BenefitReceived().RaiseIfMade(first);
   const Box::Claims rest = w->ReceiveAllClaims();
   EXPECT_EQ(rest.messageIds, (std::vector<std::string>{"m1", "m2"}));
   EXPECT_EQ(rest.itemIds, (std::vector<int32_t>{1, 1}));
@@ -263,7 +263,7 @@ TEST_F(PostBoxWindowTest, ASingleClaimTakesEveryAttachmentBeforeTheMailLeaves) {
   first.userMoney = std::make_shared<UserMoney>();
   first.userMoney->gold = 510;
   ClearQueue();
-  BenefitWindowsSeam().Get().BenefitReceived(first);
+  CDPostBox::BenefitReceived().RaiseIfMade(first);
   EXPECT_EQ(Me().Profile->Gold(), 510) << "the server's wallet";
   EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"m2", "m3"}));
   EXPECT_EQ(w->ClaimedCount("m2"), 1);
@@ -271,7 +271,7 @@ TEST_F(PostBoxWindowTest, ASingleClaimTakesEveryAttachmentBeforeTheMailLeaves) {
 
   GetAttachedBenefitRes second;
   second.attachedBenefit = Benefit("m2", 1, 4);
-  BenefitWindowsSeam().Get().BenefitReceived(second);
+  CDPostBox::BenefitReceived().RaiseIfMade(second);
   EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"m3"}));
   EXPECT_EQ(w->ClaimedCount("m2"), 0);
   EXPECT_EQ(Me().Inventory->GetStackItemCount(1), 4) << "the wool is in the inventory";
@@ -314,7 +314,7 @@ TEST_F(PostBoxWindowTest, AReceiveAllReportsEachMailsOwnGain) {
   res.userMoney = std::make_shared<UserMoney>();
   res.userMoney->gold = 200;
   rt::sdk::PlayerAnalytics::Reset();
-  BenefitWindowsSeam().Get().BenefitsReceived(res);
+  CDPostBox::BenefitsReceived().RaiseIfMade(res);
   EXPECT_EQ(Me().Profile->Gold(), 200);
   EXPECT_EQ(CurrencyGains(), (std::vector<std::string>{"Gold 100", "Gold 100"}));
   EXPECT_EQ(presenter->Ids(), (std::vector<int32_t>{QmRequestBenefits::kMailBox_ConfirmAll_Failed}))

@@ -1,6 +1,5 @@
-// The social family's wiring lays its answers over what other layers installed before: the gift
-// and M-point replies go on to them. The chat spaces' one answer hands every reply to the
-// managers while no channel window was made, the plaza's and the guild square's alike.
+// The chat spaces' one answer hands every reply to the managers while no channel window was
+// made, the plaza's and the guild square's alike, after the social family's wiring.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +10,6 @@
 #include "engine_harness.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "network/messages/chat_messages.h"
-#include "network/messages/shop_messages.h"
-#include "requests/qm_request_benefits.h"
 #include "requests/qm_request_chat.h"
 #include "runtime/base/global_reset.h"
 #include "ui/windows/guild/qm_guild_window_ports.h"
@@ -36,13 +33,6 @@ struct RecordingSpaces final : IQmChatSpaces {
   void UpdateFriendInfo(FieldType, const std::string& id) override { calls->push_back("friend " + id); }
 };
 
-struct RecordingGifts final : QmBenefitWindowsLayer {
-  explicit RecordingGifts(std::shared_ptr<Calls> calls) : calls(std::move(calls)) {}
-  std::shared_ptr<Calls> calls;
-  void AddGiftHistory(const GetPresentHistoryRes&) override { calls->push_back("gift history"); }
-  void ShowMPointResult(int32_t id) override { calls->push_back("m-point " + std::to_string(id)); }
-};
-
 class SocialWiringLayersTest : public testing::Test {
  protected:
   void SetUp() override { rt::ResetGlobalState(); }
@@ -55,7 +45,6 @@ TEST_F(SocialWiringLayersTest, TheFamilysLayersPassOtherWindowsCallsOnToWhatWasB
   // The chat spaces' one answer over the managers; no channel window was made.
   ChatSpacesSeam().Install(std::make_shared<QmChatSpaceAnswers>(std::make_shared<RecordingSpaces>(calls_),
                                                                 []() -> QmUIGuildChannelInfo* { return nullptr; }));
-  BenefitWindowsSeam().Install(std::make_shared<RecordingGifts>(calls_));
   QmWireWindowsSocial();
   GetChannelInfo2Res info;
   info.channelId = 9;
@@ -63,9 +52,7 @@ TEST_F(SocialWiringLayersTest, TheFamilysLayersPassOtherWindowsCallsOnToWhatWasB
   ChatSpacesSeam()->ShowChannelInfo(FieldType::Square, info);  // no window manager: no window
   ChatSpacesSeam()->SetChatNotice("hi");
   ChatSpacesSeam()->UpdateFriendInfo(FieldType::Square, "p1");
-  BenefitWindowsSeam()->AddGiftHistory(GetPresentHistoryRes{});
-  BenefitWindowsSeam()->ShowMPointResult(4);
-  EXPECT_EQ(*calls_, (Calls{"lounge info 9", "plaza info 9", "notice hi", "friend p1", "gift history", "m-point 4"}));
+  EXPECT_EQ(*calls_, (Calls{"lounge info 9", "plaza info 9", "notice hi", "friend p1"}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/text/markup.h"
+#include "context/chat/cd_space_chat.h"
 #include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
 #include "../social_windows_fixture.h"
@@ -28,6 +29,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_chat_slot.h"
 #include "ui/windows/social/qm_ui_window_square_chat.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace social_windows_test {
@@ -292,14 +294,56 @@ TEST(ChatIdSetTest, AgreesWithAPlainSet) {
   }
 }
 
+// The plaza's panel is made by the plaza's first line in CDSpaceChat and hears the plaza for its
+// whole life, shown or not: a member's message as the channel names the sender, an emotion, a
+// notice; a line of a sender the channel does not know, or of the guild square, never reaches it.
+TEST_F(SquareChatTest, ThePanelIsMadeByThePlazasFirstLineAndHearsThePlazaForItsLife) {
+  ASSERT_FALSE(QmUIGlobalWindowMgr::Get()->IsHaveWindow(eQmWindowType::Square_chat_List));
+  CDSpaceChat* chat = CDSpaceChat::Get();
+  QmSpaceChatLine notice;
+  notice.kind = QmSpaceChatLine::Kind::Notice;
+  notice.text = "Welcome";
+  chat->AddLine(FieldType::Square, notice, false);
+  ASSERT_TRUE(QmUIGlobalWindowMgr::Get()->IsHaveWindow(eQmWindowType::Square_chat_List));
+  QmUIWindowSquareChat* w = QmUIWindowSquareChat::Get();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->IsShowWindow());
+  EXPECT_EQ(Lines(*w), std::vector<std::string>{"Welcome"}) << "heard while hidden";
+
+  GetChannelInfo2Res members;
+  auto ann = std::make_shared<PlayerInfo2>();
+  ann->playerId = std::string("ann");
+  ann->nickname = std::string("Ann");
+  members.playerInfos = std::vector<std::shared_ptr<PlayerInfo2>>{ann};
+  QmSquareMgr::Get()->UpdateChannelPlayers_New(members);
+  ASSERT_TRUE(QmSquareMgr::Get()->GetChannelPlayer("ann"));
+  QmSpaceChatLine line{QmSpaceChatLine::Kind::Message, "ann", "Ann", "hi all", 0, {}, 7};
+  chat->AddLine(FieldType::Square, line, true);
+  line.senderId = "nobody";
+  line.messageId = 8;
+  chat->AddLine(FieldType::Square, line, true);
+  chat->AddLine(FieldType::Association, notice, false);
+  chat->AddLine(FieldType::Square, {QmSpaceChatLine::Kind::Emotion, "ann", "Ann", {}, 4, {}, 9}, true);
+  ASSERT_EQ(w->ChatInfolist.size(), 3u);
+  EXPECT_NE(w->ChatInfolist[1]->message.find("hi all"), std::string::npos);
+  EXPECT_EQ(w->ChatInfolist[1]->senderId, "ann");
+  EXPECT_NE(w->ChatInfolist[2]->message.find("Ann waves"), std::string::npos);
+
+  Open();
+  chat->ClearLines(FieldType::Association);
+  EXPECT_EQ(w->ChatInfolist.size(), 3u) << "the guild square's clear is not the plaza's";
+  chat->ClearLines(FieldType::Square);
+  EXPECT_EQ(Lines(*w), std::vector<std::string>{});
+}
+
 // Clearing keeps the channel notice and the offline line.
 TEST_F(SquareChatTest, ClearingAddsTheStandingNotices) {
   QmUIWindowSquareChat* w = Open();
   ASSERT_NE(w, nullptr);
   w->AddChatMessage("something");
-  SpaceWindowsSeam().Get().SetChatNotice(FieldType::Square, "[Be] kind");
+  CDSpaceChat::Get()->SetNotice(FieldType::Square, "[Be] kind");
   QmSquareMgr::Get()->IsChatServerConnecting = false;
-  SpaceWindowsSeam().Get().ClearChatList(FieldType::Square);
+  CDSpaceChat::Get()->ClearLines(FieldType::Square);
   EXPECT_EQ(Lines(*w), (std::vector<std::string>{"Notice: [Be] kind", "Chat is offline"}));
   EXPECT_FALSE(w->mLastMessageChatInfo);
 }

@@ -125,13 +125,13 @@ TEST_F(FocusMenuTest, ATappedPlazaPlayerGetsTheCharacterMenuWithItsProfileAndEmo
   EXPECT_EQ(CharMenu()->PlayerHandler.Get(), juno);
   EXPECT_EQ(CharMenu()->playerID, "p-juno");
   EXPECT_TRUE(Context().IsMenuShow()) << "a plaza player opens on the profile and walk part";
-  EXPECT_EQ(SpaceWindowsSeam().Get().ShownFocusMenuPlayers(), std::vector<std::string>{"p-juno"});
+  EXPECT_EQ(Context().ShownMenuPlayers(), std::vector<std::string>{"p-juno"});
 
   TapButton(*CharMenu(), "Menu/Btn_Profile");
   EXPECT_TRUE(Queued("_GetUserProfile"));
   EXPECT_FALSE(Shown(CharMenu())) << "the profile button closes the menu";
   EXPECT_TRUE(CharMenu()->playerID.empty());
-  EXPECT_TRUE(SpaceWindowsSeam().Get().ShownFocusMenuPlayers().empty());
+  EXPECT_TRUE(Context().ShownMenuPlayers().empty());
 }
 
 // The input manager releases a pressed body also when the press turns into a drag of the view;
@@ -175,7 +175,7 @@ TEST_F(FocusMenuTest, TheEmotionButtonShowsTheEmotionsAndAGroundTouchOrZoomClose
 
   TapBody(*juno);
   ASSERT_TRUE(Shown(CharMenu()));
-  SpaceWindowsSeam().Get().CloseFocusMenus();  // the plaza's drag and pause
+  CDSquareMenuFocusChar::CloseMenus();  // the plaza's drag and pause
   h.Step(3);
   EXPECT_FALSE(Shown(CharMenu()));
 }
@@ -243,7 +243,7 @@ TEST_F(FocusMenuTest, TheVisitedFriendOpensOnTheEmotionsAndOtherCharactersOpenNo
     EXPECT_FALSE(Context().IsMenuShow()) << "the friend's menu opens on its emotions";
     EXPECT_TRUE(CharMenu()->playerID.empty()) << "a home is no channel";
     QmClearCharacterMenuTap(*handler);
-    SpaceWindowsSeam().Get().CloseFocusMenus();
+    CDSquareMenuFocusChar::CloseMenus();
     h.Step(3);
     handler->CharObj()->OnReleaseObject(false);
     h.Step(3);
