@@ -55,11 +55,12 @@ class SdlWindow final : public DesktopWindow {
     if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);
     bridge_.reset();
     mixer_.reset();
-    // Without a display there is nothing to take down: every call would only fail again.
+    // The picture's surface is memory alone, freed with or without a display.
+    if (picture_) SDL_FreeSurface(picture_);
+    // Without a display there is nothing else to take down: every call would only fail again.
     if (DisplayLost()) return;
     if (SDL_IsTextInputActive()) SDL_StopTextInput();
     if (texture_) SDL_DestroyTexture(texture_);
-    if (picture_) SDL_FreeSurface(picture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();

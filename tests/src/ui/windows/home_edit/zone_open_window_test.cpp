@@ -118,10 +118,13 @@ TEST_F(ZoneOpenWindowTest, EachPriceChecksTheConditionsAndAllButCashTheMaterials
       {"gold, conditions unmet", &W::OnButton_OpenWithGold, false, W::kZone_Open_Failed},
       {"cash, conditions unmet", &W::OnButton_OpenWithCash, false, W::kZone_Open_Failed},
   };
+  // Through a local: GCC 12's UBSan miscompiles a member-function-pointer call on a member of
+  // the fixture (it reads `this` from a register set only on the virtual path).
+  W* const window = ready;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     zone.SetIsOpenConditionOk(c.conditionsOk);
-    (ready->*c.press)();
+    (window->*c.press)();
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{c.message}));
     CloseBoxes();
   }
