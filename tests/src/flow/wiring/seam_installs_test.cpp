@@ -21,11 +21,10 @@
 
 namespace {
 
-// Seams still installed more than once, each install laid over the one before. The window
-// seams (their accessors end in WindowsSeam) go as their windows come to listen to the contexts.
+// Seams installed more than once, each install laid over the one before: none. Every seam is
+// installed once, by one object; the probe below shows a second install is caught.
 const std::set<std::string>& StackedSeams() {
-  static const std::set<std::string> names = {
-  };
+  static const std::set<std::string> names;
   return names;
 }
 
