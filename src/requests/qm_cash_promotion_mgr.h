@@ -58,6 +58,15 @@ struct QmCashPromotionData {
   rt::DateTime EndTime() const { return m_ExpireDate; }
   bool CountsBuys() const { return m_UseBuyCount; }
   void AddBuy() { ++m_BuyCount; }
+  int32_t BuyCount() const { return m_BuyCount; }
+  int32_t MaxBuyCount() const { return m_BuyMaxCount; }
+  // A sale, first-buy or period offer: an item to buy.
+  bool IsGoods() const {
+    return m_PurchaseType == eCashPromotionPurchaseType::Sale || m_PurchaseType == eCashPromotionPurchaseType::FirstBuy ||
+           m_PurchaseType == eCashPromotionPurchaseType::Period;
+  }
+  bool IsLink() const { return m_PurchaseType == eCashPromotionPurchaseType::LinkUrl; }
+  const std::string& LinkUrl() const { return m_LinkUrl; }
 };
 using QmCashPromotionPtr = std::shared_ptr<QmCashPromotionData>;
 

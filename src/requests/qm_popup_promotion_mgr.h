@@ -59,6 +59,10 @@ struct QmPopupPromotionData {
   bool IsSoldOut() const { return m_buyCount >= m_maxBuyCount; }
   bool CountsBuys() const { return true; }
   void AddBuy() { ++m_buyCount; }
+  int32_t BuyCount() const { return m_buyCount; }
+  int32_t MaxBuyCount() const { return m_maxBuyCount; }
+  bool IsLink() const { return m_purchaseType == ePurchaseType::PURCHASE_TYPE_LINK_OPEN; }
+  const std::string& LinkUrl() const { return m_linkUrl; }
 };
 using QmPopupPromotionPtr = std::shared_ptr<QmPopupPromotionData>;
 
