@@ -10,9 +10,11 @@
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_open_url_gate.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "network/qm_network.h"
+#include "requests/qm_deep_link_url.h"
 #include "requests/qm_request_commerce_frame.h"
 #include "requests/qm_request_shop.h"
 
@@ -54,6 +56,13 @@ void BuyPromotedItem(rt::Component* host, int32_t itemId, int32_t promotionId, i
 }
 
 }  // namespace
+
+void QmOpenPromotionLink(const std::string& link) {
+  if (link.rfind("http", 0) == 0)
+    QmOpenUrlGate::Open(link);
+  else
+    QmDeepLinkUrl::DovrelDeppLinkUrl(link);
+}
 
 rt::DateTime QmPromotionMgrCore::ServerNow() { return QmNetwork::CalculateServerUtcNow(); }
 

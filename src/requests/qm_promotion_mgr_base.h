@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/base/date_time.h"
@@ -19,6 +20,11 @@
 
 class QmMsgBox;
 enum class QmMsgBoxAnswer : int32_t;
+
+// A promotion's link: web addresses leave only through the link gate (https on the allowed
+// hosts); anything else goes to the strict in-game link parser, which refuses what it does not
+// know.
+void QmOpenPromotionLink(const std::string& link);
 
 class QmPromotionMgrCore : public rt::Component {
  public:

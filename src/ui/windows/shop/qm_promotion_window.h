@@ -4,24 +4,20 @@
 // the picture, the promoted item's price and the time left). QmPromotionWindowOf adds the record
 // shown and what the buttons and labels do with it; each window keeps when and how it shows.
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "requests/qm_promotion_mgr_base.h"
+#include "runtime/base/date_time.h"
 #include "runtime/engine/object.h"
 #include "runtime/engine/routine.h"
-#include "runtime/base/date_time.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui/windows/shop/qm_promotion_banner.h"
 
-namespace rt {
-class Texture2D;
-}
 namespace rt::ui {
-class UILabel;
-class UISprite;
 class UITexture;
-}  // namespace rt::ui
+}
 
 class QmPromotionWindow : public QmUIWindow {
  public:
