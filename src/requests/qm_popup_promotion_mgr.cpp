@@ -4,7 +4,6 @@
 
 #include "assets/qm_reset_stage.h"
 #include "context/option/cd_game_option.h"
-#include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/shop_messages.h"
 #include "network/qm_network.h"
 #include "runtime/base/global_reset.h"
@@ -22,6 +21,11 @@ void ResetPopupPromotions() { QmPopupPromotionMgr::DestroyInstance(); }
 }  // namespace
 
 RT_GLOBAL_RESET(kQmResetStageRequests, "QmPopupPromotionMgr", &ResetPopupPromotions)
+
+QmWindowAsk<void(const std::shared_ptr<QmPopupBannerAsk>&)>& QmPopupPromotionMgr::ShowAsk() {
+  static QmWindowAsk<void(const std::shared_ptr<QmPopupBannerAsk>&)> ask(eQmWindowType::IngamePopupPromotion);
+  return ask;
+}
 
 std::shared_ptr<QmPopupPromotionData> QmPopupPromotionData::FromServer(const GmPopUpPromotion& record) {
   auto data = std::make_shared<QmPopupPromotionData>();
@@ -78,11 +82,10 @@ void QmPopupPromotionMgr::SetPromotion_Orvik(const std::vector<std::shared_ptr<G
 
 rt::Routine QmPopupPromotionMgr::_ShowCashPromotion() {
   for (size_t i = 0; i < m_PromotionList.size(); ++i) {
-    // The window is made by type; without one the run ends.
-    if (!QmUiServices::Presenter().GetWindow(eQmWindowType::IngamePopupPromotion)) co_return;
     auto ask = std::make_shared<QmPopupBannerAsk>(QmPopupBannerAsk{m_PromotionList[i]});
     const std::weak_ptr<QmPopupBannerAsk> held = ask;
-    m_ShowBanner.Raise(ask);
+    // The window is made by type; without one the run ends.
+    if (!ShowAsk().RaiseIfMade(ask)) co_return;
     ask.reset();
     rt::WaitWhile shown{[held] { return !held.expired(); }};
     co_await shown;

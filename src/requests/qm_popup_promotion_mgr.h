@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui_services/qm_window_ask.h"
 #include "requests/qm_promotion_mgr_base.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/signal.h"
@@ -89,12 +90,11 @@ class QmPopupPromotionMgr : public QmPromotionMgrBase<QmPopupPromotionData> {
 
   void OnDestroy() override;
 
-  // A banner to show: the window, made by type first, hears it from when it is made (the bought
-  // count, OnBuyCountChanged, while it shows). The signal is the class's, so it outlives the
+  // A banner to show: the ask makes the pop-up window by type and tells it at once (it hears the
+  // bought count, OnBuyCountChanged, while it shows). The ask is the class's, so it outlives the
   // manager's reset.
-  static rt::Sink<void(const std::shared_ptr<QmPopupBannerAsk>&)> OnShowBanner() { return m_ShowBanner.GetSink(); }
+  static QmWindowAsk<void(const std::shared_ptr<QmPopupBannerAsk>&)>& ShowAsk();
 
  private:
   static inline QmPopupPromotionMgr* m_Instance = nullptr;
-  static inline rt::Signal<void(const std::shared_ptr<QmPopupBannerAsk>&)> m_ShowBanner;
 };

@@ -31,7 +31,7 @@ QmUIWindowPopupPromotion* QmUIWindowPopupPromotion::Existing() {
 QmUIWindowPopupPromotion::QmUIWindowPopupPromotion() {
   // The show runs on the manager's object: the window's own is inactive until it shows, and the
   // wait after a link outlasts its hide.
-  m_BannerAsked = QmPopupPromotionMgr::OnShowBanner().Connect([this](const std::shared_ptr<QmPopupBannerAsk>& ask) {
+  m_BannerAsked = QmPopupPromotionMgr::ShowAsk().OnAsked().Connect([this](const std::shared_ptr<QmPopupBannerAsk>& ask) {
     if (QmPopupPromotionMgr* manager = QmPopupPromotionMgr::Get()) manager->StartRoutine(ShowPopupPromotion(ask));
   });
 }
