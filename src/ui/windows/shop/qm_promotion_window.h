@@ -66,7 +66,8 @@ class QmPromotionWindow : public QmUIWindow {
 
 // A promotion window over the records of Mgr (its Ptr): the record shown, its bought count and
 // time left, the buy button (goods are bought through the manager; anything else only closes, and
-// a link opens after) and skip-for-today (AddSkip on the manager, then close).
+// a link opens after) and skip-for-today (AddSkip on the manager, then close); while shown it
+// follows the manager's bought counts.
 template <class Mgr, void (Mgr::*AddSkip)(int32_t)>
 class QmPromotionWindowOf : public QmPromotionWindow {
  public:
@@ -94,5 +95,12 @@ class QmPromotionWindowOf : public QmPromotionWindow {
     if (m_data)
       if (Mgr* manager = Mgr::Get()) (manager->*AddSkip)(m_data->PromotionId());
     CloseWindow();
+  }
+
+ protected:
+  // While shown, a bought count redraws.
+  void OnShowBefore() override {
+    QmPromotionWindow::OnShowBefore();
+    ListenWhileShown(Mgr::OnBuyCountChanged().Connect([this] { RefreshBuyCount(); }));
   }
 };

@@ -33,11 +33,6 @@ void QmUIWindowCashPromotion::OnAwakeUI() {
   });
 }
 
-void QmUIWindowCashPromotion::OnShowBefore() {
-  QmPromotionWindow::OnShowBefore();
-  ListenWhileShown(QmCashPromotionMgr::OnBuyCountChanged().Connect([this] { RefreshBuyCount(); }));
-}
-
 rt::Routine QmUIWindowCashPromotion::ShowCashPromotion(QmCashPromotionPtr data, bool isLoginPopup) {
   ReleaseTexture();
   m_data = data;

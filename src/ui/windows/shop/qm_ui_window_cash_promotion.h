@@ -28,7 +28,6 @@ class QmUIWindowCashPromotion
 
  protected:
   void OnAwakeUI() override;
-  void OnShowBefore() override;
 
  private:
   rt::ScopedConnection m_ShowAsk;

@@ -36,11 +36,6 @@ QmUIWindowPopupPromotion::QmUIWindowPopupPromotion() {
   });
 }
 
-void QmUIWindowPopupPromotion::OnShowBefore() {
-  QmPromotionWindow::OnShowBefore();
-  ListenWhileShown(QmPopupPromotionMgr::OnBuyCountChanged().Connect([this] { RefreshBuyCount(); }));
-}
-
 rt::Routine QmUIWindowPopupPromotion::ShowPopupPromotion(std::shared_ptr<QmPopupBannerAsk> ask) {
   ReleaseTexture();
   const QmPopupPromotionPtr data = ask ? ask->promotion : nullptr;

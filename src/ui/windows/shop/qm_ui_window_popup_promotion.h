@@ -32,9 +32,6 @@ class QmUIWindowPopupPromotion
   // until then.
   rt::Routine ShowPopupPromotion(std::shared_ptr<QmPopupBannerAsk> ask);
 
- protected:
-  void OnShowBefore() override;
-
  private:
   rt::ScopedConnection m_BannerAsked;
 };
