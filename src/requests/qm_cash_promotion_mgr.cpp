@@ -6,38 +6,22 @@
 #include <utility>
 
 #include "assets/qm_reset_stage.h"
-#include "context/client_data.h"
 #include "context/option/cd_game_option.h"
-#include "context/profile/cd_profile.h"
-#include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "gamedata/items/item_data.h"
-#include "gamedata/tables/price_reward_type.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_net_random.h"
 #include "network/qm_network.h"
-#include "requests/qm_request_commerce_frame.h"
-#include "requests/qm_request_shop.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 
 RT_ENUM_NAMES(eCashPromotionShowType, QM_ENUM_eCashPromotionShowType)
 RT_ENUM_NAMES(eCashPromotionPurchaseType, QM_ENUM_eCashPromotionPurchaseType)
 
-using Quenmar::GameData::DBC_ItemData;
-using Quenmar::GameData::DBC_PriceType;
-using Quenmar::GameData::Ref_PriceType;
-
 namespace {
 
 constexpr eQmWindowType kOfferWindow = eQmWindowType::Popup_Event_sale;
 constexpr eQmWindowType kListWindow = eQmWindowType::Shop_EventSale_Main;
 
-rt::Signal<void()>& BuyCountChanged() {
-  static rt::Signal<void()> signal;
-  return signal;
-}
 rt::Signal<void()>& PopUpsDone() {
   static rt::Signal<void()> signal;
   return signal;
@@ -78,18 +62,12 @@ struct ListById {
   }
 };
 
-std::string ItemName(int32_t itemId) {
-  const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
-  return row ? row->Name() : std::string();
-}
-
 }  // namespace
 
 QmWindowAsk<QmCashPromotionShow>& QmCashPromotionMgr::ShowAsk() {
   static QmWindowAsk<QmCashPromotionShow> ask(kOfferWindow);
   return ask;
 }
-rt::Sink<void()> QmCashPromotionMgr::OnBuyCountChanged() { return BuyCountChanged().GetSink(); }
 rt::Sink<void()> QmCashPromotionMgr::OnPopUpsDone() { return PopUpsDone().GetSink(); }
 
 std::shared_ptr<QmCashPromotionData> QmCashPromotionData::FromServer(const UserPopupPromotion& record) {
@@ -147,16 +125,6 @@ void QmCashPromotionMgr::TellCount() {
   if (m_OnUpdatePromotionCount) m_OnUpdatePromotionCount(promotionCount());
 }
 
-bool QmCashPromotionMgr::hasExpireDate() const {
-  if (m_MinExpireDateIndex < 0 || m_MinExpireDateIndex >= promotionCount()) return false;
-  return QmNetwork::CalculateServerUtcNow() < m_PromotionList[static_cast<size_t>(m_MinExpireDateIndex)]->m_ExpireDate;
-}
-
-rt::DateTime QmCashPromotionMgr::minExpireDate() const {
-  if (m_MinExpireDateIndex < 0 || m_MinExpireDateIndex >= promotionCount()) return QmNetwork::CalculateServerUtcNow();
-  return m_PromotionList[static_cast<size_t>(m_MinExpireDateIndex)]->m_ExpireDate;
-}
-
 void QmCashPromotionMgr::SetLogin_Orvik(const std::vector<std::shared_ptr<UserPopupPromotion>>* list) {
   m_MinExpireDateIndex = -1;
   m_PromotionList.clear();
@@ -196,17 +164,6 @@ void QmCashPromotionMgr::SetByOrvik(const std::vector<std::shared_ptr<UserPopupP
     CalculateMinExpireDate();
   }
   TellCount();
-}
-
-void QmCashPromotionMgr::CalculateMinExpireDate() {
-  m_MinExpireDateIndex = -1;
-  for (size_t i = 0; i < m_PromotionList.size(); ++i) {
-    const QmCashPromotionData& p = *m_PromotionList[i];
-    if (!p.m_UseExpireDate) continue;
-    if (m_MinExpireDateIndex < 0 ||
-        p.m_ExpireDate < m_PromotionList[static_cast<size_t>(m_MinExpireDateIndex)]->m_ExpireDate)
-      m_MinExpireDateIndex = static_cast<int>(i);
-  }
 }
 
 void QmCashPromotionMgr::RefreshPromotionList() {
@@ -256,10 +213,7 @@ rt::Routine QmCashPromotionMgr::_ShowCashPromotion() {
       rt::NextFrame next;
       co_await next;
     }
-    if (m_isChangedSkipList) {
-      QmLocalOptionStore::Get().SaveOption();
-      m_isChangedSkipList = false;
-    }
+    SaveSkipsIfChanged();
   }
   if (reopenList) {
     QmUiServices::ShowWindow(kListWindow);
@@ -270,105 +224,16 @@ rt::Routine QmCashPromotionMgr::_ShowCashPromotion() {
   co_await end;
 }
 
-void QmCashPromotionMgr::PurchasePromotion(QmCashPromotionPtr promotion) {
-  m_PurhcaseData = promotion;
-  if (!promotion) return;
-  if (promotion->IsEnded(QmNetwork::CalculateServerUtcNow())) {
-    CommerceBox(kCashPromotion_Finished);
-    return;
-  }
-  if (promotion->IsSoldOut()) {
-    CommerceBox(kCashPromotion_Finished_Count);
-    return;
-  }
-  std::vector<std::string> inserts;
-  m_PurhcaseConfirmedPrice = 0;
-  int64_t price = 0;
-  switch (QmCheckPromotedItem(promotion->m_Itemid, &price, &inserts)) {
-    case QmPromotionBuy::Stop: return;
-    case QmPromotionBuy::BuyNow: QmBuyPromotedItem(this, promotion->m_Itemid, promotion->m_PromotionId, price); return;
-    case QmPromotionBuy::AskCash:
-      m_PurhcaseConfirmedPrice = price;
-      CommerceBox(kCash_Pay_Ask, std::move(inserts),
-                  [this](QmMsgBox& box, QmMsgBoxAnswer answer) { OnMsgbox_Purchase_Goods(box, answer); });
-      return;
-  }
-}
-
-void QmCashPromotionMgr::OnMsgbox_Purchase_Goods(QmMsgBox&, QmMsgBoxAnswer result) {
-  if (result != QmMsgBoxAnswer::OkYes || !m_PurhcaseData) return;
-  QmBuyPromotedItem(this, m_PurhcaseData->m_Itemid, m_PurhcaseData->m_PromotionId, m_PurhcaseConfirmedPrice);
-}
-
-QmPromotionBuy QmCheckPromotedItem(int32_t itemId, int64_t* price, std::vector<std::string>* cashInserts) {
-  const DBC_ItemData* item = DBC_ItemData::GetData(itemId, false);
-  if (!item) return QmPromotionBuy::Stop;
-  CDUser* user = ClientData::MyUser();
-  CDProfile* profile = user ? user->Profile.get() : nullptr;
-  if (!profile || !profile->PaymentPrice(item->BuyPriceType, item->BuyPriceValue(), true)) {
-    QmUtil::ShowNotEnoughValueMsgBox(item->BuyPriceType);
-    return QmPromotionBuy::Stop;
-  }
-  const int64_t total = QmRequestShop::GetTotalPriceByItemBuy(0, itemId, 1, nullptr);
-  if (price) *price = total;
-  if (item->BuyPriceType != Ref_PriceType::CASH) return QmPromotionBuy::BuyNow;
-  const DBC_PriceType* cash = DBC_PriceType::GetData(static_cast<int32_t>(Ref_PriceType::CASH), false);
-  if (!cash) return QmPromotionBuy::Stop;
-  if (cashInserts) *cashInserts = {std::to_string(total), cash->Name()};
-  return QmPromotionBuy::AskCash;
-}
-
-void QmBuyPromotedItem(rt::Component* host, int32_t itemId, int32_t promotionId, int64_t confirmedPrice) {
-  if (host)
-    host->StartRoutine(
-        QmRequestShop::_Item_Buying(Goods_BuyPlaceType::CashPromotion, 0, itemId, 1, 0, promotionId, confirmedPrice));
-}
-
 bool QmCashPromotionMgr::OnPurhcaseSuccess(int32_t promotionId, std::function<void()> callback) {
-  QmCashPromotionPtr bought;
-  for (const QmCashPromotionPtr& p : m_PromotionList)
-    if (p->m_PromotionId == promotionId) bought = p;
+  QmCashPromotionPtr bought = FindListed(promotionId);
   if (!bought && m_PurhcaseData && m_PurhcaseData->m_PromotionId == promotionId) bought = m_PurhcaseData;
   if (!bought) return false;
   ShowPurchaseResultMsgBox(bought->m_Itemid, std::move(callback));
-  if (bought->m_UseBuyCount) {
-    ++bought->m_BuyCount;
-    BuyCountChanged().Raise();
-  }
+  CountBuy(*bought);
   RefreshPromotionList();
   return true;
 }
 
-void QmCashPromotionMgr::ShowPurchaseResultMsgBox(int32_t itemId, std::function<void()> callback) {
-  if (!DBC_ItemData::GetData(itemId, false)) return;
-  CommerceBox(kCashPromotion_Buy_Success, {ItemName(itemId)}, [callback = std::move(callback)](QmMsgBox&, QmMsgBoxAnswer) {
-    if (callback) callback();
-  });
-}
-
-void QmCashPromotionMgr::SetPurhcaseCashPromotion(int32_t promotionId) {
-  for (const QmCashPromotionPtr& p : m_PromotionList)
-    if (p->m_PromotionId == promotionId) {
-      ++p->m_BuyCount;
-      return;
-    }
-}
-
 void QmCashPromotionMgr::AddSkipCashPromotion(int32_t promotionId) {
-  std::vector<int32_t>& skipped = QmLocalOptionStore::Get().GameOption().Skipped_CashPromotionIDList();
-  if (std::find(skipped.begin(), skipped.end(), promotionId) == skipped.end()) skipped.push_back(promotionId);
-  m_isChangedSkipList = true;
-}
-
-void QmCashPromotionMgr::InitSkipTodayPromtion() {
-  m_isChangedSkipList = false;
-  CDGameOption& option = QmLocalOptionStore::Get().GameOption();
-  const rt::DateTime today = rt::DateTime::Today();
-  if (option.CurrentSkipDate.Date() >= today) return;
-  // The skip date is shared with the pop-up promotions: both lists go with it, so neither keeps
-  // an earlier day's skips because the other moved the date first.
-  option.CurrentSkipDate = today;
-  option.Skipped_CashPromotionIDList().clear();
-  option.Skipped_PromotionIDList().clear();
-  m_isChangedSkipList = true;
+  AddSkip(QmLocalOptionStore::Get().GameOption().Skipped_CashPromotionIDList(), promotionId);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "foundation/ui_services/qm_window_ask.h"
+#include "requests/qm_promotion_mgr_base.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/base/signal.h"
@@ -26,8 +27,6 @@
 #include "runtime/engine/routine.h"
 
 struct UserPopupPromotion;
-class QmMsgBox;
-enum class QmMsgBoxAnswer : int32_t;
 
 #define QM_ENUM_eCashPromotionShowType(X) X(None, 0) X(Login, 1) X(LvUp, 2) X(UserType, 3)
 RT_ENUM(eCashPromotionShowType, int32_t, QM_ENUM_eCashPromotionShowType);
@@ -53,6 +52,21 @@ struct QmCashPromotionData {
   static std::shared_ptr<QmCashPromotionData> FromServer(const UserPopupPromotion& record);
   bool IsEnded(rt::DateTime serverNow) const { return m_UseExpireDate && m_ExpireDate <= serverNow; }
   bool IsSoldOut() const { return m_UseBuyCount && m_BuyCount >= m_BuyMaxCount; }
+  int32_t PromotionId() const { return m_PromotionId; }
+  int32_t ItemId() const { return m_Itemid; }
+  bool HasEndTime() const { return m_UseExpireDate; }
+  rt::DateTime EndTime() const { return m_ExpireDate; }
+  bool CountsBuys() const { return m_UseBuyCount; }
+  void AddBuy() { ++m_BuyCount; }
+  int32_t BuyCount() const { return m_BuyCount; }
+  int32_t MaxBuyCount() const { return m_BuyMaxCount; }
+  // A sale, first-buy or period offer: an item to buy.
+  bool IsGoods() const {
+    return m_PurchaseType == eCashPromotionPurchaseType::Sale || m_PurchaseType == eCashPromotionPurchaseType::FirstBuy ||
+           m_PurchaseType == eCashPromotionPurchaseType::Period;
+  }
+  bool IsLink() const { return m_PurchaseType == eCashPromotionPurchaseType::LinkUrl; }
+  const std::string& LinkUrl() const { return m_LinkUrl; }
 };
 using QmCashPromotionPtr = std::shared_ptr<QmCashPromotionData>;
 
@@ -63,24 +77,8 @@ struct QmCashPromotionShow {
   bool isLoginPopup = false;
 };
 
-// The purchase steps both promotion managers share once the ended and sold-out checks passed:
-// the item row (none: stop quietly), the wallet check (its not-enough box), then buy at once, or
-// for the premium currency ask first (the price and the currency's name for box 7010).
-// price: what one item costs at the shop's rates now; it is the price shown in box 7010 and the
-// only price the purchase may send.
-enum class QmPromotionBuy { Stop, BuyNow, AskCash };
-QmPromotionBuy QmCheckPromotedItem(int32_t itemId, int64_t* price, std::vector<std::string>* cashInserts);
-// The goods purchase of one promoted item, on the manager's object. The shop's price must still
-// be the confirmed one when the request goes out; otherwise nothing is bought and the rates are
-// fetched again.
-void QmBuyPromotedItem(rt::Component* host, int32_t itemId, int32_t promotionId, int64_t confirmedPrice);
-
-class QmCashPromotionMgr : public rt::Component {
+class QmCashPromotionMgr : public QmPromotionMgrBase<QmCashPromotionData> {
  public:
-  static constexpr int32_t kCashPromotion_Finished = 7221;
-  static constexpr int32_t kCashPromotion_Finished_Count = 7236;
-  static constexpr int32_t kCashPromotion_Buy_Success = 7254;
-  static constexpr int32_t kCash_Pay_Ask = 7010;
   static constexpr int kMinListRows = 3;
 
   static QmCashPromotionMgr* Get();
@@ -89,37 +87,21 @@ class QmCashPromotionMgr : public rt::Component {
   static void DestroyInstance();
 
   void SetUpdatePromotionCallback(std::function<void(int)> callback);
-  int promotionCount() const { return static_cast<int>(m_PromotionList.size()); }
-  bool hasExpireDate() const;
-  rt::DateTime minExpireDate() const;
 
   void SetLogin_Orvik(const std::vector<std::shared_ptr<UserPopupPromotion>>* list);
   void SetPromotion_Orvik(const std::vector<std::shared_ptr<UserPopupPromotion>>* list);
   void RefreshPromotionList();
-  void CalculateMinExpireDate();
   // One row a promotion, then empty rows (none) up to three.
   std::vector<QmCashPromotionPtr> GetLayoutScrollList() const;
   void ShowWindowCashPromotion(QmCashPromotionPtr promotion);
   rt::Routine _ShowCashPromotion();
-  void PurchasePromotion(QmCashPromotionPtr promotion);
-  void OnMsgbox_Purchase_Goods(QmMsgBox& box, QmMsgBoxAnswer result);
   // The purchase of that promotion succeeded: its box (callback when closed), its count, the
   // refreshed list. False when no listed or remembered promotion has the id.
   bool OnPurhcaseSuccess(int32_t promotionId, std::function<void()> callback);
-  static void ShowPurchaseResultMsgBox(int32_t itemId, std::function<void()> callback);
-  void SetPurhcaseCashPromotion(int32_t promotionId);
   void AddSkipCashPromotion(int32_t promotionId);
-  // Clears the skips of an earlier day (the shared skip date moves to today).
-  void InitSkipTodayPromtion();
 
   bool IsLoginPopup = false;
   std::vector<QmCashPromotionPtr> m_ShowList;
-  std::vector<QmCashPromotionPtr> m_PromotionList;
-  int m_MinExpireDateIndex = -1;
-  bool m_isChangedSkipList = false;
-  QmCashPromotionPtr m_PurhcaseData;
-  // The price box 7010 showed for m_PurhcaseData.
-  int64_t m_PurhcaseConfirmedPrice = 0;
 
   // The pop-up draw: a number from 0 to 99 (tests fix it).
   static inline std::function<int()> DrawPercent;
@@ -132,8 +114,6 @@ class QmCashPromotionMgr : public rt::Component {
   rt::RoutineHandle m_ShowLoad;
   // The list window keeps this current: open from its show until its hide has ended.
   static inline bool IsListWindowOpen = false;
-  // A bought promotion's count went up: the shown offer and the shown list draw it again.
-  static rt::Sink<void()> OnBuyCountChanged();
   // The pop-ups are over, or there is no offer window to show them: the menu's event tooltip.
   static rt::Sink<void()> OnPopUpsDone();
 

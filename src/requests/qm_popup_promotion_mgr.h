@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui_services/qm_window_ask.h"
+#include "requests/qm_promotion_mgr_base.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/routine.h"
 
 struct GmPopUpPromotion;
-class QmMsgBox;
-enum class QmMsgBoxAnswer : int32_t;
 
 struct QmPopupPromotionData {
   enum class eViewPointType : int32_t { VIEWPOINT_LOGIN = 1, VIEWPOINT_LEVELUP = 2, VIEWPOINT_USER = 3 };
@@ -51,6 +51,19 @@ struct QmPopupPromotionData {
            m_purchaseType == ePurchaseType::PURCHASE_TYPE_ONCE_BUY ||
            m_purchaseType == ePurchaseType::PURCHASE_TYPE_FIXED_PRICE;
   }
+  int32_t PromotionId() const { return m_id; }
+  int32_t ItemId() const { return m_productItemId; }
+  // Every banner ends.
+  bool HasEndTime() const { return true; }
+  rt::DateTime EndTime() const { return m_endTime; }
+  bool IsEnded(rt::DateTime serverNow) const { return m_endTime <= serverNow; }
+  bool IsSoldOut() const { return m_buyCount >= m_maxBuyCount; }
+  bool CountsBuys() const { return true; }
+  void AddBuy() { ++m_buyCount; }
+  int32_t BuyCount() const { return m_buyCount; }
+  int32_t MaxBuyCount() const { return m_maxBuyCount; }
+  bool IsLink() const { return m_purchaseType == ePurchaseType::PURCHASE_TYPE_LINK_OPEN; }
+  const std::string& LinkUrl() const { return m_linkUrl; }
 };
 using QmPopupPromotionPtr = std::shared_ptr<QmPopupPromotionData>;
 
@@ -61,45 +74,27 @@ struct QmPopupBannerAsk {
   QmPopupPromotionPtr promotion;
 };
 
-class QmPopupPromotionMgr : public rt::Component {
+class QmPopupPromotionMgr : public QmPromotionMgrBase<QmPopupPromotionData> {
  public:
   static QmPopupPromotionMgr* Get();
   static bool IsInstancing() { return m_Instance != nullptr; }
   static void DestroyInstance();
 
-  void InitSkipTodayPromtion();
   void SetPromotion_Orvik(const std::vector<std::shared_ptr<GmPopUpPromotion>>* list);
   rt::Routine _ShowCashPromotion();
-  void PurchasePromotion(QmPopupPromotionPtr promotion);
-  void OnMsgbox_Purchase_Goods(QmMsgBox& box, QmMsgBoxAnswer result);
   void AddSkipPromotion(int32_t promotionId);
-  int promotionCount() const { return static_cast<int>(m_PromotionList.size()); }
-  bool hasExpireDate() const;
-  rt::DateTime minExpireDate() const;
-  void CalculateMinExpireDate();
-  void SetPurhcaseCashPromotion(int32_t promotionId);
   void RefreshPromotionList() {}
   // The purchase of that listed promotion succeeded: its success box (callback when closed),
   // one more buy, the open window's count. False when none is listed under the id.
   bool OnPurhcaseSuccess(int32_t promotionId, std::function<void()> callback);
 
-  std::vector<QmPopupPromotionPtr> m_PromotionList;
-  int m_MinExpireDateIndex = -1;
-  bool m_isChangedSkipList = false;
-  QmPopupPromotionPtr m_PurhcaseData;
-  // The price box 7010 showed for m_PurhcaseData.
-  int64_t m_PurhcaseConfirmedPrice = 0;
-
   void OnDestroy() override;
 
-  // What the manager tells the pop-up window: a banner to show (the window, made by type first,
-  // hears it from when it is made), and a bought count changed (heard while it shows). The
-  // signals are the class's, so they outlive the manager's reset.
-  static rt::Sink<void(const std::shared_ptr<QmPopupBannerAsk>&)> OnShowBanner() { return m_ShowBanner.GetSink(); }
-  static rt::Sink<void()> OnBuyCountChanged() { return m_BuyCountChanged.GetSink(); }
+  // A banner to show: the ask makes the pop-up window by type and tells it at once (it hears the
+  // bought count, OnBuyCountChanged, while it shows). The ask is the class's, so it outlives the
+  // manager's reset.
+  static QmWindowAsk<void(const std::shared_ptr<QmPopupBannerAsk>&)>& ShowAsk();
 
  private:
   static inline QmPopupPromotionMgr* m_Instance = nullptr;
-  static inline rt::Signal<void(const std::shared_ptr<QmPopupBannerAsk>&)> m_ShowBanner;
-  static inline rt::Signal<void()> m_BuyCountChanged;
 };

@@ -23,7 +23,7 @@ struct PopupWindowPresenter : QmHeadlessUiPresenter {
   std::vector<std::string> calls;
   bool has = true;
   std::shared_ptr<QmPopupBannerAsk> shown;
-  rt::ScopedConnection asked = QmPopupPromotionMgr::OnShowBanner().Connect([this](const std::shared_ptr<QmPopupBannerAsk>& ask) {
+  rt::ScopedConnection asked = QmPopupPromotionMgr::ShowAsk().OnAsked().Connect([this](const std::shared_ptr<QmPopupBannerAsk>& ask) {
     calls.push_back("Show:" + std::to_string(ask->promotion->m_id));
     shown = ask;
   });

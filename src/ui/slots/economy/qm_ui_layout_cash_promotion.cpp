@@ -3,12 +3,10 @@
 #include <string>
 
 #include "foundation/task/qm_task_group.h"
-#include "foundation/util/qm_open_url_gate.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/access/qm_string.h"
 #include "network/qm_network.h"
 #include "requests/qm_cash_promotion_mgr.h"
-#include "requests/qm_deep_link_url.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -91,13 +89,8 @@ void QmUILayoutCashPromotion::OnDespawnedDrawItem() {
 void QmUILayoutCashPromotion::OnSlotItemClick() {
   if (!m_PromotionData) return;
   const QmCashPromotionPtr offer = m_PromotionData;
-  if (offer->m_PurchaseType == eCashPromotionPurchaseType::LinkUrl) {
-    // Web addresses leave only through the link gate (https on the allowed hosts); everything
-    // else goes to the strict in-app link parser, which refuses what it does not know.
-    if (offer->m_LinkUrl.rfind("http", 0) == 0)
-      QmOpenUrlGate::Open(offer->m_LinkUrl);
-    else
-      QmDeepLinkUrl::DovrelDeppLinkUrl(offer->m_LinkUrl);
+  if (offer->IsLink()) {
+    QmOpenPromotionLink(offer->m_LinkUrl);
     return;
   }
   if (offer->IsSoldOut()) {

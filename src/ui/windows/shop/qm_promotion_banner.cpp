@@ -1,13 +1,11 @@
 #include "ui/windows/shop/qm_promotion_banner.h"
 
 #include "context/util/qm_util_price.h"
-#include "foundation/util/qm_open_url_gate.h"
 #include "foundation/util/qm_util_friends.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "network/qm_network.h"
-#include "requests/qm_deep_link_url.h"
 #include "runtime/engine/render/texture.h"
 #include "ui_base/shared/qm_url_image_load_manager.h"
 
@@ -43,11 +41,4 @@ void QmShowPromotionPrice(const DBC_ItemData& item, rt::ui::UILabel* price, rt::
 std::string QmPromotionTimeLeftText(rt::DateTime end) {
   if (!(end > QmNetwork::CalculateServerUtcNow())) return QmString::Get(Ref_GameString::Time_Expired).value_or("");
   return QmUtil::GetRemainTime(end);
-}
-
-void QmOpenPromotionLink(const std::string& link) {
-  if (link.rfind("http", 0) == 0)
-    QmOpenUrlGate::Open(link);
-  else
-    QmDeepLinkUrl::DovrelDeppLinkUrl(link);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the two promotion windows share: the banner download through the picture cache (only
 // an address the image gate passes is counted), giving the banner's use back, the promoted
-// item's price, the time-left text and where a promotion's link may go.
+// item's price and the time-left text.
 
 #include <memory>
 #include <string>
@@ -35,6 +35,3 @@ void QmReleasePromotionBanner(std::string& url);
 void QmShowPromotionPrice(const Quenmar::GameData::DBC_ItemData& item, rt::ui::UILabel* price, rt::ui::UISprite* icon);
 // Game string 1068 once end has passed on the server's clock, else the time left.
 std::string QmPromotionTimeLeftText(rt::DateTime end);
-// Web addresses leave only through the link gate (https on the allowed hosts); anything else
-// goes to the strict in-game link parser, which refuses what it does not know.
-void QmOpenPromotionLink(const std::string& link);

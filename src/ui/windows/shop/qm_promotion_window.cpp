@@ -4,13 +4,13 @@
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/items/item_data.h"
+#include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "ui/windows/shop/qm_promotion_banner.h"
 
 using namespace Quenmar::GameData;
 
@@ -71,6 +71,14 @@ bool QmPromotionWindow::PutBanner(std::shared_ptr<rt::Texture2D> texture, bool g
   RefreshExpireDate();
   if (item) QmShowPromotionPrice(*item, m_LabelPrice.Get(), m_SpritePrice.Get());
   return true;
+}
+
+void QmPromotionWindow::PutBuyCount(int32_t bought, int32_t most) {
+  if (m_BuyCountLabel) m_BuyCountLabel->SetText(rt::Format("{0}/{1}", {bought, most}));
+}
+
+void QmPromotionWindow::PutTimeLeft(rt::DateTime end) {
+  if (m_ExpireDateLabel) m_ExpireDateLabel->SetText(QmPromotionTimeLeftText(end));
 }
 
 void QmPromotionWindow::OnUpdateUI() { RefreshExpireDate(); }

@@ -1,24 +1,23 @@
 #pragma once
 // What the two promotion windows share: the widgets, the banner picture held while shown, the
 // buy, close and skip-for-today buttons, and the steps that bring a banner up (its download, then
-// the picture, the promoted item's price and the time left). Each window keeps its own record,
-// its manager and when it shows.
+// the picture, the promoted item's price and the time left). QmPromotionWindowOf adds the record
+// shown and what the buttons and labels do with it; each window keeps when and how it shows.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "requests/qm_promotion_mgr_base.h"
+#include "runtime/base/date_time.h"
 #include "runtime/engine/object.h"
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/shop/qm_promotion_banner.h"
 
-namespace rt {
-class Texture2D;
-}
 namespace rt::ui {
-class UILabel;
-class UISprite;
 class UITexture;
-}  // namespace rt::ui
+}
 
 class QmPromotionWindow : public QmUIWindow {
  public:
@@ -57,7 +56,51 @@ class QmPromotionWindow : public QmUIWindow {
   // is missing. The window is not shown yet.
   bool PutBanner(std::shared_ptr<rt::Texture2D> texture, bool goods, int32_t itemId, bool expires);
   void ReleaseTexture();
+  // "{0}/{1}": bought of the most that may be.
+  void PutBuyCount(int32_t bought, int32_t most);
+  void PutTimeLeft(rt::DateTime end);
 
   void OnUpdateUI() override;
   void OnHideAfter() override;
+};
+
+// A promotion window over the records of Mgr (its Ptr): the record shown, its bought count and
+// time left, the buy button (goods are bought through the manager; anything else only closes, and
+// a link opens after) and skip-for-today (AddSkip on the manager, then close); while shown it
+// follows the manager's bought counts.
+template <class Mgr, void (Mgr::*AddSkip)(int32_t)>
+class QmPromotionWindowOf : public QmPromotionWindow {
+ public:
+  using Ptr = typename Mgr::Ptr;
+
+  Ptr m_data;
+
+  void RefreshBuyCount() override {
+    if (m_data) PutBuyCount(m_data->BuyCount(), m_data->MaxBuyCount());
+  }
+  void RefreshExpireDate() override {
+    if (m_data && m_data->HasEndTime()) PutTimeLeft(m_data->EndTime());
+  }
+  void OnClick_Buy() override {
+    const Ptr promotion = m_data;
+    if (promotion && promotion->IsGoods()) {
+      if (Mgr* manager = Mgr::Get()) manager->PurchasePromotion(promotion);
+      return;
+    }
+    // Banners, links and kinds this client does not know only close.
+    CloseWindow();
+    if (promotion && promotion->IsLink()) QmOpenPromotionLink(promotion->LinkUrl());
+  }
+  void OnClick_SkipToday() override {
+    if (m_data)
+      if (Mgr* manager = Mgr::Get()) (manager->*AddSkip)(m_data->PromotionId());
+    CloseWindow();
+  }
+
+ protected:
+  // While shown, a bought count redraws.
+  void OnShowBefore() override {
+    QmPromotionWindow::OnShowBefore();
+    ListenWhileShown(Mgr::OnBuyCountChanged().Connect([this] { RefreshBuyCount(); }));
+  }
 };

@@ -1,8 +1,6 @@
 #include "ui/windows/shop/qm_ui_window_cash_promotion.h"
 
 #include "foundation/ui_services/qm_ui_services.h"
-#include "gamedata/items/item_data.h"
-#include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/render/texture.h"
@@ -14,9 +12,7 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/windows/shop/qm_promotion_banner.h"
 
-using namespace Quenmar::GameData;
 
 RT_RECORD(QmUIWindowCashPromotion, QmUIWindow, RT_FIELD(m_ExpireDateRoot), RT_FIELD(m_BtnBuy), RT_FIELD(m_BtnConfirm),
           RT_FIELD(m_BuyCount), RT_FIELD(m_BtnSkipToday), RT_FIELD(m_Texture), RT_FIELD(m_TextureMakePixelPerfect),
@@ -37,24 +33,14 @@ void QmUIWindowCashPromotion::OnAwakeUI() {
   });
 }
 
-void QmUIWindowCashPromotion::OnShowBefore() {
-  QmPromotionWindow::OnShowBefore();
-  ListenWhileShown(QmCashPromotionMgr::OnBuyCountChanged().Connect([this] { RefreshBuyCount(); }));
-}
-
-bool QmUIWindowCashPromotion::IsGoods(eCashPromotionPurchaseType type) {
-  return type == eCashPromotionPurchaseType::Sale || type == eCashPromotionPurchaseType::FirstBuy ||
-         type == eCashPromotionPurchaseType::Period;
-}
-
 rt::Routine QmUIWindowCashPromotion::ShowCashPromotion(QmCashPromotionPtr data, bool isLoginPopup) {
   ReleaseTexture();
   m_data = data;
   if (!data) co_return;
   // A link offer pops up only after a level-up; the list opens its link itself.
-  if (data->m_PurchaseType == eCashPromotionPurchaseType::LinkUrl && data->m_type != eCashPromotionShowType::LvUp)
+  if (data->IsLink() && data->m_type != eCashPromotionShowType::LvUp)
     co_return;
-  const bool goods = IsGoods(data->m_PurchaseType);
+  const bool goods = data->IsGoods();
   SetActive(m_BtnBuy, goods);
   SetActive(m_BtnConfirm, !goods);
   SetActive(m_BuyCount, goods && data->m_UseBuyCount);
@@ -69,31 +55,4 @@ rt::Routine QmUIWindowCashPromotion::ShowCashPromotion(QmCashPromotionPtr data, 
   ShowWindow();
   rt::WaitForEndOfFrame end;
   co_await end;
-}
-
-void QmUIWindowCashPromotion::RefreshBuyCount() {
-  if (m_data && m_BuyCountLabel)
-    m_BuyCountLabel->SetText(rt::Format("{0}/{1}", {m_data->m_BuyCount, m_data->m_BuyMaxCount}));
-}
-
-void QmUIWindowCashPromotion::RefreshExpireDate() {
-  if (!m_data || !m_data->m_UseExpireDate || !m_ExpireDateLabel) return;
-  m_ExpireDateLabel->SetText(QmPromotionTimeLeftText(m_data->m_ExpireDate));
-}
-
-void QmUIWindowCashPromotion::OnClick_Buy() {
-  const QmCashPromotionPtr offer = m_data;
-  if (!offer || !IsGoods(offer->m_PurchaseType)) {
-    CloseWindow();
-    if (!offer || offer->m_PurchaseType != eCashPromotionPurchaseType::LinkUrl) return;
-    QmOpenPromotionLink(offer->m_LinkUrl);
-    return;
-  }
-  if (QmCashPromotionMgr* manager = QmCashPromotionMgr::Get()) manager->PurchasePromotion(offer);
-}
-
-void QmUIWindowCashPromotion::OnClick_SkipToday() {
-  if (m_data)
-    if (QmCashPromotionMgr* manager = QmCashPromotionMgr::Get()) manager->AddSkipCashPromotion(m_data->m_PromotionId);
-  CloseWindow();
 }

@@ -13,27 +13,21 @@
 #include "runtime/engine/object.h"
 #include "ui/windows/shop/qm_promotion_window.h"
 
-class QmUIWindowCashPromotion : public QmPromotionWindow {
+class QmUIWindowCashPromotion
+    : public QmPromotionWindowOf<QmCashPromotionMgr, &QmCashPromotionMgr::AddSkipCashPromotion> {
  public:
   RT_DESCRIBED(QmUIWindowCashPromotion);
 
   rt::Ref<rt::GameObject> m_BtnSkipToday;
-  QmCashPromotionPtr m_data;
 
   // The window existing, shown or not; none before it was made (asking must not make it).
   static QmUIWindowCashPromotion* Existing();
-  static bool IsGoods(eCashPromotionPurchaseType type);
 
   // Ends once the window is shown, or at once when the offer is not to be shown.
   rt::Routine ShowCashPromotion(QmCashPromotionPtr data, bool isLoginPopup);
-  void RefreshBuyCount() override;
-  void RefreshExpireDate() override;
-  void OnClick_Buy() override;
-  void OnClick_SkipToday() override;
 
  protected:
   void OnAwakeUI() override;
-  void OnShowBefore() override;
 
  private:
   rt::ScopedConnection m_ShowAsk;

@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "foundation/ui_services/qm_ui_services.h"
-#include "gamedata/items/item_data.h"
-#include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/render/texture.h"
@@ -16,9 +14,7 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/windows/shop/qm_promotion_banner.h"
 
-using namespace Quenmar::GameData;
 using Purchase = QmPopupPromotionData::ePurchaseType;
 
 RT_RECORD(QmUIWindowPopupPromotion, QmUIWindow, RT_FIELD(m_ExpireDateRoot), RT_FIELD(m_BtnBuy), RT_FIELD(m_BtnConfirm),
@@ -35,14 +31,9 @@ QmUIWindowPopupPromotion* QmUIWindowPopupPromotion::Existing() {
 QmUIWindowPopupPromotion::QmUIWindowPopupPromotion() {
   // The show runs on the manager's object: the window's own is inactive until it shows, and the
   // wait after a link outlasts its hide.
-  m_BannerAsked = QmPopupPromotionMgr::OnShowBanner().Connect([this](const std::shared_ptr<QmPopupBannerAsk>& ask) {
+  m_BannerAsked = QmPopupPromotionMgr::ShowAsk().OnAsked().Connect([this](const std::shared_ptr<QmPopupBannerAsk>& ask) {
     if (QmPopupPromotionMgr* manager = QmPopupPromotionMgr::Get()) manager->StartRoutine(ShowPopupPromotion(ask));
   });
-}
-
-void QmUIWindowPopupPromotion::OnShowBefore() {
-  QmPromotionWindow::OnShowBefore();
-  ListenWhileShown(QmPopupPromotionMgr::OnBuyCountChanged().Connect([this] { RefreshBuyCount(); }));
 }
 
 rt::Routine QmUIWindowPopupPromotion::ShowPopupPromotion(std::shared_ptr<QmPopupBannerAsk> ask) {
@@ -77,31 +68,4 @@ rt::Routine QmUIWindowPopupPromotion::ShowPopupPromotion(std::shared_ptr<QmPopup
     rt::NextFrame next;
     co_await next;
   }
-}
-
-void QmUIWindowPopupPromotion::RefreshBuyCount() {
-  if (m_data && m_BuyCountLabel)
-    m_BuyCountLabel->SetText(rt::Format("{0}/{1}", {m_data->m_buyCount, m_data->m_maxBuyCount}));
-}
-
-void QmUIWindowPopupPromotion::RefreshExpireDate() {
-  if (m_data && m_ExpireDateLabel) m_ExpireDateLabel->SetText(QmPromotionTimeLeftText(m_data->m_endTime));
-}
-
-void QmUIWindowPopupPromotion::OnClick_Buy() {
-  const QmPopupPromotionPtr promotion = m_data;
-  if (promotion && promotion->IsGoods()) {
-    if (QmPopupPromotionMgr* manager = QmPopupPromotionMgr::Get()) manager->PurchasePromotion(promotion);
-    return;
-  }
-  // Banners, links and kinds this client does not know only close.
-  CloseWindow();
-  if (promotion && promotion->m_purchaseType == Purchase::PURCHASE_TYPE_LINK_OPEN)
-    QmOpenPromotionLink(promotion->m_linkUrl);
-}
-
-void QmUIWindowPopupPromotion::OnClick_SkipToday() {
-  if (m_data)
-    if (QmPopupPromotionMgr* manager = QmPopupPromotionMgr::Get()) manager->AddSkipPromotion(m_data->m_id);
-  CloseWindow();
 }

@@ -15,12 +15,12 @@
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "ui/windows/shop/qm_promotion_window.h"
 
-class QmUIWindowPopupPromotion : public QmPromotionWindow {
+class QmUIWindowPopupPromotion
+    : public QmPromotionWindowOf<QmPopupPromotionMgr, &QmPopupPromotionMgr::AddSkipPromotion> {
  public:
   RT_DESCRIBED(QmUIWindowPopupPromotion);
   QmUIWindowPopupPromotion();
 
-  QmPopupPromotionPtr m_data;
   // The UI mode current when the banner showed.
   eQmUIMode m_curUIMode = eQmUIMode::None;
 
@@ -31,13 +31,6 @@ class QmUIWindowPopupPromotion : public QmPromotionWindow {
   // link: once the player is back in the remembered or the default mode). The ask is held
   // until then.
   rt::Routine ShowPopupPromotion(std::shared_ptr<QmPopupBannerAsk> ask);
-  void RefreshBuyCount() override;
-  void RefreshExpireDate() override;
-  void OnClick_Buy() override;
-  void OnClick_SkipToday() override;
-
- protected:
-  void OnShowBefore() override;
 
  private:
   rt::ScopedConnection m_BannerAsked;
