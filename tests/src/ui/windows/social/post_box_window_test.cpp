@@ -280,8 +280,8 @@ TEST_F(PostBoxWindowTest, ASingleClaimTakesEveryAttachmentBeforeTheMailLeaves) {
 }
 
 // A claim is applied by its request, once, whether or not a post box is there to play it: the
-// wool lands in the inventory either way, and a shown post box takes the mail off its list
-// without granting it again.
+// wool lands in the inventory either way, and a post box, shown or hidden, takes the mail off its
+// list without granting it again.
 TEST_F(PostBoxWindowTest, AClaimIsAppliedOnceWithThePostBoxShownOrWithNone) {
   struct Case {
     const char* name;
@@ -325,6 +325,17 @@ TEST_F(PostBoxWindowTest, AClaimIsAppliedOnceWithThePostBoxShownOrWithNone) {
     const std::vector<std::string> left = Ids(w->messages);
     EXPECT_EQ(std::count(left.begin(), left.end(), mail), 0) << "its mail left the list";
   }
+
+  // A post box hidden while the claim was on its way keeps its list: the mail still leaves it.
+  ASSERT_EQ(Open({Mail("m3", true, {{1, 4}}), Mail("m4", true)}), w);
+  QmUIWindow::CloseWindow(w);
+  RunBatches();
+  h.Step(30);
+  ASSERT_FALSE(w->IsShowWindow());
+  const int64_t before = wool();
+  claim(cases[0], "m3");
+  EXPECT_EQ(wool() - before, 4);
+  EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"m4"}));
 }
 
 // The rows tell the box that lists them: an item-less mail's receive button takes it off the
