@@ -3,7 +3,6 @@
 #include "context/client_data.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/option/cd_game_option.h"
-#include "context/postbox/cd_post_box.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/social/cd_guest_book.h"
@@ -76,13 +75,13 @@ eCommonResponse OnBenefit(Ref_CmdResult code, GetAttachedBenefitRes& res) {
       CommerceBox(QmRequestBenefits::kMailBox_ConfirmAll_Failed);
       return eCommonResponse::PassThrough;
   }
-  CDPostBox::BenefitReceived().RaiseIfMade(res);
+  QmRequestBenefits::ApplyAttachedBenefit(res);
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse OnBenefits(Ref_CmdResult code, GetAttachedBenefitsRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  if (res.attachedBenefits) CDPostBox::BenefitsReceived().RaiseIfMade(res);
+  if (res.attachedBenefits) QmRequestBenefits::ApplyAttachedBenefits(res);
   if (res.failedMessageIds && !res.failedMessageIds->empty()) CommerceBox(QmRequestBenefits::kMailBox_ConfirmAll_Failed);
   return eCommonResponse::PassThrough;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // M-points exchanged for a chosen lucky-box reward, the sent-gift history, buying a gift,
 // post-box benefits (one or all) and the welcome promotion's step reward. A benefit the server
-// could not give is told to the player. The replies tell their contexts (CDLuckyBoxResult,
-// CDGiftHistory, CDPostBox, CDWelcomeEventPromotion), which the windows hear; the M-point and
-// gift-write windows close by type. Main thread only.
+// could not give is told to the player; a granted one is applied to the player here. The replies
+// tell their contexts (CDLuckyBoxResult, CDGiftHistory, CDPostBox, CDWelcomeEventPromotion), which
+// the windows hear; the M-point and gift-write windows close by type. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +37,12 @@ class QmRequestBenefits {
   static rt::Routine _GetAttachedBenefitsReq(std::vector<std::string> messageIds, std::vector<int32_t> itemIds,
                                              std::vector<int32_t> amounts);
   static rt::Routine _GetWelcomeEventPromotion_EachReward();
+  // A granted claim of one attachment: applied to the player (the HUD counters held until the
+  // post box has played it), stored in the post box context and told from there.
+  static void ApplyAttachedBenefit(const GetAttachedBenefitRes& res);
+  // A receive-all's reply: the wallet and level once, the served benefits' and the additional
+  // items, stored and told; then the player's derived state.
+  static void ApplyAttachedBenefits(const GetAttachedBenefitsRes& res);
   // Sends the game option's gift setting (Deny as -1); a refused change puts the profile's
   // value and the option back as they were.
   static rt::Routine EditAllowGift();

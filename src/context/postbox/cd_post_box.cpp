@@ -4,6 +4,8 @@
 #include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/qm_context_tutorial.h"
+#include "network/messages/shared_records.h"
+#include "network/messages/shop_messages.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "offline/qm_db_inventory.h"
@@ -13,14 +15,39 @@ RT_RECORD(CDPost, rt::binding::Context)
 RT_RECORD(CDPostBox, rt::binding::Context, QM_BIND_FIELD(PostCurCount), QM_BIND_FIELD(PostMaxCount),
           QM_BIND_FIELD(IsNewPost), QM_BIND_FIELD(IsEmpyt))
 
-QmWindowAsk<void(const GetAttachedBenefitRes&)>& CDPostBox::BenefitReceived() {
-  static QmWindowAsk<void(const GetAttachedBenefitRes&)> tell(eQmWindowType::Postbox_main);
-  return tell;
+namespace {
+
+rt::Signal<void(const CDPostClaim&)>& ClaimSignal() {
+  static rt::Signal<void(const CDPostClaim&)> signal;
+  return signal;
 }
 
-QmWindowAsk<void(const GetAttachedBenefitsRes&)>& CDPostBox::BenefitsReceived() {
-  static QmWindowAsk<void(const GetAttachedBenefitsRes&)> tell(eQmWindowType::Postbox_main);
-  return tell;
+rt::Signal<void(const GetAttachedBenefitsRes&)>& ClaimAllSignal() {
+  static rt::Signal<void(const GetAttachedBenefitsRes&)> signal;
+  return signal;
+}
+
+}  // namespace
+
+rt::Sink<void(const CDPostClaim&)> CDPostBox::OnClaimApplied() { return ClaimSignal().GetSink(); }
+rt::Sink<void(const GetAttachedBenefitsRes&)> CDPostBox::OnClaimAllApplied() { return ClaimAllSignal().GetSink(); }
+
+void CDPostBox::ClaimApplied(CDPostClaim claim) {
+  m_LastClaim = std::move(claim);
+  const CDPostClaim told = *m_LastClaim;  // a follower may claim again
+  ClaimSignal().Raise(told);
+}
+
+void CDPostBox::ClaimAllApplied(std::shared_ptr<const GetAttachedBenefitsRes> reply) {
+  if (!reply) return;
+  m_LastClaimAll = std::move(reply);
+  const std::shared_ptr<const GetAttachedBenefitsRes> told = m_LastClaimAll;
+  ClaimAllSignal().Raise(*told);
+}
+
+bool CDPostBox::IsServed(const AttachedBenefit& benefit) {
+  const AddingUserItemResult* added = benefit.addingUserItemResult.get();
+  return added && added->ids && !added->ids->empty();
 }
 
 void CDPostBox::SetNewPostState(bool isNew) {

@@ -7,18 +7,30 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
-#include "foundation/ui_services/qm_window_ask.h"
 #include "offline/qm_db_postbox.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
+struct AttachedBenefit;
 struct GetAttachedBenefitRes;
 struct GetAttachedBenefitsRes;
+struct UserMoney;
 class CDInventoryItem;
 class CDInventoryUniqItem;
+
+// A granted claim of one mail attachment as its request applied it to the player: the reply
+// whole, and the wallet and experience from before it (the row's fly-outs and the report count
+// the gain from them).
+struct CDPostClaim {
+  std::shared_ptr<const GetAttachedBenefitRes> reply;
+  std::shared_ptr<const UserMoney> moneyBefore;
+  int64_t expBefore = 0;
+};
 
 // One local post (the offline mode keeps its posts in the client).
 class CDPost : public rt::binding::Context {
@@ -67,8 +79,22 @@ class CDPostBox : public rt::binding::Context {
   // The post box window opens with its list counted.
   void OnWindowOpened(int32_t mailCount);
 
-  // A claim's reply (one post, or all): the post box window, made by type, applies the benefit,
-  // removes its post and plays the receive action.
-  static QmWindowAsk<void(const GetAttachedBenefitRes&)>& BenefitReceived();
-  static QmWindowAsk<void(const GetAttachedBenefitsRes&)>& BenefitsReceived();
+  // ---- Claims of mail attachments. Their requests apply the replies to the player (wallet,
+  // level, friendship, items), then store them here whole and tell whoever follows them: the
+  // post box takes the mails off its list, reports them and plays their rows. Its list lives
+  // from one load to the next, hidden too, so it follows the claims for its whole life.
+  void ClaimApplied(CDPostClaim claim);
+  void ClaimAllApplied(std::shared_ptr<const GetAttachedBenefitsRes> reply);
+  // The last of each (none before the first).
+  const CDPostClaim* LastClaim() const { return m_LastClaim ? &*m_LastClaim : nullptr; }
+  const GetAttachedBenefitsRes* LastClaimAll() const { return m_LastClaimAll.get(); }
+  static rt::Sink<void(const CDPostClaim&)> OnClaimApplied();
+  static rt::Sink<void(const GetAttachedBenefitsRes&)> OnClaimAllApplied();
+  // A benefit the server served carries the keys of the items it added; one without them left
+  // its mail unclaimed.
+  static bool IsServed(const AttachedBenefit& benefit);
+
+ private:
+  std::optional<CDPostClaim> m_LastClaim;
+  std::shared_ptr<const GetAttachedBenefitsRes> m_LastClaimAll;
 };

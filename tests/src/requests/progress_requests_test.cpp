@@ -12,6 +12,7 @@
 #include "../token_screen.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
+#include "context/inventory/cd_inventory.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/shop/cd_lucky_box.h"
@@ -437,15 +438,17 @@ TEST_F(ProgressRequestsTest, APaidQuestStepPaysItsWholeFeeFromTheWallet) {
 
 namespace {
 
-// The benefit replies reach their windows through the contexts: a received post reaches the post
-// box only where one can be made, the M-point exchange closes its two windows by type and tells
-// the chosen reward, a bought gift closes the write popup, a welcome step names its condition.
+// The benefit replies reach their windows through the contexts: a received post is told by the
+// post box context whether or not a post box can be made, the M-point exchange closes its two
+// windows by type and tells the chosen reward, a bought gift closes the write popup, a welcome
+// step names its condition.
 TEST_F(ProgressRequestsTest, TheBenefitRepliesTellTheirContextsAndCloseTheirWindowsByType) {
   auto screen = std::make_shared<QmTokenScreen>();
   UiPresenterSeam().Install(screen);
   std::vector<std::string> heard;
   std::vector<rt::ScopedConnection> listening;
-  listening.emplace_back(CDPostBox::BenefitReceived().OnAsked().Connect([&](const GetAttachedBenefitRes& res) {
+  listening.emplace_back(CDPostBox::OnClaimApplied().Connect([&](const CDPostClaim& claim) {
+    const GetAttachedBenefitRes& res = *claim.reply;
     heard.push_back("post " + (res.attachedBenefit ? res.attachedBenefit->messageId.value_or("") : std::string()));
   }));
   listening.emplace_back(CDLuckyBoxResult::OnMPointExchanged().Connect([&](int32_t id) {
@@ -458,12 +461,8 @@ TEST_F(ProgressRequestsTest, TheBenefitRepliesTellTheirContextsAndCloseTheirWind
       {"messageId": "mail-1", "itemId": 1, "itemAmount": 2, "state": 0}}}}})";
   Replies(post);
   ASSERT_TRUE(RunBeside(QmRequestBenefits::_GetAttachedBenefitReq("mail-1", 1, 2)));
-  EXPECT_TRUE(heard.empty()) << "no post box could be made";
-  screen->shown = {eQmWindowType::Postbox_main, eQmWindowType::LuckyBox_MPoint, eQmWindowType::LuckyBox_popup_Change,
-                   eQmWindowType::Gift_Write};
-  Replies(post);
-  ASSERT_TRUE(RunBeside(QmRequestBenefits::_GetAttachedBenefitReq("mail-1", 1, 2)));
-  EXPECT_EQ(heard, std::vector<std::string>{"post mail-1"});
+  EXPECT_EQ(heard, std::vector<std::string>{"post mail-1"}) << "told with no post box to make";
+  screen->shown = {eQmWindowType::LuckyBox_MPoint, eQmWindowType::LuckyBox_popup_Change, eQmWindowType::Gift_Write};
 
   heard.clear();
   Replies(R"({"replies": {"dovrel_game://v1/luckyBox/buyLuckyBoxGoods": {"data": {}}}})");
@@ -506,6 +505,60 @@ TEST_F(ProgressRequestsTest, APostBoxBenefitTheServerKeptIsToldToThePlayer) {
 }  // namespace
 
 namespace {
+
+// A granted claim is applied by its request, once, with no post box to play it: the wool lands
+// in the inventory, a gold sack brings the server's wallet, a receive-all both; the post box
+// context is told while the request still holds its input lock.
+class PostClaimRequestsTest : public ProgressRequestsTest {
+ protected:
+  std::string ExtraRows() override { return "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0);"; }  // wool stacks
+};
+
+TEST_F(PostClaimRequestsTest, AGrantedPostClaimIsAppliedOnceByItsRequestWithNoPostBox) {
+  std::vector<bool> heldWhileTold;
+  const auto told = [&] { heldWhileTold.push_back(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce)); };
+  rt::ScopedConnection one = CDPostBox::OnClaimApplied().Connect([&](const CDPostClaim&) { told(); });
+  rt::ScopedConnection all = CDPostBox::OnClaimAllApplied().Connect([&](const GetAttachedBenefitsRes&) { told(); });
+  const auto wool = [] { return ClientData::MyUser()->Inventory->GetStackItemCount(1); };
+  const auto benefit = [](int item, int count) {
+    return R"({"messageId": "mail-1", "itemId": )" + std::to_string(item) + R"(, "itemAmount": )" +
+           std::to_string(count) + R"(, "state": 0, "addingUserItemResult": {"itemId": )" + std::to_string(item) +
+           R"(, "itemCnt": )" + std::to_string(count) + R"(, "ids": [5], "resourceResult": {}}})";
+  };
+  struct Case {
+    const char* name;
+    std::string replies;
+    bool all;
+    int woolGained;
+    int64_t gold;
+  };
+  const std::vector<Case> cases = {
+      {"wool", R"({"replies": {"dovrel_game://v1/messageBox/getAttachedBenefit": {"data": {"attachedBenefit": )" +
+                   benefit(1, 2) + R"(, "userMoney": {"gold": 1500}}}}})",
+       false, 2, 1000},
+      {"a gold sack", R"({"replies": {"dovrel_game://v1/messageBox/getAttachedBenefit": {"data": {"attachedBenefit": )" +
+                          benefit(61, 500) + R"(, "userMoney": {"gold": 1500}}}}})",
+       false, 0, 1500},
+      {"receive-all", R"({"replies": {"dovrel_game://v1/messageBox/getAttachedBenefits": {"data": {"attachedBenefits": [)" +
+                          benefit(1, 3) + R"(], "userMoney": {"gold": 1700}}}}})",
+       true, 3, 1700},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetWallet(1000, 10, 5);
+    heldWhileTold.clear();
+    const int32_t before = wool();
+    Replies(c.replies);
+    ASSERT_TRUE(RunBeside(c.all ? QmRequestBenefits::_GetAttachedBenefitsReq({"mail-1"}, {1}, {3})
+                                : QmRequestBenefits::_GetAttachedBenefitReq("mail-1", 1, 2)));
+    EXPECT_EQ(wool() - before, c.woolGained);
+    EXPECT_EQ(Gold(), c.gold);
+    EXPECT_EQ(heldWhileTold, std::vector<bool>{true});
+    EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+  }
+  ASSERT_NE(ClientData::MyUser()->PostBox->LastClaim(), nullptr);
+  EXPECT_EQ(ClientData::MyUser()->PostBox->LastClaim()->reply->attachedBenefit->itemId, 61) << "the last reply, whole";
+}
 
 TEST_F(ProgressRequestsTest, ThePlazaBoardAsksOnlyForTheListedPlayersAndAGoneRequestRefreshesTheBoard) {
   constexpr const char* kSquare = "dovrel_game://v1/request/getSquareRequests";

@@ -3,10 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"
-#include "context/inventory/cd_inventory.h"
-#include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/item_data.h"
@@ -36,14 +33,6 @@ Ref_ItemType KindOf(int32_t itemId) {
   return row ? row->ItemType : Ref_ItemType{};
 }
 
-bool IsValueKind(Ref_ItemType kind) { return CDUser::IsItemTypeGET(kind) || kind == Ref_ItemType::MONEYITEM; }
-
-void AddFriendship(const ResourceResult* result) {
-  CDUser* user = ClientData::MyUser();
-  if (!result || !user || !user->GFInfo) return;
-  user->GFInfo->AddGFExp(result->npcId, result->deltaNpcGF);
-}
-
 int64_t Delta(const ResourceResult* result, Ref_PriceType kind) {
   if (!result || !result->changingMoneyInfoMap) return 0;
   int64_t sum = 0;
@@ -53,82 +42,6 @@ int64_t Delta(const ResourceResult* result, Ref_PriceType kind) {
 }
 
 }  // namespace
-
-void GrantBenefit(const AttachedBenefit& benefit) {
-  const AddingUserItemResult* added = benefit.addingUserItemResult.get();
-  CDUser* user = ClientData::MyUser();
-  if (!added || !user) return;
-  const Ref_ItemType kind = KindOf(added->itemId);
-  if (kind == Ref_ItemType::GETGFITEM) return AddFriendship(added->resourceResult.get());
-  if (IsValueKind(kind)) return;  // the wallet comes with the reply
-  CDInventory* inventory = user->Inventory.get();
-  if (!inventory) return;
-  const DBC_ItemData* row = DBC_ItemData::GetData(added->itemId, false);
-  if (row && row->IsUnique()) {
-    if (!added->ids) return;
-    for (int64_t key : *added->ids) {
-      UserDressroomItem item;
-      item.id = key;
-      item.itemId = added->itemId;
-      inventory->SetByModifiedInfo(&item);
-    }
-    return;
-  }
-  inventory->AddStackItem(added->itemId, added->itemCnt);
-  inventory->UpdateSlotCountInfo();
-}
-
-namespace {
-
-template <class Res>
-void GrantAdditionalOf(const Res& res) {
-  CDUser* user = ClientData::MyUser();
-  CDInventory* inventory = user ? user->Inventory.get() : nullptr;
-  if (!inventory) return;
-  if (res.additionalUserStackItem) {
-    for (const auto& [id, item] : *res.additionalUserStackItem)
-      if (item) inventory->AddStackItem(item->itemId, item->count);
-    inventory->UpdateSlotCountInfo();
-  }
-  if (res.additionalUserDressroomItem)
-    for (const auto& [key, item] : *res.additionalUserDressroomItem)
-      if (item) inventory->SetByModifiedInfo(item.get());
-}
-
-}  // namespace
-
-void GrantAdditional(const GetAttachedBenefitRes& res) { GrantAdditionalOf(res); }
-void GrantAdditional(const GetAttachedBenefitsRes& res) { GrantAdditionalOf(res); }
-
-void ApplyOne(const GetAttachedBenefitRes& res) {
-  CDUser* user = ClientData::MyUser();
-  const AttachedBenefit* benefit = res.attachedBenefit.get();
-  if (!user || !benefit) return;
-  const AddingUserItemResult* added = benefit->addingUserItemResult.get();
-  const Ref_ItemType kind = KindOf(benefit->itemId);
-  if (IsValueKind(kind) && added && added->resourceResult) {
-    switch (kind) {
-      case Ref_ItemType::GETEXPITEM:
-        if (user->LevelInfo) user->LevelInfo->SetByDB(res.userLevel, res.userExp);
-        break;
-      case Ref_ItemType::GETGFITEM: AddFriendship(added->resourceResult.get()); break;
-      default:
-        if (res.userMoney && user->Profile) user->Profile->SetByDB(res.userMoney.get());
-        break;
-    }
-  } else {
-    GrantBenefit(*benefit);
-  }
-  GrantAdditional(res);
-  user->LateUpdateInfo();
-}
-
-void ApplyAllTotals(const GetAttachedBenefitsRes& res) {
-  CDUser* user = ClientData::MyUser();
-  if (!user || !res.userMoney) return;
-  if (user->Profile) user->Profile->SetByDB(res.userMoney.get());
-  if (user->LevelInfo) user->LevelInfo->SetByDB(res.userLevel, res.userExp);
-}
 
 const OVItem* ServedAttachment(const OVMessage& message, const AttachedBenefit& benefit) {
   for (const OVItem& item : message.items())

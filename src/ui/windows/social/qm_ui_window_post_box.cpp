@@ -5,10 +5,7 @@
 #include <utility>
 
 #include "context/client_data.h"
-#include "context/hud/cd_hud_display.h"
-#include "context/level/cd_level_info.h"
 #include "context/postbox/cd_post_box.h"
-#include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "foundation/task/qm_task.h"
@@ -75,12 +72,9 @@ void ClaimAttachment(const std::string& messageId, const OVItem& item) {
 
 QmUIWindowPostBox::QmUIWindowPostBox() {
   RT_MESSAGE_METHODS(QmUIPostBoxMessages, QM_UI_POST_BOX_METHODS);
-  benefitHeard_ = CDPostBox::BenefitReceived().OnAsked().Connect([this](const GetAttachedBenefitRes& res) {
-    BenefitReceived(res);
-  });
-  benefitsHeard_ = CDPostBox::BenefitsReceived().OnAsked().Connect([this](const GetAttachedBenefitsRes& res) {
-    Res_GetAttachedBenefits_Orvik(res);
-  });
+  benefitHeard_ = CDPostBox::OnClaimApplied().Connect([this](const CDPostClaim& claim) { BenefitReceived(claim); });
+  benefitsHeard_ = CDPostBox::OnClaimAllApplied().Connect(
+      [this](const GetAttachedBenefitsRes& res) { Res_GetAttachedBenefits_Orvik(res); });
 }
 
 QmUIWindowPostBox* QmUIWindowPostBox::Get() { return QmUIMode::WindowPostBox(); }
@@ -226,28 +220,22 @@ void QmUIWindowPostBox::OnClickAllReceive() {
 }
 
 void QmUIWindowPostBox::Res_GetAttachedBenefits_Orvik(const GetAttachedBenefitsRes& res) {
-  CDUser* user = ClientData::MyUser();
-  const std::shared_ptr<UserMoney> before = user && user->Profile ? user->Profile->GetCurrentMoney() : nullptr;
-  QmPostBoxBenefits::ApplyAllTotals(res);
   bool partlyFailed = false;
   std::map<std::string, int32_t> served;
   if (res.attachedBenefits)
     for (const auto& benefit : *res.attachedBenefits) {
       if (!benefit) continue;
-      const AddingUserItemResult* added = benefit->addingUserItemResult.get();
-      if (!added || !added->ids || added->ids->empty()) {
+      if (!CDPostBox::IsServed(*benefit)) {
         partlyFailed = true;
         continue;
       }
-      QmPostBoxBenefits::GrantBenefit(*benefit);
       const std::string id = benefit->messageId.value_or("");
       ++served[id];
       if (const OVMessage* m = Find(id))
         if (const OVItem* attachment = QmPostBoxBenefits::ServedAttachment(*m, *benefit))
           QmPostBoxBenefits::Report(*m, *attachment,
-                                    QmPostBoxBenefits::ReportedAmount(*attachment, benefit.get(), before.get(), true));
+                                    QmPostBoxBenefits::ReportedAmount(*attachment, benefit.get(), nullptr, true));
     }
-  QmPostBoxBenefits::GrantAdditional(res);
   std::vector<std::string> done;
   for (const auto& [id, count] : served) {
     const OVMessage* m = Find(id);
@@ -262,19 +250,6 @@ void QmUIWindowPostBox::Res_GetAttachedBenefits_Orvik(const GetAttachedBenefitsR
   const bool listedFailures = res.failedMessageIds && !res.failedMessageIds->empty();
   if (partlyFailed && !listedFailures)
     QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, QmRequestBenefits::kMailBox_ConfirmAll_Failed);
-  if (user) user->LateUpdateInfo();
-}
-
-void QmUIWindowPostBox::Res_GetAttachedBenefit_Orvik(const GetAttachedBenefitRes& res) {
-  CDUser* user = ClientData::MyUser();
-  const std::shared_ptr<UserMoney> before = user && user->Profile ? user->Profile->GetCurrentMoney() : nullptr;
-  QmPostBoxBenefits::ApplyOne(res);
-  const AttachedBenefit* benefit = res.attachedBenefit.get();
-  if (!benefit) return;
-  if (const OVMessage* m = Find(benefit->messageId.value_or("")))
-    if (const OVItem* attachment = QmPostBoxBenefits::ServedAttachment(*m, *benefit))
-      QmPostBoxBenefits::Report(*m, *attachment,
-                                QmPostBoxBenefits::ReportedAmount(*attachment, benefit, before.get(), false));
 }
 
 void QmUIWindowPostBox::OrvikDeleteMessage(const std::string& messageId, const GetAttachedBenefitRes* benefitRes,
@@ -306,15 +281,16 @@ void QmUIWindowPostBox::OrvikDeleteMessage(const std::string& messageId, const G
   UpdataPostlistInfo(true);
 }
 
-void QmUIWindowPostBox::BenefitReceived(const GetAttachedBenefitRes& res) {
-  CDUser* user = ClientData::MyUser();
-  const std::shared_ptr<UserMoney> before = user && user->Profile ? user->Profile->GetCurrentMoney() : std::make_shared<UserMoney>();
-  const int64_t exp = user && user->LevelInfo ? user->LevelInfo->UserExp() : 0;
-  CDHudDisplay::SettingBegin(true, true, true, true, true);
-  Res_GetAttachedBenefit_Orvik(res);
-  const std::string id = res.attachedBenefit ? res.attachedBenefit->messageId.value_or("") : std::string();
-  OrvikDeleteMessage(id, &res, before.get(), exp);
-  CDHudDisplay::SettingEnd();
+void QmUIWindowPostBox::BenefitReceived(const CDPostClaim& claim) {
+  if (!claim.reply) return;
+  const GetAttachedBenefitRes& res = *claim.reply;
+  const AttachedBenefit* benefit = res.attachedBenefit.get();
+  const std::string id = benefit ? benefit->messageId.value_or("") : std::string();
+  if (const OVMessage* m = benefit ? Find(id) : nullptr)
+    if (const OVItem* attachment = QmPostBoxBenefits::ServedAttachment(*m, *benefit))
+      QmPostBoxBenefits::Report(*m, *attachment,
+                                QmPostBoxBenefits::ReportedAmount(*attachment, benefit, claim.moneyBefore.get(), false));
+  OrvikDeleteMessage(id, &res, claim.moneyBefore.get(), claim.expBefore);
 }
 
 void QmUIWindowPostBox::ShowItemInfo(int32_t itemId) {

@@ -18,6 +18,7 @@ namespace rt::ui {
 class UIProgressBar;
 }
 class QmUILayoutScrollView;
+struct CDPostClaim;
 struct GetAttachedBenefitRes;
 struct GetAttachedBenefitsRes;
 struct UserMoney;
@@ -44,11 +45,12 @@ class QmUIWindowPostBox : public QmUIWindow {
   void AddMessage(const std::vector<OVMessage>& page);
   void LoadMessageComplate(const std::string& messageBoxId, bool complete);
 
+  // A receive-all its request applied: each served attachment reported, the mails whose every
+  // attachment was served taken off, the boxes loaded again.
   void Res_GetAttachedBenefits_Orvik(const GetAttachedBenefitsRes& res);
-  // A granted claim of one attachment: applied, then the mail leaves once all are claimed.
-  void Res_GetAttachedBenefit_Orvik(const GetAttachedBenefitRes& res);
-  // The single-claim reply: counters held while the gain is applied and the row plays it.
-  void BenefitReceived(const GetAttachedBenefitRes& res);
+  // A claim of one attachment its request applied: reported, then the row plays it and the mail
+  // leaves once all its attachments are claimed.
+  void BenefitReceived(const CDPostClaim& claim);
   // Takes the mail off the list and plays its row's receive result (no reply: an item-less mail).
   void OrvikDeleteMessage(const std::string& messageId, const GetAttachedBenefitRes* benefitRes,
                           const UserMoney* prevMoney, int64_t prevExp);
@@ -76,7 +78,7 @@ class QmUIWindowPostBox : public QmUIWindow {
   void OnHideBefore() override;
 
  private:
-  // The claim replies, heard from the window's making on.
+  // The applied claims, heard from the window's making on (the list outlives a hiding).
   rt::ScopedConnection benefitHeard_, benefitsHeard_;
   void Load();
   void UpdataPostlistInfo(bool keepPosition);

@@ -3,6 +3,7 @@
 // and single claims that take every attachment before a mail leaves, what a claim writes to the
 // player, and the report of each mail's own gain.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,7 +239,7 @@ TEST_F(PostBoxWindowTest, ReceiveAllAsksForEveryAttachmentAndDeletesItemlessMail
   // An attachment claimed from its row is not asked for again.
   GetAttachedBenefitRes first;
   first.attachedBenefit = Benefit("m2", 100, 10);
-  CDPostBox::BenefitReceived().RaiseIfMade(first);
+  QmRequestBenefits::ApplyAttachedBenefit(first);
   const Box::Claims rest = w->ReceiveAllClaims();
   EXPECT_EQ(rest.messageIds, (std::vector<std::string>{"m1", "m2"}));
   EXPECT_EQ(rest.itemIds, (std::vector<int32_t>{1, 1}));
@@ -263,7 +264,7 @@ TEST_F(PostBoxWindowTest, ASingleClaimTakesEveryAttachmentBeforeTheMailLeaves) {
   first.userMoney = std::make_shared<UserMoney>();
   first.userMoney->gold = 510;
   ClearQueue();
-  CDPostBox::BenefitReceived().RaiseIfMade(first);
+  QmRequestBenefits::ApplyAttachedBenefit(first);
   EXPECT_EQ(Me().Profile->Gold(), 510) << "the server's wallet";
   EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"m2", "m3"}));
   EXPECT_EQ(w->ClaimedCount("m2"), 1);
@@ -271,11 +272,70 @@ TEST_F(PostBoxWindowTest, ASingleClaimTakesEveryAttachmentBeforeTheMailLeaves) {
 
   GetAttachedBenefitRes second;
   second.attachedBenefit = Benefit("m2", 1, 4);
-  CDPostBox::BenefitReceived().RaiseIfMade(second);
+  QmRequestBenefits::ApplyAttachedBenefit(second);
   EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"m3"}));
   EXPECT_EQ(w->ClaimedCount("m2"), 0);
   EXPECT_EQ(Me().Inventory->GetStackItemCount(1), 4) << "the wool is in the inventory";
 
+}
+
+// A claim is applied by its request, once, whether or not a post box is there to play it: the
+// wool lands in the inventory either way, and a post box, shown or hidden, takes the mail off its
+// list without granting it again.
+TEST_F(PostBoxWindowTest, AClaimIsAppliedOnceWithThePostBoxShownOrWithNone) {
+  struct Case {
+    const char* name;
+    bool all;  // a receive-all, else a single claim
+  };
+  const std::vector<Case> cases = {{"one attachment", false}, {"receive-all", true}};
+  const auto claim = [](const Case& c, const std::string& mail) {
+    std::shared_ptr<AttachedBenefit> benefit = Benefit(mail, 1, 4);
+    benefit->addingUserItemResult->itemCnt = 4;
+    if (!c.all) {
+      GetAttachedBenefitRes res;
+      res.attachedBenefit = benefit;
+      QmRequestBenefits::ApplyAttachedBenefit(res);
+      return;
+    }
+    GetAttachedBenefitsRes res;
+    res.attachedBenefits = std::vector<std::shared_ptr<AttachedBenefit>>{benefit};
+    QmRequestBenefits::ApplyAttachedBenefits(res);
+  };
+  const auto wool = [] { return Me().Inventory->GetStackItemCount(1); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("no post box: ") + c.name);
+    const int64_t before = wool();
+    claim(c, "m1");
+    EXPECT_EQ(wool() - before, 4);
+    EXPECT_FALSE(Mgr()->IsHaveWindow(eQmWindowType::Postbox_main)) << "nothing made a post box";
+  }
+  ASSERT_NE(Me().PostBox->LastClaim(), nullptr);
+  EXPECT_EQ(Me().PostBox->LastClaim()->reply->attachedBenefit->messageId.value_or(""), "m1") << "stored whole";
+  ASSERT_NE(Me().PostBox->LastClaimAll(), nullptr);
+
+  Box* w = Open({Mail("m1", true, {{1, 4}}), Mail("m2", true, {{1, 4}})});
+  ASSERT_NE(w, nullptr);
+  ClearQueue();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("shown: ") + c.name);
+    const std::string mail = c.all ? "m2" : "m1";
+    const int64_t before = wool();
+    claim(c, mail);
+    EXPECT_EQ(wool() - before, 4) << "granted once";
+    const std::vector<std::string> left = Ids(w->messages);
+    EXPECT_EQ(std::count(left.begin(), left.end(), mail), 0) << "its mail left the list";
+  }
+
+  // A post box hidden while the claim was on its way keeps its list: the mail still leaves it.
+  ASSERT_EQ(Open({Mail("m3", true, {{1, 4}}), Mail("m4", true)}), w);
+  QmUIWindow::CloseWindow(w);
+  RunBatches();
+  h.Step(30);
+  ASSERT_FALSE(w->IsShowWindow());
+  const int64_t before = wool();
+  claim(cases[0], "m3");
+  EXPECT_EQ(wool() - before, 4);
+  EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"m4"}));
 }
 
 // The rows tell the box that lists them: an item-less mail's receive button takes it off the
@@ -314,7 +374,7 @@ TEST_F(PostBoxWindowTest, AReceiveAllReportsEachMailsOwnGain) {
   res.userMoney = std::make_shared<UserMoney>();
   res.userMoney->gold = 200;
   rt::sdk::PlayerAnalytics::Reset();
-  CDPostBox::BenefitsReceived().RaiseIfMade(res);
+  QmRequestBenefits::ApplyAttachedBenefits(res);
   EXPECT_EQ(Me().Profile->Gold(), 200);
   EXPECT_EQ(CurrencyGains(), (std::vector<std::string>{"Gold 100", "Gold 100"}));
   EXPECT_EQ(presenter->Ids(), (std::vector<int32_t>{QmRequestBenefits::kMailBox_ConfirmAll_Failed}))
