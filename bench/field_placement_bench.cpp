@@ -361,7 +361,9 @@ void BM_PlacementSavePassOver5000(benchmark::State& state) {
   }
   state.counters["wrong"] = static_cast<double>(wrong);
 }
-BENCHMARK(BM_PlacementSavePassOver5000)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// A fixed count: a pass of a few microseconds would otherwise ask for more runs than the eviction
+// between them can afford.
+BENCHMARK(BM_PlacementSavePassOver5000)->Arg(0)->Arg(1)->Arg(2)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The placement search for one more chair on that home, whose 5 000 records are all copies of
 // it (the worst case of the search beside the copies placed last): /0 beside the newest copy, as

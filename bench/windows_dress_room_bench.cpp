@@ -18,7 +18,7 @@
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/game_object.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_buff.h"
+#include "context/pet/qm_util_buff.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_main.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "requests/qm_request_harvest.h"
 #include "characters/qm_camera.h"
 #include "field/placement/object_manager.h"
-#include "field/qm_field_world_adapter.h"
+#include "field/build/qm_field_world_adapter.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "context/client_data.h"
 #include "context/home/cd_field_object.h"

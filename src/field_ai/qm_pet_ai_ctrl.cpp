@@ -6,7 +6,6 @@
 #include "characters/control/qm_skel_anim_control.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
-#include "field_ai/qm_pet_manager.h"
 #include "field_ai/qm_pet_neighbours.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -137,8 +136,7 @@ rt::Routine QmPetAICtrl::PlayPetAI() {
   co_await first;
   while (OnOwnerMoving) {
     if (!OwnerHandler || !PetHandler) co_return;
-    const QmPetManager* manager = QmPetManager::Instance();
-    const float limit = manager ? manager->distanceFromOwner : QmPetManager::kDistanceFromOwner;
+    const float limit = distanceFromOwner;
     const rt::Vector3 owner = PositionOf(OwnerHandler), pet = PositionOf(PetHandler);
     const float d = DistanceXY(owner, pet);
     if (!InPlaza() || isMyPet) {
@@ -323,9 +321,9 @@ void QmPetAICtrl::DespawnImmediate() {
   PetHandlerPoolSeam().Get().DespawnPet(pet);
 }
 
-void QmPetAICtrl::DespawnUnit() {
-  if (QmPetManager* manager = QmPetManager::Instance())
-    manager->StartCoroutine(Despawn(this));
+void QmPetAICtrl::DespawnUnit(rt::Component* routineHost) {
+  if (routineHost)
+    routineHost->StartCoroutine(Despawn(this));
   else
     DespawnImmediate();
 }

@@ -34,6 +34,10 @@ class QmPetAICtrl : public rt::Component {
   static constexpr float kStuckSampleSeconds = 1.0f;
   static constexpr float kAngrySeconds = 8.0f;
   static constexpr float kDespawnSeconds = 1.5f;
+  static constexpr float kDistanceFromOwner = 3.0f;
+
+  // How far the pet lets its owner go before it follows (its manager's setting, given at spawn).
+  float distanceFromOwner = kDistanceFromOwner;
 
   // ---- template settings
   rt::Ref<rt::Transform> TalkBtnPos;
@@ -84,7 +88,8 @@ class QmPetAICtrl : public rt::Component {
   void LevelUpAnimation();
 
   void DespawnImmediate();
-  void DespawnUnit();
+  // Goes after a short wait, run by the routine host (its manager), else at once.
+  void DespawnUnit(rt::Component* routineHost);
   void SetActive(bool active);
 
  protected:

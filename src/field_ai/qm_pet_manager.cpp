@@ -117,6 +117,7 @@ QmPetAICtrl* QmPetManager::Spawn(const std::string& playerId, int32_t petId, int
     pool.DespawnPet(pet);
     return nullptr;
   }
+  ctrl->distanceFromOwner = distanceFromOwner;
   ctrl->Init(owner, pet, isMyPet, isAngry);
   if (isMyPet) {
     if (body) {
@@ -171,7 +172,7 @@ void QmPetManager::Despawn(const std::string& playerId, bool immediate) {
   if (immediate)
     ctrl->DespawnImmediate();
   else
-    ctrl->DespawnUnit();
+    ctrl->DespawnUnit(this);
 }
 
 void QmPetManager::DespawnMyPet() { Despawn(QmMyPlayerId(), true); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "field/grid/tile_coord.h"
+#include "field_ai/qm_pet_ai_ctrl.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/base/ordered_map.h"
 #include "runtime/engine/component.h"
@@ -23,7 +24,7 @@ class SkeletonAnimation;
 
 class QmPetManager : public rt::Component {
  public:
-  static constexpr float kDistanceFromOwner = 3.0f;
+  static constexpr float kDistanceFromOwner = QmPetAICtrl::kDistanceFromOwner;
   static constexpr int32_t kRingFrom = 2, kRingTo = 4;
 
   // The manager, made on first use; none again once it was destroyed.

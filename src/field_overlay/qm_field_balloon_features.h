@@ -11,8 +11,12 @@
 #include <string>
 #include <utility>
 
-#include "field_overlay/qm_ui_field_balloon.h"
+#include "field_overlay/qm_field_balloon_types.h"
 #include "runtime/base/seam.h"
+
+namespace rt {
+class GameObject;
+}
 
 class IQmFieldBalloonFeatures {
  public:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "field_overlay/qm_field_balloon_types.h"
 #include "gamedata/world/world_enums.h"
 #include "runtime/base/date_time.h"
 #include "runtime/binding/data_context.h"
@@ -25,8 +26,6 @@ class UILabel;
 class UIProgressBar;
 class UISprite;
 }  // namespace rt::ui
-
-using QmBalloonKind = Quenmar::GameData::Ref_BalloonIconType;
 
 class QmUIFieldBalloon : public rt::binding::DataContext {
  public:
@@ -162,17 +161,6 @@ class QmUIExploreFieldBalloon : public QmUIFieldBalloon {
 
   void InitSetting(QmBalloonKind kind);
   void ResizeSprite(QmBalloonKind kind);
-};
-
-// What an upgrade balloon shows of the object's running upgrade.
-struct QmUpgradeBalloonInfo {
-  std::string TargetName;
-  rt::DateTime EndTime;
-  float GrowthTime = 0;
-  int32_t PassPriceValue = 0;
-  int32_t PassPriceType = 1;  // cash
-  std::string PassPriceIcon;
-  std::string PassPriceName;
 };
 
 class QmUIUpgradeProgressFieldBalloon : public QmUIFieldBalloon {

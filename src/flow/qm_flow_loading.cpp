@@ -40,6 +40,7 @@ QmFlowLoading& QmFlowLoading::Get() {
 
 void QmFlowLoading::Reset() {
   Instance().reset();
+  QmLoadingTip::Set({});
   if (QmUIGlobalCommon::IsInstancing()) QmUIGlobalCommon::Reset();
 }
 RT_GLOBAL_RESET(kQmResetStageFlow, "QmFlowLoading::Reset", &QmFlowLoading::Reset)
@@ -131,7 +132,7 @@ void QmFlowLoading::Run(eQmSceneType scene, int32_t options, std::vector<std::sh
   if (!common->IsLoadingMode()) {
     ++chains_;
     shown_ = 0;
-    tip_.clear();  // the previous chain's tip (a download's) does not carry over
+    QmLoadingTip::Set({});  // the previous chain's tip (a download's) does not carry over
   }
   common->Loading(static_cast<QmUIGlobalCommon::eQmSceneType>(static_cast<int32_t>(scene)), options,
                   std::move(before), std::move(after));
@@ -149,7 +150,7 @@ void QmFlowLoading::RunPlain(eQmSceneType, int32_t, std::vector<std::shared_ptr<
   plainLoading_ = true;
   plainProgress_ = 0;
   shown_ = 0;
-  tip_.clear();
+  QmLoadingTip::Set({});
   QmTask* task = QmTask::Get();
   auto print = std::make_shared<QmProgressPrint>(
       [this](float value, bool) { plainProgress_ = std::max(plainProgress_, value); }, 0.0f, 1.0f);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "flow/qm_game_status.h"
+#include "flow/qm_loading_tip.h"
 
 class QmTask_Base;
 class QmUIGlobalCommon;
@@ -40,8 +41,8 @@ class QmFlowLoading {
   // 0..1 of the loading window's bar (0.8 main + 0.2 resources); it never goes back within one
   // chain.
   float Progress();
-  const std::string& Tip() const { return tip_; }
-  void SetTip(std::string tip) { tip_ = std::move(tip); }
+  const std::string& Tip() const { return QmLoadingTip::Get(); }
+  void SetTip(std::string tip) { QmLoadingTip::Set(std::move(tip)); }
   float ResourceLoadingProgress() const;
   void SetResourceLoadingProgress(float value);
   // Runs `steps` beside the main chain on the common UI's resource-loading group, which drives
@@ -58,6 +59,5 @@ class QmFlowLoading {
   float plainProgress_ = 0;
   float plainResource_ = 0;
   float shown_ = 0;
-  std::string tip_;
   int chains_ = 0;
 };

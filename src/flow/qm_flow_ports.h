@@ -95,11 +95,9 @@ class QmNoFlowFieldScene : public IQmFlowFieldScene {
 rt::Seam<IQmFlowFieldScene>& FlowFieldSceneSeam();
 
 // The platform manager's and the request module's parts of the flow (the wiring installs
-// QmPlatformMgr's and QmRequest's; tests install their own).
+// QmPlatformMgr's and QmRequest's, flow/qm_flow_port_services.h; tests install their own).
 rt::Seam<IQmFlowPlatform>& FlowPlatformSeam();
 rt::Seam<IQmFlowRequests>& FlowRequestsSeam();
-std::shared_ptr<IQmFlowPlatform> MakeFlowPlatformManager();
-std::shared_ptr<IQmFlowRequests> MakeFlowRequestModule();
 
 // The home field's set-up step of the play start (field id); until the field world lands it
 // logs that no field is drawn.

@@ -1,6 +1,6 @@
 // The status manager's instance and its life on the object "QmGlobalGameStatusMgr": made on
 // first use, its hooks into the network core, the window manager and the engine's log set up
-// when it wakes and taken down when it goes; each frame's housekeeping; the log hook's forward.
+// when it wakes and taken down when it goes; each frame's housekeeping; the device.
 
 #include "flow/qm_global_game_status_mgr.h"
 
@@ -8,6 +8,7 @@
 
 #include "assets/qm_reset_stage.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
+#include "flow/qm_flow_options.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_ui_events.h"
 #include "foundation/neighbour_services.h"
@@ -30,7 +31,7 @@ QmGlobalGameStatusMgr* QmGlobalGameStatusMgr::Get() {
   if (!go) return nullptr;
   auto* mgr = go->AddComponent<QmGlobalGameStatusMgr>();
   mgr->Init();
-  mgr->InitStatusAllow();
+  mgr->statusAllow_.RegisterDefaults();
   rt::Object::DontDestroyOnLoad(go);
   // Critical reports are kept from here on while the application is playing.
   QmNeighbourServices::RecordApplicationPlaying(rt::Application::IsPlaying());
@@ -41,20 +42,13 @@ void QmGlobalGameStatusMgr::ResetForTests() {
   if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
   m_Instance = nullptr;
   m_IsAllowMake = true;
-  ShownFieldId = 0;
-  Need_UnLoad = Need_GC = false;
-  IsGC_TextureDestroy = IsGC_RendererClippingByNGUI = IsGC_Tk2dMaterialMgr = false;
-  IsGC_SkeletonDataMgr = IsGC_RoomEdit = IsGC_UIModeInit = IsGC_ImageUrlLoadMgr = false;
+  ResetPartsStatics();
 }
 RT_GLOBAL_RESET(kQmResetStageFlow, "QmGlobalGameStatusMgr::ResetForTests", &QmGlobalGameStatusMgr::ResetForTests)
 
 void QmGlobalGameStatusMgr::Awake() {
   m_Instance = this;
-  lastSendTimeMs_ = rt::DateTime::UtcNow().ToUnixTimeMilliseconds();
-  logHook_ = std::make_unique<rt::Debug::LogListener>(
-      [this](const std::string& text, const std::string&, rt::LogType type) {
-        if (type == rt::LogType::Exception) Write_ActionLog_Exception(text);
-      });
+  AttachParts();
   // A developer's category masks apply before anything is subscribed.
   QmGlobalLocalDBMgr::LoadDebugLogOption();
   for (auto& connection : QmFlowUiEvents::Subscribe([this] { return CurrentStatusIsAssetBundleAfter(); }, this))
@@ -103,7 +97,7 @@ void QmGlobalGameStatusMgr::OnDestroy() {
   if (m_Instance == this) {
     m_Instance = nullptr;
   }
-  logHook_.reset();
+  DetachParts();
   connections_.clear();
   if (uiModeInitListener_ >= 0) QmFlowUiEvents::UnsubscribeUIModeInit(uiModeInitListener_);
   uiModeInitListener_ = -1;
@@ -118,20 +112,12 @@ void QmGlobalGameStatusMgr::OnApplicationQuit() {
   if (m_Instance == this) m_Instance = nullptr;
 }
 
-void QmGlobalGameStatusMgr::Update() {
-  HouseKeeping();
-  BackKey();
-}
+void QmGlobalGameStatusMgr::Update() { UpdateParts(); }
 
-// ---- The log hook and the platform ----
+// ---- The device ----
 
-void QmGlobalGameStatusMgr::Write_ActionLog_Exception(const std::string& logString) {
-  const int64_t now = rt::DateTime::UtcNow().ToUnixTimeMilliseconds();
-  int64_t last = lastSendTimeMs_.load();
-  // One forward per 3 s, whichever thread wins the exchange.
-  if (now - last < 3000 || !lastSendTimeMs_.compare_exchange_strong(last, now)) return;
-  ++forwardedExceptions_;
-  QmFlowPorts::UploadLog(logString);
+void QmGlobalGameStatusMgr::SettingPlatformOption() {
+  QmFlowOptions::SettingPlatformOption(deviceMemTotal, &MemoryKind);
 }
 
 void QmGlobalGameStatusMgr::RestartAppForAOS() {

@@ -2,44 +2,45 @@
 // QmGlobalGameStatusMgr: the one global component that owns the game status. Setting a status
 // checks the change against the table of allowed transitions (a change outside it is reported
 // and made all the same), tells the scene's start script and starts the status's work: scene
-// loads, routines on this component and steps on the main task group. It also does the
-// per-frame housekeeping (unused-asset unloading and collection on request, at most once per
-// accumulated second of fixed steps; the back key and the quit box) and hosts the start-up and
-// connect chains, the play start and the common result hooks of every game-server response.
+// loads, routines on this component and steps on the main task group.
 //
-// One class, as the game flow names it; its bodies are grouped by purpose, one file each:
-//   qm_global_game_status_mgr.cpp                   the instance, its hooks and life, each frame,
-//                                                   the log hook's forward
-//   qm_global_game_status_mgr_status.cpp            the transition table, the setter, each
-//                                                   status's work, re-login and reconnect stops
-//   qm_global_game_status_mgr_housekeeping.cpp      unloading and collection on request, the back key
-//   qm_global_game_status_mgr_start_up.cpp          login, version check, connect and reconnect
-//                                                   chains, preloading, shaders, InitGame's step
-//   qm_global_game_status_mgr_components.cpp        the game components a login builds and clears
-//   qm_global_game_status_mgr_play_start.cpp        the player set up and the play start
-//   qm_global_game_status_mgr_notices.cpp           the notice bar and the loading images
-//   qm_global_game_status_mgr_field_templates.cpp   the shown field's scenery
-//   qm_global_game_status_mgr_result_hooks.cpp      the common hooks of every game-server reply
-// Each section below names its file.
+// The work of each purpose is a part of its own, owned here and reached through the host
+// interface its parts see (flow/qm_game_status_host.h):
+//   QmGameStatusTable        the allowed transitions              qm_game_status_table
+//   QmStatusHousekeeping     unloading and collection on request,  qm_status_housekeeping
+//                            the back key
+//   QmStartUpChain           login, version check, connect and     qm_start_up_chain
+//                            reconnect chains, InitGame's step
+//   QmSpritePreLoading       the sprite bundles beside the chain   qm_sprite_pre_loading
+//   QmGameComponents         the components a login builds/clears  qm_game_components
+//   QmPlayStart              the player set up and the play start  qm_play_start
+//   QmStatusNotices          the notice bar, the loading images    qm_status_notices
+//   QmExceptionLogHook       exception lines to the log upload     qm_exception_log_hook
+//   QmFieldTemplates         the shown field's scenery             qm_field_templates
+//   QmGameServerResultHooks  the common hooks of every reply       qm_game_server_result_hooks
+// The manager's own bodies:
+//   qm_global_game_status_mgr.cpp         the instance, its hooks and life, each frame, the device
+//   qm_global_game_status_mgr_status.cpp  the setter, each status's work, the re-login,
+//                                         reconnect and failure-box stops
+//   qm_global_game_status_mgr_parts.cpp   the parts made, and every method the game flow names
+//                                         here handed to its part
+// Only the last sees the parts' headers: this header, and the code below the manager that
+// includes it, depend on no part.
 //
 // Lives for the whole run on the object "QmGlobalGameStatusMgr", kept across scenes; after the
 // application has started quitting Get makes nothing.
 
-#include <atomic>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "flow/qm_game_status.h"
+#include "flow/qm_game_status_host.h"
+#include "flow/qm_game_status_table.h"
 #include "gamedata/tables/ref_cmd_result.h"
-#include "runtime/base/enum_names.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
-#include "runtime/engine/game_object.h"
-#include "runtime/engine/log.h"
 #include "runtime/engine/routine.h"
 
 class QmTask_Base;
@@ -47,147 +48,114 @@ class QmTask_ResourcesLoadAsync;
 class QmProgressPrint;
 class QmPatcher;
 class QmGlobalUserMgr;
+class QmPlayStart;
+class QmStatusHousekeeping;
+class QmFieldTemplates;
 struct Res_Base;
+struct Res_OrvikSubInfo;
 struct SimpleNotice;
 struct GetSimpleNoticeRes;
 struct GetLoadingImageRes;
-struct Res_OrvikSubInfo;
+enum class eSimpleNoticeType : int32_t;
 namespace rt {
 class TypeInfo;
 }
 
-// The two kinds of short notice the notice bar shows, each remembered by its last sequence.
-#define QM_ENUM_eSimpleNoticeType(X) X(Immediate, 0) X(Schedule, 1) X(Max, 2)
-RT_ENUM(eSimpleNoticeType, int32_t, QM_ENUM_eSimpleNoticeType);
-
-class QmGlobalGameStatusMgr : public rt::Component {
+class QmGlobalGameStatusMgr final : public rt::Component, public IQmGameStatusHost {
  public:
   static QmGlobalGameStatusMgr* Get();
   static bool IsInstancing() { return m_Instance != nullptr; }
   // Everything static back to its start, the instance destroyed (tests).
   static void ResetForTests();
 
-  // ---- The status (_status.cpp; the instance in qm_global_game_status_mgr.cpp) ----
-  eQmGameStatus CurrentStatus() const { return m_currentStatus; }
-  void SetCurrentStatus(eQmGameStatus status);
+  // ---- The status ----
+  eQmGameStatus CurrentStatus() const override { return m_currentStatus; }
+  void SetCurrentStatus(eQmGameStatus status) override;
   bool CurrentStatusIsSplashAfter() const { return m_currentStatus > eQmGameStatus::LoadingLogin; }
   bool CurrentStatusIsAssetBundleAfter() const {
     return m_currentStatus > eQmGameStatus::VersionCheck;
   }
-  bool CurrentStatusIsPlaying() const {
-    return m_currentStatus == eQmGameStatus::PlayingTutorial ||
-           m_currentStatus == eQmGameStatus::Playing;
-  }
+  bool CurrentStatusIsPlaying() const { return IsPlayingStatus(m_currentStatus); }
   // Raised after every change (previous, new), once the status's action has run.
   rt::Sink<void(eQmGameStatus, eQmGameStatus)> StatusChanged() { return statusChanged_.GetSink(); }
+  // A reconnect asked while the game server's part of the loading runs (GameServerConnect to
+  // PlayingStart) restarts the connect chain instead of being dropped.
+  void RequestReConnect() override;
+  // Where the flow stopped on a failure box (empty while it runs): the box's key.
+  const std::string& StoppedAt() const override { return stoppedAt_; }
+  void StopAt(const std::string& key) override;
+  void ClearStoppedAt() override { stoppedAt_.clear(); }
 
-  // False (nothing changed) for a pair already registered.
-  bool RegisterStatusAllow(eQmGameStatus from, eQmGameStatus to);
-  bool IsStatusAllow(eQmGameStatus from, eQmGameStatus to) const;
-  size_t StatusAllowCount() const;
+  bool RegisterStatusAllow(eQmGameStatus from, eQmGameStatus to) { return statusAllow_.Register(from, to); }
+  bool IsStatusAllow(eQmGameStatus from, eQmGameStatus to) const { return statusAllow_.IsAllowed(from, to); }
+  size_t StatusAllowCount() const { return statusAllow_.Count(); }
 
   const std::string& dataVersion() const { return mDataVersion; }
   void SetDataVersion(std::string version) { mDataVersion = std::move(version); }
+  // Saves the local configuration, empties the options' last user and saves them.
+  void SaveConfigAndForgetLastUser();
 
-  // ---- Start-up and connect chains (_start_up.cpp; the game components in _components.cpp) ----
+  // ---- The device ----
+  // Total memory in whole megabytes; the memory class (eQmMemory of the foundation settings:
+  // None 0, Low 1, Mid 2, High 3), set from the remote options at the version check.
+  int deviceMemTotal = 0;
+  int32_t MemoryKind = 0;
+  void SettingPlatformOption() override;
+  // The Android restart is not built on this platform: it logs and does nothing.
+  void RestartAppForAOS();
+
+  // ---- The parts ----
+  rt::Component& RoutineHost() override { return *this; }
+  QmGameComponents& GameComponents() override;
+  QmSpritePreLoading& PreLoading() override;
+  QmStartUpChain& StartUp() override;
+  QmStatusNotices& Notices() override;
+  QmPlayStart& PlayStart();
+  QmStatusHousekeeping& Housekeeping();
+  QmFieldTemplates& FieldTemplates();
+
+  // ---- What the game flow names here, handed to its part ----
   rt::Routine _Login();
   rt::Routine _VersionCheck();
   void AddGameServerConnectTask(QmPatcher* patcher);
   void AddGameServerReConnectTask();
-  // Builds the game's global components once per login. False, with the failing step's label,
-  // when a step failed: the chain then stops behind a retry-or-quit box.
   bool InitGameComponent();
   void ClearGameComponent();
   void ResetLocalDatas();
   void InitFreeBundleData();
-  // A reconnect asked while the game server's part of the loading runs (GameServerConnect to
-  // PlayingStart) restarts the connect chain instead of being dropped.
-  void RequestReConnect();
-  // Saves the local configuration, empties the options' last user and saves them.
-  void SaveConfigAndForgetLastUser();
-
-  // The character and UI sprite bundles loaded beside the connect chain (remote option
-  // "UsePreLoading"); the prologue and play start wait for them.
   static bool UsePreLoading();
-  const std::vector<std::shared_ptr<QmTask_ResourcesLoadAsync>>& PreLoadingAsyncList() const {
-    return preLoadingAsyncList_;
-  }
+  rt::Routine _WaitPreLoadingAsync();
+  const std::vector<std::shared_ptr<QmTask_ResourcesLoadAsync>>& PreLoadingAsyncList() const;
 
-  // ---- Play start (_play_start.cpp) ----
   bool SettingPlayerInfo();
-  // The local branch: the player is the stored local user of the network's user id, made new
-  // (and stored) when the store has none, refreshed and stored again when that changed it.
   bool SettingLocalPlayerInfo(QmGlobalUserMgr& users);
 #if QM_DEVELOPMENT_BUILD
-  // Development builds: plays the stored local user `userId` (made when missing) without a
-  // sign-in: the game data, the home scene, then the play start in the local kind.
   void BeginLocalPlay(const std::string& userId);
 #endif
   rt::Routine _PlayingStart();
   static void SetAllowGift(int type);
 
-  // ---- Notices and loading images (_notices.cpp); the log hook (qm_global_game_status_mgr.cpp) ----
   void SettingNoticeBarProcess(bool enable);
-  // Shows a notice unless it is the last one shown of its kind.
   bool ShowNoticeBar(const SimpleNotice* notice, eSimpleNoticeType type);
   int32_t Res_GetSimpleNotice(Quenmar::GameData::Ref_CmdResult code, const GetSimpleNoticeRes& res);
   int32_t OnRes_GetLoadingImage(Quenmar::GameData::Ref_CmdResult code, const GetLoadingImageRes& res);
+  int NoticeSequence(eSimpleNoticeType type) const;
   // Any thread: an exception line goes to the platform's log upload, at most one per 3 s.
   void Write_ActionLog_Exception(const std::string& logString);
-  int ForwardedExceptions() const { return forwardedExceptions_.load(); }
-  int NoticeSequence(eSimpleNoticeType type) const { return m_NoticeSequences[static_cast<int>(type)]; }
-  // The Android restart is not built on this platform: it logs and does nothing.
-  void RestartAppForAOS();
+  int ForwardedExceptions() const;
 
-  // ---- Field templates (_field_templates.cpp) ----
-  // The field whose scenery is shown (0: none), as the field world's tile manager would tell it.
-  static inline int32_t ShownFieldId = 0;
-  static constexpr int32_t kDestroyAllDespawned = 2048;
-  // Replaces the shown field's scenery with that of `fieldId`: the old template and its bundle
-  // go, memory is freed (with a paced wait on low-memory devices), the new template is made.
   rt::Routine _FieldPrefabLoading(int32_t fieldId, int32_t option, std::shared_ptr<QmProgressPrint> print);
-  rt::GameObject* ShownField() const { return shownField_.Get(); }
 
-  // ---- Common result hooks (_result_hooks.cpp) ----
-  int32_t GameServer_PreCommonResult(const rt::TypeInfo& resType,
-                                     Quenmar::GameData::Ref_CmdResult code);
-  void GameServer_PostCommonResult(const rt::TypeInfo& resType,
-                                   Quenmar::GameData::Ref_CmdResult code);
+  int32_t GameServer_PreCommonResult(const rt::TypeInfo& resType, Quenmar::GameData::Ref_CmdResult code);
+  void GameServer_PostCommonResult(const rt::TypeInfo& resType, Quenmar::GameData::Ref_CmdResult code);
   void GameServer_BasePreCommonRes(const Res_Base* base, const Res_OrvikSubInfo* subInfo);
   void GameServer_BasePostCommonRes(const Res_Base* base, const Res_OrvikSubInfo* subInfo);
 
-  // ---- Housekeeping requests of other components (_housekeeping.cpp) ----
-  static inline bool Need_UnLoad = false;
-  static inline bool Need_GC = false;
-  static inline bool IsGC_TextureDestroy = false;
-  static inline bool IsGC_RendererClippingByNGUI = false;
-  static inline bool IsGC_Tk2dMaterialMgr = false;
-  static inline bool IsGC_SkeletonDataMgr = false;
-  static inline bool IsGC_RoomEdit = false;
-  static inline bool IsGC_UIModeInit = false;
-  static inline bool IsGC_ImageUrlLoadMgr = false;
-  // Counted housekeeping runs, for tests and the log.
-  int UnloadCount() const { return unloadCount_; }
-  int CollectCount() const { return collectCount_; }
+  int UnloadCount() const;
+  int CollectCount() const;
 
-  // ---- State ----
-  bool IsStartFromLogin = false;
-  bool IsInitComponent = false;
-  bool IsLogOut = false;
-  bool IsLeave = false;
-  bool IsPlayingStartEndTask = false;
-  bool IsAllowSimpleNotice = true;
-  bool m_InitNoticeBar = false;
-  bool isBeginAssetBundleAll = false;
-  int deviceMemTotal = 0;
-  // The device memory class (eQmMemory of the foundation settings: None 0, Low 1, Mid 2, High 3).
-  int32_t MemoryKind = 0;
-  // Where the flow stopped on a failure box (empty while it runs): the box's key.
-  const std::string& StoppedAt() const { return stoppedAt_; }
-
-  float texture_GCElapsedSeconds = 0;
-  float min_GCElapsedSeconds = 0;
-  float min_UnLoadElapsedSeconds = 0;
+  QmGlobalGameStatusMgr();
+  ~QmGlobalGameStatusMgr() override;
 
  protected:
   void Awake() override;
@@ -197,55 +165,33 @@ class QmGlobalGameStatusMgr : public rt::Component {
   void OnApplicationQuit() override;
 
  private:
-  // qm_global_game_status_mgr.cpp
   void Init();
-  // _status.cpp
-  void InitStatusAllow();
+  // qm_global_game_status_mgr_parts.cpp: the parts' own steps of the life above.
+  void AttachParts();
+  void DetachParts();
+  void UpdateParts();
+  void ClearNoticeBarForLogin();
+  // The next login routine's box: a logout or an account deletion just finished.
+  void NoteLoginNotice(bool logOut, bool leave);
+  static void ResetPartsStatics();
   void RunStatusAction(eQmGameStatus previous, eQmGameStatus status);
   void StopForReLogin(bool stopOwnRoutines);
   void RunLoading(eQmSceneType scene, int32_t options,
                   std::vector<std::shared_ptr<QmTask_Base>> before);
-  void StopAt(const std::string& key);
-  // _housekeeping.cpp
-  void HouseKeeping();
-  void BackKey();
-  // _start_up.cpp
-  rt::Routine _PlatformReconnect();
-  rt::Routine _StartPreLoadingAsync();
-  rt::Routine _WaitPreLoadingAsync();
-  rt::Routine _ShaderLoading();
-  rt::Routine _InitGameStep();
-  // _play_start.cpp
-  rt::Routine _SettingMyCharacter();
-  rt::Routine _MainTutorialStart();
-  rt::Routine _WaitMainTutorial();
-  // _notices.cpp
-  rt::Routine _NoticeBarProcess();
-  rt::Routine _GetSimpleNotice();
-  // _result_hooks.cpp
-  rt::Routine _GameServerError(Quenmar::GameData::Ref_CmdResult code,
-                               Quenmar::GameData::Type_CmdResultAction action);
 
   static inline QmGlobalGameStatusMgr* m_Instance = nullptr;
   static inline bool m_IsAllowMake = true;
 
   eQmGameStatus m_currentStatus = eQmGameStatus::None;
-  std::map<eQmGameStatus, std::set<eQmGameStatus>> m_StatusAllowDic;
+  QmGameStatusTable statusAllow_;
   std::string mDataVersion;
   std::string stoppedAt_;
-  int unloadCount_ = 0;
-  int collectCount_ = 0;
   rt::Signal<void(eQmGameStatus, eQmGameStatus)> statusChanged_;
   std::vector<rt::ScopedConnection> connections_;
   int uiModeInitListener_ = -1;
   std::shared_ptr<void> versionCheckHold_;
   bool hooksRegistered_ = false;
-  int m_NoticeSequences[static_cast<int>(eSimpleNoticeType::Max)] = {0, 0};
-  rt::RoutineHandle noticeRoutine_;
-  // Written from any thread by the log hook.
-  std::atomic<int64_t> lastSendTimeMs_{0};
-  std::atomic<int> forwardedExceptions_{0};
-  std::unique_ptr<rt::Debug::LogListener> logHook_;
-  rt::Ref<rt::GameObject> shownField_;
-  std::vector<std::shared_ptr<QmTask_ResourcesLoadAsync>> preLoadingAsyncList_;
+
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 };

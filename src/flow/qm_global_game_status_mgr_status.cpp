@@ -1,6 +1,6 @@
-// The status manager's status: the table of allowed transitions (a change outside it is
-// reported and made all the same), the setter, the work each status starts, and the stops of a
-// re-login, a reconnect and a failure box.
+// The status manager's status: the setter (checked against the table of allowed transitions,
+// a change outside it reported and made all the same), the work each status starts, and the
+// stops of a re-login, a reconnect and a failure box.
 
 #include "flow/qm_global_game_status_mgr.h"
 
@@ -33,59 +33,11 @@ std::string StatusName(eQmGameStatus status) { return rt::EnumToString(status); 
 
 }  // namespace
 
-// ---- Transitions ----
-
-bool QmGlobalGameStatusMgr::RegisterStatusAllow(eQmGameStatus from, eQmGameStatus to) {
-  return m_StatusAllowDic[from].insert(to).second;
-}
-
-bool QmGlobalGameStatusMgr::IsStatusAllow(eQmGameStatus from, eQmGameStatus to) const {
-  auto it = m_StatusAllowDic.find(from);
-  return it != m_StatusAllowDic.end() && it->second.count(to) > 0;
-}
-
-size_t QmGlobalGameStatusMgr::StatusAllowCount() const {
-  size_t count = 0;
-  for (const auto& [from, to] : m_StatusAllowDic) count += to.size();
-  return count;
-}
-
-void QmGlobalGameStatusMgr::InitStatusAllow() {
-  using S = eQmGameStatus;
-  const std::pair<S, std::vector<S>> table[] = {
-      {S::None, {S::Splash, S::Login, S::InitGame}},
-      {S::Splash, {S::LoadingPlatform, S::LoadingLogin}},
-      {S::LoadingPlatform, {S::LoadingLogin}},
-      {S::LogOut, {S::LoadingLogin}},
-      {S::ReLogin, {S::LoadingLogin}},
-      {S::Leave, {S::LoadingLogin}},
-      {S::LoadingLogin, {S::Login}},
-      {S::Login, {S::Login_Tollo, S::Login_Device, S::VersionCheck, S::LoadingPrologue, S::Login_Failed}},
-      {S::Login_Tollo, {S::VersionCheck, S::Login_Failed}},
-      {S::Login_Device, {S::VersionCheck, S::Login_Failed}},
-      {S::Login_Failed, {S::Login_Tollo, S::Login_Device}},
-      {S::VersionCheck, {S::InitGame}},
-      {S::InitGame, {S::GameServerConnect, S::LoadingPrologue, S::PlayingStart}},
-      {S::GameServerConnect,
-       {S::Login, S::LoadingHome, S::LoadingPrologue, S::LogOut, S::ReLogin, S::ReConnect, S::Leave}},
-      {S::LoadingPrologue, {S::Prologue}},
-      {S::Prologue, {S::ReLogin, S::Prologue_AfterCreateAccount}},
-      {S::Prologue_AfterCreateAccount, {S::PlayingStart}},
-      {S::LoadingHome, {S::PlayingStart}},
-      {S::PlayingStart, {S::PlayingTutorial, S::Playing, S::ReLogin}},
-      {S::PlayingTutorial, {S::Playing, S::ReLogin, S::ReConnect}},
-      {S::Playing, {S::LogOut, S::ReLogin, S::ReConnect, S::Leave}},
-      {S::ReConnect, {S::GameServerConnect}},
-  };
-  for (const auto& [from, targets] : table)
-    for (S to : targets) RegisterStatusAllow(from, to);
-}
-
 void QmGlobalGameStatusMgr::SetCurrentStatus(eQmGameStatus status) {
   if (status == m_currentStatus) return;
   if (status == eQmGameStatus::ReConnect && !CurrentStatusIsPlaying()) return;
   const eQmGameStatus previous = m_currentStatus;
-  if (!IsStatusAllow(previous, status)) {
+  if (!statusAllow_.IsAllowed(previous, status)) {
     const std::string reason =
         rt::Format("[ from={0}, to={1} ]", {StatusName(previous), StatusName(status)});
     QmUtil::Fabric_Exception("QmGlobalGameStatusMgr Status Change Error", reason, 2);
@@ -179,7 +131,7 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
     case S::LogOut:
       QmFlowPorts::Platform().LogOut([this] {
         SaveConfigAndForgetLastUser();
-        IsLogOut = true;
+        NoteLoginNotice(true, false);
         SetCurrentStatus(eQmGameStatus::LoadingLogin);
       });
       break;
@@ -196,7 +148,7 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
       QmFlowPorts::Platform().DeleteUser([this] {
         StopForReLogin(true);
         SaveConfigAndForgetLastUser();
-        IsLeave = true;
+        NoteLoginNotice(false, true);
         SetCurrentStatus(eQmGameStatus::LoadingLogin);
       });
       break;
@@ -220,7 +172,7 @@ void QmGlobalGameStatusMgr::StopForReLogin(bool stopOwnRoutines) {
   // The stopped chain's hide step will not run: the loading screen starts afresh.
   QmFlowLoading::Get().InitLoading();
   // Per-login state of the notice bar goes with the login.
-  m_InitNoticeBar = false;
+  ClearNoticeBarForLogin();
 }
 
 void QmGlobalGameStatusMgr::SaveConfigAndForgetLastUser() {

@@ -4,6 +4,7 @@
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "flow/qm_status_notices.h"
 #include "flow/windows/qm_flow_windows.h"
 #include "foundation/util/qm_util_strings.h"
 #include "integration/qm_game_flow_port.h"
@@ -20,7 +21,7 @@ class StatusFlowPort : public IQmGameFlow {
     if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->SetCurrentStatus(status);
   }
   void SetAllowSimpleNotice(bool allow) override {
-    if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->IsAllowSimpleNotice = allow;
+    if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->Notices().IsAllowSimpleNotice = allow;
   }
   void SetDataVersion(const std::string& version) override {
     if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->SetDataVersion(version);

@@ -1,6 +1,5 @@
 #include "integration/pyrel_providers.h"
 
-#include "integration/pyrel_sign_in.h"
 #include "integration/qm_scene_instance.h"
 #include "runtime/base/crypto_random.h"
 #include "runtime/base/hash.h"
@@ -103,13 +102,12 @@ void PyrelFacebookManager::Initialize() {
   ExternalSignIn::Record(ExternalProvider::Facebook, "ActivateApp");
 }
 
-rt::Routine PyrelFacebookManager::Login(LoginCallback callback) {
+rt::Routine PyrelFacebookManager::Login(LoginCallback callback, bool signedInWithFacebook) {
   if (!IsInitialized()) {
     rt::Debug::LogError("FB Module Error::Not Initialized");
     co_return;
   }
-  if (PyrelPlatformAdapter::CurrentPlatform == eLoginPlatform::facebook &&
-      ExternalSignIn::IsLoggedIn(ExternalProvider::Facebook)) {
+  if (signedInWithFacebook && ExternalSignIn::IsLoggedIn(ExternalProvider::Facebook)) {
     if (callback) callback(nullptr, ExternalSignIn::CurrentToken(ExternalProvider::Facebook));
     co_return;
   }

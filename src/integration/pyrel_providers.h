@@ -67,7 +67,9 @@ class PyrelFacebookManager : public rt::Component {
 
   bool IsInitialized() const;
   void Initialize();
-  rt::Routine Login(LoginCallback callback);
+  // signedInWithFacebook: the player's current sign-in is this provider's, so a live session is
+  // answered at once.
+  rt::Routine Login(LoginCallback callback, bool signedInWithFacebook);
   void LogOut();
 };
 

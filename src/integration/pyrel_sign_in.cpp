@@ -266,7 +266,8 @@ rt::Routine PyrelPlatformAdapter::LoginFacebook(bool cachedLogin, Callback callb
         [this](std::shared_ptr<FacebookLoginResult> result, std::optional<std::string> token) {
           if (token) fbToken = std::move(token);
           else if (result) Fail(result->Cancelled ? "Facebook login cancelled" : "Facebook login failed");
-        });
+        },
+        CurrentPlatform == eLoginPlatform::facebook);
     co_await login;
   }
   if (fbToken) {

@@ -13,9 +13,11 @@
 #include "network/messages/account_messages.h"
 #include "network/qm_build_version.h"
 #include "network/qm_key_generator.h"
+#include "network/qm_time_system.h"
 #include "platform/ov_json.h"
 #include "platform/ov_session.h"
 #include "runtime/base/format.h"
+#include "runtime/base/clock.h"
 #include "runtime/base/members.h"
 #include "runtime/base/text.h"
 #include "runtime/engine/game_object.h"
@@ -624,3 +626,76 @@ void QmNetwork::ResetForTests() {
   ResetClockForTests();
 }
 RT_GLOBAL_RESET(kQmResetStageNetwork, "QmNetwork::ResetForTests", &QmNetwork::ResetForTests)
+
+rt::Seam<QmTimerAdjusters>& TimerAdjustersSeam() {
+  static rt::Seam<QmTimerAdjusters> seam("QmTimerAdjusters");
+  return seam;
+}
+RT_SEAM_AT_START(TimerAdjustersSeam);
+
+namespace {
+
+QmTimerAdjusters& Adjusters() { return TimerAdjustersSeam().Get(); }
+
+}  // namespace
+
+// ---- The server clock of QmNetwork ----
+
+void QmNetwork::SettingPacketRecvServerTime(const std::string& requestName,
+                                            rt::DateTime serverTime) {
+  if (isFirstServerTime) {
+    isFirstServerTime = false;
+  } else if (serverTime.ToUnixTimeMilliseconds() < PacketRecvServerTime.ToUnixTimeMilliseconds()) {
+    return;  // an earlier stamp than the last accepted one never moves the offset
+  }
+  PacketRecvRequestName = requestName;
+  PacketRecvServerTime = serverTime;
+  PacketRecvClientTime = QmTimeSystem::UtcNow();
+  PacketRecvTimeGap = serverTime - PacketRecvClientTime;
+  // Code below the network core reads the offset through the foundation's stand-in.
+  QmNeighbourServices::SetServerTimeOffset(PacketRecvTimeGap);
+}
+
+rt::DateTime QmNetwork::CalculateServerUtcNow() { return QmTimeSystem::UtcNow() + PacketRecvTimeGap; }
+rt::DateTime QmNetwork::CalculateServerKstNow() { return QmTimeSystem::KstNow() + PacketRecvTimeGap; }
+rt::DateTime QmNetwork::CalculateServerLocalNow() { return QmTimeSystem::Now() + PacketRecvTimeGap; }
+
+void QmNetwork::OnApplicationPause(bool paused) {
+  if (Kind == eQmNetworkKind::Client) {
+    if (!paused && Adjusters().toTime) Adjusters().toTime(QmTimeSystem::UtcNow());
+    return;
+  }
+  const eStatus next = paused ? eStatus::Pause : eStatus::Resume;
+  if (currentStatus_ == next) {
+    if (!paused) {
+      QmUtil::Fabric_Exception("QmNetwork.OnApplicationPause Error",
+                               rt::Format("CurrentStatus = {0}, NewStatus = {1}",
+                                          {"Resume", "Resume"}),
+                               2);
+    }
+    return;
+  }
+  currentStatus_ = next;
+  if (paused) {
+    pauseStartDate = QmTimeSystem::UtcNow();
+    pauseStarted_ = true;
+    return;
+  }
+  // Only time since a recorded pause start counts as paused: a first resume without a pause
+  // before it shifts nothing.
+  if (!pauseStarted_) return;
+  pauseStarted_ = false;
+  const double elapsed = (QmTimeSystem::UtcNow() - pauseStartDate).TotalSeconds();
+  if (Adjusters().bySeconds) Adjusters().bySeconds(elapsed);
+}
+
+void QmNetwork::ResetClockForTests() {
+  const rt::DateTime now = rt::Clock::Current()->UtcNow();
+  PacketRecvServerTime = now;
+  PacketRecvClientTime = now;
+  PacketRecvTimeGap = rt::TimeSpan();
+  isFirstServerTime = true;
+  PacketRecvRequestName.clear();
+  QmTimeSystem::Instance().SetRealTime();
+  QmNeighbourServices::SetServerTimeOffset(rt::TimeSpan());
+}

@@ -1,5 +1,5 @@
-// The local friend record's daily lists (visitors, hearts taken, foods eaten), the friend edit,
-// and the friend entry one user sees of another.
+// The local friend record's daily lists (visitors, hearts taken, foods eaten) and the friend
+// entry one user sees of another.
 
 #include "offline/qm_db_friend.h"
 
@@ -10,14 +10,8 @@
 #include "offline/qm_db_user.h"
 #include "offline/qm_local_daily_reset.h"
 #include "offline/qm_local_requests.h"
-#include "offline/qm_net_function_local.h"
 #include "network/qm_server_constants.h"
 #include "runtime/base/members.h"
-
-namespace {
-using Edit = REQ_PROFILE_EDIT_FRIEND::eEditState;
-bool Flag(int32_t flags, Edit flag) { return (flags & static_cast<int32_t>(flag)) != 0; }
-}  // namespace
 
 RT_RECORD(RES_PROFILE_EDIT_FRIEND, Res_Base, RT_FIELD(EditState), RT_FIELD(FriendId), RT_FIELD(AddFriendInfo),
           RT_FIELD(UpdateFriendInfo), RT_FIELD(FriendNickName), RT_FIELD(IsSuccess))
@@ -96,42 +90,6 @@ const std::vector<int64_t>* QmDBFriend::GetEatFoodInfo(const std::string& Friend
   return found == EatFoodInfoDic.end() ? nullptr : &found->second;
 }
 
-bool QmDBFriend::EditFriend(QmDBUser& dbUser, const std::string& FriendId, int32_t EditState,
-                            RES_PROFILE_EDIT_FRIEND& sendData) {
-  if (!dbUser.Profile) return false;
-  const std::string& myId = dbUser.Profile->UserID;
-  QmDBProfile& profile = *dbUser.Profile;
-  if (Flag(EditState, Edit::AddBlock)) {
-    if (!AddBlockFriend(FriendId)) return false;
-    const bool unfollowed = RemoveFriend(FriendId);
-    if (unfollowed) profile.SubFollowing();
-    bool theyUnfollowed = false;
-    if (!QmNetFunction::SetBlockFriend(myId, FriendId, unfollowed, theyUnfollowed)) return false;
-    if (theyUnfollowed) profile.SubFollowers();
-  } else if (Flag(EditState, Edit::RemoveBlock)) {
-    if (!RemoveBlockFriend(FriendId) || !QmNetFunction::ReleaseBlockFriend(myId, FriendId)) return false;
-  }
-  if (Flag(EditState, Edit::AddFriend)) {
-    if (AddFriend(FriendId)) {
-      profile.AddFollowing();
-      if (!QmNetFunction::AddFriendFollowers(FriendId)) return false;
-      sendData.AddFriendInfo = QmNetFunction::GetFriendInfo(dbUser, FriendId);
-      if (!sendData.AddFriendInfo) return false;
-    } else if (Flag(EditState, Edit::RemoveBlock)) {
-      sendData.IsSuccess = false;
-    } else {
-      return false;
-    }
-  } else if (Flag(EditState, Edit::RemoveFriend)) {
-    if (!RemoveFriend(FriendId)) return false;
-    profile.SubFollowing();
-    if (!QmNetFunction::SubFriendFollowers(FriendId)) return false;
-  }
-  if (Flag(EditState, Edit::AddFavorite)) return AddFavoriteFriend(FriendId);
-  if (Flag(EditState, Edit::RemoveFavorite)) return RemoveFavoriteFriend(FriendId);
-  return true;
-}
-
 QmFriendInfo::QmFriendInfo(QmDBUser& MydbUser, const QmDBUser& frienddbUser, bool isRecommand, bool isNpc)
     : IsRecommand(isRecommand), IsNpc(isNpc) {
   if (const QmDBProfile* p = frienddbUser.Profile.get()) {
@@ -180,10 +138,4 @@ const std::string& QmFriendInfo::GetMainProfileUrl() const {
     case 3: return Profile3URL;
     default: return kNone;
   }
-}
-
-std::shared_ptr<QmFriendInfo> QmNetFunction::GetFriendInfo(QmDBUser& myUser, const std::string& FriendId) {
-  auto other = GetUserInfo(FriendId, false);
-  if (!other) return nullptr;
-  return std::make_shared<QmFriendInfo>(myUser, *other, false, false);
 }

@@ -1,5 +1,5 @@
-// Descriptions of the local home, farm and invitation records and of the home's local replies
-// (the saved forms name these fields), and the farm's remaining time.
+// Descriptions of the local home, farm and invitation records (the saved forms name these
+// fields), and the farm's remaining time.
 
 #include "offline/qm_db_home.h"
 
@@ -12,8 +12,6 @@
 #include "network/json/json_date_time.h"
 #include "network/qm_time_system.h"
 #include "offline/qm_db_profile.h"
-#include "offline/qm_db_zone_skins.h"
-#include "offline/qm_local_home_messages.h"
 #include "runtime/base/members.h"
 
 namespace {
@@ -46,13 +44,6 @@ bool QmDBFieldObject::UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser) {
     }
   }
   return changed;
-}
-
-void QmDBField::SetModifiedInfo(std::shared_ptr<QmPacketFieldModifiedInfo> log) {
-  ModifiedInfo = std::move(log);
-  if (!ModifiedInfo) return;
-  ModifiedInfo->Field_UniqueKey = Field_UniqueKey;
-  ModifiedInfo->Field_ID = Field_ID;
 }
 
 bool QmDBField::UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser) {
@@ -152,44 +143,3 @@ RT_RECORD(QmDBField, QmDBVersion, RT_FIELD(FieldName), RT_FIELD(Field_UniqueKey)
 RT_RECORD(QmDBHome, QmDBVersion, RT_FIELD(CurrentFieldID), RT_FIELD(CurrentFieldUniqueKey), RT_FIELD(FieldDic),
           RT_FIELD(RoomDic), RT_FIELD(LastUniqueKey_Field), RT_FIELD(LastUniqueKey_Zone))
 RT_RECORD(QmDBInviteNPCFood, QmDBVersion, RT_FIELD(ReleaseCoolTime))
-RT_ROOT_RECORD(QmPacketFieldModifiedInfo, RT_FIELD(Field_UniqueKey), RT_FIELD(Field_ID), RT_FIELD(UpdateFieldObjectDic),
-               RT_FIELD(RemoveFieldObjectList), RT_FIELD(UpdateCollectFarmDic), RT_FIELD(RemoveCollectFarmList),
-               RT_FIELD(UpdateZoneSkinItemList), RT_FIELD(RemoveZoneSkinItemList))
-RT_RECORD(RES_FIELD_EDIT, Res_Base, RT_FIELD(FieldModifiedInfo), RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile),
-          RT_FIELD(Roominfo))
-RT_RECORD(RES_OPEN_ZONE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(Zone_ID),
-          RT_FIELD(UnLockedFieldObjects), RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile))
-RT_RECORD(RES_FARMING_HARVEST, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FieldModifiedInfo),
-          RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile), RT_FIELD(LevelInfo))
-RT_RECORD(RES_FARMING_SELECT, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FailedEntityDic),
-          RT_FIELD(FieldModifiedInfo),
-          RT_FIELD(Profile), RT_FIELD(InventoryModifiedInfo))
-RT_RECORD(RES_FARMING_COMPLETE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FieldObject_UniqueKey),
-          RT_FIELD(FieldModifiedInfo), RT_FIELD(Profile))
-RT_RECORD(RES_USE_AMPOULE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FailedEntityDic),
-          RT_FIELD(FieldModifiedInfo),
-          RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile))
-RT_RECORD(RES_ROOM_ADD, Res_Base, RT_FIELD(m_dbRoomInfo), RT_FIELD(m_Profile))
-RT_RECORD(RES_ROOM_VISIT, Res_Base, RT_FIELD(m_dbField))
-RT_RECORD(RES_ROOM_UPGRADE, Res_Base, RT_FIELD(InventoryModifiedInfo), RT_FIELD(Roominfo), RT_FIELD(Profile))
-RT_RECORD(RES_ROOM_SWAP, Res_Base, RT_FIELD(dovrelDBZoneList), RT_FIELD(roomDBZoneList),
-          RT_FIELD(dovrelFieldModifiedInfo), RT_FIELD(roomFieldModifiedInfo), RT_FIELD(Profile), RT_FIELD(Roominfo))
-RT_RECORD(RES_ROOM_SETNAME, Res_Base, RT_FIELD(Roominfo))
-RT_RECORD(RES_ROOM_DATASAVE, Res_Base)
-
-int32_t QmDBHome::GetFieldItemCount(int32_t itemId) const {
-  const auto* row = Quenmar::GameData::DBC_ItemData::GetData(itemId, false);
-  if (!row) return 0;
-  const bool skin = row->PlaceType == Quenmar::GameData::Type_ItemPlaceType::SKINTYPE;
-  int32_t count = 0;
-  for (const auto& [key, field] : FieldDic) {
-    if (!field) continue;
-    if (skin) {
-      count += QmDBZoneSkins::GetZoneSkinItemCount(*field, itemId);
-      continue;
-    }
-    for (const auto& [objectKey, object] : field->FieldObjectDic)
-      if (object && object->Item_ID == itemId) ++count;
-  }
-  return count;
-}

@@ -15,6 +15,7 @@
 #include "network/qm_time_system.h"
 #include "offline/qm_db_home.h"
 #include "offline/qm_db_room.h"
+#include "offline/qm_db_zone_skins.h"
 #include "offline/qm_local_home_messages.h"
 #include "offline/qm_local_packet_records.h"
 #include "runtime/base/format.h"
@@ -143,7 +144,33 @@ std::vector<std::shared_ptr<QmDBFieldObject>> QmDBField::GetFieldObjectsByZone(i
   return objects;
 }
 
+// ---- the field's change log ----
+
+void QmDBField::SetModifiedInfo(std::shared_ptr<QmPacketFieldModifiedInfo> log) {
+  ModifiedInfo = std::move(log);
+  if (!ModifiedInfo) return;
+  ModifiedInfo->Field_UniqueKey = Field_UniqueKey;
+  ModifiedInfo->Field_ID = Field_ID;
+}
+
 // ---- home ----
+
+int32_t QmDBHome::GetFieldItemCount(int32_t itemId) const {
+  const auto* row = Quenmar::GameData::DBC_ItemData::GetData(itemId, false);
+  if (!row) return 0;
+  const bool skin = row->PlaceType == Quenmar::GameData::Type_ItemPlaceType::SKINTYPE;
+  int32_t count = 0;
+  for (const auto& [key, field] : FieldDic) {
+    if (!field) continue;
+    if (skin) {
+      count += QmDBZoneSkins::GetZoneSkinItemCount(*field, itemId);
+      continue;
+    }
+    for (const auto& [objectKey, object] : field->FieldObjectDic)
+      if (object && object->Item_ID == itemId) ++count;
+  }
+  return count;
+}
 
 void QmDBHome::InitByServer(const std::string& userid, QmDBUser& dbUser, int32_t starTreeID) {
   LastUniqueKey_Field = 0;

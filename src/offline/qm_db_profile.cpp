@@ -6,8 +6,8 @@
 #include "gamedata/items/preset_tables.h"
 #include "gamedata/items/ref_item_kinds.h"
 #include "network/qm_time_system.h"
-#include "offline/qm_net_function_local.h"
 #include "offline/qm_local_player_view.h"
+#include "offline/qm_local_profile_images.h"
 
 using namespace Quenmar::GameData;
 
@@ -22,9 +22,9 @@ void QmDBProfile::InitByServer(const std::string& userid) {
     Cash_Pay = preset->CashPay();
   }
   MainProfileUrlIdx = 1;
-  ProfileUrl = QmNetFunction::GetRandomProfileUrl();
-  Profile2Url = QmNetFunction::GetRandomProfileUrl();
-  Profile3Url = QmNetFunction::GetRandomProfileUrl();
+  ProfileUrl = QmLocalProfileImages::RandomUrl();
+  Profile2Url = QmLocalProfileImages::RandomUrl();
+  Profile3Url = QmLocalProfileImages::RandomUrl();
 }
 
 namespace {

@@ -53,6 +53,12 @@ QmNetFunction::FriendInfos OtherUsers(QmDBUser& me, Keep keep) {
 
 }  // namespace
 
+std::shared_ptr<QmFriendInfo> QmNetFunction::GetFriendInfo(QmDBUser& myUser, const std::string& FriendId) {
+  auto other = GetUserInfo(FriendId, false);
+  if (!other) return nullptr;
+  return std::make_shared<QmFriendInfo>(myUser, *other, false, false);
+}
+
 std::shared_ptr<QmFriendInfo> QmNetFunction::GetFriendInfo(QmDBUser& myUser, const std::string& FriendId,
                                                           bool IsRecommand) {
   auto other = GetUserInfo(FriendId, false);

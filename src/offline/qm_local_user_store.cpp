@@ -2,10 +2,10 @@
 
 #include "offline/qm_local_user_store.h"
 
+#include "network/json/qm_net_function.h"
+#include "network/messages/protocol_types.h"
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_user.h"
-#include "network/messages/protocol_types.h"
-#include "offline/qm_net_function_local.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/log.h"
@@ -47,16 +47,17 @@ std::optional<std::string> QmLocalUserStore::ToJson() const {
     written->ClearModifiedInfo();
     file.Datas.emplace(id, std::move(written));
   }
-  return QmNetFunction::ToJson(file);
+  return Quenmar::Network::QmNetFunction::ToJson(file);
 }
 
 bool QmLocalUserStore::FromJson(std::string_view text, std::vector<QmSetAsideUser>* setAside) {
-  auto file = QmNetFunction::ToObject<QmLocalUserFileRecords>(text);
+  auto file = Quenmar::Network::QmNetFunction::ToObject<QmLocalUserFileRecords>(text);
   if (!file) return false;
   Map users;
   std::vector<QmSetAsideUser> aside;
   for (auto& [id, record] : file->Datas) {
-    std::string json = QmNetFunction::ToJson(rt::ConstRef{&record, &rt::TypeOf<OVValue>()}).value_or("null");
+    std::string json =
+        Quenmar::Network::QmNetFunction::ToJson(rt::ConstRef{&record, &rt::TypeOf<OVValue>()}).value_or("null");
     auto user = std::make_shared<QmDBUser>();
     std::string why;
     if (record.IsNull()) {

@@ -24,6 +24,7 @@
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_user.h"
 #include "offline/qm_local_player_view.h"
+#include "offline/qm_local_profile_images.h"
 #include "offline/qm_local_user_store.h"
 #include "runtime/base/format.h"
 #include "runtime/base/global_reset.h"
@@ -35,10 +36,6 @@ namespace {
 QmLocalUserStore*& Store() {
   static QmLocalUserStore* store = nullptr;
   return store;
-}
-std::string& ProfileImageServer() {
-  static std::string server = "http://127.0.0.1:8080/test/";
-  return server;
 }
 
 // The cash a price in another currency is worth: rounded up, single precision.
@@ -342,9 +339,6 @@ bool QmNetFunction::AddMoney(QmDBProfile* dbProfile, Ref_PriceType priceType, in
   }
 }
 
-std::string QmNetFunction::GetRandomProfileUrl() {
-  const int32_t number = QmNetRandom::CreateRandomNumber(1, 42);
-  return ProfileImageServer() + rt::Format("Profiles/user{0:D2}.jpg", {number});
-}
+std::string QmNetFunction::GetRandomProfileUrl() { return QmLocalProfileImages::RandomUrl(); }
 
-void QmNetFunction::SetProfileImageServer(std::string baseUrl) { ProfileImageServer() = std::move(baseUrl); }
+void QmNetFunction::SetProfileImageServer(std::string baseUrl) { QmLocalProfileImages::SetServer(std::move(baseUrl)); }

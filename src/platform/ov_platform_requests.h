@@ -11,26 +11,12 @@
 #include <vector>
 
 #include "platform/ov_session_request.h"
+#include "platform/ov_system_info.h"
 
 class OVAccount;
 class OVAuthData;
 class OVConfiguration;
 class OVMessage;
-
-// The device facts requests carry, read once by the device layer.
-struct OVSystemInfo {
-  std::string deviceId;
-  std::string countryCode = "zw";
-  std::string languageCode = "en";
-  std::string deviceModel;
-  std::string os;
-  std::string osVersion;
-  std::string serialNo;
-  std::string telecom = "unknown";
-  std::string bundleId;
-  // "wifi", "cellular" or "none"; empty: read from the device when each request is built.
-  std::string networkType = "wifi";
-};
 
 struct OVRequestEnvironment {
   std::shared_ptr<const OVConfiguration> configuration;  // null: its values are null

@@ -6,7 +6,7 @@
 
 #include "platform/ov_common_utilities.h"
 #include "platform/ov_configuration.h"
-#include "platform/ov_platform_requests.h"
+#include "platform/ov_system_info.h"
 #include "runtime/base/hash.h"
 #include "runtime/base/hex.h"
 #include "runtime/engine/application.h"

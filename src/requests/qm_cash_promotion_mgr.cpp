@@ -11,6 +11,7 @@
 #include "network/messages/shared_records.h"
 #include "network/qm_net_random.h"
 #include "network/qm_network.h"
+#include "requests/qm_request_shop.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 
@@ -95,6 +96,13 @@ QmCashPromotionMgr* QmCashPromotionMgr::Get() {
   if (!go) return nullptr;
   rt::Object::DontDestroyOnLoad(go);
   m_Instance = go->AddComponent<QmCashPromotionMgr>();
+  if (m_Instance) {
+    QmCashPromotionMgr* mgr = m_Instance;
+    mgr->m_PromotionBought = QmRequestShop::OnCashPromotionBought().Connect(
+        [mgr](int32_t promotionId, const std::function<void()>& onOk, bool& credited) {
+          if (!credited) credited = mgr->OnPurhcaseSuccess(promotionId, onOk);
+        });
+  }
   return m_Instance;
 }
 
@@ -113,6 +121,7 @@ void ResetCashPromotions() {
 RT_GLOBAL_RESET(kQmResetStageRequests, "QmCashPromotionMgr", &ResetCashPromotions)
 
 void QmCashPromotionMgr::OnDestroy() {
+  m_PromotionBought = rt::ScopedConnection();
   if (m_Instance == this) m_Instance = nullptr;
 }
 

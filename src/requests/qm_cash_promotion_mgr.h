@@ -120,6 +120,8 @@ class QmCashPromotionMgr : public QmPromotionMgrBase<QmCashPromotionData> {
   void OnDestroy() override;
 
  private:
+  // Heard while this manager lives: a promotion purchase to credit.
+  rt::ScopedConnection m_PromotionBought;
   void SetByOrvik(const std::vector<std::shared_ptr<UserPopupPromotion>>* list, bool login);
   void TellCount();
 

@@ -1,6 +1,6 @@
 #include "requests/qm_deep_link_url.h"
 
-#include "context/util/qm_util_links.h"
+#include "context/quest/qm_ui_link.h"
 #include "context/shop/cd_shop.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/pets_shops/shop_enums.h"

@@ -6,6 +6,7 @@
 #include "context/option/cd_game_option.h"
 #include "network/messages/shop_messages.h"
 #include "network/qm_network.h"
+#include "requests/qm_request_shop.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 
@@ -49,6 +50,13 @@ QmPopupPromotionMgr* QmPopupPromotionMgr::Get() {
   if (!go) return nullptr;
   rt::Object::DontDestroyOnLoad(go);
   m_Instance = go->AddComponent<QmPopupPromotionMgr>();
+  if (m_Instance) {
+    QmPopupPromotionMgr* mgr = m_Instance;
+    mgr->m_PromotionBought = QmRequestShop::OnPopupPromotionBought().Connect(
+        [mgr](int32_t promotionId, const std::function<void()>& onOk, bool& credited) {
+          if (!credited) credited = mgr->OnPurhcaseSuccess(promotionId, onOk);
+        });
+  }
   return m_Instance;
 }
 
@@ -58,6 +66,7 @@ void QmPopupPromotionMgr::DestroyInstance() {
 }
 
 void QmPopupPromotionMgr::OnDestroy() {
+  m_PromotionBought = rt::ScopedConnection();
   if (m_Instance == this) m_Instance = nullptr;
 }
 

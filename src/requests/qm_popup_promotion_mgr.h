@@ -96,5 +96,7 @@ class QmPopupPromotionMgr : public QmPromotionMgrBase<QmPopupPromotionData> {
   static QmWindowAsk<void(const std::shared_ptr<QmPopupBannerAsk>&)>& ShowAsk();
 
  private:
+  // Heard while this manager lives: a promotion purchase to credit.
+  rt::ScopedConnection m_PromotionBought;
   static inline QmPopupPromotionMgr* m_Instance = nullptr;
 };

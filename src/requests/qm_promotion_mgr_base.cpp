@@ -8,7 +8,7 @@
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_open_url_gate.h"
 #include "gamedata/items/item_data.h"

@@ -10,7 +10,6 @@
 #include "runtime/engine/game_object.h"
 #include "assets/qm_reset_stage.h"
 #include "requests/qm_request_social_frame.h"
-#include "requests/qm_request_room.h"
 
 namespace {
 
@@ -100,8 +99,6 @@ void QmRequest::InitValue() {
   FarmingHarvestState = eFarmingHarvestState::None;
   FailedLoginsInARow = 0;
   SocialRequestState().Reset();
-  // A chain cut off by the reconnect must not refuse every later room visit.
-  QmRequestRoom::ResetRoomChains();
 }
 
 CDDailyResetTimer& QmRequest::DailyResetTimer() {

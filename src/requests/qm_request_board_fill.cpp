@@ -15,7 +15,7 @@
 #include "context/trade/cd_request.h"
 #include "context/trade/cd_request_windows.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "context/visit/cd_friend_home.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/tables/price_reward_type.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "network/qm_network.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"

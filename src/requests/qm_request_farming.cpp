@@ -12,7 +12,7 @@
 #include "context/home/cd_home.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/world/farm_data.h"
 #include "network/messages/field_messages.h"

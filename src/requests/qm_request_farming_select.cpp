@@ -14,12 +14,14 @@
 #include "context/home/cd_home.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/world/farm_data.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
 #include "network/qm_time_system.h"
+#include "offline/qm_local_packet_records.h"
+#include "offline/qm_local_requests.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_farm_local_commands.h"
 #include "requests/qm_request_reserved_farming.h"
@@ -34,16 +36,6 @@ using Quenmar::GameData::Type_FarmType;
 using Select = QmRequestFarmingSelect;
 
 constexpr int32_t kSummonActionFarming = 5;
-
-class KeepFarmingSelectField final : public IQmFarmingSelectField {
- public:
-  rt::Object* RebuildForRecord(rt::Object* placed) override { return placed; }
-  void PlayFarmingStart(rt::Object*) override {}
-  void MarkAmpoule(rt::Object*) override {}
-  void UnmarkAmpoule(rt::Object*) override {}
-  void RebuildAmpouleBalloons() override {}
-  void RestoreEmptyPlot(rt::Object*) override {}
-};
 
 CDUser* User() { return ClientData::MyUser(); }
 
@@ -118,14 +110,6 @@ struct Answer {
 };
 
 }  // namespace
-
-rt::Seam<IQmFarmingSelectField>& FarmingSelectFieldSeam() {
-  static rt::Seam<IQmFarmingSelectField> seam("IQmFarmingSelectField", "", [] {
-    return std::shared_ptr<IQmFarmingSelectField>(std::make_shared<KeepFarmingSelectField>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(FarmingSelectFieldSeam);
 
 void QmRequestFarmingSelect::Reset() {
   ReqFarmingSelectInfo.reset();
@@ -436,3 +420,35 @@ namespace {
 void ResetFarmingSelect() { QmRequestFarmingSelect::Reset(); }
 }  // namespace
 RT_GLOBAL_RESET(kQmResetStageRequests, "QmRequestFarmingSelect", &ResetFarmingSelect)
+
+std::shared_ptr<Req_Base> QmLocalFarmingSelect(const QmRequestFarmingSelect::REQ_FARMING_SELECT& batch,
+                                               rt::DateTime endTime) {
+  auto command = std::make_shared<::REQ_FARMING_SELECT>();
+  command->Field_ID = batch.Field_ID;
+  command->ClientStartTime = batch.ClientStartTime;
+  command->ClientEndTime = endTime;
+  for (const auto& entry : batch.SelectEntityDic) {
+    auto entity = std::make_shared<::QmRequestFarmingSelectEntity>();
+    entity->FieldObject_UniqueKey = entry.FieldObject_UniqueKey;
+    entity->Select_FarmID = entry.Select_FarmID;
+    entity->ClientSelectTime = entry.ClientSelectTime;
+    command->SelectEntityDic[entry.FieldObject_UniqueKey] = entity;
+  }
+  return command;
+}
+
+std::shared_ptr<Req_Base> QmLocalUseAmpoule(const QmRequestFarmingSelect::REQ_USE_AMPOULE& batch,
+                                            rt::DateTime endTime) {
+  auto command = std::make_shared<::REQ_USE_AMPOULE>();
+  command->Field_ID = batch.Field_ID;
+  command->AmpouleItemId = batch.AmpouleItemId;
+  command->ClientStartTime = batch.ClientStartTime;
+  command->ClientEndTime = endTime;
+  for (const auto& entry : batch.AddEntityDic) {
+    auto entity = std::make_shared<::QmRequestUseAmpouleEntity>();
+    entity->FieldObject_UniqueKey = entry.FieldObject_UniqueKey;
+    entity->ClientSelectTime = entry.ClientSelectTime;
+    command->AddEntityDic[entry.FieldObject_UniqueKey] = entity;
+  }
+  return command;
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "network/qm_network.h"
+#include "requests/qm_farming_select_field.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
@@ -19,26 +20,6 @@ struct SelectFarmObjectReq;
 struct SelectFarmObjectRes;
 struct UseAmpouleFarmObjectReq;
 struct UseAmpouleFarmObjectRes;
-
-// The field's side of planting and ampoule marks (the field's overlays answer it). The fallback
-// keeps the object as it is and plays nothing.
-class IQmFarmingSelectField {
- public:
-  virtual ~IQmFarmingSelectField() = default;
-  // The object rebuilt when its record now calls for another template (layer and order kept,
-  // registered for the depth sort); the same object otherwise.
-  virtual rt::Object* RebuildForRecord(rt::Object* placed) = 0;
-  // The room character's planting action at the object.
-  virtual void PlayFarmingStart(rt::Object* placed) = 0;
-  // The ampoule balloon over the crop and the crop faded; and back.
-  virtual void MarkAmpoule(rt::Object* placed) = 0;
-  virtual void UnmarkAmpoule(rt::Object* placed) = 0;
-  // The ampoule balloons of the current field rebuilt from the model.
-  virtual void RebuildAmpouleBalloons() = 0;
-  // A refused planting: the plot shows its empty look again.
-  virtual void RestoreEmptyPlot(rt::Object* placed) = 0;
-};
-rt::Seam<IQmFarmingSelectField>& FarmingSelectFieldSeam();
 
 class QmRequestFarmingSelect {
  public:
@@ -95,3 +76,12 @@ class QmRequestFarmingSelect {
   // Back to no batch (the session's start and the tests).
   static void Reset();
 };
+
+// The local path's older command (see requests/qm_request_farm_local_commands.h).
+struct Req_Base;
+// A select batch as its older command: each entry keyed by its object, the batch's start time and
+// endTime as the end of the selection.
+std::shared_ptr<Req_Base> QmLocalFarmingSelect(const QmRequestFarmingSelect::REQ_FARMING_SELECT& batch,
+                                               rt::DateTime endTime);
+std::shared_ptr<Req_Base> QmLocalUseAmpoule(const QmRequestFarmingSelect::REQ_USE_AMPOULE& batch,
+                                            rt::DateTime endTime);

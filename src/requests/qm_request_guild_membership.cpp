@@ -9,7 +9,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_player_text.h"

@@ -12,16 +12,18 @@
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/inventory/cd_inventory.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/level/cd_level_info.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_links.h"
+#include "context/inventory/qm_item_windows_refresh.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/util/qm_util_crash.h"
 #include "gamedata/world/farm_data.h"
 #include "network/messages/field_messages.h"
 #include "network/qm_time_system.h"
+#include "offline/qm_local_packet_records.h"
+#include "offline/qm_local_requests.h"
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_farm_local_commands.h"
@@ -355,3 +357,19 @@ namespace {
 void ResetHarvest() { QmRequestHarvest::Reset(); }
 }  // namespace
 RT_GLOBAL_RESET(kQmResetStageRequests, "QmRequestHarvest", &ResetHarvest)
+
+std::shared_ptr<Req_Base> QmLocalFarmingHarvest(const std::vector<QmRequestHarvest::QmHarvestEntity>& entities,
+                                                int32_t fieldId) {
+  auto command = std::make_shared<REQ_FARMING_HARVEST>();
+  command->Field_ID = fieldId;
+  for (const auto& entry : entities) {
+    auto info = std::make_shared<QmPacketHarvestInfo>();
+    info->FieldObject_UniqueKey = entry.FieldObject_UniqueKey;
+    info->CollectFarm_UniqueKey = entry.CollectFarm_UniqueKey;
+    info->isFlip = entry.isFlip;
+    info->baseTileCoord_X = entry.baseTileCoord_X;
+    info->baseTileCoord_Y = entry.baseTileCoord_Y;
+    command->HarvestList.push_back(info);
+  }
+  return command;
+}

@@ -92,3 +92,9 @@ class QmRequestHarvest {
   // Back to no batch (the session's start and the tests).
   static void Reset();
 };
+
+// The local path's older command (see requests/qm_request_farm_local_commands.h).
+struct Req_Base;
+// A harvest batch on the field of table id fieldId, each plot with its placement.
+std::shared_ptr<Req_Base> QmLocalFarmingHarvest(const std::vector<QmRequestHarvest::QmHarvestEntity>& entities,
+                                                int32_t fieldId);

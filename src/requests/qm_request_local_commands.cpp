@@ -26,7 +26,7 @@
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "offline/qm_local_requests.h"
-#include "requests/qm_request_social_frame.h"
+#include "requests/qm_connection_loss.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_links.h"
+#include "context/inventory/qm_item_windows_refresh.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/shared_records.h"

@@ -14,25 +14,9 @@
 
 namespace {
 
-class NoPetField final : public IQmPetField, public rt::SeamFallback {
- public:
-  void DespawnMyPet() override {}
-  void SpawnMyPet() override {}
-  void RemovePetBuffBalloons() override {}
-  void RefreshPetWindows() override {}
-};
-
 constexpr int32_t kUseWindowTask = 2;
 
 }  // namespace
-
-rt::Seam<IQmPetField>& PetFieldSeam() {
-  static rt::Seam<IQmPetField> seam("IQmPetField", "field AI", [] {
-    return std::shared_ptr<IQmPetField>(std::make_shared<NoPetField>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(PetFieldSeam);
 
 rt::Routine QmRequestPet::_EquipPet(int64_t petUid, bool isEquip) {
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);

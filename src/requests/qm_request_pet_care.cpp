@@ -23,8 +23,8 @@
 #include "network/messages/home_records.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/shared_records.h"
+#include "requests/qm_pet_field.h"
 #include "requests/qm_request.h"
-#include "requests/qm_request_pet.h"
 #include "requests/qm_request_pet_feeding.h"
 #include "requests/qm_request_social_frame.h"
 

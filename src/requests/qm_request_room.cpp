@@ -16,7 +16,7 @@
 #include "context/home/cd_ui_zone_open.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_util_crash.h"
 #include "integration/analytics/qm_home_life_reports.h"

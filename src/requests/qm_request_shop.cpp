@@ -7,7 +7,7 @@
 #include "context/shop/cd_shop_npc.h"
 #include "context/shop/cd_shop_updates.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_links.h"
+#include "context/inventory/qm_item_windows_refresh.h"
 #include "context/util/qm_util_price.h"
 #include "foundation/debug/qm_debug.h"
 #include "foundation/task/qm_task.h"
@@ -21,8 +21,6 @@
 #include "network/messages/shop_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_time_system.h"
-#include "requests/qm_cash_promotion_mgr.h"
-#include "requests/qm_popup_promotion_mgr.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_commerce_frame.h"
 #include "runtime/base/format.h"
@@ -33,6 +31,16 @@ using Quenmar::GameData::DBC_ShopGoods;
 using Quenmar::GameData::Ref_PriceType;
 
 namespace {
+
+rt::Signal<QmRequestShop::PromotionBought>& CashPromotionBoughtSignal() {
+  static rt::Signal<QmRequestShop::PromotionBought> signal;
+  return signal;
+}
+
+rt::Signal<QmRequestShop::PromotionBought>& PopupPromotionBoughtSignal() {
+  static rt::Signal<QmRequestShop::PromotionBought> signal;
+  return signal;
+}
 
 void EndShopEdit(eShopEditEnd end) { CDShopEditBottom::EndAsk().Raise(end); }
 
@@ -66,6 +74,20 @@ rt::Routine FinishEditBuying(std::shared_ptr<QmPacketWaitHold> hold) {
 }
 
 }  // namespace
+
+rt::Sink<QmRequestShop::PromotionBought> QmRequestShop::OnCashPromotionBought() {
+  return rt::Sink<PromotionBought>(CashPromotionBoughtSignal());
+}
+
+rt::Sink<QmRequestShop::PromotionBought> QmRequestShop::OnPopupPromotionBought() {
+  return rt::Sink<PromotionBought>(PopupPromotionBoughtSignal());
+}
+
+rt::Seam<QmTutorialItemBuy>& TutorialItemBuySeam() {
+  static rt::Seam<QmTutorialItemBuy> seam("TutorialItemBuy", "");
+  return seam;
+}
+RT_SEAM_AT_START(TutorialItemBuySeam);
 
 int64_t QmRequestShop::GetTotalPriceByItemBuy(int32_t goodsId, int32_t itemId, int32_t count, int32_t* itemIdOut) {
   if (goodsId != 0) {
@@ -137,11 +159,10 @@ eCommonResponse QmRequestShop::Res_ItemBuying_Orvik(Ref_CmdResult code, BuyGoods
       if (petAdded) CommerceBox(kPet_House_Move);
     };
     // Credited to the promotion bought, by its id: the cash or the pop-up promotion that has it.
-    QmCashPromotionMgr* cash = QmCashPromotionMgr::IsInstancing() ? QmCashPromotionMgr::Get() : nullptr;
-    QmPopupPromotionMgr* popup = QmPopupPromotionMgr::IsInstancing() ? QmPopupPromotionMgr::Get() : nullptr;
-    if (!(cash && cash->OnPurhcaseSuccess(buy.promotionId, onOk)) &&
-        !(popup && popup->OnPurhcaseSuccess(buy.promotionId, onOk)))
-      onOk();
+    bool credited = false;
+    CashPromotionBoughtSignal().Raise(buy.promotionId, onOk, credited);
+    if (!credited) PopupPromotionBoughtSignal().Raise(buy.promotionId, onOk, credited);
+    if (!credited) onOk();
   } else if (buy.placeType == Goods_BuyPlaceType::NormalShop_Edit) {
     EndShopEdit(eShopEditEnd::Placing);
   }

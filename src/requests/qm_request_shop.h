@@ -18,6 +18,7 @@
 
 #include "network/qm_network.h"
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/routine.h"
 
 struct BuyGoodsRes;
@@ -87,6 +88,13 @@ class QmRequestShop {
                                                          QmGoodsPurchase& buy);
   static eCommonResponse Res_GetGoodsDiscountRate(Ref_CmdResult code, GetGoodsDiscountRateRes& res,
                                                   Goods_BuyPlaceType& placeType);
+
+  // A promotion's purchase went through: the promotion manager that has the id credits it, sets
+  // credited and calls onOk after its own box; when none does, onOk is called at once. The cash
+  // promotions are asked first, then the pop-up ones.
+  using PromotionBought = void(int32_t promotionId, const std::function<void()>& onOk, bool& credited);
+  static rt::Sink<PromotionBought> OnCashPromotionBought();
+  static rt::Sink<PromotionBought> OnPopupPromotionBought();
 
   // Queued forms (a queued name refuses a second one).
   static bool QueueItemBuying(Goods_BuyPlaceType placeType, int32_t goodsId, int32_t itemId, int32_t count,

@@ -9,7 +9,7 @@
 #include "context/shop/cd_shop_npc.h"
 #include "context/shop/cd_shop_updates.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "requests/qm_request.h"

@@ -8,11 +8,6 @@ QmSocialRequestState& SocialRequestState() {
   return state;
 }
 
-bool IsConnectionLossCode(Ref_CmdResult code) {
-  return code == Ref_CmdResult::SERVER_TIMEOUT || code == Ref_CmdResult::CONNECT_ERROR ||
-         code == Ref_CmdResult::SERVER_CONNECT_FAILED;
-}
-
 void SocialBox(int32_t messageId, std::vector<std::string> inserts, QmMsgBoxCallback callback) {
   QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, messageId, std::move(callback), std::move(inserts));
 }

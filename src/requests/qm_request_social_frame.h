@@ -11,9 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/qm_network.h"
+#include "requests/qm_connection_loss.h"
 #include "requests/qm_request_local_commands.h"
 #include "runtime/engine/routine.h"
 
@@ -39,10 +40,6 @@ struct QmSocialRequestState {
 
 // The one instance; QmRequest::InitValue resets it at the game-server connect.
 QmSocialRequestState& SocialRequestState();
-
-// 100, 101 and 103: the session lost its server. The visit, heart, food and plate handlers take
-// them silently.
-bool IsConnectionLossCode(Ref_CmdResult code);
 
 // A box by its message-table key with its inserts.
 void SocialBox(int32_t messageId, std::vector<std::string> inserts = {}, QmMsgBoxCallback callback = {});

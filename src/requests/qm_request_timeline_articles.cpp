@@ -12,7 +12,7 @@
 #include "context/timeline/cd_timeline_lists.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/framework/qm_language.h"

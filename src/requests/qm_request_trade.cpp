@@ -10,7 +10,7 @@
 #include "context/trade/cd_market.h"
 #include "context/trade/cd_request.h"
 #include "context/trade/cd_request_windows.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/login_messages.h"

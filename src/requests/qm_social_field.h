@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "runtime/base/seam.h"
 
 class IQmSocialField {

@@ -150,7 +150,9 @@ class SocialSharedSpaces final : public IQmSharedSpaces {
   }
   bool JoinPlazaFromOutside(const std::string& channelText) override {
     QmSquareMgr* square = QmSquareMgr::Get();
-    return square && square->JoinFromOutside(channelText);
+    if (!square) return false;
+    QmGuildMgr* guild = QmGuildMgr::Get();
+    return square->JoinFromOutside(channelText, guild && guild->GuildInfo ? guild->GuildInfo->ccId : 0);
   }
   void SendActionMove(FieldType space, QmSpaceTile target, const QmPathSegments& segments,
                       const QmPathSegments& petSegments) override {

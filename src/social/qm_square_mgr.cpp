@@ -19,7 +19,6 @@
 #include "requests/qm_request_visit.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
-#include "social/qm_guild_mgr.h"
 
 using Quenmar::GameData::DBC_FieldList;
 
@@ -119,12 +118,11 @@ rt::Routine QmSquareMgr::LeaveToGuild() {
   co_await enter;
 }
 
-bool QmSquareMgr::JoinFromOutside(const std::string& channelText) {
+bool QmSquareMgr::JoinFromOutside(const std::string& channelText, int64_t ownGuildChannel) {
   int64_t channel = 0;
   auto [end, ec] = std::from_chars(channelText.data(), channelText.data() + channelText.size(), channel);
   if (ec != std::errc() || end != channelText.data() + channelText.size() || channel <= 0) return false;
-  QmGuildMgr* guild = QmGuildMgr::Get();
-  if (guild && guild->GuildInfo && guild->GuildInfo->ccId == channel) return false;
+  if (channel == ownGuildChannel) return false;
   // From inside the plaza the player already passed the entry check.
   _ChannelJoin(channel, FieldWorld().CurFieldType() != FieldType::Square);
   return true;

@@ -30,8 +30,9 @@ class QmSquareMgr final : public QmChannelSpaceMgr<Square_PlayerData> {
   void _ChannelLeave(int64_t channel, const std::string& visitUserId, eQmSpaceLeaveAction action);
   void SquareLeave() { SpaceLeave(); }
   // A join asked from outside the plaza (another player's article): only a plaza channel
-  // number, never the own guild's channel; false when refused.
-  bool JoinFromOutside(const std::string& channelText);
+  // number, never ownGuildChannel (the player's guild lounge's, which the caller reads from the
+  // guild manager; 0: none); false when refused.
+  bool JoinFromOutside(const std::string& channelText, int64_t ownGuildChannel);
 
   static void ResetForTests();
 

@@ -12,7 +12,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "field/grid/constants.h"
 #include "field/objects/qm_placement_anim_info.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"

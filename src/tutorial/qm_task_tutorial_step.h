@@ -32,6 +32,8 @@ class QmTask_TutorialStep : public QmTask_Base, public ITaskTutorial {
   rt::Routine _DoTask(std::shared_ptr<QmProgressPrint> print) override;
   std::string DebugString() const override;
   std::string GuiDesc() const override;
+  // The name of the arrow the step shows (the arrow kind's); none for the other kinds.
+  virtual const std::string* ArrowKey() const { return nullptr; }
 };
 
 class QmTask_TutorialStep_SavePoint : public QmTask_TutorialStep {

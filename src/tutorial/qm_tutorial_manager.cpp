@@ -50,9 +50,8 @@
 #include "ui_base/kit/displays/qm_ui_achieve_alarm.h"
 #include "ui_base/shared/qm_ui_game_status.h"
 #include "tutorial/qm_task_tutorial_step.h"
+#include "tutorial/qm_tutorial_guides.h"
 #include "tutorial/qm_tutorial_seams.h"
-#include "tutorial/steps/qm_task_tutorial_step_arrow.h"
-#include "tutorial/steps/qm_tutorial_step_save.h"
 
 using Quenmar::GameData::DBC_TutorialData;
 using Quenmar::GameData::DBC_TutorialReward;
@@ -357,7 +356,7 @@ rt::Routine QmTutorialManager::CheckStartTutorial_UI(int32_t TutorialBaseID) { r
 rt::Routine QmTutorialManager::StartBase(int32_t baseId, bool isWindow) {
   const CDTutorial* progress = PlayerTutorial();
   const bool done = progress && progress->CheckTutorialBaseComplete(baseId);
-  if (QmTutorialIsLive()) {
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik) {  // live play; the local mode asks its server side
     if (const TutorialOpenCondition* c = FindCondition(baseId); c && !done) {
       if (!isWindow && baseId == MainTutorialBaseID)
         if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_ActionLog(eActionLog::TutorialStart, "", "", "");
@@ -615,7 +614,7 @@ std::vector<std::string> QmTutorialManager::GetArrowKeys(int32_t tutorialId) con
   if (const QmTutorialData* data = FindTutorial(tutorialId))
     for (const auto& [id, step] : data->TutorialStepDic)
       if (step->TutorialType == "QmTask_TutorialStep_Arrow")
-        if (auto* arrow = dynamic_cast<const QmTask_TutorialStep_Arrow*>(step.get())) keys.push_back(arrow->ArrowName);
+        if (const std::string* key = step->ArrowKey()) keys.push_back(*key);
   return keys;
 }
 

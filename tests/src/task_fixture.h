@@ -18,7 +18,7 @@
 
 using Trace = std::vector<std::string>;
 
-struct Range {
+struct ProgressRange {
   float min;
   float max;
 };
@@ -43,7 +43,7 @@ class ScriptStep : public QmTask_Base {
 
   rt::Routine _DoTask(std::shared_ptr<QmProgressPrint> print) override {
     trace_->push_back(name_);
-    ranges.push_back(print ? std::optional<Range>(Range{print->Min(), print->Max()})
+    ranges.push_back(print ? std::make_optional(ProgressRange{print->Min(), print->Max()})
                            : std::nullopt);
     events.push_back("start@" + std::to_string(rt::Time::FrameCount()));
     if (onRun) {
@@ -62,7 +62,7 @@ class ScriptStep : public QmTask_Base {
   // Runs when the step's routine first starts (steps placed from inside the step).
   std::function<void(ScriptStep&)> onRun;
   bool fail = false;
-  std::vector<std::optional<Range>> ranges;
+  std::vector<std::optional<ProgressRange>> ranges;
   Trace events;
 
  private:

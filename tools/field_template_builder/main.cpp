@@ -15,7 +15,7 @@
 
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
-#include "field/grid/qm_field_template_writer.h"
+#include "field/sample/qm_field_template_writer.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/sample/qm_sample_home_field.h"
 #include "field/sample/qm_sample_space_fields.h"

@@ -6,8 +6,8 @@
 //
 // The order, bottom to top, is the table Ranks() below; folders of one rank stand beside each
 // other and include none of the others. Inside a folder, subfolders follow an inner rank table
-// the same way (src/gamedata's layers; src/context's features above its core, and beside each
-// other).
+// the same way (src/gamedata's layers; src/context's records from its machinery up to the
+// session, its features beside each other).
 //
 //   include_order --root SOURCE_DIR
 //
@@ -91,27 +91,84 @@ const std::map<std::string, int, std::less<>>& InnerRanks() {
       {"src/gamedata/pets_shops", 1},
       {"src/gamedata/derived", 2},
       {"src/gamedata/access", 3},
-      // The player state model, bottom to top: its core (rank 0: the machinery directly in the
-      // folder and the player's records, every subfolder not listed), then what only reads the
-      // records (the HUD's counters follow the wallet, level and bag; the login bonus), the
-      // feature contexts beside each other (the table below), then the session's assembly, which
-      // builds the player's records and hands the login's data to every one of them.
-      {"src/context/hud", 1},
-      {"src/context/loginbonus", 1},
-      {"src/context/session", 3},
+      // The home field, bottom to top: the field sprites; the tiles, the drawables and their sort,
+      // the action spots and the field objects, which use each other (rank 1 together); the
+      // placed objects and their manager; then what drives a loaded field (the camera and the
+      // touch router, the build task, the field tasks) and the sample fields built from it all.
+      {"src/field/sprites", 0},
+      {"src/field/grid", 1},
+      {"src/field/depth", 1},
+      {"src/field/spots", 1},
+      {"src/field/objects", 1},
+      {"src/field/placement", 2},
+      {"src/field/build", 3},
+      {"src/field/camera", 3},
+      {"src/field/sample", 3},
+      {"src/field/tasks", 3},
+      // The player state model, bottom to top. Rank 0 is its machinery: the files directly in the
+      // folder (singleton, macros, property types, class info, the login's root) and any subfolder
+      // not listed here.
+      // What the records stand on: the field world's ports, the clocks, the options, the cheat
+      // console's record, the rules on the tables (prices, items, looks), the shape of the player
+      // (CDUser, whose composing bodies are the session's), the ports and local files the shops
+      // and the trade share.
+      {"src/context/field", 1},
+      {"src/context/timer", 1},
+      {"src/context/option", 1},
+      {"src/context/popup", 1},
+      {"src/context/util", 1},
+      {"src/context/user", 1},
+      {"src/context/commerce", 1},
+      // The player's own records (a look wears the bag's items, the level-up result reads the
+      // profile, the post box holds items, the achievements and affinity mark the main menu).
+      {"src/context/profile", 2},
+      {"src/context/inventory", 2},
+      {"src/context/character", 2},
+      {"src/context/level", 2},
+      {"src/context/menu", 2},
+      {"src/context/achievement", 2},
+      {"src/context/affinity", 2},
+      {"src/context/postbox", 2},
+      // The open conditions' panels (they read the level and the profile) and the shop's goods
+      // (the discounts, the level's goods, the wallet's pay check).
+      {"src/context/condition", 3},
+      {"src/context/shop", 3},
+      // The pets (evolution behind open conditions) and the quests (their jumps open the shops).
+      {"src/context/pet", 4},
+      {"src/context/quest", 4},
+      // The home: its farms feed pets, its rooms are bought in the shop, its zones open on conditions.
+      {"src/context/home", 5},
+      // The item info shows what the home, the pets and the shop hold of an item.
+      {"src/context/itemslot", 6},
+      // Friends (a reward's item info), then the trade (a request names its friend).
+      {"src/context/social", 7},
+      {"src/context/trade", 8},
+      // A visit holds the host's home, market and requests; the expansion offers read the home,
+      // the pet house and the market.
+      {"src/context/visit", 9},
+      {"src/context/extend", 9},
+      // What only reads the records: the HUD's counters follow the wallet, level, bag and the
+      // visited home; the login bonus.
+      {"src/context/hud", 10},
+      {"src/context/loginbonus", 10},
+      // The feature contexts beside each other (ContextFeatureRanks, 11), then the session's
+      // assembly, which builds the player's records and hands the login's data to every one of
+      // them, and the write-back of the whole player into the server's records.
+      {"src/context/session", 12},
+      {"src/context/conversions", 12},
   };
   return ranks;
 }
 
-// src/context's feature contexts, above its core and the readers of the records (InnerRanks), which
-// stand beside each other and reach one another only through seams. The reset of every context
-// singleton (progress) stands with them: it names the whole core and the login bonus.
+// src/context's feature contexts, above its records and the readers of the records (InnerRanks),
+// which stand beside each other and reach one another only through seams. The reset of every
+// context singleton (progress) stands with them: it names the records and the login bonus.
 const std::map<std::string, int, std::less<>>& ContextFeatureRanks() {
   static const std::map<std::string, int, std::less<>> ranks = {
-      {"src/context/chat", 2},     {"src/context/cheat", 2},    {"src/context/crafting", 2},
-      {"src/context/edit", 2},     {"src/context/exchange", 2}, {"src/context/expedition", 2},
-      {"src/context/guild", 2},    {"src/context/loading", 2},  {"src/context/mission", 2},
-      {"src/context/progress", 2}, {"src/context/timeline", 2},
+      {"src/context/chat", 11},     {"src/context/cheat", 11},    {"src/context/crafting", 11},
+      {"src/context/edit", 11},     {"src/context/exchange", 11}, {"src/context/expedition", 11},
+      {"src/context/guild", 11},    {"src/context/loading", 11},  {"src/context/mission", 11},
+      {"src/context/progress", 11}, {"src/context/timeline", 11},
   };
   return ranks;
 }

@@ -1,6 +1,8 @@
 #include "runtime/engine/assets/asset_bundle.h"
 
+#include <filesystem>
 #include <map>
+#include <mutex>
 
 #include "runtime/base/file_io.h"
 #include "runtime/engine/assets/asset.h"
@@ -82,20 +84,98 @@ struct AssetBundle::Data : std::enable_shared_from_this<AssetBundle::Data> {
   }
 };
 
+namespace {
+
+// A bundle's file reopened while assets of an earlier opening still live (they view its bytes)
+// shares those bytes and their checked entries: no second read, check or copy. A file whose size
+// or change time differs (replaced by a download) is read again. The files read last are also
+// kept a while after their last holder is gone, within a budget, since windows open and release
+// the common bundles again and again.
+struct LiveFile {
+  std::weak_ptr<const Bytes> bytes;
+  std::vector<BundleEntryView> entries;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type changed;
+};
+
+struct LiveFiles {
+  static constexpr std::uintmax_t kKeptBudget = 6u << 20;
+  std::mutex mutex;
+  std::map<std::string, LiveFile, std::less<>> byPath;
+  std::vector<std::shared_ptr<const Bytes>> kept;  // the most recently used last
+
+  void Keep(const std::shared_ptr<const Bytes>& bytes) {
+    std::erase(kept, bytes);
+    if (bytes->size() > kKeptBudget) return;
+    kept.push_back(bytes);
+    std::uintmax_t total = 0;
+    for (const auto& k : kept) total += k->size();
+    auto drop = kept.begin();
+    while (total > kKeptBudget) total -= (*drop++)->size();
+    kept.erase(kept.begin(), drop);
+  }
+};
+
+LiveFiles& TheLiveFiles() {
+  static LiveFiles files;
+  return files;
+}
+
+struct FileStamp {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type changed;
+  bool known = false;
+};
+
+FileStamp StampOf(const std::string& path) {
+  std::error_code ec;
+  FileStamp stamp;
+  stamp.size = std::filesystem::file_size(path, ec);
+  if (ec) return stamp;
+  stamp.changed = std::filesystem::last_write_time(path, ec);
+  stamp.known = !ec;
+  return stamp;
+}
+
+}  // namespace
+
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path,
                                                        std::string* error) {
+  size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const FileStamp stamp = StampOf(path);  // before the read: a change during it reads again
+  LiveFiles& live = TheLiveFiles();
+  if (stamp.known) {
+    std::lock_guard lock(live.mutex);
+    auto it = live.byPath.find(path);
+    if (it != live.byPath.end() && it->second.size == stamp.size &&
+        it->second.changed == stamp.changed) {
+      if (std::shared_ptr<const Bytes> bytes = it->second.bytes.lock()) {
+        live.Keep(bytes);
+        return Open(std::move(name), std::move(bytes), it->second.entries);
+      }
+    }
+  }
   FileError fileError;
   auto bytes = ReadAllBytes(path, &fileError);
   if (!bytes) {
     if (error) *error = "cannot read bundle " + path + ": " + fileError.message;
     return nullptr;
   }
-  size_t slash = path.find_last_of('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  auto file = std::make_shared<const Bytes>(std::move(*bytes));
   std::string why;
-  auto bundle = Open(name, std::make_shared<const Bytes>(std::move(*bytes)), &why);
-  if (!bundle && error) *error = "bundle " + path + ": " + why;
-  return bundle;
+  auto entries = ReadBundle(*file, &why);
+  if (!entries) {
+    if (error) *error = "bundle " + path + ": " + why;
+    return nullptr;
+  }
+  if (stamp.known) {
+    std::lock_guard lock(live.mutex);
+    std::erase_if(live.byPath, [](const auto& kv) { return kv.second.bytes.expired(); });
+    live.byPath[path] = LiveFile{file, *entries, stamp.size, stamp.changed};
+    live.Keep(file);
+  }
+  return Open(std::move(name), std::move(file), std::move(*entries));
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string name, ByteSpan bytes,
@@ -107,10 +187,15 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::shared_ptr
                                                std::string* error) {
   auto entries = ReadBundle(*file, error);
   if (!entries) return nullptr;
+  return Open(std::move(name), std::move(file), std::move(*entries));
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::shared_ptr<const Bytes> file,
+                                               std::vector<BundleEntryView> entries) {
   auto data = std::make_shared<Data>();
   data->name = std::move(name);
   data->file = std::move(file);
-  data->entries = std::move(*entries);
+  data->entries = std::move(entries);
   for (size_t i = 0; i < data->entries.size(); ++i)
     data->index[AssetKeyOf(data->entries[i].name)] = i;
   return std::shared_ptr<AssetBundle>(new AssetBundle(std::move(data)));

@@ -16,6 +16,7 @@ namespace rt {
 
 class Asset;
 class AssetBundle;
+struct BundleEntryView;
 
 // A running asset load: Asset() is the main asset (the first of AllAssets()) when done.
 class AssetBundleRequest : public AsyncOperation {
@@ -31,7 +32,8 @@ using AssetBundleRequestPtr = std::shared_ptr<AssetBundleRequest>;
 
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  public:
-  // None, with the reason in *error, for a missing, truncated or corrupt file.
+  // None, with the reason in *error, for a missing, truncated or corrupt file. A file opened
+  // again while assets of its earlier opening live shares their bytes instead of a new read.
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path,
                                                    std::string* error = nullptr);
   // The bundle keeps one copy of `bytes`; its entries and their assets view it.
@@ -59,6 +61,9 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  private:
   explicit AssetBundle(std::shared_ptr<Data> data) : data_(std::move(data)) {}
   static std::shared_ptr<AssetBundle> Open(std::string name, std::shared_ptr<const Bytes> file, std::string* error);
+  // `entries` view `file`'s bytes, already checked.
+  static std::shared_ptr<AssetBundle> Open(std::string name, std::shared_ptr<const Bytes> file,
+                                           std::vector<BundleEntryView> entries);
   AssetBundleRequestPtr StartAsync(std::string assetName, bool all);
   std::shared_ptr<Data> data_;
 };

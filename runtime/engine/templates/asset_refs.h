@@ -54,7 +54,7 @@ bool RegisterAssetKind(const char* kind);  // described.h
 
 // In one .cpp that includes runtime/engine/templates/described.h, in no namespace.
 #define RT_ASSET_KIND(Type, NameText)                                                \
-  [[maybe_unused]] static const bool RT_ASSET_KIND_CAT_(rtAssetKind_, __LINE__) = \
+  [[maybe_unused]] static const bool RT_ASSET_KIND_CAT_(rtAssetKind_, __COUNTER__) = \
       ::rt::RegisterAssetKind<Type>(NameText);
 #define RT_ASSET_KIND_CAT2_(a, b) a##b
 #define RT_ASSET_KIND_CAT_(a, b) RT_ASSET_KIND_CAT2_(a, b)

@@ -64,7 +64,7 @@ bool RegisterRefMemberOps(const TypeInfo* type, const RefMemberOps* ops);
 
 // In the .cpp holding the type's RT_RECORD.
 #define RT_COMPONENT(Type)                                                            \
-  [[maybe_unused]] static const bool RT_COMPONENT_CAT_(rtComponent_, __LINE__) = \
+  [[maybe_unused]] static const bool RT_COMPONENT_CAT_(rtComponent_, __COUNTER__) = \
       ::rt::RegisterComponentType<Type>();
 #define RT_COMPONENT_CAT2_(a, b) a##b
 #define RT_COMPONENT_CAT_(a, b) RT_COMPONENT_CAT2_(a, b)

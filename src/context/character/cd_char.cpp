@@ -515,3 +515,13 @@ void CDChar::GetEffectBuffItemIDList(std::vector<int32_t>& list) const {
   for (const auto& [slot, item] : EquipItems)
     if (item && QmUtil::IsEffectBuffItem(item->ItemData())) list.push_back(item->Item_ID());
 }
+
+namespace QmUtil {
+
+std::shared_ptr<CDChar> GetSavedAvatar(const GameFeed_Avatar* GFAvt) {
+  auto look = std::make_shared<CDChar>();
+  look->SetByDB(GFAvt);
+  return look;
+}
+
+}  // namespace QmUtil

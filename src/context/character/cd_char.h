@@ -153,3 +153,8 @@ class CDChar : public rt::binding::Context {
   int32_t SlotColourId(eEquip slot, bool colourA) const;
   std::array<QmDyeingPartsInfo, 14> dye_{};
 };
+
+namespace QmUtil {
+// A new look filled from a feed article's avatar payload.
+std::shared_ptr<CDChar> GetSavedAvatar(const GameFeed_Avatar* GFAvt);
+}  // namespace QmUtil

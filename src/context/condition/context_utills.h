@@ -57,7 +57,8 @@ class CDUIOpenConditionRoot : public rt::binding::Context {
 class ContextUtills {
  public:
   // One condition of an open-data row against a player: the one rule that the checks, the
-  // panels and CDUser::IsOpenCondition share. A missing row is met.
+  // panels and CDUser::IsOpenCondition share. A missing row is met. It reads every part it names,
+  // so its body stands above them (session/open_condition_met.cpp).
   static bool IsOpenConditionMet(const CDUser& user, const Quenmar::GameData::DBC_OpenData* row,
                                  int32_t openValue, bool isopenLevel);
 

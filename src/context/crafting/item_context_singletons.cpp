@@ -13,7 +13,7 @@
 #include "context/crafting/cd_recipe_info.h"
 #include "context/crafting/cd_reform_make.h"
 #include "context/inventory/cd_perfume.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/itemslot/cd_item_info.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/social/cd_friend_add.h"

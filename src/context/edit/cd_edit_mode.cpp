@@ -5,12 +5,10 @@
 #include "context/character/cd_dress_room.h"
 #include "context/client_data.h"
 #include "context/context_singleton.h"
-#include "context/edit/cd_room_swap.h"
-#include "context/edit/cd_shop_edit_bottom.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_food_password.h"
 #include "context/home/cd_home.h"
-#include "context/inventory/qm_item_count_rule.h"
+#include "context/home/qm_item_count_rule.h"
 #include "context/user/cd_user.h"
 #include "context/user/derived_access.h"
 #include "context/util/qm_util_item.h"
@@ -73,12 +71,10 @@ void CDEditModeProfile::Init(const CDProfile& p) {
 CDEditMode* CDEditMode::Get() { return QmContextSingleton<CDEditMode>::Get(); }
 
 namespace {
-// The editing screens' singletons back to new ones.
+// The editing screens' singletons back to new ones (the shop bottom bar, the room swap and the
+// room name reset their own).
 void ResetEditSingletons() {
   QmContextSingleton<CDEditMode>::Reset();
-  QmContextSingleton<CDShopEditBottom>::Reset();
-  QmContextSingleton<CDRoomSwap>::Reset();
-  QmContextSingleton<CDRoomNameEdit>::Reset();
 }
 }  // namespace
 RT_GLOBAL_RESET(kQmResetStageContext, "ResetEditSingletons", &ResetEditSingletons)

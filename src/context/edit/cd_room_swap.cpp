@@ -22,7 +22,9 @@
 #include "network/messages/home_records.h"
 #include "network/qm_server_constants.h"
 #include "runtime/base/format.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 using namespace Quenmar::GameData;
 
@@ -236,3 +238,11 @@ void CDRoomNameEdit::InitViewPrice(std::string title, std::string description, s
   SetChangePriceString(std::move(priceText));
   SetIsViewChangePrice(true);
 }
+
+namespace {
+void ResetRoomSwap() {
+  QmContextSingleton<CDRoomSwap>::Reset();
+  QmContextSingleton<CDRoomNameEdit>::Reset();
+}
+}  // namespace
+RT_GLOBAL_RESET(kQmResetStageContext, "ResetRoomSwap", &ResetRoomSwap)

@@ -8,14 +8,16 @@
 #include "context/home/cd_field_object.h"
 #include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "context/util/qm_util_price.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/shop_goods.h"
 #include "gamedata/world/farm_data.h"
 #include "network/messages/shop_messages.h"
 #include "network/qm_time_system.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 using namespace Quenmar::GameData;
 
@@ -169,3 +171,8 @@ void CDShopEditBottom::CheckButton() {
   SetIsEnableAddCountButton(!impossible && CurrentBuyCount() != SliderMaxCount());
   SetIsEnableMinusCountButton(CurrentBuyCount() != 1);
 }
+
+namespace {
+void ResetShopEditBottom() { QmContextSingleton<CDShopEditBottom>::Reset(); }
+}  // namespace
+RT_GLOBAL_RESET(kQmResetStageContext, "ResetShopEditBottom", &ResetShopEditBottom)

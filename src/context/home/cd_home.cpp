@@ -5,10 +5,7 @@
 #include <unordered_set>
 
 #include "context/context_singleton.h"
-#include "context/home/cd_farm_data.h"
-#include "context/home/cd_invite_npc.h"
 #include "context/field/qm_field_world.h"
-#include "context/home/cd_food_password.h"
 #include "context/profile/cd_profile.h"
 #include "context/standin_calls.h"
 #include "foundation/util/qm_util_crash.h"
@@ -537,14 +534,4 @@ std::shared_ptr<UserFarmSlotData> CDHome::GetUserFarmSlotDataById(int64_t id) {
   }
   const auto* made = UserFarmSlotDataDic.Find(id);
   return made ? *made : nullptr;
-}
-
-
-void ResetHomeSingletons() {
-  QmContextSingleton<CDInviteNPC>::Reset();
-  QmContextSingleton<CDUIZoneOpen>::Reset();
-  QmContextSingleton<CDFarmData>::Reset();
-  QmContextSingleton<CDAmpouleData>::Reset();
-  CDFoodPassword::ResetForTests();
-  CDFoodEmpty::ResetForTests();
 }

@@ -140,5 +140,3 @@ class CDHome : public rt::binding::Context {
   bool m_IsVisit = false;
 };
 
-// Every singleton of the home contexts back to a new one.
-void ResetHomeSingletons();

@@ -4,7 +4,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "gamedata/world/field_list.h"
 #include "network/messages/home_records.h"
 #include "runtime/base/members.h"

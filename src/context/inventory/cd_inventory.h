@@ -84,7 +84,8 @@ class CDInventory : public rt::binding::Context {
   void SetByModifiedInfo(const ModifiedInfo<int64_t, UserDressroomItem>* info);
   void SetByModifiedInfo(const UserStackItem* item);
   void SetByModifiedInfo(const UserDressroomItem* item);
-  // A local command's change set; mail that arrived flags the post box.
+  // A local command's change set; mail that arrived flags the post box (the body stands with the
+  // post box: postbox/cd_post_box.cpp).
   void SetByModifiedInfo(const QmPacketInventoryModifiedInfo* info, CDPostBox* postBox);
 
   // ---- Adding and removing

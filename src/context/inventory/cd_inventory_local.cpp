@@ -6,7 +6,6 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/inventory/cd_perfume.h"
-#include "context/postbox/cd_post_box.h"
 #include "gamedata/items/item_data.h"
 #include "network/qm_network.h"
 #include "network/qm_time_system.h"
@@ -73,32 +72,6 @@ void CDInventory::SetItemToInventoryList(const QmDBInventory& record) {
     if (item) AddCDInventoryItem(*item);
   for (const auto& [key, item] : record.InventoryUniqItemDict())
     if (item) AddCDInventoryUniqItem(*item);
-}
-
-// ---- A local command's changes
-
-void CDInventory::SetByModifiedInfo(const QmPacketInventoryModifiedInfo* info, CDPostBox* postBox) {
-  if (!info) return;
-  for (const auto& item : info->AddItemList)
-    if (item) AddCDInventoryItem(*item);
-  for (const auto& item : info->AddUniqItemList)
-    if (item) AddCDInventoryUniqItem(*item);
-  for (int32_t itemId : info->RemoveItemList) RemoveStackItemByItemID(itemId);
-  for (int64_t key : info->RemoveUniqItemList) RemoveUniqItemByUniqueKey(key);
-  ItemCountMap added;
-  ItemCountMap removed;
-  for (const auto& [itemId, change] : info->UpdateStackList) {
-    const int32_t delta = change.NewStack - change.PrevStack;
-    if (delta >= 1)
-      added[itemId] = delta;
-    else if (delta < 0)
-      removed[itemId] = -delta;
-  }
-  for (const auto& [itemId, count] : added) AddStackItem(itemId, count);
-  for (const auto& [itemId, count] : removed) RemoveStackItem(itemId, count);
-  UpdateSlotCountInfo();
-  UpdateUniqueSlotCountInfo();
-  if (info->IsAddPost && postBox) postBox->SetNewPostState(true);
 }
 
 // ---- Perfume slots

@@ -4,7 +4,6 @@
 
 #include "offline/qm_db_level.h"
 #include "context/context_neighbours.h"
-#include "context/shop/cd_shop.h"
 #include "gamedata/items/level_curve.h"
 #include "gamedata/items/level_tables.h"
 #include "network/messages/login_messages.h"
@@ -94,4 +93,13 @@ bool CDLevelInfo::AddUserExp(int32_t addExp) {
   return true;
 }
 
-void CDLevelInfo::LateUpdateLevelInfo() { CDShop::Get()->SetShopItemInfoByLevelUp(); }
+namespace {
+rt::Signal<void()>& LevelInfoLateUpdate() {
+  static rt::Signal<void()> signal;
+  return signal;
+}
+}  // namespace
+
+rt::Sink<void()> OnLevelInfoLateUpdate() { return LevelInfoLateUpdate().GetSink(); }
+
+void CDLevelInfo::LateUpdateLevelInfo() { LevelInfoLateUpdate().Raise(); }

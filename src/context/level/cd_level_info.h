@@ -41,10 +41,14 @@ class CDLevelInfo : public rt::binding::Context {
   void SettingInfo();
   // Adds experience (clamped at the last level's); false at the last level.
   bool AddUserExp(int32_t addExp);
-  // Lets the shop refresh its goods for the level.
+  // Tells what follows the level (the shop's goods) that the level-up is shown: raises
+  // OnLevelInfoLateUpdate.
   void LateUpdateLevelInfo();
 
  private:
   std::weak_ptr<rt::binding::Context> mWeakHudDisplay;
   rt::Signal<void(int64_t)> m_UserExpSet;
 };
+
+// Raised by CDLevelInfo::LateUpdateLevelInfo; the shop refreshes its goods for the new level.
+rt::Sink<void()> OnLevelInfoLateUpdate();

@@ -5,7 +5,6 @@
 
 #include "context/field/qm_field_ai.h"
 #include "context/field/qm_field_balloons.h"
-#include "context/pet/cd_pet_care.h"
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/pets_shops/pet_buff_info.h"
@@ -314,9 +313,23 @@ void CDPet::OnExploreCompleteTimer() {
   if (IsEquip()) FieldBalloonsSeam().Get().ShowExploreBallon(PetUid);
 }
 
-void CDPet::OnDefaultActCompleteTimer() { CDPetCare::Get()->EndDefaultAction(*this); }
+namespace {
+rt::Signal<void(const CDPet&)>& DefaultActionEnded() {
+  static rt::Signal<void(const CDPet&)> signal;
+  return signal;
+}
+rt::Signal<void(const CDPet&)>& FoodEnded() {
+  static rt::Signal<void(const CDPet&)> signal;
+  return signal;
+}
+}  // namespace
 
-void CDPet::OnFoodCompleteTimer() { CDPetCare::Get()->EndGiveFood(*this); }
+rt::Sink<void(const CDPet&)> CDPet::OnDefaultActionEnded() { return DefaultActionEnded().GetSink(); }
+rt::Sink<void(const CDPet&)> CDPet::OnFoodEnded() { return FoodEnded().GetSink(); }
+
+void CDPet::OnDefaultActCompleteTimer() { DefaultActionEnded().Raise(*this); }
+
+void CDPet::OnFoodCompleteTimer() { FoodEnded().Raise(*this); }
 
 void CDPet::OnGFPointCheckCompleteTimer() {
   // A due time that has passed by several periods completes again while it is being re-armed:

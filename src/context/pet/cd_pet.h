@@ -15,6 +15,7 @@
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/enum_names.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserPetInfo;
@@ -136,6 +137,9 @@ class CDPet : public rt::binding::Context {
   void OnExploreCompleteTimer();
   void OnDefaultActCompleteTimer();
   void OnFoodCompleteTimer();
+  // Raised by those two timers, for any pet; the pet care ends the action or the meal.
+  static rt::Sink<void(const CDPet&)> OnDefaultActionEnded();
+  static rt::Sink<void(const CDPet&)> OnFoodEnded();
   void OnGFPointCheckCompleteTimer();
 
  private:

@@ -33,6 +33,14 @@ RT_RECORD(CDPetProgress, rt::binding::Context, QM_BIND_FIELD(IsShowCoolTime), QM
 
 CDPetCare* CDPetCare::Get() { return QmContextSingleton<CDPetCare>::Get(); }
 
+namespace {
+// A pet's finished default action or meal is ended by the care; connected once, for the process.
+[[maybe_unused]] const rt::Connection kCareEndsDefaultActions =
+    CDPet::OnDefaultActionEnded().Connect([](const CDPet& pet) { CDPetCare::Get()->EndDefaultAction(pet); });
+[[maybe_unused]] const rt::Connection kCareEndsMeals =
+    CDPet::OnFoodEnded().Connect([](const CDPet& pet) { CDPetCare::Get()->EndGiveFood(pet); });
+}  // namespace
+
 const DBC_PetDefaultAction* CDPetCare::PetDefaultAction() const {
   if (!dbcPetDefaultAction || dbcPetDefaultAction->PDAID() != PetDefaultActionId)
     dbcPetDefaultAction = DBC_PetDefaultAction::GetData(PetDefaultActionId);

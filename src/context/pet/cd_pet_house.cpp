@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "context/context_singleton.h"
-#include "context/pet/cd_pet_care.h"
-#include "context/pet/cd_pet_evolution.h"
 #include "context/pet/qm_pet_neighbours.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/pet_buff_info.h"
@@ -268,14 +266,4 @@ void CDPetHouseTooltip::SetTooltip(const CDPet& pet, int32_t optionMask) {
   SetIsLock(pet.IsLocked());
   SetLockText(QmString::Get(pet.IsLocked() ? Ref_GameString::PetHouse_LockOff_Btn
                                            : Ref_GameString::PetHouse_LockOn_Btn));
-}
-
-void ResetPetSingletons() {
-  QmContextSingleton<CDPetHouseTooltip>::Reset();
-  QmContextSingleton<CDPetCare>::Reset();
-  QmContextSingleton<CDPetTaming>::Reset();
-  QmContextSingleton<CDPetTamingAction>::Reset();
-  QmContextSingleton<CDPetProgress>::Reset();
-  QmContextSingleton<CDPetEvolution>::Reset();
-  QmContextSingleton<CDPetData>::Reset();
 }

@@ -124,5 +124,3 @@ class CDPetHouseTooltip : public rt::binding::Context {
   void SetTooltip(const CDPet& pet, int32_t optionMask);
 };
 
-// Every pet window context back to a new one (tests, re-login).
-void ResetPetSingletons();

@@ -2,6 +2,7 @@
 
 #include "context/field/qm_field_balloons.h"
 #include "context/field/qm_field_world.h"
+#include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/qm_context_tutorial.h"
 #include "network/messages/shared_records.h"
@@ -131,4 +132,30 @@ void CDPostBox::SetByDB(const std::map<int64_t, std::shared_ptr<QmDBPost>>& post
 void CDPostBox::OnWindowOpened(int32_t mailCount) {
   SetPostMaxCount(QmServerConstants::Get()->POSTBOX_SLOT_MAX());
   SetPostCurCount(mailCount);
+}
+
+// ---- A local command's changes to the bag (CDInventory's), which may send an overflow here
+
+void CDInventory::SetByModifiedInfo(const QmPacketInventoryModifiedInfo* info, CDPostBox* postBox) {
+  if (!info) return;
+  for (const auto& item : info->AddItemList)
+    if (item) AddCDInventoryItem(*item);
+  for (const auto& item : info->AddUniqItemList)
+    if (item) AddCDInventoryUniqItem(*item);
+  for (int32_t itemId : info->RemoveItemList) RemoveStackItemByItemID(itemId);
+  for (int64_t key : info->RemoveUniqItemList) RemoveUniqItemByUniqueKey(key);
+  ItemCountMap added;
+  ItemCountMap removed;
+  for (const auto& [itemId, change] : info->UpdateStackList) {
+    const int32_t delta = change.NewStack - change.PrevStack;
+    if (delta >= 1)
+      added[itemId] = delta;
+    else if (delta < 0)
+      removed[itemId] = -delta;
+  }
+  for (const auto& [itemId, count] : added) AddStackItem(itemId, count);
+  for (const auto& [itemId, count] : removed) RemoveStackItem(itemId, count);
+  UpdateSlotCountInfo();
+  UpdateUniqueSlotCountInfo();
+  if (info->IsAddPost && postBox) postBox->SetNewPostState(true);
 }

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "context/util/qm_util_item.h"
-#include "context/home/cd_home.h"
 #include "context/profile/qm_expedition_records.h"
-#include "context/social/cd_social.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "network/messages/guild_messages.h"
@@ -134,9 +132,18 @@ void CDProfile::RecomputeDecoPercent() {
   SetDecoPointPercent(max < 1 ? 0 : std::clamp(AbsCurDecoPoint() * 100 / max, 0, 100));
 }
 
+namespace {
+rt::Signal<void()>& AnyTitleSet() {
+  static rt::Signal<void()> signal;
+  return signal;
+}
+}  // namespace
+
+rt::Sink<void()> CDProfile::OnAnyTitleSet() { return AnyTitleSet().GetSink(); }
+
 void CDProfile::SetTitle(std::optional<std::string> value) {
   _privateTitleProperty.SetValue(std::move(value));
-  CDPopupProfile::Get()->SetIsShowTolloShareBadge(false);
+  AnyTitleSet().Raise();
 }
 
 // ---- Fills
@@ -279,13 +286,12 @@ void CDProfile::SetDecoPoint(std::shared_ptr<DecoInfo> deco) {
   ServerDecoInfo = std::move(deco);
 }
 
-void CDProfile::SetRoomDecoPoint(const CDRoomInfo* room) {
-  if (!room) return;
-  if (room->FieldType() == 0) {
+void CDProfile::SetRoomDecoPoint(int32_t fieldType, int32_t totalDeco, int32_t maxDeco) {
+  if (fieldType == 0) {
     SetDecoPoint(ServerDecoInfo);
     return;
   }
-  SetDecoFigures(room->m_TotalDeco, room->MaxDeco());
+  SetDecoFigures(totalDeco, maxDeco);
   SetMinusDecoPoint(0);
 }
 

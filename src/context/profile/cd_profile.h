@@ -26,7 +26,6 @@ struct UserMoney;
 struct UserProfile;
 struct UserVoyExpedition;
 struct UserVoySeasonRecord;
-class CDRoomInfo;
 
 namespace Quenmar::GameData {
 enum class Ref_PriceType : int32_t;
@@ -117,6 +116,8 @@ class CDProfile : public rt::binding::Context {
 
   int32_t RetentionType() const { return Retention(); }
   void SetRetentionType(int32_t value) { SetRetention(value); }
+  // Raised when a profile's title is set; the profile pop-up drops its share badge.
+  static rt::Sink<void()> OnAnyTitleSet();
   int32_t TitleID() const { return m_TitleID; }
   void SetTitleID(int32_t value) { m_TitleID = value; }
   int32_t StarTreeID() const { return m_StarTreeID; }
@@ -149,7 +150,9 @@ class CDProfile : public rt::binding::Context {
   void SetByDB(std::shared_ptr<UserVoySeasonRecord> record);
   void SetSocialInfo(int32_t todayVisitCount, const OrvikSocialEntity* social);
   void SetDecoPoint(std::shared_ptr<DecoInfo> decoInfo);
-  void SetRoomDecoPoint(const CDRoomInfo* room);
+  // The deco figures of the room the player stands in: a home room (field type 0) shows the
+  // server's figures, another room its own total against its maximum.
+  void SetRoomDecoPoint(int32_t fieldType, int32_t totalDeco, int32_t maxDeco);
 
   // Records made from the profile; each call makes a new record.
   std::shared_ptr<UserMoney> GetCurrentMoney() const;

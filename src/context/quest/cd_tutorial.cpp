@@ -4,7 +4,6 @@
 #include <set>
 
 #include "context/context_singleton.h"
-#include "context/quest/cd_quest_windows.h"
 #include "context/qm_context_tutorial.h"
 #include "context/quest/qm_quest_neighbours.h"
 #include "gamedata/access/qm_string.h"
@@ -168,13 +167,4 @@ void CDGuidebookMain::SetSearchInfo(eSearchInfoState state) {
       SetSeachInfoMessage(QmString::Get(Ref_GameString::Market_BuyList_Noname));
       break;
   }
-}
-
-void ResetQuestSingletons() {
-  QmContextSingleton<CDTutorial>::Reset();
-  QmContextSingleton<CDGuidebookMain>::Reset();
-  QmContextSingleton<CDQuestMain>::Reset();
-  QmContextSingleton<CDQuestRetentionMain>::Reset();
-  QmContextSingleton<CDQuestStepShortcut>::Reset();
-  QmContextSingleton<CDQuestCutScene>::Reset();
 }

@@ -86,4 +86,3 @@ class CDGuidebookMain : public rt::binding::Context {
   static void AchieveClaimed(int32_t achieveId);
 };
 
-void ResetQuestSingletons();

@@ -92,6 +92,12 @@ bool SeasonOffShopInfo::IsShow() const {
 
 CDShop* CDShop::Get() { return QmContextSingleton<CDShop>::Get(); }
 
+namespace {
+// A shown level-up refreshes the goods for the new level; connected once, for the process.
+[[maybe_unused]] const rt::Connection kGoodsFollowTheLevel =
+    OnLevelInfoLateUpdate().Connect([] { CDShop::Get()->SetShopItemInfoByLevelUp(); });
+}  // namespace
+
 int32_t CDShop::GetDisCountByItemId(int32_t itemId) const {
   auto found = m_DisCountInfos.find(itemId);
   return found != m_DisCountInfos.end() ? found->second : 0;

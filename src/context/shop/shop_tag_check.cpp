@@ -4,8 +4,8 @@
 
 #include "assets/qm_reset_stage.h"
 #include "context/shop/cd_shop.h"
-#include "context/trade/qm_trade_ports.h"
-#include "context/trade/qm_trade_local_files.h"
+#include "context/commerce/qm_trade_ports.h"
+#include "context/commerce/qm_trade_local_files.h"
 #include "gamedata/pets_shops/shop_goods.h"
 #include "network/messages/shop_messages.h"
 #include "network/qm_network.h"

@@ -115,6 +115,12 @@ void SetFollowCounts(CDPopupFriendProfile& c, const OrvikFriendInfo& entry) {
 
 CDPopupProfile* CDPopupProfile::Get() { return QmContextSingleton<CDPopupProfile>::Get(); }
 
+namespace {
+// A new title drops the share badge; connected once, for the process.
+[[maybe_unused]] const rt::Connection kTitleDropsTheShareBadge =
+    CDProfile::OnAnyTitleSet().Connect([] { CDPopupProfile::Get()->SetIsShowTolloShareBadge(false); });
+}  // namespace
+
 bool* CDPopupProfile::ExistFlag(int32_t slot) {
   bool* flags[] = {&IsExistProfile, &IsExistProfile2, &IsExistProfile3, &IsExistProfile4, &IsExistProfile5};
   return slot >= 1 && slot <= kSlots ? flags[slot - 1] : nullptr;

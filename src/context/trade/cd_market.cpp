@@ -5,10 +5,10 @@
 
 #include "context/context_singleton.h"
 #include "context/inventory/cd_inventory_item.h"
+#include "context/commerce/qm_recent_keywords.h"
 #include "context/trade/cd_captcha.h"
 #include "context/trade/cd_request.h"
-#include "context/trade/cd_request_windows.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/access/qm_string.h"
@@ -319,17 +319,3 @@ void CDMarketSearchDetail::SetPurchaseInfo() {
 }
 
 CDMarketProductDetail* CDMarketProductDetail::Get() { return QmContextSingleton<CDMarketProductDetail>::Get(); }
-
-void ResetTradeSingletons() {
-  QmContextSingleton<CDRequest>::Reset();
-  QmContextSingleton<CDRequestEventTooltip>::Reset();
-  QmContextSingleton<CDRequestInfo>::Reset();
-  QmContextSingleton<CDRequestReady>::Reset();
-  QmContextSingleton<CDRequestSelect>::Reset();
-  QmContextSingleton<CDMarket>::Reset();
-  QmContextSingleton<CDMarketReady>::Reset();
-  QmContextSingleton<CDMarketSearch>::Reset();
-  QmContextSingleton<CDMarketSearchDetail>::Reset();
-  QmContextSingleton<CDMarketProductDetail>::Reset();
-  QmContextSingleton<CDCaptcha>::Reset();
-}

@@ -253,6 +253,3 @@ class CDMarketProductDetail : public rt::binding::Context {
   RT_DESCRIBED_VIRTUAL(CDMarketProductDetail);
   static CDMarketProductDetail* Get();
 };
-
-// Every trade singleton back to a new one (tests, re-login).
-void ResetTradeSingletons();

@@ -6,8 +6,7 @@
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
-#include "context/visit/cd_friend_home.h"
+#include "foundation/util/qm_checked_number.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_crash.h"
 #include "foundation/util/qm_util_time.h"
@@ -32,16 +31,6 @@ RT_RECORD(CDRequestEventTooltip, rt::binding::Context, QM_BIND_FIELD(EventString
           QM_BIND_FIELD(EventString3), QM_BIND_FIELD(EventString4), QM_BIND_FIELD(EventString5))
 
 namespace {
-
-constexpr const char* kAnimIdle = "so_state01_stand01";
-constexpr const char* kAnimShort = "so_state02_stand01";
-constexpr const char* kAnimReady = "so_state03_stand01";
-constexpr const char* kAnimWait = "so_state04_stand01";
-
-bool PlayerHolds(int32_t itemId, int32_t count, bool checkColor = true) {
-  const CDUser* user = ClientData::MyUser();
-  return user != nullptr && user->IsEnoughItem(itemId, count, checkColor);
-}
 
 double SecondsUntil(rt::DateTime end, rt::DateTime now) { return (end - now).TotalSeconds(); }
 
@@ -512,103 +501,6 @@ bool CDRequest::SetAnimStateBoardObject(const std::string& animation, int& count
   return count > MaxBoardCount - 1;
 }
 
-void CDRequest::ChangeAnimObject() {
-  IQmFieldWorld* world = FieldRegistry();
-  if (!requestBoardObject_ && world) SetRequestBoardObject(FindBeginModeObject("Request"));
-  rt::Object* board = requestBoardObject_.Get();
-  if (board == nullptr || world == nullptr) return;
-  if (!boardAnimObject_) {
-    std::vector<rt::Ref<rt::Object>> skeletons = world->SkeletonAnimations(board);
-    if (skeletons.empty()) return;
-    auto& slots = boardAnimObject_.emplace();
-    for (size_t i = 1, n = 0; i < skeletons.size() && n < slots.size(); ++i, ++n) slots[n] = skeletons[i];
-  }
-
-  struct Entry {
-    int32_t itemId;
-    int32_t count;
-    eOtherRequestState state;
-  };
-  std::vector<Entry> friends;
-  const bool local = QmNetwork::Kind == eQmNetworkKind::Client;
-  std::vector<Entry> npcs;
-  if (local) {
-    // The local lists: the own board's, or the visited home's (its friend items only).
-    if (world->IsFriendHome()) {
-      std::shared_ptr<ClientData> root = ClientData::Current();
-      if (root && root->FriendData) {
-        auto found = root->FriendData->FriendRequests.find(eRequestType::Friend);
-        if (found != root->FriendData->FriendRequests.end())
-          for (const auto& [key, item] : found->second)
-            if (item) friends.push_back({item->ItemId(), item->ItemCount(), item->RequestState});
-      }
-    } else {
-      std::map<eRequestType, LocalItems>& lists = GetRequestItems();
-      auto found = lists.find(eRequestType::Friend);
-      if (found != lists.end())
-        for (const auto& [key, item] : found->second)
-          if (item) friends.push_back({item->ItemId(), item->ItemCount(), item->RequestState});
-      auto npc = lists.find(eRequestType::Npc);
-      if (npc != lists.end())
-        for (const auto& [key, item] : npc->second) {
-          if (!item) continue;
-          if (!item->NpcRequestData) item->NpcRequestData = DBC_RequestData::GetData(item->RequestDataId(), false);
-          if (!item->NpcRequestData) return;  // the board stays as it was
-          npcs.push_back({item->NpcRequestData->RequestItemId(),
-                          QmUtil::CheckRequestItemValue(item->NpcRequestData->RequestItemValue()), item->RequestState});
-        }
-    }
-  } else if (world->IsFriendHome()) {
-    std::shared_ptr<ClientData> root = ClientData::Current();
-    if (root && root->FriendData)
-      for (const auto& [id, visit] : root->FriendData->OrvikFriendRequests)
-        if (visit.record)
-          friends.push_back({visit.record->itemId, visit.record->itemCount,
-                             CDRequestItem::GetRequestState(visit.record->state)});
-  } else if (OrvikFriendRequests) {
-    for (const auto& [id, item] : *OrvikFriendRequests)
-      if (item) friends.push_back({item->ItemId(), item->ItemCount(), item->RequestState});
-  }
-  std::vector<const char*> order;  // ready first, then short, then waiting
-  std::vector<const char*> shortList, waitList;
-  // The local mode's ownership test does not check colours.
-  for (const Entry& e : friends) {
-    if (e.state == eOtherRequestState::Wait) waitList.push_back(kAnimWait);
-    else if (e.state == eOtherRequestState::Normal && PlayerHolds(e.itemId, e.count, !local)) order.push_back(kAnimReady);
-    else shortList.push_back(kAnimShort);
-  }
-  for (const Entry& e : npcs) {
-    if (e.state == eOtherRequestState::Wait) waitList.push_back(kAnimWait);
-    else if (PlayerHolds(e.itemId, e.count, false)) order.push_back(kAnimReady);
-    else shortList.push_back(kAnimShort);
-  }
-  if (!local && !world->IsFriendHome() && OrvikNpcRequests) {
-    for (const auto& [id, item] : *OrvikNpcRequests) {
-      if (!item) continue;
-      if (!item->NpcRequestData) item->NpcRequestData = DBC_RequestData::GetData(item->RequestDataId(), false);
-      if (!item->NpcRequestData) return;  // the board stays as it was
-      if (item->RequestState == eOtherRequestState::Wait) {
-        waitList.push_back(kAnimWait);
-        continue;
-      }
-      const int32_t count = QmUtil::CheckRequestItemValue(item->NpcRequestData->RequestItemValue());
-      if (PlayerHolds(item->NpcRequestData->RequestItemId(), count)) order.push_back(kAnimReady);
-      else shortList.push_back(kAnimShort);
-    }
-  }
-  order.insert(order.end(), shortList.begin(), shortList.end());
-  order.insert(order.end(), waitList.begin(), waitList.end());
-
-  static constexpr int kFlipped[MaxBoardCount] = {2, 1, 0, 5, 4, 3};
-  const bool flip = world->IsFlip(board);
-  int count = 0;
-  auto slotOf = [&](int n) { return flip ? kFlipped[n] : n; };
-  for (const char* animation : order)
-    if (SetAnimStateBoardObject(animation, count, slotOf(count))) return;
-  while (count < MaxBoardCount)
-    if (SetAnimStateBoardObject(kAnimIdle, count, slotOf(count))) return;
-}
-
 // ---- Tooltip ----
 
 CDRequestEventTooltip* CDRequestEventTooltip::Get() { return QmContextSingleton<CDRequestEventTooltip>::Get(); }
@@ -620,3 +512,14 @@ void CDRequestEventTooltip::InitTooltipData() {
   SetEventString4(std::string());
   SetEventString5(std::string());
 }
+
+namespace QmUtil {
+
+int32_t CheckRequestItemValue(int32_t RequestItemValue) {
+  const CDRequest* request = CDRequest::Get();
+  if (request == nullptr || !request->IsEventRequestCountBuff()) return RequestItemValue;
+  const float scaled = static_cast<float>(RequestItemValue) * request->RequestCountBuffRate;
+  return std::max(1, QmUtil::CheckedToInt32(std::floor(scaled), RequestItemValue, "CheckRequestItemValue"));
+}
+
+}  // namespace QmUtil

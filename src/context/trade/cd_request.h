@@ -19,7 +19,7 @@
 #include "context/property_types.h"
 #include "context/social/cd_friend.h"
 #include "context/timer/cd_timer.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/ordered_map.h"
@@ -205,6 +205,8 @@ class CDRequest : public rt::binding::Context {
   const std::optional<std::array<rt::Ref<rt::Object>, MaxBoardCount>>& BoardAnimObject() const {
     return boardAnimObject_;
   }
+  // Sets the board's figures; on a visit they show the visited home's requests (the body stands
+  // above the visit: visit/cd_request_board_anim.cpp).
   void ChangeAnimObject();
   void CheckChangeAnimObject(rt::Object* placementObject);
   bool SetAnimStateBoardObject(const std::string& animation, int& count, int idx);
@@ -232,3 +234,9 @@ class CDRequestEventTooltip : public rt::binding::Context {
   QM_BINDABLE(PropertyString, std::optional<std::string>, EventString5)
   void InitTooltipData();
 };
+
+namespace QmUtil {
+// A request's item count under the board's request-count event (at least 1); unchanged without
+// the event.
+int32_t CheckRequestItemValue(int32_t RequestItemValue);
+}  // namespace QmUtil

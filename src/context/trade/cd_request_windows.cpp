@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "context/commerce/qm_recent_keywords.h"
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/profile/cd_profile.h"
@@ -45,13 +46,6 @@ bool HoldsForRequest(const CDRequestItem& item) {
 }
 
 }  // namespace
-
-void QmAddRecentKeyword(std::vector<std::string>& list, const std::string& keyword, size_t max) {
-  auto found = std::find(list.begin(), list.end(), keyword);
-  if (found != list.end()) list.erase(found);
-  if (max > 0 && list.size() > max - 1) list.pop_back();
-  list.insert(list.begin(), keyword);
-}
 
 // ---- CDRequestInfo ----
 

@@ -140,6 +140,3 @@ class CDRequestSelect : public rt::binding::Context {
   bool AddKeyword(const std::string& keyword);
   void SetSearchInfo(eSearchInfoState state);
 };
-
-// Moves or inserts a keyword at the front of a newest-first list of at most `max` entries.
-void QmAddRecentKeyword(std::vector<std::string>& list, const std::string& keyword, size_t max);

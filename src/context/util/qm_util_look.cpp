@@ -1,6 +1,5 @@
 #include "context/util/qm_util_look.h"
 
-#include "context/character/cd_char.h"
 
 #include "gamedata/items/avatar_rules.h"
 #include "gamedata/items/colour_tables.h"
@@ -139,16 +138,6 @@ std::string GetUnitPrefabName(const std::string& pathPrefab) {
 
 std::string GetUnitResourcePath(const std::string& pathPrefab, const std::string& folderName) {
   return "Prefabs/" + folderName + "/" + pathPrefab;
-}
-
-}  // namespace QmUtil
-
-namespace QmUtil {
-
-std::shared_ptr<CDChar> GetSavedAvatar(const GameFeed_Avatar* GFAvt) {
-  auto look = std::make_shared<CDChar>();
-  look->SetByDB(GFAvt);
-  return look;
 }
 
 }  // namespace QmUtil

@@ -80,7 +80,4 @@ eBundleNameType GetFieldObjectPrefabBundleNameType(const DBC_ItemData* dbcItemDa
 std::string GetUnitPrefabName(const std::string& pathPrefab);
 std::string GetUnitResourcePath(const std::string& pathPrefab, const std::string& folderName);
 
-// A new look filled from a feed article's avatar payload.
-std::shared_ptr<CDChar> GetSavedAvatar(const GameFeed_Avatar* GFAvt);
-
 }  // namespace QmUtil

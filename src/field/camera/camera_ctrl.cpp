@@ -48,6 +48,14 @@ void CameraCtrl::Awake() {
   startingZoomFactor = ZoomFactor();
   creationZoomBuffer_ = ZoomBuffer;
   init();
+  // The field's current camera zooms by a scroll over the edit area.
+  editAreaScroll_ = EditAreaCtrl::OnScrolled().Connect([this](float delta) {
+    if (sInstance == this) OnScroll(delta);
+  });
+  // ... and follows a one-finger drag over the field.
+  fieldDrag_ = QmInputManager::OnFieldDrag().Connect([this](rt::Vector2 delta) {
+    if (sInstance == this) OnDragCamera(delta);
+  });
 }
 
 void CameraCtrl::OnDestroy() {

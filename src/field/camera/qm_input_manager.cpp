@@ -3,7 +3,6 @@
 #include <cmath>
 #include <exception>
 
-#include "field/camera/camera_ctrl.h"
 #include "field/field_reset_stage.h"
 #include "runtime/base/global_reset.h"
 #include "field/grid/constants.h"
@@ -43,8 +42,14 @@ QmInputManager::Event& QmInputManager::OnInputEvent() {
   return event;
 }
 
+rt::Signal<void(rt::Vector2)>& QmInputManager::OnFieldDrag() {
+  static rt::Signal<void(rt::Vector2)> event;
+  return event;
+}
+
 void QmInputManager::Awake() {
   sInstance = this;
+  SetCurrent(this);
   OnTouch = false;
   phase = eQmTouchPhase::Ended;
   lastTouchCount = 0;
@@ -59,6 +64,7 @@ void QmInputManager::Awake() {
 
 void QmInputManager::OnDestroy() {
   if (sInstance == this) sInstance = nullptr;
+  if (Current() == this) SetCurrent(nullptr);
 }
 
 bool QmInputManager::IsOverUI() {
@@ -72,8 +78,6 @@ bool QmInputManager::IsOverDialog() {
 }
 
 bool QmInputManager::IsCheckInputProcess() { return !QmUIWindow::IsBatchProcessing(); }
-
-float QmInputManager::PressTime() const { return OnTouch ? rt::Time::Time() - pressStartTime_ : 0.0f; }
 
 void QmInputManager::ClearLastTouchCount() {
   OnTouch = false;
@@ -240,7 +244,7 @@ void QmInputManager::Moved(rt::Vector2 d) {
     selectDepthCheckerCanceled = true;
   }
   selectDepthChecker = nullptr;
-  if (CameraCtrl* camera = CameraCtrl::instance()) camera->OnDragCamera(d);
+  OnFieldDrag().Raise(d);
   Raise(eQmInputEvent::OnDragMove, {});
 }
 

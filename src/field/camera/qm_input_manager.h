@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "field/depth/qm_field_depth_checker.h"
+#include "field/depth/qm_field_touch_state.h"
 #include "runtime/base/seam.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
@@ -26,8 +27,6 @@ enum class eQmInputEvent : int32_t {
   OnDownUp_FieldDepthChecker = 3,
   OnDragMove = 4,
 };
-
-enum class eQmTouchPhase : int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
 // What a tap on the ground asks of the characters and the move markers.
 class IQmFieldTapAnswers {
@@ -57,13 +56,18 @@ rt::Seam<IQmFieldTapAnswers>& FieldTapAnswersSeam();
 using QmFieldInputAllowed = std::function<bool()>;
 rt::Seam<QmFieldInputAllowed>& FieldInputAllowedSeam();
 
-class QmInputManager : public rt::Component {
+class QmInputManager : public rt::Component, public QmFieldTouchState {
  public:
   using Event = rt::Signal<void(eQmInputEvent, std::any)>;
   static Event& OnInputEvent();
+  // A one-finger drag over the field (the frame's move): the field camera follows it.
+  static rt::Signal<void(rt::Vector2)>& OnFieldDrag();
   static QmInputManager* instance() { return sInstance; }
   // The global reset forgets the instance (its object may outlive a test).
-  static void ForgetInstance() { sInstance = nullptr; }
+  static void ForgetInstance() {
+    sInstance = nullptr;
+    SetCurrent(nullptr);
+  }
 
   rt::Vector2 delta;
   float movedDistance = 0;
@@ -76,16 +80,12 @@ class QmInputManager : public rt::Component {
   TileCoord lastselectTileCoord;
   bool IsMovelastselectTileCoord = false;
   rt::Ref<QmFieldDepthChecker> SquareObjectDepthChecker;
-  bool OnTouch = false;
-  eQmTouchPhase phase = eQmTouchPhase::Ended;
   float moveCheckRange = 8;
   bool isMobile = true;
   rt::Vector2 lastPos;
   int lastTouchCount = 0;
   int Layer_UI = -1, Layer_Common = -1, Layer_Dialog = -1;
   rt::Ref<QmPlacementObject> lastSelectObject;
-  // Seconds the current press has lasted (0 between presses).
-  float PressTime() const;
 
   static void SetStopTouch(bool stop) { sStopTouch = stop; }
   static bool GetStopTouch() { return sStopTouch; }
@@ -112,7 +112,6 @@ class QmInputManager : public rt::Component {
   void Moved(rt::Vector2 d);
   void Ended();
 
-  float pressStartTime_ = 0;
   static inline QmInputManager* sInstance = nullptr;
   static inline bool sStopTouch = false;
   rt::ScopedConnection dragStart_, drag_, dragEnd_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "field/depth/qm_depth_sort_run.h"
-#include "field/grid/qm_field_tile_mgr.h"
 #include "runtime/base/prefetch.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
@@ -33,7 +32,6 @@ rt::Transform* QmFieldDepthChecker::MyTransform() const {
   return mTrans;
 }
 
-QmFieldTileMgr* QmFieldDepthChecker::MyTileMgr() const { return QmFieldTileMgr::Get(); }
 
 const std::vector<rt::Collider*>& QmFieldDepthChecker::MyColliders() {
   if (!collidersCollected_ && GetGameObject()) {
@@ -88,9 +86,28 @@ const std::vector<rt::GameObject*>& QmFieldDepthChecker::GetHideChildByUI(bool i
   return mHideRendererByUI;
 }
 
+QmFieldDepthChecker::TileStatusMarks& QmFieldDepthChecker::StatusMarks() {
+  static TileStatusMarks marks;
+  return marks;
+}
+
+void QmFieldDepthChecker::MarkForTileStatus() const {
+  // A field loaded or played long without a status update needs no list of every object.
+  constexpr size_t kMaxMarks = 1024;
+  TileStatusMarks& marks = StatusMarks();
+  if (marks.overflow) return;
+  if (marks.ids.size() >= kMaxMarks) {
+    marks.ids.clear();
+    marks.overflow = true;
+    return;
+  }
+  marks.ids.push_back(GetInstanceID());
+}
+
 void QmFieldDepthChecker::SetCurrentRoomLayerKind(eLayerKind kind) {
   if (kind == m_CurrentRoomLayerKind) return;
   m_CurrentRoomLayerKind = kind;
+  MarkForTileStatus();
   SettingDepth(eSettingDepthOption::CalculateLayerKind);
 }
 

@@ -31,7 +31,6 @@
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
 
-class QmFieldTileMgr;
 class QmRendererClippingByNGUI;
 class QmFieldAreaInfo;
 namespace rt {
@@ -117,7 +116,6 @@ class QmFieldDepthChecker : public rt::Component {
   // A new tile recomputes the drawable's area; the same tile changes nothing.
   virtual void SetMyCoord(TileCoord coord);
   rt::Transform* MyTransform() const;
-  QmFieldTileMgr* MyTileMgr() const;
   const std::vector<rt::Collider*>& MyColliders();
 
   eQmSpawnType SpawnType() const { return mSpawnType; }
@@ -125,6 +123,15 @@ class QmFieldDepthChecker : public rt::Component {
   eLayerKind CurrentRoomLayerKind() const { return m_CurrentRoomLayerKind; }
   void SetCurrentRoomLayerKind(eLayerKind kind);
   void ResetRoomLayerKind() { SetCurrentRoomLayerKind(GetRoomLayerKind()); }
+  // Notes that the footprint or the layer kind changed, for the tile status kept by object.
+  void MarkForTileStatus() const;
+  // The ids so noted since the tile status last took them in (it empties the list); past a bound
+  // the list is dropped and `overflow` set: every object counts as noted.
+  struct TileStatusMarks {
+    std::vector<int> ids;
+    bool overflow = false;
+  };
+  static TileStatusMarks& StatusMarks();
   int32_t DepthPriority() const;
   bool IsTileCountOne() const;
 

@@ -135,7 +135,9 @@ void QmDepthSortRun::Refile(int32_t sortedGroups) {
     if (!IsLive(d)) continue;
     if (d->IsUseDepthChecker()) {
       // Filed here and now, so the kind change asks for no further re-filing.
-      d->m_CurrentRoomLayerKind = d->GetRoomLayerKind();
+      const eLayerKind kind = d->GetRoomLayerKind();
+      if (kind != d->m_CurrentRoomLayerKind) d->MarkForTileStatus();
+      d->m_CurrentRoomLayerKind = kind;
       d->LastApplyRoomLayerKind = d->m_CurrentRoomLayerKind;
       d->visitMark_ = filed;
     } else {

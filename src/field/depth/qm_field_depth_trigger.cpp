@@ -26,6 +26,8 @@ rt::Vector3 NodePosition(QmFieldTileMgr* mgr, int32_t id) {
 
 }  // namespace
 
+QmFieldTileMgr* QmFieldDepthTrigger::MyTileMgr() const { return QmFieldTileMgr::Get(); }
+
 void QmFieldDepthTrigger::SetCurrentStatus(eStatus status) {
   if (status == mCurrentStatus) return;
   if (auto owner = OwnerHandler())

@@ -14,6 +14,7 @@
 #include "runtime/engine/routine.h"
 
 class QmFieldTileInfo;
+class QmFieldTileMgr;
 namespace QmSpine {
 class SkeletonAnimation;
 }
@@ -75,6 +76,8 @@ using QmFieldPath = std::vector<std::pair<int32_t, std::vector<int32_t>>>;
 
 class QmFieldDepthTrigger : public QmFieldDepthChecker {
  public:
+  // The field's tile manager, which the trigger's tiles and paths are on.
+  QmFieldTileMgr* MyTileMgr() const;
   enum class eStatus : int32_t { None = 0, Stand = 1, Move = 2, FurnitureAction = 3, FarmingAction = 4, RoomOut = 5 };
 
   // Written by every depth sort: first, beside the last line of the drawable's own part.

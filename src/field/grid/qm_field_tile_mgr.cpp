@@ -434,15 +434,22 @@ void QmFieldTileMgr::CalculateStatusByArea(bool ignoreZoneVisible) {
   }
 }
 
+bool QmFieldTileMgr::AddsToObjectStatus(QmFieldObject* object, bool withProduceDynamic) {
+  if (!rt::IsAlive(object) || !CountsForObjectStatus(object)) return false;
+  if (object->ObjectKind == eQmFieldObjectKind::Produce_Dynamic && !withProduceDynamic) return false;
+  return !HasOption(object->PlaceOption(), eQmPlaceOption::IgnoreCheckMove);
+}
+
 void QmFieldTileMgr::CalculateStatusByFieldObject(bool withProduceDynamic) {
   for (auto& info : TileInfos) info.StatusByObject = 0;
   for (QmFieldObject* object : GetFieldObjects(true)) {
-    if (!rt::IsAlive(object) || !CountsForObjectStatus(object)) continue;
-    if (object->ObjectKind == eQmFieldObjectKind::Produce_Dynamic && !withProduceDynamic) continue;
-    if (HasOption(object->PlaceOption(), eQmPlaceOption::IgnoreCheckMove)) continue;
+    if (!AddsToObjectStatus(object, withProduceDynamic)) continue;
     for (const TileCoord& c : object->AreaInfo.GetTileCoords(false))
       if (QmFieldTileInfo* info = GetTileInfo(c)) object->AreaInfo.ApplyInObject(info->StatusByObject, object->ObjectKind);
   }
+  statusWithDynamic_ = withProduceDynamic;
+  statusMade_ = true;
+  NoteFullStatusPass();
 }
 
 const std::vector<uint8_t>& QmFieldTileMgr::Liveness(const std::vector<QmFieldObject*>& objects) {
@@ -536,6 +543,7 @@ bool QmFieldTileMgr::RegistFieldObject(QmFieldObject* object, bool immediateUpda
   if (!object || FieldObjectDic.count(object->GetInstanceID())) return false;
   FieldObjectDic[object->GetInstanceID()] = object;
   IsChanged_FieldObjects = true;
+  ++registrations_;
   if (immediateUpdateStatus) CalculateStatusByFieldObject(false);
   QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::CalculateLayerKind);
   return true;
@@ -544,6 +552,7 @@ bool QmFieldTileMgr::RegistFieldObject(QmFieldObject* object, bool immediateUpda
 bool QmFieldTileMgr::UnRegistFieldObject(QmFieldObject* object, bool immediateUpdateStatus) {
   if (!object || FieldObjectDic.erase(object->GetInstanceID()) == 0) return false;
   IsChanged_FieldObjects = true;
+  ++registrations_;
   if (immediateUpdateStatus) CalculateStatusByFieldObject(false);
   return true;
 }
@@ -558,6 +567,7 @@ const std::vector<QmFieldObject*>& QmFieldTileMgr::GetFieldObjects(bool ignoreZo
     }
     IsChanged_FieldObjects = false;
     cachesBuilt_ = true;
+    ++registrations_;  // the lists the status book mirrors are new
   }
   return ignoreZoneVisible ? PlayingFieldObjectsAll : PlayingFieldObjectsWithZone;
 }
@@ -565,6 +575,7 @@ const std::vector<QmFieldObject*>& QmFieldTileMgr::GetFieldObjects(bool ignoreZo
 void QmFieldTileMgr::ClearFieldObjects() {
   FieldObjectDic.clear();
   IsChanged_FieldObjects = true;
+  ++registrations_;
 }
 
 bool QmFieldTileMgr::CheckFieldObjectMove(QmFieldObject* object, bool includeInActive) {
@@ -586,6 +597,8 @@ bool QmFieldTileMgr::CheckFieldObjectPosition(QmFieldObject* object, bool includ
   QmFieldObject* parent = object->PutonParent();
   if (!QmTilesAllowPlaceOption(*this, parent ? *parent : *object)) return false;
   const QmTileRect tiles = QmTileRectOf(object->AreaInfo.GetTileCoords(false));
+  bool blocked = false;
+  if (CheckFieldObjectPositionByTiles(object, includeInActive, ignore, tiles, parent, blocked)) return !blocked;
   const std::vector<QmFieldObject*>& rivals = GetFieldObjects(includeInActive);
   const std::vector<uint8_t>& live = Liveness(rivals);
   // The rivals' kinds and corners, a stride ahead, are asked for before they are read.

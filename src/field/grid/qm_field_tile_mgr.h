@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,8 @@ class QmFieldActionCtrl;
 class QmFieldArea;
 class QmFieldAreaInfo;
 class QmFieldObject;
+struct QmFieldStatusBook;
+struct QmTileRect;
 class QmFieldVisible;
 class QmFieldZone;
 namespace rt {
@@ -122,6 +126,11 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
                     const std::vector<eQmFieldAreaKind>& kinds, std::vector<QmFieldArea*>& list);
   void CalculateStatusByArea(bool ignoreZoneVisible);
   void CalculateStatusByFieldObject(bool withProduceDynamic);
+  // The same result from the tiles under the objects given and under every object whose footprint
+  // or layer kind changed since (each field object's tiles are kept): the rest is left as the
+  // last pass made it. A full pass where the kept tiles do not hold (objects registered or let
+  // go, other tiles, the other produce setting, too many changes).
+  void UpdateStatusByFieldObjects(std::initializer_list<QmFieldObject*> touched, bool withProduceDynamic);
   void SettingPathFinder_Walkables(bool withProduceDynamic);
   void CollectChildZones();
   int32_t GetTileStatus(TileCoord tile, bool withBase, bool withArea, bool withFieldObject) const;
@@ -195,6 +204,20 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   bool IsWalkableAt(eQmWalkableKind kind, TileCoord coord) const;
   // Whether each of `objects` lives, one flag each, into a list kept between calls.
   const std::vector<uint8_t>& Liveness(const std::vector<QmFieldObject*>& objects);
+  // Whether the object adds its footprint's bit to the tile status.
+  static bool AddsToObjectStatus(QmFieldObject* object, bool withProduceDynamic);
+  // The book of objects by tile (qm_field_status_book.cpp), with the changes noted since taken in.
+  QmFieldStatusBook& SyncedStatusBook();
+  // The same where it holds without being made again; none otherwise.
+  QmFieldStatusBook* HeldStatusBook();
+  void RebuildStatusBook();
+  void Refile(QmFieldStatusBook& book, int id);
+  void NoteFullStatusPass();
+  // The position check asking only the objects filed under the object's tiles; false where the
+  // book cannot answer (a tile off the field), `blocked` the answer otherwise.
+  bool CheckFieldObjectPositionByTiles(QmFieldObject* object, bool includeInActive,
+                                       const std::vector<QmFieldObject*>& ignore, const QmTileRect& rect,
+                                       QmFieldObject* parent, bool& blocked);
 
   rt::Matrix4x4 m_Field_LocalToWorldMatrix = rt::Matrix4x4::Identity();
   rt::Matrix4x4 m_Field_WorldToLocalMatrix = rt::Matrix4x4::Identity();
@@ -210,6 +233,12 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   std::vector<QmFieldObject*> PlayingFieldObjectsAll;
   std::vector<QmFieldObject*> PlayingFieldObjectsWithZone;
   bool cachesBuilt_ = false;
+  // Moves on every registration change; the status book holds while it stands.
+  uint64_t registrations_ = 0;
+  bool statusWithDynamic_ = false;
+  bool statusMade_ = false;
+  std::shared_ptr<QmFieldStatusBook> statusBook_;
+  std::vector<int32_t> positionTiles_;
   std::vector<TileCoord> nearCandidates_;
   std::vector<uint8_t> liveness_;
   rt::Random random_{12345};

@@ -219,6 +219,14 @@ void QmFieldArea::SetInfo(TileCoord start, TileCoord end) {
   if (!mgr || !QmFieldAreaInfo::AreaKindIsImage(Info.AreaKind)) return;
   const auto corners = mgr->GetAreaWorldCorners(Info.WallKind() != TileCoord::eWallKind::None, Info.StartCoord,
                                                 Info.EndCoord, 1, true);
-  for (QmTk2dFieldSprite* sprite : GetComponentsInChildren<QmTk2dFieldSprite>(true))
-    sprite->SetSpriteInfoByAreaWorldCorners(corners);
+  // A sprite on an area's node (this one's or a child area's) orders its corners as that area's
+  // floor or wall.
+  using Order = QmTk2dFieldSprite::eCornerOrder;
+  for (QmTk2dFieldSprite* sprite : GetComponentsInChildren<QmTk2dFieldSprite>(true)) {
+    const QmFieldArea* area = sprite->GetComponent<QmFieldArea>();
+    Order order = Order::AsGiven;
+    if (area && area->Info.AreaKind == eQmFieldAreaKind::Wall) order = Order::Wall;
+    if (area && area->Info.AreaKind == eQmFieldAreaKind::Floor) order = Order::Floor;
+    sprite->SetSpriteInfoByAreaWorldCorners(corners, order);
+  }
 }

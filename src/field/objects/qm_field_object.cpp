@@ -57,6 +57,7 @@ bool QmFieldObject::RealFlip() const {
 
 void QmFieldObject::CalculateAreaInfo() {
   SettingAreaInfo(AreaInfo, ObjectKind, RealFlip(), mMyCoord, PlaceWidth, PlaceHeight);
+  MarkForTileStatus();
   // The footprint's tiles are part of a static object's place in the depth order.
   if (!IsDynamicObject()) QmDepthSortNoteKeyChange();
   if (PutonAreaKind == eQmPutonAreaKind::Floor || PutonAreaKind == eQmPutonAreaKind::Wall) {

@@ -13,6 +13,7 @@
 #include "field/grid/qm_field_area_info.h"
 #include "field/grid/qm_tile_status.h"
 
+class CDFieldObject;
 class QmFieldActionCtrl;
 class QmIndicatorCharMove;
 namespace rt {
@@ -88,6 +89,9 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   // The place option of the kind: what tiles the object may stand on.
   virtual int32_t PlaceOption() const;
   virtual bool IsStaticObject() const { return false; }
+  // A placed object of the home, as opposed to the template's scenery; its record, once bound.
+  virtual bool IsPlacedObject() const { return false; }
+  virtual const CDFieldObject* PlacedRecord() const { return nullptr; }
   virtual eQmFrontSide FrontSide() const { return mFrontSide; }
   virtual void SetFrontSide(eQmFrontSide side) { mFrontSide = side; }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "field/grid/constants.h"
-#include "field/placement/qm_trigger_relays.h"
+#include "field/objects/qm_trigger_relays.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"

@@ -4,7 +4,6 @@
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"
-#include "field/placement/qm_placement_object.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/base/global_reset.h"
@@ -52,8 +51,8 @@ void QmIndicatorCharMove::UnlinkTarget() {
 void QmIndicatorCharMove::Show(QmFieldActionCtrl* spot) {
   UnlinkTarget();
   if (spot) {
-    auto* owner = dynamic_cast<QmPlacementObject*>(spot->ParentFieldObject());
-    if (owner) {
+    QmFieldObject* owner = spot->ParentFieldObject();
+    if (owner && owner->IsPlacedObject()) {
       m_target = owner;
       owner->SetIndicatorCharMove(this);
       GetTransform()->SetPosition(owner->BalloonPosition());

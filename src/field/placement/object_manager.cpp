@@ -7,9 +7,9 @@
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
-#include "field/build/qm_task_setting_field.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_crash.h"
 #include "gamedata/world/world_enums.h"
@@ -26,7 +26,6 @@
 #include "field/placement/qm_room_edit_windows.h"
 #include "field/placement/qm_room_grid_maker.h"
 #include "field/placement/qm_view_mode_window.h"
-#include "field/tasks/qm_field_tasks.h"
 #include "gamedata/items/avatar_rules.h"
 #include "gamedata/items/colour_tables.h"
 #include "gamedata/items/item_data.h"
@@ -346,32 +345,6 @@ void ObjectManager::SetObjectActiveAll(bool active) {
   }
 }
 
-int32_t ObjectManager::SettingRoomOptions(const CDField* field, bool isEditMode, bool dynamicIsFirstSet) {
-  using O = eQmSettingFieldOption;
-  auto bit = [](O o) { return static_cast<int32_t>(o); };
-  int32_t options = 0;
-  if (isEditMode) {
-    options = bit(O::IsEditMode);
-  } else {
-    options = bit(O::CharIsShow);
-    if (field && field->FieldType() == static_cast<int32_t>(Quenmar::GameData::Type_FieldType::Field))
-      options |= bit(O::FriendAvatarInit);
-  }
-  options |= bit(O::CharSetStandAni) | bit(O::UsePrevCoord);
-  if (dynamicIsFirstSet) options |= bit(O::DynamicIsFirstSet);
-  return options;
-}
-
-void ObjectManager::SettingRoom(const std::shared_ptr<CDField>& field, bool isEditMode, bool dynamicIsFirstSet,
-                                bool isEditField) {
-  if (!field) return;
-  auto build = std::make_shared<QmTask_SettingField>(field, SettingRoomOptions(field.get(), isEditMode, dynamicIsFirstSet),
-                                                     std::nullopt, isEditField);
-  QmTask::Get()->AddTaskAtNext(build);
-  // A rebuilt home shows the mode chosen before; the edit field keeps every object normal.
-  if (!isEditMode && !isEditField) QmTask::Get()->InsertTaskAtNext(build, std::make_shared<QmTask_SetLastViewmode>());
-}
-
 void ObjectManager::SetRoomSkinItems(const std::shared_ptr<CDField>& field, bool isEditMode) {
   if (!field) return;
   field->UpdateZoneData();
@@ -414,7 +387,7 @@ void ObjectManager::SetattachObject(QmPlacementObject* object) {
   // The attached object leaves the tile status (its kind changes) and the one let go returns.
   if (previous) previous->ResetRoomLayerKind();
   if (object) object->ResetRoomLayerKind();
-  if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) mgr->CalculateStatusByFieldObject(true);
+  if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) mgr->UpdateStatusByFieldObjects({previous, object}, true);
   QmFieldDepthChecker::SettingDepth(DepthOption::Field | DepthOption::CalculateLayerKind);
 }
 

@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "field/camera/camera_ctrl.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
 #include "field/placement/object_manager.h"
@@ -36,6 +35,11 @@ RT_GLOBAL_RESET(kQmResetStageField, "EditAreaCtrl", [] {
   EditAreaCtrl::ForgetInstance();
   EditAreaCtrl::Debug_Count = 0;
 })
+
+rt::Signal<void(float)>& EditAreaCtrl::OnScrolled() {
+  static rt::Signal<void(float)> event;
+  return event;
+}
 
 bool EditAreaCtrl::isItemOnImpossible() {
   ObjectManager* registry = ObjectManager::instance();
@@ -177,7 +181,7 @@ bool DragAreaCtrl::OnMessage(std::string_view name, const std::any& arg) {
   }
   if (name == rt::ui::UIEvent::OnScroll) {
     if (const float* delta = std::any_cast<float>(&arg))
-      if (CameraCtrl* camera = CameraCtrl::instance()) camera->OnScroll(*delta);
+      EditAreaCtrl::OnScrolled().Raise(*delta);
     return true;
   }
   return Component::OnMessage(name, arg);

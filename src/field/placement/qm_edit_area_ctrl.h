@@ -9,6 +9,7 @@
 
 #include "field/depth/qm_field_depth_checker.h"
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 
 namespace rt::ui {
 class UIButton;
@@ -40,6 +41,8 @@ rt::Seam<IQmSkinEditState>& SkinEditStateSeam();
 class EditAreaCtrl : public QmFieldDepthChecker {
  public:
   static EditAreaCtrl* instance() { return sInstance; }
+  // A scroll over the edit area (the wheel's delta): the field camera zooms by it.
+  static rt::Signal<void(float)>& OnScrolled();
   static void ForgetInstance() { sInstance = nullptr; }
   static inline int Debug_Count = 0;
 

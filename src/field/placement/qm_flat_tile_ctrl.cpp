@@ -9,7 +9,7 @@
 #include "field/objects/qm_field_object.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
-#include "field/placement/qm_trigger_relays.h"
+#include "field/objects/qm_trigger_relays.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/format.h"

@@ -9,6 +9,7 @@
 
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/depth/qm_field_depth_trigger.h"
+#include "field/placement/qm_farming_action_chars.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
 
@@ -28,16 +29,7 @@ class IQmPlacedSkeleton : public IQmSkelAnimControl {
   virtual void SetToSetupPose() = 0;
 };
 
-// A character standing at a placed object while it farms there: it sorts right after the
-// object's own pictures.
-class IQmFarmingActionChar {
- public:
-  virtual ~IQmFarmingActionChar() = default;
-  virtual QmPlacementObject* FarmingTargetPlacementObject() const = 0;
-  virtual void SetFarmingTargetPlacementObject(QmPlacementObject* target) = 0;
-  virtual void SetSpriteDepth(const std::string& sortingLayerName, int32_t& depth) = 0;
-  virtual void SetSpriteZPos(const std::string& sortingLayerName, int32_t depth, rt::Vector3& zPos) = 0;
-};
+// The characters standing at it while they farm: IQmFarmingActionChar (qm_farming_action_chars.h).
 
 // The player's room character acting at a placed object. On a friend's home the friend's room
 // character repeats the action (the characters pass it as the mirror).

@@ -10,10 +10,11 @@
 #include "context/home/cd_home.h"
 #include "context/user/cd_user.h"
 #include "field/grid/qm_field_area.h"
+#include "field/field_reset_stage.h"
 #include "field/grid/qm_field_tile_mgr.h"
-#include "field/placement/object_manager.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/zone_list.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/templates/component_types.h"
@@ -68,7 +69,68 @@ int32_t MyHomeZoneKey(int32_t zoneId) {
   CDUser* user = ClientData::MyUser();
   return user && user->Home ? user->Home->GetZoneUniqueKey(zoneId) : 0;
 }
+
+// What a footprint's zones rest on besides its own tiles: the tile manager and its tiles, and
+// each zone area's kind, corners, wall side and zone. A record write compares them with what the
+// last one saw (a few areas, the same lines for every object); any difference starts a new
+// epoch, and every object's kept zones are found again.
+struct ZoneAreaFact {
+  const QmFieldArea* area = nullptr;
+  eQmFieldAreaKind kind = eQmFieldAreaKind::Floor;
+  TileCoord start, end;
+  TileCoord::eWallKind wall = TileCoord::eWallKind::None;
+  int32_t zone = 0;
+  bool operator==(const ZoneAreaFact&) const = default;
+};
+struct ZoneFacts {
+  const QmFieldTileMgr* mgr = nullptr;
+  const QmFieldTileInfo* tiles = nullptr;
+  size_t tileCount = 0;
+  TileCoord realStart, realEnd;
+  std::vector<ZoneAreaFact> areas;
+  uint64_t epoch = 0;  // 0: none seen
+};
+ZoneFacts g_ZoneFacts;
+uint64_t g_ZoneFactsEpochs = 0;
+
+ZoneAreaFact FactOf(const QmFieldArea& area) {
+  return {&area, area.Info.AreaKind, area.Info.StartCoord, area.Info.EndCoord, area.Info.WallKind(), area.MyControlZoneID()};
+}
+
+uint64_t ZoneFactsEpoch(QmFieldTileMgr& mgr) {
+  ZoneFacts& f = g_ZoneFacts;
+  const std::vector<QmFieldArea*>& areas = mgr.FieldAreas();
+  bool same = f.epoch != 0 && f.mgr == &mgr && f.tiles == mgr.TileInfos.data() && f.tileCount == mgr.TileInfos.size() &&
+              f.realStart == mgr.RealStartCoord && f.realEnd == mgr.RealEndCoord;
+  size_t n = 0;
+  for (size_t i = 0; same && i < areas.size(); ++i) {
+    if (!IsZoneAreaKind(areas[i]->Info.AreaKind)) continue;
+    same = n < f.areas.size() && f.areas[n] == FactOf(*areas[i]);
+    ++n;
+  }
+  if (same && n == f.areas.size()) return f.epoch;
+  f.mgr = &mgr;
+  f.tiles = mgr.TileInfos.data();
+  f.tileCount = mgr.TileInfos.size();
+  f.realStart = mgr.RealStartCoord;
+  f.realEnd = mgr.RealEndCoord;
+  f.areas.clear();
+  for (const QmFieldArea* area : areas)
+    if (IsZoneAreaKind(area->Info.AreaKind)) f.areas.push_back(FactOf(*area));
+  f.epoch = ++g_ZoneFactsEpochs;
+  return f.epoch;
+}
+
+// Writes only what differs: a record already holding the value keeps its line clean.
+template <typename T>
+void Store(T& field, T value) {
+  if (field != value) field = value;
+}
 }  // namespace
+
+RT_GLOBAL_RESET(kQmResetStageField, "QmPlacementObject.KeptZones", [] { QmPlacementObject::ForgetKeptZones(); })
+
+void QmPlacementObject::ForgetKeptZones() { g_ZoneFacts = {}; }
 
 QmPlacementTemplate TemplateOf(const CDFieldObject& data) {
   const DBC_ItemData* item = data.ItemData();
@@ -91,35 +153,6 @@ void QmPlacementObject::init() {
   LockSummonNPC = false;
 }
 
-void QmPlacementObject::LoadData() {
-  init();
-  if (contextData_) {
-    SetIsFlip(contextData_->isFlip);
-    if (contextData_->Parent_UniqueKey != 0) {
-      const TileCoord base{contextData_->baseTileCoord_X, contextData_->baseTileCoord_Y};
-      SetMyCoord(base);
-      ObjectManager* registry = ObjectManager::instance();
-      QmPlacementObject* parent =
-          registry ? registry->GetFurnitureByFieldObjectUniqueKey(contextData_->Parent_UniqueKey) : nullptr;
-      if (parent) {
-        SetPutonParent(parent);
-        SetPositionByMyCoord();
-      } else {
-        // The parent may arrive later in the same build: keep its keys and stand on the own tile.
-        rt::Debug::LogWarning("QmPlacementObject.LoadData: put-on parent " + std::to_string(contextData_->Parent_UniqueKey) +
-                           " is not on the field; placed by its own tile",
-                       this);
-        SetPositionByMyCoord();
-      }
-    } else {
-      SetPositionByMyCoord();
-    }
-  }
-  UpdateCoordData();
-  initFlatTile();
-  initViewMode();
-}
-
 void QmPlacementObject::SetPositionByMyCoord() {
   if (!contextData_) return;
   const TileCoord base{contextData_->baseTileCoord_X, contextData_->baseTileCoord_Y};
@@ -128,12 +161,29 @@ void QmPlacementObject::SetPositionByMyCoord() {
 }
 
 void QmPlacementObject::UpdateCoordData() {
-  int32_t startZone = 0, endZone = 0;
-  zoneFirst_ = FootprintZones(startZone, endZone);
+  TileCoord first = GetFirstTileCoordinate();
+  TileCoord last = GetLastTileCoordinate();
+  if (QmFieldObject* parent = PutonParent()) {
+    first = parent->GetFirstTileCoordinate();
+    last = first;
+  }
+  zoneFirst_ = first;
+  // The zones follow the tiles asked, the wall side and the field's zone facts: with all three
+  // as at the last write, the kept ones are those a walk of the areas would find.
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  const uint64_t epoch = mgr ? ZoneFactsEpoch(*mgr) : 0;
+  const TileCoord::eWallKind wall = AreaInfo.WallKind();
+  KeptZones& kept = keptZones_;
+  if (epoch == 0 || kept.factsEpoch != epoch || !(kept.first == first) || !(kept.last == last) || kept.wall != wall) {
+    int32_t startZone = 0, endZone = 0;
+    ZonesOfTiles(first, last, startZone, endZone);
+    kept = {epoch, first, last, wall, startZone, endZone, ZoneGroupOf(startZone), ZoneGroupOf(endZone)};
+  }
   if (!contextData_) return;
-  contextData_->startZone_GroupID = ZoneGroupOf(startZone);
-  contextData_->endZone_GroupID = ZoneGroupOf(endZone);
-  contextData_->Zone_UniqueKey = MyHomeZoneKey(startZone);
+  CDFieldObject& record = *contextData_;
+  Store(record.startZone_GroupID, kept.startGroup);
+  Store(record.endZone_GroupID, kept.endGroup);
+  Store(record.Zone_UniqueKey, MyHomeZoneKey(kept.startZone));
 }
 
 void QmPlacementObject::ZonesOfTiles(TileCoord first, TileCoord last, int32_t& startZone, int32_t& endZone) const {
@@ -216,9 +266,9 @@ int32_t QmPlacementObject::GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWa
 void QmPlacementObject::GetSaveData() {
   if (contextData_) {
     const TileCoord first = GetFirstTileCoordinate();
-    contextData_->baseTileCoord_X = first.x;
-    contextData_->baseTileCoord_Y = first.y;
-    contextData_->isFlip = IsFlip();
+    Store(contextData_->baseTileCoord_X, first.x);
+    Store(contextData_->baseTileCoord_Y, first.y);
+    Store(contextData_->isFlip, IsFlip());
     UpdateCoordData();
   }
   for (const rt::Ref<QmFieldObject>& child : PutonChildren()) {

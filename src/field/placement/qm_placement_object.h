@@ -4,17 +4,23 @@
 // spawned and returned by the object pool, and it writes its tile, flip and zones back into the
 // record when the edit is saved.
 //
-// One class, as the room objects name it; its bodies are grouped by purpose, one file each:
+// Its parts of one purpose are classes of their own that it holds, each with its data:
+//   QmPlacementFarm       (qm_placement_farm)        the farm's queries and ampoules, wandering,
+//                                                    the harvest balloon
+//   QmFarmingActionChars  (qm_farming_action_chars)  the characters farming at it
+//   QmPlacementTouch      (qm_placement_touch)       the press and the long touch's timing
+// and the methods the room objects name stay here, handing over to their part. What needs the
+// object itself is grouped by purpose, one file each:
 //   qm_placement_object.cpp            the described record, the template, loading and saving
 //   qm_placement_object_binding.cpp    keys, item and capabilities, the field's questions,
 //                                      binding the record, the pool's spawn and return
 //   qm_placement_object_move.cpp       edit geometry and movement
 //   qm_placement_object_view.cpp       view modes, tint and alpha, footprint and outline
 //   qm_placement_object_animation.cpp  skeleton states and the placement animations
-//   qm_placement_object_farming.cpp    farm queries, ampoules, wandering, farm status changes,
-//                                      the harvest balloon, the characters farming at it
+//   qm_placement_object_farming.cpp    farm status changes, the harvest balloon, the hand-over
+//                                      to the farm and the characters
 //   qm_placement_object_depth.cpp      the drawing writes of the depth sort
-//   qm_placement_object_touch.cpp      presses, the long touch, taps, summons and ray casts
+//   qm_placement_object_touch.cpp      presses, taps, summons and ray casts
 // Each section below names its file. The seams a placed object asks are defined beside their
 // interfaces (qm_placed_object_farming.cpp, qm_placed_object_taps.cpp).
 
@@ -26,6 +32,9 @@
 #include "context/home/cd_farm.h"
 #include "field/objects/qm_field_object.h"
 #include "field/objects/qm_placement_anim_info.h"
+#include "field/placement/qm_farming_action_chars.h"
+#include "field/placement/qm_placement_farm.h"
+#include "field/placement/qm_placement_touch.h"
 #include "foundation/util/qm_bundle_name_type.h"
 #include "runtime/engine/routine.h"
 
@@ -69,26 +78,38 @@ class QmPlacementObject : public QmFieldObject {
   std::shared_ptr<CDFieldObject> contextData_;
   rt::Ref<FlatTileCtrl> flatTile_;
   rt::Ref<OutlineCtrl> outLine_;
-  std::vector<std::weak_ptr<IQmFarmingActionChar>> mFarmingActionCharList;
+  QmFarmingActionChars farmingChars_;
+  // The zones the last record write found for the footprint, with what they rest on: the tiles
+  // asked, the wall side and the field's zone facts then (their epoch; 0 keeps none). A write
+  // whose inputs match takes them instead of walking the field's areas again.
+  struct KeptZones {
+    uint64_t factsEpoch = 0;
+    TileCoord first, last;
+    TileCoord::eWallKind wall = TileCoord::eWallKind::None;
+    int32_t startZone = 0, endZone = 0, startGroup = 0, endGroup = 0;
+  };
+  KeptZones keptZones_;
 
  public:
   int32_t CustomPlacementOption = 0;
   eBundleNameType LoadedBundleNameType = eBundleNameType::None;
   std::string LoadedTemplateName;
-  bool mIsClickThisITem = false;
-  bool mIsHoldThisItem = false;
   int32_t placeLocate = 0;  // Type_ItemPlaceLocateType: floor 0, wall 1
   bool isSpawnedSummonNPC = false;
   bool LockSummonNPC = false;
-  bool longPressDetected = false;
-  bool newTouch = false;
-  bool isSelectFromFlatTile = false;
   rt::Vector3 originPosition;
-  bool IsWanderingMode = false;
   float Alpha = 1.0f;
+
+  // ---- The parts
+  QmPlacementFarm& Farm() { return farm_; }
+  const QmPlacementFarm& Farm() const { return farm_; }
+  QmPlacementTouch& Touch() { return touch_; }
+  const QmPlacementTouch& Touch() const { return touch_; }
 
   // ---- Keys, item and capabilities (_binding.cpp)
   const std::shared_ptr<CDFieldObject>& contextData() const { return contextData_; }
+  bool IsPlacedObject() const override { return true; }
+  const CDFieldObject* PlacedRecord() const override { return contextData_.get(); }
   int64_t FieldObject_UniqueKey() const;
   int64_t FieldObject_ClientKey() const;
   const Quenmar::GameData::DBC_ItemData* dbcItemData() const;
@@ -101,7 +122,7 @@ class QmPlacementObject : public QmFieldObject {
   QmFieldArea* GetCurrentFieldArea() const;
   bool HasCustomOption(eQmPlacementOption bit) const { return (CustomPlacementOption & static_cast<int32_t>(bit)) != 0; }
 
-  // ---- Binding (_binding.cpp), loading and saving (qm_placement_object.cpp)
+  // ---- Binding and loading (_binding.cpp), saving (qm_placement_object.cpp)
   void SetContextData(std::shared_ptr<CDFieldObject> data);
   void ClearContextData();
   void LoadData();
@@ -118,6 +139,9 @@ class QmPlacementObject : public QmFieldObject {
   // parent's first tile for both, for a child), as the record's save finds them; returns that
   // first tile.
   TileCoord FootprintZones(int32_t& startZone, int32_t& endZone) const;
+  // Every object's kept zones found again at its next record write (the field's zones changed
+  // in a way their facts do not show, or a check wants the full walk).
+  static void ForgetKeptZones();
 
   // ---- Pool life (_binding.cpp; objects with more of their own extend both)
   virtual void OnSpawned();
@@ -159,20 +183,24 @@ class QmPlacementObject : public QmFieldObject {
   void SetSpriteVisibleColor(eVisibleColor kind, rt::Color color) override;
   // Produce that wanders stands still while the registry holds any wandering lock.
   void UpdateWandering(bool animationChanged);
-  bool IsWandering() const { return wandering_; }
+  bool IsWandering() const { return farm_.IsWandering(); }
 
   // ---- Farming (_farming.cpp) and placement animations (_animation.cpp)
   // The template's animation names; none for an object without them.
   std::shared_ptr<const QmPlacementAnimInfo> AnimInfo;
   eQmPlacementAnimState LastPlacementAnimState = eQmPlacementAnimState::None;
-  bool GetFarmId(int32_t& farmId) const;
+  bool GetFarmId(int32_t& farmId) const { return farm_.GetFarmId(farmId); }
   bool IsEqualFarm(const QmPlacementObject* other) const;
-  bool IsEqualFarm(int32_t farmId) const;
-  bool IsPossibleUseAmpoule(int32_t ampouleItemId) const;
-  bool IsPossibleUseAmpouleByCDFarm(int32_t ampouleItemId, const CDFarm* farm) const;
-  bool IsPossibleUseAmpouleWithReservedFarm(int32_t ampouleItemId) const;
+  bool IsEqualFarm(int32_t farmId) const { return farm_.IsEqualFarm(farmId); }
+  bool IsPossibleUseAmpoule(int32_t ampouleItemId) const { return farm_.IsPossibleUseAmpoule(ampouleItemId); }
+  bool IsPossibleUseAmpouleByCDFarm(int32_t ampouleItemId, const CDFarm* farm) const {
+    return farm_.IsPossibleUseAmpouleByCDFarm(ampouleItemId, farm);
+  }
+  bool IsPossibleUseAmpouleWithReservedFarm(int32_t ampouleItemId) const {
+    return farm_.IsPossibleUseAmpouleWithReservedFarm(ampouleItemId);
+  }
   void UpdateByFarmingInfo();
-  bool IsFarmingActionRowStand() const;
+  bool IsFarmingActionRowStand() const { return farm_.IsFarmingActionRowStand(); }
   using ePlayType = int32_t;  // IQmPlacedSkeleton::ePlayType as a number (keeps this header light)
   static constexpr ePlayType PlayNormal = 0;
   static constexpr ePlayType PlayAutoSetting = 3;
@@ -187,9 +215,9 @@ class QmPlacementObject : public QmFieldObject {
   std::string WalkAnimation() const override;
   void AddFarmingActionChar(const std::shared_ptr<IQmFarmingActionChar>& character);
   void RemoveFarmingActionChar(const std::shared_ptr<IQmFarmingActionChar>& character);
-  size_t FarmingActionCharCount() const { return mFarmingActionCharList.size(); }
+  size_t FarmingActionCharCount() const { return farmingChars_.Count(); }
   // The harvest balloon the object keeps; none when it has none.
-  const std::shared_ptr<IQmPlacedBalloon>& FarmingBalloon() const { return farmingBalloon_; }
+  const std::shared_ptr<IQmPlacedBalloon>& FarmingBalloon() const { return farm_.FarmingBalloon(); }
   // Produce wanders only while its farm grows (Produce1, Produce2).
   void StartWandering(bool animationChanged);
   void StopWandering();
@@ -240,19 +268,19 @@ class QmPlacementObject : public QmFieldObject {
   // _farming.cpp
   void OnFarmStatusChanged(CDFarm::eStatus prev, CDFarm::eStatus cur);
   void AddFarmingBalloon(bool showAction);
-  void ReleaseFarmingActionChars();
+  bool WanderingLocked() const;
   // _animation.cpp
   IQmPlacedSkeleton* PlacedSkeleton() const;
 
   int64_t m_FieldObject_UniqueKey = 0;
   int64_t m_FieldObject_ClientKey = 0;
   bool spriteActive_ = true;
-  bool wandering_ = false;
   TileCoord zoneFirst_;
   rt::Ref<QmFieldObject> lastPutonParent_;
   int64_t lastParentClientKey_ = 0;
   int64_t lastParentUniqueKey_ = 0;
   std::array<rt::Vector3, 4> flatTilePosArray_{};
   std::array<rt::Vector3, 4> arrowPosArray_{};
-  std::shared_ptr<IQmPlacedBalloon> farmingBalloon_;
+  QmPlacementFarm farm_{contextData_};
+  QmPlacementTouch touch_;
 };

@@ -1,6 +1,7 @@
 // A placed object bound to its field-object record: the keys, item row and capabilities read
 // through it, what the field asks of every object (place options, walkable kind, layer), the
-// binding of the record's status handlers, and the pool's spawn and return.
+// binding of the record's status handlers, the pool's spawn and return, and the load of the record
+// (flip, tile, the put-on parent found among the manager's objects).
 
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_farm.h"
@@ -15,6 +16,7 @@
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
 #include "runtime/engine/render/renderer.h"
 
 using Quenmar::GameData::DBC_ItemData;
@@ -152,16 +154,15 @@ void QmPlacementObject::OnSpawned() {
   SetSpriteActive(true);
   isSpawnedSummonNPC = false;
   LockSummonNPC = false;
-  mIsClickThisITem = false;
-  mIsHoldThisItem = false;
+  touch_.Release();
   Alpha = 1.0f;
 }
 
 void QmPlacementObject::OnDespawned() {
   // A copy handed out again starts from the seeded look, with nobody farming at it.
   SetAniState(eQmPlacementAnimState::Produce_Start, false, PlayAutoSetting);
-  ReleaseFarmingActionChars();
-  farmingBalloon_.reset();
+  farmingChars_.ReleaseAll(this);
+  farm_.SetFarmingBalloon(nullptr);
   if (PutonParent()) SetPutonParent(nullptr);
   ClearStayTriggerByDespawn();
   ClearContextData();
@@ -180,4 +181,33 @@ void QmPlacementObject::SetSpriteActive(bool active) {
 void QmPlacementObject::OnDestroy() {
   QmFieldObject::OnDestroy();
   ClearContextData();
+}
+
+void QmPlacementObject::LoadData() {
+  init();
+  if (contextData_) {
+    SetIsFlip(contextData_->isFlip);
+    if (contextData_->Parent_UniqueKey != 0) {
+      const TileCoord base{contextData_->baseTileCoord_X, contextData_->baseTileCoord_Y};
+      SetMyCoord(base);
+      ObjectManager* registry = ObjectManager::instance();
+      QmPlacementObject* parent =
+          registry ? registry->GetFurnitureByFieldObjectUniqueKey(contextData_->Parent_UniqueKey) : nullptr;
+      if (parent) {
+        SetPutonParent(parent);
+        SetPositionByMyCoord();
+      } else {
+        // The parent may arrive later in the same build: keep its keys and stand on the own tile.
+        rt::Debug::LogWarning("QmPlacementObject.LoadData: put-on parent " + std::to_string(contextData_->Parent_UniqueKey) +
+                           " is not on the field; placed by its own tile",
+                       this);
+        SetPositionByMyCoord();
+      }
+    } else {
+      SetPositionByMyCoord();
+    }
+  }
+  UpdateCoordData();
+  initFlatTile();
+  initViewMode();
 }

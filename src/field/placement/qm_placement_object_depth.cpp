@@ -25,8 +25,7 @@ void QmPlacementObject::SetSpriteDepth(const std::string& sortinglayerName, int3
   if (outline) outline->SetSortingOrder(flatLayer, depth);
   QmFieldObject::SetSpriteDepth(sortinglayerName, depth);
   if (tile || outline) DepthWriteChases = true;
-  for (const auto& weak : mFarmingActionCharList)
-    if (std::shared_ptr<IQmFarmingActionChar> c = weak.lock()) c->SetSpriteDepth(sortinglayerName, depth);
+  farmingChars_.SetSpriteDepth(sortinglayerName, depth);
   MyLastSortingOrder = depth;
   depth += Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP;
 }
@@ -39,7 +38,7 @@ void QmPlacementObject::PrefetchDepthWrite(int stage) const {
     case 0:
       rt::Prefetch(&flatTile_);
       rt::Prefetch(&outLine_);
-      rt::Prefetch(&mFarmingActionCharList);
+      rt::Prefetch(farmingChars_.PrefetchAddress());
       break;
     case 1:
       flatTile_.PrefetchLife();
@@ -63,7 +62,6 @@ void QmPlacementObject::SetSpriteZPos(const std::string& sortinglayerName, int32
   MyStartSortingOrder = depth;
   if (OutlineCtrl* outline = outLine()) outline->SetSpriteZPos(sortinglayerName, depth);
   QmFieldObject::SetSpriteZPos(sortinglayerName, depth, zPos);
-  for (const auto& weak : mFarmingActionCharList)
-    if (std::shared_ptr<IQmFarmingActionChar> c = weak.lock()) c->SetSpriteZPos(sortinglayerName, depth, zPos);
+  farmingChars_.SetSpriteZPos(sortinglayerName, depth, zPos);
   MyLastSortingOrder = depth;
 }

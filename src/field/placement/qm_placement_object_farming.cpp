@@ -1,10 +1,7 @@
-// A placed farm plot, produce or collectable following its farm: its farm's queries, ampoules on
-// a growing farm, the wandering of growing produce, the harvest balloon when it ripens,
-// collectables shown only while they can be gathered (at a new gathering tile each time), and the
-// characters that farm or eat at the object. The animations of each status are in
-// qm_placement_object_animation.cpp.
-
-#include <algorithm>
+// A placed farm plot, produce or collectable following its farm: the harvest balloon when it
+// ripens, collectables shown only while they can be gathered (at a new gathering tile each time),
+// and the hand-over to its farm part (queries, ampoules, wandering) and to the characters that
+// farm or eat at it. The animations of each status are in qm_placement_object_animation.cpp.
 
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
@@ -13,105 +10,47 @@
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/placement/qm_placement_object.h"
-#include "gamedata/items/item_data.h"
 #include "gamedata/world/farm_data.h"
 
 using Quenmar::GameData::DBC_FarmData;
-using Quenmar::GameData::DBC_ItemData;
-using Quenmar::GameData::Ref_ItemType;
-using Quenmar::GameData::Type_ItemPlaceType;
 using Status = CDFarm::eStatus;
 
 namespace {
-constexpr int32_t kFarmingStandItemId = 2701;
-
 bool IsFarmingKind(const CDFieldObject* data) { return data && data->FarmingKind() != eFarmingKind::None; }
-
-bool IsGrowing(Status s) { return s == Status::Produce1 || s == Status::Produce2; }
 
 // The collectables show only while they can be gathered.
 bool IsCollectVisible(Status s) { return s == Status::Complete || s == Status::HarvestByClientStart; }
-
-bool HoldsAmpoule(const DBC_FarmData& row, int32_t ampouleItemId) {
-  const auto& ids = row.AmpouleItemIdArray;
-  return std::find(ids.begin(), ids.end(), ampouleItemId) != ids.end();
-}
 }  // namespace
 
-// ---- Farm queries
-
-bool QmPlacementObject::GetFarmId(int32_t& farmId) const {
-  const std::shared_ptr<CDFarm>& farm = contextData_ ? contextData_->HeldFarm() : nullptr;
-  const DBC_FarmData* row = farm ? farm->FarmData() : nullptr;
-  if (!row) return false;
-  farmId = row->FarmId();
-  return true;
-}
+// ---- Farm queries and wandering (the farm part holds them)
 
 bool QmPlacementObject::IsEqualFarm(const QmPlacementObject* other) const {
   int32_t mine = 0, theirs = 0;
   return other && GetFarmId(mine) && other->GetFarmId(theirs) && mine == theirs;
 }
 
-bool QmPlacementObject::IsEqualFarm(int32_t farmId) const {
-  int32_t mine = 0;
-  return GetFarmId(mine) && mine == farmId;
+bool QmPlacementObject::WanderingLocked() const {
+  ObjectManager* registry = ObjectManager::instance();
+  return registry && registry->FieldObjectWanderingLock() != 0;
 }
 
-bool QmPlacementObject::IsPossibleUseAmpouleByCDFarm(int32_t ampouleItemId, const CDFarm* farm) const {
-  const DBC_ItemData* item = dbcItemData();
-  if (!farm || !item || item->ItemType != Ref_ItemType::PLACEITEM || item->PlaceType != Type_ItemPlaceType::PRODUCETYPE)
-    return false;
-  const DBC_FarmData* row = farm->FarmData();
-  if (!row || farm->AmpouleItem_ID() != 0 || !IsGrowing(farm->CurrentStatus())) return false;
-  return HoldsAmpoule(*row, ampouleItemId);
-}
-
-bool QmPlacementObject::IsPossibleUseAmpoule(int32_t ampouleItemId) const {
-  const CDFarm* farm = contextData_ ? contextData_->HeldFarm().get() : nullptr;
-  return farm && !farm->IsAmpouleReady && IsPossibleUseAmpouleByCDFarm(ampouleItemId, farm);
-}
-
-bool QmPlacementObject::IsPossibleUseAmpouleWithReservedFarm(int32_t ampouleItemId) const {
-  const CDFarm* farm = contextData_ ? contextData_->HeldFarm().get() : nullptr;
-  if (!farm) return false;
-  if (IsPossibleUseAmpouleByCDFarm(ampouleItemId, farm)) return true;
-  for (const std::shared_ptr<CDFarm>& reserved : contextData_->ReservedFarmDataList)
-    if (IsPossibleUseAmpouleByCDFarm(ampouleItemId, reserved.get())) return true;
-  return false;
-}
-
-bool QmPlacementObject::IsFarmingActionRowStand() const { return contextData_ && contextData_->Item_ID == kFarmingStandItemId; }
-
-// ---- Wandering produce
-
-void QmPlacementObject::StartWandering(bool animationChanged) {
-  const std::shared_ptr<CDFarm>& farm = contextData_ ? contextData_->HeldFarm() : nullptr;
-  if (contextData_ && contextData_->FarmingKind() == eFarmingKind::BaseFarming &&
-      ObjectKind == eQmFieldObjectKind::Produce_Dynamic && farm && IsGrowing(farm->CurrentStatus()))
-    IsWanderingMode = true;
-  UpdateWandering(animationChanged);
+void QmPlacementObject::StartWandering(bool /*animationChanged*/) {
+  farm_.StartWandering(ObjectKind == eQmFieldObjectKind::Produce_Dynamic, WanderingLocked());
 }
 
 void QmPlacementObject::StopWandering() {
-  if (contextData_ && contextData_->FarmingKind() == eFarmingKind::BaseFarming &&
-      ObjectKind == eQmFieldObjectKind::Produce_Dynamic && contextData_->HeldFarm())
-    IsWanderingMode = false;
-  UpdateWandering(false);
+  farm_.StopWandering(ObjectKind == eQmFieldObjectKind::Produce_Dynamic, WanderingLocked());
 }
 
-void QmPlacementObject::UpdateWandering(bool /*animationChanged*/) {
-  ObjectManager* registry = ObjectManager::instance();
-  const bool locked = registry && registry->FieldObjectWanderingLock() != 0;
-  wandering_ = IsWanderingMode && !locked;
-}
+void QmPlacementObject::UpdateWandering(bool /*animationChanged*/) { farm_.UpdateWandering(WanderingLocked()); }
 
 // ---- Farm status changes
 
 void QmPlacementObject::AddFarmingBalloon(bool showAction) {
-  farmingBalloon_ = PlacedObjectBalloonsSeam().Get().AddFarmingBalloon(*this, showAction);
+  farm_.SetFarmingBalloon(PlacedObjectBalloonsSeam().Get().AddFarmingBalloon(*this, showAction));
+  const std::shared_ptr<IQmPlacedBalloon>& balloon = farm_.FarmingBalloon();
   // The depth sort writes the balloon right after the object.
-  if (farmingBalloon_) SetUIBalloonInfo(farmingBalloon_);
+  if (balloon) SetUIBalloonInfo(balloon);
 }
 
 void QmPlacementObject::OnFarmStatusChanged(CDFarm::eStatus prev, CDFarm::eStatus cur) {
@@ -167,7 +106,8 @@ void QmPlacementObject::UpdateByFarmingInfo() {
   }
   SetSpriteActive(true);
   IQmPlacedObjectBalloons& balloons = PlacedObjectBalloonsSeam().Get();
-  const bool hasBalloon = farmingBalloon_ && farmingBalloon_->IsOpen();
+  const std::shared_ptr<IQmPlacedBalloon>& balloon = farm_.FarmingBalloon();
+  const bool hasBalloon = balloon && balloon->IsOpen();
   if (CurrentLockZoneID < 1 && !hasBalloon && balloons.HasPanel()) {
     AddFarmingBalloon(false);
     QmFieldDepthChecker::SettingBalloonDepth("QmPlacementObject.UpdateByFarmingInfo");
@@ -177,28 +117,12 @@ void QmPlacementObject::UpdateByFarmingInfo() {
 // ---- Farming characters
 
 void QmPlacementObject::AddFarmingActionChar(const std::shared_ptr<IQmFarmingActionChar>& character) {
-  if (!character) return;
-  for (const auto& weak : mFarmingActionCharList)
-    if (weak.lock() == character) return;
-  mFarmingActionCharList.push_back(character);
-  character->SetFarmingTargetPlacementObject(this);
+  if (!farmingChars_.Add(character, this)) return;
   // The character takes the orders right after the object's pictures.
   int32_t depth = MyStartSortingOrder;
   SetSpriteDepth(MyLastSortingLayerName, depth);
 }
 
 void QmPlacementObject::RemoveFarmingActionChar(const std::shared_ptr<IQmFarmingActionChar>& character) {
-  if (!character) return;
-  const auto it = std::find_if(mFarmingActionCharList.begin(), mFarmingActionCharList.end(),
-                               [&](const std::weak_ptr<IQmFarmingActionChar>& w) { return w.lock() == character; });
-  if (it == mFarmingActionCharList.end()) return;
-  mFarmingActionCharList.erase(it);
-  if (character->FarmingTargetPlacementObject() == this) character->SetFarmingTargetPlacementObject(nullptr);
-}
-
-void QmPlacementObject::ReleaseFarmingActionChars() {
-  for (const auto& weak : mFarmingActionCharList)
-    if (std::shared_ptr<IQmFarmingActionChar> c = weak.lock())
-      if (c->FarmingTargetPlacementObject() == this) c->SetFarmingTargetPlacementObject(nullptr);
-  mFarmingActionCharList.clear();
+  farmingChars_.Remove(character, this);
 }

@@ -7,7 +7,7 @@
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field_object.h"
 #include "context/qm_context_tutorial.h"
-#include "field/camera/qm_input_manager.h"
+#include "field/depth/qm_field_touch_state.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
@@ -25,7 +25,6 @@ using Quenmar::GameData::Type_ItemPlaceLocateType;
 using Status = CDFarm::eStatus;
 
 namespace {
-constexpr float kHoldTimerDelay = 0.4f;
 constexpr int32_t kAlwaysFloorItem = 8008;  // never reacts to a tap in the carpet view
 bool IsCarpetItem(const DBC_ItemData& item) {
   return item.PlaceLocate == Type_ItemPlaceLocateType::FLOORTYPE && item.FloorType == Type_ItemFloorType::CARPET;
@@ -45,7 +44,7 @@ bool QmPlacementObject::ShownInView() const {
 void QmPlacementObject::Update() {
   QmFieldObject::Update();
   if (SpawnType() != eQmSpawnType::Field) return;
-  if (mIsHoldThisItem) CheckLongTouch();
+  if (touch_.mIsHoldThisItem) CheckLongTouch();
   ObjectManager* registry = ObjectManager::instance();
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   if (registry && mgr && registry->attachObject() == this) {
@@ -70,30 +69,26 @@ bool QmPlacementObject::OnDownObject() {
   const bool collect = item && item->FarmType == Type_FarmType::COLLECTTYPE;
   if (!collect && !(isMove() || isSell() || isKeep())) return false;
   if (!ShownInView()) return false;
-  mIsClickThisITem = true;
-  mIsHoldThisItem = true;
+  touch_.Press();
   ObjectManager* registry = ObjectManager::instance();
   if (!registry || !registry->isEditMode) return true;
   if (registry->attachObject() == this) registry->OnMouseDown();
   if (registry->attachObject()) return true;
-  if (isSelectFromFlatTile) EditModeOn();
-  isSelectFromFlatTile = false;
+  if (touch_.isSelectFromFlatTile) EditModeOn();
+  touch_.isSelectFromFlatTile = false;
   return true;
 }
 
 // ---- Long touch
 
 void QmPlacementObject::ResetLongTouch() {
-  newTouch = false;
-  longPressDetected = false;
-  mIsClickThisITem = false;
-  mIsHoldThisItem = false;
+  touch_.Reset();
   if (ObjectManager* registry = ObjectManager::instance()) registry->closeTimer();
 }
 
 void QmPlacementObject::CheckLongTouch() {
   ObjectManager* registry = ObjectManager::instance();
-  QmInputManager* input = QmInputManager::instance();
+  const QmFieldTouchState* input = QmFieldTouchState::Current();
   const bool collect = contextData_ && contextData_->FarmingKind() == eFarmingKind::CollectFarming;
   if (!contextData_ || !registry || !registry->UseRoomEditMode() || collect || !input || !input->OnTouch ||
       registry->isEditMode) {
@@ -105,7 +100,7 @@ void QmPlacementObject::CheckLongTouch() {
       if (!Constants::IsStartTutorial || contextData_->Item_ID == Constants::TUTO_LongTouch_TargetItemId)
         LongTouchProcess(input->PressTime());
       break;
-    case eQmTouchPhase::Began: newTouch = true; break;
+    case eQmTouchPhase::Began: touch_.Began(); break;
     default: ResetLongTouch(); break;
   }
 }
@@ -113,14 +108,14 @@ void QmPlacementObject::CheckLongTouch() {
 void QmPlacementObject::LongTouchProcess(float pressSeconds) {
   ObjectManager* registry = ObjectManager::instance();
   if (!contextData_ || !registry) return;
-  if (!registry->isShowTimer && newTouch && pressSeconds > kHoldTimerDelay) {
-    IsWanderingMode = false;
+  const QmPlacementTouch::Due due =
+      touch_.Hold(pressSeconds, registry->isShowTimer, Constants::FIELD_OBJECT_LONG_TOUCH_DURATION);
+  if (due.showTimer) {
+    farm_.IsWanderingMode = false;
     UpdateWandering(false);
     registry->showTimer(this);
   }
-  if (newTouch && pressSeconds > Constants::FIELD_OBJECT_LONG_TOUCH_DURATION) {
-    longPressDetected = true;
-    newTouch = false;
+  if (due.longTouch) {
     registry->closeTimer();
     if (Constants::IsStartTutorial) ContextTutorialSeam()->RecordObjectTouch(contextData_->Item_ID, true);
     EditModeOn();
@@ -149,8 +144,7 @@ bool QmPlacementObject::ReleaseObject(bool isCancel) {
       return false;
   }
   ObjectManager* registry = ObjectManager::instance();
-  mIsClickThisITem = false;
-  mIsHoldThisItem = false;
+  touch_.Release();
   const bool timerShown = registry && registry->isShowTimer;
   if (registry) registry->closeTimer();
   const bool edit = registry && registry->isEditMode;

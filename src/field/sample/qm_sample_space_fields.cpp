@@ -5,7 +5,7 @@
 
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
-#include "field/objects/qm_field_shared_object.h"
+#include "field/placement/qm_field_shared_object.h"
 #include "field/sample/qm_sample_field_parts.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"

@@ -13,7 +13,6 @@
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
 #include "field/objects/qm_field_object.h"
-#include "field/placement/qm_placement_object.h"
 #include "network/qm_time_system.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
@@ -102,8 +101,8 @@ void QmFieldActionCtrl::Update() { CheckFinishUpgrade(); }
 
 void QmFieldActionCtrl::CheckFinishUpgrade() {
   QmFieldDepthChecker* owner = mParentOwner.Get();
-  auto* placed = dynamic_cast<QmPlacementObject*>(owner);
-  const std::shared_ptr<CDFieldObject> record = placed ? placed->contextData() : nullptr;
+  const QmFieldObject* object = dynamic_cast<QmFieldObject*>(owner);
+  const CDFieldObject* record = object ? object->PlacedRecord() : nullptr;
   if (record && record->UpgradeState() == UpgradeProgress &&
       record->UpgradeTime <= QmTimeSystem::UtcNow()) {
     // The player's own record of the tool is the one finished (a visited home's is not).

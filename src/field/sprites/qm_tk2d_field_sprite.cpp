@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "field/field_reset_stage.h"
-#include "field/grid/qm_field_area.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
@@ -300,21 +299,21 @@ void QmTk2dFieldSprite::CalculateTileCount() {
   TileCountY = size.y != 0 ? Length(RectPoints[2] - RectPoints[0]) / size.y * m_UVScale.y : 0;
 }
 
-void QmTk2dFieldSprite::SetSpriteInfoByAreaWorldCorners(const Corners& c) {
-  SetSpriteInfo({c[0], c[1], c[3], c[2]}, m_UVScale, false, true);
+void QmTk2dFieldSprite::SetSpriteInfoByAreaWorldCorners(const Corners& c, eCornerOrder order) {
+  SetSpriteInfo({c[0], c[1], c[3], c[2]}, m_UVScale, false, true, order);
 }
 
-void QmTk2dFieldSprite::SetSpriteInfo(const Corners& points, Vector2 uvScale, bool OnlySetting, bool IsSettingPos) {
+void QmTk2dFieldSprite::SetSpriteInfo(const Corners& points, Vector2 uvScale, bool OnlySetting, bool IsSettingPos,
+                                      eCornerOrder order) {
   Corners corners = points;
   const Vector3 centre = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
   if (IsSettingPos) GetTransform()->SetPosition(centre);
   for (auto& c : corners) c = centre - c;
   RectPoints = corners;
   SetUVScale(uvScale);
-  const QmFieldArea* area = GetComponent<QmFieldArea>();
-  const bool orders = area && (area->Info.AreaKind == eQmFieldAreaKind::Wall || area->Info.AreaKind == eQmFieldAreaKind::Floor);
-  if (orders) {
-    OrderCorners(area->Info.AreaKind == eQmFieldAreaKind::Wall);
+  m_cornerOrder = order;
+  if (order != eCornerOrder::AsGiven) {
+    OrderCorners(order == eCornerOrder::Wall);
     SetRectPointByOption();
   }
   CalculateTileCount();

@@ -46,9 +46,14 @@ class QmTk2dFieldSprite : public rt::sprites::BaseSprite {
   bool HasMaterialBlock() const { return matBlock.has_value(); }
   const std::optional<rt::MaterialPropertyBlock>& MaterialBlock() const { return matBlock; }
 
-  void SetSpriteInfoByAreaWorldCorners(const Corners& corners);
-  void SetSpriteInfo(const Corners& points, rt::Vector2 uvScale, bool OnlySetting, bool IsSettingPos);
-  void ChangeTileDrawOption() { SetSpriteInfo(RectPoints, m_UVScale, false, false); }
+  // How a set puts the corners in order: the sprite of a floor or a wall area orders them as
+  // that area's kind says (the area tells it), any other keeps them as given.
+  enum class eCornerOrder : int32_t { AsGiven = 0, Floor = 1, Wall = 2 };
+  void SetSpriteInfoByAreaWorldCorners(const Corners& corners, eCornerOrder order = eCornerOrder::AsGiven);
+  void SetSpriteInfo(const Corners& points, rt::Vector2 uvScale, bool OnlySetting, bool IsSettingPos,
+                     eCornerOrder order = eCornerOrder::AsGiven);
+  // Sets the corners again in the order of the last set.
+  void ChangeTileDrawOption() { SetSpriteInfo(RectPoints, m_UVScale, false, false, m_cornerOrder); }
   void SetFlatTileInfo(bool isWall, const Corners& points, rt::Vector2 uvScale, int32_t width, int32_t height);
   // The corners in the world, in one shared array (the next call overwrites it).
   const Corners& GetRectWorldCorners() const;
@@ -102,6 +107,7 @@ class QmTk2dFieldSprite : public rt::sprites::BaseSprite {
  private:
   void CalculateTileCount();
   void OrderCorners(bool wall);
+  eCornerOrder m_cornerOrder = eCornerOrder::AsGiven;
   void SetRectPointByOption();
   void BuildOwn(const rt::sprites::SpriteDefinition& def);
   void BuildCommon(const rt::sprites::SpriteDefinition& def, bool sliced);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "context/option/cd_game_option.h"
-#include "context/trade/qm_trade_local_files.h"
+#include "context/commerce/qm_trade_local_files.h"
 #include "flow/managers/qm_aes_util.h"
 #include "flow/managers/qm_enum_tables.h"
 #include "flow/managers/qm_local_user_config_data.h"

@@ -53,7 +53,7 @@ class QmGlobalLocalDBMgr {
 
   // ---- Records ----
   // The trade contexts' files (shop marks, NPC-shop state, keywords) are theirs
-  // (context/trade/qm_trade_local_files.h); this installs their hooks over LoadWrapped and
+  // (context/commerce/qm_trade_local_files.h); this installs their hooks over LoadWrapped and
   // SaveWrapped, and their debug lines to the local log (WriteXmlLog).
   static void InstallTradeLocalFiles();
   // Player id -> friend id -> invitation time (ms since 1970 UTC).

@@ -13,7 +13,7 @@
 #include "assets/qm_safe_path.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_local_user_config_data.h"
-#include "flow/qm_flow_loading.h"
+#include "flow/qm_loading_tip.h"
 #include "foundation/util/qm_util_crash.h"
 #include "foundation/util/qm_util_resources.h"
 #include "foundation/util/qm_util_strings.h"
@@ -365,7 +365,7 @@ std::vector<PatchInfo> QmPatcher::Normalise(std::vector<PatchInfo> list) {
 rt::Routine QmPatcher::PatchCheck() {
   lastFail_ = ePatchFailKind::None;
   EnableDownLoad = false;
-  QmFlowLoading::Get().SetTip(QmString::Get(Ref_FreeBundleString::Loading_Download_Check).value_or(""));
+  QmLoadingTip::Set(QmString::Get(Ref_FreeBundleString::Loading_Download_Check).value_or(""));
   co_await rt::WaitForEndOfFrame{};
   rt::Routine index = _ReadIndex();
   co_await index;
@@ -753,7 +753,7 @@ rt::Routine QmPatcher::_DownloadFile(PatchInfo entry, std::shared_ptr<Pipeline> 
       pipe->bytesInHand -= bytes;
     }
   } inHand{pipe, bytes};
-  QmFlowLoading::Get().SetTip(QmString::Get(Ref_FreeBundleString::Loading_Download).value_or(""));
+  QmLoadingTip::Set(QmString::Get(Ref_FreeBundleString::Loading_Download).value_or(""));
   for (int tries = 1; !pipe->stop; ++tries) {
     rt::WaitUntil transferFree{[pipe] { return pipe->stop || !pipe->transferBusy; }};
     co_await transferFree;

@@ -17,7 +17,7 @@
 #include "skeletal/sprites/qm_tk2d_material_services.h"
 #include "context/character/cd_char.h"
 #include "field/build/qm_task_setting_field.h"
-#include "field/objects/qm_field_taming.h"
+#include "field/placement/qm_field_taming.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"

@@ -14,7 +14,7 @@
 #include "context/social/cd_popup_profile.h"
 #include "context/timer/cd_timer.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/inventory/qm_derived_data_client.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "gamedata/derived/qm_net_game_data.h"

@@ -33,7 +33,7 @@
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placement_object_with_balloon.h"
 #include "field/placement/qm_room_grid_maker.h"
-#include "field/qm_field_world_adapter.h"
+#include "field/build/qm_field_world_adapter.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "field/sprites/qm_tk2d_collection_mgr.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"

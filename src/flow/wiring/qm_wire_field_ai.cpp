@@ -46,6 +46,7 @@
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "flow/qm_play_start.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class PlayStartField final : public IQmPlayStartField {
   }
   bool HasNPCManager() override { return QmNPCManager::Get() != nullptr; }
   rt::Routine NPCManagerInit() override {
-    const bool fromLogin = QmGlobalGameStatusMgr::IsInstancing() && QmGlobalGameStatusMgr::Get()->IsStartFromLogin;
+    const bool fromLogin = QmGlobalGameStatusMgr::IsInstancing() && QmGlobalGameStatusMgr::Get()->PlayStart().IsStartFromLogin;
     QmNPCManager* manager = QmNPCManager::Get();
     return manager ? manager->Init(fromLogin) : Nothing();
   }

@@ -16,6 +16,7 @@
 #include "flow/patch/qm_patcher.h"
 #include "foundation/task/qm_task_group.h"
 #include "flow/prologue/qm_prologue_mgr.h"
+#include "flow/qm_flow_port_services.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_status_flow_port.h"
 #include "flow/scenes/qm_start_base.h"

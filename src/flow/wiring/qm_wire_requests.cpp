@@ -7,7 +7,7 @@
 #include "context/inventory/cd_perfume.h"
 #include "context/quest/qm_quest_neighbours.h"
 #include "context/social/qm_social_neighbours.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_room_field_steps.h"

@@ -8,6 +8,7 @@
 #include "flow/managers/qm_ng_word_mgr.h"
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "flow/qm_status_housekeeping.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task_group.h"
 #include "runtime/engine/game_object.h"
@@ -59,8 +60,8 @@ class StatusManagerForUi final : public IQmUIGameStatus {
   bool CurrentStatusIsAssetBundleAfter() override {
     return QmGlobalGameStatusMgr::IsInstancing() && QmGlobalGameStatusMgr::Get()->CurrentStatusIsAssetBundleAfter();
   }
-  void RequestTextureGC() override { QmGlobalGameStatusMgr::IsGC_TextureDestroy = true; }
-  void RequestMaterialGC() override { QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr = true; }
+  void RequestTextureGC() override { QmStatusHousekeeping::IsGC_TextureDestroy = true; }
+  void RequestMaterialGC() override { QmStatusHousekeeping::IsGC_Tk2dMaterialMgr = true; }
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The farming, pet and expedition windows' installs: what the field, the rows and the requests
 // ask of these windows.
 
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"

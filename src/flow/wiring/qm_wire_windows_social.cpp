@@ -9,6 +9,7 @@
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "flow/qm_play_start.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_heart.h"
 #include "requests/qm_request_visit.h"
@@ -75,7 +76,7 @@ void WireTutorial() {
   }));
   TutorialStartFromLoginSeam().Install(QmTutorialStartFromLogin([] {
     QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::Get();
-    return status && status->IsStartFromLogin;
+    return status && status->PlayStart().IsStartFromLogin;
   }));
   // The where-to-get navigator's market move names the item the tutorial's market step searches.
   GetItemTutorialMarketKeywordSeam().Install(std::function<void(const std::string&)>([](const std::string& keyword) {

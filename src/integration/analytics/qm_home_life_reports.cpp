@@ -18,7 +18,7 @@
 #include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
-#include "context/util/qm_util_player.h"
+#include "context/pet/qm_util_buff.h"
 #include "context/visit/cd_friend_home.h"
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/expand_tables.h"

@@ -1,6 +1,7 @@
 #include "network/messages/shared_records.h"
 
 #include "network/messages/home_records.h"
+#include "network/messages/orvik_envelope.h"
 #include "runtime/base/members.h"
 
 RT_ROOT_RECORD(AddingUserItemResult, RT_FIELD(itemId), RT_FIELD(itemCnt), RT_FIELD(ids),
@@ -90,3 +91,8 @@ RT_ROOT_RECORD(UserVoySeasonRecord, RT_FIELD(seasonId), RT_FIELD(playerId), RT_F
 
 QM_MODIFIED_INFO(int32_t, UserStackItem)
 QM_MODIFIED_INFO(int64_t, UserDressroomItem)
+
+// The envelope's sub-info is described with the records it carries, as each ModifiedInfo is with
+// its values (the envelope stays below the records).
+RT_ROOT_RECORD(Res_OrvikSubInfo, RT_FIELD(changeQuest), RT_FIELD(changeAchieve),
+               RT_FIELD(changeDailyMissionInfo), RT_FIELD(levelUpInfos))

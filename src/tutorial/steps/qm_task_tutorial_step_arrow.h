@@ -63,6 +63,7 @@ class QmTask_TutorialStep_Arrow : public QmTask_TutorialStep {
 
   rt::Routine _DoTask(std::shared_ptr<QmProgressPrint> print) override;
   std::string GuiDesc() const override;
+  const std::string* ArrowKey() const override { return &ArrowName; }
   std::string GuiTitle() const { return kTitle; }
 
   TIndicatorOption MakeOption() const;

@@ -18,7 +18,7 @@
 #include "context/user/cd_user.h"
 #include "integration/qm_platform_mgr.h"
 #include "requests/qm_cash_promotion_mgr.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "field/camera/qm_input_manager.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"

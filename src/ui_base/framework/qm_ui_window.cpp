@@ -12,8 +12,8 @@
 #include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/geometry/ui_rect.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "ui_base/framework/notice/qm_ui_notices.h"
 #include "ui_base/framework/qm_ui_framework_neighbours.h"
+#include "ui_base/framework/qm_ui_window_auto_anchor.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
 
@@ -478,11 +478,7 @@ void QmUIWindow::AttachToCamera(rt::Camera* targetCamera) {
   UpdateWindowModeAnchors(GetGameObject());
 }
 
-void QmUIWindow::UpdateWindowModeAnchors(rt::GameObject* root) {
-  if (!root) return;
-  for (rt::ui::UIRect* rect : root->GetComponentsInChildren<rt::ui::UIRect>(false))
-    if (rect->updateAnchors == rt::ui::UIRect::AnchorUpdate::OnQmUIWindow_Awake) rect->UpdateAnchors();
-}
+void QmUIWindow::UpdateWindowModeAnchors(rt::GameObject* root) { QmUpdateWindowModeAnchors(root); }
 
 void QmUIWindow::SetRestrictInCamera(rt::Transform* targetTrans, bool ignoreRoot) {
   rt::Camera* camera = BaseCamera();

@@ -5,7 +5,7 @@
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/inventory/qm_derived_data_client.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"

@@ -13,7 +13,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/timeline/cd_timeline.h"
 #include "gamedata/framework/dbc_column.h"

@@ -8,7 +8,7 @@
 
 #include "context/field/qm_field_balloons.h"
 #include "context/field/qm_field_world.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "runtime/engine/game_object.h"
 
 namespace trade_test {

@@ -241,18 +241,18 @@ TEST_F(FieldFarmingTest, ProduceWandersOnlyWhileItGrowsAndNoLockHoldsIt) {
   QmPlacementObject* plot = Farm(300, 2, {5, 5}, 1, Status::Ready);
   FarmOf(hen).SetCurrentStatus(Status::Produce2);
   FarmOf(plot).SetCurrentStatus(Status::Produce2);
-  EXPECT_TRUE(hen->IsWanderingMode);
+  EXPECT_TRUE(hen->Farm().IsWanderingMode);
   EXPECT_TRUE(hen->IsWandering());
-  EXPECT_FALSE(plot->IsWanderingMode);  // a static plot never walks
+  EXPECT_FALSE(plot->Farm().IsWanderingMode);  // a static plot never walks
 
   registry_->SetWanderingLock(static_cast<int32_t>(eQmWanderingLock::FlatMode), true);
-  EXPECT_TRUE(hen->IsWanderingMode);
+  EXPECT_TRUE(hen->Farm().IsWanderingMode);
   EXPECT_FALSE(hen->IsWandering());
   registry_->SetWanderingLock(static_cast<int32_t>(eQmWanderingLock::FlatMode), false);
   EXPECT_TRUE(hen->IsWandering());
 
   FarmOf(hen).SetCurrentStatus(Status::Complete);
-  EXPECT_FALSE(hen->IsWanderingMode);
+  EXPECT_FALSE(hen->Farm().IsWanderingMode);
   EXPECT_FALSE(hen->IsWandering());
 }
 

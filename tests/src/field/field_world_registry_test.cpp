@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "field/qm_field_world_adapter.h"
+#include "field/build/qm_field_world_adapter.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "../field_placement_fixture.h"
 

@@ -10,6 +10,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_resources_load_async.h"
+#include "flow/qm_game_components.h"
 #include "flow/scenes/qm_start_base.h"
 #include "../flow_fixture.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
@@ -400,7 +401,7 @@ TEST_F(FlowTest, AFailedInitialisationStopsTheChainBehindItsRetryOrQuitBox) {
   RunFrames(60);
   EXPECT_EQ(Status(), S::InitGame);
   EXPECT_EQ(FramesFor(kLogin), 0);
-  EXPECT_FALSE(QmGlobalGameStatusMgr::Get()->IsInitComponent);
+  EXPECT_FALSE(QmGlobalGameStatusMgr::Get()->GameComponents().IsInitComponent);
   // Cancel quits.
   OpenBox(kInitRetry)->Close(QmMsgBoxAnswer::Cancel);
   ASSERT_TRUE(RunUntil([] { return rt::Application::IsQuitRequested(); }, 60));

@@ -22,7 +22,7 @@
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"
-#include "field/objects/qm_field_shared_object.h"
+#include "field/placement/qm_field_shared_object.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "field/placement/object_manager.h"

@@ -15,6 +15,9 @@
 #include "flow/qm_flow_loading.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "flow/qm_field_templates.h"
+#include "flow/qm_start_up_chain.h"
+#include "flow/qm_status_housekeeping.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_group_manager.h"
@@ -179,7 +182,7 @@ TEST_F(StatusMachineTest, TheLoginStatusWaitsForTheSplashThenResetsThePlatformAn
 }
 
 TEST_F(StatusMachineTest, ALogoutNoticeIsShownOnceAndAnyCloseEndsTheWait) {
-  mgr_->IsLogOut = true;
+  mgr_->StartUp().IsLogOut = true;
   QmFlowPorts::SetSplashFinished(true);
   Walk({S::Splash, S::LoadingLogin, S::Login});
   harness_.Step(3);
@@ -191,19 +194,19 @@ TEST_F(StatusMachineTest, ALogoutNoticeIsShownOnceAndAnyCloseEndsTheWait) {
   ui->AnswerOpen(QmMsgBoxAnswer::Cancel);  // closed another way than OK
   harness_.Step(2);
   EXPECT_TRUE(QmFlowPorts::IsLoginReady());
-  EXPECT_FALSE(mgr_->IsLogOut);
+  EXPECT_FALSE(mgr_->StartUp().IsLogOut);
 }
 
 TEST_F(StatusMachineTest, UnloadingAndCollectionRunOnRequestAtMostOncePerSecondOfFixedSteps) {
   const float step = rt::Time::FixedDeltaTime();
   ASSERT_GT(step, 0);
   harness_.Step(60);  // the counters pass one second
-  QmGlobalGameStatusMgr::IsGC_RoomEdit = true;
+  QmStatusHousekeeping::IsGC_RoomEdit = true;
   harness_.Step();
   EXPECT_EQ(mgr_->CollectCount(), 1);
   EXPECT_EQ(mgr_->UnloadCount(), 0);
   // A second request right away waits until a second of fixed steps has gathered again.
-  QmGlobalGameStatusMgr::IsGC_UIModeInit = true;
+  QmStatusHousekeeping::IsGC_UIModeInit = true;
   harness_.Step();
   EXPECT_EQ(mgr_->CollectCount(), 1);
   EXPECT_EQ(mgr_->UnloadCount(), 1);  // the unload counter had its second
@@ -303,7 +306,7 @@ TEST_F(StatusMachineTest, AFieldChangeOnALowMemoryDeviceWaitsInSlicesAndItsBarNe
   const std::vector<float> expected = {0.1f, 0.3f, 0.46f, 0.62f, 0.78f, 0.78f, 1.0f};
   ASSERT_EQ(progress.size(), expected.size()) << testing::PrintToString(progress);
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-5) << i;
-  EXPECT_EQ(QmGlobalGameStatusMgr::ShownFieldId, 2);
+  EXPECT_EQ(QmFieldTemplates::ShownFieldId, 2);
   QmFlowOptions::SetSource(nullptr);
   Quenmar::GameData::DBC_FieldList::Clear();
 }

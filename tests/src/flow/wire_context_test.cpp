@@ -8,7 +8,7 @@
 #include "context/guild/cd_guild_office.h"
 #include "context/quest/qm_quest_neighbours.h"
 #include "context/social/cd_popup_profile.h"
-#include "context/trade/qm_trade_local_files.h"
+#include "context/commerce/qm_trade_local_files.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "runtime/base/seam.h"

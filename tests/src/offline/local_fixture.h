@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "context/user/cd_user_local_view.h"
+#include "context/session/cd_user_local_view.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "network/qm_net_random.h"
 #include "offline/qm_local_player_view.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "context/trade/cd_request.h"
-#include "context/util/qm_util_player.h"
 #include "gamedata/pets_shops/mail_box_enums.h"
 #include "offline/qm_db_friend.h"
 #include "offline/qm_db_inventory.h"

@@ -16,7 +16,7 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "../gamedata_support.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/zone_list.h"

@@ -28,6 +28,8 @@
 #include "network/qm_server_constants.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_farm_local_commands.h"
+#include "requests/qm_request_farming_select.h"
+#include "requests/qm_request_harvest.h"
 #include "requests/qm_request_local_commands.h"
 #include "requests/qm_request_social_frame.h"
 #include "src/player_fixture.h"

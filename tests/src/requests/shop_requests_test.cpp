@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "../commerce_requests_fixture.h"
 #include "context/edit/cd_shop_edit_bottom.h"
@@ -99,6 +101,31 @@ TEST_F(ShopRequestsTest, AResentPurchaseIsAnsweredOnceWithItsOwnPlaceBesideAProm
   EXPECT_EQ(std::count(ids.begin(), ids.end(), QmRequestShop::kShop_Buy_Inven_Success), 1)
       << "the shop purchase is answered once, as a shop purchase";
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+// A promotion's purchase is offered to the cash promotions first, then to the pop-up ones, in
+// that order whichever manager was made first; the first that has the id takes it.
+TEST_F(ShopRequestsTest, APromotionPurchaseIsOfferedToTheCashPromotionsBeforeThePopUpOnes) {
+  for (const bool cashHasIt : {true, false}) {
+    SCOPED_TRACE(cashHasIt);
+    Replies(R"({"replies": {"dovrel_game://v1/shop/buy/goods2": [{"data": {"shopId": 1,
+      "money": {"gold": 900, "heart": 10, "cashFree": 5, "cashPay": 0, "mPoint": 0, "dBadge": 0}}}]}})");
+    std::vector<std::string> asked;
+    rt::ScopedConnection popup = QmRequestShop::OnPopupPromotionBought().Connect(
+        [&](int32_t id, const std::function<void()>&, bool& credited) {
+          asked.push_back("popup " + std::to_string(id));
+          credited = true;
+        });
+    rt::ScopedConnection cash = QmRequestShop::OnCashPromotionBought().Connect(
+        [&](int32_t id, const std::function<void()>&, bool& credited) {
+          asked.push_back("cash " + std::to_string(id));
+          credited = cashHasIt;
+        });
+    ASSERT_TRUE(RunBeside(QmRequestShop::_Item_Buying(Goods_BuyPlaceType::CashPromotion, 0, 22, 1, 0, 9)));
+    ASSERT_TRUE(QueueIdle());
+    EXPECT_EQ(asked, cashHasIt ? std::vector<std::string>{"cash 9"}
+                               : (std::vector<std::string>{"cash 9", "popup 9"}));
+  }
 }
 
 TEST_F(ShopRequestsTest, ABatchAnsweredWithARateChangeFetchesTheRatesBeforeTheEditKeyGoes) {

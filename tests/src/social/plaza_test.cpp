@@ -495,8 +495,12 @@ TEST_F(PlazaTest, AJoinFromOutsideTakesOnlyAPlazaChannelNumber) {
   GuildProfile profile;
   profile.ccId = 700;
   Guild().SetGuildInfo(&profile);
-  for (const char* bad : {"", "-3", "0", "12abc", "700"}) EXPECT_FALSE(Square().JoinFromOutside(bad)) << bad;
-  EXPECT_TRUE(Square().JoinFromOutside("12"));
+  // Through the port, which names the player's guild lounge channel to the plaza.
+  IQmSharedSpaces& port = SharedSpacesSeam().Get();
+  for (const char* bad : {"", "-3", "0", "12abc", "700"}) EXPECT_FALSE(port.JoinPlazaFromOutside(bad)) << bad;
+  EXPECT_TRUE(port.JoinPlazaFromOutside("12"));
+  EXPECT_FALSE(Square().JoinFromOutside("700", 700)) << "the own guild's channel";
+  EXPECT_TRUE(Square().JoinFromOutside("700", 0));
 }
 
 TEST_F(PlazaTest, ThePortReachesTheManagerOfTheNamedSpace) {

@@ -83,12 +83,8 @@ void QmUILayoutAmpouleSlot::OnDragDropRelease(rt::GameObject* surface, bool clon
 
 void QmUILayoutAmpouleSlot::UpdateIndicator() {
   const std::shared_ptr<SlotData> data = MySlotData();
-  rt::ui::UIWidget* target = m_ItemSlotInfo ? m_ItemSlotInfo->m_ItemBGSprite.Get() : nullptr;
-  if (!target) return;
-  if (data && data->IndicatorOption != eQmIndicatorOption::None)
-    QmSlotIndicator::Show(target, data->IndicatorOption);
-  else
-    QmSlotIndicator::Clear(target);
+  QmSlotIndicator::Follow(m_ItemSlotInfo ? m_ItemSlotInfo->m_ItemBGSprite.Get() : nullptr,
+                          data ? &data->IndicatorOption : nullptr);
 }
 
 void QmUILayoutAmpouleSlot::SetCount(int32_t count) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "context/util/qm_util_open.h"
+#include "context/condition/qm_util_open.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
 class QmUIItemIcon;

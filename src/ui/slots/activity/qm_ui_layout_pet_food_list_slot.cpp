@@ -65,12 +65,8 @@ void QmUILayoutPetFoodListSlot::ShowInfo(int32_t tooltipOption) {
 
 void QmUILayoutPetFoodListSlot::UpdateIndicator() {
   const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
-  rt::ui::UIWidget* target = m_ItemSlotInfo ? m_ItemSlotInfo->m_ItemBGSprite.Get() : nullptr;
-  if (!target) return;
-  if (data && data->IndicatorOption != eQmIndicatorOption::None)
-    QmSlotIndicator::Show(target, data->IndicatorOption);
-  else
-    QmSlotIndicator::Clear(target);
+  QmSlotIndicator::Follow(m_ItemSlotInfo ? m_ItemSlotInfo->m_ItemBGSprite.Get() : nullptr,
+                          data ? &data->IndicatorOption : nullptr);
 }
 
 void QmUILayoutPetFoodListSlot::OnDragDropClone(rt::GameObject* original) {

@@ -4,7 +4,7 @@
 
 #include "context/client_data.h"
 #include "context/trade/cd_request.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_look.h"
 #include "gamedata/items/item_data.h"

@@ -17,6 +17,13 @@ bool Show(rt::ui::UIWidget* target, eQmIndicatorOption& recordOption, const TInd
   return true;
 }
 
+bool Follow(rt::ui::UIWidget* target, eQmIndicatorOption* recordOption) {
+  if (!target) return false;
+  if (recordOption && *recordOption != eQmIndicatorOption::None) return Show(target, *recordOption);
+  Clear(target);
+  return false;
+}
+
 void Clear(rt::ui::UIWidget* target) {
   if (QmUIPanelIndicatorMgr* panel = QmUIPanelIndicatorMgr::Get(); panel && target) panel->DeSpawnIndicator(target);
 }

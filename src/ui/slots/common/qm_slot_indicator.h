@@ -15,6 +15,9 @@ namespace QmSlotIndicator {
 // Shows the option's indicator on the widget (an option of 0 only removes an old one) and
 // clears a one-shot option from the record. True when an indicator was asked for.
 bool Show(rt::ui::UIWidget* target, eQmIndicatorOption& recordOption, const TIndicatorOption* tutorialOption = nullptr);
+// Shows the record's indicator on the widget, or removes the widget's indicator where there is no
+// record or its option is 0; a row without the widget changes nothing. True when shown.
+bool Follow(rt::ui::UIWidget* target, eQmIndicatorOption* recordOption);
 // Removes the indicator the widget shows, if any.
 void Clear(rt::ui::UIWidget* target);
 // Whether the widget shows an indicator now.

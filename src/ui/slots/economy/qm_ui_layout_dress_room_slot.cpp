@@ -141,13 +141,8 @@ void QmUILayoutDressRoomSlot::OnDespawnedDrawItem() {
 
 void QmUILayoutDressRoomSlot::UpdateIndicator() {
   auto data = GetDrawData<ItemSlotData>();
-  rt::ui::UIWidget* target = m_ItemSlotInfo ? m_ItemSlotInfo->m_ItemBGSprite.Get() : nullptr;
-  if (data && data->IndicatorOption() != eQmIndicatorOption::None) {
-    isShowIndicator = QmSlotIndicator::Show(target, data->IndicatorOption());
-  } else {
-    QmSlotIndicator::Clear(target);
-    isShowIndicator = false;
-  }
+  isShowIndicator = QmSlotIndicator::Follow(m_ItemSlotInfo ? m_ItemSlotInfo->m_ItemBGSprite.Get() : nullptr,
+                                            data ? &data->IndicatorOption() : nullptr);
 }
 
 void QmUILayoutDressRoomSlot::OnPress(bool pressed) {

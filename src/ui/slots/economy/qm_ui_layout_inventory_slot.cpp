@@ -220,13 +220,8 @@ void QmUILayoutInventorySlot::OnDespawnedDrawItem() {
 
 void QmUILayoutInventorySlot::UpdateIndicator() {
   auto data = MySlotData();
-  rt::ui::UIWidget* target = m_ItemSlotInfo ? m_ItemSlotInfo->m_ItemBGSprite.Get() : nullptr;
-  if (data && data->IndicatorOption() != eQmIndicatorOption::None) {
-    isShowIndicator = QmSlotIndicator::Show(target, data->IndicatorOptionRef());
-  } else {
-    QmSlotIndicator::Clear(target);
-    isShowIndicator = false;
-  }
+  isShowIndicator = QmSlotIndicator::Follow(m_ItemSlotInfo ? m_ItemSlotInfo->m_ItemBGSprite.Get() : nullptr,
+                                            data ? &data->IndicatorOptionRef() : nullptr);
 }
 
 void QmUILayoutInventorySlot::UpdateDyeInfo(const DBC_ItemData* dyeItem, const DBC_ItemData* targetItem) {

@@ -193,11 +193,7 @@ void QmUILayoutLuckyBoxSlot::UpdateTagInfo() {
 
 void QmUILayoutLuckyBoxSlot::UpdateIndicator() {
   const std::shared_ptr<Record> data = QmSlotRecord::Exact<Record>(*this);
-  if (data && data->m_IndicatorOption != eQmIndicatorOption::None) {
-    QmSlotIndicator::Show(m_IndicatorWidget.Get(), data->m_IndicatorOption);
-    return;
-  }
-  QmSlotIndicator::Clear(m_IndicatorWidget.Get());
+  QmSlotIndicator::Follow(m_IndicatorWidget.Get(), data ? &data->m_IndicatorOption : nullptr);
 }
 
 void QmUILayoutLuckyBoxSlot::OnButton_ShowPopupLuckyBoxInfo() {

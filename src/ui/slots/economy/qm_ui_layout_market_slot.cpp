@@ -28,7 +28,7 @@
 #include "ui_base/shared/sorting/qm_ui_sorting_settings.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 
 using namespace Quenmar::GameData;
 

@@ -13,7 +13,7 @@
 #include "context/home/cd_home.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "context/util/qm_util_price.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "foundation/task/qm_task.h"

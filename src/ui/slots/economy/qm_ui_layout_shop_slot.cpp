@@ -14,7 +14,7 @@
 #include "context/user/cd_user.h"
 #include "context/user/derived_access.h"
 #include "context/util/qm_util_item.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/shop_goods.h"

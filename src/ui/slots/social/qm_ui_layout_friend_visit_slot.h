@@ -10,20 +10,13 @@
 #include "network/messages/social_messages.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
+#include "ui/slots/social/qm_channel_player_view.h"
 
 class QmUIUrlImageLoader;
 struct QmFriendInfo;
 namespace rt::ui {
 class UILabel;
 }
-
-// A channel member as the channel windows hand it to the rows.
-template <class TData>
-struct QmChannelPlayerView {
-  std::string playerId;
-  std::string nickname;
-  std::shared_ptr<TData> PlayerData;
-};
 
 class QmUILayoutFriendVisitSlot : public QmUILayoutDrawItem {
  public:

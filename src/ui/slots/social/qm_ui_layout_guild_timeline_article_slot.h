@@ -9,7 +9,7 @@
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "network/messages/guild_board_messages.h"
 #include "runtime/engine/math/color.h"
-#include "context/util/qm_util_open.h"
+#include "context/condition/qm_util_open.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "runtime/engine/math/color.h"
 #include "network/messages/social_records.h"
-#include "context/util/qm_util_open.h"
+#include "context/condition/qm_util_open.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
 #include "ui/slots/social/qm_timeline_row_owner.h"

@@ -11,7 +11,7 @@
 #include "runtime/ui/text/markup.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
 #include "ui/slots/common/qm_slot_photo.h"
-#include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+#include "ui/slots/social/qm_channel_player_view.h"
 #include "ui/slots/common/qm_slot_record.h"
 
 namespace QmVisitRowFill {

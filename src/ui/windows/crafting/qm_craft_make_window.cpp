@@ -16,7 +16,7 @@
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/windows/crafting/qm_crafting_item_slot_widget.h"
-#include "ui/windows/crafting/qm_crafting_links.h"
+#include "context/crafting/cd_crafting_window_asks.h"
 #include "ui/windows/crafting/qm_crafting_make_shared.h"
 
 using namespace Quenmar::GameData;
@@ -42,7 +42,7 @@ QmCraftingItemSlotWidget& QmCraftMakeWindow::TopWidget() {
 
 void QmCraftMakeWindow::BindMake(CDCraftingMake& make) {
   TopWidget().Bind(TopInfo);
-  make.SetCraftingObjectInfo(CraftingObject ? CraftingObject->ItemData() : QmCraftingLinks::ItemDataByCraftingObjectItemId());
+  make.SetCraftingObjectInfo(CraftingObject ? CraftingObject->ItemData() : CDCraftingWindowAsks::Get().ItemDataByCraftingObjectItemId());
   QmCraftingMakeShared::BindMaterialSlots(m_ItemMaterialSlots, make.ItemMaterialSlotList);
   QmCraftingMakeShared::BindMaterialSlots(m_CraftingRareSlots, make.CraftingRareSlotList);
 }
@@ -67,12 +67,12 @@ void QmCraftMakeWindow::OnButton_LackMatertal() {
 void QmCraftMakeWindow::OnButton_ExpLimitAlarm() { QmString::MsgBox(Ref_MessageBox::CraftingExp_Limit_Alarm); }
 
 void QmCraftMakeWindow::OnButton_Close() { QmCraftingMakeShared::Close(m_makeMode); }
-void QmCraftMakeWindow::OnButton_MoveOrignCrafting() { QmCraftingLinks::MoveStep(false); }
-void QmCraftMakeWindow::OnButton_MoveCurrentCrafting() { QmCraftingLinks::MoveStep(true); }
+void QmCraftMakeWindow::OnButton_MoveOrignCrafting() { CDCraftingWindowAsks::Get().MoveStep(false); }
+void QmCraftMakeWindow::OnButton_MoveCurrentCrafting() { CDCraftingWindowAsks::Get().MoveStep(true); }
 
 // The tutorial's craft is of one fixed count.
 void QmCraftMakeWindow::OnShowAfter() { QmCraftingMakeShared::LockSliderInTutorial(m_CountSlider.Get()); }
 
-void QmCraftMakeWindow::OnHideBefore() { QmCraftingLinks::OffCurrentSlot(); }
+void QmCraftMakeWindow::OnHideBefore() { CDCraftingWindowAsks::Get().OffCurrentSlot(); }
 
 void QmCraftMakeWindow::OnHideAfter() { QmCraftingMakeShared::OnHidden(m_makeMode, MakeContext().IsRecipeCrafting()); }

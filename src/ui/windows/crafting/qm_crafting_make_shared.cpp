@@ -41,7 +41,8 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
-#include "ui/windows/crafting/qm_crafting_links.h"
+#include "context/crafting/cd_crafting_window_asks.h"
+#include "ui/windows/qm_window_ask_open.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
@@ -66,8 +67,8 @@ rt::Routine FavoriteRoutine(bool remove, int32_t craftId, bool reform) {
   CDCraftingMake* screen = reform ? CDReformMake::Get() : CDCraftingMake::Get();
   screen->SetIsFavoriteCrafting(now);
   if (now != remove) QmString::MsgBox(now ? Ref_MessageBox::Crafting_Favorite_On : Ref_MessageBox::Crafting_Favorite_Off);
-  QmCraftingLinks::SetFocusCraftId(craftId);
-  QmCraftingLinks::UpdateCraftingDetailList();
+  CDCraftingWindowAsks::Get().SetFocusCraftId(craftId);
+  CDCraftingWindowAsks::Get().UpdateCraftingDetailList();
 }
 }  // namespace
 
@@ -129,15 +130,15 @@ void BackToCraftingSelect(eQmUIMode makeMode, const DBC_CraftingData* row, std::
   const std::string batch = "BackToCraftingSelectProcess";
   if (mgr) mgr->BeginShowHideBatchProcessing(batch);
   QmUIMode::End(makeMode, 0);
-  QmCraftingLinks::SetCraftingDetail(static_cast<int32_t>(row->CraftType), first->Item_ID, first, false, false);
-  QmCraftingLinks::SetFocusCraftId(row->CraftId());
+  QmOpenByAsk(CDCraftingWindowAsks::Get().SetCraftingDetail, static_cast<int32_t>(row->CraftType), first->Item_ID, first, false, false);
+  CDCraftingWindowAsks::Get().SetFocusCraftId(row->CraftId());
   if (mgr) mgr->EndShowHideBatchProcessing(batch, QmUIModeArgs(eQmUIMode::Craft_Select, eQmUIMode::None), true);
 }
 
 void Close(eQmUIMode makeMode) {
   if (ModeOnStack(eQmUIMode::Craft_Select)) {
     QmUIMode::EndList(QmUIMode::useWindowTask, {makeMode, eQmUIMode::Craft_Select});
-    if (!QmCraftingLinks::IsMoveAterEnd()) QmCraftingLinks::RollBackCraftingCamera();
+    if (!CDCraftingWindowAsks::Get().IsMoveAterEnd()) CDCraftingWindowAsks::Get().RollBackCraftingCamera();
   } else {
     QmUIMode::End(makeMode, QmUIMode::useWindowTask);
   }
@@ -151,9 +152,9 @@ void Close(eQmUIMode makeMode) {
 }
 
 void OnHidden(eQmUIMode makeMode, bool recipeCrafting) {
-  if (!ModeOnStack(makeMode)) QmCraftingLinks::ClearStep();
+  if (!ModeOnStack(makeMode)) CDCraftingWindowAsks::Get().ClearStep();
   if (!recipeCrafting && (ModeOnStack(eQmUIMode::Craft_Select) || ModeOnStack(makeMode))) {
-    if (QmUIMode::Current() == eQmUIMode::Craft_Select) QmCraftingLinks::SetMoveAterEnd(true);
+    if (QmUIMode::Current() == eQmUIMode::Craft_Select) CDCraftingWindowAsks::Get().SetMoveAterEnd(true);
     return;
   }
   if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler()) mine->SetIsObjectActive(true);

@@ -6,6 +6,7 @@
 
 #include "assets/qm_reset_stage.h"
 #include "runtime/base/global_reset.h"
+#include "context/crafting/cd_crafting_window_asks.h"
 #include "context/client_data.h"
 #include "context/crafting/cd_crafting_make.h"
 #include "context/home/cd_field_object.h"
@@ -41,6 +42,24 @@ std::unique_ptr<QmCraftingStepMgr>& Instance() {
 }  // namespace
 
 RT_GLOBAL_RESET(kQmResetStageUi, "QmCraftingStepMgr", [] { QmCraftingStepMgr::Reset(); })
+
+namespace {
+// The make windows ask the guide through CDCraftingWindowAsks; it hears them from start-up.
+struct QmCraftingStepAsks {
+  QmCraftingStepAsks() {
+    CDCraftingWindowAsks& asks = CDCraftingWindowAsks::Get();
+    setting = asks.OnSettingStep().Connect([](const std::shared_ptr<CDCraftingDetailSlot>& recipe,
+                                              const std::shared_ptr<CDFieldObject>& object, bool setFirstTarget,
+                                              bool isRecipeCrafting) {
+      QmCraftingStepMgr::Get()->SettingStep(recipe, object, setFirstTarget, isRecipeCrafting);
+    });
+    move = asks.OnMoveStep().Connect([](bool forward) { QmCraftingStepMgr::Get()->MoveStep(forward); });
+    clear = asks.OnClearStep().Connect([] { QmCraftingStepMgr::Get()->ClearStep(); });
+  }
+  rt::ScopedConnection setting, move, clear;
+};
+const QmCraftingStepAsks stepAsks;
+}  // namespace
 
 QmCraftingStepMgr* QmCraftingStepMgr::Get() {
   if (!Instance()) Instance() = std::make_unique<QmCraftingStepMgr>();

@@ -17,6 +17,7 @@
 #include "characters/handler/qm_object_handler.h"
 #include "context/condition/context_utills.h"
 #include "context/crafting/cd_crafting_detail.h"
+#include "context/crafting/cd_crafting_window_asks.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field_object.h"
 #include "context/inventory/cd_inventory_item.h"
@@ -47,10 +48,10 @@
 #include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
 #include "ui/windows/crafting/qm_crafting_make_shared.h"
+#include "ui/windows/crafting/qm_crafting_recipe_rows.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_make.h"
 #include "ui/windows/crafting/qm_ui_window_item_upgrade.h"
 #include "ui/windows/crafting/qm_ui_window_reform_make.h"
-#include "ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "ui/windows/qm_ui_window_open_condition.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
@@ -102,6 +103,61 @@ void SetFieldCharactersActive(bool active) {
 
 QmUIWindowCraftingDetail::QmUIWindowCraftingDetail() : currentCraftingType(Ref_CraftType::Max) {
   RT_MESSAGE_METHODS(QmUICraftingDetailMessages, QM_UI_CRAFTING_DETAIL_METHODS);
+  ListenToAsks();
+}
+
+// The list only when it was made already: questions about it must not make it.
+bool QmUIWindowCraftingDetail::IsMadeList() const {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Craft_Select) && QmUIMode::WindowCraftingDetail() == this;
+}
+
+void QmUIWindowCraftingDetail::ListenToAsks() {
+  CDCraftingWindowAsks& asks = CDCraftingWindowAsks::Get();
+  asked_.push_back(asks.OnItemDataByCraftingObjectItemId().Connect([this](const DBC_ItemData*& item) {
+    if (IsMadeList()) item = ItemDataByCraftingObjectItemId();
+  }));
+  asked_.push_back(asks.OnCurrentCraftingObject().Connect([this](std::shared_ptr<CDFieldObject>& object) {
+    if (IsMadeList()) object = CurrentCraftingObject();
+  }));
+  asked_.push_back(asks.OnIsMoveAterEnd().Connect([this](bool& on) {
+    if (IsMadeList()) on = IsMoveAterEnd;
+  }));
+  asked_.push_back(asks.OnSetMoveAterEnd().Connect([this](bool on) {
+    if (IsMadeList()) IsMoveAterEnd = on;
+  }));
+  asked_.push_back(asks.OnOffCurrentSlot().Connect([this] {
+    if (IsMadeList()) OffCurrentSlot();
+  }));
+  asked_.push_back(asks.OnSetSelectSlot().Connect([this](int32_t craftId) {
+    if (IsMadeList()) SetSelectSlot(craftId);
+  }));
+  asked_.push_back(asks.OnSetFocusCraftId().Connect([this](int32_t craftId) {
+    if (IsMadeList()) FocusSlotByItemId(craftId);
+  }));
+  asked_.push_back(asks.OnUpdateCraftingDetailList().Connect([this] {
+    if (IsMadeList()) UpdateCraftingDetailList();
+  }));
+  asked_.push_back(asks.OnUpdateByCrafting().Connect([this](const CDCraftingDetailSlot& recipe) {
+    if (IsMadeList()) UpdateByCrafting(recipe);
+  }));
+  asked_.push_back(asks.OnUpdateByReform().Connect([this](const CDReformDetailSlot& reform) {
+    if (IsMadeList()) UpdateByReform(reform);
+  }));
+  asked_.push_back(asks.OnRollBackCraftingCamera().Connect([this] {
+    if (!IsMadeList() || !isCraftingMode) return;
+    if (CameraCtrl* camera = CameraCtrl::instance()) {
+      camera->isStartFocusConer = false;
+      camera->RollBackCamera_Carft();
+    }
+    isCraftingMode = false;
+  }));
+  asked_.push_back(asks.SetCraftingDetail.OnAsked().Connect(
+      [this](int32_t craftType, int32_t itemId, const std::shared_ptr<CDFieldObject>& object, bool onlyUpdate,
+             bool onlyFocus) {
+        if (QmUIMode::WindowCraftingDetail() == this)
+          SetCraftingDetail(static_cast<Ref_CraftType>(craftType), itemId, object, onlyUpdate, onlyFocus);
+      }));
 }
 QmUIWindowCraftingDetail::~QmUIWindowCraftingDetail() = default;
 
@@ -121,44 +177,6 @@ void QmUIWindowCraftingDetail::OnAwakeUI() {
                      eQmUIMode::Craft_Loading, eQmUIMode::Upgrade_Ready, eQmUIMode::Upgrade_Result};
   InitRowTemplate(CraftingSelectLayout.Get());
   InitRowTemplate(ReformSelectLayout.Get());
-}
-
-// ---- the rows' handlers
-
-namespace {
-// The list only when it was made already: a recipe row listed elsewhere must not make it.
-QmUIWindowCraftingDetail* MadeCraftingList() {
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr && mgr->IsHaveWindow(eQmWindowType::Craft_Select) ? QmUIMode::WindowCraftingDetail() : nullptr;
-}
-}  // namespace
-
-void QmUIWindowCraftingDetail::GiveRecipeHandlers(CraftRow& record) {
-  record.OnSelect = [](int32_t craftId) {
-    if (QmUIWindowCraftingDetail* list = MadeCraftingList()) list->SetSelectSlot(craftId);
-  };
-  record.OnMake = [](const std::shared_ptr<CDCraftingDetailSlot>& entry) {
-    QmUIWindowCraftingDetail* list = MadeCraftingList();
-    if (QmUIWindowCraftingMake* make = QmUIMode::WindowCraftingMake())
-      make->SetCraftingMakeWindow(entry, list ? list->CurrentCraftingObject() : nullptr, false, false, false, false, false);
-  };
-  record.OnLeaveEditMode = [](std::function<void()> afterCancel) {
-    // A handler made in code, as the edit buttons' own.
-    rt::GameObject* go = rt::GameObject::Create("RoomEditCancel");
-    go->AddComponent<QmUIRoomEditHandler>()->EditModeCancel(std::move(afterCancel));
-    rt::Object::DestroyImmediate(go);
-  };
-  record.OnCraftAt = [](const std::shared_ptr<CDCraftingDetailSlot>& entry, const std::shared_ptr<CDFieldObject>& object) {
-    if (!entry || !entry->dbcCraftingData || !object) return;
-    QmUiServices::CloseWindow(eQmWindowType::invenroty_popup_info);
-    const DBC_CraftingData& row = *entry->dbcCraftingData;
-    if (QmUIWindowCraftingDetail* list = QmUIMode::WindowCraftingDetail()) {
-      list->SetCraftingDetail(row.CraftType, object->Item_ID, object, false, false);
-      list->FocusSlotByItemId(row.CraftId());
-    }
-    if (QmUIWindowCraftingMake* make = QmUIMode::WindowCraftingMake())
-      make->SetCraftingMakeWindow(entry, object, false, false, false, false, false);
-  };
 }
 
 // ---- opening and filling
@@ -240,7 +258,7 @@ void QmUIWindowCraftingDetail::FillList(bool filter) {
       auto record = std::make_shared<CraftRow>(entry, [self](QmUILayoutCraftingDetailSlot* row, CraftRow*) {
         if (QmUIWindowCraftingDetail* w = self.Get()) w->OnCraftingSlotDragging(row);
       });
-      GiveRecipeHandlers(*record);
+      QmGiveCraftingRecipeHandlers(*record);
       records.push_back(std::move(record));
     }
   }

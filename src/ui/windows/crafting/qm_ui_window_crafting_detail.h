@@ -102,11 +102,6 @@ class QmUIWindowCraftingDetail : public QmUIWindow {
   void OnButton_UpgradeCondition();
   void OnCraftingSlotDragging(QmUILayoutCraftingDetailSlot* row);
   void OnReformSlotDragging(QmUILayoutReformDetailSlot* row);
-  // What a crafting recipe's row does wherever it is listed (this list, the item info's, the
-  // upgrade result's): the list, when made, selects the recipe; the make window opens at the
-  // list's crafting object; the go-to-crafting closes the item info and opens the list and the
-  // make window at a placed crafting object.
-  static void GiveRecipeHandlers(QmUILayoutCraftingDetailSlot::ItemSlotData& record);
 
  protected:
   void OnAwakeUI() override;
@@ -124,4 +119,9 @@ class QmUIWindowCraftingDetail : public QmUIWindow {
   int32_t RowFocusId(const QmUILayoutItem& item) const;
   void RefreshRowToggles();
   rt::Connection input_;
+
+  // The family's asks, heard for the list's life (CDCraftingWindowAsks).
+  void ListenToAsks();
+  bool IsMadeList() const;
+  std::vector<rt::ScopedConnection> asked_;
 };

@@ -26,8 +26,9 @@
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_links.h"
-#include "context/util/qm_util_player.h"
+#include "context/inventory/qm_item_windows_refresh.h"
+#include "context/shop/qm_util_shop_pay.h"
+#include "context/extend/qm_util_inventory_room.h"
 #include "field/objects/qm_friend_avatar_manager.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
@@ -60,7 +61,7 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "context/itemslot/cd_common_item_info.h"
 #include "ui/windows/crafting/qm_crafting_item_slot_widget.h"
-#include "ui/windows/crafting/qm_crafting_links.h"
+#include "context/crafting/cd_crafting_window_asks.h"
 #include "ui/windows/crafting/qm_crafting_make_shared.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_result.h"
@@ -105,6 +106,11 @@ struct PendingCraft {
 }  // namespace
 
 QmUIWindowCraftingMake::QmUIWindowCraftingMake() : QmCraftMakeWindow(eQmUIMode::Craft_Ready) {
+  // A recipe row opens the make window the window manager holds.
+  makeAsked_ = CDCraftingWindowAsks::Get().MakeRecipe.OnAsked().Connect(
+      [this](const std::shared_ptr<CDCraftingDetailSlot>& recipe, const std::shared_ptr<CDFieldObject>& object) {
+        if (QmUIMode::WindowCraftingMake() == this) SetCraftingMakeWindow(recipe, object, false, false, false, false, false);
+      });
   itemsChanged_ = QmUtil::OnItemWindowRefresh().Connect([this](eQmUIMode mode) {
     if (mode == eQmUIMode::Craft_Ready) UpdateCraftingMakeWindow();
   });
@@ -130,7 +136,7 @@ void QmUIWindowCraftingMake::SetCraftingMakeWindow(std::shared_ptr<CDCraftingDet
   }
   if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler(); mine && mine->IsObjectActive())
     mine->SetIsObjectActive(false);
-  if (IsSetTarget && !UseMoveBtn) QmCraftingLinks::SettingStep(detailInfo, CraftingObject, SetFirstTarget, IsRecipeCrafting);
+  if (IsSetTarget && !UseMoveBtn) CDCraftingWindowAsks::Get().SettingStep(detailInfo, CraftingObject, SetFirstTarget, IsRecipeCrafting);
 
   CDCraftingMake* make = CDCraftingMake::Get();
   make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()), &row);
@@ -403,8 +409,8 @@ void QmUIWindowCraftingMake::Res_MakeItemProcess() {
     if (const DBC_CraftingData* row = DBC_CraftingData::GetData(res.craftingId, false))
       m_detailInfo->SetCraftingDetailSlot(row);
   QmUtil::UpdateUIByChange();
-  QmCraftingLinks::UpdateCraftingDetailList();
-  if (m_detailInfo) QmCraftingLinks::UpdateByCrafting(*m_detailInfo);
+  CDCraftingWindowAsks::Get().UpdateCraftingDetailList();
+  if (m_detailInfo) CDCraftingWindowAsks::Get().UpdateByCrafting(*m_detailInfo);
 }
 
 // ---- favourite

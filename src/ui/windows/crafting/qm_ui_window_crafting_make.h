@@ -75,6 +75,7 @@ class QmUIWindowCraftingMake : public QmCraftMakeWindow {
 
  private:
   rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
+  rt::ScopedConnection makeAsked_;
   const Quenmar::GameData::DBC_CraftingData* Recipe() const;
   int32_t Steps() const;
   void QueueMake();

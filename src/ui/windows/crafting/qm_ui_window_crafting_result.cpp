@@ -14,7 +14,7 @@
 #include "context/level/cd_level_up_result.h"
 #include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_open.h"
+#include "context/condition/qm_util_open.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/derived/res_level_up_info.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "context/util/qm_util_links.h"
+#include "context/inventory/qm_item_windows_refresh.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -21,8 +21,8 @@
 #include "context/itemslot/cd_crafting_detail_slot.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_open.h"
-#include "context/util/qm_util_player.h"
+#include "context/condition/qm_util_open.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "field/objects/qm_friend_avatar_manager.h"
 #include "field_overlay/qm_home_balloons.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
@@ -54,7 +54,7 @@
 #include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
 #include "ui/windows/crafting/qm_crafting_item_slot_widget.h"
 #include "ui/windows/crafting/qm_crafting_make_shared.h"
-#include "ui/windows/crafting/qm_ui_window_crafting_detail.h"
+#include "ui/windows/crafting/qm_crafting_recipe_rows.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
@@ -374,7 +374,7 @@ void QmUIWindowItemUpgradeResult::OnShowAfter() {
   QmUILayoutScrollView::Records records;
   for (const auto& recipe : result->OpenCraftingList) {
     auto record = std::make_shared<QmUILayoutCraftingDetailSlot::ItemSlotData>(recipe, nullptr);
-    QmUIWindowCraftingDetail::GiveRecipeHandlers(*record);
+    QmGiveCraftingRecipeHandlers(*record);
     records.push_back(std::move(record));
   }
   list->ClearStartPosition();

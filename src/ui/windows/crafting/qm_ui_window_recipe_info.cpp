@@ -16,7 +16,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_make.h"
-#include "ui/windows/item/qm_item_windows.h"
+#include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/qm_ui_window_open_condition.h"
 #include "ui_base/framework/qm_borrowed_context.h"
@@ -87,7 +87,7 @@ void QmUIWindowRecipeInfo::OnButton_OpenContents() {
 void QmUIWindowRecipeInfo::OnButton_ItemSell() {
   if (!m_InventoryItem) return;
   if (QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo()) info->SetCurrentStackItem(m_InventoryItem);
-  QmItemWindows::ShowItemSellWindow(m_InventoryItem->Item_ID(), m_InventoryItem->Item_Count());
+  QmUIWindowPopupItemSell::Open(m_InventoryItem->Item_ID(), m_InventoryItem->Item_Count());
 }
 
 void QmUIWindowRecipeInfo::OnButton_ShowItemInfo() {

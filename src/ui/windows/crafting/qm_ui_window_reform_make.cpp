@@ -21,8 +21,9 @@
 #include "context/inventory/cd_inventory_item.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_links.h"
-#include "context/util/qm_util_player.h"
+#include "context/inventory/qm_item_windows_refresh.h"
+#include "context/shop/qm_util_shop_pay.h"
+#include "context/extend/qm_util_inventory_room.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string.h"
@@ -45,7 +46,7 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "context/itemslot/cd_common_item_info.h"
 #include "ui/windows/crafting/qm_crafting_item_slot_widget.h"
-#include "ui/windows/crafting/qm_crafting_links.h"
+#include "context/crafting/cd_crafting_window_asks.h"
 #include "ui/windows/crafting/qm_crafting_make_shared.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_result.h"
@@ -248,8 +249,8 @@ void QmUIWindowReformMake::Res_MakeItemProcess() {
     if (std::optional<int32_t> next = NextReformItemId(res.newItemId))
       if (const DBC_ReformItemData* row = DBC_ReformItemData::GetData(*next, false)) m_detailInfo->SetdbcReformData(row);
   QmUtil::UpdateUIByChange();
-  QmCraftingLinks::UpdateCraftingDetailList();
-  if (m_detailInfo) QmCraftingLinks::UpdateByReform(*m_detailInfo);
+  CDCraftingWindowAsks::Get().UpdateCraftingDetailList();
+  if (m_detailInfo) CDCraftingWindowAsks::Get().UpdateByReform(*m_detailInfo);
 }
 
 // ---- favourite and leaving

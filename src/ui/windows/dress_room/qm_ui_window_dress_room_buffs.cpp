@@ -5,7 +5,7 @@
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_buff.h"
+#include "context/pet/qm_util_buff.h"
 #include "ui_base/kit/displays/qm_ui_buff_info.h"
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "runtime/engine/game_object.h"

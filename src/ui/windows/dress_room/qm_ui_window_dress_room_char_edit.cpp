@@ -14,7 +14,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string.h"

@@ -14,7 +14,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_buff.h"
+#include "context/pet/qm_util_buff.h"
 #include "characters/handler/qm_object_handler.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/expand_tables.h"

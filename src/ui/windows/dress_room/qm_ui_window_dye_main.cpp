@@ -13,6 +13,7 @@
 #include "characters/control/qm_skel_anim_control.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
+#include "context/character/cd_dye_window_asks.h"
 #include "context/character/cd_dress_room.h"
 #include "context/character/cd_dye.h"
 #include "context/client_data.h"
@@ -36,7 +37,9 @@
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
-#include "ui/windows/dress_room/qm_ui_window_dye_ready.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/framework/window_manager/qm_ui_window_data.h"
+#include "ui/windows/qm_window_ask_open.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "foundation/ui_services/qm_ui_services.h"
 
@@ -562,7 +565,10 @@ void QmUIWindowDyeMain::UpdateUniqueItem() { SetByUniqueItem(SortDyeAbleItem());
 
 void QmUIWindowDyeMain::UpdateColorCycle(float now) {
   CDDye* dye = Dye();
-  if (QmUIWindowDyeReady* ready = QmUIWindowDyeReady::Current(); ready && ready->IsShowWindow()) return;
+  // The confirmation shows: the colours hold still.
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  QmUIWindowData* readyRow = mgr ? mgr->GetWindowData(eQmWindowType::Dye_Ready) : nullptr;
+  if (QmUIWindow* ready = readyRow ? readyRow->Inst() : nullptr; ready && ready->IsShowWindow()) return;
   if (!dye || dye->IsTargetItemNull() || !Dye()->DyeStackItem || DyeColorList.empty()) return;
   if (ChangelastTime != 0 && now < ChangelastTime) return;
   const DBC_ItemData* potion = DyeStackItemData();
@@ -588,7 +594,7 @@ void QmUIWindowDyeMain::OnSkinTab() {
 }
 
 void QmUIWindowDyeMain::OnClickDye() {
-  if (QmUIWindowDyeReady* ready = QmUIMode::WindowDyeReady()) ready->OpenDyeReadyUI(Dye()->DyeStackItem, Dye()->TargetItem);
+  QmOpenByAsk(CDDyeWindowAsks::Get().OpenReady, Dye()->DyeStackItem, Dye()->TargetItem);
 }
 
 void QmUIWindowDyeMain::OnClickExit() {

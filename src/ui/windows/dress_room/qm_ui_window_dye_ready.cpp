@@ -10,6 +10,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "characters/handler/qm_object_handler.h"
+#include "context/character/cd_dye_window_asks.h"
 #include "context/character/cd_char.h"
 #include "context/character/cd_dye.h"
 #include "context/client_data.h"
@@ -59,7 +60,14 @@ bool DyesPartA() {
 
 }  // namespace
 
-QmUIWindowDyeReady::QmUIWindowDyeReady() { RT_MESSAGE_METHODS(QmUIDyeReadyMessages, QM_UI_DYE_READY_METHODS); }
+QmUIWindowDyeReady::QmUIWindowDyeReady() {
+  RT_MESSAGE_METHODS(QmUIDyeReadyMessages, QM_UI_DYE_READY_METHODS);
+  // The dye main window opens the confirmation the window manager holds.
+  openAsked_ = CDDyeWindowAsks::Get().OpenReady.OnAsked().Connect(
+      [this](const CDInventoryStackItemPtr& potion, const CDInventoryUniqItemPtr& target) {
+        if (QmUIMode::WindowDyeReady() == this) OpenDyeReadyUI(potion, target);
+      });
+}
 
 QmUIWindowDyeReady* QmUIWindowDyeReady::Current() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();

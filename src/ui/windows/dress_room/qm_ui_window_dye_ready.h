@@ -12,6 +12,7 @@
 #include "runtime/engine/routine.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "network/qm_command_function.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 class QmUIBaseItemSlotInfo;
@@ -51,4 +52,6 @@ class QmUIWindowDyeReady : public QmUIWindow {
   void OnShowAfter() override;
   void OnHideAfter() override;
   void OnUpdateUI() override;
+
+  rt::ScopedConnection openAsked_;
 };

@@ -16,7 +16,7 @@
 #include "context/inventory/cd_perfume.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_buff.h"
+#include "context/pet/qm_util_buff.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/items/buff_tables.h"
 #include "gamedata/items/item_data.h"

@@ -8,7 +8,7 @@
 #include "context/edit/cd_edit_mode.h"
 #include "context/character/cd_dress_room.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_buff.h"
+#include "context/pet/qm_util_buff.h"
 #include "gamedata/items/buff_tables.h"
 #include "gamedata/tables/value_format_type.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"

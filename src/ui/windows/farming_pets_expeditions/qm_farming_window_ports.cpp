@@ -15,7 +15,7 @@
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
-#include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_row_tips_of_windows.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
@@ -24,18 +24,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 
 namespace {
-
-// The window when it was made already: closing asks nothing to be made.
-template <class T>
-T* Existing(eQmWindowType type, T* (*getter)()) {
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
-  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
-}
-
-QmUIWindowFarmingProgress* ShownFarmingProgress() {
-  QmUIWindowFarmingProgress* w = Existing(eQmWindowType::Farming_Progress, &QmUIMode::WindowFarmingProgress);
-  return w && w->IsShowWindow() ? w : nullptr;
-}
 
 class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
  public:
@@ -55,12 +43,12 @@ class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
     if (QmUIWindowMenuGatherTool* w = QmUIMode::WindowMenuGatherTool()) w->ShowFarmGatherTool(object);
   }
   void CloseFarmingProgress(QmPlacementObject* object) override {
-    if (QmUIWindowFarmingProgress* w = ShownFarmingProgress(); w && w->IsMyOwnerObject(object)) w->CloseFarmInfo();
+    if (QmUIWindowFarmingProgress* w = QmShownFarmingProgress(); w && w->IsMyOwnerObject(object)) w->CloseFarmInfo();
   }
 };
 
 QmUIWindowFoodPasswordKeypad* ExistingKeypad() {
-  return Existing(eQmWindowType::Food_Password_Keypad, &QmUIMode::WindowFoodPasswordKeypad);
+  return QmExistingWindow(eQmWindowType::Food_Password_Keypad, &QmUIMode::WindowFoodPasswordKeypad);
 }
 
 class FoodKeypadPort final : public IQmFoodKeypad {
@@ -97,44 +85,3 @@ void QmOpenFoodKeypad(int64_t clientKey, QmBalloonKind kind) {
 }
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps() { return std::make_shared<FarmingPlacedObjectTaps>(); }
-std::shared_ptr<const QmFarmingRowTips> QmFarmingRowTipsOfWindows() {
-  using Farm = QmFarmingRowTips::Farm;
-  using Item = QmFarmingRowTips::Item;
-  static const std::shared_ptr<const QmFarmingRowTips> tips = [] {
-    auto t = std::make_shared<QmFarmingRowTips>();
-    t->showOpenCondition = [](Farm farm, rt::Vector3 position) {
-      if (QmUIWindowFarmingOpenCondition* w = QmUIMode::WindowFarmingOpenCondition()) w->ShowFarmingOpenCondition(farm, position);
-    };
-    t->showFarmingInfo = [](Farm farm, rt::Transform* follow, int32_t options) {
-      if (QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo())
-        w->ShowFarmingInfo(farm, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
-    };
-    t->showPetFoodInfo = [](Item item, rt::Transform* follow, int32_t options) {
-      if (QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo())
-        w->ShowPetFoodInfo(item, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
-    };
-    t->showAmpouleInfo = [](Item item, rt::Transform* follow, int32_t options) {
-      if (QmUIWindowAmpouleInfo* w = QmUIMode::WindowAmpouleInfo())
-        w->ShowAmpouleInfo(item, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
-    };
-    t->closeAmpouleInfo = [] {
-      QmUIWindowAmpouleInfo* w = Existing(eQmWindowType::Ampoule_Info, &QmUIMode::WindowAmpouleInfo);
-      if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
-    };
-    t->closeFarmingInfo = [] {
-      QmUIWindowFarmingInfo* w = Existing(eQmWindowType::Farming_Info, &QmUIMode::WindowFarmingInfo);
-      if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
-    };
-    t->showFarmingDragGuide = [](Farm farm, rt::Vector3 from, rt::Vector3 to) {
-      if (QmUIWindowFarmingDragGuide* w = QmUIMode::WindowFarmingDragGuide()) w->ShowFarmingDragGuide(farm, from, to);
-    };
-    t->showItemDragGuide = [](Item item, rt::Vector3 from, rt::Vector3 to) {
-      if (QmUIWindowFarmingDragGuide* w = QmUIMode::WindowFarmingDragGuide()) w->ShowItemDragGuide(item, from, to);
-    };
-    t->closeFarmingProgress = [] {
-      if (QmUIWindowFarmingProgress* w = ShownFarmingProgress()) w->CloseFarmInfo();
-    };
-    return t;
-  }();
-  return tips;
-}

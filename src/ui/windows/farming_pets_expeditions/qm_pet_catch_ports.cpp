@@ -12,7 +12,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "context/client_data.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"

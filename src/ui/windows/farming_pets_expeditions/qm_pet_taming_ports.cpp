@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "field/objects/qm_field_taming.h"
+#include "field/placement/qm_field_taming.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"

@@ -35,7 +35,7 @@
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
-#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_row_tips_of_windows.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
 
@@ -46,8 +46,6 @@ using Layer = QmFieldDepthChecker::eLayerKind;
 RT_RECORD(QmUIWindowAmpouleBottomList, QmUIWindow, RT_FIELD(LayoutScroll), RT_FIELD(PacketSendWaitSeconds),
           RT_FIELD(PacketRecvWaitSeconds))
 QM_UI_WINDOW_REGISTER(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList)
-RT_RECORD(QmUIWindowAmpouleInfo, QmUIWindowToolTip)
-QM_UI_WINDOW_REGISTER(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo)
 
 namespace {
 
@@ -263,39 +261,4 @@ bool QmUIWindowAmpouleBottomList::KeepsListFor(const QmPlacementObject* placed) 
 
 void QmUIWindowAmpouleBottomList::OnListDisabled() {
   if (ObjectManager* registry = ObjectManager::instance()) registry->EndFarmingAmpouleMode();
-}
-
-// ---- Tooltip
-
-void QmUIWindowAmpouleInfo::ShowAmpouleInfo(const DBC_ItemData* item, rt::Transform* followTrans, eQmUITooltipOption option,
-                                            rt::ui::UIWidget::Pivot pivot) {
-  if (!item) return;
-  AmpouleItemId = item->ItemId();
-  SetFollowTrans(followTrans, option, pivot);
-  CDUser* user = User();
-  CDAmpouleData::Get()->InitAmpouleData(item, user ? user->GetItemCurrentCount(item->ItemId(), true, true, false) : 0);
-  ShowWindow();
-}
-
-void QmUIWindowAmpouleInfo::OnShowBefore() {
-  QmUIWindowToolTip::OnShowBefore();
-  CDFarmingDrag* drag = CDFarmingDrag::Get();
-  ListenWhileShown(drag->OnAmpouleCountLeft().Connect([this](int32_t ampouleItemId, int32_t remaining) {
-    if (ampouleItemId == AmpouleItemId) SetCount(remaining);
-  }));
-  ListenWhileShown(drag->OnAmpoulesChanged().Connect([this] { UpdateInfo(); }));
-}
-
-void QmUIWindowAmpouleInfo::OnShowAfter() {
-  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDAmpouleData::Get()));
-  SetRestrictInCamera(MyTransform(), false);
-}
-
-void QmUIWindowAmpouleInfo::SetCount(int32_t count) {
-  if (GetContext() && AmpouleItemId > 0) CDAmpouleData::Get()->SetItemCurrentCount(count);
-}
-
-void QmUIWindowAmpouleInfo::UpdateInfo() {
-  CDUser* user = User();
-  if (user) SetCount(user->GetItemCurrentCount(AmpouleItemId, true, true, false));
 }

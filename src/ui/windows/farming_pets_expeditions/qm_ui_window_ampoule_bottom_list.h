@@ -15,6 +15,7 @@
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/activity/qm_ui_layout_ampoule_slot.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_bottom_list_window.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_info.h"
 
 class QmPlacementObject;
 class QmUIDragDropItem;
@@ -60,19 +61,4 @@ class QmUIWindowAmpouleBottomList : public QmFarmingBottomListWindow {
 
   int32_t mFocusItemId = 0;
   rt::Ref<QmPlacementObject> mSelectedPlacementObject;
-};
-
-class QmUIWindowAmpouleInfo : public QmUIWindowToolTip {
- public:
-  RT_DESCRIBED(QmUIWindowAmpouleInfo);
-  int32_t AmpouleItemId = 0;
-
-  void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData* dbcAmpouleData, rt::Transform* followTrans,
-                       eQmUITooltipOption option, rt::ui::UIWidget::Pivot pivot);
-  void SetCount(int32_t count);
-  void UpdateInfo();
-
- protected:
-  void OnShowBefore() override;
-  void OnShowAfter() override;
 };

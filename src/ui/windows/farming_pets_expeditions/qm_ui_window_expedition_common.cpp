@@ -9,7 +9,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_checked_number.h"
 #include "foundation/util/qm_util_time.h"

@@ -16,6 +16,7 @@
 #include "runtime/engine/object.h"
 #include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "ui/windows/farming_pets_expeditions/qm_mine_seed_list_target.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_bottom_list_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/activity/qm_ui_layout_farming_slot.h"
@@ -30,7 +31,7 @@ class QmUIWindowMineMultiSlot;
 
 #define QM_UI_FARMING_BOTTOM_LIST_STYLE_MEMBERS(X) X(DragPlantOne, 0) X(DragPlantMulti, 1)
 
-class QmUIWindowFarmingBottomList : public QmFarmingBottomListWindow {
+class QmUIWindowFarmingBottomList : public QmFarmingBottomListWindow, public QmMineSeedListTarget {
  public:
   RT_DESCRIBED(QmUIWindowFarmingBottomList);
   RT_NESTED_ENUM(eStyle, int32_t, QM_UI_FARMING_BOTTOM_LIST_STYLE_MEMBERS);
@@ -50,8 +51,11 @@ class QmUIWindowFarmingBottomList : public QmFarmingBottomListWindow {
   // The flags are accepted and have no effect.
   void ShowFarmSelectList(QmPlacementObject* placementObject, bool foce = false);
   void ShowFarmSelect(QmPlacementObject* placementObject, bool force = false);
-  void ShowReservedFarmSelect(QmPlacementObject* placementObject, bool force = false);
-  bool ShowAmpouleSelect(QmPlacementObject* placementObject, std::shared_ptr<CDFarm> cdFarm, bool force = false);
+  void ShowReservedFarmSelect(QmPlacementObject* placementObject, bool force = false) override;
+  bool IsShowingFarmingData() const override { return IsShowFarmingData; }
+  bool IsListShown() const override { return IsShowWindow(); }
+  void CloseList() override { CloseWindow(this); }
+  bool ShowAmpouleSelect(QmPlacementObject* placementObject, std::shared_ptr<CDFarm> cdFarm, bool force = false) override;
   void SetSlotCount(int32_t itemId, int32_t count);
   void FocusIndicatorByFarmID(int32_t farmId, eQmIndicatorOption option);
   void FocusIndicatorByFarmID(std::vector<int32_t> farmIds, eQmIndicatorOption option);

@@ -9,7 +9,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
 #include "context/home/cd_reserved_farming.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/user/cd_user.h"
 #include "foundation/sound/qm_sound_mgr.h"
 #include "foundation/util/qm_util_content.h"
@@ -38,9 +38,9 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
-#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_row_tips_of_windows.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_panel_mine_slot.h"
-#include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
+#include "ui/windows/farming_pets_expeditions/qm_mine_seed_list_target.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 
@@ -210,23 +210,31 @@ void QmUIWindowMineMultiSlot::UpdateSlot(bool isPass) {
   ManageSeedList(farms, anyWithoutAmpoule, isPass);
 }
 
+namespace {
+// The seed list beside the mine, by its type (made when missing, as opening it by type does).
+QmMineSeedListTarget* SeedList() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr ? dynamic_cast<QmMineSeedListTarget*>(mgr->GetWindow(eQmWindowType::Farming_Bottom_List)) : nullptr;
+}
+}  // namespace
+
 void QmUIWindowMineMultiSlot::ManageSeedList(const std::vector<std::shared_ptr<CDFarm>>& farms, bool anyWithoutAmpoule,
                                              bool isPass) {
   if (!m_currFarmSlotData) return;
-  QmUIWindowFarmingBottomList* list = QmUIMode::WindowFarmingBottomList();
+  QmMineSeedListTarget* list = SeedList();
   QmPlacementObject* mine = m_placementObj.Get();
   if (!list) return;
-  if (list->IsShowFarmingData) {
+  if (list->IsShowingFarmingData()) {
     if (static_cast<int32_t>(farms.size()) >= m_currFarmSlotData->FarmSlotCnt()) {
-      if (list->IsShowWindow()) QmUIWindow::CloseWindow(list);
-    } else if (!list->IsShowWindow() && !isPass) {
+      if (list->IsListShown()) list->CloseList();
+    } else if (!list->IsListShown() && !isPass) {
       list->ShowReservedFarmSelect(mine, false);
     }
     return;
   }
   if (anyWithoutAmpoule) return;
   if (!farms.empty()) {
-    if (list->IsShowWindow()) QmUIWindow::CloseWindow(list);
+    if (list->IsListShown()) list->CloseList();
   } else {
     list->ShowReservedFarmSelect(mine, false);
   }
@@ -306,7 +314,7 @@ void QmUIWindowMineMultiSlot::PlayProductionEffect() {
 void QmUIWindowMineMultiSlot::OnSlotTapped(QmUIPanelMineSlot& panel) {
   QmPlacementObject* mine = m_placementObj.Get();
   const std::shared_ptr<CDFarm> farm = panel.farm();
-  QmUIWindowFarmingBottomList* list = QmUIMode::WindowFarmingBottomList();
+  QmMineSeedListTarget* list = SeedList();
   if (farm && farm->CurrentStatus() == Status::Complete) {
     HarvestFarmData(farm, QmCamera::UIPos_To_FieldPos(panel.GetTransform()->Position(), true));
     return;
@@ -320,7 +328,7 @@ void QmUIWindowMineMultiSlot::OnSlotTapped(QmUIPanelMineSlot& panel) {
     if (list) list->ShowAmpouleSelect(mine, farm, false);
     return;
   }
-  if (!list || (list->IsShowWindow() && list->IsShowFarmingData)) return;
+  if (!list || (list->IsListShown() && list->IsShowingFarmingData())) return;
   list->ShowReservedFarmSelect(mine, false);
 }
 
@@ -413,8 +421,8 @@ void QmUIWindowMineMultiSlot::OnShowBefore() {
 void QmUIWindowMineMultiSlot::OnSlotOpened(int32_t slotIndex) {
   UpdateMineSlot(false);
   OnPlayNewSlotOpenEffect(slotIndex);
-  QmUIWindowFarmingBottomList* list = QmUIMode::WindowFarmingBottomList();
-  if (list && !(list->IsShowWindow() && list->IsShowFarmingData)) list->ShowReservedFarmSelect(placementObj(), false);
+  QmMineSeedListTarget* list = SeedList();
+  if (list && !(list->IsListShown() && list->IsShowingFarmingData())) list->ShowReservedFarmSelect(placementObj(), false);
 }
 
 void QmUIWindowMineMultiSlot::OnHideAfter() {

@@ -6,6 +6,7 @@
 #include "context/chat/cd_space_chat.h"
 #include "context/chat/cd_square_chat.h"
 #include "context/pet/cd_pet_care.h"
+#include "context/pet/cd_pet_window_asks.h"
 #include "foundation/util/crash_log.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
@@ -94,7 +95,14 @@ std::optional<std::string> TargetNickname(const std::string& playerId) {
 
 }  // namespace
 
-QmUIWindowPetAction::QmUIWindowPetAction() { RT_MESSAGE_METHODS(QmUIPetActionMessages, QM_UI_PET_ACTION_METHODS); }
+QmUIWindowPetAction::QmUIWindowPetAction() {
+  RT_MESSAGE_METHODS(QmUIPetActionMessages, QM_UI_PET_ACTION_METHODS);
+  // Connected when made: the ready window starts the catch game through the ask.
+  m_showAsked = CDPetWindowAsks::Get().ShowPetAction.OnAsked().Connect(
+      [this](int32_t foodItemId, bool isSuccess, int32_t petId, int32_t buffId) {
+        if (QmUIMode::WindowPetAction() == this) ShowPetAction(foodItemId, isSuccess, petId, buffId);
+      });
+}
 QmUIWindowPetAction::~QmUIWindowPetAction() = default;
 
 int32_t QmUIWindowPetAction::PET_START_RANDOM_EAT_FOOD_ANI_TIME() const {

@@ -14,6 +14,7 @@
 #include "ui_base/shared/qm_ui_sub_state_names.h"
 #include "runtime/engine/object.h"
 #include "social/qm_channel_space_mgr.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/slots/social/qm_chat_info.h"
@@ -108,4 +109,6 @@ class QmUIWindowPetAction : public QmUIWindow {
   void EnsureGroup(QmUILayoutScrollView& list);
   int InsertPositionBefore(int64_t messageId) const;
   bool HoldsMessage(int64_t messageId) const;
+
+  rt::ScopedConnection m_showAsked;
 };

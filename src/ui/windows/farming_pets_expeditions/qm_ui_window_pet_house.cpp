@@ -36,6 +36,7 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_pet_store_into_house.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
@@ -87,29 +88,6 @@ void ShowTooltip(const std::shared_ptr<CDPet>& pet, rt::Transform* follow, int32
 }
 
 }  // namespace
-
-std::shared_ptr<QmMsgBox> QmStorePetIntoHouse(const std::shared_ptr<CDPet>& pet) {
-  CDPetHouse* house = House();
-  if (!pet || !house) return nullptr;
-  if (house->EnoughtInventoryType() == Type_EnoughInventory::EnoughInventory) {
-    QmRequest::Request("QmRequest._EquipPet", QmRequestPet::_EquipPet(pet->PetUid, false));
-    return nullptr;
-  }
-  const QmNetGameData* data = QmNetGameData::Get();
-  if (!data || !data->IsNextPetHouseExpandData(house->petHouseId()))
-    return QmString::MsgBox(Ref_MessageBox::Pet_HouseFull_Max);
-  const DBC_PetHouseExpend* next = DBC_PetHouseExpend::GetData(house->petHouseId() + 1, false);
-  if (!next) return nullptr;
-  const std::string priceName = QmUtil::GetPriceName(next->PetHouseBuyPriceType);
-  if (priceName.empty()) return nullptr;
-  return QmString::MsgBox(
-      Ref_MessageBox::Pet_HouseFull_NotMax,
-      [](QmMsgBox&, QmMsgBoxAnswer answer) {
-        if (answer != QmMsgBoxAnswer::OkYes) return;
-        if (QmUIWindowPopupExtend* popup = QmUIMode::WindowPopupExtend()) popup->ShowPetHouseExtendWindow();
-      },
-      {next->PetHouseBuyPriceValue(), priceName});
-}
 
 // ---- The house
 

@@ -23,7 +23,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
-#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "ui/windows/farming_pets_expeditions/qm_pet_store_into_house.h"
 #include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 
 using namespace Quenmar::GameData;

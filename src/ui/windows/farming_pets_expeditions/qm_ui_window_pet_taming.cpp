@@ -7,6 +7,8 @@
 #include "context/home/cd_farm_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/pet/cd_pet_care.h"
+#include "context/pet/cd_pet_window_asks.h"
+#include "ui/windows/qm_window_ask_open.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_widget_kit.h"
@@ -39,9 +41,8 @@
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/shared/qm_ui_game_status.h"
-#include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_farming_row_tips_of_windows.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
-#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
 
 using namespace Quenmar::GameData;
 
@@ -228,8 +229,7 @@ void QmUIWindowPetReady::OnShowBefore() {
   ListenWhileShown(CDPetTaming::Get()->OnCatchGameStarted().Connect(
       [this](int32_t foodItemId, bool isSuccess, int32_t petId, int32_t buffId) {
         CloseWindow(this);
-        if (QmUIWindowPetAction* action = QmUIMode::WindowPetAction())
-          action->ShowPetAction(foodItemId, isSuccess, petId, buffId);
+        QmOpenByAsk(CDPetWindowAsks::Get().ShowPetAction, foodItemId, isSuccess, petId, buffId);
       }));
 }
 

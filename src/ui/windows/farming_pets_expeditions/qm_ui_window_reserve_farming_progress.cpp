@@ -5,7 +5,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "context/util/qm_util_price.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string.h"

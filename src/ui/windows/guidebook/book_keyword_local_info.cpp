@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "assets/qm_reset_stage.h"
-#include "context/trade/qm_trade_local_files.h"
+#include "context/commerce/qm_trade_local_files.h"
 #include "platform/ov_json.h"
 #include "runtime/base/global_reset.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "context/trade/qm_recent_keywords.h"
+#include "context/commerce/qm_recent_keywords.h"
 
 class BookKeywordLocalInfo : public QmRecentKeywords {
  public:

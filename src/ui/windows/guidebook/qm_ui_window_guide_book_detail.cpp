@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/affinity/cd_guide_book_asks.h"
 #include "characters/handler/qm_object_handler.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/affinity/cd_gf_info.h"
@@ -95,6 +96,14 @@ std::string PageText(int32_t index, size_t count) {
 
 QmUIWindowGuideBookDetail::QmUIWindowGuideBookDetail() {
   RT_MESSAGE_METHODS(QmUIGuideBookDetailMessages, QM_UI_GUIDE_BOOK_DETAIL_METHODS);
+  // Connected when made: the book's rows open the detail through the asks.
+  CDGuideBookAsks& asks = CDGuideBookAsks::Get();
+  m_Asked.push_back(asks.OpenNpcDetail.OnAsked().Connect([this](int32_t npcId) {
+    if (Get() == this) SetData(npcId);
+  }));
+  m_Asked.push_back(asks.OpenCollectionDetail.OnAsked().Connect([this](const CDGuideBookData& page) {
+    if (Get() == this) SetData_Collection(page);
+  }));
 }
 QmUIWindowGuideBookDetail::~QmUIWindowGuideBookDetail() = default;
 

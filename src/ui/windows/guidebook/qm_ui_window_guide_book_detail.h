@@ -11,6 +11,7 @@
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 
@@ -109,4 +110,6 @@ class QmUIWindowGuideBookDetail : public QmUIWindow {
   static void ShowPeriod(rt::GameObject* count, rt::GameObject* closed, rt::ui::UILabel* label, bool hasPeriod,
                          rt::DateTime end);
   QmPacketWaitHold pagingHold_;
+
+  std::vector<rt::ScopedConnection> m_Asked;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "context/affinity/cd_guide_book_asks.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_game_string.h"
@@ -45,6 +46,11 @@ std::string ConditionText(int32_t value, GuideBookNPCGetType getType) {
 
 QmUIWindowGuideBookLockInfo::QmUIWindowGuideBookLockInfo() {
   RT_MESSAGE_METHODS(QmUIGuideBookLockInfoMessages, QM_UI_GUIDE_BOOK_LOCK_INFO_METHODS);
+  // Connected when made: the book's rows open the window through the ask.
+  m_Asked = CDGuideBookAsks::Get().OnOpenLockInfo().Connect(
+      [this](const CDGuideBookData& page, bool& opened) {
+        if (Get() == this) opened = OpenFor(page);
+      });
 }
 
 QmUIWindowGuideBookLockInfo* QmUIWindowGuideBookLockInfo::Get() { return QmUIMode::WindowGuideBookLockInfo(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
@@ -38,4 +39,6 @@ class QmUIWindowGuideBookLockInfo : public QmUIWindow {
 
   void OnShowAfter() override;
   void ClearLayoutScrollView(bool withDrawItem) override;
+
+  rt::ScopedConnection m_Asked;
 };

@@ -8,7 +8,6 @@
 #include "context/menu/cd_main_menu.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_links.h"
 #include "field/placement/object_manager.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_util_content.h"
@@ -28,8 +27,8 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui/windows/guidebook/qm_collection_search_manager.h"
-#include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
-#include "ui/windows/guidebook/qm_ui_window_guide_book_lock_info.h"
+#include "context/affinity/cd_guide_book_asks.h"
+#include "ui/windows/qm_window_ask_open.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
@@ -275,15 +274,13 @@ std::shared_ptr<const QmGuideBookRowOwner> QmUIWindowGuideBookMain::RowOwner() {
   owner->setIsClickSlot = [self](bool on) {
     if (self) self->IsClickSlot = on;
   };
-  owner->openNpcDetail = [](int32_t npcId) {
-    if (QmUIWindowGuideBookDetail* detail = QmUIMode::WindowGuideBookDetail()) detail->SetData(npcId);
-  };
+  owner->openNpcDetail = [](int32_t npcId) { QmOpenByAsk(CDGuideBookAsks::Get().OpenNpcDetail, npcId); };
   owner->openCollectionDetail = [](const CDGuideBookData& page) {
-    if (QmUIWindowGuideBookDetail* detail = QmUIMode::WindowGuideBookDetail()) detail->SetData_Collection(page);
+    QmOpenByAsk(CDGuideBookAsks::Get().OpenCollectionDetail, page);
   };
   owner->openLockInfo = [](const CDGuideBookData& page) {
-    QmUIWindowGuideBookLockInfo* lock = QmUIMode::WindowGuideBookLockInfo();
-    return lock && lock->OpenFor(page);
+    if (QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get()) mgr->GetWindow(CDGuideBookAsks::kLockInfoType);
+    return CDGuideBookAsks::Get().OpenLockInfo(page);
   };
   rowOwner_ = owner;
   return rowOwner_;

@@ -9,6 +9,8 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "context/guild/cd_guild_board.h"
+#include "context/guild/cd_guild_board_asks.h"
+#include "ui/windows/qm_window_ask_open.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_util_time.h"
@@ -20,7 +22,6 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
-#include "ui/windows/guild/qm_ui_window_guild_timeline_post.h"
 #include "ui/windows/guild/qm_ui_window_guild_timeline_setting.h"
 #include "ui/windows/guild/qm_ui_window_guild_timeline_write.h"
 
@@ -161,10 +162,7 @@ QmArticleListWindow::Row QmUIWindowGuildTimeLineMain::RowOf(const std::shared_pt
     if (self && self->IsShowWindow()) self->RefreshBlockUser(authorId);
   };
   owner->openPost = [self](const std::shared_ptr<GuildBoard>& article) {
-    QmUIWindowGuildTimeLinePost* post = QmUIMode::WindowGuildTimelinePost();
-    if (!post) return;
-    post->BoardMain = self;
-    post->Open(article);
+    QmOpenByAsk(CDGuildBoardAsks::Get().OpenPost, article, self.Get());
   };
   owner->openSetting = &QmUIWindowGuildTimeLineSetting::OpenFor;
   return {&typeid(ArticleSlot), std::make_shared<ArticleSlot::ArticleSlotData>(

@@ -9,6 +9,7 @@
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "context/guild/cd_guild_board.h"
+#include "context/guild/cd_guild_board_asks.h"
 #include "network/messages/guild_board_messages.h"
 #include "network/messages/social_records.h"
 #include "requests/qm_request_guild_board.h"
@@ -45,6 +46,14 @@ QmUIWindowGuildTimeLinePost::QmUIWindowGuildTimeLinePost()
                                                               &QmUIWindowGuildTimeLineSetting::OpenForComment);
       }, &CommentOf) {
   RT_MESSAGE_METHODS(QmUIGuildTimelinePostMessages, QM_UI_GUILD_TIMELINE_POST_METHODS);
+  // Connected when made: the board opens a post through the ask, in the post window the window
+  // manager holds.
+  openAsked_ = CDGuildBoardAsks::Get().OpenPost.OnAsked().Connect(
+      [this](const std::shared_ptr<GuildBoard>& board, rt::Component* from) {
+        if (QmUIMode::WindowGuildTimelinePost() != this) return;
+        BoardMain = dynamic_cast<QmUIWindowGuildTimeLineMain*>(from);
+        Open(board);
+      });
 }
 
 std::string QmUIWindowGuildTimeLinePost::ArticleId() const {

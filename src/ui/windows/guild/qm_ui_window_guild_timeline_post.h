@@ -48,4 +48,5 @@ class QmUIWindowGuildTimeLinePost : public QmCommentPostWindow {
 
   // CDGuildBoardLists's comments and removals, heard for the window's life.
   std::vector<rt::ScopedConnection> heard_;
+  rt::ScopedConnection openAsked_;
 };

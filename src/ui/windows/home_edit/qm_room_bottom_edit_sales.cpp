@@ -6,7 +6,7 @@
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
 #include "context/inventory/cd_inventory_item.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/itemslot/cd_item_info.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_edit_area_ctrl.h"

@@ -7,6 +7,7 @@
 #include "runtime/engine/templates/described.h"
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
+#include "context/edit/cd_zone_edit_asks.h"
 #include "context/home/cd_field_object.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/postbox/cd_post_box.h"
@@ -34,7 +35,6 @@
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/windows/home_edit/qm_home_edit_common.h"
 #include "ui/windows/home_edit/qm_ui_window_room_edit_deco_penalty.h"
-#include "ui/windows/home_edit/qm_ui_window_zone_edit.h"
 
 RT_RECORD(QmUIWindowRoomBottomEdit, QmUIWindow, RT_FIELD(ItemLayoutScrollView), RT_FIELD(SkinEditScrollView),
           RT_FIELD(Button_Toggle), RT_FIELD(BottomInven), RT_FIELD(BottomInven_Skin), RT_FIELD(NoticeBar_Edit),
@@ -337,10 +337,10 @@ void QmUIWindowRoomBottomEdit::InitEditPanels() {
 
 void QmUIWindowRoomBottomEdit::OnClick_OpenZoneEdit() {
   ChangeZoneEdit = true;
-  if (QmUIWindowZoneEdit* zoneEdit = QmUIWindowZoneEdit::Current()) {
-    zoneEdit->isExpandInven = false;
-    zoneEdit->InitZoneObjectList();
-  }
+  // The zone list, made by the window manager when none stands yet.
+  if (CDZoneEditAsks::Get().OpenZoneEdit() || !QmUIGlobalWindowMgr::IsQmUIGlobalWindowMgrExist()) return;
+  if (QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get()) mgr->GetWindow(eQmWindowType::ZoneEdit_Bottom_List);
+  CDZoneEditAsks::Get().OpenZoneEdit();
 }
 
 QmPacketWaitHold& RoomEditCommitHold() {

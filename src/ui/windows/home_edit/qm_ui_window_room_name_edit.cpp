@@ -15,7 +15,7 @@
 #include "context/edit/cd_room_swap.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_util_strings.h"
 #include "gamedata/access/qm_string.h"

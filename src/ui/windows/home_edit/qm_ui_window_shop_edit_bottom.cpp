@@ -10,13 +10,14 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_slider.h"
+#include "context/edit/cd_shop_edit_asks.h"
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field_object.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_util_placement.h"
 #include "field/placement/object_manager.h"
@@ -68,6 +69,12 @@ QmUIWindowShopEditBottom::QmUIWindowShopEditBottom() {
   RT_MESSAGE_METHODS(QmShopEditBottomMessages, QM_SHOP_EDIT_BOTTOM_MESSAGES);
   m_ContinueBuyAsk =
       CDShopEditBottom::ContinueBuyAsk().OnAsked().Connect([this](int32_t goodsId) { CheckContinueShopEditBuy(goodsId, true); });
+  // The placement circle hands its goods to the bar it reaches.
+  m_SetGoodsAsk = CDShopEditAsks::Get().OnSetShopEditBottom().Connect(
+      [this](const DBC_ShopGoods* goods, std::optional<bool>& taken) {
+        if (taken || Current() != this) return;
+        taken = SetShopEditBottom(goods);
+      });
 }
 QmUIWindowShopEditBottom::~QmUIWindowShopEditBottom() {
   if (CurrentBar().Get() == this) CurrentBar() = nullptr;

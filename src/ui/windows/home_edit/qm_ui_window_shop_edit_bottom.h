@@ -68,4 +68,5 @@ class QmUIWindowShopEditBottom : public QmUIWindow {
   void SetSliderValue(float value);
 
   rt::ScopedConnection m_ContinueBuyAsk;  // CDShopEditBottom::ContinueBuyAsk, from when it is made
+  rt::ScopedConnection m_SetGoodsAsk;     // CDShopEditAsks, from when it is made
 };

@@ -1,5 +1,7 @@
 #include "ui/windows/home_edit/qm_ui_window_shop_edit_circle.h"
 
+#include <optional>
+
 #include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -11,12 +13,13 @@
 #include "assets/qm_reset_stage.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_camera.h"
+#include "context/edit/cd_shop_edit_asks.h"
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/edit/cd_shop_edit_bottom.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/constants.h"
 #include "field/objects/qm_friend_avatar_manager.h"
@@ -35,7 +38,6 @@
 #include "ui/windows/home_edit/qm_home_edit_common.h"
 #include "ui/windows/home_edit/qm_home_edit_item_windows.h"
 #include "ui/windows/home_edit/qm_ui_window_room_edit_deco_penalty.h"
-#include "ui/windows/home_edit/qm_ui_window_shop_edit_bottom.h"
 
 using Quenmar::GameData::DBC_ShopGoods;
 
@@ -98,8 +100,13 @@ void QmUIWindowShopEditCircle::ShowCircleUI(const DBC_ShopGoods* goods, Goods_Bu
   IsShopEdit = true;
   ShopGoodsData = goods;
   BuyPlaceType = buyPlaceType;
-  QmUIWindowShopEditBottom* bar = QmUIWindowShopEditBottom::Current();
-  if (!bar || !bar->SetShopEditBottom(goods)) {
+  // The bar, made by the window manager when none stands yet.
+  std::optional<bool> taken = CDShopEditAsks::Get().SetShopEditBottom(goods);
+  if (!taken && QmUIGlobalWindowMgr::IsQmUIGlobalWindowMgrExist()) {
+    if (QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get()) mgr->GetWindow(eQmWindowType::Shop_Edit_Bottom);
+    taken = CDShopEditAsks::Get().SetShopEditBottom(goods);
+  }
+  if (!taken.value_or(false)) {
     isShow = false;
     IsShopEdit = false;
     return;

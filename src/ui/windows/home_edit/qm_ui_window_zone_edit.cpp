@@ -12,6 +12,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "assets/qm_reset_stage.h"
+#include "context/edit/cd_zone_edit_asks.h"
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field.h"
@@ -85,6 +86,13 @@ RT_GLOBAL_RESET(kQmResetStageFeatures, "QmUIWindowZoneEdit::Current", [] { Curre
 
 QmUIWindowZoneEdit::QmUIWindowZoneEdit() {
   CurrentWindow() = this;
+  // The room edit bar opens the zone list it reaches.
+  openAsked_ = CDZoneEditAsks::Get().OnOpenZoneEdit().Connect([this](bool& heard) {
+    if (heard || Current() != this) return;
+    heard = true;
+    isExpandInven = false;
+    InitZoneObjectList();
+  });
   RT_MESSAGE_METHODS(QmZoneEditMessages, QM_ZONE_EDIT_MESSAGES);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/engine/math/color.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/shared/qm_ui_sub_state_names.h"
@@ -133,4 +134,6 @@ class QmUIWindowZoneEdit : public QmUIWindow {
   rt::GameObject* EmptySprite() const;
   rt::ui::UILabel* EmptyLabel() const;
   void ShowPanels();
+
+  rt::ScopedConnection openAsked_;
 };

@@ -6,6 +6,7 @@
 #include "runtime/base/enum_names.h"
 #include "runtime/base/global_reset.h"
 #include "context/client_data.h"
+#include "context/itemslot/cd_item_window_asks.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field.h"
@@ -76,6 +77,23 @@ rt::Seam<std::function<void(const std::string&)>>& GetItemTutorialMarketKeywordS
   return seam;
 }
 RT_SEAM_AT_START(GetItemTutorialMarketKeywordSeam);
+
+namespace {
+// The item information asks the navigator through CDItemWindowAsks; it hears them from start-up.
+struct QmGetItemAsks {
+  QmGetItemAsks() {
+    CDItemWindowAsks& asks = CDItemWindowAsks::Get();
+    sources = asks.OnItemQuickMove().Connect([](int32_t itemId, int32_t itemState, int32_t& bits) {
+      bits = QmGetItemMgr::GetItemQuickMove(itemId, itemState);
+    });
+    move = asks.OnQuickMove().Connect([](int32_t quickMove, const std::vector<int32_t>& itemIds) {
+      QmGetItemMgr::OnClickQuickMove(quickMove, itemIds);
+    });
+  }
+  rt::ScopedConnection sources, move;
+};
+const QmGetItemAsks getItemAsks;
+}  // namespace
 
 namespace {
 

@@ -23,7 +23,7 @@ void Hide(eQmWindowType type) {
 }  // namespace
 
 void ShowItemSellWindow(int32_t itemId, int32_t count) {
-  if (QmUIWindowPopupItemSell* popup = QmUIMode::WindowItemSell()) popup->ShowItemSellWindow(itemId, count);
+  QmUIWindowPopupItemSell::Open(itemId, count);
 }
 
 void FinishSellPopup(const UserMoney* adjust, const UserMoney* current) {
@@ -42,7 +42,7 @@ void RebuildInventory(bool keepScroll) {
 }
 
 void ShowInventoryExtendWindow() {
-  if (QmUIWindowPopupExtend* popup = QmUIMode::WindowPopupExtend()) popup->ShowInventoryExtendWindow();
+  QmUIWindowPopupExtend::OpenForInventory();
 }
 
 void HideItemWindows() {

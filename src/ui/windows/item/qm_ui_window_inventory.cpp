@@ -12,7 +12,7 @@
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/user/cd_user.h"
 #include "field/grid/constants.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
@@ -24,8 +24,8 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
 #include "ui/windows/crafting/qm_ui_window_recipe_info.h"
-#include "ui/windows/item/qm_item_windows.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
+#include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "ui/windows/item/qm_ui_window_treasure_box.h"
 
 RT_RECORD(QmUIWindowInventory, QmUIWindow, RT_FIELD(m_InventoryExtendButton), RT_FIELD(InventoryLayout))
@@ -214,7 +214,7 @@ void QmUIWindowInventory::OnToggle_Tab() {
     UpdateInventoryTabByType(tab->m_TabType);
 }
 
-void QmUIWindowInventory::OnButton_ShowExtendWindow() { QmItemWindows::ShowInventoryExtendWindow(); }
+void QmUIWindowInventory::OnButton_ShowExtendWindow() { QmUIWindowPopupExtend::OpenForInventory(); }
 
 void QmUIWindowInventory::OnHideBefore() {
   FocusItemIDList.clear();

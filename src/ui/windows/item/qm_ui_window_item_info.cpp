@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "context/itemslot/cd_item_window_asks.h"
 #include "context/home/cd_plates.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -32,12 +33,11 @@
 #include "ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
 #include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
 #include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
-#include "ui/windows/crafting/qm_ui_window_crafting_detail.h"
+#include "ui/windows/crafting/qm_crafting_recipe_rows.h"
 #include "ui/slots/economy/qm_ui_layout_dye_color_slot.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_colour.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
-#include "ui/windows/item/qm_get_item_mgr.h"
 
 RT_RECORD(QmUIWindowItemInfo, QmUIWindow, RT_FIELD(m_SubState), RT_FIELD(ColorListLayout), RT_FIELD(m_DyeCustomColor),
           RT_FIELD(m_ClothCustomColor), RT_FIELD(m_BuffSlots), RT_FIELD(m_ShowColorPopupTransform),
@@ -99,7 +99,7 @@ void QmUIWindowItemInfo::OnShowBefore() {
   // A where-to-get button moves to the item shown.
   ListenWhileShown(QmUIGetItemHandler::OnItemQuickMove().Connect([](int32_t quickMove) {
     if (const Quenmar::GameData::DBC_ItemData* item = CDItemInfo::Get()->CurrentItemData())
-      QmGetItemMgr::OnClickQuickMove(quickMove, std::vector<int32_t>{item->ItemId()});
+      CDItemWindowAsks::Get().QuickMove(quickMove, std::vector<int32_t>{item->ItemId()});
   }));
   // A colour row of the item opens the colour's information popup.
   ListenWhileShown(QmUILayoutItemInfoDyeColorSlot::OnColorInfo().Connect([](rt::Vector3 pos, int32_t colorId) {
@@ -405,7 +405,7 @@ void QmUIWindowItemInfo::Show(const ShowArgs& a) {
   ResetButtonFlags();
   // What the context reads of the window as it shows the item.
   info->ShownUniqItem = m_CurrentUniqItem;
-  info->WhereToGetBits = a.state == eItemState_IsGetItem && !a.isReform ? QmGetItemMgr::GetItemQuickMove(a.itemId, eItemState_IsGetItem) : 0;
+  info->WhereToGetBits = a.state == eItemState_IsGetItem && !a.isReform ? CDItemWindowAsks::Get().ItemQuickMove(a.itemId, eItemState_IsGetItem) : 0;
   const int32_t colorA = m_CurrentUniqItem ? m_CurrentUniqItem->SkinColorIdA() : 0;
   const int32_t colorB = m_CurrentUniqItem ? m_CurrentUniqItem->SkinColorIdB() : 0;
   info->ShowItemInfo(m_CDBuffSlots, a.itemId, a.state, a.mine, a.count, a.goodsId, a.fieldObject, a.remainFood,
@@ -418,7 +418,7 @@ void QmUIWindowItemInfo::Show(const ShowArgs& a) {
     QmUILayoutScrollView::Records records;
     for (const auto& recipe : info->ItemCraftingSlotList) {
       auto record = std::make_shared<QmUILayoutCraftingDetailSlot::ItemSlotData>(recipe, nullptr);
-      QmUIWindowCraftingDetail::GiveRecipeHandlers(*record);
+      QmGiveCraftingRecipeHandlers(*record);
       records.push_back(std::move(record));
     }
     LayOut(CraftingSelectLayout.Get(),

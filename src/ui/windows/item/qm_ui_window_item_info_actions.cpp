@@ -18,7 +18,7 @@
 #include "context/itemslot/cd_item_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "field/objects/qm_util_placement.h"
 #include "field/placement/object_manager.h"
 #include "foundation/task/qm_task.h"

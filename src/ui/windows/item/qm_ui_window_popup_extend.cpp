@@ -10,10 +10,10 @@
 #include "runtime/engine/time.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string.h"
@@ -79,6 +79,10 @@ bool QmUIWindowPopupExtend::Present(bool isSet, _OnButtonExtend factory) {
     CloseWindow(this);
   }
   return isSet;
+}
+
+void QmUIWindowPopupExtend::OpenForInventory() {
+  if (QmUIWindowPopupExtend* popup = QmUIMode::WindowPopupExtend()) popup->ShowInventoryExtendWindow();
 }
 
 bool QmUIWindowPopupExtend::ShowInventoryExtendWindow(const Notice& NoticeMessage) {

@@ -30,6 +30,8 @@ class QmUIWindowPopupExtend : public QmUIWindow {
   _OnButtonExtend onButtonExtendPacketProcess;
 
   bool ShowInventoryExtendWindow(const Notice& NoticeMessage = std::nullopt);
+  // The popup for the bag with its default notice.
+  static void OpenForInventory();
   bool ShowDressRoomExtendWindow(const Notice& NoticeMessage = std::nullopt);
   bool ShowPetHouseExtendWindow(const Notice& NoticeMessage = std::nullopt);
   void ShowMarketExtendWindow(const Notice& NoticeMessage = std::nullopt);

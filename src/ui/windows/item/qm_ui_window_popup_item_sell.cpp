@@ -12,7 +12,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "field/grid/constants.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
@@ -49,6 +49,10 @@ constexpr int32_t kRealCash = 98;
 
 QmUIWindowPopupItemSell::QmUIWindowPopupItemSell() { RT_MESSAGE_METHODS(QmUIItemSellMessages, QM_UI_ITEM_SELL_METHODS); }
 QmUIWindowPopupItemSell::~QmUIWindowPopupItemSell() = default;
+
+void QmUIWindowPopupItemSell::Open(int32_t itemId, int32_t count) {
+  if (QmUIWindowPopupItemSell* popup = QmUIMode::WindowItemSell()) popup->ShowItemSellWindow(itemId, count);
+}
 
 int32_t QmUIWindowPopupItemSell::UnitSellPrice(int32_t itemId) {
   const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);

@@ -64,6 +64,8 @@ class QmUIWindowPopupItemSell : public QmUIWindow {
 
   // The unit price of an item id (reform ids sell for more per level).
   static int32_t UnitSellPrice(int32_t itemId);
+  // The popup for the player's own items of the kind.
+  static void Open(int32_t itemId, int32_t count);
 
  protected:
   void OnShowAfter() override;

@@ -27,7 +27,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_treasure_item_slot.h"
-#include "ui/windows/item/qm_item_windows.h"
+#include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
 
 RT_RECORD(QmUIWindowTreasureBox, QmUIWindow, RT_FIELD(Sprite_Item_Icon), RT_FIELD(Widget_Box_Info),
@@ -173,7 +173,7 @@ void QmUIWindowTreasureBox::OnClick_Sell() {
   const FieldType type = objects ? objects->CurFieldType() : FieldType::None;
   if ((type != FieldType::Dovrel && type != FieldType::Room) || !mCurrentStackItem) return;
   if (QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo()) info->SetCurrentStackItem(mCurrentStackItem);
-  QmItemWindows::ShowItemSellWindow(mCurrentStackItem->Item_ID(), mCurrentStackItem->Item_Count());
+  QmUIWindowPopupItemSell::Open(mCurrentStackItem->Item_ID(), mCurrentStackItem->Item_Count());
 }
 
 void QmUIWindowTreasureBox::Close() {

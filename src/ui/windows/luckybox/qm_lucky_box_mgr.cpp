@@ -9,7 +9,7 @@
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "context/util/qm_util_price.h"
 #include "foundation/sound/qm_bgm_play.h"
 #include "foundation/task/qm_task.h"

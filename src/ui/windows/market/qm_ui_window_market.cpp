@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "context/trade/cd_market_window_asks.h"
 #include "context/field/qm_field_world.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/trade/cd_market.h"
@@ -78,7 +79,13 @@ std::string WithoutSpaces(std::string text) {
 
 }  // namespace
 
-QmUIWindowMarket::QmUIWindowMarket() { RT_MESSAGE_METHODS(QmUIMarketMessages, QM_UI_MARKET_METHODS); }
+QmUIWindowMarket::QmUIWindowMarket() {
+  RT_MESSAGE_METHODS(QmUIMarketMessages, QM_UI_MARKET_METHODS);
+  // The search's empty result reaches the market the window manager holds.
+  noSalesFound_ = CDMarketWindowAsks::Get().OnNoSalesFound().Connect([this](int32_t itemId) {
+    if (Existing() == this) SetCountSearchSlotByItemId(itemId, 0);
+  });
+}
 
 QmUIWindowMarket* QmUIWindowMarket::Existing() {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;

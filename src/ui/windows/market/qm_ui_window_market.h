@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
@@ -91,6 +92,8 @@ class QmUIWindowMarket : public QmUIWindow {
   void SettingKeywordList(bool IsShow);
   std::vector<QmUIMarketKeywordHandler*> KeywordButtons() const;
   void RealignKeywords();
+
+  rt::ScopedConnection noSalesFound_;
 };
 
 // The own-sale update of a market push, kept in the stall context whether or not the window

@@ -1,6 +1,8 @@
 #include "ui/windows/market/qm_ui_window_market_search.h"
 
-#include "context/util/qm_util_links.h"
+#include "context/trade/cd_market_window_asks.h"
+#include "foundation/ui_services/qm_util_modes.h"
+#include "context/inventory/qm_item_windows_refresh.h"
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
@@ -15,7 +17,8 @@
 #include "context/trade/cd_captcha.h"
 #include "context/trade/cd_market.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
+#include "context/extend/qm_util_inventory_room.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
@@ -49,7 +52,6 @@
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
-#include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/market/qm_ui_window_market_sell.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
@@ -94,6 +96,12 @@ void FillItemSlot(QmUIBaseItemSlotInfo* slot, rt::Component* objectHandler, cons
 
 QmUIWindowMarketSearch::QmUIWindowMarketSearch() {
   RT_MESSAGE_METHODS(QmUIMarketSearchMessages, QM_UI_MARKET_SEARCH_METHODS);
+  // The registration window's hiding reaches the search the window manager holds.
+  readyHidden_ = CDMarketWindowAsks::Get().OnReadyHidden().Connect([this] {
+    if (Existing() != this || !IsMoveMarketReady) return;
+    if (QmUtil::IsExistModeNow({eQmUIMode::Market_Select})) QmUIMode::End(eQmUIMode::Market_Select, QmUIMode::useWindowTask);
+    IsMoveMarketReady = false;
+  });
   RegisterMessage("OnButton_Close", [this](const std::any&) { OnButton_Close(); });
   // The player's counts again while the market's mode is on the stack.
   itemsChanged_ = QmUtil::OnItemWindowRefresh().Connect([this](eQmUIMode mode) {
@@ -173,7 +181,7 @@ bool QmUIWindowMarketSearch::SetMarketSearchList(const Sales& sales, const Profi
                                                           profile->second->profileUrl.value_or("")));
   }
   if (!IsRefresh && SearchItemDatas.empty()) {
-    if (QmUIWindowMarket* market = QmUIWindowMarket::Existing()) market->SetCountSearchSlotByItemId(ItemId, 0);
+    CDMarketWindowAsks::Get().NoSalesFound(ItemId);
     QmString::MsgBox(Ref_GameString::Market_BuyList_NotInMarket);
     return false;
   }

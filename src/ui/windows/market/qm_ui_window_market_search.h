@@ -79,6 +79,7 @@ class QmUIWindowMarketSearch : public QmUIWindow {
   rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
   rt::ScopedConnection showAsk_;
   rt::ScopedConnection itemBought_;
+  rt::ScopedConnection readyHidden_;
   void LayOutRows();
   std::vector<rt::ui::UIToggle*> minSearchCountToggles;
   bool togglesCollected_ = false;

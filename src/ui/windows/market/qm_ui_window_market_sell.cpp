@@ -1,6 +1,7 @@
 #include "ui/windows/market/qm_ui_window_market_sell.h"
 
-#include "context/util/qm_util_links.h"
+#include "context/trade/cd_market_window_asks.h"
+#include "context/inventory/qm_item_windows_refresh.h"
 #include "foundation/task/qm_task_group.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
@@ -40,8 +41,6 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_market_select_slot.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
-#include "ui/windows/market/qm_ui_window_market.h"
-#include "ui/windows/market/qm_ui_window_market_search.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
@@ -417,10 +416,5 @@ void QmUIWindowMarketReady::OnButton_Close() { CloseWindow(this); }
 
 void QmUIWindowMarketReady::OnHideBefore() {
   SetActiveCurrentSalePriceWidget(false);
-  QmUIWindowMarketSearch* search = QmUIWindowMarketSearch::Existing();
-  if (search && search->IsMoveMarketReady) {
-    if (QmUtil::IsExistModeNow({eQmUIMode::Market_Select}))
-      QmUIMode::End(eQmUIMode::Market_Select, QmUIMode::useWindowTask);
-    search->IsMoveMarketReady = false;
-  }
+  CDMarketWindowAsks::Get().ReadyHidden();
 }

@@ -7,7 +7,7 @@
 #include "context/mission/cd_daily_mission.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_links.h"
+#include "context/quest/qm_ui_link.h"
 #include "foundation/util/qm_open_url_gate.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/access/qm_string.h"

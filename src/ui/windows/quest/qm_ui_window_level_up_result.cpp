@@ -12,7 +12,7 @@
 #include "context/level/cd_level_up_result.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/profile/cd_profile.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "context/user/cd_user.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/task/qm_task.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "context/util/qm_util_open.h"
+#include "context/condition/qm_util_open.h"
 #include "network/messages/shared_records.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"

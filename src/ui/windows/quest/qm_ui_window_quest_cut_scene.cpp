@@ -29,7 +29,8 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/shared/qm_ui_game_status.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
-#include "ui/windows/quest/qm_quest_window_links.h"
+#include "context/quest/cd_quest_window_asks.h"
+#include "ui/windows/qm_window_ask_open.h"
 
 using Quenmar::GameData::DBC_NpcData;
 using Quenmar::GameData::DBC_QuestCutSceneTable;
@@ -274,7 +275,7 @@ void QmUIWindowQuestCutScene::OnClickSkip() {
 }
 
 void QmUIWindowQuestCutScene::CutSceneExit() {
-  QmQuestWindowLinks::QuestStepCheck();
+  CDQuestWindowAsks::Get().QuestStepCheck();
   QmUIMode::End(eQmUIMode::Cut_Scene, kWindowTask);
 }
 
@@ -290,5 +291,6 @@ void QmUIWindowQuestCutScene::OnHideAfter() {
   }
   CDQuestCutScene::Get()->Init();
   CurCutSceneTableData = nullptr;
-  QmQuestWindowLinks::ShowQuest(mQuestInfo);
+  // The quest mode under the cut scene shows the window again; it is filled here.
+  if (mQuestInfo) QmOpenByAsk(CDQuestWindowAsks::Get().ShowQuest, mQuestInfo);
 }

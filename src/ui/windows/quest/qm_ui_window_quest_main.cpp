@@ -14,11 +14,12 @@
 #include "context/profile/cd_profile.h"
 #include "context/quest/cd_quest.h"
 #include "context/quest/cd_quest_windows.h"
+#include "context/quest/cd_quest_window_asks.h"
 #include "context/shop/cd_shop.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_links.h"
+#include "context/quest/qm_ui_link.h"
 #include "context/util/qm_util_look.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "field_ai/qm_npc_manager.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_window_steps.h"
@@ -156,9 +157,28 @@ QmUIWindowQuestMain::QmUIWindowQuestMain() {
   finishOffered_ = CDQuestFinish::QuestWindow().OnAsked().Connect([this](const QmQuestFinishOffer& offer) {
     if (offer.finish) Res_QuestComplete_Orvik(*offer.finish, offer.hold, offer.levelUps);
   });
+  // The other quest windows' asks reach the quest window the window manager holds.
+  CDQuestWindowAsks& asks = CDQuestWindowAsks::Get();
+  asked_.push_back(asks.OnOutQuestNpc().Connect([this] {
+    if (IsHeldByManager()) OutQuestNpc();
+  }));
+  asked_.push_back(asks.OnQuestStepCheck().Connect([this] {
+    if (IsHeldByManager()) QuestStepCheck();
+  }));
+  asked_.push_back(asks.ShowQuest.OnAsked().Connect([this](const std::shared_ptr<CDQuestInfo>& quest) {
+    if (Get() == this) SetQuestInfo(quest);
+  }));
+  asked_.push_back(asks.ShowQuestById.OnAsked().Connect([this](int32_t questId) {
+    if (Get() == this) SetQuestInfo(questId);
+  }));
 }
 
 QmUIWindowQuestMain* QmUIWindowQuestMain::Get() { return QmUIMode::WindowQuestMain(); }
+
+bool QmUIWindowQuestMain::IsHeldByManager() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Quest_main) && Get() == this;
+}
 
 void QmUIWindowQuestMain::OnAwakeUI() {
   if (rt::GameObject* group = goRewardItems.Get())

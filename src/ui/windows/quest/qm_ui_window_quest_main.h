@@ -95,6 +95,9 @@ class QmUIWindowQuestMain : public QmUIWindow {
   struct PendingFinish;
   // A finish offered through CDQuestFinish (heard for the window's life).
   rt::ScopedConnection finishOffered_;
+  std::vector<rt::ScopedConnection> asked_;
+  // This is the quest window the window manager holds (made already).
+  bool IsHeldByManager();
   void FillStep(CDQuestStep& step, const CDQuestStepInfo& info, rt::Component* iconView, int slot);
   void ShowReward(int slot, const CDQuestInfo& quest);
   void QuestShortCut();

@@ -32,7 +32,7 @@
 #include "ui_base/framework/modes/qm_ui_window_stubs.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/windows/quest/qm_reward_fly_out.h"
-#include "ui/windows/quest/qm_ui_window_quest_main.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::DBC_NpcData;
@@ -79,7 +79,10 @@ void QmUIWindowQuestResult::OnAwakeUI() {
 }
 
 void QmUIWindowQuestResult::OnShowBefore() {
-  if (QmUIWindow* main = QmUIMode::WindowQuestMain(); main && main->IsShowWindow()) QmUIWindow::CloseWindow(main);
+  // The quest window, by its type.
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  if (QmUIWindow* main = mgr ? mgr->GetWindow(eQmWindowType::Quest_main) : nullptr; main && main->IsShowWindow())
+    QmUIWindow::CloseWindow(main);
   bRewardAction = false;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/windows/quest/qm_ui_window_quest_retention_result.h"
 #include "ui/windows/quest/qm_reward_fly_out.h"
-#include "ui/windows/quest/qm_ui_window_quest_retention_main.h"
 
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
@@ -25,6 +24,7 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/modes/qm_ui_window_stubs.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 
 using Quenmar::GameData::DBC_ItemData;
@@ -57,7 +57,9 @@ void QmUIWindowQuestRetentionResult::OnAwakeUI() {
 }
 
 void QmUIWindowQuestRetentionResult::OnShowBefore() {
-  if (QmUIWindow* list = QmUIMode::WindowQuestRetentionMain(); list && list->IsShowWindow())
+  // The retention list, by its type.
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  if (QmUIWindow* list = mgr ? mgr->GetWindow(eQmWindowType::Quest_Retention) : nullptr; list && list->IsShowWindow())
     QmUIWindow::CloseWindow(list);
   CDQuestRetentionMain::Get()->DataInit();
   for (const rt::Ref<QmUIBaseItemSlotInfo>& icon : RewardItemIcon)

@@ -22,7 +22,8 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
-#include "ui/windows/quest/qm_quest_window_links.h"
+#include "context/quest/cd_quest_window_asks.h"
+#include "ui/windows/quest/qm_quest_item_quick_move.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
 #include "foundation/ui_services/qm_ui_services.h"
 
@@ -146,7 +147,7 @@ void QmUIWindowQuestStepShortcut::Open(Source source, int32_t stepType, const Sh
   context->SetQuickMove(bits, startFarming);
   if (bits == 0) return;  // nowhere to get it
   if (IsSingleMove(bits)) {
-    if (source == Source::Quest) QmQuestWindowLinks::OutQuestNpc();
+    if (source == Source::Quest) CDQuestWindowAsks::Get().OutQuestNpc();
     std::vector<int32_t> ids;
     if (GetShortCutType() == Type_ShortcutType::UPGRADESHORTCUT) ids = itemIdlist;
     else if (GetItemData()) ids = {itemIdlist.front()};
@@ -176,7 +177,7 @@ void QmUIWindowQuestStepShortcut::OnShowBefore() {
 }
 
 void QmUIWindowQuestStepShortcut::QuickMoveTo(int32_t quickMove) {
-  if (QmUiServices::IsWindowShown(eQmWindowType::Quest_main)) QmQuestWindowLinks::OutQuestNpc();
+  if (QmUiServices::IsWindowShown(eQmWindowType::Quest_main)) CDQuestWindowAsks::Get().OutQuestNpc();
   std::vector<int32_t> ids = itemIdlist;
   // An upgrade moves to every item; any other step to its first item's row only.
   if (GetShortCutType() != Type_ShortcutType::UPGRADESHORTCUT && ids.size() > 1) ids.resize(1);

@@ -16,7 +16,8 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui/slots/activity/qm_ui_layout_quest_slot.h"
-#include "ui/windows/quest/qm_ui_window_quest_main.h"
+#include "context/quest/cd_quest_window_asks.h"
+#include "ui/windows/qm_window_ask_open.h"
 
 using Quenmar::GameData::DBC_QuestStepTable;
 using Quenmar::GameData::Ref_StepType;
@@ -64,7 +65,7 @@ void QmUIWindowRoomQuest::UpdateQuestList() {
   owner->sub = QuestTypeSub;
   owner->event = QuestTypeEvent;
   owner->openQuest = [](int32_t questId) {
-    if (QmUIWindowQuestMain* w = QmUIWindowQuestMain::Get()) w->SetQuestInfo(questId);
+    QmOpenByAsk(CDQuestWindowAsks::Get().ShowQuestById, questId);
   };
   for (const std::shared_ptr<CDQuestInfo>& quest : QuestInfoList)
     LayoutItems.push_back(std::make_shared<QmUILayoutQuestSlot::ItemSlotData>(quest, ListRect.Get(), owner));

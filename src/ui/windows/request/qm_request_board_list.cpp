@@ -7,7 +7,6 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
 #include "context/visit/cd_friend_home.h"
 #include "gamedata/world/request_data.h"
 #include "network/messages/shared_records.h"

@@ -14,37 +14,17 @@
 #include "context/trade/cd_request.h"
 #include "context/trade/cd_request_windows.h"
 
-namespace {
-
-QmUIGlobalWindowMgr* Mgr() { return QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr; }
-bool Shown(eQmWindowType type) {
-  QmUIGlobalWindowMgr* mgr = Mgr();
-  return mgr && mgr->IsShowWindow(type);
-}
-
-}  // namespace
-
 void QmRequestFilledElsewhere(const std::string& friendRequestId) {
   if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->UpdateByRequestPush(friendRequestId);
 }
 
-void QmRequestInfoShowAgain() {
-  if (QmUIWindowRequestInfo* info = QmUIWindowRequestInfo::Existing(); info && !info->IsShowWindow())
-    info->ShowWindowForce();
-}
+void QmRequestInfoShowAgain() { QmUIWindowRequestInfo::ShowAgain(); }
 
-void QmRequestInfoCloseForce() {
-  if (Shown(eQmWindowType::Request_Info))
-    if (QmUIWindowRequestInfo* info = QmUIWindowRequestInfo::Existing()) info->CloseWindowForce();
-}
+void QmRequestInfoCloseForce() { QmUIWindowRequestInfo::CloseForceWhereShown(); }
 
-void QmRequestSelectOpen() {
-  if (QmUIWindowRequestSelect* select = QmUIMode::WindowRequestSelect()) select->ShowRequestSelectWindow();
-}
+void QmRequestSelectOpen() { QmUIWindowRequestSelect::Open(); }
 
-void QmRequestReadyOpen(const Quenmar::GameData::DBC_ItemData* item) {
-  if (QmUIWindowRequestReady* ready = QmUIMode::WindowRequestReady()) ready->ShowRequestReadyWindow(item);
-}
+void QmRequestReadyOpen(const Quenmar::GameData::DBC_ItemData* item) { QmUIWindowRequestSelect::ReadyOpen(item); }
 
 void QmRemoveBlockedPlayerFromBoard(const std::string& playerId) {
   if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->RemoveRequestByBlock(playerId);

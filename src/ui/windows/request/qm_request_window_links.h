@@ -1,7 +1,9 @@
 #pragma once
-// The request board windows' steps that the other windows, the get-item shortcut, the online
-// push and the block handler take: the details shown again or closed, the item choice and the
-// registration opened, a request filled elsewhere, a blocked player's requests removed.
+// The request board windows' steps that the other families' windows, the get-item shortcut, the
+// online push and the block handler take: the details shown again or closed, the item choice and
+// the registration opened, a request filled elsewhere, a blocked player's requests removed. It
+// stands above the request windows (none of them includes it); they reach the board through
+// CDRequestBoardAsks.
 
 #include <functional>
 #include <memory>

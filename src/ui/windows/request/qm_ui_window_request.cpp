@@ -1,5 +1,6 @@
 #include "ui/windows/request/qm_ui_window_request.h"
 
+#include <optional>
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "context/field/qm_field_world.h"
 #include "context/trade/cd_request.h"
+#include "context/trade/cd_request_board_asks.h"
 #include "context/trade/cd_request_windows.h"
 #include "context/visit/cd_friend_home.h"
 #include "gamedata/access/qm_string.h"
@@ -30,7 +32,7 @@
 #include "ui/slots/activity/qm_ui_layout_request_user_slot.h"
 #include "ui/windows/request/qm_request_board_list.h"
 #include "ui/windows/request/qm_ui_window_request_event_tooltip.h"
-#include "ui/windows/request/qm_request_window_links.h"
+#include "ui/windows/request/qm_ui_window_request_select.h"
 #include "ui/windows/request/qm_ui_window_request_info.h"
 #include "ui/windows/request/qm_request_window_ports.h"
 
@@ -68,7 +70,28 @@ std::shared_ptr<CDRequestItem> RequestOf(const std::shared_ptr<QmUILayoutItem::D
 
 }  // namespace
 
-QmUIWindowRequest::QmUIWindowRequest() { RT_MESSAGE_METHODS(QmUIRequestMessages, QM_UI_REQUEST_METHODS); }
+QmUIWindowRequest::QmUIWindowRequest() {
+  RT_MESSAGE_METHODS(QmUIRequestMessages, QM_UI_REQUEST_METHODS);
+  // The details' and the item choice's asks reach the board the window manager holds.
+  CDRequestBoardAsks& asks = CDRequestBoardAsks::Get();
+  m_Asked.push_back(asks.OnOwnInfoOpened().Connect([this] {
+    if (Existing() == this) IsOpenRequestInfoWindow = true;
+  }));
+  m_Asked.push_back(asks.OnOwnShared().Connect([this](const std::shared_ptr<CDRequestItem>& own) {
+    if (Existing() == this) ChangeShareTime(std::make_shared<BaseRow::RequestSlotData>(own));
+  }));
+  m_Asked.push_back(asks.OnRequestAccepted().Connect([this](bool& heard) {
+    if (Existing() != this) return;
+    heard = true;
+    UpdateByRequestAccept();
+  }));
+  m_Asked.push_back(asks.OnTakeWantedItem().Connect(
+      [this](std::optional<const Quenmar::GameData::DBC_ItemData*>& wanted) {
+        if (Existing() != this || !IsOpenGetItem) return;
+        IsOpenGetItem = false;
+        wanted = GetItemData;
+      }));
+}
 
 QmUIWindowRequest* QmUIWindowRequest::Existing() {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
@@ -93,7 +116,7 @@ void QmUIWindowRequest::OnShowBefore() {
       QmUILayoutRequestUserSlot::OnOpenOwnRequest().Connect([](const std::shared_ptr<CDRequestItem>& request) {
         if (QmUIWindowRequestInfo* info = QmUIMode::WindowRequestInfo()) info->SetRequestInfoByUser(request);
       }));
-  ListenWhileShown(QmUILayoutRequestUserSlot::OnSignUp().Connect([] { QmRequestSelectOpen(); }));
+  ListenWhileShown(QmUILayoutRequestUserSlot::OnSignUp().Connect([] { QmUIWindowRequestSelect::Open(); }));
   CDRequest* requests = CDRequest::Get();
   ListenWhileShown(requests->OnBoardChanged().Connect([this] { SetByUpdateList(true); }));
   // The replies: the lists fetched or replaced, a request settled by the player's step.
@@ -112,7 +135,7 @@ void QmUIWindowRequest::OnShowAfter() {
     if (const QmRequestTutorialOpenUI& tell = RequestTutorialOpenUISeam().Get()) tell("Request_main");
   if (IsOpenRequestInfoWindow) {
     IsOpenRequestInfoWindow = false;
-    QmRequestInfoShowAgain();
+    QmUIWindowRequestInfo::ShowAgain();
   }
 }
 
@@ -201,7 +224,7 @@ void QmUIWindowRequest::ClearLayoutScrollView(bool withDrawItem) {
   if (RequestLayout) RequestLayout->ClearLayout(withDrawItem);
 }
 
-void QmUIWindowRequest::CloseRequestInfo() { QmRequestInfoCloseForce(); }
+void QmUIWindowRequest::CloseRequestInfo() { QmUIWindowRequestInfo::CloseForceWhereShown(); }
 
 void QmUIWindowRequest::_Get_Request_List() {
   CloseRequestInfo();
@@ -234,7 +257,7 @@ void QmUIWindowRequest::CheckFocusIndicator() {
     QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
     if (std::find(stack.begin(), stack.end(), eQmUIMode::Request) != stack.end() &&
         !(mgr && mgr->IsCheckLimitOption(eQmWindowType::Request_Select, true)))
-      QmRequestSelectOpen();
+      QmUIWindowRequestSelect::Open();
     return;
   }
   if (RequestLayout)
@@ -250,7 +273,7 @@ void QmUIWindowRequest::OpenWantedItemChoice() {
     IsOpenGetItem = false;
     return;
   }
-  QmRequestSelectOpen();
+  QmUIWindowRequestSelect::Open();
 }
 
 void QmUIWindowRequest::UpdateByRequestPush(const std::string& FriendRequestId) {

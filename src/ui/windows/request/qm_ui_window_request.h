@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
@@ -75,4 +76,5 @@ class QmUIWindowRequest : public QmUIWindow {
  private:
   void CloseRequestInfo();
   void OpenWantedItemChoice();
+  std::vector<rt::ScopedConnection> m_Asked;
 };

@@ -7,7 +7,6 @@
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_character_util.h"
-#include "context/util/qm_util_player.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "requests/qm_request_profile.h"
 #include "context/client_data.h"
@@ -17,6 +16,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/profile/cd_profile.h"
+#include "context/trade/cd_request_board_asks.h"
 #include "context/trade/cd_request.h"
 #include "context/trade/cd_request_windows.h"
 #include "context/user/cd_user.h"
@@ -55,7 +55,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/quest/qm_ui_window_quest_main.h"
-#include "ui/windows/request/qm_ui_window_request.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowRequestInfo, QmUIWindow, RT_FIELD(m_CharacterObjectHandler), RT_FIELD(m_ItemObjectHandler),
@@ -137,6 +136,16 @@ QmUIWindowRequestInfo* QmUIWindowRequestInfo::Existing() {
   if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::Request_Info) ? QmUIMode::WindowRequestInfo() : nullptr;
+}
+
+void QmUIWindowRequestInfo::ShowAgain() {
+  if (QmUIWindowRequestInfo* info = Existing(); info && !info->IsShowWindow()) info->ShowWindowForce();
+}
+
+void QmUIWindowRequestInfo::CloseForceWhereShown() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  if (mgr && mgr->IsShowWindow(eQmWindowType::Request_Info))
+    if (QmUIWindowRequestInfo* info = Existing()) info->CloseWindowForce();
 }
 
 bool QmUIWindowRequestInfo::IsVisiting() const {
@@ -264,7 +273,7 @@ void QmUIWindowRequestInfo::OnAwakeUI() {
   heard_.clear();
   heard_.emplace_back(details->ShowOwnAsk().OnAsked().Connect([this](const std::shared_ptr<CDRequestItem>& own) {
     SetRequestInfoByUser(own);
-    if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->IsOpenRequestInfoWindow = true;
+    CDRequestBoardAsks::Get().OwnInfoOpened();
   }));
   heard_.emplace_back(details->ShowOwnerAsk().OnAsked().Connect(
       [this](const QmRequestOwnerLook& look) { SetRequestInfoByFriend(look.row, look.profile, look.equipped); }));
@@ -510,8 +519,7 @@ void QmUIWindowRequestInfo::UpdateByShareTimeLine() {
   if (RequestType != eRequestType::Me || !m_CurrentUserData || !m_CurrentUserData->UserRequest) return;
   m_CurrentUserData->UserRequest->shareTime = QmTimeSystem::UtcNow().ToUnixTimeMilliseconds();
   CDRequestInfo::Get()->SetShareButton(m_CurrentUserData->UserRequest->shareTime);
-  if (QmUIWindowRequest* board = QmUIWindowRequest::Existing())
-    board->ChangeShareTime(std::make_shared<Base::RequestSlotData>(m_CurrentUserData));
+  CDRequestBoardAsks::Get().OwnShared(m_CurrentUserData);
   EventExecuteUpdateInfo();
 }
 
@@ -574,8 +582,7 @@ rt::Routine QmUIWindowRequestInfo::FriendAcceptSequence(std::shared_ptr<UserPlay
 }
 
 void QmUIWindowRequestInfo::FinishSequence(bool isAddPost) {
-  if (QmUIWindowRequest* board = QmUIWindowRequest::Existing()) board->UpdateByRequestAccept();
-  else CloseWindow(this);
+  if (!CDRequestBoardAsks::Get().RequestAccepted()) CloseWindow(this);
   QmUIBackButtonHandler::BlockExecuteBackButtonHandler = false;
   acceptHold_.reset();
   ShowStoredLevelUps();

@@ -48,6 +48,9 @@ class QmUIWindowRequestInfo : public QmUIWindow {
 
   QmUIWindowRequestInfo();
   static QmUIWindowRequestInfo* Existing();
+  // The details shown again for their last request when made and hidden; closed wherever shown.
+  static void ShowAgain();
+  static void CloseForceWhereShown();
 
   _OnButtonAccept onButtonAccept;
   _OnButtonGiveUp onButtonGiveUp;

@@ -13,7 +13,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/trade/cd_request_windows.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "context/util/qm_util_price.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"

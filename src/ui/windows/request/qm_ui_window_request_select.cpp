@@ -1,5 +1,6 @@
 #include "ui/windows/request/qm_ui_window_request_select.h"
 
+#include <optional>
 #include <algorithm>
 
 #include "foundation/task/qm_task_group.h"
@@ -7,10 +8,11 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 
+#include "context/trade/cd_request_board_asks.h"
 #include "context/trade/cd_market.h"
 #include "context/trade/cd_request_windows.h"
-#include "context/trade/qm_trade_local_files.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_local_files.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/items/item_data.h"
@@ -30,8 +32,6 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_request_select_item_slot.h"
 #include "ui/slots/economy/qm_ui_layout_search_item_slot.h"
-#include "ui/windows/request/qm_request_window_links.h"
-#include "ui/windows/request/qm_ui_window_request.h"
 #include "ui/windows/request/qm_ui_window_request_ready.h"
 
 RT_RECORD(QmUIWindowRequestSelect, QmUIWindow, RT_FIELD(RequestSelectLayoutScrollView), RT_FIELD(m_SearchInput),
@@ -75,6 +75,14 @@ QmUIWindowRequestSelect* QmUIWindowRequestSelect::Existing() {
   return mgr && mgr->IsHaveWindow(eQmWindowType::Request_Select) ? QmUIMode::WindowRequestSelect() : nullptr;
 }
 
+void QmUIWindowRequestSelect::ReadyOpen(const Quenmar::GameData::DBC_ItemData* item) {
+  if (QmUIWindowRequestReady* ready = QmUIMode::WindowRequestReady()) ready->ShowRequestReadyWindow(item);
+}
+
+void QmUIWindowRequestSelect::Open() {
+  if (QmUIWindowRequestSelect* select = QmUIMode::WindowRequestSelect()) select->ShowRequestSelectWindow();
+}
+
 std::vector<std::string> QmUIWindowRequestSelect::RecentKeywords() {
   if (IsLive()) return CDRequestSelect::Get()->RequestKeywordList.value_or(std::vector<std::string>{});
   return KeywordLocalInfo::Request().CurrentKeywordList.value_or(std::vector<std::string>{});
@@ -98,20 +106,20 @@ void QmUIWindowRequestSelect::OnShowBefore() {
       [this](const std::string& keyword) { SearchRequestItemByKeyword(keyword); }));
   // A picked item opens its registration while the choice shows.
   ListenWhileShown(QmUILayoutRequestSelectItemSlot::OnPickItem().Connect(
-      [](const Quenmar::GameData::DBC_ItemData* item) { QmRequestReadyOpen(item); }));
+      [](const Quenmar::GameData::DBC_ItemData* item) { ReadyOpen(item); }));
   ListenWhileShown(QmUILayoutSearchItemSlot::OnRequestPick().Connect(
-      [](const Quenmar::GameData::DBC_ItemData* item) { QmRequestReadyOpen(item); }));
+      [](const Quenmar::GameData::DBC_ItemData* item) { ReadyOpen(item); }));
 }
 
 void QmUIWindowRequestSelect::OnShowAfter() {
-  QmUIWindowRequest* board = QmUIWindowRequest::Existing();
-  if (!board || !board->IsOpenGetItem) return;
+  // The board opened for a wanted item hands it over once.
+  const std::optional<const Quenmar::GameData::DBC_ItemData*> wanted = CDRequestBoardAsks::Get().TakeWantedItem();
+  if (!wanted) return;
+  const Quenmar::GameData::DBC_ItemData* item = *wanted;
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  if (!(mgr && mgr->IsCheckLimitOption(eQmWindowType::Request_Ready, true)))
-    if (QmUIWindowRequestReady* ready = QmUIMode::WindowRequestReady()) ready->ShowRequestReadyWindow(board->GetItemData);
-  board->IsOpenGetItem = false;
-  if (board->GetItemData && m_SearchInput) {
-    m_SearchInput->SetValue(board->GetItemData->Name());
+  if (!(mgr && mgr->IsCheckLimitOption(eQmWindowType::Request_Ready, true))) ReadyOpen(item);
+  if (item && m_SearchInput) {
+    m_SearchInput->SetValue(item->Name());
     OnButton_SearchProduct();
   }
 }

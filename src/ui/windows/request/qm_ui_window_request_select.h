@@ -34,6 +34,10 @@ class QmUIWindowRequestSelect : public QmUIWindow {
   RT_DESCRIBED(QmUIWindowRequestSelect);
   QmUIWindowRequestSelect();
   static QmUIWindowRequestSelect* Existing();
+  // The item choice for a new own request.
+  static void Open();
+  // The registration window for an item.
+  static void ReadyOpen(const Quenmar::GameData::DBC_ItemData* item);
 
   rt::Ref<QmUILayoutScrollView> RequestSelectLayoutScrollView;
   rt::Ref<rt::ui::UIInput> m_SearchInput;

@@ -11,7 +11,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_guest_book.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "context/visit/cd_friend_home.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "foundation/util/qm_util_content.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "context/menu/cd_main_menu.h"
+#include "context/shop/cd_shop_window_asks.h"
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_updates.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
@@ -80,6 +81,13 @@ QmUIWindowShop::QmUIWindowShop() {
   RT_MESSAGE_METHODS(QmUIShopMessages, QM_UI_SHOP_METHODS);
   m_GoodsChanged = CDShopUpdates::OnGoodsChanged().Connect([this] { UpdateLayout(nullptr, true); });
   m_SetGoodsArrived = CDShopUpdates::OnSetGoodsArrived().Connect([this] { WindowOpenProcess(); });
+  // The set windows' asks reach the shop the window manager holds.
+  m_SaveTabAsked = CDShopWindowAsks::Get().OnSaveCurrentTab().Connect([this] {
+    if (Existing() == this) SaveCurrentTabType();
+  });
+  m_KeepTabAsked = CDShopWindowAsks::Get().OnKeepTab().Connect([this] {
+    if (Existing() == this) IsKeepTab = true;
+  });
 }
 
 QmUIWindowShop* QmUIWindowShop::Existing() {

@@ -94,5 +94,5 @@ class QmUIWindowShop : public QmUIWindow {
 
   // The purchase and set replies, heard from when the window is made (a covered shop keeps its
   // lists): its tab redrawn, or opened again once the set goods came.
-  rt::ScopedConnection m_GoodsChanged, m_SetGoodsArrived;
+  rt::ScopedConnection m_GoodsChanged, m_SetGoodsArrived, m_SaveTabAsked, m_KeepTabAsked;
 };

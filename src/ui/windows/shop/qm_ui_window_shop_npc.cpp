@@ -15,7 +15,7 @@
 #include "context/shop/cd_shop_npc.h"
 #include "context/shop/cd_shop_updates.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/ui_services/qm_util_modes.h"

@@ -6,10 +6,11 @@
 
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
+#include "context/shop/cd_shop_window_asks.h"
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_updates.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "context/util/qm_util_price.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -47,7 +48,6 @@
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/economy/qm_ui_layout_season_off_slots.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
-#include "ui/windows/shop/qm_ui_window_shop.h"
 #include "ui_base/framework/qm_borrowed_context.h"
 
 using namespace Quenmar::GameData;
@@ -189,7 +189,7 @@ bool QmUIWindowShopSetBuyInfo::IsAvailableSetGoods() {
     m_TimeOver = QmString::MsgBox(Ref_MessageBox::Shop_Set_Timeover, [](QmMsgBox&, QmMsgBoxAnswer answer) {
       if (answer != QmMsgBoxAnswer::OkYes) return;
       // The shop reopens on the tab it shows now.
-      if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->SaveCurrentTabType();
+      CDShopWindowAsks::Get().SaveCurrentTab();
       QmRequest::Request("QmRequest._Update_Get_SetGoods", QmRequestShopStock::_Update_Get_SetGoods());
     });
   return false;
@@ -449,7 +449,7 @@ void QmUIWindowShopSeasonOffInfo::OnButton_BuySelectItems() {
   const int64_t price = CDShopSeasonOffInfo::Get()->CurrentPrice();
   CDProfile* profile = Profile();
   if (!profile || !profile->PaymentPrice(Ref_PriceType::CASH, price, true)) {
-    if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->IsKeepTab = true;
+    CDShopWindowAsks::Get().KeepTab();
     QmUtil::ShowNotEnoughValueMsgBox(Ref_PriceType::CASH);
     return;
   }

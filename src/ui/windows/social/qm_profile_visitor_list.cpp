@@ -9,7 +9,8 @@
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/slots/social/qm_ui_layout_profile_visit_slot.h"
-#include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
+#include "context/social/cd_profile_window_asks.h"
+#include "ui/windows/qm_window_ask_open.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using PagingRow = QmUILayoutPagingSlot::SlotData;
 std::shared_ptr<VisitRow> MakeVisitRow(const std::shared_ptr<UserVisitHistoryEx>& visit) {
   auto row = std::make_shared<VisitRow>(visit);
   row->beforeOpen = [] {
-    if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->IsMyVisitor = true;
+    QmOpenByAsk(CDProfileWindowAsks::Get().FromMyVisitors);
   };
   return row;
 }

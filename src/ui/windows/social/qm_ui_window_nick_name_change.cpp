@@ -7,7 +7,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_nick_name_change.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/text/qm_unicode.h"

@@ -34,7 +34,8 @@
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "ui/windows/social/qm_ui_window_friend_room_top.h"
-#include "ui/windows/social/qm_ui_window_popup_profile.h"
+#include "context/social/cd_profile_window_asks.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 RT_RECORD(QmUIWindowPopupFriendProfile, QmUIWindow, RT_FIELD(m_CharacterObjectHandler), RT_FIELD(m_TreeObjectHandler),
           RT_FIELD(m_PetObjectHandler), RT_FIELD(m_TreeSprite), RT_FIELD(m_MainUrlLoader), RT_FIELD(m_MainUrlLoader2),
@@ -84,9 +85,21 @@ void StartAnimation(QmObjectHandler* handler, const char* name, const char* prev
 
 QmUIWindowPopupFriendProfile::QmUIWindowPopupFriendProfile() {
   RT_MESSAGE_METHODS(QmUIFriendProfileMessages, QM_UI_FRIEND_PROFILE_METHODS);
+  // Connected when made: a row of the player's visitors tells the popup the window manager holds.
+  m_FromMyVisitors = CDProfileWindowAsks::Get().FromMyVisitors.OnAsked().Connect([this] {
+    if (Get() == this) IsMyVisitor = true;
+  });
 }
 
 QmUIWindowPopupFriendProfile* QmUIWindowPopupFriendProfile::Get() { return QmUIMode::WindowFriendProfile(); }
+
+namespace {
+// The player's own profile popup, by its type.
+QmUIWindow* OwnProfile() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr ? mgr->GetWindow(eQmWindowType::Profile_Main) : nullptr;
+}
+}  // namespace
 
 std::string QmUIWindowPopupFriendProfile::SlotUrl(int32_t slot) const {
   const UserProfile* p = m_OrvikFriendInfo ? m_OrvikFriendInfo->profile.get() : nullptr;
@@ -253,7 +266,7 @@ void QmUIWindowPopupFriendProfile::OnButton_CloseWindow() {
   CloseWindow();
   if (!ShowProfileWhenClose) return;
   // The own popup comes back; its showing fetches the profile anew.
-  if (QmUIWindow* own = QmUIMode::WindowProfile()) QmUIWindow::ShowWindow(own);
+  if (QmUIWindow* own = OwnProfile()) QmUIWindow::ShowWindow(own);
 }
 
 void QmUIWindowPopupFriendProfile::OnAwakeUI() {
@@ -271,7 +284,7 @@ void QmUIWindowPopupFriendProfile::OnShowBefore() {
     ListenWhileShown(friends->OnEdited().Connect(
         [this](const QmFriendEdit& edit) { UpdateByEditFriend(edit.playerId, edit.editState); }));
   ShowProfileWhenClose = false;
-  QmUIWindow* own = QmUIMode::WindowProfile();
+  QmUIWindow* own = OwnProfile();
   if (own && own->IsShowWindow()) {
     ShowProfileWhenClose = true;
     QmUIWindow::CloseWindow(own);

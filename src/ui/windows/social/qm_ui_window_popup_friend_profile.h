@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui/windows/social/qm_profile_visitor_list.h"
 
@@ -87,4 +88,6 @@ class QmUIWindowPopupFriendProfile : public QmUIWindow {
   std::string PlayerId() const;
   std::string Nickname() const;
   void RequestVisitors(int32_t offset);
+
+  rt::ScopedConnection m_FromMyVisitors;
 };

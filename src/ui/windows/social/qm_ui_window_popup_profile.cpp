@@ -36,7 +36,7 @@
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
 #include "ui/windows/social/qm_ui_window_popup_edit.h"
 #include "ui/windows/social/qm_ui_window_popup_edit_message.h"
-#include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/timeline/qm_ui_window_tollo_share.h"
 
 RT_RECORD(QmUIWindowPopupProfile, QmUIWindow, RT_FIELD(m_CharacterObjectHandler), RT_FIELD(m_TreeObjectHandler),
@@ -202,7 +202,8 @@ void QmUIWindowPopupProfile::OnAwakeUI() {
 void QmUIWindowPopupProfile::OnShowBefore() {
   CDPopupProfile::Get()->SetIsShowTolloShareBadge(false);
   QmUIWindow::OnShowBefore();
-  if (QmUIWindowPopupFriendProfile* other = QmUIWindowPopupFriendProfile::Get(); other && other->IsShowWindow())
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  if (QmUIWindow* other = mgr ? mgr->GetWindow(eQmWindowType::Profile_Friend) : nullptr; other && other->IsShowWindow())
     QmUIWindow::CloseWindow(other);
   StartAnimation(m_CharacterObjectHandler.Get(), "stand01", "Max");
   CDPopupProfile* popup = CDPopupProfile::Get();

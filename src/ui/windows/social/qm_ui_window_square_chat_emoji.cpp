@@ -7,7 +7,8 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
-#include "ui/windows/social/qm_ui_window_square_chat.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/windows/social/qm_ui_window_chat_list.h"
 
 RT_RECORD(QmUIWindowSquareChatEmoji, QmUIWindow, RT_FIELD(EmojiList), RT_FIELD(EmojiBg), RT_FIELD(go))
 QM_UI_WINDOW_REGISTER(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji)
@@ -16,7 +17,9 @@ QmUIWindowSquareChatEmoji* QmUIWindowSquareChatEmoji::Get() { return QmUIMode::W
 
 void QmUIWindowSquareChatEmoji::OnAwakeUI() {
   QmUIWindow::OnAwakeUI();
-  QmUIWindowSquareChat* chat = QmUIWindowSquareChat::Get();
+  // The plaza chat panel, by its type: the picker reads only the panel's emotion point.
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  auto* chat = mgr ? mgr->GetWindow<QmUIWindowChatList>(eQmWindowType::Square_chat_List, "QmUIWindowChatList") : nullptr;
   rt::GameObject* point = chat ? chat->Emoji.Get() : nullptr;
   if (!point) return;
   // The bottom edge sits on the point, the top edge keeps the widget's height above it.

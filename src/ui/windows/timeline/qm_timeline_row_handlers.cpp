@@ -2,27 +2,14 @@
 
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui/windows/timeline/qm_ui_window_guest_book_activity.h"
-#include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
-#include "ui/windows/timeline/qm_ui_window_guest_book_write.h"
-#include "ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
-#include "ui/windows/timeline/qm_ui_window_timeline_main.h"
+#include "context/social/cd_guest_book_window_asks.h"
+#include "ui/windows/qm_window_ask_open.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
-#include "ui/windows/timeline/qm_ui_window_timeline_post.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_setting.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_sympathy_list.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace {
-
-template <class T>
-std::function<T*(bool)> ScreenWindow(eQmWindowType type, T* (*getter)()) {
-  return [type, getter](bool make) -> T* {
-    if (make) return getter();
-    QmUIGlobalWindowMgr* manager = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
-    return manager && manager->IsHaveWindow(type) ? getter() : nullptr;
-  };
-}
 
 template <class T>
 T* Find(const std::function<T*(bool)>& find, bool make) {
@@ -32,7 +19,7 @@ T* Find(const std::function<T*(bool)>& find, bool make) {
 template <class T>
 bool Shown(const std::function<T*(bool)>& find) {
   T* window = Find(find, false);
-  return window && window->IsShowWindow();
+  return window && window->IsTargetShown();
 }
 
 template <class List>
@@ -45,20 +32,8 @@ void ShowItemPopup(const List& list) {
 
 }  // namespace
 
-QmTimelineWindowFinder QmTimelineWindowFinder::Screen() {
-  return {ScreenWindow(eQmWindowType::TimeLine_post, &QmUIMode::WindowTimelinePost),
-          ScreenWindow(eQmWindowType::TimeLine_HashTagResult, &QmUIMode::WindowTimelineHashTagResult),
-          ScreenWindow(eQmWindowType::TimeLine_HashTagList, &QmUIMode::WindowTimelineHashTagList),
-          ScreenWindow(eQmWindowType::Timeline_Popup_HashTag, &QmUIMode::WindowTimelinePopupHashTag),
-          ScreenWindow(eQmWindowType::TimeLine_Activity, &QmUIMode::WindowTimelineActivity),
-          ScreenWindow(eQmWindowType::TimeLine_main, &QmUIMode::WindowTimelineMain),
-          ScreenWindow(eQmWindowType::Guestbook_main, &QmUIMode::WindowGuestBookMain),
-          ScreenWindow(eQmWindowType::Guestbook_Activity, &QmUIMode::WindowGuestBookActivity),
-          ScreenWindow(eQmWindowType::Guestbook_Setting, &QmUIMode::WindowGuestBookSetting)};
-}
-
 void QmTimelineDropFromFeed(const QmTimelineWindowFinder& find, const std::string& authorId) {
-  if (QmUIWindowTimelineMain* main = Find(find.main, false)) main->RefreshBlockUser(authorId);
+  if (QmTimelineFeedTarget* main = Find(find.main, false)) main->RefreshBlockUser(authorId);
 }
 
 void QmTimelineOpenCommentSetting(const std::shared_ptr<Comment>& comment) {
@@ -72,7 +47,7 @@ void QmTimelineOpenCommentLovers(const std::string& articleId, int32_t commentNo
 std::shared_ptr<const QmTimelineRowOwner> QmTimelineRowHandlers(const QmTimelineWindowFinder& find) {
   auto owner = std::make_shared<QmTimelineRowOwner>();
   owner->shareArticle = [main = find.main](const std::string& articleId) -> std::shared_ptr<Article> {
-    QmUIWindowTimelineMain* feed = Find(main, false);
+    QmTimelineFeedTarget* feed = Find(main, false);
     return feed ? feed->GetShareArticle(articleId) : nullptr;
   };
   owner->dropAuthor = [main = find.main, tagResult = find.tagResult](const std::string& authorId) {
@@ -80,11 +55,11 @@ std::shared_ptr<const QmTimelineRowOwner> QmTimelineRowHandlers(const QmTimeline
     if (Shown(tagResult)) Find(tagResult, false)->RefreshBlockUser(authorId);
   };
   owner->mirrorLove = [main = find.main](const Article& article) {
-    if (QmUIWindowTimelineMain* feed = Find(main, false))
+    if (QmTimelineFeedTarget* feed = Find(main, false))
       feed->UpdateLoveCount(article.articleId.value_or(""), article.loveCount, article.preferenceType);
   };
   owner->openPost = [post = find.post](const std::shared_ptr<Article>& article) {
-    if (QmUIWindowTimelinePost* window = Find(post, true)) window->Open(article);
+    if (QmTimelinePostTarget* window = Find(post, true)) window->Open(article);
   };
   owner->openSetting = [](const std::shared_ptr<Article>& article, eQmWindowType windowType) {
     if (QmUIWindowTimelineSetting* menu = QmUIMode::WindowTimelineSetting()) menu->Open(article, windowType);
@@ -99,10 +74,10 @@ std::shared_ptr<const QmTimelineRowOwner> QmTimelineRowHandlers(const QmTimeline
     if (QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite()) write->SetGameFeedWrite_Share(target, image);
   };
   owner->openTag = [tagResult = find.tagResult](const std::string& tag) {
-    if (QmUIWindowTimelineHashTagResult* result = Find(tagResult, true)) result->Open(tag);
+    if (QmTimelineTagResultTarget* result = Find(tagResult, true)) result->Open(tag);
   };
   owner->openTags = [tagPopup = find.tagPopup](const std::vector<std::string>& tags) {
-    if (QmUIWindowTimelinePopupHashTag* popup = Find(tagPopup, true)) popup->SetTagList(tags);
+    if (QmTimelineTagListTarget* popup = Find(tagPopup, true)) popup->SetTagList(tags);
   };
   owner->openItems = &ShowItemPopup<std::vector<ContentInfo>>;
   owner->openLuckyBoxItems = &ShowItemPopup<std::vector<int32_t>>;
@@ -112,29 +87,29 @@ std::shared_ptr<const QmTimelineRowOwner> QmTimelineRowHandlers(const QmTimeline
 
 std::shared_ptr<const QmGuestBookRowOwner> QmGuestBookRowHandlers(const QmTimelineWindowFinder& find) {
   auto owner = std::make_shared<QmGuestBookRowOwner>();
-  QmUIWindowGuestBookMain* book = Find(find.guestBook, false);
+  QmGuestBookTarget* book = Find(find.guestBook, false);
   if (book) {
-    owner->normal = book->SlotColor_Normal;
-    owner->secret = book->SlotColor_Sceret;
+    owner->normal = book->SlotColorNormal();
+    owner->secret = book->SlotColorSecret();
   }
   owner->isMyBook = [guestBook = find.guestBook] {
-    QmUIWindowGuestBookMain* shown = Find(guestBook, false);
+    QmGuestBookTarget* shown = Find(guestBook, false);
     return shown && shown->IsMyGuestBook();
   };
-  owner->activityShown = [activity = find.guestBookActivity] { return Shown(activity); };
+  owner->activityShown = [activity = find.guestBookActivity] {
+    QmUIWindow* window = Find(activity, false);
+    return window && window->IsShowWindow();
+  };
   owner->tapped = [guestBook = find.guestBook] {
-    QmUIWindowGuestBookMain* shown = Find(guestBook, false);
+    QmGuestBookTarget* shown = Find(guestBook, false);
     if (shown && shown->LastSubState() == "Guestbook_Reply_Show") shown->SetSubState("Window_Show");
   };
   owner->reply = [guestBook = find.guestBook](const std::string& guestBookId) {
-    if (QmUIWindowGuestBookMain* shown = Find(guestBook, false)) shown->SetCommentTargetId(guestBookId);
-    QmUIWindowGuestBookWrite* write = QmUIMode::WindowGuestBookWrite();
-    if (!write) return;
-    write->InitComment(guestBookId);
-    QmUIWindow::ShowWindow(write);
+    if (QmGuestBookTarget* shown = Find(guestBook, false)) shown->SetCommentTargetId(guestBookId);
+    QmOpenByAsk(CDGuestBookWindowAsks::Get().ReplyTo, guestBookId);
   };
   owner->openSetting = [setting = find.guestBookSetting](const QmGuestBookSettingAsk& ask) {
-    if (QmUIWindowGuestBookSetting* menu = Find(setting, true)) menu->Init(ask);
+    if (QmGuestBookSettingTarget* menu = Find(setting, true)) menu->Init(ask);
   };
   return owner;
 }

@@ -35,6 +35,7 @@
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_write.h"
 
@@ -303,7 +304,7 @@ void QmUIWindowGuestBookActivity::ShowOneGuestBookDetail(const std::shared_ptr<G
 // The detail view's back button: the notice list again.
 void QmUIWindowGuestBookActivity::OpenFollower(const std::string& followerId) {
   QmUIWindow::CloseWindow(this);
-  QmUIWindowGuestBookMain* book = RowWindows.guestBook ? RowWindows.guestBook(false) : nullptr;
+  auto* book = dynamic_cast<QmUIWindowGuestBookMain*>(RowWindows.guestBook ? RowWindows.guestBook(false) : nullptr);
   if (book && book->IsShowWindow() && book->hostId == followerId) {
     if (QmUIWindowGuestBookFriendWrite* write = QmUIMode::WindowGuestBookFriendWrite()) write->InitByFriendId(followerId, "");
     return;

@@ -18,7 +18,8 @@
 #include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
-#include "ui/windows/timeline/qm_timeline_row_handlers.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
+#include "ui/windows/timeline/qm_timeline_window_finder.h"
 
 struct GuestBook;
 struct PlayerNotice;
@@ -87,7 +88,7 @@ class QmUIWindowGuestBookActivity : public QmUIWindow {
   rt::ScopedConnection notices_, detail_;
 };
 
-class QmUIWindowGuestBookSetting : public QmUIWindow {
+class QmUIWindowGuestBookSetting : public QmUIWindow, public QmGuestBookSettingTarget {
  public:
   RT_DESCRIBED(QmUIWindowGuestBookSetting);
   QmUIWindowGuestBookSetting();
@@ -104,7 +105,7 @@ class QmUIWindowGuestBookSetting : public QmUIWindow {
 
   void Init(const std::shared_ptr<GuestBook>& entry, GuestBookSettingType type, bool showReport, bool showDelete,
             bool showEdit, bool isOpenByActivity, bool isOpenByFriendHome);
-  void Init(const QmGuestBookSettingAsk& ask);
+  void Init(const QmGuestBookSettingAsk& ask) override;
   void OnClick_Report();
   void OnClick_Delete();
   void OnClickEdit();

@@ -38,7 +38,7 @@
 #include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
-#include "ui/windows/timeline/qm_ui_window_guest_book_write.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowGuestBookMain, QmUIWindow, RT_FIELD(GuestBookScrollView), RT_FIELD(Sprite_Empty),
@@ -127,8 +127,28 @@ void QmUIWindowGuestBookMain::OnAwakeUI() {
   // A reply's answer shows here whichever window sent it, also while hidden.
   replyAnswered_ = CDGuestBookReplies::Get()->OnReplyAnswered().Connect(
       [this](const std::shared_ptr<GuestBook>& entry, int32_t errCode, bool edited) {
-        QmUIWindowGuestBookWrite::ShowReplyAnswer(this, entry, errCode, edited);
+        ShowReplyAnswer(entry, errCode, edited);
       });
+}
+
+void QmGuestBookFillOwnWriter(GuestBook& entry) {
+  const CDUser* me = ClientData::MyUser();
+  if (!me) return;
+  if (entry.nickname.value_or("").empty() && me->Profile) entry.nickname = me->Profile->NickName();
+  if (entry.level == 0 && me->LevelInfo) entry.level = me->LevelInfo->UserLevel();
+}
+
+void QmUIWindowGuestBookMain::ShowReplyAnswer(const std::shared_ptr<GuestBook>& entry, int32_t errCode, bool edited) {
+  if (errCode != 0) {
+    QmString::MsgBox(edited ? Ref_MessageBox::Guestbook_Modify_Fail : Ref_MessageBox::Guestbook_Write_Failed);
+    OnRefresh();
+    return;
+  }
+  QmString::MsgBox(Ref_MessageBox::Guestbook_Write_Success);
+  if (!entry) return;
+  auto shown = std::make_shared<GuestBook>(*entry);
+  QmGuestBookFillOwnWriter(*shown);
+  OnRegistGuestbookCommentComplete(shown);
 }
 
 void QmUIWindowGuestBookMain::OnEnable() {

@@ -18,7 +18,8 @@
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
-#include "ui/windows/timeline/qm_timeline_row_handlers.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
+#include "ui/windows/timeline/qm_timeline_window_finder.h"
 
 class QmUILayoutScrollView;
 class QmUISubState;
@@ -29,7 +30,7 @@ class UIButton;
 class UIPanel;
 }  // namespace rt::ui
 
-class QmUIWindowGuestBookMain : public QmUIWindow {
+class QmUIWindowGuestBookMain : public QmUIWindow, public QmGuestBookTarget {
  public:
   RT_DESCRIBED(QmUIWindowGuestBookMain);
   QmUIWindowGuestBookMain();
@@ -63,7 +64,7 @@ class QmUIWindowGuestBookMain : public QmUIWindow {
   void ChangeGuestBook(const std::string& id);
   void SetGuestBookSubstate();
   void OnRefresh();
-  bool IsMyGuestBook() const { return myId == hostId; }
+  bool IsMyGuestBook() const override { return myId == hostId; }
 
   // ---- Replies ----
   void SetGuestBookNotice(const std::shared_ptr<GuestBook>& notice);
@@ -74,7 +75,10 @@ class QmUIWindowGuestBookMain : public QmUIWindow {
   void AddOneGuestBookData(const std::shared_ptr<GuestBook>& entry);
   void ModifyGuestbook(const std::shared_ptr<GuestBook>& entry);
   void OnRegistGuestbookCommentComplete(const std::shared_ptr<GuestBook>& entry);
-  void SetCommentTargetId(const std::string& id) { CommentTarget_GBId = id; }
+  void SetCommentTargetId(const std::string& id) override { CommentTarget_GBId = id; }
+  rt::Color SlotColorNormal() const override { return SlotColor_Normal; }
+  rt::Color SlotColorSecret() const override { return SlotColor_Sceret; }
+  bool IsTargetShown() const override { return IsShowWindow(); }
   void OnSubmitComment(const std::string& text);
   bool RemoveNotice();
   // Whether the notice has its row in the list.
@@ -91,8 +95,8 @@ class QmUIWindowGuestBookMain : public QmUIWindow {
   void GetActivityCount();
   std::shared_ptr<GuestBook> GetGuestBookData(const std::string& id) const;
   // The sub-state set as the next step of the global task group.
-  void SetSubState(const std::string& state);
-  std::string LastSubState() const;
+  void SetSubState(const std::string& state) override;
+  std::string LastSubState() const override;
 
   void OnLayoutEvent(eQmLayoutEvent event, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
   // Notice first, then newest first; equal times keep their order.
@@ -140,4 +144,11 @@ class QmUIWindowGuestBookMain : public QmUIWindow {
   bool removeEnabled_ = false;
   std::shared_ptr<QmMsgBox> box_;
   rt::ScopedConnection replyAnswered_;
+
+  // A reply's answer shown here, whichever window sent it: a refusal reloads the book (box 7266
+  // for an edited reply, 7076 for a new one), else box 7075 and the reply shown.
+  void ShowReplyAnswer(const std::shared_ptr<GuestBook>& entry, int32_t errCode, bool edited);
 };
+
+// An answer with no nickname or a level of 0 shows the player's own.
+void QmGuestBookFillOwnWriter(GuestBook& entry);

@@ -18,6 +18,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
+#include "context/social/cd_guest_book_window_asks.h"
 #include "context/social/cd_guest_book_replies.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
@@ -92,13 +93,6 @@ bool Parses(const std::optional<std::string>& json) {
 void Queue(const char* name, rt::Routine routine) { QmRequestGuestBook::Queue(name, std::move(routine)); }
 
 }  // namespace
-
-void QmGuestBookFillOwnWriter(GuestBook& entry) {
-  const CDUser* me = ClientData::MyUser();
-  if (!me) return;
-  if (Str(entry.nickname).empty() && me->Profile) entry.nickname = me->Profile->NickName();
-  if (entry.level == 0 && me->LevelInfo) entry.level = me->LevelInfo->UserLevel();
-}
 
 void QmGuestBookShowModifyAnswer(QmUIWindowGuestBookMain* main, const ModifyGuestBookRes& res) {
   if (res.errCode != 0) {
@@ -233,7 +227,14 @@ void QmGuestBookWriteWindow::OnClickToggle() {
 
 // ---- The own book ----
 
-QmUIWindowGuestBookWrite::QmUIWindowGuestBookWrite() = default;
+QmUIWindowGuestBookWrite::QmUIWindowGuestBookWrite() {
+  // A guest-book row's reply button prepares the write window the window manager holds.
+  replyAsked_ = CDGuestBookWindowAsks::Get().ReplyTo.OnAsked().Connect([this](const std::string& guestBookId) {
+    if (QmUIMode::WindowGuestBookWrite() != this) return;
+    InitComment(guestBookId);
+    QmUIWindow::ShowWindow(this);
+  });
+}
 
 rt::ui::UIToggle* QmUIWindowGuestBookWrite::Toggle() const { return Toggle_Notice.Get(); }
 
@@ -362,20 +363,6 @@ void QmUIWindowGuestBookWrite::OnRegistGuestbookComplete(int32_t result, const s
     main->AddOneGuestBookData(added);
   }
   CloseWindow();
-}
-
-void QmUIWindowGuestBookWrite::ShowReplyAnswer(QmUIWindowGuestBookMain* main, const std::shared_ptr<GuestBook>& entry,
-                                               int32_t errCode, bool edited) {
-  if (errCode != 0) {
-    QmString::MsgBox(edited ? Ref_MessageBox::Guestbook_Modify_Fail : Ref_MessageBox::Guestbook_Write_Failed);
-    if (main) main->OnRefresh();
-    return;
-  }
-  QmString::MsgBox(Ref_MessageBox::Guestbook_Write_Success);
-  if (!entry || !main) return;
-  auto shown = std::make_shared<GuestBook>(*entry);
-  QmGuestBookFillOwnWriter(*shown);
-  main->OnRegistGuestbookCommentComplete(shown);
 }
 
 void QmUIWindowGuestBookWrite::OnModifyGuestbookComplete(const ModifyGuestBookRes& res) {

@@ -96,10 +96,6 @@ class QmUIWindowGuestBookWrite : public QmGuestBookWriteWindow {
   void OnRegistGuestbookComplete(int32_t result, const std::shared_ptr<GuestBook>& entry) override;
   void OnModifyGuestbookComplete(const ModifyGuestBookRes& res) override;
 
-  // A reply's answer shown in the main window, whichever window sent it: a refusal reloads the
-  // book (box 7266 for an edited reply, 7076 for a new one), else box 7075 and the reply shown.
-  static void ShowReplyAnswer(QmUIWindowGuestBookMain* main, const std::shared_ptr<GuestBook>& entry,
-                              int32_t errCode, bool edited);
 
  protected:
   void OnAwakeUI() override;
@@ -112,6 +108,8 @@ class QmUIWindowGuestBookWrite : public QmGuestBookWriteWindow {
   void SendEntry(const char* type);
   void AskNotice();
   void SendReply();
+
+  rt::ScopedConnection replyAsked_;
 };
 
 class QmUIWindowGuestBookFriendWrite : public QmGuestBookWriteWindow {
@@ -138,8 +136,6 @@ class QmUIWindowGuestBookFriendWrite : public QmGuestBookWriteWindow {
   void SendEntry();
 };
 
-// An answer with no nickname or a level of 0 shows the player's own.
-void QmGuestBookFillOwnWriter(GuestBook& entry);
 // An edit's answer shown in the main window: a refusal (box 7266) reloads the book, else box
 // 7075 and the entry changed in place.
 void QmGuestBookShowModifyAnswer(QmUIWindowGuestBookMain* main, const ModifyGuestBookRes& res);

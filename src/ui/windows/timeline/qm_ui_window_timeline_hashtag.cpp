@@ -28,6 +28,7 @@
 #include "ui_base/kit/qm_ui_list_view.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_post.h"
 
 RT_RECORD(QmUIWindowTimelineHashTagList, QmUIWindow, RT_FIELD(hashtagListItem), RT_FIELD(AttachNode))

@@ -15,7 +15,8 @@
 #include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
-#include "ui/windows/timeline/qm_timeline_row_handlers.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
+#include "ui/windows/timeline/qm_timeline_window_finder.h"
 
 struct Article;
 class QmUIListViewHashtag;
@@ -25,13 +26,13 @@ class UIPanel;
 }
 
 // The two tag lists: items made from a template under a node.
-class QmUIWindowTimelineTagListBase : public QmUIWindow {
+class QmUIWindowTimelineTagListBase : public QmUIWindow, public QmTimelineTagListTarget {
  public:
   rt::Ref<rt::GameObject> hashtagListItem;
   rt::Ref<rt::GameObject> AttachNode;
   std::vector<rt::Ref<QmUIListViewHashtag>> TagItemList;
 
-  void SetTagList(const std::vector<std::string>& tags);
+  void SetTagList(const std::vector<std::string>& tags) override;
 
  protected:
   void OnAwakeUI() override;
@@ -63,7 +64,7 @@ class QmUIWindowTimelinePopupHashTag : public QmUIWindowTimelineTagListBase {
   bool ShowsOnFill() const override { return true; }
 };
 
-class QmUIWindowTimelineHashTagResult : public QmUIWindow {
+class QmUIWindowTimelineHashTagResult : public QmUIWindow, public QmTimelineTagResultTarget {
  public:
   RT_DESCRIBED(QmUIWindowTimelineHashTagResult);
   QmUIWindowTimelineHashTagResult();
@@ -79,12 +80,13 @@ class QmUIWindowTimelineHashTagResult : public QmUIWindow {
   // Where the result rows find the family's other windows (the results are this window).
   QmTimelineWindowFinder RowWindows = QmTimelineWindowFinder::Screen();
 
-  void Open(const std::string& tag);
+  void Open(const std::string& tag) override;
   void Timeline_TagGetArticleIds(int32_t offset);
   // A page of ids (its wait goes on to the articles' request).
   void Timeline_TagGetArticles(const std::vector<std::string>& articleIds, QmChainHold chain);
   void AddArticle(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain);
-  void RefreshBlockUser(const std::string& playerId);
+  void RefreshBlockUser(const std::string& playerId) override;
+  bool IsTargetShown() const override { return IsShowWindow(); }
   void UpdateMyProfileUrl(const std::string& profileUrl);
   void OnLayoutEvent(eQmLayoutEvent event, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
   void OnClickClose() { CloseWindow(); }

@@ -22,6 +22,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowTimelineMain, QmUIWindow, RT_FIELD(ArticleScrollView), RT_FIELD(ListRect), RT_FIELD(ToggleArticleAll))

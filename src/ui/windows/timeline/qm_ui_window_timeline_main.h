@@ -16,9 +16,10 @@
 #include "network/messages/social_records.h"
 #include "context/timeline/cd_timeline_lists.h"
 #include "ui/windows/timeline/qm_article_list_window.h"
-#include "ui/windows/timeline/qm_timeline_row_handlers.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
+#include "ui/windows/timeline/qm_timeline_window_finder.h"
 
-class QmUIWindowTimelineMain : public QmArticleListWindow {
+class QmUIWindowTimelineMain : public QmArticleListWindow, public QmTimelineFeedTarget {
  public:
   RT_DESCRIBED(QmUIWindowTimelineMain);
   QmUIWindowTimelineMain();
@@ -36,15 +37,16 @@ class QmUIWindowTimelineMain : public QmArticleListWindow {
   void Timeline_GetArticles(const std::vector<std::string>& articleIds, QmChainHold chain);
   void GetShareArticles(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain);
   void AddShareArticle(const std::vector<std::shared_ptr<Article>>& articles);
-  std::shared_ptr<Article> GetShareArticle(const std::string& articleId) const;
+  std::shared_ptr<Article> GetShareArticle(const std::string& articleId) const override;
 
   // ---- Local changes ----
   void AddArticle(const std::shared_ptr<Article>& article, bool bRefreshScrollView);
   void AddShareTargetArticle(const std::string& articleId);
   void UpdateRemoveShareArticle(const std::string& articleId);
-  void RefreshBlockUser(const std::string& playerId);
+  void RefreshBlockUser(const std::string& playerId) override;
   void UpdateLoveCount(const std::string& articleId, int32_t loveCount);
-  void UpdateLoveCount(const std::string& articleId, int32_t loveCount, ReadingHistory::PreferenceType preferenceType);
+  void UpdateLoveCount(const std::string& articleId, int32_t loveCount, ReadingHistory::PreferenceType preferenceType) override;
+  bool IsTargetShown() const override { return IsShowWindow(); }
   void UpdateArticle(const std::shared_ptr<Article>& article);
   void UpdateMyProfileUrl(const std::string& profileUrl);
   void RsfreshList(bool bShowPosSave);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "context/util/qm_util_open.h"
+#include "context/condition/qm_util_open.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/framework/qm_ui_window.h"
 

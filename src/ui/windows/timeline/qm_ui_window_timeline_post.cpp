@@ -19,6 +19,7 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
+#include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_main.h"
 
 RT_RECORD(QmUIWindowTimelinePost, QmUIWindow, RT_FIELD(LayoutScrollView), RT_FIELD(CommentInput), RT_FIELD(ListRect),

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "ui/windows/timeline/qm_comment_post_window.h"
-#include "ui/windows/timeline/qm_timeline_row_handlers.h"
+#include "ui/slots/social/qm_timeline_row_owner.h"
+#include "ui/windows/timeline/qm_timeline_window_finder.h"
 
 struct Article;
 
-class QmUIWindowTimelinePost : public QmCommentPostWindow {
+class QmUIWindowTimelinePost : public QmCommentPostWindow, public QmTimelinePostTarget {
  public:
   RT_DESCRIBED(QmUIWindowTimelinePost);
   QmUIWindowTimelinePost();
@@ -26,7 +27,7 @@ class QmUIWindowTimelinePost : public QmCommentPostWindow {
   // is this one).
   QmTimelineWindowFinder RowWindows = QmTimelineWindowFinder::Screen();
 
-  void Open(const std::shared_ptr<Article>& article);
+  void Open(const std::shared_ptr<Article>& article) override;
   void RefreshArticleCommentCount(int32_t commentCount);
   void RemoveComment(int32_t commentNo);
   void UpdateLoveCount(const std::string& articleId, int32_t loveCount);

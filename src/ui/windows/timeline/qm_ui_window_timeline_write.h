@@ -16,7 +16,7 @@
 
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector2.h"
-#include "context/util/qm_util_open.h"
+#include "context/condition/qm_util_open.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui/slots/social/qm_game_feed_payloads.h"
 

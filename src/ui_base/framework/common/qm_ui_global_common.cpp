@@ -23,7 +23,7 @@
 #include "context/context_neighbours.h"
 #include "context/loading/cd_loading.h"
 #include "foundation/debug/qm_debug.h"
-#include "ui_base/framework/notice/qm_ui_notices.h"
+#include "ui_base/framework/notice/qm_ui_common_notify.h"
 #include "ui_base/framework/pools/qm_ui_prefab_attach.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -265,6 +265,7 @@ void QmUIGlobalCommon::AddMsgBox(QmUIMessageBox* msgBox) {
     if (key >= start) start = key + 1;
   const int keyDepth = msgBox->SetParent(this, start);
   m_MessageBoxDic.Set(keyDepth, msgBox);
+  m_MessageBoxReleases[msgBox] = msgBox->OnHiddenAfter().Connect([this](QmUIMessageBox* box) { RemoveMsgBox(box); });
 }
 
 bool QmUIGlobalCommon::RemoveMsgBox(QmUIMessageBox* msgBox) {

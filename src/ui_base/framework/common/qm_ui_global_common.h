@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,6 +230,8 @@ class QmUIGlobalCommon : public rt::Component {
   int fps = 0, lastFPS = 0;
   rt::Connection sceneLoaded;
   rt::OrderedMap<int, rt::Ref<QmUIMessageBox>> m_MessageBoxDic;
+  // Each box added hands itself back here after it hides (one link a box, the latest add).
+  std::map<QmUIMessageBox*, rt::ScopedConnection> m_MessageBoxReleases;
   std::string lastNotice;
   rt::Ref<QmUIWindowLoading> m_LoadingWindow;
   std::string m_LoadLevelName;

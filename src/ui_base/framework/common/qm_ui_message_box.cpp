@@ -13,7 +13,6 @@
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/free_bundle_string.h"
 #include "gamedata/tables/message_box.h"
-#include "ui_base/framework/common/qm_ui_global_common.h"
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 
 RT_RECORD(QmUIMessageBox, QmUIWindow, RT_FIELD(m_MessageText), RT_FIELD(m_Type1_Button_Ok), RT_FIELD(m_Type2_Button_Ok),
@@ -52,7 +51,7 @@ void QmUIMessageBox::OnHideAfter() {
   OnHidden = nullptr;
   // A pooled box must not answer a later caller's box with this caller's callback.
   DelegateFunc = nullptr;
-  if (m_UIProcessCommon) m_UIProcessCommon->RemoveMsgBox(this);
+  m_HiddenAfter.Raise(this);
 }
 
 int QmUIMessageBox::SetParent(QmUIGlobalCommon* common, int finalDepth) {

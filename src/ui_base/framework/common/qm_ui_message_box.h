@@ -10,6 +10,7 @@
 
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "gamedata/tables/ref_message_box.h"
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 class QmUIBackButtonHandler;
@@ -48,6 +49,9 @@ class QmUIMessageBox : public QmUIWindow {
   QmUIGlobalCommon* Owner() const { return m_UIProcessCommon; }
 
   int SetParent(QmUIGlobalCommon* common, int finalDepth);
+  // Heard after each hide, once the box's own callback has run: the owner that stacks the box
+  // takes it off its stack and back to its pool.
+  rt::Sink<void(QmUIMessageBox*)> OnHiddenAfter() { return rt::Sink<void(QmUIMessageBox*)>(m_HiddenAfter); }
 
   // `formattedText`, when given, is the row's text as the lookup already formatted it.
   bool Show(const Quenmar::GameData::DBC_MessageBox* row, OnDelegateEvenHandler fun,
@@ -92,6 +96,7 @@ class QmUIMessageBox : public QmUIWindow {
                 const std::vector<std::string>& insertParams, const std::string* formattedText);
 
   QmUIGlobalCommon* m_UIProcessCommon = nullptr;
+  rt::Signal<void(QmUIMessageBox*)> m_HiddenAfter;
   int m_KeyDepth = 0;
   OnDelegateEvenHandler DelegateFunc;
   uint64_t delegateSerial = 0;

@@ -9,24 +9,14 @@
 #include "runtime/engine/log.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "ui_base/framework/modes/qm_ui_mode_stack.h"
 #include "ui_base/framework/qm_ui_utils.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "assets/qm_reset_stage.h"
 
 namespace {
 
-struct ModeState {
-  std::vector<eQmUIMode> stack;  // back is the top
-  eQmUIMode defaultMode = eQmUIMode::None;
-  eQmUIMode endMode = eQmUIMode::None;
-  std::vector<std::pair<int, std::function<void(eQmUIMode)>>> initListeners;
-  int nextId = 1;
-};
-
-ModeState& S() {
-  static ModeState state;
-  return state;
-}
+QmUIModeStack& S() { return QmUIModeStack::Get(); }
 
 QmUIGlobalWindowMgr* Mgr() { return QmUIGlobalWindowMgr::Get(); }
 
@@ -44,7 +34,7 @@ rt::Routine SetModeRoutine(eQmUIMode curMode, eQmUIMode endMode, eQmUIMode saveM
 
 }  // namespace
 
-eQmUIMode QmUIMode::Current() { return S().stack.empty() ? eQmUIMode::None : S().stack.back(); }
+eQmUIMode QmUIMode::Current() { return S().Current(); }
 eQmUIMode QmUIMode::Default() { return S().defaultMode; }
 eQmUIMode QmUIMode::EndMode() { return S().endMode; }
 

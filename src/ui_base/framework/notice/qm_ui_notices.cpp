@@ -30,9 +30,6 @@
 #include "ui_base/shared/qm_ui_cameras.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
 
-RT_RECORD(CDUICommonNotify, rt::binding::Context, QM_BIND_FIELD(Message))
-RT_RECORD(QmUIWindowCommonNotify, QmUIWindow)
-RT_COMPONENT(QmUIWindowCommonNotify)
 RT_ROOT_RECORD(QmUINoticeBarItem, RT_FIELD(m_NoticeBarTextLabel), RT_FIELD(m_speed))
 RT_COMPONENT(QmUINoticeBarItem)
 RT_ROOT_RECORD(QmUIRootSplash, RT_FIELD(cameraSplash), RT_FIELD(splashAnimator), RT_FIELD(mainRoot), RT_FIELD(mainPanel))
@@ -41,50 +38,6 @@ RT_ROOT_RECORD(QmUIRootPlatform)
 RT_COMPONENT(QmUIRootPlatform)
 RT_ROOT_RECORD(QmUIPatcher, RT_FIELD(laPatchInfo), RT_FIELD(CurProgress), RT_FIELD(TotalProgress))
 RT_COMPONENT(QmUIPatcher)
-RT_ROOT_RECORD(QmUIWindowAutoAnchorToCamera, RT_FIELD(UseAutoAnchorToCamera), RT_FIELD(Normal_Anchor_Absolute))
-RT_COMPONENT(QmUIWindowAutoAnchorToCamera)
-
-// ---- notice window ----
-
-void QmUIWindowCommonNotify::ShowNotify(const std::string& message) {
-  QmUIWindow::ForceCloseWindow(this);
-  NotifyContext->SetMessage(message);
-  QmUIWindow::ShowWindow(this);
-}
-
-void QmUIWindowCommonNotify::OnStartUI() { SetContext(NotifyContext); }
-
-std::vector<QmUITweenAnimPlayer*> QmUIWindowCommonNotify::StayPlayers() const {
-  std::vector<QmUITweenAnimPlayer*> out;
-  for (QmUITweenAnimPlayer* p : TweenPlayers())
-    if (p && p->GetAnimData_SelfDisable()) out.push_back(p);
-  return out;
-}
-
-void QmUIWindowCommonNotify::OnShowBefore() {
-  mStaying = false;
-  // A notice cut short by the next one: its parts come back and its stay starts over.
-  for (QmUITweenAnimPlayer* p : StayPlayers()) {
-    p->CancelSelfTween();
-    p->GetGameObject()->SetActive(true);
-  }
-}
-
-void QmUIWindowCommonNotify::OnShowActionFinish() {
-  const std::vector<QmUITweenAnimPlayer*> players = StayPlayers();
-  if (players.empty()) return;
-  mStaying = true;
-  for (QmUITweenAnimPlayer* p : players) p->SetActiveWithTween(false, false, false);
-}
-
-void QmUIWindowCommonNotify::OnUpdateUI() {
-  if (!mStaying || CurUIState() != UIState::Show) return;
-  for (QmUITweenAnimPlayer* p : StayPlayers())
-    if (p->GetGameObject()->ActiveSelf()) return;
-  mStaying = false;
-  // The parts have played their own way out: the window only has to go.
-  QmUIWindow::ForceCloseWindow(this);
-}
 
 // ---- notice-bar line ----
 
@@ -280,39 +233,4 @@ void QmUIPatcher::Update() {
   if (laPatchInfo) laPatchInfo->SetText(PatchInfoText(total, p.downSuccessCount, p.nDownNeedFileCount));
   if (CurProgress) CurProgress->SetValue(p.fCurDownprogress);
   if (TotalProgress) TotalProgress->SetValue(total);
-}
-
-// ---- anchoring to the camera ----
-
-rt::ui::UIPanel* QmUIWindowAutoAnchorToCamera::basePanel() {
-  if (!mBasePanel) mBasePanel = GetComponent<rt::ui::UIPanel>();
-  return mBasePanel.Get();
-}
-
-rt::ui::UICamera* QmUIWindowAutoAnchorToCamera::targetCamera() {
-  // Found again each time: attaching the window to another camera moves it under that one.
-  mTargetCamera = GetComponentInParent<rt::ui::UICamera>(true);
-  return mTargetCamera.Get();
-}
-
-void QmUIWindowAutoAnchorToCamera::UpdateAnchor() {
-  if (UseAutoAnchorToCamera)
-    Update_PanelAnchorToParentCamera(Normal_Anchor_Absolute.x, Normal_Anchor_Absolute.y, Normal_Anchor_Absolute.z,
-                                     Normal_Anchor_Absolute.w);
-}
-
-bool QmUIWindowAutoAnchorToCamera::Update_PanelAnchorToParentCamera(float x, float y, float z, float w) {
-  rt::ui::UIPanel* panel = basePanel();
-  if (panel && panel->clipping() == rt::ui::UIPanel::Clipping::None)
-    panel->SetClipping(rt::ui::UIPanel::Clipping::ConstrainButDontClip);
-  rt::ui::UICamera* camera = targetCamera();
-  if (!camera || !panel) return false;
-  rt::Transform* t = camera->GetTransform();
-  panel->leftAnchor.Set(t, panel->leftAnchor.relative, static_cast<int>(std::floor(x)));
-  panel->rightAnchor.Set(t, panel->rightAnchor.relative, static_cast<int>(std::floor(y)));
-  panel->bottomAnchor.Set(t, panel->bottomAnchor.relative, static_cast<int>(std::floor(z)));
-  panel->topAnchor.Set(t, panel->topAnchor.relative, static_cast<int>(std::floor(w)));
-  panel->UpdateAnchors();
-  QmUIWindow::UpdateWindowModeAnchors(GetGameObject());
-  return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Small pieces of the common UI: the notice window (a toast with one text), the notice-bar line
-// that scrolls through the bar, the splash root of the patch scene and the platform root after
-// it, the patch progress view, and the component that anchors a window's panel to its camera.
+// Small pieces of the common UI: the notice-bar line that scrolls through the bar (the notice
+// window, a toast with one text, is in qm_ui_common_notify.h), the splash root of the patch scene and the platform root after
+// it and the patch progress view (the component that anchors a window's panel to its camera is
+// in ui_base/framework/qm_ui_window_auto_anchor.h, below the window).
 
 #include <cstdint>
 #include <functional>
@@ -16,9 +17,9 @@
 #include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/component.h"
-#include "runtime/engine/math/vector4.h"
 #include "runtime/engine/object.h"
 #include "runtime/engine/routine.h"
+#include "ui_base/framework/notice/qm_ui_common_notify.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 namespace rt {
@@ -32,35 +33,6 @@ class UIPanel;
 class UIProgressBar;
 class UIRoot;
 }  // namespace rt::ui
-
-// ---- notice window ----
-
-class CDUICommonNotify : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDUICommonNotify);
-  QM_BINDABLE(PropertyString, std::optional<std::string>, Message)
-};
-
-class QmUIWindowCommonNotify : public QmUIWindow {
- public:
-  RT_DESCRIBED(QmUIWindowCommonNotify);
-  std::shared_ptr<CDUICommonNotify> NotifyContext = std::make_shared<CDUICommonNotify>();
-  // A new text always restarts the show from the beginning.
-  void ShowNotify(const std::string& message);
-  void OnStartUI() override;
-
- protected:
-  // How long a notice stays is its template's: once shown, every tween player with a self
-  // disable hides its part (after the player's disable delay, through its disable tween); when
-  // all those parts are down the window closes. Without such a player the notice stays.
-  void OnShowBefore() override;
-  void OnShowActionFinish() override;
-  void OnUpdateUI() override;
-
- private:
-  std::vector<QmUITweenAnimPlayer*> StayPlayers() const;
-  bool mStaying = false;
-};
 
 // ---- notice-bar line ----
 
@@ -166,26 +138,4 @@ class QmUIPatcher : public rt::Component {
 
  protected:
   void Update() override;
-};
-
-// ---- anchoring to the camera ----
-
-class QmUIWindowAutoAnchorToCamera : public rt::Component {
- public:
-  RT_DESCRIBED(QmUIWindowAutoAnchorToCamera);
-  bool UseAutoAnchorToCamera = true;
-  // Left, right, bottom, top offsets.
-  rt::Vector4 Normal_Anchor_Absolute{0, 0, 0, 0};
-
-  rt::ui::UIPanel* basePanel();
-  rt::ui::UICamera* targetCamera();
-  void UpdateAnchor();
-  bool Update_PanelAnchorToParentCamera(float x, float y, float z, float w);
-
- protected:
-  void Start() override { UpdateAnchor(); }
-
- private:
-  rt::Ref<rt::ui::UIPanel> mBasePanel;
-  rt::Ref<rt::ui::UICamera> mTargetCamera;
 };

@@ -22,7 +22,7 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_resources.h"
 #include "ui_base/framework/balloons/qm_ui_balloons.h"
-#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_stack.h"
 #include "ui_base/framework/qm_ui_framework_neighbours.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
 #include "ui_base/framework/qm_ui_utils.h"
@@ -348,7 +348,7 @@ QmUIModeData* QmUIGlobalWindowMgr::GetModeData(eQmUIMode modeType, bool) {
 }
 
 std::string QmUIGlobalWindowMgr::CustomSubStateOfMode(eQmWindowType type, const std::string* name) const {
-  auto it = NameToModeData.find(QmUIUtils::eQmUIMode_GetName(QmUIMode::Current()));
+  auto it = NameToModeData.find(QmUIUtils::eQmUIMode_GetName(QmUIModeStack::Get().Current()));
   if (it == NameToModeData.end()) return {};
   for (const QmUIModeWindowInfo& info : ModeDatas[it->second].ShowWindowInfos)
     if (name ? info.WindowName == *name : info.WindowType == type) return info.CustomSubState;
@@ -581,7 +581,7 @@ rt::Routine QmUIBatchRoutine(QmUIGlobalWindowMgr* mgrRaw, int64_t n, std::string
   const eQmPerformanceOption before = QmUtil::PerformanceOption;
   QmUtil::PerformanceOption = Perf(next);
   QmUIGlobalWindowMgr::OnEvent_PerformanceOption(before, QmUtil::PerformanceOption);
-  if (mgr && args.CurrentMode == QmUIMode::Default()) mgr->DestroyHiddenWindows(n);
+  if (mgr && args.CurrentMode == QmUIModeStack::Get().defaultMode) mgr->DestroyHiddenWindows(n);
 }
 
 void QmUIGlobalWindowMgr::EndShowHideBatchProcessing(const std::string& keyName, const QmUIModeArgs& batchEventArgs,
@@ -613,7 +613,7 @@ void QmUIGlobalWindowMgr::EndShowHideBatchProcessing(const std::string& keyName,
 
 void QmUIGlobalWindowMgr::DestroyHiddenWindows(int64_t batchNumber) {
   if (!UseDestroyUIPrefab) return;
-  QmUIModeData* defaultMode = GetModeData(QmUIMode::Default());
+  QmUIModeData* defaultMode = GetModeData(QmUIModeStack::Get().defaultMode);
   for (int i : registeredRows) {
     QmUIWindowData& row = WindowDatas[i];
     QmUIWindow* w = row.Inst();

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "context/util/qm_util_buff.h"
+#include "context/pet/qm_util_buff.h"
 #include "context/util/qm_util_item.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "gamedata/access/qm_string.h"

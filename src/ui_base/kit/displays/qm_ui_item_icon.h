@@ -7,7 +7,7 @@
 #include <string>
 
 #include "runtime/base/members_decl.h"
-#include "context/util/qm_util_open.h"
+#include "context/condition/qm_util_open.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"

@@ -10,7 +10,7 @@
 #include "context/progress/cd_progress.h"
 #include "context/shop/cd_shop.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_player.h"
+#include "context/home/qm_util_group_item.h"
 #include "context/util/qm_util_price.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "foundation/util/qm_checked_number.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -86,6 +88,62 @@ TEST(AssetBundle, AssetsViewTheFilesOneCopyAndOutliveTheBundle) {
   bundle.reset();
   EXPECT_EQ(alpha->Text(), "first text");
   EXPECT_EQ(beta->Text(), "second text");
+}
+
+// A file opened again while an asset of its earlier opening lives shares that opening's bytes
+// (no second copy in memory); a file replaced since (size or change time) is read again.
+TEST(AssetBundle, AReopenedFileSharesTheBytesItsLiveAssetsHoldUnlessTheFileChanged) {
+  enum class Change { None, OtherSize, SameSizeLater };
+  for (Change change : {Change::None, Change::OtherSize, Change::SameSizeLater}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    testing_support::TempDir dir;
+    const std::string path = dir.File("b");
+    const std::vector<uint8_t> first = BundleOf({{"Alpha", "old text"}});
+    ASSERT_FALSE(rt::WriteAllBytes(path, first.data(), first.size()));
+    auto bundle = rt::AssetBundle::LoadFromFile(path);
+    ASSERT_TRUE(bundle);
+    auto kept = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset("Alpha"));
+    ASSERT_TRUE(kept);
+    bundle->Unload(false);
+    bundle.reset();
+
+    std::string expected = "old text";
+    if (change != Change::None) {
+      expected = change == Change::OtherSize ? "a longer new text" : "new text";
+      const std::vector<uint8_t> next = BundleOf({{"Alpha", expected}});
+      const auto before = std::filesystem::last_write_time(path);
+      ASSERT_FALSE(rt::WriteAllBytes(path, next.data(), next.size()));
+      std::filesystem::last_write_time(path, before + std::chrono::seconds(1));
+    }
+    std::string error;
+    auto again = rt::AssetBundle::LoadFromFile(path, &error);
+    ASSERT_TRUE(again) << error;
+    auto alpha = std::dynamic_pointer_cast<rt::TextAsset>(again->LoadAsset("Alpha"));
+    ASSERT_TRUE(alpha);
+    EXPECT_EQ(alpha->Text(), expected);
+    EXPECT_EQ(alpha->Bytes().data() == kept->Bytes().data(), change == Change::None)
+        << "one copy of an unchanged file; a changed file's own bytes";
+    EXPECT_EQ(kept->Text(), "old text");
+  }
+}
+
+// A file whose earlier opening left nothing alive is read again, and a file that has turned
+// corrupt since opens nothing even while an asset of the good opening lives.
+TEST(AssetBundle, ACorruptFileIsNotOpenedFromAnEarlierOpeningsBytes) {
+  testing_support::TempDir dir;
+  const std::string path = dir.File("b");
+  const std::vector<uint8_t> good = BundleOf({{"Alpha", "good"}});
+  ASSERT_FALSE(rt::WriteAllBytes(path, good.data(), good.size()));
+  auto bundle = rt::AssetBundle::LoadFromFile(path);
+  ASSERT_TRUE(bundle);
+  auto kept = bundle->LoadAsset("Alpha");
+  bundle->Unload(false);
+  std::vector<uint8_t> cut(good.begin(), good.end() - 3);
+  ASSERT_FALSE(rt::WriteAllBytes(path, cut.data(), cut.size()));
+  std::string error;
+  EXPECT_EQ(rt::AssetBundle::LoadFromFile(path, &error), nullptr);
+  EXPECT_NE(error.find("truncated"), std::string::npos) << error;
+  EXPECT_EQ(TextOf(kept), "good");
 }
 
 TEST(AssetBundle, CorruptOrMissingFileOpensNothingWithAClearError) {

@@ -6,7 +6,7 @@
 #include "gamedata/items/reform_exchange_tables.h"
 #include "context/character/cd_char.h"
 #include "context/home/cd_home.h"
-#include "context/util/qm_util_player.h"
+#include "context/inventory/qm_derived_data_client.h"
 #include "network/messages/shared_records.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"

@@ -5,6 +5,7 @@
 #include "context/home/qm_home_neighbours.h"
 #include "context/home/cd_food_password.h"
 #include "context/home/cd_home.h"
+#include "context/home/home_singletons.h"
 #include "context/edit/cd_edit_mode.h"
 #include "engine_harness.h"
 #include "../../home_world_fake.h"

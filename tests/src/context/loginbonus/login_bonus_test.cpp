@@ -11,7 +11,7 @@ constexpr int32_t kDailySeq = 11;
 constexpr int32_t kMonthlySeq = 12;
 constexpr int32_t kRetentionSeq = 13;
 
-std::shared_ptr<PromotionReward> Reward(int32_t seq, std::string condition, int32_t itemId = 0,
+std::shared_ptr<PromotionReward> PromoReward(int32_t seq, std::string condition, int32_t itemId = 0,
                                         std::string sender = "") {
   auto r = std::make_shared<PromotionReward>();
   r->promotionSeq = seq;
@@ -54,7 +54,7 @@ class LoginBonusTest : public ProgressionTest {
     res.dailyRewardMaster.emplace();
     auto& list = (*res.dailyRewardMaster)[kDailySeq];
     list.emplace();
-    for (int i = 0; i < days; ++i) list->push_back(Reward(kDailySeq, std::to_string(i), i == 0 ? 0 : 40));
+    for (int i = 0; i < days; ++i) list->push_back(PromoReward(kDailySeq, std::to_string(i), i == 0 ? 0 : 40));
     return res;
   }
   CDUser* user_ = nullptr;
@@ -134,7 +134,7 @@ TEST_F(LoginBonusTest, AMonthShowsNoMoreDaysThanItHasInConditionOrder) {
   res.dailyRewardMaster.emplace();
   auto& list = (*res.dailyRewardMaster)[kMonthlySeq];
   list.emplace();
-  for (int day = 31; day >= 1; --day) list->push_back(Reward(kMonthlySeq, std::to_string(day), 40));
+  for (int day = 31; day >= 1; --day) list->push_back(PromoReward(kMonthlySeq, std::to_string(day), 40));
   CDLoginBonusMonthly& monthly = *user_->LoginBonusMonthly;
   monthly.SetByOrvik(res);
   EXPECT_EQ(monthly.MonthNum, 4);
@@ -151,9 +151,9 @@ TEST_F(LoginBonusTest, RetentionTakesTodaysRewardHistoryAndPromotion) {
   res.dailyRewardMaster.emplace();
   auto& list = (*res.dailyRewardMaster)[kRetentionSeq];
   list.emplace();
-  list->push_back(Reward(kRetentionSeq, "2", 40, "77"));
-  list->push_back(Reward(kRetentionSeq, "1", 40, "76"));
-  list->push_back(Reward(kRetentionSeq, "x", 40));  // its day does not read: left out
+  list->push_back(PromoReward(kRetentionSeq, "2", 40, "77"));
+  list->push_back(PromoReward(kRetentionSeq, "1", 40, "76"));
+  list->push_back(PromoReward(kRetentionSeq, "x", 40));  // its day does not read: left out
   res.dailyRewardHistory.emplace();
   res.dailyRewardHistory->push_back(Given(kRetentionSeq, "monthlyExtra", "{}", "2"));
   res.dailyRewardHistory->push_back(Given(kRetentionSeq, "monthlyExtra", "{}", "1"));
@@ -177,7 +177,7 @@ TEST_F(LoginBonusTest, RetentionTakesTodaysRewardHistoryAndPromotion) {
   master->promotionType = PromotionMaster::PromotionType::monthlyExtra;
   master->endTime = NowMs(3600);
   master->promotionRewards.emplace();
-  master->promotionRewards->push_back(Reward(kRetentionSeq, "1", 40, "55"));
+  master->promotionRewards->push_back(PromoReward(kRetentionSeq, "1", 40, "55"));
   today.promotionMasters->push_back(master);
   today.userPromotionHistories.emplace();
   today.userPromotionHistories->push_back(Given(kRetentionSeq, "monthlyExtra", "{}", "1"));
@@ -196,7 +196,7 @@ TEST_F(LoginBonusTest, TheNextWelcomeRewardOpensAtTheDailyResetNotAtMidnight) {
   GetWelcomeEventPromotionRes res;
   res.promotionRewards.emplace();
   for (int c = 0; c < 3; ++c) {
-    auto r = Reward(1, std::to_string(c));
+    auto r = PromoReward(1, std::to_string(c));
     r->rewardItemIds = "40|41";
     r->rewardAmounts = "1|2";
     res.promotionRewards->push_back(r);

@@ -14,8 +14,8 @@
 #include "offline/qm_db_trade.h"
 #include "../trade_world_fake.h"
 #include "../../player_fixture.h"
-#include "context/trade/qm_trade_local_files.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_local_files.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "foundation/debug/qm_debug.h"
 #include "runtime/base/clock.h"
 

@@ -1,7 +1,7 @@
 // The buff lists of a look and their comparison (dress room and perfume change).
 
 #include "context/character/cd_char.h"
-#include "context/util/qm_util_buff.h"
+#include "context/pet/qm_util_buff.h"
 #include "src/util_support.h"
 
 namespace util_test {

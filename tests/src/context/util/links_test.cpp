@@ -4,6 +4,7 @@
 
 #include "context/field/qm_field_world.h"
 #include "context/util/qm_util_links.h"
+#include "context/quest/qm_ui_link.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/shop/cd_lucky_box.h"
 #include "gamedata/tables/ref_free_bundle_string.h"

@@ -2,7 +2,7 @@
 #include "context/character/cd_dress_room.h"
 #include "context/character/cd_dress_room_extend.h"
 #include "context/character/game_feed_avatar.h"
-#include "context/util/qm_util_links.h"
+#include "context/inventory/qm_item_windows_refresh.h"
 #include "context/util/qm_util_look.h"
 #include "network/json/qm_net_function.h"
 #include "foundation/util/crash_log.h"

@@ -3,7 +3,7 @@
 #include "context/client_data.h"
 #include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_open.h"
+#include "context/condition/qm_util_open.h"
 #include "src/util_support.h"
 
 namespace util_test {

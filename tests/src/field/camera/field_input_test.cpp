@@ -1,12 +1,14 @@
 // Touch routing on the field: phases from injected touches, the pressed drawable and its
-// release, the per-frame move threshold, a second finger ending the press, ground taps and a
-// failure inside routing.
+// release, the per-frame move threshold, a second finger ending the press, ground taps, a
+// failure inside routing, and the field camera following the drags and edit-area scrolls.
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "field/camera/camera_ctrl.h"
 #include "field/camera/qm_input_manager.h"
+#include "field/placement/qm_edit_area_ctrl.h"
 #include "../../field_placement_fixture.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/ui/events/ui_camera.h"
@@ -232,4 +234,38 @@ TEST_F(FieldInputTest, WhileTheTutorialStopsTouchesNoEventIsRaisedAndNoOneWalks)
 }
 
 }  // namespace
+// The drag and the scroll reach the current camera only (the one made last), in the frame they
+// happen.
+TEST_F(FieldInputTest, TheCurrentCameraFollowsAFieldDragAndAnEditAreaScroll) {
+  CameraCtrl* earlier = camera_->AddComponent<CameraCtrl>();
+  auto* viewGo = rt::GameObject::Create("View");
+  CameraCtrl* current = viewGo->AddComponent<CameraCtrl>();
+  ASSERT_EQ(CameraCtrl::instance(), current);
+  int zooms = 0;
+  rt::ScopedConnection zoomed = CameraCtrl::OnZoomEvent().Connect([&] { ++zooms; });
+
+  for (CameraCtrl* ctrl : {earlier, current}) ctrl->startFollowTarget = true;
+  const rt::Vector2 start = At({4, 4});
+  rt::InputDevice::TouchDown(0, start);
+  Frame();
+  rt::InputDevice::TouchMove(0, start + rt::Vector2{20, 0});
+  Frame();
+  EXPECT_FALSE(current->startFollowTarget);  // a drag takes the camera off its follow
+  EXPECT_TRUE(earlier->startFollowTarget);
+  rt::InputDevice::TouchUp(0);
+  Frame();
+
+  auto* areaGo = rt::GameObject::Create("DragArea");
+  areaGo->AddComponent<DragAreaCtrl>();
+  const int before = zooms;
+  areaGo->SendMessage("OnScroll", 0.5f);
+  EXPECT_EQ(zooms, before + 1);
+  for (auto* go : {areaGo, viewGo}) rt::Object::DestroyImmediate(go);
+  areaGo = rt::GameObject::Create("DragArea");
+  areaGo->AddComponent<DragAreaCtrl>();
+  areaGo->SendMessage("OnScroll", 0.5f);  // the current camera is gone: no one zooms
+  EXPECT_EQ(zooms, before + 1);
+  rt::Object::DestroyImmediate(areaGo);
+}
+
 }  // namespace field_placement_test

@@ -10,7 +10,7 @@
 #include "field/grid/qm_field_color.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
-#include "field/qm_field_world_adapter.h"
+#include "field/build/qm_field_world_adapter.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/particle_system.h"

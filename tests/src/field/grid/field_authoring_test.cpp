@@ -1,11 +1,12 @@
 // Authoring a field template: resizing keeps the records that stay, brushes and painting, the
-// base status, and new areas with their overlap rules.
+// base status, new areas with their overlap rules, and the corners an area gives its sprites.
 
 #include <gtest/gtest.h>
 
 #include "engine_harness.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
+#include "field/sprites/qm_tk2d_field_sprite.h"
 #include "runtime/engine/game_object.h"
 
 namespace {
@@ -90,6 +91,44 @@ TEST_F(FieldAuthoringTest, NewAreasRespectTheirRivals) {
   EXPECT_FALSE(mgr_->CheckDuplicateArea(left, ignoreFloor));
   QmFieldAreaInfo sameSide(K::Wall, {5, 0}, {7, 6});
   EXPECT_TRUE(mgr_->CheckDuplicateArea(sameSide, ignoreFloor));
+}
+
+// An area of the floor or of a wall has the sprite on its own node order its corners as that kind;
+// a sprite on a child node without an area, and the sprite of any other kind, keep them as given.
+TEST_F(FieldAuthoringTest, AnAreaOrdersTheCornersOfItsOwnSpriteByItsKind) {
+  using Order = QmTk2dFieldSprite::eCornerOrder;
+  const TileCoord start{1, 1}, end{3, 2};
+  auto reference = [&](bool wall, Order order) {
+    auto* go = rt::GameObject::Create("Reference");
+    go->GetTransform()->SetParent(root_->GetTransform());
+    auto* sprite = go->AddComponent<QmTk2dFieldSprite>();
+    sprite->SetSpriteInfoByAreaWorldCorners(mgr_->GetAreaWorldCorners(wall, start, end, 1, true), order);
+    return sprite->RectPoints;
+  };
+  struct Case {
+    K kind;
+    Order own;
+  };
+  for (const Case& c : {Case{K::Floor, Order::Floor}, Case{K::Wall, Order::Wall}, Case{K::OutSideWall, Order::AsGiven}}) {
+    auto* go = rt::GameObject::Create("Area");
+    go->GetTransform()->SetParent(root_->GetTransform());
+    auto* own = go->AddComponent<QmTk2dFieldSprite>();
+    auto* area = go->AddComponent<QmFieldArea>();
+    auto* childGo = rt::GameObject::Create("Picture");
+    childGo->GetTransform()->SetParent(go->GetTransform());
+    auto* child = childGo->AddComponent<QmTk2dFieldSprite>();
+    area->Info.AreaKind = c.kind;
+    area->SetInfo(start, end);
+    const bool wall = area->Info.WallKind() != TileCoord::eWallKind::None;
+    const auto ordered = reference(wall, c.own), given = reference(wall, Order::AsGiven);
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(own->RectPoints[i], ordered[i]) << static_cast<int>(c.kind) << " corner " << i;
+      EXPECT_EQ(child->RectPoints[i], given[i]) << static_cast<int>(c.kind) << " corner " << i;
+    }
+    if (c.own != Order::AsGiven) {
+      EXPECT_NE(ordered, given) << "the case orders nothing";
+    }
+  }
 }
 
 }  // namespace

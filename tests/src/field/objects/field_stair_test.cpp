@@ -10,7 +10,7 @@
 #include "field/grid/constants.h"
 #include "field/objects/qm_field_stair.h"
 #include "field/objects/qm_placement_anim_info.h"
-#include "field/placement/qm_trigger_relays.h"
+#include "field/objects/qm_trigger_relays.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/renderer.h"

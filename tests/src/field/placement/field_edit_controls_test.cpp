@@ -132,9 +132,9 @@ TEST_F(FieldEditControlsTest, TheTouchAreaRelaysPressesToTheHeldObjectAndDragsTo
   auto* go = rt::GameObject::Create("DragArea");
   go->AddComponent<DragAreaCtrl>();
   go->SendMessage(rt::ui::UIEvent::OnPress, true);
-  EXPECT_TRUE(chair->mIsClickThisITem);
+  EXPECT_TRUE(chair->Touch().mIsClickThisITem);
   go->SendMessage(rt::ui::UIEvent::OnPress, false);
-  EXPECT_FALSE(chair->mIsHoldThisItem);
+  EXPECT_FALSE(chair->Touch().mIsHoldThisItem);
   registry_->OnMouseDown();
   const rt::Vector3 to = TileCentreOnScreen({4, 2});
   go->SendMessage(rt::ui::UIEvent::OnDrag, rt::Vector2(to.x - registry_->mouseDownScreenPoint.x, to.y - registry_->mouseDownScreenPoint.y));

@@ -13,7 +13,7 @@
 #include "context/home/cd_field.h"
 #include "engine_harness.h"
 #include "field/placement/qm_field_skin_manager.h"
-#include "field/qm_field_world_adapter.h"
+#include "field/build/qm_field_world_adapter.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/base/global_reset.h"

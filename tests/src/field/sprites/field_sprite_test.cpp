@@ -19,7 +19,7 @@ namespace {
 
 using rt::Vector2;
 using rt::Vector3;
-using Kind = QmTk2dFieldSprite::eKind;
+using SpriteKind = QmTk2dFieldSprite::eKind;
 
 // One unit-sized sprite with the texture's corners (0, 0) .. (1, 1).
 rt::sprites::SpriteDefinition UnitSprite(const std::string& name) {
@@ -121,7 +121,7 @@ class FieldSpriteTest : public ::testing::Test {
     collection_ = std::make_shared<rt::sprites::SpriteCollectionData>("FieldSprites");
     collection_->spriteDefinitions = {UnitSprite("floor_a"), UnitSprite("floor_b")};
   }
-  QmTk2dFieldSprite* Make(Kind kind, const std::string& sprite, int width, int height) {
+  QmTk2dFieldSprite* Make(SpriteKind kind, const std::string& sprite, int width, int height) {
     auto* go = rt::GameObject::Create("Sprite");
     go->SetActive(false);
     auto* s = go->AddComponent<QmTk2dFieldSprite>();
@@ -144,9 +144,9 @@ class FieldSpriteTest : public ::testing::Test {
 };
 
 TEST_F(FieldSpriteTest, SpritesOfOneFootprintShareTheFirstOnesMesh) {
-  QmTk2dFieldSprite* a = Make(Kind::CommonRect, "floor_a", 2, 1);
-  QmTk2dFieldSprite* b = Make(Kind::CommonRect, "floor_b", 2, 1);
-  QmTk2dFieldSprite* other = Make(Kind::CommonRect, "floor_a", 1, 1);
+  QmTk2dFieldSprite* a = Make(SpriteKind::CommonRect, "floor_a", 2, 1);
+  QmTk2dFieldSprite* b = Make(SpriteKind::CommonRect, "floor_b", 2, 1);
+  QmTk2dFieldSprite* other = Make(SpriteKind::CommonRect, "floor_a", 1, 1);
   ASSERT_NE(a->GetMeshFilter()->SharedMesh(), nullptr);
   EXPECT_EQ(a->GetMeshFilter()->SharedMesh(), b->GetMeshFilter()->SharedMesh());
   EXPECT_NE(a->GetMeshFilter()->SharedMesh(), other->GetMeshFilter()->SharedMesh());
@@ -160,7 +160,7 @@ TEST_F(FieldSpriteTest, SpritesOfOneFootprintShareTheFirstOnesMesh) {
   EXPECT_TRUE(a->GetMeshFilter()->SharedMesh()->Colors32().empty());
 
   // Nothing drawn without a footprint; destroying every shared mesh makes it again on the next build.
-  QmTk2dFieldSprite* none = Make(Kind::CommonRect, "floor_a", 0, 1);
+  QmTk2dFieldSprite* none = Make(SpriteKind::CommonRect, "floor_a", 0, 1);
   EXPECT_EQ(none->GetMeshFilter()->SharedMesh(), nullptr);
   QmTk2dFieldSprite::DestroyAllCommonRectMeshInfo();
   EXPECT_EQ(QmTk2dFieldSprite::CommonRectMeshCount(), 0u);
@@ -172,7 +172,7 @@ TEST_F(FieldSpriteTest, SpritesOfOneFootprintShareTheFirstOnesMesh) {
 // A sprite showing a shared mesh makes none of its own; it still rebuilds when given another
 // sprite after waking, and makes its own mesh once it turns to a kind that draws one.
 TEST_F(FieldSpriteTest, SharedMeshSpritesOwnNoMeshUntilTheyDrawTheirOwn) {
-  QmTk2dFieldSprite* a = Make(Kind::CommonRect, "floor_a", 2, 1);
+  QmTk2dFieldSprite* a = Make(SpriteKind::CommonRect, "floor_a", 2, 1);
   EXPECT_EQ(a->OwnMesh(), nullptr);
   const auto shared = a->GetMeshFilter()->SharedMesh();
   ASSERT_NE(shared, nullptr);
@@ -191,7 +191,7 @@ TEST_F(FieldSpriteTest, SharedMeshSpritesOwnNoMeshUntilTheyDrawTheirOwn) {
   // is left as it was.
   const auto before = a->GetMeshFilter()->SharedMesh();
   const int sharedVertices = before->VertexCount();
-  a->DrawKind = Kind::UVTiled;
+  a->DrawKind = SpriteKind::UVTiled;
   a->Build();
   ASSERT_NE(a->OwnMesh(), nullptr);
   EXPECT_EQ(a->GetMeshFilter()->SharedMesh(), a->OwnMesh());
@@ -205,7 +205,7 @@ TEST_F(FieldSpriteTest, SharedMeshSpritesOwnNoMeshUntilTheyDrawTheirOwn) {
   auto* filter = go->AddComponent<rt::MeshFilter>();
   auto* box = go->AddComponent<rt::BoxCollider>();
   auto* s = go->AddComponent<QmTk2dFieldSprite>();
-  s->DrawKind = Kind::CommonRect;
+  s->DrawKind = SpriteKind::CommonRect;
   go->SetActive(true);
   EXPECT_EQ(s->GetMeshFilter(), filter);
   EXPECT_EQ(s->boxCollider, box);
@@ -213,20 +213,20 @@ TEST_F(FieldSpriteTest, SharedMeshSpritesOwnNoMeshUntilTheyDrawTheirOwn) {
 }
 
 TEST_F(FieldSpriteTest, SlicedSpritesShareByKeyAndTiledOnesOwnTheirMesh) {
-  QmTk2dFieldSprite* a = Make(Kind::CommonSliced, "floor_a", 2, 2);
+  QmTk2dFieldSprite* a = Make(SpriteKind::CommonSliced, "floor_a", 2, 2);
   a->Boarder = {0.12f, 0.1f, 0.1f, 0.1f};
   a->Build();
-  QmTk2dFieldSprite* b = Make(Kind::CommonSliced, "floor_a", 2, 2);
+  QmTk2dFieldSprite* b = Make(SpriteKind::CommonSliced, "floor_a", 2, 2);
   b->Boarder = {0.14f, 0.1f, 0.1f, 0.1f};
   b->Build();
-  QmTk2dFieldSprite* c = Make(Kind::CommonSliced, "floor_a", 2, 2);
+  QmTk2dFieldSprite* c = Make(SpriteKind::CommonSliced, "floor_a", 2, 2);
   c->Boarder = {0.2f, 0.1f, 0.1f, 0.1f};
   c->Build();
   EXPECT_EQ(a->GetMeshFilter()->SharedMesh(), b->GetMeshFilter()->SharedMesh());
   EXPECT_NE(a->GetMeshFilter()->SharedMesh(), c->GetMeshFilter()->SharedMesh());
   EXPECT_EQ(a->GetMeshFilter()->SharedMesh()->VertexCount(), 16);
 
-  QmTk2dFieldSprite* tiled = Make(Kind::UVTiled, "floor_a", 0, 0);
+  QmTk2dFieldSprite* tiled = Make(SpriteKind::UVTiled, "floor_a", 0, 0);
   EXPECT_FLOAT_EQ(tiled->TileCountX, 2.0f);
   EXPECT_EQ(tiled->GetMeshFilter()->SharedMesh(), tiled->OwnMesh());
   EXPECT_EQ(tiled->OwnMesh()->VertexCount(), 8);
@@ -241,7 +241,7 @@ TEST_F(FieldSpriteTest, SlicedSpritesShareByKeyAndTiledOnesOwnTheirMesh) {
 }
 
 TEST_F(FieldSpriteTest, CornersWithoutAnAreaMirrorThroughTheirCentre) {
-  QmTk2dFieldSprite* s = Make(Kind::Default, "floor_a", 0, 0);
+  QmTk2dFieldSprite* s = Make(SpriteKind::Default, "floor_a", 0, 0);
   const QmTk2dFieldSprite::Corners given{Vector3{0, 0, 0}, Vector3{2, 0, 0}, Vector3{0, 2, 0}, Vector3{2, 2, 0}};
   s->SetSpriteInfo(given, {1, 1}, false, false);
   EXPECT_FLOAT_EQ(s->RectPoints[0].x, 1.0f);  // centre (1, 1) minus (0, 0)
@@ -275,7 +275,7 @@ TEST_F(FieldSpriteTest, ReshapingGrowsTheSizeByTheCornerMovesAndMovesToTheNewMin
       {"no size", {0, 10}, {1, 1, 1}, {0, 0, 0}, {0.5f, 0.1f, 0}, {0, 20}, {0, 0, 0}},
   };
   for (const Case& c : cases) {
-    QmTk2dFieldSprite* s = Make(Kind::Default, "floor_a", 0, 0);
+    QmTk2dFieldSprite* s = Make(SpriteKind::Default, "floor_a", 0, 0);
     s->SetScale(c.scale);
     s->dimensions = c.dimensions;
     s->ReshapeBounds(c.deltaMin, c.deltaMax);
@@ -297,7 +297,7 @@ TEST_F(FieldSpriteTest, TheCollectionRegistryKeepsTheFirstLiveCollectionOfANameA
   EXPECT_EQ(QmTk2dCollectionMgr::RegisterDic().size(), 1u);
 
   collection_->spriteDefinitions[0].meshInfo = QmTk2dMeshInfo::CreateMeshInfo(collection_->spriteDefinitions[0]);
-  QmTk2dFieldSprite* shared = Make(Kind::CommonRect, "floor_a", 2, 1);
+  QmTk2dFieldSprite* shared = Make(SpriteKind::CommonRect, "floor_a", 2, 1);
   const size_t fieldMeshes = QmTk2dFieldSprite::CommonRectMeshCount();
   QmTk2dCollectionMgr::DestroyAllCommonMesh();
   EXPECT_EQ(collection_->spriteDefinitions[0].meshInfo, nullptr);

@@ -9,7 +9,7 @@
 
 #include "context/client_data.h"
 #include "context/shop/cd_shop_npc.h"
-#include "context/trade/qm_trade_local_files.h"
+#include "context/commerce/qm_trade_local_files.h"
 #include "context/timer/cd_timer.h"
 #include "engine_harness.h"
 #include "engine_log_capture.h"

@@ -15,6 +15,7 @@
 #include "flow/qm_flow_loading.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "flow/qm_status_notices.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_group_manager.h"
@@ -100,10 +101,10 @@ TEST_F(NoticesWordsTest, TheNoticeRoutineWaitsForPlayAndEndsInTheLocalMode) {
   QmNetwork::Kind = eQmNetworkKind::Client;
   mgr_->SettingNoticeBarProcess(true);
   harness_.Step(5);
-  EXPECT_TRUE(mgr_->m_InitNoticeBar);  // waiting for play
+  EXPECT_TRUE(mgr_->Notices().m_InitNoticeBar);  // waiting for play
   mgr_->SetCurrentStatus(S::Playing);
   harness_.Step(2);
-  EXPECT_FALSE(mgr_->m_InitNoticeBar);
+  EXPECT_FALSE(mgr_->Notices().m_InitNoticeBar);
 }
 
 TEST_F(NoticesWordsTest, ExceptionsReachTheLogUploadAtMostOncePerThreeSecondsFromAnyThread) {

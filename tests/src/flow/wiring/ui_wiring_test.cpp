@@ -9,6 +9,7 @@
 
 #include "engine_harness.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "flow/qm_status_housekeeping.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/seam.h"
@@ -70,14 +71,14 @@ TEST_F(UiWiringTest, EverySeamWhoseAnswerExistsIsFilledAndNamesNoSubsystem) {
 
 TEST_F(UiWiringTest, TheAnswersReachTheStatusManagersRequestsAndTheCharactersCameras) {
   QmWireUi();
-  QmGlobalGameStatusMgr::IsGC_TextureDestroy = false;
-  QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr = false;
+  QmStatusHousekeeping::IsGC_TextureDestroy = false;
+  QmStatusHousekeeping::IsGC_Tk2dMaterialMgr = false;
   UIGameStatusSeam()->RequestTextureGC();
-  EXPECT_TRUE(QmGlobalGameStatusMgr::IsGC_TextureDestroy);
-  EXPECT_FALSE(QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr);
+  EXPECT_TRUE(QmStatusHousekeeping::IsGC_TextureDestroy);
+  EXPECT_FALSE(QmStatusHousekeeping::IsGC_Tk2dMaterialMgr);
   UIGameStatusSeam()->RequestMaterialGC();
-  EXPECT_TRUE(QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr);
-  QmGlobalGameStatusMgr::IsGC_TextureDestroy = QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr = false;
+  EXPECT_TRUE(QmStatusHousekeeping::IsGC_Tk2dMaterialMgr);
+  QmStatusHousekeeping::IsGC_TextureDestroy = QmStatusHousekeeping::IsGC_Tk2dMaterialMgr = false;
 
   EXPECT_FALSE(UIGameStatusSeam()->CurrentStatusIsAssetBundleAfter()) << "no status manager: not past the bundles";
   EXPECT_FALSE(UIWindowManagerSeam()->HasManager()) << "asked without making the manager";

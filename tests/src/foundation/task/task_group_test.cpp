@@ -22,7 +22,7 @@ class TaskGroupTest : public TaskTest {
   std::vector<bool> flagsSeen_;
 };
 
-void ExpectRange(const std::optional<Range>& range, float min, float max) {
+void ExpectRange(const std::optional<ProgressRange>& range, float min, float max) {
   ASSERT_TRUE(range.has_value());
   EXPECT_NEAR(range->min, min, 1e-6f);
   EXPECT_NEAR(range->max, max, 1e-6f);

@@ -20,6 +20,7 @@
 #include "ui_base/framework/qm_ui_touch_hider.h"
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui_base/framework/notice/qm_ui_notices.h"
+#include "ui_base/framework/qm_ui_window_auto_anchor.h"
 #include "ui_base/framework/pools/qm_ui_prefab_attach.h"
 #include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 

@@ -12,7 +12,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/trade/cd_request.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/world/request_data.h"

@@ -98,6 +98,26 @@ TEST_F(SlotCommonTest, AnIndicatorShowsWhileTheOptionIsSetAndAOneShotOptionIsGiv
   EXPECT_EQ(again, eQmIndicatorOption::Normal);  // clearing leaves the record's option alone
 }
 
+// A row follows its record: the record's option shows, no record or option 0 takes an old
+// indicator away, and a row without the widget leaves the record's one-shot option alone.
+TEST_F(SlotCommonTest, ARowFollowsItsRecordsIndicatorOption) {
+  ASSERT_TRUE(indicators);
+  auto* target = W<rt::ui::UISprite>("target");
+  target->SetDimensions(40, 40);
+  eQmIndicatorOption shown = eQmIndicatorOption::Normal;
+  EXPECT_TRUE(QmSlotIndicator::Follow(target, &shown));
+  EXPECT_TRUE(HasIndicator(target));
+  eQmIndicatorOption none = eQmIndicatorOption::None;
+  EXPECT_FALSE(QmSlotIndicator::Follow(target, &none));
+  EXPECT_FALSE(HasIndicator(target));
+  EXPECT_TRUE(QmSlotIndicator::Follow(target, &shown));
+  EXPECT_FALSE(QmSlotIndicator::Follow(target, nullptr));
+  EXPECT_FALSE(HasIndicator(target));
+  eQmIndicatorOption oneShot = eQmIndicatorOption::Normal | eQmIndicatorOption::DespawnByTouch;
+  EXPECT_FALSE(QmSlotIndicator::Follow(nullptr, &oneShot));
+  EXPECT_EQ(oneShot, eQmIndicatorOption::Normal | eQmIndicatorOption::DespawnByTouch);
+}
+
 class LockingTutorial : public QmSlotNoTutorial {
  public:
   bool lock = false;

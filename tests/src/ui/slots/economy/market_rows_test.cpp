@@ -23,7 +23,7 @@
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_select_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 
 namespace slots_test {
 namespace {

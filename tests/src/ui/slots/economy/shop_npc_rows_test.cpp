@@ -11,7 +11,7 @@
 #include "context/field/qm_field_world.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop_npc.h"
-#include "context/trade/qm_trade_local_files.h"
+#include "context/commerce/qm_trade_local_files.h"
 #include "foundation/debug/qm_debug.h"
 #include "economy_rows_fixture.h"
 #include "gamedata/tables/ref_message_box.h"

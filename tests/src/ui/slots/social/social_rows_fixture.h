@@ -29,7 +29,7 @@
 #include "src/foundation_fixture.h"
 #include "src/displays_fixture.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
-#include "context/util/qm_util_open.h"
+#include "context/condition/qm_util_open.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/social/qm_timeline_row_owner.h"
 

@@ -17,7 +17,7 @@
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/crafting/cd_crafting_result.h"
 #include "context/hud/cd_hud_display.h"
-#include "context/util/qm_util_open.h"
+#include "context/condition/qm_util_open.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/reform_exchange_tables.h"

@@ -4,7 +4,7 @@
 #include "../item_info_fixture.h"
 
 #include "context/crafting/cd_recipe_info.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/itemslot/cd_crafting_detail_slot.h"
 #include "gamedata/items/crafting_tables.h"
 #include "context/crafting/cd_crafting_make.h"

@@ -21,7 +21,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "context/util/qm_util_buff.h"
+#include "context/pet/qm_util_buff.h"
 #include "gamedata/items/buff_tables.h"
 #include "gamedata/items/expand_tables.h"
 #include "gamedata/items/char_tables.h"

@@ -19,7 +19,7 @@
 #include "network/messages/field_messages.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/physics/collider_2d.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "field/camera/qm_input_manager.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"

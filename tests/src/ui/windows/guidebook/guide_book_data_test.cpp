@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "context/affinity/cd_gf_info.h"
-#include "context/trade/qm_trade_local_files.h"
+#include "context/commerce/qm_trade_local_files.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "foundation/util/qm_util_resources.h"
 #include "gamedata/items/book_tables.h"

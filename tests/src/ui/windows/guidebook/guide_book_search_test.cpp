@@ -10,7 +10,7 @@
 #include "../../../framework_fixture.h"
 #include "context/client_data.h"
 #include "context/quest/cd_tutorial.h"
-#include "context/trade/qm_trade_local_files.h"
+#include "context/commerce/qm_trade_local_files.h"
 #include "context/user/cd_user.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "foundation/util/qm_util_resources.h"

@@ -6,7 +6,7 @@
 
 #include "context/home/cd_farm.h"
 #include "context/inventory/cd_inventory_item.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "home_edit_fixture.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/input/input.h"

@@ -9,7 +9,7 @@
 #include "../windows_stage.h"
 #include "context/edit/cd_shop_edit_bottom.h"
 #include "field/placement/qm_placed_block_body.h"
-#include "field/qm_field_world_adapter.h"
+#include "field/build/qm_field_world_adapter.h"
 #include "foundation/util/qm_game_layers.h"
 #include "home_edit_fixture.h"
 #include "runtime/engine/layers.h"

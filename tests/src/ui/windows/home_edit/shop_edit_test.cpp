@@ -9,9 +9,9 @@
 
 #include "context/edit/cd_shop_edit_bottom.h"
 #include "context/profile/cd_profile.h"
-#include "context/util/qm_util_player.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "field/grid/constants.h"
-#include "field/qm_field_world_adapter.h"
+#include "field/build/qm_field_world_adapter.h"
 #include "home_edit_fixture.h"
 #include "network/messages/shop_messages.h"
 #include "runtime/base/global_reset.h"

@@ -7,7 +7,7 @@
 #include "build_paths.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "field/grid/qm_field_zone.h"
-#include "field/qm_field_world_adapter.h"
+#include "field/build/qm_field_world_adapter.h"
 #include "field/placement/qm_field_skin_slot.h"
 #include "../../../windows_pictures.h"
 #include "../windows_stage.h"

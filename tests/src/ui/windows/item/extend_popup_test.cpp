@@ -3,7 +3,7 @@
 
 #include "../item_info_fixture.h"
 
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 

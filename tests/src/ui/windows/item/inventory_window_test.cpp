@@ -5,7 +5,7 @@
 
 #include "../item_info_fixture.h"
 
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"

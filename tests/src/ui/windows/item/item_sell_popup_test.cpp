@@ -4,7 +4,7 @@
 #include "../item_info_fixture.h"
 
 #include "runtime/ui/controls/ui_slider.h"
-#include "context/inventory/cd_popup_extend.h"
+#include "context/extend/cd_popup_extend.h"
 #include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 
 namespace items_test {

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int32_t kDailySeq = 11;
 
-std::shared_ptr<PromotionReward> Reward(int32_t condition, int32_t itemId, int32_t amount) {
+std::shared_ptr<PromotionReward> PromoReward(int32_t condition, int32_t itemId, int32_t amount) {
   auto r = std::make_shared<PromotionReward>();
   r->promotionSeq = kDailySeq;
   r->rewardCondition = std::to_string(condition);
@@ -79,7 +79,7 @@ class LoginBonusWindowTest : public FrameworkTest {
     res.dailyRewardMaster.emplace();
     auto& list = (*res.dailyRewardMaster)[kDailySeq];
     list.emplace();
-    for (int i = 0; i < 7; ++i) list->push_back(Reward(i, i == 0 ? 0 : (i == 1 ? 40 : 41), i == 1 ? 1 : 2));
+    for (int i = 0; i < 7; ++i) list->push_back(PromoReward(i, i == 0 ? 0 : (i == 1 ? 40 : 41), i == 1 ? 1 : 2));
     User().LoginBonus->SetByOrvik(res);
   }
   static std::string State(const QmUIWindowLoginBonusWeekly::DailyReward& d) {

@@ -19,6 +19,7 @@
 #include "context/social/cd_friend.h"
 #include "context/trade/cd_captcha.h"
 #include "context/trade/cd_market.h"
+#include "context/trade/trade_singletons.h"
 #include "context/user/cd_user.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task.h"

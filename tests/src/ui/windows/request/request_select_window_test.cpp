@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "context/trade/cd_request_windows.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "runtime/ui/controls/ui_input.h"

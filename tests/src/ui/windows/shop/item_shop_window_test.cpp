@@ -16,7 +16,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_updates.h"
-#include "context/trade/qm_trade_ports.h"
+#include "context/commerce/qm_trade_ports.h"
 #include "context/user/cd_user.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "field/placement/object_manager.h"

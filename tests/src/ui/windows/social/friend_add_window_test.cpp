@@ -8,7 +8,7 @@
 
 #include "../../../windows_pictures.h"
 #include "context/social/cd_friend_add.h"
-#include "context/util/qm_util_links.h"
+#include "context/quest/qm_ui_link.h"
 #include "network/messages/shop_messages.h"
 #include "network/messages/social_messages.h"
 #include "requests/qm_request_friends.h"

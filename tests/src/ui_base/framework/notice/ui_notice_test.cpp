@@ -20,6 +20,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "integration/qm_game_flow_port.h"
 #include "ui_base/framework/notice/qm_ui_notices.h"
+#include "ui_base/framework/qm_ui_window_auto_anchor.h"
 
 namespace notice_test {
 namespace {

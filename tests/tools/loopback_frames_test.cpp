@@ -1,0 +1,247 @@
+// The loopback server's WebSocket framing over a raw socket: frames however the bytes arrive
+// (several in one write, one split across writes, the longer length forms), the answers in
+// the order asked, and a frame announcing more bytes than could ever come.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../../tools/loopback_platform_server/loopback_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace asio = boost::asio;
+
+// A masked client frame.
+std::string ClientFrame(uint8_t opcode, const std::string& payload, bool fin = true) {
+  const uint8_t mask[4] = {0x37, 0xFA, 0x21, 0x3D};
+  std::string frame;
+  frame += static_cast<char>((fin ? 0x80 : 0x00) | opcode);
+  const size_t size = payload.size();
+  if (size < 126) {
+    frame += static_cast<char>(0x80 | size);
+  } else if (size <= 0xFFFF) {
+    frame += static_cast<char>(0x80 | 126);
+    frame += static_cast<char>((size >> 8) & 0xFF);
+    frame += static_cast<char>(size & 0xFF);
+  } else {
+    frame += static_cast<char>(0x80 | 127);
+    for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>((size >> shift) & 0xFF);
+  }
+  for (uint8_t m : mask) frame += static_cast<char>(m);
+  for (size_t i = 0; i < size; ++i) frame += static_cast<char>(payload[i] ^ mask[i % 4]);
+  return frame;
+}
+
+std::string Request(const std::string& uri, int txNo, const std::string& padding = "") {
+  return nlohmann::json::array({uri, {{"txNo", txNo}}, {{"pad", padding}}}).dump();
+}
+
+struct ServerFrame {
+  uint8_t opcode = 0;
+  std::string payload;
+};
+
+class LoopbackFramesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.Start());
+    Handshake();
+  }
+
+  // Connects socket_ and opens a session on it.
+  void Handshake() {
+    input_.clear();
+    boost::system::error_code ec;
+    socket_.connect({asio::ip::make_address("127.0.0.1"), server_.Port()}, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    timeval limit{5, 0};  // a missing answer fails the test instead of hanging it
+    setsockopt(socket_.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    Write("GET /session HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    while (input_.find("\r\n\r\n") == std::string::npos) ASSERT_TRUE(ReadMore());
+    ASSERT_EQ(input_.rfind("HTTP/1.1 101", 0), 0u) << input_;
+    input_.erase(0, input_.find("\r\n\r\n") + 4);
+  }
+  void TearDown() override {
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+    server_.Stop();
+  }
+
+  void Write(const std::string& bytes) {
+    boost::system::error_code ec;
+    asio::write(socket_, asio::buffer(bytes), ec);
+    ASSERT_FALSE(ec) << ec.message();
+  }
+
+  bool ReadMore() {
+    char chunk[4096];
+    boost::system::error_code ec;
+    size_t n = socket_.read_some(asio::buffer(chunk), ec);
+    input_.append(chunk, n);
+    return !ec;
+  }
+
+  // The next whole frame the server wrote (unmasked, lengths of every form).
+  std::optional<ServerFrame> Next() {
+    while (true) {
+      if (input_.size() >= 2) {
+        size_t size = static_cast<uint8_t>(input_[1]) & 0x7F;
+        size_t at = 2;
+        if (size == 126 && input_.size() >= 4) {
+          size = (static_cast<uint8_t>(input_[2]) << 8) | static_cast<uint8_t>(input_[3]);
+          at = 4;
+        } else if (size == 127 && input_.size() >= 10) {
+          size = 0;
+          for (size_t i = 2; i < 10; ++i) size = (size << 8) | static_cast<uint8_t>(input_[i]);
+          at = 10;
+        }
+        if (size < 126 || at > 2) {
+          if (input_.size() >= at + size) {
+            ServerFrame frame{static_cast<uint8_t>(input_[0] & 0x0F), input_.substr(at, size)};
+            input_.erase(0, at + size);
+            return frame;
+          }
+        }
+      }
+      if (!ReadMore()) return std::nullopt;
+    }
+  }
+
+  // The next frame as JSON, when it is a text frame that reads.
+  nlohmann::ordered_json NextReply() {
+    std::optional<ServerFrame> frame = Next();
+    if (!frame || frame->opcode != 0x1) return nullptr;
+    return nlohmann::ordered_json::parse(frame->payload, nullptr, false);
+  }
+
+  // The transaction number of the next frame, which must be a text reply.
+  int NextReplyTxNo() {
+    std::optional<ServerFrame> frame = Next();
+    if (!frame || frame->opcode != 0x1) return -1;
+    nlohmann::json reply = nlohmann::json::parse(frame->payload, nullptr, false);
+    if (!reply.is_array() || reply.size() < 2 || !reply[1].contains("txNo")) return -1;
+    return reply[1]["txNo"].get<int>();
+  }
+
+  loopback::Server server_;
+  asio::io_context io_;
+  asio::ip::tcp::socket socket_{io_};
+  std::string input_;
+};
+
+TEST_F(LoopbackFramesTest, FramesAreReadHoweverTheBytesArriveAndAnsweredInOrder) {
+  // A ping and two requests in one write: the pong, then both replies, in that order.
+  Write(ClientFrame(0x9, "7") + ClientFrame(0x1, Request("test://a", 1)) +
+        ClientFrame(0x1, Request("test://b", 2)));
+  std::optional<ServerFrame> pong = Next();
+  ASSERT_TRUE(pong);
+  EXPECT_EQ(pong->opcode, 0xA);
+  EXPECT_EQ(pong->payload, "7");
+  EXPECT_EQ(NextReplyTxNo(), 1);
+  EXPECT_EQ(NextReplyTxNo(), 2);
+
+  // One request of the 16-bit length form split inside its header, its mask and its payload.
+  const std::string medium = ClientFrame(0x1, Request("test://c", 3, std::string(300, 'm')));
+  ASSERT_EQ(static_cast<uint8_t>(medium[1]) & 0x7F, 126);
+  Write(medium.substr(0, 3));
+  Write(medium.substr(3, 3));
+  Write(medium.substr(6, 100));
+  Write(medium.substr(106));
+  EXPECT_EQ(NextReplyTxNo(), 3);
+
+  // The 64-bit length form, and a message in two fragments.
+  Write(ClientFrame(0x1, Request("test://d", 4, std::string(70000, 'l'))));
+  EXPECT_EQ(NextReplyTxNo(), 4);
+  const std::string whole = Request("test://e", 5);
+  Write(ClientFrame(0x1, whole.substr(0, 10), false) + ClientFrame(0x0, whole.substr(10)));
+  EXPECT_EQ(NextReplyTxNo(), 5);
+
+  std::vector<std::string> frames = server_.Frames();
+  ASSERT_EQ(frames.size(), 5u);
+  EXPECT_EQ(nlohmann::json::parse(frames[2])[2]["pad"].get<std::string>().size(), 300u);
+  EXPECT_EQ(nlohmann::json::parse(frames[3])[2]["pad"].get<std::string>().size(), 70000u);
+  EXPECT_EQ(frames[4], whole);
+  std::vector<std::string> wire = server_.WireEvents();
+  ASSERT_GE(wire.size(), 2u);
+  EXPECT_EQ(wire[0], "ping");
+  EXPECT_EQ(wire[1], "pong");
+}
+
+// Game replies carry the server's clock as the first member of their content, fresh for every
+// request, unless the script gave one; the rest of the content is kept as it stands.
+TEST_F(LoopbackFramesTest, GameRepliesAreStampedWithTheClockOfEachAnswer) {
+  ASSERT_TRUE(server_.LoadGameReplies(R"({"replies": {
+      "test://stamped": {"data": {"a": 1, "b": [true, "x"]}},
+      "test://own": {"utcNow": 5, "data": {}},
+      "test://bare": {}}})"));
+  auto clock = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  int64_t previous = 0;
+  for (int tx = 1; tx <= 3; ++tx) {
+    const int64_t before = clock();
+    Write(ClientFrame(0x1, Request("test://stamped", tx)));
+    nlohmann::ordered_json reply = NextReply();
+    ASSERT_TRUE(reply.is_array()) << reply.dump();
+    EXPECT_EQ(reply[1]["txNo"], tx);
+    const nlohmann::ordered_json& content = reply[2]["content"];
+    ASSERT_TRUE(content.is_object() && content.size() == 2) << content.dump();
+    EXPECT_EQ(content.begin().key(), "utcNow");
+    const int64_t stamp = content["utcNow"].get<int64_t>();
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, clock());
+    EXPECT_GE(stamp, previous);
+    previous = stamp;
+    EXPECT_EQ(content["data"], nlohmann::ordered_json::parse(R"({"a": 1, "b": [true, "x"]})"));
+  }
+  Write(ClientFrame(0x1, Request("test://own", 4)));
+  nlohmann::ordered_json own = NextReply();
+  ASSERT_TRUE(own.is_array());
+  EXPECT_EQ(own[2]["content"], nlohmann::ordered_json::parse(R"({"utcNow": 5, "data": {}})"));
+  Write(ClientFrame(0x1, Request("test://bare", 5)));
+  nlohmann::ordered_json bare = NextReply();
+  ASSERT_TRUE(bare.is_array());
+  ASSERT_TRUE(bare[2]["content"].is_object());
+  EXPECT_EQ(bare[2]["content"].size(), 1u);
+  EXPECT_TRUE(bare[2]["content"]["utcNow"].is_number_integer());
+}
+
+// A length no payload can reach (2^64 - 1 bytes) is waited for like any partial frame: the
+// frames before it are answered, nothing after it is taken as a frame, and other sessions go on.
+TEST_F(LoopbackFramesTest, AFrameLongerThanAnyInputIsNeverTakenWhole) {
+  std::string huge;
+  huge += static_cast<char>(0x81);
+  huge += static_cast<char>(0x80 | 127);
+  for (int i = 0; i < 8; ++i) huge += static_cast<char>(0xFF);
+  huge += std::string("\x01\x02\x03\x04", 4);
+  Write(ClientFrame(0x1, Request("test://before", 1)) + huge + std::string(64, 'x'));
+  EXPECT_EQ(NextReplyTxNo(), 1);
+  Write(ClientFrame(0x1, Request("test://after", 2)));
+
+  // A second session is answered meanwhile; the first one has taken nothing past its request.
+  asio::ip::tcp::socket first = std::move(socket_);
+  socket_ = asio::ip::tcp::socket(io_);
+  Handshake();
+  Write(ClientFrame(0x1, Request("test://other", 3)));
+  EXPECT_EQ(NextReplyTxNo(), 3);
+  std::vector<std::string> frames = server_.Frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0], Request("test://before", 1));
+  EXPECT_EQ(frames[1], Request("test://other", 3));
+  EXPECT_EQ(server_.OpenConnections(), 2);
+  boost::system::error_code ignored;
+  first.close(ignored);
+}
+
+}  // namespace
