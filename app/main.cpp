@@ -171,6 +171,10 @@ int main(int argc, char** argv) {
                  "without --frames the client then quits");
   cli.add_option("--screenshot-frame", screenshotFrame, "The frame after which --screenshot is taken")
       ->check(CLI::PositiveNumber);
+  bool pauseAfterScreenshot = false;
+  cli.add_flag("--pause-after-screenshot", pauseAfterScreenshot,
+               "Stop the process (as SIGTSTP does) right after --screenshot, so that the window keeps "
+               "showing that frame until SIGCONT; a test compares its capture with the file");
   std::string statusShots;
   cli.add_option("--screenshot-each-status", statusShots,
                  "Write the screen into this folder a few frames after each status is entered "
@@ -482,6 +486,8 @@ int main(int argc, char** argv) {
       }
       std::printf("screenshot %s\n", screenshotFile.c_str());
       std::fflush(stdout);
+      // Before another frame runs: the window holds exactly the frame the file has.
+      if (pauseAfterScreenshot) g_pauseRequested.store(true);
     }
     deadline += step;
     auto now = SteadyTime::now();

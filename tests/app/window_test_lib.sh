@@ -17,7 +17,8 @@ wt_init() {
 
 wt_cleanup() {
   local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  # A client stopped after its screenshot hears the TERM only once continued.
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; kill -CONT "$pid" 2>/dev/null; done
   wait 2>/dev/null
 }
 
@@ -91,6 +92,16 @@ wt_wait_line() {
   local pattern="$1" line
   while wt_left; do
     line=$(grep -m1 -E "$pattern" "$work/client.out" 2>/dev/null) && { echo "$line"; return 0; }
+    kill -0 "$client_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits (polling) until the client's process is stopped (its state T, after --pause-after-screenshot).
+wt_wait_stopped() {
+  while wt_left; do
+    [[ "$(awk '{print $3}' "/proc/$client_pid/stat" 2>/dev/null)" == T ]] && return 0
     kill -0 "$client_pid" 2>/dev/null || return 1
     sleep 0.1
   done
