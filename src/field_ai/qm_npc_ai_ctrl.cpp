@@ -6,7 +6,6 @@
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_camera.h"
 #include "characters/qm_characters.h"
-#include "field_ai/qm_npc_manager.h"
 #include "field_ai/qm_npc_neighbours.h"
 #include "field_ai/qm_ui_window_npc_talk.h"
 #include "field/camera/camera_ctrl.h"
@@ -64,8 +63,6 @@ bool CameraHeld() {
 int32_t QmPickTargetIndex(int32_t count) { return count <= 1 ? 0 : QmNetRandom::CreateRandomNumber(0, count); }
 
 // ---- life
-
-QmNPCManager* QmNPCAICtrl::MyNPCManager() { return QmNPCManager::Get(); }
 
 std::string QmNPCAICtrl::NPCName() const {
   if (!objHandler) return {};
@@ -138,8 +135,7 @@ void QmNPCAICtrl::EnterStepCamera(const QmNPCAIData& step) {
     return;
   }
   if (Windows().IsShowWindow(eQmWindowType::Cut_Scene_main)) return;
-  QmNPCManager* manager = MyNPCManager();
-  rt::GameObject* npc = manager ? manager->GetCurrentNPC() : nullptr;
+  rt::GameObject* npc = CurrentNPCOfManager();
   camera->followTarget = npc ? npc->GetTransform() : nullptr;
   camera->startFollowTarget = true;
   camera->mOffset = {step.CameraOffset_X, step.CameraOffset_Y, 0};
@@ -293,7 +289,7 @@ void QmNPCAICtrl::OnClickNPC() {
 bool QmNPCAICtrl::ShowTalkButton(float delayTime) {
   TalkBtnPos_UI = CalcWorldToNgui(TalkBtnPos.Get());
   TalkButtonObj = AddTalkButton(TalkBtnPos_UI);
-  if (QmNPCManager* manager = QmNPCManager::Instance()) manager->SpawnedTalkBtn = TalkButtonObj;
+  KeepTalkButtonInManager();
   if (TalkButtonObj)
     if (auto* timer = TalkButtonObj->GetComponentInChildren<QmUIProgressTimer>()) {
       timer->MaxTime = delayTime;
@@ -402,16 +398,6 @@ rt::Routine QmNPCAICtrl::StartQuestNPCOutAI(QmNPCAIDataPtr step) {
   goNextAI = false;
   isStart = false;
   DeSpwanSelf(true);
-}
-
-void QmNPCAICtrl::DeSpwanSelf(bool doNext) {
-  QmNPCManager* manager = QmNPCManager::Instance();
-  if (manager && isSpwanByQuest && manager->RemoveQuestNPC(this) && doNext)
-    manager->StartCoroutine(manager->PlayNextQuestNPCAI());
-  RemoveTalkButton();
-  Despawn();
-  if (manager) manager->RemoveSpawnedNPC(this);
-  NPCSummonBalloonsSeam().Get()();
 }
 
 void QmNPCAICtrl::Despawn() {

@@ -133,6 +133,11 @@ class QmNPCAICtrl : public rt::Component {
   rt::Routine PlayRandomAction();
   rt::Routine WalkThenWander(TileCoord tile);
   void EnterStepCamera(const QmNPCAIData& step);
+  // The NPC manager's current NPC (the manager is made when missing) and the talk button it
+  // keeps. These, MyNPCManager and DeSpwanSelf are defined beside the manager's lists
+  // (qm_npc_manager.cpp), so this file does not include the manager that owns its NPCs.
+  rt::GameObject* CurrentNPCOfManager();
+  void KeepTalkButtonInManager();
   void CloseTalkWindow();
   void ForgetInvitation();
 

@@ -463,6 +463,29 @@ void QmNPCManager::RemoveSpawnedNPC(QmNPCAICtrl* ctrl) {
   if (it != SpawnedNPCList.end()) SpawnedNPCList.erase(it);
 }
 
+// ---- the controller's calls into the manager, here beside the lists they keep
+
+QmNPCManager* QmNPCAICtrl::MyNPCManager() { return QmNPCManager::Get(); }
+
+rt::GameObject* QmNPCAICtrl::CurrentNPCOfManager() {
+  QmNPCManager* manager = MyNPCManager();
+  return manager ? manager->GetCurrentNPC() : nullptr;
+}
+
+void QmNPCAICtrl::KeepTalkButtonInManager() {
+  if (QmNPCManager* manager = QmNPCManager::Instance()) manager->SpawnedTalkBtn = TalkButtonObj;
+}
+
+void QmNPCAICtrl::DeSpwanSelf(bool doNext) {
+  QmNPCManager* manager = QmNPCManager::Instance();
+  if (manager && isSpwanByQuest && manager->RemoveQuestNPC(this) && doNext)
+    manager->StartCoroutine(manager->PlayNextQuestNPCAI());
+  RemoveTalkButton();
+  Despawn();
+  if (manager) manager->RemoveSpawnedNPC(this);
+  NPCSummonBalloonsSeam().Get()();
+}
+
 // ---- affinity
 
 void QmNPCManager::SetGFExp(int32_t npcId, int32_t exp) {

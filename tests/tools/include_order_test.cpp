@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IncludeOrderProjectTest, TheProjectFollowsTheFolderOrder) {
   ToolRun run = RunIncludeOrder(QM_SOURCE_DIR);
   EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// Circles that were cut stay cut: the skeletal library and the task sequencer stand in layers
+// of their own, and the NPC AI stands below the manager that owns it.
+TEST(IncludeOrderProjectTest, TheSkeletalTaskAndNpcUnitsJoinNoCircle) {
+  ToolRun run = RunIncludeOrder(QM_SOURCE_DIR, "--circles");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string circle = line + " ";
+    EXPECT_EQ(circle.find(" src/skeletal/"), std::string::npos) << line;
+    EXPECT_EQ(circle.find(" src/foundation/task/"), std::string::npos) << line;
+    EXPECT_FALSE(circle.find(" src/field_ai/qm_npc_ai_ctrl ") != std::string::npos &&
+                 circle.find(" src/field_ai/qm_npc_manager ") != std::string::npos)
+        << line;
+  }
 }
 
 // The architecture page's picture of the layers is the one the tool draws from the tree now.

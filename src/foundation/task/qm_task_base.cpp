@@ -6,8 +6,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "foundation/task/qm_task_group.h"
-#include "foundation/task/qm_task_group_manager.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/log.h"
@@ -27,17 +25,6 @@ std::string QmTask_Base::DebugString() const {
   std::string name = status == 0 && demangled ? demangled : mangled;
   std::free(demangled);
   return name;
-}
-
-void QmTask_Base::SetOwnerGroup(QmTaskGroup* group) {
-  if (m_OwnerGroup.Get() != group) m_OwnerGroup = group;
-}
-
-rt::RoutineHandle QmTask_Base::StartCoroutine(rt::Routine routine) {
-  if (QmTaskGroup* group = OwnerGroup()) return group->StartRoutine(std::move(routine));
-  if (QmTaskGroupManager* manager = QmTaskGroupManager::Get())
-    return manager->StartRoutine(std::move(routine));
-  return {};
 }
 
 namespace {

@@ -42,8 +42,10 @@ class QmTask_Base : public std::enable_shared_from_this<QmTask_Base> {
   void SetChildTaskAmount(int amount) { m_ChildTaskAmount = amount; }
   int TotalTaskAmount() const { return m_MyTaskAmount + m_ChildTaskAmount; }
 
-  // None when unset or destroyed.
-  QmTaskGroup* OwnerGroup() const { return m_OwnerGroup.Get(); }
+  // None when unset or destroyed. Both are defined with the group (qm_task_group.cpp) and
+  // StartCoroutine with the manager (qm_task_group_manager.cpp): a step's own file includes
+  // neither, as both stand on it.
+  QmTaskGroup* OwnerGroup() const;
   void SetOwnerGroup(QmTaskGroup* group);
 
   // Starts `routine` on the owner group when it lives, otherwise on the task-group manager.

@@ -3,7 +3,6 @@
 #include <exception>
 #include <optional>
 
-#include "foundation/task/qm_task_group_manager.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/time.h"
@@ -31,16 +30,11 @@ float RealTime() { return rt::Time::RealtimeSinceStartup(); }
 
 }  // namespace
 
-QmTaskGroup* QmTaskGroup::MakeTaskGroup(std::string_view name,
-                                        std::shared_ptr<QmProgressPrint> print, bool useOnce) {
-  rt::GameObject* object =
-      name.empty() ? rt::GameObject::Create() : rt::GameObject::Create(std::string(name));
-  if (!object) return nullptr;
-  QmTaskGroup* group = object->AddComponent<QmTaskGroup>();
-  group->UseOnce_ = useOnce;
-  group->ProgressPrint_ = std::move(print);
-  if (QmTaskGroupManager* manager = QmTaskGroupManager::Get()) manager->Register(group);
-  return group;
+// The step's link to the group it runs in.
+QmTaskGroup* QmTask_Base::OwnerGroup() const { return m_OwnerGroup.Get(); }
+
+void QmTask_Base::SetOwnerGroup(QmTaskGroup* group) {
+  if (m_OwnerGroup.Get() != group) m_OwnerGroup = group;
 }
 
 std::string QmTaskGroup::CurrentTaskName() const {
@@ -316,6 +310,5 @@ rt::Routine QmTaskGroup::_PlayTaskGroup() {
   CurrentTaskInfo_.reset();
   m_CurrentState = eState::None;
   TaskLog("CurrentState = None");
-  if (UseOnce_)
-    if (QmTaskGroupManager* manager = QmTaskGroupManager::Get()) manager->Remove(this);
+  if (UseOnce_) LeaveRegistry();
 }

@@ -40,7 +40,8 @@ class QmTaskGroup : public rt::Component {
   enum class eState { None = 0, Begin = 1, Doing = 2, Finish = 3 };
 
   // A new scene object named `name` (when not empty) with a group, registered with the
-  // manager. Null when no scene object can be made (no engine running).
+  // manager. Null when no scene object can be made (no engine running). Defined beside the
+  // manager's registry (qm_task_group_manager.cpp), as is LeaveRegistry.
   static QmTaskGroup* MakeTaskGroup(std::string_view name, std::shared_ptr<QmProgressPrint> print,
                                     bool useOnce);
 
@@ -118,6 +119,8 @@ class QmTaskGroup : public rt::Component {
                             const std::vector<std::shared_ptr<QmTaskInfo>>& taskInfoList);
   std::string CurrentTaskName() const;
   rt::Routine _PlayTaskGroup();
+  // A use-once group's end: the manager unregisters it and destroys its object.
+  void LeaveRegistry();
   rt::RoutineHandle StartStep(const std::shared_ptr<QmTaskInfo>& info);
 
   std::optional<std::string> BeginKey_;

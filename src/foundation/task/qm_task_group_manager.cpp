@@ -1,5 +1,7 @@
 #include "foundation/task/qm_task_group_manager.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/task/qm_task_group.h"
@@ -24,6 +26,32 @@ QmTaskGroupManager* QmTaskGroupManager::Get() {
     m_Instance = object->AddComponent<QmTaskGroupManager>();
   }
   return m_Instance.Get();
+}
+
+// The group's and the step's calls into the registry stand here, so neither of their files
+// needs the manager's header.
+
+QmTaskGroup* QmTaskGroup::MakeTaskGroup(std::string_view name,
+                                        std::shared_ptr<QmProgressPrint> print, bool useOnce) {
+  rt::GameObject* object =
+      name.empty() ? rt::GameObject::Create() : rt::GameObject::Create(std::string(name));
+  if (!object) return nullptr;
+  QmTaskGroup* group = object->AddComponent<QmTaskGroup>();
+  group->UseOnce_ = useOnce;
+  group->ProgressPrint_ = std::move(print);
+  if (QmTaskGroupManager* manager = QmTaskGroupManager::Get()) manager->Register(group);
+  return group;
+}
+
+void QmTaskGroup::LeaveRegistry() {
+  if (QmTaskGroupManager* manager = QmTaskGroupManager::Get()) manager->Remove(this);
+}
+
+rt::RoutineHandle QmTask_Base::StartCoroutine(rt::Routine routine) {
+  if (QmTaskGroup* group = OwnerGroup()) return group->StartRoutine(std::move(routine));
+  if (QmTaskGroupManager* manager = QmTaskGroupManager::Get())
+    return manager->StartRoutine(std::move(routine));
+  return {};
 }
 
 bool QmTaskGroupManager::IsInstancing() { return static_cast<bool>(m_Instance); }

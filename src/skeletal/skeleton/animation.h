@@ -2,7 +2,9 @@
 // Animations: named sets of keyed timelines with a duration. Applying one at a time poses a
 // skeleton (bones, slot colours and attachments, draw order, deformation, IK, bone flips) and
 // collects the keyed events passed since the last application. Timelines are stored in per-kind
-// lists and mixed into one list in a fixed kind order for playback.
+// lists and mixed into one list in a fixed kind order for playback. What reads the skeleton (every
+// Apply, Mix, the first pass and the timeline attachments) is in animation_apply.cpp, so the
+// skeleton data that holds the animations stands below the skeleton.
 
 #include <memory>
 #include <string>

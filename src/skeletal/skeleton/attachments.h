@@ -2,7 +2,8 @@
 // Attachments: what a slot shows. Regions are quads, meshes free triangles in bone space,
 // skinned meshes triangles weighted over several bones, bounding boxes polygons that are never
 // drawn. Each drawable kind carries the sprite it was cut from and, for dyeable sprites, the
-// extra colour layers drawn over the base.
+// extra colour layers drawn over the base. The world vertices over posed bones are computed in
+// attachment_world_vertices.cpp, beside the skeleton they read.
 
 #include <map>
 #include <memory>

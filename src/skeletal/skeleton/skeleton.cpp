@@ -371,6 +371,17 @@ void Skeleton::AddSkin(std::shared_ptr<Skin> newSkin) {
 
 void Skeleton::AddSkin(const std::string& skinName) { AddSkin(data_->FindSkin(skinName)); }
 
+// A skin's own pass over a skeleton; here, with the skeleton it changes.
+void Skin::AttachAll(Skeleton& skeleton, const Skin& oldSkin) const {
+  auto& slots = skeleton.Slots();
+  for (const auto& [key, value] : oldSkin.attachments_) {
+    if (key.slotIndex < 0 || key.slotIndex >= static_cast<int>(slots.size())) continue;
+    Slot& slot = *slots[static_cast<size_t>(key.slotIndex)];
+    if (slot.GetAttachment() != value) continue;
+    if (auto mine = GetAttachment(key.slotIndex, key.name)) slot.SetAttachment(mine);
+  }
+}
+
 std::shared_ptr<Attachment> Skeleton::GetAttachment(int slotIndex, const std::string& attachmentName) const {
   RequireName(attachmentName, "attachmentName");
   for (auto it = currentSkinList_.rbegin(); it != currentSkinList_.rend(); ++it)

@@ -4,7 +4,6 @@
 
 #include "skeletal/skeleton/animation.h"
 #include "skeletal/skeleton/attachment_loader.h"
-#include "skeletal/skeleton/skeleton.h"
 #include "skeletal/skeleton/spine_errors.h"
 #include "runtime/base/collation.h"
 #include "runtime/base/format.h"
@@ -55,8 +54,6 @@ void IkConstraintData::DataToName() {
   targetName = target ? target->name : std::string();
 }
 
-EventData::EventData(std::string n) : name(std::move(n)) { RequireName(name, "name"); }
-
 // --- Skin ---
 
 Skin::Skin(std::string n) : name(std::move(n)) { RequireName(name, "name"); }
@@ -79,16 +76,6 @@ void Skin::FindNamesForSlot(int slotIndex, std::vector<std::string>& names) cons
 void Skin::FindAttachmentsForSlot(int slotIndex, std::vector<std::shared_ptr<Attachment>>& attachments) const {
   for (const auto& [key, value] : attachments_)
     if (key.slotIndex == slotIndex) attachments.push_back(value);
-}
-
-void Skin::AttachAll(Skeleton& skeleton, const Skin& oldSkin) const {
-  auto& slots = skeleton.Slots();
-  for (const auto& [key, value] : oldSkin.attachments_) {
-    if (key.slotIndex < 0 || key.slotIndex >= static_cast<int>(slots.size())) continue;
-    Slot& slot = *slots[static_cast<size_t>(key.slotIndex)];
-    if (slot.GetAttachment() != value) continue;
-    if (auto mine = GetAttachment(key.slotIndex, key.name)) slot.SetAttachment(mine);
-  }
 }
 
 void Skin::ArrayToDic(AttachmentLoader* loader) {

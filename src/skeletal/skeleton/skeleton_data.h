@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "skeletal/skeleton/attachments.h"
+#include "skeletal/skeleton/event_data.h"
 
 namespace QmSpine {
 
@@ -59,17 +60,6 @@ class IkConstraintData {
   const std::string& ToString() const { return name; }
 };
 
-class EventData {
- public:
-  explicit EventData(std::string name);
-  std::shared_ptr<EventData> MakeClone() const { return std::make_shared<EventData>(*this); }
-  std::string name;
-  int Int = 0;
-  float Float = 0;
-  std::string String;
-  const std::string& ToString() const { return name; }
-};
-
 template <class A>
 struct QmSkinEntry {
   int slotIndex = 0;
@@ -107,6 +97,7 @@ class Skin {
   void FindNamesForSlot(int slotIndex, std::vector<std::string>& names) const;
   void FindAttachmentsForSlot(int slotIndex, std::vector<std::shared_ptr<Attachment>>& attachments) const;
   // Where the skeleton shows one of oldSkin's attachments, shows this skin's of the same key.
+  // Defined with the skeleton (skeleton.cpp), which the data stands below.
   void AttachAll(Skeleton& skeleton, const Skin& oldSkin) const;
   // Rebuilds the map from the stored lists (the loader resolves sprites again; it may be none).
   void ArrayToDic(AttachmentLoader* loader);
