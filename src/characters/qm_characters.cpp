@@ -1,10 +1,8 @@
 #include "characters/qm_characters.h"
 
-#include "characters/handler/qm_object_handler.h"
-#include "characters/movement/qm_character_movement.h"
 #include "characters/effects/qm_skel_effects.h"
+#include "characters/qm_character_body_owner.h"
 #include "skeletal/skeleton/skeleton_renderer.h"
-#include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -106,8 +104,8 @@ QmSkelAnimControl* QmObjectChar::GetSkelAnimControl() {
 
 void QmObjectChar::OnSkelAnimEvent(eSkelAnimEvent kind, const std::string& prevStateName,
                                    const std::string& nextStateName) {
-  const auto owner = std::dynamic_pointer_cast<QmCharacterBodyOwner>(OwnerHandler());
-  if (owner) owner->Handler().Titles().OnSkelAnimEvent(kind, prevStateName, nextStateName);
+  const auto owner = std::dynamic_pointer_cast<IQmCharacterBodyOwner>(OwnerHandler());
+  if (owner) owner->OnSkelAnimEvent(kind, prevStateName, nextStateName);
 }
 
 void QmObjectChar::Start() {

@@ -6,8 +6,8 @@
 //
 // The order, bottom to top, is the table Ranks() below; folders of one rank stand beside each
 // other and include none of the others. Inside a folder, subfolders follow an inner rank table
-// the same way (src/gamedata's layers; src/context's records from its machinery up to the
-// session, its features beside each other).
+// the same way (src/gamedata's layers; src/field's; the characters' body below its handler;
+// src/context's records from its machinery up to the session, its features beside each other).
 //
 //   include_order --root SOURCE_DIR
 //
@@ -105,6 +105,18 @@ const std::map<std::string, int, std::less<>>& InnerRanks() {
       {"src/field/camera", 3},
       {"src/field/sample", 3},
       {"src/field/tasks", 3},
+      // The characters, bottom to top: the body and what it is made of (the files at the top: the
+      // body and its looks, the owner interface it reaches its handler by, the camera, the
+      // assets; the skeleton controller, the dyes, the effects); then the handler and what it
+      // does with its character (movement, field actions, titles), which use each other (rank 1
+      // together).
+      {"src/characters/control", 0},
+      {"src/characters/look", 0},
+      {"src/characters/effects", 0},
+      {"src/characters/actions", 1},
+      {"src/characters/handler", 1},
+      {"src/characters/movement", 1},
+      {"src/characters/titles", 1},
       // The player state model, bottom to top. Rank 0 is its machinery: the files directly in the
       // folder (singleton, macros, property types, class info, the login's root) and any subfolder
       // not listed here.

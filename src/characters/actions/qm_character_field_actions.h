@@ -3,6 +3,10 @@
 // object (in a friend's home the visited friend joins as a mirror image), standing at an NPC's
 // action position, and leaving the room through its exit spots. A walk (any status but the
 // furniture and farming actions) ends the spot attachment and the farming target.
+// The attachment, the farming target, the status rule and the room exits are in
+// qm_character_field_actions.cpp, which the movement reads; the actions that pose the body
+// (farming, eating, an NPC's action position, a seat) use the movement and are in
+// qm_character_field_actions_poses.cpp.
 
 #include <cstdint>
 #include <memory>

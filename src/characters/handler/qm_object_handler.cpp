@@ -4,12 +4,8 @@
 #include <functional>
 #include <utility>
 
-#include "characters/actions/qm_character_field_actions.h"
-#include "characters/actions/qm_farming_link.h"
-#include "characters/actions/qm_spot_link.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_my_pet_handler.h"
-#include "characters/movement/qm_character_movement.h"
 #include "characters/qm_characters.h"
 #include "skeletal/skeleton/skeleton_mesh_build.h"
 #include "skeletal/skeleton/skeleton_renderer.h"
@@ -63,9 +59,6 @@ std::shared_ptr<ICharLook> PlayerLook(bool friendHome) {
 
 }  // namespace
 
-QmObjectHandler::QmObjectHandler() = default;
-QmObjectHandler::~QmObjectHandler() = default;
-
 QmObjectChar* QmObjectHandler::CharObj() const { return mCharObject.Get(); }
 QmUISortingOrderSetting* QmObjectHandler::MySortingOrderSetting() const { return mySortingOrderSetting_.Get(); }
 QmFieldObject* QmObjectHandler::FieldObj() const { return mFieldObject.Get(); }
@@ -75,29 +68,6 @@ QmFieldDepthChecker* QmObjectHandler::DepthChecker() const {
 }
 
 bool QmObjectHandler::IsLayerUI() const { return GetGameObject()->Layer() == rt::LayerMask::NameToLayer("UI"); }
-
-QmCharacterMovement& QmObjectHandler::Movement() {
-  if (!movement_) movement_ = std::make_unique<QmCharacterMovement>(*this);
-  return *movement_;
-}
-QmCharacterTitles& QmObjectHandler::Titles() {
-  if (!titles_) titles_ = std::make_unique<QmCharacterTitles>(*this);
-  return *titles_;
-}
-QmCharacterFieldActions& QmObjectHandler::Actions() {
-  if (!actions_) actions_ = std::make_unique<QmCharacterFieldActions>(*this);
-  return *actions_;
-}
-
-const std::shared_ptr<IQmSpotCharacter>& QmObjectHandler::SpotCharacter() {
-  if (!spotCharacter_) spotCharacter_ = QmMakeSpotCharacter(*this);
-  return spotCharacter_;
-}
-
-const std::shared_ptr<IQmFarmingActionChar>& QmObjectHandler::FarmingCharacter() {
-  if (!farmingCharacter_) farmingCharacter_ = QmMakeFarmingCharacter(*this);
-  return farmingCharacter_;
-}
 
 bool QmObjectHandler::IsDrawTitle() const {
   return ((DisplayType == eDisplay::MyChar || DisplayType == eDisplay::Friend) && IsUniqueRoomChar) ||
@@ -459,7 +429,7 @@ void QmObjectHandler::SpawnObject() {
     body = CharObj();
   }
   if (!body) return;
-  body->SetOwnerHandler(Movement().BodyOwner());
+  body->SetOwnerHandler(OwnerForBody());
   body->AllowStartAniState = false;  // the handler decides what the body plays
   body->InitObject(*look);
   body->StartDirIsFront = StartDirIsFront;
@@ -632,7 +602,7 @@ void QmObjectHandler::SpawnObjectCopy() {
   }
   copy = FieldObj();
   if (!copy) return;
-  copy->SetOwnerHandler(Movement().BodyOwner());
+  copy->SetOwnerHandler(OwnerForBody());
   auto* placed = dynamic_cast<QmPlacementObject*>(copy);
   if (settingState_ != eAnimSettingState::None) {
     SettingStartAnimInfo(settingAniName_, settingSkin_, settingPlayType_, settingForce_, settingPrevAniName_);

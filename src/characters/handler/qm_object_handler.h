@@ -29,6 +29,7 @@ class QmCharacterMovement;
 class QmCharacterTitles;
 class QmObjectChar;
 class IQmFarmingActionChar;
+class IQmFieldOwnerHandler;
 class QmUISortingOrderSetting;
 class QmFieldDepthChecker;
 class QmFieldObject;
@@ -170,6 +171,8 @@ class QmObjectHandler : public rt::Component, public IQmUIObjectHandler {
   void SettingStartAnimInfo(const std::string& animName) override;
 
   // ---- what the handler does with its character, each kept beside it once asked for
+  // (qm_object_handler_parts.cpp: the handler's own file names no part but the titles, so the
+  // parts stand above it)
   QmCharacterMovement& Movement();
   QmCharacterTitles& Titles();
   QmCharacterFieldActions& Actions();
@@ -226,6 +229,8 @@ class QmObjectHandler : public rt::Component, public IQmUIObjectHandler {
   static void SetUnique(rt::Ref<QmObjectHandler>& slot, QmObjectHandler* handler);
   // The player's own pet handler, hidden and shown with any other handler.
   static QmObjectHandler* MyPetHandler();
+  // What the body or object copy is given as its owner: the movement's body owner.
+  std::shared_ptr<IQmFieldOwnerHandler> OwnerForBody();
 
   bool isRegistered_ = false;
   bool isAddedZList_ = false;

@@ -8,6 +8,7 @@
 #include "characters/handler/qm_object_handler.h"
 #include "characters/movement/qm_move_services.h"
 #include "characters/qm_characters.h"
+#include "characters/titles/qm_character_titles.h"
 #include "context/field/qm_field_world.h"
 #include "field/grid/qm_field_area_info.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -62,6 +63,10 @@ void QmCharacterBodyOwner::OnMoveStart() { movement_.OnMoveStart.Raise(&Handler(
 void QmCharacterBodyOwner::OnMoveComplete() { movement_.OnMoveComplete.Raise(&Handler()); }
 rt::Transform* QmCharacterBodyOwner::HandlerTransform() { return Handler().GetGameObject()->GetTransform(); }
 bool QmCharacterBodyOwner::IsMyRoomCharacter() const { return movement_.IsMyRoomCharacter(); }
+void QmCharacterBodyOwner::OnSkelAnimEvent(eSkelAnimEvent kind, const std::string& prevStateName,
+                                           const std::string& nextStateName) {
+  Handler().Titles().OnSkelAnimEvent(kind, prevStateName, nextStateName);
+}
 
 // ---- moves
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/qm_character_body_owner.h"
 #include "field/depth/qm_field_depth_trigger.h"
 #include "field/grid/qm_field_path_finder.h"
 #include "field/grid/tile_coord.h"
@@ -22,9 +23,10 @@ class QmObjectHandler;
 
 class QmCharacterMovement;
 
-// The handler as its body's owner: what the body's walk reports arrives here; action spots
-// reach the handler that walked to them through it.
-class QmCharacterBodyOwner final : public IQmFieldOwnerHandler {
+// The handler as its body's owner: what the body's walk reports arrives here, and the
+// controller's automatic state changes go on to the handler's titles; action spots reach the
+// handler that walked to them through it.
+class QmCharacterBodyOwner final : public IQmCharacterBodyOwner {
  public:
   explicit QmCharacterBodyOwner(QmCharacterMovement& movement) : movement_(movement) {}
   QmObjectHandler& Handler() const;
@@ -33,6 +35,8 @@ class QmCharacterBodyOwner final : public IQmFieldOwnerHandler {
   void OnMoveComplete() override;
   rt::Transform* HandlerTransform() override;
   bool IsMyRoomCharacter() const override;
+  void OnSkelAnimEvent(eSkelAnimEvent kind, const std::string& prevStateName,
+                       const std::string& nextStateName) override;
 
  private:
   QmCharacterMovement& movement_;
