@@ -70,7 +70,9 @@ GuestBookJson QmRequestGuestBook::StampOwnWriter(GuestBookJson gb) {
 rt::Routine QmRequestGuestBook::GetGuestBookNotice(std::string userId) {
   auto req = std::make_shared<GetGuestNoticeReq>();
   req->hostId = userId;
-  return Send<GetGuestNoticeRes>(false, req, [](GetGuestNoticeRes& res) { Replies().Notice(res.guestBook); });
+  // The answer serves the load of the book being read when it was asked.
+  const uint32_t load = Replies().Load();
+  return Send<GetGuestNoticeRes>(false, req, [load](GetGuestNoticeRes& res) { Replies().Notice(load, res.guestBook); });
 }
 
 rt::Routine QmRequestGuestBook::GetGuestBook(std::string userId, int32_t offset, int32_t limit) {
@@ -78,8 +80,9 @@ rt::Routine QmRequestGuestBook::GetGuestBook(std::string userId, int32_t offset,
   req->hostId = userId;
   req->offset = offset;
   req->limit = limit;
-  return Send<GetGuestBooksRes>(true, req, [](GetGuestBooksRes& res) {
-    Replies().Page(Present(res.guestBooks));
+  const uint32_t load = Replies().Load();
+  return Send<GetGuestBooksRes>(true, req, [load](GetGuestBooksRes& res) {
+    Replies().Page(load, Present(res.guestBooks));
   });
 }
 

@@ -2,7 +2,8 @@
 // The guest book of a home: its notice entry, paged entries, the unread and activity counters
 // the main menu shows, entry details, writing, editing, removing, reporting and discarding
 // entries, and the one comment an entry may carry. Each routine tells its reply through
-// CDGuestBookReplies, heard by the windows that show it. The writer of an entry is always the
+// CDGuestBookReplies, heard by the windows that show it; the notice and the pages are stored
+// there for the load of the book they were asked for. The writer of an entry is always the
 // signed-in player: the identity inside an entry's body is stamped from the player's own profile
 // before it is sent. Main thread only.
 

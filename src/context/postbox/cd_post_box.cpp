@@ -1,5 +1,8 @@
 #include "context/postbox/cd_post_box.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "context/field/qm_field_balloons.h"
 #include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"
@@ -45,6 +48,35 @@ void CDPostBox::ClaimAllApplied(std::shared_ptr<const GetAttachedBenefitsRes> re
   const std::shared_ptr<const GetAttachedBenefitsRes> told = m_LastClaimAll;
   ClaimAllSignal().Raise(*told);
 }
+
+const OVMessage* CDPostBox::FindMail(const std::string& messageId) const {
+  for (const OVMessage& m : m_Mails)
+    if (m.messageId().value_or("") == messageId) return &m;
+  return nullptr;
+}
+
+void CDPostBox::AddMails(const std::vector<OVMessage>& page) { m_Mails.insert(m_Mails.end(), page.begin(), page.end()); }
+
+void CDPostBox::SetMails(std::vector<OVMessage> mails) { m_Mails = std::move(mails); }
+
+void CDPostBox::ClearMails() {
+  m_Mails.clear();
+  m_Claimed.clear();
+}
+
+void CDPostBox::RemoveMails(const std::vector<std::string>& messageIds) {
+  std::erase_if(m_Mails, [&](const OVMessage& m) {
+    return std::find(messageIds.begin(), messageIds.end(), m.messageId().value_or("")) != messageIds.end();
+  });
+  for (const std::string& id : messageIds) m_Claimed.erase(id);
+}
+
+int32_t CDPostBox::ClaimedCount(const std::string& messageId) const {
+  auto it = m_Claimed.find(messageId);
+  return it == m_Claimed.end() ? 0 : it->second;
+}
+
+int32_t CDPostBox::AddClaimed(const std::string& messageId, int32_t count) { return m_Claimed[messageId] += count; }
 
 bool CDPostBox::IsServed(const AttachedBenefit& benefit) {
   const AddingUserItemResult* added = benefit.addingUserItemResult.get();

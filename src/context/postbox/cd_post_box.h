@@ -1,7 +1,8 @@
 #pragma once
 // The post box as the rest of the client sees it: counts, the new-mail and empty flags, and the
-// mailbox object in the home that follows them. Live mails are the platform mailbox's messages;
-// they reach this context only through these flags and counts.
+// mailbox object in the home that follows them. Live mails are the platform mailbox's messages:
+// the ones the post box window loaded are kept here with what was claimed of them, so that a
+// claim's report and the window read the same records.
 
 #include <cstdint>
 #include <functional>
@@ -9,10 +10,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "offline/qm_db_postbox.h"
+#include "platform/ov_message.h"
 #include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
@@ -79,6 +82,22 @@ class CDPostBox : public rt::binding::Context {
   // The post box window opens with its list counted.
   void OnWindowOpened(int32_t mailCount);
 
+  // ---- The platform mails the post box window lists, in its order: both boxes' pages as they
+  // came, then what the load's check kept. The window writes them as it loads, claims and deletes;
+  // they stay from one load to the next, the window hidden too.
+  const std::vector<OVMessage>& Mails() const { return m_Mails; }
+  const OVMessage* FindMail(const std::string& messageId) const;
+  void AddMails(const std::vector<OVMessage>& page);
+  void SetMails(std::vector<OVMessage> mails);
+  // A new load: no mail, nothing claimed.
+  void ClearMails();
+  // The mails go, with what was claimed of them.
+  void RemoveMails(const std::vector<std::string>& messageIds);
+  // Attachments of a listed mail claimed so far (its first ones, in order), and more of them
+  // claimed (the new count).
+  int32_t ClaimedCount(const std::string& messageId) const;
+  int32_t AddClaimed(const std::string& messageId, int32_t count);
+
   // ---- Claims of mail attachments. Their requests apply the replies to the player (wallet,
   // level, friendship, items), then store them here whole and tell whoever follows them: the
   // post box takes the mails off its list, reports them and plays their rows. Its list lives
@@ -95,6 +114,8 @@ class CDPostBox : public rt::binding::Context {
   static bool IsServed(const AttachedBenefit& benefit);
 
  private:
+  std::vector<OVMessage> m_Mails;
+  std::map<std::string, int32_t> m_Claimed;
   std::optional<CDPostClaim> m_LastClaim;
   std::shared_ptr<const GetAttachedBenefitsRes> m_LastClaimAll;
 };

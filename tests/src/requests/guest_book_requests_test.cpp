@@ -3,8 +3,11 @@
 
 #include "context/level/cd_level_info.h"
 #include "context/menu/cd_main_menu.h"
+#include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
+#include "context/social/cd_guest_book_replies.h"
 #include "network/messages/guestbook_messages.h"
+#include "network/messages/social_records.h"
 #include "requests/qm_request_guest_book.h"
 #include "../social_requests_fixture.h"
 
@@ -180,4 +183,77 @@ TEST_F(GuestBookRequestsTest, PagesAndEntryMenuRepliesReachTheirWindow) {
   EXPECT_EQ(Int64(activity, "limit"), 50);
   EXPECT_EQ(Int64(activity, "beforeDays"), 10);
   EXPECT_EQ(Text(Bodies(Uri("removeAllGuestBook")).back(), "guestBookId"), "gb-9");
+}
+
+namespace {
+
+std::string BookEntry(const std::string& id, const std::string& guest, int64_t regTime, int type = 0) {
+  return R"({"guestBookId": ")" + id + R"(", "hostId": "h", "guestId": ")" + guest + R"(", "type": )" +
+         std::to_string(type) + R"(, "regTime": )" + std::to_string(regTime) + "}";
+}
+
+std::vector<std::string> LoadedIds() {
+  std::vector<std::string> ids;
+  for (const auto& e : CDGuestBookReplies::Get()->Loaded().mGuestBookList) ids.push_back(e->guestBookId.value_or(""));
+  return ids;
+}
+
+}  // namespace
+
+// The notice and the pages are stored by their replies with no window made: the notice first,
+// then the entries as they came without blocked or blocking writers; a page keeps paging open,
+// an empty one ends it.
+TEST_F(GuestBookRequestsTest, TheBookIsStoredByItsRepliesWithNoWindow) {
+  CDFriend::Get()->BlockOrvikPlayerIds = {"blocked"};
+  CDFriend::Get()->BlockerOrvikPlayerIds = {"blocker"};
+  Replies(R"({"replies": {")" + Uri("getGuestNotice") + R"(": {"data": {"guestBook": )" + BookEntry("n", kOwnId, 5, 2) +
+          R"(}}, ")" + Uri("getGuestBooks") + R"(": [{"data": {"guestBooks": [)" + BookEntry("e1", "p2", 100) + "," +
+          BookEntry("e2", "blocked", 300) + "," + BookEntry("e3", "p3", 200) + "," + BookEntry("e4", "blocker", 50) +
+          R"(]}}, {"data": {"guestBooks": []}}]}})");
+  CDGuestBookReplies* book = CDGuestBookReplies::Get();
+  book->Reset();  // as after a login: nothing loaded, no paging
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBookNotice(kOwnId)));
+  EXPECT_TRUE(book->Loaded().hasNotice);
+  ASSERT_TRUE(book->Loaded().currnetNotice);
+  EXPECT_EQ(book->Loaded().limit, 50);
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBook(kOwnId, 0, 50)));
+  EXPECT_EQ(LoadedIds(), (std::vector<std::string>{"n", "e1", "e3"}));
+  EXPECT_EQ(book_->calls, (std::vector<std::string>{"Notice:n", "Page:2"})) << "a page is told as stored";
+  EXPECT_TRUE(book->Loaded().bPaging);
+  EXPECT_EQ(book->Loaded().Find("e3")->regTime, 200);
+  EXPECT_FALSE(book->Loaded().Find("e2")) << "a blocked writer is not stored";
+
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBook(kOwnId, 50, 50)));
+  EXPECT_FALSE(book->Loaded().bPaging) << "an empty page ends paging";
+  EXPECT_EQ(LoadedIds().size(), 3u);
+}
+
+// A reply asked for an earlier load of the book (a refresh or a reopening came while it was out)
+// is dropped: nothing stored, nobody told, the new load's state as it was.
+TEST_F(GuestBookRequestsTest, AReplyOfAnEarlierLoadIsDropped) {
+  Replies(R"({"replies": {")" + Uri("getGuestNotice") + R"(": {"data": {"guestBook": )" + BookEntry("n", kOwnId, 5, 2) +
+          R"(}}, ")" + Uri("getGuestBooks") + R"(": {"data": {"guestBooks": [)" + BookEntry("e1", "p2", 100) + "]}}}}");
+  CDGuestBookReplies* book = CDGuestBookReplies::Get();
+  struct Case {
+    const char* name;
+    std::function<rt::Routine()> request;
+  } cases[] = {
+      {"the notice", [] { return QmRequestGuestBook::GetGuestBookNotice(kOwnId); }},
+      {"a page", [] { return QmRequestGuestBook::GetGuestBook(kOwnId, 0, 50); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    book->BeginLoad();
+    book_->calls.clear();
+    rt::Routine asked = c.request();  // asked for this load
+    book->BeginLoad();
+    ASSERT_TRUE(RunBeside(std::move(asked)));
+    EXPECT_TRUE(LoadedIds().empty());
+    EXPECT_FALSE(book->Loaded().hasNotice);
+    EXPECT_TRUE(book_->calls.empty());
+    // The same request asked now is stored.
+    ASSERT_TRUE(RunBeside(c.request()));
+    EXPECT_EQ(LoadedIds().size(), 1u);
+    EXPECT_EQ(book_->calls.size(), 1u);
+  }
 }

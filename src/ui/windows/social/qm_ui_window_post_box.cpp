@@ -60,6 +60,18 @@ CDPostBox* Box() {
   return user ? user->PostBox.get() : nullptr;
 }
 
+// The listed mails (none without a player).
+const std::vector<OVMessage>& Mails() {
+  static const std::vector<OVMessage> none;
+  const CDPostBox* box = Box();
+  return box ? box->Mails() : none;
+}
+
+const OVMessage* FindMail(const std::string& messageId) {
+  const CDPostBox* box = Box();
+  return box ? box->FindMail(messageId) : nullptr;
+}
+
 void ClaimAttachment(const std::string& messageId, const OVItem& item) {
   if (QmTask* task = QmTask::Get())
     task->Request(QmNamedRoutine{"_GetAttachedBenefitReq",
@@ -80,13 +92,8 @@ QmUIWindowPostBox::QmUIWindowPostBox() {
 QmUIWindowPostBox* QmUIWindowPostBox::Get() { return QmUIMode::WindowPostBox(); }
 
 int32_t QmUIWindowPostBox::ClaimedCount(const std::string& messageId) const {
-  auto it = claimed_.find(messageId);
-  return it == claimed_.end() ? 0 : it->second;
-}
-
-const OVMessage* QmUIWindowPostBox::Find(const std::string& messageId) const {
-  auto it = std::find_if(messages.begin(), messages.end(), [&](const OVMessage& m) { return IdOf(m) == messageId; });
-  return it == messages.end() ? nullptr : &*it;
+  const CDPostBox* box = Box();
+  return box ? box->ClaimedCount(messageId) : 0;
 }
 
 void QmUIWindowPostBox::OnShowBefore() {
@@ -114,8 +121,7 @@ void QmUIWindowPostBox::OnShowBefore() {
 void QmUIWindowPostBox::OnClickRefresh() { Load(); }
 
 void QmUIWindowPostBox::Load() {
-  messages.clear();
-  claimed_.clear();
+  if (CDPostBox* box = Box()) box->ClearMails();
   if (rt::ui::UIProgressBar* bar = m_PostSlotProgressBar.Get()) bar->SetValue(0);
   // Only the platform's boxes hold mail; without the platform the list stays empty.
   if (QmNetwork::Kind != eQmNetworkKind::Orvik) {
@@ -127,7 +133,7 @@ void QmUIWindowPostBox::Load() {
 }
 
 void QmUIWindowPostBox::AddMessage(const std::vector<OVMessage>& page) {
-  messages.insert(messages.end(), page.begin(), page.end());
+  if (CDPostBox* box = Box()) box->AddMails(page);
 }
 
 QmUIWindowPostBox::StateCheck QmUIWindowPostBox::CheckStates(const std::vector<OVMessage>& loaded, int32_t limit,
@@ -154,8 +160,8 @@ void QmUIWindowPostBox::LoadMessageComplate(const std::string& messageBoxId, boo
   if (!complete || messageBoxId != QmNetOrvikMsg_Post::SystemMessageBoxId) return;
   CDPostBox* box = Box();
   const int32_t limit = box ? box->PostMaxCount() : QmServerConstants::Get()->POSTBOX_SLOT_MAX();
-  StateCheck check = CheckStates(messages, limit, QmNetwork::CalculateServerUtcNow());
-  messages = std::move(check.kept);
+  StateCheck check = CheckStates(Mails(), limit, QmNetwork::CalculateServerUtcNow());
+  if (box) box->SetMails(std::move(check.kept));
   if (!check.dropped.empty()) QmNetOrvikMsg_Post::PostDelete(std::move(check.dropped));
   if (box) box->SetPostCurCount(check.systemKept);
   if (!check.unread.empty()) StartRoutine(QmNetOrvikMsg_Post::ReadMessages(std::move(check.unread)));
@@ -165,7 +171,7 @@ void QmUIWindowPostBox::LoadMessageComplate(const std::string& messageBoxId, boo
 void QmUIWindowPostBox::UpdataPostlistInfo(bool keepPosition) {
   m_ItemDatas.clear();
   int32_t system = 0;
-  for (const OVMessage& m : messages) {
+  for (const OVMessage& m : Mails()) {
     m_ItemDatas.push_back(std::make_shared<Row>(m));
     if (IsSystem(m)) ++system;
   }
@@ -182,13 +188,12 @@ void QmUIWindowPostBox::UpdataPostlistInfo(bool keepPosition) {
 }
 
 void QmUIWindowPostBox::RemoveMessages(const std::vector<std::string>& ids) {
-  std::erase_if(messages, [&](const OVMessage& m) { return std::find(ids.begin(), ids.end(), IdOf(m)) != ids.end(); });
-  for (const std::string& id : ids) claimed_.erase(id);
+  if (CDPostBox* box = Box()) box->RemoveMails(ids);
 }
 
 QmUIWindowPostBox::Claims QmUIWindowPostBox::ReceiveAllClaims() const {
   Claims claims;
-  for (const OVMessage& m : messages) {
+  for (const OVMessage& m : Mails()) {
     if (m.items().empty()) {
       claims.itemless.push_back(m);
       continue;
@@ -231,17 +236,16 @@ void QmUIWindowPostBox::Res_GetAttachedBenefits_Orvik(const GetAttachedBenefitsR
       }
       const std::string id = benefit->messageId.value_or("");
       ++served[id];
-      if (const OVMessage* m = Find(id))
+      if (const OVMessage* m = FindMail(id))
         if (const OVItem* attachment = QmPostBoxBenefits::ServedAttachment(*m, *benefit))
           QmPostBoxBenefits::Report(*m, *attachment,
                                     QmPostBoxBenefits::ReportedAmount(*attachment, benefit.get(), nullptr, true));
     }
   std::vector<std::string> done;
   for (const auto& [id, count] : served) {
-    const OVMessage* m = Find(id);
+    const OVMessage* m = FindMail(id);
     if (!m) continue;
-    claimed_[id] += count;
-    if (claimed_[id] >= static_cast<int32_t>(m->items().size())) done.push_back(id);
+    if (Box()->AddClaimed(id, count) >= static_cast<int32_t>(m->items().size())) done.push_back(id);
   }
   RemoveMessages(done);
   UpdataPostlistInfo(true);
@@ -254,18 +258,18 @@ void QmUIWindowPostBox::Res_GetAttachedBenefits_Orvik(const GetAttachedBenefitsR
 
 void QmUIWindowPostBox::OrvikDeleteMessage(const std::string& messageId, const GetAttachedBenefitRes* benefitRes,
                                            const UserMoney* prevMoney, int64_t prevExp) {
-  auto it = std::find_if(messages.begin(), messages.end(), [&](const OVMessage& m) { return IdOf(m) == messageId; });
-  if (it == messages.end()) return;
-  OVMessage shown = *it;
+  const OVMessage* listed = FindMail(messageId);
+  if (!listed) return;
+  OVMessage shown = *listed;
   bool leaves = true;
-  if (benefitRes && benefitRes->attachedBenefit && !it->items().empty()) {
+  if (benefitRes && benefitRes->attachedBenefit && !listed->items().empty()) {
     // The row plays the attachment just claimed.
-    if (const OVItem* claimed = QmPostBoxBenefits::ServedAttachment(*it, *benefitRes->attachedBenefit))
+    if (const OVItem* claimed = QmPostBoxBenefits::ServedAttachment(*listed, *benefitRes->attachedBenefit))
       shown.SetItems({*claimed});
-    const int32_t count = ++claimed_[messageId];
-    if (count < static_cast<int32_t>(it->items().size())) {
+    const int32_t count = Box()->AddClaimed(messageId, 1);
+    if (count < static_cast<int32_t>(listed->items().size())) {
       leaves = false;
-      ClaimAttachment(messageId, it->items()[static_cast<size_t>(count)]);
+      ClaimAttachment(messageId, listed->items()[static_cast<size_t>(count)]);
     }
   }
   if (QmUILayoutScrollView* list = PostSlotLayout.Get())
@@ -286,7 +290,7 @@ void QmUIWindowPostBox::BenefitReceived(const CDPostClaim& claim) {
   const GetAttachedBenefitRes& res = *claim.reply;
   const AttachedBenefit* benefit = res.attachedBenefit.get();
   const std::string id = benefit ? benefit->messageId.value_or("") : std::string();
-  if (const OVMessage* m = benefit ? Find(id) : nullptr)
+  if (const OVMessage* m = benefit ? FindMail(id) : nullptr)
     if (const OVItem* attachment = QmPostBoxBenefits::ServedAttachment(*m, *benefit))
       QmPostBoxBenefits::Report(*m, *attachment,
                                 QmPostBoxBenefits::ReportedAmount(*attachment, benefit, claim.moneyBefore.get(), false));

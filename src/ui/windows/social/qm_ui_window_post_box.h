@@ -1,10 +1,10 @@
 #pragma once
 // The post box: the mails of the platform's admin and system boxes, kept to the slot limit and
 // cleared of expired mails on each load, claimed one by one from their rows or all at once.
-// A mail leaves the list only once every attachment it carries has been claimed.
+// A mail leaves the list only once every attachment it carries has been claimed. The list and
+// what was claimed of it are the post box context's (CDPostBox::Mails); the window writes them.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +32,6 @@ class QmUIWindowPostBox : public QmUIWindow {
   rt::Ref<rt::ui::UIProgressBar> m_PostSlotProgressBar;
 
   std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> m_ItemDatas;
-  std::vector<OVMessage> messages;
 
   // The window, made on first use; none without the window manager.
   static QmUIWindowPostBox* Get();
@@ -83,7 +82,4 @@ class QmUIWindowPostBox : public QmUIWindow {
   void Load();
   void UpdataPostlistInfo(bool keepPosition);
   void RemoveMessages(const std::vector<std::string>& ids);
-  const OVMessage* Find(const std::string& messageId) const;
-
-  std::map<std::string, int32_t> claimed_;  // attachments claimed of a mail still listed
 };

@@ -1,6 +1,7 @@
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -14,7 +15,6 @@
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/menu/cd_main_menu.h"
-#include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
 #include "context/social/cd_guest_book_replies.h"
 #include "context/level/cd_level_info.h"
@@ -98,6 +98,15 @@ bool IsWhite(const rt::Color& c) { return c.r == 1 && c.g == 1 && c.b == 1 && c.
 
 void SetShown(const rt::Ref<rt::GameObject>& object, bool shown) {
   if (rt::GameObject* go = object.Get()) go->SetActive(shown);
+}
+
+CDGuestBookReplies& Book() { return *CDGuestBookReplies::Get(); }
+const CDGuestBookLoaded& Loaded() { return CDGuestBookReplies::Get()->Loaded(); }
+
+// The request's routine, holding `held` for as long as it lives.
+rt::Routine Holding(rt::Routine request, std::shared_ptr<void> held) {
+  (void)held;
+  co_await request;
 }
 
 }  // namespace
@@ -197,13 +206,8 @@ void QmUIWindowGuestBookMain::OnShowAfter() {
 }
 
 void QmUIWindowGuestBookMain::init() {
-  ++load_;
-  pageOut_ = 0;  // an earlier load's page, if still out, is dropped when it comes
-  offset = lastoffset = 0;
-  hasNotice = false;
+  Book().BeginLoad();  // an earlier load's answers, if still out, are dropped when they come
   hasInit = false;
-  mGuestBookList.clear();
-  currnetNotice.reset();
   ClearRows();
   if (ShownFieldType() == FieldType::Dovrel) CDGuestBook::Get()->SetUnreadArticleCount(0);
   InitLayoutScroll();
@@ -213,8 +217,7 @@ void QmUIWindowGuestBookMain::init() {
 
 void QmUIWindowGuestBookMain::ChangeGuestBook(const std::string& id) {
   hasInit = false;
-  offset = lastoffset = 0;
-  hasNotice = false;
+  Book().Rewind();
   CDGuestBook::Get()->SetIsShowRefesh(false);
   Realign();
   InitWithHostId(id);
@@ -258,86 +261,37 @@ void QmUIWindowGuestBookMain::AskNotice() {
 void QmUIWindowGuestBookMain::AskPage(int32_t pageOffset) {
   if (!IsLive()) return;
   // The page is out for as long as its routine lives, queued or running, however it ends.
-  const uint32_t ask = ++pageAsks_;
-  pageOut_ = ask;
-  auto out = std::shared_ptr<void>(nullptr, [self = rt::Ref<QmUIWindowGuestBookMain>(this), ask](void*) {
-    if (QmUIWindowGuestBookMain* w = self.Get(); w && w->pageOut_ == ask) w->pageOut_ = 0;
-  });
-  Ask("QmRequest.GetGuestBook", QmRequestGuestBook::GetGuestBook(hostId, pageOffset, limit), std::move(out));
+  std::shared_ptr<void> out = Book().PageAsked();
+  Ask("QmRequest.GetGuestBook", QmRequestGuestBook::GetGuestBook(hostId, pageOffset, Loaded().limit), std::move(out));
 }
 
 // A new load asks for itself even while an earlier load's request of the same name is out (its
 // answer is dropped when it comes): refusing it would leave the new load waiting for nothing.
 void QmUIWindowGuestBookMain::Ask(const char* name, rt::Routine request, std::shared_ptr<void> held) {
-  QmTask::Get()->Request(QmNamedRoutine{name, Answered(this, load_, std::move(request), std::move(held))}, true, {},
-                         100, 0);
-}
-
-namespace {
-// Marks the window's request whose answer may arrive, for as long as the request runs.
-struct AnsweringMark {
-  rt::Ref<QmUIWindowGuestBookMain> window;
-  uint32_t ask;
-  uint32_t* answeringAsk;
-  ~AnsweringMark() {
-    if (window.Get() && *answeringAsk == ask) *answeringAsk = 0;
-  }
-};
-}  // namespace
-
-rt::Routine QmUIWindowGuestBookMain::Answered(rt::Ref<QmUIWindowGuestBookMain> self, uint32_t load,
-                                              rt::Routine request, std::shared_ptr<void>) {
-  QmUIWindowGuestBookMain* w = self.Get();
-  if (!w) co_return;
-  const uint32_t ask = ++w->asks_;
-  w->answeringAsk_ = ask;
-  w->answeringLoad_ = load;
-  AnsweringMark mark{self, ask, &w->answeringAsk_};
-  co_await request;
+  QmTask::Get()->Request(QmNamedRoutine{name, Holding(std::move(request), std::move(held))}, true, {}, 100, 0);
 }
 
 // ---- Replies ----
 
-void QmUIWindowGuestBookMain::SetGuestBookNotice(const std::shared_ptr<GuestBook>& notice) {
-  if (IsOutdatedAnswer()) return;
-  hasNotice = notice != nullptr;
-  currnetNotice = notice;
-  if (notice) mGuestBookList.push_back(notice);
-  limit = PageSize();
-  lastoffset = offset;
-  AskPage(lastoffset);
-}
+void QmUIWindowGuestBookMain::SetGuestBookNotice(const std::shared_ptr<GuestBook>&) { AskPage(Loaded().lastoffset); }
 
 void QmUIWindowGuestBookMain::SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>& page, bool) {
-  // A page of an earlier load would be appended to this one's rows a second time.
-  if (IsOutdatedAnswer()) return;
-  if (page.empty()) bPaging = false;
   std::vector<std::shared_ptr<GuestBook>> entries;
   // Only the paging row placed: this is the book's first page.
   if (GuestBookLayoutItemDatas.size() <= 1) {
     InitLayoutScroll();
-    if (hasNotice && currnetNotice) entries.push_back(currnetNotice);
+    const CDGuestBookLoaded& book = Loaded();
+    if (book.hasNotice && book.currnetNotice) entries.push_back(book.currnetNotice);
   }
-  const CDFriend* friends = CDFriend::Get();
-  for (const auto& entry : page) {
-    if (!entry) continue;
-    const std::string guest = Str(entry->guestId);
-    if (friends && (friends->IsBlockOrvikFriend(guest) || friends->IsBlockerOrvikFriend(guest))) continue;
-    mGuestBookList.push_back(entry);
-    entries.push_back(entry);
-  }
+  for (const auto& entry : page)
+    if (entry) entries.push_back(entry);
   SortGuestBooks(entries);
   AddLayoutItems(entries);
   ApplyPageButtons();
-  if (!page.empty()) bPaging = true;
 }
 
 void QmUIWindowGuestBookMain::SortGuestBooks(std::vector<std::shared_ptr<GuestBook>>& entries) {
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-    const bool an = a->type == GuestBook::Type::NOTICE, bn = b->type == GuestBook::Type::NOTICE;
-    if (an != bn) return an;
-    return a->regTime > b->regTime;
-  });
+  CDGuestBookReplies::SortGuestBooks(entries);
 }
 
 void QmUIWindowGuestBookMain::OnResRemoveAll() {
@@ -359,8 +313,7 @@ void QmUIWindowGuestBookMain::InitLayoutScroll() {
   ClearRows();
   QmUILayoutScrollView* sv = GuestBookScrollView.Get();
   if (!sv) return;
-  const bool paging = bPaging;
-  bPaging = false;
+  const bool placing = std::exchange(placing_, true);
   sv->ClearStartPosition();
   sv->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
   entryGroup_ = sv->BeginVertical("GuestBook_BeginVertical", eQmLayoutAlign::Center);
@@ -372,14 +325,13 @@ void QmUIWindowGuestBookMain::InitLayoutScroll() {
   sv->EndLayoutScroll();
   sv->RefreshScrollView(true, false);
   sv->ApplyStartPosition();
-  bPaging = paging;
+  placing_ = placing;
 }
 
 void QmUIWindowGuestBookMain::AddLayoutItems(const std::vector<std::shared_ptr<GuestBook>>& entries) {
   QmUILayoutScrollView* sv = GuestBookScrollView.Get();
   if (!sv || !entryGroup_) return;
-  const bool paging = bPaging;
-  bPaging = false;
+  const bool placing = std::exchange(placing_, true);
   const auto rows = QmGuestBookRowHandlers(QmTimelineFinderWithSelf(this, RowWindows, &QmTimelineWindowFinder::guestBook));
   for (const auto& entry : entries) {
     if (IsNpcBook() && Str(entry->guestId) != myId && entry->type == GuestBook::Type::PRIVATE) continue;
@@ -397,7 +349,7 @@ void QmUIWindowGuestBookMain::AddLayoutItems(const std::vector<std::shared_ptr<G
     }
     GuestBookLayoutItemDatas.push_back(QmUILayoutRows::AttachSpaced(*sv, entryGroup_, "GuestBook_BeginHorizontal", -1, kind, data));
   }
-  bPaging = paging;
+  placing_ = placing;
   Refresh();
 }
 
@@ -408,37 +360,25 @@ void QmUIWindowGuestBookMain::Refresh() {
 void QmUIWindowGuestBookMain::OnLayoutEvent(eQmLayoutEvent event, QmUILayoutItem* item, QmUILayoutDrawItem*) {
   if (event != eQmLayoutEvent::SpawnDrawItem || !item || !item->GetDrawData<QmUILayoutPagingSlot::SlotData>()) return;
   // An NPC's book shows its first page only.
-  if (IsNpcBook() || !bPaging) return;
-  bPaging = false;
-  offset += PageSize();
-  lastoffset = offset;
-  AskPage(offset);
+  if (IsNpcBook() || placing_ || !Loaded().bPaging) return;
+  Book().NextPage(PageSize());
+  AskPage(Loaded().offset);
 }
 
 // ---- Local updates ----
 
 void QmUIWindowGuestBookMain::AddOneGuestBookData(const std::shared_ptr<GuestBook>& entry) {
   if (!entry) return;
-  if (entry->type == GuestBook::Type::NOTICE) {
-    currnetNotice = entry;
-    hasNotice = true;
-  }
+  Book().AddLoaded(entry);
   InitLayoutScroll();
-  // A page still out sets paging itself when it comes; marked now, the rebuilt paging row would
-  // ask for the page after it beside it.
-  if (!IsPageOut()) bPaging = true;
-  mGuestBookList.push_back(entry);
-  SortGuestBooks(mGuestBookList);
-  AddLayoutItems(mGuestBookList);
+  AddLayoutItems(Loaded().mGuestBookList);
   ApplyAddButtons(*entry);
 }
 
 void QmUIWindowGuestBookMain::ModifyGuestbook(const std::shared_ptr<GuestBook>& entry) {
   if (!entry) return;
   const std::string id = Str(entry->guestBookId);
-  auto loaded = std::find_if(mGuestBookList.begin(), mGuestBookList.end(),
-                             [&](const auto& e) { return Str(e->guestBookId) == id; });
-  if (loaded != mGuestBookList.end()) *loaded = entry;
+  Book().ReplaceLoaded(entry);
   for (const auto& item : GuestBookLayoutItemDatas) {
     if (entry->type == GuestBook::Type::NOTICE) {
       auto data = item->GetDrawData<NoticeSlot::GuestBookNoticeData>();
@@ -467,11 +407,7 @@ void QmUIWindowGuestBookMain::OnRegistGuestbookCommentComplete(const std::shared
   CommentTarget_GBId.clear();
   if (!entry) return;
   const std::string id = Str(entry->guestBookId);
-  std::shared_ptr<GuestBook> stored = GetGuestBookData(id);
-  if (stored) {
-    stored->comment = entry->comment;
-    stored->commentTime = entry->commentTime;
-  }
+  std::shared_ptr<GuestBook> stored = Book().SetLoadedComment(*entry);
   for (const auto& item : GuestBookLayoutItemDatas) {
     auto data = item->GetDrawData<EntrySlot::GuestBookSlotData>();
     if (!data || !data->mGuestBook || Str(data->mGuestBook->guestBookId) != id) continue;
@@ -513,14 +449,13 @@ bool QmUIWindowGuestBookMain::HasNoticeRow() const {
 }
 
 bool QmUIWindowGuestBookMain::RemoveNotice() {
-  if (!currnetNotice) return false;
-  return RemoveLayoutItem(Str(currnetNotice->guestBookId), GuestBook::Type::NOTICE);
+  const std::shared_ptr<GuestBook>& notice = Loaded().currnetNotice;
+  if (!notice) return false;
+  return RemoveLayoutItem(Str(notice->guestBookId), GuestBook::Type::NOTICE);
 }
 
 bool QmUIWindowGuestBookMain::RemoveLayoutItem(const std::string& id, GuestBook::Type type) {
-  auto loaded = std::find_if(mGuestBookList.begin(), mGuestBookList.end(),
-                             [&](const auto& e) { return Str(e->guestBookId) == id; });
-  if (loaded != mGuestBookList.end()) mGuestBookList.erase(loaded);
+  Book().EraseLoaded(id);
   const bool notice = type == GuestBook::Type::NOTICE;
   bool removed = false;
   for (auto it = GuestBookLayoutItemDatas.begin(); it != GuestBookLayoutItemDatas.end(); ++it) {
@@ -529,9 +464,7 @@ bool QmUIWindowGuestBookMain::RemoveLayoutItem(const std::string& id, GuestBook:
     auto entry = EntryOf(item);
     if (!entry || isNoticeRow != notice || Str(entry->guestBookId) != id) continue;
     if (isNoticeRow) {
-      std::erase(mGuestBookList, currnetNotice);
-      currnetNotice.reset();
-      hasNotice = false;
+      Book().ForgetNotice();
     } else if (auto data = item.GetDrawData<EntrySlot::GuestBookSlotData>()) {
       data->cdMainContent.reset();
       data->cdComment.reset();
@@ -550,10 +483,8 @@ bool QmUIWindowGuestBookMain::RemoveLayoutItem(const std::string& id, GuestBook:
 }
 
 bool QmUIWindowGuestBookMain::RemoveComment(const std::string& id) {
-  std::shared_ptr<GuestBook> stored = GetGuestBookData(id);
+  std::shared_ptr<GuestBook> stored = Book().RemoveLoadedComment(id);
   if (!stored) return false;
-  stored->comment.reset();
-  stored->commentTime = 0;
   for (const auto& item : GuestBookLayoutItemDatas) {
     auto data = item->GetDrawData<EntrySlot::GuestBookSlotData>();
     if (!data || !data->mGuestBook || Str(data->mGuestBook->guestBookId) != id) continue;
@@ -568,16 +499,16 @@ bool QmUIWindowGuestBookMain::RemoveComment(const std::string& id) {
 }
 
 void QmUIWindowGuestBookMain::OnClick_RemoveAll() {
-  if (mGuestBookList.empty()) return;
+  if (Loaded().mGuestBookList.empty()) return;
   if (box_ && !box_->IsClosed()) return;
   rt::Ref<QmUIWindowGuestBookMain> self = this;
   box_ = QmString::MsgBox(Ref_MessageBox::Guestbook_DeleteAll_Ask, [self](QmMsgBox&, QmMsgBoxAnswer answer) {
     QmUIWindowGuestBookMain* w = self.Get();
     if (!w) return;
     w->box_.reset();
-    if (answer != QmMsgBoxAnswer::OkYes || w->mGuestBookList.empty()) return;
+    const auto& list = Loaded().mGuestBookList;
+    if (answer != QmMsgBoxAnswer::OkYes || list.empty()) return;
     // The server removes from the newest entry down: name the first one that is not the notice.
-    const auto& list = w->mGuestBookList;
     std::shared_ptr<GuestBook> last = list.front();
     if (last->type == GuestBook::Type::NOTICE) last = list.size() > 1 ? list[1] : nullptr;
     if (!last) return;
@@ -610,7 +541,7 @@ void QmUIWindowGuestBookMain::SetRemoveButton(bool active) {
 
 void QmUIWindowGuestBookMain::ApplyPageButtons() {
   const size_t rows = GuestBookLayoutItemDatas.size();
-  SetRemoveButton(rows > 2 || (rows == 2 && !hasNotice));
+  SetRemoveButton(rows > 2 || (rows == 2 && !Loaded().hasNotice));
   SetEmpty(rows < 2);
 }
 
@@ -626,8 +557,9 @@ void QmUIWindowGuestBookMain::ApplyAddButtons(const GuestBook& added) {
 }
 
 void QmUIWindowGuestBookMain::ApplyRemoveButtons() {
-  const size_t loaded = mGuestBookList.size();
-  SetRemoveButton(loaded > 1 || (loaded == 1 && mGuestBookList.front()->type != GuestBook::Type::NOTICE));
+  const auto& list = Loaded().mGuestBookList;
+  const size_t loaded = list.size();
+  SetRemoveButton(loaded > 1 || (loaded == 1 && list.front()->type != GuestBook::Type::NOTICE));
   SetEmpty(loaded == 0);
 }
 
@@ -639,9 +571,7 @@ void QmUIWindowGuestBookMain::GetActivityCount() {
 }
 
 std::shared_ptr<GuestBook> QmUIWindowGuestBookMain::GetGuestBookData(const std::string& id) const {
-  for (const auto& entry : mGuestBookList)
-    if (Str(entry->guestBookId) == id) return entry;
-  return nullptr;
+  return Loaded().Find(id);
 }
 
 std::string QmUIWindowGuestBookMain::LastSubState() const {

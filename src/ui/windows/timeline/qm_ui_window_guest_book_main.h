@@ -4,8 +4,9 @@
 // entries page by page, newest first within a page; entries by blocked or blocking players are
 // dropped, and in an NPC's book only the first page loads and other players' secret entries get
 // no row. Writes, edits, replies and removals change the loaded list and its rows in place.
-// The window hears the book's replies (CDGuestBookReplies) while it shows, and the answers to the
-// owner's replies for its whole life.
+// The loaded list and its paging are CDGuestBookReplies' (its replies store them); the window
+// places their rows, hears the book's replies while it shows, and the answers to the owner's
+// replies for its whole life.
 
 #include <cstdint>
 #include <memory>
@@ -45,13 +46,8 @@ class QmUIWindowGuestBookMain : public QmUIWindow, public QmGuestBookTarget {
   rt::Color SlotColor_Normal = rt::Color::White();
   rt::Color SlotColor_Sceret = rt::Color::White();
 
-  // State.
-  std::vector<std::shared_ptr<GuestBook>> mGuestBookList;
+  // State (the loaded entries and their paging: CDGuestBookReplies::Loaded()).
   std::vector<std::shared_ptr<QmUILayoutItem>> GuestBookLayoutItemDatas;  // the paging row included
-  int32_t offset = 0, lastoffset = 0, limit = 50;
-  bool bPaging = false;
-  bool hasNotice = false;
-  std::shared_ptr<GuestBook> currnetNotice;
   std::string hostId, myId;
   bool hasInit = false;
   std::string CommentTarget_GBId;
@@ -66,8 +62,10 @@ class QmUIWindowGuestBookMain : public QmUIWindow, public QmGuestBookTarget {
   void OnRefresh();
   bool IsMyGuestBook() const override { return myId == hostId; }
 
-  // ---- Replies ----
+  // ---- Replies (told once the book stored them) ----
+  // The notice is in: the first page is asked for.
   void SetGuestBookNotice(const std::shared_ptr<GuestBook>& notice);
+  // A page's stored entries get their rows (the first page's under the notice).
   void SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>& page, bool append);
   void OnResRemoveAll();
 
@@ -114,16 +112,8 @@ class QmUIWindowGuestBookMain : public QmUIWindow, public QmGuestBookTarget {
   void init();
   void AskNotice();
   void AskPage(int32_t pageOffset);
-  // Queues one of the load's requests, tagged with the load it serves; `held` lives as long as
-  // the request's routine.
+  // Queues one of the load's requests; `held` lives as long as the request's routine.
   void Ask(const char* name, rt::Routine request, std::shared_ptr<void> held = nullptr);
-  static rt::Routine Answered(rt::Ref<QmUIWindowGuestBookMain> self, uint32_t load, rt::Routine request,
-                              std::shared_ptr<void> held);
-  // A page of this load was asked for and its request has not ended.
-  bool IsPageOut() const { return pageOut_ != 0; }
-  // The answer being handled belongs to an earlier load of the list (a refresh or a reopening
-  // came after its request went out).
-  bool IsOutdatedAnswer() const { return answeringAsk_ != 0 && answeringLoad_ != load_; }
   void InitLayoutScroll();
   void ClearRows();
   void AddLayoutItems(const std::vector<std::shared_ptr<GuestBook>>& entries);
@@ -136,11 +126,8 @@ class QmUIWindowGuestBookMain : public QmUIWindow, public QmGuestBookTarget {
   bool IsNpcBook() const;
 
   std::shared_ptr<QmUILayoutGroup> entryGroup_;
-  uint32_t load_ = 0;  // counts the list's loads: each reset starts a new one
-  uint32_t asks_ = 0;
-  // The own request whose answer is being handled (0: none) and the load it was asked for.
-  uint32_t answeringAsk_ = 0, answeringLoad_ = 0;
-  uint32_t pageAsks_ = 0, pageOut_ = 0;  // the page request out (0: none)
+  // Rows are being placed: the paging row coming into view then asks for nothing.
+  bool placing_ = false;
   bool removeEnabled_ = false;
   std::shared_ptr<QmMsgBox> box_;
   rt::ScopedConnection replyAnswered_;

@@ -314,7 +314,7 @@ void QmUIWindowGuestBookWrite::OnSubmit() {
 void QmUIWindowGuestBookWrite::AskNotice() {
   QmUIWindowGuestBookMain* main = Main();
   if (!main || (box_ && !box_->IsClosed())) return;
-  const bool replaces = main->hasNotice;
+  const bool replaces = CDGuestBookReplies::Get()->Loaded().hasNotice;
   rt::Ref<QmUIWindowGuestBookWrite> self = this;
   box_ = QmString::MsgBox(replaces ? Ref_MessageBox::Guestbook_Notice_Change_Ask : Ref_MessageBox::Guestbook_Notice_Ask,
                           [self, replaces](QmMsgBox&, QmMsgBoxAnswer answer) {

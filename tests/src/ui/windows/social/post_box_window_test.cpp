@@ -116,6 +116,8 @@ class PostBoxWindowTest : public SocialWindowsTest {
     device_clock::Uninstall();
   }
   static CDUser& Me() { return *ClientData::MyUser(); }
+  // The mails the post box lists, as its context holds them.
+  static const std::vector<OVMessage>& Listed() { return Me().PostBox->Mails(); }
   Box* Open(const std::vector<OVMessage>& mails) {
     Box* w = Box::Get();
     EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
@@ -197,7 +199,7 @@ TEST_F(PostBoxWindowTest, ALoadListsTheCheckedMailsAndAFailedLoadChangesNothing)
   Box* w = Open({Mail("a1", false, {{1, 1}}), Mail("s1", true, {{100, 50}}), Mail("s2", true, {}, -1)});
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Me().PostBox->PostMaxCount(), 100);
-  EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"a1", "s1"}));
+  EXPECT_EQ(Ids(Listed()), (std::vector<std::string>{"a1", "s1"}));
   EXPECT_EQ(w->m_ItemDatas.size(), 2u);
   EXPECT_EQ(Me().PostBox->PostCurCount(), 1) << "admin mails are not counted";
   EXPECT_EQ(w->PostSlotLayout->FindDrawItems<QmUILayoutPostSlot>(true, false).size(), 2u);
@@ -215,15 +217,15 @@ TEST_F(PostBoxWindowTest, LoadedPagesReachThePostBoxOnlyWhileItShows) {
   Box* w = Open({Mail("s1", true)});
   ASSERT_NE(w, nullptr);
   QmNetOrvikMsg_Post::PageLoaded({Mail("s2", true)});
-  EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"s1", "s2"}));
+  EXPECT_EQ(Ids(Listed()), (std::vector<std::string>{"s1", "s2"}));
   QmUIWindow::CloseWindow(w);
   RunBatches();
   h.Step(30);
   ASSERT_FALSE(w->IsShowWindow());
-  const std::vector<std::string> before = Ids(w->messages);
+  const std::vector<std::string> before = Ids(Listed());
   QmNetOrvikMsg_Post::PageLoaded({Mail("s3", true)});
   QmNetOrvikMsg_Post::BoxLoaded(QmNetOrvikMsg_Post::SystemMessageBoxId, true);
-  EXPECT_EQ(Ids(w->messages), before) << "a hidden post box hears nothing";
+  EXPECT_EQ(Ids(Listed()), before) << "a hidden post box hears nothing";
 }
 
 TEST_F(PostBoxWindowTest, ReceiveAllAsksForEveryAttachmentAndDeletesItemlessMails) {
@@ -235,7 +237,7 @@ TEST_F(PostBoxWindowTest, ReceiveAllAsksForEveryAttachmentAndDeletesItemlessMail
   EXPECT_EQ(claims.amounts, (std::vector<int32_t>{3, 10, 4}));
   EXPECT_EQ(Ids(claims.itemless), (std::vector<std::string>{"n1"}));
   w->OnClickAllReceive();
-  EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"m1", "m2"}));
+  EXPECT_EQ(Ids(Listed()), (std::vector<std::string>{"m1", "m2"}));
   // An attachment claimed from its row is not asked for again.
   GetAttachedBenefitRes first;
   first.attachedBenefit = Benefit("m2", 100, 10);
@@ -249,7 +251,7 @@ TEST_F(PostBoxWindowTest, ReceiveAllAsksForEveryAttachmentAndDeletesItemlessMail
   const Box::Claims none = again->ReceiveAllClaims();
   EXPECT_TRUE(none.messageIds.empty() && none.itemIds.empty() && none.amounts.empty());
   again->OnClickAllReceive();
-  EXPECT_TRUE(again->messages.empty());
+  EXPECT_TRUE(Listed().empty());
 }
 
 // The row claims the first attachment; the mail stays until the second is claimed too.
@@ -266,14 +268,14 @@ TEST_F(PostBoxWindowTest, ASingleClaimTakesEveryAttachmentBeforeTheMailLeaves) {
   ClearQueue();
   QmRequestBenefits::ApplyAttachedBenefit(first);
   EXPECT_EQ(Me().Profile->Gold(), 510) << "the server's wallet";
-  EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"m2", "m3"}));
+  EXPECT_EQ(Ids(Listed()), (std::vector<std::string>{"m2", "m3"}));
   EXPECT_EQ(w->ClaimedCount("m2"), 1);
   EXPECT_TRUE(Queued("_GetAttachedBenefitReq")) << "the second attachment is claimed next";
 
   GetAttachedBenefitRes second;
   second.attachedBenefit = Benefit("m2", 1, 4);
   QmRequestBenefits::ApplyAttachedBenefit(second);
-  EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"m3"}));
+  EXPECT_EQ(Ids(Listed()), (std::vector<std::string>{"m3"}));
   EXPECT_EQ(w->ClaimedCount("m2"), 0);
   EXPECT_EQ(Me().Inventory->GetStackItemCount(1), 4) << "the wool is in the inventory";
 
@@ -322,7 +324,7 @@ TEST_F(PostBoxWindowTest, AClaimIsAppliedOnceWithThePostBoxShownOrWithNone) {
     const int64_t before = wool();
     claim(c, mail);
     EXPECT_EQ(wool() - before, 4) << "granted once";
-    const std::vector<std::string> left = Ids(w->messages);
+    const std::vector<std::string> left = Ids(Listed());
     EXPECT_EQ(std::count(left.begin(), left.end(), mail), 0) << "its mail left the list";
   }
 
@@ -335,7 +337,7 @@ TEST_F(PostBoxWindowTest, AClaimIsAppliedOnceWithThePostBoxShownOrWithNone) {
   const int64_t before = wool();
   claim(cases[0], "m3");
   EXPECT_EQ(wool() - before, 4);
-  EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"m4"}));
+  EXPECT_EQ(Ids(Listed()), (std::vector<std::string>{"m4"}));
 }
 
 // The rows tell the box that lists them: an item-less mail's receive button takes it off the
@@ -351,7 +353,7 @@ TEST_F(PostBoxWindowTest, TheRowsReachTheBoxThatListsThem) {
   };
   ASSERT_TRUE(row("n1") && row("n2") && row("i1"));
   row("n1")->OnReceivePostClick();
-  EXPECT_EQ(Ids(w->messages), (std::vector<std::string>{"n2", "i1"}));
+  EXPECT_EQ(Ids(Listed()), (std::vector<std::string>{"n2", "i1"}));
   QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
   ASSERT_NE(info, nullptr);
   EXPECT_FALSE(info->IsShowWindow());
@@ -379,6 +381,43 @@ TEST_F(PostBoxWindowTest, AReceiveAllReportsEachMailsOwnGain) {
   EXPECT_EQ(CurrencyGains(), (std::vector<std::string>{"Gold 100", "Gold 100"}));
   EXPECT_EQ(presenter->Ids(), (std::vector<int32_t>{QmRequestBenefits::kMailBox_ConfirmAll_Failed}))
       << "a served benefit without item keys is a partial failure";
+}
+
+// A claim's report reads its mail where the post box keeps its mails, the context: mails stored
+// there are reported under their sending kind by a post box made but never loaded, and leave it.
+TEST_F(PostBoxWindowTest, AClaimIsReportedFromTheMailsOfThePostBoxContext) {
+  rt::GameObject::Create("ZozazPlayManager")->AddComponent<ZozazPlayManager>();
+  h.Step(2);
+  Box* w = Box::Get();
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->IsShowWindow());
+  struct Case {
+    const char* name;
+    bool all;
+  };
+  for (const Case& c : {Case{"one attachment", false}, Case{"receive-all", true}}) {
+    SCOPED_TRACE(c.name);
+    Me().PostBox->SetMails({Mail("g1", true, {{100, 100}}, kDayMs, false, 3), Mail("w1", true, {{1, 2}})});
+    UserMoney wallet;
+    wallet.gold = 500;
+    Me().Profile->SetByDB(&wallet);
+    rt::sdk::PlayerAnalytics::Reset();
+    if (c.all) {
+      GetAttachedBenefitsRes res;
+      res.attachedBenefits = std::vector<std::shared_ptr<AttachedBenefit>>{Benefit("g1", 100, 100, 100)};
+      res.userMoney = std::make_shared<UserMoney>();
+      res.userMoney->gold = 600;
+      QmRequestBenefits::ApplyAttachedBenefits(res);
+    } else {
+      GetAttachedBenefitRes res;
+      res.attachedBenefit = Benefit("g1", 100, 100);
+      res.userMoney = std::make_shared<UserMoney>();
+      res.userMoney->gold = 600;
+      QmRequestBenefits::ApplyAttachedBenefit(res);
+    }
+    EXPECT_EQ(CurrencyGains(), (std::vector<std::string>{"Gold 100"}));
+    EXPECT_EQ(Ids(Listed()), (std::vector<std::string>{"w1"})) << "the claimed mail left the context's list";
+  }
 }
 
 TEST_F(PostBoxWindowTest, ASingleClaimReportsTheWalletsChange) {

@@ -129,9 +129,10 @@ class GuestBookMainWindowTest : public SocialRequestsTest {
   }
   std::vector<std::string> LoadedIds() {
     std::vector<std::string> ids;
-    for (const auto& e : main_->mGuestBookList) ids.push_back(e->guestBookId.value_or(""));
+    for (const auto& e : Loaded().mGuestBookList) ids.push_back(e->guestBookId.value_or(""));
     return ids;
   }
+  static const CDGuestBookLoaded& Loaded() { return CDGuestBookReplies::Get()->Loaded(); }
   bool EmptyShown() const { return main_->Sprite_Empty->ActiveSelf(); }
   void ScrollToFoot() {
     QmUILayoutScrollView* sv = main_->GuestBookScrollView.Get();
@@ -194,11 +195,12 @@ TEST_F(GuestBookMainWindowTest, TheFirstPageFollowsTheNoticeNewestFirstWithoutBl
   // Closing forgets everything: reopening loads again.
   QmUIWindow::CloseWindow(main_);
   Frames(2);
-  EXPECT_TRUE(main_->mGuestBookList.empty());
+  EXPECT_TRUE(Loaded().mGuestBookList.empty());
   EXPECT_TRUE(RowIds().empty());
 }
 
-// The book hears its replies while it shows; hidden, a page or a remove-all reaches nothing.
+// The book hears its replies while it shows; hidden, a page or a remove-all reaches no row or box
+// (the page is stored by the book all the same).
 TEST_F(GuestBookMainWindowTest, TheBookHearsItsRepliesOnlyWhileShown) {
   Open(kOwn, "", {Entry("e1", "p2", 100)});
   ASSERT_EQ(RowIds(), (std::vector<std::string>{"e1"}));
@@ -215,7 +217,8 @@ TEST_F(GuestBookMainWindowTest, TheBookHearsItsRepliesOnlyWhileShown) {
   ASSERT_FALSE(main_->IsShowWindow());
   replies->Page({Make("e3", GuestBook::Type::GENERAL, 40)});
   replies->RemovedAll();
-  EXPECT_TRUE(main_->mGuestBookList.empty()) << "a hidden book is not told";
+  EXPECT_TRUE(RowIds().empty()) << "a hidden book is not told";
+  EXPECT_EQ(LoadedIds(), (std::vector<std::string>{"e3"})) << "the page is stored all the same";
   EXPECT_EQ(Ui().Shown().size(), boxes + 1);
 }
 
@@ -320,7 +323,7 @@ TEST_F(GuestBookMainWindowTest, LocalUpdatesChangeTheListInPlace) {
   Open(kOwn, "", {Entry("e1", "p2", 100), Entry("e2", "p3", 300)});
   main_->AddOneGuestBookData(Make("n", GuestBook::Type::NOTICE, 50));
   EXPECT_EQ(RowIds(), (std::vector<std::string>{"N:n", "e2", "e1"}));
-  EXPECT_TRUE(main_->hasNotice);
+  EXPECT_TRUE(Loaded().hasNotice);
   main_->AddOneGuestBookData(Make("e3", GuestBook::Type::GENERAL, 500));
   EXPECT_EQ(RowIds(), (std::vector<std::string>{"N:n", "e3", "e2", "e1"}));
 
@@ -335,7 +338,7 @@ TEST_F(GuestBookMainWindowTest, LocalUpdatesChangeTheListInPlace) {
   EXPECT_FALSE(main_->RemoveLayoutItem("e2", GuestBook::Type::NOTICE)) << "an entry row is not the notice";
   EXPECT_FALSE(main_->RemoveLayoutItem("nope", GuestBook::Type::GENERAL));
   EXPECT_TRUE(main_->RemoveNotice());
-  EXPECT_FALSE(main_->hasNotice);
+  EXPECT_FALSE(Loaded().hasNotice);
   EXPECT_EQ(RowIds(), (std::vector<std::string>{"e3", "e2", "e1"}));
   EXPECT_FALSE(main_->RemoveComment("nope"));
   for (const char* id : {"e3", "e2", "e1"}) EXPECT_TRUE(main_->RemoveLayoutItem(id, GuestBook::Type::GENERAL)) << id;
@@ -351,12 +354,12 @@ TEST_F(GuestBookMainWindowTest, AnEntryWrittenWhileAPageIsOutAsksNoOtherPage) {
   Open(kOwn, "", first, R"({"hold": true, "data": {"guestBooks": [)" + Entry("late", "p3", 10) + "]}}");
   ScrollToFoot();
   ASSERT_TRUE(Pump([&] { return Bodies(kPage).size() == 2; }));
-  EXPECT_EQ(main_->offset, 50);
+  EXPECT_EQ(Loaded().offset, 50);
   main_->AddOneGuestBookData(Make("mine", GuestBook::Type::GENERAL, 950));
   Frames(2);
   ScrollToFoot();
   Frames(30);
-  EXPECT_EQ(main_->offset, 50) << "the page after the one out is not asked for beside it";
+  EXPECT_EQ(Loaded().offset, 50) << "the page after the one out is not asked for beside it";
   EXPECT_EQ(Bodies(kPage).size(), 2u);
   EXPECT_EQ(RowIds().front(), "mine");
 
@@ -364,7 +367,7 @@ TEST_F(GuestBookMainWindowTest, AnEntryWrittenWhileAPageIsOutAsksNoOtherPage) {
   ASSERT_TRUE(Pump([&] { return RowIds().back() == "late"; }));
   ScrollToFoot();
   ASSERT_TRUE(Pump([&] { return Bodies(kPage).size() == 3; })) << "paging goes on once the page is in";
-  EXPECT_EQ(main_->offset, 100);
+  EXPECT_EQ(Loaded().offset, 100);
   EXPECT_EQ(Int64(Bodies(kPage).back(), "offset"), 100);
 }
 

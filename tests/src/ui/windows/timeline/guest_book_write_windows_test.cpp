@@ -12,6 +12,7 @@
 #include "build_paths.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
+#include "context/social/cd_guest_book_replies.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/tables/message_box.h"
 #include "gamedata/tables/ref_message_box.h"
@@ -270,8 +271,9 @@ TEST_F(GuestBookWriteWindowsTest, ANewNoticeReplacesTheOldOneOnlyOnceTaken) {
   // The book reloads after the taken notice; its pages come back over the wire when they come.
   const std::vector<std::string> reloaded{"N:n2", "e1"};
   EXPECT_TRUE(Pump([&] { return RowIds() == reloaded; }, 20000)) << testing::PrintToString(RowIds());
-  ASSERT_TRUE(main_->currnetNotice);
-  EXPECT_EQ(main_->currnetNotice->guestBookId.value_or(""), "n2");
+  const std::shared_ptr<GuestBook>& notice = CDGuestBookReplies::Get()->Loaded().currnetNotice;
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->guestBookId.value_or(""), "n2");
   EXPECT_FALSE(own_->IsShowWindow());
 }
 
