@@ -7,13 +7,6 @@
 #include "runtime/engine/game_object.h"
 #include "assets/qm_reset_stage.h"
 
-namespace {
-
-rt::Ref<QmTaskGroupManager> m_Instance;
-bool m_IsAllowMake = true;
-
-}  // namespace
-
 QmTaskGroupManager* QmTaskGroupManager::Get() {
   if (!m_Instance && m_IsAllowMake) {
     rt::Engine* engine = rt::Engine::Current();
@@ -25,8 +18,6 @@ QmTaskGroupManager* QmTaskGroupManager::Get() {
   }
   return m_Instance.Get();
 }
-
-bool QmTaskGroupManager::IsInstancing() { return static_cast<bool>(m_Instance); }
 
 void QmTaskGroupManager::Reset() {
   m_Instance.Reset();
