@@ -25,7 +25,7 @@ using Quenmar::GameData::Ref_CmdResult;
 // ---- The instance ----
 
 QmGlobalGameStatusMgr* QmGlobalGameStatusMgr::Get() {
-  if (m_Instance) return m_Instance;
+  if (QmGlobalGameStatusMgr* instance = m_Instance.Get()) return instance;
   if (!m_IsAllowMake || rt::Application::IsQuitting()) return nullptr;
   rt::GameObject* go = rt::GameObject::Create("QmGlobalGameStatusMgr");
   if (!go) return nullptr;
@@ -39,9 +39,7 @@ QmGlobalGameStatusMgr* QmGlobalGameStatusMgr::Get() {
 }
 
 void QmGlobalGameStatusMgr::ResetForTests() {
-  if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
-  m_Instance = nullptr;
-  m_IsAllowMake = true;
+  ResetInstance();
   ResetPartsStatics();
 }
 RT_GLOBAL_RESET(kQmResetStageFlow, "QmGlobalGameStatusMgr::ResetForTests", &QmGlobalGameStatusMgr::ResetForTests)
@@ -94,9 +92,7 @@ void QmGlobalGameStatusMgr::Start() {
 }
 
 void QmGlobalGameStatusMgr::OnDestroy() {
-  if (m_Instance == this) {
-    m_Instance = nullptr;
-  }
+  ForgetIfInstance(this);
   DetachParts();
   connections_.clear();
   if (uiModeInitListener_ >= 0) QmFlowUiEvents::UnsubscribeUIModeInit(uiModeInitListener_);
@@ -108,8 +104,7 @@ void QmGlobalGameStatusMgr::OnDestroy() {
 }
 
 void QmGlobalGameStatusMgr::OnApplicationQuit() {
-  m_IsAllowMake = false;
-  if (m_Instance == this) m_Instance = nullptr;
+  ForgetOnQuit(this);
 }
 
 void QmGlobalGameStatusMgr::Update() { UpdateParts(); }

@@ -38,6 +38,7 @@
 #include "flow/qm_game_status.h"
 #include "flow/qm_game_status_host.h"
 #include "flow/qm_game_status_table.h"
+#include "foundation/util/qm_singleton_instance.h"
 #include "gamedata/tables/ref_cmd_result.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
@@ -61,10 +62,10 @@ namespace rt {
 class TypeInfo;
 }
 
-class QmGlobalGameStatusMgr final : public rt::Component, public IQmGameStatusHost {
+class QmGlobalGameStatusMgr final : public rt::Component, public IQmGameStatusHost,
+    public QmSingletonInstance<QmGlobalGameStatusMgr> {
  public:
   static QmGlobalGameStatusMgr* Get();
-  static bool IsInstancing() { return m_Instance != nullptr; }
   // Everything static back to its start, the instance destroyed (tests).
   static void ResetForTests();
 
@@ -179,8 +180,6 @@ class QmGlobalGameStatusMgr final : public rt::Component, public IQmGameStatusHo
   void RunLoading(eQmSceneType scene, int32_t options,
                   std::vector<std::shared_ptr<QmTask_Base>> before);
 
-  static inline QmGlobalGameStatusMgr* m_Instance = nullptr;
-  static inline bool m_IsAllowMake = true;
 
   eQmGameStatus m_currentStatus = eQmGameStatus::None;
   QmGameStatusTable statusAllow_;

@@ -76,29 +76,17 @@ RT_SEAM_AT_START(UploadedImageCacheSeam);
 std::shared_ptr<IQmImageUpload> MakeAwsImageUpload() { return std::make_shared<AwsImageUpload>(); }
 
 QmAWSMgr* QmAWSMgr::Get() {
-  if (m_Instance || !m_IsAllowMake) return m_Instance;
-  rt::GameObject* go = rt::GameObject::Create("QmAWSMgr");
-  if (!go) return nullptr;
-  rt::Object::DontDestroyOnLoad(go);
-  m_Instance = go->AddComponent<QmAWSMgr>();
-  return m_Instance;
+  if (m_Instance || !m_IsAllowMake) return m_Instance.Get();
+  m_Instance = MakeOnNewObject("QmAWSMgr");
+  return m_Instance.Get();
 }
 
-void QmAWSMgr::ResetForTests() {
-  if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
-  m_Instance = nullptr;
-  m_IsAllowMake = true;
-}
+void QmAWSMgr::ResetForTests() { ResetInstance(); }
 RT_GLOBAL_RESET(kQmResetStageRequests, "QmAWSMgr::ResetForTests", &QmAWSMgr::ResetForTests)
 
-void QmAWSMgr::OnDestroy() {
-  if (m_Instance == this) m_Instance = nullptr;
-}
+void QmAWSMgr::OnDestroy() { ForgetIfInstance(this); }
 
-void QmAWSMgr::OnApplicationQuit() {
-  m_IsAllowMake = false;
-  if (m_Instance == this) m_Instance = nullptr;
-}
+void QmAWSMgr::OnApplicationQuit() { ForgetOnQuit(this); }
 
 std::string QmAWSMgr::Domain() {
   if (QmNetwork::Kind != eQmNetworkKind::Orvik) return {};

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/routine.h"
@@ -31,7 +32,7 @@ rt::Seam<QmUploadedImageCache>& UploadedImageCacheSeam();
 // The upload flow as the profile-image requests reach it (their ImageUploadSeam).
 std::shared_ptr<IQmImageUpload> MakeAwsImageUpload();
 
-class QmAWSMgr : public rt::Component {
+class QmAWSMgr : public rt::Component, public QmSingletonInstance<QmAWSMgr> {
  public:
   static constexpr int32_t kGuildProfileIdx = 6;
   static constexpr int kProfileSize = 512;
@@ -43,7 +44,6 @@ class QmAWSMgr : public rt::Component {
 
   // Made on first use (an object kept across scenes); none once the application quits.
   static QmAWSMgr* Get();
-  static bool IsInstancing() { return m_Instance != nullptr; }
   static void ResetForTests();
 
   void Init() {}
@@ -91,7 +91,5 @@ class QmAWSMgr : public rt::Component {
   rt::Routine FileRun(std::string SaveFileName, std::string SaveThumbnailFileName);
   rt::Routine PutRun(std::string url, std::vector<uint8_t> Data);
 
-  static inline QmAWSMgr* m_Instance = nullptr;
-  static inline bool m_IsAllowMake = true;
   std::string _Domain;
 };

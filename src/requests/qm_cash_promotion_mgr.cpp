@@ -91,24 +91,15 @@ std::shared_ptr<QmCashPromotionData> QmCashPromotionData::FromServer(const UserP
 }
 
 QmCashPromotionMgr* QmCashPromotionMgr::Get() {
-  if (m_Instance) return m_Instance;
-  rt::GameObject* go = rt::GameObject::Create("QmCashPromotionMgr");
-  if (!go) return nullptr;
-  rt::Object::DontDestroyOnLoad(go);
-  m_Instance = go->AddComponent<QmCashPromotionMgr>();
-  if (m_Instance) {
-    QmCashPromotionMgr* mgr = m_Instance;
+  if (QmCashPromotionMgr* instance = m_Instance.Get()) return instance;
+  m_Instance = MakeOnNewObject("QmCashPromotionMgr");
+  if (QmCashPromotionMgr* mgr = m_Instance.Get()) {
     mgr->m_PromotionBought = QmRequestShop::OnCashPromotionBought().Connect(
         [mgr](int32_t promotionId, const std::function<void()>& onOk, bool& credited) {
           if (!credited) credited = mgr->OnPurhcaseSuccess(promotionId, onOk);
         });
   }
-  return m_Instance;
-}
-
-void QmCashPromotionMgr::DestroyInstance() {
-  if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
-  m_Instance = nullptr;
+  return m_Instance.Get();
 }
 
 namespace {
@@ -122,7 +113,7 @@ RT_GLOBAL_RESET(kQmResetStageRequests, "QmCashPromotionMgr", &ResetCashPromotion
 
 void QmCashPromotionMgr::OnDestroy() {
   m_PromotionBought = rt::ScopedConnection();
-  if (m_Instance == this) m_Instance = nullptr;
+  ForgetIfInstance(this);
 }
 
 void QmCashPromotionMgr::SetUpdatePromotionCallback(std::function<void(int)> callback) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "foundation/ui_services/qm_window_ask.h"
+#include "foundation/util/qm_singleton_instance.h"
 #include "requests/qm_promotion_mgr_base.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/enum_names.h"
@@ -77,14 +78,13 @@ struct QmCashPromotionShow {
   bool isLoginPopup = false;
 };
 
-class QmCashPromotionMgr : public QmPromotionMgrBase<QmCashPromotionData> {
+class QmCashPromotionMgr : public QmPromotionMgrBase<QmCashPromotionData>,
+    public QmSingletonInstance<QmCashPromotionMgr> {
  public:
   static constexpr int kMinListRows = 3;
 
   static QmCashPromotionMgr* Get();
-  static bool IsInstancing() { return m_Instance != nullptr; }
   // Destroys the manager (the login's clearing of game components, and tests).
-  static void DestroyInstance();
 
   void SetUpdatePromotionCallback(std::function<void(int)> callback);
 
@@ -125,6 +125,5 @@ class QmCashPromotionMgr : public QmPromotionMgrBase<QmCashPromotionData> {
   void SetByOrvik(const std::vector<std::shared_ptr<UserPopupPromotion>>* list, bool login);
   void TellCount();
 
-  static inline QmCashPromotionMgr* m_Instance = nullptr;
   std::function<void(int)> m_OnUpdatePromotionCount;
 };

@@ -2,6 +2,11 @@
 
 #include <memory>
 
+#include "context/client_data.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+
 namespace {
 class KeepFarmingSelectField final : public IQmFarmingSelectField {
  public:
@@ -21,3 +26,24 @@ rt::Seam<IQmFarmingSelectField>& FarmingSelectFieldSeam() {
   return seam;
 }
 RT_SEAM_AT_START(FarmingSelectFieldSeam);
+
+namespace QmFarmingDrag {
+
+CDEditModeProfile* EditProfile() {
+  CDEditMode* edit = CDEditMode::Get();
+  if (!edit) return nullptr;
+  if (!edit->EditProfile) edit->EditProfile = std::make_shared<CDEditModeProfile>();
+  return edit->EditProfile.get();
+}
+
+void ResetEditProfile() {
+  CDUser* user = ClientData::MyUser();
+  if (CDEditModeProfile* edit = EditProfile(); edit && user && user->Profile) edit->Init(*user->Profile);
+}
+
+int32_t OwnedInInventory(int32_t itemId) {
+  const CDUser* user = ClientData::MyUser();
+  return user ? user->GetItemCurrentCount(itemId, true, true, false) : 0;
+}
+
+}  // namespace QmFarmingDrag

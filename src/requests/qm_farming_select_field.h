@@ -2,6 +2,8 @@
 // What planting and ampoule drags ask of the field, shared by the drag's requests and the
 // reserved drag's (requests/qm_request_farming_select.h, requests/qm_request_reserved_farming.h).
 
+#include <cstdint>
+
 #include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
 
@@ -24,3 +26,16 @@ class IQmFarmingSelectField {
   virtual void RestoreEmptyPlot(rt::Object* placed) = 0;
 };
 rt::Seam<IQmFarmingSelectField>& FarmingSelectFieldSeam();
+
+class CDEditModeProfile;
+
+// What both drags spend from and count.
+namespace QmFarmingDrag {
+// The working wallet a planting drag spends from (made on the edit mode on first use); none
+// without an edit mode.
+CDEditModeProfile* EditProfile();
+// The working wallet takes the player's wallet again.
+void ResetEditProfile();
+// The player's count of an item in the inventory.
+int32_t OwnedInInventory(int32_t itemId);
+}  // namespace QmFarmingDrag

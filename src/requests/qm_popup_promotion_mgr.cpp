@@ -45,29 +45,20 @@ std::shared_ptr<QmPopupPromotionData> QmPopupPromotionData::FromServer(const GmP
 }
 
 QmPopupPromotionMgr* QmPopupPromotionMgr::Get() {
-  if (m_Instance) return m_Instance;
-  rt::GameObject* go = rt::GameObject::Create("QmPopupPromotionMgr");
-  if (!go) return nullptr;
-  rt::Object::DontDestroyOnLoad(go);
-  m_Instance = go->AddComponent<QmPopupPromotionMgr>();
-  if (m_Instance) {
-    QmPopupPromotionMgr* mgr = m_Instance;
+  if (QmPopupPromotionMgr* instance = m_Instance.Get()) return instance;
+  m_Instance = MakeOnNewObject("QmPopupPromotionMgr");
+  if (QmPopupPromotionMgr* mgr = m_Instance.Get()) {
     mgr->m_PromotionBought = QmRequestShop::OnPopupPromotionBought().Connect(
         [mgr](int32_t promotionId, const std::function<void()>& onOk, bool& credited) {
           if (!credited) credited = mgr->OnPurhcaseSuccess(promotionId, onOk);
         });
   }
-  return m_Instance;
-}
-
-void QmPopupPromotionMgr::DestroyInstance() {
-  if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
-  m_Instance = nullptr;
+  return m_Instance.Get();
 }
 
 void QmPopupPromotionMgr::OnDestroy() {
   m_PromotionBought = rt::ScopedConnection();
-  if (m_Instance == this) m_Instance = nullptr;
+  ForgetIfInstance(this);
 }
 
 void QmPopupPromotionMgr::SetPromotion_Orvik(const std::vector<std::shared_ptr<GmPopUpPromotion>>* list) {

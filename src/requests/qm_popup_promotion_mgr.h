@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/ui_services/qm_window_ask.h"
+#include "foundation/util/qm_singleton_instance.h"
 #include "requests/qm_promotion_mgr_base.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/signal.h"
@@ -74,11 +75,10 @@ struct QmPopupBannerAsk {
   QmPopupPromotionPtr promotion;
 };
 
-class QmPopupPromotionMgr : public QmPromotionMgrBase<QmPopupPromotionData> {
+class QmPopupPromotionMgr : public QmPromotionMgrBase<QmPopupPromotionData>,
+    public QmSingletonInstance<QmPopupPromotionMgr> {
  public:
   static QmPopupPromotionMgr* Get();
-  static bool IsInstancing() { return m_Instance != nullptr; }
-  static void DestroyInstance();
 
   void SetPromotion_Orvik(const std::vector<std::shared_ptr<GmPopUpPromotion>>* list);
   rt::Routine _ShowCashPromotion();
@@ -98,5 +98,4 @@ class QmPopupPromotionMgr : public QmPromotionMgrBase<QmPopupPromotionData> {
  private:
   // Heard while this manager lives: a promotion purchase to credit.
   rt::ScopedConnection m_PromotionBought;
-  static inline QmPopupPromotionMgr* m_Instance = nullptr;
 };

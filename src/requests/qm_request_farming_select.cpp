@@ -22,6 +22,7 @@
 #include "network/qm_time_system.h"
 #include "offline/qm_local_packet_records.h"
 #include "offline/qm_local_requests.h"
+#include "requests/qm_farming_select_field.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_farm_local_commands.h"
 #include "requests/qm_request_reserved_farming.h"
@@ -43,24 +44,11 @@ std::shared_ptr<CDFieldObject> FieldObjectOf(rt::Object* placed) {
   return rt::IsAlive(placed) ? FieldWorldSeam().Get().PlacedFieldObject(placed) : nullptr;
 }
 
-// The working wallet a planting drag spends from; it takes the player's wallet again at every
-// opening and at the end of every batch.
-CDEditModeProfile* EditProfile() {
-  CDEditMode* edit = CDEditMode::Get();
-  if (!edit) return nullptr;
-  if (!edit->EditProfile) edit->EditProfile = std::make_shared<CDEditModeProfile>();
-  return edit->EditProfile.get();
-}
-
-void ResetEditProfile() {
-  CDUser* user = User();
-  if (CDEditModeProfile* edit = EditProfile(); edit && user && user->Profile) edit->Init(*user->Profile);
-}
-
-int32_t OwnedInInventory(int32_t itemId) {
-  const CDUser* user = User();
-  return user ? user->GetItemCurrentCount(itemId, true, true, false) : 0;
-}
+// The working wallet takes the player's wallet again at every opening and at the end of every
+// batch.
+using QmFarmingDrag::EditProfile;
+using QmFarmingDrag::OwnedInInventory;
+using QmFarmingDrag::ResetEditProfile;
 
 // A field refresh step after the reply, for the objects the reply names.
 void QueueFieldRefresh(const proto::Map<int64_t, proto::Obj<UserFieldObject>>& updated) {

@@ -55,22 +55,9 @@ std::shared_ptr<CDFieldObject> HomeObject(int64_t key) {
 
 int64_t RegTimeOf(const CDFarm* farm) { return farm && farm->userFarmData() ? farm->userFarmData()->regTime : 0; }
 
-int32_t OwnedInInventory(int32_t itemId) {
-  const CDUser* user = User();
-  return user ? user->GetItemCurrentCount(itemId, true, true, false) : 0;
-}
-
-CDEditModeProfile* EditProfile() {
-  CDEditMode* edit = CDEditMode::Get();
-  if (!edit) return nullptr;
-  if (!edit->EditProfile) edit->EditProfile = std::make_shared<CDEditModeProfile>();
-  return edit->EditProfile.get();
-}
-
-void ResetEditProfile() {
-  CDUser* user = User();
-  if (CDEditModeProfile* edit = EditProfile(); edit && user && user->Profile) edit->Init(*user->Profile);
-}
+using QmFarmingDrag::EditProfile;
+using QmFarmingDrag::OwnedInInventory;
+using QmFarmingDrag::ResetEditProfile;
 
 // The wallet of the reply on the player's profile, and on the working one where asked.
 void TakeMoney(const UserMoney* money, bool alsoEditProfile) {

@@ -12,6 +12,7 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
+#include "context/level/cd_level_info.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
@@ -30,6 +31,7 @@
 #include "network/qm_net_random.h"
 #include "network/qm_network.h"
 #include "requests/qm_request_chat.h"
+#include "requests/qm_request_social_frame.h"
 #include "runtime/base/utf16.h"
 #include "runtime/ui/text/markup.h"
 
@@ -915,6 +917,18 @@ int32_t QmChannelSpaceMgr<TData>::CachedFirstFieldId(int32_t& cache, int32_t fie
   if (std::shared_ptr<CDHudDisplay> hud = CDHudDisplay::Get())
     if (const DBC_FieldList* row = DBC_FieldList::GetData(*id, false)) hud->SetSquareFieldName(row->Name());
   return cache;
+}
+
+template <class TData>
+bool QmChannelSpaceMgr<TData>::PassesEnterLevel(int32_t reqUserLv) {
+  CDUser* user = ClientData::MyUser();
+  int32_t level = user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
+  // Kept as the game has it: a level equal to ReqUserLv is refused too.
+  if (reqUserLv != 0 && reqUserLv >= level) {
+    SocialBox(kMsgNotEnterLevel);
+    return false;
+  }
+  return true;
 }
 
 template class QmChannelSpaceMgr<Square_PlayerData>;

@@ -140,6 +140,9 @@ class QmChannelSpaceMgr : public rt::Component {
   // The first shown field of a field type (a FieldType value), kept in cache once found; its name
   // goes to the HUD. -1 while the tables name none.
   static int32_t CachedFirstFieldId(int32_t& cache, int32_t fieldType);
+  // The level test of both entry checks: refuses (message 7256) while the player's level is not
+  // above reqUserLv (0: no test).
+  static bool PassesEnterLevel(int32_t reqUserLv);
   // ---- What differs between the two spaces ----
   virtual FieldType Space() const = 0;
   virtual const char* ManagerName() const = 0;

@@ -4,7 +4,6 @@
 #include "context/client_data.h"
 #include "context/guild/cd_guild_chat.h"
 #include "context/hud/cd_hud_display.h"
-#include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "gamedata/world/field_list.h"
@@ -21,8 +20,6 @@
 using Quenmar::GameData::DBC_FieldList;
 
 namespace {
-rt::Ref<QmGuildMgr> g_guild;
-
 CDProfile* OwnProfile() {
   CDUser* user = ClientData::MyUser();
   return user ? user->Profile.get() : nullptr;
@@ -30,17 +27,12 @@ CDProfile* OwnProfile() {
 }  // namespace
 
 QmGuildMgr* QmGuildMgr::Get() {
-  if (!g_guild && m_IsAllowMake) {
-    rt::GameObject* go = rt::GameObject::Create("QmGuildMgr");
-    rt::Object::DontDestroyOnLoad(go);
-    g_guild = go->AddComponent<QmGuildMgr>();
-  }
-  return g_guild.Get();
+  if (!m_Instance && m_IsAllowMake) m_Instance = MakeOnNewObject("QmGuildMgr");
+  return m_Instance.Get();
 }
 
 void QmGuildMgr::ResetForTests() {
-  if (g_guild) rt::Object::DestroyImmediate(g_guild->GetGameObject());
-  g_guild.Reset();
+  DestroyInstance();
   Guild_ID = -1;
 }
 RT_GLOBAL_RESET(kQmResetStageFeatures, "QmGuildMgr::ResetForTests", &QmGuildMgr::ResetForTests)
@@ -51,14 +43,7 @@ int32_t QmGuildMgr::mGuild_ID() {
 
 bool QmGuildMgr::IsGuildEnterCheck(int32_t fieldId) {
   const DBC_FieldList* row = DBC_FieldList::GetData(fieldId, false);
-  if (!row) return true;
-  CDUser* user = ClientData::MyUser();
-  int32_t level = user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
-  if (row->ReqUserLv() != 0 && row->ReqUserLv() >= level) {
-    SocialBox(kMsgNotEnterLevel);
-    return false;
-  }
-  return true;
+  return !row || PassesEnterLevel(row->ReqUserLv());
 }
 
 void QmGuildMgr::SetChatCounts(int32_t userCount) {

@@ -9,11 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "network/messages/guild_messages.h"
 #include "network/messages/social_records.h"
 #include "social/qm_channel_space_mgr.h"
 
-class QmGuildMgr final : public QmChannelSpaceMgr<Guild_PlayerData> {
+class QmGuildMgr final : public QmChannelSpaceMgr<Guild_PlayerData>,
+                         public QmSingletonInstance<QmGuildMgr> {
  public:
   static constexpr rt::Color GuildFriendNameColor{1.0f, 0.93333334f, 0.30588236f, 1.0f};
   static constexpr rt::Color GuilddNameColor{0.33333334f, 0.4745098f, 0.79607844f, 1.0f};
@@ -26,7 +28,6 @@ class QmGuildMgr final : public QmChannelSpaceMgr<Guild_PlayerData> {
   static constexpr int32_t kPushExceptGuildNotice = 26;
   static constexpr int32_t kPushGuildLevelUpNotice = 27;
 
-  static inline bool m_IsAllowMake = true;
   static inline int32_t Guild_ID = -1;
 
   std::shared_ptr<GuildProfile> GuildInfo;

@@ -8,7 +8,6 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
-#include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "gamedata/world/field_list.h"
@@ -22,22 +21,13 @@
 
 using Quenmar::GameData::DBC_FieldList;
 
-namespace {
-rt::Ref<QmSquareMgr> g_square;
-}  // namespace
-
 QmSquareMgr* QmSquareMgr::Get() {
-  if (!g_square && m_IsAllowMake) {
-    rt::GameObject* go = rt::GameObject::Create("QmSquareMgr");
-    rt::Object::DontDestroyOnLoad(go);
-    g_square = go->AddComponent<QmSquareMgr>();
-  }
-  return g_square.Get();
+  if (!m_Instance && m_IsAllowMake) m_Instance = MakeOnNewObject("QmSquareMgr");
+  return m_Instance.Get();
 }
 
 void QmSquareMgr::ResetForTests() {
-  if (g_square) rt::Object::DestroyImmediate(g_square->GetGameObject());
-  g_square.Reset();
+  DestroyInstance();
   Square_ID = -1;
 }
 RT_GLOBAL_RESET(kQmResetStageFeatures, "QmSquareMgr::ResetForTests", &QmSquareMgr::ResetForTests)
@@ -49,13 +39,8 @@ int32_t QmSquareMgr::mSquare_ID() {
 bool QmSquareMgr::IsSquareEnterCheck(int32_t fieldId) {
   const DBC_FieldList* row = DBC_FieldList::GetData(fieldId, false);
   if (!row) return true;
+  if (!PassesEnterLevel(row->ReqUserLv())) return false;
   CDUser* user = ClientData::MyUser();
-  int32_t level = user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
-  // Kept as the game has it: a level equal to ReqUserLv is refused too.
-  if (row->ReqUserLv() != 0 && row->ReqUserLv() >= level) {
-    SocialBox(kMsgNotEnterLevel);
-    return false;
-  }
   std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
   for (int32_t itemId : row->ReqDovrelObjectIdListArray) {
     if (!field || field->GetFieldObjectsByItemId(itemId).empty()) {

@@ -6,16 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "social/qm_channel_space_mgr.h"
 
-class QmSquareMgr final : public QmChannelSpaceMgr<Square_PlayerData> {
+class QmSquareMgr final : public QmChannelSpaceMgr<Square_PlayerData>,
+                         public QmSingletonInstance<QmSquareMgr> {
  public:
   static constexpr rt::Color SquareFriendNameColor{1.0f, 0.93333334f, 0.30588236f, 1.0f};
   static constexpr int32_t kUIModeSquare = 48;
   static constexpr int32_t kFieldOptionsSquare = 3715;
   static constexpr int32_t kDisplaySquareChar = 9;
 
-  static inline bool m_IsAllowMake = true;
   static inline int32_t Square_ID = -1;
 
   // Made on first use on the persistent object "QmSquareMgr".

@@ -13,7 +13,7 @@ QmGlobalSettingDepthMgr* QmGlobalSettingDepthMgr::Get() {
     m_Instance = object->AddComponent<QmGlobalSettingDepthMgr>();
     rt::Object::DontDestroyOnLoad(object);
   }
-  return m_Instance;
+  return m_Instance.Get();
 }
 
 void QmGlobalSettingDepthMgr::Awake() {

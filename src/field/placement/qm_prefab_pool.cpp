@@ -42,7 +42,7 @@ int32_t FarmKind(int32_t farmId) { return -1 - farmId; }
 }  // namespace
 
 QmPrefabPool* QmPrefabPool::Get() {
-  if (m_Instance || !m_IsAllowMake) return m_Instance;
+  if (m_Instance || !m_IsAllowMake) return m_Instance.Get();
   rt::GameObject* go = nullptr;
   if (std::shared_ptr<rt::Asset> asset = QmUtil::ResourcesLoad("Singleton/QmPrefabPool", eBundleNameType::Singleton_PrefabPool))
     if (auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(asset))

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 
@@ -16,16 +17,14 @@ namespace rt {
 class Transform;
 }
 
-class QmPrefabPool : public rt::Component {
+class QmPrefabPool : public rt::Component, public QmSingletonInstance<QmPrefabPool> {
  public:
   RT_DESCRIBED(QmPrefabPool);
   static inline bool UseCachingLoad = true;
   static inline bool IsDestroyAllDespawned = false;
-  static inline bool m_IsAllowMake = true;
 
   // Made on first use (from the singleton template when there is one, else a bare object).
   static QmPrefabPool* Get();
-  static bool IsInstancing() { return m_Instance != nullptr; }
   static void ForgetInstance() { m_Instance = nullptr; }
   static bool UseSpawnPool() { return mUseSpawnPool; }
   static void SetUseSpawnPool(bool on);
@@ -54,7 +53,6 @@ class QmPrefabPool : public rt::Component {
  private:
   QmFieldObject* Spawn(rt::Transform* parent, int32_t key, int32_t kind, const std::string& resId);
   void DespawnAll(bool farms);
-  static inline QmPrefabPool* m_Instance = nullptr;
   static inline bool mUseSpawnPool = true;
   // Templates are builders (a catalogued name makes a fresh object), so copies are made, not
   // cloned. Item ids and farm ids are numbered apart: farm copies wait under kinds of their own,

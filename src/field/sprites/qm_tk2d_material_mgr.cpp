@@ -72,7 +72,7 @@ QmTk2dMaterialMgr* QmTk2dMaterialMgr::Get() {
     m_Instance = object->AddComponent<QmTk2dMaterialMgr>();
     rt::Object::DontDestroyOnLoad(object);
   }
-  return m_Instance;
+  return m_Instance.Get();
 }
 
 std::string QmTk2dMaterialMgr::RawBundleName(const std::string& materialName) {

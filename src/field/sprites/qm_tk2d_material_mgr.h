@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "skeletal/sprites/qm_tk2d_material_info.h"
 #include "runtime/engine/component.h"
 
@@ -22,7 +23,7 @@ struct QmTk2dMaterialDestroyInfo {
   float objs = -1;
 };
 
-class QmTk2dMaterialMgr : public rt::Component {
+class QmTk2dMaterialMgr : public rt::Component, public QmSingletonInstance<QmTk2dMaterialMgr> {
  public:
   enum class eLoadType : int32_t { Normal = 0, Async = 1 };
 
@@ -36,7 +37,6 @@ class QmTk2dMaterialMgr : public rt::Component {
     std::string AssetbundleName;
   };
 
-  static inline bool m_IsAllowMake = true;
   static inline bool AllowMaterialForceUnLoad = false;
   static inline bool IsAllowUnRegister = true;
   static inline bool UseLowTexture = false;
@@ -50,7 +50,6 @@ class QmTk2dMaterialMgr : public rt::Component {
   static QmTk2dMaterialMgr* Get();
   // The manager as the collection links reach it (for Tk2dMaterialMgrSeam).
   static std::shared_ptr<IQmTk2dMaterialMgr> AsLinksManager();
-  static bool IsInstancing() { return m_Instance != nullptr; }
   void Init() {}
 
   // A user registered for a material that is not loaded yet.
@@ -98,7 +97,6 @@ class QmTk2dMaterialMgr : public rt::Component {
   static rt::Routine ReLoadRoutine();
   static bool AnyWaitingReload();
 
-  static inline QmTk2dMaterialMgr* m_Instance = nullptr;
   static inline std::map<int, QmTk2dMaterialLoadInfo> sLoadInfoDic;
   static inline std::vector<QmTk2dMaterialAsyncLoadWaitInfo> sAsyncLoadWaitInfos;
   static inline std::vector<std::string> sLoadingBundleNames;

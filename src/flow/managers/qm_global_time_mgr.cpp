@@ -21,22 +21,17 @@ bool QmTimeScaleInfo::IsComplete() const {
 }
 
 QmGlobalTimeMgr* QmGlobalTimeMgr::Get() {
-  if (m_Instance) return m_Instance;
+  if (QmGlobalTimeMgr* instance = m_Instance.Get()) return instance;
   if (!m_IsAllowMake || rt::Application::IsQuitting()) return nullptr;
-  rt::GameObject* go = rt::GameObject::Create("QmGlobalTimeMgr");
-  if (!go) return nullptr;
-  rt::Object::DontDestroyOnLoad(go);
-  return go->AddComponent<QmGlobalTimeMgr>();
+  return MakeOnNewObject("QmGlobalTimeMgr");
 }
 
 void QmGlobalTimeMgr::DestroyInstance() {
-  if (m_Instance) rt::Object::Destroy(m_Instance->GetGameObject());
+  if (QmGlobalTimeMgr* instance = m_Instance.Get()) rt::Object::Destroy(instance->GetGameObject());
 }
 
 void QmGlobalTimeMgr::ResetForTests() {
-  if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
-  m_Instance = nullptr;
-  m_IsAllowMake = true;
+  ResetInstance();
   FpsHigh = 30;
   FpsLow = 15;
   rt::Time::SetTimeScale(1);
@@ -108,7 +103,7 @@ void QmGlobalTimeMgr::Update() {
 }
 
 void QmGlobalTimeMgr::OnDestroy() {
-  if (m_Instance == this) {
+  if (m_Instance.Get() == this) {
     m_Instance = nullptr;
     rt::Time::SetTimeScale(1);
   }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "runtime/engine/component.h"
 
 // One request to slow time down; measured on a real-time stopwatch from its making.
@@ -25,10 +26,10 @@ class QmTimeScaleInfo {
   std::chrono::steady_clock::time_point start_;
 };
 
-class QmGlobalTimeMgr : public rt::Component {
+class QmGlobalTimeMgr : public rt::Component, public QmSingletonInstance<QmGlobalTimeMgr> {
  public:
   static QmGlobalTimeMgr* Get();
-  static bool IsInstancing() { return m_Instance != nullptr; }
+  // Destroys at the end of the frame (the game components' teardown).
   static void DestroyInstance();
   static void ResetForTests();
 
@@ -52,8 +53,6 @@ class QmGlobalTimeMgr : public rt::Component {
   void OnApplicationQuit() override;
 
  private:
-  static inline QmGlobalTimeMgr* m_Instance = nullptr;
-  static inline bool m_IsAllowMake = true;
   bool m_PauseBySystemMenu = false;
   std::vector<std::shared_ptr<QmTimeScaleInfo>> m_GlobalTimeScaleList;
 };

@@ -35,25 +35,21 @@
 #include "assets/qm_reset_stage.h"
 
 QmGlobalUserMgr* QmGlobalUserMgr::Get() {
-  if (m_Instance) return m_Instance;
+  if (QmGlobalUserMgr* instance = m_Instance.Get()) return instance;
   if (!m_IsAllowMake || rt::Application::IsQuitting()) return nullptr;
-  rt::GameObject* go = rt::GameObject::Create("QmGlobalUserMgr");
-  if (!go) return nullptr;
-  rt::Object::DontDestroyOnLoad(go);
-  return go->AddComponent<QmGlobalUserMgr>();
+  return MakeOnNewObject("QmGlobalUserMgr");
 }
 
 void QmGlobalUserMgr::DestroyInstance() {
-  if (!m_Instance) return;
-  if (ClientData::Current() == m_Instance->data_) ClientData::SetCurrent(nullptr);
-  rt::Object::Destroy(m_Instance->GetGameObject());
+  QmGlobalUserMgr* instance = m_Instance.Get();
+  if (!instance) return;
+  if (ClientData::Current() == instance->data_) ClientData::SetCurrent(nullptr);
+  rt::Object::Destroy(instance->GetGameObject());
   m_Instance = nullptr;
 }
 
 void QmGlobalUserMgr::ResetForTests() {
-  if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
-  m_Instance = nullptr;
-  m_IsAllowMake = true;
+  ResetInstance();
   ClientData::SetCurrent(nullptr);
 }
 RT_GLOBAL_RESET(kQmResetStageFlow, "QmGlobalUserMgr::ResetForTests", &QmGlobalUserMgr::ResetForTests)
@@ -282,8 +278,6 @@ void QmGlobalUserMgr::Update() {
   }
 }
 
-void QmGlobalUserMgr::OnDestroy() {
-  if (m_Instance == this) m_Instance = nullptr;
-}
+void QmGlobalUserMgr::OnDestroy() { ForgetIfInstance(this); }
 
 void QmGlobalUserMgr::OnApplicationQuit() { m_IsAllowMake = false; }

@@ -11,6 +11,7 @@
 
 #include "field/grid/tile_coord.h"
 #include "foundation/util/qm_mono_singleton.h"
+#include "foundation/util/qm_singleton_instance.h"
 #include "runtime/engine/routine.h"
 
 class ClientData;
@@ -20,10 +21,9 @@ namespace rt {
 class SpawnPool;
 }
 
-class QmGlobalUserMgr : public QmMonoSingleton {
+class QmGlobalUserMgr : public QmMonoSingleton, public QmSingletonInstance<QmGlobalUserMgr> {
  public:
   static QmGlobalUserMgr* Get();
-  static bool IsInstancing() { return m_Instance != nullptr; }
   static void DestroyInstance();
   static void ResetForTests();
 
@@ -62,8 +62,6 @@ class QmGlobalUserMgr : public QmMonoSingleton {
   void OnApplicationQuit() override;
 
  private:
-  static inline QmGlobalUserMgr* m_Instance = nullptr;
-  static inline bool m_IsAllowMake = true;
   std::shared_ptr<ClientData> data_;
   rt::SpawnPool* mObjectPool = nullptr;
   int hudUpdates_ = 0;

@@ -152,16 +152,12 @@ struct Slot {
 // ---- The instance ----
 
 QmPatcher* QmPatcher::Instance() {
-  if (m_Instance) return m_Instance;
-  rt::GameObject* go = rt::GameObject::Create("QmPatcher");
-  if (!go) return nullptr;
-  rt::Object::DontDestroyOnLoad(go);
-  return go->AddComponent<QmPatcher>();
+  if (QmPatcher* instance = m_Instance.Get()) return instance;
+  return MakeOnNewObject("QmPatcher");
 }
 
 void QmPatcher::ResetForTests() {
-  if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
-  m_Instance = nullptr;
+  DestroyInstance();
   mVersionPath.clear();
   CDNAddress.clear();
   PatchFolderOverride.clear();
@@ -203,9 +199,7 @@ void QmPatcher::RunOnWorker(std::function<std::string()> work, std::shared_ptr<W
 
 void QmPatcher::OnDestroy() {
   if (results_) results_->Clear();
-  if (m_Instance == this) {
-    m_Instance = nullptr;
-  }
+  ForgetIfInstance(this);
 }
 
 std::string QmPatcher::BaseUrl() {

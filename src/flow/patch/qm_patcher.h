@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/routine.h"
 
@@ -64,10 +65,9 @@ enum class ePatchFailKind : int32_t {
   CustomBytesDownLoad = 70,
 };
 
-class QmPatcher : public rt::Component {
+class QmPatcher : public rt::Component, public QmSingletonInstance<QmPatcher> {
  public:
   static QmPatcher* Instance();
-  static bool IsInstancing() { return m_Instance != nullptr; }
   static void ResetForTests();
 
   // ---- Settings ----
@@ -174,7 +174,6 @@ class QmPatcher : public rt::Component {
   std::shared_ptr<WorkAnswer> SaveLocalRecord(bool withVersion);
   void Fail(ePatchFailKind kind, const std::string& why);
 
-  static inline QmPatcher* m_Instance = nullptr;
   ePatchFailKind lastFail_ = ePatchFailKind::None;
   int refused_ = 0;
   int damaged_ = 0;

@@ -38,17 +38,13 @@ bool InLogin(eQmGameStatus status) {
 }  // namespace
 
 QmFlowWindows* QmFlowWindows::Make() {
-  if (m_Instance) return m_Instance;
-  rt::GameObject* go = rt::GameObject::Create("QmFlowWindows");
-  if (!go) return nullptr;
-  rt::Object::DontDestroyOnLoad(go);
-  m_Instance = go->AddComponent<QmFlowWindows>();
-  return m_Instance;
+  if (QmFlowWindows* instance = m_Instance.Get()) return instance;
+  m_Instance = MakeOnNewObject("QmFlowWindows");
+  return m_Instance.Get();
 }
 
 void QmFlowWindows::ResetForTests() {
-  if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
-  m_Instance = nullptr;
+  DestroyInstance();
   QmUIGlobalWindowMgr::Reset();
   QmUIMode::Reset();
 }
@@ -56,7 +52,7 @@ RT_GLOBAL_RESET(kQmResetStageFlow, "QmFlowWindows::ResetForTests", &QmFlowWindow
 
 void QmFlowWindows::OnDestroy() {
   if (touchFrames_ > 0) rt::InputDevice::TouchUp(kTouchFinger);
-  if (m_Instance == this) m_Instance = nullptr;
+  ForgetIfInstance(this);
 }
 
 QmUIGlobalWindowMgr* QmFlowWindows::Manager() {

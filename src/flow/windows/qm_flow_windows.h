@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flow/qm_game_status.h"
+#include "foundation/util/qm_singleton_instance.h"
 #include "integration/qm_game_flow_port.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector2.h"
@@ -15,11 +16,11 @@ class QmUIGlobalWindowMgr;
 class QmUIWindowLoginMain;
 class QmUIWindowMainMenu;
 
-class QmFlowWindows : public rt::Component {
+class QmFlowWindows : public rt::Component, public QmSingletonInstance<QmFlowWindows> {
  public:
   // Made once, kept across scenes; none without an engine.
   static QmFlowWindows* Make();
-  static QmFlowWindows* Get() { return m_Instance; }
+  static QmFlowWindows* Get() { return m_Instance.Get(); }
   static void ResetForTests();
 
   // The window manager, made on first use with the common UI before it. A headless run keeps
@@ -50,7 +51,6 @@ class QmFlowWindows : public rt::Component {
   void OnDestroy() override;
 
  private:
-  static inline QmFlowWindows* m_Instance = nullptr;
   QmUIWindowLoginMain* login_ = nullptr;
   bool loginTried_ = false;
   bool menuShown_ = false;

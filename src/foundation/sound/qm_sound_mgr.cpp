@@ -13,8 +13,6 @@
 #include "runtime/engine/time.h"
 #include "assets/qm_reset_stage.h"
 
-rt::Ref<QmSoundMgr> QmSoundMgr::m_Instance;
-bool QmSoundMgr::m_IsAllowMake = true;
 
 namespace {
 
@@ -38,11 +36,7 @@ QmSoundMgr* QmSoundMgr::Get() {
   return m_Instance.Get();
 }
 
-void QmSoundMgr::ResetStatics() {
-  if (QmSoundMgr* mgr = m_Instance.Get()) rt::Object::DestroyImmediate(mgr->GetGameObject());
-  m_Instance = nullptr;
-  m_IsAllowMake = true;
-}
+void QmSoundMgr::ResetStatics() { ResetInstance(); }
 RT_GLOBAL_RESET(kQmResetStageFoundation, "QmSoundMgr::ResetStatics", &QmSoundMgr::ResetStatics)
 
 void QmSoundMgr::Awake() { Pool = GetGameObject()->GetOrAddComponent<rt::SpawnPool>(); }
@@ -58,14 +52,9 @@ void QmSoundMgr::Update() {
   }
 }
 
-void QmSoundMgr::OnDestroy() {
-  if (m_Instance.Get() == this) m_Instance = nullptr;
-}
+void QmSoundMgr::OnDestroy() { ForgetIfInstance(this); }
 
-void QmSoundMgr::OnApplicationQuit() {
-  m_IsAllowMake = false;
-  if (m_Instance.Get() == this) m_Instance = nullptr;
-}
+void QmSoundMgr::OnApplicationQuit() { ForgetOnQuit(this); }
 
 rt::AudioSource* QmSoundMgr::Started(rt::Transform* copy) {
   if (!copy) return nullptr;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "runtime/base/ordered_map.h"
 #include "runtime/base/seam.h"
 #include "foundation/util/qm_mono_singleton.h"
@@ -41,7 +42,7 @@ class QmFixedSoundOptions : public IQmSoundOptions {
 };
 rt::Seam<IQmSoundOptions>& SoundOptionsSeam();
 
-class QmSoundMgr : public QmMonoSingleton {
+class QmSoundMgr : public QmMonoSingleton, public QmSingletonInstance<QmSoundMgr> {
  public:
   enum class PlayLimitType { None = 0, FixedTimeLimit = 1, SkipPrevSound = 2 };
 
@@ -51,7 +52,6 @@ class QmSoundMgr : public QmMonoSingleton {
   };
 
   static QmSoundMgr* Get();
-  static bool IsInstancing() { return m_Instance.Get() != nullptr; }
   // Back to the start values (tests and the game's reset).
   static void ResetStatics();
 
@@ -82,9 +82,6 @@ class QmSoundMgr : public QmMonoSingleton {
   rt::AudioSource* PlayTemplate(rt::AudioSource* prefab, Placement placement, rt::Vector3 position,
                                 rt::Quaternion rotation, rt::Transform* parent);
   static rt::AudioSource* Started(rt::Transform* copy);
-
-  static rt::Ref<QmSoundMgr> m_Instance;
-  static bool m_IsAllowMake;
 };
 
 // Plays its template each time it is enabled; a looping instance it started is stopped when it

@@ -9,13 +9,6 @@
 #include "runtime/engine/game_object.h"
 #include "assets/qm_reset_stage.h"
 
-namespace {
-
-rt::Ref<QmTaskGroupManager> m_Instance;
-bool m_IsAllowMake = true;
-
-}  // namespace
-
 QmTaskGroupManager* QmTaskGroupManager::Get() {
   if (!m_Instance && m_IsAllowMake) {
     rt::Engine* engine = rt::Engine::Current();
@@ -53,8 +46,6 @@ rt::RoutineHandle QmTask_Base::StartCoroutine(rt::Routine routine) {
     return manager->StartRoutine(std::move(routine));
   return {};
 }
-
-bool QmTaskGroupManager::IsInstancing() { return static_cast<bool>(m_Instance); }
 
 void QmTaskGroupManager::Reset() {
   m_Instance.Reset();

@@ -5,17 +5,17 @@
 
 #include <map>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
 
 class QmTaskGroup;
 
-class QmTaskGroupManager : public rt::Component {
+class QmTaskGroupManager : public rt::Component, public QmSingletonInstance<QmTaskGroupManager> {
  public:
   // Created on first use on the object "QmTaskGroupManager"; none once the application is
   // quitting (or without a running engine).
   static QmTaskGroupManager* Get();
-  static bool IsInstancing();
   // Forgets the instance and allows making one again (game reset of the process, tests).
   static void Reset();
 

@@ -1,7 +1,10 @@
 #include "foundation/util/qm_util_widgets.h"
 
+#include <algorithm>
+
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
 
@@ -30,6 +33,17 @@ void SetLabelColor(rt::ui::UILabel* label, const rt::Color& color) {
 
 void SetWidgetColor(rt::ui::UIWidget* widget, const rt::Color& color) {
   if (widget != nullptr) widget->SetColor(color);
+}
+
+void MoveSliderSteps(rt::ui::UISlider* slider, float steps) {
+  if (!slider || slider->numberOfSteps < 2) return;
+  const float step = steps / static_cast<float>(slider->numberOfSteps - 1);
+  slider->SetValue(std::clamp(slider->value() + step, 0.0f, 1.0f));
+}
+
+int32_t SliderStepCount(const rt::ui::UISlider& slider) {
+  const int steps = std::max(1, slider.numberOfSteps);
+  return static_cast<int32_t>(slider.value() * static_cast<float>(steps - 1) + 1e-4f) + 1;
 }
 
 }  // namespace QmUtil

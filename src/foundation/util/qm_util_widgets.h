@@ -2,6 +2,7 @@
 // Null-safe widget setters: a missing widget is skipped, and a widget changes only when its
 // state differs (so a redundant show fires no enable or disable).
 
+#include <cstdint>
 #include <string>
 
 #include "runtime/engine/math/color.h"
@@ -12,6 +13,7 @@ class GameObject;
 }  // namespace rt
 namespace rt::ui {
 class UILabel;
+class UISlider;
 class UIWidget;
 }  // namespace rt::ui
 
@@ -24,5 +26,10 @@ void SetLabelText(rt::ui::UILabel* label, const std::string& text);
 void SetLabelColor(rt::ui::UILabel* label, const rt::Color& color);
 // The widget's own colour (a two-colour companion is not part of the toolkit yet).
 void SetWidgetColor(rt::ui::UIWidget* widget, const rt::Color& color);
+// Moves a stepped slider by `steps` of its steps, kept within 0..1; a slider of fewer than two
+// steps stays.
+void MoveSliderSteps(rt::ui::UISlider* slider, float steps);
+// The count a count slider stands on, from 1 (a small margin keeps k / (steps - 1) on step k).
+int32_t SliderStepCount(const rt::ui::UISlider& slider);
 
 }  // namespace QmUtil

@@ -12,8 +12,6 @@
 
 namespace Quenmar::GameData {
 
-QmGameDataMgr* QmGameDataMgr::m_Instance = nullptr;
-bool QmGameDataMgr::m_IsAllowMake = true;
 bool QmGameDataMgr::m_IsDBCLoadStarted = false;
 bool QmGameDataMgr::m_IsDBCLoadComplete = false;
 std::optional<std::vector<uint8_t>> QmGameDataMgr::CustomData;
@@ -31,10 +29,8 @@ QmGameDataMgr* QmGameDataMgr::Get() {
       rt::Object::DestroyImmediate(go);
     }
   }
-  return m_Instance;
+  return m_Instance.Get();
 }
-
-bool QmGameDataMgr::IsInstancing() { return m_Instance != nullptr; }
 
 void QmGameDataMgr::RegisterTemplate() {
   rt::Resources::RegisterTemplate(kTemplateName, [](const rt::TemplateAsset& prefab) {
@@ -112,7 +108,7 @@ void QmGameDataMgr::Clear(bool dbData) {
     m_DBC_SQL_List.Clear();
   }
   if (QmSqliteDBMgr::IsInstanceExist()) QmSqliteDBMgr::Instance()->Clear();
-  if (m_Instance == this) m_Instance = nullptr;
+  ForgetIfInstance(this);
   m_bInit = false;
 }
 

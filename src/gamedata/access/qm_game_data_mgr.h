@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "gamedata/access/dbc_sql_table_list.h"
 #include "runtime/engine/component.h"
 
@@ -22,12 +23,11 @@ namespace Quenmar::GameData {
 
 class IQmDataLog;
 
-class QmGameDataMgr : public rt::Component {
+class QmGameDataMgr : public rt::Component, public QmSingletonInstance<QmGameDataMgr> {
  public:
   static constexpr const char* kTemplateName = "QmGameDataMgr";
   static constexpr const char* kImageAssetName = "GameData";
 
-  static bool m_IsAllowMake;
   static bool m_IsDBCLoadStarted;
   static bool m_IsDBCLoadComplete;
   // A replacement image accepted from the patcher.
@@ -36,7 +36,6 @@ class QmGameDataMgr : public rt::Component {
   // The manager, made from its template when none exists, creation is allowed and no load has
   // started; none when the template cannot be made.
   static QmGameDataMgr* Get();
-  static bool IsInstancing();
   // Registers the builder of the template (a manager whose image is the template's sibling
   // asset "GameData").
   static void RegisterTemplate();
@@ -67,7 +66,6 @@ class QmGameDataMgr : public rt::Component {
 
  private:
   void Finish();
-  static QmGameDataMgr* m_Instance;
 };
 
 }  // namespace Quenmar::GameData

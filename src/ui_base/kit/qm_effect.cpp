@@ -201,8 +201,6 @@ bool QmEffectControl::HandlesMessage(std::string_view name) const {
 
 // --- the pool
 
-rt::Ref<QmEffectPool> QmEffectPool::m_Instance;
-
 namespace {
 QmEffectPool::Maker& PoolMaker() {
   static QmEffectPool::Maker m;
@@ -231,9 +229,7 @@ QmEffectPool* QmEffectPool::Get() {
 
 void QmEffectPool::Awake() { mPool = GetGameObject()->GetOrAddComponent<rt::SpawnPool>(); }
 
-void QmEffectPool::OnDestroy() {
-  if (m_Instance.Get() == this) m_Instance = nullptr;
-}
+void QmEffectPool::OnDestroy() { ForgetIfInstance(this); }
 
 rt::SpawnPool* QmEffectPool::Pool() { return mPool.Get(); }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "runtime/base/members_decl.h"
 #include "foundation/util/qm_mono_singleton.h"
 #include "runtime/engine/component.h"
@@ -96,11 +97,11 @@ class QmEffectControl : public rt::Cloneable<QmEffectControl> {
 // The predefined effect kinds the pool names itself.
 enum class eQmCommonEffect : int32_t { HarvestRareGet = 0 };
 
-class QmEffectPool : public rt::Cloneable<QmEffectPool, QmMonoSingleton> {
+class QmEffectPool : public rt::Cloneable<QmEffectPool, QmMonoSingleton>,
+    public QmSingletonInstance<QmEffectPool> {
  public:
   using Maker = std::function<QmEffectPool*()>;
   static QmEffectPool* Get();
-  static bool IsInstancing() { return m_Instance.Get() != nullptr; }
   static void SetMaker(Maker maker);
   static void Reset();
 
@@ -121,7 +122,6 @@ class QmEffectPool : public rt::Cloneable<QmEffectPool, QmMonoSingleton> {
 
  private:
   QmEffectControl* Take(rt::Transform* t);
-  static rt::Ref<QmEffectPool> m_Instance;
   rt::Ref<rt::SpawnPool> mPool;
   std::vector<rt::Ref<rt::Transform>> lateDespawnList;
 };

@@ -15,8 +15,6 @@ RT_ROOT_RECORD(QmUISoundData, RT_FIELD(SoundName), RT_FIELD(Prefab), RT_FIELD(Is
 RT_ROOT_RECORD(QmUISoundManager, RT_FIELD(UISoundDatas), RT_FIELD(IsDirty))
 RT_COMPONENT(QmUISoundManager)
 
-rt::Ref<QmUISoundManager> QmUISoundManager::m_Instance;
-bool QmUISoundManager::m_IsAllowMake = true;
 
 QmUISoundManager* QmUISoundManager::Get() {
   if (m_Instance || !m_IsAllowMake || !UIGameStatusSeam()->CurrentStatusIsAssetBundleAfter()) return m_Instance.Get();
@@ -25,11 +23,7 @@ QmUISoundManager* QmUISoundManager::Get() {
   return m_Instance.Get();
 }
 
-void QmUISoundManager::ResetStatics() {
-  if (QmUISoundManager* mgr = m_Instance.Get()) rt::Object::DestroyImmediate(mgr->GetGameObject());
-  m_Instance = nullptr;
-  m_IsAllowMake = true;
-}
+void QmUISoundManager::ResetStatics() { ResetInstance(); }
 RT_GLOBAL_RESET(kQmResetStageUi, "QmUISoundManager::ResetStatics", &QmUISoundManager::ResetStatics)
 
 void QmUISoundManager::BuildTable() {
@@ -81,11 +75,6 @@ bool QmUISoundManager::DicToArray(bool editorDirty) {
   return true;
 }
 
-void QmUISoundManager::OnDestroy() {
-  if (m_Instance.Get() == this) m_Instance = nullptr;
-}
+void QmUISoundManager::OnDestroy() { ForgetIfInstance(this); }
 
-void QmUISoundManager::OnApplicationQuit() {
-  m_IsAllowMake = false;
-  if (m_Instance.Get() == this) m_Instance = nullptr;
-}
+void QmUISoundManager::OnApplicationQuit() { ForgetOnQuit(this); }

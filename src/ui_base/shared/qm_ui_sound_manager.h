@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qm_singleton_instance.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/base/ordered_map.h"
@@ -42,13 +43,12 @@ struct QmUISoundData {
   bool IsEditorDelete = false;
 };
 
-class QmUISoundManager : public QmMonoSingleton {
+class QmUISoundManager : public QmMonoSingleton, public QmSingletonInstance<QmUISoundManager> {
  public:
   RT_DESCRIBED(QmUISoundManager);
   // Made only once the game status is past the version check (the asset bundles are there:
   // UIGameStatusSeam).
   static QmUISoundManager* Get();
-  static bool IsInstancing() { return m_Instance.Get() != nullptr; }
   static void ResetStatics();
 
   void PlaySound(eQmUISound soundType);
@@ -70,6 +70,4 @@ class QmUISoundManager : public QmMonoSingleton {
 
  private:
   std::vector<std::unique_ptr<QmUISoundData>> m_Made;  // entries added by GetSoundData
-  static rt::Ref<QmUISoundManager> m_Instance;
-  static bool m_IsAllowMake;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qm_util_widgets.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/ui/controls/ui_slider.h"
@@ -87,9 +88,7 @@ int32_t SliderCount(const rt::ui::UISlider* slider) {
 }
 
 void StepSlider(rt::ui::UISlider* slider, int direction) {
-  if (!slider || slider->numberOfSteps <= 1) return;
-  const float step = 1.0f / static_cast<float>(slider->numberOfSteps - 1);
-  slider->SetValue(std::clamp(slider->value() + static_cast<float>(direction) * step, 0.0f, 1.0f));
+  QmUtil::MoveSliderSteps(slider, static_cast<float>(direction));
 }
 
 bool CraftObjectStandsRight(int32_t craftType) {

@@ -728,8 +728,7 @@ void QmUIWindowDressRoom::StepFacing(bool& left, bool& front, bool clockwise) {
 
 QmObjectChar* QmUIWindowDressRoom::Character() { return ObjectHandler ? ObjectHandler->CharObj() : nullptr; }
 
-void QmUIWindowDressRoom::RotatePreview(bool clockwise) {
-  QmObjectChar* body = Character();
+void QmUIWindowDressRoom::TurnCharacter(QmObjectChar* body, bool clockwise) {
   QmSkelAnimControl* control = body ? body->GetSkelAnimControl() : nullptr;
   if (!control) return;
   bool left = control->IsDirLeft(), front = control->IsDirFront();
@@ -737,6 +736,8 @@ void QmUIWindowDressRoom::RotatePreview(bool clockwise) {
   control->SetIsDirLeft(left);
   control->SetIsDirFront(front);
 }
+
+void QmUIWindowDressRoom::RotatePreview(bool clockwise) { TurnCharacter(Character(), clockwise); }
 
 void QmUIWindowDressRoom::OnSkinTab() {
   static constexpr SkinType kTabs[] = {SkinType::CLOTHES, SkinType::HAIR, SkinType::EYE, SkinType::ZACC, SkinType::ALL};

@@ -145,6 +145,8 @@ class QmUIWindowDressRoom : public QmUIWindow {
 
   // ---- Turning the preview: (left, front) -> (left, back) -> (right, back) -> (right, front).
   static void StepFacing(bool& left, bool& front, bool clockwise);
+  // One step of a preview character's facing (none: nothing turns); the preview windows share it.
+  static void TurnCharacter(QmObjectChar* body, bool clockwise);
   void OnClickCharRotCW() { RotatePreview(true); }
   void OnClickCharRotCCW() { RotatePreview(false); }
   QmObjectChar* Character();

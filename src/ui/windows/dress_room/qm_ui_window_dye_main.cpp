@@ -605,11 +605,5 @@ void QmUIWindowDyeMain::OnClickExit() {
 QmObjectChar* QmUIWindowDyeMain::Character() { return ObjectHandler ? ObjectHandler->CharObj() : nullptr; }
 
 void QmUIWindowDyeMain::Rotate(bool clockwise) {
-  QmObjectChar* body = Character();
-  QmSkelAnimControl* control = body ? body->GetSkelAnimControl() : nullptr;
-  if (!control) return;
-  bool left = control->IsDirLeft(), front = control->IsDirFront();
-  QmUIWindowDressRoom::StepFacing(left, front, clockwise);
-  control->SetIsDirLeft(left);
-  control->SetIsDirFront(front);
+  QmUIWindowDressRoom::TurnCharacter(Character(), clockwise);
 }

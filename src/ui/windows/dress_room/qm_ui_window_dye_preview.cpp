@@ -290,11 +290,5 @@ void QmUIWindowDyePreview::OnButton_selectCloth02() {
 QmObjectChar* QmUIWindowDyePreview::Character() { return m_objMyCharHandler ? m_objMyCharHandler->CharObj() : nullptr; }
 
 void QmUIWindowDyePreview::Rotate(bool clockwise) {
-  QmObjectChar* body = Character();
-  QmSkelAnimControl* control = body ? body->GetSkelAnimControl() : nullptr;
-  if (!control) return;
-  bool left = control->IsDirLeft(), front = control->IsDirFront();
-  QmUIWindowDressRoom::StepFacing(left, front, clockwise);
-  control->SetIsDirLeft(left);
-  control->SetIsDirFront(front);
+  QmUIWindowDressRoom::TurnCharacter(Character(), clockwise);
 }

@@ -104,11 +104,5 @@ QmObjectChar* QmUIWindowItemPreview::Character() {
 }
 
 void QmUIWindowItemPreview::Rotate(bool clockwise) {
-  QmObjectChar* body = Character();
-  QmSkelAnimControl* control = body ? body->GetSkelAnimControl() : nullptr;
-  if (!control) return;
-  bool left = control->IsDirLeft(), front = control->IsDirFront();
-  QmUIWindowDressRoom::StepFacing(left, front, clockwise);
-  control->SetIsDirLeft(left);
-  control->SetIsDirFront(front);
+  QmUIWindowDressRoom::TurnCharacter(Character(), clockwise);
 }

@@ -1,8 +1,11 @@
 #include "ui/windows/farming_pets_expeditions/qm_farming_bottom_list_window.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
+#include "gamedata/items/item_data.h"
+#include "runtime/base/collation.h"
 #include "runtime/engine/time.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
@@ -50,4 +53,19 @@ void QmFarmingBottomListWindow::OnUpdateUI() {
   if (!IsShowWindow() || !IsPickSent()) return;
   SelectElapsedSeconds += rt::Time::UnscaledDeltaTime();
   if (SelectElapsedSeconds > PacketSendWaitSeconds && CurrentDragDropItem) StopCurrentDrag();
+}
+
+std::vector<const Quenmar::GameData::DBC_ItemData*> QmFarmingBottomListWindow::AmpouleCandidates() {
+  using namespace Quenmar::GameData;
+  std::vector<const DBC_ItemData*> candidates;
+  if (const auto* all = DBC_ItemData::GetAll())
+    for (const DBC_ItemData* row : *all)
+      if (row->ItemType == Ref_ItemType::USEITEM && static_cast<int32_t>(row->UseType) == 0 &&
+          row->UseAloneType == Type_ItemUseAloneType::AMPLEPOTION)
+        candidates.push_back(row);
+  std::stable_sort(candidates.begin(), candidates.end(), [](const DBC_ItemData* a, const DBC_ItemData* b) {
+    const int byName = rt::CompareCulture(a->Name(), b->Name());
+    return byName != 0 ? byName < 0 : a->ItemId() < b->ItemId();
+  });
+  return candidates;
 }

@@ -13,6 +13,9 @@
 
 class QmUIDragDropItem;
 class QmUILayoutScrollView;
+namespace Quenmar::GameData {
+class DBC_ItemData;
+}
 
 class QmFarmingBottomListWindow : public QmFarmingFieldListWindow {
  public:
@@ -38,6 +41,9 @@ class QmFarmingBottomListWindow : public QmFarmingFieldListWindow {
   // target stayed the same.
   void LayOutRows(const std::vector<std::shared_ptr<QmUILayoutItem::DrawData>>& records);
   void StopCurrentDrag();
+  // The ampoules an ampoule list offers: the use items used alone as ampoules, by name in the
+  // order of the player's language, then by id.
+  static std::vector<const Quenmar::GameData::DBC_ItemData*> AmpouleCandidates();
   // On hide: the wait clock cleared and the drag stopped and forgotten.
   void EndDrag();
 

@@ -79,17 +79,7 @@ bool QmUIWindowAmpouleBottomList::ShowAmpouleSelect(QmPlacementObject* object) {
   const std::shared_ptr<CDFarm>& farm = object->contextData()->HeldFarm();
   std::vector<std::shared_ptr<SlotData>> rows;
   if (CanTakeAnAmpoule(object) && user) {
-    std::vector<const DBC_ItemData*> candidates;
-    if (const auto* all = DBC_ItemData::GetAll())
-      for (const DBC_ItemData* row : *all)
-        if (row->ItemType == Ref_ItemType::USEITEM && static_cast<int32_t>(row->UseType) == 0 &&
-            row->UseAloneType == Type_ItemUseAloneType::AMPLEPOTION)
-          candidates.push_back(row);
-    std::stable_sort(candidates.begin(), candidates.end(), [](const DBC_ItemData* a, const DBC_ItemData* b) {
-      // Names in the order of the player's language.
-      const int byName = rt::CompareCulture(a->Name(), b->Name());
-      return byName != 0 ? byName < 0 : a->ItemId() < b->ItemId();
-    });
+    const std::vector<const DBC_ItemData*> candidates = AmpouleCandidates();
     const std::vector<int32_t>& fits = farm->FarmData()->AmpouleItemIdArray;
     rt::Ref<QmUIWindowAmpouleBottomList> self(this);
     auto onDragging = [self](QmUILayoutDrawItem* drawItem, SlotData* slot) {

@@ -23,6 +23,7 @@
 #include "runtime/engine/templates/described.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/windows/farming_pets_expeditions/qm_expedition_popup_list.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_common.h"
 
 using Quenmar::GameData::DBC_HabSeasonReward;
@@ -187,17 +188,7 @@ void QmUIWindowExploreCountRewardPopup::UpdateScrollView() {
     m_states.push_back(state);
     records.push_back(Record(row, state));
   }
-  QmUILayoutScrollView* list = m_scrollView.Get();
-  if (!list) return;
-  if (records.empty()) {
-    list->ClearLayout(true);
-    m_items.clear();
-    return;
-  }
-  std::optional<QmUILayoutScrollView::Items> items =
-      list->AutoSettingLayout(true, static_cast<int>(records.size()), &records);
-  m_items = items ? std::move(*items) : QmUILayoutScrollView::Items{};
-  list->RefreshScrollView(false, true);
+  QmLayOutExpeditionPopupList(m_scrollView.Get(), records, m_items);
 }
 
 void QmUIWindowExploreCountRewardPopup::OnShowBefore() {

@@ -19,6 +19,7 @@
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_expedition_popup_list.h"
 
 using Quenmar::GameData::DBC_VoyGradeDesc;
 
@@ -171,17 +172,7 @@ void QmUIWindowVoyBadgeListPopup::UpdateScrollView() {
     m_shownGrades.push_back(row->GradeId());
     records.push_back(std::make_shared<QmUILayoutVoyExploreBadgeInfoSlot::SlotData>(row));
   }
-  QmUILayoutScrollView* list = m_scrollView.Get();
-  if (!list) return;
-  if (records.empty()) {
-    list->ClearLayout(true);
-    m_items.clear();
-    return;
-  }
-  std::optional<QmUILayoutScrollView::Items> items =
-      list->AutoSettingLayout(true, static_cast<int>(records.size()), &records);
-  m_items = items ? std::move(*items) : QmUILayoutScrollView::Items{};
-  list->RefreshScrollView(false, true);
+  QmLayOutExpeditionPopupList(m_scrollView.Get(), records, m_items);
 }
 
 void QmUIWindowVoyBadgeListPopup::OnButton_Confirm() { CloseWindow(); }

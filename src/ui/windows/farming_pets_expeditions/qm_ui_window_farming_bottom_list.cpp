@@ -196,18 +196,7 @@ bool QmUIWindowFarmingBottomList::ShowAmpouleSelect(QmPlacementObject* placement
   if (farms.empty() ||
       std::all_of(farms.begin(), farms.end(), [](const std::shared_ptr<CDFarm>& f) { return f->IsAmpouleItem(); }))
     return false;
-  std::vector<const DBC_ItemData*> candidates;
-  if (const auto* all = DBC_ItemData::GetAll())
-    for (const DBC_ItemData* row : *all)
-      if (row->ItemType == Ref_ItemType::USEITEM && static_cast<int32_t>(row->UseType) == 0 &&
-          row->UseAloneType == Type_ItemUseAloneType::AMPLEPOTION)
-        candidates.push_back(row);
-  std::stable_sort(candidates.begin(), candidates.end(), [](const DBC_ItemData* a, const DBC_ItemData* b) {
-    // Names in the order of the player's language.
-    const int byName = rt::CompareCulture(a->Name(), b->Name());
-    if (byName != 0) return byName < 0;
-    return a->ItemId() < b->ItemId();
-  });
+  const std::vector<const DBC_ItemData*> candidates = AmpouleCandidates();
   const DBC_FarmData* farmRow = cdFarm->FarmData();
   CDUser* user = User();
   if (candidates.empty() || !farmRow || !user) return false;

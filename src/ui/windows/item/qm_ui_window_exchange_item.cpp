@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/util/qm_util_widgets.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -207,15 +208,9 @@ void QmUIWindowExchangeItem::OnButton_SelectItem() {
     picker->ShowExchangeItemSelect(eQmExchangeWindow::ExchangeMachine);
 }
 
-void QmUIWindowExchangeItem::OnSlider_Increase() {
-  if (!m_CountSlider || m_CountSlider->numberOfSteps < 2) return;
-  m_CountSlider->SetValue(std::min(1.0f, m_CountSlider->value() + 1.0f / (m_CountSlider->numberOfSteps - 1)));
-}
+void QmUIWindowExchangeItem::OnSlider_Increase() { QmUtil::MoveSliderSteps(m_CountSlider.Get(), 1.0f); }
 
-void QmUIWindowExchangeItem::OnSlider_Decrease() {
-  if (!m_CountSlider || m_CountSlider->numberOfSteps < 2) return;
-  m_CountSlider->SetValue(std::max(0.0f, m_CountSlider->value() - 1.0f / (m_CountSlider->numberOfSteps - 1)));
-}
+void QmUIWindowExchangeItem::OnSlider_Decrease() { QmUtil::MoveSliderSteps(m_CountSlider.Get(), -1.0f); }
 
 void QmUIWindowExchangeItem::OnSlider_ValueChanged() {
   CDExchangeItem& c = Exchange();
@@ -224,9 +219,7 @@ void QmUIWindowExchangeItem::OnSlider_ValueChanged() {
     SetQuietly(m_CountSlider.Get(), static_cast<float>(std::clamp(c.MaxItemCount(), 0, 1)));
     return;
   }
-  const int steps = std::max(1, m_CountSlider->numberOfSteps);
-  // The slider's value sits on a step: a small margin keeps k / (steps - 1) on step k.
-  const int32_t count = static_cast<int32_t>(m_CountSlider->value() * static_cast<float>(steps - 1) + 1e-4f) + 1;
+  const int32_t count = QmUtil::SliderStepCount(*m_CountSlider);
   c.SetItemCount(count);
   UpdateLayoutScroll(true);
 }

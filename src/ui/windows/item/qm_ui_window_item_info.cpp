@@ -145,14 +145,39 @@ void QmUIWindowItemInfo::ClearLayoutScrollView(bool withDrawItem) {
 
 // ---- Entry points
 
+void QmUIWindowItemInfo::HoldItem(std::shared_ptr<CDInventoryStackItem> stackItem,
+                                  std::shared_ptr<CDInventoryUniqItem> uniqItem,
+                                  std::shared_ptr<CDFieldObject> fieldObject, _OnButtonSell sell, _OnButtonUse use) {
+  m_CurrentStackItem = std::move(stackItem);
+  m_CurrentUniqItem = std::move(uniqItem);
+  m_CurrentFieldObject = std::move(fieldObject);
+  onButtonSell = std::move(sell);
+  onButtonUse = std::move(use);
+}
+
+QmUIWindowItemInfo::ShowArgs QmUIWindowItemInfo::UniqItemArgs(const CDInventoryUniqItem& uniqItem, bool mine) {
+  ShowArgs a;
+  a.itemId = uniqItem.Item_ID();
+  a.state = uniqItem.ItemState;
+  a.mine = mine;
+  a.count = uniqItem.Item_Count();
+  return a;
+}
+
+QmUIWindowItemInfo::ShowArgs QmUIWindowItemInfo::FieldObjectArgs(const CDFieldObject& fieldObject, bool mine) {
+  ShowArgs a;
+  a.itemId = fieldObject.Item_ID;
+  a.fieldObject = true;
+  a.mine = mine;
+  a.remainFood = fieldObject.RemainCount;
+  a.haveEaters = !fieldObject.EatingUserSlotList.empty();
+  return a;
+}
+
 void QmUIWindowItemInfo::ShowItemInfo(std::shared_ptr<CDInventoryStackItem> stackItem, _OnButtonSell sell,
                                       _OnButtonUse use, bool IsShowFavorite) {
   if (!stackItem) return;
-  m_CurrentStackItem = stackItem;
-  m_CurrentUniqItem.reset();
-  m_CurrentFieldObject.reset();
-  onButtonSell = std::move(sell);
-  onButtonUse = std::move(use);
+  HoldItem(stackItem, nullptr, nullptr, std::move(sell), std::move(use));
   ShowArgs a;
   a.itemId = stackItem->Item_ID();
   a.state = stackItem->ItemState;
@@ -174,40 +199,18 @@ void QmUIWindowItemInfo::ShowItemInfo(std::shared_ptr<CDInventoryStackItem> stac
 void QmUIWindowItemInfo::ShowItemInfo(std::shared_ptr<CDInventoryUniqItem> uniqItem, _OnButtonSell sell,
                                       _OnButtonUse use) {
   if (!uniqItem) return;
-  m_CurrentUniqItem = uniqItem;
-  m_CurrentStackItem.reset();
-  m_CurrentFieldObject.reset();
-  onButtonSell = std::move(sell);
-  onButtonUse = std::move(use);
-  ShowArgs a;
-  a.itemId = uniqItem->Item_ID();
-  a.state = uniqItem->ItemState;
-  a.mine = true;
-  a.count = uniqItem->Item_Count();
-  Show(a);
+  HoldItem(nullptr, uniqItem, nullptr, std::move(sell), std::move(use));
+  Show(UniqItemArgs(*uniqItem, true));
 }
 
 void QmUIWindowItemInfo::ShowItemInfo(std::shared_ptr<CDInventoryUniqItem> uniqItem, bool IsMine) {
   if (!uniqItem) return;
-  m_CurrentUniqItem = uniqItem;
-  m_CurrentStackItem.reset();
-  m_CurrentFieldObject.reset();
-  onButtonSell = nullptr;
-  onButtonUse = nullptr;
-  ShowArgs a;
-  a.itemId = uniqItem->Item_ID();
-  a.state = uniqItem->ItemState;
-  a.mine = IsMine;
-  a.count = uniqItem->Item_Count();
-  Show(a);
+  HoldItem(nullptr, uniqItem, nullptr, nullptr, nullptr);
+  Show(UniqItemArgs(*uniqItem, IsMine));
 }
 
 void QmUIWindowItemInfo::ShowItemInfo(int32_t Item_ID, int32_t str, _OnButtonSell sell) {
-  m_CurrentStackItem.reset();
-  m_CurrentUniqItem.reset();
-  m_CurrentFieldObject.reset();
-  onButtonSell = std::move(sell);
-  onButtonUse = nullptr;
+  HoldItem(nullptr, nullptr, nullptr, std::move(sell), nullptr);
   ItemState = eItemState_IsPost;
   ShowArgs a;
   a.itemId = Item_ID;
@@ -222,18 +225,9 @@ void QmUIWindowItemInfo::ShowItemInfo(std::shared_ptr<CDFieldObject> fieldObject
                                       _OnButtonUse use, bool showSellButton, bool showUseButton,
                                       bool showFoodButton) {
   if (!fieldObject) return;
-  m_CurrentFieldObject = fieldObject;
-  m_CurrentStackItem.reset();
-  m_CurrentUniqItem.reset();
-  onButtonSell = std::move(sell);
-  onButtonUse = std::move(use);
+  HoldItem(nullptr, nullptr, fieldObject, std::move(sell), std::move(use));
   IsFieldObject = true;
-  ShowArgs a;
-  a.itemId = fieldObject->Item_ID;
-  a.fieldObject = true;
-  a.mine = true;
-  a.remainFood = fieldObject->RemainCount;
-  a.haveEaters = !fieldObject->EatingUserSlotList.empty();
+  ShowArgs a = FieldObjectArgs(*fieldObject, true);
   a.sell = showSellButton;
   a.use = showUseButton;
   a.food = showFoodButton;
@@ -242,11 +236,7 @@ void QmUIWindowItemInfo::ShowItemInfo(std::shared_ptr<CDFieldObject> fieldObject
 
 void QmUIWindowItemInfo::ShowItemInfo(std::shared_ptr<CDFieldObject> fieldObject, bool IsShopEdit) {
   if (!fieldObject) return;
-  m_CurrentFieldObject = fieldObject;
-  m_CurrentStackItem.reset();
-  m_CurrentUniqItem.reset();
-  onButtonSell = nullptr;
-  onButtonUse = nullptr;
+  HoldItem(nullptr, nullptr, fieldObject, nullptr, nullptr);
   IsFieldObject = false;
   CDItemInfo::Get()->IsShopEditMode = IsShopEdit;
   ShowArgs a;
@@ -257,19 +247,10 @@ void QmUIWindowItemInfo::ShowItemInfo(std::shared_ptr<CDFieldObject> fieldObject
 
 void QmUIWindowItemInfo::ShowFoodInfo(std::shared_ptr<CDFieldObject> fieldObject, bool IsMine) {
   if (!fieldObject) return;
-  m_CurrentFieldObject = fieldObject;
-  m_CurrentStackItem.reset();
-  m_CurrentUniqItem.reset();
-  onButtonSell = nullptr;
-  onButtonUse = nullptr;
+  HoldItem(nullptr, nullptr, fieldObject, nullptr, nullptr);
   IsFieldObject = true;
   FillEaterList();
-  ShowArgs a;
-  a.itemId = fieldObject->Item_ID;
-  a.fieldObject = true;
-  a.mine = IsMine;
-  a.remainFood = fieldObject->RemainCount;
-  a.haveEaters = !fieldObject->EatingUserSlotList.empty();
+  ShowArgs a = FieldObjectArgs(*fieldObject, IsMine);
   a.sell = false;
   a.use = false;
   a.food = true;

@@ -155,6 +155,11 @@ class QmUIWindowItemInfo : public QmUIWindow {
     bool isReform = false;
   };
   void Show(const ShowArgs& args);
+  // The one item the window shows from now on (the others forgotten) and its buttons' answers.
+  void HoldItem(std::shared_ptr<CDInventoryStackItem> stackItem, std::shared_ptr<CDInventoryUniqItem> uniqItem,
+                std::shared_ptr<CDFieldObject> fieldObject, _OnButtonSell sell, _OnButtonUse use);
+  static ShowArgs UniqItemArgs(const CDInventoryUniqItem& uniqItem, bool mine);
+  static ShowArgs FieldObjectArgs(const CDFieldObject& fieldObject, bool mine);
   void ResetButtonFlags();
   void FillEaterList();
   void FillFoodBonusWidgets();

@@ -156,19 +156,12 @@ RT_SEAM_AT_START(LuckyBoxWindowsSeam);
 // ---- the instance
 
 QmLuckyBoxMgr* QmLuckyBoxMgr::Get() {
-  if (m_Instance) return m_Instance;
-  rt::GameObject* go = rt::GameObject::Create("QmLuckyBoxMgr");
-  if (!go) return nullptr;
-  rt::Object::DontDestroyOnLoad(go);
-  QmLuckyBoxMgr* mgr = go->AddComponent<QmLuckyBoxMgr>();
+  if (QmLuckyBoxMgr* instance = m_Instance.Get()) return instance;
+  QmLuckyBoxMgr* mgr = MakeOnNewObject("QmLuckyBoxMgr");
+  if (!mgr) return nullptr;
   m_Instance = mgr;
   mgr->Init();
   return mgr;
-}
-
-void QmLuckyBoxMgr::DestroyInstance() {
-  if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
-  m_Instance = nullptr;
 }
 
 void QmLuckyBoxMgr::Awake() {
@@ -177,7 +170,7 @@ void QmLuckyBoxMgr::Awake() {
 
 void QmLuckyBoxMgr::OnDestroy() {
   UnRegisterUsingIconAtlas();
-  if (m_Instance == this) m_Instance = nullptr;
+  ForgetIfInstance(this);
 }
 
 void QmLuckyBoxMgr::Init() {

@@ -15,6 +15,7 @@
 
 #include "context/shop/cd_lucky_box.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_singleton_instance.h"
 #include "gamedata/pets_shops/lucky_box_enums.h"
 #include "runtime/base/seam.h"
 #include "runtime/base/signal.h"
@@ -50,7 +51,7 @@ class IQmLuckyBoxWindows {
 };
 rt::Seam<IQmLuckyBoxWindows>& LuckyBoxWindowsSeam();
 
-class QmLuckyBoxMgr : public rt::Component {
+class QmLuckyBoxMgr : public rt::Component, public QmSingletonInstance<QmLuckyBoxMgr> {
  public:
   using DBC_LBGoods = Quenmar::GameData::DBC_LBGoods;
   using Type_LBBuyPriceType = Quenmar::GameData::Type_LBBuyPriceType;
@@ -71,9 +72,7 @@ class QmLuckyBoxMgr : public rt::Component {
   // Made on first use (object, component, goods and groups read).
   static QmLuckyBoxMgr* Get();
   static bool IsQmLuckyBoxMgrExist() { return m_Instance != nullptr; }
-  static bool IsInstancing() { return m_Instance != nullptr; }
   // Destroys the manager (the login's clearing of game components, and tests).
-  static void DestroyInstance();
 
   // ---- Box records
   // A box made from its table row; a missing row leaves every table value at its default.
@@ -150,7 +149,6 @@ class QmLuckyBoxMgr : public rt::Component {
   static rt::Routine _ShowLuckyBoxInfo(BoxPtr data);
   static rt::Routine _RemoveStaleTags(std::vector<std::string> keys);
 
-  static inline QmLuckyBoxMgr* m_Instance = nullptr;
 
   std::vector<const DBC_LBGoods*> m_LBGoodsResultList;
   BoxPtr m_selected;

@@ -3,6 +3,7 @@
 #include "context/trade/cd_market_window_asks.h"
 #include "context/inventory/qm_item_windows_refresh.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/util/qm_util_widgets.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
@@ -291,12 +292,6 @@ void QmUIWindowMarketReady::SetActiveCurrentSalePriceWidget(bool active) {
   if (m_CurrentSalePriceWidget) m_CurrentSalePriceWidget->SetActive(active);
 }
 
-void QmUIWindowMarketReady::MoveSlider(rt::ui::UISlider* slider, float delta) {
-  if (slider->numberOfSteps <= 1) return;
-  const float step = delta / static_cast<float>(slider->numberOfSteps - 1);
-  slider->SetValue(std::clamp(slider->value() + step, 0.0f, 1.0f));
-}
-
 void QmUIWindowMarketReady::OnChange_CountValue() {
   CDMarketReady* ready = Ready();
   if (ready->CountMaxValue() != 1) {
@@ -317,7 +312,7 @@ void QmUIWindowMarketReady::OnButton_AddCountValue() {
   CDMarketReady* ready = Ready();
   if (!m_CountSlider) return;
   const int32_t count = std::min(ready->CountValue() + 1, ready->CountMaxValue());
-  MoveSlider(m_CountSlider.Get(), 1.0f);
+  QmUtil::MoveSliderSteps(m_CountSlider.Get(), 1.0f);
   ready->SetCountInfo(count, ready->CountMaxValue());
   ready->UpdatePriceInfo();
 }
@@ -326,7 +321,7 @@ void QmUIWindowMarketReady::OnButton_MinusCountValue() {
   CDMarketReady* ready = Ready();
   if (!m_CountSlider) return;
   const int32_t count = std::max(ready->CountValue() - 1, 1);
-  MoveSlider(m_CountSlider.Get(), -1.0f);
+  QmUtil::MoveSliderSteps(m_CountSlider.Get(), -1.0f);
   ready->SetCountInfo(count, ready->CountMaxValue());
   ready->UpdatePriceInfo();
 }
@@ -336,7 +331,7 @@ void QmUIWindowMarketReady::OnButton_AddPriceValue() {
   if (!m_PriceSlider) return;
   const int32_t min = ready->PriceMinValue, max = ready->PriceMaxValue;
   const int32_t price = static_cast<int32_t>(std::min<int64_t>(int64_t{ready->PriceValue()} + ready->PriceChangeUnit, max));
-  MoveSlider(m_PriceSlider.Get(), static_cast<float>(ready->PriceChangeUnit));
+  QmUtil::MoveSliderSteps(m_PriceSlider.Get(), static_cast<float>(ready->PriceChangeUnit));
   ready->SetPriceInfo(price, min, max);
   ready->UpdatePriceInfo();
 }
@@ -346,7 +341,7 @@ void QmUIWindowMarketReady::OnButton_MinusPriceValue() {
   if (!m_PriceSlider) return;
   const int32_t min = ready->PriceMinValue, max = ready->PriceMaxValue;
   const int32_t price = static_cast<int32_t>(std::max<int64_t>(int64_t{ready->PriceValue()} - ready->PriceChangeUnit, min));
-  MoveSlider(m_PriceSlider.Get(), -static_cast<float>(ready->PriceChangeUnit));
+  QmUtil::MoveSliderSteps(m_PriceSlider.Get(), -static_cast<float>(ready->PriceChangeUnit));
   ready->SetPriceInfo(price, min, max);
   ready->UpdatePriceInfo();
 }

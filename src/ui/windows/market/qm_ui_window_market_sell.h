@@ -113,6 +113,4 @@ class QmUIWindowMarketReady : public QmUIWindow {
   rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
   void SetItemInfo(const std::shared_ptr<CDInventoryItem>& cdInventoryItem);
   void SetPriceChangeUnit(int32_t unit);
-  // Moves a slider by `delta` steps' worth of value, kept within 0..1.
-  static void MoveSlider(rt::ui::UISlider* slider, float delta);
 };

@@ -9,6 +9,7 @@
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 
 using Quenmar::GameData::Ref_PriceType;
 using Quenmar::GameData::Ref_RewardType;
@@ -40,4 +41,15 @@ void QmFlyRewardAction(QmUIPanelResultObjMgr& flyer, const RewardActionInfo& f, 
     default:
       break;
   }
+}
+
+void QmShowRewardGroup(rt::GameObject* group) {
+  if (!group) return;
+  for (int i = 0; i < group->GetTransform()->ChildCount(); ++i)
+    group->GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
+}
+
+void QmEmptyRewardIcons(const std::vector<rt::Ref<QmUIBaseItemSlotInfo>>& icons) {
+  for (const rt::Ref<QmUIBaseItemSlotInfo>& icon : icons)
+    if (QmUIBaseItemSlotInfo* i = icon.Get()) i->EmptySlot();
 }

@@ -24,7 +24,6 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_window_steps.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "foundation/util/qm_open_url_gate.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/expand_tables.h"
@@ -45,7 +44,6 @@
 #include "network/messages/quest_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_network.h"
-#include "requests/qm_deep_link_url.h"
 #include "requests/qm_request.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -63,6 +61,8 @@
 #include "ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_open.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
+#include "ui/windows/quest/qm_quest_window_steps.h"
+#include "ui/windows/quest/qm_reward_fly_out.h"
 #include "ui/windows/quest/qm_ui_window_level_up_result.h"
 #include "ui/windows/quest/qm_ui_window_quest_cut_scene.h"
 #include "ui/windows/quest/qm_ui_window_quest_result.h"
@@ -133,23 +133,6 @@ bool CutSceneShown() {
 // The step's item (or other key) with the gender rule.
 int32_t StepKey(const DBC_QuestStepTable& row) { return row.IsGenderCheck() && IsBoy() ? row.Value6() : row.Value1(); }
 
-// A table link: "http..." leaves through the browser gate (https on the allowed hosts), anything
-// else through the strict in-game link parser. False when it did not run.
-bool RunLink(const std::string& link) {
-  if (link.rfind("http", 0) == 0) return QmOpenUrlGate::Open(link);
-  return QmDeepLinkUrl::DovrelDeppLinkUrl(link);
-}
-
-// A one-step routine of a follow-up list: shows its window and finishes on the next frame.
-std::shared_ptr<QmTask_Base> ShowStep(const char* name, std::function<void()> show) {
-  auto routine = [](std::function<void()> run) -> rt::Routine {
-    run();
-    rt::NextFrame next;
-    co_await next;
-  };
-  return std::make_shared<QmTask_Enumerator>(QmNamedRoutine{name, routine(std::move(show))}, 100, 0);
-}
-
 }  // namespace
 
 QmUIWindowQuestMain::QmUIWindowQuestMain() {
@@ -181,9 +164,7 @@ bool QmUIWindowQuestMain::IsHeldByManager() {
 }
 
 void QmUIWindowQuestMain::OnAwakeUI() {
-  if (rt::GameObject* group = goRewardItems.Get())
-    for (int i = 0; i < group->GetTransform()->ChildCount(); ++i)
-      group->GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
+  QmShowRewardGroup(goRewardItems.Get());
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDQuestMain::Get()));
 }
 
@@ -248,8 +229,7 @@ void QmUIWindowQuestMain::SetQuestInfo(const std::shared_ptr<CDQuestInfo>& quest
   StopAllCoroutines();
   CDQuestMain* main = CDQuestMain::Get();
   main->DataInit();
-  for (const rt::Ref<QmUIBaseItemSlotInfo>& icon : RewardItemIcon)
-    if (QmUIBaseItemSlotInfo* i = icon.Get()) i->EmptySlot();
+  QmEmptyRewardIcons(RewardItemIcon);
   const DBC_QuestInfoTable* row = quest->QuestData();
   if (!row) return;
   main->SetIsTypeMain(row->QuestType == Type_QuestType::MAINQUEST);
@@ -450,12 +430,12 @@ void QmUIWindowQuestMain::OnClickShortCut(int index) {
       else if (row->Value1() == static_cast<int32_t>(Ref_GameFeed::AVATAR)) QmUtil::ShortCutUILink(Ref_UiLinkType::WARDROBE);
       break;
     case Type_ShortcutType::MOVEFIELD:
-      if (!RunLink(row->Value7())) return;
+      if (!QmQuestRunLink(row->Value7())) return;
       break;
     default: break;
   }
   if (row->StepType == Ref_StepType::OPEN_LINK) {
-    if (!RunLink(row->Value7())) return;
+    if (!QmQuestRunLink(row->Value7())) return;
     QmRequest::Request("QmRequest._DoQuest", QmRequestQuest::_DoQuest(info->StepId, 0));
   }
 }
@@ -618,7 +598,7 @@ void QmUIWindowQuestMain::QuestCompleteOrvik() {
   if (zoneId != 0) {
     QmUIWindowZoneOpenResult* zone = QmUIMode::WindowZoneOpenResult();
     if (zone) zone->bCameraMove = true;
-    steps.push_back(ShowStep("Task_ShowZoneOpenWindow", [] {
+    steps.push_back(QmQuestShowStep("Task_ShowZoneOpenWindow", [] {
       if (QmUIWindowZoneOpenResult* w = QmUIMode::WindowZoneOpenResult()) w->ShowZoneOpenResult();
     }));
     steps.push_back(std::make_shared<QmTask_WaitCloseWindow>(zone));
@@ -627,7 +607,7 @@ void QmUIWindowQuestMain::QuestCompleteOrvik() {
     CDHudDisplay::SettingBegin(false, false, true, false, true);
     if (QmUIWindowLevelUpResult* levelUp = QmUIWindowLevelUpResult::Get())
       levelUp->SetLevelUpResultWindow(*done->levelUps.back());
-    steps.push_back(ShowStep("Task_ShowLevelupWindow", [] {
+    steps.push_back(QmQuestShowStep("Task_ShowLevelupWindow", [] {
       if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->ShowLevelUpResultWindow();
     }));
   }

@@ -72,9 +72,7 @@ QmUIWindowQuestResult::QmUIWindowQuestResult() { RT_MESSAGE_METHODS(QmUIQuestRes
 QmUIWindowQuestResult* QmUIWindowQuestResult::Get() { return QmUIMode::WindowQuestResult(); }
 
 void QmUIWindowQuestResult::OnAwakeUI() {
-  if (rt::GameObject* group = RewardItems.Get())
-    for (int i = 0; i < group->GetTransform()->ChildCount(); ++i)
-      group->GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
+  QmShowRewardGroup(RewardItems.Get());
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDQuestMain::Get()));
 }
 
@@ -97,8 +95,7 @@ void QmUIWindowQuestResult::SetQuestInfo(int32_t questId, const std::vector<std:
   OnShowBefore();  // the show callback's part that the filling relies on
   CDQuestMain* main = CDQuestMain::Get();
   main->DataInit();
-  for (const rt::Ref<QmUIBaseItemSlotInfo>& icon : RewardItemIcon)
-    if (QmUIBaseItemSlotInfo* i = icon.Get()) i->EmptySlot();
+  QmEmptyRewardIcons(RewardItemIcon);
   const DBC_QuestInfoTable* row = DBC_QuestInfoTable::GetData(questId, false);
   // A quest without its row shows no title, text or NPC of an earlier one.
   main->SetRewDesc(std::string());

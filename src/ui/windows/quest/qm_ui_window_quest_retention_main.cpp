@@ -21,7 +21,6 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_window_steps.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "foundation/util/qm_open_url_gate.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/game_feed.h"
@@ -35,7 +34,6 @@
 #include "gamedata/world/step_type.h"
 #include "network/messages/quest_messages.h"
 #include "network/messages/shared_records.h"
-#include "requests/qm_deep_link_url.h"
 #include "requests/qm_request.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -53,6 +51,7 @@
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_open.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
+#include "ui/windows/quest/qm_quest_window_steps.h"
 #include "ui/windows/quest/qm_reward_fly_out.h"
 #include "ui/windows/quest/qm_ui_window_level_up_result.h"
 #include "ui/windows/quest/qm_ui_window_quest_main.h"
@@ -90,26 +89,9 @@ CDQuest* Quests() {
   return user ? user->Quest.get() : nullptr;
 }
 
-// A table link: "http..." leaves through the browser gate (https on the allowed hosts), anything
-// else through the strict in-game link parser. False when it did not run.
-bool RunLink(const std::string& link) {
-  if (link.rfind("http", 0) == 0) return QmOpenUrlGate::Open(link);
-  return QmDeepLinkUrl::DovrelDeppLinkUrl(link);
-}
-
-// A one-step routine of a follow-up list: shows its window and finishes on the next frame.
-std::shared_ptr<QmTask_Base> ShowStep(const char* name, std::function<void()> show) {
-  auto routine = [](std::function<void()> run) -> rt::Routine {
-    run();
-    rt::NextFrame next;
-    co_await next;
-  };
-  return std::make_shared<QmTask_Enumerator>(QmNamedRoutine{name, routine(std::move(show))}, 100, 0);
-}
-
 std::shared_ptr<QmTask_Base> LevelUpStep(const LevelUpInfo& last) {
   if (QmUIWindowLevelUpResult* levelUp = QmUIWindowLevelUpResult::Get()) levelUp->SetLevelUpResultWindow(last);
-  return ShowStep("Task_ShowLevelupWindow", [] {
+  return QmQuestShowStep("Task_ShowLevelupWindow", [] {
     if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->ShowLevelUpResultWindow();
   });
 }
@@ -145,9 +127,7 @@ QmUIWindowQuestRetentionMain* QmUIWindowQuestRetentionMain::Get() { return QmUIM
 
 void QmUIWindowQuestRetentionMain::OnAwakeUI() {
   NPCSettingDict = {{0, npcNormalUser}, {1, npcNewUser}, {2, npcComebackUser}};
-  if (rt::GameObject* group = goRewardItems.Get())
-    for (int i = 0; i < group->GetTransform()->ChildCount(); ++i)
-      group->GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
+  QmShowRewardGroup(goRewardItems.Get());
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDQuestRetentionMain::Get()));
 }
 
@@ -160,8 +140,7 @@ void QmUIWindowQuestRetentionMain::OnShowBefore() {
 
 void QmUIWindowQuestRetentionMain::OnShowAfter() {
   CDQuestRetentionMain::Get()->DataInit();
-  for (const rt::Ref<QmUIBaseItemSlotInfo>& icon : RewardItemIcon)
-    if (QmUIBaseItemSlotInfo* i = icon.Get()) i->EmptySlot();
+  QmEmptyRewardIcons(RewardItemIcon);
   Init();
   const CDUser* user = User();
   SetNPC(user && user->Profile ? user->Profile->RetentionType() : -1);
@@ -389,12 +368,12 @@ void QmUIWindowQuestRetentionMain::OnClickShortCut(QmUILayoutQuestRetentionSlot&
       else if (stepRow->Value1() == static_cast<int32_t>(Ref_GameFeed::AVATAR)) QmUtil::ShortCutUILink(Ref_UiLinkType::WARDROBE);
       break;
     case Type_ShortcutType::MOVEFIELD:
-      if (!RunLink(stepRow->Value7())) return;
+      if (!QmQuestRunLink(stepRow->Value7())) return;
       break;
     default: break;  // an external link does nothing here
   }
   if (stepRow->StepType == Ref_StepType::OPEN_LINK) {
-    if (!RunLink(stepRow->Value7())) return;
+    if (!QmQuestRunLink(stepRow->Value7())) return;
     QmRequest::Request("QmRequest._DoQuest", QmRequestQuest::_DoQuest(info->StepId, 0));
   }
 }
@@ -535,7 +514,7 @@ void QmUIWindowQuestRetentionMain::QuestCompleteOrvik() {
     if (zoneId != 0) {
       QmUIWindowZoneOpenResult* zone = QmUIMode::WindowZoneOpenResult();
       if (zone) zone->bCameraMove = true;
-      steps.push_back(ShowStep("Task_ShowZoneOpenWindow", [] {
+      steps.push_back(QmQuestShowStep("Task_ShowZoneOpenWindow", [] {
         if (QmUIWindowZoneOpenResult* w = QmUIMode::WindowZoneOpenResult()) w->ShowZoneOpenResult();
       }));
       steps.push_back(std::make_shared<QmTask_WaitCloseWindow>(zone));

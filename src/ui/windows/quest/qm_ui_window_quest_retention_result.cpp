@@ -1,5 +1,4 @@
 #include "ui/windows/quest/qm_ui_window_quest_retention_result.h"
-#include "ui/windows/quest/qm_reward_fly_out.h"
 
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
@@ -26,6 +25,7 @@
 #include "ui_base/framework/modes/qm_ui_window_stubs.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/windows/quest/qm_reward_fly_out.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::DBC_QuestRewardExtraTable;
@@ -50,9 +50,7 @@ QmUIWindowQuestRetentionResult::QmUIWindowQuestRetentionResult() {
 QmUIWindowQuestRetentionResult* QmUIWindowQuestRetentionResult::Get() { return QmUIMode::WindowQuestRetentionResult(); }
 
 void QmUIWindowQuestRetentionResult::OnAwakeUI() {
-  if (rt::GameObject* group = RewardItems.Get())
-    for (int i = 0; i < group->GetTransform()->ChildCount(); ++i)
-      group->GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
+  QmShowRewardGroup(RewardItems.Get());
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDQuestRetentionMain::Get()));
 }
 
@@ -62,8 +60,7 @@ void QmUIWindowQuestRetentionResult::OnShowBefore() {
   if (QmUIWindow* list = mgr ? mgr->GetWindow(eQmWindowType::Quest_Retention) : nullptr; list && list->IsShowWindow())
     QmUIWindow::CloseWindow(list);
   CDQuestRetentionMain::Get()->DataInit();
-  for (const rt::Ref<QmUIBaseItemSlotInfo>& icon : RewardItemIcon)
-    if (QmUIBaseItemSlotInfo* i = icon.Get()) i->EmptySlot();
+  QmEmptyRewardIcons(RewardItemIcon);
   bRewardAction = false;
 }
 

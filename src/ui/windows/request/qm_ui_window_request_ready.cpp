@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/task/qm_task_group.h"
+#include "foundation/util/qm_util_widgets.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
@@ -187,12 +188,6 @@ void QmUIWindowRequestReady::UpdateByChangeCount() {
   ready->UpdatePriceInfo();
 }
 
-void QmUIWindowRequestReady::MoveSlider(rt::ui::UISlider* slider, float delta) {
-  if (!slider || slider->numberOfSteps <= 1) return;
-  const float step = delta / static_cast<float>(slider->numberOfSteps - 1);
-  slider->SetValue(std::clamp(slider->value() + step, 0.0f, 1.0f));
-}
-
 void QmUIWindowRequestReady::OnChange_CountValue() {
   if (quiet_) return;
   CDRequestReady* ready = Ready();
@@ -221,7 +216,7 @@ void QmUIWindowRequestReady::OnButton_AddCountValue() {
   const int32_t count = std::min(ready->CountValue() + 1, ready->CountMaxValue());
   const bool was = quiet_;
   quiet_ = true;
-  MoveSlider(m_CountSlider.Get(), 1.0f);
+  QmUtil::MoveSliderSteps(m_CountSlider.Get(), 1.0f);
   quiet_ = was;
   ready->SetCountInfo(count, ready->CountMaxValue());
   UpdateByChangeCount();
@@ -233,7 +228,7 @@ void QmUIWindowRequestReady::OnButton_MinusCountValue() {
   const int32_t count = std::max(ready->CountValue() - 1, 1);
   const bool was = quiet_;
   quiet_ = true;
-  MoveSlider(m_CountSlider.Get(), -1.0f);
+  QmUtil::MoveSliderSteps(m_CountSlider.Get(), -1.0f);
   quiet_ = was;
   ready->SetCountInfo(count, ready->CountMaxValue());
   UpdateByChangeCount();
@@ -246,7 +241,7 @@ void QmUIWindowRequestReady::OnButton_AddPriceValue() {
   const int32_t price = static_cast<int32_t>(std::min<int64_t>(int64_t{ready->PriceValue()} + ready->PriceChangeUnit, max));
   const bool was = quiet_;
   quiet_ = true;
-  MoveSlider(m_PriceSlider.Get(), static_cast<float>(ready->PriceChangeUnit));
+  QmUtil::MoveSliderSteps(m_PriceSlider.Get(), static_cast<float>(ready->PriceChangeUnit));
   quiet_ = was;
   ready->SetPriceInfo(price, min, max);
   ready->UpdatePriceInfo();
@@ -259,7 +254,7 @@ void QmUIWindowRequestReady::OnButton_MinusPriceValue() {
   const int32_t price = static_cast<int32_t>(std::max<int64_t>(int64_t{ready->PriceValue()} - ready->PriceChangeUnit, min));
   const bool was = quiet_;
   quiet_ = true;
-  MoveSlider(m_PriceSlider.Get(), -static_cast<float>(ready->PriceChangeUnit));
+  QmUtil::MoveSliderSteps(m_PriceSlider.Get(), -static_cast<float>(ready->PriceChangeUnit));
   quiet_ = was;
   ready->SetPriceInfo(price, min, max);
   ready->UpdatePriceInfo();

@@ -65,8 +65,6 @@ class QmUIWindowRequestReady : public QmUIWindow {
   void UpdateByChangeCount();
   void CheckSalesCount();
   void SetPriceChangeUnit(int32_t unit);
-  // Moves a slider by `delta` steps' worth of value, kept within 0..1.
-  static void MoveSlider(rt::ui::UISlider* slider, float delta);
   // Sets a slider from code without its change handler answering.
   void SetSliderQuietly(rt::ui::UISlider* slider, float value);
   bool quiet_ = false;

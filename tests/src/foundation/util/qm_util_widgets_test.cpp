@@ -6,6 +6,7 @@
 #include "engine_harness.h"
 #include "foundation/util/qm_util_widgets.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/widgets/ui_label.h"
 
 namespace {
@@ -61,6 +62,40 @@ TEST_F(WidgetSetterTest, TextAndColoursReachTheLabelAndMissingWidgetsAreSkipped)
   QmUtil::SetLabelText(nullptr, "x");
   QmUtil::SetWidgetColor(nullptr, rt::Color::White());
   EXPECT_FALSE(QmUtil::GetActive(nullptr));
+}
+
+// A stepped slider moves by whole steps and stops at its ends; a slider of fewer than two
+// steps, and a missing one, stay.
+TEST(SliderStepsTest, MovesByStepsWithinTheEnds) {
+  testing_support::EngineHarness harness;
+  auto* slider = rt::GameObject::Create("slider")->AddComponent<rt::ui::UISlider>();
+  struct Case {
+    int steps;
+    float from, move, want;
+  };
+  const Case cases[] = {{5, 0.0f, 1.0f, 0.25f}, {5, 0.5f, -1.0f, 0.25f}, {5, 0.75f, 3.0f, 1.0f},
+                        {5, 0.25f, -2.0f, 0.0f}, {11, 0.0f, 3.0f, 0.3f}, {1, 0.0f, 1.0f, 0.0f},
+                        {0, 0.5f, 1.0f, 0.5f}};
+  for (const Case& c : cases) {
+    slider->numberOfSteps = c.steps;
+    slider->SetValue(c.from);
+    QmUtil::MoveSliderSteps(slider, c.move);
+    EXPECT_NEAR(slider->value(), c.want, 1e-6f) << c.steps << " steps from " << c.from << " by " << c.move;
+  }
+  QmUtil::MoveSliderSteps(nullptr, 1.0f);
+}
+
+// Every step of a count slider reads as its count, where the step's value is not exact too.
+TEST(SliderStepsTest, EveryStepReadsAsItsCount) {
+  testing_support::EngineHarness harness;
+  auto* slider = rt::GameObject::Create("slider")->AddComponent<rt::ui::UISlider>();
+  for (int steps : {2, 3, 7, 10, 11, 49, 100}) {
+    slider->numberOfSteps = steps;
+    for (int k = 0; k < steps; ++k) {
+      slider->SetValue(static_cast<float>(k) / static_cast<float>(steps - 1));
+      EXPECT_EQ(QmUtil::SliderStepCount(*slider), k + 1) << "step " << k << " of " << steps;
+    }
+  }
 }
 
 }  // namespace
