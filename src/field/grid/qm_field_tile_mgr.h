@@ -202,8 +202,9 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   void OnDestroy() override;
 
  private:
-  // What the manager does with the field objects at wake, in the plane's rotation, the status by
-  // area and zone visibility (qm_field_tile_mgr_objects.cpp, above the objects).
+  // The steps of the wake, the plane, the status by area and the zone visibility that touch the
+  // field objects, defined with the registry (qm_field_tile_mgr_objects.cpp).
+  //
   // The template's active action spots and its scenery; its other objects are destroyed.
   void CollectTemplateObjects();
   // The scenery onto the tiles under it.
