@@ -8,6 +8,13 @@
 #include "runtime/engine/render/renderer.h"
 #include "skeletal/sprites/qm_tk2d_collection_links.h"
 
+// Here rather than with the zone: a zone holds its areas by pointer only and stands below them.
+QmFieldArea* QmFieldZone::GetFieldArea(eQmFieldAreaKind kind) const {
+  for (QmFieldArea* area : MyAreaList)
+    if (area && area->Info.AreaKind == kind) return area;
+  return nullptr;
+}
+
 int32_t QmFieldArea::MyControlZoneID() const {
   ZoneFound& f = zoneFound_;
   const uint64_t stamp = GetTransform()->ChangeStamp();

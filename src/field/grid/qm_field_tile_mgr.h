@@ -1,8 +1,9 @@
 #pragma once
 // The manager of the loaded field: the tilted tile plane and its matrices, the grid of tile
 // records, world and screen positions to tiles and back, areas, zones and tile status, and the
-// registry of field objects with its position checks and walkable searches. It lives on the root
-// of the field template and dies with it.
+// registry of field objects with its position checks and walkable searches (what touches the
+// objects themselves is in qm_field_tile_mgr_objects.cpp). It lives on the root of the field
+// template and dies with it.
 
 #include <array>
 #include <cstdint>
@@ -201,6 +202,19 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   void OnDestroy() override;
 
  private:
+  // The steps of the wake, the plane, the status by area and the zone visibility that touch the
+  // field objects, defined with the registry (qm_field_tile_mgr_objects.cpp).
+  //
+  // The template's active action spots and its scenery; its other objects are destroyed.
+  void CollectTemplateObjects();
+  // The scenery onto the tiles under it.
+  void PlaceStaticObjects();
+  // The registered objects take the plane's rotation.
+  void TurnFieldObjects();
+  // The scenery's tiles (carpets aside) are unusable.
+  void BlockStaticObjectTiles();
+  // The registered objects shown, hidden or tinted by the zone that locks them.
+  void UpdateFieldObjectsZoneVisible();
   bool IsWalkableAt(eQmWalkableKind kind, TileCoord coord) const;
   // Whether each of `objects` lives, one flag each, into a list kept between calls.
   const std::vector<uint8_t>& Liveness(const std::vector<QmFieldObject*>& objects);

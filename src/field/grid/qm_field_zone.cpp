@@ -1,13 +1,5 @@
 #include "field/grid/qm_field_zone.h"
 
-#include "field/grid/qm_field_area.h"
-
-QmFieldArea* QmFieldZone::GetFieldArea(eQmFieldAreaKind kind) const {
-  for (QmFieldArea* area : MyAreaList)
-    if (area && area->Info.AreaKind == kind) return area;
-  return nullptr;
-}
-
 bool QmFieldVisible::IsConditionOk(const std::map<int32_t, QmFieldZone*>& zones) const {
   for (const auto& condition : ConditionList) {
     for (const auto& entry : condition.ZoneStateList) {

@@ -43,6 +43,7 @@ class QmFieldZone : public rt::Component {
   std::vector<QmFieldArea*> MyAreaList;
 
   bool IsOpened() const { return CurrentState == eQmZoneState::Opened; }
+  // The first listed area of the kind (defined with the area, whose record it reads).
   QmFieldArea* GetFieldArea(eQmFieldAreaKind kind) const;
 
  protected:

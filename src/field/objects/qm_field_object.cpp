@@ -9,7 +9,6 @@
 #include "runtime/base/prefetch.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
-#include "field/objects/qm_indicator_char_move.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
@@ -341,7 +340,7 @@ void QmFieldObject::SetSpriteDepth(const std::string& sortinglayerName, int32_t&
     for (auto& child : mPutonChilds)
       if (child) child->SetSpriteDepth(sortinglayerName, depth);
   }
-  if (QmIndicatorCharMove* marker = IndicatorCharMove()) marker->SetSpriteDepth(sortinglayerName, depth);
+  if (QmFieldDepthChecker* marker = mIndicatorCharMove.Get()) marker->SetSpriteDepth(sortinglayerName, depth);
   frontOrder_ = depth;
   ++depth;
   MyLastSortingOrder = depth;
@@ -397,16 +396,7 @@ void QmFieldObject::SetSpriteZPos(const std::string& sortinglayerName, int32_t d
     for (auto& child : mPutonChilds)
       if (child) child->SetSpriteZPos(sortinglayerName, depth, zPos);
   }
-  if (QmIndicatorCharMove* marker = IndicatorCharMove()) marker->SetSpriteZPos(sortinglayerName, depth, zPos);
-}
-
-QmIndicatorCharMove* QmFieldObject::IndicatorCharMove() const { return mIndicatorCharMove.Get(); }
-
-void QmFieldObject::SetIndicatorCharMove(QmIndicatorCharMove* indicator) {
-  if (mIndicatorCharMove.Get() == indicator) return;
-  mIndicatorCharMove = indicator;
-  int32_t depth = MyStartSortingOrder;
-  if (!MyLastSortingLayerName.empty()) SetSpriteDepth(MyLastSortingLayerName, depth);
+  if (QmFieldDepthChecker* marker = mIndicatorCharMove.Get()) marker->SetSpriteZPos(sortinglayerName, depth, zPos);
 }
 
 rt::Color QmFieldObject::GetSpriteVisibleColor(eVisibleColor kind) const {

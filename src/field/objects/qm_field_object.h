@@ -40,7 +40,8 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
  private:
   rt::Ref<QmFieldObject> mPutonParent;
   std::vector<rt::Ref<QmFieldObject>> mPutonChilds;
-  rt::Ref<QmIndicatorCharMove> mIndicatorCharMove;
+  // Only ever a QmIndicatorCharMove (SetIndicatorCharMove); sorted as the drawable it is.
+  rt::Ref<QmFieldDepthChecker> mIndicatorCharMove;
   int32_t backOrder_ = 0;
   int32_t frontOrder_ = 0;
   bool mIsFlip = false;

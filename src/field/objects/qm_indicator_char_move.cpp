@@ -122,6 +122,20 @@ void QmIndicatorCharMove::SetSpriteZPos(const std::string& sortinglayerName, int
   }
 }
 
+// ---- The object's side of the link. The object keeps its marker as a plain drawable (it only
+// sorts it) and stands below this file; what needs the marker's own type is defined here.
+
+QmIndicatorCharMove* QmFieldObject::IndicatorCharMove() const {
+  return static_cast<QmIndicatorCharMove*>(mIndicatorCharMove.Get());
+}
+
+void QmFieldObject::SetIndicatorCharMove(QmIndicatorCharMove* indicator) {
+  if (mIndicatorCharMove.Get() == indicator) return;
+  mIndicatorCharMove = indicator;
+  int32_t depth = MyStartSortingOrder;
+  if (!MyLastSortingLayerName.empty()) SetSpriteDepth(MyLastSortingLayerName, depth);
+}
+
 // ---- The manager
 
 QmFieldObject* QmIndicatorCharMove::Target() const { return m_target.Get(); }

@@ -19,12 +19,10 @@
 #include "field/grid/qm_field_position_check.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_pool_manager.h"
-#include "field/placement/qm_edit_area_ctrl.h"
 #include "field/placement/qm_edit_menu_point.h"
 #include "field/placement/qm_field_skin_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_room_edit_windows.h"
-#include "field/placement/qm_room_grid_maker.h"
 #include "field/placement/qm_view_mode_window.h"
 #include "gamedata/items/avatar_rules.h"
 #include "gamedata/items/colour_tables.h"
@@ -391,47 +389,6 @@ void ObjectManager::SetattachObject(QmPlacementObject* object) {
   QmFieldDepthChecker::SettingDepth(DepthOption::Field | DepthOption::CalculateLayerKind);
 }
 
-void ObjectManager::SetEditMode(const std::shared_ptr<CDFieldObject>& record, bool on, bool callFocusEdit) {
-  bool ok = true;
-  if (on) {
-    EditModeStart();
-    ok = RoomEditWindowsSeam().Get().SetEditModeValue(record, callFocusEdit);
-  }
-  if (on && ok && attachObject()) {
-    if (EditAreaCtrl* area = EditAreaCtrl::instance()) {
-      area->GetGameObject()->SetActive(true);
-      area->SetArrrowsPosition(attachObject()->GetPositionForArrow());
-      area->SetArrowAngle(attachObject()->placeLocate, attachObject()->RealFlip());
-    }
-    QmFieldDepthChecker::SettingDepth(DepthOption::Field);
-    RoomEditWindowsSeam().Get().ShowCircleUI(true);
-    if (QmRoomGridMaker* grids = QmRoomGridMaker::instance()) {
-      const bool wall = attachObject()->ObjectKind == eQmFieldObjectKind::Furniture_Wall;
-      grids->SetGrid_Floor(!wall);
-      grids->SetGrid_Wall(wall);
-    }
-    SetOutlines();
-    return;
-  }
-  ClearAttatchObject();
-  EditModeComplete();
-}
-
-void ObjectManager::EditModeStart() {
-  isEditMode = true;
-  SetWanderingLock(Lock(eQmWanderingLock::EditMode), true);
-}
-
-void ObjectManager::EditModeComplete() {
-  isEditMode = false;
-  SetWanderingLock(Lock(eQmWanderingLock::EditMode), false);
-  if (QmRoomGridMaker* grids = QmRoomGridMaker::instance()) {
-    grids->DisableGrid_Floor();
-    grids->DisableGrid_Wall();
-  }
-  HideOutlines();
-}
-
 void ObjectManager::SetAttatchObject(QmPlacementObject* object) {
   QmPlacementObject* previous = attachObject();
   if (previous && previous != object) previous->EditModeOff();
@@ -444,24 +401,6 @@ void ObjectManager::SetAttatchObject(QmPlacementObject* object) {
   }
   if (previous && previous != object) previous->ResetRoomLayerKind();
   if (object) object->initViewMode();
-}
-
-void ObjectManager::ClearAttatchObject() {
-  if (QmPlacementObject* object = attachObject()) {
-    object->SetAlpha(1.0f);
-    object->EditModeOff();
-    SetattachObject(nullptr);
-    QmFieldDepthChecker::SettingDepth(DepthOption::Field, {}, true);
-    HideOutlines();
-    if (EditAreaCtrl* area = EditAreaCtrl::instance()) area->GetGameObject()->SetActive(false);
-    if (QmRoomGridMaker* grids = QmRoomGridMaker::instance()) {
-      grids->SetGrid_Floor(false);
-      grids->SetGrid_Wall(false);
-    }
-    // Out of the edit it shows as the room's view shows everything.
-    object->initViewMode();
-  }
-  selectedFurniture = false;
 }
 
 void ObjectManager::showTimer(QmPlacementObject* object) {
@@ -481,16 +420,6 @@ void ObjectManager::closeTimer() {
 }
 
 bool ObjectManager::CheckShowline(int32_t a, int32_t b) { return (a & b & kSurfaceBits) != 0; }
-
-void ObjectManager::FlipAttatchObject() {
-  QmPlacementObject* object = attachObject();
-  if (!object) return;
-  object->ObjectFlip(true);
-  if (EditAreaCtrl* area = EditAreaCtrl::instance()) {
-    area->SetArrrowsPosition(object->GetPositionForArrow());
-    area->SetArrowAngle(object->placeLocate, object->RealFlip());
-  }
-}
 
 bool ObjectManager::EditCancel() {
   RoomEditWindowsSeam().Get().ShowCircleUI(false);
@@ -608,10 +537,6 @@ void ObjectManager::AutoSetting_Wall_FrontSide() {
     mouseDownScreenPoint = cam->WorldToScreenPoint(object->GetPosition());
   }
   TurnEditArrows(*object);
-}
-
-void ObjectManager::TurnEditArrows(QmPlacementObject& object) {
-  if (EditAreaCtrl* area = EditAreaCtrl::instance()) area->SetArrowAngle(object.placeLocate, object.RealFlip());
 }
 
 // ---- View modes

@@ -2,23 +2,17 @@
 
 #include <array>
 
-#include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
-#include "context/home/cd_home.h"
-#include "context/user/cd_user.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/depth/qm_field_depth_trigger.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
-#include "field/objects/qm_field_object.h"
-#include "network/qm_time_system.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
-#include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 using ePlayType = IQmSpotCharacter::ePlayType;
 using eActionType = QmFieldActionCtrl::eActionType;
@@ -56,8 +50,6 @@ namespace {
 
 constexpr const char* kStand = "stand01";
 constexpr int32_t kReformCrafting = 11;
-constexpr int32_t kSummonSit = 8;
-constexpr int32_t kSummonLie = 9;
 
 // The room-out spots of the loaded field: host, guest, NPC.
 std::array<rt::Ref<QmFieldActionCtrl>, 3>& RoomOutSpots() {
@@ -99,30 +91,6 @@ void QmFieldActionCtrl::Awake() {
 
 void QmFieldActionCtrl::Update() { CheckFinishUpgrade(); }
 
-void QmFieldActionCtrl::CheckFinishUpgrade() {
-  QmFieldDepthChecker* owner = mParentOwner.Get();
-  const QmFieldObject* object = dynamic_cast<QmFieldObject*>(owner);
-  const CDFieldObject* record = object ? object->PlacedRecord() : nullptr;
-  if (record && record->UpgradeState() == UpgradeProgress &&
-      record->UpgradeTime <= QmTimeSystem::UtcNow()) {
-    // The player's own record of the tool is the one finished (a visited home's is not).
-    CDUser* user = ClientData::MyUser();
-    const std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
-    const std::shared_ptr<CDFieldObject> mine = field ? field->GetFieldObjectByClientKey(record->FieldObject_ClientKey) : nullptr;
-    if (mine && mine->CheckFinishUpgrade()) {
-      if (const auto& balloon = UpgradeFinishedBalloonSeam().Get(); balloon) balloon(*mine);
-      IQmUIDisplayFramework& framework = UIDisplayFrameworkSeam().Get();
-      if (framework.IsShowWindow(eQmWindowType::ToolTip_String)) framework.CloseStringTooltip();
-    }
-  }
-  auto* body = dynamic_cast<QmFieldDepthTrigger*>(owner);
-  rt::GameObject* effect = body ? body->UpgradeEffectObject.Get() : nullptr;
-  if (effect && record) {
-    const bool upgrading = record->UpgradeState() == UpgradeProgress;
-    if (effect->ActiveSelf() != upgrading) effect->SetActive(upgrading);
-  }
-}
-
 void QmFieldActionCtrl::OnDestroy() {
   for (auto& spot : RoomOutSpots())
     if (spot.Get() == this) spot = nullptr;
@@ -139,8 +107,6 @@ void QmFieldActionCtrl::ResetRegistrations() {
 }
 
 QmFieldDepthChecker* QmFieldActionCtrl::ParentOwner() const { return mParentOwner.Get(); }
-
-QmFieldObject* QmFieldActionCtrl::ParentFieldObject() const { return dynamic_cast<QmFieldObject*>(mParentOwner.Get()); }
 
 // ---- The attached character, linked both ways
 
@@ -293,34 +259,6 @@ void QmFieldActionCtrl::CallResultFunc(std::shared_ptr<CDFieldObject> record) {
 
 bool QmFieldActionCtrl::IsAttachImmediate(const std::shared_ptr<IQmSpotCharacter>&) { return true; }
 
-namespace {
-
-class SpotWalkTarget final : public IQmFieldActionSpot {
- public:
-  SpotWalkTarget(QmFieldActionCtrl* spot, std::weak_ptr<IQmSpotCharacter> character)
-      : spot_(spot), character_(std::move(character)) {}
-  rt::Vector3 MarkerPosition() const override {
-    QmFieldActionCtrl* spot = spot_.Get();
-    if (!spot) return {};
-    QmFieldObject* owner = spot->ParentFieldObject();
-    return owner && !owner->IsStaticObject() ? owner->BalloonPosition() : spot->GetTransform()->Position();
-  }
-  void DoAction(IQmFieldOwnerHandler&) override {
-    std::shared_ptr<IQmSpotCharacter> character = character_.lock();
-    if (QmFieldActionCtrl* spot = spot_.Get(); spot && character) spot->DoAction(character);
-  }
-
- private:
-  rt::Ref<QmFieldActionCtrl> spot_;
-  std::weak_ptr<IQmSpotCharacter> character_;
-};
-
-}  // namespace
-
-std::shared_ptr<IQmFieldActionSpot> QmFieldActionCtrl::AsWalkTarget(const std::shared_ptr<IQmSpotCharacter>& character) {
-  return std::make_shared<SpotWalkTarget>(this, character);
-}
-
 void QmFieldActionCtrl::DoAttach(const std::shared_ptr<IQmSpotCharacter>& handler, ePlayType playType) {
   if (!handler || !handler->Body()) return;
   if (AttachedHandler()) {
@@ -328,42 +266,6 @@ void QmFieldActionCtrl::DoAttach(const std::shared_ptr<IQmSpotCharacter>& handle
     return;
   }
   if (IsAttachImmediate(handler)) DoAttachAction(handler, playType);
-}
-
-void QmFieldActionCtrl::DoAttachAction(const std::shared_ptr<IQmSpotCharacter>& handler, ePlayType playType) {
-  QmFieldDepthTrigger* body = handler ? handler->Body() : nullptr;
-  if (!body) return;
-  if (AttachedHandler()) {
-    handler->PlayNoMoveAnimation();
-    return;
-  }
-  handler->ClearFarmingTarget();
-  SetAttachedHandler(handler);
-  body->SetCurrentStatus(QmFieldDepthTrigger::eStatus::FurnitureAction);
-  QmFieldObject* owner = ParentFieldObject();
-  if (owner) handler->FaceFront(owner->FrontSide() == eQmFrontSide::LEFT);
-  body->SetPosition(GetTransform()->Position());
-  handler->SetStartAnimation(animStateName, playType, true, kStand);
-  int32_t order = SortingOrder;
-  body->SetSpriteDepth(mSortingLayerName, order);
-  QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::DynamicObject);
-  if (animStateName == "sitchairstart01" && IsLookRightSide && owner) handler->FaceFront(owner->RealFlip());
-  DoSummonNPCAction(animStateName, owner);
-  if (QmFieldDepthChecker* parent = ParentOwner()) {
-    int32_t start = parent->MyStartSortingOrder;
-    parent->SetSpriteDepth(parent->MyLastSortingLayerName, start);
-  }
-  if (owner) handler->OnMoveDirectly(owner->AreaInfo.StartCoord);
-}
-
-void QmFieldActionCtrl::DoSummonNPCAction(const std::string& animName, QmFieldObject* parent) {
-  IQmActionSpotWorld& world = World();
-  if (world.CurrentFieldType() != FieldType::Dovrel) return;
-  if (animName == "sitchairstart01") {
-    if (!parent || parent->ActionCtrls().size() <= 1) world.GiveSummonedNpcAction(kSummonSit);
-  } else if (animName == "liebedstart01") {
-    world.GiveSummonedNpcAction(kSummonLie);
-  }
 }
 
 // ---- Sorting

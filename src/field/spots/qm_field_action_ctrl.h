@@ -8,6 +8,9 @@
 // The characters and what an action opens (UI modes, windows, the plaza's channel, the lucky
 // box, pet taming, the guild checks, NPC summons) are reached through IQmSpotCharacter and the
 // ActionSpotWorldSeam, filled by the characters and the windows.
+//
+// What reads the owning field object (its record, side, footprint and spots) is defined in
+// qm_field_action_ctrl_owner.cpp.
 
 #include <functional>
 #include <map>
