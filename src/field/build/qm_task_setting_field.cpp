@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "context/home/cd_field.h"
 #include "context/expedition/cd_air_balloon.h"
@@ -61,9 +62,7 @@ bool IsCollectFarm(const CDFieldObject& record) { return record.FarmingKind() ==
 // The special objects of an added record: the air balloon and the ship are known to their
 // expedition contexts by the UI mode their first action spot begins. (The shop, the request
 // board and the market stall find theirs when they first need them.)
-void CheckAnimationState(const CDFieldObject& record) {
-  ObjectManager* registry = ObjectManager::instance();
-  QmPlacementObject* placed = registry ? registry->GetFurnitureByFieldObjectUniqueKey(record.FieldObject_UniqueKey) : nullptr;
+void CheckAnimationState(QmPlacementObject* placed) {
   if (!placed) return;
   const std::vector<QmFieldActionCtrl*> spots = placed->GetComponentsInChildren<QmFieldActionCtrl>(true);
   if (spots.empty() || spots.front()->ActionType != QmFieldActionCtrl::eActionType::UI_BeginMode) return;
@@ -71,6 +70,34 @@ void CheckAnimationState(const CDFieldObject& record) {
   if (mode == "HotAirBalloon_Main") CDAirBalloon::Get()->SetAirBalloonPlacement(placed->GetGameObject());
   else if (mode == "Voyage_Main") CDVoyage::Get()->SetVoyagePlacement(placed->GetGameObject());
 }
+// The server keys the registry's objects carry, kept while the build adds objects (taken again
+// after each pause, when other code may have changed records): an added record whose key no
+// other object carries finds its own object by it, without a walk of the registry.
+class ServerKeysInUse {
+ public:
+  void Take() {
+    keys_.clear();
+    ObjectManager* registry = ObjectManager::instance();
+    if (!registry) return;
+    for (QmPlacementObject* object : registry->furnitures())
+      if (const auto& data = object->contextData(); data && data->FieldObject_UniqueKey > 0) keys_.insert(data->FieldObject_UniqueKey);
+  }
+  // What the registry's lookup by the record's server key finds, right after the record was
+  // added or bound; the key counts as in use from then on.
+  QmPlacementObject* Find(const std::shared_ptr<CDFieldObject>& record) {
+    ObjectManager* registry = ObjectManager::instance();
+    const int64_t key = record->FieldObject_UniqueKey;
+    if (!registry || key < 1) return nullptr;
+    QmPlacementObject* own = registry->GetFurnitureByClientKey(record->FieldObject_ClientKey);
+    const bool alone = keys_.insert(key).second;
+    if (alone && own && own->contextData() == record) return own;
+    return registry->GetFurnitureByFieldObjectUniqueKey(key);
+  }
+
+ private:
+  std::unordered_set<int64_t> keys_;
+};
+
 bool InHarvestDirection(const CDFieldObject& record) {
   return (record.ClientStatus() & HarvestFarming_Direction) != 0;
 }
@@ -206,9 +233,11 @@ rt::Routine QmTask_SettingField::Run(std::shared_ptr<QmTask_SettingField> self, 
       registry->AddFurniture(record, false, false);
     }
   };
+  ServerKeysInUse keysInUse;
+  keysInUse.Take();
   for (const auto& record : t.AddNormalItems) {
     add(record);
-    CheckAnimationState(*record);
+    CheckAnimationState(keysInUse.Find(record));
     if (!objects) continue;
     objects->Output(total ? static_cast<float>(count) / static_cast<float>(total) : 1.0f);
     ++count;
@@ -217,6 +246,7 @@ rt::Routine QmTask_SettingField::Run(std::shared_ptr<QmTask_SettingField> self, 
       ++t.AddPauses;
       rt::NextFrame next;
       co_await next;
+      keysInUse.Take();
     }
   }
   for (const auto& record : t.ResetPutOnItems) t.Rebind(record, false);

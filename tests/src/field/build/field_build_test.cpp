@@ -224,6 +224,39 @@ TEST_F(FieldBuildTest, TheAirBalloonAndTheShipAreKnownToTheirExpeditionsOncePlac
   EXPECT_EQ(CDVoyage::Get()->GetVoyagePlacement(), registry_->GetFurnitureByClientKey(2)->GetGameObject());
 }
 
+// An added record is looked up by its server key: where another object already carries that key
+// and comes first in the registry, that one is what the expedition is told of.
+TEST_F(FieldBuildTest, TheExpeditionIsToldOfTheFirstObjectCarryingTheAddedServerKey) {
+  AddItem({110, "airship"});
+  SpotTemplate("airship", "HotAirBalloon_Main");
+  AddItem({111, "ship"});
+  SpotTemplate("ship", "Voyage_Main");
+
+  // Two records of one server key: the second finds the object of the first.
+  Put(110, 1, 11, {1, 1});
+  Put(111, 2, 11, {4, 4});
+  Build();
+  ASSERT_EQ(registry_->Count(), 2);
+  EXPECT_EQ(CDAirBalloon::Get()->GetAirBalloonPlacement(), registry_->GetFurnitureByClientKey(1)->GetGameObject());
+  EXPECT_EQ(CDVoyage::Get()->GetVoyagePlacement(), nullptr);
+
+  // An unsaved ship whose record took the server key after the build was made: it is earlier in
+  // the registry than the ship the build adds for that key elsewhere, and is removed after.
+  registry_->ClearAllObject();
+  field_record_ = std::make_shared<CDField>();
+  QmPlacementObject* unsaved = Add(111, 501, 0, {7, 7});
+  ASSERT_NE(unsaved, nullptr);
+  rt::GameObject* unsavedObject = unsaved->GetGameObject();
+  Put(111, 3, 21, {2, 6});
+  auto task = std::make_shared<QmTask_SettingField>(field_record_, 195, std::nullopt, false);
+  records_.back()->FieldObject_UniqueKey = 21;
+  registry_->StartRoutine(task->_DoTask(nullptr));
+  harness_.Step(15);
+  ASSERT_EQ(registry_->Count(), 1);
+  EXPECT_NE(registry_->GetFurnitureByClientKey(3)->GetGameObject(), unsavedObject);
+  EXPECT_EQ(CDVoyage::Get()->GetVoyagePlacement(), unsavedObject);
+}
+
 TEST_F(FieldBuildTest, TheEditModeRebuildAsksForItsOptions) {
   using O = eQmSettingFieldOption;
   auto bits = [](std::initializer_list<O> list) {

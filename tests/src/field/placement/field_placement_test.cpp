@@ -141,6 +141,53 @@ TEST_F(FieldPlacementTest, TheRegistryKeysByClientKeyAndRefusesUnsavedServerKeys
   EXPECT_EQ(pool_->WaitingCount(), 1u);
 }
 
+// The server-key lookup over a registry long enough for its read-ahead, while objects are added,
+// removed (their slots taken again), re-keyed, rebound, destroyed behind the registry's back and
+// their records changed in place: each answer is the first object in registry order whose record
+// now carries the key, as a walk of the registry's own list finds it.
+TEST_F(FieldPlacementTest, TheServerKeyLookupFindsTheFirstObjectInRegistryOrderThroughEveryChange) {
+  auto firstByWalk = [this](int64_t uniqueKey) -> QmPlacementObject* {
+    if (uniqueKey < 1) return nullptr;
+    for (QmPlacementObject* object : registry_->furnitures())
+      if (object->contextData() && object->contextData()->FieldObject_UniqueKey == uniqueKey) return object;
+    return nullptr;
+  };
+  auto expectAllKeys = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (int64_t key = 0; key <= 520; ++key) {
+      QmPlacementObject* found = registry_->GetFurnitureByFieldObjectUniqueKey(key);
+      ASSERT_EQ(found, firstByWalk(key)) << "unique key " << key;
+      ASSERT_EQ(registry_->IsHaveFurnitureByFieldObjectUniqueKey(key), found != nullptr) << "unique key " << key;
+    }
+  };
+  for (int i = 0; i < 40; ++i) ASSERT_NE(Add(100, 1 + i, 500 + i, {i % 10, i / 10}), nullptr);
+  expectAllKeys("added");
+  EXPECT_EQ(registry_->GetFurnitureByFieldObjectUniqueKey(539), registry_->GetFurnitureByClientKey(40));
+
+  // Freed slots are taken by the next keys, so later additions come earlier in the order.
+  for (int64_t clientKey : {3, 17, 18, 30}) ASSERT_TRUE(registry_->RemoveFurniture(clientKey, true));
+  expectAllKeys("removed");
+  // Two more objects with server keys in use: the one in the later slot, the one in the earlier.
+  ASSERT_NE(Add(100, 41, 508, {0, 4}), nullptr);
+  ASSERT_NE(Add(100, 42, 520, {1, 4}), nullptr);
+  expectAllKeys("slots taken again");
+  EXPECT_EQ(registry_->GetFurnitureByFieldObjectUniqueKey(508), registry_->GetFurnitureByClientKey(9));
+  EXPECT_EQ(registry_->GetFurnitureByFieldObjectUniqueKey(520), registry_->GetFurnitureByClientKey(42));
+
+  ASSERT_TRUE(registry_->ChangeClientKey(5, 105));
+  registry_->ApplyContextDataByClientKey(6, Record(100, 106, 510, {6, 0}), false);  // 510 twice now
+  records_[12]->FieldObject_UniqueKey = 0;   // unsaved again, in place
+  records_[13]->FieldObject_UniqueKey = 90;  // a key the registry never saw
+  expectAllKeys("re-keyed and rebound");
+
+  // Objects gone without the registry knowing read as none and are passed over.
+  rt::Object::DestroyImmediate(registry_->GetFurnitureByClientKey(20)->GetGameObject());
+  rt::Object::DestroyImmediate(registry_->GetFurnitureByClientKey(39)->GetGameObject());
+  expectAllKeys("destroyed");
+  EXPECT_EQ(registry_->GetFurnitureByFieldObjectUniqueKey(519), nullptr);
+  EXPECT_EQ(registry_->GetFurnitureByFieldObjectUniqueKey(90), registry_->GetFurnitureByClientKey(14));
+}
+
 // A template that fails while it is built is caught inside AddFurniture: the field goes on
 // with the other objects, and only live play sends the failure to the crash report.
 TEST_F(FieldPlacementTest, ATemplateThatFailsWhileBuiltIsCaughtAndReportedOnlyInLivePlay) {
