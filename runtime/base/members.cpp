@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
+
+#include "runtime/base/members_names.h"
 
 namespace rt {
 
@@ -395,6 +398,15 @@ bool RegisterType(const char* name, TypeInfo::TypeFn type) {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
   return r.types.emplace(name, type).second;
+}
+
+std::unordered_map<TypeInfo::TypeFn, std::string> RegisteredTypeNamesByFunction() {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  std::unordered_map<TypeInfo::TypeFn, std::string> names;
+  names.reserve(r.types.size());
+  for (const auto& [name, fn] : r.types) names.emplace(fn, name);
+  return names;
 }
 
 const TypeInfo* FindType(std::string_view name) {

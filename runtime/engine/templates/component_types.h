@@ -10,7 +10,7 @@
 //
 // Fields of type Ref<T> (a scene object, a transform or a component) are described too: a
 // template sets them by a path inside the template (see template_data.h). Main thread only
-// after start-up; registration happens in static initialisers.
+// after start-up; registration happens in static initialisers, and makes no description.
 
 #include <memory>
 #include <string>
@@ -39,6 +39,12 @@ struct ComponentType {
 
 // False (and nothing changes) for a name or class registered before.
 bool RegisterComponentType(ComponentType type);
+// What RT_COMPONENT registers: the class and how to make its description, which is made only
+// when the type is first looked up (its name is the one its record was registered under). False
+// for a class registered before; a name registered before is found at the first look-up, and
+// the later registration is left out as above.
+bool RegisterComponentType(const TypeInfo& (*describe)(), std::unique_ptr<Component> (*create)(),
+                           void* (*cast)(Component*), std::type_index id);
 const ComponentType* FindComponentType(std::string_view name);
 // The registered type of the component's own (most derived) class, or null.
 const ComponentType* ComponentTypeOf(const Component* component);

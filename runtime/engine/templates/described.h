@@ -119,16 +119,16 @@ bool RegisterAssetKind(const char* kind) {
   return ok;
 }
 
+// Runs in every component unit's static initialiser: it only hands over function addresses, so
+// the start-up neither makes the descriptions nor touches the code that makes them.
 template <class T>
 bool RegisterComponentType() {
   static_assert(std::is_base_of_v<Component, T>);
-  ComponentType t;
-  t.type = &TypeOf<T>();
-  t.name = t.type->Name();
-  t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-  t.cast = [](Component* c) -> void* { return static_cast<T*>(c); };
-  t.id = typeid(T);
-  return RegisterComponentType(std::move(t));
+  TypeInfo::TypeFn describe = &TypeOf<T>;
+  if constexpr (members_detail::Described<T>) describe = &T::StaticTypeInfo;  // what RT_RECORD registered
+  return RegisterComponentType(
+      describe, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+      [](Component* c) -> void* { return static_cast<T*>(c); }, typeid(T));
 }
 
 }  // namespace rt
