@@ -1,7 +1,8 @@
 # Unity batches for a test program: its files are compiled a few at a time as one translation
 # unit, so what they share (the headers, and above all the templates those instantiate) is parsed
 # and generated once per batch instead of once per file. A batch takes files of one area (the
-# first three levels of their folder: tests/src/ui, tests/runtime/engine).
+# first three levels of their folder: tests/src/ui, tests/runtime/engine; the first two where
+# QM_UNITY_AREA_DEPTH is 2: src/context, runtime/engine).
 #
 # A batch is one translation unit, so the file-local names of its files (anonymous namespaces,
 # statics, aliases) must not meet. Rather than asking every file for names unique in its area, the
@@ -9,8 +10,9 @@
 # and holds none of the names it declares at namespace scope (lines that start in the first
 # column, the project's layout for namespace members). The files with a file-scope
 # `using namespace` or `using X::Y` go last in their batch, with others of the same ones only, so
-# what they bring in reaches no file that lacks it. A file that defines macros stays a translation
-# unit of its own, as does a file with SKIP_UNITY_BUILD_INCLUSION. A name a header declares is not
+# what they bring in reaches no file that lacks it. The project's own macros count as names; a
+# file that defines another macro, or one before an #include, stays a translation unit of its own,
+# as does a file with SKIP_UNITY_BUILD_INCLUSION. A name a header declares is not
 # seen: where a file's own name hides one that another file of its batch takes from a header, the
 # build says so, and the file's name is renamed to say what it is.
 #
@@ -39,6 +41,25 @@ function(qm_unity_file_names source out)
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
+# The macros a source defines, in <out>: empty when it defines none, ALONE when it must stay a
+# translation unit of its own. A macro of the project's own (QM_..., RT_...) defined after the
+# file's last #include reaches only the files after it in a batch, which its name keeps out of
+# the batch's other files like a declared name. One defined before an #include is there to change
+# what a header declares, which it cannot do in a batch where an earlier file took the header.
+function(qm_unity_file_macros source out)
+  file(STRINGS ${source} lines REGEX "^#(define|include)[ <\"]")
+  set(macros "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^#define +((QM|RT)_[A-Za-z0-9_]*)")
+      list(APPEND macros ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^#define" OR (macros AND line MATCHES "^#include"))
+      set(macros ALONE)
+      break()
+    endif()
+  endforeach()
+  set(${out} "${macros}" PARENT_SCOPE)
+endfunction()
+
 function(qm_unity_batches target batch)
   set(sources ${ARGN})
   if(NOT QM_UNITY)
@@ -50,17 +71,28 @@ function(qm_unity_batches target batch)
   set(alone "")
   foreach(source IN LISTS sources)
     get_source_file_property(skip ${source} SKIP_UNITY_BUILD_INCLUSION)
-    file(STRINGS ${source} macros REGEX "^#define ")
+    # CMake compiles a file with options or definitions of its own alone anyway.
+    get_source_file_property(options ${source} COMPILE_OPTIONS)
+    get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
+    if(options OR definitions)
+      set(skip TRUE)
+    endif()
+    qm_unity_file_macros(${source} macros)
     file(STRINGS ${source} directives REGEX "^using (namespace [A-Za-z0-9_:]+|[A-Za-z0-9_:]+::[A-Za-z0-9_]+) *;")
-    if(skip OR macros)
+    if(skip OR macros STREQUAL "ALONE")
       list(APPEND alone ${source})
-    elseif(directives)
-      list(APPEND directed ${source})
-      list(SORT directives)
-      string(MAKE_C_IDENTIFIER "${directives}" directives)
-      set_property(SOURCE ${source} TARGET_DIRECTORY ${target} PROPERTY QM_UNITY_DIRECTIVES ${directives})
     else()
-      list(APPEND plain ${source})
+      if(macros)
+        set_property(SOURCE ${source} TARGET_DIRECTORY ${target} PROPERTY QM_UNITY_MACROS ${macros})
+      endif()
+      if(directives)
+        list(APPEND directed ${source})
+        list(SORT directives)
+        string(MAKE_C_IDENTIFIER "${directives}" directives)
+        set_property(SOURCE ${source} TARGET_DIRECTORY ${target} PROPERTY QM_UNITY_DIRECTIVES ${directives})
+      else()
+        list(APPEND plain ${source})
+      endif()
     endif()
   endforeach()
   # Batches are named <folder>_<n>; a batch's names are in batch_names_<batch>, its size in
@@ -68,10 +100,19 @@ function(qm_unity_batches target batch)
   foreach(source IN LISTS plain directed)
     get_filename_component(folder ${source} DIRECTORY)
     file(RELATIVE_PATH folder ${CMAKE_CURRENT_SOURCE_DIR} ${folder})
-    # Small folders are many: a batch takes the files of one area (tests/src/ui, ...).
-    string(REGEX MATCH "^[^/]+/[^/]+/[^/]+|^[^/]+/[^/]+|^[^/]+" folder "${folder}")
+    # Small folders are many: a batch takes the files of one area (tests/src/ui, ...; src/context
+    # with QM_UNITY_AREA_DEPTH 2).
+    if(QM_UNITY_AREA_DEPTH EQUAL 2)
+      string(REGEX MATCH "^[^/]+/[^/]+|^[^/]+" folder "${folder}")
+    else()
+      string(REGEX MATCH "^[^/]+/[^/]+/[^/]+|^[^/]+/[^/]+|^[^/]+" folder "${folder}")
+    endif()
     string(MAKE_C_IDENTIFIER "${target}_${folder}" folder)
     qm_unity_file_names(${source} names)
+    get_source_file_property(macros ${source} TARGET_DIRECTORY ${target} QM_UNITY_MACROS)
+    if(macros)
+      list(APPEND names ${macros})
+    endif()
     get_source_file_property(directives ${source} TARGET_DIRECTORY ${target} QM_UNITY_DIRECTIVES)
     set(n 0)
     while(TRUE)

@@ -17,7 +17,7 @@
 namespace QmUtil {
 namespace {
 
-std::string lastDocumentsPath;
+std::string documentsPathAtLastCall;
 
 bool BundleMode() {
   const BuildInfo* info = QmLoadAsset::buildinfo();
@@ -240,17 +240,17 @@ std::string pathForDocumentsFileNew(const std::string& filename) {
 
 std::string pathForDocuments() {
   std::string current = rt::Application::PersistentDataPath();
-  if (!lastDocumentsPath.empty() && lastDocumentsPath != current) {
+  if (!documentsPathAtLastCall.empty() && documentsPathAtLastCall != current) {
     Fabric_Exception("QmUtil.pathForDocuments Error",
                      rt::Format("QmUtil.pathForDocuments Path Changed [ last = {0}, current = {1} ]",
-                                {lastDocumentsPath, current}),
+                                {documentsPathAtLastCall, current}),
                      2);
   }
-  lastDocumentsPath = current;
+  documentsPathAtLastCall = current;
   return current;
 }
 
-void ResetDocumentsPath() { lastDocumentsPath.clear(); }
+void ResetDocumentsPath() { documentsPathAtLastCall.clear(); }
 RT_GLOBAL_RESET(kQmResetStageFoundation, "QmUtil::ResetDocumentsPath", &ResetDocumentsPath)
 
 }  // namespace QmUtil
