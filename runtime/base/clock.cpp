@@ -63,4 +63,9 @@ ScopedClock::ScopedClock(std::shared_ptr<const Clock> clock) : previous_(Clock::
 
 ScopedClock::~ScopedClock() { Clock::SetCurrent(std::move(previous_)); }
 
+// The date type's "now" reads the clock here, so dates stand below the clock.
+DateTime DateTime::UtcNow() { return Clock::Current()->UtcNow(); }
+DateTime DateTime::Now() { return Clock::Current()->LocalNow(); }
+DateTime DateTime::Today() { return Now().Date(); }
+
 }  // namespace rt

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/base/clock.h"
-#include "runtime/base/date_time_format.h"
-#include "runtime/base/time_zone.h"
-
 namespace rt {
 namespace {
 
@@ -103,10 +99,6 @@ std::optional<DateTime> DateTime::TryFromTicks(int64_t ticks, DateTimeKind kind)
   if (ticks < MinTicks || ticks > MaxTicks) return std::nullopt;
   return FromValid(ticks, kind);
 }
-
-DateTime DateTime::UtcNow() { return Clock::Current()->UtcNow(); }
-DateTime DateTime::Now() { return Clock::Current()->LocalNow(); }
-DateTime DateTime::Today() { return Now().Date(); }
 
 bool DateTime::IsLeapYear(int year) { return year >= 1 && year <= 9999 && IsLeap(year); }
 
@@ -226,18 +218,6 @@ std::optional<DateTime> DateTime::TryAddYears(int years) const {
   return TryAddMonths(years * 12);
 }
 
-DateTime DateTime::ToUniversalTime() const {
-  if (kind_ == DateTimeKind::Utc) return *this;
-  TimeSpan offset = TimeZone::Local()->UtcOffsetAtLocal(*this);
-  return FromValid(Clamp(static_cast<__int128>(ticks_) - offset.Ticks()), DateTimeKind::Utc);
-}
-
-DateTime DateTime::ToLocalTime() const {
-  if (kind_ == DateTimeKind::Local) return *this;
-  TimeSpan offset = TimeZone::Local()->UtcOffsetAtUtc(*this);
-  return FromValid(Clamp(static_cast<__int128>(ticks_) + offset.Ticks()), DateTimeKind::Local);
-}
-
 std::optional<DateTime> DateTime::TryFromUnixTimeMilliseconds(int64_t milliseconds) {
   constexpr int64_t kMin = -UnixEpochTicks / TimeSpan::TicksPerMillisecond;
   constexpr int64_t kMax = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
@@ -269,29 +249,6 @@ int64_t DateTime::ToUnixTimeMilliseconds() const {
 
 int64_t DateTime::ToUnixTimeSeconds() const {
   return (ticks_ - UnixEpochTicks) / TimeSpan::TicksPerSecond;
-}
-
-std::string DateTime::ToString() const { return ToString("G"); }
-
-std::string DateTime::ToString(std::string_view format) const {
-  return ToString(format, DateTimeFormatInfo::Invariant());
-}
-
-std::string DateTime::ToString(std::string_view format, const DateTimeFormatInfo& culture) const {
-  return FormatDateTime(*this, format, culture).value_or(std::string());
-}
-
-std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format) {
-  return ParseDateTimeExact(text, format, DateTimeFormatInfo::Invariant());
-}
-
-std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format,
-                                                const DateTimeFormatInfo& culture) {
-  return ParseDateTimeExact(text, format, culture);
-}
-
-std::optional<DateTime> DateTime::TryParse(std::string_view text) {
-  return ParseDateTime(text, DateTimeFormatInfo::Invariant());
 }
 
 }  // namespace rt

@@ -676,4 +676,28 @@ std::optional<DateTime> ParseDateTime(std::string_view text, const DateTimeForma
   return std::nullopt;
 }
 
+// The date type's text forms live with the formats, so dates stand below them.
+std::string DateTime::ToString() const { return ToString("G"); }
+
+std::string DateTime::ToString(std::string_view format) const {
+  return ToString(format, DateTimeFormatInfo::Invariant());
+}
+
+std::string DateTime::ToString(std::string_view format, const DateTimeFormatInfo& culture) const {
+  return FormatDateTime(*this, format, culture).value_or(std::string());
+}
+
+std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format) {
+  return ParseDateTimeExact(text, format, DateTimeFormatInfo::Invariant());
+}
+
+std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format,
+                                                const DateTimeFormatInfo& culture) {
+  return ParseDateTimeExact(text, format, culture);
+}
+
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+  return ParseDateTime(text, DateTimeFormatInfo::Invariant());
+}
+
 }  // namespace rt

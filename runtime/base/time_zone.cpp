@@ -122,4 +122,17 @@ ScopedLocalTimeZone::ScopedLocalTimeZone(std::shared_ptr<const TimeZone> zone)
 
 ScopedLocalTimeZone::~ScopedLocalTimeZone() { TimeZone::SetLocal(std::move(previous_)); }
 
+// The date type's zone conversions live with the zones, so dates stand below them.
+DateTime DateTime::ToUniversalTime() const {
+  if (kind_ == DateTimeKind::Utc) return *this;
+  TimeSpan offset = TimeZone::Local()->UtcOffsetAtLocal(*this);
+  return SpecifyKind(Subtract(offset), DateTimeKind::Utc);
+}
+
+DateTime DateTime::ToLocalTime() const {
+  if (kind_ == DateTimeKind::Local) return *this;
+  TimeSpan offset = TimeZone::Local()->UtcOffsetAtUtc(*this);
+  return SpecifyKind(Add(offset), DateTimeKind::Local);
+}
+
 }  // namespace rt

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/capsule_math.h"
-#include "runtime/engine/physics/physics.h"
 #include "runtime/engine/physics/physics_state.h"
 #include "runtime/engine/render/mesh.h"
 
@@ -103,7 +103,7 @@ bool BoxCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hi
   const float d[3] = {dir.x, dir.y, dir.z};
   Vector3 lo3 = box.Min(), hi3 = box.Max();
   const float lo[3] = {lo3.x, lo3.y, lo3.z}, hi[3] = {hi3.x, hi3.y, hi3.z};
-  float tmin = 0, tmax = kInfinity;
+  float tmin = 0, tmax = std::numeric_limits<float>::infinity();
   int axis = -1;
   float sign = 0;
   for (int i = 0; i < 3; ++i) {
@@ -225,7 +225,7 @@ bool CapsuleCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit
   WorldSegment(a, b);
   const float r = WorldRadius();
   if (physics_detail::SqrDistancePointSegment(ray.origin, a, b) <= r * r) return false;  // from inside
-  float best = kInfinity;
+  float best = std::numeric_limits<float>::infinity();
   // The two caps.
   for (const Vector3& c : {a, b}) {
     const Vector3 oc = ray.origin - c;
@@ -251,7 +251,7 @@ bool CapsuleCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit
       }
     }
   }
-  if (best == kInfinity || best > maxDistance) return false;
+  if (best == std::numeric_limits<float>::infinity() || best > maxDistance) return false;
   hit.distance = best;
   hit.point = ray.GetPoint(best);
   hit.normal = (hit.point - physics_detail::ClosestOnSegment(a, b, hit.point)).Normalized();

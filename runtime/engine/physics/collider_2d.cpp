@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "runtime/engine/game_object.h"
-#include "runtime/engine/physics/physics.h"
 #include "runtime/engine/physics/physics_state.h"
 
 namespace rt {

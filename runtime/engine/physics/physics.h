@@ -80,10 +80,4 @@ class Physics2D {
   static int IndexBuildCount();
 };
 
-namespace physics_detail {
-// Connects the trigger checks to the current engine's fixed steps (colliders call it as they
-// are enabled).
-void EnsureTriggerHook();
-}  // namespace physics_detail
-
 }  // namespace rt

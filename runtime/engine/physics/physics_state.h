@@ -29,6 +29,10 @@ inline void MarkMembership2DChanged() { ++Counters().membership2d; }
 // A 3D collider enabled, disabled, destroyed, made a trigger or reshaped (physics.cpp).
 void Collider3DChanged(Collider* collider);
 
+// Connects the trigger checks to the current engine's fixed steps (colliders call it as they
+// are enabled; physics.cpp).
+void EnsureTriggerHook();
+
 // The 2D side (physics_2d.cpp). A 2D collider enabled, disabled, destroyed, made a trigger or
 // reshaped is noted here and taken in by itself at the index's next use.
 void Collider2DChanged(Collider2D* collider);
