@@ -10,9 +10,18 @@ using rt::LogType;
 
 const rt::Object* const kNoContext = nullptr;
 
+// The cases read the switch as a development build has it, whatever this build's own is, and
+// leave the build's own for the tests after them.
 class QmDebugTest : public FoundationTest {
  protected:
-  void TearDown() override { rt::Debug::SetDevelopmentBuild(true); }
+  void SetUp() override {
+    buildWasDevelopment_ = rt::Debug::IsDevelopmentBuild();
+    rt::Debug::SetDevelopmentBuild(true);
+  }
+  void TearDown() override { rt::Debug::SetDevelopmentBuild(buildWasDevelopment_); }
+
+ private:
+  bool buildWasDevelopment_ = true;
 };
 
 TEST_F(QmDebugTest, ForceMaskReadsCriticalUntilSetAndAWriteFirstIsKept) {
