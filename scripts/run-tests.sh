@@ -20,8 +20,10 @@ jobs="${QM_JOBS:-$(nproc)}"
 if [[ $release == yes ]]; then
   # Only the client's test program (and what it links): the rest was built and run above. The
   # Debug build holds the warnings to errors; the optimiser's string warnings of this compiler
-  # version are false alarms, so this build does not.
-  QM_TARGETS="test_src qm_test_support" "$root/scripts/build.sh" "$root/build/release-tests" Release
+  # version are false alarms, so this build does not. At -O2 races and undefined behaviour show
+  # as in the shipped -O3 (registers, reordering, strict aliasing), in less compile time.
+  QM_TARGETS="test_src qm_test_support" "$root/scripts/build.sh" "$root/build/release-tests" Release \
+    "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG"
   cd "$root/build/release-tests"
   ctest --output-on-failure -R '^test_src_in_one_process$'
 fi
