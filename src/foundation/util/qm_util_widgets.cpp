@@ -1,6 +1,7 @@
 #include "foundation/util/qm_util_widgets.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
@@ -39,6 +40,14 @@ void MoveSliderSteps(rt::ui::UISlider* slider, float steps) {
   if (!slider || slider->numberOfSteps < 2) return;
   const float step = steps / static_cast<float>(slider->numberOfSteps - 1);
   slider->SetValue(std::clamp(slider->value() + step, 0.0f, 1.0f));
+}
+
+void ShowPriceUnitMarks(int32_t unit, rt::GameObject* one, rt::GameObject* ten, rt::GameObject* hundred,
+                        rt::GameObject* thousand, rt::GameObject* tenThousand) {
+  const std::pair<int32_t, rt::GameObject*> steps[] = {
+      {1, one}, {10, ten}, {100, hundred}, {1000, thousand}, {10000, tenThousand}};
+  for (const auto& [value, on] : steps)
+    if (on) on->SetActive(value == unit);
 }
 
 int32_t SliderStepCount(const rt::ui::UISlider& slider) {
