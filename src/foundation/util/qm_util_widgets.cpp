@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
@@ -48,6 +49,21 @@ void ShowPriceUnitMarks(int32_t unit, rt::GameObject* one, rt::GameObject* ten, 
       {1, one}, {10, ten}, {100, hundred}, {1000, thousand}, {10000, tenThousand}};
   for (const auto& [value, on] : steps)
     if (on) on->SetActive(value == unit);
+}
+
+void SetSliderQuietly(rt::ui::UISlider* slider, float value) {
+  if (!slider) return;
+  std::vector<rt::ui::EventDelegate> handlers = std::move(slider->onChange);
+  slider->onChange.clear();
+  slider->SetValue(value);
+  slider->onChange = std::move(handlers);
+}
+
+void SetSliderStepsQuietly(rt::ui::UISlider* slider, int steps, float value) {
+  if (!slider) return;
+  slider->numberOfSteps = steps;
+  SetSliderQuietly(slider, value);
+  slider->ForceUpdate();
 }
 
 int32_t SliderStepCount(const rt::ui::UISlider& slider) {

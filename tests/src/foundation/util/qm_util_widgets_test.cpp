@@ -98,6 +98,26 @@ TEST(SliderStepsTest, EveryStepReadsAsItsCount) {
   }
 }
 
+// A quiet set runs none of the slider's change handlers and keeps them for the next change; a
+// missing slider is skipped.
+TEST(SliderStepsTest, AQuietSetRunsNoHandlerAndKeepsThem) {
+  testing_support::EngineHarness harness;
+  auto* slider = rt::GameObject::Create("slider")->AddComponent<rt::ui::UISlider>();
+  int changes = 0;
+  slider->onChange.push_back(rt::ui::EventDelegate([&changes] { ++changes; }));
+  QmUtil::SetSliderStepsQuietly(slider, 5, 0.5f);
+  EXPECT_EQ(slider->numberOfSteps, 5);
+  EXPECT_NEAR(slider->value(), 0.5f, 1e-6f);
+  QmUtil::SetSliderQuietly(slider, 0.25f);
+  EXPECT_NEAR(slider->value(), 0.25f, 1e-6f);
+  EXPECT_EQ(changes, 0);
+  ASSERT_EQ(slider->onChange.size(), 1u);
+  slider->SetValue(1.0f);
+  EXPECT_EQ(changes, 1);
+  QmUtil::SetSliderQuietly(nullptr, 1.0f);
+  QmUtil::SetSliderStepsQuietly(nullptr, 3, 1.0f);
+}
+
 // Of the five price-step marks only the chosen step's shows (none for a step that has no mark),
 // and a missing mark is skipped.
 TEST(PriceUnitMarksTest, OnlyTheChosenStepsMarkShows) {
