@@ -409,5 +409,7 @@ class ZozazPlayManager : public rt::Component {
                         const std::string& slug);
   void TPStashSquare_FinishDelivery(const std::string& label, int32_t itemId, int32_t itemCount,
                                     const UserMoney* adjustMoney);
+  // The stacked items and the dress-room items a quest or mission reply took, dismissed.
+  void TPStashTakenItems(const proto::Map<int32_t, int32_t>& stackItems, const proto::List<int64_t>& dressroomItems);
   bool recorderReady_ = false;
 };

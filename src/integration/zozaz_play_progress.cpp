@@ -72,18 +72,23 @@ void ZozazPlayManager::TPStashMachine_BuyLuckyBox_Goods(const BuyLuckyBoxMoneyRe
   UploadData();
 }
 
+void ZozazPlayManager::TPStashTakenItems(const proto::Map<int32_t, int32_t>& stackItems,
+                                         const proto::List<int64_t>& dressroomItems) {
+  if (stackItems) {
+    std::map<int32_t, int32_t> taken;
+    for (const auto& [itemId, count] : *stackItems) taken[itemId] = count;
+    TPStash_DismissItem(taken);
+  }
+  for (int64_t key : dressroomItems.value_or(std::vector<int64_t>{})) TPStash_DismissUniqItem(key);
+}
+
 void ZozazPlayManager::TPStashDaily_GetDailyMissionEachReward(const ReceiveEachMissionRewardRes& data) {
   const DBC_DailyMissionInfoTable* mission = DBC_DailyMissionInfoTable::GetData(data.missionId, false);
   if (!mission) return;
   const std::string label = mission->StepDesc();
   TPStash_PlayQuest(label, "Clear", quest_category_slug_dailymission);
   if (data.givenRewards) TPStash_GetItem(&*data.givenRewards, "PlayQuest", quest_category_slug_dailymission, label);
-  if (data.subratedUserStackItems) {
-    std::map<int32_t, int32_t> taken;
-    for (const auto& [itemId, count] : *data.subratedUserStackItems) taken[itemId] = count;
-    TPStash_DismissItem(taken);
-  }
-  for (int64_t key : data.deletedDressroomItems.value_or(std::vector<int64_t>{})) TPStash_DismissUniqItem(key);
+  TPStashTakenItems(data.subratedUserStackItems, data.deletedDressroomItems);
   UploadData();
 }
 
@@ -117,12 +122,7 @@ void ZozazPlayManager::TPStashQuest_CompleteQuestStepsUsingMoney(const CompleteQ
   const std::string label = IsGenderGirl(step) ? step->StepDesc() : step->StepDescMale();
   TPStash_UseCurrencyByPriceType(static_cast<Ref_PriceType>(data.priceType), data.feeAmount, "PlayQuest",
                                  quest->QuestTitle(), label);
-  if (data.subratedUserStackItems) {
-    std::map<int32_t, int32_t> taken;
-    for (const auto& [itemId, count] : *data.subratedUserStackItems) taken[itemId] = count;
-    TPStash_DismissItem(taken);
-  }
-  for (int64_t key : data.deletedDressroomItems.value_or(std::vector<int64_t>{})) TPStash_DismissUniqItem(key);
+  TPStashTakenItems(data.subratedUserStackItems, data.deletedDressroomItems);
   UploadData();
 }
 
@@ -133,12 +133,7 @@ void ZozazPlayManager::TPStashQuest_CompleteQuest(const FinishQuestRes& data) {
   const std::string category = EnumName(quest->QuestType);
   TPStash_PlayQuest(label, "Clear", category);
   TPStash_GetItem(data.givenRewards ? &*data.givenRewards : nullptr, "PlayQuest", category, label);
-  if (data.subratedUserStackItems) {
-    std::map<int32_t, int32_t> taken;
-    for (const auto& [itemId, count] : *data.subratedUserStackItems) taken[itemId] = count;
-    TPStash_DismissItem(taken);
-  }
-  for (int64_t key : data.deletedDressroomItems.value_or(std::vector<int64_t>{})) TPStash_DismissUniqItem(key);
+  TPStashTakenItems(data.subratedUserStackItems, data.deletedDressroomItems);
   UploadData();
 }
 

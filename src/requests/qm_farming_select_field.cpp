@@ -5,6 +5,7 @@
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/profile/cd_profile.h"
+#include "context/shop/qm_util_shop_pay.h"
 #include "context/user/cd_user.h"
 
 namespace {
@@ -44,6 +45,18 @@ void ResetEditProfile() {
 int32_t OwnedInInventory(int32_t itemId) {
   const CDUser* user = ClientData::MyUser();
   return user ? user->GetItemCurrentCount(itemId, true, true, false) : 0;
+}
+
+bool PaySeedPrice(Quenmar::GameData::Ref_PriceType type, int32_t price) {
+  CDEditModeProfile* wallet = EditProfile();
+  CDUser* user = ClientData::MyUser();
+  CDProfile* pay = wallet ? static_cast<CDProfile*>(wallet) : (user ? user->Profile.get() : nullptr);
+  if (!pay || !pay->PaymentPrice(type, price, true)) {
+    QmUtil::ShowNotEnoughValueMsgBox(type);
+    return false;
+  }
+  if (wallet) wallet->PaymentPrice(type, price, false);
+  return true;
 }
 
 }  // namespace QmFarmingDrag

@@ -28,6 +28,9 @@ class IQmFarmingSelectField {
 rt::Seam<IQmFarmingSelectField>& FarmingSelectFieldSeam();
 
 class CDEditModeProfile;
+namespace Quenmar::GameData {
+enum class Ref_PriceType : int32_t;
+}  // namespace Quenmar::GameData
 
 // What both drags spend from and count.
 namespace QmFarmingDrag {
@@ -38,4 +41,7 @@ CDEditModeProfile* EditProfile();
 void ResetEditProfile();
 // The player's count of an item in the inventory.
 int32_t OwnedInInventory(int32_t itemId);
+// A bought seed's price: checked against the working wallet (the player's without an edit mode)
+// and spent from the working wallet; false, with the shortage message, when it falls short.
+bool PaySeedPrice(Quenmar::GameData::Ref_PriceType type, int32_t price);
 }  // namespace QmFarmingDrag

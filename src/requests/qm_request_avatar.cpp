@@ -48,17 +48,6 @@ void TellPlazaInSquare() {
   if (FieldWorldSeam().Get().CurFieldType() == FieldType::Square) PlazaDressChangeSeam().Get()();
 }
 
-// CheckOnce, the wait, then the send; the key goes with the reply.
-template <class TRes>
-rt::Routine Send(float delaySeconds, std::shared_ptr<Req_Orvik> message,
-                 eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
-  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
-  rt::WaitForSeconds delay{delaySeconds};
-  co_await delay;
-  rt::RoutineHandle sent = SendSocial<TRes>(std::move(message), handler);
-  co_await sent;
-}
-
 }  // namespace
 
 rt::Seam<QmPlazaDressChange>& PlazaDressChangeSeam() {
@@ -71,7 +60,7 @@ RT_SEAM_AT_START(PlazaDressChangeSeam);
 rt::Routine QmRequestAvatar::_CharChange(int32_t avatarId) {
   auto req = std::make_shared<CharChangeReq>();
   req->avatarId = avatarId;
-  return Send<CharChangeRes>(kSendDelaySeconds, req, &OnResCharChange_Orvik);
+  return SendSocialAfter<CharChangeRes>(kSendDelaySeconds, req, &OnResCharChange_Orvik);
 }
 
 rt::Routine QmRequestAvatar::_UnequipAllAvatarEquipedItem(int32_t avatarId) {
@@ -146,11 +135,11 @@ rt::Routine QmRequestAvatar::_AvatarNameChange(int32_t avatarId, std::string ava
   auto req = std::make_shared<AvatarNameChangeReq>();
   req->avatarId = avatarId;
   req->avatarName = std::move(avatarName);
-  return Send<AvatarNameChangeRes>(kSendDelaySeconds, req, &OnResAvatarNameChange_Orvik);
+  return SendSocialAfter<AvatarNameChangeRes>(kSendDelaySeconds, req, &OnResAvatarNameChange_Orvik);
 }
 
 rt::Routine QmRequestAvatar::_GetAvatarList() {
-  return Send<GetAvatarListRes>(kListDelaySeconds, std::make_shared<GetAvatarListReq>(), &OnResGetAvatarList_Orvik);
+  return SendSocialAfter<GetAvatarListRes>(kListDelaySeconds, std::make_shared<GetAvatarListReq>(), &OnResGetAvatarList_Orvik);
 }
 
 rt::Routine QmRequestAvatar::_AvatarSlotExpand(std::shared_ptr<CDAvatar> cdAvatar) {

@@ -46,8 +46,8 @@ std::shared_ptr<CDFieldObject> FieldObjectOf(rt::Object* placed) {
 
 // The working wallet takes the player's wallet again at every opening and at the end of every
 // batch.
-using QmFarmingDrag::EditProfile;
 using QmFarmingDrag::OwnedInInventory;
+using QmFarmingDrag::PaySeedPrice;
 using QmFarmingDrag::ResetEditProfile;
 
 // A field refresh step after the reply, for the objects the reply names.
@@ -161,13 +161,7 @@ bool QmRequestFarmingSelect::Do_Farming_Select_One(rt::Object* placementObject, 
     // A plot beyond the seeds owned is not planted.
     if (static_cast<int32_t>(ReqFarmingSelectInfo->SelectEntityDic.size()) >= owned) return false;
   } else if (row->FarmType == Type_FarmType::ONETOMULTITYPE) {
-    CDEditModeProfile* wallet = EditProfile();
-    CDProfile* pay = wallet ? static_cast<CDProfile*>(wallet) : (User() ? User()->Profile.get() : nullptr);
-    if (!pay || !pay->PaymentPrice(row->BuyPriceType, row->BuyPriceValue(), true)) {
-      QmUtil::ShowNotEnoughValueMsgBox(row->BuyPriceType);
-      return false;
-    }
-    if (wallet) wallet->PaymentPrice(row->BuyPriceType, row->BuyPriceValue(), false);
+    if (!PaySeedPrice(row->BuyPriceType, row->BuyPriceValue())) return false;
   }
 
   farm->SetCurrentStatus(CDFarm::eStatus::StartByClient);

@@ -43,15 +43,6 @@ rt::Routine Send(bool raiseKey, std::shared_ptr<Req_Orvik> message, std::functio
   co_await wait;
 }
 
-template <class T>
-std::vector<std::shared_ptr<T>> Present(const proto::List<proto::Obj<T>>& list) {
-  std::vector<std::shared_ptr<T>> out;
-  if (list)
-    for (const auto& item : *list)
-      if (item) out.push_back(item);
-  return out;
-}
-
 }  // namespace
 
 bool QmRequestGuestBook::Queue(const std::string& name, rt::Routine routine) {
@@ -82,7 +73,7 @@ rt::Routine QmRequestGuestBook::GetGuestBook(std::string userId, int32_t offset,
   req->limit = limit;
   const uint32_t load = Replies().Load();
   return Send<GetGuestBooksRes>(true, req, [load](GetGuestBooksRes& res) {
-    Replies().Page(load, Present(res.guestBooks));
+    Replies().Page(load, PresentRecords(res.guestBooks));
   });
 }
 
@@ -109,7 +100,7 @@ rt::Routine QmRequestGuestBook::GetGuestBookActivity(int32_t offset) {
   req->limit = QmServerConstants::Get()->GUESTBOOK_LOADING_COUNT();
   req->beforeDays = QmServerConstants::Get()->GUESTBOOK_ALARM_KEEP_TIME_DAY();
   return Send<GetGuestBookPlayerNoticesRes>(false, req, [](GetGuestBookPlayerNoticesRes& res) {
-    Replies().PlayerNotices(Present(res.playerNotices));
+    Replies().PlayerNotices(PresentRecords(res.playerNotices));
   });
 }
 

@@ -281,18 +281,7 @@ eCommonResponse QmRequestGuild::Res_RequestEnterGuildLoungeReload(Ref_CmdResult 
   if (res.guildZoneList && user && user->Home) {
     user->Home->SetByGuildDB(&*res.guildZoneList);
     if (std::shared_ptr<CDField> field = user->Home->CurrentField()) {
-      ZoneRecords zones;
-      for (const auto& g : *res.guildZoneList) {
-        if (!g) continue;
-        auto z = std::make_shared<UserZone>();
-        z->zoneSeq = g->zoneSeq;
-        z->fieldSeq = g->fieldSeq;
-        z->zoneId = g->zoneId;
-        z->zoneGroupId = g->zoneGroupId;
-        z->wallSkinItemId = g->wallSkinItemId;
-        z->floorSkinItemId = g->floorSkinItemId;
-        zones.push_back(z);
-      }
+      ZoneRecords zones = CDHome::ZonesOfGuild(*res.guildZoneList);
       field->SetZoneList(&zones);
     }
     GuildLoungeSeam().Get().UpdateZoneVisible();

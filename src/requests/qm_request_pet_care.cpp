@@ -30,7 +30,6 @@
 
 namespace {
 
-using Self = QmRequestPetCare;
 constexpr int32_t kUseWindowTask = 2;
 
 
@@ -61,16 +60,6 @@ void LateUpdateInfo() {
 
 void RefreshPetPopup() {
   if (CDPetData* data = CDPetData::Get()) data->Reflash();
-}
-
-// Queued routines: CheckOnce, half a second, then the send; the key goes with the reply.
-template <class TRes>
-rt::Routine Send(std::shared_ptr<Req_Orvik> message, eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
-  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
-  rt::WaitForSeconds delay{Self::kSendDelaySeconds};
-  co_await delay;
-  rt::RoutineHandle sent = SendSocial<TRes>(std::move(message), handler);
-  co_await sent;
 }
 
 // Routines that queue themselves: their own key at once, no wait.
@@ -113,14 +102,14 @@ void QmRequestPetCare::TellPlazaEquippedPet() {
 rt::Routine QmRequestPetCare::_PassPetFoodCoolTime(int64_t petUid) {
   auto req = std::make_shared<PassPetFoodCoolTimeReq>();
   req->petUid = petUid;
-  return Send<PassPetFoodCoolTimeRes>(req, &OnResPassPetFoodCoolTime_Orvik);
+  return SendSocialAfter<PassPetFoodCoolTimeRes>(kSendDelaySeconds, req, &OnResPassPetFoodCoolTime_Orvik);
 }
 
 rt::Routine QmRequestPetCare::_EvolvePet(int64_t petUid, int32_t nextEvId) {
   auto req = std::make_shared<EvolvePetReq>();
   req->petUid = petUid;
   req->nextEvId = nextEvId;
-  return Send<EvolvePetRes>(req, &OnResEvolvePet_Orvik);
+  return SendSocialAfter<EvolvePetRes>(kSendDelaySeconds, req, &OnResEvolvePet_Orvik);
 }
 
 rt::Routine QmRequestPetCare::_ChangePetName(int64_t petUid, bool isFree, std::string petName) {
@@ -128,19 +117,19 @@ rt::Routine QmRequestPetCare::_ChangePetName(int64_t petUid, bool isFree, std::s
   req->petUid = petUid;
   req->isFree = isFree;
   req->petName = std::move(petName);
-  return Send<ChangePetNameRes>(req, &OnResChangePetName_Orvik);
+  return SendSocialAfter<ChangePetNameRes>(kSendDelaySeconds, req, &OnResChangePetName_Orvik);
 }
 
 rt::Routine QmRequestPetCare::_LockPet(int64_t petUid) {
   auto req = std::make_shared<LockPetReq>();
   req->petUid = petUid;
-  return Send<LockPetRes>(req, &OnResLockPet_Orvik);
+  return SendSocialAfter<LockPetRes>(kSendDelaySeconds, req, &OnResLockPet_Orvik);
 }
 
 rt::Routine QmRequestPetCare::_UnLockPet(int64_t petUid) {
   auto req = std::make_shared<UnLockPetReq>();
   req->petUid = petUid;
-  return Send<UnLockPetRes>(req, &OnResUnLockPet_Orvik);
+  return SendSocialAfter<UnLockPetRes>(kSendDelaySeconds, req, &OnResUnLockPet_Orvik);
 }
 
 bool QmRequestPetCare::_PutPetFood(int32_t foodItemId, int32_t itemCount) {
@@ -297,7 +286,7 @@ rt::Routine QmRequestPetCare::_ExpendPetHouse() {
 rt::Routine QmRequestPetCare::_ConfirmExplorePet(int64_t petUid) {
   auto req = std::make_shared<ConfirmExplorePetReq>();
   req->petUid = petUid;
-  return Send<ConfirmExplorePetRes>(req, &OnResConfirmExplorePet_Orvik);
+  return SendSocialAfter<ConfirmExplorePetRes>(kSendDelaySeconds, req, &OnResConfirmExplorePet_Orvik);
 }
 
 bool QmRequestPetCare::_SendToPetInventory(int64_t petUid, bool isEquip) {

@@ -31,16 +31,6 @@ class NoPetFollower final : public IQmPetFollower {
   void LevelUpAnimation() override {}
 };
 
-using Self = QmRequestPetFeeding;
-
-template <class TRes>
-rt::Routine Send(std::shared_ptr<Req_Orvik> message, eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
-  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
-  rt::WaitForSeconds delay{Self::kSendDelaySeconds};
-  co_await delay;
-  rt::RoutineHandle sent = SendSocial<TRes>(std::move(message), handler);
-  co_await sent;
-}
 
 CDPetHouse* PetHouse() {
   CDUser* user = ClientData::MyUser();
@@ -93,7 +83,7 @@ rt::Routine QmRequestPetFeeding::_DoDefaultAction(int64_t petUid, int32_t foodPr
   auto req = std::make_shared<DoDefaultActionReq>();
   req->petUid = petUid;
   req->foodPresetId = foodPresetId;
-  return Send<DoDefaultActionRes>(req, &OnResDoDefaultAction_Orvik);
+  return SendSocialAfter<DoDefaultActionRes>(kSendDelaySeconds, req, &OnResDoDefaultAction_Orvik);
 }
 
 rt::Routine QmRequestPetFeeding::_GiveFood(int64_t petUid, int32_t foodItemId, int32_t itemCount) {
@@ -102,7 +92,7 @@ rt::Routine QmRequestPetFeeding::_GiveFood(int64_t petUid, int32_t foodItemId, i
   req->foodItemId = foodItemId;
   req->foodItemCliCnt = itemCount;
   Park(*req);
-  return Send<GiveFoodRes>(req, &OnResGiveFood_Orvik);
+  return SendSocialAfter<GiveFoodRes>(kSendDelaySeconds, req, &OnResGiveFood_Orvik);
 }
 
 rt::Routine QmRequestPetFeeding::_GiveFoods(std::vector<std::shared_ptr<CDPet>> cdPetList, int32_t foodItemId,
@@ -114,7 +104,7 @@ rt::Routine QmRequestPetFeeding::_GiveFoods(std::vector<std::shared_ptr<CDPet>> 
   req->foodItemId = foodItemId;
   req->foodItemCliCnt = itemCount;
   Park(*req);
-  return Send<GiveFoodsRes>(req, &OnResGiveFoods_Orvik);
+  return SendSocialAfter<GiveFoodsRes>(kSendDelaySeconds, req, &OnResGiveFoods_Orvik);
 }
 
 eCommonResponse QmRequestPetFeeding::OnResDoDefaultAction_Orvik(Ref_CmdResult cmdResult, DoDefaultActionRes& res) {

@@ -57,6 +57,7 @@ int64_t RegTimeOf(const CDFarm* farm) { return farm && farm->userFarmData() ? fa
 
 using QmFarmingDrag::EditProfile;
 using QmFarmingDrag::OwnedInInventory;
+using QmFarmingDrag::PaySeedPrice;
 using QmFarmingDrag::ResetEditProfile;
 
 // The wallet of the reply on the player's profile, and on the working one where asked.
@@ -166,13 +167,7 @@ bool QmRequestReservedFarming::Do_Reserve_Farming_Select_One(rt::Object* placeme
     owned = OwnedInInventory(row->UseItemId());
     if (owned < 1 || queued >= owned) return false;
   } else if (row->FarmType == Type_FarmType::RESERVETYPE) {
-    CDEditModeProfile* wallet = EditProfile();
-    CDProfile* pay = wallet ? static_cast<CDProfile*>(wallet) : (User() ? User()->Profile.get() : nullptr);
-    if (!pay || !pay->PaymentPrice(row->BuyPriceType, row->BuyPriceValue(), true)) {
-      QmUtil::ShowNotEnoughValueMsgBox(row->BuyPriceType);
-      return false;
-    }
-    if (wallet) wallet->PaymentPrice(row->BuyPriceType, row->BuyPriceValue(), false);
+    if (!PaySeedPrice(row->BuyPriceType, row->BuyPriceValue())) return false;
   }
   IQmFarmingSelectField& fieldSide = FarmingSelectFieldSeam().Get();
   rt::Object* shown = fieldSide.RebuildForRecord(placementObject);

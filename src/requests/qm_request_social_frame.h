@@ -13,6 +13,7 @@
 
 #include "context/commerce/qm_trade_ports.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "network/messages/protocol_types.h"
 #include "network/qm_network.h"
 #include "requests/qm_connection_loss.h"
 #include "requests/qm_request_local_commands.h"
@@ -40,6 +41,16 @@ struct QmSocialRequestState {
 
 // The one instance; QmRequest::InitValue resets it at the game-server connect.
 QmSocialRequestState& SocialRequestState();
+
+// The records of a reply's list that are there (a null list or element is skipped), in order.
+template <class T>
+std::vector<std::shared_ptr<T>> PresentRecords(const proto::List<proto::Obj<T>>& list) {
+  std::vector<std::shared_ptr<T>> out;
+  if (list)
+    for (const auto& item : *list)
+      if (item) out.push_back(item);
+  return out;
+}
 
 // A box by its message-table key with its inserts.
 void SocialBox(int32_t messageId, std::vector<std::string> inserts = {}, QmMsgBoxCallback callback = {});
@@ -69,4 +80,16 @@ rt::RoutineHandle SendSocial(std::shared_ptr<Req_Orvik> message, eCommonResponse
   QmOrvikEvent<TRes, EventArgs> event = [handler](Ref_CmdResult code, TRes& res, const EventArgs&,
                                                   const Res_OrvikSubInfo*) { return handler(code, res); };
   return SendSocial<TRes, EventArgs>(std::move(message), std::move(event), EventArgs{}, std::move(localCommand));
+}
+
+// A queued social routine's send: the CheckOnce key at once, `delaySeconds` of wait, then the
+// send; the key goes with the reply.
+template <class TRes>
+rt::Routine SendSocialAfter(float delaySeconds, std::shared_ptr<Req_Orvik> message,
+                            eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  rt::WaitForSeconds delay{delaySeconds};
+  co_await delay;
+  rt::RoutineHandle sent = SendSocial<TRes>(std::move(message), handler);
+  co_await sent;
 }

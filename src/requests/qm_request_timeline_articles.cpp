@@ -49,14 +49,6 @@ std::vector<std::string> Texts(const proto::List<proto::String>& list) {
       if (text) out.push_back(*text);
   return out;
 }
-template <class T>
-std::vector<std::shared_ptr<T>> Present(const proto::List<proto::Obj<T>>& list) {
-  std::vector<std::shared_ptr<T>> out;
-  if (list)
-    for (const auto& item : *list)
-      if (item) out.push_back(item);
-  return out;
-}
 
 // One request under CheckOnce, let go of after the reply.
 template <class TRes>
@@ -174,7 +166,7 @@ rt::Routine QmRequestTimeline::_Timeline_GetArticles(std::vector<std::string> ar
   QmOrvikEvent<GetArticlesRes, Sent> event = [](Ref_CmdResult code, GetArticlesRes& res, const Sent& sent,
                                                 const Res_OrvikSubInfo*) {
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-    const auto articles = Present(res.articles);
+    const auto articles = PresentRecords(res.articles);
     if (sent.share)
       Lists().ShareSources(articles);
     else if (sent.uiType == eUIType::Tag)
@@ -352,7 +344,7 @@ rt::Routine QmRequestTimeline::_Timeline_GetLoveReaders(int32_t offset, std::str
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
     // The shown feed and article window take the count.
     Lists().ArticleLoveCount(Lists().readersArticleId, res.loveCount);
-    Lists().Readers(Present(res.players), res.loveCount);
+    Lists().Readers(PresentRecords(res.players), res.loveCount);
     return eCommonResponse::PassThrough;
   });
 }
@@ -364,7 +356,7 @@ rt::Routine QmRequestTimeline::_Timeline_GetSharingReaders(int32_t offset, std::
   req->limit = PageSize();
   return SendHeld<GetSharingReadersRes>(req, [](Ref_CmdResult code, GetSharingReadersRes& res) {
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-    Lists().Readers(Present(res.players), res.sharingCount);
+    Lists().Readers(PresentRecords(res.players), res.sharingCount);
     return eCommonResponse::PassThrough;
   });
 }

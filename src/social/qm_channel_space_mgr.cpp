@@ -150,6 +150,16 @@ QmSpaceTile QmChannelSpaceMgr<TData>::ChooseSpawnTile() {
 
 template <class TData>
 rt::Routine QmChannelSpaceMgr<TData>::JoinRoutine(int64_t channel, bool enterCheck) {
+  return EnterRoutine(channel, enterCheck, false);
+}
+
+template <class TData>
+rt::Routine QmChannelSpaceMgr<TData>::ReJoinRoutine() {
+  return EnterRoutine(0, false, true);
+}
+
+template <class TData>
+rt::Routine QmChannelSpaceMgr<TData>::EnterRoutine(int64_t channel, bool enterCheck, bool rejoin) {
   if (enterCheck && !IsEnterCheck(SpaceFieldId())) co_return;
   rt::Routine status = QmRequestChat::_GetChatStatusReq(Space());
   co_await status;
@@ -158,21 +168,10 @@ rt::Routine QmChannelSpaceMgr<TData>::JoinRoutine(int64_t channel, bool enterChe
     co_return;
   }
   Spawncoord = ChooseSpawnTile();
-  rt::Routine join = QmRequestChat::_ChannelJoinReq_New(channel, Spawncoord.x, Spawncoord.y, Space());
-  co_await join;
-}
-
-template <class TData>
-rt::Routine QmChannelSpaceMgr<TData>::ReJoinRoutine() {
-  rt::Routine status = QmRequestChat::_GetChatStatusReq(Space());
-  co_await status;
-  if (!IsChatServerLive) {
-    Change_New(nullptr);
-    co_return;
-  }
-  Spawncoord = ChooseSpawnTile();
-  rt::Routine rejoin = QmRequestChat::_ChannelReJoinReq_New(m_CurChannelID, Spawncoord.x, Spawncoord.y, Space());
-  co_await rejoin;
+  // A rejoin goes back to the channel current once the status is known.
+  rt::Routine enter = rejoin ? QmRequestChat::_ChannelReJoinReq_New(m_CurChannelID, Spawncoord.x, Spawncoord.y, Space())
+                             : QmRequestChat::_ChannelJoinReq_New(channel, Spawncoord.x, Spawncoord.y, Space());
+  co_await enter;
 }
 
 template <class TData>

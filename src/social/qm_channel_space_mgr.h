@@ -188,6 +188,8 @@ class QmChannelSpaceMgr : public rt::Component {
  private:
   rt::Routine JoinRoutine(int64_t channel, bool enterCheck);
   rt::Routine ReJoinRoutine();
+  // The chat status, then the join (or the rejoin of the current channel) from the spawn tile.
+  rt::Routine EnterRoutine(int64_t channel, bool enterCheck, bool rejoin);
   QmSpaceTile ChooseSpawnTile();
   void OnlineLoadingStep(std::shared_ptr<ChannelJoin2Res> reply, bool rejoin);
   void OfflineLoadingStep();

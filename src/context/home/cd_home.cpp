@@ -226,20 +226,24 @@ void CDHome::SetByDB(const UserFieldData* data, FoodRows* foodInfos, bool ignore
               object->SetReservedFarmDataToCDFarm(record);
 }
 
-void CDHome::SetByGuildDB(const std::vector<std::shared_ptr<GuildZone>>* guildInfo) {
+ZoneRecords CDHome::ZonesOfGuild(const std::vector<std::shared_ptr<GuildZone>>& guildInfo) {
   ZoneRecords zones;
-  if (guildInfo)
-    for (const auto& g : *guildInfo) {
-      if (!g) continue;
-      auto z = std::make_shared<UserZone>();
-      z->zoneSeq = g->zoneSeq;
-      z->fieldSeq = g->fieldSeq;
-      z->zoneId = g->zoneId;
-      z->zoneGroupId = g->zoneGroupId;
-      z->wallSkinItemId = g->wallSkinItemId;
-      z->floorSkinItemId = g->floorSkinItemId;
-      zones.push_back(z);
-    }
+  for (const auto& g : guildInfo) {
+    if (!g) continue;
+    auto z = std::make_shared<UserZone>();
+    z->zoneSeq = g->zoneSeq;
+    z->fieldSeq = g->fieldSeq;
+    z->zoneId = g->zoneId;
+    z->zoneGroupId = g->zoneGroupId;
+    z->wallSkinItemId = g->wallSkinItemId;
+    z->floorSkinItemId = g->floorSkinItemId;
+    zones.push_back(z);
+  }
+  return zones;
+}
+
+void CDHome::SetByGuildDB(const std::vector<std::shared_ptr<GuildZone>>* guildInfo) {
+  const ZoneRecords zones = guildInfo ? ZonesOfGuild(*guildInfo) : ZoneRecords();
   const auto* rows = DBC_FieldList::GetAll();
   if (!rows) return;
   for (const DBC_FieldList* row : *rows) {

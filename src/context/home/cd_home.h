@@ -62,6 +62,8 @@ class CDHome : public rt::binding::Context {
   void SetByDB(const QmDBHome* data);
   // Guild squares: one field per guild-square row, keyed by its field id.
   void SetByGuildDB(const std::vector<std::shared_ptr<GuildZone>>* guildInfo);
+  // A guild square's zones as field zone records (a null row is skipped).
+  static ZoneRecords ZonesOfGuild(const std::vector<std::shared_ptr<GuildZone>>& guildInfo);
   void SettingCurrentField();
   void SetCurrentField(const std::shared_ptr<CDField>& field);
   void SetCurrentFieldID(int32_t fieldID) { SetCurrentField(GetFieldByFieldID(fieldID)); }

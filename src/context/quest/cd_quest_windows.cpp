@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "context/context_singleton.h"
 #include "context/quest/cd_quest.h"
@@ -37,6 +38,39 @@ bool PutInFreeSlot(PropertyInt* const ids[3], PropertyInt* const values[3], int3
   return false;
 }
 
+// The currency and item rewards the quest board and the retention board both show.
+template <class Board>
+void ClearCurrencyAndItemRewards(Board& board) {
+  board.SetRewExp(0);
+  board.SetRewGold(0);
+  board.SetRewCash(0);
+  board.SetRewHeart(0);
+  board.SetRewItemId1(0);
+  board.SetRewItemId2(0);
+  board.SetRewItemId3(0);
+  board.SetRewItemCnt1(0);
+  board.SetRewItemCnt2(0);
+  board.SetRewItemCnt3(0);
+}
+
+// A currency or item reward on either board (whether it was shown); none for another kind.
+template <class Board>
+std::optional<bool> AddCurrencyOrItemReward(Board& board, const QmTableReward& reward) {
+  switch (reward.type) {
+    case Ref_RewardType::EXP: board.SetRewExp(reward.amount); return true;
+    case Ref_RewardType::GOLD: board.SetRewGold(reward.amount); return true;
+    case Ref_RewardType::HEART: board.SetRewHeart(reward.amount); return true;
+    case Ref_RewardType::CASH: board.SetRewCash(reward.amount); return true;
+    case Ref_RewardType::ITEM: {
+      PropertyInt* const ids[3] = {&board.RewItemId1Property(), &board.RewItemId2Property(), &board.RewItemId3Property()};
+      PropertyInt* const counts[3] = {&board.RewItemCnt1Property(), &board.RewItemCnt2Property(),
+                                      &board.RewItemCnt3Property()};
+      return PutInFreeSlot(ids, counts, reward.itemId, reward.itemCount);
+    }
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 // ---- CDQuestStep
@@ -63,16 +97,7 @@ CDQuestMain* CDQuestMain::Get() { return QmContextSingleton<CDQuestMain>::Get();
 CDQuestMain::CDQuestMain() = default;
 
 void CDQuestMain::DataInit() {
-  SetRewExp(0);
-  SetRewGold(0);
-  SetRewCash(0);
-  SetRewHeart(0);
-  SetRewItemId1(0);
-  SetRewItemId2(0);
-  SetRewItemId3(0);
-  SetRewItemCnt1(0);
-  SetRewItemCnt2(0);
-  SetRewItemCnt3(0);
+  ClearCurrencyAndItemRewards(*this);
   SetRewNpcId1(0);
   SetRewNpcId2(0);
   SetRewNpcId3(0);
@@ -100,16 +125,8 @@ CDQuestStep* CDQuestMain::GetQuestStep(int index) {
 }
 
 bool CDQuestMain::AddReward(const QmTableReward& reward) {
+  if (const std::optional<bool> shown = AddCurrencyOrItemReward(*this, reward)) return *shown;
   switch (reward.type) {
-    case Ref_RewardType::EXP: SetRewExp(reward.amount); return true;
-    case Ref_RewardType::GOLD: SetRewGold(reward.amount); return true;
-    case Ref_RewardType::HEART: SetRewHeart(reward.amount); return true;
-    case Ref_RewardType::CASH: SetRewCash(reward.amount); return true;
-    case Ref_RewardType::ITEM: {
-      PropertyInt* const ids[3] = {&RewItemId1Property(), &RewItemId2Property(), &RewItemId3Property()};
-      PropertyInt* const counts[3] = {&RewItemCnt1Property(), &RewItemCnt2Property(), &RewItemCnt3Property()};
-      return PutInFreeSlot(ids, counts, reward.itemId, reward.itemCount);
-    }
     case Ref_RewardType::GOODFEELING: {
       PropertyInt* const ids[3] = {&RewNpcId1Property(), &RewNpcId2Property(), &RewNpcId3Property()};
       PropertyInt* const values[3] = {&RewNpcValue1Property(), &RewNpcValue2Property(), &RewNpcValue3Property()};
@@ -155,32 +172,10 @@ CDQuestRetention::CDQuestRetention(std::shared_ptr<CDQuestInfo> quest) : QuestIn
 
 CDQuestRetentionMain* CDQuestRetentionMain::Get() { return QmContextSingleton<CDQuestRetentionMain>::Get(); }
 
-void CDQuestRetentionMain::DataInit() {
-  SetRewExp(0);
-  SetRewGold(0);
-  SetRewCash(0);
-  SetRewHeart(0);
-  SetRewItemId1(0);
-  SetRewItemId2(0);
-  SetRewItemId3(0);
-  SetRewItemCnt1(0);
-  SetRewItemCnt2(0);
-  SetRewItemCnt3(0);
-}
+void CDQuestRetentionMain::DataInit() { ClearCurrencyAndItemRewards(*this); }
 
 bool CDQuestRetentionMain::AddReward(const QmTableReward& reward) {
-  switch (reward.type) {
-    case Ref_RewardType::EXP: SetRewExp(reward.amount); return true;
-    case Ref_RewardType::GOLD: SetRewGold(reward.amount); return true;
-    case Ref_RewardType::HEART: SetRewHeart(reward.amount); return true;
-    case Ref_RewardType::CASH: SetRewCash(reward.amount); return true;
-    case Ref_RewardType::ITEM: {
-      PropertyInt* const ids[3] = {&RewItemId1Property(), &RewItemId2Property(), &RewItemId3Property()};
-      PropertyInt* const counts[3] = {&RewItemCnt1Property(), &RewItemCnt2Property(), &RewItemCnt3Property()};
-      return PutInFreeSlot(ids, counts, reward.itemId, reward.itemCount);
-    }
-    default: return false;
-  }
+  return AddCurrencyOrItemReward(*this, reward).value_or(false);
 }
 
 void CDQuestRetentionMain::UpdateListStatus(const std::vector<std::shared_ptr<CDQuestRetention>>& rows,

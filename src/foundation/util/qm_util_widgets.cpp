@@ -1,6 +1,8 @@
 #include "foundation/util/qm_util_widgets.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
@@ -39,6 +41,29 @@ void MoveSliderSteps(rt::ui::UISlider* slider, float steps) {
   if (!slider || slider->numberOfSteps < 2) return;
   const float step = steps / static_cast<float>(slider->numberOfSteps - 1);
   slider->SetValue(std::clamp(slider->value() + step, 0.0f, 1.0f));
+}
+
+void ShowPriceUnitMarks(int32_t unit, rt::GameObject* one, rt::GameObject* ten, rt::GameObject* hundred,
+                        rt::GameObject* thousand, rt::GameObject* tenThousand) {
+  const std::pair<int32_t, rt::GameObject*> steps[] = {
+      {1, one}, {10, ten}, {100, hundred}, {1000, thousand}, {10000, tenThousand}};
+  for (const auto& [value, on] : steps)
+    if (on) on->SetActive(value == unit);
+}
+
+void SetSliderQuietly(rt::ui::UISlider* slider, float value) {
+  if (!slider) return;
+  std::vector<rt::ui::EventDelegate> handlers = std::move(slider->onChange);
+  slider->onChange.clear();
+  slider->SetValue(value);
+  slider->onChange = std::move(handlers);
+}
+
+void SetSliderStepsQuietly(rt::ui::UISlider* slider, int steps, float value) {
+  if (!slider) return;
+  slider->numberOfSteps = steps;
+  SetSliderQuietly(slider, value);
+  slider->ForceUpdate();
 }
 
 int32_t SliderStepCount(const rt::ui::UISlider& slider) {

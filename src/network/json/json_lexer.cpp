@@ -224,10 +224,10 @@ JsonToken JsonLexer::NextValue(JsonScalar& scalar) {
   return JsonToken::None;
 }
 
-bool JsonLexer::NextKey(std::string& key) {
+bool JsonLexer::BeforeNextMember(char close) {
   SkipSpace();
   if (Failed() || first_.empty()) return false;
-  if (pos_ < text_.size() && text_[pos_] == '}') {
+  if (pos_ < text_.size() && text_[pos_] == close) {
     pos_++;
     first_.pop_back();
     return false;
@@ -235,33 +235,7 @@ bool JsonLexer::NextKey(std::string& key) {
   if (!first_.back()) {
     if (!Expect(',')) return false;
     SkipSpace();
-    if (pos_ < text_.size() && text_[pos_] == '}') {  // a trailing comma
-      pos_++;
-      first_.pop_back();
-      return false;
-    }
-  }
-  first_.back() = 0;
-  if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\'')) {
-    Fail("expected a property name");
-    return false;
-  }
-  if (!ReadString(text_[pos_], key)) return false;
-  return Expect(':');
-}
-
-bool JsonLexer::NextElement() {
-  SkipSpace();
-  if (Failed() || first_.empty()) return false;
-  if (pos_ < text_.size() && text_[pos_] == ']') {
-    pos_++;
-    first_.pop_back();
-    return false;
-  }
-  if (!first_.back()) {
-    if (!Expect(',')) return false;
-    SkipSpace();
-    if (pos_ < text_.size() && text_[pos_] == ']') {
+    if (pos_ < text_.size() && text_[pos_] == close) {  // a trailing comma
       pos_++;
       first_.pop_back();
       return false;
@@ -270,6 +244,18 @@ bool JsonLexer::NextElement() {
   first_.back() = 0;
   return true;
 }
+
+bool JsonLexer::NextKey(std::string& key) {
+  if (!BeforeNextMember('}')) return false;
+  if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\'')) {
+    Fail("expected a property name");
+    return false;
+  }
+  if (!ReadString(text_[pos_], key)) return false;
+  return Expect(':');
+}
+
+bool JsonLexer::NextElement() { return BeforeNextMember(']'); }
 
 bool JsonLexer::SkipValue() {
   JsonScalar scratch;

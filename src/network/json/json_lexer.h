@@ -77,6 +77,9 @@ class JsonLexer {
   bool ReadString(char quote, std::string& out);
   bool ReadNumber(JsonScalar& scalar);
   bool Expect(char c);
+  // Before the next member of the innermost container: false where `close` ends it (also after
+  // a trailing comma) or on an error; true once the separator, if one is due, is read.
+  bool BeforeNextMember(char close);
 
   std::string_view text_;
   std::size_t pos_ = 0;

@@ -159,27 +159,36 @@ void SpriteCollectionAttachmentLoader::SettingSpriteDefinition(Attachment& attac
   attachment.CurrentMaterial.reset();
 }
 
+void SpriteCollectionAttachmentLoader::TakeSprite(Attachment& a, const std::string& path) const {
+  a.Path = path;
+  a.RendererObject = material;
+  a.RendererMaterial = material;
+  a.SpriteCollection = currentSpriteCollection;
+  a.SpriteName = currentspriteName;
+  a.MaterialId = currentMaterialId;
+  a.layerDyeingType = layerDyeingType;
+  a.ItemName = DyeingItemName;
+}
+
+template <class A>
+void SpriteCollectionAttachmentLoader::TakeRegionSize(A& a) const {
+  a.regionOffsetX = regionOffsetX;
+  a.regionOffsetY = regionOffsetY;
+  a.regionWidth = regionWidth;
+  a.regionHeight = regionHeight;
+  a.regionOriginalWidth = regionOriginalWidth;
+  a.regionOriginalHeight = regionOriginalHeight;
+}
+
 std::shared_ptr<RegionAttachment> SpriteCollectionAttachmentLoader::NewRegionAttachment(Skin&, const std::string& name,
                                                                                         const std::string& path) {
   ProcessSpriteDefinition(path);
   auto a = std::make_shared<RegionAttachment>(name);
-  a->Path = path;
-  a->RendererObject = material;
-  a->RendererMaterial = material;
+  TakeSprite(*a, path);
   a->SetUVs(u, v, u2, v2, regionRotated);
-  a->SpriteCollection = currentSpriteCollection;
-  a->SpriteName = currentspriteName;
-  a->MaterialId = currentMaterialId;
-  a->layerDyeingType = layerDyeingType;
-  a->ItemName = DyeingItemName;
   a->ClearLayerUVs();
   for (const auto& [key, layer] : layerDatas) a->SetLayerUVs(key, layer.u, layer.v, layer.u2, layer.v2, regionRotated);
-  a->regionOffsetX = regionOffsetX;
-  a->regionOffsetY = regionOffsetY;
-  a->regionWidth = regionWidth;
-  a->regionHeight = regionHeight;
-  a->regionOriginalWidth = regionOriginalWidth;
-  a->regionOriginalHeight = regionOriginalHeight;
+  TakeRegionSize(*a);
   return a;
 }
 
@@ -187,28 +196,16 @@ template <class M>
 std::shared_ptr<M> SpriteCollectionAttachmentLoader::NewMesh(const std::string& name, const std::string& path) {
   ProcessSpriteDefinition(path);
   auto a = std::make_shared<M>(name);
-  a->Path = path;
-  a->RendererObject = material;
-  a->RendererMaterial = material;
+  TakeSprite(*a, path);
   a->RegionU = u;
   a->RegionV = v;
   a->RegionU2 = u2;
   a->RegionV2 = v2;
   a->RegionRotate = regionRotated;
-  a->SpriteCollection = currentSpriteCollection;
-  a->SpriteName = currentspriteName;
-  a->MaterialId = currentMaterialId;
-  a->layerDyeingType = layerDyeingType;
-  a->ItemName = DyeingItemName;
   a->ClearLayerRegionUVs();
   for (const auto& [key, layer] : layerDatas)
     a->SetLayerRegionUVs(key, layer.u, layer.v, layer.u2, layer.v2, layer.regionRotated);
-  a->regionOffsetX = regionOffsetX;
-  a->regionOffsetY = regionOffsetY;
-  a->regionWidth = regionWidth;
-  a->regionHeight = regionHeight;
-  a->regionOriginalWidth = regionOriginalWidth;
-  a->regionOriginalHeight = regionOriginalHeight;
+  TakeRegionSize(*a);
   return a;
 }
 

@@ -63,6 +63,12 @@ class SpriteCollectionAttachmentLoader final : public AttachmentLoader {
  private:
   template <class M>
   std::shared_ptr<M> NewMesh(const std::string& name, const std::string& path);
+  // What a new attachment takes from the sprite just processed: its path, material, sheet,
+  // sprite, dye type and item.
+  void TakeSprite(Attachment& a, const std::string& path) const;
+  // The sprite's region sizes and offsets (region and mesh attachments keep them alike).
+  template <class A>
+  void TakeRegionSize(A& a) const;
 };
 
 }  // namespace QmSpine

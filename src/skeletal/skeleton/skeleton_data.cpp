@@ -260,22 +260,7 @@ void SkeletonData::AddSplitSkinData(AttachmentLoader* loader, const QmSkeletonSp
   if (!skinData.skin) return;
   skinData.skin->ArrayToDic(loader);
   splitSkins.push_back(skinData.skin);
-  for (const auto& record : skinData.ffdList) {
-    std::shared_ptr<Animation> target;
-    for (const auto& a : animations)
-      if (a && a->name == record.animationName) {
-        target = a;
-        break;
-      }
-    if (!target || !record.ffdTimeLine) {
-      rt::Debug::LogError(rt::Format(
-          "QmSkeletonData.AddSplitSkinData ffd add failed. [ name = {0}, skinPath = {1}, animationName = {2} ]",
-          {name, assetPath, record.animationName}));
-      continue;
-    }
-    record.ffdTimeLine->isSplitData = true;
-    target->AddSplitTimeline(record.ffdTimeLine);
-  }
+  AddSplitFfdTimelines(skinData, assetPath, "AddSplitSkinData", false);
 }
 
 void SkeletonData::AddSplitSkinDataByClone(AttachmentLoader* loader, const QmSkeletonSplitSkinData& skinData,
@@ -284,6 +269,11 @@ void SkeletonData::AddSplitSkinDataByClone(AttachmentLoader* loader, const QmSke
   auto skin = skinData.skin->MakeClone();
   skin->ArrayToDic(loader);
   splitSkins.push_back(skin);
+  AddSplitFfdTimelines(skinData, assetPath, "AddSplitSkinDataByClone", true);
+}
+
+void SkeletonData::AddSplitFfdTimelines(const QmSkeletonSplitSkinData& skinData, const std::string& assetPath,
+                                        const char* operation, bool cloneTimelines) {
   for (const auto& record : skinData.ffdList) {
     std::shared_ptr<Animation> target;
     for (const auto& a : animations)
@@ -293,12 +283,14 @@ void SkeletonData::AddSplitSkinDataByClone(AttachmentLoader* loader, const QmSke
       }
     if (!target || !record.ffdTimeLine) {
       rt::Debug::LogError(rt::Format(
-          "QmSkeletonData.AddSplitSkinDataByClone ffd add failed. [ name = {0}, skinPath = {1}, animationName = {2} ]",
+          std::string("QmSkeletonData.") + operation +
+              " ffd add failed. [ name = {0}, skinPath = {1}, animationName = {2} ]",
           {name, assetPath, record.animationName}));
       continue;
     }
     record.ffdTimeLine->isSplitData = true;
-    target->AddSplitTimeline(std::static_pointer_cast<FFDTimeline>(record.ffdTimeLine->MakeClone()));
+    target->AddSplitTimeline(cloneTimelines ? std::static_pointer_cast<FFDTimeline>(record.ffdTimeLine->MakeClone())
+                                            : record.ffdTimeLine);
   }
 }
 

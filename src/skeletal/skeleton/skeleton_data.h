@@ -167,6 +167,12 @@ class SkeletonData {
   void AddSplitSkinDataByClone(AttachmentLoader* loader, const QmSkeletonSplitSkinData& skinData, const std::string& assetPath);
   void ClearSplitInfo();
   std::shared_ptr<SkeletonData> Clone() const;
+
+ private:
+  // The split skin's deform timelines join the animations they name (as clones where asked);
+  // one whose animation is missing is reported under `operation` and skipped.
+  void AddSplitFfdTimelines(const QmSkeletonSplitSkinData& skinData, const std::string& assetPath, const char* operation,
+                            bool cloneTimelines);
 };
 
 }  // namespace QmSpine

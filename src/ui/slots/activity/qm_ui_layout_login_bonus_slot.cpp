@@ -129,32 +129,33 @@ void QmUILayoutLoginBonusSlot::ApplyState(int32_t subState, const CDLoginBonusRe
   SetActive(m_RareEffectObject, reward.isEffect() && reward.rewardDay() >= dayNum);
 }
 
-eQmLayoutSpawnResult QmUILayoutLoginBonusMonthlySlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
+template <class Data, class StateOf>
+eQmLayoutSpawnResult QmUILayoutLoginBonusSlot::SpawnDay(QmUILayoutItem* owner, StateOf stateOf) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
-  const auto data = QmSlotRecord::Exact<RewardSlotData>(*this);
+  const auto data = QmSlotRecord::Exact<Data>(*this);
   if (!data || !data->reward()) return eQmLayoutSpawnResult::None;
   const CDLoginBonusRewardInfo& reward = *data->reward();
   SetSlotData(reward);
-  const int32_t r = reward.rewardDay(), d = data->dayNum();
-  eQmUISubState state = eQmUISubState::Montly_Loginbonus_normal;
-  if (r < d) state = eQmUISubState::Montly_Loginbonus_complete;
-  else if (r == d && reward.isTodayEffect()) state = eQmUISubState::Monthly_Loginbonus_received;
+  const int32_t d = data->dayNum();
+  const eQmUISubState state = stateOf(*data, reward.rewardDay(), d);
   ApplyState(static_cast<int32_t>(state), reward, d);
   return eQmLayoutSpawnResult::None;
 }
 
+eQmLayoutSpawnResult QmUILayoutLoginBonusMonthlySlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
+  return SpawnDay<RewardSlotData>(owner, [](const RewardSlotData& data, int32_t r, int32_t d) {
+    if (r < d) return eQmUISubState::Montly_Loginbonus_complete;
+    if (r == d && data.reward()->isTodayEffect()) return eQmUISubState::Monthly_Loginbonus_received;
+    return eQmUISubState::Montly_Loginbonus_normal;
+  });
+}
+
 eQmLayoutSpawnResult QmUILayoutLoginBonusRetentionSlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
-  QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
-  const auto data = QmSlotRecord::Exact<RewardSlotData>(*this);
-  if (!data || !data->reward()) return eQmLayoutSpawnResult::None;
-  const CDLoginBonusRewardInfo& reward = *data->reward();
-  SetSlotData(reward);
-  const int32_t r = reward.rewardDay(), d = data->dayNum();
-  eQmUISubState state = eQmUISubState::Retention_Loginbonus_normal;
-  if (r < d) state = eQmUISubState::Retention_Loginbonus_complete;
-  else if (r == d)
-    state = data->isShowTodayEffect() ? eQmUISubState::Retention_Loginbonus_received
+  return SpawnDay<RewardSlotData>(owner, [](const RewardSlotData& data, int32_t r, int32_t d) {
+    if (r < d) return eQmUISubState::Retention_Loginbonus_complete;
+    if (r == d)
+      return data.isShowTodayEffect() ? eQmUISubState::Retention_Loginbonus_received
                                       : eQmUISubState::Retention_Loginbonus_complete;
-  ApplyState(static_cast<int32_t>(state), reward, d);
-  return eQmLayoutSpawnResult::None;
+    return eQmUISubState::Retention_Loginbonus_normal;
+  });
 }

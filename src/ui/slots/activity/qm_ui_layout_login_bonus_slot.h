@@ -39,6 +39,17 @@ class QmUILayoutLoginBonusSlot : public QmUILayoutDrawItem {
   rt::Ref<rt::Component> m_ObjectHandler;
   rt::Ref<QmUISubState> m_SubState;
 
+  // One calendar day's record: its reward and the player's day of the calendar.
+  class DaySlotData : public QmUILayoutItem::DrawData {
+   public:
+    DaySlotData(std::shared_ptr<CDLoginBonusRewardInfo> reward, int32_t dayNum)
+        : m_RewardInfo(std::move(reward)), m_DayNum(dayNum) {}
+    const std::shared_ptr<CDLoginBonusRewardInfo>& reward() const { return m_RewardInfo; }
+    int32_t dayNum() const { return m_DayNum; }
+    std::shared_ptr<CDLoginBonusRewardInfo> m_RewardInfo;
+    int32_t m_DayNum = 0;
+  };
+
   void OnDespawnedDrawItem() override;
   // Nothing without a sprite; the sprite shows exactly when the name is not empty.
   static void SetSprite(rt::ui::UISprite* sprite, Quenmar::GameData::Type_AtlasType atlas, const std::string& name);
@@ -48,6 +59,10 @@ class QmUILayoutLoginBonusSlot : public QmUILayoutDrawItem {
   virtual const char* DayFormat() const { return "{0}"; }
   void SetSlotData(const CDLoginBonusRewardInfo& reward);
   void ApplyState(int32_t subState, const CDLoginBonusRewardInfo& reward, int32_t dayNum);
+  // A calendar's row of record `Data` spawned: its reward filled and the state `stateOf` gives
+  // (from the record, the reward's day and the player's day) applied.
+  template <class Data, class StateOf>
+  eQmLayoutSpawnResult SpawnDay(QmUILayoutItem* owner, StateOf stateOf);
   void RemoveModel();
 };
 
@@ -58,14 +73,9 @@ class QmUILayoutLoginBonusMonthlySlot : public QmUILayoutLoginBonusSlot {
   // Copied by description, so a pooled copy's references point into the copy.
   std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
-  class RewardSlotData : public QmUILayoutItem::DrawData {
+  class RewardSlotData : public DaySlotData {
    public:
-    RewardSlotData(std::shared_ptr<CDLoginBonusRewardInfo> reward, int32_t dayNum)
-        : m_RewardInfo(std::move(reward)), m_DayNum(dayNum) {}
-    const std::shared_ptr<CDLoginBonusRewardInfo>& reward() const { return m_RewardInfo; }
-    int32_t dayNum() const { return m_DayNum; }
-    std::shared_ptr<CDLoginBonusRewardInfo> m_RewardInfo;
-    int32_t m_DayNum = 0;
+    using DaySlotData::DaySlotData;
   };
 
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* owner) override;
@@ -81,16 +91,11 @@ class QmUILayoutLoginBonusRetentionSlot : public QmUILayoutLoginBonusSlot {
   // Copied by description, so a pooled copy's references point into the copy.
   std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
-  class RewardSlotData : public QmUILayoutItem::DrawData {
+  class RewardSlotData : public DaySlotData {
    public:
-    RewardSlotData(std::shared_ptr<CDLoginBonusRewardInfo> reward, int32_t dayNum)
-        : m_RewardInfo(std::move(reward)), m_DayNum(dayNum) {}
-    const std::shared_ptr<CDLoginBonusRewardInfo>& reward() const { return m_RewardInfo; }
-    int32_t dayNum() const { return m_DayNum; }
+    using DaySlotData::DaySlotData;
     bool isShowTodayEffect() const { return m_IsShowTodayEffect; }
     void SetisShowTodayEffect(bool value) { m_IsShowTodayEffect = value; }
-    std::shared_ptr<CDLoginBonusRewardInfo> m_RewardInfo;
-    int32_t m_DayNum = 0;
     bool m_IsShowTodayEffect = false;
   };
 

@@ -17,6 +17,7 @@
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
+#include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/ports/qm_slot_buy_condition_port.h"
 #include "context/condition/cd_open_condition_ask.h"
 
@@ -53,6 +54,15 @@ void ShowOpenCondition(const QmUIShopSlotInfo& offer, rt::Vector3 worldPos) {
   auto conditions = std::make_shared<CDUIOpenConditionRoot>();
   ContextUtills::IsCheckOpenCondition(offer.OpenDataIdArray, offer.OpenValueArray, conditions.get(), false);
   CDOpenConditionAsk::Get()->Ask(worldPos, std::move(conditions));
+}
+
+bool TapReachesOpenOffer(bool isShowIndicator, const QmUIShopSlotInfo* offer, bool hasRecord, rt::Vector3 worldPos) {
+  if (!QmSlotTapGate::Passes(isShowIndicator, false) || !offer || !hasRecord) return false;
+  if (!offer->IsOpen) {
+    ShowOpenCondition(*offer, worldPos);
+    return false;
+  }
+  return true;
 }
 
 void ShowBuyCondition(const QmUIShopSlotInfo& offer, const DBC_ItemData* item, int32_t addCount, rt::Vector3 worldPos) {

@@ -35,6 +35,9 @@ void ShowModel(const QmUILayoutDrawItem& row, rt::Component* objectHandler, cons
 bool ShowIndicator(QmUIShopSlotInfo& offer, eQmIndicatorOption* recordOption, const void* indicatorOption = nullptr);
 // The offer's open conditions at a world position.
 void ShowOpenCondition(const QmUIShopSlotInfo& offer, rt::Vector3 worldPos);
+// A tap on a shop or NPC-shop row goes on when it passes the tutorial's tap gate, the row has its
+// offer and record, and the offer is open; a closed offer shows its open conditions at the row.
+bool TapReachesOpenOffer(bool isShowIndicator, const QmUIShopSlotInfo* offer, bool hasRecord, rt::Vector3 worldPos);
 // The buy conditions of the item against the player, addCount more of it.
 void ShowBuyCondition(const QmUIShopSlotInfo& offer, const Quenmar::GameData::DBC_ItemData* item, int32_t addCount,
                       rt::Vector3 worldPos);

@@ -35,7 +35,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_purchase.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/economy/qm_slot_shop_offer.h"
 
 using namespace Quenmar::GameData;
@@ -159,15 +158,10 @@ void QmUILayoutShopNpcSlot::UpdateIndicator() {
 }
 
 void QmUILayoutShopNpcSlot::OnDrawItemClick() {
-  if (!QmSlotTapGate::Passes(isShowIndicator, false)) return;
   const std::shared_ptr<Record> data = QmSlotRecord::Exact<Record>(*this);
   QmUIShopSlotInfo* offer = m_ShopSlotInfo.Get();
-  if (!data || !offer) return;
   const rt::Vector3 pos = GetGameObject()->GetTransform()->Position();
-  if (!offer->IsOpen) {
-    QmSlotShopOffer::ShowOpenCondition(*offer, pos);
-    return;
-  }
+  if (!QmSlotShopOffer::TapReachesOpenOffer(isShowIndicator, offer, data != nullptr, pos)) return;
   if (!offer->IsPossileBuying) {
     QmSlotShopOffer::ShowBuyCondition(*offer, data->m_ItemData, offer->ItemValue, pos);
     return;

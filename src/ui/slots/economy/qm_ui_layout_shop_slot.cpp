@@ -31,7 +31,6 @@
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_purchase.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/common/qm_slot_tutorial.h"
 #include "ui/slots/economy/qm_slot_shop_offer.h"
 
 using namespace Quenmar::GameData;
@@ -95,15 +94,10 @@ void QmUILayoutShopSlot::UpdateIndicator(const void* indicatorOption) {
 }
 
 void QmUILayoutShopSlot::OnDrawItemClick() {
-  if (!QmSlotTapGate::Passes(isShowIndicator, false)) return;
   const std::shared_ptr<Record> data = QmSlotRecord::Exact<Record>(*this);
   QmUIShopSlotInfo* offer = m_ShopSlotInfo.Get();
-  if (!data || !offer) return;
   const rt::Vector3 pos = GetGameObject()->GetTransform()->Position();
-  if (!offer->IsOpen) {
-    QmSlotShopOffer::ShowOpenCondition(*offer, pos);
-    return;
-  }
+  if (!QmSlotShopOffer::TapReachesOpenOffer(isShowIndicator, offer, data != nullptr, pos)) return;
   const DBC_ItemData* item = data->m_ItemData;
   if (!offer->IsPossileBuying) {
     const int32_t share = item ? QmDerivedAccess::GetLimitShareGroupCount(item->LimitShareGroupId(), item->ItemId()) : 1;

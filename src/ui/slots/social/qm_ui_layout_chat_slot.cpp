@@ -1,5 +1,7 @@
 #include "ui/slots/social/qm_ui_layout_chat_slot.h"
 
+#include <charconv>
+
 #include "foundation/util/qm_util_widgets.h"
 #include "requests/qm_request_profile.h"
 #include "runtime/engine/templates/component_types.h"
@@ -29,4 +31,15 @@ void QmUILayoutChatSlot::OnClick() {
   if (!info || info->MsgType == SendMessageType::Notice) return;
   if (info->senderId.empty() || QmSlotPhoto::IsOwnPlayer(info->senderId)) return;
   QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(info->senderId, info->NickName));
+}
+
+std::shared_ptr<ChatInfo> QmChatInfoOf(const QmUILayoutItem& item) {
+  auto* row = dynamic_cast<QmUILayoutChatSlot::ChatSlotData*>(item.mDrawData().get());
+  return row ? row->mChatinfo : nullptr;
+}
+
+int64_t QmChatMessageNumber(const ChatInfo& info) {
+  int64_t id = 0;
+  std::from_chars(info.messageId.data(), info.messageId.data() + info.messageId.size(), id);
+  return id;
 }

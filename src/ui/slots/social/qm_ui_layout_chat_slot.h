@@ -1,6 +1,7 @@
 #pragma once
 // A chat line of the chat lists. A tap on another player's line opens that player's profile.
 
+#include <cstdint>
 #include <memory>
 
 #include "ui_base/kit/qm_ui_layout.h"
@@ -33,3 +34,8 @@ class QmUILayoutChatSlot : public QmUILayoutDrawItem {
  private:
   std::shared_ptr<ChatInfo> Info() const;
 };
+
+// The chat line a list item shows, or null for an item of another kind.
+std::shared_ptr<ChatInfo> QmChatInfoOf(const QmUILayoutItem& item);
+// A chat line's message id as a number (0 when it is none): the server numbers its lines in order.
+int64_t QmChatMessageNumber(const ChatInfo& info);

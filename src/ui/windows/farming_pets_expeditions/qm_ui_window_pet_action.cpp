@@ -1,7 +1,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "context/chat/cd_space_chat.h"
 #include "context/chat/cd_square_chat.h"
@@ -65,17 +64,6 @@ std::string Plain(const std::string& text) { return rt::ui::UIText::EscapeSymbol
 std::string OwnId() { return QmNetwork::IsInstancing() ? QmNetwork::Get()->UserID() : std::string(); }
 
 bool IsLocalMode() { return !QmNetwork::IsInstancing() || QmNetwork::Kind != eQmNetworkKind::Orvik; }
-
-int64_t IdOf(const ChatInfo& info) {
-  int64_t id = 0;
-  std::from_chars(info.messageId.data(), info.messageId.data() + info.messageId.size(), id);
-  return id;
-}
-
-std::shared_ptr<ChatInfo> InfoOf(const QmUILayoutItem& item) {
-  auto* row = dynamic_cast<Row*>(item.mDrawData().get());
-  return row ? row->mChatinfo : nullptr;
-}
 
 bool IsShown(eQmWindowType type) {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
@@ -247,8 +235,8 @@ void QmUIWindowPetAction::AddChatMessage_New(const Message2Csm& res, const Assoc
 
 bool QmUIWindowPetAction::HoldsMessage(int64_t messageId) const {
   return std::any_of(m_ItemDatas.begin(), m_ItemDatas.end(), [&](const auto& item) {
-    std::shared_ptr<ChatInfo> held = item ? InfoOf(*item) : nullptr;
-    return held && held->MsgType != SendMessageType::Notice && IdOf(*held) == messageId;
+    std::shared_ptr<ChatInfo> held = item ? QmChatInfoOf(*item) : nullptr;
+    return held && held->MsgType != SendMessageType::Notice && QmChatMessageNumber(*held) == messageId;
   });
 }
 
@@ -256,8 +244,8 @@ template <class TData>
 void QmUIWindowPetAction::AddMessage(const Message2Csm& res, const QmChannelMember<TData>& player, bool bMissMessage,
                                      QmChannelSpaceMgr<TData>* space) {
   if (m_ItemDatas.size() >= 2) {
-    std::shared_ptr<ChatInfo> last = m_ItemDatas.back() ? InfoOf(*m_ItemDatas.back()) : nullptr;
-    if (last && IdOf(*last) == res.messageId) {
+    std::shared_ptr<ChatInfo> last = m_ItemDatas.back() ? QmChatInfoOf(*m_ItemDatas.back()) : nullptr;
+    if (last && QmChatMessageNumber(*last) == res.messageId) {
       Report("overlap messageId = " + std::to_string(res.messageId));
       return;
     }
@@ -278,7 +266,7 @@ void QmUIWindowPetAction::AddMessage(const Message2Csm& res, const QmChannelMemb
     insertAt = InsertPositionBefore(res.messageId);
   } else {
     if (mLastMessageChatInfo && space) {
-      for (const auto& [begin, end] : QmChatGapPages(IdOf(*mLastMessageChatInfo), res.messageId, nChatMaxCount))
+      for (const auto& [begin, end] : QmChatGapPages(QmChatMessageNumber(*mLastMessageChatInfo), res.messageId, nChatMaxCount))
         space->_GetMessageReq(begin, end);
     }
     mLastMessageChatInfo = info;
@@ -354,8 +342,8 @@ int QmUIWindowPetAction::InsertPositionBefore(int64_t messageId) const {
   const auto& children = VerticalGroup->mChildRect;
   for (size_t i = 0; i < children.size(); ++i) {
     auto item = std::dynamic_pointer_cast<QmUILayoutItem>(children[i]);
-    std::shared_ptr<ChatInfo> held = item ? InfoOf(*item) : nullptr;
-    if (held && held->MsgType != SendMessageType::Notice && IdOf(*held) > messageId) return static_cast<int>(i);
+    std::shared_ptr<ChatInfo> held = item ? QmChatInfoOf(*item) : nullptr;
+    if (held && held->MsgType != SendMessageType::Notice && QmChatMessageNumber(*held) > messageId) return static_cast<int>(i);
   }
   return -1;
 }

@@ -49,14 +49,6 @@ CDProfile* Profile() {
   return me ? me->Profile.get() : nullptr;
 }
 
-// A slider value set without running its change handlers.
-void SetQuietly(rt::ui::UISlider* slider, float value) {
-  std::vector<rt::ui::EventDelegate> handlers = std::move(slider->onChange);
-  slider->onChange.clear();
-  slider->SetValue(value);
-  slider->onChange = std::move(handlers);
-}
-
 void Forget(std::shared_ptr<QmMsgBox>& box, bool close) {
   if (box && close && !box->IsClosed()) box->Dismiss();
   box.reset();
@@ -122,10 +114,7 @@ void QmUIWindowDonationItem::OnApplicationPause(bool paused) {
 }
 
 void QmUIWindowDonationItem::SetSlider(int steps, float value) {
-  if (!m_CountSlider) return;
-  m_CountSlider->numberOfSteps = steps;
-  SetQuietly(m_CountSlider.Get(), value);
-  m_CountSlider->ForceUpdate();
+  QmUtil::SetSliderStepsQuietly(m_CountSlider.Get(), steps, value);
 }
 
 void QmUIWindowDonationItem::UpdateExchangeItem() {
@@ -178,7 +167,7 @@ void QmUIWindowDonationItem::OnSlider_ValueChanged() {
   CDDonationItem& c = Context();
   if (!m_CountSlider) return;
   if (c.MaxItemCount() < 2) {
-    SetQuietly(m_CountSlider.Get(), static_cast<float>(std::max(0, c.MaxItemCount())));
+    QmUtil::SetSliderQuietly(m_CountSlider.Get(), static_cast<float>(std::max(0, c.MaxItemCount())));
     return;
   }
   const int32_t count = QmUtil::SliderStepCount(*m_CountSlider);

@@ -78,14 +78,6 @@ constexpr float kStampWithoutTween = 0.1f;
 
 CDExchangeItem& Exchange() { return *CDExchangeItem::Get(); }
 
-// A slider value set without running its change handlers.
-void SetQuietly(rt::ui::UISlider* slider, float value) {
-  std::vector<rt::ui::EventDelegate> handlers = std::move(slider->onChange);
-  slider->onChange.clear();
-  slider->SetValue(value);
-  slider->onChange = std::move(handlers);
-}
-
 // The row template sits inactive below its list.
 template <class Row>
 void InitRows(QmUILayoutScrollView* list) {
@@ -158,10 +150,7 @@ void QmUIWindowExchangeItem::OnHideAfter() {
 }
 
 void QmUIWindowExchangeItem::SetSlider(int steps, float value) {
-  if (!m_CountSlider) return;
-  m_CountSlider->numberOfSteps = steps;
-  SetQuietly(m_CountSlider.Get(), value);
-  m_CountSlider->ForceUpdate();
+  QmUtil::SetSliderStepsQuietly(m_CountSlider.Get(), steps, value);
 }
 
 void QmUIWindowExchangeItem::UpdateExchangeItem() {
@@ -216,7 +205,7 @@ void QmUIWindowExchangeItem::OnSlider_ValueChanged() {
   CDExchangeItem& c = Exchange();
   if (!m_CountSlider) return;
   if (c.MaxItemCount() < 2) {
-    SetQuietly(m_CountSlider.Get(), static_cast<float>(std::clamp(c.MaxItemCount(), 0, 1)));
+    QmUtil::SetSliderQuietly(m_CountSlider.Get(), static_cast<float>(std::clamp(c.MaxItemCount(), 0, 1)));
     return;
   }
   const int32_t count = QmUtil::SliderStepCount(*m_CountSlider);

@@ -348,13 +348,8 @@ void QmUIWindowMarketReady::OnButton_MinusPriceValue() {
 
 void QmUIWindowMarketReady::SetPriceChangeUnit(int32_t unit) {
   Ready()->PriceChangeUnit = unit;
-  const std::pair<int32_t, rt::GameObject*> steps[] = {{1, m_1UnitToggledObject.Get()},
-                                                        {10, m_10UnitToggledObject.Get()},
-                                                        {100, m_100UnitToggledObject.Get()},
-                                                        {1000, m_1000UnitToggledObject.Get()},
-                                                        {10000, m_10000UnitToggledObject.Get()}};
-  for (const auto& [value, on] : steps)
-    if (on) on->SetActive(value == unit);
+  QmUtil::ShowPriceUnitMarks(unit, m_1UnitToggledObject.Get(), m_10UnitToggledObject.Get(), m_100UnitToggledObject.Get(),
+                             m_1000UnitToggledObject.Get(), m_10000UnitToggledObject.Get());
   Ready()->UpdatePriceInfo();
 }
 

@@ -7,10 +7,12 @@
 #include "context/quest/qm_reward_action_info.h"
 #include "context/user/cd_user.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
+#include "gamedata/items/item_data.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 
+using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::Ref_PriceType;
 using Quenmar::GameData::Ref_RewardType;
 
@@ -52,4 +54,23 @@ void QmShowRewardGroup(rt::GameObject* group) {
 void QmEmptyRewardIcons(const std::vector<rt::Ref<QmUIBaseItemSlotInfo>>& icons) {
   for (const rt::Ref<QmUIBaseItemSlotInfo>& icon : icons)
     if (QmUIBaseItemSlotInfo* i = icon.Get()) i->EmptySlot();
+}
+
+int QmFreeRewardSlot(int32_t first, int32_t second, int32_t third) {
+  return first == 0 ? 0 : second == 0 ? 1 : third == 0 ? 2 : 3;
+}
+
+void QmShowRewardItemIcon(const std::vector<rt::Ref<QmUIBaseItemSlotInfo>>& icons, int slot, int32_t itemId,
+                          int32_t count) {
+  if (slot < 0 || static_cast<size_t>(slot) >= icons.size()) return;
+  if (QmUIBaseItemSlotInfo* icon = icons[static_cast<size_t>(slot)].Get()) {
+    icon->SetItemSlot(itemId, count, nullptr);
+    // No model view here: a furniture reward shows its icon.
+    icon->ShowModelOrIcon(nullptr, DBC_ItemData::GetData(itemId, false), nullptr);
+  }
+}
+
+rt::ui::UISprite* QmCurrencyRewardSprite(Ref_RewardType type, rt::ui::UISprite* exp, rt::ui::UISprite* gold,
+                                         rt::ui::UISprite* heart, rt::ui::UISprite* cash) {
+  return type == Ref_RewardType::EXP ? exp : type == Ref_RewardType::GOLD ? gold : type == Ref_RewardType::HEART ? heart : cash;
 }

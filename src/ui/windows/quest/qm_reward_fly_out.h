@@ -8,17 +8,31 @@
 
 #include "runtime/engine/object.h"
 
+namespace Quenmar::GameData {
+enum class Ref_RewardType : int32_t;
+}  // namespace Quenmar::GameData
 class QmUIBaseItemSlotInfo;
 class QmUIPanelResultObjMgr;
 struct RewardActionInfo;
 namespace rt {
 class GameObject;
 }
+namespace rt::ui {
+class UISprite;
+}  // namespace rt::ui
 
 // Every child of a window's reward group shown (its template keeps some hidden).
 void QmShowRewardGroup(rt::GameObject* group);
 // Every reward icon of a window emptied before it is filled.
 void QmEmptyRewardIcons(const std::vector<rt::Ref<QmUIBaseItemSlotInfo>>& icons);
+// The first free of three reward slots by their ids (0: free); 3 when none is.
+int QmFreeRewardSlot(int32_t first, int32_t second, int32_t third);
+// The reward icon of a slot, where the window has one, shows the item.
+void QmShowRewardItemIcon(const std::vector<rt::Ref<QmUIBaseItemSlotInfo>>& icons, int slot, int32_t itemId,
+                          int32_t count);
+// The sprite a currency reward of a result window flies from: experience, gold, hearts, else cash.
+rt::ui::UISprite* QmCurrencyRewardSprite(Quenmar::GameData::Ref_RewardType type, rt::ui::UISprite* exp,
+                                         rt::ui::UISprite* gold, rt::ui::UISprite* heart, rt::ui::UISprite* cash);
 
 // `index` numbers the fly-outs that start together (the manager staggers them).
 void QmFlyRewardAction(QmUIPanelResultObjMgr& flyer, const RewardActionInfo& reward, rt::GameObject* window,

@@ -89,12 +89,6 @@ rt::Seam<QmQuestItemMinus>& QuestItemMinusSeam() {
 }
 RT_SEAM_AT_START(QuestItemMinusSeam);
 
-rt::Seam<QmQuestReconnect>& QuestReconnectSeam() {
-  static rt::Seam<QmQuestReconnect> seam("QmQuestReconnect", "");
-  return seam;
-}
-RT_SEAM_AT_START(QuestReconnectSeam);
-
 // A finish reply from its arrival to the completion step. The hold keeps the input locked
 // for that time and goes with the record, whichever way the sequence ends.
 struct QmUIWindowQuestMain::PendingFinish {
@@ -105,14 +99,9 @@ struct QmUIWindowQuestMain::PendingFinish {
 
 namespace {
 
-constexpr int32_t kBoyCharId = 200;
 constexpr const char* kCompleteInvoke = "QuestCompleteOrvik";
 constexpr const char* kLeaveInvoke = "OnClickExit";
 
-bool IsBoy() {
-  const CDUser* me = ClientData::MyUser();
-  return me && me->Char && me->Char->Char_ID() == kBoyCharId;
-}
 CDUser* User() { return ClientData::MyUser(); }
 CDQuest* Quests() {
   CDUser* user = User();
@@ -129,9 +118,6 @@ bool CutSceneShown() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
   return mgr && mgr->IsShowWindow(eQmWindowType::Cut_Scene_main);
 }
-
-// The step's item (or other key) with the gender rule.
-int32_t StepKey(const DBC_QuestStepTable& row) { return row.IsGenderCheck() && IsBoy() ? row.Value6() : row.Value1(); }
 
 }  // namespace
 
@@ -284,21 +270,16 @@ void QmUIWindowQuestMain::UpdateQuestInfo() {
 void QmUIWindowQuestMain::ShowReward(int slot, const CDQuestInfo& quest) {
   const DBC_QuestInfoTable* row = quest.QuestData();
   if (!row) return;
-  const QmTableReward reward = QmQuestReward(*row, slot, IsBoy());
+  const QmTableReward reward = QmQuestReward(*row, slot, QmQuestPlayerIsBoy());
   CDQuestMain* main = CDQuestMain::Get();
   switch (reward.type) {
     case Ref_RewardType::ITEM: {
-      const int free = main->RewItemId1() == 0 ? 0 : main->RewItemId2() == 0 ? 1 : main->RewItemId3() == 0 ? 2 : 3;
-      if (free < 3 && main->AddReward(reward) && static_cast<size_t>(free) < RewardItemIcon.size())
-        if (QmUIBaseItemSlotInfo* icon = RewardItemIcon[static_cast<size_t>(free)].Get()) {
-          icon->SetItemSlot(reward.itemId, reward.itemCount, nullptr);
-          // No model view here: a furniture reward shows its icon.
-          icon->ShowModelOrIcon(nullptr, DBC_ItemData::GetData(reward.itemId, false), nullptr);
-        }
+      const int free = QmFreeRewardSlot(main->RewItemId1(), main->RewItemId2(), main->RewItemId3());
+      if (free < 3 && main->AddReward(reward)) QmShowRewardItemIcon(RewardItemIcon, free, reward.itemId, reward.itemCount);
       break;
     }
     case Ref_RewardType::GOODFEELING: {
-      const int free = main->RewNpcId1() == 0 ? 0 : main->RewNpcId2() == 0 ? 1 : main->RewNpcId3() == 0 ? 2 : 3;
+      const int free = QmFreeRewardSlot(main->RewNpcId1(), main->RewNpcId2(), main->RewNpcId3());
       if (free >= 3 || !main->AddReward(reward)) break;
       const DBC_NpcData* npc = DBC_NpcData::GetData(reward.npcId, false);
       const std::string icon = npc ? npc->NpcIcon() : std::string();
@@ -455,21 +436,10 @@ void QmUIWindowQuestMain::OnClickPassStep(int index) {
                        QmRequestQuest::_CompleteQuestStepUsingMoneyReq(questId, stepId));
     return;
   }
-  const int32_t price = info->GetPassPriceValue();
-  CDUser* user = User();
-  if (!user || !user->Profile || !user->Profile->PaymentPrice(Ref_PriceType::CASH, price, true)) {
-    QmUtil::ShowNotEnoughValueMsgBox(Ref_PriceType::CASH);
-    return;
-  }
-  const DBC_PriceType* priceRow = DBC_PriceType::GetData(Ref_PriceType::CASH, false);
-  QmString::MsgBox(
-      Ref_MessageBox::Cash_Pay_Ask,
-      [questId, stepId](QmMsgBox&, QmMsgBoxAnswer answer) {
-        if (answer != QmMsgBoxAnswer::OkYes) return;
-        QmRequest::Request("QmRequest._CompleteQuestStepUsingMoneyReq",
-                           QmRequestQuest::_CompleteQuestStepUsingMoneyReq(questId, stepId));
-      },
-      {std::to_string(price), priceRow ? priceRow->Name() : std::string()});
+  QmQuestAskCashPass(info->GetPassPriceValue(), [questId, stepId] {
+    QmRequest::Request("QmRequest._CompleteQuestStepUsingMoneyReq",
+                       QmRequestQuest::_CompleteQuestStepUsingMoneyReq(questId, stepId));
+  });
 }
 
 void QmUIWindowQuestMain::Call_StepComplete() {
@@ -490,9 +460,7 @@ void QmUIWindowQuestMain::QuestStepCheck() {
 }
 
 int32_t QmUIWindowQuestMain::CurrentQuestRequireCount(int32_t itemId) const {
-  const DBC_QuestStepTable* row = mShortCutStepinfo ? mShortCutStepinfo->StepData() : nullptr;
-  if (!row) return 0;
-  return itemId == StepKey(*row) ? row->Value2() : 0;
+  return QmQuestRequireCount(mShortCutStepinfo.get(), itemId);
 }
 
 // ---- completing
@@ -555,61 +523,25 @@ void QmUIWindowQuestMain::QuestCompleteOrvik() {
   if (result) result->SetQuestInfo(res.finishedQuestId, rewards);
   CloseWindow();
 
-  CDUser* user = User();
-  CDQuest* quests = Quests();
-  if (!quests || !quests->RemoveQuest(res.finishedQuestId)) {
-    QmString::MsgBox(Ref_MessageBox::Back_To_Login, [](QmMsgBox&, QmMsgBoxAnswer answer) {
-      if (answer != QmMsgBoxAnswer::OkYes) return;
-      if (const QmQuestReconnect& reconnect = QuestReconnectSeam().Get()) reconnect();
-    });
-  }
-  if (quests && res.finishedQuestIdByQuestGroupId)
-    for (int32_t id : *res.finishedQuestIdByQuestGroupId) quests->RemoveQuest(id);
+  QmQuestRemoveFinished(res);
   if (QmUIWindowRoomQuest* list = MadeRoomQuest()) list->UpdateQuestList();
   if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashQuest_CompleteQuest(res);
-  if (user && user->Inventory) {
-    if (res.subratedUserStackItems) {
-      CDInventory::ItemCountMap stacks;
-      for (const auto& [itemId, count] : *res.subratedUserStackItems) stacks[itemId] = count;
-      user->Inventory->UpateRemoveStackItems(&stacks);
-    }
-    if (res.deletedDressroomItems)
-      for (int64_t key : *res.deletedDressroomItems) user->Inventory->RemoveUniqItemByUniqueKey(key);
-  }
+  QmQuestTakeFinishedItems(res);
   if (!rewards) return;
 
   for (const std::shared_ptr<GivenReward>& given : *rewards)
     if (given && given->reward) CDHudDisplay::SettingBegin(given->reward.get());
   int32_t zoneId = 0;
-  for (const std::shared_ptr<GivenReward>& given : *rewards) {
-    if (!given) continue;
-    if (given->reward && given->reward->rewardType == static_cast<int32_t>(Ref_RewardType::ZONE))
-      zoneId = given->reward->zoneId;
-    if (user) user->SetByReward_Orvik(*given);
-  }
-  if (user && user->LevelInfo) {
-    user->LevelInfo->SetUserLevel(res.userLevel);
-    user->LevelInfo->SetUserExp(res.userExp);
-  }
+  QmQuestApplyRewards(*rewards, &zoneId);
+  QmQuestSetLevel(res.userLevel, res.userExp);
   if (zoneId == 0 && done->levelUps.empty()) return;
 
   std::vector<std::shared_ptr<QmTask_Base>> steps;
   steps.push_back(std::make_shared<QmTask_WaitCloseWindow>(result));
-  if (zoneId != 0) {
-    QmUIWindowZoneOpenResult* zone = QmUIMode::WindowZoneOpenResult();
-    if (zone) zone->bCameraMove = true;
-    steps.push_back(QmQuestShowStep("Task_ShowZoneOpenWindow", [] {
-      if (QmUIWindowZoneOpenResult* w = QmUIMode::WindowZoneOpenResult()) w->ShowZoneOpenResult();
-    }));
-    steps.push_back(std::make_shared<QmTask_WaitCloseWindow>(zone));
-  }
+  if (zoneId != 0) QmQuestAddZoneOpenSteps(steps);
   if (!done->levelUps.empty() && done->levelUps.back()) {
     CDHudDisplay::SettingBegin(false, false, true, false, true);
-    if (QmUIWindowLevelUpResult* levelUp = QmUIWindowLevelUpResult::Get())
-      levelUp->SetLevelUpResultWindow(*done->levelUps.back());
-    steps.push_back(QmQuestShowStep("Task_ShowLevelupWindow", [] {
-      if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->ShowLevelUpResultWindow();
-    }));
+    steps.push_back(QmQuestLevelUpStep(*done->levelUps.back()));
   }
   if (QmTask* task = QmTask::Get()) task->AddTaskAtNextList(steps);
 }

@@ -18,6 +18,7 @@
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
 #include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/quest/qm_quest_window_steps.h"
 
 class CDQuestInfo;
 class CDQuestStep;
@@ -115,7 +116,3 @@ class QmUIWindowQuestMain : public QmUIWindow {
 // completion goes on at once).
 using QmQuestItemMinus = std::function<std::optional<float>(int32_t itemId, int32_t count, rt::Vector3 pos)>;
 rt::Seam<QmQuestItemMinus>& QuestItemMinusSeam();
-
-// The game connects again (a finished quest the player did not hold); the game status manager.
-using QmQuestReconnect = std::function<void()>;
-rt::Seam<QmQuestReconnect>& QuestReconnectSeam();

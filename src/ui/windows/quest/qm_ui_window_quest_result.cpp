@@ -31,10 +31,10 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/modes/qm_ui_window_stubs.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui/windows/quest/qm_quest_window_steps.h"
 #include "ui/windows/quest/qm_reward_fly_out.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
-using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::DBC_NpcData;
 using Quenmar::GameData::DBC_QuestInfoTable;
 using Quenmar::GameData::QmString;
@@ -52,20 +52,6 @@ QM_UI_WINDOW_REGISTER(WindowQuestResult, Quest_Result, QmUIWindowQuestResult)
 #define QM_UI_QUEST_RESULT_METHODS(X) X(ClickClose) X(OnButton_Close)
 RT_MESSAGE_NAMES(QmUIQuestResultMessages, QM_UI_QUEST_RESULT_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_QUEST_RESULT_METHODS)
-
-namespace {
-
-constexpr int32_t kBoyCharId = 200;
-
-bool IsBoy() {
-  const CDUser* me = ClientData::MyUser();
-  return me && me->Char && me->Char->Char_ID() == kBoyCharId;
-}
-
-// The index of the first free slot among three ids (3: none free).
-int FreeSlot(int32_t a, int32_t b, int32_t c) { return a == 0 ? 0 : b == 0 ? 1 : c == 0 ? 2 : 3; }
-
-}  // namespace
 
 QmUIWindowQuestResult::QmUIWindowQuestResult() { RT_MESSAGE_METHODS(QmUIQuestResultMessages, QM_UI_QUEST_RESULT_METHODS); }
 
@@ -115,7 +101,7 @@ void QmUIWindowQuestResult::SetQuestInfo(int32_t questId, const std::vector<std:
   }
   RewardActionInfos.clear();
   if (rewards) {
-    const bool boy = IsBoy();
+    const bool boy = QmQuestPlayerIsBoy();
     for (const std::shared_ptr<GivenReward>& given : *rewards) {
       const Reward* r = given ? given->reward.get() : nullptr;
       if (!r) continue;
@@ -126,7 +112,7 @@ void QmUIWindowQuestResult::SetQuestInfo(int32_t questId, const std::vector<std:
     }
   } else if (row) {
     for (int slot = 1; slot <= 3; ++slot) {
-      const QmTableReward t = Quenmar::GameData::QmQuestReward(*row, slot, IsBoy());
+      const QmTableReward t = Quenmar::GameData::QmQuestReward(*row, slot, QmQuestPlayerIsBoy());
       AddRewardEntry(t.type, t.amount, t.itemId, t.itemCount, t.npcId, t.gfValue, t.zoneId, 0);
     }
   }
@@ -148,35 +134,28 @@ void QmUIWindowQuestResult::AddRewardEntry(Ref_RewardType type, int32_t value, i
     case Ref_RewardType::HEART:
     case Ref_RewardType::CASH: {
       main->AddReward(shown);  // the amount without the buff
-      rt::ui::UISprite* sprite = type == Ref_RewardType::EXP    ? SPrite_Reward_Exp.Get()
-                                 : type == Ref_RewardType::GOLD ? Sprite_Reward_Gold.Get()
-                                 : type == Ref_RewardType::HEART ? SPrite_Reward_Heart.Get()
-                                                                 : Sprite_Reward_Cash.Get();
-      if (sprite) entry.Obj_position = sprite->GetGameObject();
+      if (rt::ui::UISprite* sprite = QmCurrencyRewardSprite(type, SPrite_Reward_Exp.Get(), Sprite_Reward_Gold.Get(),
+                                                            SPrite_Reward_Heart.Get(), Sprite_Reward_Cash.Get()))
+        entry.Obj_position = sprite->GetGameObject();
       break;
     }
     case Ref_RewardType::ZONE: {
       const rt::Ref<rt::ui::UIWidget> fields[3] = {obj_Reward_field1, obj_Reward_field2, obj_Reward_field3};
-      place(FreeSlot(main->Field1(), main->Field2(), main->Field3()), fields);
+      place(QmFreeRewardSlot(main->Field1(), main->Field2(), main->Field3()), fields);
       break;
     }
     case Ref_RewardType::GOODFEELING: {
       entry.npcID = npcId;
       const rt::Ref<rt::ui::UIWidget> npcs[3] = {obj_Reward_npc1, obj_Reward_npc2, obj_Reward_npc3};
-      place(FreeSlot(main->RewNpcId1(), main->RewNpcId2(), main->RewNpcId3()), npcs);
+      place(QmFreeRewardSlot(main->RewNpcId1(), main->RewNpcId2(), main->RewNpcId3()), npcs);
       break;
     }
     case Ref_RewardType::ITEM: {
       entry.itemAmount = itemCnt;
-      const int slot = FreeSlot(main->RewItemId1(), main->RewItemId2(), main->RewItemId3());
+      const int slot = QmFreeRewardSlot(main->RewItemId1(), main->RewItemId2(), main->RewItemId3());
       const rt::Ref<rt::ui::UIWidget> items[3] = {obj_Reward_Item1, obj_Reward_Item2, obj_Reward_Item3};
       place(slot, items);
-      if (slot < 3 && static_cast<size_t>(slot) < RewardItemIcon.size())
-        if (QmUIBaseItemSlotInfo* icon = RewardItemIcon[static_cast<size_t>(slot)].Get()) {
-          icon->SetItemSlot(itemId, itemCnt, nullptr);
-          // No model view here: a furniture reward shows its icon.
-          icon->ShowModelOrIcon(nullptr, DBC_ItemData::GetData(itemId, false), nullptr);
-        }
+      if (slot < 3) QmShowRewardItemIcon(RewardItemIcon, slot, itemId, itemCnt);
       break;
     }
     default: break;

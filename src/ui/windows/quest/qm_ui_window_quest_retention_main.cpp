@@ -89,30 +89,6 @@ CDQuest* Quests() {
   return user ? user->Quest.get() : nullptr;
 }
 
-std::shared_ptr<QmTask_Base> LevelUpStep(const LevelUpInfo& last) {
-  if (QmUIWindowLevelUpResult* levelUp = QmUIWindowLevelUpResult::Get()) levelUp->SetLevelUpResultWindow(last);
-  return QmQuestShowStep("Task_ShowLevelupWindow", [] {
-    if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->ShowLevelUpResultWindow();
-  });
-}
-
-void ApplyRewards(const std::vector<std::shared_ptr<GivenReward>>& rewards, int32_t* zoneId) {
-  CDUser* user = User();
-  for (const std::shared_ptr<GivenReward>& given : rewards) {
-    if (!given) continue;
-    if (zoneId && given->reward && given->reward->rewardType == static_cast<int32_t>(Ref_RewardType::ZONE))
-      *zoneId = given->reward->zoneId;
-    if (user) user->SetByReward_Orvik(*given);
-  }
-}
-
-void SetLevel(int32_t level, int64_t exp) {
-  CDUser* user = User();
-  if (!user || !user->LevelInfo) return;
-  user->LevelInfo->SetUserLevel(level);
-  user->LevelInfo->SetUserExp(exp);
-}
-
 }  // namespace
 
 QmUIWindowQuestRetentionMain::QmUIWindowQuestRetentionMain() {
@@ -211,13 +187,8 @@ void QmUIWindowQuestRetentionMain::ShowExtraReward() {
         reward.itemId = items[i];
         // A pet comes once, whatever the table's count.
         reward.itemCount = QmUtil::IsPetItem(DBC_ItemData::GetData(items[i], false)) ? 1 : counts[i];
-        const int free = main->RewItemId1() == 0 ? 0 : main->RewItemId2() == 0 ? 1 : main->RewItemId3() == 0 ? 2 : 3;
-        if (free < 3 && main->AddReward(reward) && static_cast<size_t>(free) < RewardItemIcon.size())
-          if (QmUIBaseItemSlotInfo* icon = RewardItemIcon[static_cast<size_t>(free)].Get()) {
-            icon->SetItemSlot(reward.itemId, reward.itemCount, nullptr);
-            // No model view here: a furniture reward shows its icon.
-            icon->ShowModelOrIcon(nullptr, DBC_ItemData::GetData(reward.itemId, false), nullptr);
-          }
+        const int free = QmFreeRewardSlot(main->RewItemId1(), main->RewItemId2(), main->RewItemId3());
+        if (free < 3 && main->AddReward(reward)) QmShowRewardItemIcon(RewardItemIcon, free, reward.itemId, reward.itemCount);
         break;
       }
       default: break;  // friendship, zones and the rest are not shown
@@ -393,33 +364,19 @@ void QmUIWindowQuestRetentionMain::SetPopupPass(QmUILayoutQuestRetentionSlot& ro
                        QmRequestQuest::_CompleteQuestStepUsingMoneyReq(GetSlotQuestID(&row), stepId));
     return;
   }
-  const int32_t price = info->GetPassPriceValue();
-  CDUser* user = User();
-  if (!user || !user->Profile || !user->Profile->PaymentPrice(Ref_PriceType::CASH, price, true)) {
-    QmUtil::ShowNotEnoughValueMsgBox(Ref_PriceType::CASH);
-    return;
-  }
-  const DBC_PriceType* priceRow = DBC_PriceType::GetData(Ref_PriceType::CASH, false);
   rt::Ref<QmUIWindowQuestRetentionMain> self(this);
-  QmString::MsgBox(
-      Ref_MessageBox::Cash_Pay_Ask,
-      [self, stepId](QmMsgBox&, QmMsgBoxAnswer answer) {
-        if (answer != QmMsgBoxAnswer::OkYes || !self) return;
-        // The row may have been refilled meanwhile: its quest is read again.
-        const int32_t questId = GetSlotQuestID(self->mRequestQuestStepCompleteSlot.Get());
-        if (questId == 0) return;
-        QmRequest::Request("QmRequest._CompleteQuestStepUsingMoneyReq",
-                           QmRequestQuest::_CompleteQuestStepUsingMoneyReq(questId, stepId));
-      },
-      {std::to_string(price), priceRow ? priceRow->Name() : std::string()});
+  QmQuestAskCashPass(info->GetPassPriceValue(), [self, stepId] {
+    if (!self) return;
+    // The row may have been refilled meanwhile: its quest is read again.
+    const int32_t questId = GetSlotQuestID(self->mRequestQuestStepCompleteSlot.Get());
+    if (questId == 0) return;
+    QmRequest::Request("QmRequest._CompleteQuestStepUsingMoneyReq",
+                       QmRequestQuest::_CompleteQuestStepUsingMoneyReq(questId, stepId));
+  });
 }
 
 int32_t QmUIWindowQuestRetentionMain::CurrentQuestRequireCount(int32_t itemId) const {
-  const DBC_QuestStepTable* row = mShortCutStepinfo ? mShortCutStepinfo->StepData() : nullptr;
-  if (!row) return 0;
-  const CDUser* me = User();
-  const bool boy = me && me->Char && me->Char->Char_ID() == 200;
-  return itemId == (row->IsGenderCheck() && boy ? row->Value6() : row->Value1()) ? row->Value2() : 0;
+  return QmQuestRequireCount(mShortCutStepinfo.get(), itemId);
 }
 
 void QmUIWindowQuestRetentionMain::PlayRewardAction(const std::vector<RewardActionInfo>& rewards) {
@@ -484,42 +441,18 @@ void QmUIWindowQuestRetentionMain::QuestCompleteOrvik() {
   const std::vector<std::shared_ptr<GivenReward>>* rewards = res.givenRewards ? &*res.givenRewards : nullptr;
   if (QmUILayoutQuestRetentionSlot* row = done->row.Get()) row->OnRes_QuestComplete(rewards);
 
-  CDUser* user = User();
-  CDQuest* quests = Quests();
-  if (!quests || !quests->RemoveQuest(res.finishedQuestId)) {
-    QmString::MsgBox(Ref_MessageBox::Back_To_Login, [](QmMsgBox&, QmMsgBoxAnswer answer) {
-      if (answer != QmMsgBoxAnswer::OkYes) return;
-      if (const QmQuestReconnect& reconnect = QuestReconnectSeam().Get()) reconnect();
-    });
-  }
-  if (quests && res.finishedQuestIdByQuestGroupId)
-    for (int32_t id : *res.finishedQuestIdByQuestGroupId) quests->RemoveQuest(id);
-  if (user && user->Inventory) {
-    if (res.subratedUserStackItems) {
-      CDInventory::ItemCountMap stacks;
-      for (const auto& [itemId, count] : *res.subratedUserStackItems) stacks[itemId] = count;
-      user->Inventory->UpateRemoveStackItems(&stacks);
-    }
-    if (res.deletedDressroomItems)
-      for (int64_t key : *res.deletedDressroomItems) user->Inventory->RemoveUniqItemByUniqueKey(key);
-  }
+  QmQuestRemoveFinished(res);
+  QmQuestTakeFinishedItems(res);
   if (!rewards) return;
 
   int32_t zoneId = 0;
-  ApplyRewards(*rewards, &zoneId);
-  SetLevel(res.userLevel, res.userExp);
+  QmQuestApplyRewards(*rewards, &zoneId);
+  QmQuestSetLevel(res.userLevel, res.userExp);
   if (zoneId != 0 || !done->levelUps.empty()) {
     QmUIMode::End(eQmUIMode::Quest_Retention, QmUIMode::useWindowTask);
     std::vector<std::shared_ptr<QmTask_Base>> steps;
-    if (zoneId != 0) {
-      QmUIWindowZoneOpenResult* zone = QmUIMode::WindowZoneOpenResult();
-      if (zone) zone->bCameraMove = true;
-      steps.push_back(QmQuestShowStep("Task_ShowZoneOpenWindow", [] {
-        if (QmUIWindowZoneOpenResult* w = QmUIMode::WindowZoneOpenResult()) w->ShowZoneOpenResult();
-      }));
-      steps.push_back(std::make_shared<QmTask_WaitCloseWindow>(zone));
-    }
-    if (!done->levelUps.empty() && done->levelUps.back()) steps.push_back(LevelUpStep(*done->levelUps.back()));
+    if (zoneId != 0) QmQuestAddZoneOpenSteps(steps);
+    if (!done->levelUps.empty() && done->levelUps.back()) steps.push_back(QmQuestLevelUpStep(*done->levelUps.back()));
     if (QmTask* task = QmTask::Get()) task->AddTaskAtNextList(steps);
   }
   // A hidden window lays its list out when it shows again.
@@ -554,11 +487,11 @@ void QmUIWindowQuestRetentionMain::Res_CompleteQuestRewardExtra_Orvik(const Comp
   if (result) result->SetQuestRewardExtra(groupId, rewards);
   CloseWindow();  // the window only: ending the mode would take the result window with it
   if (!rewards) return;
-  ApplyRewards(*rewards, nullptr);
-  SetLevel(res.userLevel, res.userExp);
+  QmQuestApplyRewards(*rewards, nullptr);
+  QmQuestSetLevel(res.userLevel, res.userExp);
   if (levelUps.empty()) return;
   std::vector<std::shared_ptr<QmTask_Base>> steps;
   steps.push_back(std::make_shared<QmTask_WaitCloseWindow>(result));
-  if (levelUps.back()) steps.push_back(LevelUpStep(*levelUps.back()));
+  if (levelUps.back()) steps.push_back(QmQuestLevelUpStep(*levelUps.back()));
   if (QmTask* task = QmTask::Get()) task->AddTaskAtNextList(steps);
 }

@@ -91,27 +91,20 @@ void QmUIWindowQuestRetentionResult::AddRewardEntry(Ref_RewardType type, int32_t
     case Ref_RewardType::HEART:
     case Ref_RewardType::CASH: {
       main->AddReward(QmTableReward{type, value, 0, 0, 0, 0, 0});
-      rt::ui::UISprite* sprite = type == Ref_RewardType::EXP    ? SPrite_Reward_Exp.Get()
-                                 : type == Ref_RewardType::GOLD ? Sprite_Reward_Gold.Get()
-                                 : type == Ref_RewardType::HEART ? SPrite_Reward_Heart.Get()
-                                                                 : Sprite_Reward_Cash.Get();
-      if (sprite) entry.Obj_position = sprite->GetGameObject();
+      if (rt::ui::UISprite* sprite = QmCurrencyRewardSprite(type, SPrite_Reward_Exp.Get(), Sprite_Reward_Gold.Get(),
+                                                            SPrite_Reward_Heart.Get(), Sprite_Reward_Cash.Get()))
+        entry.Obj_position = sprite->GetGameObject();
       break;
     }
     case Ref_RewardType::ITEM: {
       // A pet comes one at a time.
       const int32_t count = QmUtil::IsPetItem(DBC_ItemData::GetData(itemId, false)) ? 1 : itemCnt;
       entry.itemAmount = count;
-      const int slot = main->RewItemId1() == 0 ? 0 : main->RewItemId2() == 0 ? 1 : main->RewItemId3() == 0 ? 2 : 3;
+      const int slot = QmFreeRewardSlot(main->RewItemId1(), main->RewItemId2(), main->RewItemId3());
       const rt::Ref<rt::ui::UIWidget> items[3] = {obj_Reward_Item1, obj_Reward_Item2, obj_Reward_Item3};
       if (slot < 3 && main->AddReward(QmTableReward{type, 0, itemId, count, 0, 0, 0})) {
         if (rt::ui::UIWidget* w = items[slot].Get()) entry.Obj_position = w->GetGameObject();
-        if (static_cast<size_t>(slot) < RewardItemIcon.size())
-          if (QmUIBaseItemSlotInfo* icon = RewardItemIcon[static_cast<size_t>(slot)].Get()) {
-            icon->SetItemSlot(itemId, count, nullptr);
-            // No model view here: a furniture reward shows its icon.
-            icon->ShowModelOrIcon(nullptr, DBC_ItemData::GetData(itemId, false), nullptr);
-          }
+        QmShowRewardItemIcon(RewardItemIcon, slot, itemId, count);
       }
       break;
     }

@@ -101,20 +101,16 @@ void QmUIWindowQuestStepShortcut::SetItemID(int32_t stepType, int32_t value) {
 }
 
 void QmUIWindowQuestStepShortcut::OpenStepShortCut(std::shared_ptr<CDQuestStepInfo> stepInfo, const CDQuestStep& step) {
-  const DBC_QuestStepTable* row = stepInfo ? stepInfo->StepData() : nullptr;
-  if (!row) return;
-  isMissionShortCut = false;
-  mStepInfo = std::move(stepInfo);
-  const bool girl = IsGenderGirl(*row);
-  const int32_t value = girl ? row->Value1() : row->Value6();
-  SetItemID(static_cast<int32_t>(row->StepType), value);
-  Open(Source::Quest, static_cast<int32_t>(row->StepType),
-       {CDQuestMain::Get()->QuestTitle().value_or(""), girl ? row->StepDesc() : row->StepDescMale(),
-        step.ProgressValue(), step.ComplateValue(), value});
+  OpenQuestStep(Source::Quest, std::move(stepInfo), step);
 }
 
 void QmUIWindowQuestStepShortcut::OpenStepShortCut_Retention(std::shared_ptr<CDQuestStepInfo> stepInfo,
                                                              const CDQuestStep& step) {
+  OpenQuestStep(Source::Retention, std::move(stepInfo), step);
+}
+
+void QmUIWindowQuestStepShortcut::OpenQuestStep(Source source, std::shared_ptr<CDQuestStepInfo> stepInfo,
+                                                const CDQuestStep& step) {
   const DBC_QuestStepTable* row = stepInfo ? stepInfo->StepData() : nullptr;
   if (!row) return;
   isMissionShortCut = false;
@@ -123,8 +119,10 @@ void QmUIWindowQuestStepShortcut::OpenStepShortCut_Retention(std::shared_ptr<CDQ
   const int32_t value = girl ? row->Value1() : row->Value6();
   SetItemID(static_cast<int32_t>(row->StepType), value);
   const std::string& desc = girl ? row->StepDesc() : row->StepDescMale();
-  Open(Source::Retention, static_cast<int32_t>(row->StepType),
-       {desc, desc, step.ProgressValue(), step.ComplateValue(), value});
+  // A retention row has no quest title above the step: the step's text stands in both places.
+  std::string title = source == Source::Quest ? CDQuestMain::Get()->QuestTitle().value_or("") : desc;
+  Open(source, static_cast<int32_t>(row->StepType),
+       {std::move(title), desc, step.ProgressValue(), step.ComplateValue(), value});
 }
 
 void QmUIWindowQuestStepShortcut::OpenStepShortCut_Mission(const DBC_DailyMissionInfoTable& row,

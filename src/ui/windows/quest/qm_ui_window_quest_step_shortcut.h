@@ -59,6 +59,8 @@ class QmUIWindowQuestStepShortcut : public QmUIWindow {
     int32_t progress = 0, complete = 0;
     int32_t value = 0;  // the step's item (or farm)
   };
+  // A quest or retention step: its items by the gender rule, then the common part.
+  void OpenQuestStep(Source source, std::shared_ptr<CDQuestStepInfo> stepInfo, const CDQuestStep& step);
   // The common part of the three openings once the items are known.
   void Open(Source source, int32_t stepType, const Shown& shown);
 };

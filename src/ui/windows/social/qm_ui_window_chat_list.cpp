@@ -84,17 +84,6 @@ std::string GameText(Ref_GameString id, rt::FormatArg arg = rt::FormatArg(std::s
   return rt::Format(QmString::Get(id).value_or(""), {arg});
 }
 
-int64_t IdOf(const ChatInfo& info) {
-  int64_t id = 0;
-  std::from_chars(info.messageId.data(), info.messageId.data() + info.messageId.size(), id);
-  return id;
-}
-
-std::shared_ptr<ChatInfo> InfoOf(const QmUILayoutItem& item) {
-  auto* row = dynamic_cast<Row*>(item.mDrawData().get());
-  return row ? row->mChatinfo : nullptr;
-}
-
 FieldType CurrentField() {
   ObjectManager* registry = ObjectManager::instance();
   return registry ? registry->CurFieldType() : FieldType::None;
@@ -364,7 +353,7 @@ void QmUIWindowChatList::Take(bool pin) {
     if (!m_ItemDatas.empty()) {
       // Every row's data is a chat line's, made by AttachPending.
       const ChatInfo& gone = *static_cast<const Row&>(*m_ItemDrawDatas.front()).mChatinfo;
-      Forget(gone.MsgType, IdOf(gone));
+      Forget(gone.MsgType, QmChatMessageNumber(gone));
       leaving_.push_back(std::move(m_ItemDatas.front()));
       spareRows_.push_back(std::move(m_ItemDrawDatas.front()));
       m_ItemDatas.pop_front();
@@ -443,8 +432,8 @@ void QmUIWindowChatList::EnsureGroup(QmUILayoutScrollView& list) {
 // A fetched older line goes before the first row with a later id; -1 (the end) without one.
 int QmUIWindowChatList::InsertPosition(int64_t messageId) const {
   auto later = std::find_if(m_ItemDatas.begin(), m_ItemDatas.end(), [&](const auto& item) {
-    std::shared_ptr<ChatInfo> held = item ? InfoOf(*item) : nullptr;
-    return held && held->MsgType != SendMessageType::Notice && IdOf(*held) > messageId;
+    std::shared_ptr<ChatInfo> held = item ? QmChatInfoOf(*item) : nullptr;
+    return held && held->MsgType != SendMessageType::Notice && QmChatMessageNumber(*held) > messageId;
   });
   if (later == m_ItemDatas.end() || !VerticalGroup) return -1;
   const auto& children = VerticalGroup->mChildRect;
@@ -520,8 +509,8 @@ void QmUIWindowChatList::FocusLayoutRect(int64_t messageId) {
   if (!list) return;
   ApplyPendingLayout();
   for (const auto& item : m_ItemDatas) {
-    std::shared_ptr<ChatInfo> info = item ? InfoOf(*item) : nullptr;
-    if (info && info->MsgType != SendMessageType::Notice && IdOf(*info) == messageId) {
+    std::shared_ptr<ChatInfo> info = item ? QmChatInfoOf(*item) : nullptr;
+    if (info && info->MsgType != SendMessageType::Notice && QmChatMessageNumber(*info) == messageId) {
       list->FocusLayoutRect(item, eQmLayoutAlign::Center, 0);
       return;
     }

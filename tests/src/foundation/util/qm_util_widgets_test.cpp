@@ -98,4 +98,46 @@ TEST(SliderStepsTest, EveryStepReadsAsItsCount) {
   }
 }
 
+// A quiet set runs none of the slider's change handlers and keeps them for the next change; a
+// missing slider is skipped.
+TEST(SliderStepsTest, AQuietSetRunsNoHandlerAndKeepsThem) {
+  testing_support::EngineHarness harness;
+  auto* slider = rt::GameObject::Create("slider")->AddComponent<rt::ui::UISlider>();
+  int changes = 0;
+  slider->onChange.push_back(rt::ui::EventDelegate([&changes] { ++changes; }));
+  QmUtil::SetSliderStepsQuietly(slider, 5, 0.5f);
+  EXPECT_EQ(slider->numberOfSteps, 5);
+  EXPECT_NEAR(slider->value(), 0.5f, 1e-6f);
+  QmUtil::SetSliderQuietly(slider, 0.25f);
+  EXPECT_NEAR(slider->value(), 0.25f, 1e-6f);
+  EXPECT_EQ(changes, 0);
+  ASSERT_EQ(slider->onChange.size(), 1u);
+  slider->SetValue(1.0f);
+  EXPECT_EQ(changes, 1);
+  QmUtil::SetSliderQuietly(nullptr, 1.0f);
+  QmUtil::SetSliderStepsQuietly(nullptr, 3, 1.0f);
+}
+
+// Of the five price-step marks only the chosen step's shows (none for a step that has no mark),
+// and a missing mark is skipped.
+TEST(PriceUnitMarksTest, OnlyTheChosenStepsMarkShows) {
+  testing_support::EngineHarness harness;
+  rt::GameObject* marks[5];
+  for (rt::GameObject*& mark : marks) mark = rt::GameObject::Create("mark");
+  struct Case {
+    int32_t unit;
+    int shown;  // the index of the mark that shows; -1: none
+  };
+  const Case cases[] = {{1, 0}, {10, 1}, {100, 2}, {1000, 3}, {10000, 4}, {5, -1}, {10, 1}};
+  for (const Case& c : cases) {
+    QmUtil::ShowPriceUnitMarks(c.unit, marks[0], marks[1], marks[2], marks[3], marks[4]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(marks[i]->ActiveSelf(), i == c.shown) << "unit " << c.unit << ", mark " << i;
+  }
+  QmUtil::ShowPriceUnitMarks(1, marks[0], nullptr, nullptr, nullptr, marks[4]);
+  EXPECT_TRUE(marks[0]->ActiveSelf());
+  EXPECT_TRUE(marks[1]->ActiveSelf());  // not passed: left as it was
+  EXPECT_FALSE(marks[4]->ActiveSelf());
+  for (rt::GameObject* mark : marks) rt::Object::DestroyImmediate(mark);
+}
+
 }  // namespace
