@@ -347,6 +347,17 @@ void QmObjectHandler::SetDisplayType(eDisplay display) {
   Register(this);
 }
 
+bool QmObjectHandler::PlaceBody(rt::Transform* body) {
+  if (!IsAttachToChild()) {
+    UpdateObjectTransform();
+    return false;
+  }
+  body->SetParent(GetGameObject()->GetTransform(), false);
+  body->SetLocalPosition(rt::Vector3{0, 0, 0});
+  body->SetLocalRotation(rt::Quaternion::Identity());
+  return true;
+}
+
 void QmObjectHandler::UpdateObjectTransform() {
   if (IsAlwaysUpdateTransformRect() && IsTransformByUIRect()) FitToTransformRect();
   QmFieldDepthChecker* shown = DepthChecker();
@@ -455,14 +466,8 @@ void QmObjectHandler::SpawnObject() {
   if (IsUseColor()) SettingVisibleColor(VisibleColor);
   rt::GameObject* bodyObject = body->GetGameObject();
   if (bodyObject->Layer() != GetGameObject()->Layer()) bodyObject->SetLayerRecursively(GetGameObject()->Layer());
-  if (IsAttachToChild()) {
-    rt::Transform* t = bodyObject->GetTransform();
-    t->SetParent(GetGameObject()->GetTransform(), false);
-    t->SetLocalPosition(rt::Vector3{0, 0, 0});
-    t->SetLocalRotation(rt::Quaternion::Identity());
-    if (control) control->SetLocalScaleByLossyScale(rt::Vector3{1, 1, 1});
-  } else {
-    UpdateObjectTransform();
+  if (PlaceBody(bodyObject->GetTransform()) && control) {
+    control->SetLocalScaleByLossyScale(rt::Vector3{1, 1, 1});
   }
   // The skeletons build their meshes first: a body is fitted by the picture it draws.
   if (control) control->SkeletonLateUpdate();
@@ -620,15 +625,7 @@ void QmObjectHandler::SpawnObjectCopy() {
   copy->SetSpawnType(GetGameObject()->Layer() == uiLayer ? QmFieldDepthChecker::eQmSpawnType::UI
                                                          : QmFieldDepthChecker::eQmSpawnType::Field);
   if (go->Layer() != GetGameObject()->Layer()) copy->SetLayerRecursively(GetGameObject()->Layer());
-  if (IsAttachToChild()) {
-    rt::Transform* t = go->GetTransform();
-    t->SetParent(GetGameObject()->GetTransform(), false);
-    t->SetLocalPosition(rt::Vector3{0, 0, 0});
-    t->SetLocalRotation(rt::Quaternion::Identity());
-    t->SetLocalScale(rt::Vector3{1, 1, 1});
-  } else {
-    UpdateObjectTransform();
-  }
+  if (PlaceBody(go->GetTransform())) go->GetTransform()->SetLocalScale(rt::Vector3{1, 1, 1});
   // Built bodies take their window shape now, so the first fit measures the real picture.
   for (QmPlacedBlockBody* block : go->GetComponentsInChildren<QmPlacedBlockBody>(true)) block->Rebuild();
   if (IsTransformByUIRect()) FitToTransformRect();

@@ -226,6 +226,9 @@ class QmObjectHandler : public rt::Component, public IQmUIObjectHandler {
   // Placement in a window: fitted into TransformRect, clipped by the clipping rectangles.
   void FitToTransformRect();
   void ApplyClipping();
+  // A body made for the handler is put under it at its origin (true: the caller scales it), or
+  // follows the handler's world placement.
+  bool PlaceBody(rt::Transform* body);
   static void SetUnique(rt::Ref<QmObjectHandler>& slot, QmObjectHandler* handler);
   // The player's own pet handler, hidden and shown with any other handler.
   static QmObjectHandler* MyPetHandler();
