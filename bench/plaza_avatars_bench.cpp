@@ -19,6 +19,7 @@
 #include "bench_tables.h"
 #include "bench_world.h"
 #include "build_paths.h"
+#include "field_camera_framing.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
@@ -201,18 +202,8 @@ void BM_PlazaPictureHundredAvatars(benchmark::State& state) {
 
   rt::Screen::SetResolution(1280, 720);
   rt::ResetRenderTargets();
-  auto* cameraObject = rt::GameObject::Create("Camera");
-  auto* cam = cameraObject->AddComponent<rt::Camera>();
-  cam->SetOrthographic(true);
-  cam->SetBackgroundColor(rt::Color(0.16f, 0.18f, 0.22f, 1));
-  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-  for (QmFieldArea* area : mgr->FieldAreas())
-    for (const rt::Vector3& corner : mgr->GetAreaWorldCorners(area->Info, 1, true)) {
-      minX = std::min(minX, corner.x), maxX = std::max(maxX, corner.x);
-      minY = std::min(minY, corner.y), maxY = std::max(maxY, corner.y);
-    }
-  cameraObject->GetTransform()->SetPosition({(minX + maxX) / 2, (minY + maxY) / 2, -50});
-  cam->SetOrthographicSize(std::max((maxY - minY) / 2, (maxX - minX) / 2 * 720 / 1280) * 1.05f);
+  rt::Camera* cam = testing_support::CameraFramedOnAreas(*mgr, 1.05f);
+  rt::GameObject* cameraObject = cam->GetGameObject();
   for (int i = 0; i < 5; ++i) world.Frame();
 
   for (auto _ : state) {

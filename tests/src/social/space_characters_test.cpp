@@ -11,6 +11,7 @@
 
 #include "../character_field_fixture.h"
 #include "build_paths.h"
+#include "field_camera_framing.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/game_feed_avatar.h"
@@ -201,18 +202,8 @@ TEST_F(SpaceCharactersTest, ThePlazasPlayersStandAndSitOnItsField) {
   QmFieldDepthChecker::UpdateSettingDepth();
 
   rt::Screen::SetResolution(960, 720);
-  auto* cameraObject = rt::GameObject::Create("Camera");
-  auto* cam = cameraObject->AddComponent<rt::Camera>();
-  cam->SetOrthographic(true);
-  cam->SetBackgroundColor(rt::Color(0.16f, 0.18f, 0.22f, 1));
-  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-  for (QmFieldArea* area : mgr_->FieldAreas())
-    for (const rt::Vector3& corner : mgr_->GetAreaWorldCorners(area->Info, 1, true)) {
-      minX = std::min(minX, corner.x), maxX = std::max(maxX, corner.x);
-      minY = std::min(minY, corner.y), maxY = std::max(maxY, corner.y);
-    }
-  cameraObject->GetTransform()->SetPosition({(minX + maxX) / 2, (minY + maxY) / 2, -50});
-  cam->SetOrthographicSize(std::max((maxY - minY) / 2, (maxX - minX) / 2 * 720 / 960) * 0.6f);
+  rt::Camera* cam = testing_support::CameraFramedOnAreas(*mgr_, 0.6f);
+  rt::GameObject* cameraObject = cam->GetGameObject();
   auto shot = rt::ScreenCapture::CaptureCamera(*cam, rt::TextureFormat::RGB24);
   ASSERT_NE(shot, nullptr);
   // Each body shows as the sample's white figure over the beige paving, in a box above its feet.

@@ -11,6 +11,7 @@
 
 #include "build_paths.h"
 #include "engine_harness.h"
+#include "field_camera_framing.h"
 #include "field/grid/qm_field_area.h"
 #include "field/sample/qm_field_template_writer.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -375,19 +376,8 @@ TEST_F(FieldTemplateTest, TheEmptyHomeAsDrawn) {
   mgr->UpdateZoneVisible();
 
   rt::Screen::SetResolution(960, 720);
-  auto* go = rt::GameObject::Create("Camera");
-  auto* cam = go->AddComponent<rt::Camera>();
-  cam->SetOrthographic(true);
-  cam->SetBackgroundColor(rt::Color(0.16f, 0.18f, 0.22f, 1));
-  // Framed on the outlines of all areas.
-  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-  for (QmFieldArea* area : mgr->FieldAreas())
-    for (const rt::Vector3& c : mgr->GetAreaWorldCorners(area->Info, 1, true)) {
-      minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-      minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-  go->GetTransform()->SetPosition({(minX + maxX) / 2, (minY + maxY) / 2, -50});
-  cam->SetOrthographicSize(std::max((maxY - minY) / 2, (maxX - minX) / 2 * 720 / 960) * 1.05f);
+  rt::Camera* cam = testing_support::CameraFramedOnAreas(*mgr, 1.05f);
+  rt::GameObject* go = cam->GetGameObject();
   auto shot = rt::ScreenCapture::CaptureCamera(*cam, rt::TextureFormat::RGB24);
   ASSERT_NE(shot, nullptr);
   auto pixelAt = [&](TileCoord tile) {
