@@ -17,6 +17,7 @@
 #include "field/placement/qm_room_edit_windows.h"
 #include "../../field_placement_fixture.h"
 #include "foundation/util/qm_game_layers.h"
+#include "runtime/base/file_io.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
@@ -181,10 +182,7 @@ TEST_F(FieldEditPictureTest, AnObjectMovedOntoAnotherShowsItsWrongPlace) {
   ASSERT_NE(shot, nullptr);
   if (const char* keep = std::getenv("QM_HOME_EDIT_PNG")) {
     const auto png = shot->EncodeToPNG();
-    FILE* f = std::fopen(keep, "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(png.data(), 1, png.size(), f);
-    std::fclose(f);
+    EXPECT_FALSE(rt::WriteAllBytes(keep, png.data(), png.size())) << keep;
   }
   for (auto* go : drawn_) rt::Object::DestroyImmediate(go);
 }
@@ -291,10 +289,7 @@ TEST_F(FieldEditPictureTest, TheSampleHomeStandsInDepthOrder) {
   EXPECT_NE(body, background.ToColor32());
   if (const char* keep = std::getenv("QM_HOME_FIELD_PNG")) {
     const auto png = shot->EncodeToPNG();
-    FILE* f = std::fopen(keep, "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(png.data(), 1, png.size(), f);
-    std::fclose(f);
+    EXPECT_FALSE(rt::WriteAllBytes(keep, png.data(), png.size())) << keep;
   }
   for (auto* go : drawn_) rt::Object::DestroyImmediate(go);
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <set>
-#include <cstdio>
 #include <cstdlib>
 
 #include "build_paths.h"
@@ -24,6 +23,7 @@
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "foundation/util/qm_game_layers.h"
 #include "foundation/util/qm_template_assets.h"
+#include "runtime/base/file_io.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
@@ -349,10 +349,7 @@ TEST_F(FieldTemplateTest, TheBuiltFieldBundleHoldsThePlazaAndTheGuildSquare) {
     if (const char* dir = std::getenv("QM_SPACE_FIELD_PNG_DIR")) {
       const auto png = shot->EncodeToPNG();
       const std::string file = std::string(dir) + "/" + (c.fieldId == 3 ? "plaza-field.png" : "guild-square-field.png");
-      FILE* f = std::fopen(file.c_str(), "wb");
-      ASSERT_NE(f, nullptr) << file;
-      std::fwrite(png.data(), 1, png.size(), f);
-      std::fclose(f);
+      EXPECT_FALSE(rt::WriteAllBytes(file, png.data(), png.size())) << file;
     }
   }
 }
@@ -393,10 +390,7 @@ TEST_F(FieldTemplateTest, TheEmptyHomeAsDrawn) {
   EXPECT_TRUE(near(outside.r, 41) && near(outside.g, 46) && near(outside.b, 56)) << "nothing is drawn off the areas";
   if (const char* keep = std::getenv("QM_HOME_FIELD_PNG")) {
     const auto png = shot->EncodeToPNG();
-    FILE* f = std::fopen(keep, "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(png.data(), 1, png.size(), f);
-    std::fclose(f);
+    EXPECT_FALSE(rt::WriteAllBytes(keep, png.data(), png.size())) << keep;
   }
   rt::Object::DestroyImmediate(go);
 }
