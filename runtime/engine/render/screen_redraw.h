@@ -28,8 +28,9 @@ class ScreenRedraw {
  public:
   static constexpr int kTile = 16;
   // Less than this many pixels a job is drawn on the calling thread alone: waking the band
-  // threads costs more than drawing a small change.
-  static constexpr long long kPixelsPerJob = 16384;
+  // threads costs more than drawing a small change. A pixel of the home costs tens of
+  // nanoseconds (a floor, walls and the UI over it), so a few thousand already pay for a wake.
+  static constexpr long long kPixelsPerJob = 2048;
 
   // Brings the screen's pixels up to date. The pixels drawn; 0 when nothing changed.
   long long Update();

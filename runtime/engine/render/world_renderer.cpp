@@ -150,22 +150,23 @@ void Keep(DrawItem& item, const DrawPass& pass, std::shared_ptr<PreparedShapes> 
   item.box = {};
   if (!shapes->corners.empty()) {
     float minX = shapes->corners[0].x, maxX = minX, minY = shapes->corners[0].y, maxY = minY;
+    // A corner that is not a number may land anywhere: the box is then the whole area.
+    bool finite = true;
     for (const RasterVertex& v : shapes->corners) {
       minX = std::min(minX, v.x);
       maxX = std::max(maxX, v.x);
       minY = std::min(minY, v.y);
       maxY = std::max(maxY, v.y);
+      finite = finite && std::isfinite(v.x) && std::isfinite(v.y);
     }
-    // A corner that is not a number may land anywhere: the box is then the whole area.
-    bool finite = true;
-    for (const RasterVertex& v : shapes->corners) finite = finite && std::isfinite(v.x) && std::isfinite(v.y);
     item.box = finite ? PixelBox::Around(minX, minY, maxX, maxY, area) : area;
   }
   if (pieces && !item.box.Empty()) {
     PieceHash h;
     h.Add(shapes->state);
-    for (uint8_t n : shapes->sides) h.Add(static_cast<uint64_t>(n));
-    for (const RasterVertex& v : shapes->corners) h.Add(v);
+    static_assert(sizeof(RasterVertex) == 11 * sizeof(float), "a corner is its floats alone, no padding");
+    h.AddBytes(shapes->sides.data(), shapes->sides.size());
+    h.AddBytes(shapes->corners.data(), shapes->corners.size() * sizeof(RasterVertex));
     pieces->push_back({item.box, h.h});
   }
   item.prepared = std::move(shapes);
@@ -404,9 +405,33 @@ void PieceHash::Add(const RasterState& s) {
   }
 }
 
-void PieceHash::Add(const RasterVertex& v) {
-  for (float f : {v.x, v.y, v.w, v.u, v.v, v.wx, v.wy}) Add(f);
-  Add(v.c);
+void PieceHash::AddBytes(const void* data, size_t bytes) {
+  constexpr uint64_t kMul = 0x9fb21c651e98df25ull;
+  const auto* p = static_cast<const unsigned char*>(data);
+  uint64_t lane[4] = {h, h ^ 0x2545f4914f6cdd1dull, h ^ 0x94d049bb133111ebull, h ^ 0xbf58476d1ce4e5b9ull};
+  size_t i = 0;
+  for (; i + 32 <= bytes; i += 32) {
+    for (int k = 0; k < 4; ++k) {
+      uint64_t word;
+      std::memcpy(&word, p + i + 8 * k, sizeof word);
+      lane[k] = (lane[k] ^ word) * kMul;
+      lane[k] ^= lane[k] >> 29;
+    }
+  }
+  for (; i + 8 <= bytes; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    lane[0] = (lane[0] ^ word) * kMul;
+    lane[0] ^= lane[0] >> 29;
+  }
+  uint64_t tail = 0;
+  if (i < bytes) std::memcpy(&tail, p + i, bytes - i);
+  h = lane[0];
+  Add(tail);
+  Add(static_cast<uint64_t>(bytes));
+  Add(lane[1]);
+  Add(lane[2]);
+  Add(lane[3]);
 }
 
 ViewMapping ViewMapping::Of(const Camera& camera) {

@@ -125,7 +125,10 @@ struct PieceHash {
   void Add(const void* p) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
   void Add(const Color& c);
   void Add(const RasterState& s);
-  void Add(const RasterVertex& v);
+  // A run of plain values by their bytes (floats by their bits, as Add(float) reads them): four
+  // lanes mixed side by side, so a long run of corners costs a few cycles a corner, not a chain
+  // of multiplies a value.
+  void AddBytes(const void* data, size_t bytes);
 };
 
 class WorldRenderer {

@@ -40,6 +40,7 @@ struct Vertex {
   rt::Color c;
   float lx, ly;   // panel space, for clipping
 };
+static_assert(sizeof(Vertex) == 10 * sizeof(float), "a corner is its floats alone, no padding (its hash reads its bytes)");
 
 // The shine look: the sprite's own pixels (alpha unchanged) lifted towards white, brightest in
 // a band of light that sweeps diagonally, lower left to upper right, across what the draw call
@@ -679,10 +680,7 @@ void PrepareItemOfCall(rt::DrawItem& item, const rt::DrawPass& pass, rt::DrawPie
       const rt::PixelBox box = BoxOf(v, 4, area);
       if (box.Empty()) continue;
       rt::PieceHash h = look;
-      for (int k = 0; k < 4; ++k) {
-        for (float f : {v[k].x, v[k].y, v[k].u, v[k].v, v[k].lx, v[k].ly}) h.Add(f);
-        h.Add(v[k].c);
-      }
+      h.AddBytes(v, 4 * sizeof(Vertex));
       pieces->push_back({box, h.h});
     }
   }
