@@ -187,6 +187,8 @@ void PrepareMeshPart(DrawItem& item, const DrawPass& pass, DrawPieces* pieces) {
   const bool hasUv = uv.size() == positions.size(), hasColors = colors.size() == positions.size();
   const Matrix4x4& toWorld = r->GetTransform()->LocalToWorldMatrix();
   const std::vector<int>& tris = mesh.GetTriangles(item.part);
+  shapes->corners.reserve(tris.size());
+  shapes->sides.reserve(tris.size() / 3);
   // Only the vertices the sub-mesh uses are carried to the target.
   static thread_local std::vector<RasterVertex> verts;
   static thread_local std::vector<uint8_t> done;
