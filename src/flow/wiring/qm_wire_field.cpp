@@ -91,7 +91,6 @@ void QmWireField() {
   // ---- The field's sprite collections
   // Every resolved collection is listed, so the field build and the logout can drop all their
   // shared meshes.
-  rt::sprites::SpriteCollectionData::onInstanceResolved = [](rt::sprites::SpriteCollectionData& collection) {
-    QmTk2dCollectionMgr::Register(&collection);
-  };
+  rt::sprites::SpriteCollectionData::onInstanceResolved =
+      [](rt::sprites::SpriteCollectionData& collection) { QmTk2dCollectionMgr::Register(&collection); };
 }
