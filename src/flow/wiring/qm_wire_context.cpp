@@ -4,46 +4,21 @@
 #include <vector>
 
 #include "context/client_data.h"
-#include "context/edit/cd_edit_mode.h"
+#include "context/edit/qm_edit_field_objects.h"
 #include "context/expedition/qm_expedition_records.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/home/qm_home_neighbours.h"
-#include "context/postbox/cd_post_box.h"
 #include "context/quest/qm_quest_neighbours.h"
 #include "context/shop/cd_shop.h"
 #include "context/social/cd_popup_profile.h"
 #include "context/timer/cd_timer.h"
-#include "context/user/cd_user.h"
 #include "context/inventory/qm_derived_data_client.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
-#include "flow/managers/qm_global_user_mgr.h"
+#include "flow/managers/qm_player_post_box.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "integration/qm_tracking_mgr.h"
 #include "network/qm_net_orvik_msg_post.h"
 #include "ui_base/kit/qm_ui_kit_util_hooks.h"
-
-namespace {
-
-// The platform mailbox's flags land on the player's post box (none before the login made it).
-class PlayerPostBox final : public IQmPostBoxState {
- public:
-  bool IsNewPost() override { return Box() && Box()->IsNewPost(); }
-  bool IsEmpty() override { return Box() && Box()->IsEmpyt(); }
-  void SetNewPostState(bool isNew) override {
-    if (CDPostBox* box = Box()) box->SetNewPostState(isNew);
-  }
-  void SetPostBoxStateClose(bool isEmpty) override {
-    if (CDPostBox* box = Box()) box->SetPostBoxStateClose(isEmpty);
-  }
-
- private:
-  static CDPostBox* Box() {
-    CDUser* user = QmGlobalUserMgr::IsInstancing() ? ClientData::MyUser() : nullptr;
-    return user ? user->PostBox.get() : nullptr;
-  }
-};
-
-}  // namespace
 
 // The seams src/context declares whose answers exist today.
 void QmWireContext() {
@@ -52,15 +27,12 @@ void QmWireContext() {
   // The profile's expedition and season records go on to the expedition contexts above it.
   ExpeditionRecordsSeam().Install(std::make_shared<QmExpeditionRecords>());
   // The home's food codes change the edit's working copies while editing.
-  EditFieldObjectsSeam().Install(QmEditFieldObjects([] {
-    CDEditMode* mode = CDEditMode::Get();
-    return mode && mode->EditField ? mode->EditField->FieldObjectList() : std::vector<std::shared_ptr<CDFieldObject>>();
-  }));
+  EditFieldObjectsSeam().Install(MakeQmEditFieldObjects());
   CDTimer::InstallPauseShift();
   // The trade contexts' local files are the local file store's.
   QmGlobalLocalDBMgr::InstallTradeLocalFiles();
   UtilWidgetKitSeam().Install(std::make_shared<QmUIKitUtilWidgetKit>());
-  PostBoxStateSeam().Install(std::make_shared<PlayerPostBox>());
+  PostBoxStateSeam().Install(MakeQmPlayerPostBox());
   Quenmar::GameData::DerivedDataClientSeam().Install(QmUtil::MakeDerivedDataClient());
   // The local mode's new-goods marks of the money shop's tabs live in the local file's record.
   Quenmar::GameData::LocalShopTagCheckSeam().Install(Quenmar::GameData::QmLocalShopTagCheck(

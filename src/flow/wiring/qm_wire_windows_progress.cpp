@@ -17,7 +17,7 @@
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "ui/windows/mission/qm_progress_window_links.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
-#include "tutorial/qm_tutorial_manager.h"
+#include "tutorial/qm_tutorial_manager_answers.h"
 
 void QmWireWindowsProgress() {
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
@@ -27,8 +27,5 @@ void QmWireWindowsProgress() {
   // The guide book: its menu button and UI link wrap what other windows installed before.
   GuideBookRefreshSeam().Install(MakeQmGuideBookRefresh());
   // The tutorial: a planting drag picks nothing while a harvest check waits.
-  FarmingTutorialHarvestStepSeam().Install(std::function<bool()>([] {
-    const QmTutorialManager* m = QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;
-    return m && (m->CurrentCompleteType == TCompleteType::HARVEST || m->CurrentCompleteType == TCompleteType::HARVEST_NOW);
-  }));
+  FarmingTutorialHarvestStepSeam().Install(MakeQmFarmingTutorialHarvestStep());
 }

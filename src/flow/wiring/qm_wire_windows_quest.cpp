@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "field_ai/qm_npc_neighbours.h"
-#include "flow/qm_global_game_status_mgr.h"
+#include "flow/qm_status_window_answers.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_quest.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -23,9 +23,7 @@
 
 void QmWireWindowsQuest() {
   NPCWindowsSeam().Install(MakeQmQuestNpcWindows());
-  QuestReconnectSeam().Install(QmQuestReconnect([] {
-    if (QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::Get()) status->RequestReConnect();
-  }));
+  QuestReconnectSeam().Install(MakeQmQuestReconnect());
   // The navigator's sources for a step's items.
   QuestItemQuickMoveSeam().Install(QmQuestItemQuickMove(&QmGetItemMgr::GetQuestItemQuickMove));
 }
