@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_harness.h"
@@ -424,6 +425,57 @@ TEST_F(WorldRendererTest, TheSamplePictureShowsEveryKindOfRendererThroughTwoCame
   ExpectNear(detail(25, 5), {77, 77, 89, 255}, 2, "the detail camera's own clear");
   EXPECT_GT(detail(12, 12).r, 180) << "the panel's middle, seen closer";
   ExpectNear(detail(0.5f, 12), {60, 40, 30, 255}, 2, "the frame again, as wide in units");
+}
+
+}  // namespace
+}  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+// A run of corners hashed by its bytes: every byte counts, wherever it falls (the four lanes, the
+// single words after them, the tail shorter than a word), and so does the order.
+TEST(PieceHashBytesTest, AChangeAnywhereInARunChangesItsHashAndAnEqualRunHashesEqual) {
+  std::vector<rt::RasterVertex> corners(5);
+  for (size_t i = 0; i < corners.size(); ++i) {
+    corners[i].x = 10.0f * static_cast<float>(i);
+    corners[i].y = 3.0f + static_cast<float>(i);
+    corners[i].u = 0.25f * static_cast<float>(i);
+    corners[i].c = Color(0.1f, 0.2f, 0.3f, 0.4f);
+  }
+  auto hashOf = [](const std::vector<rt::RasterVertex>& run, size_t bytes) {
+    rt::PieceHash h;
+    h.AddBytes(run.data(), bytes);
+    return h.h;
+  };
+  const size_t all = corners.size() * sizeof(rt::RasterVertex);  // 220 bytes: lanes, words, a tail
+  const uint64_t base = hashOf(corners, all);
+  EXPECT_EQ(base, hashOf(std::vector<rt::RasterVertex>(corners), all));
+
+  struct Case {
+    const char* what;
+    void (*change)(std::vector<rt::RasterVertex>&);
+  };
+  const Case cases[] = {
+      {"the first corner's x (the first lane)", [](auto& v) { v[0].x += 1; }},
+      {"the first corner's u (another lane)", [](auto& v) { v[0].u = std::nextafter(v[0].u, 2.0f); }},
+      {"a corner inside the run", [](auto& v) { v[2].y = -v[2].y; }},
+      {"the last corner's alpha (the tail)", [](auto& v) { v.back().c.a = 0.5f; }},
+      {"the last corner's world y", [](auto& v) { v.back().wy = 1; }},
+      {"two corners swapped", [](auto& v) { std::swap(v[1], v[3]); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<rt::RasterVertex> changed = corners;
+    c.change(changed);
+    EXPECT_NE(base, hashOf(changed, all)) << c.what;
+  }
+  // A shorter run (its last bytes cut) is another run.
+  EXPECT_NE(base, hashOf(corners, all - 4));
+  // The hash goes on from what came before.
+  rt::PieceHash before;
+  before.Add(uint64_t{7});
+  before.AddBytes(corners.data(), all);
+  EXPECT_NE(base, before.h);
 }
 
 }  // namespace
