@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/engine/math/matrix4x4.h"
-#include "runtime/ui/widgets/ui_widget.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/geometry/ui_rect.h"
 
 namespace rt::ui {
 
@@ -19,36 +19,6 @@ void UIBounds::Encapsulate(rt::Vector3 p) {
 }
 
 namespace UIMath {
-
-UIBounds CalculateRelativeWidgetBounds(rt::Transform* relativeTo, rt::Transform* content,
-                                       bool considerInactive, bool considerChildren,
-                                       bool ignoreRoot) {
-  UIBounds b;
-  if (!relativeTo || !content) return b;
-  std::vector<UIWidget*> widgets;
-  if (considerChildren) {
-    widgets = content->GetGameObject()->GetComponentsInChildren<UIWidget>(considerInactive);
-  } else {
-    widgets = content->GetGameObject()->GetComponents<UIWidget>();
-  }
-  const rt::Matrix4x4 toLocal = relativeTo->WorldToLocalMatrix();
-  for (UIWidget* w : widgets) {
-    if (ignoreRoot && w->GetGameObject() == content->GetGameObject()) continue;
-    if (!considerInactive && !w->IsActiveAndEnabled()) continue;
-    for (const rt::Vector3& c : w->worldCorners()) b.Encapsulate(toLocal.MultiplyPoint3x4(c));
-  }
-  return b;
-}
-
-UIBounds CalculateAbsoluteWidgetBounds(rt::Transform* t) {
-  UIBounds b;
-  if (!t) return b;
-  for (UIWidget* w : t->GetGameObject()->GetComponentsInChildren<UIWidget>(false)) {
-    if (!w->IsActiveAndEnabled()) continue;
-    for (const rt::Vector3& c : w->worldCorners()) b.Encapsulate(c);
-  }
-  return b;
-}
 
 rt::Vector2 ConstrainRect(rt::Vector2 minRect, rt::Vector2 maxRect, rt::Vector2 minArea,
                           rt::Vector2 maxArea) {

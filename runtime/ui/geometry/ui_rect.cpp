@@ -4,7 +4,6 @@
 
 #include "runtime/engine/time.h"
 #include "runtime/ui/core/ui_root.h"
-#include "runtime/ui/panels/ui_panel.h"
 
 namespace rt::ui {
 
