@@ -27,6 +27,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "context/client_data.h"
+#include "context/postbox/cd_post_box.h"
 #include "context/social/cd_friend.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
@@ -302,6 +303,10 @@ void BM_PostBoxWindowOpenAndFill200(benchmark::State& state) {
   TimeWindowFill<QmUIWindowPostBox>(state, {"/data/ui/slots/social/PostSlot.template", "PostSlot",
                                             "/data/ui/windows/UI/Postbox_main.template", "Postbox_main"},
                                     [&mails](QmUIWindowPostBox& w) {
+                                      // The player's box keeps its mails between windows: each
+                                      // load starts from an empty one, as the window's own does.
+                                      if (CDUser* user = ClientData::MyUser(); user && user->PostBox)
+                                        user->PostBox->ClearMails();
                                       w.AddMessage(mails);
                                       w.LoadMessageComplate("systemMailBox", true);
                                       return w.m_ItemDatas.size();
