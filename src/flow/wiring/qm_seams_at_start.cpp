@@ -10,7 +10,6 @@
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_visit.h"
 #include "requests/qm_social_field.h"
-#include "requests/qm_timeline_windows.h"
 #include "runtime/base/seam.h"
 
 RT_SEAM_AT_START(Tk2dMaterialMgrSeam);

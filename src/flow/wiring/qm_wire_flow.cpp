@@ -10,7 +10,6 @@
 #include "flow/qm_nickname_source.h"
 #include "flow/qm_status_flow_port.h"
 #include "flow/scenes/qm_start_base.h"
-#include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string_format.h"
 #include "integration/qm_game_flow_port.h"
 #include "ui_base/framework/notice/qm_ui_notices.h"

@@ -5,7 +5,6 @@
 #include "characters/movement/qm_move_services.h"
 #include "characters/movement/qm_shared_space_moves.h"
 #include "context/chat/qm_shared_spaces.h"
-#include "context/social/qm_social_neighbours.h"
 #include "requests/qm_deep_link_url.h"
 #include "requests/qm_request_avatar.h"
 #include "requests/qm_request_board.h"

@@ -1,22 +1,14 @@
 // The farming, pet and expedition windows' installs: what the field, the rows and the requests
 // ask of these windows.
 
-#include "context/extend/cd_popup_extend.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"
-#include "requests/qm_request_pet.h"
-#include "requests/qm_request_pet_care.h"
-#include "requests/qm_request_pet_feeding.h"
 #include "requests/qm_request_plates.h"
 #include "requests/qm_request_reserved_farming.h"
-#include "field_overlay/qm_field_balloon_features.h"
 #include "field/placement/qm_placed_object_taps.h"
-#include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
-#include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_taming_ports.h"
-#include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 
 void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());

@@ -3,15 +3,8 @@
 // left-top HUD group shows their icons.
 
 #include "context/loginbonus/cd_login_bonus.h"
-#include "context/mission/cd_daily_mission.h"
 #include "flow/wiring/qm_client_wiring.h"
-#include "foundation/task/qm_task_group.h"
-#include "requests/qm_request_benefits.h"
 #include "requests/qm_request_greeting.h"
-#include "requests/qm_request_quest.h"
-#include "ui_base/kit/displays/qm_ui_display_ports.h"
-#include "ui_base/framework/modes/qm_ui_mode.h"
-#include "ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
 #include "ui/windows/guidebook/qm_guide_book_links.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"

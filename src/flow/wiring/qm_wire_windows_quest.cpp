@@ -12,14 +12,9 @@
 #include "field_ai/qm_npc_neighbours.h"
 #include "flow/qm_status_window_answers.h"
 #include "flow/wiring/qm_client_wiring.h"
-#include "requests/qm_request_quest.h"
-#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "ui_base/shared/qm_ui_tutorial.h"
-#include "ui/windows/guidebook/qm_collection_search_manager.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/quest/qm_quest_window_links.h"
 #include "ui/windows/quest/qm_ui_window_quest_main.h"
-#include "ui/windows/quest/qm_ui_window_quest_retention_main.h"
 
 void QmWireWindowsQuest() {
   NPCWindowsSeam().Install(MakeQmQuestNpcWindows());
