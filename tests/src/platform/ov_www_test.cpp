@@ -180,11 +180,16 @@ TEST_F(WwwTest, UnknownMethodDoesNothingAndNoHostStillAnswersOnce) {
 }
 
 TEST_F(WwwTest, DestroyedHostNeverCallsBack) {
-  server_.Script("/x", {200, "X"});
+  // The server stalls so that the host's destruction, carried out at the end of the next frame,
+  // comes first: an answer already in by then would be called back in that frame, as a routine
+  // of an object still alive.
+  server_.Script("/x", {200, "X", 300});
   Reply reply;
   OVHttpHandle handle = OVWWW::RequestGetMethod(host_, server_.Url("/x"), Into(&reply));
   rt::Object::Destroy(host_->GetGameObject());
   host_ = nullptr;
+  harness_.Step(1);
+  ASSERT_FALSE(OVWWW::IsDone(handle)) << "the answer came before the host was destroyed";
   ASSERT_TRUE(PumpUntil([&] { return OVWWW::IsDone(handle); }));
   harness_.Step(3);
   EXPECT_EQ(reply.calls, 0);
