@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,17 +107,20 @@ TEST(ClientProgramTest, OpenWindowShowsAWindowByNameOncePlaying) {
   const Case cases[] = {{"Setting_main", "window Setting_main shown"},
                         {"credit_main", "window credit_main shown"},
                         {"NoSuchWindow", "qmclient: --open-window: no window type named NoSuchWindow"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testing_support::TempDir dir;
-    ToolProcess client;
-    ASSERT_TRUE(client.Start(QM_CLIENT_PROGRAM,
-                             {"--frames", "450", "--data-root", dir.File("data"), "--open-window", c.name,
-                              "--loopback-replies", kTutorialsDone},
-                             true));
+  // The three clients play side by side: each waits on its frames' pace, not on the processor.
+  constexpr size_t kCases = std::size(cases);
+  testing_support::TempDir dirs[kCases];
+  ToolProcess clients[kCases];
+  for (size_t i = 0; i < kCases; ++i)
+    ASSERT_TRUE(clients[i].Start(QM_CLIENT_PROGRAM,
+                                 {"--frames", "450", "--data-root", dirs[i].File("data"), "--open-window",
+                                  cases[i].name, "--loopback-replies", kTutorialsDone},
+                                 true));
+  for (size_t i = 0; i < kCases; ++i) {
+    SCOPED_TRACE(cases[i].name);
     std::vector<std::string> lines;
-    ASSERT_EQ(client.WaitExit(std::chrono::seconds(60), &lines), std::optional<int>(0));
-    EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << testing::PrintToString(lines);
+    ASSERT_EQ(clients[i].WaitExit(std::chrono::seconds(60), &lines), std::optional<int>(0));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), cases[i].line), lines.end()) << testing::PrintToString(lines);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "last status Playing"), lines.end());
   }
 }
