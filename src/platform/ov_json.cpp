@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/ov_debug.h"
+#include "runtime/base/json_string.h"
 
 namespace {
 
@@ -282,41 +283,7 @@ class Reader {
   size_t errorPos_ = 0;
 };
 
-void WriteString(std::string& out, const std::string& text) {
-  out += '"';
-  for (char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          out += fmt::format("\\u{:04x}", static_cast<int>(c));
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
+void WriteString(std::string& out, const std::string& text) { rt::AppendJsonQuoted(out, text); }
 
 // Shortest text that reads back as the same number, always with a "." so that it reads back
 // as a fraction and not as a whole number.

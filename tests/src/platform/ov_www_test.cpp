@@ -182,14 +182,16 @@ TEST_F(WwwTest, UnknownMethodDoesNothingAndNoHostStillAnswersOnce) {
 TEST_F(WwwTest, DestroyedHostNeverCallsBack) {
   // The server stalls so that the host's destruction, carried out at the end of the next frame,
   // comes first: an answer already in by then would be called back in that frame, as a routine
-  // of an object still alive.
+  // of an object still alive. The destruction ends the exchange.
   server_.Script("/x", {200, "X", 300});
   Reply reply;
   OVHttpHandle handle = OVWWW::RequestGetMethod(host_, server_.Url("/x"), Into(&reply));
-  rt::Object::Destroy(host_->GetGameObject());
+  rt::Ref<rt::GameObject> host = host_->GetGameObject();
+  rt::Object::Destroy(host.Get());
   host_ = nullptr;
   harness_.Step(1);
-  ASSERT_FALSE(OVWWW::IsDone(handle)) << "the answer came before the host was destroyed";
+  ASSERT_FALSE(host) << "the host is destroyed at the end of the frame";
+  EXPECT_EQ(reply.calls, 0);
   ASSERT_TRUE(PumpUntil([&] { return OVWWW::IsDone(handle); }));
   harness_.Step(3);
   EXPECT_EQ(reply.calls, 0);
