@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs the test suites through CTest; then the client's cases once more,
-# all in one process and shuffled, in a Release build of their own (races between threads show
+# shuffled, in shards side by side, in a Release build of their own (races between threads show
 # in an optimised build).
 #   --sanitize   build and test with AddressSanitizer + UBSan (own build folder)
 #   --tsan       build with ThreadSanitizer and run the socket and session tests (own build folder)
@@ -29,7 +29,7 @@ if [[ $release == yes ]]; then
   echo "Building the Release test program beside the Debug tests (log: $release_log)"
   QM_TARGETS="test_src qm_test_support" setsid nice -n 10 "$root/scripts/build.sh" "$root/build/release-tests" \
     Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" \
-    -DQM_TEST_CODE_OPTIMIZE=-O1 >"$release_log" 2>&1 &
+    -DQM_TEST_CODE_OPTIMIZE=-O1 -DQM_TEST_SHARDS="$jobs" >"$release_log" 2>&1 &
   release_build=$!
   # A failed Debug run ends the command, and the Release build (its own process group) with it.
   trap 'kill -- -"$release_build" 2>/dev/null || true' EXIT
@@ -45,5 +45,5 @@ if [[ $release == yes ]]; then
   trap - EXIT
   tail -n 1 "$release_log"
   cd "$root/build/release-tests"
-  ctest --output-on-failure -R '^test_src_in_one_process$'
+  ctest --output-on-failure --no-tests=error --parallel "$jobs" -R '^test_src_shuffled_shard_'
 fi
