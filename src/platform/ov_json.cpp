@@ -283,8 +283,6 @@ class Reader {
   size_t errorPos_ = 0;
 };
 
-void WriteString(std::string& out, const std::string& text) { rt::AppendJsonQuoted(out, text); }
-
 // Shortest text that reads back as the same number, always with a "." so that it reads back
 // as a fraction and not as a whole number.
 template <typename F>
@@ -326,7 +324,7 @@ bool WriteValue(std::string& out, const OVValue& value, int depth) {
     case OVValueKind::Double:
       return WriteFraction(out, *value.AsDouble());
     case OVValueKind::String:
-      WriteString(out, *value.AsString());
+      rt::AppendJsonQuoted(out, *value.AsString());
       return true;
     case OVValueKind::List: {
       out += '[';
@@ -345,7 +343,7 @@ bool WriteValue(std::string& out, const OVValue& value, int depth) {
       for (const auto& [key, item] : *value.AsDictionary()) {
         if (!first) out += ',';
         first = false;
-        WriteString(out, key);
+        rt::AppendJsonQuoted(out, key);
         out += ':';
         if (!WriteValue(out, item, depth + 1)) return false;
       }

@@ -52,11 +52,9 @@ void JsonWriter::Number(std::string_view text) {
   out_ += text;
 }
 
-void JsonWriter::AppendEscaped(std::string& out, std::string_view text) { rt::AppendJsonQuoted(out, text); }
-
 void JsonWriter::String(std::string_view v) {
   BeforeValue();
-  AppendEscaped(out_, v);
+  rt::AppendJsonQuoted(out_, v);
 }
 
 void JsonWriter::ObjectStart() {
@@ -83,7 +81,7 @@ void JsonWriter::ArrayEnd() {
 
 void JsonWriter::PropertyName(std::string_view name) {
   BeforeValue();
-  AppendEscaped(out_, name);
+  rt::AppendJsonQuoted(out_, name);
   out_ += ':';
   afterName_ = true;
 }

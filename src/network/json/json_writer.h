@@ -29,8 +29,6 @@ class JsonWriter {
   std::string Take() { return std::move(out_); }
   void Reset();
 
-  static void AppendEscaped(std::string& out, std::string_view text);
-
  private:
   void BeforeValue();
 
