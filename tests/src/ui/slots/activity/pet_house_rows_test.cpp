@@ -137,6 +137,12 @@ TEST_F(PetHouseRowsTest, EachKindOfPlaceShowsItsOwnGroupOnly) {
         EXPECT_EQ(row->m_invenEvolutionLabel->text(), c.evolution);
       }
     }
+    // The shown group's title is laid out: the evolution label stands beside the name, not on it.
+    if (c.evolution) {
+      const auto* name = (c.together ? row->m_togetherNameLabel : row->m_invenNameLabel).Get();
+      const auto* evolution = (c.together ? row->m_togetherEvolutionLabel : row->m_invenEvolutionLabel).Get();
+      EXPECT_LT(name->GetTransform()->LocalPosition().x, evolution->GetTransform()->LocalPosition().x);
+    }
     // Only an owned pet is put on its group's stage.
     const QmObjectHandler* stage = (c.together ? row->m_togetherPetObjHandler : row->m_invenPetObjHandler).Get();
     ASSERT_TRUE(stage);
