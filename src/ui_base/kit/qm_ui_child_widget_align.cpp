@@ -29,7 +29,9 @@ void QmUIChildWidgetAlign::Awake() {
 }
 
 void QmUIChildWidgetAlign::Update() {
-  if (mCompleteWaiting) OnOtherRepositionComplete();
+  if (!mCompleteWaiting) return;
+  if (mLayoutWaiting) LayOutChildren();
+  OnOtherRepositionComplete();
 }
 
 bool QmUIChildWidgetAlign::OnMessage(std::string_view name, const std::any& arg) {
@@ -62,18 +64,22 @@ void QmUIChildWidgetAlign::ReAlign() {
     group->Reposition();
     return;
   }
-  if (RepositionType != eRepositionType::None) {
-    const auto list = GetChildList();
-    if (!list.empty()) {
-      if (RepositionType == eRepositionType::TableLimitWidth)
-        RepositionByTableLimitWidth(list);
-      else if (RepositionType == eRepositionType::Grid)
-        RepositionByGrid(list);
-      else
-        RepositionByTable(list);
-    }
-  }
+  LayOutChildren();
+  mLayoutWaiting = m_HideInActive && RepositionType != eRepositionType::None && !GetGameObject()->ActiveInHierarchy();
   OnOtherRepositionComplete();
+}
+
+void QmUIChildWidgetAlign::LayOutChildren() {
+  mLayoutWaiting = false;
+  if (RepositionType == eRepositionType::None) return;
+  const auto list = GetChildList();
+  if (list.empty()) return;
+  if (RepositionType == eRepositionType::TableLimitWidth)
+    RepositionByTableLimitWidth(list);
+  else if (RepositionType == eRepositionType::Grid)
+    RepositionByGrid(list);
+  else
+    RepositionByTable(list);
 }
 
 std::vector<rt::Transform*> QmUIChildWidgetAlign::GetChildList() const {

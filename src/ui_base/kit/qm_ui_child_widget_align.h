@@ -84,10 +84,13 @@ class QmUIChildWidgetAlign : public rt::Cloneable<QmUIChildWidgetAlign> {
   std::vector<rt::Transform*> GetChildList() const;
   void RepositionByTable(const std::vector<rt::Transform*>& list);
   void RepositionByTableLimitWidth(const std::vector<rt::Transform*>& list);
+  void LayOutChildren();
   void OnOtherRepositionComplete();
   rt::Bounds MeasureChild(rt::Transform* child) const;
 
   rt::Ref<rt::ui::UIPanel> mPanel;
   bool mCompleteWaiting = false;
+  // Laid out while hidden, the children that hide with it were left out: lay out again when shown.
+  bool mLayoutWaiting = false;
   rt::ui::EventDelegate mCompletion;
 };

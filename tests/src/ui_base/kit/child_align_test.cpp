@@ -55,6 +55,32 @@ TEST_F(ChildAlignTest, AGridLineIsCentredOnTheOrigin) {
   EXPECT_EQ(Y(kids[2]), -10);
 }
 
+// Hidden, its children are hidden too and left out of the grid: the line is laid out on the
+// first frame it shows, and a later re-align while shown lays it out at once again.
+TEST_F(ChildAlignTest, AGridAlignedWhileHiddenIsLaidOutOnTheFirstFrameItShows) {
+  std::vector<rt::ui::UIWidget*> kids;
+  for (int i = 0; i < 3; ++i) kids.push_back(Kid(holder, "k" + std::to_string(i), 40, 20));
+  align->RepositionType = Align::eRepositionType::Grid;
+  align->cellWidth = 50;
+  holder->SetActive(false);
+  align->ReAlign();
+  EXPECT_EQ(X(kids[2]), 0);
+  holder->SetActive(true);
+  h.Step();
+  EXPECT_FALSE(align->IsCompleteWaiting());
+  EXPECT_EQ(X(kids[0]), -50);
+  EXPECT_EQ(X(kids[1]), 0);
+  EXPECT_EQ(X(kids[2]), 50);
+  // Shown, one child hidden: laid out at once, and nothing is laid out again by the next frame.
+  kids[1]->GetGameObject()->SetActive(false);
+  align->ReAlign();
+  EXPECT_EQ(X(kids[0]), -25);
+  EXPECT_EQ(X(kids[2]), 25);
+  kids[2]->GetTransform()->SetLocalPosition({7, 0, 0});
+  h.Step();
+  EXPECT_EQ(X(kids[2]), 7);
+}
+
 TEST_F(ChildAlignTest, TheToolkitGridLaysOutAndTheBlockIsMovedWhenItReports) {
   std::vector<rt::ui::UIWidget*> kids;
   for (int i = 0; i < 4; ++i) kids.push_back(Kid(holder, "k" + std::to_string(i), 40, 40));
