@@ -137,6 +137,7 @@ TEST_F(GuideBookCollectionRowsTest, ATagShowsItsNameAndAPooledRowKeepsNoneOfAnot
   Collection* row = Nth<Collection>(0);
   ASSERT_TRUE(row);
   EXPECT_TRUE(Shown(row->Label_tab_tag.Get()));
+  EXPECT_TRUE(row->Sprite_Tag->GetGameObject()->ActiveInHierarchy());
   EXPECT_EQ(row->Label_tab_tag->text(), "Event");
 
   // The same pooled row bound to a plain page without a limit: no tag, no count, its own item.
@@ -144,6 +145,7 @@ TEST_F(GuideBookCollectionRowsTest, ATagShowsItsNameAndAPooledRowKeepsNoneOfAnot
   Collection* reused = Nth<Collection>(0);
   ASSERT_EQ(reused, row);
   EXPECT_FALSE(Shown(reused->Label_tab_tag.Get()));
+  EXPECT_FALSE(reused->Sprite_Tag->GetGameObject()->ActiveInHierarchy()) << "no empty tag over the name";
   EXPECT_EQ(reused->Label_tab_tag->text(), "");
   EXPECT_FALSE(Shown(reused->Widget_Time_Count.Get()));
   EXPECT_FALSE(reused->showTime);

@@ -160,6 +160,17 @@ TEST_F(GuideBookNpcRewardRowsTest, AMetNpcShowsProgressFromItsLevelsThreshold) {
   EXPECT_FALSE(Shown(cat->Group_GFLevel.Get()));
   EXPECT_FALSE(Shown(cat->Group_ExpProgress.Get()));
   EXPECT_FALSE(Shown(third->Widget_TimeLimit.Get()));
+  // The tag and its background show only on a tagged page.
+  EXPECT_FALSE(Shown(third->Label_Tag.Get()));
+  EXPECT_FALSE(third->Sprite_Tag->GetGameObject()->ActiveInHierarchy()) << "no empty tag over the name";
+  auto tagged = Met(31, 1, 25, 100);
+  tagged->GuideBookData.IconTag = Ref_IconTagType::EVENT;
+  tagged->GuideBookData.tag = "New";
+  List(tpl, {tagged}, 1);
+  ASSERT_TRUE(Nth<Npc>(0));
+  EXPECT_TRUE(Shown(Nth<Npc>(0)->Label_Tag.Get()));
+  EXPECT_TRUE(Nth<Npc>(0)->Sprite_Tag->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(Nth<Npc>(0)->Label_Tag->text(), "New");
 }
 
 TEST_F(GuideBookNpcRewardRowsTest, TheBooksGuardLetsOneTapThroughAndEachTapOpensItsWindow) {
