@@ -97,9 +97,12 @@ bool IsRemainTime(rt::DateTime EndData) {
 }
 
 std::string GetRemainTime(rt::DateTime EndData) {
-  // A past end has nothing left: zero, never a negative count.
-  return GetLabelTime(
-      std::max(0, WholeSeconds(EndData - QmNeighbourServices::CalculateServerUtcNow())), false);
+  // A past end has nothing left: zero, never a negative count. Counted in 64 bits: an end over
+  // 68 years away (the tables' "never") would not fit a count of seconds in an int.
+  const int64_t seconds = std::max<int64_t>(
+      0, (EndData - QmNeighbourServices::CalculateServerUtcNow()).Ticks() / rt::TimeSpan::TicksPerSecond);
+  return GetLabelTime(static_cast<int>(seconds / 86400), static_cast<int>(seconds % 86400 / 3600),
+                      static_cast<int>(seconds % 3600 / 60), static_cast<float>(seconds % 60), false);
 }
 
 std::string TimeToString(int time) {

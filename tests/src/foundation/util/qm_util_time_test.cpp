@@ -131,6 +131,8 @@ TEST_F(TimeUtilTest, RemainingTimeAgainstTheServerClock) {
   EXPECT_EQ(QmUtil::GetRemainTime(now - TimeSpan(0, 0, 2, 5)), "0秒");
   EXPECT_EQ(QmUtil::GetRemainTime(now - TimeSpan(400, 0, 0, 0)), "0秒");
   EXPECT_EQ(QmUtil::GetRemainTime(now), "0秒");
+  // An end beyond what an int of seconds holds still counts its days.
+  EXPECT_EQ(QmUtil::GetRemainTime(now + TimeSpan(26000, 5, 0, 0)), "26000日 5時間");
   // The offset moves the server clock away from the device clock.
   QmNeighbourServices::SetServerTimeOffset(TimeSpan::Zero);
   EXPECT_FALSE(QmUtil::IsRemainTime(now));
