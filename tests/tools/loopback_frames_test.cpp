@@ -217,6 +217,26 @@ TEST_F(LoopbackFramesTest, GameRepliesAreStampedWithTheClockOfEachAnswer) {
   EXPECT_TRUE(bare[2]["content"]["utcNow"].is_number_integer());
 }
 
+// A reply with cases answers by a field of the request's body, a text or a whole number; any
+// other value, or one no case names, gets the reply's own answer.
+TEST_F(LoopbackFramesTest, AReplyChoosesItsCaseByATextOrANumberOfTheRequest) {
+  ASSERT_TRUE(server_.LoadGameReplies(R"({"replies": {
+      "test://claim": {"data": {"id": 0}, "by": "missionId",
+                       "cases": {"2": {"data": {"id": 2}}, "two": {"data": {"id": 22}}}}}})"));
+  const struct {
+    nlohmann::json value;
+    int answered;
+  } cases[] = {{2, 2}, {"two", 22}, {3, 0}, {2.5, 0}, {nullptr, 0}};
+  int tx = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    Write(ClientFrame(0x1, nlohmann::json::array({"test://claim", {{"txNo", ++tx}}, {{"missionId", c.value}}}).dump()));
+    nlohmann::ordered_json reply = NextReply();
+    ASSERT_TRUE(reply.is_array()) << reply.dump();
+    EXPECT_EQ(reply[2]["content"]["data"]["id"], c.answered);
+  }
+}
+
 // A length no payload can reach (2^64 - 1 bytes) is waited for like any partial frame: the
 // frames before it are answered, nothing after it is taken as a frame, and other sessions go on.
 TEST_F(LoopbackFramesTest, AFrameLongerThanAnyInputIsNeverTakenWhole) {

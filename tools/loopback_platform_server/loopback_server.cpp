@@ -183,11 +183,17 @@ Answer GameReplyFromJson(const Json& j) {
 }
 
 // The case of a reply for the player a request names (see Answer::cases).
+// The field may be a text or a whole number (a mission's id, written as its digits in the script).
 Answer ChooseCase(Answer answer, const Json& body, const std::string& player) {
-  if (answer.caseField.empty() || !body.is_object() || !body.contains(answer.caseField) ||
-      !body[answer.caseField].is_string())
+  if (answer.caseField.empty() || !body.is_object() || !body.contains(answer.caseField)) return answer;
+  const Json& field = body[answer.caseField];
+  std::string named;
+  if (field.is_string())
+    named = field.get<std::string>();
+  else if (field.is_number_integer())
+    named = std::to_string(field.get<int64_t>());
+  else
     return answer;
-  const std::string named = body[answer.caseField].get<std::string>();
   for (auto& [key, reply] : answer.cases)
     if (key == named || (key == "{player}" && named == player)) return std::move(reply);
   return answer;
