@@ -53,6 +53,8 @@
 #include "ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
 #include "ui/windows/mission/qm_ui_window_daily_mission_result.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 
 namespace framework_test {
 namespace {
@@ -628,6 +630,23 @@ TEST_F(DailyMissionWindowTest, ALinkShortcutLeavesOnlyThroughTheGate) {
   EXPECT_EQ(rt::Application::OpenedURLs(), std::vector<std::string>{"https://help.example.org/guide"});
   QmOpenUrlGate::Reset();
   rt::Application::ClearOpenedURLs();
+}
+
+// The board and the welcome promotion are modes of their own: their close button (the back
+// key presses it) ends the mode, so the home's menus come back with it.
+TEST_F(DailyMissionWindowTest, TheCloseButtonEndsTheBoardsAndThePromotionsMode) {
+  SetBoard({{1, 0, 1}}, rt::DateTime::UtcNow().AddHours(1));
+  for (eQmUIMode mode : {eQmUIMode::Daily_Mission_Main, eQmUIMode::Quest_Event}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    ASSERT_TRUE(QmUIMode::Begin(mode, QmUIMode::useWindowTask));
+    h.Step(30);
+    ASSERT_EQ(QmUIMode::Current(), mode);
+    ASSERT_TRUE(QmUIBackButtonHandler::ExecuteBackButtonHandler());
+    h.Step(30);
+    EXPECT_NE(QmUIMode::Current(), mode);
+    EXPECT_FALSE(Mgr()->IsShowWindow(mode == eQmUIMode::Quest_Event ? eQmWindowType::Quest_Event
+                                                                     : eQmWindowType::Daily_Mission_Main));
+  }
 }
 
 }  // namespace
