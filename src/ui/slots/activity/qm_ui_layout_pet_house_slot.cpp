@@ -111,6 +111,7 @@ void QmUILayoutPetHouseSlot::SetPetInfo(const CDPet* pet) {
       QmUtil::SetSpriteInfo(grade, pet->PetGradeAtlasType(), pet->PetGradeSpriteName().value_or(""));
     if (equipped) Show(m_togetherCheckIcon, !pet->IsLocked());
     Show(equipped ? m_togetherLockIcon : m_invenLockIcon, pet->IsLocked());
+    if (QmUIChildWidgetAlign* align = (equipped ? m_togetherAlign : m_invenAlign).Get()) align->ReAlign();
     if (pet->IsTakePareHE && CDAirBalloon::IsCDAirBalloonExist() && CDAirBalloon::Get()->isHaveHabExpedtion())
       m_exploreState = CDAirBalloon::Get()->isExploring() ? eExploreState::Exploring : eExploreState::Complete;
   }
@@ -120,9 +121,6 @@ void QmUILayoutPetHouseSlot::SetPetInfo(const CDPet* pet) {
   Show(m_invenWidget, owned && !pet->IsEquip());
   Show(m_storageWidget, pet && pet->IsTemp);
   Show(m_emptySlotWidget, !pet);
-  // Realigned once its group shows: the aligner leaves out labels of a hidden group.
-  if (owned)
-    if (QmUIChildWidgetAlign* align = (pet->IsEquip() ? m_togetherAlign : m_invenAlign).Get()) align->ReAlign();
   UpdateCheckIcon();
   Show(m_exploring, m_exploreState == eExploreState::Exploring);
   Show(m_completeExplore, m_exploreState == eExploreState::Complete);

@@ -111,6 +111,7 @@ TEST_F(PetHouseRowsTest, EachKindOfPlaceShowsItsOwnGroupOnly) {
   Records records;
   for (const PlaceCase& c : cases) records.push_back(Record(c.hasPet ? MakePet(c.pet) : nullptr));
   List(LoadRow<House>("PetHouseSlot"), records, 5);
+  h.Step();  // a group's title is laid out on the first frame the group shows
   for (size_t i = 0; i < std::size(cases); ++i) {
     const PlaceCase& c = cases[i];
     SCOPED_TRACE(c.what);
