@@ -10,6 +10,7 @@
 
 #include "build_paths.h"
 #include "../../../flow_fixture.h"
+#include "field/objects/qm_friend_avatar_manager.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/texture.h"
@@ -71,6 +72,9 @@ TEST_F(BalloonsUnderWindowsTest, AShownWindowCoversTheFieldsBalloons) {
   RunFrames(30);
   QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::Get();
   ASSERT_NE(windows, nullptr);
+  // The guest book's visitors wander the home: one walking under the shop between the two
+  // pictures below would count as the balloon showing through.
+  if (QmFriendAvatarManager::IsInstancing()) QmFriendAvatarManager::GET()->DespawnAllImmediate();
 
   // The NPC shop, shown and still: its middle is where the balloon will stand.
   ASSERT_TRUE(QmUIMode::Begin(eQmUIMode::Shop_NPC, 0));
