@@ -99,19 +99,18 @@ bool IsRemainTime(rt::DateTime EndData) {
 std::string GetRemainTime(rt::DateTime EndData) {
   // A past end has nothing left: zero, never a negative count. Counted in 64 bits: an end over
   // 68 years away (the tables' "never") would not fit a count of seconds in an int.
-  const int64_t seconds = std::max<int64_t>(
-      0, (EndData - QmNeighbourServices::CalculateServerUtcNow()).Ticks() / rt::TimeSpan::TicksPerSecond);
-  return GetLabelTime(static_cast<int>(seconds / 86400), static_cast<int>(seconds % 86400 / 3600),
-                      static_cast<int>(seconds % 3600 / 60), static_cast<float>(seconds % 60), false);
+  return GetLabelTime(
+      std::max<int64_t>(0, (EndData - QmNeighbourServices::CalculateServerUtcNow()).Ticks() / rt::TimeSpan::TicksPerSecond),
+      false);
 }
 
 std::string TimeToString(int time) {
   return rt::Format("{0:D2}:{1:D2}:{2:D2}", {time / 3600, time % 3600 / 60, time % 60});
 }
 
-std::string GetLabelTime(int Seconds, bool IsLineAlignment) {
-  return GetLabelTime(Seconds / 86400, Seconds % 86400 / 3600, Seconds % 3600 / 60,
-                      static_cast<float>(Seconds % 60), IsLineAlignment);
+std::string GetLabelTime(int64_t Seconds, bool IsLineAlignment) {
+  return GetLabelTime(static_cast<int>(Seconds / 86400), static_cast<int>(Seconds % 86400 / 3600),
+                      static_cast<int>(Seconds % 3600 / 60), static_cast<float>(Seconds % 60), IsLineAlignment);
 }
 
 std::string GetLabelTimeToFloat(float Seconds, bool IsLineAlignment) {

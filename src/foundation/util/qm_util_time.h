@@ -51,7 +51,7 @@ std::string GetRemainTime(rt::DateTime EndData);
 // "HH:MM:SS", the hours not wrapped at 24.
 std::string TimeToString(int time);
 // At most two units: days and hours, hours and minutes, or minutes and seconds.
-std::string GetLabelTime(int Seconds, bool IsLineAlignment);
+std::string GetLabelTime(int64_t Seconds, bool IsLineAlignment);
 std::string GetLabelTimeToFloat(float Seconds, bool IsLineAlignment);
 std::string GetLabelTime(int Days, int Hours, int Minutes, float Seconds, bool IsLineAlignment);
 
