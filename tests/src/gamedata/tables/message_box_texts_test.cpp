@@ -157,6 +157,41 @@ TEST_P(MessageBoxTexts, EveryBoxTheCodeOpensSaysWhatItMeans) {
   }
 }
 
+// A box that asks must let the player say no: a question with only an OK button leaves no way
+// to stay (the guild square's and the plaza's leave questions once read "Leave ...?" with one
+// button, and OK took the player to a place they had not chosen).
+TEST_P(MessageBoxTexts, EveryQuestionTheCodeAsksCanBeDeclined) {
+  const NamedIds ids = ScanSources();
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  size_t questions = 0;
+  for (const auto& [id, where] : ids.messageBox) {
+    const DBC_MessageBox* row = DBC_MessageBox::GetData(static_cast<Ref_MessageBox>(id), false);
+    if (!row) continue;  // the test above reports it
+    const std::string text = row->Name();
+    const bool asks = (!text.empty() && text.back() == '?') ||
+                      (text.size() >= 3 && text.compare(text.size() - 3, 3, "\xEF\xBC\x9F") == 0);  // "？"
+    if (!asks) continue;
+    ++questions;
+    const Type_MessageBoxKind kind = row->MessageBoxKind();
+    EXPECT_TRUE(kind == Type_MessageBoxKind::OkCancel || kind == Type_MessageBoxKind::YesNoCancel)
+        << "message box " << id << " (named in " << where << ") asks \"" << text << "\" with kind "
+        << static_cast<int>(kind);
+  }
+  EXPECT_GT(questions, 20u);
+}
+
+// The two leave questions answer three ways (one place, the other, stay), each with its caption.
+TEST_P(MessageBoxTexts, TheLeaveQuestionsOfferBothPlacesAndStaying) {
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  for (Ref_MessageBox id : {Ref_MessageBox::Select_Move_Space2, Ref_MessageBox::Select_Move_Space3}) {
+    const DBC_MessageBox* row = DBC_MessageBox::GetData(id, false);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->MessageBoxKind(), Type_MessageBoxKind::YesNoCancel) << static_cast<int>(id);
+    EXPECT_FALSE(row->TextOkYes().empty() || row->TextNo().empty() || row->TextCancel().empty())
+        << static_cast<int>(id);
+  }
+}
+
 TEST_P(MessageBoxTexts, EveryPreDownloadBoxTheCodeOpensHasItsText) {
   const NamedIds ids = ScanSources();
   ASSERT_EQ(ids.freeBundle.count(7000), 1u) << "the sign-out box, a constant of the platform's";
