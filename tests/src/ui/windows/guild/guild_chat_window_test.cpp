@@ -468,7 +468,7 @@ TEST_F(GuildChatTest, APictureOfTheGuildChat) {
   h.Step(3);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -140, -230), 0.36f, 0.72f, 0.34f, 14)) << "the send button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -140, -205), 0.36f, 0.72f, 0.34f, 14)) << "the send button";
   EXPECT_EQ(w->ChatInfolist.size(), 5u);
   windows_test::KeepPicture("QM_GUILD_CHAT_PNG");
 }
