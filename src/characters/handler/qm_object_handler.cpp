@@ -212,7 +212,7 @@ void QmObjectHandler::Awake() {
 }
 
 void QmObjectHandler::OnEnable() {
-  if (SpawnAtActive) SpawnObject();
+  if (SpawnAtActive || spawnWhenShown_) SpawnObject();
   if (IsZValueAutoSetting() && !isAddedZList_) {
     zList_.emplace_back(this);
     isAddedZList_ = true;
@@ -424,7 +424,9 @@ const ICharLook* QmObjectHandler::ObjectLook() {
 }
 
 void QmObjectHandler::SpawnObject() {
-  if (!GetGameObject()->ActiveInHierarchy()) return;
+  // Windows fill their views before they show, rows before their group shows: the spawn waits.
+  spawnWhenShown_ = !GetGameObject()->ActiveInHierarchy();
+  if (spawnWhenShown_) return;
   if (!DisplayIsChar(DisplayType)) {
     SpawnObjectCopy();
     return;
@@ -517,6 +519,7 @@ void QmObjectHandler::DespawnObject(bool isSaveObjectId) {
     mCharObject.Reset();
   }
   if (!isSaveObjectId) {
+    spawnWhenShown_ = false;
     DisplayFieldObjectID = 0;
     DisplayFarmObjectID = 0;
     FieldObjectUniqueKey = 0;

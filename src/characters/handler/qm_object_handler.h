@@ -244,6 +244,8 @@ class QmObjectHandler : public rt::Component, public IQmUIObjectHandler {
   rt::Ref<QmUISortingOrderSetting> mySortingOrderSetting_;
   std::shared_ptr<ICharLook> playerLook_;
   eAnimSettingState settingState_ = eAnimSettingState::None;
+  // A spawn asked while hidden, made when the handler shows.
+  bool spawnWhenShown_ = false;
   std::string settingAniName_, settingSkin_, settingPrevAniName_;
   int32_t settingPlayType_ = 3;
   bool settingForce_ = false;

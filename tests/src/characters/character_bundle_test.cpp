@@ -20,6 +20,12 @@
 #include "skeletal/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
 #include "foundation/util/qm_template_assets.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "gamedata/items/char_tables.h"
+#include "gamedata/pets_shops/pet_data.h"
+#include "gamedata/pets_shops/shop_script_data.h"
+#include "gamedata/world/npc_data.h"
+#include "runtime/base/file_io.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
@@ -255,6 +261,43 @@ TEST_F(CharacterBundleTest, EveryBodyOfThePetAndPlayerTablesHasATemplateWithPosi
     }
     rt::Object::DestroyImmediate(go);
   }
+}
+
+// What the sample tables name is in the bundle: a body for every player body, NPC and pet
+// evolution step, and every animation the shop keeper's lines play.
+TEST_F(CharacterBundleTest, EveryBodyAndKeeperAnimationTheSampleTablesNameIsInTheBundle) {
+  using namespace Quenmar::GameData;
+  auto image = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/GameData.bytes");
+  ASSERT_TRUE(image);
+  DBC_CharData::LoadByEditor(MakeImageBytes(*image));
+  DBC_NpcData::LoadByEditor(MakeImageBytes(*image));
+  DBC_PetData::LoadByEditor(MakeImageBytes(*image));
+  DBC_ShopScriptData::LoadByEditor(MakeImageBytes(*image));
+  std::vector<std::string> names;
+  for (const DBC_CharData* row : *DBC_CharData::GetAll()) names.emplace_back(row->ResName());
+  for (const DBC_NpcData* row : *DBC_NpcData::GetAll()) names.emplace_back(row->NpcObjName());
+  for (const DBC_PetData* row : *DBC_PetData::GetAll())
+    names.insert(names.end(), {std::string(row->PetE1PrefabName()), std::string(row->PetE2PrefabName()),
+                               std::string(row->PetE3PrefabName()), std::string(row->PetE4PrefabName()),
+                               std::string(row->PetE5PrefabName())});
+  EXPECT_GE(names.size(), 2u + 5u + 25u);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    rt::GameObject* go = Instantiate(name);
+    ASSERT_NE(go, nullptr);
+    EXPECT_NE(go->GetComponent<QmObjectChar>(), nullptr);
+    EXPECT_NE(SkeletonOn(go, "Front"), nullptr);
+    rt::Object::DestroyImmediate(go);
+  }
+  std::shared_ptr<SkeletonDataAsset> front = QmSkeletonAssets::Load("Char_Front", Sources());
+  ASSERT_TRUE(front && front->GetSkeletonData(true));
+  for (const DBC_ShopScriptData* line : *DBC_ShopScriptData::GetAll())
+    for (const std::string& animation : line->NpcAnimArray)
+      EXPECT_TRUE(front->skeletonData->FindAnimation(animation)) << "line " << line->ShopScriptID() << ": " << animation;
+  DBC_CharData::Clear();
+  DBC_NpcData::Clear();
+  DBC_PetData::Clear();
+  DBC_ShopScriptData::Clear();
 }
 
 TEST_F(CharacterBundleTest, FieldSkeletonsStandStillWhileTheirUpdateIsStoppedAndUISkeletonsGoOn) {

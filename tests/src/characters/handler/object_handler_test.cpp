@@ -268,6 +268,38 @@ TEST_F(ObjectHandlerTest, AStartAnimationWaitsForTheBody) {
   EXPECT_EQ(npc->StartAniState, "walk01");
 }
 
+// A window fills its view before it shows, a row before its group shows: the spawn asked while
+// hidden is made when the handler shows; a return that forgets the ids drops it.
+TEST_F(ObjectHandlerTest, ASpawnAskedWhileHiddenIsMadeWhenTheHandlerShows) {
+  for (const bool forgotten : {false, true}) {
+    SCOPED_TRACE(forgotten ? "returned before it showed" : "shown");
+    rt::GameObject* group = rt::GameObject::Create("group");
+    group->SetActive(false);
+    QmObjectHandler* pet = Handler(eDisplay::Pet);
+    pet->SpawnAtActive = false;
+    pet->GetGameObject()->SetParent(group, false);
+    pet->GetGameObject()->SetActive(true);
+    pet->DisplayPetID = 3;
+    pet->SpawnObject();
+    EXPECT_EQ(pet->CharObj(), nullptr) << "nothing while hidden";
+    if (forgotten) pet->DespawnObject(false);
+    group->SetActive(true);
+    if (forgotten) {
+      EXPECT_EQ(pet->CharObj(), nullptr);
+    } else {
+      ASSERT_NE(pet->CharObj(), nullptr) << "spawned on showing";
+      EXPECT_EQ(bodies->spawnedIds.back(), 3);
+      EXPECT_EQ(bodies->spawnedKinds.back(), eQmCharKind::Pet);
+    }
+    // Shown again later without a new ask: the handler spawns nothing by itself.
+    const size_t spawned = bodies->spawnedIds.size();
+    pet->DespawnObject(true);
+    group->SetActive(false);
+    group->SetActive(true);
+    EXPECT_EQ(bodies->spawnedIds.size(), spawned);
+  }
+}
+
 TEST_F(ObjectHandlerTest, EveryDisplayTypeSpawnsAndReturnsItsBody) {
   // The player and the visited friend come from the current login's model.
   auto data = std::make_shared<ClientData>();

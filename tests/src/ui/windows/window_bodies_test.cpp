@@ -48,6 +48,7 @@
 #include "ui/windows/qm_ui_window_developer.h"
 #include "ui/windows/qm_ui_window_loading_main.h"
 #include "ui/windows/qm_ui_window_prologue.h"
+#include "ui/windows/social/qm_ui_window_popup_profile.h"
 #include "context/loading/cd_loading.h"
 #include "../../windows_pictures.h"
 #include "windows_stage.h"
@@ -357,6 +358,46 @@ TEST_F(WindowBodiesTest, TheLoadingWindowsWalkerIsThePlayersBodyWalking) {
   h.Step(30);
   ClientData::SetCurrent(nullptr);
   CDLoading::ResetForTests();
+}
+
+// The own profile's avatar is the player's body, drawn at a window's size over its stage.
+TEST_F(WindowBodiesTest, TheOwnProfilesAvatarIsThePlayersBodyOverItsStage) {
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  CDUser* me = ClientData::MyUser();
+  ASSERT_NE(me, nullptr);
+  me->Char = std::make_shared<CDChar>();
+  me->Char->SetChar_ID(100);
+  me->Char->SetClothSkinDataID(4);
+  me->IsInit = true;
+  // Its visitor rows are a nested template of the social rows.
+  const rt::TemplateResolver rows = [](std::string_view name, std::string* error) {
+    const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/slots/social/" + std::string(name) + ".template";
+    auto text = rt::ReadAllText(file);
+    return rt::TemplateData::Compile(file, text ? *text : "", nullptr, error);
+  };
+  auto profileText = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/Profile_Main.template");
+  ASSERT_TRUE(profileText);
+  std::string error;
+  auto profile = rt::TemplateData::Compile("UI/Profile_Main.template", *profileText, rows, &error);
+  ASSERT_TRUE(profile) << error;
+  rt::GameObject* go = profile->Instantiate(stage->cameraObject);
+  auto* w = go ? go->GetComponent<QmUIWindowPopupProfile>() : nullptr;
+  ASSERT_NE(w, nullptr);
+  w->HideForAccess();
+  Paint(w->GetGameObject());
+  QmUIWindow::ShowWindow(w);
+  h.Step(30);
+  QmObjectChar* body = BodyOf(w->m_CharacterObjectHandler ? w->m_CharacterObjectHandler->GetGameObject() : nullptr);
+  ASSERT_NE(body, nullptr) << "the player's own body, with no friend visited";
+  EXPECT_EQ(body->Char_ID, 100);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(Near(At(*pic, -280, 240), 0.88f, 0.92f, 0.96f)) << "the avatar's stage";
+  EXPECT_GT(PixelsUnlike(*pic, -250, 80, -150, 230, 0.88f, 0.92f, 0.96f), 100) << "the body is drawn over its stage";
+  KeepPicture("QM_OWN_PROFILE_AVATAR_PNG");
+  QmUIWindow::CloseWindow(w);
+  h.Step(30);
+  ClientData::SetCurrent(nullptr);
 }
 
 // The prologue's loading step: the new avatar (the account-creation look) walks beside the
