@@ -18,6 +18,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "characters/handler/qm_object_handler.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
@@ -295,6 +296,26 @@ TEST_F(PetCatchWindowTest, TheFailWindowShowsTheFoodAndItsCloseEndsTheTamingScen
   h.Step(20);
   EXPECT_FALSE(fail->IsShowWindow());
   EXPECT_EQ(QmUIMode::Current(), QmUIMode::Default());
+}
+
+// The back key (and the window's close button, which it presses) leaves the scene without a
+// decision: the caught pet stays the temporary pet, and the menu's button brings it back.
+TEST_F(PetCatchWindowTest, TheBackKeyLeavesTheSceneAndTheCaughtPetWaits) {
+  Fill(1, 1, false);
+  const std::shared_ptr<CDPet> caught = Catch();
+  QmUIWindowPetCatchSuccess* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Pet_Taming);
+  ASSERT_TRUE(QmUIBackButtonHandler::ExecuteBackButtonHandler());
+  RunBatches();
+  h.Step(20);
+  EXPECT_FALSE(w->IsShowWindow());
+  EXPECT_EQ(QmUIMode::Current(), QmUIMode::Default());
+  EXPECT_EQ(House().TempPet(), caught);
+  QmUIMode::WindowPetCatchSuccess()->ShowPetCatch();
+  RunBatches();
+  h.Step(20);
+  EXPECT_TRUE(w->IsShowWindow());
 }
 
 TEST_F(PetCatchWindowTest, PictureOfTheHouseWithACaughtPet) {
