@@ -1,6 +1,7 @@
-// Every message box the client's code can open has a row of the sample data that says what the
-// box means: the code is scanned for the box ids it names (enum members, casts of numbers, the
-// named constants the requests and windows keep), and each id is looked up in the sample images.
+// Every message box the client's code can open, and every game text it shows, has a row of the
+// sample data that says what it means: the code is scanned for the ids it names (enum members,
+// casts of numbers, the named constants the requests and windows keep), and each id is looked up
+// in the sample images.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -13,6 +14,7 @@
 
 #include "build_paths.h"
 #include "gamedata/tables/free_bundle_string.h"
+#include "gamedata/tables/game_string.h"
 #include "gamedata/tables/message_box.h"
 #include "../../gamedata_support.h"
 #include "runtime/base/file_io.h"
@@ -26,6 +28,7 @@ namespace fs = std::filesystem;
 struct NamedIds {
   std::map<int32_t, std::string> messageBox;
   std::map<int32_t, std::string> freeBundle;
+  std::map<int32_t, std::string> gameString;
 };
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -51,12 +54,15 @@ void EachAfter(std::string_view text, std::string_view needle, F found) {
 }
 
 NamedIds ScanSources() {
-  std::map<std::string, int32_t> messageMembers, freeMembers;
+  std::map<std::string, int32_t> messageMembers, freeMembers, gameMembers;
 #define QM_TEST_MEMBER_(member, value) messageMembers.emplace(#member, value);
   QM_ENUM_Ref_MessageBox(QM_TEST_MEMBER_)
 #undef QM_TEST_MEMBER_
 #define QM_TEST_MEMBER_(member, value) freeMembers.emplace(#member, value);
   QM_ENUM_Ref_FreeBundleString(QM_TEST_MEMBER_)
+#undef QM_TEST_MEMBER_
+#define QM_TEST_MEMBER_(member, value) gameMembers.emplace(#member, value);
+  QM_ENUM_Ref_GameString(QM_TEST_MEMBER_)
 #undef QM_TEST_MEMBER_
   const int32_t messageMax = static_cast<int32_t>(Ref_MessageBox::Max);
 
@@ -106,6 +112,14 @@ NamedIds ScanSources() {
       auto member = freeMembers.find(name);
       if (member != freeMembers.end() && name != "Max") ids.freeBundle.emplace(member->second, file);
     });
+    EachAfter(text, "Ref_GameString::", [&, &text = text](size_t at) {
+      const std::string name = WordAt(text, at);
+      auto member = gameMembers.find(name);
+      if (member != gameMembers.end() && name != "Max") ids.gameString.emplace(member->second, file);
+    });
+    EachAfter(text, "static_cast<Ref_GameString>(", [&, &text = text](size_t at) {
+      if (auto value = valueOf(text, at)) ids.gameString.emplace(*value, file);
+    });
     for (std::string_view opener : {"QmMsgBoxSource::FreeBundleString, ", "ShowFree("})
       EachAfter(text, opener, [&, &text = text](size_t at) {
         if (auto value = valueOf(text, at)) ids.freeBundle.emplace(*value, file);
@@ -131,11 +145,13 @@ class MessageBoxTexts : public ::testing::TestWithParam<QmLanguage::eDefine> {
     ResetFramework();
     DBC_MessageBox::Clear();
     DBC_FreeBundleString::Clear();
+    DBC_GameString::Clear();
     QmLanguage::CurrentLanguage = GetParam();
   }
   void TearDown() override {
     DBC_MessageBox::Clear();
     DBC_FreeBundleString::Clear();
+    DBC_GameString::Clear();
     ResetFramework();
   }
 };
@@ -202,6 +218,19 @@ TEST_P(MessageBoxTexts, EveryPreDownloadBoxTheCodeOpensHasItsText) {
     const DBC_FreeBundleString* row = DBC_FreeBundleString::GetData(static_cast<Ref_FreeBundleString>(id), false);
     ASSERT_NE(row, nullptr) << "pre-download text " << id << " (named in " << where << ") has no row";
     EXPECT_FALSE(OnlyNamesTheBox(row->Name(), id)) << id;
+  }
+}
+
+TEST_P(MessageBoxTexts, EveryGameTextTheCodeShowsHasItsText) {
+  const NamedIds ids = ScanSources();
+  // The scan sees the texts of the plaza chat and of the home edit's empty list.
+  ASSERT_EQ(ids.gameString.count(static_cast<int32_t>(Ref_GameString::Chat_Server_Error)), 1u);
+  ASSERT_EQ(ids.gameString.count(static_cast<int32_t>(Ref_GameString::EditMode_Empty)), 1u);
+  ASSERT_GT(ids.gameString.size(), 80u);
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  for (const auto& [id, where] : ids.gameString) {
+    const DBC_GameString* row = DBC_GameString::GetData(static_cast<Ref_GameString>(id), false);
+    EXPECT_TRUE(row && !row->Name().empty()) << "game text " << id << " (named in " << where << ") has no text";
   }
 }
 
