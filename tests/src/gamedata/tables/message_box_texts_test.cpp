@@ -15,6 +15,7 @@
 #include "build_paths.h"
 #include "gamedata/tables/free_bundle_string.h"
 #include "gamedata/tables/game_string.h"
+#include "gamedata/tables/ui_string.h"
 #include "gamedata/tables/message_box.h"
 #include "../../gamedata_support.h"
 #include "runtime/base/file_io.h"
@@ -29,6 +30,7 @@ struct NamedIds {
   std::map<int32_t, std::string> messageBox;
   std::map<int32_t, std::string> freeBundle;
   std::map<int32_t, std::string> gameString;
+  std::map<int32_t, std::string> uiString;
 };
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -54,7 +56,7 @@ void EachAfter(std::string_view text, std::string_view needle, F found) {
 }
 
 NamedIds ScanSources() {
-  std::map<std::string, int32_t> messageMembers, freeMembers, gameMembers;
+  std::map<std::string, int32_t> messageMembers, freeMembers, gameMembers, uiMembers;
 #define QM_TEST_MEMBER_(member, value) messageMembers.emplace(#member, value);
   QM_ENUM_Ref_MessageBox(QM_TEST_MEMBER_)
 #undef QM_TEST_MEMBER_
@@ -63,6 +65,9 @@ NamedIds ScanSources() {
 #undef QM_TEST_MEMBER_
 #define QM_TEST_MEMBER_(member, value) gameMembers.emplace(#member, value);
   QM_ENUM_Ref_GameString(QM_TEST_MEMBER_)
+#undef QM_TEST_MEMBER_
+#define QM_TEST_MEMBER_(member, value) uiMembers.emplace(#member, value);
+  QM_ENUM_Ref_UIString(QM_TEST_MEMBER_)
 #undef QM_TEST_MEMBER_
   const int32_t messageMax = static_cast<int32_t>(Ref_MessageBox::Max);
 
@@ -120,6 +125,17 @@ NamedIds ScanSources() {
     EachAfter(text, "static_cast<Ref_GameString>(", [&, &text = text](size_t at) {
       if (auto value = valueOf(text, at)) ids.gameString.emplace(*value, file);
     });
+    // The offers' category names are the offer service's keys, not texts a player reads.
+    if (file.rfind("zozaz_play_", 0) != 0) {
+      EachAfter(text, "Ref_UIString::", [&, &text = text](size_t at) {
+        const std::string name = WordAt(text, at);
+        auto member = uiMembers.find(name);
+        if (member != uiMembers.end() && name != "Max") ids.uiString.emplace(member->second, file);
+      });
+      EachAfter(text, "static_cast<Ref_UIString>(", [&, &text = text](size_t at) {
+        if (auto value = valueOf(text, at)) ids.uiString.emplace(*value, file);
+      });
+    }
     for (std::string_view opener : {"QmMsgBoxSource::FreeBundleString, ", "ShowFree("})
       EachAfter(text, opener, [&, &text = text](size_t at) {
         if (auto value = valueOf(text, at)) ids.freeBundle.emplace(*value, file);
@@ -146,12 +162,14 @@ class MessageBoxTexts : public ::testing::TestWithParam<QmLanguage::eDefine> {
     DBC_MessageBox::Clear();
     DBC_FreeBundleString::Clear();
     DBC_GameString::Clear();
+    DBC_UIString::Clear();
     QmLanguage::CurrentLanguage = GetParam();
   }
   void TearDown() override {
     DBC_MessageBox::Clear();
     DBC_FreeBundleString::Clear();
     DBC_GameString::Clear();
+    DBC_UIString::Clear();
     ResetFramework();
   }
 };
@@ -231,6 +249,17 @@ TEST_P(MessageBoxTexts, EveryGameTextTheCodeShowsHasItsText) {
   for (const auto& [id, where] : ids.gameString) {
     const DBC_GameString* row = DBC_GameString::GetData(static_cast<Ref_GameString>(id), false);
     EXPECT_TRUE(row && !row->Name().empty()) << "game text " << id << " (named in " << where << ") has no text";
+  }
+}
+
+TEST_P(MessageBoxTexts, EveryCaptionTheCodeShowsHasItsText) {
+  const NamedIds ids = ScanSources();
+  ASSERT_EQ(ids.uiString.count(static_cast<int32_t>(Ref_UIString::Title_Inventory_Expand)), 1u);
+  ASSERT_GT(ids.uiString.size(), 30u);
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  for (const auto& [id, where] : ids.uiString) {
+    const DBC_UIString* row = DBC_UIString::GetData(static_cast<Ref_UIString>(id), false);
+    EXPECT_TRUE(row && !row->Name().empty()) << "caption " << id << " (named in " << where << ") has no text";
   }
 }
 
