@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,38 +49,66 @@ std::string Utf16ToUtf8(const uint8_t* p, size_t n, bool bigEndian) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path, FileError* error) {
+namespace {
+
+// Reads the whole file into `out`, sized by the file's length first: growing by chunks would
+// leave up to twice the file's bytes reserved (and both copies held while it grows). A file
+// whose length is not known beforehand (or changes during the read) is still read whole.
+template <typename Buffer>
+bool ReadWhole(const std::string& path, Buffer& out, FileError* error) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     SetError(error, ErrnoText("cannot open", path));
-    return std::nullopt;
+    return false;
   }
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[64 * 1024];
+  struct stat st {};
+  size_t expected = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    expected = static_cast<size_t>(st.st_size);
+  constexpr size_t kChunk = 64 * 1024;
+  size_t used = 0;
+  out.reserve(expected + 1);
+  out.resize(expected);
   for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    // One byte more than the length told, so that the end is seen without a second buffer.
+    if (out.size() - used < 1) out.resize(used + (used == expected ? 1 : kChunk));
+    ssize_t n = ::read(fd, out.data() + used, out.size() - used);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       SetError(error, ErrnoText("cannot read", path));  // e.g. a folder
       ::close(fd);
-      return std::nullopt;
+      out = Buffer();
+      return false;
     }
-    bytes.insert(bytes.end(), chunk, chunk + n);
+    used += static_cast<size_t>(n);
   }
   ::close(fd);
+  out.resize(used);
+  if (out.capacity() > used + kChunk) out.shrink_to_fit();  // the file grew during the read
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path, FileError* error) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWhole(path, bytes, error)) return std::nullopt;
   return bytes;
 }
 
 std::optional<std::string> ReadAllText(const std::string& path, FileError* error) {
-  auto bytes = ReadAllBytes(path, error);
-  if (!bytes) return std::nullopt;
-  const auto& b = *bytes;
-  if (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
-    return std::string(b.begin() + 3, b.end());
-  if (b.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE) return Utf16ToUtf8(b.data() + 2, b.size() - 2, false);
-  if (b.size() >= 2 && b[0] == 0xFE && b[1] == 0xFF) return Utf16ToUtf8(b.data() + 2, b.size() - 2, true);
-  return std::string(b.begin(), b.end());
+  std::string text;
+  if (!ReadWhole(path, text, error)) return std::nullopt;
+  const auto* b = reinterpret_cast<const uint8_t*>(text.data());
+  const size_t n = text.size();
+  if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+    text.erase(0, 3);
+    return text;
+  }
+  if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) return Utf16ToUtf8(b + 2, n - 2, false);
+  if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) return Utf16ToUtf8(b + 2, n - 2, true);
+  return text;
 }
 
 FileError WriteAllBytes(const std::string& path, const void* data, size_t size) {

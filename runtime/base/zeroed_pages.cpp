@@ -1,6 +1,7 @@
 #include "runtime/base/zeroed_pages.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -18,6 +19,9 @@ ZeroedPages::ZeroedPages(std::size_t size) : size_(size) {
   // Mapped directly: the heap's calloc may hand out a reused (and so cleared, touched) block.
   void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p != MAP_FAILED) {
+#if defined(__linux__)
+    madvise(p, size, MADV_NOHUGEPAGE);  // a large page would commit 2 MB at one write
+#endif
     data_ = static_cast<uint8_t*>(p);
     mapped_ = true;
     return;
@@ -45,6 +49,15 @@ std::size_t ZeroedPages::ResidentBytes() const {
   }
 #endif
   return size_;
+}
+
+void ZeroedPages::Clear() {
+  if (!data_) return;
+#if defined(__linux__)
+  // A private anonymous mapping reads zero pages again after this, holding no memory.
+  if (mapped_ && madvise(data_, size_, MADV_DONTNEED) == 0) return;
+#endif
+  std::memset(data_, 0, size_);
 }
 
 ZeroedPages::~ZeroedPages() {

@@ -18,6 +18,8 @@ class ZeroedPages {
   uint8_t* data() { return data_; }
   const uint8_t* data() const { return data_; }
   std::size_t size() const { return size_; }
+  // Every byte reads zero again, and the pages written so far give their memory back.
+  void Clear();
   // The bytes of the block in memory now: its pages written or read (whole pages); the size
   // where that cannot be asked.
   std::size_t ResidentBytes() const;

@@ -301,7 +301,7 @@ std::shared_ptr<SpriteCollectionData> LoadSpriteCollection(rt::AssetBundle& bund
   for (int i = 0;; ++i) {
     auto png = std::dynamic_pointer_cast<rt::TextAsset>(bundle.LoadAsset(name + "." + std::to_string(i) + ".png"));
     if (!png) break;
-    auto t = rt::Texture2D::FromImage(png->Bytes(), error);
+    auto t = rt::Texture2D::FromImageWhenRead(png, png->Bytes(), error);
     if (!t) return nullptr;
     t->SetName(name + "." + std::to_string(i));
     textures.push_back(std::move(t));

@@ -43,13 +43,14 @@ class TextAsset : public Asset {
   // asset, not copied.
   TextAsset(std::string name, std::shared_ptr<const std::vector<uint8_t>> holder, AssetKind kind = AssetKind::Text)
       : TextAsset(std::move(name), holder, ByteSpan(*holder), kind) {}
-  TextAsset(std::string name, std::shared_ptr<const std::vector<uint8_t>> holder, ByteSpan part, AssetKind kind)
+  // `part` lies in memory that `holder` keeps (a vector, a bundle's mapped file).
+  TextAsset(std::string name, std::shared_ptr<const void> holder, ByteSpan part, AssetKind kind)
       : Asset(std::move(name), kind), holder_(std::move(holder)), bytes_(part) {}
   ByteSpan Bytes() const { return bytes_; }
   std::string Text() const { return std::string(bytes_.begin(), bytes_.end()); }
 
  private:
-  std::shared_ptr<const std::vector<uint8_t>> holder_;
+  std::shared_ptr<const void> holder_;
   ByteSpan bytes_;
 };
 

@@ -4,20 +4,142 @@
 #include <map>
 #include <mutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "runtime/base/crc32.h"
 #include "runtime/base/file_io.h"
+#include "runtime/base/zeroed_pages.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/bundle_format.h"
 #include "runtime/engine/engine.h"
+#include "runtime/engine/log.h"
 #include "runtime/engine/templates/template_data.h"
 
 namespace rt {
+
+// A bundle's file bytes, where its entries lie as in the file. A file read from disk is checked
+// whole, then its pages are given back, and each entry is read into its place again when its
+// asset is first made: a bundle of hundreds of windows opened for a few of them holds only
+// those. Each entry's read is checked against the sum taken of it at the first read.
+class AssetBundle::FileBytes {
+ public:
+  // None, with the reason in *error, for a file that cannot be read or is not a bundle;
+  // `entries` are then its entries, viewing the returned bytes.
+  static std::shared_ptr<const FileBytes> Read(const std::string& path,
+                                               std::vector<BundleEntryView>& entries,
+                                               std::string* error) {
+    auto file = std::make_shared<FileBytes>();
+    file->fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (file->fd_ < 0 || ::fstat(file->fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)
+      return ReadWhole(path, entries, error);
+    const auto size = static_cast<size_t>(st.st_size);
+    file->block_ = std::make_unique<ZeroedPages>(size);
+    size_t done = 0;
+    while (done < size) {
+      ssize_t n = ::pread(file->fd_, file->block_->data() + done, size - done, static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return ReadWhole(path, entries, error);  // changed meanwhile: as a whole
+      done += static_cast<size_t>(n);
+    }
+    file->span_ = ByteSpan(file->block_->data(), size);
+    auto read = ReadBundle(file->span_, error);
+    if (!read) return Refused(path, error);
+    entries = std::move(*read);
+    file->parts_.reserve(entries.size());
+    for (const BundleEntryView& e : entries)
+      file->parts_.push_back({static_cast<size_t>(e.bytes.data() - file->span_.data()), e.bytes.size(),
+                              Crc32(e.bytes), false});
+    file->block_->Clear();
+    return file;
+  }
+  static std::shared_ptr<const FileBytes> Copy(ByteSpan bytes) {
+    auto file = std::make_shared<FileBytes>();
+    file->copy_.assign(bytes.begin(), bytes.end());
+    file->span_ = ByteSpan(file->copy_);
+    return file;
+  }
+  FileBytes() = default;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  ByteSpan Span() const { return span_; }
+
+  // Entry `i` (in file order) is in its place; false, logged, when the file no longer gives the
+  // bytes it was checked with.
+  bool Bring(size_t i) const {
+    if (parts_.empty()) return true;
+    std::lock_guard lock(mutex_);
+    Part& part = parts_[i];
+    if (part.present) return true;
+    auto* at = const_cast<uint8_t*>(span_.data()) + part.offset;
+    size_t done = 0;
+    while (done < part.size) {
+      ssize_t n = ::pread(fd_, at + done, part.size - done, static_cast<off_t>(part.offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    if (done != part.size || Crc32(ByteSpan(at, part.size)) != part.sum) {
+      Debug::LogError("AssetBundle: an entry's bytes changed in the file since it was checked");
+      return false;
+    }
+    part.present = true;
+    return true;
+  }
+
+ private:
+  // The whole file on the heap: a file whose length is not told, or that changed during the read.
+  static std::shared_ptr<const FileBytes> ReadWhole(const std::string& path,
+                                                    std::vector<BundleEntryView>& entries,
+                                                    std::string* error) {
+    FileError fileError;
+    auto bytes = ReadAllBytes(path, &fileError);
+    if (!bytes) {
+      if (error) *error = "cannot read bundle " + path + ": " + fileError.message;
+      return nullptr;
+    }
+    auto file = std::make_shared<FileBytes>();
+    file->copy_ = std::move(*bytes);
+    file->span_ = ByteSpan(file->copy_);
+    auto read = ReadBundle(file->span_, error);
+    if (!read) return Refused(path, error);
+    entries = std::move(*read);
+    return file;
+  }
+  static std::shared_ptr<const FileBytes> Refused(const std::string& path, std::string* error) {
+    if (error) *error = "bundle " + path + ": " + *error;  // the reason ReadBundle gave
+    return nullptr;
+  }
+
+  struct Part {
+    size_t offset;
+    size_t size;
+    uint32_t sum;
+    bool present;
+  };
+
+  Bytes copy_;
+  std::unique_ptr<ZeroedPages> block_;
+  int fd_ = -1;
+  ByteSpan span_;
+  mutable std::mutex mutex_;
+  mutable std::vector<Part> parts_;  // empty: every entry is in place
+};
 
 // Shared with the templates of the bundle, which read their siblings through it.
 struct AssetBundle::Data : std::enable_shared_from_this<AssetBundle::Data> {
   std::string name;
   bool alive = true;
   // The file's bytes: the entries and the assets made of them view them.
-  std::shared_ptr<const Bytes> file;
+  std::shared_ptr<const FileBytes> file;
   std::vector<BundleEntryView> entries;
   std::map<std::string, size_t> index;                 // key -> entry
   std::map<std::string, std::shared_ptr<Asset>> made;  // key -> loaded object
@@ -28,7 +150,7 @@ struct AssetBundle::Data : std::enable_shared_from_this<AssetBundle::Data> {
     auto madeIt = made.find(key);
     if (madeIt != made.end() && madeIt->second->IsAlive()) return madeIt->second;
     auto it = index.find(key);
-    if (it == index.end()) return nullptr;
+    if (it == index.end() || !file->Bring(it->second)) return nullptr;
     const BundleEntryView& e = entries[it->second];
     std::shared_ptr<Asset> asset;
     if (e.kind == AssetKind::Template) {
@@ -67,7 +189,7 @@ struct AssetBundle::Data : std::enable_shared_from_this<AssetBundle::Data> {
     auto madeIt = made.find(key);
     if (madeIt != made.end() && madeIt->second->IsAlive()) return madeIt->second;
     auto it = index.find(key);
-    if (it == index.end()) return nullptr;
+    if (it == index.end() || !file->Bring(it->second)) return nullptr;
     const BundleEntryView& e = entries[it->second];
     std::shared_ptr<Asset> asset;
     if (e.kind == AssetKind::Template) {
@@ -92,7 +214,7 @@ namespace {
 // kept a while after their last holder is gone, within a budget, since windows open and release
 // the common bundles again and again.
 struct LiveFile {
-  std::weak_ptr<const Bytes> bytes;
+  std::weak_ptr<const AssetBundle::FileBytes> bytes;
   std::vector<BundleEntryView> entries;
   std::uintmax_t size = 0;
   std::filesystem::file_time_type changed;
@@ -102,16 +224,16 @@ struct LiveFiles {
   static constexpr std::uintmax_t kKeptBudget = 6u << 20;
   std::mutex mutex;
   std::map<std::string, LiveFile, std::less<>> byPath;
-  std::vector<std::shared_ptr<const Bytes>> kept;  // the most recently used last
+  std::vector<std::shared_ptr<const AssetBundle::FileBytes>> kept;  // the most recently used last
 
-  void Keep(const std::shared_ptr<const Bytes>& bytes) {
+  void Keep(const std::shared_ptr<const AssetBundle::FileBytes>& bytes) {
     std::erase(kept, bytes);
-    if (bytes->size() > kKeptBudget) return;
+    if (bytes->Span().size() > kKeptBudget) return;
     kept.push_back(bytes);
     std::uintmax_t total = 0;
-    for (const auto& k : kept) total += k->size();
+    for (const auto& k : kept) total += k->Span().size();
     auto drop = kept.begin();
-    while (total > kKeptBudget) total -= (*drop++)->size();
+    while (total > kKeptBudget) total -= (*drop++)->Span().size();
     kept.erase(kept.begin(), drop);
   }
 };
@@ -150,47 +272,37 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path,
     auto it = live.byPath.find(path);
     if (it != live.byPath.end() && it->second.size == stamp.size &&
         it->second.changed == stamp.changed) {
-      if (std::shared_ptr<const Bytes> bytes = it->second.bytes.lock()) {
+      if (std::shared_ptr<const FileBytes> bytes = it->second.bytes.lock()) {
         live.Keep(bytes);
         return Open(std::move(name), std::move(bytes), it->second.entries);
       }
     }
   }
-  FileError fileError;
-  auto bytes = ReadAllBytes(path, &fileError);
-  if (!bytes) {
-    if (error) *error = "cannot read bundle " + path + ": " + fileError.message;
-    return nullptr;
-  }
-  auto file = std::make_shared<const Bytes>(std::move(*bytes));
-  std::string why;
-  auto entries = ReadBundle(*file, &why);
-  if (!entries) {
-    if (error) *error = "bundle " + path + ": " + why;
-    return nullptr;
-  }
+  std::vector<BundleEntryView> entries;
+  std::shared_ptr<const FileBytes> file = FileBytes::Read(path, entries, error);
+  if (!file) return nullptr;
   if (stamp.known) {
     std::lock_guard lock(live.mutex);
     std::erase_if(live.byPath, [](const auto& kv) { return kv.second.bytes.expired(); });
-    live.byPath[path] = LiveFile{file, *entries, stamp.size, stamp.changed};
+    live.byPath[path] = LiveFile{file, entries, stamp.size, stamp.changed};
     live.Keep(file);
   }
-  return Open(std::move(name), std::move(file), std::move(*entries));
+  return Open(std::move(name), std::move(file), std::move(entries));
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string name, ByteSpan bytes,
                                                          std::string* error) {
-  return Open(std::move(name), std::make_shared<const Bytes>(bytes.begin(), bytes.end()), error);
+  return Open(std::move(name), FileBytes::Copy(bytes), error);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::shared_ptr<const Bytes> file,
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::shared_ptr<const FileBytes> file,
                                                std::string* error) {
-  auto entries = ReadBundle(*file, error);
+  auto entries = ReadBundle(file->Span(), error);
   if (!entries) return nullptr;
   return Open(std::move(name), std::move(file), std::move(*entries));
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::shared_ptr<const Bytes> file,
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::shared_ptr<const FileBytes> file,
                                                std::vector<BundleEntryView> entries) {
   auto data = std::make_shared<Data>();
   data->name = std::move(name);

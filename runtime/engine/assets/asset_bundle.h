@@ -57,12 +57,14 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   int LoadedObjectCount() const;
 
   struct Data;
+  class FileBytes;
 
  private:
   explicit AssetBundle(std::shared_ptr<Data> data) : data_(std::move(data)) {}
-  static std::shared_ptr<AssetBundle> Open(std::string name, std::shared_ptr<const Bytes> file, std::string* error);
+  static std::shared_ptr<AssetBundle> Open(std::string name, std::shared_ptr<const FileBytes> file,
+                                           std::string* error);
   // `entries` view `file`'s bytes, already checked.
-  static std::shared_ptr<AssetBundle> Open(std::string name, std::shared_ptr<const Bytes> file,
+  static std::shared_ptr<AssetBundle> Open(std::string name, std::shared_ptr<const FileBytes> file,
                                            std::vector<BundleEntryView> entries);
   AssetBundleRequestPtr StartAsync(std::string assetName, bool all);
   std::shared_ptr<Data> data_;

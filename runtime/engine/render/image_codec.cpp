@@ -166,6 +166,28 @@ std::optional<PixelImage> DecodeImage(ByteSpan bytes, std::string* error) {
   return DecodeImage(bytes, ImageCaps{}, error);
 }
 
+std::optional<PixelImage> ReadPngHeader(ByteSpan bytes, std::string* error) {
+  if (!IsPng(bytes)) {
+    if (error) *error = "not a PNG image";
+    return std::nullopt;
+  }
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    if (error) *error = std::string("corrupt PNG: ") + image.message;
+    return std::nullopt;
+  }
+  PixelImage out;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  png_image_free(&image);
+  if (!SizeAllowed(static_cast<uint64_t>(out.width), static_cast<uint64_t>(out.height), ImageCaps{}, error))
+    return std::nullopt;
+  return out;
+}
+
 std::optional<PixelImage> DecodeImage(ByteSpan bytes, const ImageCaps& caps, std::string* error) {
   if (bytes.size() > caps.maxBytes) {
     if (error) *error = "image of " + std::to_string(bytes.size()) + " bytes is over the byte cap";

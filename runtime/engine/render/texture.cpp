@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 
 #include "runtime/engine/log.h"
 #include "runtime/engine/screen.h"
@@ -74,6 +75,58 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(ByteSpan bytes, const ImageCaps&
   return texture;
 }
 
+struct Texture2D::Encoded {
+  std::shared_ptr<const void> holder;
+  ByteSpan bytes;
+};
+
+Texture2D::~Texture2D() = default;
+
+std::shared_ptr<Texture2D> Texture2D::FromImageWhenRead(std::shared_ptr<const void> holder,
+                                                        ByteSpan bytes, std::string* error) {
+  std::optional<PixelImage> header = ReadPngHeader(bytes);
+  if (!header) return FromImage(bytes, error);
+  auto texture = std::make_shared<Texture2D>(1, 1);
+  texture->width_ = header->width;
+  texture->height_ = header->height;
+  texture->format_ = header->hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+  texture->pixels_ = {};
+  texture->encoded_ = std::make_unique<Encoded>(Encoded{std::move(holder), bytes});
+  texture->pending_.store(true, std::memory_order_release);
+  texture->MarkUpdated();
+  return texture;
+}
+
+namespace {
+// Pending images are decoded rarely (once a texture), perhaps from a worker: one lock for all.
+std::mutex& PendingMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+}  // namespace
+
+void Texture2D::DropPending() {
+  if (!pending_.load(std::memory_order_acquire)) return;
+  std::lock_guard lock(PendingMutex());
+  encoded_.reset();
+  pending_.store(false, std::memory_order_release);
+}
+
+void Texture2D::DecodePending() const {
+  std::lock_guard lock(PendingMutex());
+  if (!pending_.load(std::memory_order_relaxed)) return;
+  std::string why;
+  std::optional<PixelImage> image = DecodeImage(encoded_->bytes, &why);
+  if (image && image->width == width_ && image->height == height_) {
+    pixels_ = std::move(image->pixels);
+  } else {
+    Debug::LogError("Texture2D: the image did not decode: " + (image ? "its size changed" : why), this);
+    pixels_.assign(static_cast<size_t>(width_) * height_, Blank(format_));
+  }
+  encoded_.reset();
+  pending_.store(false, std::memory_order_release);
+}
+
 int Texture2D::MipCount(int w, int h) {
   int n = 1;
   for (int s = std::max(w, h); s > 1; s /= 2) ++n;
@@ -96,7 +149,7 @@ Color32 Texture2D::Store(Color c) const {
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-  return pixels_[static_cast<size_t>(Wrap(y, height_)) * width_ + Wrap(x, width_)];
+  return Pixels()[static_cast<size_t>(Wrap(y, height_)) * width_ + Wrap(x, width_)];
 }
 
 Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
@@ -116,14 +169,15 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int w, int h) const {
   std::vector<Color> out;
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return out;
   out.reserve(static_cast<size_t>(w) * h);
+  const std::vector<Color32>& pixels = Pixels();
   for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) out.push_back(pixels_[static_cast<size_t>(j) * width_ + i].ToColor());
+    for (int i = x; i < x + w; ++i) out.push_back(pixels[static_cast<size_t>(j) * width_ + i].ToColor());
   return out;
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<size_t>(y) * width_ + x] = Store(c);
+  Pixels()[static_cast<size_t>(y) * width_ + x] = Store(c);
 }
 
 bool Texture2D::SetPixels(const std::vector<Color>& colors) {
@@ -135,16 +189,18 @@ bool Texture2D::SetPixels(int x, int y, int w, int h, const std::vector<Color>& 
       colors.size() != static_cast<size_t>(w) * h)
     return false;
   size_t k = 0;
+  std::vector<Color32>& pixels = Pixels();
   for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) pixels_[static_cast<size_t>(j) * width_ + i] = Store(colors[k++]);
+    for (int i = x; i < x + w; ++i) pixels[static_cast<size_t>(j) * width_ + i] = Store(colors[k++]);
   return true;
 }
 
 bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
-  if (colors.size() != pixels_.size()) return false;
-  pixels_ = colors;
+  std::vector<Color32>& pixels = Pixels();
+  if (colors.size() != pixels.size()) return false;
+  pixels = colors;
   if (format_ == TextureFormat::RGB24)
-    for (Color32& c : pixels_) c.a = 255;
+    for (Color32& c : pixels) c.a = 255;
   return true;
 }
 
@@ -160,6 +216,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
   height_ = height;
   format_ = format;
   mipChain_ = mipChain;
+  DropPending();
   pixels_.assign(static_cast<size_t>(width) * height, Blank(format));
   MarkUpdated();
   return true;
@@ -180,6 +237,7 @@ bool Texture2D::LoadImage(ByteSpan bytes, const ImageCaps& caps, std::string* er
   width_ = image->width;
   height_ = image->height;
   format_ = image->hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+  DropPending();
   pixels_ = std::move(image->pixels);
   readable_ = true;
   MarkUpdated();
@@ -187,7 +245,7 @@ bool Texture2D::LoadImage(ByteSpan bytes, const ImageCaps& caps, std::string* er
 }
 
 PixelImage Texture2D::ToImage() const {
-  return {width_, height_, pixels_, format_ != TextureFormat::RGB24};
+  return {width_, height_, Pixels(), format_ != TextureFormat::RGB24};
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
@@ -203,6 +261,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
   TargetView from = ActiveView();
   int sx = static_cast<int>(std::floor(source.x)), sy = static_cast<int>(std::floor(source.y));
   int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+  std::vector<Color32>& pixels = Pixels();
   for (int j = 0; j < h; ++j) {
     int fy = sy + j, ty = destY + j;
     if (fy < 0 || fy >= from.height || ty < 0 || ty >= height_) continue;
@@ -211,7 +270,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
       if (fx < 0 || fx >= from.width || tx < 0 || tx >= width_) continue;
       Color32 c = (*from.pixels)[static_cast<size_t>(fy) * from.width + fx];
       if (format_ == TextureFormat::RGB24) c.a = 255;
-      pixels_[static_cast<size_t>(ty) * width_ + tx] = c;
+      pixels[static_cast<size_t>(ty) * width_ + tx] = c;
     }
   }
 }

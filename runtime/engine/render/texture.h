@@ -7,6 +7,7 @@
 // Ref read none at the end of the frame, DestroyImmediate at once; the memory goes with the last
 // holder.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -63,6 +64,9 @@ struct ImageCaps {
 std::optional<PixelImage> DecodeImage(ByteSpan bytes, std::string* error = nullptr);
 std::optional<PixelImage> DecodeImage(ByteSpan bytes, const ImageCaps& caps,
                                       std::string* error = nullptr);
+// The size and alpha of PNG bytes as their header tells them (no pixels), checked against the
+// engine's limits; none for other bytes or a bad header.
+std::optional<PixelImage> ReadPngHeader(ByteSpan bytes, std::string* error = nullptr);
 // 8-bit RGBA PNG (RGB when withAlpha is false). Empty on failure.
 std::vector<uint8_t> EncodePng(const PixelImage& image, bool withAlpha = true);
 // Baseline JPEG at quality 1..100 (clamped). Alpha is dropped. Empty on failure.
@@ -115,6 +119,13 @@ class Texture2D final : public Texture {
   static std::shared_ptr<Texture2D> FromImage(ByteSpan bytes, std::string* error = nullptr);
   static std::shared_ptr<Texture2D> FromImage(ByteSpan bytes, const ImageCaps& caps,
                                               std::string* error = nullptr);
+  // As FromImage, but a PNG's pixels are decoded at their first read or write: a picture that
+  // is never drawn (headless) holds only its file's bytes, which `holder` keeps meanwhile. Size
+  // and format are the header's; a body that then fails to decode leaves the texture blank
+  // (logged). Other images, and PNG headers refused, go as FromImage.
+  static std::shared_ptr<Texture2D> FromImageWhenRead(std::shared_ptr<const void> holder,
+                                                      ByteSpan bytes, std::string* error = nullptr);
+  ~Texture2D() override;
 
   TextureFormat Format() const { return format_; }
   int MipmapCount() const { return mipChain_ ? MipCount(width_, height_) : 1; }
@@ -129,7 +140,7 @@ class Texture2D final : public Texture {
   std::vector<Color> GetPixels() const;
   // A block of pixels, rows from the bottom; an empty list for a block outside the texture.
   std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
-  const std::vector<Color32>& GetPixels32() const { return pixels_; }
+  const std::vector<Color32>& GetPixels32() const { return Pixels(); }
 
   // Writes that a drawing sees after Apply. Coordinates outside are ignored; colours are
   // clamped to 0..1 and quantised to 8 bits (alpha kept at 1 for RGB24).
@@ -161,10 +172,25 @@ class Texture2D final : public Texture {
   int Wrap(int v, int size) const;
   Color32 Store(Color c) const;
 
+  // The pixels, decoded first when an image is still pending.
+  const std::vector<Color32>& Pixels() const {
+    if (pending_.load(std::memory_order_acquire)) DecodePending();
+    return pixels_;
+  }
+  std::vector<Color32>& Pixels() {
+    if (pending_.load(std::memory_order_acquire)) DecodePending();
+    return pixels_;
+  }
+  void DecodePending() const;
+  void DropPending();  // the pixels are about to be replaced whole
+
+  struct Encoded;
   TextureFormat format_;
   bool mipChain_;
   bool readable_ = true;
-  std::vector<Color32> pixels_;
+  mutable std::atomic<bool> pending_{false};
+  mutable std::unique_ptr<Encoded> encoded_;
+  mutable std::vector<Color32> pixels_;
 };
 
 // A drawing target with a depth buffer of depthBits (0, 16 or 24) bits.

@@ -343,9 +343,11 @@ void UISprite::OnFill(UIGeometry& g) {
   UIAtlas* a = mAtlas.Get();
   const UISpriteData* s = GetAtlasSprite();
   if (!a || !s) return;
-  const UIPixels tex = a->texture();
-  const float tw = tex.Empty() ? 1.0f : static_cast<float>(tex.width);
-  const float th = tex.Empty() ? 1.0f : static_cast<float>(tex.height);
+  // The size alone: the pixels are asked for where they are drawn.
+  const std::shared_ptr<rt::Texture2D> tex = a->mainTexture();
+  const bool none = !tex || !tex->IsAlive();
+  const float tw = none ? 1.0f : static_cast<float>(tex->Width());
+  const float th = none ? 1.0f : static_cast<float>(tex->Height());
   // Records count rows from the top; UVs from the bottom.
   const float x0 = s->x / tw, x1 = (s->x + s->width) / tw;
   const float y1 = 1 - s->y / th, y0 = 1 - (s->y + s->height) / th;

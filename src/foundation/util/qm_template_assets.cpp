@@ -43,7 +43,7 @@ std::shared_ptr<rt::TextAsset> BytesOf(const std::string& name, const char* exte
 
 std::shared_ptr<rt::Texture2D> Picture(const std::string& name, const std::string& bundle) {
   auto bytes = BytesOf(name, ".png", bundle);
-  auto texture = bytes ? rt::Texture2D::FromImage(bytes->Bytes()) : nullptr;
+  auto texture = bytes ? rt::Texture2D::FromImageWhenRead(bytes, bytes->Bytes()) : nullptr;
   if (texture) texture->SetName(name);
   return texture;
 }
@@ -53,7 +53,7 @@ std::shared_ptr<rt::Object> Load(std::string_view kind, const std::string& name,
     auto png = Bytes(name + ".png", bundle);
     auto records = Bytes(name + ".atlas.json", bundle);
     if (!png || !records) return nullptr;
-    auto texture = rt::Texture2D::FromImage(png->Bytes());
+    auto texture = rt::Texture2D::FromImageWhenRead(png, png->Bytes());
     auto sprites = rt::ui::AtlasRecordsFromJson(records->Text(), nullptr);
     if (!texture || !sprites) return nullptr;
     texture->SetName(name);

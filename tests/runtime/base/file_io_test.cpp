@@ -39,6 +39,39 @@ TEST(FileIo, ReadHonoursByteOrderMarks) {
   }
 }
 
+// A whole-file read holds the file's bytes and no more: a buffer grown by chunks keeps up to
+// twice a large bundle's size for as long as its assets live.
+TEST(FileIo, ReadHoldsNoMoreThanTheFile) {
+  TempDir dir;
+  const size_t sizes[] = {0, 1, 65535, 65536, 65537, 300001, 3709023};
+  for (size_t size : sizes) {
+    std::string raw(size, '\0');
+    for (size_t i = 0; i < size; ++i) raw[i] = static_cast<char>('a' + i % 23);
+    std::string path = dir.File("r.bin");
+    WriteRaw(path, raw);
+    auto bytes = rt::ReadAllBytes(path);
+    ASSERT_TRUE(bytes) << size;
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), raw) << size;
+    EXPECT_LE(bytes->capacity(), size + 1) << size;
+    auto text = rt::ReadAllText(path);
+    ASSERT_TRUE(text) << size;
+    EXPECT_EQ(*text, raw) << size;
+    EXPECT_LE(text->capacity(), size + 16) << size;
+  }
+}
+
+// Files whose length the system does not tell beforehand are still read to their end.
+TEST(FileIo, ReadOfAFileOfUntoldLengthIsWhole) {
+  const std::string path = "/proc/self/maps";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path;
+  auto text = rt::ReadAllText(path);
+  ASSERT_TRUE(text);
+  // The mappings' list ends with a newline and names this program's own stack.
+  ASSERT_FALSE(text->empty());
+  EXPECT_EQ(text->back(), '\n');
+  EXPECT_NE(text->find("[stack]"), std::string::npos);
+}
+
 TEST(FileIo, ReplaceKeepsNoTemporaryAndOverwrites) {
   TempDir dir;
   std::string path = dir.File("f.bin");

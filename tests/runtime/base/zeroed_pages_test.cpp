@@ -29,6 +29,22 @@ TEST(ZeroedPagesTest, ReadsZeroKeepsWritesAndHoldsOnlyThePagesWritten) {
 #endif
 }
 
+// Cleared, a block reads zero everywhere and gives back the pages it had taken.
+TEST(ZeroedPagesTest, ClearedItReadsZeroAndHoldsNothing) {
+  constexpr std::size_t kSize = std::size_t{4} << 20;
+  rt::ZeroedPages block(kSize);
+  for (std::size_t i = 0; i < kSize; i += 4096) block.data()[i] = 5;
+  block.Clear();
+#if defined(__linux__)
+  EXPECT_EQ(block.ResidentBytes(), 0u);
+#endif
+  std::size_t nonZero = 0;
+  for (std::size_t i = 0; i < kSize; i += 512) nonZero += block.data()[i] != 0;
+  EXPECT_EQ(nonZero, 0u);
+  block.data()[kSize / 2] = 3;
+  EXPECT_EQ(block.data()[kSize / 2], 3);
+}
+
 TEST(ZeroedPagesTest, AnEmptyBlockHoldsNothing) {
   rt::ZeroedPages block(0);
   EXPECT_EQ(block.size(), 0u);

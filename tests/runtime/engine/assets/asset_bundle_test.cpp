@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine_harness.h"
 #include "runtime/base/file_io.h"
@@ -88,6 +92,82 @@ TEST(AssetBundle, AssetsViewTheFilesOneCopyAndOutliveTheBundle) {
   bundle.reset();
   EXPECT_EQ(alpha->Text(), "first text");
   EXPECT_EQ(beta->Text(), "second text");
+}
+
+// How many of the pages under `bytes` are in this process's memory (none known: -1).
+int PresentPages(rt::ByteSpan bytes) {
+  std::FILE* map = std::fopen("/proc/self/pagemap", "rb");
+  if (!map) return -1;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto from = reinterpret_cast<std::uintptr_t>(bytes.data()) / page;
+  const auto to = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size() + page - 1) / page;
+  int present = 0;
+  for (std::uintptr_t p = from; p < to; ++p) {
+    std::uint64_t entry = 0;
+    if (std::fseek(map, static_cast<long>(p * 8), SEEK_SET) != 0 ||
+        std::fread(&entry, sizeof entry, 1, map) != 1) {
+      std::fclose(map);
+      return -1;
+    }
+    present += static_cast<int>(entry >> 63);
+  }
+  std::fclose(map);
+  return present;
+}
+
+// A large bundle opened for a few of its assets holds in memory only what was read of it: the
+// whole file is checked, then its pages go, and an asset made later has its bytes back.
+TEST(AssetBundle, AnOpenedFileKeepsInMemoryOnlyTheAssetsMade) {
+  testing_support::TempDir dir;
+  std::string big(1 << 20, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + i * 7 % 26);
+  const std::vector<uint8_t> file = BundleOf({{"Small", "small text"}, {"Big", big}});
+  ASSERT_FALSE(rt::WriteAllBytes(dir.File("b"), file.data(), file.size()));
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(dir.File("b"), &error);
+  ASSERT_TRUE(bundle) << error;
+  auto small = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset("Small"));
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->Text(), "small text");
+  // The big entry's place, from the small one's, as the file lays them out.
+  const auto at = [&](std::string_view text) {
+    return std::search(file.begin(), file.end(), text.begin(), text.end()) - file.begin();
+  };
+  const rt::ByteSpan bigPlace(small->Bytes().data() + (at(big) - at("small text")), big.size());
+  const int pages = static_cast<int>(big.size() / sysconf(_SC_PAGESIZE));
+  const int before = PresentPages(bigPlace);
+  if (before < 0) GTEST_SKIP() << "this system does not tell which pages are present";
+  EXPECT_LT(before, pages / 4) << "of " << pages << " pages, before its asset was made";
+  auto bigAsset = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset("Big"));
+  ASSERT_TRUE(bigAsset);
+  EXPECT_EQ(bigAsset->Bytes().data(), bigPlace.data());
+  EXPECT_EQ(bigAsset->Text(), big);
+  bundle.reset();
+  EXPECT_EQ(bigAsset->Text(), big) << "the bytes outlive the bundle";
+  EXPECT_EQ(small->Text(), "small text");
+}
+
+// An entry whose bytes in the file changed after the file was checked (written over in place)
+// is not made from them.
+TEST(AssetBundle, AnEntryChangedInTheFileSinceTheCheckIsRefused) {
+  testing_support::TempDir dir;
+  const std::vector<uint8_t> file = BundleOf({{"Alpha", "first text"}, {"Beta", "second text"}});
+  ASSERT_FALSE(rt::WriteAllBytes(dir.File("b"), file.data(), file.size()));
+  auto bundle = rt::AssetBundle::LoadFromFile(dir.File("b"));
+  ASSERT_TRUE(bundle);
+  std::vector<uint8_t> changed = file;
+  const std::string_view second = "second text";
+  auto where = std::search(changed.begin(), changed.end(), second.begin(), second.end());
+  ASSERT_NE(where, changed.end());
+  *where = 'S';
+  {
+    std::FILE* out = std::fopen(dir.File("b").c_str(), "r+b");  // in place, the same file
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(std::fwrite(changed.data(), 1, changed.size(), out), changed.size());
+    std::fclose(out);
+  }
+  EXPECT_EQ(TextOf(bundle->LoadAsset("Alpha")), "first text");
+  EXPECT_EQ(bundle->LoadAsset("Beta"), nullptr);
 }
 
 // A file opened again while an asset of its earlier opening lives shares that opening's bytes

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine_harness.h"
 #include "image_decoys.h"
 #include "runtime/base/crc32.h"
@@ -114,6 +118,94 @@ TEST(TextureTest, BadImageBytesGiveAReasonAndNoTexture) {
   EXPECT_EQ(t->Width(), 3);
   rt::Debug::SetEcho(true);
 }
+
+// A picture decoded at its first read equals the one decoded at once, whichever read or write
+// comes first, and decoding it is no change a drawing sees; by then its bytes may have no other
+// holder than the texture.
+TEST(TextureTest, APictureDecodedAtItsFirstReadEqualsOneDecodedAtOnce) {
+  enum class First { Pixels32, Pixel, Bilinear, Block, Encode, Write, Reinitialize };
+  for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+    for (First first : {First::Pixels32, First::Pixel, First::Bilinear, First::Block, First::Encode,
+                        First::Write, First::Reinitialize}) {
+      SCOPED_TRACE(static_cast<int>(format) * 10 + static_cast<int>(first));
+      auto eager = Texture2D::FromImage(Pattern(format)->EncodeToPNG());
+      ASSERT_TRUE(eager);
+      auto png = std::make_shared<const std::vector<uint8_t>>(Pattern(format)->EncodeToPNG());
+      const rt::ByteSpan bytes(*png);
+      auto lazy = Texture2D::FromImageWhenRead(png, bytes);
+      png.reset();
+      ASSERT_TRUE(lazy);
+      EXPECT_EQ(lazy->Width(), 3);
+      EXPECT_EQ(lazy->Height(), 2);
+      EXPECT_EQ(lazy->Format(), format);
+      const uint64_t count = lazy->UpdateCount();
+      switch (first) {
+        case First::Pixels32: EXPECT_EQ(lazy->GetPixels32(), eager->GetPixels32()); break;
+        case First::Pixel: EXPECT_EQ(lazy->GetPixel32(2, 1), eager->GetPixel32(2, 1)); break;
+        case First::Bilinear: {
+          Color a = lazy->GetPixelBilinear(0.4f, 0.6f), b = eager->GetPixelBilinear(0.4f, 0.6f);
+          EXPECT_EQ(a.ToColor32(), b.ToColor32());
+          break;
+        }
+        case First::Block: EXPECT_EQ(lazy->GetPixels(1, 0, 2, 2).size(), 4u); break;
+        case First::Encode: EXPECT_EQ(lazy->EncodeToPNG(), eager->EncodeToPNG()); break;
+        case First::Write:
+          lazy->SetPixel(1, 1, Color(1, 1, 1, 1));
+          eager->SetPixel(1, 1, Color(1, 1, 1, 1));
+          break;
+        case First::Reinitialize:
+          EXPECT_TRUE(lazy->Reinitialize(4, 4));
+          EXPECT_TRUE(eager->Reinitialize(4, 4));
+          break;
+      }
+      if (first != First::Reinitialize) EXPECT_EQ(lazy->UpdateCount(), count);
+      EXPECT_EQ(lazy->GetPixels32(), eager->GetPixels32());
+      EXPECT_EQ(lazy->EncodeToPNG(), eager->EncodeToPNG());
+    }
+  }
+}
+
+// A picture refused by its header is refused at once, as FromImage refuses it; one whose header
+// reads but whose body does not decode is a blank picture of the header's size, said in the log.
+TEST(TextureTest, APictureDecodedAtItsFirstReadIsRefusedByItsHeaderOrBlankByItsBody) {
+  const std::vector<uint8_t> good = Pattern(TextureFormat::RGBA32)->EncodeToPNG();
+  rt::Debug::SetEcho(false);
+  for (const std::vector<uint8_t>& refused :
+       {std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'}, std::vector<uint8_t>(good.begin(), good.begin() + 20)}) {
+    auto holder = std::make_shared<const std::vector<uint8_t>>(refused);
+    std::string error;
+    EXPECT_EQ(Texture2D::FromImageWhenRead(holder, *holder, &error), nullptr);
+    EXPECT_FALSE(error.empty());
+  }
+  // Without its end and the last bytes of its data.
+  auto cut = std::make_shared<const std::vector<uint8_t>>(good.begin(), good.end() - 20);
+  ASSERT_EQ(Texture2D::FromImage(*cut), nullptr);
+  auto lazy = Texture2D::FromImageWhenRead(cut, *cut);
+  ASSERT_TRUE(lazy);
+  EXPECT_EQ(lazy->Width(), 3);
+  EXPECT_EQ(lazy->Height(), 2);
+  EXPECT_EQ(lazy->GetPixels32(), std::vector<Color32>(6, Color32(0, 0, 0, 0)));
+  rt::Debug::SetEcho(true);
+}
+
+#if defined(__GLIBC__)
+size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// Until its first read a picture holds its file's bytes only, not its pixels (16 MB here).
+TEST(TextureTest, APictureNotYetReadHoldsNoPixels) {
+  auto png = std::make_shared<const std::vector<uint8_t>>(
+      std::make_shared<Texture2D>(2048, 2048, TextureFormat::RGBA32, false)->EncodeToPNG());
+  const size_t before = HeapInUse();
+  auto lazy = Texture2D::FromImageWhenRead(png, *png);
+  ASSERT_TRUE(lazy);
+  EXPECT_LT(HeapInUse() - before, size_t{1} << 20);
+  EXPECT_EQ(lazy->GetPixel32(7, 7), Color32(0, 0, 0, 0));
+  EXPECT_GE(HeapInUse() - before, size_t{16} << 20);
+}
+#endif
 
 // The caller's caps are checked against the header the decoder really reads, before any
 // pixel memory: a fill byte before a marker changes nothing, and sides that would overflow a

@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "runtime/engine/render/texture.h"
+
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/tweens/tweens.h"
@@ -137,6 +143,29 @@ class SpriteTest : public UITest {
   rt::ui::UIPanel* panel;
   std::shared_ptr<UIAtlas> atlas;
 };
+
+#if defined(__GLIBC__)
+// A sprite's geometry takes its atlas picture's size, not its pixels: an atlas never drawn
+// (headless) is never decoded.
+TEST_F(SpriteTest, FillingASpriteLeavesItsAtlasPictureUndecoded) {
+  auto png = std::make_shared<const std::vector<uint8_t>>(
+      std::make_shared<rt::Texture2D>(2048, 1024, rt::TextureFormat::RGBA32, false)->EncodeToPNG());
+  const auto inUse = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+  };
+  const size_t before = inUse();
+  atlas->SetTexture(rt::Texture2D::FromImageWhenRead(png, *png));
+  UISprite* s = Make("dot", 16, 16);
+  h.Step();
+  ASSERT_EQ(s->geometry().uvs.size(), 4u);
+  // The dot (40, 0, 8 x 8) in a 2048 x 1024 picture, rows counted from the bottom.
+  EXPECT_FLOAT_EQ(s->geometry().uvs[0].x, 40.0f / 2048);
+  EXPECT_FLOAT_EQ(s->geometry().uvs[2].x, 48.0f / 2048);
+  EXPECT_FLOAT_EQ(s->geometry().uvs[0].y, 1 - 8.0f / 1024);
+  EXPECT_LT(inUse() - before, size_t{4} << 20) << "the picture's 8 MB of pixels were decoded";
+}
+#endif
 
 TEST_F(SpriteTest, SlicedDrawsNinePartsWithFixedBorders) {
   UISprite* s = Make("frame", 100, 60);
