@@ -158,7 +158,9 @@ TEST(TextureTest, APictureDecodedAtItsFirstReadEqualsOneDecodedAtOnce) {
           EXPECT_TRUE(eager->Reinitialize(4, 4));
           break;
       }
-      if (first != First::Reinitialize) EXPECT_EQ(lazy->UpdateCount(), count);
+      if (first != First::Reinitialize) {
+        EXPECT_EQ(lazy->UpdateCount(), count);
+      }
       EXPECT_EQ(lazy->GetPixels32(), eager->GetPixels32());
       EXPECT_EQ(lazy->EncodeToPNG(), eager->EncodeToPNG());
     }
