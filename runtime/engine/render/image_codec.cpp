@@ -34,14 +34,18 @@ bool IsPng(ByteSpan b) {
 
 bool IsJpeg(ByteSpan b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
-std::optional<PixelImage> DecodePng(ByteSpan bytes, const ImageCaps& caps, std::string* error) {
-  png_image image;
+// Reads a PNG's header into `image`; false (said in `error`) for a corrupt one.
+bool BeginPngRead(png_image& image, ByteSpan bytes, std::string* error) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    if (error) *error = std::string("corrupt PNG: ") + image.message;
-    return std::nullopt;
-  }
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return true;
+  if (error) *error = std::string("corrupt PNG: ") + image.message;
+  return false;
+}
+
+std::optional<PixelImage> DecodePng(ByteSpan bytes, const ImageCaps& caps, std::string* error) {
+  png_image image;
+  if (!BeginPngRead(image, bytes, error)) return std::nullopt;
   if (!SizeAllowed(image.width, image.height, caps, error)) {
     png_image_free(&image);
     return std::nullopt;
@@ -172,12 +176,7 @@ std::optional<PixelImage> ReadPngHeader(ByteSpan bytes, std::string* error) {
     return std::nullopt;
   }
   png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    if (error) *error = std::string("corrupt PNG: ") + image.message;
-    return std::nullopt;
-  }
+  if (!BeginPngRead(image, bytes, error)) return std::nullopt;
   PixelImage out;
   out.width = static_cast<int>(image.width);
   out.height = static_cast<int>(image.height);

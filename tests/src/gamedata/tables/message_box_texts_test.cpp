@@ -105,37 +105,25 @@ NamedIds ScanSources() {
   NamedIds ids;
   for (const auto& [path, text] : sources) {
     const std::string file = fs::path(path).filename().string();
-    EachAfter(text, "Ref_MessageBox::", [&, &text = text](size_t at) {
-      auto member = messageMembers.find(WordAt(text, at));
-      if (member != messageMembers.end() && member->second != messageMax) ids.messageBox.emplace(member->second, file);
-    });
-    EachAfter(text, "static_cast<Ref_MessageBox>(", [&, &text = text](size_t at) {
-      if (auto value = valueOf(text, at)) ids.messageBox.emplace(*value, file);
-    });
-    EachAfter(text, "Ref_FreeBundleString::", [&, &text = text](size_t at) {
-      const std::string name = WordAt(text, at);
-      auto member = freeMembers.find(name);
-      if (member != freeMembers.end() && name != "Max") ids.freeBundle.emplace(member->second, file);
-    });
-    EachAfter(text, "Ref_GameString::", [&, &text = text](size_t at) {
-      const std::string name = WordAt(text, at);
-      auto member = gameMembers.find(name);
-      if (member != gameMembers.end() && name != "Max") ids.gameString.emplace(member->second, file);
-    });
-    EachAfter(text, "static_cast<Ref_GameString>(", [&, &text = text](size_t at) {
-      if (auto value = valueOf(text, at)) ids.gameString.emplace(*value, file);
-    });
-    // The offers' category names are the offer service's keys, not texts a player reads.
-    if (file.rfind("zozaz_play_", 0) != 0) {
-      EachAfter(text, "Ref_UIString::", [&, &text = text](size_t at) {
+    // The ids of one table's keys: its enum's members and, where the code casts numbers to its
+    // enum for texts, those casts (the pre-download texts cast only a "none").
+    auto scan = [&, &text = text](std::string_view enumName, const std::map<std::string, int32_t>& members,
+                                  std::map<int32_t, std::string>& into, bool casts) {
+      EachAfter(text, std::string(enumName) + "::", [&](size_t at) {
         const std::string name = WordAt(text, at);
-        auto member = uiMembers.find(name);
-        if (member != uiMembers.end() && name != "Max") ids.uiString.emplace(member->second, file);
+        auto member = members.find(name);
+        if (member != members.end() && name != "Max") into.emplace(member->second, file);
       });
-      EachAfter(text, "static_cast<Ref_UIString>(", [&, &text = text](size_t at) {
-        if (auto value = valueOf(text, at)) ids.uiString.emplace(*value, file);
+      if (!casts) return;
+      EachAfter(text, "static_cast<" + std::string(enumName) + ">(", [&](size_t at) {
+        if (auto value = valueOf(text, at)) into.emplace(*value, file);
       });
-    }
+    };
+    scan("Ref_MessageBox", messageMembers, ids.messageBox, true);
+    scan("Ref_FreeBundleString", freeMembers, ids.freeBundle, false);
+    scan("Ref_GameString", gameMembers, ids.gameString, true);
+    // The offers' category names are the offer service's keys, not texts a player reads.
+    if (file.rfind("zozaz_play_", 0) != 0) scan("Ref_UIString", uiMembers, ids.uiString, true);
     for (std::string_view opener : {"QmMsgBoxSource::FreeBundleString, ", "ShowFree("})
       EachAfter(text, opener, [&, &text = text](size_t at) {
         if (auto value = valueOf(text, at)) ids.freeBundle.emplace(*value, file);

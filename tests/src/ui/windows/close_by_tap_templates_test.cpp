@@ -5,45 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "build_paths.h"
-#include "runtime/base/file_io.h"
+#include "template_scan.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
+using namespace template_scan;
 
 // Closed otherwise: tooltips hide at the next touch, the farming bottom lists end their mode at a
 // tap on the ground, and the room swap's wait screen closes itself when the swap is applied.
 const std::set<std::string> kClosedOtherwise = {
     "Ampoule_Info",        "Farming_Info",          "Farming_OpenCondition", "popup_color_info",
     "Farming_Bottom_List", "Farming_S_Bottom_List", "Ampoule_Bottom_List",   "SubRoom_Edit_Exchange"};
-
-// The member `key` of an object when it is an array, else an empty one (some entries are null).
-const json& Array(const json& object, const char* key) {
-  static const json kNone = json::array();
-  if (!object.is_object()) return kNone;
-  auto it = object.find(key);
-  return it != object.end() && it->is_array() ? *it : kNone;
-}
-
-std::string Text(const json& object, const char* key) {
-  if (!object.is_object()) return {};
-  auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-const json* Component(const json& node, const std::string& type) {
-  for (const json& c : Array(node, "components"))
-    if (Text(c, "type") == type) return &c;
-  return nullptr;
-}
 
 bool Drawn(const json& node) {
   for (const char* widget : {"UISprite", "UILabel", "UITexture"})
@@ -55,8 +31,7 @@ bool Drawn(const json& node) {
 
 // A collider over the whole screen is a tap anywhere, drawn or not (a dim that closes a tooltip).
 bool CoversTheScreen(const json& collider) {
-  if (!collider.contains("fields")) return false;
-  const json& size = Array(collider["fields"], "Size");
+  const json& size = Array(Fields(&collider), "Size");
   return size.size() >= 2 && size[0].is_number() && size[1].is_number() && size[0].get<double>() >= 1280 &&
          size[1].get<double>() >= 720;
 }
@@ -65,8 +40,7 @@ std::vector<std::string> ClickMethods(const json& node) {
   std::vector<std::string> methods;
   for (const char* button : {"UIButton", "QmUIButton"})
     if (const json* c = Component(node, button))
-      if (c->contains("fields"))
-        for (const json& call : Array((*c)["fields"], "onClick")) methods.push_back(Text(call, "method"));
+      for (const json& call : Array(Fields(c), "onClick")) methods.push_back(Text(call, "method"));
   return methods;
 }
 
@@ -87,21 +61,15 @@ void Collect(const json& node, Buttons& out) {
 TEST(CloseByTapTemplates, EveryWindowTheBackKeyClosesHasAButtonThatDoesTheSame) {
   std::vector<std::string> shutIn;
   int withBackKey = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(QM_SOURCE_DIR) / "data" / "ui" / "windows" / "UI")) {
-    if (entry.path().extension() != ".template") continue;
-    const std::optional<std::string> text = rt::ReadAllText(entry.path().string());
-    ASSERT_TRUE(text) << entry.path();
-    const json root = json::parse(*text, nullptr, false);
-    ASSERT_FALSE(root.is_discarded()) << entry.path();
+  ForEachTemplate("windows/UI", false, [&](const std::string& name, const json& root) {
     Buttons buttons;
     Collect(root, buttons);
-    if (buttons.backKeyMethods.empty()) continue;
+    if (buttons.backKeyMethods.empty()) return;
     ++withBackKey;
-    const std::string name = entry.path().stem().string();
-    if (kClosedOtherwise.count(name)) continue;
+    if (kClosedOtherwise.count(name)) return;
     for (const std::string& method : buttons.backKeyMethods)
       if (!buttons.tappable.count(method)) shutIn.push_back(name + ": " + method);
-  }
+  });
   EXPECT_GT(withBackKey, 100) << "the templates were not found";
   EXPECT_TRUE(shutIn.empty()) << ::testing::PrintToString(shutIn);
 }

@@ -5,72 +5,45 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "build_paths.h"
-#include "runtime/base/file_io.h"
+#include "template_scan.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
+using namespace template_scan;
 
 constexpr int kTransformByUIRect = 64;  // the handler's option: fit the body into TransformRect
 
-const json* Component(const json& node, const std::string& type) {
-  if (!node.contains("components") || !node["components"].is_array()) return nullptr;
-  for (const json& c : node["components"])
-    if (c.is_object() && c.value("type", "") == type) return &c;
-  return nullptr;
-}
-
-json Fields(const json* component) {
-  return component && component->contains("fields") && (*component)["fields"].is_object() ? (*component)["fields"]
-                                                                                         : json::object();
-}
-
 double ScaleOf(const json& node) {
-  if (node.contains("scale") && node["scale"].is_array() && !node["scale"].empty() && node["scale"][0].is_number())
-    return node["scale"][0].get<double>();
-  return 1;
+  const json& scale = Array(node, "scale");
+  return !scale.empty() && scale[0].is_number() ? scale[0].get<double>() : 1;
 }
 
 void Collect(const json& node, double scale, const std::string& path, std::vector<std::string>& unsized) {
   scale *= ScaleOf(node);
   if (const json* handler = Component(node, "QmObjectHandler")) {
-    const json fields = Fields(handler);
-    const std::string display = fields.value("DisplayType", "");
+    const json& fields = Fields(handler);
+    const std::string display = Text(fields, "DisplayType");
     // Field and farm objects are copies of placed things with icons beside them; a handler
     // without a display type waits for its code to say what it shows.
     if (!display.empty() && display != "FieldObject" && display != "FarmObject") {
-      const bool fitted = (fields.value("SpawnOption", 3) & kTransformByUIRect) != 0 && fields.contains("TransformRect") &&
-                          fields["TransformRect"].is_object() && fields["TransformRect"].value("ref", "") != "";
+      const auto rect = fields.find("TransformRect");
+      const bool fitted = (fields.value("SpawnOption", 3) & kTransformByUIRect) != 0 && rect != fields.end() &&
+                          !Text(*rect, "ref").empty();
       const bool sized = scale >= 50 || fitted;
       const bool ordered = Component(node, "QmUISortingOrderSetting") != nullptr;
       if (!sized || !ordered)
         unsized.push_back(path + (sized ? "" : " (no size)") + (ordered ? "" : " (no draw order)"));
     }
   }
-  if (node.contains("children") && node["children"].is_array())
-    for (const json& child : node["children"])
-      if (child.is_object()) Collect(child, scale, path + "/" + child.value("name", "?"), unsized);
+  for (const json& child : Array(node, "children")) Collect(child, scale, path + "/" + Text(child, "name"), unsized);
 }
 
 TEST(ViewSizeTemplates, EveryBodyShownInAWindowHasASizeAndADrawOrder) {
   std::vector<std::string> unsized;
-  int read = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(QM_SOURCE_DIR) / "data" / "ui")) {
-    if (entry.path().extension() != ".template") continue;
-    const std::optional<std::string> text = rt::ReadAllText(entry.path().string());
-    ASSERT_TRUE(text) << entry.path();
-    const json root = json::parse(*text, nullptr, false);
-    ASSERT_FALSE(root.is_discarded()) << entry.path();
-    ++read;
-    Collect(root, 1, entry.path().stem().string(), unsized);
-  }
+  const int read = ForEachTemplate("", true, [&](const std::string& name, const json& root) { Collect(root, 1, name, unsized); });
   EXPECT_GT(read, 100) << "the templates were not found";
   EXPECT_TRUE(unsized.empty()) << ::testing::PrintToString(unsized);
 }
