@@ -63,10 +63,9 @@ std::vector<std::pair<int32_t, std::string>> SampleResidentLoop() {
 
 namespace {
 
-// A member's player data: the sample character in look `look`, no pet.
-std::string CrowdPlayerData(int look) {
-  return R"({"avatar":{"CI":)" + std::to_string(look) +
-         R"(,"EC":1,"HS":1,"HC":1,"CS":1,"BC":1,"FS":1,"Equips":{}},"level":5,"title":"",)"
+// A member's player data: the sample boy in his default parts, no pet.
+std::string CrowdPlayerData() {
+  return R"({"avatar":{"CI":200,"EC":1,"HS":12,"HC":3,"CS":14,"BC":5,"FS":16,"Equips":{}},"level":5,"title":"",)"
          R"("ProfileUrl":"","PerfumeItems":[],"petInfo":{"isEquip":false,"PetId":0,"EvolutionLv":0}})";
 }
 
@@ -84,7 +83,7 @@ void AddPlazaCrowd(Server& server, int count, int periodMs) {
     // Rows 1, 3, 5, ... then 2, 4, ...; the walks start at either end in turn.
     const int row = 1 + (2 * i) % (kSide - 2) + ((2 * i) / (kSide - 2)) % 2;
     const int from = i % 2 ? kSide - 3 : 2, to = i % 2 ? 2 : kSide - 3;
-    server.ChatAddScripted(1, id, "Walker " + std::to_string(i + 1), CrowdPlayerData(200), from, row);
+    server.ChatAddScripted(1, id, "Walker " + std::to_string(i + 1), CrowdPlayerData(), from, row);
     server.ChatRepeat(id, {{0, MoveTo(to, row)}, {0, MoveTo(from, row)}}, periodMs);
   }
 }
@@ -114,7 +113,7 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
   made->server->HostChatChannels(true);
   made->server->ChatAddScripted(
       1, "loopback-friend-1", "Juno",
-      R"({"avatar":{"CI":200,"EC":1,"HS":1,"HC":1,"CS":1,"BC":1,"FS":1,"Equips":{}},"level":12,)"
+      R"({"avatar":{"CI":200,"EC":1,"HS":12,"HC":3,"CS":14,"BC":5,"FS":16,"Equips":{}},"level":12,)"
       R"("title":"Gardener","ProfileUrl":"","PerfumeItems":[],"petInfo":{"isEquip":false,"PetId":0,"EvolutionLv":0}})",
       12, 11);
   made->server->ChatRepeat("loopback-friend-1", SampleResidentLoop(), 6000);

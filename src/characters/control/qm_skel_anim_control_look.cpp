@@ -66,7 +66,9 @@ void QmSkelAnimControl::SetLookColor(const ICharLook& look) {
   if (!look.UseDyeingColor()) return;
   const std::array<QmDyeingPartsInfo, 14> infos = look.GetDyeingPartsInfos();
   for (SkeletonAnimation* skeleton : Skeletons) {
-    auto* dyeing = dynamic_cast<QmSkeletonDyeing*>(skeleton->dyeing);
+    // The hidden side has not woken yet, so its renderer does not know its dyeing: it is found
+    // beside the skeleton and keeps these colours for when it first shows.
+    auto* dyeing = skeleton->GetComponent<QmSkeletonDyeing>();
     if (!dyeing) continue;
     for (size_t k = 0; k < infos.size(); ++k)
       dyeing->SettingDyeingPartsInfo(static_cast<eDyeingPartKind>(k), infos[k].colorKind, infos[k].compareColor,

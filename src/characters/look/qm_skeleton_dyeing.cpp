@@ -33,7 +33,9 @@ QmSkeletonDyeing::~QmSkeletonDyeing() {
 }
 
 void QmSkeletonDyeing::Awake() {
-  ListToDic();
+  // A look dyed before the skeleton first showed has built the parts already: rebuilding them
+  // from the template would lose its colours.
+  if (!array_) ListToDic();
   if (auto* r = GetComponent<QmSpine::SkeletonRenderer>()) AttachTo(r);
 }
 

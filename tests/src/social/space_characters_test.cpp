@@ -7,10 +7,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "../character_field_fixture.h"
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
 #include "build_paths.h"
+#include "characters/control/qm_skel_anim_control.h"
+#include "characters/look/qm_skeleton_dyeing.h"
 #include "field_camera_framing.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/titles/qm_character_titles.h"
@@ -21,7 +27,14 @@
 #include "field/sample/qm_sample_home_field.h"
 #include "field/sample/qm_sample_space_fields.h"
 #include "field/spots/qm_field_action_ctrl.h"
+#include "field_ai/qm_visitor_characters.h"
+#include "flow/managers/qm_global_user_mgr.h"
+#include "flow/wiring/qm_client_wiring.h"
 #include "foundation/util/qm_game_layers.h"
+#include "gamedata/access/qm_game_data_mgr.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "network/json/qm_net_function.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "foundation/util/qm_template_assets.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/render/camera.h"
@@ -31,6 +44,7 @@
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/transform.h"
 #include "social/qm_space_characters.h"
+#include "social/qm_square_mgr.h"
 
 namespace space_characters_test {
 namespace {
@@ -228,6 +242,90 @@ TEST_F(SpaceCharactersTest, ThePlazasPlayersStandAndSitOnItsField) {
   }
   rt::Object::DestroyImmediate(cameraObject);
   QmTemplateAssets::Install();
+}
+
+// The players of the shared spaces and the home's visitors in bodies of the character bundle, as
+// the client makes them: the templates hide the back skeleton until a body turns away.
+class SpaceBodiesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const Quenmar::GameData::DBC_TableInfo* info : Quenmar::GameData::DBC_AllTables()) info->clear();
+    ASSERT_TRUE(Quenmar::GameData::QmSqliteDBMgr::Instance()->MakeDefaultDBFile(
+        false, gamedata_test::ReadSampleImage("GameData.bytes")));
+    Quenmar::GameData::QmGameDataMgr::m_IsDBCLoadStarted = true;
+    QmTemplateAssets::Install();
+    BuildInfo info;
+    info.IsBundleLoad = true;
+    QmLoadAsset::SetBuildInfo(info);
+    QmAssetBundlesMgr::BaseDownloadingURL = QM_GAMEDATA_DIR;
+    ASSERT_TRUE(QmAssetBundlesMgr::Initialize());
+    QmWireCharacters();
+    ASSERT_NE(QmGlobalUserMgr::Get(), nullptr);
+  }
+  void TearDown() override {
+    for (const Quenmar::GameData::DBC_TableInfo* info : Quenmar::GameData::DBC_AllTables()) info->clear();
+    rt::ResetGlobalState();
+    gamedata_test::ResetFramework();
+  }
+  static QmSpine::SkeletonRenderer* Side(QmObjectChar& body, const char* side) {
+    rt::Transform* t = body.GetTransform()->Find(side);
+    return t ? t->GetGameObject()->GetComponent<QmSpine::SkeletonRenderer>() : nullptr;
+  }
+  // The first layer colour the mesh build gives the part's attachments; none when undyed.
+  static std::optional<rt::Color> Dye(QmSpine::SkeletonRenderer* skeleton, QmSpine::Attachment::eDyeingType part) {
+    const std::vector<rt::Color>* colors = skeleton && skeleton->dyeing ? skeleton->dyeing->LayerColors(part, "") : nullptr;
+    return colors && !colors->empty() ? std::optional<rt::Color>(colors->front()) : std::nullopt;
+  }
+
+  testing_support::EngineHarness h;
+};
+
+// A body turned away shows the look's hair and skin colours on its back, not the template's.
+TEST_F(SpaceBodiesTest, AnotherPlayerTurnedAwayKeepsTheLooksColours) {
+  // The sample girl with blue hair and the second skin colour.
+  const std::string json = R"({"CI":100,"EC":1,"HS":2,"HC":3,"CS":7,"BC":8,"FS":6,"Equips":{}})";
+  QmSpaceCharacters avatars;
+  QmVisitorCharacters visitors(nullptr, nullptr);
+  std::shared_ptr<IQmVisitorCharacter> visitor;
+  const auto plazaPlayer = [&]() -> QmObjectChar* {
+    QmAvatarSpec spec;
+    spec.displayType = QmSquareMgr::kDisplaySquareChar;
+    spec.objectName = spec.nickname = "Juno";
+    std::optional<GameFeed_Avatar> look = Quenmar::Network::QmNetFunction::ToObject<GameFeed_Avatar>(json);
+    if (!look) return nullptr;
+    spec.look = std::make_shared<GameFeed_Avatar>(std::move(*look));
+    const QmAvatarId id = avatars.MakeAvatar(spec);
+    return id ? avatars.Handler(id)->CharObj() : nullptr;
+  };
+  const auto homeVisitor = [&]() -> QmObjectChar* {
+    visitor = visitors.SpawnVisitor(QmVisitorIdentity{"guest-1", "Mira", "", 0}, json, {1, 1}, nullptr);
+    const std::vector<QmObjectHandler*> made = QmObjectHandler::GetHandlers(eDisplay::VisitChar);
+    return visitor && !made.empty() ? made.front()->CharObj() : nullptr;
+  };
+  const struct {
+    const char* who;
+    std::function<QmObjectChar*()> make;
+  } cases[] = {{"a plaza player", plazaPlayer}, {"a guest-book visitor", homeVisitor}};
+  using Dyed = QmSpine::Attachment::eDyeingType;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.who);
+    QmObjectChar* body = c.make();
+    ASSERT_NE(body, nullptr);
+    h.Step(2);
+    QmSpine::SkeletonRenderer* front = Side(*body, "Front");
+    QmSpine::SkeletonRenderer* back = Side(*body, "Back");
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    ASSERT_FALSE(back->GetGameObject()->ActiveSelf()) << "the back has not shown yet";
+    const std::optional<rt::Color> hair = Dye(front, Dyed::Hair), skin = Dye(front, Dyed::Body);
+    ASSERT_TRUE(hair && skin);
+    ASSERT_GT(hair->b, hair->r + 0.3f) << "the look's blue hair on the front";
+    body->GetSkelAnimControl()->SetIsDirFront(false);
+    h.Step(2);
+    ASSERT_TRUE(back->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Dye(back, Dyed::Hair), hair);
+    EXPECT_EQ(Dye(back, Dyed::Body), skin);
+  }
 }
 
 }  // namespace

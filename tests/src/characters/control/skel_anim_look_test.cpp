@@ -133,8 +133,11 @@ class SkelAnimLookTest : public ::testing::Test {
     DBC_AnimationLists::Clear();
     gamedata_test::ResetFramework();
   }
-  SkeletonAnimation* Skeleton(rt::GameObject* parent, const char* name, int which) {
+  // A hidden skeleton is made as the character templates hide their back: its components wake
+  // only when it first shows.
+  SkeletonAnimation* Skeleton(rt::GameObject* parent, const char* name, int which, bool hidden = false) {
     rt::GameObject* go = rt::GameObject::Create(name);
+    if (hidden) go->SetActive(false);
     go->GetTransform()->SetParent(parent->GetTransform(), false);
     go->AddComponent<rt::MeshFilter>();
     go->AddComponent<rt::MeshRenderer>();
@@ -144,7 +147,7 @@ class SkelAnimLookTest : public ::testing::Test {
     skeleton->SettingPartsSkinInfo(skeleton->SkeletonType);
     auto* dyeing = go->AddComponent<QmSkeletonDyeing>();
     dyeing->ColorTable = table;
-    dyeing->AttachTo(skeleton);
+    if (!hidden) dyeing->AttachTo(skeleton);
     return skeleton;
   }
   QmSkelAnimControl& Control() { return owner->control; }
@@ -188,6 +191,31 @@ TEST_F(SkelAnimLookTest, ALookDressesAndDyesBothSkeletons) {
   EXPECT_EQ(Shown(front, "cloth"), "cloth");
   EXPECT_EQ(Shown(front, "eye"), "eye");
   EXPECT_EQ(front->GetPartsSkinInfo(Parts::hair)->LastSkinName, "hair_02");
+}
+
+// A body whose back has never shown still wears the look's colours when it first turns away.
+TEST_F(SkelAnimLookTest, ASkeletonThatHasNotShownYetIsDyedWhenItFirstShows) {
+  rt::GameObject* body = rt::GameObject::Create("turning body");
+  auto* turning = body->AddComponent<Owner>();
+  SkeletonAnimation* shown = Skeleton(body, "Front", 0);
+  SkeletonAnimation* hidden = Skeleton(body, "Back", 1, true);
+  turning->control.InitAnimControl(turning, shown, hidden);
+  ASSERT_EQ(hidden->dyeing, nullptr) << "the back's dyeing has not woken";
+  PlayerLook look;
+  QmDyeingPartsInfo& hair = look.dyes[static_cast<size_t>(eDyeingPartKind::Hair)];
+  hair.colorKind = QmColorKind::HAIR;
+  hair.compareColor = rt::Color(0.4f, 0.4f, 0.2f, 1);
+  turning->control.SetLook(look);
+  turning->control.SetIsDirFront(false);
+  ASSERT_TRUE(hidden->GetGameObject()->ActiveSelf());
+  ASSERT_NE(hidden->dyeing, nullptr) << "woken with its skeleton";
+  for (SkeletonAnimation* s : {shown, hidden}) {
+    SCOPED_TRACE(s == shown ? "front" : "back");
+    const std::vector<rt::Color>* colors = s->dyeing->LayerColors(Attachment::eDyeingType::Hair, "");
+    ASSERT_TRUE(colors);
+    EXPECT_NEAR((*colors)[0].r, 0.4f, 1e-5);
+    EXPECT_NEAR((*colors)[5].r, 0.15f, 1e-5);
+  }
 }
 
 TEST_F(SkelAnimLookTest, ALookWithoutPartSkinsChangesOnlyItsColours) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "build_paths.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "items_support.h"
+#include "runtime/base/file_io.h"
 #include "src/gamedata_support.h"
 
 namespace items_test {
@@ -68,6 +73,47 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
     }
   }
   EXPECT_EQ(DBC_ItemData::GetData(67, false), nullptr);
+}
+
+// Each body's default parts, and each look the sample plaza crowds wear, name rows of the kinds
+// they stand for, the skins the body's own: a part without its row leaves the body bare.
+TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
+  using Kind = Type_CharPartType;
+  const auto fault = [](int32_t id, Kind kind, int32_t body) -> std::string {
+    const DBC_CharPartData* row = DBC_CharPartData::GetData(id, false);
+    if (!row) return "no row";
+    if (row->CharPartType != kind) return "a row of another kind";
+    const bool skin = kind == Kind::HAIRSKIN || kind == Kind::CLOTHESSKIN || kind == Kind::FACESKIN;
+    if (skin && static_cast<int32_t>(row->ReqBodyType) != body) return "another body's skin";
+    return {};
+  };
+  const auto* bodies = DBC_CharData::GetAll();
+  ASSERT_NE(bodies, nullptr);
+  ASSERT_GE(bodies->size(), 2u);
+  for (const DBC_CharData* body : *bodies) {
+    const std::pair<int32_t, Kind> defaults[] = {
+        {body->DefaultEyeColorPartId(), Kind::EYECOLOR},   {body->DefaultHairSkinPartId(), Kind::HAIRSKIN},
+        {body->DefaultHairColorPartId(), Kind::HAIRCOLOR}, {body->DefaultClothSkinPartId(), Kind::CLOTHESSKIN},
+        {body->DefaultBodyColorPartId(), Kind::BODYCOLOR}, {body->DefaultFaceSkinPartId(), Kind::FACESKIN}};
+    for (const auto& [part, kind] : defaults)
+      EXPECT_EQ(fault(part, kind, body->CharId()), "") << "body " << body->CharId() << ", part " << part;
+  }
+  const std::pair<const char*, Kind> fields[] = {{"EC", Kind::EYECOLOR},  {"HS", Kind::HAIRSKIN},
+                                                 {"HC", Kind::HAIRCOLOR}, {"CS", Kind::CLOTHESSKIN},
+                                                 {"BC", Kind::BODYCOLOR}, {"FS", Kind::FACESKIN}};
+  for (const char* file : {"plaza_crowd_20.json", "plaza_crowd_100.json", "plaza_crowd_300.json"}) {
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+    ASSERT_TRUE(text) << file;
+    const nlohmann::json looks = nlohmann::json::parse(*text).at("plaza").at("crowd").at("looks");
+    ASSERT_FALSE(looks.empty()) << file;
+    for (const nlohmann::json& look : looks) {
+      const nlohmann::json& avatar = look.at("avatar");
+      const int32_t body = avatar.at("CI").get<int32_t>();
+      EXPECT_NE(DBC_CharData::GetData(body, false), nullptr) << file << ", body " << body;
+      for (const auto& [field, kind] : fields)
+        EXPECT_EQ(fault(avatar.at(field).get<int32_t>(), kind, body), "") << file << ", " << look.at("title") << "'s " << field;
+    }
+  }
 }
 
 }  // namespace
