@@ -227,28 +227,30 @@ TEST_P(MessageBoxTexts, EveryPreDownloadBoxTheCodeOpensHasItsText) {
   }
 }
 
+// Every id of `ids` has a row of table `Row` (keyed by `Key`) with a text, in the sample image.
+template <class Row, class Key>
+void ExpectEachHasText(const std::map<int32_t, std::string>& ids, const char* what) {
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  for (const auto& [id, where] : ids) {
+    const Row* row = Row::GetData(static_cast<Key>(id), false);
+    EXPECT_TRUE(row && !row->Name().empty()) << what << " " << id << " (named in " << where << ") has no text";
+  }
+}
+
 TEST_P(MessageBoxTexts, EveryGameTextTheCodeShowsHasItsText) {
   const NamedIds ids = ScanSources();
   // The scan sees the texts of the plaza chat and of the home edit's empty list.
   ASSERT_EQ(ids.gameString.count(static_cast<int32_t>(Ref_GameString::Chat_Server_Error)), 1u);
   ASSERT_EQ(ids.gameString.count(static_cast<int32_t>(Ref_GameString::EditMode_Empty)), 1u);
   ASSERT_GT(ids.gameString.size(), 80u);
-  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
-  for (const auto& [id, where] : ids.gameString) {
-    const DBC_GameString* row = DBC_GameString::GetData(static_cast<Ref_GameString>(id), false);
-    EXPECT_TRUE(row && !row->Name().empty()) << "game text " << id << " (named in " << where << ") has no text";
-  }
+  ExpectEachHasText<DBC_GameString, Ref_GameString>(ids.gameString, "game text");
 }
 
 TEST_P(MessageBoxTexts, EveryCaptionTheCodeShowsHasItsText) {
   const NamedIds ids = ScanSources();
   ASSERT_EQ(ids.uiString.count(static_cast<int32_t>(Ref_UIString::Title_Inventory_Expand)), 1u);
   ASSERT_GT(ids.uiString.size(), 30u);
-  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
-  for (const auto& [id, where] : ids.uiString) {
-    const DBC_UIString* row = DBC_UIString::GetData(static_cast<Ref_UIString>(id), false);
-    EXPECT_TRUE(row && !row->Name().empty()) << "caption " << id << " (named in " << where << ") has no text";
-  }
+  ExpectEachHasText<DBC_UIString, Ref_UIString>(ids.uiString, "caption");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MessageBoxTexts,
