@@ -1,5 +1,9 @@
 #include "ui/windows/home_edit/qm_ui_window_room_edit_deco_penalty.h"
 
+#include "characters/control/qm_skel_anim_control.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
+#include "gamedata/items/animation_tables.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
@@ -18,7 +22,7 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
 
-RT_RECORD(QmUIWindowRoomEditDecoPenalty, QmUIWindow, RT_FIELD(TalkTweenGroup), RT_FIELD(TalkText),
+RT_RECORD(QmUIWindowRoomEditDecoPenalty, QmUIWindow, RT_FIELD(ObjectHandler), RT_FIELD(TalkTweenGroup), RT_FIELD(TalkText),
           RT_FIELD(DecoPenaltyRate_WarningValue), RT_FIELD(AutoHideSeconds))
 QM_UI_WINDOW_REGISTER(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty)
 
@@ -76,6 +80,12 @@ void QmUIWindowRoomEditDecoPenalty::ShowTalk(bool isLimit) {
     lastAnimation_ = kAnimSad, lastLine_ = kLineSad;
   } else {
     lastAnimation_ = kAnimAngry, lastLine_ = kLineAngry;
+  }
+  if (QmObjectChar* body = ObjectHandler ? ObjectHandler->CharObj() : nullptr) {
+    using Quenmar::GameData::Ref_AnimationLists;
+    if (QmSkelAnimControl* control = body->GetSkelAnimControl())
+      control->SetAniState(static_cast<Ref_AnimationLists>(lastAnimation_), QmSkelAnimControl::ePlayType::AutoSetting, true,
+                           true, Ref_AnimationLists::Max, true);
   }
   if (TalkText) {
     using Quenmar::GameData::QmString;

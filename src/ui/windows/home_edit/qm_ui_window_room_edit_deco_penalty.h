@@ -12,6 +12,7 @@ namespace rt::ui {
 class UILabel;
 }
 class QmUITweenAnimPlayer;
+class QmObjectHandler;
 
 class QmUIWindowRoomEditDecoPenalty : public QmUIWindow {
  public:
@@ -23,6 +24,8 @@ class QmUIWindowRoomEditDecoPenalty : public QmUIWindow {
   static constexpr int32_t kAnimTalk = 21, kAnimSad = 15, kAnimAngry = 35;
   static constexpr int32_t kLineChat = 1128, kLineSad = 1129, kLineAngry = 1130;
 
+  // The character who talks (set up by the template); none leaves the line without a face.
+  rt::Ref<QmObjectHandler> ObjectHandler;
   rt::Ref<QmUITweenAnimPlayer> TalkTweenGroup;
   rt::Ref<rt::ui::UILabel> TalkText;
   float DecoPenaltyRate_WarningValue = 90.0f;

@@ -49,6 +49,9 @@
 #include "ui/windows/qm_ui_window_loading_main.h"
 #include "ui/windows/qm_ui_window_prologue.h"
 #include "ui/windows/social/qm_ui_window_popup_profile.h"
+#include "ui/windows/home_edit/qm_ui_window_room_edit_deco_penalty.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/profile/cd_profile.h"
 #include "context/loading/cd_loading.h"
 #include "../../windows_pictures.h"
 #include "windows_stage.h"
@@ -397,6 +400,41 @@ TEST_F(WindowBodiesTest, TheOwnProfilesAvatarIsThePlayersBodyOverItsStage) {
   KeepPicture("QM_OWN_PROFILE_AVATAR_PNG");
   QmUIWindow::CloseWindow(w);
   h.Step(30);
+  ClientData::SetCurrent(nullptr);
+}
+
+// The edit mode's character is a real NPC body beside its balloon, and it acts the line it says:
+// a penalty between the warning and the player's maximum makes it sad.
+TEST_F(WindowBodiesTest, TheDecoPenaltyCharacterActsItsLine) {
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  CDUser* me = ClientData::MyUser();
+  ASSERT_NE(me, nullptr);
+  me->Profile->SetDecoPenaltyRateMax(120);
+  CDEditMode* edit = CDEditMode::Get();
+  ASSERT_NE(edit, nullptr);
+  edit->EditProfile = std::make_shared<CDEditModeProfile>();
+  edit->EditProfile->SetDecoPenaltyRate(95);
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/Room_Edit_Deco_Penalty.template");
+  ASSERT_TRUE(text);
+  std::string error;
+  auto data = rt::TemplateData::Compile("UI/Room_Edit_Deco_Penalty.template", *text, nullptr, &error);
+  ASSERT_TRUE(data) << error;
+  rt::GameObject* go = data->Instantiate(stage->cameraObject);
+  auto* w = go ? go->GetComponent<QmUIWindowRoomEditDecoPenalty>() : nullptr;
+  ASSERT_NE(w, nullptr);
+  w->HideForAccess();
+  Paint(w->GetGameObject());
+  w->ShowTalk(false);
+  h.Step(30);
+  ASSERT_TRUE(w->ObjectHandler) << "the template names the character";
+  QmObjectChar* body = w->ObjectHandler->CharObj();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->Char_Kind, eQmCharKind::Npc);
+  EXPECT_EQ(w->LastAnimation(), QmUIWindowRoomEditDecoPenalty::kAnimSad);
+  EXPECT_EQ(body->AnimationName(), "sad01");
+  QmUIWindow::CloseWindow(w);
+  h.Step(30);
+  edit->EditProfile.reset();
   ClientData::SetCurrent(nullptr);
 }
 
