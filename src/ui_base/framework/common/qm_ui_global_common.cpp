@@ -507,10 +507,18 @@ void QmUIGlobalCommon::InitLoadingUI(eQmSceneType sceneType, int32_t option) {
     found = LoadingWindowPrefabs[index].GetWindow<QmUIWindowLoading>(MyCamera());
   }
   if (!found) return;
+  QmUIWindowLoading* shown = m_LoadingWindow.Get();
   m_LoadingWindow = found;
   found->InitByLoadingScene(static_cast<int32_t>(sceneType), (option & Tip_Random) != 0
                                                                  ? QmUIWindowLoading::eLoadingType::VISITFILED
                                                                  : QmUIWindowLoading::eLoadingType::STARTAPP);
+  // A nested loading may choose another window while the screen is up. That window takes the
+  // screen over, so the screen's hide closes the window the player sees, not one never shown.
+  if (m_LoadingStatus == eLoadingStatus::Doing && shown && shown != found && shown->IsShowWindow()) {
+    QmUIWindow::CloseWindow(shown);
+    QmUIWindow::ShowWindow(found);
+    SetProgressValue();
+  }
 }
 
 void QmUIGlobalCommon::SetMainLoadingProgressValue(float percentage, bool IgnoreTip) {

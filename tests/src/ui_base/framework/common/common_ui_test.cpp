@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/context_neighbours.h"
+#include "foundation/task/qm_task_steps.h"
 #include "../../../framework_fixture.h"
 #include "gamedata/access/qm_string.h"
 #include "runtime/engine/game_object.h"
@@ -131,6 +132,30 @@ TEST_F(CommonUITest, TheLoadingScreenFadesShowsItsBarAndKeepsItsMinimumTime) {
   EXPECT_FALSE(overlay->ActiveSelf()) << "faded back in";
   EXPECT_FALSE(c->IsLoadingMode());
   EXPECT_FALSE(c->ResourceLoadingTaskGroup({}));
+}
+
+// The new player's path: the start-up's loading screen (the main window) is up when the
+// prologue's loading, on one of the other windows, is added to it.
+TEST_F(CommonUITest, ANestedLoadingOnAnotherWindowLeavesNoLoadingWindowUp) {
+  QmUIGlobalCommon* c = Common();
+  using Status = QmUIGlobalCommon::eLoadingStatus;
+  c->Loading(QmUIGlobalCommon::eQmSceneType::None, QmUIGlobalCommon::MainLoadingWindow,
+             {std::make_shared<QmTask_WaitTime>(1.0f)});
+  for (int i = 0; i < 600 && c->LoadingStatus() != Status::Doing; ++i) h.Step();
+  QmUIWindowLoading* main = c->LoadingWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(main->IsShowWindow());
+  c->Loading(QmUIGlobalCommon::eQmSceneType::None, 0, {std::make_shared<QmTask_WaitTime>(0.5f)});
+  QmUIWindowLoading* other = c->LoadingWindow();
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(other, main) << "each template holds its own window";
+  h.Step(5);
+  EXPECT_TRUE(other->IsShowWindow()) << "the chosen window takes the screen over";
+  for (int i = 0; i < 1200 && c->LoadingStatus() != Status::Complete; ++i) h.Step();
+  EXPECT_EQ(c->LoadingStatus(), Status::Complete);
+  h.Step(30);
+  EXPECT_FALSE(main->IsShowWindow()) << "the start-up's window is not left over the game";
+  EXPECT_FALSE(other->IsShowWindow());
 }
 
 TEST_F(CommonUITest, TheFpsLabelShowsTheFramesOfTheLastSecond) {
