@@ -31,6 +31,7 @@
 #include "runtime/sdk/mobile_backend.h"
 #include "chat_channels.h"
 #include "self_signed_certificate.h"
+#include "created_accounts.h"
 #include "player_records.h"
 #include "tutorial_progress.h"
 
@@ -589,6 +590,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   ChatChannels chat;
   TutorialProgress tutorial;  // once configured: the login's tutorial state and the saves
   PlayerRecords records;      // once configured: the wallet, bag and placed objects kept
+  CreatedAccounts created;    // the name and look of accounts made here, for their logins
   bool stopping = false;  // I/O thread only: no repeating script arms again
 
   static int64_t NowMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
@@ -884,6 +886,18 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
               kept.stampUtcNow = true;
               kept.pushes = std::move(answer.pushes);
               answer = std::move(kept);
+            }
+          }
+        }
+        if (answer.status == 200) {
+          const std::string who = connection->playerId.empty() ? gamePlayerId : connection->playerId;
+          if (uri == CreatedAccounts::kCreateUri) {
+            created.Remember(who, frame[2]);
+          } else if (uri == CreatedAccounts::kLoginUri && answer.content && created.Knows(who)) {
+            Json content = Json::parse(*answer.content, nullptr, false);
+            if (!content.is_discarded()) {
+              created.FillLogin(who, content);
+              answer.content = content.dump();
             }
           }
         }
