@@ -25,7 +25,7 @@
 
 RT_RECORD(QmUIWindowPrologue, QmUIWindow, RT_FIELD(m_EventObjectList), RT_FIELD(m_CharStare),
           RT_FIELD(m_CharLoading), RT_FIELD(m_NpcLoading), RT_FIELD(m_NpcTalkObject),
-          RT_FIELD(m_NpcNameLabel), RT_FIELD(m_NpcTalkLabel), RT_FIELD(m_TouchObject), RT_FIELD(m_SkipBtnObject),
+          RT_FIELD(m_NpcNameLabel), RT_FIELD(m_NpcTalkLabel), RT_FIELD(m_TouchObject), RT_FIELD(m_SkipBtnObject), RT_FIELD(m_LoadingObject),
           RT_FIELD(m_fForceWaitingLoadTime), RT_FIELD(m_fChangeLoadingStringTime))
 RT_COMPONENT(QmUIWindowPrologue)
 
@@ -99,6 +99,7 @@ QmUIWindowPrologue::QmUIWindowPrologue() {
 void QmUIWindowPrologue::OnAwakeUI() {
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDLoading::Get()));
   m_isLoading = false;
+  if (m_LoadingObject) m_LoadingObject->SetActive(false);
   // The typewriter is not a template component: the talk label gets one here.
   if (m_NpcTalkLabel) {
     rt::GameObject* go = m_NpcTalkLabel->GetGameObject();
@@ -137,6 +138,9 @@ void QmUIWindowPrologue::SetCharacterObjectHandler() { ShowCreatedLook(HandlerOn
 
 void QmUIWindowPrologue::BeginLoading(int32_t npcId, rt::Vector3 posChar, rt::Vector3 posNpc) {
   m_isLoading = true;
+  // The walking avatar takes the place of the one looking on.
+  if (m_LoadingObject) m_LoadingObject->SetActive(true);
+  if (m_CharStare) m_CharStare->SetActive(false);
   if (QmNetworkTypeChecker* checker = QmNetworkTypeChecker::Get()) checker->StartPoll();
   m_nNpcTalkNum = 0;
   m_nNpckID = npcId;

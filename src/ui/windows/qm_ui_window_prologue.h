@@ -64,6 +64,8 @@ class QmUIWindowPrologue : public QmUIWindow {
   rt::Ref<rt::ui::UILabel> m_NpcTalkLabel;
   rt::Ref<rt::GameObject> m_TouchObject;
   rt::Ref<rt::GameObject> m_SkipBtnObject;
+  // The loading screen's parts (walkers, bar, balloon): shown from the loading step on.
+  rt::Ref<rt::GameObject> m_LoadingObject;
   float m_fForceWaitingLoadTime = 10;
   float m_fChangeLoadingStringTime = 7;
 

@@ -79,6 +79,22 @@ TEST_F(PrologueWindowTest, TheLoadingEndsWithTheHomeLoadAndTakesAtLeastTenSecond
   EXPECT_FLOAT_EQ(CDLoading::Get()->MaxPercent(), 100);
 }
 
+// During the story the loading screen's bar (full from the start-up's loading) and walkers stay
+// hidden; from the loading step on they show, and the avatar looking on gives way to the walker.
+TEST_F(PrologueWindowTest, TheLoadingPartsShowOnlyFromTheLoadingStep) {
+  rt::GameObject* bar = window->GetGameObject()->FindChild("Loading/Bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->ActiveInHierarchy());
+  EXPECT_FALSE(window->m_CharLoading->ActiveInHierarchy());
+  EXPECT_TRUE(window->m_CharStare->ActiveInHierarchy());
+  window->BeginLoading(3);
+  h.Step();
+  EXPECT_TRUE(bar->ActiveInHierarchy());
+  EXPECT_TRUE(window->m_CharLoading->ActiveInHierarchy());
+  EXPECT_TRUE(window->m_NpcLoading->ActiveInHierarchy());
+  EXPECT_FALSE(window->m_CharStare->ActiveInHierarchy());
+}
+
 TEST_F(PrologueWindowTest, SpeechLinesTurnEverySevenSecondsOrOnATapButNotDuringAChange) {
   CDLoading::Get()->SetTipStringOpening1(std::vector<std::string>{"first", "second", "third"});
   window->BeginLoading(3);
