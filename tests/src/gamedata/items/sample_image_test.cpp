@@ -8,6 +8,7 @@
 
 #include "build_paths.h"
 #include "gamedata/framework/dbc_column.h"
+#include "gamedata/items/avatar_rules.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "items_support.h"
 #include "runtime/base/file_io.h"
@@ -114,6 +115,32 @@ TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
         EXPECT_EQ(fault(avatar.at(field).get<int32_t>(), kind, body), "") << file << ", " << look.at("title") << "'s " << field;
     }
   }
+}
+
+// Every object the player can place draws a coloured footprint in the flat view: an item kind
+// with no flat colour row draws a black square there. Carpets are left out (their footprint is
+// clear) and so are wall skins (they have no footprint).
+TEST_F(ItemSampleImage, EveryPlaceableKindHasAFlatColour) {
+  const auto* colours = DBC_FlatColorData::GetAll();
+  const auto* items = DBC_ItemData::GetAll();
+  ASSERT_NE(colours, nullptr);
+  ASSERT_NE(items, nullptr);
+  const QmFlatColors flat({colours->begin(), colours->end()});
+  int checked = 0;
+  for (const DBC_ItemData* item : *items) {
+    if (item == nullptr || item->ItemType != Ref_ItemType::PLACEITEM) continue;
+    const bool furniture = item->PlaceType == Type_ItemPlaceType::FUNITURETYPE;
+    if (furniture && item->PlaceLocate == Type_ItemPlaceLocateType::FLOORTYPE &&
+        item->FloorType == Type_ItemFloorType::CARPET)
+      continue;
+    if (furniture && item->PlaceLocate == Type_ItemPlaceLocateType::WALLTYPE &&
+        item->WallType == Type_ItemWallType::WALLSKIN)
+      continue;
+    if (!furniture && item->PlaceType != Type_ItemPlaceType::PRODUCETYPE) continue;
+    ++checked;
+    EXPECT_NE(flat.ObjectColor(*item), QmColor::Black()) << "item " << item->ItemId();
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace
