@@ -76,7 +76,9 @@ void QmPlacedBlockBody::LateUpdate() {
   QmPlacementObject* owner = Owner();
   if (!owner) return;
   const bool inWindow = owner->SpawnType() == QmFieldDepthChecker::eQmSpawnType::UI;
-  if (owner->MyCoord() == lastCoord_ && owner->IsFlip() == lastFlip_ && inWindow == lastInWindow_) return;
+  const rt::Color tint = owner->FieldVisibleColor * owner->InGameVisibleColor;
+  if (owner->MyCoord() == lastCoord_ && owner->IsFlip() == lastFlip_ && inWindow == lastInWindow_ && tint == lastTint_)
+    return;
   Rebuild();
 }
 
@@ -87,6 +89,8 @@ void QmPlacedBlockBody::Rebuild() {
   lastCoord_ = owner->MyCoord();
   lastFlip_ = owner->IsFlip();
   lastInWindow_ = owner->SpawnType() == QmFieldDepthChecker::eQmSpawnType::UI;
+  lastTint_ = owner->FieldVisibleColor * owner->InGameVisibleColor;
+  const rt::Color32 colour = (Colour.ToColor() * lastTint_).ToColor32();
   // A copy shown in a window stands on no field tile: its footprint is the field's tilted tile
   // shape around its own origin, so the window can fit and clip it wherever it is.
   const bool inWindow = owner->SpawnType() == QmFieldDepthChecker::eQmSpawnType::UI;
@@ -121,9 +125,9 @@ void QmPlacedBlockBody::Rebuild() {
     const std::array<rt::Vector3, 4>& q = sides[i].second;
     const float outwardY = winding > 0 ? -(q[1].x - q[0].x) : (q[1].x - q[0].x);
     if (outwardY > 0) continue;
-    quad(q, Shade(Colour, i < 2 ? 0.55f : 0.75f));
+    quad(q, Shade(colour, i < 2 ? 0.55f : 0.75f));
   }
-  quad({base[0] + up, base[1] + up, base[2] + up, base[3] + up}, Colour);
+  quad({base[0] + up, base[1] + up, base[2] + up, base[3] + up}, colour);
   auto mesh = std::make_shared<rt::Mesh>("block");
   mesh->SetVertices(v);
   mesh->SetColors32(c);

@@ -3,7 +3,7 @@
 // slab for carpets), rebuilt when the object's tile or flip changes, with its back faces first so
 // the front ones cover them. Its renderer is one of the object's own, so the depth sort orders it.
 // The sample furniture, carpets, produce and wall items are templates under data/field/ that
-// give each its colour and height.
+// give each its colour and height. The owner's visible colours tint it as they tint a sprite.
 
 #include <cstdint>
 #include <vector>
@@ -40,4 +40,6 @@ class QmPlacedBlockBody : public rt::Component {
   TileCoord lastCoord_{INT32_MIN, INT32_MIN};
   bool lastFlip_ = false;
   bool lastInWindow_ = false;
+  // The owner's tint (field times in-game colour), as sprites take it: the views fade a body.
+  rt::Color lastTint_ = rt::Color::White();
 };

@@ -222,5 +222,32 @@ TEST_F(FieldSampleSpawnTest, ABodyMovedUnderAnotherObjectStandsOnThatObjectsFoot
   EXPECT_FLOAT_EQ(width(), onChair);
 }
 
+// The views fade a body through its owner's in-game colour, as they fade a sprite: the carpet
+// view shows the furniture see-through, and the normal view brings it back.
+TEST_F(FieldSampleSpawnTest, ABodyTakesItsOwnersTint) {
+  RegisterGameLayers();
+  UseSampleBundles();
+  AddItem({22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 2, 2});
+  QmPlacementTemplates::Unregister("obj_022");
+  QmPlacementObject* chair = Add(22, 1, 11, {2, 2});
+  ASSERT_NE(chair, nullptr);
+  harness_.Step(2);
+  auto* filter = chair->GetTransform()->Find("Draw")->GetGameObject()->GetComponent<rt::MeshFilter>();
+  auto topAlpha = [&] {
+    const auto& colours = filter->SharedMesh()->Colors32();
+    return colours.empty() ? -1 : static_cast<int>(colours.back().a);
+  };
+  ASSERT_NE(filter->SharedMesh(), nullptr);
+  EXPECT_EQ(topAlpha(), 255);
+  chair->SetAlpha(0.3f);
+  harness_.Step(1);
+  EXPECT_EQ(topAlpha(), 76);
+  EXPECT_EQ(filter->SharedMesh()->Colors32().back().b, 190) << "the colour itself stays under a white tint";
+  chair->SetAlpha(1.0f);
+  harness_.Step(1);
+  EXPECT_EQ(topAlpha(), 255);
+}
+
 }  // namespace
 }  // namespace field_placement_test
