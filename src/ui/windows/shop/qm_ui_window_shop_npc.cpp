@@ -55,6 +55,7 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_SHOP_NPC_METHODS)
 namespace {
 
 constexpr int kBlockMaxHeight = 10;
+constexpr const char* kKeeperStandAnimation = "stand01";
 constexpr float kDeliveryPercentPerSecond = 100.0f / QmUIWindowShopNpc::StockProgressTime;
 constexpr float kDeliveryTimeOutSeconds = QmUIWindowShopNpc::StockProgressTime + 3.0f;
 
@@ -168,11 +169,15 @@ void QmUIWindowShopNpc::UpdateShopNpcScript() {
   QmObjectHandler* handler = m_ObjectHandler.Get();
   if (!handler || !shop->NpcData || !shop->ShopScriptData) return;
   const auto& animations = shop->ShopScriptData->NpcAnimArray;
-  // A line without animations leaves the shopkeeper as it was.
-  if (animations.empty()) return;
-  const int32_t index = Quenmar::Network::QmNetRandom::CreateRandomNumber(0, static_cast<int32_t>(animations.size()));
-  QmUtil::SetCharacterAnim(handler->GetGameObject(), eQmCharKind::Npc, shop->NpcData->NpcId(),
-                           animations[static_cast<size_t>(index)], "");
+  // A line without animations still shows its own keeper, standing: skipping it left the body
+  // empty on a first opening, or the previous keeper's body beside this one's name.
+  std::string animation = kKeeperStandAnimation;
+  if (!animations.empty()) {
+    const int32_t index =
+        Quenmar::Network::QmNetRandom::CreateRandomNumber(0, static_cast<int32_t>(animations.size()));
+    animation = animations[static_cast<size_t>(index)];
+  }
+  QmUtil::SetCharacterAnim(handler->GetGameObject(), eQmCharKind::Npc, shop->NpcData->NpcId(), animation, "");
 }
 
 void QmUIWindowShopNpc::FocusSlotByShopGoodsId(int32_t shopId, eQmIndicatorOption option) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../../framework_fixture.h"
+#include "characters/qm_characters.h"
 #include "context/client_data.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/profile/cd_profile.h"
@@ -53,7 +54,15 @@ constexpr const char* kRows =
     "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
     " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7194, 3, 0, 0, 'k', 'e', 'Restock now?', '', '', ''),"
     " (7197, 1, 0, 0, 'k', 'e', 'Nothing to restock.', '', '', ''),"
-    " (7009, 1, 0, 0, 'k', 'e', 'Not enough hearts.', '', '', '');";
+    " (7009, 1, 0, 0, 'k', 'e', 'Not enough hearts.', '', '', '');"
+    // Two keepers: Robin waves while apple is in stock, Hana has a line without animations
+    // while bread is.
+    "INSERT INTO NpcData (NpcId, NpcName_Kor, NpcName_Eng, NpcName_Jpn, IsTestData) VALUES"
+    " (1, 'r', 'r', 'Robin', 0), (2, 'h', 'h', 'Hana', 0);"
+    "INSERT INTO ShopScriptData (ShopScriptID, TabID, NpcId, NpcGFMinLv, NpcGFMaxLv, ItemId, NpcScript_Kor,"
+    " NpcScript_Eng, NpcScript_Jpn, NpcAnim, IsTestData, IsShow) VALUES"
+    " (1, 160, 1, 0, 0, 1, 'w', 'w', 'Welcome!', 'wave01', 0, 1),"
+    " (2, 160, 2, 0, 0, 2, 't', 't', 'Take your time.', NULL, 0, 1);";
 
 class NpcShopWindowTest : public FrameworkTest {
  protected:
@@ -185,6 +194,45 @@ TEST_F(NpcShopWindowTest, OpeningWithStockBuildsAtOnceAndClearsTheNewGoodsMarks)
   RunBatches();
   CDShopNpc::Get()->SetNewGoodsStocked(true);
   EXPECT_TRUE(CDMainMenu::Get()->IsNewShopNpc());
+}
+
+// The keeper's body is the keeper of the line shown, whether or not the line names animations.
+TEST_F(NpcShopWindowTest, TheKeeperOfTheLineShownStandsInTheShopEvenWithoutAnimations) {
+  struct Keepers : IQmCharacterHandlers {
+    std::vector<std::string> shown;  // "npc id:animation" per body set up
+    int32_t lastId = 0;
+    void InitCustomObject(rt::GameObject*, const ICharLook& look, const std::string&) override {
+      lastId = look.GetCharID();
+    }
+    void SettingStartAnimInfo(rt::GameObject*, const std::string& anim, const std::string&, int32_t, bool,
+                              const std::string&) override {
+      shown.push_back(std::to_string(lastId) + ":" + anim);
+    }
+  };
+  auto keepers = std::make_shared<Keepers>();
+  CharacterHandlersSeam().Install(std::shared_ptr<IQmCharacterHandlers>(keepers));
+  struct Case {
+    const char* name;
+    int32_t goods;
+    const char* keeper;
+    const char* line;
+    const char* body;
+  };
+  for (const Case& c : {Case{"a line with an animation", 1, "Robin", "Welcome!", "1:wave01"},
+                        Case{"a line without animations", 2, "Hana", "Take your time.", "2:stand01"}}) {
+    SCOPED_TRACE(c.name);
+    keepers->shown.clear();
+    Stock({{c.goods, 0}});
+    QmUIWindowShopNpc* npc = Open();
+    ASSERT_NE(npc, nullptr);
+    npc->UpdateShopNpcWindow(false);
+    EXPECT_EQ(CDShopNpc::Get()->NpcName(), c.keeper);
+    EXPECT_EQ(CDShopNpc::Get()->NpcScript(), c.line);
+    ASSERT_FALSE(keepers->shown.empty()) << "no body set up for the keeper";
+    EXPECT_EQ(keepers->shown.back(), c.body);
+    Close();
+    RunBatches();
+  }
 }
 
 TEST_F(NpcShopWindowTest, ThePaidRestockRefusesWithNothingToBuyOrTooFewHeartsAndAsksOnceOtherwise) {
