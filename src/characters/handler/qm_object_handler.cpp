@@ -213,6 +213,8 @@ void QmObjectHandler::Awake() {
 
 void QmObjectHandler::OnEnable() {
   if (SpawnAtActive || spawnWhenShown_) SpawnObject();
+  // A body kept while hidden shows again the name its hiding took away.
+  if (CharObj() && IsDrawTitle()) Titles().ShowTitle();
   if (IsZValueAutoSetting() && !isAddedZList_) {
     zList_.emplace_back(this);
     isAddedZList_ = true;

@@ -156,7 +156,8 @@ void QmCharacterTitles::ShowTitle() {
 void QmCharacterTitles::FollowFieldKind() {
   if (!handler_.IsDrawTitle()) return;
   const IQmFieldWorld& world = FieldWorldSeam().Get();
-  const int kind = world.HasObjectManager() ? static_cast<int>(world.CurFieldType()) : -1;
+  // The edit mode hides the name; its end shows it again.
+  const int kind = world.HasObjectManager() ? static_cast<int>(world.CurFieldType()) * 2 + (world.IsEditMode() ? 1 : 0) : -1;
   if (kind == shownFieldKind_) return;
   shownFieldKind_ = kind;
   QmObjectChar* body = handler_.CharObj();

@@ -98,8 +98,9 @@ class QmCharacterTitles {
   void HideTitle();
   void SetTitle(const std::string& name, const std::string& title, rt::Color nameColor = rt::Color::White());
   rt::Color GetNickNameColor() const;
-  // Once a frame: a titled character whose name was asked for before its field stood, or whose
-  // field changed kind (the own avatar's colour depends on it), shows it again.
+  // Once a frame: a titled character whose name was asked for before its field stood, whose
+  // field changed kind (the own avatar's colour depends on it) or left the edit mode, shows it
+  // again.
   void FollowFieldKind();
   void SetActiveTitle(bool active);
   static void SetActiveTitleAll(bool active);
@@ -150,7 +151,7 @@ class QmCharacterTitles {
   rt::Ref<QmUIWindowBalloonDialog> balloon_;
   std::shared_ptr<IQmCharacterEdgePointer> outer_;
   std::optional<std::string> lastName_, lastTitle_;
-  int shownFieldKind_ = -1;  // the field kind the name was last shown for; -1 before a field
+  int shownFieldKind_ = -1;  // the field kind (twice, plus 1 in the edit mode) the name was last shown for; -1 before a field
   rt::Connection emotionHide_;
   std::vector<int32_t> m_EffectBuffItemIDList;
   std::vector<EffectBuff> m_IntervalEffectBuffList;

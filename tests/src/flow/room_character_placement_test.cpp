@@ -160,5 +160,28 @@ TEST_F(RoomCharacterPlacementTest, TheFriendsHandlerFromItsTemplateStandsInTheHo
   EXPECT_EQ(host->CharObj(), nullptr) << "at home the friend has no body";
 }
 
+// The edit mode's build hides the avatar and the build after it shows it again. The home's
+// avatar, set up as its template sets it, keeps its body through the frames in between: a body
+// taken back while hidden would leave nothing for the next build to show.
+TEST_F(RoomCharacterPlacementTest, TheHomesAvatarHiddenForABuildStandsAgainAfterTheNext) {
+  rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/resources");
+  rt::GameObject* made = QmUtil::PrefabToGameObject("Prefabs/Char/MyChar_Handler");
+  ASSERT_NE(made, nullptr);
+  const bool despawnWhenHidden = made->GetComponent<QmObjectHandler>()->DespawnAtInActive;
+  rt::Object::DestroyImmediate(made);
+  Room(true);
+  mine->DespawnAtInActive = despawnWhenHidden;
+  mine->CharObj()->SetPositionByTileCoord({3, 1}, false);
+
+  QmGlobalUserMgr::SettingRoomCharHide(0);  // the edit mode's build
+  ASSERT_FALSE(mine->GetGameObject()->ActiveSelf());
+  QmObjectHandler::DespawnProcess();  // a frame of the edit mode
+  QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::UsePrevCoord, Opt::CharSetStandAni}), {3, 1});
+  EXPECT_TRUE(mine->GetGameObject()->ActiveSelf());
+  ASSERT_NE(mine->CharObj(), nullptr);
+  EXPECT_EQ(Tile(), (TileCoord{3, 1}));
+  EXPECT_EQ(State(), "stand01");
+}
+
 }  // namespace
 }  // namespace room_character_placement_test

@@ -253,6 +253,39 @@ TEST_F(CharacterTitlesTest, AnAvatarSpawnedBeforeItsFieldShowsItsNameOnceTheFiel
   EXPECT_FALSE(mine->Titles().LastSettingName().has_value());
 }
 
+// Hiding the avatar's handler hides its name; showing it brings the name back. The edit mode
+// hides both; its end and the handler shown again bring the name back, in either order.
+TEST_F(CharacterTitlesTest, TheNameComesBackAfterTheEditModeAndAfterTheAvatarIsShownAgain) {
+  CDUser* me = ClientData::MyUser();
+  ASSERT_NE(me, nullptr);
+  me->Profile = std::make_shared<CDProfile>();
+  me->Profile->SetNickName("Me");
+  QmObjectHandler* mine = Character({1, 1}, eDisplay::MyChar, true);
+  mine->DespawnAtInActive = false;
+  Frames(1);
+  ASSERT_EQ(mine->Titles().LastSettingName(), "Me");
+  // Hidden and shown again outside the edit mode.
+  mine->GetGameObject()->SetActive(false);
+  Frames(1);
+  mine->GetGameObject()->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(mine->Titles().LastSettingName(), "Me");
+  for (bool showFirst : {false, true}) {
+    SCOPED_TRACE(showFirst ? "shown, then the edit mode ends" : "the edit mode ends, then shown");
+    world->editMode = true;
+    mine->GetGameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(mine->Titles().LastSettingName().has_value());
+    if (showFirst) mine->GetGameObject()->SetActive(true);
+    Frames(1);
+    world->editMode = false;
+    if (!showFirst) mine->GetGameObject()->SetActive(true);
+    Frames(1);
+    ASSERT_NE(mine->CharObj(), nullptr);
+    EXPECT_EQ(mine->Titles().LastSettingName(), "Me");
+  }
+}
+
 TEST_F(CharacterTitlesTest, TheTitleSwitchReachesEveryTitledCharacter) {
   QmObjectHandler* visitor = Character({1, 1}, eDisplay::VisitChar);
   QmObjectHandler* player = Character({2, 2}, eDisplay::SquareChar);
