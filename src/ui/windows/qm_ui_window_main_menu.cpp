@@ -33,7 +33,7 @@
 #include "ui/windows/item/qm_ui_window_inventory.h"
 
 RT_RECORD(QmUIWindowMainMenu, QmUIWindow, RT_FIELD(MenuSubState), RT_FIELD(SocialSubState),
-          RT_FIELD(InventorySubState), RT_FIELD(FriendEventWidget), RT_FIELD(TempPetEventWidget),
+          RT_FIELD(InventorySubState), RT_FIELD(FriendEventWidget), RT_FIELD(TempPetEventWidget), RT_FIELD(TempPetButton),
           RT_FIELD(GuildWaitOpenTooltip))
 QM_UI_WINDOW_REGISTER(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu)
 
@@ -150,6 +150,9 @@ void QmUIWindowMainMenu::OnShowBefore() {
   ListenToInventoryGauge();
   // The event-sale pop-ups are over.
   ListenWhileShown(QmCashPromotionMgr::OnPopUpsDone().Connect([this] { ShowFriendEventTooltip(); }));
+  // A pet kept, sent away or newly caught shows or hides the waiting pet's button.
+  if (CDUser* user = ClientData::MyUser(); user && user->PetHouse)
+    ListenWhileShown(user->PetHouse->IsHaveTempPetProperty().Subscribe([this] { ShowTempPetEventTooltip(); }));
 }
 
 void QmUIWindowMainMenu::ListenToInventoryGauge() {
@@ -184,7 +187,9 @@ void QmUIWindowMainMenu::ShowFriendEventTooltip() {
 }
 
 void QmUIWindowMainMenu::ShowTempPetEventTooltip() {
-  if (TempPetEventWidget) QmUtil::SetActiveWithTweenPlayer(TempPetEventWidget.Get(), true);
+  const bool waiting = HasTempPet();
+  if (TempPetButton && TempPetButton->ActiveSelf() != waiting) TempPetButton->SetActive(waiting);
+  if (TempPetEventWidget) QmUtil::SetActiveWithTweenPlayer(TempPetEventWidget.Get(), waiting);
 }
 
 void QmUIWindowMainMenu::Apply(QmUISubState* target, eQmUISubState state, eQmUISubState& last) {

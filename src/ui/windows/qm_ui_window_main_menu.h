@@ -53,6 +53,8 @@ class QmUIWindowMainMenu : public QmUIWindow {
   rt::Ref<QmUISubState> InventorySubState;
   rt::Ref<rt::GameObject> FriendEventWidget;
   rt::Ref<rt::GameObject> TempPetEventWidget;
+  // The waiting pet's button: shown, with its tooltip, only while a caught pet waits.
+  rt::Ref<rt::GameObject> TempPetButton;
   rt::Ref<rt::GameObject> GuildWaitOpenTooltip;
 
   void ShowFriendEventTooltip();

@@ -134,6 +134,17 @@ void QmUIItemMaterialSlot::Open(int32_t itemState) {
   CDItemInfo::ShowAsk().Raise(r);
 }
 
+void QmUIItemMaterialSlot::SetContext(std::shared_ptr<rt::binding::Context> context) {
+  const auto material = std::dynamic_pointer_cast<CDItemMaterialSlot>(context);
+  if (material) {
+    const DBC_ItemData* item = material->IsEmptyMaterialSlot() ? nullptr : material->ItemData();
+    const bool iconShown =
+        QmUIDisplayUtil::SetTk2dSprite(IQmUIObjectHandler::Of(m_ObjectHandler.Get()), item, m_ItemIconSprite.Get());
+    material->SetIsShowItemIcon(item && iconShown);
+  }
+  QmUIListViewItem::SetContext(std::move(context));
+}
+
 void QmUIItemMaterialSlot::OnClick_ItemMaterialSlot() { Open(32); }
 void QmUIItemMaterialSlot::OnClick_ShowItemInfo() { Open(0); }
 

@@ -62,6 +62,9 @@ class QmUIItemMaterialSlot : public QmUIListViewItem {
   rt::Ref<QmUIBaseItemInfo> m_BaseItemInfo;
   void OnClick_ItemMaterialSlot();
   void OnClick_ShowItemInfo();
+  // A material context draws its item's picture here: the context's bindings name the sprite
+  // but not the item's atlas, and its icon flag is this slot's to decide.
+  void SetContext(std::shared_ptr<rt::binding::Context> context) override;
 
  private:
   void Open(int32_t itemState);

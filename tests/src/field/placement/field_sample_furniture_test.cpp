@@ -38,12 +38,14 @@ struct SampleCase {
   rt::Color32 colour;
   float height;
   bool seat;
+  // The crafting spot's kind (the item's CraftObjType: 1 wood, 6 cooking, 11 reform), 0 for none.
+  int32_t craftType = 0;
 };
 
 const SampleCase kSamples[] = {
-    {"obj_021", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {196, 120, 80, 255}, 0.9f, false},
-    {"obj_022", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {90, 130, 190, 255}, 0.7f, true},
-    {"obj_023", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {120, 170, 90, 255}, 1.3f, false},
+    {"obj_021", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {196, 120, 80, 255}, 0.9f, false, 1},
+    {"obj_022", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {90, 130, 190, 255}, 0.7f, false, 6},
+    {"obj_023", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {120, 170, 90, 255}, 1.3f, false, 11},
     {"obj_024", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {220, 190, 90, 255}, 0.6f, true},
     {"obj_025", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {150, 100, 160, 255}, 1.1f, false},
     {"obj_026", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {170, 60, 70, 255}, 0.04f, false},
@@ -102,10 +104,15 @@ TEST_F(FieldSampleFurnitureTest, EverySampleTemplateLoadsFromTheBundleOfItsKind)
     EXPECT_NE(draw->GetGameObject()->GetComponent<rt::MeshFilter>(), nullptr);
     EXPECT_NE(draw->GetGameObject()->GetComponent<rt::MeshRenderer>(), nullptr);
     const auto spots = go->GetComponentsInChildren<QmFieldActionCtrl>(true);
-    ASSERT_EQ(spots.size(), c.seat ? 1u : 0u);
+    ASSERT_EQ(spots.size(), c.seat || c.craftType != 0 ? 1u : 0u);
     if (c.seat) {
       EXPECT_EQ(spots[0]->ActionType, QmFieldActionCtrl::eActionType::TargetToAttach);
       EXPECT_EQ(spots[0]->animStateName, "sitchairstart01");
+    }
+    if (c.craftType != 0) {
+      // A crafting station's tap walks to this spot, which opens the station's recipes.
+      EXPECT_EQ(spots[0]->ActionType, QmFieldActionCtrl::eActionType::Play_Crafting);
+      EXPECT_EQ(spots[0]->CraftingType, c.craftType);
     }
     // Drawn by the field camera only, on the layer the edit controls use too.
     EXPECT_EQ(go->Layer(), layer);

@@ -216,6 +216,24 @@ TEST_F(MainMenuWindowTest, TheButtonsOpenTheOtherFamiliesWindowsInTheirModes) {
   }
 }
 
+// The waiting pet's button and its tooltip follow the pet house while the menu shows: a caught
+// pet brings them, keeping or sending it away takes them off.
+TEST_F(MainMenuWindowTest, TheWaitingPetsButtonShowsOnlyWhileAPetWaits) {
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  rt::GameObject* button = menu->GetGameObject()->FindChild("Btn_TempPet");
+  rt::GameObject* tooltip = menu->GetGameObject()->FindChild("TempPetEvent");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(tooltip, nullptr);
+  for (bool waiting : {false, true, false}) {
+    SCOPED_TRACE(waiting ? "a pet waits" : "no pet waits");
+    User().PetHouse->SetTempPet(waiting ? std::make_shared<CDPet>() : nullptr);
+    h.Step(30);
+    EXPECT_EQ(button->ActiveInHierarchy(), waiting);
+    EXPECT_EQ(tooltip->ActiveInHierarchy(), waiting);
+  }
+}
+
 TEST_F(MainMenuWindowTest, TheShopWaitsForItsZoneAndGroundTouchesApplyOnce) {
   QmUIWindowMainMenu* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
@@ -337,6 +355,7 @@ TEST_F(MainMenuWindowTest, TheGuildBadgeFollowsTheMembersNews) {
 
 TEST_F(MainMenuWindowTest, APictureOfTheMenuShowsTheTemplateColoursAndBadges) {
   CDMainMenu::Get()->SetIsNewGuild(false);
+  User().PetHouse->SetTempPet(std::make_shared<CDPet>());  // a caught pet waits
   QmUIWindowMainMenu* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
   windows_test::Paint(menu->GetGameObject());
@@ -350,7 +369,7 @@ TEST_F(MainMenuWindowTest, APictureOfTheMenuShowsTheTemplateColoursAndBadges) {
   // The shop is locked (a dark veil) until its zone opens.
   const rt::Color32 shop = At(*pic, 390, -320);
   EXPECT_LT(shop.g, 0.65f * 255 - 30) << "veiled";
-  EXPECT_TRUE(Near(At(*pic, -70, -218), 1, 0.97f, 0.8f)) << "the temporary-pet tooltip, shown after the show";
+  EXPECT_TRUE(Near(At(*pic, -70, -218), 1, 0.97f, 0.8f)) << "the waiting pet's tooltip, shown after the show";
   windows_test::KeepPicture("QM_MAIN_MENU_PNG");
 }
 

@@ -7,8 +7,10 @@
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/qm_network.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/ui/controls/ui_slider.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "tutorial/qm_tutorial_seams.h"
 #include "context/crafting/cd_crafting_make.h"
 #include "context/itemslot/cd_common_item_info.h"
@@ -19,6 +21,7 @@
 #include "network/qm_command_function.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_make.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "tutorial/steps/qm_tutorial_windows.h"
 
@@ -99,6 +102,21 @@ TEST_F(CraftingMakeTest, TheSliderStepsGiveTheCounts) {
   EXPECT_FLOAT_EQ(slider.value(), 1.0f);
   w->OnButton_MinusMakeCount();
   EXPECT_EQ(w->GetCurrentMakeCount(), 1) << "a one-step slider does not move";
+}
+
+// Each material slot draws its item's icon; a slot the recipe leaves empty shows none.
+TEST_F(CraftingMakeTest, TheMaterialSlotsShowTheirItemsIcons) {
+  Stack(1, 9);
+  QmUIWindowCraftingMake* w = Open(800);
+  ASSERT_NE(w, nullptr);
+  ASSERT_GE(w->m_ItemMaterialSlots.size(), 2u);
+  for (size_t i = 0; i < w->m_ItemMaterialSlots.size(); ++i) {
+    QmUIItemMaterialSlot* slot = w->m_ItemMaterialSlots[i].Get();
+    ASSERT_NE(slot, nullptr) << i;
+    ASSERT_NE(slot->m_ItemIconSprite.Get(), nullptr) << i;
+    const bool material = i == 0;  // one material: two wood
+    EXPECT_EQ(slot->m_ItemIconSprite->GetGameObject()->ActiveInHierarchy(), material) << "slot " << i;
+  }
 }
 
 // The tutorial's slider check reads this window's count slider at its end.
