@@ -87,6 +87,7 @@ class QmUIWindowMainMenu : public QmUIWindow {
   void OnDisable() override;
   void OnShowBefore() override;
   void OnShowAfter() override;
+  void OnHideBefore() override;
 
  private:
   void Apply(QmUISubState* target, eQmUISubState state, eQmUISubState& last);
