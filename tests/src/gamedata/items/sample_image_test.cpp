@@ -8,6 +8,8 @@
 
 #include "build_paths.h"
 #include "gamedata/framework/dbc_column.h"
+#include "gamedata/items/book_expand_rules.h"
+#include "gamedata/items/book_tables.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "items_support.h"
 #include "runtime/base/file_io.h"
@@ -113,6 +115,20 @@ TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
       for (const auto& [field, kind] : fields)
         EXPECT_EQ(fault(avatar.at(field).get<int32_t>(), kind, body), "") << file << ", " << look.at("title") << "'s " << field;
     }
+  }
+}
+
+// No sample guide-book page is shut: an NPC page with a start date and no end shows closed for
+// ever, so the sample's villagers would all read as gone.
+TEST_F(ItemSampleImage, NoGuideBookPageIsClosedOnADayOfTheSample) {
+  const rt::DateTime day(2026, 6, 1, 0, 0, 0, rt::DateTimeKind::Utc);
+  const auto* pages = DBC_BookData::GetAll();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_FALSE(pages->empty());
+  for (const auto& page : *pages) {
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(QmBookRules::IsClosed(*page, day))
+        << "page " << page->BookId() << ": from '" << page->StartDate() << "' to '" << page->EndDate() << "'";
   }
 }
 
