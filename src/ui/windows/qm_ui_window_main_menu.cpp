@@ -191,7 +191,8 @@ void QmUIWindowMainMenu::ShowFriendEventTooltip() {
 }
 
 void QmUIWindowMainMenu::ShowTempPetEventTooltip() {
-  if (TempPetEventWidget) QmUtil::SetActiveWithTweenPlayer(TempPetEventWidget.Get(), true);
+  // Only a caught pet waiting to be kept is a visitor: once kept or sent away the tooltip goes.
+  if (TempPetEventWidget) QmUtil::SetActiveWithTweenPlayer(TempPetEventWidget.Get(), HasTempPet());
 }
 
 void QmUIWindowMainMenu::Apply(QmUISubState* target, eQmUISubState state, eQmUISubState& last) {

@@ -56,6 +56,7 @@ class QmUIWindowMainMenu : public QmUIWindow {
   rt::Ref<rt::GameObject> GuildWaitOpenTooltip;
 
   void ShowFriendEventTooltip();
+  // Shown while a caught pet waits, hidden otherwise.
   void ShowTempPetEventTooltip();
   void SetMenuSubState(eQmUISubState state);
   void InventoryTooltipSubState(bool active);

@@ -308,6 +308,28 @@ TEST_F(MainMenuWindowTest, TheShortcutClosesWhenTheGuestBookItOpenedCloses) {
   }
 }
 
+// The visitor tooltip over the Pet button tells of a caught pet waiting: shown with one, gone
+// when the menu shows again after it was kept.
+TEST_F(MainMenuWindowTest, TheVisitorTooltipShowsOnlyWhileACaughtPetWaits) {
+  User().PetHouse->SetTempPet(std::make_shared<CDPet>());
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  rt::GameObject* visitor = menu->GetGameObject()->FindChild("TempPetEvent");
+  ASSERT_NE(visitor, nullptr);
+  h.Step(30);
+  EXPECT_TRUE(visitor->ActiveSelf()) << "a caught pet waits";
+  User().PetHouse->SetTempPet(nullptr);
+  menu->ShowTempPetEventTooltip();
+  h.Step(30);
+  EXPECT_FALSE(visitor->ActiveSelf()) << "none waits any more";
+  QmUIWindow::ForceCloseWindow(menu);
+  h.Step(30);
+  QmUIWindow::ShowWindow(menu);
+  RunBatches();
+  h.Step(30);
+  EXPECT_FALSE(visitor->ActiveSelf()) << "nor when the menu shows again";
+}
+
 // The bag gauge's tooltip reaches the menu from the player's HUD display: while the menu is not
 // made nothing is made; once made it follows, hidden too.
 TEST_F(MainMenuWindowTest, TheGaugesTooltipReachesTheMenuFromTheHudDisplay) {
@@ -368,6 +390,7 @@ TEST_F(MainMenuWindowTest, TheGuildBadgeFollowsTheMembersNews) {
 
 TEST_F(MainMenuWindowTest, APictureOfTheMenuShowsTheTemplateColoursAndBadges) {
   CDMainMenu::Get()->SetIsNewGuild(false);
+  User().PetHouse->SetTempPet(std::make_shared<CDPet>());  // a caught pet waits
   QmUIWindowMainMenu* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
   windows_test::Paint(menu->GetGameObject());
@@ -381,7 +404,7 @@ TEST_F(MainMenuWindowTest, APictureOfTheMenuShowsTheTemplateColoursAndBadges) {
   // The shop is locked (a dark veil) until its zone opens.
   const rt::Color32 shop = At(*pic, 390, -320);
   EXPECT_LT(shop.g, 0.65f * 255 - 30) << "veiled";
-  EXPECT_TRUE(Near(At(*pic, -70, -218), 1, 0.97f, 0.8f)) << "the temporary-pet tooltip, shown after the show";
+  EXPECT_TRUE(Near(At(*pic, -70, -218), 1, 0.97f, 0.8f)) << "the waiting pet's tooltip, shown after the show";
   windows_test::KeepPicture("QM_MAIN_MENU_PNG");
 }
 
