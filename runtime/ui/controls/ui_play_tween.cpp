@@ -35,6 +35,9 @@ void UIPlayTween::Play(bool forward) {
     if (playDirection == UITweener::Direction::Toggle) {
       tw->Toggle();
     } else {
+      // The play's first step starts from the beginning: a tween whose last run had finished
+      // would otherwise end at once and be reset below with nothing left to play.
+      if (resetOnPlay) tw->SetTweenFactor(forward ? 0.0f : 1.0f);
       tw->Play(forward);
     }
     if (resetOnPlay) tw->ResetToBeginning();

@@ -182,6 +182,13 @@ void QmUIWindowMainMenu::OnShowAfter() {
   Run(MainMenuPetBalloonsSeam().Get());
 }
 
+void QmUIWindowMainMenu::OnHideBefore() {
+  QmUIWindow::OnHideBefore();
+  // The window a shortcut button opened hides the menu: the home shows again without it.
+  if (m_lastSocial == eQmUISubState::Friends_Shortcut_Show)
+    Apply(SocialSubState.Get(), eQmUISubState::Friends_Shortcut_Hide, m_lastSocial);
+}
+
 void QmUIWindowMainMenu::ShowFriendEventTooltip() {
   if (FriendEventWidget) QmUtil::SetActiveWithTweenPlayer(FriendEventWidget.Get(), true);
 }

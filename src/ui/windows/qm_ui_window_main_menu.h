@@ -58,6 +58,7 @@ class QmUIWindowMainMenu : public QmUIWindow {
   rt::Ref<rt::GameObject> GuildWaitOpenTooltip;
 
   void ShowFriendEventTooltip();
+  // Shown while a caught pet waits, hidden otherwise.
   void ShowTempPetEventTooltip();
   void SetMenuSubState(eQmUISubState state);
   void InventoryTooltipSubState(bool active);
@@ -89,6 +90,7 @@ class QmUIWindowMainMenu : public QmUIWindow {
   void OnDisable() override;
   void OnShowBefore() override;
   void OnShowAfter() override;
+  void OnHideBefore() override;
 
  private:
   void Apply(QmUISubState* target, eQmUISubState state, eQmUISubState& last);

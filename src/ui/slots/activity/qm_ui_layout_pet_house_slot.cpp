@@ -20,6 +20,7 @@
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
+#include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 
 RT_RECORD(QmUILayoutPetHouseSlot, QmUILayoutDrawItem, RT_FIELD(m_togetherWidget), RT_FIELD(m_togetherNameLabel),
@@ -79,6 +80,8 @@ eQmLayoutSpawnResult QmUILayoutPetHouseSlot::OnSpawnedDrawItem(QmUILayoutItem* o
   if (IsOwned(pet)) {
     if (QmObjectHandler* view = (pet->IsEquip() ? m_togetherPetObjHandler : m_invenPetObjHandler).Get()) {
       if (view->DisplayType != QmObjectHandler::eDisplay::Pet) view->SetDisplayType(QmObjectHandler::eDisplay::Pet);
+      // The list scrolls its rows under its panel: the pet is cut at the panel's edge.
+      view->SetClippingRectFirst(QmSlotItemPicture::ListClipRect(*this));
       view->DisplayPetID = pet->PetId;
       view->DisplayPetEvolutionLv = pet->PetEvolutionStep();
       view->SpawnObject();

@@ -394,7 +394,10 @@ void QmUIWindowPetHouseTooltip::CloseTooltoip() {
 
 void QmUIWindowPetHouseTooltip::OnButton_Info() {
   if (!mPet) return;
-  if (QmUIWindowPetPopupInfo* info = QmUIMode::WindowPetPopupInfo()) info->SetInfo(mPet);
+  // Closed first, as after every other action: it would stay over the info it opened.
+  const std::shared_ptr<CDPet> pet = mPet;
+  CloseTooltoip();
+  if (QmUIWindowPetPopupInfo* info = QmUIMode::WindowPetPopupInfo()) info->SetInfo(pet);
 }
 
 void QmUIWindowPetHouseTooltip::OnButton_Equip() {

@@ -69,7 +69,8 @@ TEST_F(PlayTweenTest, ResetOnPlayStartsFromTheBeginningOfTheDirection) {
     float startFactor;
     float afterOneFrame;  // upper bound of the position a frame after the click
   };
-  for (const Row& r : std::vector<Row>{{true, 0.9f, 20}, {false, 0.9f, 100}}) {
+  // 1: the last run had finished, as a shortcut shown once before is.
+  for (const Row& r : std::vector<Row>{{true, 0.9f, 20}, {true, 1.0f, 20}, {false, 0.9f, 100}}) {
     move->SetTweenFactor(r.startFactor);
     play->resetOnPlay = r.reset;
     Tap(0, -200);
@@ -78,7 +79,7 @@ TEST_F(PlayTweenTest, ResetOnPlayStartsFromTheBeginningOfTheDirection) {
     else
       EXPECT_GT(X(), 85);
     Settle();
-    EXPECT_FLOAT_EQ(X(), 100);
+    EXPECT_FLOAT_EQ(X(), 100) << r.startFactor;
   }
 }
 

@@ -9,6 +9,8 @@
 #include "build_paths.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/items/avatar_rules.h"
+#include "gamedata/items/book_expand_rules.h"
+#include "gamedata/items/book_tables.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "items_support.h"
 #include "runtime/base/file_io.h"
@@ -141,6 +143,20 @@ TEST_F(ItemSampleImage, EveryPlaceableKindHasAFlatColour) {
     EXPECT_NE(flat.ObjectColor(*item), QmColor::Black()) << "item " << item->ItemId();
   }
   EXPECT_GT(checked, 0);
+}
+
+// No sample guide-book page is shut: an NPC page with a start date and no end shows closed for
+// ever, so the sample's villagers would all read as gone.
+TEST_F(ItemSampleImage, NoGuideBookPageIsClosedOnADayOfTheSample) {
+  const rt::DateTime day(2026, 6, 1, 0, 0, 0, rt::DateTimeKind::Utc);
+  const auto* pages = DBC_BookData::GetAll();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_FALSE(pages->empty());
+  for (const auto& page : *pages) {
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(QmBookRules::IsClosed(*page, day))
+        << "page " << page->BookId() << ": from '" << page->StartDate() << "' to '" << page->EndDate() << "'";
+  }
 }
 
 }  // namespace

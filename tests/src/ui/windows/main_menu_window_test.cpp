@@ -18,6 +18,7 @@
 #include "flow/wiring/qm_client_wiring.h"
 #include "network/messages/shared_records.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 #include "../../windows_pictures.h"
 
@@ -293,6 +294,58 @@ TEST_F(MainMenuWindowTest, NewsOpensTheShortcutAndEveryFieldTouchClosesIt) {
   QmInputManager::OnInputEvent()(eQmInputEvent::OnDown_Ground, {});
   menu->GetGameObject()->SetActive(true);
   EXPECT_TRUE(shortcut->ActiveInHierarchy()) << "a disabled menu hears nothing";
+}
+
+// The shortcut's guest book takes the screen in its own mode: the home comes back without the
+// shortcut, and News opens it again, drawn and answering.
+TEST_F(MainMenuWindowTest, TheShortcutClosesWhenTheGuestBookItOpenedCloses) {
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  rt::GameObject* shortcut = menu->GetGameObject()->FindChild("Social/Shortcut");
+  ASSERT_NE(shortcut, nullptr);
+  auto* frame = shortcut->GetComponent<rt::ui::UIWidget>();
+  ASSERT_NE(frame, nullptr);
+  const rt::Vector3 button = menu->GetTransform()->InverseTransformPoint(
+      shortcut->FindChild("Btn_GuestBook")->GetTransform()->Position());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    TapButton(menu, "Btn_FriendNews");
+    h.Step(30);
+    ASSERT_TRUE(shortcut->ActiveInHierarchy()) << "News shows the shortcut";
+    EXPECT_FLOAT_EQ(frame->finalAlpha(), 1.0f) << "faded in";
+    Tap(button.x, button.y);
+    RunBatches();
+    h.Step(30);
+    ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Guestbook) << "the shortcut opens the guest book";
+    EXPECT_FALSE(Shown(eQmWindowType::Room_Hud_Menu));
+    QmUIMode::End(eQmUIMode::Guestbook, 0);
+    RunBatches();
+    h.Step(30);
+    ASSERT_TRUE(Shown(eQmWindowType::Room_Hud_Menu));
+    EXPECT_FALSE(shortcut->ActiveInHierarchy()) << "the home shows again without the shortcut";
+  }
+}
+
+// The visitor tooltip over the Pet button tells of a caught pet waiting: shown with one, gone
+// when the menu shows again after it was kept.
+TEST_F(MainMenuWindowTest, TheVisitorTooltipShowsOnlyWhileACaughtPetWaits) {
+  User().PetHouse->SetTempPet(std::make_shared<CDPet>());
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  rt::GameObject* visitor = menu->GetGameObject()->FindChild("TempPetEvent");
+  ASSERT_NE(visitor, nullptr);
+  h.Step(30);
+  EXPECT_TRUE(visitor->ActiveSelf()) << "a caught pet waits";
+  User().PetHouse->SetTempPet(nullptr);
+  menu->ShowTempPetEventTooltip();
+  h.Step(30);
+  EXPECT_FALSE(visitor->ActiveSelf()) << "none waits any more";
+  QmUIWindow::ForceCloseWindow(menu);
+  h.Step(30);
+  QmUIWindow::ShowWindow(menu);
+  RunBatches();
+  h.Step(30);
+  EXPECT_FALSE(visitor->ActiveSelf()) << "nor when the menu shows again";
 }
 
 // The bag gauge's tooltip reaches the menu from the player's HUD display: while the menu is not

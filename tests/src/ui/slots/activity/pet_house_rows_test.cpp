@@ -1,6 +1,7 @@
 // The pet house rows and the pet buff rows: which group each kind of place shows, the selection
 // that skips pets which cannot eat, the expedition marks and the untouchable row, the food cool
-// time mark per frame, the put-away button, and the buff counts and names.
+// time mark per frame, the put-away button, the pet's body cut at the list's edge, and the buff
+// counts and names.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_care.h"
@@ -25,7 +28,10 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
+#include "src/ui/slots/counted_bodies.h"
+#include "ui_base/kit/qm_renderer_clipping.h"
 #include "ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
 #include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
 
@@ -304,6 +310,47 @@ TEST_F(PetHouseRowsTest, TheMainRowAddsLevelAndFriendshipAndAPooledRowTakesTheNe
   row->SetPetInfo(renamed.get());
   EXPECT_EQ(row->m_invenNameLabel->text(), rt::ui::UIText::EscapeSymbols("[ff0000]Pepper"));
   EXPECT_NE(row->m_invenNameLabel->text(), "[ff0000]Pepper");
+}
+
+// The list scrolls its rows under its panel: in both row kinds the equipped and the stored pet's
+// body is clipped by the list's panel, as the other rows' bodies are.
+TEST_F(PetHouseRowsTest, APetsBodyIsClippedByTheList) {
+  auto bodies = std::make_shared<CountedBodies>();
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
+  struct Case {
+    bool main;  // the pet house's own row, else the catch window's
+    bool equipped;
+  };
+  for (const Case& c : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
+    SCOPED_TRACE(std::string(c.main ? "PetHouseMainSlot" : "PetHouseSlot") + (c.equipped ? " equipped" : " stored"));
+    const Records records = {Record(MakePet({"Momo", 1, c.equipped, false, false, 0}))};
+    House* row = nullptr;
+    if (c.main) {
+      List(LoadRow<Main>("PetHouseMainSlot"), records);
+      row = Nth<Main>(0);
+    } else {
+      List(LoadRow<House>("PetHouseSlot"), records);
+      row = Nth<House>(0);
+    }
+    ASSERT_TRUE(row);
+    QmObjectHandler* view = (c.equipped ? row->m_togetherPetObjHandler : row->m_invenPetObjHandler).Get();
+    ASSERT_TRUE(view);
+    QmObjectChar* body = view->CharObj();
+    ASSERT_TRUE(body) << "the pet shows";
+    EXPECT_EQ(view->ClippingRectFirst.Get(), list);
+    h.Step();
+    const auto& clips = body->GetClippingByNGUIs(false);
+    ASSERT_FALSE(clips.empty());
+    for (QmRendererClippingByNGUI* clip : clips) {
+      EXPECT_TRUE(clip->Enabled());
+      EXPECT_EQ(clip->FirstRect.Get(), list) << "clipped by the list";
+    }
+    auto* skeleton = body->GetGameObject()->GetComponentInChildren<QmSpine::SkeletonRenderer>(true);
+    ASSERT_TRUE(skeleton);
+    EXPECT_TRUE(skeleton->clipping) << "the skeleton writes the list's rectangle";
+    sv->ClearLayout(true);
+    h.Step();
+  }
 }
 
 TEST_F(PetHouseRowsTest, BuffRowsColourAddedCountsAndNameTheirItem) {

@@ -1,7 +1,7 @@
 // The pet house: the equipped pet on the stage with its buff items' icons, and the others
 // (locked first, the caught pet never) with empty places up to the capacity, the expansion
 // button at the last step, feeding mode (select all leaving out pets that cannot eat, taps that toggle once, the refusals), the
-// tooltip's sets and lock text, and storing into a full house at its last step.
+// tooltip's sets and lock text, its info closing it, and storing into a full house at its last step.
 
 #include "farming_windows_fixture.h"
 #include "context/pet/cd_pet_care.h"
@@ -19,6 +19,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "../../../windows_pictures.h"
 
@@ -213,6 +214,32 @@ TEST_F(PetHouseWindowTest, TheTooltipOffersItsSetAndStoringIntoAFullHouseAtItsLa
   presenter->boxes.back()->Close(QmMsgBoxAnswer::OkYes);
   EXPECT_EQ(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Pet_HouseFull_Max));
   EXPECT_FALSE(Queued("QmRequest._EquipPet"));
+}
+
+// Info, like every other action of the tooltip, closes it: the pet's info opens alone rather
+// than under the tooltip's buttons.
+TEST_F(PetHouseWindowTest, TheTooltipsInfoOpensThePetsInfoAndClosesTheTooltip) {
+  Keep(1, true);
+  std::shared_ptr<CDPet> stored = Keep(2);
+  QmUIWindowPetHouse* w = Open();
+  ASSERT_TRUE(w);
+  QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip();
+  ASSERT_TRUE(tip);
+  const std::vector<Row*> rows = Rows(w);
+  ASSERT_FALSE(rows.empty());
+  w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, rows[0]);
+  RunBatches();
+  h.Step(10);
+  ASSERT_TRUE(tip->IsShowWindow());
+  ASSERT_EQ(tip->pet(), stored);
+  tip->OnButton_Info();
+  RunBatches();
+  h.Step(20);
+  QmUIWindowPetPopupInfo* info = QmUIMode::WindowPetPopupInfo();
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->IsShowWindow());
+  EXPECT_EQ(info->ShownPet(), stored) << "the pet the tooltip was opened for";
+  EXPECT_FALSE(tip->IsShowWindow());
 }
 
 // The air-balloon window's tap on a pet in a bad mood opens this tooltip with its own set: the

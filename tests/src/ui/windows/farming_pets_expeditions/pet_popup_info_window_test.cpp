@@ -1,7 +1,7 @@
 // The pet info popup: the stage at the pet's step or one step further (closing the preview gives
 // the pet data back for the pet as it is), an empty stage and idle buttons for a pet the data
 // cannot take, the evolve button by level and evolution, the take-along and store confirmations
-// with the full-house answers, and the angry animation every 8 s.
+// with the full-house answers, the rename's name box above it, and the angry animation every 8 s.
 
 #include "farming_windows_fixture.h"
 #include "context/pet/cd_pet.h"
@@ -14,7 +14,11 @@
 #include "context/extend/cd_popup_extend.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
+#include "runtime/ui/panels/ui_panel.h"
 
 namespace farming_windows_test {
 namespace {
@@ -95,6 +99,28 @@ TEST_F(PetPopupInfoWindowTest, APetWithoutATableRowShowsAnEmptyStageAndItsButton
   w->SetStorage(w->ShownPet());
   w->OnRenamePet();
   EXPECT_FALSE(Queued(kEquip));
+}
+
+// The name box a rename opens is drawn and touched above the info and the pet windows the info
+// shows over (their lists too), so it can be answered.
+TEST_F(PetPopupInfoWindowTest, RenamingOpensTheNameBoxAboveTheInfoAndThePetWindowsUnderIt) {
+  QmUIWindowPetPopupInfo* w = Show(Keep(1));
+  ASSERT_TRUE(w && w->IsShowWindow());
+  w->OnRenamePet();
+  RunBatches();
+  h.Step(20);
+  QmUIWindowRoomNameEdit* edit = QmUIMode::WindowRoomNameEdit();
+  ASSERT_TRUE(edit && edit->IsShowWindow());
+  ASSERT_TRUE(edit->basePanel());
+  const int box = edit->basePanel()->depth();
+  const std::pair<const char*, QmUIWindow*> under[] = {{"info", w},
+                                                       {"catch", QmUIMode::WindowPetCatchSuccess()},
+                                                       {"house", QmUIMode::WindowPetHouse()}};
+  for (const auto& [name, window] : under) {
+    ASSERT_TRUE(window) << name;
+    for (rt::ui::UIPanel* panel : window->GetGameObject()->GetComponentsInChildren<rt::ui::UIPanel>(true))
+      EXPECT_GT(box, panel->depth()) << name << " " << panel->GetGameObject()->Name();
+  }
 }
 
 TEST_F(PetPopupInfoWindowTest, TheEvolveButtonFollowsLevelAndEvolution) {

@@ -1,9 +1,10 @@
 // The sell popup: what opens, the count kept within 1..held by the slider and the buttons, the
-// reform grades' unit price, and who runs the sale.
+// reform grades' unit price, who runs the sale, and that it shows above the item info.
 
 #include "../item_info_fixture.h"
 
 #include "runtime/ui/controls/ui_slider.h"
+#include "runtime/ui/panels/ui_panel.h"
 #include "context/extend/cd_popup_extend.h"
 #include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 
@@ -100,6 +101,9 @@ TEST_F(ItemSellPopupTest, ACallbackRunsTheSaleElseTheItemInfoSellsItsStack) {
   info->OnButton_ItemSell();
   Settle();
   ASSERT_TRUE(PopupShown()) << "the item info's sell button opens the popup for its stack";
+  ASSERT_TRUE(Mgr()->IsShowWindow(eQmWindowType::invenroty_popup_info)) << "the item info stays under it";
+  ASSERT_TRUE(p->basePanel() && info->basePanel());
+  EXPECT_GT(p->basePanel()->depth(), info->basePanel()->depth()) << "drawn and touched above the item info";
   EXPECT_EQ(Sell().ItemMaxCount(), 4);
   p->OnButton_ItemSell();
   EXPECT_EQ(sold, QmUIWindowPopupItemSell::SELL_TYPE::SELL_INVEN);
