@@ -27,6 +27,7 @@
 #include "skeletal/skeleton/spine_errors.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/assets/bundle_format.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/templates/template_data.h"
@@ -245,7 +246,13 @@ std::string BodyTemplate(const nlohmann::json& body) {
        nlohmann::json::array({{{"type", "QmObjectChar"},
                                {"fields", {{"StartAniState", body.value("startAnim", "stand01")}}}}})},
       {"children", children}};
-  if (kind == "Character") root["components"].push_back(ColorTable());
+  if (kind == "Character") {
+    root["components"].push_back(ColorTable());
+    // A touch finds a body only through its colliders (the plaza's others open their menu, an
+    // NPC its talk): a box over the figure, 48 x 120 texels standing on its feet.
+    root["components"].push_back(
+        {{"type", "BoxCollider"}, {"fields", {{"Center", {0, 0.6, 0}}, {"Size", {0.5, 1.2, 4}}}}});
+  }
   return root.dump(1);
 }
 
@@ -266,6 +273,7 @@ void KeepBodyComponentTypes() {
   static_cast<void>(QmSpine::SkeletonAnimation::StaticTypeInfo());
   static_cast<void>(rt::MeshFilter::StaticTypeInfo());
   static_cast<void>(rt::MeshRenderer::StaticTypeInfo());
+  static_cast<void>(rt::BoxCollider::StaticTypeInfo());
 }
 
 // The character bundle's own entries: a record per skeleton asset and the body templates.

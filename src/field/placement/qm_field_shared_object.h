@@ -1,7 +1,7 @@
 #pragma once
-// A piece of the plaza's and the guild square's scenery with seats: a tap sends the player's
-// character to its first free spot (or next to it), and it faces the way it was authored
-// whatever flips it.
+// A piece of the plaza's and the guild square's scenery with spots (a bench's seats, a sign's
+// way out): a tap sends the player's character to its first free spot (or next to it), and it
+// faces the way it was authored whatever flips it.
 
 #include "field/objects/qm_field_object.h"
 

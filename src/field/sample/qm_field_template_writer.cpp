@@ -11,6 +11,7 @@
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/sprite_collection.h"
 
@@ -73,6 +74,8 @@ class Writer {
     if (auto* zone = go->GetComponent<QmFieldZone>()) components.push_back(Zone(*zone));
     if (auto* group = go->GetComponent<QmFieldVisible>()) components.push_back(Visible(*group));
     if (auto* area = go->GetComponent<QmFieldArea>()) components.push_back(Area(*area));
+    // Before the object: it collects its colliders when it wakes.
+    if (auto* box = go->GetComponent<rt::BoxCollider>()) components.push_back(Box(*box));
     if (auto* object = dynamic_cast<QmFieldStaticObject*>(go->GetComponent<QmFieldObject>()))
       components.push_back(StaticObject(*object));
     if (auto* spot = go->GetComponent<QmFieldActionCtrl>()) components.push_back(Spot(*spot));
@@ -173,6 +176,12 @@ class Writer {
       return {{"type", "QmFieldSharedObject"}, {"fields", std::move(f)}};
     }
     return {{"type", "QmFieldStaticObject"}, {"fields", std::move(f)}};
+  }
+
+  json Box(const rt::BoxCollider& b) const {
+    json f = {{"Center", Vec(b.Center())}, {"Size", Vec(b.Size())}};
+    if (b.IsTrigger()) f["IsTrigger"] = true;
+    return {{"type", "BoxCollider"}, {"fields", std::move(f)}};
   }
 
   json Spot(const QmFieldActionCtrl& s) const {

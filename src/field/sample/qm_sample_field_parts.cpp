@@ -6,6 +6,7 @@
 #include "field/objects/qm_field_object.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/transform.h"
 
 namespace QmSampleField {
@@ -79,8 +80,19 @@ QmFieldStaticObject* AddScenery(QmFieldTileMgr& mgr, rt::Transform* parent,
     return nullptr;
   }
   const TileCoord end{tile.x + w - 1, tile.y + h - 1};
-  sprite->SetSpriteInfoByAreaWorldCorners(mgr.GetAreaWorldCorners(false, tile, end, 1, true));
+  const auto corners = mgr.GetAreaWorldCorners(false, tile, end, 1, true);
+  sprite->SetSpriteInfoByAreaWorldCorners(corners);
   object->MyDrawObject = pictureObject;
+  // A touch finds a field object only through its colliders: the box stands over the footprint.
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const rt::Vector3& c : corners) {
+    minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+  }
+  const rt::Vector3 origin = go->GetTransform()->Position();
+  auto* box = go->AddComponent<rt::BoxCollider>();
+  box->SetCenter({(minX + maxX) / 2 - origin.x, (minY + maxY) / 2 - origin.y, 0});
+  box->SetSize({maxX - minX, maxY - minY, 4.0f});
   for (const SpotSpec& spec : spots) {
     rt::GameObject* spotObject = Child(go->GetTransform(), spec.name, layer);
     spotObject->GetTransform()->SetPosition(

@@ -132,10 +132,11 @@ rt::GameObject* Author(const SpaceSpec& spec, const std::shared_ptr<rt::sprites:
       return nullptr;
     }
   }
+  // A sign is shared scenery too: a tap walks the own character to it and its spot leads away.
   for (const ExitSpec& exit : spec.exits) {
     auto made = QmSampleField::AddScenery(*mgr, zone->GetTransform(), collection, fieldLayer, exit.name, exit.picture,
                                           exit.tile, 1, 1, {{"Exit", exit.action, "", std::nullopt, 0}},
-                                          [](rt::GameObject* go) { return go->AddComponent<QmFieldStaticObject>(); },
+                                          [](rt::GameObject* go) { return go->AddComponent<QmFieldSharedObject>(); },
                                           error);
     if (!made) {
       rt::Object::DestroyImmediate(root);

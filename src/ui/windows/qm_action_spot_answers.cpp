@@ -7,25 +7,32 @@
 #include "context/client_data.h"
 #include "context/exchange/cd_exchange_item.h"
 #include "context/field/qm_field_world.h"
+#include "context/level/cd_level_info.h"
 #include "context/pet/cd_pet_house.h"
+#include "context/profile/cd_profile.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/user/cd_user.h"
+#include "field/placement/object_manager.h"
 #include "field/spots/qm_field_action_ctrl.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/tables/ref_message_box.h"
+#include "social/qm_guild_mgr.h"
+#include "social/qm_square_mgr.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui/windows/crafting/qm_crafting_spot_action.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
+#include "ui/windows/guild/qm_ui_window_guild_join.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 
 namespace {
 
 constexpr const char* kPetMode = "Pet";
 
-// The spots' questions about the field and the player, their plain windows and modes, their
-// messages, the plaza's leave and check-in and the summoned NPCs' actions have no answer in the
-// client yet: they keep the answers of a world without them (no field type, nothing opens,
-// nothing is sent).
+// The spots' questions about the field, their plain windows and modes, the plaza's check-in and
+// the summoned NPCs' actions have no answer in the client yet: they keep the answers of a world
+// without them (no field type, nothing opens, nothing is sent).
 class ActionSpotAnswers final : public IQmActionSpotWorld {
  public:
   FieldType CurrentFieldType() const override { return FieldType::None; }
@@ -44,7 +51,18 @@ class ActionSpotAnswers final : public IQmActionSpotWorld {
   }
   void ShowWindow(const std::string&) override {}
   void HideWindow(const std::string&) override {}
-  void ChannelLeave(int32_t) override {}
+  // A sign's way out of the space it stands in, as the space's own buttons leave it.
+  void ChannelLeave(int32_t actionType) override {
+    const ObjectManager* registry = ObjectManager::instance();
+    const FieldType field = registry ? registry->CurFieldType() : FieldType::None;
+    if (field == FieldType::Square) {
+      if (QmSquareMgr* square = QmSquareMgr::Get())
+        square->_ChannelLeave(square->m_CurChannelID, "", static_cast<eQmSpaceLeaveAction>(actionType));
+    } else if (field == FieldType::Association) {
+      if (QmGuildMgr* guild = QmGuildMgr::Get(); guild && actionType == static_cast<int32_t>(eQmSpaceLeaveAction::GoHome))
+        guild->_ChannelLeave(guild->m_CurChannelID, "");
+    }
+  }
   void ShowLuckyBox(int32_t groupId) override {
     CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = groupId;
     QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
@@ -57,10 +75,24 @@ class ActionSpotAnswers final : public IQmActionSpotWorld {
       ready->ShowPetReady();
     }
   }
-  void OpenGuildJoin() override {}
-  int32_t PlayerLevel() const override { return 0; }
-  bool HasGuild() const override { return false; }
-  void ShowMessage(eQmSpotMessage, std::function<void()>) override {}
+  void OpenGuildJoin() override {
+    if (QmUIWindowGuildJoin* join = QmUIMode::WindowGuildJoin()) join->OnShowWindow();
+  }
+  int32_t PlayerLevel() const override {
+    CDUser* user = ClientData::MyUser();
+    return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
+  }
+  bool HasGuild() const override {
+    CDUser* user = ClientData::MyUser();
+    return user && user->Profile && user->Profile->isJoinedGuild();
+  }
+  void ShowMessage(eQmSpotMessage message, std::function<void()> onOk) override {
+    using Quenmar::GameData::QmString;
+    using Quenmar::GameData::Ref_MessageBox;
+    QmString::MsgBox(static_cast<Ref_MessageBox>(message), [onOk = std::move(onOk)](QmMsgBox&, QmMsgBoxAnswer answer) {
+      if (answer == QmMsgBoxAnswer::OkYes && onOk) onOk();
+    });
+  }
   void StartCrafting(QmFieldActionCtrl& spot, IQmSpotCharacter* character, int32_t craftType,
                      std::shared_ptr<CDFieldObject>) override {
     QmCraftingSpotAction::StartCrafting(spot, character, craftType);

@@ -30,6 +30,7 @@
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/templates/asset_refs.h"
@@ -225,6 +226,17 @@ TEST_F(CharacterBundleTest, APlayerBodyTemplateMakesABodyWhoseSkeletonsWearTheLo
   ASSERT_NE(filter, nullptr);
   ASSERT_NE(filter->SharedMesh(), nullptr);
   EXPECT_FALSE(filter->SharedMesh()->Vertices().empty());
+  // A touch finds the body over its drawn figure, head to feet, and not beside it (the plaza's
+  // others answer it with their menu).
+  body->OnClickPlayer = [] {};
+  const rt::Bounds drawn = front->GetGameObject()->GetComponent<rt::MeshRenderer>()->GetBounds();
+  const auto touched = [body](float x, float y) {
+    rt::RaycastHit hit;
+    return body->RayCast(QmFieldDepthChecker::eQmRayCastKind::Normal, rt::Ray({x, y, -10}, {0, 0, 1}), hit);
+  };
+  const rt::Vector3 mid = drawn.center, half = drawn.Size() * 0.5f;
+  for (float k : {-0.85f, 0.0f, 0.85f}) EXPECT_TRUE(touched(mid.x, mid.y + half.y * k)) << "at " << k << " of the figure";
+  EXPECT_FALSE(touched(mid.x + half.x * 4, mid.y)) << "beside it";
   // Turned away, the back skeleton wears the same parts (it has no face).
   body->GetSkelAnimControl()->SetIsDirFront(false);
   h.Step(2);

@@ -217,7 +217,9 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
       const std::string name = object->GetGameObject()->Name();
       const auto* sprite = object->GetComponentInChildren<QmTk2dFieldSprite>(true);
       ASSERT_TRUE(sprite && sprite->GetRenderer()) << name;
-      const bool bench = dynamic_cast<QmFieldSharedObject*>(object) != nullptr;
+      // Benches seat the channel's members; a sign's one spot leads away.
+      const bool bench = !object->ActionCtrls().empty() &&
+                         dynamic_cast<const QmFieldSharedActionCtrl*>(object->ActionCtrls()[0].Get()) != nullptr;
       (bench ? benches : signs) += 1;
       // The spawn tile is drawn at random, so the camera shows a different part of the plaza.
       const rt::Vector3 at = fieldCamera->WorldToScreenPoint(sprite->GetRenderer()->GetBounds().center);

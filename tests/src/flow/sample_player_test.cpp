@@ -26,8 +26,10 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
 #include "field/grid/qm_field_tile_mgr.h"
+#include "field/objects/qm_field_object.h"
 #include "field/placement/object_manager.h"
 #include "field/sample/qm_sample_space_fields.h"
+#include "field/sprites/qm_tk2d_field_sprite.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field_flow_support.h"
 #include "../flow_fixture.h"
@@ -36,6 +38,9 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/renderer.h"
+#include "runtime/engine/screen.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "social/qm_guild_mgr.h"
@@ -423,6 +428,66 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonBringsTheToolThatHarvestsIt) {
   EXPECT_FALSE(plot->contextData()->HeldFarm() && plot->contextData()->HeldFarm()->Farm_ID() > 0) << "the plot is empty";
   EXPECT_FALSE(Shown(eQmWindowType::Farming_GatherTool));
   EXPECT_EQ(embedded_->server->RecordsBagCount(embedded_->server->GamePlayerId(), 6), carrots + 2);
+  EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
+}
+
+// The signs of the plaza and the guild square, touched where they are drawn: the own avatar walks
+// to the sign and leaves by it. The plaza's green sign leads home, its blue one to the guild
+// square (the sample player is of its level and in a guild), whose green sign leads home.
+TEST_F(SamplePlayerTest, ATouchOnASignWalksTheOwnAvatarThereAndLeavesByIt) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  const auto fieldIs = [](FieldType type, int32_t tiles) {
+    return [type, tiles] {
+      ObjectManager* registry = ObjectManager::instance();
+      return registry && registry->CurFieldType() == type && TileField() == tiles && LoadingDone();
+    };
+  };
+  const auto inPlaza = [] {
+    QmSquareMgr* square = QmSquareMgr::Get();
+    return TileField() == QmSampleSpaces::kPlazaFieldId && !square->bSpaceFieldLoading && LoadingDone();
+  };
+  // The field camera looks at the sign, and a finger touches its picture's middle.
+  const auto touchSign = [this](const std::string& name) {
+    QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
+    rt::Camera* camera = QmCamera::FieldCamera();
+    if (!tiles || !camera) return false;
+    for (QmFieldObject* object : tiles->FieldStaticObjectList) {
+      if (object->GetGameObject()->Name() != name || !object->MyDrawObject) continue;
+      const auto* picture = object->MyDrawObject->GetComponent<QmTk2dFieldSprite>();
+      if (!picture || !picture->GetRenderer()) return false;
+      const rt::Vector3 middle = picture->GetRenderer()->GetBounds().center;
+      rt::Transform* eye = camera->GetTransform();
+      eye->SetPosition({middle.x, middle.y, eye->Position().z});
+      RunFrames(1);
+      const rt::Vector3 at = camera->WorldToScreenPoint(middle);
+      if (at.x < 0 || at.y < 0 || at.x >= rt::Screen::Width() || at.y >= rt::Screen::Height()) return false;
+      Touch({at.x, at.y});
+      return true;
+    }
+    return false;
+  };
+  struct Step {
+    bool joinPlaza;
+    const char* sign;
+    const char* leadsTo;
+    std::function<bool()> reached;
+  };
+  const Step steps[] = {{true, "Exit_Home", "the home", fieldIs(FieldType::Dovrel, 1)},
+                        {true, "Exit_Guild", "the guild square", fieldIs(FieldType::Association, QmSampleSpaces::kGuildSquareFieldId)},
+                        {false, "Exit_Home", "the home", fieldIs(FieldType::Dovrel, 1)}};
+  const size_t boxesBefore = presenter_->boxes.size();  // the login's own
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.sign);
+    if (step.joinPlaza) {
+      QmSquareMgr::Get()->_ChannelJoin(0, true);
+      ASSERT_TRUE(RunUntil(inPlaza, 100000));
+    }
+    RunFrames(30);
+    ASSERT_TRUE(touchSign(step.sign)) << step.sign << " is on the screen";
+    EXPECT_TRUE(RunUntil(step.reached, 100000)) << step.sign << " leads to " << step.leadsTo;
+  }
   EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
 }
 

@@ -26,6 +26,7 @@
 #include "runtime/base/file_io.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/screen_capture.h"
@@ -259,8 +260,8 @@ TEST_F(FieldTemplateTest, TheBuiltFieldBundleHoldsTheSampleHome) {
 }
 
 // The plaza and the guild square as the build wrote them: the field list's sizes walkable, the
-// spawn tiles the data names on their floors, benches that seat two as shared scenery, and the
-// exits' actions.
+// spawn tiles the data names on their floors, benches that seat two and exits with their actions,
+// all shared scenery a touch finds through its picture's middle.
 TEST_F(FieldTemplateTest, TheBuiltFieldBundleHoldsThePlazaAndTheGuildSquare) {
   std::string error;
   auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/field", &error);
@@ -290,6 +291,7 @@ TEST_F(FieldTemplateTest, TheBuiltFieldBundleHoldsThePlazaAndTheGuildSquare) {
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(mgr->FieldID, c.fieldId);
     mgr->CalculateStatusByArea(false);
+    harness_.Step();  // the scenery starts and counts its spots
     auto walkable = [mgr](TileCoord t) { return mgr->GetTileWalkableWithArea(t, false); };
     for (TileCoord t : {TileCoord{0, 0}, TileCoord{c.side - 1, c.side - 1}, TileCoord{c.side / 2, 0}})
       EXPECT_TRUE(walkable(t)) << t.ToString();
@@ -303,7 +305,18 @@ TEST_F(FieldTemplateTest, TheBuiltFieldBundleHoldsThePlazaAndTheGuildSquare) {
       ASSERT_TRUE(object->MyDrawObject) << object->GetGameObject()->Name();
       EXPECT_NE(object->MyDrawObject->GetComponent<QmTk2dFieldSprite>(), nullptr);
       EXPECT_EQ(object->overDrawObjects.size(), object->ActionCtrls().size());
-      if (dynamic_cast<QmFieldSharedObject*>(object)) {
+      // A tap: shared scenery takes it, once the ray meets its collider.
+      EXPECT_NE(dynamic_cast<QmFieldSharedObject*>(object), nullptr) << object->GetGameObject()->Name();
+      const auto* picture = object->MyDrawObject->GetComponent<QmTk2dFieldSprite>();
+      if (picture && picture->GetRenderer()) {
+        rt::Vector3 middle = picture->GetRenderer()->GetBounds().center;
+        middle.z -= 50;
+        rt::RaycastHit hit;
+        EXPECT_TRUE(object->RayCast(QmFieldDepthChecker::eQmRayCastKind::Normal, rt::Ray(middle, rt::Vector3::Forward()), hit))
+            << object->GetGameObject()->Name() << " is found by a touch on its picture";
+      }
+      ASSERT_FALSE(object->ActionCtrls().empty());
+      if (dynamic_cast<const QmFieldSharedActionCtrl*>(object->ActionCtrls()[0].Get())) {
         ++benches;
         ASSERT_EQ(object->ActionCtrls().size(), 2u);
         EXPECT_EQ(object->AreaInfo.TileCount(), 2);

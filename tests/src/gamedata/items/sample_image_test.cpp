@@ -79,15 +79,16 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
 }
 
 // Each body's default parts, and each look the sample plaza crowds wear, name rows of the kinds
-// they stand for, the skins the body's own: a part without its row leaves the body bare.
+// they stand for, skins and colours alike the body's own: a part without its row leaves the body
+// bare, and a colour of another body is never among the picks the creation and the dress room
+// list for this one.
 TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
   using Kind = Type_CharPartType;
   const auto fault = [](int32_t id, Kind kind, int32_t body) -> std::string {
     const DBC_CharPartData* row = DBC_CharPartData::GetData(id, false);
     if (!row) return "no row";
     if (row->CharPartType != kind) return "a row of another kind";
-    const bool skin = kind == Kind::HAIRSKIN || kind == Kind::CLOTHESSKIN || kind == Kind::FACESKIN;
-    if (skin && static_cast<int32_t>(row->ReqBodyType) != body) return "another body's skin";
+    if (static_cast<int32_t>(row->ReqBodyType) != body) return "another body's row";
     return {};
   };
   const auto* bodies = DBC_CharData::GetAll();
@@ -157,6 +158,34 @@ TEST_F(ItemSampleImage, NoGuideBookPageIsClosedOnADayOfTheSample) {
     EXPECT_FALSE(QmBookRules::IsClosed(*page, day))
         << "page " << page->BookId() << ": from '" << page->StartDate() << "' to '" << page->EndDate() << "'";
   }
+}
+
+// Every body has its own picks of each kind the account creation and the dress room list (they
+// list only the rows of the chosen body): a body without them is offered no choice there.
+TEST_F(ItemSampleImage, EveryBodyHasItsOwnPicksOfEachKindTheChoosersList) {
+  using Kind = Type_CharPartType;
+  struct Chooser {
+    const char* name;
+    bool (DBC_CharPartData::*offered)() const;
+    std::vector<Kind> kinds;
+  };
+  const Chooser choosers[] = {
+      {"the account creation", &DBC_CharPartData::IsCreate, {Kind::HAIRCOLOR, Kind::CLOTHESSKIN, Kind::BODYCOLOR, Kind::FACESKIN}},
+      {"the dress room", &DBC_CharPartData::IsDressroom, {Kind::BODYCOLOR, Kind::FACESKIN}}};
+  const auto* bodies = DBC_CharData::GetAll();
+  const auto* parts = DBC_CharPartData::GetAll();
+  ASSERT_NE(bodies, nullptr);
+  ASSERT_NE(parts, nullptr);
+  for (const DBC_CharData* body : *bodies)
+    for (const Chooser& chooser : choosers)
+      for (Kind kind : chooser.kinds) {
+        int picks = 0;
+        for (const DBC_CharPartData* part : *parts)
+          if (part && part->CharPartType == kind && static_cast<int32_t>(part->ReqBodyType) == body->CharId() &&
+              (part->*chooser.offered)())
+            ++picks;
+        EXPECT_GT(picks, 0) << chooser.name << ", body " << body->CharId() << ", kind " << static_cast<int>(kind);
+      }
 }
 
 }  // namespace
