@@ -43,6 +43,19 @@ frames_a_second() {
   awk -v f0="$f0" -v s0="$s0" -v f1="$f1" -v s1="$s1" 'BEGIN { if (s1 > s0) printf "%.1f", (f1 - f0) / (s1 - s0); else print "?" }'
 }
 
+# The client's frame counter: the widget map's header, rewritten every fifth frame.
+client_frame() {
+  local f
+  read -r _ _ f _ < <(head -n1 "$work/widgets.txt" 2>/dev/null)
+  [[ "$f" =~ ^[0-9]+$ ]] && echo "$f" || echo 0
+}
+# Waits until the client has run N more frames (at most 5 seconds): on a slow machine a press,
+# and the last move of a drag, are seen on a frame of their own before the next input comes.
+wait_frames() {
+  local until=$(( $(client_frame) + $1 )) start=$SECONDS
+  while (( $(client_frame) < until && SECONDS - start < 5 )); do sleep 0.02; done
+}
+
 log_lines() { [[ -f "$log" ]] && wc -l <"$log" || echo 0; }
 log_since() { [[ -f "$log" ]] && tail -n +"$(($1 + 1))" "$log"; }
 
@@ -127,6 +140,7 @@ for file in "${step_files[@]}"; do
         px=${points[0]%,*} py=${points[0]#*,}
         xdotool mousemove --window "$wid" "$px" "$py" mousedown 1
         sleep 0.3
+        wait_frames 5
         for point in "${points[@]:1}"; do
           nx=${point%,*} ny=${point#*,}
           # A step about every 20 pixels, 20 steps a second.
@@ -140,6 +154,7 @@ for file in "${step_files[@]}"; do
           sleep 0.2  # a finger's pause at each turn of the path
         done
         sleep 0.3
+        wait_frames 5
         xdotool mouseup 1
         ;;
       hold)
