@@ -76,8 +76,9 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
   EXPECT_EQ(DBC_ItemData::GetData(67, false), nullptr);
 }
 
-// Each body's default parts, and each look the sample plaza crowds wear, name rows of the kinds
-// they stand for, the skins the body's own: a part without its row leaves the body bare.
+// Each body's default parts, each look the sample plaza crowds wear and each sample player's
+// profile look name rows of the kinds they stand for, the skins the body's own: a part without
+// its row leaves the body bare.
 TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
   using Kind = Type_CharPartType;
   const auto fault = [](int32_t id, Kind kind, int32_t body) -> std::string {
@@ -115,6 +116,31 @@ TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
         EXPECT_EQ(fault(avatar.at(field).get<int32_t>(), kind, body), "") << file << ", " << look.at("title") << "'s " << field;
     }
   }
+  // The players the sample server shows a profile or a home of (every case of the reply).
+  const std::pair<const char*, Kind> members[] = {{"eyeColorId", Kind::EYECOLOR},   {"hairSkinId", Kind::HAIRSKIN},
+                                                  {"hairColorId", Kind::HAIRCOLOR}, {"clothSkinId", Kind::CLOTHESSKIN},
+                                                  {"bodyColorId", Kind::BODYCOLOR}, {"faceSkinId", Kind::FACESKIN}};
+  auto social = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/social_replies.json");
+  ASSERT_TRUE(social);
+  const nlohmann::json replies = nlohmann::json::parse(*social).at("replies");
+  int profiles = 0;
+  for (const auto& [uri, holder] : {std::pair{"dovrel_game://v1/social/getFriendInfo", "friendInfo"},
+                                    std::pair{"dovrel_game://v1/social/visit", "info"}}) {
+    const nlohmann::json& reply = replies.at(uri);
+    std::vector<const nlohmann::json*> answers{&reply};
+    if (reply.contains("cases"))
+      for (const auto& [value, answer] : reply.at("cases").items()) answers.push_back(&answer);
+    for (const nlohmann::json* answer : answers) {
+      const nlohmann::json& profile = answer->at("data").at(holder).at("profile");
+      const std::string who = std::string(uri) + " " + profile.value("nickname", "?");
+      const int32_t body = profile.value("characterId", 0);
+      EXPECT_NE(DBC_CharData::GetData(body, false), nullptr) << who << ", body " << body;
+      for (const auto& [member, kind] : members)
+        EXPECT_EQ(fault(profile.value(member, 0), kind, body), "") << who << "'s " << member;
+      ++profiles;
+    }
+  }
+  EXPECT_GE(profiles, 4);
 }
 
 // Every object the player can place draws a coloured footprint in the flat view: an item kind
