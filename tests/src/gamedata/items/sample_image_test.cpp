@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +142,27 @@ TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
     }
   }
   EXPECT_GE(profiles, 4);
+  // The looks the sample guest-book entries carry for their writers.
+  int entries = 0;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+    if (node.is_array()) {
+      for (const nlohmann::json& item : node) walk(item);
+      return;
+    }
+    if (!node.is_object()) return;
+    if (node.contains("guestBookId") && node.contains("content")) {
+      const nlohmann::json entry = nlohmann::json::parse(node.at("content").get<std::string>());
+      const nlohmann::json avatar = nlohmann::json::parse(entry.at("avatarJson").get<std::string>());
+      const std::string who = node.at("guestBookId").get<std::string>() + " of " + entry.value("nickName", "?");
+      const int32_t body = avatar.value("CI", 0);
+      EXPECT_NE(DBC_CharData::GetData(body, false), nullptr) << who << ", body " << body;
+      for (const auto& [field, kind] : fields) EXPECT_EQ(fault(avatar.value(field, 0), kind, body), "") << who << "'s " << field;
+      ++entries;
+    }
+    for (const auto& [key, value] : node.items()) walk(value);
+  };
+  walk(replies);
+  EXPECT_GE(entries, 4);
 }
 
 // Every object the player can place draws a coloured footprint in the flat view: an item kind
