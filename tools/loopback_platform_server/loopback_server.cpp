@@ -184,7 +184,8 @@ Answer GameReplyFromJson(const Json& j) {
 }
 
 // The case of a reply for the player a request names (see Answer::cases).
-// The field may be a text or a whole number (a mission's id, written as its digits in the script).
+// The field may be a text, a whole number (a mission's id, written as its digits in the script) or
+// a flag ("true" or "false": a paid restock's fetch).
 Answer ChooseCase(Answer answer, const Json& body, const std::string& player) {
   if (answer.caseField.empty() || !body.is_object() || !body.contains(answer.caseField)) return answer;
   const Json& field = body[answer.caseField];
@@ -193,6 +194,8 @@ Answer ChooseCase(Answer answer, const Json& body, const std::string& player) {
     named = field.get<std::string>();
   else if (field.is_number_integer())
     named = std::to_string(field.get<int64_t>());
+  else if (field.is_boolean())
+    named = field.get<bool>() ? "true" : "false";
   else
     return answer;
   for (auto& [key, reply] : answer.cases)

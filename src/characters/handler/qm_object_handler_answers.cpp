@@ -1,6 +1,7 @@
 #include "characters/handler/qm_object_handler_answers.h"
 
 #include <string>
+#include <utility>
 
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
@@ -28,7 +29,8 @@ class ObjectHandlers final : public IQmCharacterHandlers {
     if (!h || !look) return;
     if (h->DisplayType != QmObjectHandler::eDisplay::CustomCharWithID)
       h->SetDisplayType(QmObjectHandler::eDisplay::CustomCharWithID);
-    h->InitCustomObject(std::make_shared<QmCharLookDefault>(eQmCharKind::Player, look->Char_ID()));
+    // The record's own parts and colours, not the body's defaults.
+    h->InitCustomObject(std::make_shared<QmCharLookOfChar>(std::move(look)));
   }
 
  private:

@@ -257,6 +257,8 @@ void QmGlobalUserMgr::SettingRoomCharPosition(int32_t options, TileCoord prevCoo
   if (!friendHandler) return;
   int32_t friendOptions = options;
   if (HasOption(options, Opt::FriendVisit)) {
+    // A hidden handler only marks its body for later, and the placing below needs the body.
+    friendHandler->GetGameObject()->SetActive(true);
     friendHandler->SpawnObject();
     // A tap on the visited friend opens the character menu on its emotions.
     QmSetCharacterMenuTap(*friendHandler);

@@ -138,7 +138,8 @@ TEST_F(RoomCharacterPlacementTest, AFieldBuildTakesTheAvatarsTileAndHidesItAsIts
 }
 
 // The home scene's friend handler, made from its template, is the visited friend's room
-// character: a visit gives it a body on a door tile, and any other build takes the body back.
+// character: a visit gives it a body on a door tile, though the home's build before it hid the
+// handler, and any other build takes the body back.
 TEST_F(RoomCharacterPlacementTest, TheFriendsHandlerFromItsTemplateStandsInTheHomeOnlyOnAVisit) {
   Room(true);
   rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/resources");
@@ -150,14 +151,21 @@ TEST_F(RoomCharacterPlacementTest, TheFriendsHandlerFromItsTemplateStandsInTheHo
   EXPECT_EQ(host->DisplayType, QmObjectHandler::eDisplay::Friend);
   EXPECT_NE(host, QmObjectHandler::UniqueRoomCharHandler());
 
-  QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet, Opt::FriendVisit}), {0, 0});
-  ASSERT_NE(host->CharObj(), nullptr) << "the visit gives the friend her body";
-  EXPECT_TRUE(host->GetGameObject()->ActiveSelf());
-  const TileCoord at = host->CharObj()->MyCoord();
-  EXPECT_TRUE(at == (TileCoord{4, 0}) || at == (TileCoord{5, 0})) << at.x << "," << at.y;
+  for (const char* visit : {"the first visit", "a visit after the way home"}) {
+    SCOPED_TRACE(visit);
+    // The home's build hides the friend's handler.
+    QmGlobalUserMgr::SettingRoomCharHide(Bits({Opt::CharIsShow}));
+    ASSERT_FALSE(host->GetGameObject()->ActiveSelf());
+    QmGlobalUserMgr::SettingRoomCharHide(Bits({Opt::CharIsShow, Opt::FriendVisit}));
+    QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet, Opt::FriendVisit}), {0, 0});
+    ASSERT_NE(host->CharObj(), nullptr) << "the visit gives the friend her body";
+    EXPECT_TRUE(host->GetGameObject()->ActiveSelf());
+    const TileCoord at = host->CharObj()->MyCoord();
+    EXPECT_TRUE(at == (TileCoord{4, 0}) || at == (TileCoord{5, 0})) << at.x << "," << at.y;
 
-  QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet}), {0, 0});
-  EXPECT_EQ(host->CharObj(), nullptr) << "at home the friend has no body";
+    QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet}), {0, 0});
+    EXPECT_EQ(host->CharObj(), nullptr) << "at home the friend has no body";
+  }
 }
 
 // The edit mode's build hides the avatar and the build after it shows it again. The home's

@@ -8,7 +8,9 @@
 
 #include "../commerce_requests_fixture.h"
 #include "network/messages/shared_records.h"
+#include "network/qm_server_constants.h"
 #include "requests/qm_request_benefits.h"
+#include "context/shop/cd_shop_npc.h"
 #include "context/trade/cd_request.h"
 #include "requests/qm_request_board.h"
 #include "requests/qm_request_expedition.h"
@@ -155,6 +157,38 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       EXPECT_NE(Ui().Shown()[i]->Spec().source, QmMsgBoxSource::FreeBundleString) << Ui().Shown()[i]->Spec().textId;
     EXPECT_EQ(QmUiServices::HoldCount(), 0) << "no routine left a key raised";
   }
+}
+
+// The NPC shop's goods 4 and 5 of the sample image, and goods 7 a paid restock may bring.
+class NpcShopRestockTest : public CommerceRequestsTest {
+ protected:
+  std::string ExtraRows() override {
+    return "INSERT INTO ShopGoods (ShopID, ShopType, TabID, ItemId, ItemValue, StockTime) VALUES "
+           "(4, 3, 3, 1, 5, 3600), (5, 3, 3, 21, 2, 1800), (7, 3, 3, 22, 5, 3600);";
+  }
+  static std::vector<int32_t> Goods() {
+    std::vector<int32_t> ids;
+    if (CDShopNpc::GoodsMap* goods = CDShopNpc::Get()->GetShopNpcGoods())
+      for (const auto& [id, entry] : *goods) ids.push_back(id);
+    return ids;
+  }
+};
+
+// The embedded default answers the paid restock (the forced fetch) with other goods and the
+// wallet after its price; the plain fetch leaves the wallet as it is.
+TEST_F(NpcShopRestockTest, APaidRestockTakesItsPriceAndBringsOtherGoods) {
+  SetWallet(5000, 30, 10);  // the sample player's wallet at login
+  ASSERT_TRUE(RunBeside(QmRequestShopStock::_GetShopNpc_GoodsList(false, false, false)));
+  ASSERT_TRUE(QueueIdle());
+  const std::vector<int32_t> stocked = Goods();
+  EXPECT_FALSE(stocked.empty());
+  EXPECT_EQ(ClientData::MyUser()->Profile->Heart(), 30);
+  ASSERT_TRUE(RunBeside(QmRequestShopStock::_GetShopNpc_GoodsList(true, false, false)));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(ClientData::MyUser()->Profile->Heart(), 30 - QmServerConstants::Get()->SHOPNPC_GOODSLIST_IMMEDIATELY_UPDATE_PRICE());
+  EXPECT_EQ(Gold(), 5000);
+  EXPECT_FALSE(Goods().empty());
+  EXPECT_NE(Goods(), stocked) << "the restock brought other goods";
 }
 
 }  // namespace

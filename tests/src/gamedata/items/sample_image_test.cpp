@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,10 +79,10 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
   EXPECT_EQ(DBC_ItemData::GetData(67, false), nullptr);
 }
 
-// Each body's default parts, and each look the sample plaza crowds wear, name rows of the kinds
-// they stand for, skins and colours alike the body's own: a part without its row leaves the body
-// bare, and a colour of another body is never among the picks the creation and the dress room
-// list for this one.
+// Each body's default parts, each look the sample plaza crowds wear and each sample player's
+// profile look name rows of the kinds they stand for, skins and colours alike the body's own: a
+// part without its row leaves the body bare, and a colour of another body is never among the
+// picks the creation and the dress room list for this one.
 TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
   using Kind = Type_CharPartType;
   const auto fault = [](int32_t id, Kind kind, int32_t body) -> std::string {
@@ -118,6 +119,52 @@ TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
         EXPECT_EQ(fault(avatar.at(field).get<int32_t>(), kind, body), "") << file << ", " << look.at("title") << "'s " << field;
     }
   }
+  // The players the sample server shows a profile or a home of (every case of the reply).
+  const std::pair<const char*, Kind> members[] = {{"eyeColorId", Kind::EYECOLOR},   {"hairSkinId", Kind::HAIRSKIN},
+                                                  {"hairColorId", Kind::HAIRCOLOR}, {"clothSkinId", Kind::CLOTHESSKIN},
+                                                  {"bodyColorId", Kind::BODYCOLOR}, {"faceSkinId", Kind::FACESKIN}};
+  auto social = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/social_replies.json");
+  ASSERT_TRUE(social);
+  const nlohmann::json replies = nlohmann::json::parse(*social).at("replies");
+  int profiles = 0;
+  for (const auto& [uri, holder] : {std::pair{"dovrel_game://v1/social/getFriendInfo", "friendInfo"},
+                                    std::pair{"dovrel_game://v1/social/visit", "info"}}) {
+    const nlohmann::json& reply = replies.at(uri);
+    std::vector<const nlohmann::json*> answers{&reply};
+    if (reply.contains("cases"))
+      for (const auto& [value, answer] : reply.at("cases").items()) answers.push_back(&answer);
+    for (const nlohmann::json* answer : answers) {
+      const nlohmann::json& profile = answer->at("data").at(holder).at("profile");
+      const std::string who = std::string(uri) + " " + profile.value("nickname", "?");
+      const int32_t body = profile.value("characterId", 0);
+      EXPECT_NE(DBC_CharData::GetData(body, false), nullptr) << who << ", body " << body;
+      for (const auto& [member, kind] : members)
+        EXPECT_EQ(fault(profile.value(member, 0), kind, body), "") << who << "'s " << member;
+      ++profiles;
+    }
+  }
+  EXPECT_GE(profiles, 4);
+  // The looks the sample guest-book entries carry for their writers.
+  int entries = 0;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+    if (node.is_array()) {
+      for (const nlohmann::json& item : node) walk(item);
+      return;
+    }
+    if (!node.is_object()) return;
+    if (node.contains("guestBookId") && node.contains("content")) {
+      const nlohmann::json entry = nlohmann::json::parse(node.at("content").get<std::string>());
+      const nlohmann::json avatar = nlohmann::json::parse(entry.at("avatarJson").get<std::string>());
+      const std::string who = node.at("guestBookId").get<std::string>() + " of " + entry.value("nickName", "?");
+      const int32_t body = avatar.value("CI", 0);
+      EXPECT_NE(DBC_CharData::GetData(body, false), nullptr) << who << ", body " << body;
+      for (const auto& [field, kind] : fields) EXPECT_EQ(fault(avatar.value(field, 0), kind, body), "") << who << "'s " << field;
+      ++entries;
+    }
+    for (const auto& [key, value] : node.items()) walk(value);
+  };
+  walk(replies);
+  EXPECT_GE(entries, 4);
 }
 
 // Every object the player can place draws a coloured footprint in the flat view: an item kind

@@ -48,10 +48,14 @@
 #include "ui/windows/qm_ui_window_developer.h"
 #include "ui/windows/qm_ui_window_loading_main.h"
 #include "ui/windows/qm_ui_window_prologue.h"
+#include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
 #include "ui/windows/social/qm_ui_window_popup_profile.h"
 #include "ui/windows/home_edit/qm_ui_window_room_edit_deco_penalty.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/profile/cd_profile.h"
+#include "context/social/cd_friend.h"
+#include "context/social/cd_popup_profile.h"
+#include "network/messages/social_records.h"
 #include "context/loading/cd_loading.h"
 #include "../../windows_pictures.h"
 #include "windows_stage.h"
@@ -401,6 +405,49 @@ TEST_F(WindowBodiesTest, TheOwnProfilesAvatarIsThePlayersBodyOverItsStage) {
   QmUIWindow::CloseWindow(w);
   h.Step(30);
   ClientData::SetCurrent(nullptr);
+}
+
+// A friend's profile shows the friend's body in the friend's own look, over the same stage as the
+// player's own profile.
+TEST_F(WindowBodiesTest, AFriendsProfileAvatarIsTheFriendsBodyInTheirLook) {
+  const rt::TemplateResolver rows = [](std::string_view name, std::string* error) {
+    const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/slots/social/" + std::string(name) + ".template";
+    auto text = rt::ReadAllText(file);
+    return rt::TemplateData::Compile(file, text ? *text : "", nullptr, error);
+  };
+  auto profileText = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/Profile_Friend.template");
+  ASSERT_TRUE(profileText);
+  std::string error;
+  auto profile = rt::TemplateData::Compile("UI/Profile_Friend.template", *profileText, rows, &error);
+  ASSERT_TRUE(profile) << error;
+  rt::GameObject* go = profile->Instantiate(stage->cameraObject);
+  auto* w = go ? go->GetComponent<QmUIWindowPopupFriendProfile>() : nullptr;
+  ASSERT_NE(w, nullptr);
+  w->HideForAccess();
+  Paint(w->GetGameObject());
+
+  FriendInfo record;
+  record.profile = std::make_shared<UserProfile>();
+  record.profile->playerId = std::string("friend-1");
+  record.profile->characterId = 100;
+  record.profile->clothSkinId = 7;  // not the body's own clothes
+  record.profile->hairSkinId = 2;
+  record.profile->faceSkinId = 6;
+  CDPopupFriendProfile::Get()->ShownFriend = std::make_shared<OrvikFriendInfo>(record, false);
+  QmUIWindow::ShowWindow(w);
+  h.Step(30);
+  QmObjectChar* body = BodyOf(w->m_CharacterObjectHandler ? w->m_CharacterObjectHandler->GetGameObject() : nullptr);
+  ASSERT_NE(body, nullptr) << "the friend's body";
+  EXPECT_EQ(body->Char_ID, 100);
+  EXPECT_EQ(Worn(body, Parts::clothes), "cloth_01") << "the friend's own clothes";
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(Near(At(*pic, -280, 240), 0.88f, 0.92f, 0.96f)) << "the avatar's stage";
+  EXPECT_GT(PixelsUnlike(*pic, -250, 80, -150, 230, 0.88f, 0.92f, 0.96f), 100) << "the body is drawn over its stage";
+  KeepPicture("QM_FRIEND_PROFILE_AVATAR_PNG");
+  QmUIWindow::CloseWindow(w);
+  h.Step(30);
+  CDPopupFriendProfile::Get()->ShownFriend.reset();
 }
 
 // The edit mode's character is a real NPC body beside its balloon, and it acts the line it says:
