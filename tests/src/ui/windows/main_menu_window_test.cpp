@@ -181,7 +181,7 @@ TEST_F(MainMenuWindowTest, TheGuildButtonFollowsLevelAndGuildState) {
   EXPECT_EQ(recover.size(), 3u);
 }
 
-// The bag, collection and temporary-pet buttons open their families' windows themselves, each
+// The bag, collection, temporary-pet and settings buttons open their windows themselves, each
 // in its own mode; the pet's only while a pet waits.
 TEST_F(MainMenuWindowTest, TheButtonsOpenTheOtherFamiliesWindowsInTheirModes) {
   ASSERT_TRUE(UseSampleBundleFiles());  // the catch window's rows are nested templates
@@ -197,6 +197,7 @@ TEST_F(MainMenuWindowTest, TheButtonsOpenTheOtherFamiliesWindowsInTheirModes) {
       {"Btn_Collection", false, eQmUIMode::Book},
       {"Btn_TempPet", false, eQmUIMode::Room},
       {"Btn_TempPet", true, eQmUIMode::Pet_Taming},
+      {"Btn_Setting", false, eQmUIMode::Setting_main},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
