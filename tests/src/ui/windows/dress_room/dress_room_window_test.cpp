@@ -5,15 +5,29 @@
 
 #include <array>
 
+#include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "ui/windows/qm_action_spot_answers.h"
 
 #include "dress_room_fixture.h"
 
 namespace framework_test {
 namespace dress_room_test {
 namespace {
+
+// The home's wardrobe spot begins the dress room's mode, which shows the dress room.
+TEST_F(DressRoomWindowTest, TheWardrobeSpotOfTheFieldOpensTheDressRoom) {
+  UseModes({Mode(eQmUIMode::Room_Dress, {eQmWindowType::Dressroom_main})});
+  ASSERT_NE(QmUIMode::WindowDressRoom(), nullptr) << rt::TemplateData::LastError();
+  ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());
+  ActionSpotWorldSeam()->BeginUIMode("Room_Dress");
+  RunBatches();
+  h.Step(10);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room_Dress);
+  EXPECT_TRUE(Shown(eQmWindowType::Dressroom_main));
+}
 
 TEST_F(DressRoomWindowTest, ListsHoldTheListableItemsBySkinTypePaddedToTheStorage) {
   Own(1, 10);
