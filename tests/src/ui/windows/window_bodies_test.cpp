@@ -439,7 +439,7 @@ TEST_F(WindowBodiesTest, TheDecoPenaltyCharacterActsItsLine) {
 }
 
 // The prologue's loading step: the new avatar (the account-creation look) walks beside the
-// step's NPC, who talks in the balloon; the avatar looking on wears the same look.
+// step's NPC, who talks in the balloon; the avatar looking on before it wears the same look.
 TEST_F(WindowBodiesTest, TheProloguesLoadingWalksTheNewAvatarBesideTheStepsNpc) {
   auto* w = stage->Make<QmUIWindowPrologue>(QmUIWindowPrologue::kTemplate);
   ASSERT_NE(w, nullptr);
@@ -451,6 +451,13 @@ TEST_F(WindowBodiesTest, TheProloguesLoadingWalksTheNewAvatarBesideTheStepsNpc) 
   EXPECT_EQ(BodyOf(w->m_NpcLoading.Get()), nullptr);
   CDAccountCreate::Get()->InitParts();
   CDAccountCreate::Get()->SetClothSkinDataID(7);
+  // The account is made: the avatar looking on wears the new look until the loading step.
+  w->SetCharacterObjectHandler();
+  h.Step(2);
+  QmObjectChar* stare = BodyOf(w->m_CharStare.Get());
+  ASSERT_NE(stare, nullptr);
+  EXPECT_EQ(Worn(stare, Parts::clothes), "cloth_01");
+  EXPECT_EQ(stare->AnimationName(), "stare01") << "the sample character has its stare";
   CDLoading::Get()->SetTipStringOpening1(std::vector<std::string>{"Welcome to the island!"});
   w->BeginLoading(3);
   h.Step(30);
@@ -467,12 +474,6 @@ TEST_F(WindowBodiesTest, TheProloguesLoadingWalksTheNewAvatarBesideTheStepsNpc) 
     EXPECT_EQ(body->AnimationName(), "walk01");
     EXPECT_TRUE(body->AnimationLoops());
   }
-  w->SetCharacterObjectHandler();
-  h.Step(2);
-  QmObjectChar* stare = BodyOf(w->m_CharStare.Get());
-  ASSERT_NE(stare, nullptr);
-  EXPECT_EQ(Worn(stare, Parts::clothes), "cloth_01");
-  EXPECT_EQ(stare->AnimationName(), "stare01") << "the sample character has its stare";
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
   EXPECT_GT(PixelsUnlike(*pic, -200, -240, -100, -60, 0.35f, 0.55f, 0.75f), 100) << "the avatar is drawn";
