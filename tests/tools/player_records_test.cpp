@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "tools/loopback_platform_server/player_records.h"
 
 using loopback::PlayerRecords;
@@ -31,9 +34,10 @@ class PlayerRecordsTest : public ::testing::Test {
     records_.FillLogin("p", first);
   }
   Json Ask(const std::string& uri, const std::string& body) {
-    std::optional<Json> data = records_.Answer("p", uri, Json::parse(body), 100000);
-    EXPECT_TRUE(data) << uri;
-    return data ? *data : Json::object();
+    std::optional<PlayerRecords::Outcome> answer = records_.Answer("p", uri, Json::parse(body), 100000);
+    EXPECT_TRUE(answer) << uri;
+    EXPECT_EQ(answer ? answer->status : 0, 200) << uri;
+    return answer ? answer->data : Json::object();
   }
   Json NextLogin() {
     Json next = Login();
@@ -120,6 +124,95 @@ TEST_F(PlayerRecordsTest, APlantingSetsTheFarmForItsGrowthTimeAndAHarvestClearsI
   Json crop = Ask(PlayerRecords::kHarvestUri, R"({"harvestFarmObjects": [{"fieldObjectId": 5031}]})");
   EXPECT_EQ(crop["stackItemInventory"]["updated"].size(), 2u) << crop.dump();
   EXPECT_EQ(records_.BagCount("p", 8), 3);
+}
+
+// A crop finished early pays its farm's pass price for the growth still to come from the
+// player's own wallet and is ripe at once; an ampoule from the bag ripens the crops it names.
+// Refusals change nothing.
+TEST(PlayerRecordsFinishTest, FinishingACropOrUsingAnAmpoulePaysFromTheRecordsAndRipensTheNamedCrop) {
+  // Plot 5031 replanted at 100 s with the farm under test: it would be ripe at 100 s + growth.
+  auto planted = [](int32_t farmId) {
+    auto records = std::make_unique<PlayerRecords>();
+    records->Configure(Json::parse(R"({"farms": {
+        "2": {"growthSeconds": 600, "crop": {"7": 1}, "passPriceType": 1, "passPrice": 5},
+        "3": {"growthSeconds": 60, "crop": {"7": 1}, "passPriceType": 2, "passPrice": 40},
+        "4": {"growthSeconds": 100, "crop": {"7": 1}, "passPrice": 6000}}})"));
+    Json first = Login();
+    records->FillLogin("p", first);
+    Json plant = Json::parse(R"({"selectedFarmObjects": [{"fieldObjectId": 5031, "offsetSecond": 0}]})");
+    plant["selectedFarmObjects"][0]["selectedFarmDataId"] = farmId;
+    EXPECT_TRUE(records->Answer("p", PlayerRecords::kPlantUri, plant, 100000));
+    return records;
+  };
+  const Json start = Json::parse(R"({"gold": 5000, "heart": 30, "cashFree": 10, "cashPay": 0, "mPoint": 0, "dBadge": 0})");
+  struct Case {
+    const char* what;
+    int32_t farmId;
+    const char* uri;
+    const char* body;
+    int64_t nowMs;
+    int64_t status;
+    Json wallet;        // after, as the reply and the records give it
+    int64_t ampoules;   // item 1 left in the bag
+  };
+  auto with = [&](const char* key, int64_t value) {
+    Json wallet = start;
+    wallet[key] = value;
+    return wallet;
+  };
+  const std::vector<Case> cases = {
+      {"half grown: 5 cash for half the growth, rounded up", 2, PlayerRecords::kCompleteUri,
+       R"({"fieldSeq": 1, "farmingObjectId": 5031})", 400000, 200, with("cashFree", 7), 4},
+      {"a moment before ripe: at least 1, in the farm's currency", 3, PlayerRecords::kCompleteUri,
+       R"({"fieldSeq": 1, "farmingObjectId": 5031})", 159999, 200, with("heart", 29), 4},
+      {"not enough gold", 4, PlayerRecords::kCompleteUri, R"({"fieldSeq": 1, "farmingObjectId": 5031})", 100000,
+       302004, start, 4},
+      {"an unknown object", 2, PlayerRecords::kCompleteUri, R"({"fieldSeq": 1, "farmingObjectId": 777})", 400000,
+       303101, start, 4},
+      {"an object with no crop", 2, PlayerRecords::kCompleteUri, R"({"fieldSeq": 1, "farmingObjectId": 5001})", 400000,
+       303102, start, 4},
+      {"a crop already ripe", 2, PlayerRecords::kCompleteUri, R"({"fieldSeq": 1, "farmingObjectId": 5031})", 700000,
+       303207, start, 4},
+      {"an ampoule from the bag", 2, PlayerRecords::kAmpouleUri,
+       R"({"fieldSeq": 1, "usedAmpouleFarmObjects": [{"fieldObjectId": 5031, "usedAmpouleItemId": 1, "offsetSecond": 0}]})",
+       400000, 200, start, 3},
+      {"an ampoule the bag lacks", 2, PlayerRecords::kAmpouleUri,
+       R"({"usedAmpouleFarmObjects": [{"fieldObjectId": 5031, "usedAmpouleItemId": 14, "offsetSecond": 0}]})", 400000,
+       304002, start, 4},
+      {"a batch naming an unknown object takes no ampoule", 2, PlayerRecords::kAmpouleUri,
+       R"({"usedAmpouleFarmObjects": [{"fieldObjectId": 5031, "usedAmpouleItemId": 1, "offsetSecond": 0},
+                                      {"fieldObjectId": 777, "usedAmpouleItemId": 1, "offsetSecond": 0}]})",
+       400000, 303101, start, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<PlayerRecords> records = planted(c.farmId);
+    const int64_t harvestBefore = records->PlacedObject("p", 5031)->at("harvestTime").get<int64_t>();
+    std::optional<PlayerRecords::Outcome> answer = records->Answer("p", c.uri, Json::parse(c.body), c.nowMs);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, c.status);
+    EXPECT_EQ(*records->Wallet("p"), c.wallet);
+    EXPECT_EQ(records->BagCount("p", 1), c.ampoules);
+    const Json plot = *records->PlacedObject("p", 5031);
+    if (c.status != 200) {
+      EXPECT_EQ(plot["harvestTime"], harvestBefore) << "a refusal leaves the crop growing";
+      continue;
+    }
+    EXPECT_EQ(plot["harvestTime"], c.nowMs) << "ripe now";
+    EXPECT_EQ(plot["farmingDataId"], c.farmId) << "still the crop to harvest";
+    if (std::string(c.uri) == PlayerRecords::kCompleteUri) {
+      EXPECT_EQ(answer->data["money"], c.wallet);
+      EXPECT_EQ(answer->data["userFieldObject"], plot);
+    } else {
+      EXPECT_EQ(answer->data["updatedUserFieldObjects"]["5031"], plot);
+      EXPECT_EQ(plot["ampouleItemId"], 1);
+      EXPECT_EQ(answer->data["stackItemInfo"]["updated"]["601"]["count"], 3);
+    }
+    Json next = Login();
+    records->FillLogin("p", next);
+    EXPECT_EQ(next["data"]["userFieldData"]["dovrelFieldObjects"][1]["harvestTime"], c.nowMs)
+        << "the next login has the crop ripe";
+  }
 }
 
 TEST(PlayerRecordsConfigureTest, AMalformedSectionChangesNothingAndAPlayerNeverLoggedInIsLeftToTheScripts) {

@@ -883,11 +883,13 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
           } else if (!fromQueue) {
             // A queued reply (a test's refusal) goes first; otherwise the records answer what
             // they keep.
-            if (std::optional<Json> data = records.Answer(who, uri, frame[2], NowMs())) {
+            if (std::optional<PlayerRecords::Outcome> outcome = records.Answer(who, uri, frame[2], NowMs())) {
               Answer kept;
-              kept.content = Json{{"data", std::move(*data)}}.dump();
-              kept.stampUtcNow = true;
-              kept.pushes = std::move(answer.pushes);
+              kept.status = outcome->status;
+              kept.desc = outcome->status == 200 ? "Success" : "Fail";
+              kept.content = outcome->status == 200 ? Json{{"data", std::move(outcome->data)}}.dump() : std::string("{}");
+              kept.stampUtcNow = outcome->status == 200;
+              if (outcome->status == 200) kept.pushes = std::move(answer.pushes);
               answer = std::move(kept);
             }
           }

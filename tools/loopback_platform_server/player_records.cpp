@@ -11,6 +11,9 @@ namespace {
 using Json = PlayerRecords::Json;
 
 constexpr int32_t kCash = 1, kHeart = 2;
+// The game's result codes the records answer with.
+constexpr int64_t kNotEnoughMoney = 302004, kNotEnoughItems = 304002, kUnknownObject = 303101,
+                  kNoCrop = 303102, kAlreadyFullGrown = 303207;
 // The purchases that put the goods into the bag (the shop's and the NPC shop's inventory buys);
 // the others place them in the edit mode or are promotions, left to the scripted replies.
 constexpr int32_t kNormalShopInven = 1, kNpcShopInven = 3;
@@ -53,6 +56,9 @@ void PlayerRecords::Configure(const Json& section) {
       farm.growthSeconds = row.at("growthSeconds").get<int64_t>();
       if (farm.growthSeconds < 0) throw std::invalid_argument("\"records\": a farm grows for no time below 0");
       for (const auto& [item, count] : row.at("crop").items()) farm.crop[KeyNumber(item, "item id")] = count.get<int32_t>();
+      farm.passPriceType = row.value("passPriceType", 0);
+      farm.passPrice = row.value("passPrice", int64_t{0});
+      if (farm.passPrice < 0) throw std::invalid_argument("\"records\": a pass price below 0");
       farms[KeyNumber(id, "farm data id")] = std::move(farm);
     }
   }
@@ -98,7 +104,7 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
   }
 }
 
-std::optional<Json> PlayerRecords::Answer(const std::string& id, const std::string& uri, const Json& body,
+std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& id, const std::string& uri, const Json& body,
                                           int64_t nowMs) {
   if (!hosting_) return std::nullopt;
   auto found = players_.find(id);
@@ -107,11 +113,13 @@ std::optional<Json> PlayerRecords::Answer(const std::string& id, const std::stri
   if (uri == kBuyUri) {
     const int64_t place = Int(body, "buyPlaceType");
     if (place != kNormalShopInven && place != kNpcShopInven) return std::nullopt;
-    return Buy(player, body);
+    return Outcome{200, Buy(player, body)};
   }
-  if (uri == kFieldEditUri) return Edit(player, body);
-  if (uri == kPlantUri) return Plant(player, body, nowMs);
-  if (uri == kHarvestUri) return Harvest(player, body);
+  if (uri == kFieldEditUri) return Outcome{200, Edit(player, body)};
+  if (uri == kPlantUri) return Outcome{200, Plant(player, body, nowMs)};
+  if (uri == kHarvestUri) return Outcome{200, Harvest(player, body)};
+  if (uri == kCompleteUri) return Complete(player, body, nowMs);
+  if (uri == kAmpouleUri) return UseAmpoule(player, body, nowMs);
   return std::nullopt;
 }
 
@@ -132,7 +140,10 @@ Json PlayerRecords::AddToBag(Player& player, int32_t itemId, int64_t count) {
 
 void PlayerRecords::Pay(Player& player, int32_t itemId, int64_t price) {
   auto type = priceTypes_.find(itemId);
-  const int32_t currency = type == priceTypes_.end() ? 0 : type->second;
+  PayIn(player, type == priceTypes_.end() ? 0 : type->second, price);
+}
+
+void PlayerRecords::PayIn(Player& player, int32_t currency, int64_t price) {
   if (currency == kCash) {
     // Free cash first, as the wallet shows it.
     const int64_t free = Int(player.wallet, "cashFree");
@@ -250,6 +261,79 @@ Json PlayerRecords::Harvest(Player& player, const Json& body) {
           {"fieldObjects", Modified(std::move(updated))}};
 }
 
+PlayerRecords::Outcome PlayerRecords::Complete(Player& player, const Json& body, int64_t nowMs) {
+  auto object = player.objects.find(Int(body, "farmingObjectId"));
+  if (object == player.objects.end()) return {kUnknownObject};
+  Json& record = object->second;
+  auto farm = farms_.find(static_cast<int32_t>(Int(record, "farmingDataId")));
+  if (farm == farms_.end()) return {kNoCrop};
+  const int64_t harvestMs = Int(record, "harvestTime");
+  if (harvestMs <= nowMs) return {kAlreadyFullGrown};
+  // The pass price for the share of the growth still to come, rounded up and at least 1, as the
+  // client offers it.
+  const int64_t growthMs = harvestMs - Int(record, "seedTime");
+  const int64_t remainMs = harvestMs - nowMs;
+  int64_t price = growthMs > 0 ? (farm->second.passPrice * remainMs + growthMs - 1) / growthMs : 0;
+  price = std::max<int64_t>(1, price);
+  const int32_t currency = farm->second.passPriceType;
+  const int64_t owned = currency == kCash    ? Int(player.wallet, "cashFree") + Int(player.wallet, "cashPay")
+                        : currency == kHeart ? Int(player.wallet, "heart")
+                                             : Int(player.wallet, "gold");
+  if (owned < price) return {kNotEnoughMoney};
+  PayIn(player, currency, price);
+  record["harvestTime"] = nowMs;
+  return {200,
+          {{"fieldSeq", Int(body, "fieldSeq")}, {"money", player.wallet}, {"userFieldObject", record}}};
+}
+
+PlayerRecords::Outcome PlayerRecords::UseAmpoule(Player& player, const Json& body, int64_t nowMs) {
+  // Judged whole before anything changes: a refused batch takes no ampoule.
+  const Json* used = Member(body, "usedAmpouleFarmObjects");
+  std::map<int32_t, int64_t> needed;
+  if (used)
+    for (const Json& one : *used) {
+      auto object = player.objects.find(Int(one, "fieldObjectId"));
+      if (object == player.objects.end()) return {kUnknownObject};
+      if (!farms_.count(static_cast<int32_t>(Int(object->second, "farmingDataId")))) return {kNoCrop};
+      if (Int(object->second, "harvestTime") <= nowMs) return {kAlreadyFullGrown};
+      needed[static_cast<int32_t>(Int(one, "usedAmpouleItemId"))] += 1;
+    }
+  for (const auto& [itemId, count] : needed)
+    if (BagCount(player, itemId) < count) return {kNotEnoughItems};
+  Json updated = Json::object(), stacks = Json::object(), stackRemoved = Json::array();
+  if (used)
+    for (const Json& one : *used) {
+      Json& record = player.objects[Int(one, "fieldObjectId")];
+      const int32_t itemId = static_cast<int32_t>(Int(one, "usedAmpouleItemId"));
+      Json stack = AddToBag(player, itemId, -1);
+      const std::string key = std::to_string(Int(stack, "id"));
+      stacks[key] = std::move(stack);
+      record["ampouleItemId"] = itemId;
+      record["ampouleCount"] = Int(record, "ampouleCount") + 1;
+      record["harvestTime"] = nowMs;
+      updated[std::to_string(Int(record, "id"))] = record;
+    }
+  for (auto it = stacks.begin(); it != stacks.end();) {
+    if (Int(*it, "count") == 0) {
+      stackRemoved.push_back(Int(*it, "id"));
+      it = stacks.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return {200,
+          {{"fieldSeq", Int(body, "fieldSeq")},
+           {"stackItemInfo", Modified(std::move(stacks), std::move(stackRemoved))},
+           {"updatedUserFieldObjects", std::move(updated)}}};
+}
+
+int64_t PlayerRecords::BagCount(const Player& player, int32_t itemId) {
+  int64_t count = 0;
+  for (const auto& [stackId, stack] : player.bag)
+    if (Int(stack, "itemId") == itemId) count += Int(stack, "count");
+  return count;
+}
+
 std::optional<Json> PlayerRecords::Wallet(const std::string& id) const {
   auto found = players_.find(id);
   if (found == players_.end()) return std::nullopt;
@@ -258,11 +342,7 @@ std::optional<Json> PlayerRecords::Wallet(const std::string& id) const {
 
 int64_t PlayerRecords::BagCount(const std::string& id, int32_t itemId) const {
   auto found = players_.find(id);
-  if (found == players_.end()) return 0;
-  int64_t count = 0;
-  for (const auto& [stackId, stack] : found->second.bag)
-    if (Int(stack, "itemId") == itemId) count += Int(stack, "count");
-  return count;
+  return found == players_.end() ? 0 : BagCount(found->second, itemId);
 }
 
 std::optional<Json> PlayerRecords::PlacedObject(const std::string& id, int64_t objectId) const {

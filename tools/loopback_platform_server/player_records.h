@@ -5,9 +5,11 @@
 // records, and the requests that change them are answered from them, echoing what the client
 // sent: a purchase adds the bought stack and pays the price the request names, a field edit moves,
 // stores, places and sells objects, a planting and a harvest set and clear an object's farm and
-// the harvest adds its crop. What the game leaves to the server beyond that (which currency an
-// item costs, a farm's growth time and crop) comes from the "records" member of a reply script
-// (data/loopback/README.md). Not thread-safe: the server calls it under its own lock.
+// the harvest adds its crop, finishing a crop pays its pass price and ripens it, and an ampoule
+// taken from the bag ripens the crops it names. What the game leaves to the server beyond that
+// (which currency an item costs, a farm's growth time, crop and pass price) comes from the
+// "records" member of a reply script (data/loopback/README.md). Not thread-safe: the server calls
+// it under its own lock.
 
 #include <cstdint>
 #include <map>
@@ -26,10 +28,20 @@ class PlayerRecords {
   static constexpr const char* kFieldEditUri = "dovrel_game://v1/field/edit";
   static constexpr const char* kPlantUri = "dovrel_game://v1/field/farming/select";
   static constexpr const char* kHarvestUri = "dovrel_game://v1/field/farming/harvest";
+  static constexpr const char* kCompleteUri = "dovrel_game://v1/field/farming/complete";
+  static constexpr const char* kAmpouleUri = "dovrel_game://v1/field/farming/useAmpoule";
+
+  // What the records answer: a result code and, for 200, the reply's "data".
+  struct Outcome {
+    int64_t status = 200;
+    Json data = Json::object();
+  };
 
   // {"priceTypes": {"ITEM": PRICE TYPE}, "farms": {"FARM DATA": {"growthSeconds": N,
-  //  "crop": {"ITEM": COUNT}}}}: price types are the game's (0 gold, 1 cash, 2 hearts; gold
-  // without one); every member optional. Throws on a malformed section, leaving everything as it
+  //  "crop": {"ITEM": COUNT}, "passPriceType": TYPE, "passPrice": N}}}: price types are the
+  // game's (0 gold, 1 cash, 2 hearts; gold without one); a crop finished early pays its pass
+  // price for the share of its growth still to come (at least 1), as the farm table prices it;
+  // every member optional but a farm's growth time and crop. Throws on a malformed section, leaving everything as it
   // was.
   void Configure(const Json& section);
   bool Hosting() const { return hosting_; }
@@ -37,9 +49,9 @@ class PlayerRecords {
   // The login reply's content ({"data": {"userInfo": ..., "userFieldData": ...}}): the first
   // login of a player keeps what it gives; every later one is given the records.
   void FillLogin(const std::string& player, Json& content);
-  // A request the records answer: the reply's "data"; none for a request they leave to the
-  // scripted replies (another uri, a purchase placed in the edit mode, a player never logged in).
-  std::optional<Json> Answer(const std::string& player, const std::string& uri, const Json& body, int64_t nowMs);
+  // A request the records answer; none for a request they leave to the scripted replies (another
+  // uri, a purchase placed in the edit mode, a player never logged in).
+  std::optional<Outcome> Answer(const std::string& player, const std::string& uri, const Json& body, int64_t nowMs);
 
   // What a player's records hold now (tests): the wallet, the count of an item in the bag, a
   // placed object's record.
@@ -51,6 +63,8 @@ class PlayerRecords {
   struct Farm {
     int64_t growthSeconds = 0;
     std::map<int32_t, int32_t> crop;
+    int32_t passPriceType = 0;
+    int64_t passPrice = 0;
   };
   struct Player {
     Json wallet = Json::object();
@@ -63,11 +77,15 @@ class PlayerRecords {
   // Adds count of an item to the bag (taking it when negative); the stack as it stands after,
   // its count 0 when it went.
   Json AddToBag(Player& player, int32_t itemId, int64_t count);
+  static int64_t BagCount(const Player& player, int32_t itemId);
   void Pay(Player& player, int32_t itemId, int64_t price);
+  void PayIn(Player& player, int32_t currency, int64_t price);
   Json Buy(Player& player, const Json& body);
   Json Edit(Player& player, const Json& body);
   Json Plant(Player& player, const Json& body, int64_t nowMs);
   Json Harvest(Player& player, const Json& body);
+  Outcome Complete(Player& player, const Json& body, int64_t nowMs);
+  Outcome UseAmpoule(Player& player, const Json& body, int64_t nowMs);
 
   bool hosting_ = false;
   std::map<int32_t, int32_t> priceTypes_;

@@ -20,6 +20,7 @@
 #include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/photo/qm_photo_preview_answers.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
+#include "ui/windows/qm_item_info_answers.h"
 #include "ui/windows/social/qm_friend_room_top_hearts.h"
 #include "ui/windows/social/qm_nick_name_change_answers.h"
 
@@ -37,7 +38,7 @@ void QmWireWindowsSocial() {
   GetItemTutorialMarketKeywordSeam().Install(MakeQmTutorialMarketKeyword());
   // The social windows.
   NicknameChangedSeam().Install(MakeQmNicknameChanged());
-  DressRoomNeighboursSeam().Install(MakeQmSocialDressRoomNeighbours());
+  DressRoomNeighboursSeam().Install(MakeQmDressRoomItemInfoNeighbours(MakeQmSocialDressRoomNeighbours()));
   PhotoPreviewNeighboursSeam().Install(MakeQmPhotoPreviewAnswers());
   FriendRoomTopHeartsSeam().Install(MakeQmFriendRoomTopHearts());
 }

@@ -29,6 +29,8 @@
 namespace {
 
 constexpr const char* kPetMode = "Pet";
+// The wardrobe's spot opens the dress room.
+constexpr const char* kDressRoomMode = "Room_Dress";
 
 // The spots' questions about the field, their plain windows and modes, the plaza's check-in and
 // the summoned NPCs' actions have no answer in the client yet: they keep the answers of a world
@@ -45,6 +47,7 @@ class ActionSpotAnswers final : public IQmActionSpotWorld {
   }
   void BeginUIMode(const std::string& mode) override {
     if (mode == kPetMode) QmUIMode::Begin(eQmUIMode::Pet, QmUIMode::useWindowTask);
+    if (mode == kDressRoomMode) QmUIMode::Begin(eQmUIMode::Room_Dress, QmUIMode::useWindowTask);
   }
   void EndUIMode(const std::string& mode) override {
     if (mode == kPetMode) QmUIMode::End(eQmUIMode::Pet, QmUIMode::useWindowTask);

@@ -1,6 +1,12 @@
 #include "ui/windows/qm_item_info_answers.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_main.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_preview.h"
@@ -9,6 +15,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
+#include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/shop/qm_ui_window_shop.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
@@ -62,6 +69,50 @@ class ItemInfoNeighbours final : public QmNoItemInfoNeighbours {
   }
 };
 
+// The dress room's item info window: a tapped row or worn slot shows its item with the dress
+// room's sell and use buttons. The dress room's other neighbours answer as `others` does.
+class DressRoomItemInfoNeighbours final : public IQmDressRoomNeighbours {
+ public:
+  explicit DressRoomItemInfoNeighbours(std::shared_ptr<IQmDressRoomNeighbours> others) : others_(std::move(others)) {}
+  void ShowItemInfo(const std::shared_ptr<CDInventoryUniqItem>& item, std::function<bool(int64_t)> onSell,
+                    std::function<void()> onUse) override {
+    QmUIWindowItemInfo* w = QmUIMode::WindowItemInfo();
+    if (!w || !item) return;
+    w->ShowItemInfo(
+        item, [onSell = std::move(onSell)](int64_t key) { if (onSell) onSell(key); },
+        [onUse = std::move(onUse)](int64_t) { if (onUse) onUse(); });
+  }
+  std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override {
+    const QmUIWindowItemInfo* w = QmUIMode::WindowItemInfo();
+    return w ? w->CurrentUniqItem() : nullptr;
+  }
+  void ShowItemInfoOfOther(const std::shared_ptr<CDInventoryUniqItem>& item) override {
+    if (QmUIWindowItemInfo* w = QmUIMode::WindowItemInfo(); w && item) w->ShowItemInfo(item, false);
+  }
+  void ShowItemSellWindow(int32_t itemId, int32_t count, std::function<bool()> onSell) override {
+    others_->ShowItemSellWindow(itemId, count, std::move(onSell));
+  }
+  void OpenNickNameChange() override { others_->OpenNickNameChange(); }
+  void ShowSetAddAvatar(const std::string& defaultName) override { others_->ShowSetAddAvatar(defaultName); }
+  void WriteAvatarFeed(const std::shared_ptr<CDChar>& look) override { others_->WriteAvatarFeed(look); }
+  void WriteDyeFeed(int32_t itemId, int32_t colorId, int32_t colorA, int32_t colorB) override {
+    others_->WriteDyeFeed(itemId, colorId, colorA, colorB);
+  }
+  void ShowDyeItemLoadingWindow(const Quenmar::GameData::DBC_ItemData* potion) override {
+    others_->ShowDyeItemLoadingWindow(potion);
+  }
+  void SetLoadingProcessEnd() override { others_->SetLoadingProcessEnd(); }
+  bool IsLoadingComplete() override { return others_->IsLoadingComplete(); }
+  bool IsLoadingShown() override { return others_->IsLoadingShown(); }
+
+ private:
+  std::shared_ptr<IQmDressRoomNeighbours> others_;
+};
+
 }  // namespace
 
 std::shared_ptr<IQmItemInfoNeighbours> MakeQmItemInfoNeighbours() { return std::make_shared<ItemInfoNeighbours>(); }
+
+std::shared_ptr<IQmDressRoomNeighbours> MakeQmDressRoomItemInfoNeighbours(std::shared_ptr<IQmDressRoomNeighbours> others) {
+  return std::make_shared<DressRoomItemInfoNeighbours>(std::move(others));
+}

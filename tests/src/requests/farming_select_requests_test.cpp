@@ -314,7 +314,7 @@ TEST_F(FarmingSelectRequestsTest, AmpoulesMarkCropsOfTheSameFarmUntilTheyRunOut)
   EXPECT_EQ(Column(sent[0], "usedAmpouleFarmObjects", "fieldObjectId"), (std::vector<int64_t>{901, 902}));
   EXPECT_EQ(Column(sent[0], "usedAmpouleFarmObjects", "usedAmpouleItemId"), (std::vector<int64_t>{40, 40}));
   EXPECT_EQ(Column(sent[0], "usedAmpouleFarmObjects", "offsetSecond").back(), 0);
-  EXPECT_EQ(steps_->updated, (std::vector<std::vector<int64_t>>{{5001}}));
+  EXPECT_EQ(steps_->updated, (std::vector<std::vector<int64_t>>{{5013}}));  // the script's boosted crop
   EXPECT_EQ(field_->unmarked, 0);
 }
 

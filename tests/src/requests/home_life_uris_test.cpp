@@ -20,7 +20,9 @@
 #include "context/social/cd_profile_greeting.h"
 #include "gamedata/pets_shops/shop_goods.h"
 #include "gamedata/world/field_list.h"
+#include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
+#include "network/qm_network.h"
 #include "requests/qm_request_avatar.h"
 #include "requests/qm_request_expansion.h"
 #include "requests/qm_request_farming.h"
@@ -88,6 +90,19 @@ class HomeLifeUrisTest : public SocialRequestsTest {
     gamedata_test::ResetFramework();
     SocialRequestsTest::TearDown();
   }
+  // A craft at the workbench (5001) of the sample recipe 1, its decoded answer kept.
+  static rt::Routine Craft(std::shared_ptr<CraftItemRes> into) {
+    auto req = std::make_shared<CraftItemReq>();
+    req->fieldObjectId = 5001;
+    req->craftingId = 1;
+    req->count = 1;
+    rt::RoutineHandle sent = QmNetwork::Get()->RequestOrvik<CraftItemRes>(
+        req, [into](Ref_CmdResult code, CraftItemRes& res, const EventArgs&, const Res_OrvikSubInfo*) {
+          if (code == Ref_CmdResult::SUCCESS) *into = res;
+          return code == Ref_CmdResult::SUCCESS ? eCommonResponse::PassThrough : eCommonResponse::NextExecute;
+        });
+    co_await sent;
+  }
   // Queued on the request queue.
   static std::function<bool()> Queued(const char* name, std::function<rt::Routine()> make) {
     return [name, make] { return QmRequest::Request(name, make()); };
@@ -107,6 +122,7 @@ class HomeLifeUrisTest : public SocialRequestsTest {
 TEST_F(HomeLifeUrisTest, EveryHomeLifeRequestIsAnsweredOverTheWireByTheEmbeddedDefault) {
   using Quenmar::GameData::Ref_PriceType;
   rt::Ref<rt::Object> placed(rt::GameObject::Create("placed object"));
+  auto crafted = std::make_shared<CraftItemRes>();
   struct Case {
     const char* uri;
     std::function<bool()> start;
@@ -125,6 +141,7 @@ TEST_F(HomeLifeUrisTest, EveryHomeLifeRequestIsAnsweredOverTheWireByTheEmbeddedD
        }},
       {"dovrel_game://v1/field/farming/complete",
        Queued("QmRequest._Farming_Complete", [] { return QmRequestFarming::_Farming_Complete(1, 5001, Ref_PriceType::GOLD, 0); })},
+      {"dovrel_game://v1/field/object/craft", Queued("QmRequest._Craft", [crafted] { return Craft(crafted); })},
       {"dovrel_game://v1/field/farmingWithReservation/select",
        Queued("QmRequest._ReservedFarming_Select", [] { return QmRequestReservedFarming::_ReservedFarming_Select(0); })},
       {"dovrel_game://v1/field/farmingWithReservation/harvest", [this, placed] {
@@ -252,6 +269,13 @@ TEST_F(HomeLifeUrisTest, EveryHomeLifeRequestIsAnsweredOverTheWireByTheEmbeddedD
     EXPECT_EQ(QmUiServices::HoldCount(), 0) << "no routine left a key raised";
   }
   for (const std::string& uri : homeLife) EXPECT_TRUE(walked.count(uri)) << uri << " is not walked";
+  // The result window shows what the craft reply names: the recipe, its product and the exp.
+  EXPECT_EQ(crafted->craftingId, 1);
+  EXPECT_GT(crafted->userExp, 0);
+  ASSERT_TRUE(crafted->modifiedStackItems && crafted->modifiedStackItems->updated);
+  bool product = false;
+  for (const auto& [key, stack] : *crafted->modifiedStackItems->updated) product = product || (stack && stack->itemId == 3);
+  EXPECT_TRUE(product) << "the recipe's product reaches the bag";
 }
 
 }  // namespace

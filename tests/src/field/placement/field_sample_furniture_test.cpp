@@ -40,6 +40,8 @@ struct SampleCase {
   bool seat;
   // The crafting spot's kind (the item's CraftObjType: 1 wood, 6 cooking, 11 reform), 0 for none.
   int32_t craftType = 0;
+  // The mode a spot of the kind UI_BeginMode begins, none for none.
+  const char* beginsMode = nullptr;
 };
 
 const SampleCase kSamples[] = {
@@ -52,7 +54,8 @@ const SampleCase kSamples[] = {
     {"obj_027", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {70, 120, 130, 255}, 0.04f, false},
     {"obj_028", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {110, 80, 60, 255}, 1.6f, false},
     {"obj_029", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {230, 130, 60, 255}, 0.8f, false},
-    {"obj_030", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {100, 100, 110, 255}, 1.0f, false},
+    {"obj_030", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {100, 100, 110, 255}, 1.0f, false, 0,
+     "Room_Dress"},
     {"obj_031", eBundleNameType::FarmingObjs, eQmFieldObjectKind::Produce_Static, {110, 80, 50, 255}, 0.15f, false},
     {"obj_032", eBundleNameType::FarmingObjs, eQmFieldObjectKind::Produce_Static, {90, 160, 60, 255}, 0.5f, false},
     {"obj_033", eBundleNameType::FarmingObjs, eQmFieldObjectKind::Produce_Static, {200, 60, 60, 255}, 0.4f, false},
@@ -104,7 +107,7 @@ TEST_F(FieldSampleFurnitureTest, EverySampleTemplateLoadsFromTheBundleOfItsKind)
     EXPECT_NE(draw->GetGameObject()->GetComponent<rt::MeshFilter>(), nullptr);
     EXPECT_NE(draw->GetGameObject()->GetComponent<rt::MeshRenderer>(), nullptr);
     const auto spots = go->GetComponentsInChildren<QmFieldActionCtrl>(true);
-    ASSERT_EQ(spots.size(), c.seat || c.craftType != 0 ? 1u : 0u);
+    ASSERT_EQ(spots.size(), c.seat || c.craftType != 0 || c.beginsMode ? 1u : 0u);
     if (c.seat) {
       EXPECT_EQ(spots[0]->ActionType, QmFieldActionCtrl::eActionType::TargetToAttach);
       EXPECT_EQ(spots[0]->animStateName, "sitchairstart01");
@@ -113,6 +116,11 @@ TEST_F(FieldSampleFurnitureTest, EverySampleTemplateLoadsFromTheBundleOfItsKind)
       // A crafting station's tap walks to this spot, which opens the station's recipes.
       EXPECT_EQ(spots[0]->ActionType, QmFieldActionCtrl::eActionType::Play_Crafting);
       EXPECT_EQ(spots[0]->CraftingType, c.craftType);
+    }
+    if (c.beginsMode) {
+      // The dresser is the home's wardrobe: its tap walks to this spot, which opens the dress room.
+      EXPECT_EQ(spots[0]->ActionType, QmFieldActionCtrl::eActionType::UI_BeginMode);
+      EXPECT_EQ(spots[0]->UIMode, c.beginsMode);
     }
     // Drawn by the field camera only, on the layer the edit controls use too.
     EXPECT_EQ(go->Layer(), layer);

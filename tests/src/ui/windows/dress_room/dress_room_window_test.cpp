@@ -5,15 +5,31 @@
 
 #include <array>
 
+#include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "ui/windows/item/qm_ui_window_item_info.h"
+#include "ui/windows/qm_action_spot_answers.h"
+#include "ui/windows/qm_item_info_answers.h"
 
 #include "dress_room_fixture.h"
 
 namespace framework_test {
 namespace dress_room_test {
 namespace {
+
+// The home's wardrobe spot begins the dress room's mode, which shows the dress room.
+TEST_F(DressRoomWindowTest, TheWardrobeSpotOfTheFieldOpensTheDressRoom) {
+  UseModes({Mode(eQmUIMode::Room_Dress, {eQmWindowType::Dressroom_main})});
+  ASSERT_NE(QmUIMode::WindowDressRoom(), nullptr) << rt::TemplateData::LastError();
+  ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());
+  ActionSpotWorldSeam()->BeginUIMode("Room_Dress");
+  RunBatches();
+  h.Step(10);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room_Dress);
+  EXPECT_TRUE(Shown(eQmWindowType::Dressroom_main));
+}
 
 TEST_F(DressRoomWindowTest, ListsHoldTheListableItemsBySkinTypePaddedToTheStorage) {
   Own(1, 10);
@@ -148,6 +164,28 @@ TEST_F(DressRoomWindowTest, ATappedWornSlotOpensItsItemsInfoWhoseUseButtonTakesI
   EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 0) << "the use button of a worn item takes it off";
   neighbours->use();
   EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 0) << "not worn any more: it stays off until tapped from the list";
+}
+
+// The wired neighbours: a tapped row shows its item in the item info window, whose use button
+// puts it on; what the item info window does not answer is left to the neighbours given.
+TEST_F(DressRoomWindowTest, ATappedRowShowsItsItemInTheItemInfoWindowWhoseUseWearsIt) {
+  CDInventoryUniqItemPtr coat = Own(1, 10);
+  DressRoomNeighboursSeam().Install(MakeQmDressRoomItemInfoNeighbours(neighbours));
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->ShowItemInfo(coat);
+  RunBatches();
+  h.Step(5);
+  QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
+  ASSERT_NE(info, nullptr) << rt::TemplateData::LastError();
+  EXPECT_TRUE(Shown(eQmWindowType::invenroty_popup_info));
+  EXPECT_EQ(info->CurrentUniqItem(), coat);
+  EXPECT_EQ(DressRoomNeighboursSeam()->ItemInfoCurrentUniqItem(), coat);
+  ASSERT_TRUE(info->onButtonUse);
+  info->onButtonUse(coat->Item_UniqueKey);
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 1) << "the use button wears it";
+  DressRoomNeighboursSeam()->ShowSetAddAvatar("Mira 2");
+  EXPECT_EQ(neighbours->addAvatarNames, std::vector<std::string>{"Mira 2"}) << "the rest is the given neighbours'";
 }
 
 TEST_F(DressRoomWindowTest, SalesCreditTheEditWalletAndARollBackTakesThemBack) {
