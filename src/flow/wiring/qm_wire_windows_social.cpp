@@ -38,7 +38,7 @@ void QmWireWindowsSocial() {
   GetItemTutorialMarketKeywordSeam().Install(MakeQmTutorialMarketKeyword());
   // The social windows.
   NicknameChangedSeam().Install(MakeQmNicknameChanged());
-  DressRoomNeighboursSeam().Install(MakeQmDressRoomItemInfoNeighbours(MakeQmSocialDressRoomNeighbours()));
+  DressRoomNeighboursSeam().Install(MakeQmDressRoomNeighbours());
   PhotoPreviewNeighboursSeam().Install(MakeQmPhotoPreviewAnswers());
   FriendRoomTopHeartsSeam().Install(MakeQmFriendRoomTopHearts());
 }

@@ -18,6 +18,7 @@
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/shop/qm_ui_window_shop.h"
+#include "ui/windows/social/qm_ui_window_nick_name_change.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 namespace {
@@ -69,11 +70,12 @@ class ItemInfoNeighbours final : public QmNoItemInfoNeighbours {
   }
 };
 
-// The dress room's item info window: a tapped row or worn slot shows its item with the dress
-// room's sell and use buttons. The dress room's other neighbours answer as `others` does.
-class DressRoomItemInfoNeighbours final : public IQmDressRoomNeighbours {
+// The dress room's neighbours: a tapped row or worn slot shows its item in the item info window
+// with the dress room's sell and use buttons, and a character edit offers the nickname change.
+// The others (the one-item sell popup, the avatar and dye feeds, the dye loading window) keep
+// the fallback's answers.
+class DressRoomNeighbours final : public QmDressRoomNoNeighbours {
  public:
-  explicit DressRoomItemInfoNeighbours(std::shared_ptr<IQmDressRoomNeighbours> others) : others_(std::move(others)) {}
   void ShowItemInfo(const std::shared_ptr<CDInventoryUniqItem>& item, std::function<bool(int64_t)> onSell,
                     std::function<void()> onUse) override {
     QmUIWindowItemInfo* w = QmUIMode::WindowItemInfo();
@@ -89,30 +91,13 @@ class DressRoomItemInfoNeighbours final : public IQmDressRoomNeighbours {
   void ShowItemInfoOfOther(const std::shared_ptr<CDInventoryUniqItem>& item) override {
     if (QmUIWindowItemInfo* w = QmUIMode::WindowItemInfo(); w && item) w->ShowItemInfo(item, false);
   }
-  void ShowItemSellWindow(int32_t itemId, int32_t count, std::function<bool()> onSell) override {
-    others_->ShowItemSellWindow(itemId, count, std::move(onSell));
+  void OpenNickNameChange() override {
+    if (QmUIWindowNickNameChange* w = QmUIWindowNickNameChange::Get()) QmUIWindow::ShowWindow(w);
   }
-  void OpenNickNameChange() override { others_->OpenNickNameChange(); }
-  void ShowSetAddAvatar(const std::string& defaultName) override { others_->ShowSetAddAvatar(defaultName); }
-  void WriteAvatarFeed(const std::shared_ptr<CDChar>& look) override { others_->WriteAvatarFeed(look); }
-  void WriteDyeFeed(int32_t itemId, int32_t colorId, int32_t colorA, int32_t colorB) override {
-    others_->WriteDyeFeed(itemId, colorId, colorA, colorB);
-  }
-  void ShowDyeItemLoadingWindow(const Quenmar::GameData::DBC_ItemData* potion) override {
-    others_->ShowDyeItemLoadingWindow(potion);
-  }
-  void SetLoadingProcessEnd() override { others_->SetLoadingProcessEnd(); }
-  bool IsLoadingComplete() override { return others_->IsLoadingComplete(); }
-  bool IsLoadingShown() override { return others_->IsLoadingShown(); }
-
- private:
-  std::shared_ptr<IQmDressRoomNeighbours> others_;
 };
 
 }  // namespace
 
 std::shared_ptr<IQmItemInfoNeighbours> MakeQmItemInfoNeighbours() { return std::make_shared<ItemInfoNeighbours>(); }
 
-std::shared_ptr<IQmDressRoomNeighbours> MakeQmDressRoomItemInfoNeighbours(std::shared_ptr<IQmDressRoomNeighbours> others) {
-  return std::make_shared<DressRoomItemInfoNeighbours>(std::move(others));
-}
+std::shared_ptr<IQmDressRoomNeighbours> MakeQmDressRoomNeighbours() { return std::make_shared<DressRoomNeighbours>(); }

@@ -10,7 +10,6 @@ class IQmDressRoomNeighbours;
 class IQmItemInfoNeighbours;
 
 std::shared_ptr<IQmItemInfoNeighbours> MakeQmItemInfoNeighbours();
-// The dress room's neighbours with its item info window answered here (the owned item shown
-// with the dress room's sell and use, the item it shows, an item shown as another's); the rest
-// as `others` answers them.
-std::shared_ptr<IQmDressRoomNeighbours> MakeQmDressRoomItemInfoNeighbours(std::shared_ptr<IQmDressRoomNeighbours> others);
+// The dress room's neighbours: its item info window (the owned item shown with the dress room's
+// sell and use, the item it shows, an item shown as another's) and the nickname change.
+std::shared_ptr<IQmDressRoomNeighbours> MakeQmDressRoomNeighbours();

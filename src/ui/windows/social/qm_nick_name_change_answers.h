@@ -1,13 +1,9 @@
 #pragma once
-// The nickname change window's answers: the dress room offers it after a character edit
-// (dress_room/qm_dress_room_neighbours.h), and it takes the change's reply
-// (requests/qm_request.h's QmNicknameChanged).
+// The nickname change window's answer to the change's reply (requests/qm_request.h's
+// QmNicknameChanged); the dress room's offer of it is answered in ui/windows/qm_item_info_answers.h.
 
 #include <functional>
-#include <memory>
 
-class IQmDressRoomNeighbours;
 struct ChangeNicknameRes;
 
-std::shared_ptr<IQmDressRoomNeighbours> MakeQmSocialDressRoomNeighbours();
 std::function<void(const ChangeNicknameRes&)> MakeQmNicknameChanged();

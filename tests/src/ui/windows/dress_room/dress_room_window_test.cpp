@@ -167,10 +167,10 @@ TEST_F(DressRoomWindowTest, ATappedWornSlotOpensItsItemsInfoWhoseUseButtonTakesI
 }
 
 // The wired neighbours: a tapped row shows its item in the item info window, whose use button
-// puts it on; what the item info window does not answer is left to the neighbours given.
+// puts it on.
 TEST_F(DressRoomWindowTest, ATappedRowShowsItsItemInTheItemInfoWindowWhoseUseWearsIt) {
   CDInventoryUniqItemPtr coat = Own(1, 10);
-  DressRoomNeighboursSeam().Install(MakeQmDressRoomItemInfoNeighbours(neighbours));
+  DressRoomNeighboursSeam().Install(MakeQmDressRoomNeighbours());
   QmUIWindowDressRoom* w = Open();
   ASSERT_NE(w, nullptr);
   w->ShowItemInfo(coat);
@@ -184,8 +184,6 @@ TEST_F(DressRoomWindowTest, ATappedRowShowsItsItemInTheItemInfoWindowWhoseUseWea
   ASSERT_TRUE(info->onButtonUse);
   info->onButtonUse(coat->Item_UniqueKey);
   EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 1) << "the use button wears it";
-  DressRoomNeighboursSeam()->ShowSetAddAvatar("Mira 2");
-  EXPECT_EQ(neighbours->addAvatarNames, std::vector<std::string>{"Mira 2"}) << "the rest is the given neighbours'";
 }
 
 TEST_F(DressRoomWindowTest, SalesCreditTheEditWalletAndARollBackTakesThemBack) {
