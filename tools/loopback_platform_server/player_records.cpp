@@ -38,6 +38,19 @@ Json Modified(Json updated, Json removed = Json::array(), Json added = Json::obj
   return {{"added", std::move(added)}, {"updated", std::move(updated)}, {"removed", std::move(removed)}};
 }
 
+// The changed stacks of a reply, those used up reported gone: their ids move to `removed`.
+Json ModifiedStacks(Json stacks, Json removed = Json::array()) {
+  for (auto it = stacks.begin(); it != stacks.end();) {
+    if (Int(*it, "count") == 0) {
+      removed.push_back(Int(*it, "id"));
+      it = stacks.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return Modified(std::move(stacks), std::move(removed));
+}
+
 void ClearFarm(Json& object) {
   for (const char* key : {"seedTime", "harvestTime", "farmingDataId", "ampouleItemId", "ampouleCount"}) object[key] = 0;
 }
@@ -202,19 +215,9 @@ Json PlayerRecords::Edit(Player& player, const Json& body) {
       }
   if (const Json* sold = Member(body, "sellInventoryStackItems"))
     for (const auto& [item, count] : sold->items()) bagChange(KeyNumber(item, "item id"), -count.get<int64_t>());
-  // Stacks that went are reported gone.
-  Json stackRemoved = Json::array();
-  for (auto it = stacks.begin(); it != stacks.end();) {
-    if (Int(*it, "count") == 0) {
-      stackRemoved.push_back(Int(*it, "id"));
-      it = stacks.erase(it);
-    } else {
-      ++it;
-    }
-  }
   return {{"fieldSeq", Int(body, "fieldSeq")},
           {"money", player.wallet},
-          {"stackItemInventory", Modified(std::move(stacks), std::move(stackRemoved))},
+          {"stackItemInventory", ModifiedStacks(std::move(stacks))},
           {"fieldObjects", Modified(std::move(updated), std::move(removed), std::move(added))}};
 }
 
@@ -300,7 +303,7 @@ PlayerRecords::Outcome PlayerRecords::UseAmpoule(Player& player, const Json& bod
     }
   for (const auto& [itemId, count] : needed)
     if (BagCount(player, itemId) < count) return {kNotEnoughItems};
-  Json updated = Json::object(), stacks = Json::object(), stackRemoved = Json::array();
+  Json updated = Json::object(), stacks = Json::object();
   if (used)
     for (const Json& one : *used) {
       Json& record = player.objects[Int(one, "fieldObjectId")];
@@ -313,17 +316,9 @@ PlayerRecords::Outcome PlayerRecords::UseAmpoule(Player& player, const Json& bod
       record["harvestTime"] = nowMs;
       updated[std::to_string(Int(record, "id"))] = record;
     }
-  for (auto it = stacks.begin(); it != stacks.end();) {
-    if (Int(*it, "count") == 0) {
-      stackRemoved.push_back(Int(*it, "id"));
-      it = stacks.erase(it);
-    } else {
-      ++it;
-    }
-  }
   return {200,
           {{"fieldSeq", Int(body, "fieldSeq")},
-           {"stackItemInfo", Modified(std::move(stacks), std::move(stackRemoved))},
+           {"stackItemInfo", ModifiedStacks(std::move(stacks))},
            {"updatedUserFieldObjects", std::move(updated)}}};
 }
 
