@@ -71,6 +71,19 @@ class PetHouseWindowTest : public FarmingWindowsTest {
       if (Row* row = item ? item->GetDrawItem<Row>() : nullptr) rows.push_back(row);
     return rows;
   }
+  // The house opened and its first row tapped: the row's tooltip, shown (none when a step fails).
+  QmUIWindowPetHouseTooltip* TapFirstRow(QmUIWindowPetHouse*& w) {
+    w = Open();
+    QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip();
+    const std::vector<Row*> rows = w ? Rows(w) : std::vector<Row*>{};
+    EXPECT_FALSE(rows.empty());
+    if (!w || !tip || rows.empty()) return nullptr;
+    w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, rows[0]);
+    RunBatches();
+    h.Step(10);
+    EXPECT_TRUE(tip->IsShowWindow());
+    return tip;
+  }
   static std::shared_ptr<CDPet> PetOf(const Row* row) {
     const auto data = row->GetDrawData<Row::SlotData>();
     return data ? data->m_pet : nullptr;
@@ -182,16 +195,9 @@ TEST_F(PetHouseWindowTest, TheTooltipOffersItsSetAndStoringIntoAFullHouseAtItsLa
   std::shared_ptr<CDPet> equipped = Keep(1, true);
   for (int64_t uid = 2; uid <= 11; ++uid) Keep(uid, false, uid == 2);
   ASSERT_EQ(House().EnoughtInventoryType(), Type_EnoughInventory::LackInventory);
-  QmUIWindowPetHouse* w = Open();
-  ASSERT_TRUE(w);
-  QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip();
+  QmUIWindowPetHouse* w = nullptr;
+  QmUIWindowPetHouseTooltip* tip = TapFirstRow(w);
   ASSERT_TRUE(tip);
-  const std::vector<Row*> rows = Rows(w);
-  ASSERT_FALSE(rows.empty());
-  w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, rows[0]);
-  RunBatches();
-  h.Step(10);
-  ASSERT_TRUE(tip->IsShowWindow());
   EXPECT_EQ(tip->pet()->PetUid, 2);
   CDPetHouseTooltip* menu = CDPetHouseTooltip::Get();
   EXPECT_TRUE(menu->IsShowEquip() && menu->IsShowFeeding() && menu->IsShowSend() && menu->IsShowProtection());
@@ -221,16 +227,9 @@ TEST_F(PetHouseWindowTest, TheTooltipOffersItsSetAndStoringIntoAFullHouseAtItsLa
 TEST_F(PetHouseWindowTest, TheTooltipsInfoOpensThePetsInfoAndClosesTheTooltip) {
   Keep(1, true);
   std::shared_ptr<CDPet> stored = Keep(2);
-  QmUIWindowPetHouse* w = Open();
-  ASSERT_TRUE(w);
-  QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip();
+  QmUIWindowPetHouse* w = nullptr;
+  QmUIWindowPetHouseTooltip* tip = TapFirstRow(w);
   ASSERT_TRUE(tip);
-  const std::vector<Row*> rows = Rows(w);
-  ASSERT_FALSE(rows.empty());
-  w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, rows[0]);
-  RunBatches();
-  h.Step(10);
-  ASSERT_TRUE(tip->IsShowWindow());
   ASSERT_EQ(tip->pet(), stored);
   tip->OnButton_Info();
   RunBatches();
