@@ -90,6 +90,26 @@ void QmHomeBalloons::SettingFieldBalloons(const CDField* field, bool hidden, boo
   SettingExploreBalloons(isEditMode);
 }
 
+void QmHomeBalloons::SettingFieldIconBalloons() {
+  std::shared_ptr<CDField> field = CurrentField();
+  // Elsewhere the option changes nothing, and the next field set-up reads it anyway.
+  if (!field || !OwnHome() || FieldWorldSeam().Get().IsEditMode()) return;
+  Refresh refresh;
+  refresh.field = field.get();
+  refresh.placed = CollectPlaced(*field);
+  struct Scope {
+    QmHomeBalloons& self;
+    ~Scope() { self.refresh_ = nullptr; }
+  } scope{*this};
+  refresh_ = &refresh;
+  SettingUILinkBalloon(field.get(), false);
+  SettingUpgradeObjectBalloon(field.get(), false, false);
+  SettingSummonNPCBalloon(field.get(), false);
+  refresh_ = nullptr;
+  // Balloons shown again take their places in the depth order.
+  QmBalloonDepthPass("QmUIPanelFieldBalloon.SettingFieldIconBalloons");
+}
+
 // ---- shared pieces
 
 std::shared_ptr<CDFieldObject> QmHomeBalloons::DataOf(rt::Object* placed) const {

@@ -23,6 +23,9 @@ class QmHomeBalloons {
   // edit mode and on a friend's visit.
   void SettingFieldBalloons(const CDField* field, bool hidden, bool isEditMode, bool isFriendVisit, bool isNpcVisit,
                             bool isEditField);
+  // The settings that read the field-icon option, again over the player's own home outside edit
+  // mode: the option switched while the home stands.
+  void SettingFieldIconBalloons();
 
   // The common object adder: keyed by the object's client key over its balloon point, tapped by
   // the default handler, removed after its hide tween, linked to the object.

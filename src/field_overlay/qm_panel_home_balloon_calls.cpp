@@ -11,6 +11,10 @@ void QmPanelUpdateSummonNPCBalloon() {
   if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) QmHomeBalloons(*panel).UpdateSummonNPCBalloon();
 }
 
+void QmPanelSettingFieldIconBalloons() {
+  if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) QmHomeBalloons(*panel).SettingFieldIconBalloons();
+}
+
 void QmPanelShowPetExploreBalloons() {
   if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
     panel->SetActiveBalloonAll(QmBalloonKind::PETBUFFGETITEM, true);

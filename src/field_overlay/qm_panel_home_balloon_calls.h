@@ -8,5 +8,7 @@ class CDFieldObject;
 void QmPanelUpgradeFinishedBalloon(const CDFieldObject& record);
 // The summon balloons are rebuilt when NPCs come and go.
 void QmPanelUpdateSummonNPCBalloon();
+// The field-icon option switched: the balloons it hides or shows follow at once.
+void QmPanelSettingFieldIconBalloons();
 // The pets' explore balloons show again.
 void QmPanelShowPetExploreBalloons();

@@ -54,6 +54,8 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui_base/shared/qm_ui_sub_state_names.h"
+#include "ui/windows/qm_title_option_field.h"
+#include "ui/windows/qm_ui_window_game_option.h"
 
 namespace home_balloons_test {
 namespace {
@@ -721,6 +723,57 @@ TEST_F(HomeBalloonsTest, TheFieldSetUpRunsEverySettingAndHidesThemInEditModeAndO
   // Edit mode hides them all (the edit field shows no clean-food mark either).
   balloons->SettingFieldBalloons(field.get(), true, true, false, false, true);
   EXPECT_TRUE(shown().empty());
+}
+
+// The settings' field-icon switch acts on the shown home at once: off hides the balloons the
+// option hides at the field's set-up, on brings them back; the others stand through both.
+TEST_F(HomeBalloonsTest, TheFieldIconSwitchHidesAndShowsTheOptionsBalloonsAtOnce) {
+  ASSERT_NE(panel, nullptr);
+  auto mail = Item();
+  mail->UiLinkType = Ref_UiLinkType::MAILBOX;
+  auto wardrobe = Item();
+  wardrobe->UiLinkType = Ref_UiLinkType::WARDROBE;
+  auto stove = Item();
+  stove->CraftObjType = Ref_CraftType::COOKING;
+  auto summoner = Item();
+  summoner->SetIsSummonNpc(true);
+  Place(1, mail);
+  Place(2, wardrobe);
+  spots[Place(3, stove)] = {{6, 3}};
+  Place(4, summoner);
+  const auto shown = [&] {
+    std::set<std::pair<K, int64_t>> list;
+    for (const auto& [kind, keys] : panel->KindDic)
+      for (const auto& [key, record] : keys) list.insert({kind, key});
+    return list;
+  };
+  const std::set<std::pair<K, int64_t>> all{{K::UI_LINK, 1}, {K::UI_LINK, 2}, {K::CRAFTING, 3}, {K::SUMMONNPC, 4}};
+  const std::set<std::pair<K, int64_t>> iconsOff{{K::UI_LINK, 1}};
+  balloons->SettingFieldBalloons(field.get(), false, false, false, false, false);
+  ASSERT_EQ(shown(), all);
+  QmUIFieldBalloon* mailWidget = Widget(K::UI_LINK, 1);
+
+  // As the settings window does: the option stored, then the field told.
+  std::shared_ptr<IQmGameOptionField> optionField = MakeQmTitleOptionField();
+  const auto flip = [&](bool on) {
+    QmLocalOptionStore::Get().GameOption().SetField_Icon_ON(on);
+    optionField->RefreshFieldBalloons(on);
+  };
+  flip(false);
+  EXPECT_EQ(shown(), iconsOff);
+  EXPECT_EQ(Widget(K::UI_LINK, 1), mailWidget);
+  flip(true);
+  EXPECT_EQ(shown(), all);
+  EXPECT_EQ(Widget(K::UI_LINK, 1), mailWidget);
+
+  // In edit mode and in a friend's home the switch leaves the balloons to the next set-up.
+  world->editMode = true;
+  flip(false);
+  EXPECT_EQ(shown(), all);
+  world->editMode = false;
+  world->type = FieldType::FriendHome;
+  flip(false);
+  EXPECT_EQ(shown(), all);
 }
 
 TEST_F(HomeBalloonsTest, TheFieldSetUpLooksEachPlacedObjectUpOnceForAllItsSettings) {

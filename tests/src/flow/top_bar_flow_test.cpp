@@ -4,10 +4,12 @@
 
 #include "../flow_fixture.h"
 #include "context/profile/cd_profile.h"
+#include "field/camera/qm_input_manager.h"
 #include "context/user/cd_user.h"
 #include "requests/qm_request_shop.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "ui/windows/home_edit/qm_ui_window_room_top.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
 namespace {
@@ -51,6 +53,29 @@ TEST_F(TopBarFlowTest, TheCountersShowTheWalletFromTheLoginOnAndFollowAPurchaseR
   EXPECT_EQ(profile->Gold(), 5000 - price);
   const std::vector<std::string> bought = {std::to_string(5000 - price), "30", "10", deco};
   EXPECT_TRUE(RunUntil([&] { return Counters() == bought; })) << testing::PrintToString(Counters());
+}
+
+// The deco button opens its tooltip and a touch on the field closes it, each time, as the other
+// HUD tooltips close: the bar hears the field's input while it shows. A drag of the field leaves it.
+TEST_F(TopBarFlowTest, TheDecoTooltipClosesOnEveryTouchOnTheField) {
+  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::Get();
+  ASSERT_TRUE(RunUntil([&] { return windows->IsShowWindow(eQmWindowType::Room_Hud_Top); }));
+  auto* bar = windows->GetWindow<QmUIWindowRoomTop>(eQmWindowType::Room_Hud_Top, "QmUIWindowRoomTop");
+  ASSERT_NE(bar, nullptr);
+  const auto tooltipShown = [&] { return windows->IsShowWindow(eQmWindowType::Room_Hud_ToolTip_Deco); };
+  for (const eQmInputEvent touch : {eQmInputEvent::OnDown_Ground, eQmInputEvent::OnDown_FieldDepthChecker}) {
+    SCOPED_TRACE(static_cast<int>(touch));
+    bar->OnButton_DecoDetail();
+    ASSERT_TRUE(RunUntil(tooltipShown, 120)) << "the deco button shows the tooltip";
+    QmInputManager::OnInputEvent()(eQmInputEvent::OnDragMove, {});
+    RunFrames(2);
+    EXPECT_TRUE(tooltipShown()) << "a drag of the field leaves it";
+    QmInputManager::OnInputEvent()(touch, {});
+    EXPECT_TRUE(RunUntil([&] { return !tooltipShown(); }, 120)) << "a touch on the field closes it";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/windows/home_edit/qm_ui_window_room_top.h"
 
 #include <algorithm>
+#include <any>
 #include <initializer_list>
 
 #include "runtime/base/members.h"
@@ -23,6 +24,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "context/shop/cd_shop.h"
+#include "field/camera/qm_input_manager.h"
 #include "field/placement/object_manager.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
@@ -125,6 +127,13 @@ void QmUIWindowRoomTop::OnShowAfter() {
   }
   if (!SubState) SubState = GetGameObject()->GetComponent<QmUISubState>();
   FollowProfile();
+  // A touch on the field closes the deco tooltip, as it closes the other HUD tooltips.
+  ListenWhileShown(QmInputManager::OnInputEvent().Connect([](eQmInputEvent e, std::any) {
+    if (e != eQmInputEvent::OnDown_Ground && e != eQmInputEvent::OnDown_FieldDepthChecker) return;
+    QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+    const auto tooltip = static_cast<eQmWindowType>(kDecoTooltipWindow);
+    if (windows && windows->IsShowWindow(tooltip)) windows->ShowWindow(tooltip, false);
+  }));
 }
 
 void QmUIWindowRoomTop::OnHideAfter() {
