@@ -60,11 +60,8 @@ std::shared_ptr<CDField> CurrentField() {
 
 // ---- the field set-up
 
-void QmHomeBalloons::SettingFieldBalloons(const CDField* field, bool hidden, bool isEditMode, bool isFriendVisit,
-                                          bool isNpcVisit, bool isEditField) {
-  // The passes below share one walk of the field's placed objects and one depth pass (run
-  // before the expeditions', where the last of theirs ran): a balloon's depth is read only
-  // after the refresh.
+template <typename Passes>
+bool QmHomeBalloons::InOneRefresh(const CDField* field, Passes&& passes) {
   Refresh refresh;
   if (field) {
     refresh.field = field;
@@ -75,18 +72,28 @@ void QmHomeBalloons::SettingFieldBalloons(const CDField* field, bool hidden, boo
     ~Scope() { self.refresh_ = nullptr; }
   } scope{*this};
   refresh_ = &refresh;
-  SettingZoneOpenBalloon(field, hidden);
-  SettingFarmingBalloon(field, hidden);
-  SettingUILinkBalloon(field, hidden);
-  SettingUpgradeObjectBalloon(field, hidden, isNpcVisit);
-  panel_.SetActiveBalloonAll(K::PETBUFFGETITEM, !hidden);
-  SettingFieldObjectBalloon(field, isFriendVisit, isEditField);
-  SettingMarketBalloon(field, isFriendVisit);
-  SettingSummonNPCBalloon(field, hidden);
-  SettingAmpouleBalloon(field, hidden);
-  SettingHottimeEventBalloon(hidden);
-  refresh_ = nullptr;
-  if (refresh.depthAsked) QmBalloonDepthPass("QmUIPanelFieldBalloon.SettingHottimeEventBalloon");
+  passes();
+  return refresh.depthAsked;
+}
+
+void QmHomeBalloons::SettingFieldBalloons(const CDField* field, bool hidden, bool isEditMode, bool isFriendVisit,
+                                          bool isNpcVisit, bool isEditField) {
+  // The passes below share one walk of the field's placed objects and one depth pass (run
+  // before the expeditions', where the last of theirs ran): a balloon's depth is read only
+  // after the refresh.
+  const bool depthAsked = InOneRefresh(field, [&] {
+    SettingZoneOpenBalloon(field, hidden);
+    SettingFarmingBalloon(field, hidden);
+    SettingUILinkBalloon(field, hidden);
+    SettingUpgradeObjectBalloon(field, hidden, isNpcVisit);
+    panel_.SetActiveBalloonAll(K::PETBUFFGETITEM, !hidden);
+    SettingFieldObjectBalloon(field, isFriendVisit, isEditField);
+    SettingMarketBalloon(field, isFriendVisit);
+    SettingSummonNPCBalloon(field, hidden);
+    SettingAmpouleBalloon(field, hidden);
+    SettingHottimeEventBalloon(hidden);
+  });
+  if (depthAsked) QmBalloonDepthPass("QmUIPanelFieldBalloon.SettingHottimeEventBalloon");
   SettingExploreBalloons(isEditMode);
 }
 
@@ -94,18 +101,11 @@ void QmHomeBalloons::SettingFieldIconBalloons() {
   std::shared_ptr<CDField> field = CurrentField();
   // Elsewhere the option changes nothing, and the next field set-up reads it anyway.
   if (!field || !OwnHome() || FieldWorldSeam().Get().IsEditMode()) return;
-  Refresh refresh;
-  refresh.field = field.get();
-  refresh.placed = CollectPlaced(*field);
-  struct Scope {
-    QmHomeBalloons& self;
-    ~Scope() { self.refresh_ = nullptr; }
-  } scope{*this};
-  refresh_ = &refresh;
-  SettingUILinkBalloon(field.get(), false);
-  SettingUpgradeObjectBalloon(field.get(), false, false);
-  SettingSummonNPCBalloon(field.get(), false);
-  refresh_ = nullptr;
+  InOneRefresh(field.get(), [&] {
+    SettingUILinkBalloon(field.get(), false);
+    SettingUpgradeObjectBalloon(field.get(), false, false);
+    SettingSummonNPCBalloon(field.get(), false);
+  });
   // Balloons shown again take their places in the depth order.
   QmBalloonDepthPass("QmUIPanelFieldBalloon.SettingFieldIconBalloons");
 }

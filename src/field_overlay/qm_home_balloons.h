@@ -109,6 +109,10 @@ class QmHomeBalloons {
     bool depthAsked = false;
   };
 
+  // Runs `passes` inside one refresh of the field (none: no shared walk); whether a pass asked
+  // for the balloons' depth pass.
+  template <typename Passes>
+  bool InOneRefresh(const CDField* field, Passes&& passes);
   std::shared_ptr<CDFieldObject> DataOf(rt::Object* placed) const;
   rt::Ref<rt::Object> PlacedOf(const CDFieldObject& object) const;
   // The placed objects of the field's objects, in the field's order (locked ones left out
@@ -134,5 +138,5 @@ class QmHomeBalloons {
                          const char* reason);
 
   QmUIPanelFieldBalloon& panel_;
-  Refresh* refresh_ = nullptr;  // while SettingFieldBalloons runs
+  Refresh* refresh_ = nullptr;  // while a refresh runs
 };
