@@ -67,6 +67,8 @@ void BaseSprite::SetSpriteId(int id) {
 }
 
 std::string BaseSprite::spriteName() const {
+  // Before its Awake a sprite's name is still waiting to be looked up; its id is not yet its own.
+  if (!awake_ && !pendingName_.empty()) return pendingName_;
   const SpriteDefinition* def = CurrentSprite();
   return def ? def->name : pendingName_;
 }

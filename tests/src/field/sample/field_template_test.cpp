@@ -221,6 +221,24 @@ TEST_F(FieldTemplateTest, TheLoadedHomeAppliesItsStatusRulesAndTheLockedZonesTin
   EXPECT_EQ(colourOf({5, -5}), rt::Color::White());
 }
 
+// A re-skin is taken back to the picture the template drew: a skin that is gone (a friend's home
+// left, a skin stored) must not leave another area's picture on the wall.
+TEST_F(FieldTemplateTest, AReskinTakenBackShowsTheTemplatesPicture) {
+  QmFieldTileMgr* mgr = AuthorWriteAndLoad();
+  ASSERT_NE(mgr, nullptr);
+  const std::vector<AreaView> authored = Areas(*authored_->GetComponent<QmFieldTileMgr>());
+  std::set<std::string> pictures;
+  for (QmFieldArea* area : mgr->FieldAreas()) {
+    if (!area->FieldSprite) continue;
+    EXPECT_EQ(area->DefaultFieldSpriteName, area->FieldSprite->spriteName()) << area->GetGameObject()->Name();
+    pictures.insert(area->DefaultFieldSpriteName);
+    area->SetAreaSprite("home_floor_stone");
+    area->SetAreaSprite("");
+  }
+  EXPECT_EQ(Areas(*mgr), authored);
+  EXPECT_TRUE(pictures.count("home_wallpaper")) << "the walls keep their own picture";
+}
+
 TEST_F(FieldTemplateTest, TheWriterRefusesWhatItCannotWrite) {
   std::string error;
   rt::GameObject* bare = rt::GameObject::Create("NoField");
