@@ -7,6 +7,7 @@
 #include "../../gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/dbc_read_error.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "world_tables.h"
 
@@ -92,6 +93,29 @@ TEST_F(WorldTables, EveryTableLoadsFromTheSampleImage) {
     EXPECT_FALSE(loader.failed()) << loader.table;
   }
   EXPECT_TRUE(log.error.empty()) << log.error.front();
+}
+
+// What a growing crop offers to speed it up: every ampoule a sample farm names is an item with
+// the buff it gives (an item without one, such as a recipe, is listed with no effect and does
+// nothing when used).
+TEST_F(WorldTables, EverySampleFarmsAmpouleIsAnItemWithItsBuff) {
+  ASSERT_TRUE(
+      QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  const auto* farms = DBC_FarmData::GetAll();
+  ASSERT_NE(farms, nullptr);
+  int named = 0;
+  for (const auto& farm : *farms) {
+    ASSERT_TRUE(farm);
+    for (int32_t itemId : farm->AmpouleItemIdArray) {
+      ++named;
+      const DBC_ItemData* item = DBC_ItemData::GetData(itemId, false);
+      ASSERT_NE(item, nullptr) << "farm " << farm->FarmId() << " names item " << itemId;
+      EXPECT_TRUE(item->BuffDescArray && !item->BuffDescArray->empty() && !item->BuffDescValueArray.empty())
+          << "farm " << farm->FarmId() << ": item " << itemId << " gives no buff";
+    }
+  }
+  EXPECT_GT(named, 0);
+  DBC_ItemData::Clear();
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ class CaptureWindowTest : public FrameworkTest {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     rt::Application::SetPersistentDataPath(folder_.string());
+    // The desktop's documents (the timeline's pictures) sit beside the data folder.
+    savedDataPath_ = rt::Application::DataPath();
+    rt::Application::SetDataPath((folder_ / "Assets").string());
     UseTexts();
     ASSERT_NE(Mgr(), nullptr);
     ASSERT_NE(Common(), nullptr);
@@ -72,6 +75,7 @@ class CaptureWindowTest : public FrameworkTest {
       if (c) rt::Object::DestroyImmediate(c->GetGameObject());
     rt::Object::DestroyImmediate(overlays_);
     QmUIGlobalWindowMgr::Reset();
+    rt::Application::SetDataPath(savedDataPath_);
     std::filesystem::remove_all(folder_);
   }
 
@@ -118,6 +122,7 @@ class CaptureWindowTest : public FrameworkTest {
   }
 
   std::filesystem::path folder_;
+  std::string savedDataPath_;
   rt::GameObject* field_ = nullptr;
   rt::GameObject* overlays_ = nullptr;
   CameraCtrl* camera_ = nullptr;
@@ -252,6 +257,8 @@ TEST_F(CaptureWindowTest, ThePostOpensTheTimelineWithTheFieldPicture) {
   EXPECT_TRUE(write->IsShowWindow());
   EXPECT_EQ(write->GameFeed, 10);
   EXPECT_EQ(write->CapturePath, w->lastSavePath);
+  // The post's own copy goes to the documents, not wherever the process happens to run.
+  EXPECT_EQ(std::filesystem::path(write->SavePath).parent_path(), folder_);
 }
 
 TEST_F(CaptureWindowTest, GalleryAnswersReachTheLiveWindow) {
