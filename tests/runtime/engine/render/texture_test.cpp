@@ -190,7 +190,9 @@ TEST(TextureTest, APictureDecodedAtItsFirstReadIsRefusedByItsHeaderOrBlankByItsB
   rt::Debug::SetEcho(true);
 }
 
-#if defined(__GLIBC__)
+// The C library's own count of its heap: an address-checking build answers the program's
+// allocations from its own heap, which that count does not see.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 size_t HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;
