@@ -360,9 +360,8 @@ eCommonResponse QmRequestGuild::Res_RequestGuildProfileOrvik(Ref_CmdResult code,
     if (res.guildProfile) office->SetGuildOfficeInfo(*res.guildProfile);
     if (res.guildMembers) office->SetGuildMemberList(res.guildMembers);
     if (res.guildGameData) office->SetGuildGameData(*res.guildGameData);
+    office->OfficeChanged();
   }
-  if (QmUiServices::IsWindowShown(eQmWindowType::Guild_Office_Main))
-    if (CDGuildOffince* office = CDGuildOffince::Get()) office->OfficeChanged();
   return Handled();
 }
 

@@ -273,7 +273,6 @@ QmUIWindowGuildOffice* QmUIWindowGuildOffice::Get() {
 
 void QmUIWindowGuildOffice::OnAwakeUI() {
   SetContext(QmBorrowedContext(CDGuildOffince::Get()));
-  m_OfficeChanged = CDGuildOffince::Get()->OnOfficeChanged().Connect([this] { UpdateGuildOfficeUI(); });
   m_msgdisbandbox.reset();
   m_msgrecovercontribox.reset();
 }
@@ -301,7 +300,10 @@ void QmUIWindowGuildOffice::OnShowBefore() {
   m_PrevWinType = false;
   SetContext(QmBorrowedContext(CDGuildOffince::Get()));
   SetButtonsByMemberType();
-  PlayStand();
+  // The office's reply may have come before the window shows: it draws what the context holds,
+  // then each change while it is up.
+  ListenWhileShown(CDGuildOffince::Get()->OnOfficeChanged().Connect([this] { UpdateGuildOfficeUI(); }));
+  UpdateGuildOfficeUI();
   if (m_GuildManagement_Master && m_GuildDonation_Machine) {
     SetActive(m_GuildManagement_Master, false);
     SetActive(m_GuildDonation_Machine, true);

@@ -132,7 +132,6 @@ class QmUIWindowGuildOffice : public QmUIWindow {
   void OpenRecoverBox();
   void OnMsgBoxRecoverContribution(int32_t answer);
   QmUIWindowGuildMangerPopup* Manager() const { return m_GuildManagement_Master.Get(); }
-  rt::ScopedConnection m_OfficeChanged;  // the office context's changes (connected when made)
 };
 
 // The guild introduction editor (window type Guild_Message): the office opens it in its first

@@ -275,6 +275,25 @@ TEST_F(GuildOfficeWindowsTest, TheOfficeShowsTheGuildAndTheStanding) {
   EXPECT_FALSE(office_->m_Guild_Buff_Desc2->GetGameObject()->ActiveSelf());
 }
 
+// The office's button asks for the guild before its window shows; a reply that is in first is
+// drawn when the window shows, and one that comes while it is up redraws it. Closed, the office
+// keeps the reply for its next showing.
+TEST_F(GuildOfficeWindowsTest, TheOfficeDrawsAReplyThatCameBeforeItShowed) {
+  Replies(R"({"replies": {")" + Uri("info/get") +
+          R"(": {"data": {"guildProfile": {"id": "guild-1", "name": "Meadow", "desc": "Hi", "level": 3,
+          "masterNickName": "Juno", "markUrl": ""}}}}})");
+  ASSERT_TRUE(QmRequestGuild::Queue("QmRequest._RequestGuildProfile", QmRequestGuild::_RequestGuildProfile("guild-1")));
+  ASSERT_TRUE(Arrived("info/get", 1));
+  EXPECT_FALSE(office_->IsShowWindow());
+  OpenOffice();
+  EXPECT_EQ(TextOf(office_->m_GuildName), "Meadow");
+  EXPECT_EQ(TextOf(office_->m_GuildMasterName), "Juno");
+  EXPECT_EQ(TextOf(office_->m_GuildLevel), "3");
+  CDGuildOffince::Get()->SetGuildName(std::string("Clover"));
+  CDGuildOffince::Get()->OfficeChanged();
+  EXPECT_EQ(TextOf(office_->m_GuildName), "Clover");
+}
+
 // The guild mark passes the image gate: an address off the image hosts, in plain http or
 // climbing out of its folder is never fetched.
 TEST_F(GuildOfficeWindowsTest, TheGuildMarkPassesTheImageGate) {
