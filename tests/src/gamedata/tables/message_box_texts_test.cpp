@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "build_paths.h"
+#include "gamedata/items/buff_tables.h"
 #include "gamedata/tables/free_bundle_string.h"
 #include "gamedata/tables/game_string.h"
 #include "gamedata/tables/ui_string.h"
@@ -151,6 +152,7 @@ class MessageBoxTexts : public ::testing::TestWithParam<QmLanguage::eDefine> {
     DBC_FreeBundleString::Clear();
     DBC_GameString::Clear();
     DBC_UIString::Clear();
+    DBC_BuffDesc::Clear();
     QmLanguage::CurrentLanguage = GetParam();
   }
   void TearDown() override {
@@ -158,6 +160,7 @@ class MessageBoxTexts : public ::testing::TestWithParam<QmLanguage::eDefine> {
     DBC_FreeBundleString::Clear();
     DBC_GameString::Clear();
     DBC_UIString::Clear();
+    DBC_BuffDesc::Clear();
     ResetFramework();
   }
 };
@@ -251,6 +254,31 @@ TEST_P(MessageBoxTexts, EveryCaptionTheCodeShowsHasItsText) {
   ASSERT_EQ(ids.uiString.count(static_cast<int32_t>(Ref_UIString::Title_Inventory_Expand)), 1u);
   ASSERT_GT(ids.uiString.size(), 30u);
   ExpectEachHasText<DBC_UIString, Ref_UIString>(ids.uiString, "caption");
+}
+
+// A buff's line holds the place of its value ("{0}") exactly when the value is written into it
+// (ValueInDesc); otherwise the value has a label of its own and a "{0}" is read as it stands
+// ("Effect {0} 32"). A custom icon tooltip is shown as it is.
+TEST_P(MessageBoxTexts, EveryBuffTextHoldsThePlaceOfItsValueExactlyWhenItIsWrittenIn) {
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  const DBC_BuffDesc::List* rows = DBC_BuffDesc::GetAll();
+  ASSERT_TRUE(rows && !rows->empty());
+  for (const DBC_BuffDesc* row : *rows) {
+    struct Text {
+      const char* column;
+      std::string text;
+      bool applies, valueWrittenIn;
+    };
+    const Text texts[] = {{"Desc", row->Desc(), true, row->ValueInDesc()},
+                          {"ToolTipDesc", row->ToolTipDesc(), true, row->ValueInDesc()},
+                          {"IconToolTipDesc", row->IconToolTipDesc(), row->UseCustomIconTooltip(), false}};
+    for (const Text& t : texts) {
+      if (!t.applies) continue;
+      EXPECT_EQ(t.text.find("{0}") != std::string::npos, t.valueWrittenIn)
+          << "buff " << static_cast<int32_t>(DBC_BuffDesc::KeyOf(*row)) << " " << t.column << " reads \"" << t.text
+          << "\" with ValueInDesc " << row->ValueInDesc();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MessageBoxTexts,
