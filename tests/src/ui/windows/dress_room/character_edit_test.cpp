@@ -30,6 +30,22 @@ class CharacterEditTest : public DressRoomWindowTest {
     if (w) w->SetScene(Scene::CHARACTER_EDIT);
     return w;
   }
+  // Taps at an object of the shown window.
+  void TapOn(QmUIWindowDressRoom* w, rt::GameObject* go) {
+    const rt::Vector3 p = w->GetTransform()->InverseTransformPoint(go->GetTransform()->Position());
+    Tap(p.x, p.y);
+    h.Step(2);
+  }
+  // The dress room, then its Body button: the edit panel as the player opens it.
+  QmUIWindowDressRoom* OpenEditByButton() {
+    QmUIWindowDressRoom* w = Open();
+    rt::GameObject* body = w ? w->GetGameObject()->FindChild("Buttons/Btn_Edit") : nullptr;
+    EXPECT_NE(body, nullptr);
+    if (!body) return nullptr;
+    TapOn(w, body);
+    EXPECT_EQ(w->CurSceneType, Scene::CHARACTER_EDIT);
+    return w;
+  }
   void SetGold(int64_t gold) {
     UserMoney money;
     money.gold = gold;
@@ -112,17 +128,8 @@ TEST_F(CharacterEditTest, AnotherBodyTakesItsDefaultsAndTheOwnBodyRestoresTheLoo
 // The Body button opens the body list under the Body tab, and only the picked part's row is
 // marked: a tap on a shown row moves the mark there, in the body list and in the colours'.
 TEST_F(CharacterEditTest, ATapMovesTheMarkToThePickedRow) {
-  QmUIWindowDressRoom* w = Open();
+  QmUIWindowDressRoom* w = OpenEditByButton();
   ASSERT_NE(w, nullptr);
-  auto tapOn = [&](rt::GameObject* go) {
-    const rt::Vector3 p = w->GetTransform()->InverseTransformPoint(go->GetTransform()->Position());
-    Tap(p.x, p.y);
-    h.Step(2);
-  };
-  rt::GameObject* body = w->GetGameObject()->FindChild("Buttons/Btn_Edit");
-  ASSERT_NE(body, nullptr);
-  tapOn(body);
-  ASSERT_EQ(w->CurSceneType, Scene::CHARACTER_EDIT);
   using Marks = std::map<int32_t, bool>;
   auto rows = [&] {
     std::map<int32_t, QmUILayoutCharacterChangeSlot*> out;
@@ -154,8 +161,23 @@ TEST_F(CharacterEditTest, ATapMovesTheMarkToThePickedRow) {
     EXPECT_EQ(marks(), c.before) << c.tap;
     QmUILayoutCharacterChangeSlot* row = rows()[c.tap];
     ASSERT_NE(row, nullptr) << c.tap;
-    tapOn(row->GetGameObject());
+    TapOn(w, row->GetGameObject());
     EXPECT_EQ(marks(), c.after) << c.tap;
+  }
+}
+
+// The edit panel's guide, bound through the edit mode, says whether the body changes.
+TEST_F(CharacterEditTest, TheGuideReadsWhetherTheBodyChanges) {
+  QmUIWindowDressRoom* w = OpenEditByButton();
+  ASSERT_NE(w, nullptr);
+  rt::GameObject* guide = w->GetGameObject()->FindChild("EditPanel/Guide");
+  ASSERT_NE(guide, nullptr);
+  auto* label = guide->GetComponent<rt::ui::UILabel>();
+  ASSERT_NE(label, nullptr);
+  for (const auto& [body, text] : {std::pair{201, "New body"}, std::pair{200, "Same body"}}) {
+    w->SelectPartItem(DBC_CharPartData::GetData(body, false));
+    h.Step(2);
+    EXPECT_EQ(label->text(), text) << body;
   }
 }
 
