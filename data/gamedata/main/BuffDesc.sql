@@ -1,8 +1,8 @@
 -- Buff kinds: texts, icons, value formats and the effect of a bone-effect kind.
 INSERT INTO BuffDesc (Value, BuffType, Desc_Kor, Desc_Eng, Desc_Jpn, ToolTipDesc_Kor, ToolTipDesc_Eng, ToolTipDesc_Jpn, UseCustomIconTooltip, IconToolTipDesc_Kor, IconToolTipDesc_Eng, IconToolTipDesc_Jpn, BuffFarmAddItemMinCnt, BuffFarmAddItemMaxCnt, BuffFarmAddItemRate, BuffAddEffName, BuffAddEffUseFollow, BuffAddEffUseRot, BuffAddEffInterval, BuffFarmExpLimitMax, BuffIconAtlasType, BuffIconSpriteName, ValueInDesc, ValueFormat, IsAddRemoveType, IsTestData, IsShow) VALUES
   (1, 1, '효과 {0} 1', 'Effect {0} 1', '効果 {0} 1', '효과 {0} 1', 'Effect {0} 1', '効果 {0} 1', 0, '효과 {0} 1', 'Effect {0} 1', '効果 {0} 1', 0, 0, 0, '', 0, 0, 0, 0, 1, 'buff_farmexp', 1, 3, 0, 0, 1),
-  (2, 2, '효과 {0} 2', 'Effect {0} 2', '効果 {0} 2', '효과 {0} 2', 'Effect {0} 2', '効果 {0} 2', 0, '효과 {0} 2', 'Effect {0} 2', '効果 {0} 2', 0, 0, 0, '', 0, 0, 0, 0, 0, '', 0, 3, 0, 0, 1),
+  (2, 2, '효과 {0} 2', 'Effect {0} 2', '効果 {0} 2', '효과 {0} 2', 'Effect {0} 2', '効果 {0} 2', 0, '효과 {0} 2', 'Effect {0} 2', '効果 {0} 2', 0, 0, 0, '', 0, 0, 0, 0, 0, '', 1, 3, 0, 0, 1),
   (10, 10, '효과 {0} 10', 'Effect {0} 10', '効果 {0} 10', '효과 {0} 10', 'Effect {0} 10', '効果 {0} 10', 0, '효과 {0} 10', 'Effect {0} 10', '効果 {0} 10', 0, 0, 0, '', 0, 0, 0, 0, 0, '', 1, 2, 0, 0, 1),
-  (25, 25, '효과 {0} 25', 'Effect {0} 25', '効果 {0} 25', '효과 {0} 25', 'Effect {0} 25', '効果 {0} 25', 0, '효과 {0} 25', 'Effect {0} 25', '効果 {0} 25', 1, 3, 500, '', 0, 0, 0, 0, 0, '', 0, 4, 1, 0, 1),
-  (32, 26, '효과 {0} 32', 'Effect {0} 32', '効果 {0} 32', '효과 {0} 32', 'Effect {0} 32', '効果 {0} 32', 0, '효과 {0} 32', 'Effect {0} 32', '効果 {0} 32', 0, 0, 0, 'eff_minedust', 1, 0, 250, 0, 0, '', 0, 0, 0, 0, 1),
-  (54, 28, '효과 {0} 54', 'Effect {0} 54', '効果 {0} 54', '효과 {0} 54', 'Effect {0} 54', '効果 {0} 54', 0, '효과 {0} 54', 'Effect {0} 54', '効果 {0} 54', 0, 0, 0, '', 0, 0, 0, 0, 0, '', 0, 3, 0, 0, 1);
+  (25, 25, '효과 {0} 25', 'Effect {0} 25', '効果 {0} 25', '효과 {0} 25', 'Effect {0} 25', '効果 {0} 25', 0, '효과 {0} 25', 'Effect {0} 25', '効果 {0} 25', 1, 3, 500, '', 0, 0, 0, 0, 0, '', 1, 4, 1, 0, 1),
+  (32, 26, '효과 {0} 32', 'Effect {0} 32', '効果 {0} 32', '효과 {0} 32', 'Effect {0} 32', '効果 {0} 32', 0, '효과 {0} 32', 'Effect {0} 32', '効果 {0} 32', 0, 0, 0, 'eff_minedust', 1, 0, 250, 0, 0, '', 1, 0, 0, 0, 1),
+  (54, 28, '효과 {0} 54', 'Effect {0} 54', '効果 {0} 54', '효과 {0} 54', 'Effect {0} 54', '効果 {0} 54', 0, '효과 {0} 54', 'Effect {0} 54', '効果 {0} 54', 0, 0, 0, '', 0, 0, 0, 0, 0, '', 1, 3, 0, 0, 1);

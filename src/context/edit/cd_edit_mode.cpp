@@ -25,7 +25,8 @@ using namespace Quenmar::GameData;
 RT_RECORD(CDEditModeProfile, CDProfile)
 RT_RECORD(CDEditMode, rt::binding::Context, QM_BIND_FIELD(IsEditMode), QM_BIND_FIELD(CurrentEditKind),
           QM_BIND_FIELD(MainProfileUrl), QM_BIND_FIELD(IsCanRevert), QM_BIND_FIELD(IsCanEditComplete),
-          QM_BIND_FIELD(IsShowTooltip), RT_FIELD(EditProfile), RT_FIELD(EditInventory), RT_FIELD(EditField))
+          QM_BIND_FIELD(IsShowTooltip), RT_FIELD(EditProfile), RT_FIELD(EditInventory), RT_FIELD(EditField),
+          RT_FIELD(EditCharactrEquip))
 
 namespace {
 // Random summon actions the local mode starts when an editor closes.

@@ -17,6 +17,7 @@
 #include "social/qm_square_mgr.h"
 #include "context/user/cd_user.h"
 #include "integration/qm_platform_mgr.h"
+#include "network/qm_server_constants.h"
 #include "requests/qm_cash_promotion_mgr.h"
 #include "context/shop/qm_util_shop_pay.h"
 #include "field/camera/qm_input_manager.h"
@@ -108,6 +109,11 @@ bool HasTempPet() {
   CDUser* user = ClientData::MyUser();
   return user && user->PetHouse && user->PetHouse->IsHaveTempPet();
 }
+// The server's wake-up promotion is the friend event the tag over News tells of.
+bool IsFriendPromotion() {
+  const QmServerConstants* constants = QmServerConstants::Get();
+  return constants && constants->WAKEUP_PROMOTION();
+}
 bool IsShopZoneOpened() {
   CDUser* user = ClientData::MyUser();
   return user && user->Home && user->Home->IsCheckZoneOpen(QmUIWindowMainMenu::kShopZone);
@@ -190,7 +196,7 @@ void QmUIWindowMainMenu::OnHideBefore() {
 }
 
 void QmUIWindowMainMenu::ShowFriendEventTooltip() {
-  if (FriendEventWidget) QmUtil::SetActiveWithTweenPlayer(FriendEventWidget.Get(), true);
+  if (FriendEventWidget) QmUtil::SetActiveWithTweenPlayer(FriendEventWidget.Get(), IsFriendPromotion());
 }
 
 void QmUIWindowMainMenu::ShowTempPetEventTooltip() {

@@ -57,6 +57,7 @@ class QmUIWindowMainMenu : public QmUIWindow {
   rt::Ref<rt::GameObject> TempPetButton;
   rt::Ref<rt::GameObject> GuildWaitOpenTooltip;
 
+  // Shown while the server runs the friends' wake-up promotion, hidden otherwise.
   void ShowFriendEventTooltip();
   // Shown while a caught pet waits, hidden otherwise.
   void ShowTempPetEventTooltip();

@@ -64,6 +64,12 @@ void QmUILayoutCharacterChangeSlot::SetCahrPartDataSlot(const DBC_CharPartData* 
   if (m_Toggle) m_Toggle->Set(g_AskPickedPart.Raise() == part->CharPartId(), true);
 }
 
+void QmUILayoutCharacterChangeSlot::ShowPicked() {
+  auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (m_Toggle && data && data->CharPartData())
+    m_Toggle->Set(g_AskPickedPart.Raise() == data->CharPartData()->CharPartId(), true);
+}
+
 void QmUILayoutCharacterChangeSlot::OnDrawItemClick() {
   auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
   if (!data || !data->CharPartData()) return;

@@ -45,6 +45,8 @@ class QmUILayoutCharacterChangeSlot : public QmUILayoutDrawItem {
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
   void OnUpdateDrawItem(QmUILayoutItem*) override {}
   void SetCahrPartDataSlot(const DBC_CharPartData* part);
+  // The selection mark follows the part picked now (asked of the dress room).
+  void ShowPicked();
   void EmptySlot() {}
   void OnDrawItemClick();
   // Asked of and told to the dress room's character window that lists the row while it shows:

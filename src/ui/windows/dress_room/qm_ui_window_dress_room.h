@@ -180,9 +180,11 @@ class QmUIWindowDressRoom : public QmUIWindow {
   void UpdateCharEditItemList();
   void UpdateCharEditTagState();
   void SelectPartType(PartType type, bool reset);
-  void OnClickItemPartBodytype() { SelectPartType(PartType::BODYTYPE, false); }
-  void OnClickItemPartBodyColor() { SelectPartType(PartType::BODYCOLOR, false); }
-  void OnClickItemPartFaceSkin() { SelectPartType(PartType::FACESKIN, false); }
+  // The part tabs' toggles: a tab turned on shows its list (one turned off, also at its start, none).
+  void OnClickItemPartBodytype() { OnPartTab(PartType::BODYTYPE); }
+  void OnClickItemPartBodyColor() { OnPartTab(PartType::BODYCOLOR); }
+  void OnClickItemPartFaceSkin() { OnPartTab(PartType::FACESKIN); }
+  void OnPartTab(PartType type);
   void UpdateLayoutScroll(const std::vector<int32_t>& partIds);
   void PartItemEquipSelect();
   void SelectPartItem(const Quenmar::GameData::DBC_CharPartData* row);

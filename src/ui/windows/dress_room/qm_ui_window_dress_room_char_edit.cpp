@@ -145,6 +145,12 @@ void QmUIWindowDressRoom::SelectPartType(PartType type, bool reset) {
   UpdateCharEditTagState();
 }
 
+void QmUIWindowDressRoom::OnPartTab(PartType type) {
+  // A toggle tells its change both ways; the tabs going off (as they start, too) keep the list.
+  if (const rt::ui::UIToggle* toggle = rt::ui::UIToggle::current; toggle && !toggle->value()) return;
+  SelectPartType(type, false);
+}
+
 void QmUIWindowDressRoom::PartItemEquipSelect() {
   CDEditModeCharacterEquip* edit = Edit();
   if (!edit) return;
@@ -199,6 +205,9 @@ void QmUIWindowDressRoom::SelectPartItem(const DBC_CharPartData* row) {
     default:
       break;
   }
+  // The rows shown now move their mark to the pick; rows scrolled in later ask when drawn.
+  for (const auto& item : m_DressItemDatas)
+    if (auto* shown = item ? item->GetDrawItem<QmUILayoutCharacterChangeSlot>() : nullptr) shown->ShowPicked();
   CharacterEditChangeInfoCheck();
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "build_paths.h"
+#include "gamedata/items/buff_tables.h"
 #include "gamedata/tables/free_bundle_string.h"
 #include "gamedata/tables/game_string.h"
 #include "gamedata/tables/ui_string.h"
@@ -80,6 +81,7 @@ NamedIds ScanSources() {
   }
   // Named constants of box ids: "constexpr int32_t kName = 7123, kOther = 7124;".
   std::map<std::string, int32_t> constants;
+  std::map<std::string, std::map<std::string, int32_t>> fileConstants;  // path -> its own
   for (const auto& [path, text] : sources)
     for (std::string_view intro : {"constexpr int32_t ", "constexpr int "})
       EachAfter(text, intro, [&, &text = text](size_t at) {
@@ -90,6 +92,7 @@ NamedIds ScanSources() {
           const std::optional<int32_t> value = NumberAt(text, at + name.size() + 3);
           if (!value) return;
           constants.emplace(name, *value);
+          fileConstants[path].emplace(name, *value);
           at = text.find_first_of(",;", at + name.size());
           if (at == std::string::npos || text[at] == ';') return;
           ++at;
@@ -124,6 +127,22 @@ NamedIds ScanSources() {
     scan("Ref_GameString", gameMembers, ids.gameString, true);
     // The offers' category names are the offer service's keys, not texts a player reads.
     if (file.rfind("zozaz_play_", 0) != 0) scan("Ref_UIString", uiMembers, ids.uiString, true);
+    // The windows' own game-text helpers: every constant a call names (a choice of two, too).
+    EachAfter(text, "GameText(", [&, &text = text](size_t at) {
+      for (int depth = 0; at < text.size() && (depth > 0 || text[at] != ')'); ++at) {
+        if (text[at] == '(') ++depth;
+        if (text[at] == ')') --depth;
+        if (text[at] != 'k' || (at > 0 && IsWordChar(text[at - 1]))) continue;
+        // A file's own constant first: two files may keep one name for different texts.
+        const std::string name = WordAt(text, at);
+        const std::map<std::string, int32_t>& own = fileConstants[path];
+        if (auto mine = own.find(name); mine != own.end()) {
+          ids.gameString.emplace(mine->second, file);
+        } else if (auto any = constants.find(name); any != constants.end()) {
+          ids.gameString.emplace(any->second, file);
+        }
+      }
+    });
     for (std::string_view opener : {"QmMsgBoxSource::FreeBundleString, ", "ShowFree("})
       EachAfter(text, opener, [&, &text = text](size_t at) {
         if (auto value = valueOf(text, at)) ids.freeBundle.emplace(*value, file);
@@ -151,6 +170,7 @@ class MessageBoxTexts : public ::testing::TestWithParam<QmLanguage::eDefine> {
     DBC_FreeBundleString::Clear();
     DBC_GameString::Clear();
     DBC_UIString::Clear();
+    DBC_BuffDesc::Clear();
     QmLanguage::CurrentLanguage = GetParam();
   }
   void TearDown() override {
@@ -158,6 +178,7 @@ class MessageBoxTexts : public ::testing::TestWithParam<QmLanguage::eDefine> {
     DBC_FreeBundleString::Clear();
     DBC_GameString::Clear();
     DBC_UIString::Clear();
+    DBC_BuffDesc::Clear();
     ResetFramework();
   }
 };
@@ -242,6 +263,7 @@ TEST_P(MessageBoxTexts, EveryGameTextTheCodeShowsHasItsText) {
   // The scan sees the texts of the plaza chat and of the home edit's empty list.
   ASSERT_EQ(ids.gameString.count(static_cast<int32_t>(Ref_GameString::Chat_Server_Error)), 1u);
   ASSERT_EQ(ids.gameString.count(static_cast<int32_t>(Ref_GameString::EditMode_Empty)), 1u);
+  ASSERT_EQ(ids.gameString.count(1021), 1u) << "the dress room's guide for another body, a constant of its own";
   ASSERT_GT(ids.gameString.size(), 80u);
   ExpectEachHasText<DBC_GameString, Ref_GameString>(ids.gameString, "game text");
 }
@@ -251,6 +273,31 @@ TEST_P(MessageBoxTexts, EveryCaptionTheCodeShowsHasItsText) {
   ASSERT_EQ(ids.uiString.count(static_cast<int32_t>(Ref_UIString::Title_Inventory_Expand)), 1u);
   ASSERT_GT(ids.uiString.size(), 30u);
   ExpectEachHasText<DBC_UIString, Ref_UIString>(ids.uiString, "caption");
+}
+
+// A buff's line holds the place of its value ("{0}") exactly when the value is written into it
+// (ValueInDesc); otherwise the value has a label of its own and a "{0}" is read as it stands
+// ("Effect {0} 32"). A custom icon tooltip is shown as it is.
+TEST_P(MessageBoxTexts, EveryBuffTextHoldsThePlaceOfItsValueExactlyWhenItIsWrittenIn) {
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  const DBC_BuffDesc::List* rows = DBC_BuffDesc::GetAll();
+  ASSERT_TRUE(rows && !rows->empty());
+  for (const DBC_BuffDesc* row : *rows) {
+    struct Text {
+      const char* column;
+      std::string text;
+      bool applies, valueWrittenIn;
+    };
+    const Text texts[] = {{"Desc", row->Desc(), true, row->ValueInDesc()},
+                          {"ToolTipDesc", row->ToolTipDesc(), true, row->ValueInDesc()},
+                          {"IconToolTipDesc", row->IconToolTipDesc(), row->UseCustomIconTooltip(), false}};
+    for (const Text& t : texts) {
+      if (!t.applies) continue;
+      EXPECT_EQ(t.text.find("{0}") != std::string::npos, t.valueWrittenIn)
+          << "buff " << static_cast<int32_t>(DBC_BuffDesc::KeyOf(*row)) << " " << t.column << " reads \"" << t.text
+          << "\" with ValueInDesc " << row->ValueInDesc();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MessageBoxTexts,

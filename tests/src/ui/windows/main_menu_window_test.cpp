@@ -17,6 +17,7 @@
 #include "field/camera/qm_input_manager.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "network/messages/shared_records.h"
+#include "network/qm_server_constants.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
@@ -54,6 +55,7 @@ class MainMenuWindowTest : public FrameworkTest {
     ForgetBuildInfo();
     CDMainMenu::ResetForTests();
     ClientData::SetCurrent(nullptr);
+    QmServerConstants::Get()->SetWAKEUP_PROMOTION(false);
   }
   CDUser& User() { return *ClientData::MyUser(); }
   void SetLevel(int32_t level) { User().LevelInfo->SetUserLevel(level); }
@@ -347,6 +349,25 @@ TEST_F(MainMenuWindowTest, TheVisitorTooltipShowsOnlyWhileACaughtPetWaits) {
   RunBatches();
   h.Step(30);
   EXPECT_FALSE(visitor->ActiveSelf()) << "nor when the menu shows again";
+}
+
+// The friend-event tag over News tells of the server's wake-up promotion: shown at a show only
+// while it runs.
+TEST_F(MainMenuWindowTest, TheFriendEventTagShowsOnlyWhileTheWakeUpPromotionRuns) {
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  rt::GameObject* tag = menu->GetGameObject()->FindChild("FriendEvent");
+  ASSERT_NE(tag, nullptr);
+  EXPECT_FALSE(tag->ActiveSelf()) << "no promotion by default";
+  for (bool promotion : {true, false, true}) {
+    QmServerConstants::Get()->SetWAKEUP_PROMOTION(promotion);
+    QmUIWindow::ForceCloseWindow(menu);
+    h.Step(30);
+    QmUIWindow::ShowWindow(menu);
+    RunBatches();
+    h.Step(30);
+    EXPECT_EQ(tag->ActiveSelf(), promotion);
+  }
 }
 
 // The bag gauge's tooltip reaches the menu from the player's HUD display: while the menu is not

@@ -1,9 +1,12 @@
 // The dress room's character edit: the price (the sale discount only on sale, never below 0),
-// the part lists and their tags, another body's defaults and the own body's look restored, the
+// the part lists and their tags, the shown tab's list and the picked row's mark, another body's defaults and the own body's look restored, the
 // confirm against the wallet with the price it names, and the answer's body rule.
+
+#include <map>
 
 #include "dress_room_fixture.h"
 #include "gamedata/tables/ref_message_box.h"
+#include "ui/slots/economy/qm_ui_layout_character_change_slot.h"
 
 namespace framework_test {
 namespace dress_room_test {
@@ -25,6 +28,22 @@ class CharacterEditTest : public DressRoomWindowTest {
   QmUIWindowDressRoom* OpenEdit() {
     QmUIWindowDressRoom* w = Open();
     if (w) w->SetScene(Scene::CHARACTER_EDIT);
+    return w;
+  }
+  // Taps at an object of the shown window.
+  void TapOn(QmUIWindowDressRoom* w, rt::GameObject* go) {
+    const rt::Vector3 p = w->GetTransform()->InverseTransformPoint(go->GetTransform()->Position());
+    Tap(p.x, p.y);
+    h.Step(2);
+  }
+  // The dress room, then its Body button: the edit panel as the player opens it.
+  QmUIWindowDressRoom* OpenEditByButton() {
+    QmUIWindowDressRoom* w = Open();
+    rt::GameObject* body = w ? w->GetGameObject()->FindChild("Buttons/Btn_Edit") : nullptr;
+    EXPECT_NE(body, nullptr);
+    if (!body) return nullptr;
+    TapOn(w, body);
+    EXPECT_EQ(w->CurSceneType, Scene::CHARACTER_EDIT);
     return w;
   }
   void SetGold(int64_t gold) {
@@ -104,6 +123,62 @@ TEST_F(CharacterEditTest, AnotherBodyTakesItsDefaultsAndTheOwnBodyRestoresTheLoo
   EXPECT_EQ(Edit().BodyColorDataID(), 7);
   EXPECT_TRUE(Edit().IsEnabledConfirm());
   EXPECT_EQ(QmUIWindowDressRoom::CharPartChanges(*User().Char, Edit()).size(), 1u);
+}
+
+// The Body button opens the body list under the Body tab, and only the picked part's row is
+// marked: a tap on a shown row moves the mark there, in the body list and in the colours'.
+TEST_F(CharacterEditTest, ATapMovesTheMarkToThePickedRow) {
+  QmUIWindowDressRoom* w = OpenEditByButton();
+  ASSERT_NE(w, nullptr);
+  using Marks = std::map<int32_t, bool>;
+  auto rows = [&] {
+    std::map<int32_t, QmUILayoutCharacterChangeSlot*> out;
+    for (const auto& item : w->m_DressItemDatas) {
+      auto* row = item ? item->GetDrawItem<QmUILayoutCharacterChangeSlot>() : nullptr;
+      auto data = item ? item->GetDrawData<QmUILayoutCharacterChangeSlot::ItemSlotData>() : nullptr;
+      if (row && data && data->CharPartData()) out[data->CharPartData()->CharPartId()] = row;
+    }
+    return out;
+  };
+  auto marks = [&] {
+    Marks out;
+    for (const auto& [id, row] : rows()) out[id] = row->m_Toggle && row->m_Toggle->value();
+    return out;
+  };
+  struct Case {
+    bool colours;  // the colour list, else the body list
+    int32_t tap;
+    Marks before, after;
+  };
+  const Case cases[] = {
+      {false, 201, {{200, true}, {201, false}}, {{200, false}, {201, true}}},
+      {false, 200, {{200, false}, {201, true}}, {{200, true}, {201, false}}},
+      {true, 7, {{5, true}, {7, false}}, {{5, false}, {7, true}}},
+  };
+  for (const Case& c : cases) {
+    if (c.colours) w->OnClickItemPartBodyColor();
+    h.Step(2);
+    EXPECT_EQ(marks(), c.before) << c.tap;
+    QmUILayoutCharacterChangeSlot* row = rows()[c.tap];
+    ASSERT_NE(row, nullptr) << c.tap;
+    TapOn(w, row->GetGameObject());
+    EXPECT_EQ(marks(), c.after) << c.tap;
+  }
+}
+
+// The edit panel's guide, bound through the edit mode, says whether the body changes.
+TEST_F(CharacterEditTest, TheGuideReadsWhetherTheBodyChanges) {
+  QmUIWindowDressRoom* w = OpenEditByButton();
+  ASSERT_NE(w, nullptr);
+  rt::GameObject* guide = w->GetGameObject()->FindChild("EditPanel/Guide");
+  ASSERT_NE(guide, nullptr);
+  auto* label = guide->GetComponent<rt::ui::UILabel>();
+  ASSERT_NE(label, nullptr);
+  for (const auto& [body, text] : {std::pair{201, "New body"}, std::pair{200, "Same body"}}) {
+    w->SelectPartItem(DBC_CharPartData::GetData(body, false));
+    h.Step(2);
+    EXPECT_EQ(label->text(), text) << body;
+  }
 }
 
 TEST_F(CharacterEditTest, TheConfirmChecksTheWalletAndNamesThePriceItWillSend) {

@@ -21,6 +21,7 @@
 #include "gamedata/tables/dbc_table_list.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_network.h"
+#include "network/qm_server_constants.h"
 #include "requests/qm_cash_promotion_mgr.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/application.h"
@@ -85,6 +86,7 @@ class CashPromotionWindowTest : public FrameworkTest {
     mgr_ = QmCashPromotionMgr::Get();
   }
   ~CashPromotionWindowTest() override {
+    QmServerConstants::Get()->SetWAKEUP_PROMOTION(false);
     QmUrlImageLoadManager::ResetForTests();
     QmImageUrlSettings::Reset();
     QmOpenUrlGate::Reset();
@@ -237,6 +239,7 @@ TEST_F(CashPromotionWindowTest, TheShownOfferAndMenuFollowTheManagerAndHiddenOne
   EXPECT_EQ(offer->m_BuyCount, 3);
   EXPECT_EQ(window->m_BuyCountLabel->text(), "2/5") << "a hidden offer hears nothing";
 
+  QmServerConstants::Get()->SetWAKEUP_PROMOTION(true);  // the friend event the tooltip tells of
   QmUIWindow* menu = Mgr()->GetWindow(eQmWindowType::Room_Hud_Menu);
   ASSERT_NE(menu, nullptr) << rt::TemplateData::LastError();
   QmUIWindow::ShowWindow(menu);
