@@ -252,6 +252,8 @@ void QmUIWindowTimelineWrite::ClearCardWidgets() {
 void QmUIWindowTimelineWrite::SetWriteUserArticle() {
   Init();
   Context().StartUserArticle();
+  // The timeline's write button has nothing else to show it, as the guild's composer shows itself.
+  ShowWindow();
 }
 
 void QmUIWindowTimelineWrite::SetGameFeedWrite(int32_t kind) {

@@ -204,11 +204,10 @@ TEST_F(TimelineWriteWindowTest, TwoPressesSendOneCard) {
   EXPECT_EQ(Int64(bodies[0], "openLevel"), 0);
 }
 
-// A user article: nothing typed sends nothing and the button works again; a text is queued and
-// the window closes at once.
+// A user article: the timeline's write button prepares the window, which shows; nothing typed
+// sends nothing and the button works again; a text is queued and the window closes at once.
 TEST_F(TimelineWriteWindowTest, AUserArticleIsQueuedAndClosesAtOnce) {
   w_->SetWriteUserArticle();
-  QmUIWindow::ShowWindow(w_);
   Frames(5);
   ASSERT_TRUE(w_->IsShowWindow());
   for (const char* blank : {"", "   ", "Say something"}) {
