@@ -9,6 +9,7 @@
 
 #include "build_paths.h"
 #include "gamedata/framework/dbc_column.h"
+#include "gamedata/items/animation_tables.h"
 #include "gamedata/items/avatar_rules.h"
 #include "gamedata/items/book_expand_rules.h"
 #include "gamedata/items/book_tables.h"
@@ -189,6 +190,23 @@ TEST_F(ItemSampleImage, EveryPlaceableKindHasAFlatColour) {
     if (!furniture && item->PlaceType != Type_ItemPlaceType::PRODUCETYPE) continue;
     ++checked;
     EXPECT_NE(flat.ObjectColor(*item), QmColor::Black()) << "item " << item->ItemId();
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// Every animation the sample skeletons carry has its row: a body asked to play one without a row
+// plays nothing (a seat's sit-down left the avatar standing).
+TEST_F(ItemSampleImage, EveryAnimationOfTheSampleSkeletonsHasItsRow) {
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/characters/animation_lists.json");
+  ASSERT_TRUE(text);
+  const nlohmann::json lists = nlohmann::json::parse(*text, nullptr, false);
+  ASSERT_TRUE(lists.is_object());
+  int checked = 0;
+  for (const auto& [skeleton, names] : lists.items()) {
+    for (const auto& name : names) {
+      ++checked;
+      EXPECT_NE(DBC_AnimationLists::GetData(name.get<std::string>(), false), nullptr) << skeleton << " " << name;
+    }
   }
   EXPECT_GT(checked, 0);
 }
