@@ -217,8 +217,8 @@ TEST_F(LoopbackFramesTest, GameRepliesAreStampedWithTheClockOfEachAnswer) {
   EXPECT_TRUE(bare[2]["content"]["utcNow"].is_number_integer());
 }
 
-// A reply with cases answers by a field of the request's body, a text, a whole number or a flag;
-// any other value, or one no case names, gets the reply's own answer.
+// A reply with cases answers by a field of the request's body, a text, a whole number or a flag,
+// or a list by its first entry; any other value, or one no case names, gets the reply's own answer.
 TEST_F(LoopbackFramesTest, AReplyChoosesItsCaseByATextANumberOrAFlagOfTheRequest) {
   ASSERT_TRUE(server_.LoadGameReplies(R"({"replies": {
       "test://claim": {"data": {"id": 0}, "by": "missionId",
@@ -226,7 +226,8 @@ TEST_F(LoopbackFramesTest, AReplyChoosesItsCaseByATextANumberOrAFlagOfTheRequest
   const struct {
     nlohmann::json value;
     int answered;
-  } cases[] = {{2, 2}, {"two", 22}, {true, 1}, {false, 0}, {3, 0}, {2.5, 0}, {nullptr, 0}};
+  } cases[] = {{2, 2},        {"two", 22}, {true, 1}, {false, 0}, {3, 0}, {2.5, 0}, {nullptr, 0},
+               {{"two", 2}, 22}, {{3, 2}, 0}, {nlohmann::json::array(), 0}};
   int tx = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value.dump());

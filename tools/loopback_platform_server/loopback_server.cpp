@@ -188,7 +188,9 @@ Answer GameReplyFromJson(const Json& j) {
 // a flag ("true" or "false": a paid restock's fetch).
 Answer ChooseCase(Answer answer, const Json& body, const std::string& player) {
   if (answer.caseField.empty() || !body.is_object() || !body.contains(answer.caseField)) return answer;
-  const Json& field = body[answer.caseField];
+  // A list names its case by its first entry (the articles asked for by their ids).
+  const Json& member = body[answer.caseField];
+  const Json& field = member.is_array() && !member.empty() ? member.front() : member;
   std::string named;
   if (field.is_string())
     named = field.get<std::string>();
