@@ -547,9 +547,15 @@ void QmSkelAnimControl::OnOwnerDisable() {
       skeleton->Clear();
       skeleton->UnRegisterSpriteCollection();
     }
+    MarkClearedForReset();
   }
   if (Effects) Effects->ShowAllEffect(false);
 }
+
+// A cleared skeleton has given up its meshes: it draws again only after a reset, which the
+// next enable (or the turn that shows it) makes. A body whose last owner turned it about had
+// spent the mark, and came back from the pool drawing nothing.
+void QmSkelAnimControl::MarkClearedForReset() { IsResetAtFrontDir = IsResetAtBackDir = true; }
 
 void QmSkelAnimControl::OnSpawned() { ignoreSound = ignoreEffect = false; }
 
@@ -569,6 +575,7 @@ void QmSkelAnimControl::OnDespawned() {
     skeleton->Clear();
     skeleton->UnRegisterSpriteCollection();
   }
+  MarkClearedForReset();
   DropOwnerState();
   IsIgnoreUnregisterMaterialAtDisable = false;
 }

@@ -238,6 +238,8 @@ class QmSkelAnimControl : public IQmSkelAnimControl {
   bool OwnerActive() const;
   rt::Component* Host() const;
   void OnResetAfter(QmSpine::SkeletonAnimation& skeleton, QmSpine::AnimationState* state);
+  // Both skeletons were cleared: each is reset before it draws again.
+  void MarkClearedForReset();
   void ApplyAttachedSkinOfState(const std::string& name);
   void OnTrackStartOrEnd();
   void OnComplete(QmSpine::AnimationState& state, int track);

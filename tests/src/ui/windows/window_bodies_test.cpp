@@ -531,5 +531,49 @@ TEST_F(WindowBodiesTest, TheProloguesLoadingWalksTheNewAvatarBesideTheStepsNpc) 
   CDLoading::ResetForTests();
 }
 
+// A body the field turned about and gave back to the pool (a friend's NPC left behind on the way
+// home) is the one the next window view gets: it draws there, though it faces as it did.
+TEST_F(WindowBodiesTest, APooledNpcBodyTheFieldTurnedAboutDrawsInTheNextView) {
+  auto makeView = [this](const char* name, const char* layer) {
+    rt::GameObject* go = rt::GameObject::Create(name);
+    go->SetActive(false);
+    go->SetParent(stage->root, false);
+    go->SetLayer(rt::LayerMask::NameToLayer(layer));
+    go->GetTransform()->SetLocalScale({200, 200, 1});
+    auto* handler = go->AddComponent<QmObjectHandler>();
+    handler->DisplayType = QmObjectHandler::eDisplay::Npc;
+    handler->SpawnOption = QmObjectHandler::UsePool | QmObjectHandler::AttachToChild;
+    go->SetActive(true);
+    return handler;
+  };
+  QmObjectHandler* field = makeView("field npc", "Character");
+  field->DisplayNpcID = 1;
+  field->SpawnObject();
+  QmObjectChar* body = field->CharObj();
+  ASSERT_NE(body, nullptr) << "the sample NPC's body";
+  ASSERT_NE(body->GetSkelAnimControl(), nullptr);
+  h.Step(2);
+  body->GetSkelAnimControl()->SetIsDirFront(false);
+  h.Step(2);
+  body->GetSkelAnimControl()->SetIsDirFront(true);
+  h.Step(2);
+  field->DespawnObject(false);
+
+  QmObjectHandler* view = makeView("quest npc", "UI");
+  view->DisplayNpcID = 1;
+  view->SpawnObject();
+  ASSERT_EQ(view->CharObj(), body) << "the pool hands the same body on";
+  h.Step(10);
+  QmSpine::SkeletonAnimation* front = Skeleton(body, "Front");
+  ASSERT_NE(front, nullptr);
+  ASSERT_TRUE(front->GetGameObject()->ActiveInHierarchy()) << "facing front";
+  auto* renderer = front->GetComponent<rt::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_GT(renderer->GetBounds().Size().y, 0.01f) << "the front skeleton built a mesh again";
+  auto* filter = front->GetComponent<rt::MeshFilter>();
+  ASSERT_NE(filter, nullptr);
+  EXPECT_NE(filter->SharedMesh(), nullptr);
+}
+
 }  // namespace
 }  // namespace windows_test
