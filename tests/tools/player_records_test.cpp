@@ -17,8 +17,11 @@ namespace {
 Json Login() {
   return Json::parse(R"({"data": {
     "userInfo": {"gameData": {"level": 12, "exp": 900, "gold": 5000, "heart": 30, "cashFree": 10, "cashPay": 0},
-                 "stackItemInventory": {"601": {"id": 601, "itemId": 1, "grade": 0, "count": 4}}},
-    "userFieldData": {"dovrelFieldObjects": [
+                 "stackItemInventory": {"601": {"id": 601, "itemId": 1, "grade": 0, "count": 4},
+                                            "602": {"id": 602, "itemId": 37, "grade": 0, "count": 1}}},
+    "userFieldData": {"zones": [{"zoneSeq": 1, "fieldSeq": 1, "zoneId": 1, "zoneGroupId": 1, "wallSkinItemId": 38},
+                                {"zoneSeq": 11, "fieldSeq": 1, "zoneId": 11, "zoneGroupId": 11}],
+                      "dovrelFieldObjects": [
       {"id": 5001, "zoneSeq": 1, "itemId": 21, "isFlip": false, "posX": 2, "posY": 2},
       {"id": 5031, "zoneSeq": 1, "itemId": 31, "isFlip": false, "posX": 6, "posY": 9,
        "farmingDataId": 1, "seedTime": 1000, "harvestTime": 61000}]}}})");
@@ -66,7 +69,7 @@ TEST_F(PlayerRecordsTest, APurchasePaysItsPriceInTheItemsCurrencyAndTheNextLogin
   EXPECT_EQ(login["userInfo"]["gameData"]["level"], 12) << "what the records do not keep stays the script's";
   EXPECT_EQ(login["userInfo"]["stackItemInventory"]["601"]["count"], 6);
   EXPECT_EQ(records_.BagCount("p", 14), 1);
-  EXPECT_EQ(login["userInfo"]["stackItemInventory"].size(), 3u);
+  EXPECT_EQ(login["userInfo"]["stackItemInventory"].size(), 4u);
 }
 
 TEST_F(PlayerRecordsTest, AFieldEditMovesStoresPlacesAndSellsObjectsAndTheNextLoginPlacesThemSo) {
@@ -96,6 +99,32 @@ TEST_F(PlayerRecordsTest, AFieldEditMovesStoresPlacesAndSellsObjectsAndTheNextLo
   EXPECT_EQ(list[0]["posX"], 9);
   EXPECT_EQ(list[1]["id"], placed["id"]);
   EXPECT_FALSE(login["userInfo"]["stackItemInventory"].contains("601"));
+}
+
+// A skin put on a zone comes out of the bag and one stored goes back into it (type 1 a floor,
+// 2 a wall); the reply names each part touched with what it wears now, and the next login's
+// zones wear the skins.
+TEST_F(PlayerRecordsTest, AFieldEditPutsAndStoresSkinsAndTheNextLoginsZonesWearThem) {
+  Json edit = Ask(PlayerRecords::kFieldEditUri, R"({"fieldSeq": 1,
+      "changeSkin": [{"zoneSeq": 1, "type": 1, "skinItemId": 37}],
+      "storeSkin": [{"zoneSeq": 1, "type": 2, "skinItemId": 38}], "sellSkin": []})");
+  EXPECT_EQ(edit["changeSkin"], Json::parse(R"([{"zoneSeq": 1, "type": 2, "skinItemId": 0},
+                                               {"zoneSeq": 1, "type": 1, "skinItemId": 37}])"));
+  EXPECT_EQ(records_.BagCount("p", 37), 0);
+  EXPECT_EQ(records_.BagCount("p", 38), 1);
+
+  // Another zone takes the stored wall skin from the bag; a sold skin leaves its zone for good.
+  Ask(PlayerRecords::kFieldEditUri, R"({"fieldSeq": 1, "changeSkin": [{"zoneSeq": 11, "type": 2, "skinItemId": 38}]})");
+  Json sold = Ask(PlayerRecords::kFieldEditUri, R"({"fieldSeq": 1, "sellSkin": [{"zoneSeq": 1, "type": 1, "skinItemId": 37}]})");
+  EXPECT_EQ(sold["changeSkin"], Json::parse(R"([{"zoneSeq": 1, "type": 1, "skinItemId": 0}])"));
+  EXPECT_EQ(records_.BagCount("p", 37), 0);
+  EXPECT_EQ(records_.BagCount("p", 38), 0);
+
+  const Json zones = NextLogin()["userFieldData"]["zones"];
+  ASSERT_EQ(zones.size(), 2u);
+  EXPECT_EQ(zones[0]["wallSkinItemId"], 0);
+  EXPECT_EQ(zones[0]["floorSkinItemId"], 0);
+  EXPECT_EQ(zones[1]["wallSkinItemId"], 38);
 }
 
 TEST_F(PlayerRecordsTest, APlantingSetsTheFarmForItsGrowthTimeAndAHarvestClearsItAndAddsItsCrop) {

@@ -51,6 +51,11 @@ Json ModifiedStacks(Json stacks, Json removed = Json::array()) {
   return Modified(std::move(stacks), std::move(removed));
 }
 
+// A zone record's member for a skin type (1 floor, 2 wall), none for another.
+const char* SkinKey(int64_t type) {
+  return type == 1 ? "floorSkinItemId" : type == 2 ? "wallSkinItemId" : nullptr;
+}
+
 void ClearFarm(Json& object) {
   for (const char* key : {"seedTime", "harvestTime", "farmingDataId", "ampouleItemId", "ampouleCount"}) object[key] = 0;
 }
@@ -100,6 +105,7 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
       for (const auto& [key, stack] : (*info)["stackItemInventory"].items()) player.bag[Int(stack, "id")] = stack;
     if (fields && fields->contains("dovrelFieldObjects") && (*fields)["dovrelFieldObjects"].is_array())
       for (const Json& object : (*fields)["dovrelFieldObjects"]) player.objects[Int(object, "id")] = object;
+    if (fields && fields->contains("zones") && (*fields)["zones"].is_array()) player.zones = (*fields)["zones"];
     return;
   }
   Player& player = found->second;
@@ -114,6 +120,7 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
     Json objects = Json::array();
     for (const auto& [objectId, object] : player.objects) objects.push_back(object);
     (*fields)["dovrelFieldObjects"] = std::move(objects);
+    if (!player.zones.empty()) (*fields)["zones"] = player.zones;
   }
 }
 
@@ -215,10 +222,42 @@ Json PlayerRecords::Edit(Player& player, const Json& body) {
       }
   if (const Json* sold = Member(body, "sellInventoryStackItems"))
     for (const auto& [item, count] : sold->items()) bagChange(KeyNumber(item, "item id"), -count.get<int64_t>());
+  // Skins: the stored and sold ones leave their zones first, so that a swap's new skin finds its
+  // part free; the reply names every part touched with the skin it wears now.
+  Json skins = Json::array();
+  auto zoneSkin = [&](const Json& info, auto&& change) {
+    const char* key = SkinKey(Int(info, "type"));
+    if (!key) return;
+    for (Json& zone : player.zones)
+      if (Int(zone, "zoneSeq") == Int(info, "zoneSeq")) {
+        change(zone, key);
+        skins.push_back({{"zoneSeq", Int(info, "zoneSeq")}, {"type", Int(info, "type")}, {"skinItemId", Int(zone, key)}});
+        return;
+      }
+  };
+  for (const char* list : {"storeSkin", "sellSkin"})
+    if (const Json* infos = Member(body, list))
+      for (const Json& info : *infos)
+        zoneSkin(info, [&](Json& zone, const char* key) {
+          const int64_t worn = Int(zone, key);
+          if (worn <= 0) return;
+          if (std::string(list) == "storeSkin") bagChange(static_cast<int32_t>(worn), 1);
+          zone[key] = 0;
+        });
+  if (const Json* infos = Member(body, "changeSkin"))
+    for (const Json& info : *infos)
+      zoneSkin(info, [&](Json& zone, const char* key) {
+        const int64_t worn = Int(zone, key), put = Int(info, "skinItemId");
+        if (worn == put) return;
+        if (worn > 0) bagChange(static_cast<int32_t>(worn), 1);
+        if (put > 0) bagChange(static_cast<int32_t>(put), -1);
+        zone[key] = put;
+      });
   return {{"fieldSeq", Int(body, "fieldSeq")},
           {"money", player.wallet},
           {"stackItemInventory", ModifiedStacks(std::move(stacks))},
-          {"fieldObjects", Modified(std::move(updated), std::move(removed), std::move(added))}};
+          {"fieldObjects", Modified(std::move(updated), std::move(removed), std::move(added))},
+          {"changeSkin", std::move(skins)}};
 }
 
 Json PlayerRecords::Plant(Player& player, const Json& body, int64_t nowMs) {

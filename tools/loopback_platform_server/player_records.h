@@ -1,10 +1,11 @@
 #pragma once
 // The loopback's records of what the sample player owns, kept per player for the server's life:
-// the wallet, the bag's stacks and the home's placed objects (their farms with them). A player's
+// the wallet, the bag's stacks, the home's placed objects (their farms with them) and its zones'
+// wall and floor skins. A player's
 // records start as the scripted login reply gives them; from then on the login reply carries the
 // records, and the requests that change them are answered from them, echoing what the client
 // sent: a purchase adds the bought stack and pays the price the request names, a field edit moves,
-// stores, places and sells objects, a planting and a harvest set and clear an object's farm and
+// stores, places and sells objects and puts, stores and sells skins, a planting and a harvest set and clear an object's farm and
 // the harvest adds its crop, finishing a crop pays its pass price and ripens it, and an ampoule
 // taken from the bag ripens the crops it names. What the game leaves to the server beyond that
 // (which currency an item costs, a farm's growth time, crop and pass price) comes from the
@@ -71,6 +72,7 @@ class PlayerRecords {
     int64_t level = 0, exp = 0;       // what a harvest reply gives back
     std::map<int64_t, Json> bag;      // stack id -> UserStackItem
     std::map<int64_t, Json> objects;  // object id -> UserFieldObject
+    Json zones = Json::array();       // the home's UserZone records, their wall and floor skins
     int64_t nextId = 900000;          // for stacks and objects the server makes
   };
 

@@ -195,6 +195,9 @@ QmFieldSkinSlot* QmFieldSkinManager::AddSkinSlots() {
   // Under the edit window's object when known (so the UI cameras draw it), else under the manager.
   rt::GameObject* parent = currentParent ? currentParent.Get() : GetGameObject();
   go->GetTransform()->SetParent(parent->GetTransform(), false);
+  // The template's parts carry no layer of their own: the UI cameras only see their taps and
+  // drops on the layer of the window they float over.
+  go->SetLayerRecursively(parent->Layer());
   go->SetActive(false);
   return slot;
 }

@@ -65,6 +65,35 @@ rt::PixelImage Wallpaper() {
   });
 }
 
+// The oak floor skin: a parquet of four blocks per tile, their short planks turned across each
+// other, darker than the home's own boards.
+rt::PixelImage OakParquet() {
+  return Paint(kTileTexels, kTileTexels, [](float x, float y) {
+    const float half = static_cast<float>(kTileTexels) / 2;
+    const bool across = (static_cast<int>(x / half) + static_cast<int>(y / half)) % 2 == 0;
+    const float along = across ? y : x;
+    const float plank = half / 3;
+    const bool seam = std::fmod(x, half) < 1.2f || std::fmod(y, half) < 1.2f || std::fmod(along, plank) < 1;
+    if (seam) return Color32(92, 60, 34, 255);
+    const float index = static_cast<float>(static_cast<int>(along / plank));
+    const float grain = 0.93f + 0.07f * std::sin((across ? x : y) * 0.5f + index * 2.1f);
+    return Shade(Color32(170, 118, 70, 255), grain);
+  });
+}
+
+// The beamed wall skin: plain plaster between a dark beam at each end of the strip and a post
+// down its middle, so the tiles of a wall read as timber framing.
+rt::PixelImage BeamedWall() {
+  const int h = static_cast<int>(std::lround(kTileTexels * std::sqrt(2.0f)));
+  return Paint(kTileTexels, h, [h](float x, float y) {
+    const float edge = std::min(y, static_cast<float>(h) - y);
+    const float post = std::fabs(x - static_cast<float>(kTileTexels) / 2);
+    if (edge < 6 || post < 3) return Shade(Color32(104, 70, 44, 255), 0.95f + 0.05f * std::sin(x * 0.8f + y * 0.3f));
+    if (edge < 7 || post < 4) return Color32(70, 46, 28, 255);
+    return Shade(Color32(236, 228, 206, 255), 0.97f + 0.03f * std::sin(x * 0.21f) * std::cos(y * 0.17f));
+  });
+}
+
 // A floor cushion: round, padded, with a button in the middle.
 rt::PixelImage Cushion() {
   return Paint(2 * kTileTexels, 2 * kTileTexels, [](float x, float y) {
@@ -114,6 +143,9 @@ std::vector<rt::sprites::CollectionImage> DrawPictures() {
   images.push_back({"home_floor_stone", StoneFloor(), {0, 0}});
   images.push_back({"home_wallpaper", Wallpaper(), {0, 0}});
   images.push_back({"home_cushion", Cushion(), {0, 0}});
+  // The sample catalogue's floor and wall skins, by their items' ResId.
+  images.push_back({"skin_037", OakParquet(), {0, 0}});
+  images.push_back({"skin_038", BeamedWall(), {0, 0}});
   images.push_back({"move_pointer", MarkerPointer(Color32(90, 200, 110, 255)), {0.5f, 0}});
   images.push_back({"move_plate", MarkerPlate(Color32(90, 200, 110, 255)), {0.5f, 0.5f}});
   images.push_back({"move_pointer_fail", MarkerPointer(Color32(225, 80, 70, 255)), {0.5f, 0}});

@@ -36,7 +36,8 @@ inline constexpr TileCoord kLockedFloorEnd{19, -1};
 // The floor cushion's first tile (2 x 2) and its one seat.
 inline constexpr TileCoord kCushionTile{10, 16};
 
-// The floor and wall pictures (square per tile edge of 0.73 at 100 texels a unit).
+// The floor and wall pictures, the sample skins' among them (square per tile edge of 0.73 at
+// 100 texels a unit).
 std::vector<rt::sprites::CollectionImage> DrawPictures();
 
 // The authored field under a new root (its tile manager awake and current), or null with the

@@ -302,6 +302,8 @@ void QmUIWindowRoomBottomEdit::SetSubState(eQmUISubState state) {
   }
   if (state == eQmUISubState::Window_Show) {
     if (!registry || !registry->attachObject()) CDEditMode::Get()->SetIsCanEditComplete(true);
+    // A drag of the object in hand faded the list out; no release of that drag brings it back.
+    showEditUI(false);
   } else if (state == eQmUISubState::SkinEdit) {
     if (registry) registry->isSkinEditMode = true;
   }

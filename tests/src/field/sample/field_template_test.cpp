@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <cstdlib>
 
 #include "build_paths.h"
 #include "engine_harness.h"
 #include "field_camera_framing.h"
+#include "../../gamedata_support.h"
 #include "field/grid/qm_field_area.h"
 #include "field/sample/qm_field_template_writer.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -22,6 +24,7 @@
 #include "field/sample/qm_sample_space_fields.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "foundation/util/qm_game_layers.h"
+#include "gamedata/items/item_data.h"
 #include "foundation/util/qm_template_assets.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/global_reset.h"
@@ -237,6 +240,42 @@ TEST_F(FieldTemplateTest, AReskinTakenBackShowsTheTemplatesPicture) {
   }
   EXPECT_EQ(Areas(*mgr), authored);
   EXPECT_TRUE(pictures.count("home_wallpaper")) << "the walls keep their own picture";
+}
+
+// Every floor and wall skin of the sample catalogue draws on the home: an area given the skin's
+// ResId shows that picture (a name the home's pictures lack leaves the old one on the area).
+TEST_F(FieldTemplateTest, EverySampleFloorAndWallSkinHasItsPictureOnTheHome) {
+  using Quenmar::GameData::DBC_ItemData;
+  using Quenmar::GameData::Type_ItemPlaceSkinType;
+  gamedata_test::ResetFramework();
+  DBC_ItemData::Clear();
+  ASSERT_TRUE(Quenmar::GameData::QmSqliteDBMgr::Instance()->MakeDefaultDBFile(
+      false, gamedata_test::ReadSampleImage("GameData.bytes")));
+  QmFieldTileMgr* mgr = AuthorWriteAndLoad();
+  ASSERT_NE(mgr, nullptr);
+  std::map<eQmFieldAreaKind, QmFieldArea*> areaOf;
+  for (QmFieldArea* area : mgr->FieldAreas())
+    if (area->FieldSprite) areaOf.emplace(area->Info.AreaKind, area);
+  const auto* items = DBC_ItemData::GetAll();
+  ASSERT_NE(items, nullptr);
+  int checked = 0;
+  for (const DBC_ItemData* item : *items) {
+    if (!item || item->PlaceType != Quenmar::GameData::Type_ItemPlaceType::SKINTYPE) continue;
+    // The backdrop skins dress no area of the home.
+    if (item->PlaceSkinType != Type_ItemPlaceSkinType::FLOORSKIN && item->PlaceSkinType != Type_ItemPlaceSkinType::CEILINGSKIN)
+      continue;
+    SCOPED_TRACE("item " + std::to_string(item->ItemId()));
+    QmFieldArea* area = areaOf[item->PlaceSkinType == Type_ItemPlaceSkinType::FLOORSKIN ? eQmFieldAreaKind::Floor
+                                                                                        : eQmFieldAreaKind::Wall];
+    ASSERT_NE(area, nullptr);
+    area->SetAreaSprite(item->ResId());
+    EXPECT_EQ(area->FieldSprite->spriteName(), item->ResId());
+    area->SetAreaSprite("");
+    ++checked;
+  }
+  EXPECT_GE(checked, 2) << "a floor and a wall skin at least";
+  DBC_ItemData::Clear();
+  gamedata_test::ResetFramework();
 }
 
 TEST_F(FieldTemplateTest, TheWriterRefusesWhatItCannotWrite) {

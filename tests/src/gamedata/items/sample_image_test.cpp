@@ -211,6 +211,21 @@ TEST_F(ItemSampleImage, EveryAnimationOfTheSampleSkeletonsHasItsRow) {
   EXPECT_GT(checked, 0);
 }
 
+// A skin dresses a whole wall or floor: it has no footprint, and an item with one shows its size
+// ("2X2") in its info and its list row.
+TEST_F(ItemSampleImage, NoSkinHasAFootprint) {
+  const auto* items = DBC_ItemData::GetAll();
+  ASSERT_NE(items, nullptr);
+  int skins = 0;
+  for (const DBC_ItemData* item : *items) {
+    if (item == nullptr || item->PlaceType != Type_ItemPlaceType::SKINTYPE) continue;
+    ++skins;
+    EXPECT_EQ(item->PlaceWidth(), 0) << "item " << item->ItemId();
+    EXPECT_EQ(item->PlaceHeight(), 0) << "item " << item->ItemId();
+  }
+  EXPECT_GT(skins, 0);
+}
+
 // No sample guide-book page is shut: an NPC page with a start date and no end shows closed for
 // ever, so the sample's villagers would all read as gone.
 TEST_F(ItemSampleImage, NoGuideBookPageIsClosedOnADayOfTheSample) {

@@ -223,6 +223,20 @@ TEST_P(MessageBoxTexts, EveryQuestionTheCodeAsksCanBeDeclined) {
   EXPECT_GT(questions, 20u);
 }
 
+// The boxes whose answer the code weighs before it acts: each offers a way to say no, whatever
+// its text (the edit's undo once read as done and offered only OK, so a stray tap dropped the
+// whole edit).
+TEST_P(MessageBoxTexts, TheBoxesWhoseAnswerTheCodeWeighsCanBeDeclined) {
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  for (Ref_MessageBox id : {Ref_MessageBox::Room_EditMode_Revert, Ref_MessageBox::Item_Change_Failed_Inventory_IsFull}) {
+    const DBC_MessageBox* row = DBC_MessageBox::GetData(id, false);
+    ASSERT_NE(row, nullptr) << static_cast<int>(id);
+    const Type_MessageBoxKind kind = row->MessageBoxKind();
+    EXPECT_TRUE(kind == Type_MessageBoxKind::OkCancel || kind == Type_MessageBoxKind::YesNoCancel)
+        << "message box " << static_cast<int>(id) << " \"" << row->Name() << "\" with kind " << static_cast<int>(kind);
+  }
+}
+
 // The two leave questions answer three ways (one place, the other, stay), each with its caption.
 TEST_P(MessageBoxTexts, TheLeaveQuestionsOfferBothPlacesAndStaying) {
   ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));

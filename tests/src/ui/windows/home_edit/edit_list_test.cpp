@@ -469,6 +469,27 @@ TEST_F(EditListTest, TheBarFollowsTheEditContextWhileItShowsAndHearsNothingOnceH
   EXPECT_EQ(bar->isShowUI, controls);
 }
 
+// A drag of the object in hand fades the list out while the object's own buttons show; whatever
+// answer brings the bar back (put, back, store) shows the list again at its full colour.
+TEST_F(EditListTest, TheListFadedByADragInTheObjectsButtonsComesBackWithTheBar) {
+  QmUIWindow::ShowWindow(bar);
+  harness_.Step(30);
+  ASSERT_TRUE(bar->BottomInven);
+  auto* frame = bar->BottomInven->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+  ASSERT_NE(frame, nullptr);
+  const float shown = frame->color().a;
+  ASSERT_GT(shown, 0.5f);
+  bar->SetSubState(eQmUISubState::FocusEdit);
+  harness_.Step(2);
+  Edit().EditControls(false);  // the held object dragged
+  harness_.Step(30);
+  bar->SetSubState(eQmUISubState::Window_Show);
+  harness_.Step(30);
+  EXPECT_TRUE(bar->BottomInven->GetGameObject()->ActiveInHierarchy());
+  EXPECT_TRUE(bar->isShowUI);
+  EXPECT_FLOAT_EQ(frame->color().a, shown);
+}
+
 TEST_F(EditListTest, ThePictureOfTheListWithRows) {
   QmUIWindow::ShowWindow(bar);
   harness_.Step(5);

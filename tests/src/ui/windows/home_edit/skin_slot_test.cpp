@@ -356,6 +356,44 @@ TEST_F(SkinSlotTest, ARollbackOutsideTheSkinEditDropsTheHiddenSlotsAndTheNextSki
   EXPECT_EQ(Slot(34)->skinItem_Floor->Item_ID(), 0);
 }
 
+// The slots float over the edit bar: a touch camera that sees only the UI layer, as the client's
+// do, must find their parts, or a tap or a drop on a slot falls through to the field below.
+TEST_F(SkinSlotTest, TheTouchCameraOfTheUiLayerFindsEveryShownPartOfTheSlots) {
+  RegisterGameLayers();
+  windows_test::WindowStage stage;
+  const int uiLayer = rt::LayerMask::NameToLayer("UI");
+  stage.camera->SetCullingMask(1 << uiLayer);
+  QmUIWindowRoomBottomEdit* bar = MakeBar(stage.cameraObject);
+  ASSERT_NE(bar, nullptr);
+  barObject_->SetActive(false);
+  QmUIWindow::ShowWindow(bar);
+  harness_.Step(3);
+  bar->SetSubState(eQmUISubState::SkinEdit);
+  skins_->HideAllSlots();
+  skins_->init(bar->GetGameObject());
+  ASSERT_TRUE(skins_->CheckZoneCountAndShowSlots());
+  harness_.Step(2);
+
+  struct Case {
+    int32_t zone;
+    const char* part;
+  };
+  // Zone 34 wears a wallpaper (its icon is shown) and no floor; zone 37's slot is mirrored.
+  for (const Case& c : {Case{34, "Sprite_item_wall"}, Case{34, "btn_add_skin_floor"}, Case{37, "btn_add_skin_wall"}}) {
+    SCOPED_TRACE(std::to_string(c.zone) + " " + c.part);
+    QmUIRoomSkinSlot* slot = Slot(c.zone);
+    ASSERT_NE(slot, nullptr);
+    slot->SlotPos = {};  // kept in the middle of the screen
+    slot->GetTransform()->SetPosition(stage.cameraObject->GetTransform()->Position());
+    for (QmFieldSkinSlot* other : skins_->Slots()) other->SetActive(other == slot);
+    harness_.Step();  // the touch camera sees moves from the next frame on
+    rt::GameObject* part = slot->GetGameObject()->FindChild(c.part);
+    ASSERT_TRUE(part && part->ActiveInHierarchy());
+    const rt::Vector3 point = stage.VirtualPoint(part);
+    EXPECT_EQ(rt::ui::UICamera::Raycast({640 + point.x, 360 + point.y}), part);
+  }
+}
+
 TEST_F(SkinSlotTest, ASlotFollowsItsWallAndOneWithoutAPointNeverMoves) {
   QmUIRoomSkinSlot* slot = Slot(34);
   ASSERT_NE(slot, nullptr);
