@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/npc_data.h"
+#include "ov_json_parse.h"
 #include "petshop_support.h"
+#include "runtime/base/file_io.h"
+#include "ui/windows/shop/qm_ui_window_gift.h"
 
 namespace petshop_test {
 namespace {
@@ -298,6 +302,42 @@ TEST_F(SampleTables, EveryLanguageColumnHasItsText) {
     for (const DBC_MailBox* mail : *DBC_MailBox::GetAll()) EXPECT_FALSE(mail->Name().empty());
   }
   EXPECT_EQ(DBC_PetData::GetData(2)->PetName(), "ネコ");
+}
+
+// The gift shop lists only its tab's goods of the present sale group the login names (none
+// without one): every sample login names a group that has goods to send.
+TEST_F(SampleTables, EverySampleLoginsPresentSaleGroupHasGiftGoods) {
+  OpenSample();
+  // The dictionary under the key, or none.
+  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
+    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
+    return dictionary ? dictionary->Find(key) : nullptr;
+  };
+  int logins = 0;
+  for (const char* file : {"login_chain.json", "new_player.json"}) {
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+    ASSERT_TRUE(text) << file;
+    const OVValue script = testing_support::ParseJson(*text);
+    const OVValue* login = field(field(&script, "replies"), "dovrel_game://v1/session/login2");
+    ASSERT_TRUE(login) << file;
+    // One reply, or a list of them in turn.
+    std::vector<OVValue> answers{*login};
+    if (OVListPtr list = login->AsList()) answers.assign(list->begin(), list->end());
+    for (const OVValue& answer : answers) {
+      const OVValue* data = field(&answer, "data");
+      if (!data) continue;  // a refusal
+      ++logins;
+      const OVValue* group = field(field(data, "gmAdminCode"), "PRESENT_SHOP_SALE_GROUP");
+      ASSERT_TRUE(group && group->AsWholeInt32()) << file << " names no present sale group";
+      int goods = 0;
+      for (const DBC_PresentShopInfo* offer : *DBC_PresentShopInfo::GetAll())
+        if (offer->SaleGroup() == *group->AsWholeInt32() && offer->TabId() == QmUIWindowGiftShop::kGiftTab &&
+            offer->IsShow())
+          ++goods;
+      EXPECT_GT(goods, 0) << file << ": sale group " << *group->AsWholeInt32();
+    }
+  }
+  EXPECT_EQ(logins, 2);
 }
 
 }  // namespace
