@@ -6,6 +6,7 @@
 
 #include "build_paths.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/npc_data.h"
 #include "ov_json_parse.h"
 #include "petshop_support.h"
@@ -282,6 +283,24 @@ TEST_F(SampleTables, ItemsAndNpcsNamedBySampleRowsExist) {
   for (int32_t npc : npcs) EXPECT_NE(DBC_NpcData::GetData(npc, false), nullptr) << npc;
   DBC_ItemData::Clear();
   DBC_NpcData::Clear();
+}
+
+// The currency shop's gold and hearts are bought with another currency at a price: a row priced
+// nothing in gold showed "0" and its tap asked nothing. (Its cash tab sells for real money.)
+TEST_F(SampleTables, EveryCurrencyShopGoodsHasAPriceInAnotherCurrency) {
+  OpenSample();
+  int checked = 0;
+  for (const DBC_ShopGoods* goods : *DBC_ShopGoods::GetAll()) {
+    if (goods->ShopType != Type_ShopType::MONEYSHOP || (goods->TabID() != 201 && goods->TabID() != 202)) continue;
+    const DBC_ItemData* item = DBC_ItemData::GetData(goods->ItemId(), false);
+    ASSERT_NE(item, nullptr) << goods->ShopID();
+    ++checked;
+    EXPECT_NE(item->BuyPriceType, Ref_PriceType::GOLD) << "goods " << goods->ShopID();
+    EXPECT_GT(item->BuyPriceValue(), 0) << "goods " << goods->ShopID();
+    EXPECT_NE(DBC_PriceType::GetData(item->BuyPriceType, false), nullptr) << "goods " << goods->ShopID();
+  }
+  EXPECT_GT(checked, 0);
+  DBC_ItemData::Clear();
 }
 
 TEST_F(SampleTables, EveryLanguageColumnHasItsText) {
