@@ -169,9 +169,11 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
 
 // What the sample replies answer is what the windows then show: a ranking that places the
 // player lists every place down to the player's own (the ranking popup's list stayed empty
-// beside "3 place"), and a free draw counts itself and costs nothing (the box kept offering the
-// day's one free draw, and the wallet fell to the reply's sample sums).
-TEST(SampleReplies, TheRankingsListThePlacesTheyGiveAndTheFreeDrawsCountThemselves) {
+// beside "3 place"), a free draw counts itself and costs nothing (the box kept offering the
+// day's one free draw, and the wallet fell to the reply's sample sums), and a daily mission board
+// ends after the login (its "missionTime" is its end: one an hour past answered the total
+// reward's button with "The reward time is over").
+TEST(SampleReplies, RankingsFreeDrawsAndMissionBoardsAnswerWhatTheWindowsShow) {
   namespace fs = std::filesystem;
   using Json = nlohmann::json;
   struct Rule {
@@ -195,6 +197,19 @@ TEST(SampleReplies, TheRankingsListThePlacesTheyGiveAndTheFreeDrawsCountThemselv
          EXPECT_FALSE(data.contains("money")) << "a wallet the draw did not change";
        }},
   };
+  // A board's end, as the reply scripts write it: the server's clock ahead ("{now+S}") or a time.
+  size_t boards = 0;
+  std::function<void(const Json&)> boardsEndAhead = [&](const Json& value) {
+    if (value.is_object() && value.contains("userDailyMission")) {
+      const Json& end = value["userDailyMission"].value("missionTime", Json());
+      const bool ahead = end.is_string() ? end.get<std::string>().rfind("{now+", 0) == 0
+                                         : end.is_number() && end.get<int64_t>() > 1900000000000;
+      EXPECT_TRUE(ahead) << "a daily mission board ending at " << end.dump();
+      ++boards;
+    }
+    if (value.is_structured())
+      for (const Json& inner : value) boardsEndAhead(inner);
+  };
   size_t checked = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(QM_SOURCE_DIR) / "data" / "loopback")) {
     if (entry.path().extension() != ".json") continue;
@@ -203,6 +218,10 @@ TEST(SampleReplies, TheRankingsListThePlacesTheyGiveAndTheFreeDrawsCountThemselv
     const Json script = Json::parse(*text, nullptr, false);
     ASSERT_FALSE(script.is_discarded()) << entry.path();
     if (!script.contains("replies")) continue;
+    {
+      SCOPED_TRACE(entry.path().filename().string());
+      boardsEndAhead(script["replies"]);
+    }
     for (const Rule& rule : rules) {
       if (!script["replies"].contains(rule.uri)) continue;
       SCOPED_TRACE(entry.path().filename().string() + " " + rule.uri);
@@ -211,6 +230,7 @@ TEST(SampleReplies, TheRankingsListThePlacesTheyGiveAndTheFreeDrawsCountThemselv
     }
   }
   EXPECT_GE(checked, rules.size()) << "the embedded default answers each";
+  EXPECT_GE(boards, 2u) << "the login chain's and the new player's boards";
 }
 
 // The NPC shop's goods 4 and 5 of the sample image, and goods 7 a paid restock may bring.
