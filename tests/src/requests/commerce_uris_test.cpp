@@ -172,7 +172,8 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
 // beside "3 place"), a free draw counts itself and costs nothing (the box kept offering the
 // day's one free draw, and the wallet fell to the reply's sample sums), and a daily mission board
 // ends after the login (its "missionTime" is its end: one an hour past answered the total
-// reward's button with "The reward time is over").
+// reward's button with "The reward time is over"). A reward never takes the player below the
+// login's level and experience (a mission's reward once set the level-12 player to level 2).
 TEST(SampleReplies, RankingsFreeDrawsAndMissionBoardsAnswerWhatTheWindowsShow) {
   namespace fs = std::filesystem;
   using Json = nlohmann::json;
@@ -210,6 +211,22 @@ TEST(SampleReplies, RankingsFreeDrawsAndMissionBoardsAnswerWhatTheWindowsShow) {
     if (value.is_structured())
       for (const Json& inner : value) boardsEndAhead(inner);
   };
+  const std::optional<std::string> loginText =
+      rt::ReadAllText((fs::path(QM_SOURCE_DIR) / "data" / "loopback" / "login_chain.json").string());
+  ASSERT_TRUE(loginText);
+  const Json player = Json::parse(*loginText)["replies"]["dovrel_game://v1/session/login2"]["data"]["userInfo"]["gameData"];
+  const int64_t level = player.value("level", int64_t{0}), exp = player.value("exp", int64_t{0});
+  ASSERT_GT(level, 1);
+  size_t levels = 0;
+  std::function<void(const Json&)> keepsLevel = [&](const Json& value) {
+    if (value.is_object() && value.contains("userLevel")) {
+      EXPECT_GE(value.value("userLevel", int64_t{0}), level) << value.dump();
+      EXPECT_GE(value.value("userExp", int64_t{0}), exp) << value.dump();
+      ++levels;
+    }
+    if (value.is_structured())
+      for (const Json& inner : value) keepsLevel(inner);
+  };
   size_t checked = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(QM_SOURCE_DIR) / "data" / "loopback")) {
     if (entry.path().extension() != ".json") continue;
@@ -221,6 +238,7 @@ TEST(SampleReplies, RankingsFreeDrawsAndMissionBoardsAnswerWhatTheWindowsShow) {
     {
       SCOPED_TRACE(entry.path().filename().string());
       boardsEndAhead(script["replies"]);
+      keepsLevel(script["replies"]);
     }
     for (const Rule& rule : rules) {
       if (!script["replies"].contains(rule.uri)) continue;
@@ -231,6 +249,7 @@ TEST(SampleReplies, RankingsFreeDrawsAndMissionBoardsAnswerWhatTheWindowsShow) {
   }
   EXPECT_GE(checked, rules.size()) << "the embedded default answers each";
   EXPECT_GE(boards, 2u) << "the login chain's and the new player's boards";
+  EXPECT_GE(levels, 10u) << "the missions', quests', achievements' and harvests' replies";
 }
 
 // The NPC shop's goods 4 and 5 of the sample image, and goods 7 a paid restock may bring.
