@@ -8,11 +8,13 @@
 
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/lb_capsule_type.h"
 #include "gamedata/pets_shops/lucky_box_info.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/farm_data.h"
 #include "gamedata/world/gather_ui_type.h"
+#include "gamedata/world/npc_data.h"
 
 namespace atlas_icons {
 
@@ -180,6 +182,16 @@ std::vector<DataIcon> CollectDataIcons() {
       Add(icons, seen, box->LBIcon(), Shape::Chest);
       Add(icons, seen, box->LBTicketSmallIcon(), Shape::Scroll);
     }
+  // The capsule a draw opens, by its grade: a round shell.
+  if (const auto* capsules = DBC_LBCapsuleType::GetAll())
+    for (const DBC_LBCapsuleType* row : *capsules)
+      for (const std::string* name : {&row->SmallIcon(), &row->MediumIcon(), &row->LargeIcon(), &row->XLargeIcon()})
+        Add(icons, seen, *name, Shape::Balloon);
+  // A villager's guide-book page shows the villager met ("_open") or still to meet ("_lock").
+  if (const auto* npcs = DBC_NpcData::GetAll())
+    for (const DBC_NpcData* row : *npcs)
+      if (!row->NpcObjName().empty())
+        for (const char* page : {"_open", "_lock"}) Add(icons, seen, row->NpcObjName() + page, Shape::Face);
   if (const auto* parts = DBC_CharPartData::GetAll())
     for (const DBC_CharPartData* row : *parts) {
       Add(icons, seen, row->IconId(), PartShape(*row));

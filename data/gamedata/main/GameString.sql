@@ -102,14 +102,9 @@ INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VAL
   (1210, 'Recently', 'Recently', 'Recently', 0),
   (1211, 'Expand the field', 'Expand the field', 'Expand the field', 0),
   (1212, 'A while ago', 'A while ago', 'A while ago', 0),
-  (1214, 'Received', 'Received', 'Received', 0),
   (1215, 'Reward gold x{0}', 'Reward gold x{0}', 'Reward gold x{0}', 0),
   (1216, 'Friendship x{0}', 'Friendship x{0}', 'Friendship x{0}', 0),
   (1217, 'Waiting time -{0}%', 'Waiting time -{0}%', 'Waiting time -{0}%', 0),
   (1218, 'Reward experience x{0}', 'Reward experience x{0}', 'Reward experience x{0}', 0),
   (1219, 'Requests -{0}%', 'Requests -{0}%', 'Requests -{0}%', 0),
-  (1657, ' place', ' place', ' place', 0),
-  (1671, ' explorations', ' explorations', ' explorations', 0),
-  (2077, 'Ranking', 'Ranking', 'Ranking', 0),
-  (2081, 'Count rewards', 'Count rewards', 'Count rewards', 0),
-  (2082, 'Coming soon', 'Coming soon', 'Coming soon', 0);
+  (1657, ' place', ' place', ' place', 0);

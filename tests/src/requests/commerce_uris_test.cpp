@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "../commerce_requests_fixture.h"
+#include "build_paths.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_benefits.h"
@@ -19,6 +26,7 @@
 #include "requests/qm_request_mission.h"
 #include "requests/qm_request_quest.h"
 #include "requests/qm_request_shop_stock.h"
+#include "runtime/base/file_io.h"
 #include "scripted_uris.h"
 
 namespace {
@@ -157,6 +165,91 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       EXPECT_NE(Ui().Shown()[i]->Spec().source, QmMsgBoxSource::FreeBundleString) << Ui().Shown()[i]->Spec().textId;
     EXPECT_EQ(QmUiServices::HoldCount(), 0) << "no routine left a key raised";
   }
+}
+
+// What the sample replies answer is what the windows then show: a ranking that places the
+// player lists every place down to the player's own (the ranking popup's list stayed empty
+// beside "3 place"), a free draw counts itself and costs nothing (the box kept offering the
+// day's one free draw, and the wallet fell to the reply's sample sums), and a daily mission board
+// ends after the login (its "missionTime" is its end: one an hour past answered the total
+// reward's button with "The reward time is over"). A reward never takes the player below the
+// login's level and experience (a mission's reward once set the level-12 player to level 2).
+TEST(SampleReplies, RankingsFreeDrawsAndMissionBoardsAnswerWhatTheWindowsShow) {
+  namespace fs = std::filesystem;
+  using Json = nlohmann::json;
+  struct Rule {
+    std::string uri;
+    std::function<void(const Json& data)> check;
+  };
+  auto listsPlaces = [](const Json& data) {
+    // A voyage ranking without "useRank" is never shown as a list.
+    if (!data.value("useRank", true)) return;
+    const int64_t mine = data.value("myRank", int64_t{0});
+    std::set<int64_t> places;
+    for (const Json& ranker : data.value("rankers", Json::array())) places.insert(ranker.value("rank", int64_t{0}));
+    for (int64_t place = 1; place <= mine; ++place) EXPECT_EQ(places.count(place), 1u) << "place " << place;
+  };
+  const std::vector<Rule> rules = {
+      {"dovrel_game://v1/hab/ranking/get", listsPlaces},
+      {"dovrel_game://v1/voy/ranking/get", listsPlaces},
+      {"dovrel_game://v1/luckyBox/buyFree",
+       [](const Json& data) {
+         EXPECT_GE(data.value("userLuckyBoxInfo", Json::object()).value("freeBuyCountOnToday", 0), 1);
+         EXPECT_FALSE(data.contains("money")) << "a wallet the draw did not change";
+       }},
+  };
+  // A board's end, as the reply scripts write it: the server's clock ahead ("{now+S}") or a time.
+  size_t boards = 0;
+  std::function<void(const Json&)> boardsEndAhead = [&](const Json& value) {
+    if (value.is_object() && value.contains("userDailyMission")) {
+      const Json& end = value["userDailyMission"].value("missionTime", Json());
+      const bool ahead = end.is_string() ? end.get<std::string>().rfind("{now+", 0) == 0
+                                         : end.is_number() && end.get<int64_t>() > 1900000000000;
+      EXPECT_TRUE(ahead) << "a daily mission board ending at " << end.dump();
+      ++boards;
+    }
+    if (value.is_structured())
+      for (const Json& inner : value) boardsEndAhead(inner);
+  };
+  const std::optional<std::string> loginText =
+      rt::ReadAllText((fs::path(QM_SOURCE_DIR) / "data" / "loopback" / "login_chain.json").string());
+  ASSERT_TRUE(loginText);
+  const Json player = Json::parse(*loginText)["replies"]["dovrel_game://v1/session/login2"]["data"]["userInfo"]["gameData"];
+  const int64_t level = player.value("level", int64_t{0}), exp = player.value("exp", int64_t{0});
+  ASSERT_GT(level, 1);
+  size_t levels = 0;
+  std::function<void(const Json&)> keepsLevel = [&](const Json& value) {
+    if (value.is_object() && value.contains("userLevel")) {
+      EXPECT_GE(value.value("userLevel", int64_t{0}), level) << value.dump();
+      EXPECT_GE(value.value("userExp", int64_t{0}), exp) << value.dump();
+      ++levels;
+    }
+    if (value.is_structured())
+      for (const Json& inner : value) keepsLevel(inner);
+  };
+  size_t checked = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(QM_SOURCE_DIR) / "data" / "loopback")) {
+    if (entry.path().extension() != ".json") continue;
+    const std::optional<std::string> text = rt::ReadAllText(entry.path().string());
+    ASSERT_TRUE(text) << entry.path();
+    const Json script = Json::parse(*text, nullptr, false);
+    ASSERT_FALSE(script.is_discarded()) << entry.path();
+    if (!script.contains("replies")) continue;
+    {
+      SCOPED_TRACE(entry.path().filename().string());
+      boardsEndAhead(script["replies"]);
+      keepsLevel(script["replies"]);
+    }
+    for (const Rule& rule : rules) {
+      if (!script["replies"].contains(rule.uri)) continue;
+      SCOPED_TRACE(entry.path().filename().string() + " " + rule.uri);
+      rule.check(script["replies"][rule.uri].value("data", Json::object()));
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, rules.size()) << "the embedded default answers each";
+  EXPECT_GE(boards, 2u) << "the login chain's and the new player's boards";
+  EXPECT_GE(levels, 10u) << "the missions', quests', achievements' and harvests' replies";
 }
 
 // The NPC shop's goods 4 and 5 of the sample image, and goods 7 a paid restock may bring.

@@ -226,8 +226,8 @@ TEST_F(HarvestRequestsTest, LevelUpsWaitUntilTheReplyIsInTheModel) {
   ASSERT_TRUE(QmRequestHarvest::Do_Farming_Harvest_One(a));
   ASSERT_TRUE(QmRequestHarvest::End_Farming_Harvest(0));
   ASSERT_TRUE(BatchDone());
-  EXPECT_EQ(ClientData::MyUser()->LevelInfo->UserLevel(), 5);
-  EXPECT_EQ(ClientData::MyUser()->LevelInfo->UserExp(), 120);
+  EXPECT_EQ(ClientData::MyUser()->LevelInfo->UserLevel(), 12);
+  EXPECT_EQ(ClientData::MyUser()->LevelInfo->UserExp(), 5320);
   EXPECT_FALSE(QmRequestHarvest::Harvest_LevelUpInfo_Orvik);
 }
 

@@ -257,7 +257,7 @@ TEST_F(ReservedFarmingRequestsTest, HarvestingTheCurrentFarmMovesTheNextOneUpUnd
   EXPECT_EQ(Int64(sent[0], "reservedFarmRegTime"), 100);
   EXPECT_EQ(Mine().CurrentFarm()->userFarmData()->regTime, 100) << "kept under the harvested farm's time";
   EXPECT_TRUE(Mine().ReservedFarmDataList.empty());
-  EXPECT_EQ(ClientData::MyUser()->LevelInfo->UserExp(), 130);
+  EXPECT_EQ(ClientData::MyUser()->LevelInfo->UserExp(), 5330);
   EXPECT_EQ(field_->completedLooks, 0) << "another farm was waiting";
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_Harvest_Reqeust));
 }

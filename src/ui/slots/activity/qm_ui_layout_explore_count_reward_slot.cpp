@@ -35,7 +35,8 @@ constexpr int32_t kTextCount = 1671;
 constexpr int32_t kTextReceived = 1214;
 constexpr int32_t kTextReceive = 1116;
 
-std::string GameText(int32_t id) { return QmString::Get(static_cast<Ref_GameString>(id)).value_or(""); }
+// The rows' captions are keys of the interface texts, not of the game texts.
+std::string UiText(int32_t id) { return QmString::Get(static_cast<Ref_UIString>(id)).value_or(""); }
 void SetActive(const rt::Ref<rt::GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -59,7 +60,7 @@ eQmLayoutSpawnResult QmUILayoutVoyExploreCountRewardSlot::OnSpawnedDrawItem(QmUI
 
 void QmUILayoutExploreCountRewardSlot::Fill(const RewardView& reward, Reward_State state) {
   m_state = state;
-  if (m_titleLabel) m_titleLabel->SetText(rt::Format("{0}{1}", {reward.criteria, GameText(kTextCount)}));
+  if (m_titleLabel) m_titleLabel->SetText(rt::Format("{0}{1}", {reward.criteria, UiText(kTextCount)}));
   const DBC_ItemData* item =
       reward.itemIds && !reward.itemIds->empty() ? DBC_ItemData::GetData(reward.itemIds->front(), false) : nullptr;
   if (item && m_baseItem) {
@@ -73,13 +74,13 @@ void QmUILayoutExploreCountRewardSlot::Fill(const RewardView& reward, Reward_Sta
 void QmUILayoutExploreCountRewardSlot::UpdateButtonState() {
   switch (m_state) {
     case Reward_State::Received:
-      if (m_btnTitle) m_btnTitle->SetText(GameText(kTextReceived));
+      if (m_btnTitle) m_btnTitle->SetText(UiText(kTextReceived));
       SetActive(m_btnReceive, false);
       SetActive(m_btnDisable, false);
       if (m_clearIcon) m_clearIcon->GetGameObject()->SetActive(true);
       break;
     case Reward_State::isAbleReceive:
-      if (m_btnTitle) m_btnTitle->SetText(GameText(kTextReceive));
+      if (m_btnTitle) m_btnTitle->SetText(UiText(kTextReceive));
       SetActive(m_btnReceive, true);
       SetActive(m_btnDisable, false);
       if (m_clearIcon) m_clearIcon->GetGameObject()->SetActive(false);

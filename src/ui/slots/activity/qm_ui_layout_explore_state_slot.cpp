@@ -39,7 +39,8 @@ constexpr int32_t kSeasonDevelopReward = 2;
 
 using eType = QmUILayoutExploreStateSlot::eCriterialType;
 
-std::string GameText(int32_t id) { return QmString::Get(static_cast<Ref_GameString>(id)).value_or(""); }
+// The rows' captions are keys of the interface texts, not of the game texts.
+std::string UiText(int32_t id) { return QmString::Get(static_cast<Ref_UIString>(id)).value_or(""); }
 void SetText(const rt::Ref<rt::ui::UILabel>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
@@ -85,12 +86,12 @@ void QmUILayoutExploreStateSlot::Fill(const SlotData& data) {
   const eType type = TypeOf(m_reward);
   std::string button, disabled, itemName;
   switch (type) {
-    case eType::Ranking_Reward: button = GameText(kTextRanking); break;
+    case eType::Ranking_Reward: button = UiText(kTextRanking); break;
     case eType::Develop_Reward:
       itemName = data.m_developItemName;
-      button = disabled = GameText(kTextDevelop);
+      button = disabled = UiText(kTextDevelop);
       break;
-    case eType::Count_Reward: button = GameText(kTextCount); break;
+    case eType::Count_Reward: button = UiText(kTextCount); break;
     case eType::Max: break;
   }
   SetText(m_buttonLabel, button);

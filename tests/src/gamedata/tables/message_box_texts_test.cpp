@@ -32,6 +32,9 @@ struct NamedIds {
   std::map<int32_t, std::string> freeBundle;
   std::map<int32_t, std::string> gameString;
   std::map<int32_t, std::string> uiString;
+  // The ids the windows' own text helpers read, per table: each must be a key its table names.
+  std::map<int32_t, std::string> gameTextHelpers;
+  std::map<int32_t, std::string> uiTextHelpers;
 };
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -127,22 +130,32 @@ NamedIds ScanSources() {
     scan("Ref_GameString", gameMembers, ids.gameString, true);
     // The offers' category names are the offer service's keys, not texts a player reads.
     if (file.rfind("zozaz_play_", 0) != 0) scan("Ref_UIString", uiMembers, ids.uiString, true);
-    // The windows' own game-text helpers: every constant a call names (a choice of two, too).
-    EachAfter(text, "GameText(", [&, &text = text](size_t at) {
-      for (int depth = 0; at < text.size() && (depth > 0 || text[at] != ')'); ++at) {
-        if (text[at] == '(') ++depth;
-        if (text[at] == ')') --depth;
-        if (text[at] != 'k' || (at > 0 && IsWordChar(text[at - 1]))) continue;
-        // A file's own constant first: two files may keep one name for different texts.
-        const std::string name = WordAt(text, at);
-        const std::map<std::string, int32_t>& own = fileConstants[path];
-        if (auto mine = own.find(name); mine != own.end()) {
-          ids.gameString.emplace(mine->second, file);
-        } else if (auto any = constants.find(name); any != constants.end()) {
-          ids.gameString.emplace(any->second, file);
+    // The windows' own text helpers: every constant a call names (a choice of two, too).
+    auto helper = [&, &path = path, &text = text](std::string_view opener, std::map<int32_t, std::string>& into,
+                                                  std::map<int32_t, std::string>& helpers) {
+      EachAfter(text, opener, [&](size_t at) {
+        if (at > opener.size() && IsWordChar(text[at - opener.size() - 1])) return;  // another name's end
+        for (int depth = 0; at < text.size() && (depth > 0 || text[at] != ')'); ++at) {
+          if (text[at] == '(') ++depth;
+          if (text[at] == ')') --depth;
+          if (text[at] != 'k' || (at > 0 && IsWordChar(text[at - 1]))) continue;
+          // A file's own constant first: two files may keep one name for different texts.
+          const std::string name = WordAt(text, at);
+          const std::map<std::string, int32_t>& own = fileConstants[path];
+          std::optional<int32_t> value;
+          if (auto mine = own.find(name); mine != own.end()) {
+            value = mine->second;
+          } else if (auto any = constants.find(name); any != constants.end()) {
+            value = any->second;
+          }
+          if (!value) continue;
+          into.emplace(*value, file);
+          helpers.emplace(*value, file);
         }
-      }
-    });
+      });
+    };
+    helper("GameText(", ids.gameString, ids.gameTextHelpers);
+    helper("UiText(", ids.uiString, ids.uiTextHelpers);
     for (std::string_view opener : {"QmMsgBoxSource::FreeBundleString, ", "ShowFree("})
       EachAfter(text, opener, [&, &text = text](size_t at) {
         if (auto value = valueOf(text, at)) ids.freeBundle.emplace(*value, file);
@@ -280,6 +293,26 @@ TEST_P(MessageBoxTexts, EveryGameTextTheCodeShowsHasItsText) {
   ASSERT_EQ(ids.gameString.count(1021), 1u) << "the dress room's guide for another body, a constant of its own";
   ASSERT_GT(ids.gameString.size(), 80u);
   ExpectEachHasText<DBC_GameString, Ref_GameString>(ids.gameString, "game text");
+}
+
+// A helper that reads a number as a key of one table reads a key that table names: the
+// expedition rows once read their interface captions as game texts, and their receive button
+// showed the game text of the same id, "Someone".
+TEST_P(MessageBoxTexts, EveryTextAHelperReadsIsAKeyOfTheTableItReads) {
+  const NamedIds ids = ScanSources();
+  ASSERT_EQ(ids.gameTextHelpers.count(1021), 1u) << "the dress room's guide for another body";
+  ASSERT_EQ(ids.uiTextHelpers.count(1116), 1u) << "the expedition count reward's receive button";
+  std::set<int32_t> gameKeys, uiKeys;
+#define QM_TEST_KEY_(member, value) gameKeys.insert(value);
+  QM_ENUM_Ref_GameString(QM_TEST_KEY_)
+#undef QM_TEST_KEY_
+#define QM_TEST_KEY_(member, value) uiKeys.insert(value);
+  QM_ENUM_Ref_UIString(QM_TEST_KEY_)
+#undef QM_TEST_KEY_
+  for (const auto& [id, where] : ids.gameTextHelpers)
+    EXPECT_EQ(gameKeys.count(id), 1u) << "game text " << id << " (read in " << where << ") is no key of the game texts";
+  for (const auto& [id, where] : ids.uiTextHelpers)
+    EXPECT_EQ(uiKeys.count(id), 1u) << "caption " << id << " (read in " << where << ") is no key of the captions";
 }
 
 TEST_P(MessageBoxTexts, EveryCaptionTheCodeShowsHasItsText) {

@@ -10,6 +10,7 @@
 
 #include "context/profile/cd_profile.h"
 #include "gamedata/pets_shops/hab_season_reward.h"
+#include "gamedata/tables/ui_string.h"
 #include "network/messages/quest_messages.h"
 #include "printed_text.h"
 #include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
@@ -35,9 +36,13 @@ using VoyBand = QmUILayoutVoyExploreRewardInfoSlot;
 using State = QmUILayoutExploreCountRewardSlot::Reward_State;
 
 // Reward 1: 10 expeditions, one gem; 2: three items with only two counts; 3: a band of one item.
+// The rows' captions are interface texts; the game texts keep others under the same ids (1116 is
+// the name of a buyer nobody knows).
 const char* kRows = R"(
-INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES
+INSERT INTO UIString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (1671, ' runs', ' runs', ' runs'), (1214, 'Done', 'Done', 'Done'), (1116, 'Get', 'Get', 'Get');
+INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (1671, ' x', ' x', ' x'), (1214, 'Crafts', 'Crafts', 'Crafts'), (1116, 'Someone', 'Someone', 'Someone');
 INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType) VALUES (1, 0, 'apple', 1), (2, 0, 'gem', 1), (3, 0, 'coin', 1);
 INSERT INTO HabSeasonReward (Id, CriteriaValue1, GetItemIds, GetItemCount, "Desc") VALUES
   (1, 10, '2', '1', 'Ten'), (2, 0, '1|2|3', '4|5', 'Top 10'), (3, 0, '3', '9', 'Top 100');
@@ -65,7 +70,7 @@ class ExpeditionRewardSlotTest : public ActivityRowsTest {
  protected:
   ExpeditionRewardSlotTest() {
     OpenRows(DBC_CreateTableSql(DBC_HabSeasonReward::TableInfo()) + DBC_CreateTableSql(DBC_VoySeasonReward::TableInfo()) +
-             kRows);
+             DBC_CreateTableSql(DBC_UIString::TableInfo()) + kRows);
   }
   std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
 };
@@ -80,6 +85,7 @@ TEST_F(ExpeditionRewardSlotTest, CountRewardsShowTheirStateAndTheReceiveButtonAs
   Count* later = Nth<Count>(2);
   ASSERT_TRUE(received && able && later);
   EXPECT_EQ(received->m_titleLabel->text(), "10 runs");
+  EXPECT_EQ(received->m_btnTitle->text(), "Done");
   EXPECT_TRUE(Shown(received->m_clearIcon.Get()));
   EXPECT_FALSE(Shown(received->m_btnReceive.Get()));
   EXPECT_TRUE(Shown(able->m_btnReceive.Get()));

@@ -12,6 +12,7 @@
 #include "context/expedition/cd_air_balloon.h"
 #include "gamedata/pets_shops/hab_reward_desc.h"
 #include "gamedata/pets_shops/hab_season_reward.h"
+#include "gamedata/tables/ui_string.h"
 #include "gamedata/world/npc_data.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_network.h"
@@ -33,7 +34,7 @@ using eType = Row::eCriterialType;
 
 // One state entry per reward type (3 is unknown); season 7's develop reward needs 1000 points.
 const char* kRows = R"(
-INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES
+INSERT INTO UIString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (2077, 'Ranking', 'Ranking', 'Ranking'), (2081, 'Counts', 'Counts', 'Counts'), (2082, 'Develop', 'Develop', 'Develop');
 INSERT INTO NpcData (NpcId, NpcName_Kor, NpcName_Eng, NpcName_Jpn) VALUES (9, 'Pilot', 'Pilot', 'Pilot');
 INSERT INTO HabRewardDesc (RewardId, RewardType, NpcId, "Desc") VALUES
@@ -57,7 +58,8 @@ class ExploreStateSlotTest : public ActivityRowsTest {
   ExploreStateSlotTest() {
     CDAirBalloon::ResetForTests();
     OpenRows(DBC_CreateTableSql(DBC_NpcData::TableInfo()) + DBC_CreateTableSql(DBC_HabRewardDesc::TableInfo()) +
-             DBC_CreateTableSql(DBC_HabSeasonReward::TableInfo()) + kRows);
+             DBC_CreateTableSql(DBC_HabSeasonReward::TableInfo()) + DBC_CreateTableSql(DBC_UIString::TableInfo()) +
+             kRows);
   }
   // Whether a request of that name went through the task queue (the task logs every routine it
   // ends; without a server the request ends at once).

@@ -92,6 +92,21 @@ INSERT INTO LBCapsuleType (Value, Name_Kor, Name_Eng, Name_Jpn, SmallIcon) VALUE
   QmLuckyBoxMgr* mgr = nullptr;
 };
 
+// The capsule's hint says "Tap to open": a tap on the capsule opens it as the Next button does
+// (the capsule took no tap, and a player waited a minute for it to open by itself).
+TEST_F(LuckyBoxOpeningTest, ATapOnTheCapsuleOpensIt) {
+  rt::Time::SetTimeScale(0);
+  Draw({101}, false);
+  Seconds(4.2f);
+  ASSERT_EQ(Loading()->CurrentPhase(), QmUIWindowLuckyBoxLoading::Phase::Open);
+  ASSERT_TRUE(Shown(W::LuckyBox_Progress_Open));
+  Seconds(1.5f);  // past the force wait
+  Tap(0, 0);
+  Seconds(0.1f);
+  EXPECT_EQ(Loading()->CurrentPhase(), QmUIWindowLuckyBoxLoading::Phase::Show);
+  EXPECT_EQ(ShownName(), "Chair");
+}
+
 TEST_F(LuckyBoxOpeningTest, AMultiDrawPlaysCapsulesAndRevealsOnRealTimeAndSkipShowsEveryResult) {
   rt::Time::SetTimeScale(0);
   Draw({101, 102, 103}, true);
