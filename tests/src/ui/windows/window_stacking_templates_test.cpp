@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -55,6 +56,43 @@ TEST(WindowStackingTemplates, AWindowOpenedOverAnotherIsDrawnAboveAllOfIt) {
         << opened << " (from " << windows[opened].lowest << ") under " << opener << " (up to "
         << windows[opener].highest << ")";
   }
+}
+
+// What a window draws as its ground (its frame, board or dim, the largest picture near its root)
+// takes the pointer: an event that hits no widget falls through to the field, so a drag over a
+// bare frame panned the home behind the friend list and a tap walked the avatar.
+TEST(WindowStackingTemplates, AWindowsFrameKeepsThePointerFromTheFieldBehindIt) {
+  int windows = 0;
+  template_scan::ForEachTemplate("windows/UI", false, [&](const std::string& name, const json& root) {
+    struct Ground {
+      long area = 0;
+      std::string node;
+      bool takesPointer = false;
+    } ground;
+    long largestCollider = 0;
+    std::function<void(const json&, int)> walk = [&](const json& node, int depth) {
+      const json* picture = template_scan::Component(node, "UISprite");
+      if (!picture) picture = template_scan::Component(node, "UITexture");
+      const json* collider = template_scan::Component(node, "BoxCollider");
+      if (picture && depth <= 2) {
+        const json& f = template_scan::Fields(picture);
+        const long area = f.value("width", 0L) * f.value("height", 0L);
+        if (area > ground.area) ground = {area, template_scan::Text(node, "name"), collider != nullptr};
+      }
+      if (collider) {
+        const json& size = template_scan::Fields(collider).value("Size", json::array());
+        if (size.size() >= 2) largestCollider = std::max(largestCollider, size[0].get<long>() * size[1].get<long>());
+      }
+      for (const json& child : template_scan::Array(node, "children")) walk(child, depth + 1);
+    };
+    walk(root, 0);
+    // A small picture is a button or a badge; a glow is an effect drawn over the window.
+    if (ground.area < 300L * 300L || ground.node == "Glow") return;
+    ++windows;
+    EXPECT_TRUE(ground.takesPointer || largestCollider * 10 >= ground.area * 6)
+        << name << ": " << ground.node << " lets the pointer through";
+  });
+  EXPECT_GT(windows, 100);
 }
 
 }  // namespace
