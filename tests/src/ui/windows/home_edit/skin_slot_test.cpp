@@ -113,6 +113,22 @@ class SkinSlotTest : public ::testing::Test, public HomeEditStage {
     auto found = skins_->areasDic_Wall.find(zoneId);
     return found == skins_->areasDic_Wall.end() ? nullptr : dynamic_cast<QmUIRoomSkinSlot*>(found->second.Get());
   }
+  // The edit bar shown under the stage's camera in its skin edit, the slots made under it; the
+  // list of skins too when `withSkinList`.
+  QmUIWindowRoomBottomEdit* ShowSkinEditUnder(windows_test::WindowStage& stage, bool withSkinList) {
+    QmUIWindowRoomBottomEdit* bar = MakeBar(stage.cameraObject);
+    if (!bar) return nullptr;
+    barObject_->SetActive(false);
+    QmUIWindow::ShowWindow(bar);
+    harness_.Step(3);
+    bar->SetSubState(eQmUISubState::SkinEdit);
+    if (withSkinList) bar->UpdateInventoryUIOnlySkinItem(false, home_edit::kSkinKindMax, true);
+    skins_->HideAllSlots();
+    skins_->init(bar->GetGameObject());
+    EXPECT_TRUE(skins_->CheckZoneCountAndShowSlots());
+    harness_.Step(2);
+    return bar;
+  }
   static int32_t ZoneKey(int32_t zoneId) { return Edit().EditField->GetZoneUniqueKeyByID(zoneId); }
   int32_t WorkingSkin(int32_t zoneId, int32_t type) const {
     std::shared_ptr<CDSkinItem> skin;
@@ -363,16 +379,7 @@ TEST_F(SkinSlotTest, TheTouchCameraOfTheUiLayerFindsEveryShownPartOfTheSlots) {
   windows_test::WindowStage stage;
   const int uiLayer = rt::LayerMask::NameToLayer("UI");
   stage.camera->SetCullingMask(1 << uiLayer);
-  QmUIWindowRoomBottomEdit* bar = MakeBar(stage.cameraObject);
-  ASSERT_NE(bar, nullptr);
-  barObject_->SetActive(false);
-  QmUIWindow::ShowWindow(bar);
-  harness_.Step(3);
-  bar->SetSubState(eQmUISubState::SkinEdit);
-  skins_->HideAllSlots();
-  skins_->init(bar->GetGameObject());
-  ASSERT_TRUE(skins_->CheckZoneCountAndShowSlots());
-  harness_.Step(2);
+  ASSERT_NE(ShowSkinEditUnder(stage, false), nullptr);
 
   struct Case {
     int32_t zone;
@@ -415,17 +422,8 @@ TEST_F(SkinSlotTest, ASlotFollowsItsWallAndOneWithoutAPointNeverMoves) {
 TEST_F(SkinSlotTest, PictureOfTheSkinSlotsOverTheHomeWithAFloorSkinPicked) {
   RegisterGameLayers();
   windows_test::WindowStage stage;
-  QmUIWindowRoomBottomEdit* bar = MakeBar(stage.cameraObject);
+  QmUIWindowRoomBottomEdit* bar = ShowSkinEditUnder(stage, true);
   ASSERT_NE(bar, nullptr);
-  barObject_->SetActive(false);
-  QmUIWindow::ShowWindow(bar);
-  harness_.Step(3);
-  bar->SetSubState(eQmUISubState::SkinEdit);
-  bar->UpdateInventoryUIOnlySkinItem(false, home_edit::kSkinKindMax, true);
-  skins_->HideAllSlots();
-  skins_->init(bar->GetGameObject());
-  ASSERT_TRUE(skins_->CheckZoneCountAndShowSlots());
-  harness_.Step(2);
   Pick(130);
   for (QmFieldSkinSlot* slot : skins_->Slots()) windows_test::Paint(slot->GetGameObject());
   windows_test::Paint(bar->GetGameObject());
