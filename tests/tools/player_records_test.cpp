@@ -72,6 +72,24 @@ TEST_F(PlayerRecordsTest, APurchasePaysItsPriceInTheItemsCurrencyAndTheNextLogin
   EXPECT_EQ(login["userInfo"]["stackItemInventory"].size(), 4u);
 }
 
+// The currency shop's goods pay their cash and add what they buy to the wallet the records keep,
+// so a gold pouch after a purchase in gold keeps what that purchase spent.
+TEST_F(PlayerRecordsTest, ACurrencyGoodsPaysItsCashAndAddsWhatItBuysToTheKeptWallet) {
+  records_.Configure(Json::parse(R"({"currencyGoods": {"21": {"itemId": 61, "gains": {"gold": 100}},
+                                                       "23": {"itemId": 62, "gains": {"heart": 10}}}})"));
+  Ask(PlayerRecords::kBuyUri, R"({"shopId": 3, "itemId": 1, "itemValue": 1, "totalItemPrice": 50, "buyPlaceType": 1})");
+  Json pouch = Ask(PlayerRecords::kCashGoodsUri, R"({"shopId": 21, "itemValue": 1, "totalItemPrice": 3})");
+  EXPECT_EQ(pouch["itemId"], 61);
+  EXPECT_EQ(pouch["userMoney"]["gold"], 5050) << "5 000 less 50, and 100 bought";
+  EXPECT_EQ(pouch["userMoney"]["cashFree"], 7);
+  Json jar = Ask(PlayerRecords::kCashGoodsUri, R"({"shopId": 23, "itemValue": 1, "totalItemPrice": 2})");
+  EXPECT_EQ(jar["userMoney"]["heart"], 40);
+  EXPECT_EQ(jar["userMoney"]["cashFree"], 5);
+  EXPECT_FALSE(records_.Answer("p", PlayerRecords::kCashGoodsUri, Json::parse(R"({"shopId": 99})"), 0))
+      << "goods the records do not know are the scripts'";
+  EXPECT_EQ(NextLogin()["userInfo"]["gameData"]["gold"], 5050);
+}
+
 TEST_F(PlayerRecordsTest, AFieldEditMovesStoresPlacesAndSellsObjectsAndTheNextLoginPlacesThemSo) {
   Json edit = Ask(PlayerRecords::kFieldEditUri, R"({"fieldSeq": 1,
       "moveFieldObjects": [{"clientKey": 1, "fieldObject": {"id": 5001, "itemId": 21, "posX": 9, "posY": 4, "isFlip": true}}],

@@ -66,6 +66,13 @@ void PlayerRecords::Configure(const Json& section) {
   if (!section.is_object()) throw std::invalid_argument("\"records\" must be an object");
   std::map<int32_t, int32_t> priceTypes = priceTypes_;
   std::map<int32_t, Farm> farms = farms_;
+  std::map<int32_t, Json> currencyGoods = currencyGoods_;
+  if (const Json* goods = Member(section, "currencyGoods"))
+    for (const auto& [id, row] : goods->items()) {
+      if (!row.is_object() || !row.contains("gains") || !row["gains"].is_object())
+        throw std::invalid_argument("\"records\": a currency goods names what it gains");
+      currencyGoods[KeyNumber(id, "shop id")] = row;
+    }
   if (const Json* types = Member(section, "priceTypes"))
     for (const auto& [item, type] : types->items()) priceTypes[KeyNumber(item, "item id")] = type.get<int32_t>();
   if (const Json* rows = Member(section, "farms")) {
@@ -82,6 +89,7 @@ void PlayerRecords::Configure(const Json& section) {
   }
   priceTypes_ = std::move(priceTypes);
   farms_ = std::move(farms);
+  currencyGoods_ = std::move(currencyGoods);
   hosting_ = true;
 }
 
@@ -135,6 +143,7 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
     if (place != kNormalShopInven && place != kNpcShopInven) return std::nullopt;
     return Outcome{200, Buy(player, body)};
   }
+  if (uri == kCashGoodsUri) return BuyCurrency(player, body);
   if (uri == kFieldEditUri) return Outcome{200, Edit(player, body)};
   if (uri == kPlantUri) return Outcome{200, Plant(player, body, nowMs)};
   if (uri == kHarvestUri) return Outcome{200, Harvest(player, body)};
@@ -181,6 +190,15 @@ Json PlayerRecords::Buy(Player& player, const Json& body) {
   Pay(player, itemId, Int(body, "totalItemPrice"));
   Json stack = AddToBag(player, itemId, Int(body, "itemValue", 1));
   return {{"shopId", Int(body, "shopId")}, {"money", player.wallet}, {"stackItemInventory", std::move(stack)}};
+}
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::BuyCurrency(Player& player, const Json& body) {
+  const int32_t shopId = static_cast<int32_t>(Int(body, "shopId"));
+  auto goods = currencyGoods_.find(shopId);
+  if (goods == currencyGoods_.end()) return std::nullopt;  // the scripts' to answer
+  PayIn(player, kCash, Int(body, "totalItemPrice"));
+  for (const auto& [key, gain] : goods->second["gains"].items()) player.wallet[key] = Int(player.wallet, key.c_str()) + gain.get<int64_t>();
+  return Outcome{200, {{"shopId", shopId}, {"itemId", Int(goods->second, "itemId")}, {"userMoney", player.wallet}}};
 }
 
 Json PlayerRecords::Edit(Player& player, const Json& body) {

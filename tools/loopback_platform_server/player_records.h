@@ -26,6 +26,7 @@ class PlayerRecords {
 
   static constexpr const char* kLoginUri = "dovrel_game://v1/session/login2";
   static constexpr const char* kBuyUri = "dovrel_game://v1/shop/buy/goods2";
+  static constexpr const char* kCashGoodsUri = "dovrel_game://v1/shop/buy/cashGoods";
   static constexpr const char* kFieldEditUri = "dovrel_game://v1/field/edit";
   static constexpr const char* kPlantUri = "dovrel_game://v1/field/farming/select";
   static constexpr const char* kHarvestUri = "dovrel_game://v1/field/farming/harvest";
@@ -83,6 +84,8 @@ class PlayerRecords {
   void Pay(Player& player, int32_t itemId, int64_t price);
   void PayIn(Player& player, int32_t currency, int64_t price);
   Json Buy(Player& player, const Json& body);
+  // A currency shop purchase: its cash paid, the wallet's members it buys added.
+  std::optional<Outcome> BuyCurrency(Player& player, const Json& body);
   Json Edit(Player& player, const Json& body);
   Json Plant(Player& player, const Json& body, int64_t nowMs);
   Json Harvest(Player& player, const Json& body);
@@ -92,6 +95,8 @@ class PlayerRecords {
   bool hosting_ = false;
   std::map<int32_t, int32_t> priceTypes_;
   std::map<int32_t, Farm> farms_;
+  // By the currency shop's goods: the item it names and the wallet's members it adds.
+  std::map<int32_t, Json> currencyGoods_;
   std::map<std::string, Player> players_;
 };
 
