@@ -18,8 +18,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
 #include "ui/windows/guild/qm_guild_donation_picker.h"
 #include "ui/windows/guild/qm_ui_window_donation_item.h"
-#include "ui/windows/item/qm_get_item_move_windows.h"
-#include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/item/qm_item_info_window_answers.h"
 #include "ui/windows/item/qm_treasure_box_answers.h"
 #include "ui/windows/qm_action_spot_answers.h"
@@ -27,7 +25,6 @@
 void QmWireWindowsItems() {
   QmInstallTreasureBoxAnswers();
   QmInstallCraftingStepTargets();
-  GetItemMoveWindowsSeam().Install(MakeQmGetItemMoveWindows());
   CraftingResultNeighboursSeam().Install(MakeQmCraftingResultNeighbours());
   TutorialFarmingSeam().Install(std::make_shared<QmLocalFarmingAnswers>());
   GuildDonationPickerSeam().Install(MakeQmGuildDonationPicker());

@@ -19,6 +19,7 @@
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_npc.h"
 #include "context/trade/cd_request.h"
+#include "context/trade/cd_request_windows.h"
 #include "context/character/cd_char.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
@@ -46,6 +47,8 @@
 #include "ui_base/shared/qm_ui_tutorial.h"
 #include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_detail.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_make.h"
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
@@ -53,24 +56,17 @@
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
+#include "ui/windows/market/qm_ui_window_market.h"
+#include "ui/windows/request/qm_request_window_links.h"
+#include "ui/windows/request/qm_ui_window_request.h"
 #include "ui/windows/shop/qm_ui_window_shop.h"
+#include "ui/windows/shop/qm_ui_window_shop_cash.h"
+#include "ui/windows/shop/qm_ui_window_shop_npc.h"
 
 using namespace Quenmar::GameData;
 
 int32_t QmGetItemMgr::InvenFocusItemId = 0;
 RT_GLOBAL_RESET(kQmResetStageUi, "QmGetItemMgr::InvenFocusItemId", [] { QmGetItemMgr::InvenFocusItemId = 0; })
-
-void QmNoGetItemMoveWindows::ShowMarketWindowByGetItem(const DBC_ItemData&) {
-  QmUIMode::Begin(eQmUIMode::Market, QmUIMode::useWindowTask);
-}
-
-rt::Seam<IQmGetItemMoveWindows>& GetItemMoveWindowsSeam() {
-  static rt::Seam<IQmGetItemMoveWindows> seam("IQmGetItemMoveWindows", "windows", [] {
-    return std::shared_ptr<IQmGetItemMoveWindows>(std::make_shared<QmNoGetItemMoveWindows>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(GetItemMoveWindowsSeam);
 
 rt::Seam<std::function<void(const std::string&)>>& GetItemTutorialMarketKeywordSeam() {
   static rt::Seam<std::function<void(const std::string&)>> seam("GetItemTutorialMarketKeyword", "tutorial");
@@ -196,11 +192,15 @@ void ShowItemInfoToGet(int32_t itemId) {
 }
 
 void MoveToRequest(const DBC_ItemData& item) {
-  IQmGetItemMoveWindows& windows = GetItemMoveWindowsSeam().Get();
+  QmUIWindowRequest* board = QmUIMode::WindowRequestMain();
   const bool inFriendHome = ShownFieldType() == FieldType::FriendHome;
   const CDRequest* requests = CDRequest::Get();
   const bool mayPost = requests && requests->IsPossibleRequestSignUp();
-  windows.SetRequestGetItem(item, inFriendHome, mayPost);
+  if (board) {
+    CDRequestInfo::Get()->IsOpenRequestInFriendHome = inFriendHome;
+    board->GetItemData = &item;
+    if (mayPost) board->IsOpenGetItem = true;
+  }
   const std::vector<eQmUIMode> stack = QmUIMode::Array();
   const bool requestOn = std::find(stack.begin(), stack.end(), eQmUIMode::Request) != stack.end();
   if (mayPost) {
@@ -210,14 +210,14 @@ void MoveToRequest(const DBC_ItemData& item) {
     }
     QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
     if (mgr && mgr->IsCheckLimitOption(eQmWindowType::Request_Select, true)) return;
-    windows.ShowRequestSelectWindow();
+    QmRequestSelectOpen();
     return;
   }
-  windows.SetRequestFocusIndicator();
+  if (board) board->SetFocusIndicator(eQmIndicatorOption::DespawnByTouch);
   if (QmUIMode::Current() == eQmUIMode::Request) {
     HideWindow(eQmWindowType::invenroty_popup_info);
-    windows.CloseRequestInfoForce();
-    windows.CheckRequestFocusIndicator();
+    QmRequestInfoCloseForce();
+    if (QmUIWindowRequest* shown = QmUIWindowRequest::Existing()) shown->CheckFocusIndicator();
     return;
   }
   BeginMode(eQmUIMode::Request);
@@ -266,18 +266,17 @@ void MoveToCrafting(const DBC_ItemData& item) {
     if (camera) camera->FocusTarget(placed->GetTransform());
     return;
   }
-  IQmGetItemMoveWindows& windows = GetItemMoveWindowsSeam().Get();
   auto entry = std::make_shared<CDCraftingDetailSlot>(craft);
-  const int32_t craftType = static_cast<int32_t>(craft->CraftType);
-  if (entry->IsOpenCrafting()) {
-    windows.SetCraftingDetail(craftType, object, true, true);
-    windows.FocusCraftingSlotByItemId(craft->CraftId());
-    windows.SetCraftingMakeWindow(entry, object, true, true);
-    return;
+  // An open recipe goes straight to its make window; a locked one shows its row in the list.
+  const bool open = entry->IsOpenCrafting();
+  if (QmUIWindowCraftingDetail* list = QmUIMode::WindowCraftingDetail()) {
+    list->SetCraftingDetail(craft->CraftType, object->Item_ID, object, open, open);
+    list->FocusSlotByItemId(craft->CraftId());
+    if (!open) list->IsNotOpenByGetItem = true;
   }
-  windows.SetCraftingDetail(craftType, object, false, false);
-  windows.FocusCraftingSlotByItemId(craft->CraftId());
-  windows.SetCraftingNotOpenByGetItem(true);
+  if (!open) return;
+  if (QmUIWindowCraftingMake* make = QmUIMode::WindowCraftingMake())
+    make->SetCraftingMakeWindow(entry, object, true, false, false, true, false);
 }
 
 void MoveToAmpouleTargets(const DBC_ItemData& ampoule) {
@@ -624,14 +623,13 @@ void QmGetItemMgr::OnClickQuickMove(int32_t eQuick, const DBC_ItemData* dbcItemD
   if (!dbcItemData || !IsSingleBit(eQuick)) return;
   const DBC_ItemData& item = *dbcItemData;
   const int32_t id = item.ItemId();
-  IQmGetItemMoveWindows& windows = GetItemMoveWindowsSeam().Get();
   switch (eQuick) {
     case eQuickMove::Shop: {
       CDShop* shop = CDShop::Get();
       const DBC_ShopGoods* goods = shop ? shop->IsContainItem(id, &IsShopTabOnOffer) : nullptr;
       if (!goods) return;
-      windows.FocusShopGoods(*goods);
-      BeginMode(eQmUIMode::Shop_Main);
+      QmUIWindowShop::Open(static_cast<Type_ShopTapType>(goods->TabID()), goods->ShopID(),
+                           eQmIndicatorOption::DespawnByTouch);
       return;
     }
     case eQuickMove::Farm: {
@@ -642,7 +640,7 @@ void QmGetItemMgr::OnClickQuickMove(int32_t eQuick, const DBC_ItemData* dbcItemD
     case eQuickMove::Market:
       if (UITutorialSeam().Get().IsStartTutorial())
         if (const auto& keyword = GetItemTutorialMarketKeywordSeam().Get(); keyword) keyword(std::string(item.Name()));
-      windows.ShowMarketWindowByGetItem(item);
+      if (QmUIWindowMarket* market = QmUIMode::WindowMarketMain()) market->ShowMarketWindowByGetItem(item);
       return;
     case eQuickMove::Request: MoveToRequest(item); return;
     case eQuickMove::Crafting: MoveToCrafting(item); return;
@@ -650,8 +648,7 @@ void QmGetItemMgr::OnClickQuickMove(int32_t eQuick, const DBC_ItemData* dbcItemD
       CDShopNpc* shop = CDShopNpc::Get();
       const DBC_ShopGoods* goods = shop ? shop->IsContainItem(id) : nullptr;
       if (!goods) return;
-      windows.FocusNpcShopGoods(*goods);
-      BeginMode(eQmUIMode::Shop_NPC);
+      QmUIWindowShopNpc::Open(goods->ShopID(), eQmIndicatorOption::DespawnByTouch);
       return;
     }
     case eQuickMove::Inven:
@@ -677,7 +674,9 @@ void QmGetItemMgr::OnClickQuickMove(int32_t eQuick, const DBC_ItemData* dbcItemD
     case eQuickMove::CashShop: {
       const DBC_ShopGoods* goods = GetShopIdByItem(id);
       if (!goods) return;
-      windows.FocusCashShopGoods(*goods);
+      CDShop::Get()->SetCashShopTab(static_cast<Type_ShopTapType>(goods->TabID()), false);
+      if (QmUIWindowShopCash* cash = QmUIMode::WindowShopCash())
+        cash->FocusIndicatorByItemID(id, eQmIndicatorOption::DespawnByTouch);
       BeginMode(eQmUIMode::Shop_Cash);
       return;
     }

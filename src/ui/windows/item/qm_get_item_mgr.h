@@ -3,7 +3,7 @@
 // shown home (the own one, or the visited friend's for the market, request and NPC-shop tests),
 // the player's bag, the shops and the lucky boxes; a move begins a UI mode, focuses a row, or
 // shows the home with balloons over the objects concerned and the camera on the first of them.
-// Windows of other families are reached through GetItemMoveWindowsSeam.
+// It stands above the windows it moves to (none of them includes it).
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +22,6 @@ enum class Ref_UiLinkType : int32_t;
 }  // namespace Quenmar::GameData
 class CDFieldObject;
 class CDQuestStepInfo;
-class CDCraftingDetailSlot;
 
 // Bits of the where-to-get sources.
 namespace eQuickMove {
@@ -45,55 +44,6 @@ constexpr int32_t FarmAmpoule = 16384;
 constexpr int32_t All = 2147483647;
 }  // namespace eQuickMove
 
-// The windows of other families a move opens or focuses, answered by one object
-// (MakeQmGetItemMoveWindows). Without it the market's mode begins on its main window and
-// nothing else is told.
-class IQmGetItemMoveWindows {
- public:
-  virtual ~IQmGetItemMoveWindows() = default;
-  // Item shop: its tab is the goods' tab and the goods row is focused before Shop_Main begins.
-  virtual void FocusShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) = 0;
-  virtual void FocusNpcShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) = 0;
-  // Cash-goods shop: focused on the item and opened on the goods' tab.
-  virtual void FocusCashShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) = 0;
-  // The market opened at the item (it begins its own mode).
-  virtual void ShowMarketWindowByGetItem(const Quenmar::GameData::DBC_ItemData& item) = 0;
-  // Request board: what the board opens with, and the parts of it the move drives.
-  virtual void SetRequestGetItem(const Quenmar::GameData::DBC_ItemData& item, bool openedInFriendHome,
-                                 bool isOpenGetItem) = 0;
-  virtual void SetRequestFocusIndicator() = 0;
-  virtual void CheckRequestFocusIndicator() = 0;
-  virtual void ShowRequestSelectWindow() = 0;
-  virtual void CloseRequestInfoForce() = 0;
-  // Crafting list and make window at a crafting object.
-  virtual void SetCraftingDetail(int32_t craftType, const std::shared_ptr<CDFieldObject>& object, bool onlyUpdate,
-                                 bool onlyFocus) = 0;
-  virtual void FocusCraftingSlotByItemId(int32_t craftId) = 0;
-  virtual void SetCraftingNotOpenByGetItem(bool notOpen) = 0;
-  virtual void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
-                                     const std::shared_ptr<CDFieldObject>& object, bool setFirstTarget,
-                                     bool setTarget) = 0;
-};
-
-class QmNoGetItemMoveWindows : public IQmGetItemMoveWindows {
- public:
-  void FocusShopGoods(const Quenmar::GameData::DBC_ShopGoods&) override {}
-  void FocusNpcShopGoods(const Quenmar::GameData::DBC_ShopGoods&) override {}
-  void FocusCashShopGoods(const Quenmar::GameData::DBC_ShopGoods&) override {}
-  void ShowMarketWindowByGetItem(const Quenmar::GameData::DBC_ItemData& item) override;
-  void SetRequestGetItem(const Quenmar::GameData::DBC_ItemData&, bool, bool) override {}
-  void SetRequestFocusIndicator() override {}
-  void CheckRequestFocusIndicator() override {}
-  void ShowRequestSelectWindow() override {}
-  void CloseRequestInfoForce() override {}
-  void SetCraftingDetail(int32_t, const std::shared_ptr<CDFieldObject>&, bool, bool) override {}
-  void FocusCraftingSlotByItemId(int32_t) override {}
-  void SetCraftingNotOpenByGetItem(bool) override {}
-  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>&, const std::shared_ptr<CDFieldObject>&, bool,
-                             bool) override {}
-};
-
-rt::Seam<IQmGetItemMoveWindows>& GetItemMoveWindowsSeam();
 // While the tutorial runs, a move to the market hands the item's name to the tutorial's market
 // search step.
 rt::Seam<std::function<void(const std::string& keyword)>>& GetItemTutorialMarketKeywordSeam();

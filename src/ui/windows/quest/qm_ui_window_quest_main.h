@@ -18,6 +18,7 @@
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
 #include "ui_base/framework/qm_ui_window.h"
+#include "ui/windows/quest/qm_quest_item_minus.h"
 #include "ui/windows/quest/qm_quest_window_steps.h"
 
 class CDQuestInfo;
@@ -111,8 +112,3 @@ class QmUIWindowQuestMain : public QmUIWindow {
   bool waitsForCutScene_ = false;
 };
 
-// A "-{count}" fly-out of an item the quest takes, at a UI position: how long the caller waits
-// before going on, or none when no fly-out was shown (the overlay's minus marker; without it the
-// completion goes on at once).
-using QmQuestItemMinus = std::function<std::optional<float>(int32_t itemId, int32_t count, rt::Vector3 pos)>;
-rt::Seam<QmQuestItemMinus>& QuestItemMinusSeam();

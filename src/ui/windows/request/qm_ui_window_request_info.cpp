@@ -54,7 +54,7 @@
 #include "ui/slots/activity/qm_ui_layout_request_npc_slot.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
-#include "ui/windows/quest/qm_ui_window_quest_main.h"
+#include "ui/windows/quest/qm_quest_item_minus.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowRequestInfo, QmUIWindow, RT_FIELD(m_CharacterObjectHandler), RT_FIELD(m_ItemObjectHandler),

@@ -13,7 +13,6 @@
 #include "gamedata/pets_shops/shop_goods.h"
 #include "gamedata/world/world_enums.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
-#include "ui/windows/item/qm_get_item_move_windows.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
 #include "ui/windows/item/qm_item_windows.h"
@@ -21,6 +20,7 @@
 #include "runtime/ui/controls/ui_input.h"
 #include "ui/windows/market/qm_ui_window_market.h"
 #include "ui/windows/request/qm_ui_window_request.h"
+#include "ui/windows/shop/qm_ui_window_shop_cash.h"
 #include "context/trade/cd_request_windows.h"
 
 namespace items_test {
@@ -29,7 +29,7 @@ namespace {
 // 50 berry (tradable) grows on bush 51 (farm 500) and on the collect bush 52 (farm 501); 53 is a
 // market stall, 54 a request board, 55 a workbench of group 900 on which craft 600 makes the
 // stool 56; 57 a unique hat; 58 to 60 a lamp in grades 1 to 3 of group 910. Goods 700 sells
-// the stool in cash-shop tab 203.
+// the stool in cash-shop tab 201.
 constexpr const char* kWhereRows =
     "INSERT INTO ItemData (ItemId, ItemType, PlaceType, FarmType, FarmId, UiLinkType, ItemGroupId, Grade, IsTrade,"
     " IsUnique, Name_Jpn) VALUES"
@@ -43,7 +43,7 @@ constexpr const char* kWhereRows =
     " (500, 1, 51, '50', '1', 1), (501, 4, 52, '50', '1', 1), (502, 1, 61, NULL, NULL, 1);"
     "INSERT INTO CraftingData (CraftId, CraftObjItemId, CraftObjGroupId, CraftType, GetItemId, GetItemValue, IsShow,"
     " ShowItemInfoShotcut) VALUES (600, 55, 900, 1, '56', '1', 1, 1);"
-    "INSERT INTO ShopGoods (ShopID, TabID, ItemId, ItemValue) VALUES (700, 203, 56, 1);"
+    "INSERT INTO ShopGoods (ShopID, TabID, ItemId, ItemValue) VALUES (700, 201, 56, 1);"
     "INSERT INTO StepType (StepType, ShortcutType, ToInven, ToInvenParent, ToFarming, ToCashShop, ToMarket, ToField)"
     " VALUES (1, 1, 1, 0, 0, 0, 0, 0), (2, 1, 0, 0, 0, 1, 1, 0), (40, 1, 0, 0, 1, 0, 0, 1),"
     " (3, 1, 0, 0, 1, 0, 0, 1);"
@@ -63,7 +63,6 @@ class GetItemMgrTest : public ItemInfoWindowTest {
     Quenmar::GameData::QmNetGameData::Clear();
     User().Home->SetCurrentField(own_);
     Friend().Home->SetCurrentField(friend_);
-    GetItemMoveWindowsSeam().Install(MakeQmGetItemMoveWindows());
   }
   void SetUp() override { ASSERT_TRUE(framework_test::UseSampleBundleFiles()); }
   CDFriendHome& Friend() { return *ClientData::Current()->FriendData; }
@@ -193,6 +192,9 @@ TEST_F(GetItemMgrTest, MovesTakeOneSourceAndReachTheirWindows) {
   QmGetItemMgr::OnClickQuickMove(eQuickMove::CashShop, stool);
   Settle();
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Shop_Cash);
+  ASSERT_NE(QmUIMode::WindowShopCash(), nullptr);
+  EXPECT_EQ(QmUIMode::WindowShopCash()->m_CurrentTabType, Type_ShopTapType::GOLD) << "the goods' tab";
+  EXPECT_EQ(QmUIMode::WindowShopCash()->FocusItemId, 56);
   // The market opens searching the item, in its own mode.
   QmGetItemMgr::OnClickQuickMove(eQuickMove::Market, berry);
   Settle();

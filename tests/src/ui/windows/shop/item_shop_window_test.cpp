@@ -21,6 +21,7 @@
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "field/placement/object_manager.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/shop_goods.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "network/messages/shared_records.h"
@@ -141,6 +142,17 @@ class ItemShopWindowTest : public FrameworkTest {
       rows.push_back(row);
     }
     return rows;
+  }
+  // Goods ids of the drawn rows that show their indicator (a touch-despawned mark is handed to
+  // its row as it draws, so the records no longer hold it).
+  static std::vector<int32_t> MarkedRows(QmUIWindowShop* shop) {
+    std::vector<int32_t> marked;
+    for (QmUILayoutScrollView* list : {shop->ShopItemLayout.Get(), shop->ShopCraftingItemLayout.Get()})
+      for (QmUILayoutShopSlot* row : list ? list->FindDrawItems<QmUILayoutShopSlot>(true, false)
+                                          : std::vector<QmUILayoutShopSlot*>{})
+        if (auto data = row->isShowIndicator ? row->GetDrawData<QmUILayoutShopSlot::ItemSlotData>() : nullptr)
+          if (data->m_ShopGoodsData) marked.push_back(data->m_ShopGoodsData->ShopID());
+    return marked;
   }
   // The names of the shown lists.
   static std::vector<std::string> ShownLists(QmUIWindowShop* shop) {
@@ -368,6 +380,28 @@ TEST_F(ItemShopWindowTest, TheShopAnswersWhichTabsAreOnOfferAndTheLastGoodsSelli
   EXPECT_EQ(QmUIWindowShop::GetShopIdByItemId(11), 20) << "the last goods row of every shop";
   EXPECT_EQ(QmUIWindowShop::GetShopIdByItemId(99), 21);
   EXPECT_EQ(QmUIWindowShop::GetShopIdByItemId(77), 0);
+}
+
+TEST_F(ItemShopWindowTest, WhereToGetOpensTheShopOnTheGoodsTabWithItsRowMarked) {
+  struct Case {
+    const char* name;
+    int32_t itemId;
+    int32_t tab;
+    int32_t goods;
+  };
+  for (const Case& c : {Case{"the second tab's goods", 14, 102, 4}, Case{"a goods below the first row", 16, 103, 6}}) {
+    SCOPED_TRACE(c.name);
+    QmGetItemMgr::OnClickQuickMove(eQuickMove::Shop, DBC_ItemData::GetData(c.itemId, false));
+    RunBatches();
+    AnswerSetGoods();
+    h.Step(3);
+    ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Shop_Main);
+    QmUIWindowShop* shop = QmUIMode::WindowShop();
+    EXPECT_EQ(shop->m_CurrentTabId, c.tab);
+    EXPECT_EQ(MarkedRows(shop), std::vector<int32_t>{c.goods});
+    Close();
+    RunBatches();
+  }
 }
 
 TEST_F(ItemShopWindowTest, AShopLinkOpensTheShopOnItsTabAndALinkToAnUnknownTabOpensNothing) {

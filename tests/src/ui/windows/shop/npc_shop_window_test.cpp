@@ -18,6 +18,7 @@
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
@@ -31,6 +32,7 @@
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
 #include "ui/windows/shop/qm_ui_window_shop_npc.h"
 
 namespace framework_test {
@@ -319,6 +321,19 @@ TEST_F(NpcShopWindowTest, AHiddenShopFollowsItsGoodsAndTheShownOnePlaysTheRestoc
   h.Step(1);
   EXPECT_TRUE(Delivering(npc));
   EXPECT_TRUE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
+}
+
+TEST_F(NpcShopWindowTest, WhereToGetOpensTheShopWithTheGoodsSellingTheItemMarked) {
+  Stock({{1, 0}, {2, 0}, {3, 0}});
+  QmGetItemMgr::OnClickQuickMove(eQuickMove::ShopNpc, DBC_ItemData::GetData(2, false));
+  RunBatches();
+  h.Step(2);
+  ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Shop_NPC);
+  std::vector<int32_t> marked;
+  for (QmUILayoutShopNpcSlot* row : QmUIMode::WindowShopNpc()->ShopItemLayout->FindDrawItems<QmUILayoutShopNpcSlot>(true, false))
+    if (auto data = row->isShowIndicator ? row->GetDrawData<QmUILayoutShopNpcSlot::ItemSlotData>() : nullptr)
+      if (data->m_ShopNpcItem) marked.push_back(data->m_ShopNpcItem->ShopGoodsID());
+  EXPECT_EQ(marked, std::vector<int32_t>{2}) << "the goods selling the item, and no other";
 }
 
 TEST_F(NpcShopWindowTest, AStoppedGameClockCannotHoldTheDeliveryLockBeyondItsTimeOut) {
