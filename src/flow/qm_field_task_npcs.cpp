@@ -7,8 +7,7 @@
 
 namespace {
 
-// The field set-up steps' NPCs: the friend's summoned NPCs through the NPC manager, and the
-// zone-open balloons of a field in the owner's form on the balloon panel.
+// The field's NPCs: the summoned and quest NPCs through the NPC manager, and the zone-open balloons of a field in the owner's form on the balloon panel.
 class FieldTaskNpcs final : public IQmFieldTaskNpcs {
  public:
   bool HasNpcManager() const override { return QmNPCManager::Instance() != nullptr; }
@@ -17,6 +16,16 @@ class FieldTaskNpcs final : public IQmFieldTaskNpcs {
   }
   void SpawnSummonNPC(int32_t npcId, TileCoord tile, int64_t objectKey, bool ownFriend) override {
     if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->SpawnSummonNPC(npcId, tile, objectKey, ownFriend);
+  }
+  void SetSummonNPCActive(bool active, bool refreshBalloon) override {
+    if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->SetSummonNPCActive(active, refreshBalloon);
+  }
+  void DespawnEveryQuestNPC() override {
+    if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->DespawnEveryQuestNPC();
+  }
+  void SetRandomSummonNPCAction(int32_t actionType, float delaySeconds) override {
+    if (QmNPCManager* npcs = QmNPCManager::Instance())
+      npcs->SetRandomSummonNPCAction(static_cast<Quenmar::GameData::Type_SummonNpcActionType>(actionType), delaySeconds);
   }
   void SettingZoneOpenBalloon(const std::shared_ptr<CDField>& field) override {
     if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())

@@ -149,7 +149,7 @@ class IQmFieldWorld {
 };
 
 // No field loaded: every question answers none or false, every call does nothing.
-class QmNoFieldWorld : public IQmFieldWorld {
+class QmNoFieldWorld : public IQmFieldWorld, public rt::SeamFallback {
  public:
   bool HasObjectManager() const override { return false; }
   bool IgnoreTimer() const override { return false; }

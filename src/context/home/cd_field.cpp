@@ -8,6 +8,7 @@
 #include "context/condition/context_utills.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_room_info.h"
+#include "foundation/ui_services/qm_ui_enums.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/item_rules.h"
@@ -20,6 +21,7 @@
 #include "network/messages/orvik_envelope.h"
 #include "network/qm_key_generator.h"
 #include "network/qm_time_system.h"
+#include "runtime/base/enum_names.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 
@@ -504,6 +506,19 @@ std::shared_ptr<CDFieldObject> CDField::GetFieldObjectsByUILinkeType(int32_t typ
     if (const DBC_ItemData* row = object->ItemData(); row && static_cast<int32_t>(row->UiLinkType) == type)
       return object;
   return nullptr;
+}
+
+bool CDField::OpensUILink(const CDField* field, Ref_UiLinkType link) {
+  if (field && field->GetFieldObjectsByUILinkeType(static_cast<int32_t>(link))) return true;
+  auto opens = [](eQmUIMode mode) {
+    return FindBeginModeObject(rt::EnumToString(mode)) != nullptr || FieldWorldSeam().Get().IsExistUIModeObject(mode);
+  };
+  switch (link) {
+    case Ref_UiLinkType::REQUESTBOARD: return opens(eQmUIMode::Request);
+    case Ref_UiLinkType::MARKET: return opens(eQmUIMode::Market);
+    case Ref_UiLinkType::NPCSHOP: return opens(eQmUIMode::Shop_NPC);
+    default: return false;
+  }
 }
 
 std::vector<std::shared_ptr<CDFieldObject>> CDField::GetChildFieldObject(const CDFieldObject& parent) const {

@@ -31,6 +31,7 @@ class CDRoomInfo;
 namespace Quenmar::GameData {
 class DBC_FieldList;
 class DBC_ZoneList;
+enum class Ref_UiLinkType : int32_t;
 }
 
 using FieldObjectMap = proto::Map<int64_t, proto::Obj<UserFieldObject>>;
@@ -163,6 +164,10 @@ class CDField : public rt::binding::Context {
   std::vector<std::shared_ptr<CDFieldObject>> GetFieldObjectsByItemGroupId(int32_t groupId) const;
   void FindFieldObjectsByItemID(int32_t itemID, std::vector<std::shared_ptr<CDFieldObject>>& list) const;
   std::shared_ptr<CDFieldObject> GetFieldObjectsByUILinkeType(int32_t uiLinkType) const;
+  // Something on the field opens the link: a field object whose item has it, or for the request
+  // board, the market and the NPC shop a placed object or template spot that begins its mode
+  // (the shown field's; `field` may be none).
+  static bool OpensUILink(const CDField* field, Quenmar::GameData::Ref_UiLinkType link);
   std::vector<std::shared_ptr<CDFieldObject>> GetChildFieldObject(const CDFieldObject& parent) const;
 
   // Zones.

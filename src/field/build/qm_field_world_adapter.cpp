@@ -1,13 +1,22 @@
 #include "field/build/qm_field_world_adapter.h"
 
+#include "context/client_data.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_home.h"
+#include "context/user/cd_user.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
+#include "field/objects/qm_friend_avatar_manager.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_field_skin_manager.h"
 #include "field/placement/qm_field_skin_slot.h"
 #include "field/placement/qm_placement_object.h"
+#include "field/spots/qm_field_action_ctrl.h"
+#include "field/tasks/qm_field_tasks.h"
+#include "gamedata/world/world_neighbour_enums.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "context/home/cd_field_object.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
@@ -20,6 +29,24 @@ QmFieldObject* FieldObjectOf(rt::Object* object) {
 QmPlacementObject* PlacedOf(rt::Object* object) {
   if (auto* go = dynamic_cast<rt::GameObject*>(object)) return go->GetComponent<QmPlacementObject>();
   return dynamic_cast<QmPlacementObject*>(object);
+}
+QmSpine::SkeletonAnimation* SkeletonOf(rt::Object* object) {
+  if (auto* go = dynamic_cast<rt::GameObject*>(object)) return go->GetComponent<QmSpine::SkeletonAnimation>();
+  return dynamic_cast<QmSpine::SkeletonAnimation*>(object);
+}
+// The player's own home field shown now, when there is one.
+const CDField* OwnCurrentField() {
+  const CDUser* me = ClientData::MyUser();
+  return me && me->Home ? me->Home->CurrentField().get() : nullptr;
+}
+// The placed object of the own field's mailbox, when it stands in the registry.
+QmPlacementObject* Mailbox() {
+  ObjectManager* r = ObjectManager::instance();
+  const CDField* field = OwnCurrentField();
+  if (!r || !field) return nullptr;
+  const std::shared_ptr<CDFieldObject> record =
+      field->GetFieldObjectsByUILinkeType(static_cast<int32_t>(Quenmar::GameData::Ref_UiLinkType::MAILBOX));
+  return record ? r->GetFurnitureByClientKey(record->FieldObject_ClientKey) : nullptr;
 }
 }  // namespace
 
@@ -156,6 +183,55 @@ std::vector<rt::Ref<rt::Object>> QmFieldWorldAdapter::PlacedFurnitures() const {
 bool QmFieldWorldAdapter::IsFlip(rt::Object* placed) const {
   QmFieldObject* o = FieldObjectOf(placed);
   return o && o->IsFlip();
+}
+
+std::optional<std::string> QmFieldWorldAdapter::BeginUIMode(rt::Object* placed) const {
+  QmPlacementObject* p = PlacedOf(placed);
+  return p ? QmFieldActionCtrl::FirstSpotBeginMode(*p) : std::nullopt;
+}
+bool QmFieldWorldAdapter::HasSkelAnimControl(rt::Object* placed) const {
+  QmPlacementObject* p = PlacedOf(placed);
+  return p && p->SkelAnimControl();
+}
+void QmFieldWorldAdapter::SetAniState(rt::Object* placed, const std::string& animation) {
+  if (QmPlacementObject* p = PlacedOf(placed)) p->SetAniState(animation, QmPlacementObject::PlayAutoSetting, false);
+}
+std::vector<rt::Ref<rt::Object>> QmFieldWorldAdapter::SkeletonAnimations(rt::Object* placed) const {
+  std::vector<rt::Ref<rt::Object>> list;
+  QmPlacementObject* p = PlacedOf(placed);
+  if (!p) return list;
+  for (QmSpine::SkeletonAnimation* skeleton : p->GetComponentsInChildren<QmSpine::SkeletonAnimation>(true)) list.emplace_back(skeleton);
+  return list;
+}
+void QmFieldWorldAdapter::PlaySlotAnimation(rt::Object* slot, const std::string& animation) {
+  QmSpine::SkeletonAnimation* skeleton = SkeletonOf(slot);
+  if (!skeleton) return;
+  // The slot's materials may have been released while it was off screen.
+  skeleton->UnRegisterSpriteCollection();
+  skeleton->RegisterSpriteCollection();
+  skeleton->SetAnimationName(animation, 1);
+  skeleton->Reset();
+}
+bool QmFieldWorldAdapter::HasMailboxObject() const { return Mailbox() != nullptr; }
+void QmFieldWorldAdapter::PlayMailboxAnimation(const std::string& animation) {
+  if (QmPlacementObject* mailbox = Mailbox()) mailbox->SetAniState(animation, QmPlacementObject::PlayAutoSetting, false);
+}
+bool QmFieldWorldAdapter::IsPlaceByUILinkTypeObject(Quenmar::GameData::Ref_UiLinkType link) const {
+  return CDField::OpensUILink(OwnCurrentField(), link);
+}
+
+// ---- Visitors and NPCs
+
+void QmFieldWorldAdapter::DespawnAllVisitingAvatars() {
+  if (QmFriendAvatarManager::IsInstancing()) QmFriendAvatarManager::GET()->DespawnAllImmediate();
+}
+bool QmFieldWorldAdapter::HasNpcManager() const { return FieldTaskNpcsSeam().Get().HasNpcManager(); }
+void QmFieldWorldAdapter::SetSummonNPCActive(bool active, bool refreshBalloon) {
+  FieldTaskNpcsSeam().Get().SetSummonNPCActive(active, refreshBalloon);
+}
+void QmFieldWorldAdapter::DespawnEveryQuestNPC() { FieldTaskNpcsSeam().Get().DespawnEveryQuestNPC(); }
+void QmFieldWorldAdapter::SetRandomSummonNPCAction(int32_t actionType, float delaySeconds) {
+  FieldTaskNpcsSeam().Get().SetRandomSummonNPCAction(actionType, delaySeconds);
 }
 
 QmFieldTileState QmFieldWorldAdapter::CurrentTile(rt::Object* object) const {

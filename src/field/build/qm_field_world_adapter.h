@@ -1,8 +1,9 @@
 #pragma once
 // The home contexts' view of the field world, answered from the loaded field's tile manager:
 // its zones and their areas, the registered field objects, and a moving object's tile and flip
-// with the backup the edit mode keeps; and the object registry's answers: the field type and its
-// flags, the timers, the placed objects and the edit session.
+// with the backup the edit mode keeps; the object registry's answers: the field type and its
+// flags, the timers, the placed objects, their spots' modes and animations, the mailbox and the
+// edit session; the visiting avatars; and the NPCs through the field's NPC seam.
 
 #include <memory>
 #include <vector>
@@ -11,7 +12,7 @@
 
 class QmFieldArea;
 
-class QmFieldWorldAdapter : public QmNoFieldWorld {
+class QmFieldWorldAdapter : public IQmFieldWorld {
  public:
   QmFieldWorldAdapter();
   ~QmFieldWorldAdapter() override;
@@ -33,6 +34,19 @@ class QmFieldWorldAdapter : public QmNoFieldWorld {
   void EditModeOn(rt::Object* placed) override;
   std::vector<rt::Ref<rt::Object>> PlacedFurnitures() const override;
   bool IsFlip(rt::Object* placed) const override;
+  std::optional<std::string> BeginUIMode(rt::Object* placed) const override;
+  bool HasSkelAnimControl(rt::Object* placed) const override;
+  void SetAniState(rt::Object* placed, const std::string& animation) override;
+  std::vector<rt::Ref<rt::Object>> SkeletonAnimations(rt::Object* placed) const override;
+  void PlaySlotAnimation(rt::Object* slot, const std::string& animation) override;
+  bool HasMailboxObject() const override;
+  void PlayMailboxAnimation(const std::string& animation) override;
+  bool IsPlaceByUILinkTypeObject(Quenmar::GameData::Ref_UiLinkType link) const override;
+  void DespawnAllVisitingAvatars() override;
+  bool HasNpcManager() const override;
+  void SetSummonNPCActive(bool active, bool refreshBalloon) override;
+  void DespawnEveryQuestNPC() override;
+  void SetRandomSummonNPCAction(int32_t actionType, float delaySeconds) override;
   std::vector<IQmFieldArea*> GetFieldZoneAreas(int32_t zoneId) override;
   bool HasFieldZone(int32_t zoneId) const override;
   bool IsExistCraftingObject(int32_t itemGroupId, int32_t grade) const override;

@@ -64,9 +64,8 @@ bool IsCollectFarm(const CDFieldObject& record) { return record.FarmingKind() ==
 // board and the market stall find theirs when they first need them.)
 void CheckAnimationState(QmPlacementObject* placed) {
   if (!placed) return;
-  const std::vector<QmFieldActionCtrl*> spots = placed->GetComponentsInChildren<QmFieldActionCtrl>(true);
-  if (spots.empty() || spots.front()->ActionType != QmFieldActionCtrl::eActionType::UI_BeginMode) return;
-  const std::string& mode = spots.front()->UIMode;
+  const std::optional<std::string> mode = QmFieldActionCtrl::FirstSpotBeginMode(*placed);
+  if (!mode) return;
   if (mode == "HotAirBalloon_Main") CDAirBalloon::Get()->SetAirBalloonPlacement(placed->GetGameObject());
   else if (mode == "Voyage_Main") CDVoyage::Get()->SetVoyagePlacement(placed->GetGameObject());
 }

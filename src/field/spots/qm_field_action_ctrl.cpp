@@ -106,6 +106,12 @@ void QmFieldActionCtrl::ResetRegistrations() {
   for (auto& spot : RoomOutSpots()) spot = nullptr;
 }
 
+std::optional<std::string> QmFieldActionCtrl::FirstSpotBeginMode(rt::Component& owner) {
+  const std::vector<QmFieldActionCtrl*> spots = owner.GetComponentsInChildren<QmFieldActionCtrl>(true);
+  if (spots.empty() || spots.front()->ActionType != eActionType::UI_BeginMode) return std::nullopt;
+  return spots.front()->UIMode;
+}
+
 QmFieldDepthChecker* QmFieldActionCtrl::ParentOwner() const { return mParentOwner.Get(); }
 
 // ---- The attached character, linked both ways

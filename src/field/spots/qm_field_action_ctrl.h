@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "field/grid/tile_coord.h"
@@ -164,6 +165,9 @@ class QmFieldActionCtrl : public rt::Component {
   std::string animStateName;
   bool IsLookRightSide = false;
   int32_t SquareObjectIcon = 0;
+
+  // The UI mode the first spot under `owner` begins, when that spot begins one.
+  static std::optional<std::string> FirstSpotBeginMode(rt::Component& owner);
 
   QmFieldDepthChecker* ParentOwner() const;
   QmFieldObject* ParentFieldObject() const;

@@ -51,6 +51,11 @@ class IQmFieldTaskNpcs {
   virtual bool HasNpcManager() const = 0;
   virtual void DespawnSummonNPC_Friend_All() = 0;
   virtual void SpawnSummonNPC(int32_t npcId, TileCoord tile, int64_t objectKey, bool ownFriend) = 0;
+  // The summoned NPCs shown or hidden (with their balloon refreshed), every quest NPC removed,
+  // and a summoned NPC's random action of a kind after a delay.
+  virtual void SetSummonNPCActive(bool active, bool refreshBalloon) = 0;
+  virtual void DespawnEveryQuestNPC() = 0;
+  virtual void SetRandomSummonNPCAction(int32_t actionType, float delaySeconds) = 0;
   // The zone-open balloons of the field in the owner's form.
   virtual void SettingZoneOpenBalloon(const std::shared_ptr<CDField>& field) = 0;
 };
@@ -60,6 +65,9 @@ class QmNoFieldTaskNpcs : public IQmFieldTaskNpcs {
   bool HasNpcManager() const override { return false; }
   void DespawnSummonNPC_Friend_All() override {}
   void SpawnSummonNPC(int32_t, TileCoord, int64_t, bool) override {}
+  void SetSummonNPCActive(bool, bool) override {}
+  void DespawnEveryQuestNPC() override {}
+  void SetRandomSummonNPCAction(int32_t, float) override {}
   void SettingZoneOpenBalloon(const std::shared_ptr<CDField>&) override {}
 };
 

@@ -320,18 +320,7 @@ bool QmGetItemMgr::IsTradeItem(int32_t ItemId) {
 }
 
 bool QmGetItemMgr::IsPlaceByUILinkTypeObject(Ref_UiLinkType UILinkType, bool IsFriendHome) {
-  const std::shared_ptr<CDField> field = FieldOf(IsFriendHome);
-  if (field && field->GetFieldObjectsByUILinkeType(static_cast<int32_t>(UILinkType))) return true;
-  // A placed object whose spot opens the mode, or a spot of the field's template.
-  auto opens = [](eQmUIMode mode) {
-    return FindBeginModeObject(rt::EnumToString(mode)) != nullptr || FieldWorldSeam().Get().IsExistUIModeObject(mode);
-  };
-  switch (UILinkType) {
-    case Ref_UiLinkType::REQUESTBOARD: return opens(eQmUIMode::Request);
-    case Ref_UiLinkType::MARKET: return opens(eQmUIMode::Market);
-    case Ref_UiLinkType::NPCSHOP: return opens(eQmUIMode::Shop_NPC);
-    default: return false;
-  }
+  return CDField::OpensUILink(FieldOf(IsFriendHome).get(), UILinkType);
 }
 
 bool QmGetItemMgr::IsMarket(int32_t ItemId, bool IsFriendHome) {

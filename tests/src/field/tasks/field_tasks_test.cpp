@@ -28,7 +28,7 @@ class FakeRoomObjects : public IQmFieldTaskRoomObjects {
   int skins = 0, farms = 0;
 };
 
-class FakeNpcs : public IQmFieldTaskNpcs {
+class FakeNpcs : public QmNoFieldTaskNpcs {
  public:
   bool HasNpcManager() const override { return manager; }
   void DespawnSummonNPC_Friend_All() override { ++despawns; }

@@ -87,8 +87,8 @@ TEST_F(SeamInstallsTest, EachSeamIsInstalledOnceByAnObjectThatAnswersEveryCall) 
   }
 }
 
-// The field world's empty answers marked as a fallback, standing for any partial answer.
-struct FallbackFieldWorld final : QmNoFieldWorld, rt::SeamFallback {};
+// The field world's empty answers (a marked fallback), standing for any partial answer.
+struct FallbackFieldWorld final : QmNoFieldWorld {};
 
 // The checks can fail: a second install, or an install made from the fallback, is reported by
 // the seam's name until it is listed, and a listed seam installed once is reported as stale. The
