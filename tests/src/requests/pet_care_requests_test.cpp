@@ -224,6 +224,55 @@ TEST_F(PetCareRequestsTest, TheCaughtPetIsKeptStoredOrTakenAlong) {
   EXPECT_TRUE(Flag(Bodies("dovrel_game://v1/pet/keep").back(), "isEquip"));
 }
 
+// A pet reply carries the whole pet and the client stores it as it comes: a sample reply that
+// named only what it changed dropped the pet's step, experience, affinity and buff, so a pet
+// locked, renamed or fed turned "MAX" at step 0, and a caught pet was kept as "MAX".
+TEST_F(PetCareRequestsTest, TheSamplePetRepliesKeepEveryPetWhole) {
+  UserPetInfo momo;  // as the sample login holds it
+  momo.petUid = 9001;
+  momo.petId = 1;
+  momo.petExp = 40;
+  momo.evolutionStep = 1;
+  momo.petGFPoint = 60;
+  momo.buffId = 1;
+  momo.petName = "Momo";
+  momo.isEquip = true;
+  using R = QmRequestPetCare;
+  struct Case {
+    const char* what;
+    std::function<rt::Routine()> routine;
+  };
+  const std::vector<Case> cases = {
+      {"lock", [] { return R::_LockPet(9001); }},
+      {"unlock", [] { return R::_UnLockPet(9001); }},
+      {"rename", [] { return R::_ChangePetName(9001, true, "Mochi"); }},
+      {"food cool time paid", [] { return R::_PassPetFoodCoolTime(9001); }},
+      {"evolution", [] { return R::_EvolvePet(9001, 1); }},
+      {"explore confirmed", [] { return R::_ConfirmExplorePet(9001); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(House().ChangePet(&momo));
+    Run("QmRequest.PetCare", c.routine());
+    const std::shared_ptr<CDPet> pet = House().GetPet(9001);
+    ASSERT_NE(pet, nullptr);
+    EXPECT_GE(pet->PetEvolutionStep(), 1);
+    EXPECT_EQ(pet->PetBuffId, 1);
+    EXPECT_EQ(pet->PetGFPoint(), 60);
+    EXPECT_FALSE(pet->IsMaxLv());
+    EXPECT_TRUE(pet->IsEquip());
+  }
+
+  Catch();
+  ASSERT_TRUE(QmRequestPetCare::_SendToPetInventory(9002, false));
+  ASSERT_TRUE(QueueIdle());
+  const std::shared_ptr<CDPet> kept = House().GetPet(9002);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->PetEvolutionStep(), 1);
+  EXPECT_EQ(kept->PetRealLv(), 1);
+  EXPECT_FALSE(kept->IsMaxLv());
+}
+
 TEST_F(PetCareRequestsTest, ReleasingTheCaughtPetTouchesOnlyItAndReleasingTheEquippedOneInThePlazaClearsIt) {
   Catch();
   world_->kind = FieldType::Square;

@@ -58,41 +58,79 @@ TEST(WindowStackingTemplates, AWindowOpenedOverAnotherIsDrawnAboveAllOfIt) {
   }
 }
 
-// What a window draws as its ground (its frame, board or dim, the largest picture near its root)
-// takes the pointer: an event that hits no widget falls through to the field, so a drag over a
-// bare frame panned the home behind the friend list and a tap walked the avatar.
+// What a window draws as its ground: its frame, board or dim, the largest picture near its root.
+struct Ground {
+  long area = 0;
+  std::string node;
+  bool takesPointer = false;
+};
+
+Ground GroundOf(const json& root) {
+  Ground ground;
+  std::function<void(const json&, int)> walk = [&](const json& node, int depth) {
+    const json* picture = template_scan::Component(node, "UISprite");
+    if (!picture) picture = template_scan::Component(node, "UITexture");
+    if (picture && depth <= 2) {
+      const json& f = template_scan::Fields(picture);
+      const long area = f.value("width", 0L) * f.value("height", 0L);
+      if (area > ground.area)
+        ground = {area, template_scan::Text(node, "name"), template_scan::Component(node, "BoxCollider") != nullptr};
+    }
+    for (const json& child : template_scan::Array(node, "children")) walk(child, depth + 1);
+  };
+  walk(root, 0);
+  return ground;
+}
+
+// A small picture is a button or a badge; a glow is an effect drawn over the window.
+bool IsWindowGround(const Ground& ground) { return ground.area >= 300L * 300L && ground.node != "Glow"; }
+
+// The ground takes the pointer: an event that hits no widget falls through to the field, so a
+// drag over a bare frame panned the home behind the friend list and a tap walked the avatar.
 TEST(WindowStackingTemplates, AWindowsFrameKeepsThePointerFromTheFieldBehindIt) {
   int windows = 0;
   template_scan::ForEachTemplate("windows/UI", false, [&](const std::string& name, const json& root) {
-    struct Ground {
-      long area = 0;
-      std::string node;
-      bool takesPointer = false;
-    } ground;
+    const Ground ground = GroundOf(root);
     long largestCollider = 0;
-    std::function<void(const json&, int)> walk = [&](const json& node, int depth) {
-      const json* picture = template_scan::Component(node, "UISprite");
-      if (!picture) picture = template_scan::Component(node, "UITexture");
-      const json* collider = template_scan::Component(node, "BoxCollider");
-      if (picture && depth <= 2) {
-        const json& f = template_scan::Fields(picture);
-        const long area = f.value("width", 0L) * f.value("height", 0L);
-        if (area > ground.area) ground = {area, template_scan::Text(node, "name"), collider != nullptr};
-      }
-      if (collider) {
+    std::function<void(const json&)> walk = [&](const json& node) {
+      if (const json* collider = template_scan::Component(node, "BoxCollider")) {
         const json& size = template_scan::Fields(collider).value("Size", json::array());
         if (size.size() >= 2) largestCollider = std::max(largestCollider, size[0].get<long>() * size[1].get<long>());
       }
-      for (const json& child : template_scan::Array(node, "children")) walk(child, depth + 1);
+      for (const json& child : template_scan::Array(node, "children")) walk(child);
     };
-    walk(root, 0);
-    // A small picture is a button or a badge; a glow is an effect drawn over the window.
-    if (ground.area < 300L * 300L || ground.node == "Glow") return;
+    walk(root);
+    if (!IsWindowGround(ground)) return;
     ++windows;
     EXPECT_TRUE(ground.takesPointer || largestCollider * 10 >= ground.area * 6)
         << name << ": " << ground.node << " lets the pointer through";
   });
   EXPECT_GT(windows, 100);
+}
+
+// A touch goes to the deepest widget hit, and a collider with no widget of its own ranks below
+// every widget: over a ground that takes the pointer, such a button in the ground's panel is never
+// reached (the air balloon's tabs and reward gauges, the mine's slots, the evolution materials).
+TEST(WindowStackingTemplates, AButtonOnAWindowsGroundHasAWidgetATapReaches) {
+  int buttons = 0;
+  template_scan::ForEachTemplate("windows/UI", false, [&](const std::string& name, const json& root) {
+    const Ground ground = GroundOf(root);
+    if (!IsWindowGround(ground) || !ground.takesPointer) return;
+    std::function<void(const json&, const std::string&)> walk = [&](const json& node, const std::string& path) {
+      // A panel of its own draws above the ground's: its buttons rank there.
+      if (&node != &root && template_scan::Component(node, "UIPanel")) return;
+      if (template_scan::Component(node, "UIButton") && template_scan::Component(node, "BoxCollider")) {
+        ++buttons;
+        const bool widget = template_scan::Component(node, "UISprite") || template_scan::Component(node, "UILabel") ||
+                            template_scan::Component(node, "UITexture") || template_scan::Component(node, "UIWidget");
+        EXPECT_TRUE(widget) << name << ": " << path << " lies under " << ground.node;
+      }
+      for (const json& child : template_scan::Array(node, "children"))
+        walk(child, path + "/" + template_scan::Text(child, "name"));
+    };
+    walk(root, template_scan::Text(root, "name"));
+  });
+  EXPECT_GT(buttons, 100);
 }
 
 }  // namespace
