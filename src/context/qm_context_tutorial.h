@@ -20,7 +20,7 @@ class IQmContextTutorial {
   virtual void RecordObjectTouch(int32_t itemId, bool longTouch) = 0;
 };
 
-class QmNoContextTutorial : public IQmContextTutorial {
+class QmNoContextTutorial : public IQmContextTutorial, public rt::SeamFallback {
  public:
   bool IsTutorialRunning() const override { return false; }
   void CheckTutorialItemSell(int32_t) override {}

@@ -37,7 +37,7 @@ class IQmBalloonPlacedObjects {
 };
 
 // No placed objects: every point is the origin, nothing is locked or linked.
-class QmNoBalloonPlacedObjects : public IQmBalloonPlacedObjects {
+class QmNoBalloonPlacedObjects : public IQmBalloonPlacedObjects, public rt::SeamFallback {
  public:
   rt::Vector3 BalloonPosition(rt::Object*) override { return {}; }
   rt::Vector3 RendererCenter(rt::Object*) override { return {}; }
@@ -70,7 +70,7 @@ class IQmBalloonNPCs {
   virtual int32_t SummonedCount() const = 0;
 };
 
-class QmNoBalloonNPCs : public IQmBalloonNPCs {
+class QmNoBalloonNPCs : public IQmBalloonNPCs, public rt::SeamFallback {
  public:
   bool AnySpawned() const override { return false; }
   bool IsSummoned(int32_t) const override { return false; }

@@ -80,7 +80,7 @@ class IQmFlowFieldScene {
 };
 
 // No field world: nothing to switch.
-class QmNoFlowFieldScene : public IQmFlowFieldScene {
+class QmNoFlowFieldScene : public IQmFlowFieldScene, public rt::SeamFallback {
  public:
   void SetAllowUnRegisterMaterials(bool) override {}
   bool SetFieldTileActive(bool) override { return false; }

@@ -35,7 +35,7 @@ class IQmEtcDataLogin {
 };
 
 // Takes nothing and saves empty options ("{}"); features override what they take.
-class QmNoEtcDataLogin : public IQmEtcDataLogin {
+class QmNoEtcDataLogin : public IQmEtcDataLogin, public rt::SeamFallback {
  public:
   void SetTodayInviteCount(int) override {}
   void SetMarketKeywordList(std::vector<std::string>) override {}

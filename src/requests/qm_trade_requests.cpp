@@ -12,7 +12,7 @@ namespace {
 // The trade contexts' requests: the board's list and hot time, the market's purchases left
 // today, the NPC shop's stock, and the set and season lists the new-tag check starts beside the
 // queue.
-class CommerceTradeRequests final : public QmNoTradeRequests {
+class CommerceTradeRequests final : public IQmTradeRequests {
  public:
   void GetRequestList(bool) override {
     // A list whose wait ended: no packet-wait window over the screen.
@@ -32,6 +32,10 @@ class CommerceTradeRequests final : public QmNoTradeRequests {
   void GetSeasonShopSet() override {
     QmRequest::DirectHost()->StartRoutine(QmRequestShopStock::_Get_SeasonOffInfoGoods());
   }
+  void SetEtcData(eEtcDataType type, std::string key2, std::string value) override {
+    QmWriteEtcData(type, std::move(key2), std::move(value));
+  }
+  void ReplaceEtcDatas(eEtcDataType type, QmTradeEtcPairs values) override { QmReplaceEtcDatas(type, std::move(values)); }
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ class IQmTutorialFarming {
   virtual void CheckTutorialItemFarming(int32_t farmId) = 0;
 };
 
-class QmNoTutorialFarming final : public IQmTutorialFarming {
+class QmNoTutorialFarming final : public IQmTutorialFarming, public rt::SeamFallback {
  public:
   bool IsStartTutorial() const override { return false; }
   bool DoFarmingHarvest(rt::Object*) override { return false; }

@@ -38,7 +38,7 @@ class QmTutorialSlotAnswers : public IQmSlotTutorial {
   void SetDrop_TargetId(int32_t itemId) override;
 };
 
-class QmTutorialContextAnswers : public QmNoContextTutorial {
+class QmTutorialContextAnswers : public IQmContextTutorial {
  public:
   bool IsTutorialRunning() const override;
   void CheckTutorialItemSell(int32_t itemId) override;

@@ -44,7 +44,7 @@ class IQmSharedSpaces {
   virtual void OnLoadingHidden() = 0;
 };
 
-class QmNoSharedSpaces : public IQmSharedSpaces {
+class QmNoSharedSpaces : public IQmSharedSpaces, public rt::SeamFallback {
  public:
   bool IsChatServerConnecting(FieldType) const override { return false; }
   void ChannelJoin(FieldType, int64_t, bool) override {}

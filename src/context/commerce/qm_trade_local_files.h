@@ -25,7 +25,7 @@ class IQmTradeLocalFiles {
   virtual void Unreadable(const std::string& fileName, const std::string& why) = 0;
 };
 
-class QmNoTradeLocalFiles : public IQmTradeLocalFiles {
+class QmNoTradeLocalFiles : public IQmTradeLocalFiles, public rt::SeamFallback {
  public:
   std::optional<std::string> Load(const std::string&) override { return std::nullopt; }
   bool Save(const std::string&, const std::string&) override { return false; }

@@ -1,11 +1,11 @@
 #include "context/commerce/qm_trade_ports.h"
 
-void QmNoTradeRequests::SetEtcData(eEtcDataType type, std::string key2, std::string value) {
+void QmWriteEtcData(eEtcDataType type, std::string key2, std::string value) {
   if (QmNetworkEtcData::IsInstancing())
     QmNetworkEtcData::Get()->RequestSetEtcData(type, std::move(key2), std::move(value), {});
 }
 
-void QmNoTradeRequests::ReplaceEtcDatas(eEtcDataType type, QmTradeEtcPairs values) {
+void QmReplaceEtcDatas(eEtcDataType type, QmTradeEtcPairs values) {
   if (!QmNetworkEtcData::IsInstancing()) return;
   QmNetworkEtcData::Pairs pairs;
   for (auto& [key, value] : values) pairs.try_emplace(key, value);

@@ -38,7 +38,11 @@ class IQmTradeRequests {
   virtual void ReplaceEtcDatas(eEtcDataType type, QmTradeEtcPairs values) = 0;
 };
 
-class QmNoTradeRequests : public IQmTradeRequests {
+// The etc-data writes through QmNetworkEtcData when it exists, for the fallback and the answer.
+void QmWriteEtcData(eEtcDataType type, std::string key2, std::string value);
+void QmReplaceEtcDatas(eEtcDataType type, QmTradeEtcPairs values);
+
+class QmNoTradeRequests : public IQmTradeRequests, public rt::SeamFallback {
  public:
   void GetRequestList(bool) override {}
   void GetRequestBoardHotTime() override {}
@@ -46,8 +50,10 @@ class QmNoTradeRequests : public IQmTradeRequests {
   void GetShopNpcGoodsList(bool, bool, bool) override {}
   void GetSetGoods() override {}
   void GetSeasonShopSet() override {}
-  void SetEtcData(eEtcDataType type, std::string key2, std::string value) override;
-  void ReplaceEtcDatas(eEtcDataType type, QmTradeEtcPairs values) override;
+  void SetEtcData(eEtcDataType type, std::string key2, std::string value) override {
+    QmWriteEtcData(type, std::move(key2), std::move(value));
+  }
+  void ReplaceEtcDatas(eEtcDataType type, QmTradeEtcPairs values) override { QmReplaceEtcDatas(type, std::move(values)); }
 };
 
 rt::Seam<IQmTradeRequests>& TradeRequestsSeam();

@@ -81,7 +81,7 @@ class IQmShipCharacters {
   virtual bool HasAvatar(int32_t presetId) const = 0;
 };
 
-class QmNoShipCharacters : public IQmShipCharacters {
+class QmNoShipCharacters : public IQmShipCharacters, public rt::SeamFallback {
  public:
   bool HasShipCharacter(rt::Object*) const override { return false; }
   void ShowShipCharacter(rt::Object*, std::shared_ptr<CDChar>, const std::string&) override {}

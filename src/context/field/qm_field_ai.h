@@ -19,7 +19,7 @@ class IQmFieldAI {
   virtual void StartAutoSpawn() = 0;
 };
 
-class QmNoFieldAI : public IQmFieldAI {
+class QmNoFieldAI : public IQmFieldAI, public rt::SeamFallback {
  public:
   bool HasMyPetAICtrl() const override { return false; }
   void SetMyPetAngry(bool) override {}

@@ -33,7 +33,7 @@ class IQmFieldBalloons {
   virtual void SettingNoTargetUseItemBalloon(const std::vector<std::shared_ptr<CDFieldObject>>& records) = 0;
 };
 
-class QmNoFieldBalloons : public IQmFieldBalloons {
+class QmNoFieldBalloons : public IQmFieldBalloons, public rt::SeamFallback {
  public:
   void AddMarketBalloon(rt::Object*, bool, bool) override {}
   void RemoveBalloon(Quenmar::GameData::Ref_BalloonIconType) override {}

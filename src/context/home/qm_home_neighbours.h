@@ -29,7 +29,7 @@ class IQmHomeRequests {
   virtual void EatFriendFood(rt::Ref<rt::Object> placed, int32_t balloonIconType, std::vector<int32_t> symbols) = 0;
 };
 
-class QmNoHomeRequests : public IQmHomeRequests {
+class QmNoHomeRequests : public IQmHomeRequests, public rt::SeamFallback {
  public:
   void RequestRoomLeave(int64_t) override {}
   void RequestRoomSwap(std::shared_ptr<CDRoomInfo>) override {}

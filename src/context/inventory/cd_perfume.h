@@ -41,7 +41,7 @@ class IQmPerfumeNotices {
   virtual void AddPerfumeNotice(int32_t itemId, int32_t slotIndex) = 0;
 };
 
-class QmNoPerfumeNotices : public IQmPerfumeNotices {
+class QmNoPerfumeNotices : public IQmPerfumeNotices, public rt::SeamFallback {
  public:
   bool IsUpdatePerfumeNotice() const override { return false; }
   void AddPerfumeNotice(int32_t, int32_t) override {}

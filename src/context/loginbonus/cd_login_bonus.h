@@ -44,7 +44,7 @@ class IQmLoginBonusScreens {
   virtual void QueueLoginBonusTask() = 0;
 };
 
-class QmNoLoginBonusScreens : public IQmLoginBonusScreens {
+class QmNoLoginBonusScreens : public IQmLoginBonusScreens, public rt::SeamFallback {
  public:
   rt::Connection SubscribeShowHideBatchAfter(std::function<void(eQmUIMode)>) override { return {}; }
   bool IsPlaying() const override { return false; }

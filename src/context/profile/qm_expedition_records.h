@@ -20,7 +20,7 @@ class IQmExpeditionRecords {
   virtual void SetVoySeasonRecord(std::shared_ptr<UserVoySeasonRecord> record) = 0;
 };
 
-class QmNoExpeditionRecords : public IQmExpeditionRecords {
+class QmNoExpeditionRecords : public IQmExpeditionRecords, public rt::SeamFallback {
  public:
   void SetHabExpedition(std::shared_ptr<UserHabExpedition>) override {}
   void SetHabSeasonRecord(std::shared_ptr<UserHabSeasonRecord>) override {}

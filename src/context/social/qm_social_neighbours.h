@@ -18,7 +18,7 @@ class IQmSocialRequests {
   virtual void QueueSearchGuild(const std::string& text) = 0;
 };
 
-class QmNoSocialRequests : public IQmSocialRequests {
+class QmNoSocialRequests : public IQmSocialRequests, public rt::SeamFallback {
  public:
   void RequestFriendListAgain() override {}
   void QueueRecommendGuild() override {}

@@ -33,7 +33,7 @@ class IQmUtilWidgetKit {
                                     bool isUseLensColor) = 0;
 };
 
-class QmNoUtilWidgetKit : public IQmUtilWidgetKit {
+class QmNoUtilWidgetKit : public IQmUtilWidgetKit, public rt::SeamFallback {
  public:
   rt::ui::UIAtlas* FindAtlas(Quenmar::GameData::Type_AtlasType) const override { return nullptr; }
   void ReAlign(rt::GameObject*) override {}

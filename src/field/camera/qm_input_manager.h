@@ -43,7 +43,7 @@ class IQmFieldTapAnswers {
   virtual void ShowMoveFail(rt::Vector3 worldPos) = 0;
 };
 
-class QmNoFieldTapAnswers : public IQmFieldTapAnswers {
+class QmNoFieldTapAnswers : public IQmFieldTapAnswers, public rt::SeamFallback {
  public:
   bool HasRoomChar() const override { return false; }
   int32_t MoveRoomChar(TileCoord) override { return 0; }

@@ -21,7 +21,7 @@ class IQmPanoramaHost {
   virtual void SetOverlaysActive(bool active) = 0;
 };
 
-class QmNoPanoramaHost : public IQmPanoramaHost {
+class QmNoPanoramaHost : public IQmPanoramaHost, public rt::SeamFallback {
  public:
   bool IsPlaying(bool) const override { return false; }
   void SetOverlaysActive(bool) override {}

@@ -62,7 +62,7 @@ class IQmMoveMarker {
 };
 
 // Before the wiring (or in a test without markers): nothing is shown.
-class QmNoMoveMarker : public IQmMoveMarker {
+class QmNoMoveMarker : public IQmMoveMarker, public rt::SeamFallback {
  public:
   void ShowSuccess(rt::Vector3) override {}
   void Hide() override {}

@@ -54,7 +54,7 @@ class IQmSceneCast {
 };
 
 // No characters yet: nobody appears, the camera stays.
-class QmNoSceneCast : public IQmSceneCast {
+class QmNoSceneCast : public IQmSceneCast, public rt::SeamFallback {
  public:
   std::shared_ptr<IQmSceneActor> Spawn(eQmSceneDisplay, int32_t, int32_t, int32_t, rt::Transform*) override {
     return nullptr;

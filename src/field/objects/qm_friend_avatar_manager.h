@@ -56,7 +56,7 @@ class IQmVisitorCast {
 };
 
 // Without characters (tests that need none): nobody visits.
-class QmNoVisitorCast : public IQmVisitorCast {
+class QmNoVisitorCast : public IQmVisitorCast, public rt::SeamFallback {
  public:
   std::shared_ptr<IQmVisitorCharacter> SpawnVisitor(const QmVisitorIdentity&, const std::string&, TileCoord,
                                                     std::function<void()>) override {

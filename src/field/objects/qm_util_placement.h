@@ -40,7 +40,7 @@ class IQmPlacementSearchField {
 };
 
 // Until the registry lands: no placed object is found and the main camera stands for the field's.
-class QmNoPlacementSearchField : public IQmPlacementSearchField {
+class QmNoPlacementSearchField : public IQmPlacementSearchField, public rt::SeamFallback {
  public:
   QmFieldObject* GetFurnitureByClientKey(int64_t) override { return nullptr; }
   rt::Vector3 CameraPosition() override;

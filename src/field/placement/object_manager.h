@@ -20,6 +20,7 @@
 class CDField;
 class QmFieldTileMgr;
 class CDFieldObject;
+class CDInventoryItem;
 namespace rt {
 class Material;
 }
@@ -134,7 +135,9 @@ class ObjectManager : public rt::Component {
   // ---- Edit session
   QmPlacementObject* attachObject() const;
   void SetattachObject(QmPlacementObject* object);
-  void SetEditMode(const std::shared_ptr<CDFieldObject>& record, bool on, bool callFocusEdit);
+  // An edit of an inventory item to place or of a placed record (either may be none).
+  void SetEditMode(const std::shared_ptr<CDInventoryItem>& item, const std::shared_ptr<CDFieldObject>& record, bool on,
+                   bool callFocusEdit);
   void EditModeStart();
   void EditModeComplete();
   void SetAttatchObject(QmPlacementObject* object);

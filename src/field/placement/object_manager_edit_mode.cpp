@@ -17,11 +17,12 @@ namespace {
 constexpr int32_t Lock(eQmWanderingLock l) { return static_cast<int32_t>(l); }
 }  // namespace
 
-void ObjectManager::SetEditMode(const std::shared_ptr<CDFieldObject>& record, bool on, bool callFocusEdit) {
+void ObjectManager::SetEditMode(const std::shared_ptr<CDInventoryItem>& item, const std::shared_ptr<CDFieldObject>& record,
+                                bool on, bool callFocusEdit) {
   bool ok = true;
   if (on) {
     EditModeStart();
-    ok = RoomEditWindowsSeam().Get().SetEditModeValue(record, callFocusEdit);
+    ok = RoomEditWindowsSeam().Get().SetEditModeValue(item, record, callFocusEdit);
   }
   if (on && ok && attachObject()) {
     if (EditAreaCtrl* area = EditAreaCtrl::instance()) {

@@ -30,7 +30,7 @@ class QmSkinManagerEditState final : public IQmSkinEditState {
   bool IsShowSkinEdit() const override;
 };
 
-class QmNoSkinEditState : public IQmSkinEditState {
+class QmNoSkinEditState : public IQmSkinEditState, public rt::SeamFallback {
  public:
   bool HasSkinManager() const override { return false; }
   bool IsShowSkinEdit() const override { return false; }

@@ -45,7 +45,7 @@ class IQmFarmingCharacters {
 };
 
 // No characters yet: there is no room character, so nothing acts.
-class QmNoFarmingCharacters : public IQmFarmingCharacters {
+class QmNoFarmingCharacters : public IQmFarmingCharacters, public rt::SeamFallback {
  public:
   bool HasRoomCharacter() const override { return false; }
   void FarmingAction(QmPlacementObject&, const std::string&, bool, rt::Vector3, bool, const std::string&) override {}
@@ -78,7 +78,7 @@ class IQmPlacedObjectBalloons {
 };
 
 // No panel: nothing is shown.
-class QmNoPlacedObjectBalloons : public IQmPlacedObjectBalloons {
+class QmNoPlacedObjectBalloons : public IQmPlacedObjectBalloons, public rt::SeamFallback {
  public:
   bool HasPanel() const override { return false; }
   std::shared_ptr<IQmPlacedBalloon> AddFarmingBalloon(QmPlacementObject&, bool) override { return nullptr; }

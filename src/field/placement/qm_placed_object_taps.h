@@ -23,7 +23,8 @@ class IQmPlacedObjectTaps {
   // The farm progress window closes when it shows this object's farm.
   virtual void CloseFarmingProgress(QmPlacementObject* object) = 0;
   // ---- Requests
-  virtual void VisitingHeart(int64_t fieldObjectUniqueKey) = 0;
+  // The heart of a friend's crop (the request takes the placed object).
+  virtual void VisitingHeart(QmPlacementObject* object) = 0;
   virtual void GetFoodInfoOne(int64_t fieldObjectUniqueKey) = 0;
 };
 
@@ -39,18 +40,18 @@ class IQmPlacedObjectCharacters {
   virtual void DespawnSummonNpc(int32_t npcId) = 0;
 };
 
-class QmNoPlacedObjectTaps : public IQmPlacedObjectTaps {
+class QmNoPlacedObjectTaps : public IQmPlacedObjectTaps, public rt::SeamFallback {
  public:
   void ShowFarmSelectList(QmPlacementObject*) override {}
   void ShowItemFarmSelect(QmPlacementObject*) override {}
   void ShowFarmingInfo(QmPlacementObject*) override {}
   void ShowFarmGatherTool(QmPlacementObject*) override {}
   void CloseFarmingProgress(QmPlacementObject*) override {}
-  void VisitingHeart(int64_t) override {}
+  void VisitingHeart(QmPlacementObject*) override {}
   void GetFoodInfoOne(int64_t) override {}
 };
 
-class QmNoPlacedObjectCharacters : public IQmPlacedObjectCharacters {
+class QmNoPlacedObjectCharacters : public IQmPlacedObjectCharacters, public rt::SeamFallback {
  public:
   bool WalkToObject(QmPlacementObject*) override { return false; }
   int32_t SummonedNpcCount() const override { return 0; }

@@ -31,7 +31,7 @@ void QmPlacementObject::EditModeOn() {
     lastParentClientKey_ = 0;
     lastParentUniqueKey_ = 0;
   }
-  registry->SetEditMode(contextData_, true, true);
+  registry->SetEditMode(nullptr, contextData_, true, true);
 }
 
 void QmPlacementObject::EditModeOff() {

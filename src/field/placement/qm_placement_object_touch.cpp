@@ -177,7 +177,7 @@ bool QmPlacementObject::DispatchTap() {
   const bool reserve = item && (item->FarmType == Type_FarmType::RESERVETYPE || item->FarmType == Type_FarmType::RESERVEUSEITEMTYPE);
   if (kind == eFarmingKind::BaseFarming) {
     if (field == FieldType::FriendHome) {
-      taps.VisitingHeart(contextData_->FieldObject_UniqueKey);
+      taps.VisitingHeart(this);
       return true;
     }
     switch (status) {

@@ -36,7 +36,7 @@ class IQmEdgeBalloons {
   virtual std::shared_ptr<IQmEdgeBalloon> Spawn(QmPlacementObject& target) = 0;
 };
 
-class QmNoEdgeBalloons : public IQmEdgeBalloons {
+class QmNoEdgeBalloons : public IQmEdgeBalloons, public rt::SeamFallback {
  public:
   std::shared_ptr<IQmEdgeBalloon> Spawn(QmPlacementObject&) override { return nullptr; }
 };

@@ -12,12 +12,15 @@
 #include "runtime/engine/math/vector3.h"
 
 class CDFieldObject;
+class CDInventoryItem;
 
 class IQmRoomEditWindows {
  public:
   virtual ~IQmRoomEditWindows() = default;
-  // The room edit window takes the record as its focus; false when it refuses.
-  virtual bool SetEditModeValue(const std::shared_ptr<CDFieldObject>& record, bool callFocusEdit) = 0;
+  // The room edit window takes the inventory item (one to place) or the record as its focus;
+  // false when it refuses.
+  virtual bool SetEditModeValue(const std::shared_ptr<CDInventoryItem>& item, const std::shared_ptr<CDFieldObject>& record,
+                                bool callFocusEdit) = 0;
   // The object goes into the inventory; false when the window refuses.
   virtual bool FieldObjectToInven(int64_t clientKey, bool isTempObject) = 0;
   virtual void ShowCircleUI(bool show) = 0;
@@ -28,9 +31,11 @@ class IQmRoomEditWindows {
   virtual void CloseHoldTimer() = 0;
 };
 
-class QmNoRoomEditWindows : public IQmRoomEditWindows {
+class QmNoRoomEditWindows : public IQmRoomEditWindows, public rt::SeamFallback {
  public:
-  bool SetEditModeValue(const std::shared_ptr<CDFieldObject>&, bool) override { return true; }
+  bool SetEditModeValue(const std::shared_ptr<CDInventoryItem>&, const std::shared_ptr<CDFieldObject>&, bool) override {
+    return true;
+  }
   bool FieldObjectToInven(int64_t, bool) override { return false; }
   void ShowCircleUI(bool) override {}
   void AskWrongPositions(int32_t, std::function<void(bool)> answer) override {

@@ -100,7 +100,7 @@ class IQmActionSpotWorld {
 };
 
 // Until the windows land: no field type, nothing opens, nothing is sent.
-class QmNoActionSpotWorld : public IQmActionSpotWorld {
+class QmNoActionSpotWorld : public IQmActionSpotWorld, public rt::SeamFallback {
  public:
   FieldType CurrentFieldType() const override;
   bool IsFriendOfVisitedOwner() const override { return false; }

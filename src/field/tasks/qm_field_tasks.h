@@ -29,7 +29,7 @@ class IQmFieldTaskRoomObjects {
 };
 
 // Nothing to apply (tests that need no registry).
-class QmNoFieldTaskRoomObjects : public IQmFieldTaskRoomObjects {
+class QmNoFieldTaskRoomObjects : public IQmFieldTaskRoomObjects, public rt::SeamFallback {
  public:
   void SetRoomSkinItems(const std::shared_ptr<CDField>&, bool) override {}
   void SettingCollectFarmsVisible(const std::shared_ptr<CDField>&) override {}
@@ -60,7 +60,7 @@ class IQmFieldTaskNpcs {
   virtual void SettingZoneOpenBalloon(const std::shared_ptr<CDField>& field) = 0;
 };
 
-class QmNoFieldTaskNpcs : public IQmFieldTaskNpcs {
+class QmNoFieldTaskNpcs : public IQmFieldTaskNpcs, public rt::SeamFallback {
  public:
   bool HasNpcManager() const override { return false; }
   void DespawnSummonNPC_Friend_All() override {}

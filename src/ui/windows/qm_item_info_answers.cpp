@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "context/inventory/cd_inventory_item.h"
+#include "field/placement/object_manager.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
@@ -23,9 +25,7 @@
 
 namespace {
 
-// Placing a stack from the item info window (edit mode with the object on the edit bar) is
-// answered by no family yet: it stays the fallback's, and the wiring test lists this seam.
-class ItemInfoNeighbours final : public QmNoItemInfoNeighbours {
+class ItemInfoNeighbours final : public IQmItemInfoNeighbours {
  public:
   void OpenDyeItemUI(const std::shared_ptr<CDInventoryStackItem>& dye) override {
     if (QmUIWindowDyeMain* w = QmUIMode::WindowDyeMain()) w->OpenDyeItemUI(dye, nullptr, false);
@@ -63,6 +63,10 @@ class ItemInfoNeighbours final : public QmNoItemInfoNeighbours {
   void ShowLuckyBoxGroupMain() override {
     CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
     QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
+  }
+  // The edit mode starts with the stack on the edit bar, to be put down.
+  void StartPlacingStack(const std::shared_ptr<CDInventoryStackItem>& stack) override {
+    if (ObjectManager* objects = ObjectManager::instance()) objects->SetEditMode(stack, nullptr, true, true);
   }
   // The return from the cash shop keeps the item shop's tab.
   void KeepItemShopTab() override {

@@ -36,7 +36,7 @@ class IQmUIPrologueFlow {
   virtual void SkipPrologue() = 0;
 };
 
-class QmUINoPrologueFlow : public IQmUIPrologueFlow {
+class QmUINoPrologueFlow : public IQmUIPrologueFlow, public rt::SeamFallback {
  public:
   std::shared_ptr<QmTask_Base> MakeStep(const std::string&, const std::string&) override { return nullptr; }
   std::string NpcName(int32_t) override { return {}; }

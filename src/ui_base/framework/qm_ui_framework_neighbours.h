@@ -32,7 +32,7 @@ class IQmUIWindowManager {
 };
 
 // No manager: nothing is limited, shown or destroyed. Tests derive from it.
-class QmUINoWindowManager : public IQmUIWindowManager {
+class QmUINoWindowManager : public IQmUIWindowManager, public rt::SeamFallback {
  public:
   bool IsLimitedBuild(eQmUILimitOption) override { return false; }
   void OnWindowLimit(eQmUILimitOption, eQmWindowType) override {}

@@ -48,7 +48,7 @@ class IQmUIDressRoom {
   virtual bool EquipItemClear(eEquip slot) = 0;
 };
 
-class QmUINoDressRoom : public IQmUIDressRoom {
+class QmUINoDressRoom : public IQmUIDressRoom, public rt::SeamFallback {
  public:
   CDEditModeCharacterEquip* EditCharactrEquip() override { return nullptr; }
   bool EquipItemClear(eEquip) override { return false; }

@@ -17,7 +17,7 @@ class IQmUIGameStatus {
   virtual void RequestMaterialGC() = 0;
 };
 
-class QmUINoGameStatus : public IQmUIGameStatus {
+class QmUINoGameStatus : public IQmUIGameStatus, public rt::SeamFallback {
  public:
   bool CurrentStatusIsAssetBundleAfter() override { return false; }
   void RequestTextureGC() override {}

@@ -18,7 +18,7 @@ class IQmSlotTutorial {
   virtual void SetDrop_TargetId(int32_t itemId) = 0;
 };
 
-class QmSlotNoTutorial : public IQmSlotTutorial {
+class QmSlotNoTutorial : public IQmSlotTutorial, public rt::SeamFallback {
  public:
   bool Lock_UI_Open() override { return false; }
   void SetDrop_TargetId(int32_t) override {}

@@ -17,7 +17,7 @@ class IQmSlotBuyConditionTooltip {
   virtual void ShowBuyCondition(rt::Vector3 uiWorldPos, const std::shared_ptr<CDUIOpenConditionRoot>& conditions) = 0;
 };
 
-class QmSlotNoBuyConditionTooltip : public IQmSlotBuyConditionTooltip {
+class QmSlotNoBuyConditionTooltip : public IQmSlotBuyConditionTooltip, public rt::SeamFallback {
  public:
   void ShowBuyCondition(rt::Vector3, const std::shared_ptr<CDUIOpenConditionRoot>&) override {}
 };

@@ -16,7 +16,7 @@ class IQmSlotSkinEdit {
   virtual void ClearTempInvenItem() = 0;
 };
 
-class QmSlotNoSkinEdit : public IQmSlotSkinEdit {
+class QmSlotNoSkinEdit : public IQmSlotSkinEdit, public rt::SeamFallback {
  public:
   bool OnEdit_InvenToSkinSlot(int64_t) override { return false; }
   void ClearTempInvenItem() override {}

@@ -21,7 +21,7 @@ class IQmCraftingResultNeighbours {
   virtual void CheckStepAfterCrafting() = 0;
 };
 
-class QmNoCraftingResultNeighbours : public IQmCraftingResultNeighbours {
+class QmNoCraftingResultNeighbours : public IQmCraftingResultNeighbours, public rt::SeamFallback {
  public:
   int32_t CraftingMakeCount() override { return 1; }
   void WriteCraftFeed(int32_t, const std::vector<ContentInfo>&) override {}

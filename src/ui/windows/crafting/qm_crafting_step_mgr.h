@@ -27,7 +27,7 @@ class IQmCraftingStepTargets {
   virtual int32_t QuestRequireCount(int32_t itemId) = 0;
 };
 
-class QmNoCraftingStepTargets : public IQmCraftingStepTargets {
+class QmNoCraftingStepTargets : public IQmCraftingStepTargets, public rt::SeamFallback {
  public:
   int32_t RequestRequireCount(int32_t) override { return 0; }
   int32_t ZoneOpenRequireCount(int32_t) override { return 0; }

@@ -4,6 +4,8 @@
 #include "context/home/cd_food_password.h"
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"
+#include "requests/qm_request_heart.h"
+#include "requests/qm_request_plates.h"
 #include "requests/qm_request_reserved_farming.h"
 #include "field_overlay/qm_field_balloon_features.h"
 #include "field/placement/object_manager.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
+class FarmingPlacedObjectTaps final : public IQmPlacedObjectTaps {
  public:
   void ShowFarmSelectList(QmPlacementObject* object) override {
     if (QmUIWindowFarmingBottomList* w = QmUIMode::WindowFarmingBottomList()) w->ShowFarmSelectList(object, false);
@@ -45,6 +47,11 @@ class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
   void CloseFarmingProgress(QmPlacementObject* object) override {
     if (QmUIWindowFarmingProgress* w = QmShownFarmingProgress(); w && w->IsMyOwnerObject(object)) w->CloseFarmInfo();
   }
+  // A friend's crop gives its heart; a food asks the server what is left of it.
+  void VisitingHeart(QmPlacementObject* object) override {
+    if (object) QmRequestHeart::Do_Visiting_Heart(object->GetGameObject());
+  }
+  void GetFoodInfoOne(int64_t fieldObjectUniqueKey) override { QmRequestPlates::Do_GetFoodInfoOne(fieldObjectUniqueKey); }
 };
 
 QmUIWindowFoodPasswordKeypad* ExistingKeypad() {

@@ -33,7 +33,7 @@ class IQmHomeEditItemWindows {
   virtual void CloseItemWindows() = 0;
 };
 
-class QmNoHomeEditItemWindows : public IQmHomeEditItemWindows {
+class QmNoHomeEditItemWindows : public IQmHomeEditItemWindows, public rt::SeamFallback {
  public:
   void ShowItemSellWindow(int32_t, int32_t, int32_t, std::function<bool(int32_t)>) override {}
   void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>&, bool, std::function<void()>) override {}

@@ -3,6 +3,8 @@
 #include "characters/qm_camera.h"
 #include "context/home/cd_field_object.h"
 #include "field/placement/qm_room_edit_windows.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/tables/ref_message_box.h"
 #include "runtime/engine/transform.h"
 #include "ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
 #include "ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
@@ -15,13 +17,22 @@ namespace {
 QmUIWindowRoomBottomEdit* Bar() { return QmUIWindowRoomBottomEdit::Current(); }
 
 // The field's edit session asks the edit bar, its ring of buttons and the hold gauge.
-class RoomEditWindows final : public QmNoRoomEditWindows {
+class RoomEditWindows final : public IQmRoomEditWindows {
  public:
-  bool SetEditModeValue(const std::shared_ptr<CDFieldObject>& record, bool callFocusEdit) override {
+  bool SetEditModeValue(const std::shared_ptr<CDInventoryItem>& item, const std::shared_ptr<CDFieldObject>& record,
+                        bool callFocusEdit) override {
     // The copies of buy-and-place are held by the buy-and-place ring, not the edit bar.
     if (QmUIWindowShopEditCircle::IsShopEdit) return true;
     QmUIWindowRoomBottomEdit* bar = Bar();
-    return bar && bar->SetEditModeValue(nullptr, record, callFocusEdit);
+    return bar && bar->SetEditModeValue(item, record, callFocusEdit);
+  }
+  void AskWrongPositions(int32_t count, std::function<void(bool)> answer) override {
+    Quenmar::GameData::QmString::MsgBox(
+        Quenmar::GameData::Ref_MessageBox::Room_Edit_Pos_Failed_Deco,
+        [answer = std::move(answer)](QmMsgBox&, QmMsgBoxAnswer reply) {
+          if (answer) answer(reply == QmMsgBoxAnswer::OkYes);
+        },
+        {std::to_string(count)});
   }
   bool FieldObjectToInven(int64_t clientKey, bool isTempObject) override {
     QmUIWindowRoomBottomEdit* bar = Bar();

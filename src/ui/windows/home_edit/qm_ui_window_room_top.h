@@ -33,7 +33,7 @@ class IQmRoomTopPerfumeWindows {
   virtual void ShowPerfumeRemove(int32_t slotIndex) = 0;
   virtual void ClosePerfumeRemove() = 0;
 };
-class QmNoRoomTopPerfumeWindows : public IQmRoomTopPerfumeWindows {
+class QmNoRoomTopPerfumeWindows : public IQmRoomTopPerfumeWindows, public rt::SeamFallback {
  public:
   void ShowPerfumeRemove(int32_t) override {}
   void ClosePerfumeRemove() override {}

@@ -159,7 +159,7 @@ void QmUIWindowItemInfo::OnButton_ItemUse() {
     if (!row || row->ItemType != Ref_ItemType::PLACEITEM) return;
     std::shared_ptr<CDFieldObject> object = m_CurrentFieldObject;
     CloseWindow(this);
-    if (ObjectManager* objects = ObjectManager::instance()) objects->SetEditMode(object, true, true);
+    if (ObjectManager* objects = ObjectManager::instance()) objects->SetEditMode(nullptr, object, true, true);
     return;
   }
   if (m_CurrentUniqItem) {

@@ -23,7 +23,7 @@ class IQmLuckyBoxList {
   virtual void RefreshListWindow() = 0;
 };
 
-class QmNoLuckyBoxList : public IQmLuckyBoxList {
+class QmNoLuckyBoxList : public IQmLuckyBoxList, public rt::SeamFallback {
  public:
   std::optional<float> LastRefreshTime() override { return std::nullopt; }
   std::optional<rt::Routine> RequestList() override { return std::nullopt; }

@@ -22,7 +22,7 @@ class IQmTimelineWriteNeighbours {
   virtual void ShowCapturePreviewTexture(const std::shared_ptr<rt::Texture2D>& texture) = 0;
 };
 
-class QmNoTimelineWriteNeighbours : public IQmTimelineWriteNeighbours {
+class QmNoTimelineWriteNeighbours : public IQmTimelineWriteNeighbours, public rt::SeamFallback {
  public:
   int32_t TreasureBoxItemId() const override { return 0; }
   void ShowCapturePreviewUrl(const std::string&) override {}

@@ -65,7 +65,7 @@ class IQmUIDisplayFramework {
 };
 
 // No framework: no window is shown, the mode is None, no tooltip opens.
-class QmUIDisplayNoFramework : public IQmUIDisplayFramework {
+class QmUIDisplayNoFramework : public IQmUIDisplayFramework, public rt::SeamFallback {
  public:
   bool IsShowWindow(eQmWindowType) override { return false; }
   eQmUIMode CurrentMode() override { return eQmUIMode::None; }

@@ -24,7 +24,9 @@ class Windows : public IQmRoomEditWindows {
   std::vector<int64_t> toInven;
   std::function<void(bool)> pending;
   int asked = 0;
-  bool SetEditModeValue(const std::shared_ptr<CDFieldObject>&, bool) override { return acceptFocus; }
+  bool SetEditModeValue(const std::shared_ptr<CDInventoryItem>&, const std::shared_ptr<CDFieldObject>&, bool) override {
+    return acceptFocus;
+  }
   bool FieldObjectToInven(int64_t key, bool) override {
     toInven.push_back(key);
     return acceptInven;

@@ -23,7 +23,7 @@ class Taps : public IQmPlacedObjectTaps, public IQmPlacedObjectCharacters {
   void ShowFarmingInfo(QmPlacementObject*) override { opened.push_back("info"); }
   void ShowFarmGatherTool(QmPlacementObject*) override { opened.push_back("gather"); }
   void CloseFarmingProgress(QmPlacementObject*) override { opened.push_back("closeprogress"); }
-  void VisitingHeart(int64_t) override { opened.push_back("heart"); }
+  void VisitingHeart(QmPlacementObject*) override { opened.push_back("heart"); }
   void GetFoodInfoOne(int64_t) override { opened.push_back("food"); }
   bool WalkToObject(QmPlacementObject*) override {
     ++walks;

@@ -35,10 +35,13 @@ const std::set<std::string>& PartlyFallbackSeams() {
       // The placed objects' own taps, the farm, heart, walk-to-upgrade, eat and explore taps, the
       // exploring and upgrade widgets' data and the cash pay: no feature answers them yet.
       "IQmFieldBalloonFeatures",
-      // Placing a stack from the item info window (edit mode with the object on the edit bar).
-      "IQmItemInfoNeighbours",
       // The local mode's draw result, and the reward window's part of a treasure-box reward.
       "IQmLuckyBoxManager",
+      // The dress room's sell popup, add-avatar name, avatar and dye cards and dye loading.
+      "IQmDressRoomNeighbours",
+      // The daily bonus's re-check after a reset waits for the flow's window batches; the flow
+      // does not answer it yet (QmNoLoginBonusScreens).
+      "LoginBonusScreensSeam",
       // The login-bonus result and the button's object id: no tutorial step asks them yet.
       "IQmUITutorial",
   };

@@ -11,6 +11,7 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/input/input.h"
 #include "ui/windows/home_edit/qm_home_edit_item_windows.h"
+#include "ui/windows/item/qm_item_info_neighbours.h"
 
 namespace home_edit_test {
 namespace {
@@ -51,6 +52,17 @@ TEST_F(RoomEditTest, StartingFromAnItemBeginsTheModeOrIsRefused) {
     // Outside the mode the start waits for the bar's show: no sub-state yet.
     EXPECT_EQ(bar_->GetCurrentSubState(), eQmUISubState::None);
   }
+}
+
+// The item information's place button on a stack of a place item: the field's edit starts and
+// the edit bar takes the stack as its focus, as a start from the bar's own list does.
+TEST_F(RoomEditTest, ThePlaceButtonOfAStackStartsTheEditWithTheStackOnTheBar) {
+  std::shared_ptr<CDInventoryStackItem> chairs = user_->Inventory->GetStackItem(100);
+  ASSERT_NE(chairs, nullptr);
+  ItemInfoNeighboursSeam().Get().StartPlacingStack(chairs);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::RoomEdit);
+  EXPECT_EQ(bar_->FocusedItemClientKey(), chairs->Item_ClientKey);
+  EXPECT_EQ(MessageIds(), std::vector<int32_t>{});
 }
 
 TEST_F(RoomEditTest, TakingOutPlacesACopyAndEachConfirmTakesTheNextUntilNoneIsLeft) {
