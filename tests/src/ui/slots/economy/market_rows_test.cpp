@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +16,13 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
 #include "context/trade/cd_market.h"
+#include "build_paths.h"
 #include "context/visit/cd_friend_home.h"
 #include "economy_rows_fixture.h"
 #include "gamedata/pets_shops/market_expand_data.h"
 #include "network/messages/shared_records.h"
+#include "ov_json_parse.h"
+#include "runtime/base/file_io.h"
 #include "src/util_support.h"
 #include "ui/slots/economy/qm_ui_layout_market_friend_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
@@ -265,6 +271,68 @@ TEST_F(MarketRowsTest, APickerRowShowsTheCountAndOpensTheSellWindow) {
   EXPECT_EQ(apples->cdInventoryUniqItem, nullptr) << "a stack item is no unique item";
   TapRow(row);
   EXPECT_EQ(market->calls, (std::vector<std::string>{"Ready:31"}));
+}
+
+// The sample server's sales are ones a stall shows: on sale, or sold to the buyer they name. A
+// sale in another state drew an empty slot that did nothing.
+TEST(MarketSampleSales, EverySampleSaleIsOnSaleOrSoldToItsBuyer) {
+  int sales = 0;
+  std::function<void(const OVValue&, const std::string&)> walk = [&](const OVValue& value, const std::string& file) {
+    if (OVListPtr list = value.AsList()) {
+      for (const OVValue& entry : *list) walk(entry, file);
+      return;
+    }
+    OVDictionaryPtr entry = value.AsDictionary();
+    if (!entry) return;
+    if (const OVValue* id = entry->Find("saleId")) {
+      ++sales;
+      const std::string name = file + " " + (id->AsString() ? *id->AsString() : std::string("?"));
+      const OVValue* state = entry->Find("state");
+      UserMarketSale sale;
+      sale.state = state ? state->AsWholeInt32().value_or(-1) : -1;
+      const eMarketSlotState shown = MarketSlotStateOf(&sale);
+      EXPECT_TRUE(shown == eMarketSlotState::Normal || shown == eMarketSlotState::IsAlreadySell)
+          << name << ": state " << sale.state;
+      const OVValue* buyer = entry->Find("buyerId");
+      EXPECT_EQ(buyer != nullptr, shown == eMarketSlotState::IsAlreadySell) << name << ": a buyer only when sold";
+    }
+    for (const auto& [key, member] : *entry) walk(member, file);
+  };
+  for (const auto& file : std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/data/loopback")) {
+    if (file.path().extension() != ".json") continue;
+    std::optional<std::string> text = rt::ReadAllText(file.path().string());
+    ASSERT_TRUE(text) << file.path();
+    walk(testing_support::ParseJson(*text), file.path().filename().string());
+  }
+  EXPECT_GT(sales, 0);
+}
+
+// The stall asks for its sales again when it opens: the sample server answers the ones its login
+// gave, or the open stall lost them.
+TEST(MarketSampleSales, TheStallsReloadAnswersTheSalesOfTheLogin) {
+  auto read = [](const char* file) {
+    std::optional<std::string> text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+    EXPECT_TRUE(text) << file;
+    return testing_support::ParseJson(text ? *text : std::string("{}"));
+  };
+  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
+    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
+    return dictionary ? dictionary->Find(key) : nullptr;
+  };
+  const OVValue login = read("login_chain.json");
+  const OVValue* pushes = field(field(field(&login, "replies"), "dovrel_game://v1/session/login2"), "pushes");
+  ASSERT_TRUE(pushes && pushes->AsList());
+  const OVValue* given = nullptr;
+  for (const OVValue& push : *pushes->AsList()) {
+    const OVValue* uri = field(&push, "uri");
+    if (uri && uri->AsString() && *uri->AsString() == "login/UserMarketSalesGsm") given = field(field(&push, "body"), "sales");
+  }
+  ASSERT_TRUE(given && given->AsList() && !given->AsList()->empty());
+  const OVValue commerce = read("commerce_replies.json");
+  const OVValue* reloaded =
+      field(field(field(field(&commerce, "replies"), "dovrel_game://v1/market/getMySales"), "data"), "sales");
+  ASSERT_TRUE(reloaded);
+  EXPECT_TRUE(*reloaded == *given);
 }
 
 }  // namespace
