@@ -307,32 +307,65 @@ TEST(MarketSampleSales, EverySampleSaleIsOnSaleOrSoldToItsBuyer) {
   EXPECT_GT(sales, 0);
 }
 
+OVValue ReadLoopbackSample(const char* file) {
+  std::optional<std::string> text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+  EXPECT_TRUE(text) << file;
+  return testing_support::ParseJson(text ? *text : std::string("{}"));
+}
+
+const OVValue* SampleMember(const OVValue* value, const char* key) {
+  OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
+  return dictionary ? dictionary->Find(key) : nullptr;
+}
+
+// The sales the sample login's push gives the stall.
+OVValue SampleLoginSales() {
+  const OVValue login = ReadLoopbackSample("login_chain.json");
+  const OVValue* pushes = SampleMember(SampleMember(SampleMember(&login, "replies"), "dovrel_game://v1/session/login2"), "pushes");
+  if (pushes && pushes->AsList())
+    for (const OVValue& push : *pushes->AsList()) {
+      const OVValue* uri = SampleMember(&push, "uri");
+      if (uri && uri->AsString() && *uri->AsString() == "login/UserMarketSalesGsm")
+        if (const OVValue* sales = SampleMember(SampleMember(&push, "body"), "sales")) return *sales;
+    }
+  return OVValue();
+}
+
 // The stall asks for its sales again when it opens: the sample server answers the ones its login
 // gave, or the open stall lost them.
 TEST(MarketSampleSales, TheStallsReloadAnswersTheSalesOfTheLogin) {
-  auto read = [](const char* file) {
-    std::optional<std::string> text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
-    EXPECT_TRUE(text) << file;
-    return testing_support::ParseJson(text ? *text : std::string("{}"));
-  };
-  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
-    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
-    return dictionary ? dictionary->Find(key) : nullptr;
-  };
-  const OVValue login = read("login_chain.json");
-  const OVValue* pushes = field(field(field(&login, "replies"), "dovrel_game://v1/session/login2"), "pushes");
-  ASSERT_TRUE(pushes && pushes->AsList());
-  const OVValue* given = nullptr;
-  for (const OVValue& push : *pushes->AsList()) {
-    const OVValue* uri = field(&push, "uri");
-    if (uri && uri->AsString() && *uri->AsString() == "login/UserMarketSalesGsm") given = field(field(&push, "body"), "sales");
-  }
-  ASSERT_TRUE(given && given->AsList() && !given->AsList()->empty());
-  const OVValue commerce = read("commerce_replies.json");
+  const OVValue given = SampleLoginSales();
+  ASSERT_TRUE(given.AsList() && !given.AsList()->empty());
+  const OVValue commerce = ReadLoopbackSample("commerce_replies.json");
   const OVValue* reloaded =
-      field(field(field(field(&commerce, "replies"), "dovrel_game://v1/market/getMySales"), "data"), "sales");
+      SampleMember(SampleMember(SampleMember(SampleMember(&commerce, "replies"), "dovrel_game://v1/market/getMySales"), "data"), "sales");
   ASSERT_TRUE(reloaded);
-  EXPECT_TRUE(*reloaded == *given);
+  EXPECT_TRUE(*reloaded == given);
+}
+
+// Collecting a sold sale answers that sale, which leaves the stall; another sale's answer left
+// the sold one there to be collected again.
+TEST(MarketSampleSales, EverySoldSaleOfTheLoginIsCollectedByAnAnswerForIt) {
+  const OVValue given = SampleLoginSales();
+  ASSERT_TRUE(given.AsList());
+  const OVValue commerce = ReadLoopbackSample("commerce_replies.json");
+  const OVValue* complete = SampleMember(SampleMember(&commerce, "replies"), "dovrel_game://v1/market/completeSale");
+  ASSERT_TRUE(complete);
+  const OVValue* by = SampleMember(complete, "by");
+  int sold = 0;
+  for (const OVValue& sale : *given.AsList()) {
+    const OVValue* state = SampleMember(&sale, "state");
+    if (!state || state->AsWholeInt32() != 2) continue;
+    ++sold;
+    const std::string id = *SampleMember(&sale, "saleId")->AsString();
+    const bool byId = by && by->AsString() && *by->AsString() == "saleId";
+    const OVValue* answer = byId ? SampleMember(SampleMember(complete, "cases"), id.c_str()) : nullptr;
+    if (!answer) answer = complete;
+    const OVValue* answered = SampleMember(SampleMember(SampleMember(answer, "data"), "sale"), "saleId");
+    ASSERT_TRUE(answered && answered->AsString()) << id;
+    EXPECT_EQ(*answered->AsString(), id);
+  }
+  EXPECT_GT(sold, 0);
 }
 
 }  // namespace
