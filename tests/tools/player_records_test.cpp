@@ -90,6 +90,34 @@ TEST_F(PlayerRecordsTest, ACurrencyGoodsPaysItsCashAndAddsWhatItBuysToTheKeptWal
   EXPECT_EQ(NextLogin()["userInfo"]["gameData"]["gold"], 5050);
 }
 
+// A sale from the bag takes the stacks it names and pays their sale price in; one that names more
+// than the bag holds is refused whole.
+TEST_F(PlayerRecordsTest, ASaleFromTheBagTakesItsStacksAndPaysTheirPriceIn) {
+  records_.Configure(Json::parse(R"({"sellPrices": {"1": {"price": 5}, "37": {"price": 40, "priceType": 2}}})"));
+  Json sold = Ask(PlayerRecords::kSellUri, R"({"sellStackItems": {"1": 3}})");
+  EXPECT_EQ(sold["money"]["gold"], 5015);
+  EXPECT_EQ(sold["sellStackItems"], Json::parse(R"({"1": 3})")) << "what the bag lost";
+  EXPECT_EQ(records_.BagCount("p", 1), 1);
+  Json hearts = Ask(PlayerRecords::kSellUri, R"({"sellStackItems": {"37": 1}})");
+  EXPECT_EQ(hearts["money"]["heart"], 70) << "in the item's sale currency";
+  EXPECT_EQ(records_.BagCount("p", 37), 0);
+
+  struct Refused {
+    const char* body;
+    int64_t status;  // 0: left to the scripts
+  };
+  for (Refused r : {Refused{R"({"sellStackItems": {"1": 2}})", 304002}, Refused{R"({"sellStackItems": {"1": 0}})", 304002},
+                    Refused{R"({"sellStackItems": {"1": 1, "99": 1}})", 0},
+                    Refused{R"({"sellUniqItems": [555], "sellStackItems": {"1": 1}})", 0}}) {
+    std::optional<PlayerRecords::Outcome> answer = records_.Answer("p", PlayerRecords::kSellUri, Json::parse(r.body), 0);
+    EXPECT_EQ(answer ? answer->status : 0, r.status) << r.body;
+  }
+  EXPECT_EQ(records_.BagCount("p", 1), 1) << "a refused sale takes nothing";
+  Json login = NextLogin();
+  EXPECT_EQ(login["userInfo"]["gameData"]["gold"], 5015);
+  EXPECT_EQ(login["userInfo"]["stackItemInventory"]["601"]["count"], 1);
+}
+
 TEST_F(PlayerRecordsTest, AFieldEditMovesStoresPlacesAndSellsObjectsAndTheNextLoginPlacesThemSo) {
   Json edit = Ask(PlayerRecords::kFieldEditUri, R"({"fieldSeq": 1,
       "moveFieldObjects": [{"clientKey": 1, "fieldObject": {"id": 5001, "itemId": 21, "posX": 9, "posY": 4, "isFlip": true}}],
@@ -266,7 +294,8 @@ TEST(PlayerRecordsConfigureTest, AMalformedSectionChangesNothingAndAPlayerNeverL
   PlayerRecords records;
   EXPECT_FALSE(records.Hosting());
   for (const char* bad : {R"([])", R"({"priceTypes": {"x": 1}})", R"({"farms": {"1": {"crop": {}}}})",
-                          R"({"farms": {"1": {"growthSeconds": -1, "crop": {}}}})"}) {
+                          R"({"farms": {"1": {"growthSeconds": -1, "crop": {}}}})", R"({"sellPrices": {"1": {}}})",
+                          R"({"sellPrices": {"1": {"price": -5}}})"}) {
     EXPECT_THROW(records.Configure(Json::parse(bad)), std::exception) << bad;
     EXPECT_FALSE(records.Hosting()) << bad;
   }

@@ -67,6 +67,13 @@ void PlayerRecords::Configure(const Json& section) {
   std::map<int32_t, int32_t> priceTypes = priceTypes_;
   std::map<int32_t, Farm> farms = farms_;
   std::map<int32_t, Json> currencyGoods = currencyGoods_;
+  std::map<int32_t, SellPrice> sellPrices = sellPrices_;
+  if (const Json* prices = Member(section, "sellPrices"))
+    for (const auto& [item, row] : prices->items()) {
+      SellPrice price{row.value("priceType", 0), row.at("price").get<int64_t>()};
+      if (price.price < 0) throw std::invalid_argument("\"records\": a sale price below 0");
+      sellPrices[KeyNumber(item, "item id")] = price;
+    }
   if (const Json* goods = Member(section, "currencyGoods"))
     for (const auto& [id, row] : goods->items()) {
       if (!row.is_object() || !row.contains("gains") || !row["gains"].is_object())
@@ -90,6 +97,7 @@ void PlayerRecords::Configure(const Json& section) {
   priceTypes_ = std::move(priceTypes);
   farms_ = std::move(farms);
   currencyGoods_ = std::move(currencyGoods);
+  sellPrices_ = std::move(sellPrices);
   hosting_ = true;
 }
 
@@ -144,6 +152,7 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
     return Outcome{200, Buy(player, body)};
   }
   if (uri == kCashGoodsUri) return BuyCurrency(player, body);
+  if (uri == kSellUri) return Sell(player, body);
   if (uri == kFieldEditUri) return Outcome{200, Edit(player, body)};
   if (uri == kPlantUri) return Outcome{200, Plant(player, body, nowMs)};
   if (uri == kHarvestUri) return Outcome{200, Harvest(player, body)};
@@ -199,6 +208,30 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::BuyCurrency(Player& player,
   PayIn(player, kCash, Int(body, "totalItemPrice"));
   for (const auto& [key, gain] : goods->second["gains"].items()) player.wallet[key] = Int(player.wallet, key.c_str()) + gain.get<int64_t>();
   return Outcome{200, {{"shopId", shopId}, {"itemId", Int(goods->second, "itemId")}, {"userMoney", player.wallet}}};
+}
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::Sell(Player& player, const Json& body) {
+  if (const Json* uniques = Member(body, "sellUniqItems"); uniques && uniques->is_array() && !uniques->empty())
+    return std::nullopt;
+  const Json* stacks = Member(body, "sellStackItems");
+  if (!stacks || !stacks->is_object() || stacks->empty()) return std::nullopt;
+  // Checked whole before anything changes, so a refused sale takes nothing and pays nothing.
+  std::map<int32_t, int64_t> sold;
+  for (const auto& [key, countJson] : stacks->items()) {
+    const int32_t itemId = KeyNumber(key, "item id");
+    if (!sellPrices_.count(itemId)) return std::nullopt;
+    const int64_t count = countJson.is_number_integer() ? countJson.get<int64_t>() : 0;
+    if (count < 1 || BagCount(player, itemId) < count) return Outcome{kNotEnoughItems, Json::object()};
+    sold[itemId] = count;
+  }
+  Json answered = Json::object();
+  for (const auto& [itemId, count] : sold) {
+    AddToBag(player, itemId, -count);
+    const SellPrice& price = sellPrices_.at(itemId);
+    PayIn(player, price.priceType, -price.price * count);
+    answered[std::to_string(itemId)] = count;
+  }
+  return Outcome{200, {{"money", player.wallet}, {"sellStackItems", std::move(answered)}}};
 }
 
 Json PlayerRecords::Edit(Player& player, const Json& body) {

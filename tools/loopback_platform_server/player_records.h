@@ -4,11 +4,12 @@
 // wall and floor skins. A player's
 // records start as the scripted login reply gives them; from then on the login reply carries the
 // records, and the requests that change them are answered from them, echoing what the client
-// sent: a purchase adds the bought stack and pays the price the request names, a field edit moves,
+// sent: a purchase adds the bought stack and pays the price the request names, a sale from the bag
+// takes the sold stacks and pays their sale price in, a field edit moves,
 // stores, places and sells objects and puts, stores and sells skins, a planting and a harvest set and clear an object's farm and
 // the harvest adds its crop, finishing a crop pays its pass price and ripens it, and an ampoule
 // taken from the bag ripens the crops it names. What the game leaves to the server beyond that
-// (which currency an item costs, a farm's growth time, crop and pass price) comes from the
+// (which currency an item costs, what it sells for, a farm's growth time, crop and pass price) comes from the
 // "records" member of a reply script (data/loopback/README.md). Not thread-safe: the server calls
 // it under its own lock.
 
@@ -27,6 +28,7 @@ class PlayerRecords {
   static constexpr const char* kLoginUri = "dovrel_game://v1/session/login2";
   static constexpr const char* kBuyUri = "dovrel_game://v1/shop/buy/goods2";
   static constexpr const char* kCashGoodsUri = "dovrel_game://v1/shop/buy/cashGoods";
+  static constexpr const char* kSellUri = "dovrel_game://v1/shop/sell/item";
   static constexpr const char* kFieldEditUri = "dovrel_game://v1/field/edit";
   static constexpr const char* kPlantUri = "dovrel_game://v1/field/farming/select";
   static constexpr const char* kHarvestUri = "dovrel_game://v1/field/farming/harvest";
@@ -39,9 +41,11 @@ class PlayerRecords {
     Json data = Json::object();
   };
 
-  // {"priceTypes": {"ITEM": PRICE TYPE}, "farms": {"FARM DATA": {"growthSeconds": N,
+  // {"priceTypes": {"ITEM": PRICE TYPE}, "sellPrices": {"ITEM": {"price": N, "priceType": TYPE}},
+  //  "farms": {"FARM DATA": {"growthSeconds": N,
   //  "crop": {"ITEM": COUNT}, "passPriceType": TYPE, "passPrice": N}}}: price types are the
-  // game's (0 gold, 1 cash, 2 hearts; gold without one); a crop finished early pays its pass
+  // game's (0 gold, 1 cash, 2 hearts; gold without one); a sale price is one item's, as the item
+  // table prices it; a crop finished early pays its pass
   // price for the share of its growth still to come (at least 1), as the farm table prices it;
   // every member optional but a farm's growth time and crop. Throws on a malformed section, leaving everything as it
   // was.
@@ -68,6 +72,10 @@ class PlayerRecords {
     int32_t passPriceType = 0;
     int64_t passPrice = 0;
   };
+  struct SellPrice {
+    int32_t priceType = 0;
+    int64_t price = 0;
+  };
   struct Player {
     Json wallet = Json::object();
     int64_t level = 0, exp = 0;       // what a harvest reply gives back
@@ -86,6 +94,9 @@ class PlayerRecords {
   Json Buy(Player& player, const Json& body);
   // A currency shop purchase: its cash paid, the wallet's members it buys added.
   std::optional<Outcome> BuyCurrency(Player& player, const Json& body);
+  // A sale of bag stacks: refused whole when the bag holds fewer than it names; none for items
+  // without a sale price or for dress-room items, which the records do not keep.
+  std::optional<Outcome> Sell(Player& player, const Json& body);
   Json Edit(Player& player, const Json& body);
   Json Plant(Player& player, const Json& body, int64_t nowMs);
   Json Harvest(Player& player, const Json& body);
@@ -94,6 +105,7 @@ class PlayerRecords {
 
   bool hosting_ = false;
   std::map<int32_t, int32_t> priceTypes_;
+  std::map<int32_t, SellPrice> sellPrices_;
   std::map<int32_t, Farm> farms_;
   // By the currency shop's goods: the item it names and the wallet's members it adds.
   std::map<int32_t, Json> currencyGoods_;

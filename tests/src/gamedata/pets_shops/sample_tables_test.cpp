@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -321,6 +322,47 @@ TEST_F(SampleTables, EveryLanguageColumnHasItsText) {
     for (const DBC_MailBox* mail : *DBC_MailBox::GetAll()) EXPECT_FALSE(mail->Name().empty());
   }
   EXPECT_EQ(DBC_PetData::GetData(2)->PetName(), "ネコ");
+}
+
+// The sample server's records pay a sale from the bag at the prices they are given: every stack
+// of the sample bag that can be sold has its item table's sale price there, or a sale is left
+// unanswered and the bag and the wallet stay as they were.
+TEST_F(SampleTables, EverySellableStackOfTheSampleBagHasItsSalePriceInTheServersRecords) {
+  OpenSample();
+  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
+    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
+    return dictionary ? dictionary->Find(key) : nullptr;
+  };
+  auto read = [](const char* file) {
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+    EXPECT_TRUE(text) << file;
+    return testing_support::ParseJson(text ? *text : std::string("{}"));
+  };
+  const OVValue records = read("player_records.json");
+  const OVValue* prices = field(field(&records, "records"), "sellPrices");
+  ASSERT_TRUE(prices && prices->AsDictionary());
+  const OVValue chain = read("login_chain.json");
+  const OVValue* bag =
+      field(field(field(field(field(&chain, "replies"), "dovrel_game://v1/session/login2"), "data"), "userInfo"),
+            "stackItemInventory");
+  ASSERT_TRUE(bag && bag->AsDictionary());
+  int checked = 0;
+  for (const auto& [key, stack] : *bag->AsDictionary()) {
+    const std::optional<int32_t> itemId = field(&stack, "itemId") ? field(&stack, "itemId")->AsWholeInt32() : std::nullopt;
+    ASSERT_TRUE(itemId) << key;
+    const DBC_ItemData* item = DBC_ItemData::GetData(*itemId, false);
+    ASSERT_NE(item, nullptr) << *itemId;
+    if (!item->IsSell()) continue;
+    ++checked;
+    const OVValue* price = field(prices, std::to_string(*itemId).c_str());
+    ASSERT_TRUE(price) << "item " << *itemId << " has no sale price";
+    const OVValue* value = field(price, "price");
+    EXPECT_EQ(value ? value->AsWholeInt32() : std::nullopt, std::optional<int32_t>(item->SellPriceValue())) << *itemId;
+    const OVValue* type = field(price, "priceType");
+    EXPECT_EQ(type ? type->AsWholeInt32().value_or(-1) : 0, static_cast<int32_t>(item->SellPriceType)) << *itemId;
+  }
+  EXPECT_GT(checked, 0);
+  DBC_ItemData::Clear();
 }
 
 // The gift shop lists only its tab's goods of the present sale group the login names (none

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +16,13 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
 #include "context/trade/cd_market.h"
+#include "build_paths.h"
 #include "context/visit/cd_friend_home.h"
 #include "economy_rows_fixture.h"
 #include "gamedata/pets_shops/market_expand_data.h"
 #include "network/messages/shared_records.h"
+#include "ov_json_parse.h"
+#include "runtime/base/file_io.h"
 #include "src/util_support.h"
 #include "ui/slots/economy/qm_ui_layout_market_friend_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
@@ -265,6 +271,101 @@ TEST_F(MarketRowsTest, APickerRowShowsTheCountAndOpensTheSellWindow) {
   EXPECT_EQ(apples->cdInventoryUniqItem, nullptr) << "a stack item is no unique item";
   TapRow(row);
   EXPECT_EQ(market->calls, (std::vector<std::string>{"Ready:31"}));
+}
+
+// The sample server's sales are ones a stall shows: on sale, or sold to the buyer they name. A
+// sale in another state drew an empty slot that did nothing.
+TEST(MarketSampleSales, EverySampleSaleIsOnSaleOrSoldToItsBuyer) {
+  int sales = 0;
+  std::function<void(const OVValue&, const std::string&)> walk = [&](const OVValue& value, const std::string& file) {
+    if (OVListPtr list = value.AsList()) {
+      for (const OVValue& entry : *list) walk(entry, file);
+      return;
+    }
+    OVDictionaryPtr entry = value.AsDictionary();
+    if (!entry) return;
+    if (const OVValue* id = entry->Find("saleId")) {
+      ++sales;
+      const std::string name = file + " " + (id->AsString() ? *id->AsString() : std::string("?"));
+      const OVValue* state = entry->Find("state");
+      UserMarketSale sale;
+      sale.state = state ? state->AsWholeInt32().value_or(-1) : -1;
+      const eMarketSlotState shown = MarketSlotStateOf(&sale);
+      EXPECT_TRUE(shown == eMarketSlotState::Normal || shown == eMarketSlotState::IsAlreadySell)
+          << name << ": state " << sale.state;
+      const OVValue* buyer = entry->Find("buyerId");
+      EXPECT_EQ(buyer != nullptr, shown == eMarketSlotState::IsAlreadySell) << name << ": a buyer only when sold";
+    }
+    for (const auto& [key, member] : *entry) walk(member, file);
+  };
+  for (const auto& file : std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/data/loopback")) {
+    if (file.path().extension() != ".json") continue;
+    std::optional<std::string> text = rt::ReadAllText(file.path().string());
+    ASSERT_TRUE(text) << file.path();
+    walk(testing_support::ParseJson(*text), file.path().filename().string());
+  }
+  EXPECT_GT(sales, 0);
+}
+
+OVValue ReadLoopbackSample(const char* file) {
+  std::optional<std::string> text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+  EXPECT_TRUE(text) << file;
+  return testing_support::ParseJson(text ? *text : std::string("{}"));
+}
+
+const OVValue* SampleMember(const OVValue* value, const char* key) {
+  OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
+  return dictionary ? dictionary->Find(key) : nullptr;
+}
+
+// The sales the sample login's push gives the stall.
+OVValue SampleLoginSales() {
+  const OVValue login = ReadLoopbackSample("login_chain.json");
+  const OVValue* pushes = SampleMember(SampleMember(SampleMember(&login, "replies"), "dovrel_game://v1/session/login2"), "pushes");
+  if (pushes && pushes->AsList())
+    for (const OVValue& push : *pushes->AsList()) {
+      const OVValue* uri = SampleMember(&push, "uri");
+      if (uri && uri->AsString() && *uri->AsString() == "login/UserMarketSalesGsm")
+        if (const OVValue* sales = SampleMember(SampleMember(&push, "body"), "sales")) return *sales;
+    }
+  return OVValue();
+}
+
+// The stall asks for its sales again when it opens: the sample server answers the ones its login
+// gave, or the open stall lost them.
+TEST(MarketSampleSales, TheStallsReloadAnswersTheSalesOfTheLogin) {
+  const OVValue given = SampleLoginSales();
+  ASSERT_TRUE(given.AsList() && !given.AsList()->empty());
+  const OVValue commerce = ReadLoopbackSample("commerce_replies.json");
+  const OVValue* reloaded =
+      SampleMember(SampleMember(SampleMember(SampleMember(&commerce, "replies"), "dovrel_game://v1/market/getMySales"), "data"), "sales");
+  ASSERT_TRUE(reloaded);
+  EXPECT_TRUE(*reloaded == given);
+}
+
+// Collecting a sold sale answers that sale, which leaves the stall; another sale's answer left
+// the sold one there to be collected again.
+TEST(MarketSampleSales, EverySoldSaleOfTheLoginIsCollectedByAnAnswerForIt) {
+  const OVValue given = SampleLoginSales();
+  ASSERT_TRUE(given.AsList());
+  const OVValue commerce = ReadLoopbackSample("commerce_replies.json");
+  const OVValue* complete = SampleMember(SampleMember(&commerce, "replies"), "dovrel_game://v1/market/completeSale");
+  ASSERT_TRUE(complete);
+  const OVValue* by = SampleMember(complete, "by");
+  int sold = 0;
+  for (const OVValue& sale : *given.AsList()) {
+    const OVValue* state = SampleMember(&sale, "state");
+    if (!state || state->AsWholeInt32() != 2) continue;
+    ++sold;
+    const std::string id = *SampleMember(&sale, "saleId")->AsString();
+    const bool byId = by && by->AsString() && *by->AsString() == "saleId";
+    const OVValue* answer = byId ? SampleMember(SampleMember(complete, "cases"), id.c_str()) : nullptr;
+    if (!answer) answer = complete;
+    const OVValue* answered = SampleMember(SampleMember(SampleMember(answer, "data"), "sale"), "saleId");
+    ASSERT_TRUE(answered && answered->AsString()) << id;
+    EXPECT_EQ(*answered->AsString(), id);
+  }
+  EXPECT_GT(sold, 0);
 }
 
 }  // namespace
