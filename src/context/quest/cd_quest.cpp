@@ -537,9 +537,11 @@ void CDQuest::UpdateStepTypeGiveItem() {
           const int32_t item = charId == kBoyCharId && row->IsGenderCheck() ? row->Value6() : row->Value1();
           const bool give = step->StepType == static_cast<int32_t>(Ref_StepType::GIVE_ITEM);
           const int32_t count = std::min(HeldCount(item, give), row->Value2());
-          if (count != step->ProgressValue) {
+          // The server's own count may already equal what is held; the step is done all the same.
+          const bool done = count >= row->Value2();
+          if (count != step->ProgressValue || done != step->IsGiveTypeComplete) {
             step->ProgressValue = count;
-            step->IsGiveTypeComplete = count >= row->Value2();
+            step->IsGiveTypeComplete = done;
             changed = true;
           }
         }

@@ -107,6 +107,13 @@ void QmUILayoutAchieveMainSlot::SetAchieveMainSlot(CDAchievementInfo& info) {
   if (!row) return;
   auto hidden = [&] {
     if (SubState) SubState->SetState(eQmUISubState::Achievement_Hidden, true);
+    // A pooled row may have shown another achievement: none of it stays on a secret one.
+    SetText(Label_Title, "");
+    SetText(Label_Info, "");
+    SetText(Label_PriceValue, "");
+    SetSprite(Icon_RewardItem, "");
+    SetSprite(Icon_RewardType, "");
+    Show(Label_BadgeAmount.Get(), false);
     SetSprite(Icon_Medal, "icon_medal_hidden");
     if (Progress_Status) Progress_Status->SetValue(0);
     SetText(Label_Status_Value, "?");

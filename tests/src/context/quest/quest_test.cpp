@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -32,19 +33,21 @@ namespace {
 // Quest 1 is a main quest; 2 gives item 40 (3 wanted); 3 has a level step with a pass price, a
 // step without a target and a fixed-price step; 4 gives cloth 30 (2 wanted); 10 and 11 are
 // retention quests whose table windows end at 13:00 and 12:30 (the clock starts at 12:00), 12
-// one without a window; 20 names a step without a row.
+// one without a window; 20 names a step without a row; 5 asks to have 3 of item 40.
 constexpr const char* kQuestTables = R"(
 INSERT INTO ItemData (ItemId, ItemType, UseSlot, IsUnique, MaxStack) VALUES (40, 0, 1, 0, 99), (30, 3, 1, 1, 1);
 INSERT INTO ItemType (Value, SortIndex) VALUES (0, 1), (3, 3);
 INSERT INTO QuestInfoTable (QuestId, QuestType, ReqNpcId, IsVisitNpc, IsRewExtra, LimitTimeStart, LimitTimeEnd) VALUES
   (1, 0, 0, 0, 0, '', ''), (2, 1, 7, 1, 0, '', ''), (3, 2, 0, 0, 0, '', ''), (4, 1, 0, 0, 0, '', ''),
   (10, 5, 0, 0, 1, '2026-04-30 00:00:00', '2026-05-01 13:00:00'),
-  (11, 5, 0, 0, 1, '2026-04-30 00:00:00', '2026-05-01 12:30:00'), (12, 5, 0, 0, 1, '', ''), (20, 1, 0, 0, 0, '', '');
+  (11, 5, 0, 0, 1, '2026-04-30 00:00:00', '2026-05-01 12:30:00'), (12, 5, 0, 0, 1, '', ''), (20, 1, 0, 0, 0, '', ''),
+  (5, 1, 0, 0, 0, '', '');
 INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2, Value6, IsGenderCheck, IsPass, PassPriceValue,
   PassValueFixed) VALUES
   (101, 1, 12, 0, 5, 0, 0, 0, 0, 0), (201, 2, 58, 40, 3, 0, 0, 0, 0, 0), (301, 3, 12, 0, 10, 0, 0, 1, 5, 0),
   (302, 3, 12, 0, 0, 0, 0, 1, 5, 0), (303, 3, 12, 0, 4, 0, 0, 1, 7, 1), (401, 4, 58, 30, 2, 0, 0, 0, 0, 0),
-  (1001, 10, 12, 0, 1, 0, 0, 0, 0, 0), (1101, 11, 12, 0, 1, 0, 0, 0, 0, 0), (1201, 12, 12, 0, 1, 0, 0, 0, 0, 0);
+  (1001, 10, 12, 0, 1, 0, 0, 0, 0, 0), (1101, 11, 12, 0, 1, 0, 0, 0, 0, 0), (1201, 12, 12, 0, 1, 0, 0, 0, 0, 0),
+  (501, 5, 5, 40, 3, 0, 0, 1, 10, 0);
 INSERT INTO TutorialData (TutorialId) VALUES (1), (2), (3);
 INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1068, 'Expired');
 INSERT INTO TutorialSavePoint (SavePointId, TutorialId) VALUES (11, 1), (12, 1), (21, 2);
@@ -201,6 +204,30 @@ TEST_F(QuestTest, GiveItemStepsCountTheInventoryUpToTheTarget) {
   quest.SetQuestInfo(Quest(2, 2, {201}).get());
   EXPECT_EQ(q->QuestStepInfoList[0]->ProgressValue, 3);
   EXPECT_FALSE(q->IsEnableComplete);
+}
+
+// A have-item step whose count the server reported as what the bag holds: the recount after
+// the reply finds nothing to change in the count, yet the step is done and the quest can end.
+TEST_F(QuestTest, HaveItemStepsAreDoneWhenTheBagHoldsEnoughWhateverCountTheServerSent) {
+  CDQuest& quest = *user_->Quest;
+  struct Case {
+    int32_t held, serverCount;
+    bool done;
+  };
+  for (const Case& c : {Case{5, 3, true}, Case{3, 3, true}, Case{5, 1, true}, Case{2, 2, false}, Case{1, 3, false}}) {
+    SCOPED_TRACE(testing::Message() << "held " << c.held << ", server count " << c.serverCount);
+    Hold(40, c.held);
+    auto record = Quest(5, 0, {501});
+    (*record->userQuestSteps)[0]->val = c.serverCount;
+    quest.SetQuestInfo(record.get());
+    quest.UpdateStepTypeGiveItem();
+    auto q = quest.GetQuestInfo(5);
+    ASSERT_TRUE(q);
+    const CDQuestStepInfo& step = *q->QuestStepInfoList[0];
+    EXPECT_EQ(step.IsGiveTypeComplete, c.done);
+    EXPECT_EQ(step.ProgressValue, std::min(c.held, 3));
+    EXPECT_EQ(q->IsEnableComplete, c.done);
+  }
 }
 
 TEST_F(QuestTest, AWornCopyIsNotTakenOffTheGiveCountTwice) {

@@ -14,6 +14,7 @@
 #include "gamedata/tables/message_box.h"
 #include "gamedata/tables/string_format.h"
 #include "gamedata/tables/ui_string.h"
+#include "gamedata/world/quest_cut_scene_table.h"
 #include "../../gamedata_support.h"
 #include "temp_dir.h"
 
@@ -28,6 +29,7 @@ void ClearTables() {
   DBC_MessageBox::Clear();
   DBC_StringFormat::Clear();
   DBC_UIString::Clear();
+  DBC_QuestCutSceneTable::Clear();
 }
 
 class SampleImage : public ::testing::Test {
@@ -59,6 +61,26 @@ TEST_F(SampleImage, EveryTableOfTheMainImageLoads) {
   // The main image does not carry the pre-download table, which has an image of its own.
   EXPECT_EQ(DBC_FreeBundleString::GetAll(), nullptr);
   EXPECT_NE(DBC_FreeBundleString::LastError(), nullptr);
+}
+
+// A cut-scene page runs on by itself once its slides end, so a page that slides an NPC in or out
+// while lines are spoken is gone before anyone can read them: the slides have pages of their own.
+TEST_F(SampleImage, NoCutScenePageSlidesWhileItsLinesAreSpoken) {
+  OpenMain();
+  const DBC_QuestCutSceneTable::List* pages = DBC_QuestCutSceneTable::GetAll();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_FALSE(pages->empty());
+  int spoken = 0;
+  for (const DBC_QuestCutSceneTable* page : *pages) {
+    bool talks = false, slides = false;
+    for (const Type_NpcActionType action : page->NpcActionArray) {
+      talks = talks || action == Type_NpcActionType::TALK;
+      slides = slides || action == Type_NpcActionType::IN || action == Type_NpcActionType::OUT;
+    }
+    if (talks) ++spoken;
+    EXPECT_FALSE(talks && slides) << "cut-scene page " << page->CutSceneId();
+  }
+  EXPECT_GT(spoken, 0) << "no page says anything";
 }
 
 TEST_F(SampleImage, PreDownloadTextsReadTheirOwnImage) {

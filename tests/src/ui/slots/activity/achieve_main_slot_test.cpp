@@ -1,4 +1,4 @@
-// The achievement rows: the secret form, item reward badges, one claim per click, and a
+// The achievement rows: the secret form (also in a reused row), item reward badges, one claim per click, and a
 // time-limited achievement counting down its last hour on the virtual clock to the ended text.
 
 #include <gtest/gtest.h>
@@ -80,6 +80,26 @@ TEST_F(AchieveMainSlotTest, SecretsHideEverythingAndAnItemRewardShowsItsCountOnl
   EXPECT_EQ(gold->Label_PriceValue->text(), "500");
   EXPECT_EQ(gold->Label_Status_Value->text(), "2 / 4");
   EXPECT_FLOAT_EQ(gold->Progress_Status->value(), 0.5f);
+}
+
+// The list reuses its rows: a secret achievement drawn where another one stood keeps nothing of it.
+TEST_F(AchieveMainSlotTest, ASecretDrawnInARowThatShowedAnotherAchievementShowsNoneOfIt) {
+  for (int32_t before : {23, 24}) {
+    SCOPED_TRACE(before);
+    List(row, {Record(before, 2)});
+    Slot* slot = Nth<Slot>(0);
+    ASSERT_TRUE(slot);
+    ASSERT_NE(slot->Label_Title->text(), "");
+    List(row, {Record(21)});
+    ASSERT_EQ(Nth<Slot>(0), slot);
+    EXPECT_EQ(State(slot), "Achievement_Hidden");
+    EXPECT_EQ(slot->Label_Title->text(), "");
+    EXPECT_EQ(slot->Label_Info->text(), "");
+    EXPECT_EQ(slot->Label_PriceValue->text(), "");
+    EXPECT_EQ(slot->Icon_RewardItem->spriteName(), "");
+    EXPECT_FALSE(Shown(slot->Label_BadgeAmount.Get()));
+    EXPECT_EQ(slot->Label_Status_Value->text(), "?");
+  }
 }
 
 TEST_F(AchieveMainSlotTest, AClaimableAchievementAsksTheWindowOncePerClickEvenAfterSeveralDraws) {

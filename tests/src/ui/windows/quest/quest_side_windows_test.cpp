@@ -185,6 +185,20 @@ TEST_F(QuestSideWindowsTest, TheCutScenePlaysItsPagesInTableOrderSlidesRunOnAndT
   }
 }
 
+// The cut scene's ground is the tap that turns the page; a ground nothing can hit lets the tap
+// through to the home behind, where it walks the avatar or opens what stands there.
+TEST_F(QuestSideWindowsTest, ATapOnTheCutScenesGroundTurnsThePage) {
+  QmUIWindowQuestCutScene* w = QmUIWindowQuestCutScene::Get();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  w->OpenCutScene(QuestInfo(5));
+  RunBatches();
+  h.Step(2);
+  ASSERT_TRUE(Shown(eQmWindowType::Cut_Scene_main));
+  ASSERT_EQ(w->CurSceneIndex, 1);
+  Tap(200, 0);  // between the NPCs, below the balloons
+  EXPECT_EQ(w->CurSceneIndex, 2);
+}
+
 TEST_F(QuestSideWindowsTest, SkippingEmptiesTheDialoguesAndEndsTheCutScene) {
   QmWireWindowsQuest();
   UITutorialSeam().Install(std::make_shared<QmTutorialUIAnswers>());  // the tutorial's answers, as wired
