@@ -63,7 +63,7 @@ class BackKeyFlowTest : public FlowTest {
       ASSERT_TRUE(Tap("MessageBox/Frame/ButtonOk1"));
     }
     ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
-    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Btn_Inventory").has_value(); }));
+    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); }));
   }
 };
 
@@ -74,10 +74,10 @@ TEST_F(BackKeyFlowTest, TheBackKeyClosesTheWindowOnTopBeforeTheQuitQuestionWhich
     eQmWindowType window;
     const char* how;
   } cases[] = {
-      {"Room_Hud_Menu/Btn_Inventory", eQmWindowType::Inventory_main, "its close button"},
-      {"Room_Hud_Menu/Btn_Collection", eQmWindowType::Book_Main, "the guide book's close button"},
-      {"Room_Hud_Menu/Btn_AirBalloon", eQmWindowType::AirBalloon_main, "the end of its UI mode"},
-      {"Room_Hud_Menu/Btn_Review", eQmWindowType::Review_main, "its later button"},
+      {"Room_Hud_Menu/Buttons/Btn_Inventory", eQmWindowType::Inventory_main, "its close button"},
+      {"Room_Hud_Menu/Buttons/Btn_Collection", eQmWindowType::Book_Main, "the guide book's close button"},
+      {"Room_Hud_Menu/Buttons/Btn_AirBalloon", eQmWindowType::AirBalloon_main, "the end of its UI mode"},
+      {"Room_Hud_Menu/Buttons/Btn_Review", eQmWindowType::Review_main, "its later button"},
       {"Room_Hud_Top/Bar/Btn_Profile", eQmWindowType::Profile_Main, "a popup's close button"},
       {"Room_Hud_Top/Bar/Btn_Gold", eQmWindowType::Shop_Cash, "the cash shop's close button"},
   };
@@ -88,7 +88,7 @@ TEST_F(BackKeyFlowTest, TheBackKeyClosesTheWindowOnTopBeforeTheQuitQuestionWhich
     Back();
     EXPECT_TRUE(RunUntil([&] { return !Shown(c.window); })) << c.how << " did not take the back key";
     EXPECT_EQ(QuitBox(), nullptr) << c.how << ": the back key asked to quit instead";
-    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Btn_Inventory").has_value(); })) << c.how;
+    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); })) << c.how;
   }
 
   // On the home itself the back key asks, and the box waits for the player.
