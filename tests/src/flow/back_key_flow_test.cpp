@@ -8,6 +8,7 @@
 #include "runtime/engine/input/input.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/util/qm_ui_widget_map.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
@@ -127,6 +128,20 @@ TEST_F(BackKeyFlowTest, ABackKeyWhileTheAnsweredQuestionFadesOutAsksAgain) {
   Back();
   EXPECT_TRUE(RunUntil([] { return QuitBox() != nullptr; })) << "the fading box swallowed the back key";
   EXPECT_FALSE(rt::Application::IsQuitRequested());
+}
+
+// The home's edit, plain (no object in focus): the back key leaves it as its Done button does,
+// and the home comes back without the quit question.
+TEST_F(BackKeyFlowTest, TheBackKeyLeavesThePlainHomeEditAsItsDoneButtonDoes) {
+  PlayToTheHome();
+  QmUIMode::Begin(eQmUIMode::RoomEdit, QmUIMode::useWindowTask);
+  ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_BottomEdit/EditButtons/Btn_EditComplete").has_value(); }));
+  RunFrames(30);
+  Back();
+  EXPECT_TRUE(RunUntil([] { return QmUIMode::Current() == eQmUIMode::Room; })) << "still editing";
+  EXPECT_EQ(QuitBox(), nullptr) << "the back key asked to quit instead";
+  EXPECT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); }));
+  EXPECT_EQ(QuitBox(), nullptr);
 }
 
 }  // namespace
