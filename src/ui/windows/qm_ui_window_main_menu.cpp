@@ -28,6 +28,7 @@
 #include "ui_base/shared/qm_util_tween.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/qm_borrowed_context.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
 #include "ui/windows/guidebook/qm_guide_book_links.h"
 #include "ui/windows/guild/qm_ui_window_guild_join.h"
@@ -35,7 +36,7 @@
 
 RT_RECORD(QmUIWindowMainMenu, QmUIWindow, RT_FIELD(MenuSubState), RT_FIELD(SocialSubState),
           RT_FIELD(InventorySubState), RT_FIELD(FriendEventWidget), RT_FIELD(TempPetEventWidget), RT_FIELD(TempPetButton),
-          RT_FIELD(GuildWaitOpenTooltip))
+          RT_FIELD(ButtonAlign), RT_FIELD(GuildWaitOpenTooltip))
 QM_UI_WINDOW_REGISTER(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu)
 
 using Quenmar::GameData::QmString;
@@ -201,7 +202,11 @@ void QmUIWindowMainMenu::ShowFriendEventTooltip() {
 
 void QmUIWindowMainMenu::ShowTempPetEventTooltip() {
   const bool waiting = HasTempPet();
-  if (TempPetButton && TempPetButton->ActiveSelf() != waiting) TempPetButton->SetActive(waiting);
+  if (TempPetButton && TempPetButton->ActiveSelf() != waiting) {
+    TempPetButton->SetActive(waiting);
+    // The buttons after it close up (or make room again), leaving no gap in the bar.
+    if (ButtonAlign) ButtonAlign->ReAlign();
+  }
   if (TempPetEventWidget) QmUtil::SetActiveWithTweenPlayer(TempPetEventWidget.Get(), waiting);
 }
 

@@ -13,6 +13,7 @@
 #include "ui_base/framework/qm_ui_window.h"
 
 class QmMsgBox;
+class QmUIChildWidgetAlign;
 
 // The player's state is read from the contexts; the features behind the buttons are reached
 // through one seam per subsystem that answers them.
@@ -55,6 +56,8 @@ class QmUIWindowMainMenu : public QmUIWindow {
   rt::Ref<rt::GameObject> TempPetEventWidget;
   // The waiting pet's button: shown, with its tooltip, only while a caught pet waits.
   rt::Ref<rt::GameObject> TempPetButton;
+  // The bar's buttons, laid out again when one of them shows or hides.
+  rt::Ref<QmUIChildWidgetAlign> ButtonAlign;
   rt::Ref<rt::GameObject> GuildWaitOpenTooltip;
 
   // Shown while the server runs the friends' wake-up promotion, hidden otherwise.

@@ -8,6 +8,7 @@
 #include "runtime/engine/input/input.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/util/qm_ui_widget_map.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 
@@ -63,7 +64,7 @@ class BackKeyFlowTest : public FlowTest {
       ASSERT_TRUE(Tap("MessageBox/Frame/ButtonOk1"));
     }
     ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
-    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Btn_Inventory").has_value(); }));
+    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); }));
   }
 };
 
@@ -74,10 +75,10 @@ TEST_F(BackKeyFlowTest, TheBackKeyClosesTheWindowOnTopBeforeTheQuitQuestionWhich
     eQmWindowType window;
     const char* how;
   } cases[] = {
-      {"Room_Hud_Menu/Btn_Inventory", eQmWindowType::Inventory_main, "its close button"},
-      {"Room_Hud_Menu/Btn_Collection", eQmWindowType::Book_Main, "the guide book's close button"},
-      {"Room_Hud_Menu/Btn_AirBalloon", eQmWindowType::AirBalloon_main, "the end of its UI mode"},
-      {"Room_Hud_Menu/Btn_Review", eQmWindowType::Review_main, "its later button"},
+      {"Room_Hud_Menu/Buttons/Btn_Inventory", eQmWindowType::Inventory_main, "its close button"},
+      {"Room_Hud_Menu/Buttons/Btn_Collection", eQmWindowType::Book_Main, "the guide book's close button"},
+      {"Room_Hud_Menu/Buttons/Btn_AirBalloon", eQmWindowType::AirBalloon_main, "the end of its UI mode"},
+      {"Room_Hud_Menu/Buttons/Btn_Review", eQmWindowType::Review_main, "its later button"},
       {"Room_Hud_Top/Bar/Btn_Profile", eQmWindowType::Profile_Main, "a popup's close button"},
       {"Room_Hud_Top/Bar/Btn_Gold", eQmWindowType::Shop_Cash, "the cash shop's close button"},
   };
@@ -88,7 +89,7 @@ TEST_F(BackKeyFlowTest, TheBackKeyClosesTheWindowOnTopBeforeTheQuitQuestionWhich
     Back();
     EXPECT_TRUE(RunUntil([&] { return !Shown(c.window); })) << c.how << " did not take the back key";
     EXPECT_EQ(QuitBox(), nullptr) << c.how << ": the back key asked to quit instead";
-    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Btn_Inventory").has_value(); })) << c.how;
+    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); })) << c.how;
   }
 
   // On the home itself the back key asks, and the box waits for the player.
@@ -127,6 +128,20 @@ TEST_F(BackKeyFlowTest, ABackKeyWhileTheAnsweredQuestionFadesOutAsksAgain) {
   Back();
   EXPECT_TRUE(RunUntil([] { return QuitBox() != nullptr; })) << "the fading box swallowed the back key";
   EXPECT_FALSE(rt::Application::IsQuitRequested());
+}
+
+// The home's edit, plain (no object in focus): the back key leaves it as its Done button does,
+// and the home comes back without the quit question.
+TEST_F(BackKeyFlowTest, TheBackKeyLeavesThePlainHomeEditAsItsDoneButtonDoes) {
+  PlayToTheHome();
+  QmUIMode::Begin(eQmUIMode::RoomEdit, QmUIMode::useWindowTask);
+  ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_BottomEdit/EditButtons/Btn_EditComplete").has_value(); }));
+  RunFrames(30);
+  Back();
+  EXPECT_TRUE(RunUntil([] { return QmUIMode::Current() == eQmUIMode::Room; })) << "still editing";
+  EXPECT_EQ(QuitBox(), nullptr) << "the back key asked to quit instead";
+  EXPECT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); }));
+  EXPECT_EQ(QuitBox(), nullptr);
 }
 
 }  // namespace

@@ -102,34 +102,34 @@ std::vector<Entry> Entries() {
   const eQmWindowType menu = eQmWindowType::Room_Hud_Menu, top = eQmWindowType::Room_Hud_Top,
                       plaza = eQmWindowType::Square_Hud_Group_RT;
   return {
-      {"Bag", menu, "Btn_Inventory", "the bag", window(eQmWindowType::Inventory_main)},
-      {"News", menu, "Btn_FriendNews", "the friends shortcut with the guest book",
+      {"Bag", menu, "Buttons/Btn_Inventory", "the bag", window(eQmWindowType::Inventory_main)},
+      {"News", menu, "Buttons/Btn_FriendNews", "the friends shortcut with the guest book",
        [](const RecordingPresenter&) {
          QmUIWindow* w = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Room_Hud_Menu);
          rt::GameObject* shortcut = w ? w->GetGameObject()->FindChild("Social/Shortcut") : nullptr;
          return shortcut && shortcut->ActiveInHierarchy();
        }},
       {"NewsGuestBook", menu, "Social/Shortcut/Btn_GuestBook", "the own guest book", mode(eQmUIMode::Guestbook)},
-      {"Plaza", menu, "Btn_Square", "the plaza's field",
+      {"Plaza", menu, "Buttons/Btn_Square", "the plaza's field",
        [](const RecordingPresenter&) {
          QmSquareMgr* square = QmSquareMgr::Get();
          return TileField() == QmSampleSpaces::kPlazaFieldId && square && !square->bSpaceFieldLoading &&
                 LoadingDone();
        }},
-      {"Book", menu, "Btn_Collection", "the guide book with rows in its NPC and collection lists",
+      {"Book", menu, "Buttons/Btn_Collection", "the guide book with rows in its NPC and collection lists",
        [](const RecordingPresenter&) {
          QmUIWindowGuideBookMain* book = Shown(eQmWindowType::Book_Main) ? QmUIMode::WindowGuideBookMain() : nullptr;
          return book && !book->ItemDatas_NPC.empty() && !book->ItemDatas_Collection.empty();
        }},
-      {"Pet", menu, "Btn_TempPet", "the waiting pet's catch window", window(eQmWindowType::Pet_Taming_Success)},
-      {"Guild", menu, "Btn_Guild", "the guild square",
+      {"Pet", menu, "Buttons/Btn_TempPet", "the waiting pet's catch window", window(eQmWindowType::Pet_Taming_Success)},
+      {"Guild", menu, "Buttons/Btn_Guild", "the guild square",
        [](const RecordingPresenter&) {
          ObjectManager* registry = ObjectManager::instance();
          return registry && registry->CurFieldType() == FieldType::Association && LoadingDone();
        }},
-      {"Balloon", menu, "Btn_AirBalloon", "the air-balloon expedition", mode(eQmUIMode::HotAirBalloon_Main)},
-      {"Shop", menu, "Btn_RobinShop", "the NPC shop", mode(eQmUIMode::Shop_NPC)},
-      {"Review", menu, "Btn_Review", "the store review", window(eQmWindowType::Review_main)},
+      {"Balloon", menu, "Buttons/Btn_AirBalloon", "the air-balloon expedition", mode(eQmUIMode::HotAirBalloon_Main)},
+      {"Shop", menu, "Buttons/Btn_RobinShop", "the NPC shop", mode(eQmUIMode::Shop_NPC)},
+      {"Review", menu, "Buttons/Btn_Review", "the store review", window(eQmWindowType::Review_main)},
       {"LuckyBoxes", menu, "Btn_LuckyBox", "the lucky-box list with its boxes",
        [](const RecordingPresenter&) {
          QmUIWindowLuckyBox* list = Shown(eQmWindowType::LuckyBox_MainList) ? QmUIMode::WindowLuckyBoxMain() : nullptr;
@@ -241,8 +241,8 @@ TEST_P(MenuEntriesTest, PressedOnTheSamplePlayerItLeadsWhereItShould) {
   }
   // The shortcut's button shows once the News button opened it.
   if (std::string(entry.button).rfind("Social/", 0) == 0) {
-    ASSERT_TRUE(Ready(entry.window, "Btn_FriendNews"));
-    ASSERT_TRUE(Press(entry.window, "Btn_FriendNews"));
+    ASSERT_TRUE(Ready(entry.window, "Buttons/Btn_FriendNews"));
+    ASSERT_TRUE(Press(entry.window, "Buttons/Btn_FriendNews"));
   }
   ASSERT_TRUE(Ready(entry.window, entry.button)) << entry.button << " is on the screen";
   const size_t boxesBefore = presenter_->boxes.size();

@@ -193,13 +193,11 @@ void QmUIWindowRoomBottomEdit::RegisterListMessages() {
 
 namespace {
 
-// A fold-out panel is open while its tween has it unfolded.
+// A fold-out panel is open while its tween has it unfolded. Its own tween, not the window's show
+// and hide ones: the bar's every show would unfold it.
 void TogglePanel(const rt::Ref<QmUITweenAnimPlayer>& panel) {
   if (!panel) return;
-  if (panel->GetTransform()->LocalScale().y > 0.5f)
-    panel->Play_Window_Hide(false);
-  else
-    panel->Play_Window_Show(false);
+  panel->SetActiveWithTween(panel->GetTransform()->LocalScale().y <= 0.5f, false, false);
 }
 
 }  // namespace

@@ -334,7 +334,7 @@ void QmUIWindowRoomBottomEdit::ShowBottomInven() { PlayShow(BottomInven_Skin); }
 
 void QmUIWindowRoomBottomEdit::InitEditPanels() {
   for (const auto* panel : {&Filter_Furniture, &Filter_FarmCraft, &Filter_SortList})
-    if (*panel) (*panel)->Play_Window_Hide(true);
+    if (*panel) (*panel)->SetActiveWithTween(false, true, false);
 }
 
 void QmUIWindowRoomBottomEdit::OnClick_OpenZoneEdit() {

@@ -128,4 +128,55 @@ TEST(BackKeyTemplatesTest, TheHomesOwnBarsLeaveTheBackKeyToTheQuitQuestion) {
   }
 }
 
+// The back-key buttons on screen while the window's own sub-state is `state` (its objects shown
+// and hidden as the state says), by their paths inside the window.
+std::vector<std::string> BackButtonsInState(const std::string& window, const std::string& state) {
+  const json root = Read(kUi / (window + ".template"));
+  std::map<std::string, bool> shown;
+  bool found = false;
+  for (const json& c : root.value("components", json::array())) {
+    if (c.value("type", "") != "QmUISubState") continue;
+    for (const json& s : c["fields"].value("StateList", json::array())) {
+      if (s.value("StateName", "") != state) continue;
+      found = true;
+      for (const json& o : s.value("StateObjects", json::array())) {
+        const std::string how = o.value("mObjState", "");
+        if (how == "Active" || how == "InActive") shown[o.value("mObjectPath", "")] = how == "Active";
+      }
+    }
+  }
+  EXPECT_TRUE(found) << window << " has no sub-state " << state;
+  std::vector<std::string> out;
+  std::function<void(const json&, const std::string&)> walk = [&](const json& node, const std::string& path) {
+    const auto set = shown.find(path);
+    if (!(set != shown.end() ? set->second : node.value("active", true))) return;
+    if (IsButton(node) && Has(node, "QmUIBackButtonHandler")) out.push_back(path);
+    for (const json& child : node.value("children", json::array()))
+      walk(child, (path.empty() ? "" : path + "/") + child.value("name", "?"));
+  };
+  walk(root, "");
+  return out;
+}
+
+// Each state of the home's edit bars leaves one back button on screen: the plain edit leaves the
+// edit as its Done button does, a focused object or a skin edit is put back as their cancel
+// buttons do, and the zone list leaves by its exit (a focused object there by the circle menu's).
+TEST(BackKeyTemplatesTest, EachStateOfTheHomesEditBarsAnswersTheBackKeyByItsOwnWayBack) {
+  struct Case {
+    const char* window;
+    const char* state;
+    std::vector<std::string> buttons;
+  };
+  const Case cases[] = {
+      {"Room_Hud_BottomEdit", "Window_Show", {"EditButtons/Btn_EditComplete"}},
+      {"Room_Hud_BottomEdit", "FocusEdit", {"FocusButtons/Btn_Cancel"}},
+      {"Room_Hud_BottomEdit", "SkinEdit", {"SkinButtons/Btn_SkinCancel"}},
+      {"ZoneEdit_Bottom_List", "Window_Show", {"Btn_Exit"}},
+      {"ZoneEdit_Bottom_List", "FocusEdit", {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BackButtonsInState(c.window, c.state), c.buttons) << c.window << " in " << c.state;
+  EXPECT_EQ(HandlerCount("Room_Menu_Focus_Edit"), 1) << "the circle menu's cancel";
+}
+
 }  // namespace

@@ -99,10 +99,16 @@ class MainMenuWindowTest : public FrameworkTest {
     EXPECT_TRUE(Shown(eQmWindowType::Room_Hud_Menu));
     return menu;
   }
+  // Where a child of the menu stands in the menu's own space.
+  static rt::Vector3 InMenu(QmUIWindowMainMenu* menu, rt::GameObject* go) {
+    return menu->GetTransform()->InverseTransformPoint(go->GetTransform()->Position());
+  }
+  // A button of the bar, or another of the menu's by its path.
   void TapButton(QmUIWindowMainMenu* menu, const char* name) {
-    rt::GameObject* go = menu->GetGameObject()->FindChild(name);
+    rt::GameObject* go = menu->GetGameObject()->FindChild(std::string("Buttons/") + name);
+    if (!go) go = menu->GetGameObject()->FindChild(name);
     ASSERT_NE(go, nullptr) << name;
-    const rt::Vector3 p = go->GetTransform()->LocalPosition();
+    const rt::Vector3 p = InMenu(menu, go);
     Tap(p.x, p.y);
     h.Step(2);
   }
@@ -205,7 +211,13 @@ TEST_F(MainMenuWindowTest, TheButtonsOpenTheOtherFamiliesWindowsInTheirModes) {
     SCOPED_TRACE(c.button);
     CDGuidebookMain::Get()->OpenByButton = false;
     User().PetHouse->SetTempPet(c.tempPet ? std::make_shared<CDPet>() : nullptr);
-    TapButton(menu, c.button);
+    // With no pet waiting its button is off the bar (the guild's stands there): its handler alone.
+    if (std::string(c.button) == "Btn_TempPet" && !c.tempPet) {
+      menu->OnButton_TempPet();
+      h.Step(2);
+    } else {
+      TapButton(menu, c.button);
+    }
     RunBatches();
     h.Step(10);
     EXPECT_EQ(QmUIMode::Current(), c.mode);
@@ -221,12 +233,15 @@ TEST_F(MainMenuWindowTest, TheButtonsOpenTheOtherFamiliesWindowsInTheirModes) {
 }
 
 // The waiting pet's button and its tooltip follow the pet house while the menu shows: a caught
-// pet brings them, keeping or sending it away takes them off.
+// pet brings them, keeping or sending it away takes them off; the bar's buttons close up behind
+// the pet's and make room for it again.
 TEST_F(MainMenuWindowTest, TheWaitingPetsButtonShowsOnlyWhileAPetWaits) {
   QmUIWindowMainMenu* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
-  rt::GameObject* button = menu->GetGameObject()->FindChild("Btn_TempPet");
+  rt::GameObject* bar = menu->GetGameObject()->FindChild("Buttons");
+  rt::GameObject* button = menu->GetGameObject()->FindChild("Buttons/Btn_TempPet");
   rt::GameObject* tooltip = menu->GetGameObject()->FindChild("TempPetEvent");
+  ASSERT_NE(bar, nullptr);
   ASSERT_NE(button, nullptr);
   ASSERT_NE(tooltip, nullptr);
   for (bool waiting : {false, true, false}) {
@@ -235,6 +250,13 @@ TEST_F(MainMenuWindowTest, TheWaitingPetsButtonShowsOnlyWhileAPetWaits) {
     h.Step(30);
     EXPECT_EQ(button->ActiveInHierarchy(), waiting);
     EXPECT_EQ(tooltip->ActiveInHierarchy(), waiting);
+    std::vector<std::string> shown;
+    for (rt::GameObject* b : bar->Children()) {
+      if (!b->ActiveInHierarchy()) continue;
+      EXPECT_NEAR(InMenu(menu, b).x, -520.0f + 130.0f * static_cast<float>(shown.size()), 0.5f) << b->Name();
+      shown.push_back(b->Name());
+    }
+    EXPECT_EQ(shown.size(), waiting ? 9u : 8u);
   }
 }
 

@@ -490,6 +490,39 @@ TEST_F(EditListTest, TheListFadedByADragInTheObjectsButtonsComesBackWithTheBar) 
   EXPECT_FLOAT_EQ(frame->color().a, shown);
 }
 
+// The three fold-out panels open only by their buttons: every show of the bar (the first, and
+// the one after the zone list or another window) leaves them folded.
+TEST_F(EditListTest, TheFoldOutPanelsStayFoldedWheneverTheBarShows) {
+  const std::pair<const char*, QmUITweenAnimPlayer*> panels[] = {
+      {"the furniture filters", bar->Filter_Furniture.Get()},
+      {"the farm filters", bar->Filter_FarmCraft.Get()},
+      {"the sort list", bar->Filter_SortList.Get()},
+  };
+  auto unfolded = [](QmUITweenAnimPlayer* panel) {
+    return panel->GetGameObject()->ActiveInHierarchy() && panel->GetTransform()->LocalScale().y > 0.5f;
+  };
+  for (int show = 0; show < 2; ++show) {
+    SCOPED_TRACE(show == 0 ? "the first show" : "shown again");
+    QmUIWindow::ShowWindow(bar);
+    harness_.Step(30);
+    ASSERT_TRUE(bar->IsShowWindow());
+    for (const auto& [name, panel] : panels) {
+      ASSERT_NE(panel, nullptr) << name;
+      EXPECT_FALSE(unfolded(panel)) << name << " unfolded by itself";
+    }
+    bar->OnClick_Filter_SortList();
+    harness_.Step(30);
+    EXPECT_TRUE(unfolded(bar->Filter_SortList.Get())) << "its button unfolds it";
+    bar->OnClick_Filter_SortList();
+    harness_.Step(30);
+    EXPECT_FALSE(unfolded(bar->Filter_SortList.Get())) << "and folds it again";
+    bar->OnClick_Filter_Furniture();
+    harness_.Step(30);
+    QmUIWindow::CloseWindow(bar);
+    harness_.Step(30);
+  }
+}
+
 TEST_F(EditListTest, ThePictureOfTheListWithRows) {
   QmUIWindow::ShowWindow(bar);
   harness_.Step(5);
