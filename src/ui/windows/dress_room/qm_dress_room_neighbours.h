@@ -50,7 +50,7 @@ class IQmDressRoomNeighbours {
   virtual bool IsLoadingShown() = 0;
 };
 
-class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
+class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours, public rt::SeamFallback {
  public:
   void ShowItemInfo(const std::shared_ptr<CDInventoryUniqItem>&, std::function<bool(int64_t)>,
                     std::function<void()>) override {}
