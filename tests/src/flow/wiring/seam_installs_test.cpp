@@ -32,8 +32,8 @@ const std::set<std::string>& StackedSeams() {
 // bodies, with the calls and why. Only fallbacks marked rt::SeamFallback are seen.
 const std::set<std::string>& PartlyFallbackSeams() {
   static const std::set<std::string> names = {
-      // The placed objects' own taps, the farm, heart, walk-to-upgrade, eat and explore taps, the
-      // exploring and upgrade widgets' data and the cash pay: no feature answers them yet.
+      // The walk-to-upgrade and explore taps, the exploring and upgrade widgets' data and the
+      // upgrade's finish: no feature answers them yet.
       "IQmFieldBalloonFeatures",
       // Placing a stack from the item info window (edit mode with the object on the edit bar).
       "IQmItemInfoNeighbours",
