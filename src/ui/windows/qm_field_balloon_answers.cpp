@@ -1,20 +1,35 @@
 #include "ui/windows/qm_field_balloon_answers.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "context/client_data.h"
+#include "context/field/qm_field_world.h"
+#include "context/profile/cd_profile.h"
+#include "context/shop/qm_util_shop_pay.h"
+#include "context/user/cd_user.h"
 #include "field/camera/camera_ctrl.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "field_overlay/qm_field_balloon_features.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/world/zone_icon_type.h"
+#include "requests/qm_request_food.h"
+#include "requests/qm_request_heart.h"
 #include "runtime/engine/game_object.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui/windows/crafting/qm_ui_window_item_upgrade.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_edit.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_open.h"
+
+using Quenmar::GameData::QmString;
+using Quenmar::GameData::Ref_MessageBox;
+using Quenmar::GameData::Ref_PriceType;
 
 namespace {
 
@@ -23,8 +38,9 @@ QmPlacementObject* Placed(int64_t clientKey) {
   return objects ? objects->GetFurnitureByClientKey(clientKey) : nullptr;
 }
 
-// The balloons' calls no feature answers yet stay the fallback's (a tap does nothing, a widget
-// shows what it was given); the wiring test lists this seam for them.
+// The balloons' calls no feature answers yet (the walk to an upgrade, the pet's exploration, the
+// expedition and upgrade widgets' data) stay the fallback's: a tap does nothing, a widget shows
+// what it was given; the wiring test lists this seam for them.
 class FieldBalloonFeatures final : public QmNoFieldBalloonFeatures {
  public:
   // A tap on an edge pointer (a character's or an expedition object's) brings the field camera
@@ -54,6 +70,12 @@ class FieldBalloonFeatures final : public QmNoFieldBalloonFeatures {
   }
   void FocusZone(int32_t zoneId) override { FocusCameraOnZone(zoneId); }
 
+  // The balloons of a placed object's own features (its NPC, link, crafting, expedition, the
+  // plate to clear) take the tap the object takes when it is tapped itself.
+  void ObjectOwnTap(int64_t clientKey) override {
+    if (QmPlacementObject* placed = Placed(clientKey)) placed->OnReleaseObject(false);
+  }
+
   // The balloon over a ready crop stands where the crop is tapped: it brings the crop's
   // gathering tool as the crop's own tap does.
   void FarmingBalloonTap(int64_t clientKey) override {
@@ -68,7 +90,43 @@ class FieldBalloonFeatures final : public QmNoFieldBalloonFeatures {
   bool HasFoodPassword(int64_t clientKey) const override { return QmFoodHasPassword(clientKey); }
   void OpenFoodKeypad(int64_t clientKey, QmBalloonKind kind) override { QmOpenFoodKeypad(clientKey, kind); }
 
+  // A friend's heart and an unlocked food are taken by their requests, which judge the visit,
+  // the day's limits and the balloon.
+  void VisitingHeart(int64_t clientKey) override {
+    if (rt::Object* placed = Visited(clientKey)) QmRequestHeart::Do_Visiting_Heart(placed);
+  }
+  void EatFood(int64_t clientKey, QmBalloonKind kind) override {
+    if (rt::Object* placed = Visited(clientKey))
+      QmRequestFood::Do_Eat_Food(placed, static_cast<QmFoodBalloon>(kind), true, std::nullopt);
+  }
+
+  // The upgrade timer's pay: checked against the wallet, asked once and closed with the timer.
+  bool CanPayCash(int32_t price) const override {
+    const CDUser* user = ClientData::MyUser();
+    return user && user->Profile && user->Profile->PaymentPrice(Ref_PriceType::CASH, price, true);
+  }
+  void ShowNotEnoughCash() override { QmUtil::ShowNotEnoughValueMsgBox(Ref_PriceType::CASH); }
+  void AskCashPay(int32_t price, const std::string& currencyName, std::function<void(bool)> answer) override {
+    CloseCashPayAsk();
+    // The box may outlive this object (a new install): its answer reaches the slot weakly.
+    std::weak_ptr<std::shared_ptr<QmMsgBox>> slot = payAsk_;
+    *payAsk_ = QmString::MsgBox(
+        Ref_MessageBox::Cash_Pay_Ask,
+        [slot, answer = std::move(answer)](QmMsgBox&, QmMsgBoxAnswer reply) {
+          if (auto open = slot.lock()) *open = nullptr;
+          if (answer) answer(reply == QmMsgBoxAnswer::OkYes);
+        },
+        {price, currencyName});
+  }
+  void CloseCashPayAsk() override {
+    if (std::shared_ptr<QmMsgBox> box = std::exchange(*payAsk_, nullptr)) box->Dismiss();
+  }
+
  private:
+  static rt::Object* Visited(int64_t clientKey) { return FieldWorldSeam().Get().GetFurnitureByClientKey(clientKey).Get(); }
+
+  std::shared_ptr<std::shared_ptr<QmMsgBox>> payAsk_ = std::make_shared<std::shared_ptr<QmMsgBox>>();
+
   static void CompleteUpgrade(int64_t clientKey, bool pass) {
     QmPlacementObject* placed = Placed(clientKey);
     if (!placed || !placed->contextData()) return;

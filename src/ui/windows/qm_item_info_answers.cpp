@@ -7,7 +7,10 @@
 
 #include "context/inventory/cd_inventory_item.h"
 #include "field/placement/object_manager.h"
+#include "ui/slots/social/qm_game_feed_payloads.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_main.h"
@@ -16,8 +19,10 @@
 #include "ui/windows/dress_room/qm_ui_window_perfume.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+#include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
+#include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/shop/qm_ui_window_shop.h"
 #include "ui/windows/social/qm_ui_window_nick_name_change.h"
@@ -75,10 +80,10 @@ class ItemInfoNeighbours final : public IQmItemInfoNeighbours {
 };
 
 // The dress room's neighbours: a tapped row or worn slot shows its item in the item info window
-// with the dress room's sell and use buttons, and a character edit offers the nickname change.
-// The others (the one-item sell popup, the avatar and dye feeds, the dye loading window) keep
-// the fallback's answers.
-class DressRoomNeighbours final : public QmDressRoomNoNeighbours {
+// with the dress room's sell and use buttons, a sale goes through the one-item sell popup, a
+// character edit offers the nickname change, a new preset is named in the name input, the share
+// buttons open the timeline writer and a dye plays in the crafting loading window.
+class DressRoomNeighbours final : public IQmDressRoomNeighbours {
  public:
   void ShowItemInfo(const std::shared_ptr<CDInventoryUniqItem>& item, std::function<bool(int64_t)> onSell,
                     std::function<void()> onUse) override {
@@ -97,6 +102,51 @@ class DressRoomNeighbours final : public QmDressRoomNoNeighbours {
   }
   void OpenNickNameChange() override {
     if (QmUIWindowNickNameChange* w = QmUIWindowNickNameChange::Get()) QmUIWindow::ShowWindow(w);
+  }
+  // The popup's confirm runs the dress room's own sale (the edit wallet, not a sell request).
+  void ShowItemSellWindow(int32_t itemId, int32_t count, std::function<bool()> onSell) override {
+    QmUIWindowPopupItemSell* popup = QmUIMode::WindowItemSell();
+    if (!popup) return;
+    popup->ShowItemSellWindow(
+        [onSell = std::move(onSell)] {
+          if (onSell) onSell();
+        },
+        itemId, count);
+  }
+  void ShowSetAddAvatar(const std::string& defaultName) override {
+    if (QmUIWindowRoomNameEdit* w = QmUIWindowRoomNameEdit::Current()) w->ShowSetAddAvatar(defaultName);
+  }
+  // The card shows what the player wears: the writer takes the look from the player itself.
+  void WriteAvatarFeed(const std::shared_ptr<CDChar>&) override {
+    if (QmUIWindowTimelineWrite* w = QmUIMode::WindowTimelineWrite()) w->SetGameFeedWrite_Avatar(nullptr, false);
+  }
+  void WriteDyeFeed(int32_t itemId, int32_t colorId, int32_t colorA, int32_t colorB) override {
+    GameFeed_DyeColor color;
+    color.ColorId = colorId;
+    color.SkinColorAId = colorA;
+    color.SkinColorBId = colorB;
+    if (QmUIWindowTimelineWrite* w = QmUIMode::WindowTimelineWrite()) w->SetGameFeedWrite_Dye(itemId, color, false);
+  }
+  void ShowDyeItemLoadingWindow(const Quenmar::GameData::DBC_ItemData* potion) override {
+    if (QmUIWindowCraftingLoading* w = QmUIMode::WindowCraftingLoading()) w->ShowDyeItemLoadingWindow(potion);
+  }
+  void SetLoadingProcessEnd() override {
+    if (QmUIWindowCraftingLoading* w = ExistingLoading()) w->IsProcessEnd = true;
+  }
+  // Without the window (or with no bar begun) the dye goes on: nothing is left to wait for.
+  bool IsLoadingComplete() override {
+    const QmUIWindowCraftingLoading* w = ExistingLoading();
+    return !w || !w->IsShowWindow() || w->IsComplete;
+  }
+  bool IsLoadingShown() override {
+    const QmUIWindowCraftingLoading* w = ExistingLoading();
+    return w && w->IsShowWindow();
+  }
+
+ private:
+  static QmUIWindowCraftingLoading* ExistingLoading() {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    return mgr && mgr->IsHaveWindow(eQmWindowType::Craft_Loading) ? QmUIMode::WindowCraftingLoading() : nullptr;
   }
 };
 

@@ -32,13 +32,11 @@ const std::set<std::string>& StackedSeams() {
 // bodies, with the calls and why. Only fallbacks marked rt::SeamFallback are seen.
 const std::set<std::string>& PartlyFallbackSeams() {
   static const std::set<std::string> names = {
-      // The placed objects' own taps, the farm, heart, walk-to-upgrade, eat and explore taps, the
-      // exploring and upgrade widgets' data and the cash pay: no feature answers them yet.
+      // The walk-to-upgrade and explore taps, the exploring and upgrade widgets' data and the
+      // upgrade's finish: no feature answers them yet.
       "IQmFieldBalloonFeatures",
       // The local mode's draw result, and the reward window's part of a treasure-box reward.
       "IQmLuckyBoxManager",
-      // The dress room's sell popup, add-avatar name, avatar and dye cards and dye loading.
-      "IQmDressRoomNeighbours",
       // The daily bonus's re-check after a reset waits for the flow's window batches; the flow
       // does not answer it yet (QmNoLoginBonusScreens).
       "LoginBonusScreensSeam",

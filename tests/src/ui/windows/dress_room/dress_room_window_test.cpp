@@ -4,12 +4,18 @@
 // questions on leaving, the buff comparison rows, and the preview's four facings.
 
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 #include "ui/windows/item/qm_ui_window_item_info.h"
+#include "ui/windows/item/qm_ui_window_popup_item_sell.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 #include "ui/windows/qm_action_spot_answers.h"
 #include "ui/windows/qm_item_info_answers.h"
 
@@ -184,6 +190,90 @@ TEST_F(DressRoomWindowTest, ATappedRowShowsItsItemInTheItemInfoWindowWhoseUseWea
   ASSERT_TRUE(info->onButtonUse);
   info->onButtonUse(coat->Item_UniqueKey);
   EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 1) << "the use button wears it";
+}
+
+// The wired neighbours: a sale goes through the one-item sell popup, whose confirm runs the dress
+// room's own sale; a new preset is named in the name input; the share buttons open the writer.
+TEST_F(DressRoomWindowTest, TheWiredNeighboursOpenTheSellPopupTheNameInputAndTheWriter) {
+  UserMoney money;
+  money.gold = 500;
+  User().Profile->SetByDB(&money);
+  CDInventoryUniqItemPtr coat = Own(1, 10);
+  DressRoomNeighboursSeam().Install(MakeQmDressRoomNeighbours());
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->m_CurrentUniqItem = coat;
+  ASSERT_TRUE(w->Click_InfoItem_Sell(coat->Item_UniqueKey));
+  RunBatches();
+  h.Step(5);
+  QmUIWindowPopupItemSell* sell = QmUIMode::WindowItemSell();
+  ASSERT_NE(sell, nullptr) << rt::TemplateData::LastError();
+  EXPECT_TRUE(Shown(eQmWindowType::invenroty_popup_sell));
+  sell->OnButton_ItemSell();
+  EXPECT_EQ(CDEditMode::Get()->EditProfile->Gold(), 600) << "the confirm credits the edit wallet";
+  EXPECT_EQ(w->SellItemList.size(), 1u);
+  EXPECT_EQ(User().Profile->Gold(), 500) << "no sell request: the dress room's commit sells";
+
+  DressRoomNeighboursSeam()->ShowSetAddAvatar("Look 2");
+  RunBatches();
+  h.Step(5);
+  QmUIWindowRoomNameEdit* names = QmUIWindowRoomNameEdit::Current();
+  ASSERT_NE(names, nullptr);
+  EXPECT_TRUE(Shown(eQmWindowType::SubRoom_Popup_Room_Name_Edit));
+  EXPECT_EQ(names->m_Name, "Look 2");
+
+  struct Case {
+    const char* name;
+    std::function<void()> share;
+    int32_t feed;
+    std::optional<std::string> value1;
+  };
+  const Case cases[] = {
+      {"avatar", [] { DressRoomNeighboursSeam()->WriteAvatarFeed(CDEditMode::Get()->EditCharactrEquip); }, 9, std::nullopt},
+      {"dye", [] { DressRoomNeighboursSeam()->WriteDyeFeed(10, 3, 4, 5); }, 5, std::string("10")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.share();
+    RunBatches();
+    h.Step(5);
+    QmUIWindowTimelineWrite* writer = QmUIMode::WindowTimelineWrite();
+    ASSERT_NE(writer, nullptr);
+    EXPECT_TRUE(Shown(eQmWindowType::TimeLine_Write));
+    EXPECT_EQ(writer->GameFeed, c.feed);
+    if (c.value1) {
+      EXPECT_EQ(writer->Value1, c.value1);
+    }
+    QmUIWindow::CloseWindow(writer);
+    RunBatches();
+    h.Step(5);
+  }
+}
+
+// The dye plays in the crafting loading window: the bar holds until the answer is in and has run
+// out, and the dye goes on once the window is gone.
+TEST_F(DressRoomWindowTest, TheDyeLoadingHoldsUntilTheAnswerAndTheBarHaveRunOut) {
+  const std::shared_ptr<IQmDressRoomNeighbours> wired = MakeQmDressRoomNeighbours();
+  IQmDressRoomNeighbours& neighbours = *wired;
+  EXPECT_TRUE(neighbours.IsLoadingComplete()) << "no window: nothing to wait for";
+  EXPECT_FALSE(neighbours.IsLoadingShown());
+  UseModes({Mode(eQmUIMode::Craft_Loading, {eQmWindowType::Craft_Loading})});
+  neighbours.ShowDyeItemLoadingWindow(DBC_ItemData::GetData(10, false));
+  RunBatches();
+  h.Step(5);
+  QmUIWindowCraftingLoading* loading = QmUIMode::WindowCraftingLoading();
+  ASSERT_NE(loading, nullptr) << rt::TemplateData::LastError();
+  EXPECT_TRUE(neighbours.IsLoadingShown());
+  const int barFrames = static_cast<int>(loading->AnimTime * 10) + 10;
+  h.Step(barFrames, 0.1);
+  EXPECT_FALSE(neighbours.IsLoadingComplete()) << "the bar holds until the answer is in";
+  neighbours.SetLoadingProcessEnd();
+  h.Step(barFrames, 0.1);
+  EXPECT_TRUE(neighbours.IsLoadingComplete());
+  QmUIMode::End(eQmUIMode::Craft_Loading, QmUIMode::useWindowTask);
+  RunBatches();
+  h.Step(30);
+  EXPECT_FALSE(neighbours.IsLoadingShown());
 }
 
 TEST_F(DressRoomWindowTest, SalesCreditTheEditWalletAndARollBackTakesThemBack) {
