@@ -136,7 +136,8 @@ TEST_F(PlayerRecordsTest, AFieldEditMovesStoresPlacesAndSellsObjectsAndTheNextLo
   EXPECT_EQ(records_.BagCount("p", 31), 1);
 
   Json sold = Ask(PlayerRecords::kFieldEditUri, R"({"fieldSeq": 1, "sellInventoryStackItems": {"1": 3}})");
-  EXPECT_EQ(sold["stackItemInventory"]["removed"], Json::array({601})) << "a stack sold whole is gone";
+  // A stack delta names its stacks by item id: the client drops a removed stack by its item.
+  EXPECT_EQ(sold["stackItemInventory"]["removed"], Json::array({1})) << "a stack sold whole is gone";
 
   Json login = NextLogin();
   const Json& list = login["userFieldData"]["dovrelFieldObjects"];
@@ -281,7 +282,7 @@ TEST(PlayerRecordsFinishTest, FinishingACropOrUsingAnAmpoulePaysFromTheRecordsAn
     } else {
       EXPECT_EQ(answer->data["updatedUserFieldObjects"]["5031"], plot);
       EXPECT_EQ(plot["ampouleItemId"], 1);
-      EXPECT_EQ(answer->data["stackItemInfo"]["updated"]["601"]["count"], 3);
+      EXPECT_EQ(answer->data["stackItemInfo"]["updated"]["1"]["count"], 3);
     }
     Json next = Login();
     records->FillLogin("p", next);

@@ -38,17 +38,16 @@ Json Modified(Json updated, Json removed = Json::array(), Json added = Json::obj
   return {{"added", std::move(added)}, {"updated", std::move(updated)}, {"removed", std::move(removed)}};
 }
 
-// The changed stacks of a reply, those used up reported gone: their ids move to `removed`.
-Json ModifiedStacks(Json stacks, Json removed = Json::array()) {
-  for (auto it = stacks.begin(); it != stacks.end();) {
-    if (Int(*it, "count") == 0) {
-      removed.push_back(Int(*it, "id"));
-      it = stacks.erase(it);
-    } else {
-      ++it;
-    }
+// The changed stacks of a reply, keyed by item id as the client reads a stack delta; those used
+// up are reported gone by their item id in `removed`.
+Json ModifiedStacks(const Json& stacks, Json removed = Json::array()) {
+  Json left = Json::object();
+  for (const Json& stack : stacks) {
+    const int64_t itemId = Int(stack, "itemId");
+    if (Int(stack, "count") == 0) removed.push_back(itemId);
+    else left[std::to_string(itemId)] = stack;
   }
-  return Modified(std::move(stacks), std::move(removed));
+  return Modified(std::move(left), std::move(removed));
 }
 
 // A zone record's member for a skin type (1 floor, 2 wall), none for another.
