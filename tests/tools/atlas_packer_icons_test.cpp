@@ -1,7 +1,8 @@
 // The sample UI atlas the build draws holds the pictures the sample game data names for the
-// windows that show them by name: a draw's capsule by its grade, and a villager's guide-book page
-// met or still to meet. Without them the sprites draw nothing (the capsule the player taps to
-// open and the villagers' faces in the guide book were blank).
+// windows that show them by name: a draw's capsule by its grade, a villager's guide-book page
+// met or still to meet, and each balloon kind's icon. Without them the sprites draw nothing (the
+// capsule the player taps to open and the villagers' faces in the guide book were blank), and a
+// balloon kind without an icon row keeps its template's placeholder picture.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +12,10 @@
 #include "build_paths.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/pets_shops/lb_capsule_type.h"
+#include "gamedata/world/balloon_icon_type.h"
+#include "gamedata/world/world_enums.h"
 #include "gamedata/world/npc_data.h"
+#include "runtime/base/enum_names.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/ui/sprites/atlas_packing.h"
 #include "runtime/ui/sprites/ui_atlas.h"
@@ -41,7 +45,15 @@ TEST(SampleAtlas, HoldsTheCapsulesAndTheVillagersPagesTheDataNames) {
     named.push_back(row->NpcObjName() + "_open");
     named.push_back(row->NpcObjName() + "_lock");
   }
+  // Every kind a balloon over an object or the pet can be (those below the panel's own kinds).
+  for (int32_t kind = 0; kind < static_cast<int32_t>(Ref_BalloonIconType::FARMINGRESULT); ++kind) {
+    if (!rt::EnumIsDefined(static_cast<Ref_BalloonIconType>(kind))) continue;
+    const DBC_BalloonIconType* row = DBC_BalloonIconType::GetData(static_cast<Ref_BalloonIconType>(kind), false);
+    EXPECT_TRUE(row && !row->MediumIcon().empty()) << "balloon kind " << kind << " has no icon";
+    if (row) named.push_back(row->MediumIcon());
+  }
   for (const std::string& name : named) EXPECT_NE(atlas->GetSprite(name), nullptr) << name;
+  DBC_BalloonIconType::Clear();
   DBC_LBCapsuleType::Clear();
   DBC_NpcData::Clear();
 }

@@ -12,6 +12,7 @@
 #include "gamedata/pets_shops/lucky_box_info.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/tables/price_reward_type.h"
+#include "gamedata/world/balloon_icon_type.h"
 #include "gamedata/world/farm_data.h"
 #include "gamedata/world/gather_ui_type.h"
 #include "gamedata/world/npc_data.h"
@@ -211,6 +212,20 @@ std::vector<DataIcon> CollectDataIcons() {
     for (const DBC_PriceType* row : *prices)
       for (const std::string* name : {&row->SmallIcon(), &row->MediumIcon(), &row->LargeIcon(), &row->XLargeIcon()})
         Add(icons, seen, *name, PriceShape(static_cast<Ref_PriceType>(row->Value())));
+  // A balloon over an object shows what waits there: a heart, food, money, mail, a tool, a face.
+  if (const auto* balloons = DBC_BalloonIconType::GetAll())
+    for (const DBC_BalloonIconType* row : *balloons) {
+      const std::string& n = row->MediumIcon();
+      const Shape shape = n.find("heart") != std::string::npos    ? Shape::Heart
+                          : n.find("food") != std::string::npos   ? Shape::Food
+                          : n.find("market") != std::string::npos ? Shape::Coin
+                          : n.find("mail") != std::string::npos   ? Shape::Scroll
+                          : n.find("upgrade") != std::string::npos || n.find("zone") != std::string::npos
+                              ? Shape::Tool
+                          : n.find("npc") != std::string::npos ? Shape::Face
+                                                               : Shape::Grade;
+      Add(icons, seen, n, shape);
+    }
   // Rewards show the currency they pay, or a star for the rest (experience, items, points).
   if (const auto* rewards = DBC_RewardType::GetAll())
     for (const DBC_RewardType* row : *rewards)
