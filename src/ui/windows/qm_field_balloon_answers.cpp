@@ -7,6 +7,12 @@
 #include <utility>
 
 #include "context/client_data.h"
+#include "context/expedition/cd_air_balloon.h"
+#include "context/expedition/cd_voyage.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_field_object.h"
+#include "context/home/cd_home.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/field/qm_field_world.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/qm_util_shop_pay.h"
@@ -17,9 +23,15 @@
 #include "field/spots/qm_field_action_ctrl.h"
 #include "field_overlay/qm_field_balloon_features.h"
 #include "gamedata/access/qm_string.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/zone_icon_type.h"
 #include "requests/qm_request_food.h"
+#include "foundation/task/qm_task_group.h"
+#include "requests/qm_request.h"
 #include "requests/qm_request_heart.h"
+#include "requests/qm_request_pet_care.h"
 #include "runtime/engine/game_object.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui/windows/crafting/qm_ui_window_item_upgrade.h"
@@ -98,6 +110,57 @@ class FieldBalloonFeatures final : public QmNoFieldBalloonFeatures {
   void EatFood(int64_t clientKey, QmBalloonKind kind) override {
     if (rt::Object* placed = Visited(clientKey))
       QmRequestFood::Do_Eat_Food(placed, static_cast<QmFoodBalloon>(kind), true, std::nullopt);
+  }
+
+  // The equipped pet's exploration result, confirmed by its balloon.
+  void ConfirmExplorePet() override {
+    const CDUser* user = ClientData::MyUser();
+    const CDPetHouse* house = user ? user->PetHouse.get() : nullptr;
+    if (!house || house->EquipPetUid() == 0) return;
+    QmRequest::Request("QmRequest._ConfirmExplorePet", QmRequestPetCare::_ConfirmExplorePet(house->EquipPetUid()));
+  }
+  // The expedition objects' balloons point the way while their expedition is out.
+  bool IsExploring(QmBalloonKind kind) const override {
+    using State = CDExpeditionBase::eExploreState;
+    if (kind == QmBalloonKind::VOYAGEREADY) return CDVoyage::Get()->GetCurrentExploreState() == State::Exploring;
+    if (kind == QmBalloonKind::AIRBALLOONREADY) return CDAirBalloon::Get()->GetCurrentExploreState() == State::Exploring;
+    return false;
+  }
+  // The upgrade timer over an object of the own field: the next grade it becomes, when it is
+  // done and what finishing it now costs.
+  std::optional<QmUpgradeBalloonInfo> UpgradeInfo(int64_t clientKey) const override {
+    using namespace Quenmar::GameData;
+    const CDUser* user = ClientData::MyUser();
+    const std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
+    const std::shared_ptr<CDFieldObject> object = field ? field->GetFieldObjectByClientKey(clientKey) : nullptr;
+    const DBC_ItemData* row = object ? object->ItemData() : nullptr;
+    const QmNetGameData* data = QmNetGameData::Get();
+    if (!row || !data) return std::nullopt;
+    const int32_t next = data->GetNextGradeItemID(row->ItemGroupId(), row->Grade() + 1);
+    const DBC_ItemData* target = next == -1 ? nullptr : DBC_ItemData::GetData(next, false);
+    if (!target) return std::nullopt;
+    QmUpgradeBalloonInfo info;
+    info.TargetName = std::string(target->Name());
+    info.EndTime = object->UpgradeTime;
+    info.GrowthTime = static_cast<float>(target->GrowthTime());
+    info.PassPriceValue = target->PassPriceValue();
+    info.PassPriceType = static_cast<int32_t>(target->PassPriceType);
+    if (const DBC_PriceType* price = DBC_PriceType::GetData(target->PassPriceType, false)) {
+      info.PassPriceIcon = price->SmallIcon();
+      info.PassPriceName = std::string(price->Name());
+    }
+    return info;
+  }
+  // The time is up: the object's first action spot turns it to its finished state.
+  bool FinishUpgrade(int64_t clientKey) override {
+    QmPlacementObject* placed = Placed(clientKey);
+    if (!placed) return false;
+    for (const auto& spot : placed->ActionCtrls())
+      if (spot) {
+        spot->CheckFinishUpgrade();
+        return true;
+      }
+    return false;
   }
 
   // The upgrade timer's pay: checked against the wallet, asked once and closed with the timer.

@@ -32,8 +32,8 @@ const std::set<std::string>& StackedSeams() {
 // bodies, with the calls and why. Only fallbacks marked rt::SeamFallback are seen.
 const std::set<std::string>& PartlyFallbackSeams() {
   static const std::set<std::string> names = {
-      // The walk-to-upgrade and explore taps, the exploring and upgrade widgets' data and the
-      // upgrade's finish: no feature answers them yet.
+      // The walk-to-upgrade tap: nothing in the client adds that balloon kind (the crafting
+      // balloon's states show an upgrade instead).
       "IQmFieldBalloonFeatures",
       // The local mode's draw result, and the reward window's part of a treasure-box reward.
       "IQmLuckyBoxManager",

@@ -1,6 +1,7 @@
 // What the field's balloons ask of the features behind them, as the client wires it: a friend's
-// heart and food balloons take them over the wire, and the upgrade timer's pay is checked against
-// the wallet and asked in a box that answers once or is taken down with the timer.
+// heart and food balloons take them over the wire, the upgrade timer reads the next grade of its
+// object, and its pay is checked against the wallet and asked in a box that answers once or is
+// taken down with the timer.
 
 #include <algorithm>
 #include <map>
@@ -10,7 +11,12 @@
 #include <vector>
 
 #include "context/field/qm_field_world.h"
+#include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
+#include "context/home/cd_home.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "network/qm_time_system.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "field_overlay/qm_field_balloon_features.h"
@@ -152,4 +158,46 @@ TEST_F(FieldBalloonAnswersTest, TheUpgradePayIsCheckedAskedOnceAndTakenDownWithT
   EXPECT_TRUE(again->IsClosed()) << "the box goes with the timer";
   again->Close(QmMsgBoxAnswer::OkYes);
   EXPECT_EQ(answers, std::vector<bool>{true}) << "a box taken down never answers";
+}
+
+// The timer over an object being upgraded shows the grade it becomes, its growth time and what
+// finishing now costs in that grade's currency; an object with no next grade, or not on the own
+// field, has no timer data.
+TEST_F(FieldBalloonAnswersTest, TheUpgradeTimerReadsTheNextGradeOfItsObject) {
+  using namespace Quenmar::GameData;
+  std::vector<std::string> sql;
+  for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
+  sql.push_back(
+      "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, IsShow, GrowthTime, PassPriceType, PassPriceValue, Name_Jpn)"
+      " VALUES (80, 20, 1, 1, 0, 0, 0, 'lamp'), (81, 20, 2, 1, 600, 1, 30, 'lamp+'), (82, 21, 1, 1, 0, 0, 0, 'stool');"
+      "INSERT INTO GroupItemData (ItemGroupId, ItemId, Grade, IsTestData) VALUES (20, 80, 1, 0), (20, 81, 2, 0),"
+      " (21, 82, 1, 0);"
+      "INSERT INTO PriceType (Value, SmallIcon, MediumIcon, Name_Jpn) VALUES (1, 'gem_s', 'gem_m', 'gems');");
+  for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+  gamedata_test::UseTextImage(sql);
+  QmNetGameData::Clear();
+  auto home = std::make_shared<CDField>();
+  ClientData::MyUser()->Home->SetCurrentField(home);
+  const rt::DateTime end = QmTimeSystem::UtcNow().AddSeconds(300);
+  for (auto [clientKey, itemId] : {std::pair<int64_t, int32_t>{5, 80}, {6, 82}}) {
+    auto object = std::make_shared<CDFieldObject>(clientKey);
+    object->Item_ID = itemId;
+    object->UpgradeTime = end;
+    home->FieldObjectDic.Set(clientKey, object);
+  }
+
+  const std::optional<QmUpgradeBalloonInfo> lamp = features_->UpgradeInfo(5);
+  ASSERT_TRUE(lamp);
+  EXPECT_EQ(lamp->TargetName, "lamp+");
+  EXPECT_EQ(lamp->EndTime, end);
+  EXPECT_FLOAT_EQ(lamp->GrowthTime, 600);
+  EXPECT_EQ(lamp->PassPriceValue, 30);
+  EXPECT_EQ(lamp->PassPriceType, 1);
+  EXPECT_EQ(lamp->PassPriceIcon, "gem_s");
+  EXPECT_EQ(lamp->PassPriceName, "gems");
+  EXPECT_FALSE(features_->UpgradeInfo(6)) << "no next grade";
+  EXPECT_FALSE(features_->UpgradeInfo(7)) << "not on the own field";
+  EXPECT_FALSE(features_->FinishUpgrade(5)) << "no placed object to finish";
+  for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+  QmNetGameData::Clear();
 }
