@@ -140,6 +140,17 @@ class SocialRequestsTest : public RequestRoutinesTest {
   }
 
   bool Queue(std::string name, rt::Routine routine) { return QmRequest::Request(std::move(name), std::move(routine)); }
+  // The shown field is Juno's home, visited as a friend's, with nothing taken there yet.
+  void VisitJunosHome() {
+    field_->type = FieldType::FriendHome;
+    field_->friendHome = true;
+    auto brief = std::make_shared<UserBriefProfile>();
+    brief->playerId = std::string("loopback-friend-1");
+    CDVisitInfo::Get()->VisitUserOrvik =
+        std::make_shared<OrvikFriendInfo>(brief, false, OrvikSocialEntity::RelationType::FRIEND, false);
+    CDVisitInfo::Get()->AcquireObjectUniqueKeyList.reset();
+    CDVisitInfo::Get()->EatFoodUniqueKeyList.reset();
+  }
   static bool Flag(const OVDictionaryPtr& body, const char* key) {
     const OVValue* value = body ? body->Find(key) : nullptr;
     return value && value->AsBool() && *value->AsBool();

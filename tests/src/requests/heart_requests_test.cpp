@@ -53,13 +53,7 @@ class HeartRequestsTest : public SocialRequestsTest {
     SocialRequestsTest::SetUp();
     FieldWorldSeam().Install(world_);
     HeartBalloonsSeam().Install(balloons_);
-    field_->type = FieldType::FriendHome;
-    field_->friendHome = true;
-    auto brief = std::make_shared<UserBriefProfile>();
-    brief->playerId = std::string("loopback-friend-1");
-    CDVisitInfo::Get()->VisitUserOrvik =
-        std::make_shared<OrvikFriendInfo>(brief, false, OrvikSocialEntity::RelationType::FRIEND, false);
-    CDVisitInfo::Get()->AcquireObjectUniqueKeyList.reset();
+    VisitJunosHome();
   }
   rt::GameObject* Place(int64_t uniqueKey, int64_t clientKey) {
     rt::GameObject* object = rt::GameObject::Create("heart object");

@@ -74,14 +74,7 @@ class FieldBalloonAnswersTest : public SocialRequestsTest {
     FieldWorldSeam().Install(world_);
     HeartBalloonsSeam().Install(std::shared_ptr<IQmHeartBalloons>(balloons_));
     FoodFieldSeam().Install(std::shared_ptr<IQmFoodField>(balloons_));
-    field_->type = FieldType::FriendHome;
-    field_->friendHome = true;
-    auto brief = std::make_shared<UserBriefProfile>();
-    brief->playerId = std::string("loopback-friend-1");
-    CDVisitInfo::Get()->VisitUserOrvik =
-        std::make_shared<OrvikFriendInfo>(brief, false, OrvikSocialEntity::RelationType::FRIEND, false);
-    CDVisitInfo::Get()->AcquireObjectUniqueKeyList.reset();
-    CDVisitInfo::Get()->EatFoodUniqueKeyList.reset();
+    VisitJunosHome();
   }
   // A placed object of the visited home with its balloon open.
   void Place(int64_t uniqueKey, int64_t clientKey, bool locked = false) {

@@ -84,6 +84,15 @@ struct Moves {
 
 class QuestSideWindowsTest : public FrameworkTest {
  protected:
+  // The quest's cut scene opened in the window and shown.
+  bool PlayCutScene(QmUIWindowQuestCutScene* w, int32_t questId) {
+    EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
+    if (!w) return false;
+    w->OpenCutScene(QuestInfo(questId));
+    RunBatches();
+    h.Step(2);
+    return Shown(eQmWindowType::Cut_Scene_main);
+  }
   QuestSideWindowsTest() {
     EXPECT_TRUE(UseSampleBundleFiles());
     ClientData::SetCurrent(std::make_shared<ClientData>());
@@ -136,11 +145,7 @@ class QuestSideWindowsTest : public FrameworkTest {
 
 TEST_F(QuestSideWindowsTest, TheCutScenePlaysItsPagesInTableOrderSlidesRunOnAndTheLastPageExits) {
   QmUIWindowQuestCutScene* w = QmUIWindowQuestCutScene::Get();
-  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
-  w->OpenCutScene(QuestInfo(5));
-  RunBatches();
-  h.Step(2);
-  ASSERT_TRUE(Shown(eQmWindowType::Cut_Scene_main));
+  ASSERT_TRUE(PlayCutScene(w, 5));
   EXPECT_EQ(w->CutSceneIDList, (std::vector<int32_t>{501, 503, 502}));
   const CDQuestCutScene& scene = *CDQuestCutScene::Get();
 
@@ -189,11 +194,7 @@ TEST_F(QuestSideWindowsTest, TheCutScenePlaysItsPagesInTableOrderSlidesRunOnAndT
 // through to the home behind, where it walks the avatar or opens what stands there.
 TEST_F(QuestSideWindowsTest, ATapOnTheCutScenesGroundTurnsThePage) {
   QmUIWindowQuestCutScene* w = QmUIWindowQuestCutScene::Get();
-  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
-  w->OpenCutScene(QuestInfo(5));
-  RunBatches();
-  h.Step(2);
-  ASSERT_TRUE(Shown(eQmWindowType::Cut_Scene_main));
+  ASSERT_TRUE(PlayCutScene(w, 5));
   ASSERT_EQ(w->CurSceneIndex, 1);
   Tap(200, 0);  // between the NPCs, below the balloons
   EXPECT_EQ(w->CurSceneIndex, 2);
