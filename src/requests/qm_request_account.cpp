@@ -145,7 +145,13 @@ eCommonResponse QmRequest::OnRes_CheckNickName(Ref_CmdResult code, CheckNickname
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   const std::string banned = res.bannedWord.value_or("");
   switch (res.errorCode) {
-    case 0: Box(kMake_Account_Confirm_Nick, ConfirmNickname()); break;
+    case 0: {
+      // The name asked about is the one the account will be made with.
+      const CDAccountCreate* create = PendingAccountCreate;
+      const std::string name = create ? create->NickName().value_or("") : std::string();
+      Box(kMake_Account_Confirm_Nick, ConfirmNickname(), {QmPlayerText{name}});
+      break;
+    }
     case 1001:
     case 100004: Box(kMake_Account_Failed_Nick_Letter); break;
     case 100011: Box(kMake_Account_Failed_Nick_Included, {}, {QmPlayerText{banned}}); break;

@@ -126,6 +126,9 @@ void QmUIWindowQuestCutScene::OnShowAfter() {
     if (rt::ui::TweenPosition* slide = Slide(p)) {
       slide->duration = NpcMoveTime;
       slide->from = rt::Vector3(NpcMoveDistance, 0, 0);
+      // Every showing starts with the NPCs in their places, as the first did: one that talks
+      // without sliding in stays where the last hiding put the slides otherwise, out of sight.
+      slide->SetValue(slide->to);
     }
   SetNextCutScene();
 }

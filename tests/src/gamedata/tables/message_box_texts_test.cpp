@@ -35,6 +35,8 @@ struct NamedIds {
   // The ids the windows' own text helpers read, per table: each must be a key its table names.
   std::map<int32_t, std::string> gameTextHelpers;
   std::map<int32_t, std::string> uiTextHelpers;
+  // The message boxes a call gives a player's own text (a name, a searched word) to show.
+  std::map<int32_t, std::string> playerInserts;
 };
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -156,6 +158,32 @@ NamedIds ScanSources() {
     };
     helper("GameText(", ids.gameString, ids.gameTextHelpers);
     helper("UiText(", ids.uiString, ids.uiTextHelpers);
+    // A player's text goes to the box its statement names first.
+    EachAfter(text, "QmPlayerText{", [&, &path = path, &text = text](size_t at) {
+      const size_t end = at - std::string_view("QmPlayerText{").size();
+      const size_t semicolon = text.rfind(';', end);
+      const size_t start = semicolon == std::string::npos ? 0 : semicolon + 1;
+      for (size_t i = start; i < end; ++i) {
+        if (i > 0 && IsWordChar(text[i - 1])) continue;
+        const std::string name = WordAt(text, i);
+        if (name.empty()) continue;
+        std::optional<int32_t> value;
+        if (name == "Ref_MessageBox" && text.compare(i + name.size(), 2, "::") == 0) {
+          if (auto member = messageMembers.find(WordAt(text, i + name.size() + 2)); member != messageMembers.end())
+            value = member->second;
+        } else if (name.size() > 1 && name[0] == 'k') {
+          const std::map<std::string, int32_t>& own = fileConstants[path];
+          if (auto mine = own.find(name); mine != own.end()) value = mine->second;
+          else if (auto any = constants.find(name); any != constants.end()) value = any->second;
+          if (value && (*value < 7000 || *value >= messageMax)) value.reset();
+        }
+        if (value) {
+          ids.playerInserts.emplace(*value, file);
+          return;
+        }
+        i += name.size() - 1;
+      }
+    });
     for (std::string_view opener : {"QmMsgBoxSource::FreeBundleString, ", "ShowFree("})
       EachAfter(text, opener, [&, &text = text](size_t at) {
         if (auto value = valueOf(text, at)) ids.freeBundle.emplace(*value, file);
@@ -320,6 +348,22 @@ TEST_P(MessageBoxTexts, EveryCaptionTheCodeShowsHasItsText) {
   ASSERT_EQ(ids.uiString.count(static_cast<int32_t>(Ref_UIString::Title_Inventory_Expand)), 1u);
   ASSERT_GT(ids.uiString.size(), 30u);
   ExpectEachHasText<DBC_UIString, Ref_UIString>(ids.uiString, "caption");
+}
+
+// A box given a player's own text shows it: the name check's question once read "Use this
+// name?" without the name, and its refusals left out the word the server found.
+TEST_P(MessageBoxTexts, EveryBoxGivenAPlayersTextHoldsItsPlace) {
+  const NamedIds ids = ScanSources();
+  ASSERT_EQ(ids.playerInserts.count(static_cast<int32_t>(Ref_MessageBox::Make_Account_Confirm_Nick)), 1u);
+  ASSERT_EQ(ids.playerInserts.count(static_cast<int32_t>(Ref_MessageBox::Pet_House_Select_Fail)), 1u);
+  ASSERT_GT(ids.playerInserts.size(), 10u);
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  for (const auto& [id, where] : ids.playerInserts) {
+    const DBC_MessageBox* row = DBC_MessageBox::GetData(static_cast<Ref_MessageBox>(id), false);
+    if (!row) continue;  // the first test reports it
+    EXPECT_NE(row->Name().find("{0}"), std::string::npos)
+        << "message box " << id << " (given a player's text in " << where << ") reads \"" << row->Name() << "\"";
+  }
 }
 
 // A buff's line holds the place of its value ("{0}") exactly when the value is written into it

@@ -107,6 +107,7 @@ TEST_F(AccountCreateWindowTest, ANameRefusedByTheRulesThenByTheServerAndThenAcce
   Frames(3);
   EnterName(u"Mira");
   ASSERT_TRUE(Pump([&] { return Boxes().back() == Msg(QmRequest::kMake_Account_Confirm_Nick); }));
+  EXPECT_EQ(Ui().Shown().back()->Spec().inserts, std::vector<std::string>{"Mira"}) << "the question names the name";
   Ui().Shown().back()->Close(QmMsgBoxAnswer::OkYes);
   ReplyFile("login_chain.json");
   ASSERT_TRUE(Pump([&] { return Flow().status == eQmGameStatus::Prologue_AfterCreateAccount; }));

@@ -190,6 +190,33 @@ TEST_F(QuestSideWindowsTest, TheCutScenePlaysItsPagesInTableOrderSlidesRunOnAndT
   }
 }
 
+// A page may have an NPC talk where it stands, without sliding in: on every showing, not only
+// the first, that NPC stands in its place (a replay once left it where the last hiding had put
+// the slides, beyond the window's edge, while its balloon showed).
+TEST_F(QuestSideWindowsTest, AnNpcThatTalksWithoutSlidingStandsInItsPlaceOnEveryShowing) {
+  QmUIWindowQuestCutScene* w = QmUIWindowQuestCutScene::Get();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  for (const char* showing : {"first", "replay", "third"}) {
+    SCOPED_TRACE(showing);
+    w->OpenCutScene(QuestInfo(5));
+    RunBatches();
+    h.Step(2);
+    ASSERT_TRUE(Shown(eQmWindowType::Cut_Scene_main));
+    ASSERT_EQ(w->CurSceneIndex, 1);
+    ASSERT_TRUE(CDQuestCutScene::Get()->Npc1.IsVisible()) << "Odo's balloon";
+    QmObjectHandler* odo = w->ObjectHandlerNpc[1].Get();
+    EXPECT_EQ(odo->DisplayNpcID, 8);
+    const rt::ui::TweenPosition& place = *w->TweenPositionNpc[1];
+    EXPECT_FALSE(place.Enabled());
+    EXPECT_NEAR(place.value().x, place.to.x, 0.5f) << "Odo stands in the second place";
+    EXPECT_NEAR(place.value().y, place.to.y, 0.5f);
+    w->OnClickSkip();
+    RunBatches();
+    h.Step(2);
+    ASSERT_FALSE(Shown(eQmWindowType::Cut_Scene_main));
+  }
+}
+
 // The cut scene's ground is the tap that turns the page; a ground nothing can hit lets the tap
 // through to the home behind, where it walks the avatar or opens what stands there.
 TEST_F(QuestSideWindowsTest, ATapOnTheCutScenesGroundTurnsThePage) {
