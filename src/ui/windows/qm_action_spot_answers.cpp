@@ -29,8 +29,20 @@
 namespace {
 
 constexpr const char* kPetMode = "Pet";
-// The wardrobe's spot opens the dress room.
-constexpr const char* kDressRoomMode = "Room_Dress";
+
+// The modes the home's objects begin by their spots: the pet house, the wardrobe, the mailbox,
+// the request board, the market stall (a friend's stall shows the friend's sales) and the NPC's
+// shop stand.
+struct SpotMode {
+  const char* name;
+  eQmUIMode mode;
+};
+constexpr SpotMode kSpotModes[] = {
+    {kPetMode, eQmUIMode::Pet},           {"Room_Dress", eQmUIMode::Room_Dress},
+    {"Post_main", eQmUIMode::Post_main},  {"Request", eQmUIMode::Request},
+    {"Market", eQmUIMode::Market},        {"Market_Friend", eQmUIMode::Market_Friend},
+    {"Shop_NPC", eQmUIMode::Shop_NPC},
+};
 
 // The spots' questions about the field, their plain windows and modes, the plaza's check-in and
 // the summoned NPCs' actions have no answer in the client yet: they keep the answers of a world
@@ -46,8 +58,8 @@ class ActionSpotAnswers final : public IQmActionSpotWorld {
     if (mode == "ExchangeMachine") CDExchangeItem::Get()->SetEmpty();
   }
   void BeginUIMode(const std::string& mode) override {
-    if (mode == kPetMode) QmUIMode::Begin(eQmUIMode::Pet, QmUIMode::useWindowTask);
-    if (mode == kDressRoomMode) QmUIMode::Begin(eQmUIMode::Room_Dress, QmUIMode::useWindowTask);
+    for (const SpotMode& spot : kSpotModes)
+      if (mode == spot.name) QmUIMode::Begin(spot.mode, QmUIMode::useWindowTask);
   }
   void EndUIMode(const std::string& mode) override {
     if (mode == kPetMode) QmUIMode::End(eQmUIMode::Pet, QmUIMode::useWindowTask);

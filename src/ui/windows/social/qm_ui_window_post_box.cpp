@@ -11,6 +11,7 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/ui_services/qm_util_modes.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
@@ -90,6 +91,14 @@ QmUIWindowPostBox::QmUIWindowPostBox() {
 }
 
 QmUIWindowPostBox* QmUIWindowPostBox::Get() { return QmUIMode::WindowPostBox(); }
+
+void QmUIWindowPostBox::OnClickClose() {
+  // Closing only the window would leave its mode running with nothing shown, the HUD gone.
+  if (QmUtil::IsExistModeNow({eQmUIMode::Post_main}))
+    QmUIMode::End(eQmUIMode::Post_main, QmUIMode::useWindowTask);
+  else
+    CloseWindow();
+}
 
 int32_t QmUIWindowPostBox::ClaimedCount(const std::string& messageId) const {
   const CDPostBox* box = Box();

@@ -38,7 +38,8 @@ class QmUIWindowPostBox : public QmUIWindow {
 
   void OnClickRefresh();
   void OnClickAllReceive();
-  void OnClickClose() { CloseWindow(); }
+  // Ends the mode it was opened by (the mailbox, its balloon, a shortcut), so the home comes back.
+  void OnClickClose();
 
   // The mailbox client's pages and the end of its loading.
   void AddMessage(const std::vector<OVMessage>& page);

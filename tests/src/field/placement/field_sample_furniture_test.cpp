@@ -63,6 +63,16 @@ const SampleCase kSamples[] = {
     {"obj_035", eBundleNameType::FarmingObjs, eQmFieldObjectKind::Produce_Static, {60, 140, 70, 255}, 1.4f, false},
     {"obj_039", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Wall, {200, 200, 220, 255}, 0.8f, false},
     {"obj_040", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {160, 140, 110, 255}, 0.9f, false},
+    {"obj_067", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {60, 110, 200, 255}, 1.2f, false, 0,
+     "Post_main"},
+    {"obj_068", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {140, 100, 60, 255}, 1.5f, false, 0,
+     "Request"},
+    {"obj_069", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {240, 180, 50, 255}, 1.1f, false, 0,
+     "Market"},
+    {"obj_070", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {200, 130, 170, 255}, 1.0f, false, 0,
+     "Pet"},
+    {"obj_071", eBundleNameType::furnitures, eQmFieldObjectKind::Furniture_Floor, {90, 170, 150, 255}, 1.3f, false, 0,
+     "Shop_NPC"},
 };
 
 class FieldSampleFurnitureTest : public ::testing::Test {
@@ -118,7 +128,8 @@ TEST_F(FieldSampleFurnitureTest, EverySampleTemplateLoadsFromTheBundleOfItsKind)
       EXPECT_EQ(spots[0]->CraftingType, c.craftType);
     }
     if (c.beginsMode) {
-      // The dresser is the home's wardrobe: its tap walks to this spot, which opens the dress room.
+      // The dresser (the wardrobe), the mailbox, the request board, the market stall, the pet
+      // house and the shop stand: a tap walks to this spot, which opens the object's windows.
       EXPECT_EQ(spots[0]->ActionType, QmFieldActionCtrl::eActionType::UI_BeginMode);
       EXPECT_EQ(spots[0]->UIMode, c.beginsMode);
     }

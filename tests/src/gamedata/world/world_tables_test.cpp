@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../../gamedata_support.h"
+#include "build_paths.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/dbc_read_error.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/dbc_table_list.h"
+#include "ov_json_parse.h"
+#include "runtime/base/file_io.h"
 #include "world_tables.h"
 
 namespace world_test {
@@ -115,6 +120,118 @@ TEST_F(WorldTables, EverySampleFarmsAmpouleIsAnItemWithItsBuff) {
     }
   }
   EXPECT_GT(named, 0);
+  DBC_ItemData::Clear();
+}
+
+// The dictionary under the key, or none.
+const OVValue* Member(const OVValue* value, const char* key) {
+  OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
+  return dictionary ? dictionary->Find(key) : nullptr;
+}
+std::string TextOf(const OVValue* value) {
+  const std::string* text = value ? value->AsString() : nullptr;
+  return text ? *text : std::string();
+}
+
+// The mode the first action spot of a placed object's data template begins, as the field asks
+// it of a placed object; none when the template has no such spot (or none of its own at all).
+std::optional<std::string> FirstSpotBeginMode(const std::string& resId) {
+  for (const char* kind : {"furnitures", "farmingobjs"}) {
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/field/" + kind + "/" + resId + ".template");
+    if (!text) continue;
+    const OVValue root = testing_support::ParseJson(*text);
+    // The object's own components first, then its children in order, depth first.
+    std::function<const OVValue*(const OVValue&)> firstSpot = [&](const OVValue& node) -> const OVValue* {
+      if (const OVValue* components = Member(&node, "components"); components && components->AsList())
+        for (const OVValue& component : *components->AsList())
+          if (TextOf(Member(&component, "type")) == "QmFieldActionCtrl") return &component;
+      if (const OVValue* children = Member(&node, "children"); children && children->AsList())
+        for (const OVValue& child : *children->AsList())
+          if (const OVValue* spot = firstSpot(child)) return spot;
+      return nullptr;
+    };
+    const OVValue* spot = firstSpot(root);
+    const OVValue* fields = Member(spot, "fields");
+    if (!fields || TextOf(Member(fields, "ActionType")) != "UI_BeginMode") return std::nullopt;
+    return TextOf(Member(fields, "UIMode"));
+  }
+  return std::nullopt;
+}
+
+// A quest's, a mission's or a step shortcut's way to the mailbox, the request board, the market
+// or the NPC shop goes there only when the own home holds an object that opens it (else the
+// shortcut refuses with "no object", or offers no such move): every such way a sample quest or
+// mission step names has one in the sample player's home, by its item's UI link or by its first
+// spot beginning the way's mode.
+TEST_F(WorldTables, EveryHomeObjectLinkASampleStepNamesHasAnObjectInTheSampleHome) {
+  ASSERT_TRUE(
+      QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  struct LinkCase {
+    Ref_UiLinkType link;
+    const char* mode;
+    bool (*named)(const DBC_StepType&);  // besides a step that opens the link itself
+  };
+  const LinkCase links[] = {
+      {Ref_UiLinkType::MAILBOX, "Post_main", [](const DBC_StepType&) { return false; }},
+      {Ref_UiLinkType::REQUESTBOARD, "Request", [](const DBC_StepType& t) { return t.ToRequestBoard(); }},
+      {Ref_UiLinkType::MARKET, "Market", [](const DBC_StepType& t) { return t.ToMarket(); }},
+      {Ref_UiLinkType::NPCSHOP, "Shop_NPC", [](const DBC_StepType& t) { return t.ToNpcShop(); }},
+  };
+  // The step kinds the sample quests and missions use.
+  std::set<Ref_StepType> kinds;
+  const auto* steps = DBC_QuestStepTable::GetAll();
+  const auto* missions = DBC_DailyMissionInfoTable::GetAll();
+  ASSERT_TRUE(steps && missions);
+  for (const auto& step : *steps) kinds.insert(step->StepType);
+  for (const auto& mission : *missions) kinds.insert(mission->StepType);
+
+  for (const char* file : {"login_chain.json", "new_player.json"}) {
+    SCOPED_TRACE(file);
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+    ASSERT_TRUE(text);
+    const OVValue script = testing_support::ParseJson(*text);
+    const OVValue* login = Member(Member(&script, "replies"), "dovrel_game://v1/session/login2");
+    ASSERT_TRUE(login);
+    // One reply, or a list of them in turn (a refusal carries no data).
+    std::vector<OVValue> answers{*login};
+    if (OVListPtr list = login->AsList()) answers.assign(list->begin(), list->end());
+    int homes = 0, checked = 0;
+    for (const OVValue& answer : answers) {
+      const OVValue* fieldData = Member(Member(&answer, "data"), "userFieldData");
+      if (!fieldData) continue;
+      ++homes;
+      // The zones of the home field (field 1), and the objects placed in them.
+      std::set<int32_t> homeFields, homeZones;
+      for (const OVValue& field : *Member(fieldData, "fields")->AsList())
+        if (Member(&field, "fieldId")->AsWholeInt32() == 1) homeFields.insert(*Member(&field, "fieldSeq")->AsWholeInt32());
+      for (const OVValue& zone : *Member(fieldData, "zones")->AsList())
+        if (homeFields.count(*Member(&zone, "fieldSeq")->AsWholeInt32()))
+          homeZones.insert(*Member(&zone, "zoneSeq")->AsWholeInt32());
+      std::vector<const DBC_ItemData*> placed;
+      for (const OVValue& object : *Member(fieldData, "dovrelFieldObjects")->AsList()) {
+        if (!homeZones.count(Member(&object, "zoneSeq")->AsWholeInt32().value_or(0))) continue;
+        const DBC_ItemData* item = DBC_ItemData::GetData(*Member(&object, "itemId")->AsWholeInt32(), false);
+        ASSERT_NE(item, nullptr) << "object " << *Member(&object, "id")->AsWholeInt32();
+        placed.push_back(item);
+      }
+      for (const LinkCase& c : links) {
+        bool named = false;
+        for (Ref_StepType kind : kinds) {
+          const DBC_StepType* type = DBC_StepType::GetData(kind, false);
+          if (!type) continue;
+          named |= (type->ShortcutType == Type_ShortcutType::OPENUI && type->UILink == c.link) || c.named(*type);
+        }
+        if (!named) continue;
+        ++checked;
+        bool opens = false;
+        for (const DBC_ItemData* item : placed)
+          opens |= item->UiLinkType == c.link || FirstSpotBeginMode(item->ResId()) == std::optional<std::string>(c.mode);
+        EXPECT_TRUE(opens) << "no object of the sample home opens " << c.mode;
+      }
+    }
+    EXPECT_EQ(homes, 1);
+    EXPECT_GT(checked, 0);  // the sample steps name at least one of the ways
+  }
   DBC_ItemData::Clear();
 }
 

@@ -6,6 +6,7 @@
 
 #include "dress_room_fixture.h"
 #include "gamedata/tables/ref_message_box.h"
+#include "runtime/ui/controls/ui_toggle.h"
 #include "ui/slots/economy/qm_ui_layout_character_change_slot.h"
 
 namespace framework_test {

@@ -228,6 +228,34 @@ TEST_F(PostBoxWindowTest, LoadedPagesReachThePostBoxOnlyWhileItShows) {
   EXPECT_EQ(Ids(Listed()), before) << "a hidden post box hears nothing";
 }
 
+// The post box opens by its mode (the mailbox's spot, its balloon, a quest's shortcut): its close
+// ends that mode, so the home's own mode and HUD come back; shown on its own, it just closes.
+TEST_F(PostBoxWindowTest, TheCloseEndsThePostBoxsModeAndTheHomeComesBack) {
+  UseModes({Mode(eQmUIMode::Room, {eQmWindowType::Room_Hud_Menu}), Mode(eQmUIMode::Post_main, {eQmWindowType::Postbox_main})});
+  QmUIMode::Begin(eQmUIMode::Room, QmUIMode::useWindowTask);
+  RunBatches();
+  QmUIMode::Begin(eQmUIMode::Post_main, QmUIMode::useWindowTask);
+  RunBatches();
+  h.Step(10);
+  Box* w = Box::Get();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Post_main);
+  ASSERT_TRUE(Shown(eQmWindowType::Postbox_main));
+  w->OnClickClose();
+  RunBatches();
+  h.Step(30);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room);
+  EXPECT_FALSE(Shown(eQmWindowType::Postbox_main));
+  EXPECT_TRUE(Shown(eQmWindowType::Room_Hud_Menu));
+
+  ASSERT_NE(Open({}), nullptr);
+  w->OnClickClose();
+  RunBatches();
+  h.Step(30);
+  EXPECT_FALSE(w->IsShowWindow());
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room);
+}
+
 TEST_F(PostBoxWindowTest, ReceiveAllAsksForEveryAttachmentAndDeletesItemlessMails) {
   Box* w = Open({Mail("m1", true, {{1, 3}}), Mail("m2", true, {{100, 10}, {1, 4}}), Mail("n1", true)});
   ASSERT_NE(w, nullptr);
