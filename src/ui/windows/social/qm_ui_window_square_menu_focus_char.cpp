@@ -160,8 +160,8 @@ void QmUIWindowSquareMenuFocusChar::OnUpdateUI() {
       menu->Open(character, true, false);
     return;
   }
-  // lastBalloonPosition stays as it was opened, so the menu follows the walker every frame.
-  PlaceAt(now);
+  // The menu holds still where it opened, else its buttons slide from under the finger aimed at
+  // them and the tap walks the own avatar; the walk away lets Walk lead to the character.
   if (!Menu().IsCharMove()) Menu().SetIsCharMove(true);
 }
 

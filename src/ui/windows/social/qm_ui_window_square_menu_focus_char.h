@@ -1,9 +1,10 @@
 #pragma once
-// The menu that follows a tapped character in the plaza, the guild square or a visited home:
+// The menu of a tapped character in the plaza, the guild square or a visited home:
 // its profile, an emotion towards it, a walk to it, and (the object variant, window type
-// Square_Menu_Focus_Char_4B) the use of the plaza object selected under it. The menu stays over
-// the character's balloon point; when the character walks away the object variant turns into the
-// character menu. A ground touch, a zoom, a view drag or a pause closes it.
+// Square_Menu_Focus_Char_4B) the use of the plaza object selected under it. The menu opens over
+// the character's balloon point and holds still there, so its buttons stay where they were seen;
+// when the character walks away the object variant turns into the character menu. A ground touch,
+// a zoom, a view drag or a pause closes it.
 
 #include <cstdint>
 #include <string>

@@ -110,17 +110,20 @@ TEST(WindowStackingTemplates, AWindowsFrameKeepsThePointerFromTheFieldBehindIt) 
 
 // A touch goes to the deepest widget hit, and a collider with no widget of its own ranks below
 // every widget: over a ground that takes the pointer, such a button in the ground's panel is never
-// reached (the air balloon's tabs and reward gauges, the mine's slots, the evolution materials).
+// reached (the air balloon's tabs and reward gauges, the mine's slots, the evolution materials),
+// nor is an input, a toggle or a bare collider there (the timeline composer's card cover).
 TEST(WindowStackingTemplates, AButtonOnAWindowsGroundHasAWidgetATapReaches) {
   int buttons = 0;
+  int colliders = 0;
   template_scan::ForEachTemplate("windows/UI", false, [&](const std::string& name, const json& root) {
     const Ground ground = GroundOf(root);
     if (!IsWindowGround(ground) || !ground.takesPointer) return;
     std::function<void(const json&, const std::string&)> walk = [&](const json& node, const std::string& path) {
       // A panel of its own draws above the ground's: its buttons rank there.
       if (&node != &root && template_scan::Component(node, "UIPanel")) return;
-      if (template_scan::Component(node, "UIButton") && template_scan::Component(node, "BoxCollider")) {
-        ++buttons;
+      if (template_scan::Component(node, "BoxCollider")) {
+        ++colliders;
+        if (template_scan::Component(node, "UIButton")) ++buttons;
         const bool widget = template_scan::Component(node, "UISprite") || template_scan::Component(node, "UILabel") ||
                             template_scan::Component(node, "UITexture") || template_scan::Component(node, "UIWidget");
         EXPECT_TRUE(widget) << name << ": " << path << " lies under " << ground.node;
@@ -131,6 +134,7 @@ TEST(WindowStackingTemplates, AButtonOnAWindowsGroundHasAWidgetATapReaches) {
     walk(root, template_scan::Text(root, "name"));
   });
   EXPECT_GT(buttons, 100);
+  EXPECT_GT(colliders, buttons);
 }
 
 }  // namespace

@@ -294,6 +294,25 @@ TEST_F(GuildOfficeWindowsTest, TheOfficeDrawsAReplyThatCameBeforeItShowed) {
   EXPECT_EQ(TextOf(office_->m_GuildName), "Clover");
 }
 
+// The reply lists the master and the player: the office counts both, its list holds the master.
+TEST_F(GuildOfficeWindowsTest, TheOfficeCountsTheRepliedMembers) {
+  Replies(R"({"replies": {")" + Uri("info/get") +
+          R"(": {"data": {"guildProfile": {"id": "guild-1", "name": "Meadow", "level": 2, "memberCount": 2},
+          "guildMembers": [{"playerId": "p-juno", "type": 1, "profile": {"playerId": "p-juno", "nickname": "Juno"}},
+                           {"playerId": ")" + std::string(kOwnId) + R"(", "profile": {"playerId": ")" +
+          std::string(kOwnId) + R"(", "nickname": "Mira"}}]}}}})");
+  OpenOffice();
+  ASSERT_TRUE(QmRequestGuild::Queue("QmRequest._RequestGuildProfile", QmRequestGuild::_RequestGuildProfile("guild-1")));
+  ASSERT_TRUE(Arrived("info/get", 1));
+  Frames(2);
+  ASSERT_EQ(CDGuildOffince::Get()->GuildMeberList.size(), 1u);
+  rt::GameObject* count = office_->GetGameObject()->FindChild("Bg/Guild/Count");
+  rt::GameObject* most = office_->GetGameObject()->FindChild("Bg/Guild/CountMax");
+  ASSERT_TRUE(count && most);
+  EXPECT_EQ(count->GetComponent<rt::ui::UILabel>()->text(), "2");
+  EXPECT_EQ(most->GetComponent<rt::ui::UILabel>()->text(), "15");
+}
+
 // The guild mark passes the image gate: an address off the image hosts, in plain http or
 // climbing out of its folder is never fetched.
 TEST_F(GuildOfficeWindowsTest, TheGuildMarkPassesTheImageGate) {

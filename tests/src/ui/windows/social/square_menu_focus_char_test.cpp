@@ -11,6 +11,7 @@
 #include "bench/bench_bare_bodies.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
+#include "characters/qm_camera.h"
 #include "characters/qm_characters.h"
 #include "context/chat/cd_square_chat.h"
 #include "context/character/game_feed_avatar.h"
@@ -26,6 +27,8 @@
 #include "network/json/qm_net_function.h"
 #include "network/messages/chat_messages.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/layers.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 #include "social/qm_space_characters.h"
 #include "social/qm_square_mgr.h"
@@ -93,13 +96,18 @@ class FocusMenuTest : public SocialWindowsTest {
     character.CharObj()->OnReleaseObject(false);
     h.Step(3);
   }
-  void TapButton(QmUIWindowSquareMenuFocusChar& w, const char* path) {
+  // Where a button of the menu is on screen: the menu stands where the character's balloon was,
+  // its buttons below it.
+  static rt::Vector3 ButtonPoint(QmUIWindowSquareMenuFocusChar& w, const char* path) {
     rt::GameObject* go = w.GetGameObject()->FindChild(path);
-    ASSERT_NE(go, nullptr) << path;
-    // The menu stands where the character's balloon is on screen; its buttons below it.
+    EXPECT_NE(go, nullptr) << path;
     rt::Vector3 p{};
-    for (rt::Transform* t = go->GetTransform(); t && t != w.GetTransform()->Parent(); t = t->Parent())
+    for (rt::Transform* t = go ? go->GetTransform() : nullptr; t && t != w.GetTransform()->Parent(); t = t->Parent())
       p = p + t->LocalPosition();
+    return p;
+  }
+  void TapButton(QmUIWindowSquareMenuFocusChar& w, const char* path) {
+    const rt::Vector3 p = ButtonPoint(w, path);
     Tap(p.x, p.y);
     h.Step(2);
   }
@@ -132,6 +140,38 @@ TEST_F(FocusMenuTest, ATappedPlazaPlayerGetsTheCharacterMenuWithItsProfileAndEmo
   EXPECT_FALSE(Shown(CharMenu())) << "the profile button closes the menu";
   EXPECT_TRUE(CharMenu()->playerID.empty());
   EXPECT_TRUE(Context().ShownMenuPlayers().empty());
+}
+
+// The menu holds still where it opened while its character walks on, so a tap on a button where
+// the player saw it lands on it (a menu sliding after the walker left the tap on the ground, which
+// walked the own avatar there); a walk away still lets Walk lead to the character.
+TEST_F(FocusMenuTest, TheMenuHoldsStillWhileItsCharacterWalksOn) {
+  // A view of the field, so the balloon point has a place on screen that moves with the walker.
+  if (rt::LayerMask::NameToLayer(QmCamera::kFieldLayer) < 0) {
+    ASSERT_TRUE(rt::LayerMask::RegisterLayer(8, QmCamera::kFieldLayer));
+  }
+  rt::GameObject* view = rt::GameObject::Create("FieldView");
+  rt::Camera* camera = view->AddComponent<rt::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(10);
+  camera->SetCullingMask(1 << rt::LayerMask::NameToLayer(QmCamera::kFieldLayer));
+  view->GetTransform()->SetPosition({5, 2, -50});
+  ASSERT_EQ(QmCamera::FieldCamera(), camera);
+  QmObjectHandler* juno = Member("p-juno", 3, 4);
+  ASSERT_NE(juno, nullptr);
+  TapBody(*juno);
+  ASSERT_TRUE(Shown(CharMenu()));
+  const rt::Vector3 seen = ButtonPoint(*CharMenu(), "Menu/Btn_Profile");
+  const rt::Vector3 opened = CharMenu()->GetTransform()->Position();
+  avatars_->PlaceOnTile(QmSquareMgr::Get()->GetRsObjectHandler("p-juno"), {8, 1});
+  h.Step(3);
+  ASSERT_TRUE(Shown(CharMenu()));
+  EXPECT_TRUE(Context().IsCharMove());
+  EXPECT_EQ(CharMenu()->GetTransform()->Position(), opened);
+  Tap(seen.x, seen.y);
+  h.Step(2);
+  EXPECT_TRUE(Queued("_GetUserProfile"));
+  EXPECT_FALSE(Shown(CharMenu()));
 }
 
 // The input manager releases a pressed body also when the press turns into a drag of the view;
