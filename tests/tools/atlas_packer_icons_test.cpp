@@ -1,6 +1,7 @@
 // The sample UI atlas the build draws holds the pictures the sample game data names for the
 // windows that show them by name: a draw's capsule by its grade, a villager's guide-book page
-// met or still to meet, and each balloon kind's icon. Without them the sprites draw nothing (the
+// met or still to meet, each balloon kind's icon and the icons of the balloons over objects that
+// open a window or craft. Without them the sprites draw nothing (the
 // capsule the player taps to open and the villagers' faces in the guide book were blank), and a
 // balloon kind without an icon row keeps its template's placeholder picture.
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include "build_paths.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/pets_shops/lb_capsule_type.h"
+#include "gamedata/items/crafting_tables.h"
+#include "gamedata/tables/icon_tag_ui_link.h"
 #include "gamedata/world/balloon_icon_type.h"
 #include "gamedata/world/world_enums.h"
 #include "gamedata/world/npc_data.h"
@@ -52,7 +55,16 @@ TEST(SampleAtlas, HoldsTheCapsulesAndTheVillagersPagesTheDataNames) {
     EXPECT_TRUE(row && !row->MediumIcon().empty()) << "balloon kind " << kind << " has no icon";
     if (row) named.push_back(row->MediumIcon());
   }
+  // The balloons over the objects that open a window or craft.
+  if (const DBC_UiLinkType::List* links = DBC_UiLinkType::GetAll())
+    for (const DBC_UiLinkType* row : *links)
+      if (!row->BalloonIconName().empty()) named.push_back(row->BalloonIconName());
+  if (const DBC_CraftType::List* crafts = DBC_CraftType::GetAll())
+    for (const DBC_CraftType* row : *crafts)
+      if (!row->BalloonIconName().empty()) named.push_back(row->BalloonIconName());
   for (const std::string& name : named) EXPECT_NE(atlas->GetSprite(name), nullptr) << name;
+  DBC_UiLinkType::Clear();
+  DBC_CraftType::Clear();
   DBC_BalloonIconType::Clear();
   DBC_LBCapsuleType::Clear();
   DBC_NpcData::Clear();

@@ -7,10 +7,12 @@
 #include <set>
 
 #include "gamedata/items/char_tables.h"
+#include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/lb_capsule_type.h"
 #include "gamedata/pets_shops/lucky_box_info.h"
 #include "gamedata/pets_shops/pet_data.h"
+#include "gamedata/tables/icon_tag_ui_link.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/balloon_icon_type.h"
 #include "gamedata/world/farm_data.h"
@@ -226,6 +228,19 @@ std::vector<DataIcon> CollectDataIcons() {
                                                                : Shape::Grade;
       Add(icons, seen, n, shape);
     }
+  // The balloon over an object that opens a window (a UI link) or crafts shows the window's or
+  // the craft's icon.
+  if (const auto* links = DBC_UiLinkType::GetAll())
+    for (const DBC_UiLinkType* row : *links) {
+      const std::string& n = row->BalloonIconName();
+      const Shape shape = n.find("mail") != std::string::npos || n.find("request") != std::string::npos ? Shape::Scroll
+                          : n.find("wardrobe") != std::string::npos                                    ? Shape::Clothes
+                          : n.find("market") != std::string::npos                                      ? Shape::Coin
+                                                                                                       : Shape::Chest;
+      Add(icons, seen, n, shape);
+    }
+  if (const auto* crafts = DBC_CraftType::GetAll())
+    for (const DBC_CraftType* row : *crafts) Add(icons, seen, row->BalloonIconName(), Shape::Tool);
   // Rewards show the currency they pay, or a star for the rest (experience, items, points).
   if (const auto* rewards = DBC_RewardType::GetAll())
     for (const DBC_RewardType* row : *rewards)
