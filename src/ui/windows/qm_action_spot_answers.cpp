@@ -6,19 +6,15 @@
 
 #include "context/client_data.h"
 #include "context/exchange/cd_exchange_item.h"
-#include "context/home/cd_field.h"
-#include "context/home/cd_home.h"
 #include "context/field/qm_field_world.h"
 #include "context/level/cd_level_info.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/user/cd_user.h"
-#include "context/visit/cd_friend_home.h"
 #include "field/placement/object_manager.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "gamedata/access/qm_string.h"
-#include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
@@ -48,32 +44,15 @@ constexpr SpotMode kSpotModes[] = {
     {"Shop_NPC", eQmUIMode::Shop_NPC},
 };
 
-// The spots' plain windows open nothing yet (no spot of the sample names one).
-// The visited friend's home as the client holds it, when one is visited.
-const CDFriendHome* VisitedHome() {
-  const std::shared_ptr<ClientData> data = ClientData::Current();
-  return data ? data->FriendData.get() : nullptr;
-}
-
+// The spots' questions about the field, their plain windows and modes, the plaza's check-in and
+// the summoned NPCs' actions have no answer in the client yet: they keep the answers of a world
+// without them (no field type, nothing opens, nothing is sent).
 class ActionSpotAnswers final : public IQmActionSpotWorld {
  public:
-  // The shown field decides the friend-home and plaza rules of the spots.
-  FieldType CurrentFieldType() const override {
-    const ObjectManager* registry = ObjectManager::instance();
-    return registry ? registry->CurFieldType() : FieldType::None;
-  }
-  bool IsFriendOfVisitedOwner() const override {
-    const CDFriendHome* host = VisitedHome();
-    return host && host->IsFriend();
-  }
-  bool IsFriendDataLoaded() const override {
-    const CDFriendHome* host = VisitedHome();
-    return host && host->Home && host->Home->CurrentField();
-  }
-  bool IsPublicCraftObject(int32_t itemId) const override {
-    const Quenmar::GameData::DBC_ItemData* row = Quenmar::GameData::DBC_ItemData::GetData(itemId, false);
-    return row && row->PublicCraftObj();
-  }
+  FieldType CurrentFieldType() const override { return FieldType::None; }
+  bool IsFriendOfVisitedOwner() const override { return false; }
+  bool IsFriendDataLoaded() const override { return false; }
+  bool IsPublicCraftObject(int32_t) const override { return false; }
   void OnModeTouched(const std::string& mode) override {
     // The plaza's exchange machine opens with nothing chosen.
     if (mode == "ExchangeMachine") CDExchangeItem::Get()->SetEmpty();

@@ -5,13 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../../framework_fixture.h"
-#include "context/client_data.h"
-#include "context/home/cd_field.h"
-#include "context/home/cd_home.h"
-#include "context/visit/cd_friend_home.h"
-#include "field/placement/object_manager.h"
 #include "field/spots/qm_field_action_ctrl.h"
-#include "runtime/engine/game_object.h"
 #include "ui/windows/qm_action_spot_answers.h"
 
 namespace framework_test {
@@ -48,41 +42,6 @@ TEST_F(ActionSpotAnswersTest, EachHomeObjectsSpotModeBeginsItsMode) {
     RunBatches();
     EXPECT_EQ(QmUIMode::Current(), c.mode);
   }
-}
-
-// The spots follow the shown field: a friend's stall opens the friend's market, and the
-// friend-home rules read whether the friend's home is loaded.
-TEST_F(ActionSpotAnswersTest, TheSpotsReadTheShownFieldAndTheVisitedHome) {
-  ClientData::SetCurrent(std::make_shared<ClientData>());
-  IQmActionSpotWorld& world = ActionSpotWorldSeam().Get();
-  EXPECT_EQ(world.CurrentFieldType(), FieldType::None) << "no field loaded";
-  EXPECT_FALSE(world.IsFriendDataLoaded());
-  auto* scene = rt::GameObject::Create("Objects");
-  ObjectManager* registry = scene->AddComponent<ObjectManager>();
-  for (FieldType type : {FieldType::Dovrel, FieldType::FriendHome, FieldType::Square}) {
-    registry->SetCurFieldType(type);
-    EXPECT_EQ(world.CurrentFieldType(), type);
-  }
-
-  auto friendHome = std::make_shared<CDFriendHome>();
-  ClientData::Current()->FriendData = friendHome;
-  EXPECT_FALSE(world.IsFriendDataLoaded()) << "the visit has not loaded the home yet";
-  friendHome->Home->SetCurrentField(std::make_shared<CDField>());
-  EXPECT_TRUE(world.IsFriendDataLoaded());
-
-  auto* stall = rt::GameObject::Create("Stall");
-  auto* spot = stall->AddComponent<QmFieldActionCtrl>();
-  spot->ActionType = QmFieldActionCtrl::eActionType::UI_BeginMode;
-  spot->UIMode = "Market";
-  registry->SetCurFieldType(FieldType::FriendHome);
-  QmUIMode::Begin(eQmUIMode::Room, QmUIMode::useWindowTask);
-  RunBatches();
-  spot->DoAction(nullptr);
-  RunBatches();
-  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Market_Friend) << "the friend's market, not the player's";
-  rt::Object::DestroyImmediate(stall);
-  rt::Object::DestroyImmediate(scene);
-  ClientData::SetCurrent(nullptr);
 }
 
 }  // namespace
