@@ -28,7 +28,11 @@ TEST(ChatChannelsTest, RequestsOutsideAChannelFullChannelsAndSeatsAnswerTheirCod
   EXPECT_EQ(picked.data["myLocation"]["locationY"], 2);
 
   ASSERT_EQ(chat.Handle(2, "b", kJoin, JoinBody(2), 0).status, 200);
-  EXPECT_EQ(chat.Handle(1, "a", kAction, {{"type", "CheckIn"}, {"objectId", "3"}}, 0).status, 200);
+  ChatChannels::Outcome seated = chat.Handle(1, "a", kAction, {{"type", "CheckIn"}, {"objectId", "3"}}, 0);
+  EXPECT_EQ(seated.status, 200);
+  std::vector<ChatChannels::SessionId> told;
+  for (const ChatChannels::Delivery& push : seated.pushes) told.push_back(push.session);
+  EXPECT_EQ(told, (std::vector<ChatChannels::SessionId>{1, 2})) << "the sender's avatar sits down on its own check-in";
   EXPECT_EQ(chat.Handle(2, "b", kAction, {{"type", "CheckIn"}, {"objectId", "3"}}, 0).status,
             ChatChannels::kAlreadyCheckInObject);
   EXPECT_EQ(chat.Handle(2, "b", kAction, {{"type", "CheckOut"}, {"objectId", "3"}}, 0).status,

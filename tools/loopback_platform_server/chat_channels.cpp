@@ -188,7 +188,8 @@ ChatChannels::Outcome ChatChannels::Handle(SessionId session, const std::string&
         return outcome;
       }
       c.seats[spot] = playerId;
-      outcome.pushes = Fan(channel, playerId, kCheckIn, {{"objectId", spot}}, nowMs, false);
+      // The sender too: its avatar sits down only when its own check-in comes back.
+      outcome.pushes = Fan(channel, playerId, kCheckIn, {{"objectId", spot}}, nowMs, true);
     } else if (type == "CheckOut") {
       auto seat = c.seats.find(spot);
       if (seat == c.seats.end() || seat->second != playerId) {

@@ -4,22 +4,30 @@
 #include <string>
 #include <utility>
 
+#include "context/chat/qm_shared_spaces.h"
 #include "context/client_data.h"
 #include "context/exchange/cd_exchange_item.h"
+#include "context/expedition/cd_air_balloon.h"
+#include "context/expedition/cd_voyage.h"
 #include "context/field/qm_field_world.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_home.h"
 #include "context/level/cd_level_info.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/user/cd_user.h"
-#include "field/placement/object_manager.h"
+#include "context/visit/cd_friend_home.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "gamedata/access/qm_string.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/qm_ui_utils.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/crafting/qm_crafting_spot_action.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_taming.h"
@@ -28,48 +36,59 @@
 
 namespace {
 
-constexpr const char* kPetMode = "Pet";
+// The visited friend's home as the client holds it, when one is visited.
+const CDFriendHome* VisitedHome() {
+  const std::shared_ptr<ClientData> data = ClientData::Current();
+  return data ? data->FriendData.get() : nullptr;
+}
 
-// The modes the home's objects begin by their spots: the pet house, the wardrobe, the mailbox,
-// the request board, the market stall (a friend's stall shows the friend's sales) and the NPC's
-// shop stand.
-struct SpotMode {
-  const char* name;
-  eQmUIMode mode;
-};
-constexpr SpotMode kSpotModes[] = {
-    {kPetMode, eQmUIMode::Pet},           {"Room_Dress", eQmUIMode::Room_Dress},
-    {"Post_main", eQmUIMode::Post_main},  {"Request", eQmUIMode::Request},
-    {"Market", eQmUIMode::Market},        {"Market_Friend", eQmUIMode::Market_Friend},
-    {"Shop_NPC", eQmUIMode::Shop_NPC},
-};
+// A spot names its window by the window type's name; a name the client has no window for opens
+// nothing.
+void ShowWindowNamed(const std::string& name, bool show) {
+  const eQmWindowType type = QmUIUtils::eQmWindowType_GetValue(name);
+  if (type == eQmWindowType::None) return;
+  if (QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::Get()) windows->ShowWindow(type, show);
+}
 
-// The spots' questions about the field, their plain windows and modes, the plaza's check-in and
-// the summoned NPCs' actions have no answer in the client yet: they keep the answers of a world
-// without them (no field type, nothing opens, nothing is sent).
 class ActionSpotAnswers final : public IQmActionSpotWorld {
  public:
-  FieldType CurrentFieldType() const override { return FieldType::None; }
-  bool IsFriendOfVisitedOwner() const override { return false; }
-  bool IsFriendDataLoaded() const override { return false; }
-  bool IsPublicCraftObject(int32_t) const override { return false; }
-  void OnModeTouched(const std::string& mode) override {
-    // The plaza's exchange machine opens with nothing chosen.
-    if (mode == "ExchangeMachine") CDExchangeItem::Get()->SetEmpty();
+  // The shown field decides the friend-home and plaza rules of the spots.
+  FieldType CurrentFieldType() const override { return FieldWorldSeam().Get().CurFieldType(); }
+  bool IsFriendOfVisitedOwner() const override {
+    const CDFriendHome* host = VisitedHome();
+    return host && host->IsFriend();
   }
+  bool IsFriendDataLoaded() const override {
+    const CDFriendHome* host = VisitedHome();
+    return host && host->Home && host->Home->CurrentField();
+  }
+  bool IsPublicCraftObject(int32_t itemId) const override {
+    const Quenmar::GameData::DBC_ItemData* row = Quenmar::GameData::DBC_ItemData::GetData(itemId, false);
+    return row && row->PublicCraftObj();
+  }
+  void OnModeTouched(const std::string& mode) override {
+    if (mode == "ExchangeMachine") {
+      CDExchangeItem::Get()->SetEmpty();  // the machine opens with nothing chosen
+    } else if (mode == "HotAirBalloon_Main") {
+      CDAirBalloon::Get()->PlayAirBalloonTouch();
+    } else if (mode == "Voyage_Main") {
+      CDVoyage::Get()->PlayVoyageTouch();
+    }
+  }
+  // A spot names its mode by the mode's name; a name that is no mode begins nothing.
   void BeginUIMode(const std::string& mode) override {
-    for (const SpotMode& spot : kSpotModes)
-      if (mode == spot.name) QmUIMode::Begin(spot.mode, QmUIMode::useWindowTask);
+    const eQmUIMode value = QmUIUtils::eQmUIMode_GetValue(mode);
+    if (value != eQmUIMode::None) QmUIMode::Begin(value, QmUIMode::useWindowTask);
   }
   void EndUIMode(const std::string& mode) override {
-    if (mode == kPetMode) QmUIMode::End(eQmUIMode::Pet, QmUIMode::useWindowTask);
+    const eQmUIMode value = QmUIUtils::eQmUIMode_GetValue(mode);
+    if (value != eQmUIMode::None) QmUIMode::End(value, QmUIMode::useWindowTask);
   }
-  void ShowWindow(const std::string&) override {}
-  void HideWindow(const std::string&) override {}
+  void ShowWindow(const std::string& window) override { ShowWindowNamed(window, true); }
+  void HideWindow(const std::string& window) override { ShowWindowNamed(window, false); }
   // A sign's way out of the space it stands in, as the space's own buttons leave it.
   void ChannelLeave(int32_t actionType) override {
-    const ObjectManager* registry = ObjectManager::instance();
-    const FieldType field = registry ? registry->CurFieldType() : FieldType::None;
+    const FieldType field = CurrentFieldType();
     if (field == FieldType::Square) {
       if (QmSquareMgr* square = QmSquareMgr::Get())
         square->_ChannelLeave(square->m_CurChannelID, "", static_cast<eQmSpaceLeaveAction>(actionType));
@@ -78,10 +97,8 @@ class ActionSpotAnswers final : public IQmActionSpotWorld {
         guild->_ChannelLeave(guild->m_CurChannelID, "");
     }
   }
-  void ShowLuckyBox(int32_t groupId) override {
-    CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = groupId;
-    QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
-  }
+  // The spot begins the lucky-box mode itself once the group is set.
+  void ShowLuckyBox(int32_t groupId) override { CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = groupId; }
   void ShowPetTamingWindow() override {
     CDUser* user = ClientData::MyUser();
     if (user && user->PetHouse && user->PetHouse->TempPet()) {
@@ -112,8 +129,13 @@ class ActionSpotAnswers final : public IQmActionSpotWorld {
                      std::shared_ptr<CDFieldObject>) override {
     QmCraftingSpotAction::StartCrafting(spot, character, craftType);
   }
-  void GiveSummonedNpcAction(int32_t) override {}
-  void SendCheckIn(int32_t) override {}
+  void GiveSummonedNpcAction(int32_t summonAction) override {
+    FieldWorldSeam().Get().SetRandomSummonNPCAction(summonAction, 0);
+  }
+  // The avatar sits down when the server's check-in for it comes back.
+  void SendCheckIn(int32_t spotIndex) override {
+    SharedSpacesSeam().Get().SendActionCheck(CurrentFieldType(), spotIndex, true);
+  }
 };
 
 }  // namespace

@@ -92,6 +92,10 @@ TEST_F(PlazaMeetingTest, AMemberWalksSitsSpeaksChangesLooksAndLeavesWhileTheClie
   ASSERT_TRUE(Pump([&] { return avatars_->At(avatars_->own).dialog == "hello Juno"; }));
   Square()._SendActionMove({6, 6}, Route({{6 + 6 * 32, {}}}), nullptr);
   EXPECT_TRUE(InboxHas("p-juno", 0));
+  // The client takes a free seat: its avatar sits when its own check-in comes back.
+  Square()._SendActionCheck({0, 0}, 2, SendActionType::CheckIn);
+  EXPECT_TRUE(InboxHas("p-juno", 6));
+  ASSERT_TRUE(Pump([&] { return avatars_->At(avatars_->own).spot == 2; }));
 
   ASSERT_TRUE(server_.ChatScripted("p-juno", 2, Fields(Json::object())));
   ASSERT_TRUE(Pump([&] { return !Square().GetChannelPlayer("p-juno"); }));

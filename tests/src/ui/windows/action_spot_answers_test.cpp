@@ -1,11 +1,21 @@
 // The field's action spots as the client answers them: each mode a home object's spot names
 // (the pet house, the wardrobe, the mailbox, the request board, the market stall, a friend's
-// stall and the NPC's shop stand) begins that mode, so a tap on the object opens its windows.
+// stall and the NPC's shop stand) begins that mode, so a tap on the object opens its windows;
+// the spots read the shown field and the visited home; a shared seat checks in with the space.
 
 #include <gtest/gtest.h>
 
 #include "../../framework_fixture.h"
+#include "context/chat/qm_shared_spaces.h"
+#include "context/client_data.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_home.h"
+#include "context/visit/cd_friend_home.h"
+#include "field/build/qm_field_world_adapter.h"
+#include "field/placement/object_manager.h"
 #include "field/spots/qm_field_action_ctrl.h"
+#include "field/tasks/qm_field_tasks.h"
+#include "runtime/engine/game_object.h"
 #include "ui/windows/qm_action_spot_answers.h"
 
 namespace framework_test {
@@ -29,7 +39,26 @@ class ActionSpotAnswersTest : public FrameworkTest {
     for (const SpotModeCase& c : kSpotModes) modes.push_back(Mode(c.mode, {}));
     UseModes(std::move(modes));
     ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());
+    FieldWorldSeam().Install(std::make_shared<QmFieldWorldAdapter>());
   }
+};
+
+struct CheckInRecorder final : QmNoSharedSpaces {
+  void SendActionCheck(FieldType space, int32_t spotIndex, bool checkIn) override {
+    sent.push_back({space, spotIndex, checkIn});
+  }
+  struct Sent {
+    FieldType space;
+    int32_t spot;
+    bool checkIn;
+    bool operator==(const Sent&) const = default;
+  };
+  std::vector<Sent> sent;
+};
+
+struct SummonRecorder final : QmNoFieldTaskNpcs {
+  void SetRandomSummonNPCAction(int32_t action, float delay) override { actions.push_back({action, delay}); }
+  std::vector<std::pair<int32_t, float>> actions;
 };
 
 TEST_F(ActionSpotAnswersTest, EachHomeObjectsSpotModeBeginsItsMode) {
@@ -42,6 +71,79 @@ TEST_F(ActionSpotAnswersTest, EachHomeObjectsSpotModeBeginsItsMode) {
     RunBatches();
     EXPECT_EQ(QmUIMode::Current(), c.mode);
   }
+}
+
+// The spots follow the shown field: a friend's stall opens the friend's market, and the
+// friend-home rules read whether the friend's home is loaded.
+TEST_F(ActionSpotAnswersTest, TheSpotsReadTheShownFieldAndTheVisitedHome) {
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  IQmActionSpotWorld& world = ActionSpotWorldSeam().Get();
+  EXPECT_EQ(world.CurrentFieldType(), FieldType::None) << "no field loaded";
+  EXPECT_FALSE(world.IsFriendDataLoaded());
+  auto* scene = rt::GameObject::Create("Objects");
+  ObjectManager* registry = scene->AddComponent<ObjectManager>();
+  for (FieldType type : {FieldType::Dovrel, FieldType::FriendHome, FieldType::Square}) {
+    registry->SetCurFieldType(type);
+    EXPECT_EQ(world.CurrentFieldType(), type);
+  }
+
+  auto friendHome = std::make_shared<CDFriendHome>();
+  ClientData::Current()->FriendData = friendHome;
+  EXPECT_FALSE(world.IsFriendDataLoaded()) << "the visit has not loaded the home yet";
+  friendHome->Home->SetCurrentField(std::make_shared<CDField>());
+  EXPECT_TRUE(world.IsFriendDataLoaded());
+
+  auto* stall = rt::GameObject::Create("Stall");
+  auto* spot = stall->AddComponent<QmFieldActionCtrl>();
+  spot->ActionType = QmFieldActionCtrl::eActionType::UI_BeginMode;
+  spot->UIMode = "Market";
+  registry->SetCurFieldType(FieldType::FriendHome);
+  QmUIMode::Begin(eQmUIMode::Room, QmUIMode::useWindowTask);
+  RunBatches();
+  spot->DoAction(nullptr);
+  RunBatches();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Market_Friend) << "the friend's market, not the player's";
+  rt::Object::DestroyImmediate(stall);
+  rt::Object::DestroyImmediate(scene);
+  ClientData::SetCurrent(nullptr);
+}
+
+// A seat of the plaza or the guild square asks the space for its check-in (the avatar sits when
+// it comes back); a chair in the own home lets a summoned NPC sit at once.
+TEST_F(ActionSpotAnswersTest, ASharedSeatChecksInWithItsSpaceAndAHomeChairSeatsASummonedNpc) {
+  auto spaces = std::make_shared<CheckInRecorder>();
+  SharedSpacesSeam().Install(spaces);
+  auto npcs = std::make_shared<SummonRecorder>();
+  FieldTaskNpcsSeam().Install(npcs);
+  auto* scene = rt::GameObject::Create("Objects");
+  ObjectManager* registry = scene->AddComponent<ObjectManager>();
+  IQmActionSpotWorld& world = ActionSpotWorldSeam().Get();
+  registry->SetCurFieldType(FieldType::Square);
+  world.SendCheckIn(4);
+  registry->SetCurFieldType(FieldType::Association);
+  world.SendCheckIn(2);
+  EXPECT_EQ(spaces->sent, (std::vector<CheckInRecorder::Sent>{{FieldType::Square, 4, true},
+                                                               {FieldType::Association, 2, true}}));
+
+  world.GiveSummonedNpcAction(8);
+  EXPECT_EQ(npcs->actions, (std::vector<std::pair<int32_t, float>>{{8, 0.0f}}));
+  rt::Object::DestroyImmediate(scene);
+}
+
+// A spot begins and ends any mode by its name; a name that is no mode changes nothing.
+TEST_F(ActionSpotAnswersTest, ASpotEndsTheModeItNamesAndIgnoresUnknownNames) {
+  IQmActionSpotWorld& world = ActionSpotWorldSeam().Get();
+  QmUIMode::Begin(eQmUIMode::Room, QmUIMode::useWindowTask);
+  RunBatches();
+  world.BeginUIMode("Room_Dress");
+  RunBatches();
+  ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Room_Dress);
+  world.BeginUIMode("NoSuchMode");
+  RunBatches();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room_Dress);
+  world.EndUIMode("Room_Dress");
+  RunBatches();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room);
 }
 
 }  // namespace

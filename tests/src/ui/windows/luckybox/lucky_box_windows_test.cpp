@@ -181,8 +181,13 @@ TEST_F(LuckyBoxWindowsTest, TheListShowsTheGroupsBoxesInSortOrderAndMarksAFocuse
 
 TEST_F(LuckyBoxWindowsTest, AFieldSpotsLuckyBoxActionOpensTheListOnTheSpotsGroup) {
   ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());  // the spots' one answer
-  ActionSpotWorldSeam()->ShowLuckyBox(2);
+  auto* booth = rt::GameObject::Create("Booth");
+  auto* spot = booth->AddComponent<QmFieldActionCtrl>();
+  spot->ActionType = QmFieldActionCtrl::eActionType::ShowLuckyBox;
+  spot->LuckyBoxGroupId = 2;
+  spot->DoAction(nullptr);
   RunBatches();
+  rt::Object::DestroyImmediate(booth);
   EXPECT_EQ(CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup, 2);
   ASSERT_TRUE(Shown(W::LuckyBox_MainList));
   EXPECT_EQ(RowBoxes(QmUIMode::WindowLuckyBoxMain()), (std::vector<int32_t>{44}));
