@@ -29,6 +29,9 @@ class PanelCharacterPointer final : public IQmCharacterEdgePointer {
   void SetRotation(rt::Vector3 target, int32_t side) override {
     if (QmUICharOuterPosBalloon* widget = widget_.Get()) widget->SetRotation(target, static_cast<OuterSide>(side));
   }
+  void SetProfileIcon(const std::string& url) override {
+    if (QmUICharOuterPosBalloon* widget = widget_.Get()) widget->SetProfileIcon(url, widget->targetDisplay);
+  }
 
  private:
   rt::Ref<QmUICharOuterPosBalloon> widget_;

@@ -4,6 +4,7 @@
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
+#include "field/sprites/qm_tk2d_material_mgr.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "flow/qm_flow_ports.h"
 #include "runtime/engine/game_object.h"
@@ -13,11 +14,11 @@ namespace {
 using DepthOption = QmFieldDepthChecker::eSettingDepthOption;
 
 // The scene switches of the windows that cover the field, answered by the registry, the depth
-// sort, the balloon panel and the panorama.
+// sort, the balloon panel, the sprite materials and the panorama.
 class FieldScene final : public IQmFlowFieldScene {
  public:
-  // Intentionally empty: the sprite materials are never let go of while the field is switched.
-  void SetAllowUnRegisterMaterials(bool) override {}
+  // Bodies hidden while the field is switched keep their sprite materials.
+  void SetAllowUnRegisterMaterials(bool allow) override { QmTk2dMaterialMgr::IsAllowUnRegister = allow; }
   bool SetFieldTileActive(bool active) override {
     QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
     if (!mgr) return false;

@@ -55,6 +55,8 @@ class IQmCharacterEdgePointer {
   virtual void SetActive(bool active) = 0;
   // Placed at that edge (1 above, 2 left, 3 right, 4 below), turned toward the field point.
   virtual void SetRotation(rt::Vector3 target, int32_t side) = 0;
+  // The character's picture changed (the player chose another main photo).
+  virtual void SetProfileIcon(const std::string& url) = 0;
 };
 class IQmCharacterEdgePointers {
  public:

@@ -17,10 +17,10 @@
 #include "field_ai/qm_npc_neighbours.h"
 #include "field_ai/qm_pet_neighbours.h"
 #include "field_ai/qm_summon_npc_follow.h"
+#include "flow/qm_game_option_field.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_chat.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_characters.h"
-#include "ui/windows/qm_title_option_field.h"
 #include "ui/windows/qm_ui_window_game_option.h"
 
 void QmWireCharacterLinks() {
@@ -35,6 +35,5 @@ void QmWireCharacterLinks() {
   FarmingCharactersSeam().Install(std::make_shared<QmRoomFarmingCharacters>());
   MyPetSquareMovesSeam().Install(MakeQmMyPetSquareMoves());
   SummonNpcFollowSeam().Install(QmSummonNpcFollow(&QmFollowSummonNPC));
-  // A fuller option field from the field world's section is kept.
-  if (!GameOptionFieldSeam().Has()) GameOptionFieldSeam().Install(MakeQmTitleOptionField());
+  GameOptionFieldSeam().Install(MakeQmGameOptionField());
 }

@@ -13,6 +13,7 @@
 #include "field_overlay/qm_ui_outer_pos_balloon.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "foundation/util/qm_game_layers.h"
+#include "network/qm_network.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
@@ -80,6 +81,11 @@ TEST_F(CharacterEdgePointersTest, APointerStandsHiddenUnderThePanelAndGoesWithIt
   EXPECT_TRUE(widget->GetGameObject()->ActiveSelf());
   pointer->SetRotation({-40, 0, 0}, static_cast<int32_t>(OuterSide::LEFT));
   EXPECT_EQ(widget->outerSide, OuterSide::LEFT);
+  const eQmNetworkKind kind = QmNetwork::Kind;
+  QmNetwork::Kind = eQmNetworkKind::Orvik;  // pictures are drawn only with the live service
+  pointer->SetProfileIcon("https://images.example/new-main.png");
+  QmNetwork::Kind = kind;
+  EXPECT_EQ(widget->currentUrl, "https://images.example/new-main.png") << "a new main photo reaches the pointer";
 
   // Held by reference: a new object made in the same frame may take the freed address.
   rt::Ref<rt::GameObject> widgetObject(widget->GetGameObject());

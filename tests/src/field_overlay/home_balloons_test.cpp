@@ -32,6 +32,7 @@
 #include "field_overlay/qm_home_balloon_sources.h"
 #include "field_overlay/qm_home_balloons.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
+#include "flow/qm_game_option_field.h"
 #include "gamedata/framework/qm_image_bytes.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/crafting_tables.h"
@@ -54,7 +55,6 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui_base/shared/qm_ui_sub_state_names.h"
-#include "ui/windows/qm_title_option_field.h"
 #include "ui/windows/qm_ui_window_game_option.h"
 
 namespace home_balloons_test {
@@ -754,7 +754,7 @@ TEST_F(HomeBalloonsTest, TheFieldIconSwitchHidesAndShowsTheOptionsBalloonsAtOnce
   QmUIFieldBalloon* mailWidget = Widget(K::UI_LINK, 1);
 
   // As the settings window does: the option stored, then the field told.
-  std::shared_ptr<IQmGameOptionField> optionField = MakeQmTitleOptionField();
+  std::shared_ptr<IQmGameOptionField> optionField = MakeQmGameOptionField();
   const auto flip = [&](bool on) {
     QmLocalOptionStore::Get().GameOption().SetField_Icon_ON(on);
     optionField->RefreshFieldBalloons(on);

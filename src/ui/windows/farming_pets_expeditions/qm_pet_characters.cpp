@@ -1,6 +1,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_pet_characters.h"
 
 #include "characters/handler/qm_object_handler.h"
+#include "characters/titles/qm_character_titles.h"
 #include "characters/movement/qm_character_movement.h"
 #include "field/camera/camera_ctrl.h"
 #include "field_ai/qm_pet_ai_ctrl.h"
@@ -31,8 +32,7 @@ class CharacterPets final : public IQmPetCharacters {
     return subscription;
   }
   void Move(QmObjectHandler& pet, TileCoord tile) override { pet.Movement().MoveNPC(tile, false); }
-  // The pets' buff effects are not drawn yet.
-  void ShowPetBuffEffect(QmObjectHandler&, int32_t) override {}
+  void ShowPetBuffEffect(QmObjectHandler& owner, int32_t petId) override { owner.Titles().UpdateEffectBuff({}, {petId}); }
   // A tap on the own pet: its touch animation, then (unless caring already) the camera goes
   // to it and the pet care begins.
   void OnMyPetClick(QmPetAICtrl& pet) override {
