@@ -23,7 +23,9 @@
 #include "gamedata/tables/ui_string.h"
 #include "network/messages/social_records.h"
 #include "runtime/base/file_io.h"
+#include "runtime/engine/input/input.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
@@ -140,6 +142,36 @@ TEST_F(TimelineMainWindowTest, APageBringsItsBodiesAndSharedArticles) {
   auto records = QmAdminArticleInfoFile::Load(main_->AdminArticleInfoXmlFilePath);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records.front().articleid, std::optional<std::string>("n1"));
+}
+
+// A drag that starts on an article moves the feed: the rows take the pointer and hand it to their
+// list (a row without a collider let it fall to the window's ground, and the feed never moved).
+TEST_F(TimelineMainWindowTest, ADragOnAnArticleMovesTheFeed) {
+  Replies(R"({"replies": {")" + std::string(kIds) + R"(": )" + Ids({"a1", "a2", "a3"}) + R"(, ")" + kBodies +
+          R"(": )" + Page({A("a1", 300), A("a2", 200), A("a3", 100)}) + "}}");
+  QmUIWindow::ShowWindow(main_);
+  ASSERT_TRUE(Sent(kBodies, 1));
+  ASSERT_TRUE(Pump([&] { return RowIds(Tab::All).size() == 3; })) << "the page arrives";
+  Frames(3);
+  QmUILayoutScrollView* feed = main_->ArticleScrollView.Get();
+  ASSERT_NE(feed, nullptr);
+  auto* row = main_->LayoutItemDatas(Tab::All).front()->GetDrawItem<QmUILayoutTimelineArticleSlot>();
+  ASSERT_NE(row, nullptr);
+  const rt::Vector3 at = stage_->VirtualPoint(row->GetGameObject());
+  const rt::Vector2 screen{640 + at.x, 360 + at.y};
+  rt::GameObject* hit = rt::ui::UICamera::Raycast(screen);
+  ASSERT_EQ(hit, row->GetGameObject()) << (hit ? hit->Name() : "nothing") << " takes the pointer on the article";
+  const float start = feed->GetShowPosition().y;
+
+  rt::InputDevice::TouchDown(0, screen);
+  Frames(1);
+  for (int step = 1; step <= 10; ++step) {
+    rt::InputDevice::TouchMove(0, {screen.x, screen.y + 20.0f * step});
+    Frames(1);
+  }
+  rt::InputDevice::TouchUp(0);
+  Frames(60);
+  EXPECT_GT(feed->GetShowPosition().y, start) << "the drag on the article moved the feed on";
 }
 
 // The feed gives its rows what they reach of it: a share card's source from the feed's cache, a
