@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine_harness.h"
+#include "fresh_engine_test.h"
 #include "field/depth/qm_field_depth_trigger.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "runtime/base/global_reset.h"
@@ -11,13 +11,7 @@
 
 namespace {
 
-class WireFieldWorldTest : public ::testing::Test {
- protected:
-  void SetUp() override { rt::ResetGlobalState(); }
-  void TearDown() override { rt::ResetGlobalState(); }
-
-  testing_support::EngineHarness harness_;
-};
+using WireFieldWorldTest = testing_support::FreshEngineTest;
 
 TEST_F(WireFieldWorldTest, NamedLayersResolveOnceTheClientIsWired) {
   ASSERT_EQ(rt::LayerMask::NameToLayer("Field"), -1) << "a fresh engine knows only its own layers";

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "context/field/qm_field_world.h"
-#include "engine_harness.h"
+#include "fresh_engine_test.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/seam.h"
 
@@ -67,12 +67,8 @@ std::vector<std::string> Stale(bool (*offends)(const rt::SeamBase&), const std::
 bool Stacked(const rt::SeamBase& seam) { return seam.InstallCount() > 1; }
 bool PartlyFallback(const rt::SeamBase& seam) { return seam.InstalledIsFallback(); }
 
-class SeamInstallsTest : public ::testing::Test {
- protected:
-  void SetUp() override { rt::ResetGlobalState(); }
-  void TearDown() override { rt::ResetGlobalState(); }
-  testing_support::EngineHarness harness_;  // the wiring runs in a running engine, as in the app
-};
+// The wiring runs in a running engine, as in the app.
+using SeamInstallsTest = testing_support::FreshEngineTest;
 
 TEST_F(SeamInstallsTest, EachSeamIsInstalledOnceByAnObjectThatAnswersEveryCall) {
   for (QmClientScreen screen : {QmClientScreen::Window, QmClientScreen::Headless}) {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "../../gamedata_support.h"
-#include "engine_harness.h"
+#include "fresh_engine_test.h"
 #include "engine_log_capture.h"
 #include "characters/movement/qm_move_services.h"
 #include "context/chat/qm_shared_spaces.h"
@@ -153,12 +153,8 @@ std::vector<std::pair<std::string, std::string>> ClientSources() {
   return files;
 }
 
-class ClientWiringTest : public ::testing::Test {
- protected:
-  void SetUp() override { rt::ResetGlobalState(); }
-  void TearDown() override { rt::ResetGlobalState(); }
-  testing_support::EngineHarness harness_;  // the wiring runs in a running engine, as in the app
-};
+// The wiring runs in a running engine, as in the app.
+using ClientWiringTest = testing_support::FreshEngineTest;
 
 TEST_F(ClientWiringTest, AfterWiringOnlySeamsWaitingForASubsystemStillToComeAreEmpty) {
   QmWireClient();
