@@ -27,13 +27,21 @@ namespace {
 
 // How many pixels of a box around a screen point differ plainly between two captures: by more
 // than a shade a translucent window lets through from what lies under it.
-int DifferingPixels(const rt::Texture2D& a, const rt::Texture2D& b, int cx, int cy, int half) {
+// With `steady`, a capture taken before both, only the pixels that read the same in it and in
+// `a` count: what the window itself redrew meanwhile (a reply that filled its rows) is not the
+// balloon.
+bool Differ(rt::Color32 p, rt::Color32 q) {
   constexpr int kShade = 48;
+  return std::abs(p.r - q.r) > kShade || std::abs(p.g - q.g) > kShade || std::abs(p.b - q.b) > kShade;
+}
+int DifferingPixels(const rt::Texture2D& a, const rt::Texture2D& b, int cx, int cy, int half,
+                    const rt::Texture2D* steady = nullptr) {
   int differing = 0;
   for (int y = cy - half; y < cy + half; ++y)
     for (int x = cx - half; x < cx + half; ++x) {
       const rt::Color32 p = a.GetPixel32(x, y), q = b.GetPixel32(x, y);
-      differing += std::abs(p.r - q.r) > kShade || std::abs(p.g - q.g) > kShade || std::abs(p.b - q.b) > kShade;
+      if (steady && Differ(steady->GetPixel32(x, y), p)) continue;
+      differing += Differ(p, q);
     }
   return differing;
 }
@@ -100,6 +108,7 @@ TEST_F(BalloonsUnderWindowsTest, AShownWindowCoversTheFieldsBalloons) {
   // The balloon over the shop's middle, then gone: the two pictures are the same there but for
   // what the field under the shop did in one frame.
   constexpr int kHalf = 24, kBox = 4 * kHalf * kHalf;
+  std::shared_ptr<rt::Texture2D> before = rt::ui::UIRenderer::CaptureScreen();
   QmUIWindowBalloonDialog* balloon = BalloonAt(middle);
   ASSERT_NE(balloon, nullptr);
   // Balloons are numbered from their start depth, above every window's panel.
@@ -109,8 +118,8 @@ TEST_F(BalloonsUnderWindowsTest, AShownWindowCoversTheFieldsBalloons) {
   balloon->CloseBalloon(true);
   RunFrames(1);
   std::shared_ptr<rt::Texture2D> without = rt::ui::UIRenderer::CaptureScreen();
-  ASSERT_TRUE(without && with);
-  EXPECT_LT(DifferingPixels(*without, *with, x, y, kHalf), kBox / 20) << "the balloon shows through the shop";
+  ASSERT_TRUE(without && with && before);
+  EXPECT_LT(DifferingPixels(*without, *with, x, y, kHalf, before.get()), kBox / 20) << "the balloon shows through the shop";
 
   // Without the shop the same balloon is drawn.
   QmUIMode::End(eQmUIMode::Shop_NPC, 0);
