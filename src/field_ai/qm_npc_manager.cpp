@@ -15,6 +15,7 @@
 #include "field_ai/qm_npc_neighbours.h"
 #include "field_ai/qm_ui_window_npc_talk.h"
 #include "field/camera/camera_ctrl.h"
+#include "field/objects/qm_friend_avatar_manager.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
 #include "field/placement/object_manager.h"
@@ -693,4 +694,13 @@ void QmNPCManager::SendSummaryLog(int32_t type, int32_t npcId) {
   const auto* row = Quenmar::GameData::DBC_NpcData::GetData(npcId, false);
   if (!row || !QmPlatformMgr::IsInstancing()) return;
   if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_SummaryLog(type, row->NpcName());
+}
+
+void QmDespawnEveryNPCs() {
+  if (QmFriendAvatarManager::IsInstancing()) QmFriendAvatarManager::GET()->DespawnAllImmediate();
+  QmNPCManager* npcs = QmNPCManager::Instance();
+  if (!npcs) return;
+  npcs->DespawnEveryNPC();
+  npcs->SetSummonNPCActive(false, true);
+  npcs->DespawnEveryQuestNPC();
 }

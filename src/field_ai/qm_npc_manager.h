@@ -172,3 +172,8 @@ class QmNPCManager : public rt::Component {
   static inline rt::Ref<QmNPCManager> m_instance;
   static inline bool m_Instancing = false;
 };
+
+// The field is left (for another home, the plaza or a guild square, or a room): every guest-book
+// visitor goes at once, every NPC goes, the summoned NPCs are switched off and every quest NPC
+// goes.
+void QmDespawnEveryNPCs();

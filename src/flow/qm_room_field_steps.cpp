@@ -42,10 +42,7 @@ rt::Routine InitPets() {
 
 }  // namespace
 
-void QmRoomFieldSteps::DespawnEveryNPCs() {
-  if (QmFriendAvatarManager* visitors = QmFriendAvatarManager::GET()) visitors->DespawnAll();
-  if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->DespawnEveryNPC();
-}
+void QmRoomFieldSteps::DespawnEveryNPCs() { QmDespawnEveryNPCs(); }
 
 void QmRoomFieldSteps::RunBehindLoading(std::function<rt::Routine()> step) {
   QmUIGlobalCommon* common = QmUIGlobalCommon::Get();

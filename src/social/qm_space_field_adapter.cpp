@@ -12,7 +12,6 @@
 #include "field/grid/qm_field_path_finder.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_tile_status.h"
-#include "field/objects/qm_friend_avatar_manager.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
@@ -99,10 +98,7 @@ void QmSpaceFieldAdapter::RemoveShortcutBalloons() {
   if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) panel->CloseBalloonAll(QmBalloonKind::SHORTCUT);
 }
 
-void QmSpaceFieldAdapter::DespawnEveryNPC() {
-  if (QmFriendAvatarManager* visitors = QmFriendAvatarManager::GET()) visitors->DespawnAll();
-  if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->DespawnEveryNPC();
-}
+void QmSpaceFieldAdapter::DespawnEveryNPC() { QmDespawnEveryNPCs(); }
 
 FieldType QmSpaceFieldAdapter::CurFieldType() const {
   ObjectManager* registry = ObjectManager::instance();

@@ -244,7 +244,7 @@ void QmGlobalUserMgr::SettingRoomCharHide(int32_t options) {
     return;
   }
   if (HasOption(options, Opt::FriendVisit) || HasOption(options, Opt::SquareVisit)) {
-    if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->DespawnEveryNPC();
+    QmDespawnEveryNPCs();
     return;
   }
   if (QmObjectHandler* friendHandler = QmObjectHandler::UniqueRoomFriendHandler())

@@ -17,6 +17,8 @@
 #include "field/objects/qm_friend_avatar_manager.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "field/build/qm_task_setting_field.h"
+#include "flow/managers/qm_global_user_mgr.h"
 #include "network/messages/social_records.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
@@ -188,6 +190,31 @@ TEST_F(FieldVisitorsTest, ClosingTheGuestBookAtHomeSendsVisitorsAwayAfterAWave) 
   harness_.Step(40, 1.0 / 60);
   EXPECT_TRUE(cast_->visitors[0]->despawned);
   EXPECT_TRUE(cast_->visitors[1]->despawned);
+}
+
+// The home's visitors stay for the home's own builds; a visit to another home or the plaza
+// sends them away at once, before the new field is built (they were left standing in the
+// friend's home, their names over nobody).
+TEST_F(FieldVisitorsTest, LeavingTheHomeForAnotherSendsTheVisitorsAwayAtOnce) {
+  Arrive(Entry("p1", "a"));
+  Arrive(Entry("p2", "b"));
+  ASSERT_EQ(manager_->AvatarList().size(), 2u);
+  using Opt = eQmSettingFieldOption;
+  const auto bits = [](std::initializer_list<Opt> options) {
+    int32_t out = 0;
+    for (Opt o : options) out |= static_cast<int32_t>(o);
+    return out;
+  };
+  QmGlobalUserMgr::SettingRoomCharHide(bits({Opt::CharIsShow}));
+  EXPECT_EQ(manager_->AvatarList().size(), 2u) << "the home's own build keeps them";
+
+  for (Opt leaving : {Opt::FriendVisit, Opt::SquareVisit}) {
+    SCOPED_TRACE(static_cast<int32_t>(leaving));
+    QmGlobalUserMgr::SettingRoomCharHide(bits({Opt::CharIsShow, leaving}));
+    EXPECT_TRUE(manager_->AvatarList().empty());
+    for (const auto& visitor : cast_->visitors) EXPECT_TRUE(visitor->despawned) << "at once, with no wave";
+    Arrive(Entry("p3", "c"));
+  }
 }
 
 TEST(VisitorBalloonTest, LongTextsShowSeventeenCharactersAndDots) {
