@@ -3,13 +3,15 @@
 // momentum and bounds, the view mode of 5 000 objects switched, the save of an edit over a
 // registry of 5 000 (also after a sort with the object attached; also three of its passes alone,
 // from cold caches), the edit's outlines around 5 000 hidden and shown, the field build of those
-// 5 000 from their records, and a 1280 x 720 picture of them drawn with their bodies.
+// 5 000 from their records, a 1280 x 720 picture of them drawn with their bodies, and the walk
+// that looks for the object whose first action spot begins a mode (the market stall's balloons).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "field/placement/qm_placed_block_body.h"
 #include "field/objects/qm_util_placement.h"
 #include "field/placement/qm_placement_object.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "foundation/util/qm_game_layers.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/base/global_reset.h"
@@ -324,6 +327,23 @@ void BM_PlacementFurnituresListOver5000(benchmark::State& state) {
   state.counters["listed"] = benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlacementFurnituresListOver5000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The market balloons' search for the stall: every one of the 5 000 objects (each with its
+// drawn body as a child) asked for the mode its first action spot begins; none is a stall.
+void BM_PlacementFirstSpotModeOver5000(benchmark::State& state) {
+  PlacedHome home(true);
+  const std::vector<QmPlacementObject*> placed = home.registry->furnitures();
+  size_t stalls = 0;
+  for (auto _ : state) {
+    for (QmPlacementObject* object : placed) {
+      const std::optional<std::string> mode = QmFieldActionCtrl::FirstSpotBeginMode(*object);
+      stalls += mode && *mode == "Market";
+    }
+  }
+  benchmark::DoNotOptimize(stalls);
+  state.counters["objects"] = static_cast<double>(placed.size());
+}
+BENCHMARK(BM_PlacementFirstSpotModeOver5000)->Unit(benchmark::kMicrosecond);
 
 void BM_PlacementOutlinesShownOver5000(benchmark::State& state) {
   PlacedHome home;

@@ -107,9 +107,11 @@ void QmFieldActionCtrl::ResetRegistrations() {
 }
 
 std::optional<std::string> QmFieldActionCtrl::FirstSpotBeginMode(rt::Component& owner) {
-  const std::vector<QmFieldActionCtrl*> spots = owner.GetComponentsInChildren<QmFieldActionCtrl>(true);
-  if (spots.empty() || spots.front()->ActionType != eActionType::UI_BeginMode) return std::nullopt;
-  return spots.front()->UIMode;
+  // The first spot in the children's order, found without listing them all (balloon refreshes
+  // ask every placed object).
+  const QmFieldActionCtrl* first = owner.GetComponentInChildren<QmFieldActionCtrl>(true);
+  if (!first || first->ActionType != eActionType::UI_BeginMode) return std::nullopt;
+  return first->UIMode;
 }
 
 QmFieldDepthChecker* QmFieldActionCtrl::ParentOwner() const { return mParentOwner.Get(); }
