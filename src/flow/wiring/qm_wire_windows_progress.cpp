@@ -3,6 +3,7 @@
 // left-top HUD group shows their icons.
 
 #include "context/loginbonus/cd_login_bonus.h"
+#include "flow/qm_login_bonus_screens.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_greeting.h"
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
@@ -14,8 +15,7 @@
 
 void QmWireWindowsProgress() {
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
-  // The daily bonus's re-check after a reset: the flow's batch, status and task calls have no answer yet.
-  LoginBonusScreensSeam().Install(std::make_shared<QmNoLoginBonusScreens>());
+  LoginBonusScreensSeam().Install(MakeQmLoginBonusScreens());
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());
   // The guide book: its menu button and UI link wrap what other windows installed before.
   GuideBookRefreshSeam().Install(MakeQmGuideBookRefresh());

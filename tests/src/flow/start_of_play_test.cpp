@@ -14,6 +14,9 @@
 #include "context/user/cd_user.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_flow_start_of_play.h"
+#include "flow/qm_login_bonus_screens.h"
+#include "integration/qm_game_flow_port.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "../flow_fixture.h"
 #include "network/messages/shop_messages.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
@@ -187,6 +190,64 @@ TEST(StartOfPlayStepsTest, APlayerStillInTheTutorialOnlyDefersTheBonusButSeesThe
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_LoginBonus));
   rt::ResetSeams();
   QmNetwork::Kind = eQmNetworkKind::None;
+  QmTask::Reset();
+  QmTaskGroupManager::Reset();
+  QmUiServices::Reset();
+  ClientData::SetCurrent(nullptr);
+}
+
+// The bonus deferred by the tutorial runs again once the tutorial is over: the first window batch
+// back in the home while playing queues it next, and only once.
+TEST(StartOfPlayStepsTest, ADeferredBonusRunsAfterTheTutorialAtTheNextBatchInTheHome) {
+  testing_support::EngineHarness harness;
+  auto data = std::make_shared<ClientData>();
+  data->Init();
+  ClientData::SetCurrent(data);
+  int etcLoads = 0;
+  struct CountsLoads final : IQmStartOfPlayPromotions {
+    int* loads;
+    explicit CountsLoads(int* l) : loads(l) {}
+    rt::Routine LuckyBoxEtcData() override {
+      ++*loads;
+      co_return;
+    }
+    rt::Routine ShowCashPromotion() override { co_return; }
+    void SetPopupPromotions(const CheckInGamePoupPromotionRes&) override {}
+    rt::Routine ShowPopupPromotions() override { co_return; }
+  };
+  StartOfPlayPromotionsSeam().Install(std::shared_ptr<IQmStartOfPlayPromotions>(std::make_shared<CountsLoads>(&etcLoads)));
+  struct ManagerCanBeHad : QmUINoTutorial {
+    bool CanHaveManager() override { return true; }
+  };
+  UITutorialSeam().Install(std::make_shared<ManagerCanBeHad>());
+  auto flow = std::make_shared<QmRecordingGameFlow>();
+  GameFlowSeam().Install(flow);
+  LoginBonusScreensSeam().Install(MakeQmLoginBonusScreens());
+  QmTask::Get()->AddTaskAtLast(std::make_shared<QmTask_LoginBonus>());
+  harness.Step(10);
+  ASSERT_EQ(etcLoads, 1);
+  ASSERT_TRUE(data->MyData->LoginBonus->dailyReset) << "deferred by the tutorial";
+
+  const auto batch = [&](eQmUIMode mode) {
+    QmUIModeArgs args;
+    args.CurrentMode = mode;
+    QmUIGlobalWindowMgr::OnEvent_ShowHideBatchProcessingAfter.Raise("batch", args);
+    harness.Step(10);
+  };
+  data->MyData->Tutorial->isTutorialComplete_MainRoom = true;
+  flow->status = eQmGameStatus::Playing;
+  batch(eQmUIMode::Shop_Main);
+  EXPECT_EQ(etcLoads, 1) << "not in the home";
+  flow->status = eQmGameStatus::PlayingTutorial;
+  batch(eQmUIMode::Room);
+  EXPECT_EQ(etcLoads, 1) << "not while the status is not Playing";
+  flow->status = eQmGameStatus::Playing;
+  batch(eQmUIMode::Room);
+  EXPECT_EQ(etcLoads, 2) << "the bonus step ran again";
+  EXPECT_FALSE(data->MyData->LoginBonus->dailyReset);
+  batch(eQmUIMode::Room);
+  EXPECT_EQ(etcLoads, 2) << "once";
+  rt::ResetSeams();
   QmTask::Reset();
   QmTaskGroupManager::Reset();
   QmUiServices::Reset();

@@ -37,9 +37,6 @@ const std::set<std::string>& PartlyFallbackSeams() {
       "IQmFieldBalloonFeatures",
       // The local mode's draw result, and the reward window's part of a treasure-box reward.
       "IQmLuckyBoxManager",
-      // The daily bonus's re-check after a reset waits for the flow's window batches; the flow
-      // does not answer it yet (QmNoLoginBonusScreens).
-      "LoginBonusScreensSeam",
       // The login-bonus result and the button's object id: no tutorial step asks them yet.
       "IQmUITutorial",
   };
