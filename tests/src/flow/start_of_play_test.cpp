@@ -2,6 +2,7 @@
 // another (each waits for the window before it), every promotion reply taken whatever its
 // code, and the group's make-up (review counter, welcome event) from the player's state.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,19 +150,13 @@ TEST_F(StartOfPlayTest, TheDailyPopUpsComeOneAfterAnotherAndAFailedRequestShowsN
     EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(key));
 }
 
-// Run on their own (a start without the login's wait): a player still in the main-room
-// tutorial only has the bonus deferred; the monthly and returning-player steps show nothing; the
-// cash promotions still show.
-TEST(StartOfPlayStepsTest, APlayerStillInTheTutorialOnlyDefersTheBonusButSeesTheCashPromotions) {
-  testing_support::EngineHarness harness;
-  auto data = std::make_shared<ClientData>();
-  data->Init();
-  ClientData::SetCurrent(data);
-  QmNetwork::Kind = eQmNetworkKind::Orvik;
-  std::vector<std::string> calls;
-  struct CashOnly final : IQmStartOfPlayPromotions {
+// The start-of-play steps run on their own (a start without the login's wait), for a player in
+// the main-room tutorial (a tutorial manager can be had): the promotions' calls are recorded.
+class StartOfPlayStepsTest : public ::testing::Test {
+ protected:
+  struct RecordingPromotions final : IQmStartOfPlayPromotions {
     std::vector<std::string>* calls;
-    explicit CashOnly(std::vector<std::string>* c) : calls(c) {}
+    explicit RecordingPromotions(std::vector<std::string>* c) : calls(c) {}
     rt::Routine LuckyBoxEtcData() override {
       calls->push_back("lucky box");
       co_return;
@@ -173,85 +168,78 @@ TEST(StartOfPlayStepsTest, APlayerStillInTheTutorialOnlyDefersTheBonusButSeesThe
     void SetPopupPromotions(const CheckInGamePoupPromotionRes&) override {}
     rt::Routine ShowPopupPromotions() override { co_return; }
   };
-  StartOfPlayPromotionsSeam().Install(std::shared_ptr<IQmStartOfPlayPromotions>(std::make_shared<CashOnly>(&calls)));
   struct ManagerCanBeHad : QmUINoTutorial {
     bool CanHaveManager() override { return true; }
   };
-  UITutorialSeam().Install(std::make_shared<ManagerCanBeHad>());
-  ShowMonthLoginBonusSeam().Install(QmShowMonthLoginBonus([&] { calls.push_back("monthly"); }));
+
+  void SetUp() override {
+    data_->Init();
+    ClientData::SetCurrent(data_);
+    StartOfPlayPromotionsSeam().Install(
+        std::shared_ptr<IQmStartOfPlayPromotions>(std::make_shared<RecordingPromotions>(&calls_)));
+    UITutorialSeam().Install(std::make_shared<ManagerCanBeHad>());
+  }
+  void TearDown() override {
+    rt::ResetSeams();
+    QmNetwork::Kind = eQmNetworkKind::None;
+    QmTask::Reset();
+    QmTaskGroupManager::Reset();
+    QmUiServices::Reset();
+    ClientData::SetCurrent(nullptr);
+  }
+  int Loads() const { return static_cast<int>(std::count(calls_.begin(), calls_.end(), "lucky box")); }
+
+  testing_support::EngineHarness harness_;
+  std::shared_ptr<ClientData> data_ = std::make_shared<ClientData>();
+  std::vector<std::string> calls_;
+};
+
+// Only the bonus is deferred; the monthly and returning-player steps show nothing; the cash
+// promotions still show.
+TEST_F(StartOfPlayStepsTest, APlayerStillInTheTutorialOnlyDefersTheBonusButSeesTheCashPromotions) {
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
+  ShowMonthLoginBonusSeam().Install(QmShowMonthLoginBonus([&] { calls_.push_back("monthly"); }));
   // A reward would show if the returning-player step ran.
-  data->MyData->LoginBonusRetention->rewardResult = std::make_shared<CDLoginBonusRewardResult>(1, 5, 1, "back");
+  data_->MyData->LoginBonusRetention->rewardResult = std::make_shared<CDLoginBonusRewardResult>(1, 5, 1, "back");
   QmTask::Get()->AddTaskAtLastList({std::make_shared<QmTask_LoginBonus>(), std::make_shared<QmTask_LoginBonusMonthly>(),
                                     std::make_shared<QmTask_LoginBonusRetention>(),
                                     std::make_shared<QmTask_CashPromotionLogin>()});
-  harness.Step(20);
-  EXPECT_EQ(calls, (std::vector<std::string>{"lucky box", "cash"}));
-  EXPECT_TRUE(data->MyData->LoginBonus->dailyReset) << "the bonus is deferred";
+  harness_.Step(20);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"lucky box", "cash"}));
+  EXPECT_TRUE(data_->MyData->LoginBonus->dailyReset) << "the bonus is deferred";
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_LoginBonus));
-  rt::ResetSeams();
-  QmNetwork::Kind = eQmNetworkKind::None;
-  QmTask::Reset();
-  QmTaskGroupManager::Reset();
-  QmUiServices::Reset();
-  ClientData::SetCurrent(nullptr);
 }
 
-// The bonus deferred by the tutorial runs again once the tutorial is over: the first window batch
-// back in the home while playing queues it next, and only once.
-TEST(StartOfPlayStepsTest, ADeferredBonusRunsAfterTheTutorialAtTheNextBatchInTheHome) {
-  testing_support::EngineHarness harness;
-  auto data = std::make_shared<ClientData>();
-  data->Init();
-  ClientData::SetCurrent(data);
-  int etcLoads = 0;
-  struct CountsLoads final : IQmStartOfPlayPromotions {
-    int* loads;
-    explicit CountsLoads(int* l) : loads(l) {}
-    rt::Routine LuckyBoxEtcData() override {
-      ++*loads;
-      co_return;
-    }
-    rt::Routine ShowCashPromotion() override { co_return; }
-    void SetPopupPromotions(const CheckInGamePoupPromotionRes&) override {}
-    rt::Routine ShowPopupPromotions() override { co_return; }
-  };
-  StartOfPlayPromotionsSeam().Install(std::shared_ptr<IQmStartOfPlayPromotions>(std::make_shared<CountsLoads>(&etcLoads)));
-  struct ManagerCanBeHad : QmUINoTutorial {
-    bool CanHaveManager() override { return true; }
-  };
-  UITutorialSeam().Install(std::make_shared<ManagerCanBeHad>());
+// The deferred bonus runs again once the tutorial is over: the first window batch back in the
+// home while playing queues it next, and only once.
+TEST_F(StartOfPlayStepsTest, ADeferredBonusRunsAfterTheTutorialAtTheNextBatchInTheHome) {
   auto flow = std::make_shared<QmRecordingGameFlow>();
   GameFlowSeam().Install(flow);
   LoginBonusScreensSeam().Install(MakeQmLoginBonusScreens());
   QmTask::Get()->AddTaskAtLast(std::make_shared<QmTask_LoginBonus>());
-  harness.Step(10);
-  ASSERT_EQ(etcLoads, 1);
-  ASSERT_TRUE(data->MyData->LoginBonus->dailyReset) << "deferred by the tutorial";
+  harness_.Step(10);
+  ASSERT_EQ(Loads(), 1);
+  ASSERT_TRUE(data_->MyData->LoginBonus->dailyReset) << "deferred by the tutorial";
 
   const auto batch = [&](eQmUIMode mode) {
     QmUIModeArgs args;
     args.CurrentMode = mode;
     QmUIGlobalWindowMgr::OnEvent_ShowHideBatchProcessingAfter.Raise("batch", args);
-    harness.Step(10);
+    harness_.Step(10);
   };
-  data->MyData->Tutorial->isTutorialComplete_MainRoom = true;
+  data_->MyData->Tutorial->isTutorialComplete_MainRoom = true;
   flow->status = eQmGameStatus::Playing;
   batch(eQmUIMode::Shop_Main);
-  EXPECT_EQ(etcLoads, 1) << "not in the home";
+  EXPECT_EQ(Loads(), 1) << "not in the home";
   flow->status = eQmGameStatus::PlayingTutorial;
   batch(eQmUIMode::Room);
-  EXPECT_EQ(etcLoads, 1) << "not while the status is not Playing";
+  EXPECT_EQ(Loads(), 1) << "not while the status is not Playing";
   flow->status = eQmGameStatus::Playing;
   batch(eQmUIMode::Room);
-  EXPECT_EQ(etcLoads, 2) << "the bonus step ran again";
-  EXPECT_FALSE(data->MyData->LoginBonus->dailyReset);
+  EXPECT_EQ(Loads(), 2) << "the bonus step ran again";
+  EXPECT_FALSE(data_->MyData->LoginBonus->dailyReset);
   batch(eQmUIMode::Room);
-  EXPECT_EQ(etcLoads, 2) << "once";
-  rt::ResetSeams();
-  QmTask::Reset();
-  QmTaskGroupManager::Reset();
-  QmUiServices::Reset();
-  ClientData::SetCurrent(nullptr);
+  EXPECT_EQ(Loads(), 2) << "once";
 }
 
 std::vector<std::string> StepNames() {
