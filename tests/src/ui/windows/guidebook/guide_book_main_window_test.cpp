@@ -27,6 +27,7 @@
 #include "network/qm_network.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "ui/slots/common/qm_slot_record.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_detail.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
@@ -182,6 +183,34 @@ TEST_F(GuideBookMainWindowTest, TheMenuButtonOpensTheNpcListWithMetNpcsFirstAndO
     EXPECT_EQ(book->NPCIdList.size(), c.listed) << c.newItem;
     QmUIWindow::CloseWindow(book);
     h.Step(30);
+  }
+}
+
+TEST_F(GuideBookMainWindowTest, TheChosenTabShowsItsPageAndAloneLooksChosen) {
+  Book* book = OpenByMenuButton();
+  ASSERT_NE(book, nullptr);
+  rt::GameObject* root = book->GetGameObject();
+  static constexpr const char* kTabs[] = {"Tabs/Tab_NPC", "Tabs/Tab_Collection", "Tabs/Tab_Search"};
+  static constexpr const char* kPages[] = {"NPCPage", "CollectionPage", "SearchPage"};
+  auto chosen = [&](int tab) {
+    for (int i = 0; i < 3; ++i) {
+      rt::GameObject* go = root->FindChild(kTabs[i]);
+      ASSERT_NE(go, nullptr) << kTabs[i];
+      const rt::ui::UIToggle* toggle = go->GetComponent<rt::ui::UIToggle>();
+      ASSERT_NE(toggle, nullptr) << kTabs[i] << " shows no chosen state";
+      EXPECT_EQ(toggle->value(), i == tab) << kTabs[i] << " after choosing " << kTabs[tab];
+      const auto* mark = go->FindChild("On")->GetComponent<rt::ui::UIWidget>();
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->alpha(), i == tab ? 1.f : 0.f) << kTabs[i] << " after choosing " << kTabs[tab];
+      EXPECT_EQ(root->FindChild(kPages[i])->ActiveSelf(), i == tab) << kPages[i];
+    }
+  };
+  chosen(0);
+  // A tap reaches the tab's toggle and its button alike.
+  for (int tab : {1, 2, 0}) {
+    root->FindChild(kTabs[tab])->SendMessage("OnClick");
+    h.Step(2);
+    chosen(tab);
   }
 }
 
