@@ -33,6 +33,11 @@ RT_RECORD(CDPetProgress, rt::binding::Context, QM_BIND_FIELD(IsShowCoolTime), QM
 
 CDPetCare* CDPetCare::Get() { return QmContextSingleton<CDPetCare>::Get(); }
 
+QmWindowAsk<void(const ConfirmExplorePetRes&)>& CDPetCare::ExploreRewardAsk() {
+  static QmWindowAsk<void(const ConfirmExplorePetRes&)> ask{eQmWindowType::Tutorial_Result};
+  return ask;
+}
+
 namespace {
 // A pet's finished default action or meal is ended by the care; connected once, for the process.
 [[maybe_unused]] const rt::Connection kCareEndsDefaultActions =

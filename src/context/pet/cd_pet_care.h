@@ -82,11 +82,14 @@ class CDPetCare : public rt::binding::Context {
     m_PetHouseExpanded.Raise(beforePetHouseId, afterPetHouseId);
   }
   rt::Sink<void(int32_t, int32_t)> OnPetHouseExpanded() { return m_PetHouseExpanded.GetSink(); }
-  void ExploreRewarded(const ConfirmExplorePetRes& res) { m_ExploreRewarded.Raise(res); }
-  rt::Sink<void(const ConfirmExplorePetRes&)> OnExploreRewarded() { return m_ExploreRewarded.GetSink(); }
+  // An expedition's confirmed reward: the reward window is made if need be and shows it at once,
+  // before the reply applies its inventory change.
+  static void ExploreRewarded(const ConfirmExplorePetRes& res) { ExploreRewardAsk().Raise(res); }
+  static rt::Sink<void(const ConfirmExplorePetRes&)> OnExploreRewarded() { return ExploreRewardAsk().OnAsked(); }
 
  private:
   bool IsInCare(const CDPet& pet) const;
+  static QmWindowAsk<void(const ConfirmExplorePetRes&)>& ExploreRewardAsk();
 
   std::weak_ptr<CDPet> mPet;
   rt::Signal<void()> m_EndDefaultAction;
@@ -97,7 +100,6 @@ class CDPetCare : public rt::binding::Context {
   rt::Signal<void(const std::shared_ptr<CDPet>&)> m_PetRenamed;
   rt::Signal<void()> m_PetHouseChanged;
   rt::Signal<void(int32_t, int32_t)> m_PetHouseExpanded;
-  rt::Signal<void(const ConfirmExplorePetRes&)> m_ExploreRewarded;
   mutable const Quenmar::GameData::DBC_PetDefaultAction* dbcPetDefaultAction = nullptr;
 };
 

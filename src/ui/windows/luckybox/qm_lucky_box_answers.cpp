@@ -20,6 +20,7 @@
 #include "ui/slots/ports/qm_slot_lucky_box_port.h"
 #include "ui/windows/item/qm_ui_window_treasure_box.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
+#include "ui/windows/quest/qm_ui_window_tutorial_reward.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/start_steps/qm_task_lucky_box_list.h"
 
@@ -57,10 +58,11 @@ class LuckyBoxManagerAnswers final : public QmNoLuckyBoxManager {
   void ShowTimeoverMsgBox() override {
     if (QmLuckyBoxMgr* mgr = Mgr()) mgr->ShowTimeoverMsgBox();
   }
-  // The treasure-box windows close; the reward window's part is not built yet.
-  void ShowTreasureBoxReward(const std::vector<std::shared_ptr<GivenReward>>&,
-                             const std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>>&,
-                             const std::shared_ptr<ModifiedInfo<int64_t, UserDressroomItem>>&,
+  // The treasure-box windows close, then the reward window applies what the box gave and shows
+  // it. It reads the box's name from the box windows, which are closed but still made.
+  void ShowTreasureBoxReward(const std::vector<std::shared_ptr<GivenReward>>& rewards,
+                             const std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>>& stacks,
+                             const std::shared_ptr<ModifiedInfo<int64_t, UserDressroomItem>>& dressroom,
                              bool isSelectBox) override {
     QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
     auto made = [&](eQmWindowType t) { return mgr && mgr->IsHaveWindow(t); };
@@ -69,6 +71,8 @@ class LuckyBoxManagerAnswers final : public QmNoLuckyBoxManager {
       if (made(eQmWindowType::Treasurebox_Select)) QmUIMode::WindowTreaseurSelectBox()->Close();
     }
     if (made(eQmWindowType::Treasurebox)) QmUIMode::WindowTreaseurBox()->Close();
+    if (QmUIWindowTutorialReward* reward = QmUIWindowTutorialReward::Get())
+      reward->ShowTreasureBoxReward(rewards, stacks, dressroom, isSelectBox);
   }
 };
 

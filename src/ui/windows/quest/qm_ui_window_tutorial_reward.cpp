@@ -12,6 +12,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -113,6 +114,11 @@ void RemovePetItemBalloons() {
 
 QmUIWindowTutorialReward::QmUIWindowTutorialReward() {
   RT_MESSAGE_METHODS(QmUITutorialRewardMessages, QM_UI_TUTORIAL_REWARD_METHODS);
+  // What a pet brought back, told by the expedition's confirmation; a window made beside the
+  // manager's one hears nothing.
+  exploreRewarded_ = CDPetCare::OnExploreRewarded().Connect([this](const ConfirmExplorePetRes& res) {
+    if (Made(eQmWindowType::Tutorial_Result, &QmUIMode::WindowTutorialReward) == this) ShowPetExploreResult(res);
+  });
 }
 
 QmUIWindowTutorialReward* QmUIWindowTutorialReward::Get() { return QmUIMode::WindowTutorialReward(); }

@@ -15,6 +15,7 @@
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/shared_records.h"
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/routine.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -88,5 +89,6 @@ class QmUIWindowTutorialReward : public QmUIWindow {
   rt::Routine RepeatAnimation();
   void FlyOuts();
   rt::RoutineHandle animation_;
+  rt::ScopedConnection exploreRewarded_;
 };
 

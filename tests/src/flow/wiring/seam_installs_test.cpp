@@ -35,7 +35,7 @@ const std::set<std::string>& PartlyFallbackSeams() {
       // The walk-to-upgrade tap: nothing in the client adds that balloon kind (the crafting
       // balloon's states show an upgrade instead).
       "IQmFieldBalloonFeatures",
-      // The local mode's draw result, and the reward window's part of a treasure-box reward.
+      // The local mode's draw result.
       "IQmLuckyBoxManager",
       // The login-bonus result and the button's object id: no tutorial step asks them yet.
       "IQmUITutorial",

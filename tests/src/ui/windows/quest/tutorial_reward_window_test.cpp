@@ -17,14 +17,18 @@
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/shared_records.h"
+#include "network/messages/field_messages.h"
+#include "requests/qm_request_lucky_box.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/qm_ui_button.h"
 #include "ui/slots/activity/qm_ui_layout_reward_slot.h"
+#include "ui/windows/luckybox/qm_lucky_box_answers.h"
 #include "ui/windows/quest/qm_ui_window_tutorial_reward.h"
 #include "tutorial/qm_tutorial_manager.h"
 
@@ -223,6 +227,45 @@ TEST_F(TutorialRewardWindowTest, AnExpeditionCountsOnlyWhatExceedsTheInventory) 
   EXPECT_EQ(w->Label_Title->text(), "Back from exploring");
   EXPECT_EQ(Rows(*w), (std::vector<std::string>{"item 40x1", "item 41x2"}));
   EXPECT_EQ(Flies(*w), (std::vector<std::vector<Fly>>{{{Ref_RewardType::ITEM, 41, 2}}}));
+  Close(w);
+}
+
+// The replies reach the window themselves: a box opened on the server and a pet's confirmed
+// expedition each make the reward window when it is not made yet, and it applies and lists them.
+TEST_F(TutorialRewardWindowTest, AnOpenedBoxAndAConfirmedExpeditionReachTheRewardWindowFromTheirReplies) {
+  QmInstallLuckyBoxAnswers();
+  ASSERT_FALSE(Mgr()->IsHaveWindow(eQmWindowType::Tutorial_Result));
+  User().Inventory->SetByModifiedInfo(Stack(40, 5).get());
+  const int64_t gold = User().Profile->Gold();
+  OpenRandomBoxRes opened;
+  opened.givenRewards = std::vector<std::shared_ptr<GivenReward>>{Given(Ref_RewardType::GOLD, 30),
+                                                                 Given(Ref_RewardType::ITEM, 0, 40, 2)};
+  opened.modifiedStackItems = std::make_shared<ModifiedInfo<int32_t, UserStackItem>>();
+  opened.modifiedStackItems->updated.emplace();
+  (*opened.modifiedStackItems->updated)[40] = Stack(40, 7);
+  EXPECT_EQ(QmRequestLuckyBox::OnRes_OpenRandomBox_Orvik(Quenmar::GameData::Ref_CmdResult::SUCCESS, opened),
+            eCommonResponse::PassThrough);
+  RunBatches();
+  h.Step(10);
+  ASSERT_TRUE(Shown(eQmWindowType::Tutorial_Result)) << "the box's reward is shown";
+  QmUIWindowTutorialReward* w = Window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Label_Reward->text(), "The box held");
+  EXPECT_EQ(Rows(*w), (std::vector<std::string>{"gold 30", "item 40x2"}));
+  EXPECT_EQ(User().Profile->Gold(), gold + 30);
+  EXPECT_EQ(User().Inventory->GetStackItemCount(40), 7);
+  Close(w);
+  ASSERT_FALSE(Shown(eQmWindowType::Tutorial_Result));
+
+  ConfirmExplorePetRes explored;
+  explored.rewardItemInfo.emplace();
+  (*explored.rewardItemInfo)[41] = 2;
+  CDPetCare::ExploreRewarded(explored);
+  RunBatches();
+  h.Step(10);
+  EXPECT_TRUE(Shown(eQmWindowType::Tutorial_Result)) << "what the pet brought is shown";
+  EXPECT_EQ(w->Label_Title->text(), "Back from exploring");
+  EXPECT_EQ(Rows(*w), (std::vector<std::string>{"item 41x2"}));
   Close(w);
 }
 
