@@ -10,6 +10,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/client_data.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/expedition/cd_voyage.h"
 #include "context/field/qm_field_world.h"
@@ -192,6 +193,7 @@ eCommonResponse QmRequestAvatar::OnResAvatarSlotExpand_Orvik(Ref_CmdResult code,
   }
   if (CDAvatarPreset* presets = CDAvatarPreset::Get()) presets->AvatarAdded(atOwnHome);
   QmUiServices::ShowWindow(eQmWindowType::Avatar_Preset);
+  CDInvenExpandResult::Get()->ShowAvatarStorageExpansion();
   SocialBox(static_cast<int32_t>(Quenmar::GameData::Ref_MessageBox::AvatarInventory_Expand_Success));
   return eCommonResponse::PassThrough;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "context/client_data.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/pet/cd_pet.h"
@@ -320,7 +321,7 @@ eCommonResponse QmRequestPetCare::OnResExpendPetHouse_Orvik(Ref_CmdResult code, 
   LateUpdateInfo();
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) QmHomeLifeReports::TPStashPet_ExpandPetHouse(*analytics, res);
   PetFieldSeam().Get().RefreshPetWindows();
-  CDPetCare::Get()->PetHouseExpanded(res.beforePetHouseId, res.afterPetHouseId);
+  CDInvenExpandResult::Get()->ShowPetHouseExpansion(res.beforePetHouseId, res.afterPetHouseId);
   return eCommonResponse::PassThrough;
 }
 

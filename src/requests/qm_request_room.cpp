@@ -5,6 +5,7 @@
 
 #include "assets/qm_reset_stage.h"
 #include "context/client_data.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/crafting/cd_crafting_result.h"
 #include "context/field/qm_field_world.h"
 #include "context/edit/cd_edit_mode.h"
@@ -303,6 +304,7 @@ eCommonResponse QmRequestRoom::OnRes_RoomBuy_Orvik(Ref_CmdResult code, BuyFieldR
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
     QmHomeLifeReports::TPStashZone_BuyRoom(*analytics, res.fieldId, delta.get());
   CDRoomList::Get()->RoomBought(res.field ? res.field->fieldSeq : 0);
+  CDInvenExpandResult::Get()->ShowRoomBought(res.fieldId);
   return eCommonResponse::PassThrough;
 }
 

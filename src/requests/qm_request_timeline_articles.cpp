@@ -237,7 +237,6 @@ rt::Routine QmRequestTimeline::_Timeline_WriteGameFeedArticle(WriteGameFeedArtic
                                                              res.sharePriceValue, requestId);
         QmRequest::Request("QmRequest._SetShareTimeUserPlayerRequest",
                            QmRequestBoard::_SetShareTimeUserPlayerRequest(requestId));
-        Lists().RequestShared(res.sharePriceType, res.sharePriceValue);
       }
       if (kind == kShareKind) {
         Lists().ShareTargetKept(res.article->gameFeed->value1.value_or(""));

@@ -79,7 +79,6 @@ struct RecordingTimelineWindows {
     heard.emplace_back(l->OnOpenArticle().Connect(
         [this](const std::shared_ptr<Article>& a) { calls.push_back("Open:" + a->articleId.value_or("")); }));
     heard.emplace_back(l->OnShareTargetKept().Connect([this](const std::string& id) { calls.push_back("ShareTarget:" + id); }));
-    heard.emplace_back(l->OnRequestShared().Connect([this](int32_t, int32_t) { calls.push_back("RequestShared"); }));
     heard.emplace_back(l->OnTutorialRewardShared().Connect([this] { calls.push_back("HideBoxShare"); }));
     heard.emplace_back(l->OnShareRemoved().Connect([this](const std::string& id) { calls.push_back("ShareCount:" + id); }));
     heard.emplace_back(l->OnArticleLoveCount().Connect(

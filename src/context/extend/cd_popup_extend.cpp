@@ -20,6 +20,7 @@
 #include "gamedata/pets_shops/season_rules.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/tables/ref_game_string.h"
+#include "gamedata/world/field_list.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "gamedata/world/farm_slot_data.h"
 #include "network/messages/home_records.h"
@@ -46,11 +47,20 @@ std::string Text(const std::optional<std::string>& notice, Ref_GameString fallba
 CDPopupExtend* CDPopupExtend::Get() { return QmContextSingleton<CDPopupExtend>::Get(); }
 CDInvenExpandResult* CDInvenExpandResult::Get() { return QmContextSingleton<CDInvenExpandResult>::Get(); }
 
+void CDInvenExpandResult::SetKind(bool isDefault, bool room, bool petHouse, bool avatarStorage) {
+  SetIsDefault(isDefault);
+  SetIsRoom(room);
+  SetIsPetHouse(petHouse);
+  SetIsAvatarStorage(avatarStorage);
+}
+
+void CDInvenExpandResult::Show() {
+  m_Shown.Raise();
+  QmUiServices::ShowWindow(eQmWindowType::Inventory_Expand_Result);
+}
+
 void CDInvenExpandResult::ShowExpansion(bool inventory, int32_t expandId) {
-  SetIsDefault(true);
-  SetIsRoom(false);
-  SetIsPetHouse(false);
-  SetIsAvatarStorage(false);
+  SetKind(true, false, false, false);
   SetIsInventory(inventory);
   if (inventory) {
     const DBC_InventoryExpandData* row = DBC_InventoryExpandData::GetData(expandId, false);
@@ -60,7 +70,30 @@ void CDInvenExpandResult::ShowExpansion(bool inventory, int32_t expandId) {
     SetExpandValue(row ? row->AddCnt() : 0);
   }
   m_Expanded.Raise(inventory);
-  QmUiServices::ShowWindow(eQmWindowType::Inventory_Expand_Result);
+  Show();
+}
+
+void CDInvenExpandResult::ShowRoomBought(int32_t fieldId) {
+  SetKind(false, true, false, false);
+  if (const DBC_FieldList* field = DBC_FieldList::GetData(fieldId, false)) {
+    SetRoomName(std::string(field->Name()));
+    SetRoomIconAtlas(field->FieldAtlasType);
+    SetRoomIconName(std::string(field->FieldIcon()));
+  }
+  Show();
+}
+
+void CDInvenExpandResult::ShowPetHouseExpansion(int32_t beforePetHouseId, int32_t afterPetHouseId) {
+  SetKind(false, false, true, false);
+  const DBC_PetHouseExpend* before = DBC_PetHouseExpend::GetData(beforePetHouseId, false);
+  const DBC_PetHouseExpend* after = DBC_PetHouseExpend::GetData(afterPetHouseId, false);
+  if (before && after) SetExpandValue(std::max(0, after->PetHouseSlotNum() - before->PetHouseSlotNum()));
+  Show();
+}
+
+void CDInvenExpandResult::ShowAvatarStorageExpansion() {
+  SetKind(false, false, false, true);
+  Show();
 }
 CDPopupItemSell* CDPopupItemSell::Get() { return QmContextSingleton<CDPopupItemSell>::Get(); }
 

@@ -81,9 +81,19 @@ class CDInvenExpandResult : public rt::binding::Context {
   // shown result waits again before it closes); then the result window shows.
   void ShowExpansion(bool inventory, int32_t expandId);
   rt::Sink<void(bool)> OnExpanded() { return m_Expanded.GetSink(); }
+  // The other results it shows: a bought room (its name and icon), a bigger pet house (the slots
+  // it gained) and one more avatar slot.
+  void ShowRoomBought(int32_t fieldId);
+  void ShowPetHouseExpansion(int32_t beforePetHouseId, int32_t afterPetHouseId);
+  void ShowAvatarStorageExpansion();
+  // Any result set, just before the window is shown (a shown result waits again before it closes).
+  rt::Sink<void()> OnShown() { return m_Shown.GetSink(); }
 
  private:
+  void SetKind(bool isDefault, bool room, bool petHouse, bool avatarStorage);
+  void Show();
   rt::Signal<void(bool)> m_Expanded;
+  rt::Signal<void()> m_Shown;
 };
 
 class CDPopupItemSell : public rt::binding::Context {

@@ -78,10 +78,6 @@ class CDPetCare : public rt::binding::Context {
   rt::Sink<void(const std::shared_ptr<CDPet>&)> OnPetRenamed() { return m_PetRenamed.GetSink(); }
   void PetHouseChanged() { m_PetHouseChanged.Raise(); }
   rt::Sink<void()> OnPetHouseChanged() { return m_PetHouseChanged.GetSink(); }
-  void PetHouseExpanded(int32_t beforePetHouseId, int32_t afterPetHouseId) {
-    m_PetHouseExpanded.Raise(beforePetHouseId, afterPetHouseId);
-  }
-  rt::Sink<void(int32_t, int32_t)> OnPetHouseExpanded() { return m_PetHouseExpanded.GetSink(); }
   // An expedition's confirmed reward: the reward window is made if need be and shows it at once,
   // before the reply applies its inventory change.
   static void ExploreRewarded(const ConfirmExplorePetRes& res) { ExploreRewardAsk().Raise(res); }
@@ -99,7 +95,6 @@ class CDPetCare : public rt::binding::Context {
   rt::Signal<void()> m_FeedingSelectionEnded;
   rt::Signal<void(const std::shared_ptr<CDPet>&)> m_PetRenamed;
   rt::Signal<void()> m_PetHouseChanged;
-  rt::Signal<void(int32_t, int32_t)> m_PetHouseExpanded;
   mutable const Quenmar::GameData::DBC_PetDefaultAction* dbcPetDefaultAction = nullptr;
 };
 

@@ -85,12 +85,10 @@ class CDTimelineLists {
   // ---- Readers, notices, shares
   void Readers(const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t count) { m_Readers.Raise(players, count); }
   void PlayerNotices(const std::vector<std::shared_ptr<PlayerNotice>>& notices) { m_Notices.Raise(notices); }
-  // A request-board request was shared (its price), and the tutorial reward's share was made.
-  void RequestShared(int32_t sharePriceType, int32_t sharePriceValue) { m_RequestShared.Raise(sharePriceType, sharePriceValue); }
+  // The tutorial reward's share was made (the reward window hides its share button).
   void TutorialRewardShared() { m_TutorialShared.Raise(); }
   rt::Sink<void(const std::vector<std::shared_ptr<BriefPlayer>>&, int32_t)> OnReaders() { return m_Readers.GetSink(); }
   rt::Sink<void(const std::vector<std::shared_ptr<PlayerNotice>>&)> OnPlayerNotices() { return m_Notices.GetSink(); }
-  rt::Sink<void(int32_t, int32_t)> OnRequestShared() { return m_RequestShared.GetSink(); }
   rt::Sink<void()> OnTutorialRewardShared() { return m_TutorialShared.GetSink(); }
 
   // ---- What the menus were opened for (kept after they close)
@@ -120,6 +118,5 @@ class CDTimelineLists {
   rt::Signal<void(int32_t)> m_CommentRemoved;
   rt::Signal<void(const std::vector<std::shared_ptr<BriefPlayer>>&, int32_t)> m_Readers;
   rt::Signal<void(const std::vector<std::shared_ptr<PlayerNotice>>&)> m_Notices;
-  rt::Signal<void(int32_t, int32_t)> m_RequestShared;
   rt::Signal<void()> m_TutorialShared;
 };

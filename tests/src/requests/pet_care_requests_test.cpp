@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "context/field/qm_field_world.h"
+#include "context/extend/cd_popup_extend.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_evolution.h"
@@ -52,8 +53,9 @@ struct RecordingPetHouseWindows {
         calls.push_back("CatchGame " + Num(petId) + "/" + Num(buffId) + (isSuccess ? " hit" : " miss"));
       });
   rt::ScopedConnection caught = taming->OnPetCaught().Connect([this] { calls.push_back("Caught"); });
-  rt::ScopedConnection expanded = care->OnPetHouseExpanded().Connect(
-      [this](int32_t before, int32_t after) { calls.push_back("Expanded " + Num(before) + ">" + Num(after)); });
+  rt::ScopedConnection expanded = CDInvenExpandResult::Get()->OnShown().Connect([this] {
+    calls.push_back(CDInvenExpandResult::Get()->IsPetHouse() ? "Expanded pet house" : "Expanded other");
+  });
   rt::ScopedConnection reward =
       care->OnExploreRewarded().Connect([this](const ConfirmExplorePetRes&) { calls.push_back("ExploreReward"); });
 };
@@ -324,5 +326,5 @@ TEST_F(PetCareRequestsTest, ASecondExpansionCarriesTheStepTheFirstOneReached) {
   EXPECT_EQ(Int64(sent[0], "nextPetHouseId"), 2);
   EXPECT_EQ(Int64(sent[1], "nextPetHouseId"), 3);
   EXPECT_EQ(House().petHouseId(), 3);
-  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Expanded 1>2", "Expanded 2>3"}));
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Expanded pet house", "Expanded pet house"}));
 }

@@ -184,52 +184,21 @@ void QmUIWindowPopupExtend::OnHideBefore() {
 QmUIWindowInvenExpandResult::QmUIWindowInvenExpandResult() = default;
 QmUIWindowInvenExpandResult::~QmUIWindowInvenExpandResult() = default;
 
-namespace {
-void SetKind(CDInvenExpandResult* r, bool isDefault, bool room, bool petHouse, bool avatarStorage) {
-  r->SetIsDefault(isDefault);
-  r->SetIsRoom(room);
-  r->SetIsPetHouse(petHouse);
-  r->SetIsAvatarStorage(avatarStorage);
-}
-}  // namespace
-
-void QmUIWindowInvenExpandResult::OpenRoom(int32_t fieldid) {
-  CDInvenExpandResult* r = CDInvenExpandResult::Get();
-  SetKind(r, false, true, false, false);
-  if (const DBC_FieldList* field = DBC_FieldList::GetData(fieldid, false)) {
-    r->SetRoomName(std::string(field->Name()));
-    r->SetRoomIconAtlas(field->FieldAtlasType);
-    r->SetRoomIconName(std::string(field->FieldIcon()));
-  }
-  Present();
-}
+// The results are set and shown by their context; these open them from a window.
+void QmUIWindowInvenExpandResult::OpenRoom(int32_t fieldid) { CDInvenExpandResult::Get()->ShowRoomBought(fieldid); }
 
 void QmUIWindowInvenExpandResult::OpenPetHouse(int32_t beforePetHouseId, int32_t afterPetHouseId) {
-  CDInvenExpandResult* r = CDInvenExpandResult::Get();
-  SetKind(r, false, false, true, false);
-  const DBC_PetHouseExpend* before = DBC_PetHouseExpend::GetData(beforePetHouseId, false);
-  const DBC_PetHouseExpend* after = DBC_PetHouseExpend::GetData(afterPetHouseId, false);
-  if (before && after) r->SetExpandValue(std::max(0, after->PetHouseSlotNum() - before->PetHouseSlotNum()));
-  Present();
+  CDInvenExpandResult::Get()->ShowPetHouseExpansion(beforePetHouseId, afterPetHouseId);
 }
 
-void QmUIWindowInvenExpandResult::OpenAvatarStorage() {
-  SetKind(CDInvenExpandResult::Get(), false, false, false, true);
-  Present();
-}
-
-void QmUIWindowInvenExpandResult::Present() {
-  ShowWindow(this);
-  // One close per opening: a second opening restarts the wait instead of being cut short
-  // by the first opening's close.
-  m_closeIn = ObtainDelay;
-}
+void QmUIWindowInvenExpandResult::OpenAvatarStorage() { CDInvenExpandResult::Get()->ShowAvatarStorageExpansion(); }
 
 void QmUIWindowInvenExpandResult::OnShowBefore() {
   QmUIWindow::OnShowBefore();
   m_closeIn = ObtainDelay;
-  // An expansion while it shows: the new figures, and the wait starts again.
-  ListenWhileShown(CDInvenExpandResult::Get()->OnExpanded().Connect([this](bool) { m_closeIn = ObtainDelay; }));
+  // A result set while it shows: the new figures, and the wait starts again (one close per
+  // opening, so a second opening is not cut short by the first one's close).
+  ListenWhileShown(CDInvenExpandResult::Get()->OnShown().Connect([this] { m_closeIn = ObtainDelay; }));
 }
 
 void QmUIWindowInvenExpandResult::OnShowAfter() {

@@ -63,7 +63,8 @@ class QmUIWindowInvenExpandResult : public QmUIWindow {
 
   float ObtainDelay = 2.8f;
 
-  // A bag or dress-room expansion shows through CDInvenExpandResult::ShowExpansion.
+  // Every result is set and shown by CDInvenExpandResult (ShowExpansion for the bag and the
+  // dress room); these forward to it.
   void OpenRoom(int32_t fieldid);
   void OpenPetHouse(int32_t beforePetHouseId, int32_t afterPetHouseId);
   void OpenAvatarStorage();
@@ -76,6 +77,5 @@ class QmUIWindowInvenExpandResult : public QmUIWindow {
   void OnUpdateUI() override;
 
  private:
-  void Present();
   float m_closeIn = -1;
 };

@@ -15,6 +15,7 @@
 #include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "context/user/cd_user.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
@@ -118,6 +119,10 @@ QmUIWindowTutorialReward::QmUIWindowTutorialReward() {
   // manager's one hears nothing.
   exploreRewarded_ = CDPetCare::OnExploreRewarded().Connect([this](const ConfirmExplorePetRes& res) {
     if (Made(eQmWindowType::Tutorial_Result, &QmUIMode::WindowTutorialReward) == this) ShowPetExploreResult(res);
+  });
+  // The box's article was written: it is shared, so the button goes.
+  rewardShared_ = CDTimelineLists::Get()->OnTutorialRewardShared().Connect([this] {
+    if (Made(eQmWindowType::Tutorial_Result, &QmUIMode::WindowTutorialReward) == this) HideShareButton();
   });
 }
 

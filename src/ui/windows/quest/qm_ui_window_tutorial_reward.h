@@ -90,5 +90,6 @@ class QmUIWindowTutorialReward : public QmUIWindow {
   void FlyOuts();
   rt::RoutineHandle animation_;
   rt::ScopedConnection exploreRewarded_;
+  rt::ScopedConnection rewardShared_;
 };
 

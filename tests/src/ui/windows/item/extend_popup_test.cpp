@@ -1,10 +1,21 @@
 // The capacity extension popup and its result: no popup past the last step, the wallet checked,
-// cash asked for first, and the result closing itself once per opening.
+// cash asked for first, the result closing itself once per opening, and the replies that show it.
 
 #include "../item_info_fixture.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "context/extend/cd_popup_extend.h"
 #include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/pets_shops/pet_house_expend.h"
+#include "gamedata/world/field_list.h"
+#include "network/messages/pet_messages.h"
+#include "network/messages/shop_messages.h"
+#include "requests/qm_request_avatar.h"
+#include "requests/qm_request_pet_care.h"
+#include "requests/qm_request_room.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 
 namespace items_test {
@@ -14,6 +25,10 @@ namespace {
 constexpr const char* kSteps =
     "INSERT INTO InventoryExpandData (InvenId, MaxCnt, AddCnt, BuyPriceType, BuyPriceValue) VALUES"
     " (0, 20, 0, 0, 0), (1, 30, 10, 0, 500), (2, 45, 15, 1, 30);";
+// A room to buy, and a pet house of 3 slots that grows to 5.
+constexpr const char* kResults =
+    "INSERT INTO FieldList (FieldId, Name_Jpn, FieldIcon) VALUES (3, 'Attic', 'icon_attic');"
+    "INSERT INTO PetHouseExpend (PetHouseId, PetHouseSlotNum) VALUES (1, 3), (2, 5);";
 
 class ExtendPopupTest : public ItemInfoWindowTest {
  protected:
@@ -22,6 +37,7 @@ class ExtendPopupTest : public ItemInfoWindowTest {
     for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
     sql.push_back(kItemRows);
     sql.push_back(kSteps);
+    sql.push_back(kResults);
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
     gamedata_test::UseTextImage(sql);
     QmNetGameData::Get()->InventoryExpandData_MaxCount = 3;
@@ -155,6 +171,54 @@ TEST_F(ExtendPopupTest, AnExpansionWhileTheResultShowsSetsItsFiguresAndWaitsAgai
   h.Step(60, 1.0 / 30);
   RunBatches();
   EXPECT_FALSE(shown());
+}
+
+// The replies of a bought room, a bigger pet house and one more avatar slot each show the result
+// with its own figures.
+TEST_F(ExtendPopupTest, ABoughtRoomABiggerPetHouseAndAnAvatarSlotShowTheirResults) {
+  using Code = Quenmar::GameData::Ref_CmdResult;
+  struct Case {
+    const char* what;
+    std::function<void()> reply;
+    std::function<bool(const CDInvenExpandResult&)> figures;
+  };
+  const Case cases[] = {
+      {"room",
+       [] {
+         BuyFieldRes res;
+         res.fieldId = 3;
+         QmRequestRoom::OnRes_RoomBuy_Orvik(Code::SUCCESS, res);
+       },
+       [](const CDInvenExpandResult& r) {
+         return r.IsRoom() && !r.IsDefault() && r.RoomName() == std::optional<std::string>("Attic") &&
+                r.RoomIconName() == std::optional<std::string>("icon_attic");
+       }},
+      {"pet house",
+       [] {
+         ExpendPetHouseRes res;
+         res.beforePetHouseId = 1;
+         res.afterPetHouseId = 2;
+         QmRequestPetCare::OnResExpendPetHouse_Orvik(Code::SUCCESS, res);
+       },
+       [](const CDInvenExpandResult& r) { return r.IsPetHouse() && !r.IsRoom() && r.ExpandValue() == 2; }},
+      {"avatar slot",
+       [] {
+         AvatarSlotExpandRes res;
+         QmRequestAvatar::OnResAvatarSlotExpand_Orvik(Code::SUCCESS, res);
+       },
+       [](const CDInvenExpandResult& r) { return r.IsAvatarStorage() && !r.IsPetHouse(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (Mgr()->IsShowWindow(eQmWindowType::Inventory_Expand_Result))
+      QmUIWindow::CloseWindow(QmUIMode::WindowInventoryExpandResult());
+    Settle();
+    ASSERT_FALSE(Mgr()->IsShowWindow(eQmWindowType::Inventory_Expand_Result));
+    c.reply();
+    Settle();
+    EXPECT_TRUE(Mgr()->IsShowWindow(eQmWindowType::Inventory_Expand_Result));
+    EXPECT_TRUE(c.figures(*CDInvenExpandResult::Get()));
+  }
 }
 
 }  // namespace

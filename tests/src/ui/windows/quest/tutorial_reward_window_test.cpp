@@ -19,6 +19,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/pet/cd_pet_care.h"
 #include "context/profile/cd_profile.h"
+#include "context/timeline/cd_timeline_lists.h"
 #include "context/user/cd_user.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/pet_messages.h"
@@ -231,7 +232,8 @@ TEST_F(TutorialRewardWindowTest, AnExpeditionCountsOnlyWhatExceedsTheInventory) 
 }
 
 // The replies reach the window themselves: a box opened on the server and a pet's confirmed
-// expedition each make the reward window when it is not made yet, and it applies and lists them.
+// expedition each make the reward window when it is not made yet, and it applies and lists them;
+// the box's share, once written, takes the share button away.
 TEST_F(TutorialRewardWindowTest, AnOpenedBoxAndAConfirmedExpeditionReachTheRewardWindowFromTheirReplies) {
   QmInstallLuckyBoxAnswers();
   ASSERT_FALSE(Mgr()->IsHaveWindow(eQmWindowType::Tutorial_Result));
@@ -254,6 +256,10 @@ TEST_F(TutorialRewardWindowTest, AnOpenedBoxAndAConfirmedExpeditionReachTheRewar
   EXPECT_EQ(Rows(*w), (std::vector<std::string>{"gold 30", "item 40x2"}));
   EXPECT_EQ(User().Profile->Gold(), gold + 30);
   EXPECT_EQ(User().Inventory->GetStackItemCount(40), 7);
+  // Sharing the box: once the article is written, the share button goes.
+  ASSERT_TRUE(w->Button_Share->GetGameObject()->ActiveSelf());
+  CDTimelineLists::Get()->TutorialRewardShared();
+  EXPECT_FALSE(w->Button_Share->GetGameObject()->ActiveSelf());
   Close(w);
   ASSERT_FALSE(Shown(eQmWindowType::Tutorial_Result));
 
