@@ -5,7 +5,6 @@
 #include "context/chat/qm_shared_spaces.h"
 #include "network/messages/chat_messages.h"
 #include "network/qm_game_server_message.h"
-#include "network/qm_online_push.h"
 #include "requests/qm_request_chat.h"
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_visit.h"
@@ -199,12 +198,6 @@ std::shared_ptr<IQmSharedSpaces> MakeSocialSharedSpaces() { return std::make_sha
 
 void QmInstallSocialPushes() {
   if (QmGameServerMessage* dispatch = QmGameServerMessage::Get()) dispatch->SetHandler<ChatCsm>(&RecvChatCsm);
-  QmOnlinePush::SetKindAction(QmGuildMgr::kPushExceptGuildNotice, [](const OVValue&, const auto&) {
-    if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->OnExceptGuildNotice();
-  });
-  QmOnlinePush::SetKindAction(QmGuildMgr::kPushGuildLevelUpNotice, [](const OVValue&, const auto&) {
-    if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->OnGuildLevelUpNotice();
-  });
 }
 
 void QmRemoveBlockedPlayerFromSpaces(const std::string& playerId) {

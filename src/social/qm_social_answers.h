@@ -16,9 +16,8 @@ std::shared_ptr<IQmGuildLounge> MakeSocialGuildLounge();
 std::shared_ptr<IQmSpaceLeave> MakeSocialSpaceLeave();
 std::shared_ptr<IQmSharedSpaces> MakeSocialSharedSpaces();
 
-// The chat push goes to the manager of the shown space (elsewhere it is dropped); the guild
-// pushes 26 (kicked out) and 27 (level up) act on the guild square. Installed again whenever the
-// push tables are made anew.
+// The chat push goes to the manager of the shown space (elsewhere it is dropped). Installed again
+// whenever the push tables are made anew.
 void QmInstallSocialPushes();
 
 // A player blocked while standing in a shared space goes at once.

@@ -136,6 +136,13 @@ class CDFriend : public rt::binding::Context {
   bool RemoveFavoriteOrvikFriend(const std::string& playerId) { return SetFavourite(playerId, false); }
   bool AddBlockOrvikFriend(const std::string& id);
   bool AddBlockerOrvikFriend(const std::string& id);
+  // A player blocked this one (an online notice): a blocker from now on, and the shown windows
+  // that list that player react.
+  void BlockedByPush(const std::string& playerId) {
+    AddBlockerOrvikFriend(playerId);
+    m_BlockedBy.Raise(playerId);
+  }
+  rt::Sink<void(const std::string&)> OnBlockedByPush() { return m_BlockedBy.GetSink(); }
   bool RemoveBlockOrvikFriend(const std::string& id);
   bool RemoveBlockerOrvikFriend(const std::string& id);
   void UpdateFriendRelation(const std::string& playerId, bool add);
@@ -186,4 +193,5 @@ class CDFriend : public rt::binding::Context {
   rt::Signal<void()> m_Relations;
   rt::Signal<void()> m_BlockedProfiles;
   rt::Signal<void(const QmFriendEdit&)> m_Edited;
+  rt::Signal<void(const std::string&)> m_BlockedBy;
 };

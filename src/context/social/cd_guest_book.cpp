@@ -52,9 +52,14 @@ void CDGuestBook::OnTimelineInfo(int32_t unreadGuestBook, int32_t guestBookNotic
   Sum();
 }
 
-void CDGuestBook::OnNewEntry(const proto::Obj<GuestBook>& entry, bool inTutorial) {
+void CDGuestBook::CountNewEntry() {
   SetUnreadArticleCount(UnreadArticleCount() + 1);
   Sum();
+  m_NewEntryCounted.Raise();
+}
+
+void CDGuestBook::OnNewEntry(const proto::Obj<GuestBook>& entry, bool inTutorial) {
+  CountNewEntry();
   if (!entry) return;
   if (!inTutorial) recentGuestBooks.clear();
   recentGuestBooks.push_back(entry);

@@ -15,6 +15,7 @@
 #include "foundation/ui_services/qm_window_ask.h"
 #include "network/messages/protocol_types.h"
 #include "network/messages/social_records.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct GetPresentHistoryRes;
@@ -55,6 +56,9 @@ class CDGuestBook : public rt::binding::Context {
   void OnTimelineInfo(int32_t unreadGuestBook, int32_t guestBookNotices, int32_t unreadGuildBoard);
   // A new entry; during the tutorial up to four are kept, otherwise only the newest.
   void OnNewEntry(const proto::Obj<GuestBook>& entry, bool inTutorial);
+  // A new entry counted unread (the shown own guest book offers its refresh).
+  void CountNewEntry();
+  rt::Sink<void()> OnNewEntryCounted() { return m_NewEntryCounted.GetSink(); }
   void OnNotice();
   void OnNewGuildBoardPost() { SetGuildUnreadCount(GuildUnreadCount() + 1); }
   void OnUnreadCount(int32_t count);
@@ -66,6 +70,7 @@ class CDGuestBook : public rt::binding::Context {
 
  private:
   void Sum() { SetUnreadCount(UnreadArticleCount() + NoticeCount()); }
+  rt::Signal<void()> m_NewEntryCounted;
 };
 
 class CDGuestBookWrite : public rt::binding::Context {

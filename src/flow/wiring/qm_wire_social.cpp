@@ -13,6 +13,7 @@
 #include "requests/qm_request_lucky_box.h"
 #include "requests/qm_request_pet_care.h"
 #include "requests/qm_request_visit.h"
+#include "social/qm_online_push_actions.h"
 #include "social/qm_plaza_request_answers.h"
 #include "social/qm_social_answers.h"
 #include "social/qm_space_characters.h"
@@ -47,4 +48,5 @@ void QmWireSocial() {
   DeepLinkPlazaSeam().Install(MakeQmDeepLinkPlaza());
   SharedSpaceMovesSeam().Install(MakeQmSharedSpaceMoves());
   QmInstallSocialPushes();
+  QmInstallOnlinePushActions();
 }

@@ -25,6 +25,7 @@
 #include "requests/qm_request_guild.h"
 #include "runtime/base/clock.h"
 #include "social/qm_guild_mgr.h"
+#include "social/qm_online_push_actions.h"
 #include "social/qm_social_answers.h"
 #include "social/qm_square_mgr.h"
 #include "space_world_fakes.h"
@@ -65,6 +66,7 @@ class PlazaTest : public SocialRequestsTest {
     SpaceLeaveSeam().Install(MakeSocialSpaceLeave());
     SharedSpacesSeam().Install(MakeSocialSharedSpaces());
     QmInstallSocialPushes();
+    QmInstallOnlinePushActions();
 
     CDUser* user = ClientData::MyUser();
     user->LevelInfo->SetUserLevel(11);

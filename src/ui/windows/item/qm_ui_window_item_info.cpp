@@ -18,6 +18,7 @@
 #include "context/inventory/cd_inventory_item.h"
 #include "context/home/cd_food_password.h"
 #include "context/itemslot/cd_item_info.h"
+#include "context/social/cd_friend.h"
 #include "gamedata/items/colour_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/reform_exchange_tables.h"
@@ -107,6 +108,9 @@ void QmUIWindowItemInfo::OnShowBefore() {
   }));
   // An NPC of the invitation list invited to the food shown.
   ListenWhileShown(QmUILayoutInviteNpcSlot::OnInvite().Connect([this](int32_t npcId) { InviteNpcFood(npcId); }));
+  // A player who blocked this one leaves the eaters of the food shown.
+  ListenWhileShown(CDFriend::Get()->OnBlockedByPush().Connect(
+      [this](const std::string& playerId) { RefreshFoodEaterInfo(playerId); }));
   m_InviteNpcResetPrice = 0;
   // The invitation's cool-down: a reply that changed it, and its end (which also ends the open
   // question whether to pay it away).

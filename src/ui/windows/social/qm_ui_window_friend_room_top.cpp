@@ -10,6 +10,7 @@
 #include "context/visit/cd_friend_home.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_content.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/present_shop_info.h"
@@ -20,6 +21,7 @@
 #include "network/messages/social_records.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
+#include "requests/qm_request_food.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_profile.h"
 #include "requests/qm_request_visit.h"
@@ -454,10 +456,25 @@ void QmUIWindowFriendRoomTop::OnShowBefore() {
         [this](const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) { Res_GetVisitHistory_Orvik(page); }));
     ListenWhileShown(visit->OnLeaveForMyRoom().Connect([this] { FoldForMyRoom(); }));
   }
-  if (CDFriend* friends = CDFriend::Get())
+  if (CDFriend* friends = CDFriend::Get()) {
     ListenWhileShown(friends->OnEdited().Connect([this](const QmFriendEdit& edit) {
       if (edit.added) UpdateVisitFriendInfo_Orvik(edit.added);
     }));
+    // Blocked by the player whose home this is: told, then sent home; by another, the list drops them.
+    ListenWhileShown(friends->OnBlockedByPush().Connect([this](const std::string& playerId) {
+      CDVisitInfo* visit = CDVisitInfo::Get();
+      if (visit && visit->UserID() == playerId) {
+        rt::Ref<QmUIWindowFriendRoomTop> self(this);
+        QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, QmRequestFood::kBlocked_User_Visit_Failed,
+                             [self](QmMsgBox&, QmMsgBoxAnswer answer) {
+                               if (QmUIWindowFriendRoomTop* bar = self.Get(); bar && answer == QmMsgBoxAnswer::OkYes)
+                                 bar->OnMyRoom();
+                             });
+      } else {
+        UpdateList();
+      }
+    }));
+  }
   if (CDUser* me = ClientData::MyUser(); me && me->PostBox) {
     me->PostBox->NewPostState(false);
     me->PostBox->PostBoxObjectState(true);

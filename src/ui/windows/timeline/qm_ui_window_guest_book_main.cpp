@@ -177,6 +177,8 @@ void QmUIWindowGuestBookMain::OnShowBefore() {
   ListenWhileShown(replies->OnPage().Connect(
       [this](const CDGuestBookReplies::Entries& page) { SetGuestBookDatas(page, true); }));
   ListenWhileShown(replies->OnRemovedAll().Connect([this] { OnResRemoveAll(); }));
+  // A new entry while the own book shows: offered by the refresh button.
+  ListenWhileShown(CDGuestBook::Get()->OnNewEntryCounted().Connect([this] { SetRefreshButton(true); }));
   init();
 }
 

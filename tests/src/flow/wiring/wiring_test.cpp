@@ -58,6 +58,7 @@
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/tables/game_string.h"
+#include "gamedata/tables/push_data.h"
 #include "integration/qm_game_flow_port.h"
 #include "integration/qm_tollo_friend_info.h"
 #include "network/messages/shared_records.h"
@@ -66,6 +67,7 @@
 #include "network/qm_network.h"
 #include "network/qm_request_etc_data.h"
 #include "network/qm_server_constants.h"
+#include "network/qm_online_push.h"
 #include "requests/qm_request_avatar.h"
 #include "requests/qm_request_pet_care.h"
 #include "runtime/base/clock.h"
@@ -365,6 +367,21 @@ TEST_F(ClientWiringTest, TheLoginStatePushesReachTheirContextsOnceWired) {
   EXPECT_TRUE(CDFriend::Get()->IsBlockerOrvikFriend("loopback-player-9"));
   EXPECT_EQ(CDShop::Get()->GetDisCountByItemId(1001), 10);
   EXPECT_NE(CDGuild::Get()->GetOrvikGuildInfo("g-1"), nullptr);
+}
+
+// The platform's online notices reach the player's state once wired (here a guest-book reply).
+TEST_F(ClientWiringTest, TheOnlineNoticesReachThePlayersStateOnceWired) {
+  gamedata_test::UseTextImage({Quenmar::GameData::DBC_CreateTableSql(Quenmar::GameData::DBC_PushData::TableInfo()),
+                               "INSERT INTO PushData (Value, Online) VALUES (10, 1);"});
+  auto notice = [] {
+    QmOnlinePush::RecvBody("", testing_support::ParseJson(R"({"pushDataId": 10})").AsDictionary());
+  };
+  notice();
+  EXPECT_EQ(CDGuestBook::Get()->NoticeCount(), 0) << "not wired";
+  QmWireClient();
+  notice();
+  EXPECT_EQ(CDGuestBook::Get()->NoticeCount(), 1);
+  EXPECT_EQ(CDMainMenu::Get()->SocialAlarmCount(), 1);
 }
 
 // The sprites' atlas hooks reach the atlas materials once wired, and the reset takes them back.

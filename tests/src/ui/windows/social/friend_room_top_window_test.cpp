@@ -368,6 +368,28 @@ TEST_F(FriendRoomTopTest, GoingHomeClosesTheStripAndResetsTheTab) {
   EXPECT_TRUE(bar->bMyFriendVisit);
 }
 
+// Blocked by another friend while in a home: the strip drops them. Blocked by the host: told,
+// and sent home on OK.
+TEST_F(FriendRoomTopTest, ABlockByAnotherLeavesTheStripAndOneByTheHostSendsThePlayerHome) {
+  Friends({Followed("a", 9), Followed("b", 8)});
+  QmUIWindowFriendRoomTop* bar = Arrive(Followed("a", 9));
+  ASSERT_NE(bar, nullptr);
+  OpenStrip(*bar);
+  ASSERT_EQ(StripIds(*bar), (std::vector<std::string>{"a", "b"}));
+  CDFriend::Get()->BlockedByPush("b");
+  h.Step(5);
+  EXPECT_EQ(StripIds(*bar), std::vector<std::string>{"a"});
+  EXPECT_TRUE(presenter->boxes.empty());
+  ASSERT_EQ(CDVisitInfo::Get()->UserID(), "a");
+  CDFriend::Get()->BlockedByPush("a");
+  h.Step(5);
+  ASSERT_EQ(presenter->Ids(), std::vector<int32_t>{7139});
+  EXPECT_EQ(home->goHome, 0) << "not before the player has read it";
+  presenter->boxes[0]->Close(QmMsgBoxAnswer::OkYes);
+  h.Step(5);
+  EXPECT_EQ(home->goHome, 1);
+}
+
 // A visit from a profile reached through the own visitors opens the bar on the visitors tab;
 // one from elsewhere on the friends tab.
 TEST_F(FriendRoomTopTest, TheProfilePopupsVisitChoosesTheTab) {

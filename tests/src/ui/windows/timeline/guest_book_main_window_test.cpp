@@ -303,15 +303,15 @@ TEST_F(GuestBookMainWindowTest, AnNpcBookStopsAtItsFirstPageAndHidesOtherPlayers
   EXPECT_EQ(Bodies(kPage).size(), 1u) << "no second page";
 }
 
-// The refresh button shows for a new entry only in the own book.
+// The refresh button shows for a new entry (as its notice counts it) only in the own book.
 TEST_F(GuestBookMainWindowTest, TheRefreshButtonShowsOnlyInTheOwnBook) {
   Open("p9", "", {Entry("e1", "p2", 100)});
-  main_->SetRefreshButton(true);
+  CDGuestBook::Get()->CountNewEntry();
   EXPECT_FALSE(main_->Button_Refresh->ActiveSelf());
   QmUIWindow::CloseWindow(main_);
   Frames(2);
   Open(kOwn, "", {Entry("e1", "p2", 100)});
-  main_->SetRefreshButton(true);
+  CDGuestBook::Get()->CountNewEntry();
   EXPECT_TRUE(main_->Button_Refresh->ActiveSelf());
   main_->OnRefresh();
   EXPECT_FALSE(main_->Button_Refresh->ActiveSelf()) << "a reload hides it";
