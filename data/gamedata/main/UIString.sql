@@ -58,4 +58,6 @@ INSERT INTO UIString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUE
   (2081, 'Count rewards', 'Count rewards', 'Count rewards', 0),
   (2082, 'Map rewards', 'Map rewards', 'Map rewards', 0),
   (2085, 'No ranking yet', 'No ranking yet', 'No ranking yet', 0),
+  (2091, '길드 가입이 승인되었어요.', 'Welcome to the guild.', 'ギルドへの加入が承認されました。', 0),
+  (2092, '길드 가입이 거절되었어요.', 'The guild turned down your request.', 'ギルドへの加入が断られました。', 0),
   (2093, 'Vacant', 'Vacant', 'Vacant', 0);
