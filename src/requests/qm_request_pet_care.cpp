@@ -320,6 +320,7 @@ eCommonResponse QmRequestPetCare::OnResExpendPetHouse_Orvik(Ref_CmdResult code, 
   ApplyWallet(res.userMoney);
   LateUpdateInfo();
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) QmHomeLifeReports::TPStashPet_ExpandPetHouse(*analytics, res);
+  QmUiServices::CloseWindow(eQmWindowType::invenroty_popup_expand);
   PetFieldSeam().Get().RefreshPetWindows();
   CDInvenExpandResult::Get()->ShowPetHouseExpansion(res.beforePetHouseId, res.afterPetHouseId);
   return eCommonResponse::PassThrough;

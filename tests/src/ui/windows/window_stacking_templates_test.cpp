@@ -48,6 +48,13 @@ TEST(WindowStackingTemplates, AWindowOpenedOverAnotherIsDrawnAboveAllOfIt) {
       {"Screenshot_main", "TimeLine_Write"},       {"Achievement_main", "TimeLine_Write"},
       {"Guild_Timeline_Main", "Guild_Timeline_Write"}, {"Friends_main", "Profile_Friend"},
       {"Inventory_main", "invenroty_popup_info"},  {"invenroty_popup_info", "invenroty_popup_sell"},
+      // The capacity popup over each window that offers more room, and the result over those
+      // whose purchase it shows.
+      {"Inventory_main", "invenroty_popup_expand"}, {"Dressroom_main", "invenroty_popup_expand"},
+      {"Market_Main", "invenroty_popup_expand"},    {"Pet_House", "invenroty_popup_expand"},
+      {"Pet_Taming_Success", "invenroty_popup_expand"}, {"Mine_MultiSlot", "invenroty_popup_expand"},
+      {"invenroty_popup_expand", "Inventory_Expand_Result"}, {"Buy_Room_Main", "Inventory_Expand_Result"},
+      {"Avatar_Preset", "Inventory_Expand_Result"}, {"Pet_Taming_Success", "Inventory_Expand_Result"},
   };
   for (const auto& [opener, opened] : stacked) {
     ASSERT_TRUE(windows.count(opener)) << opener;

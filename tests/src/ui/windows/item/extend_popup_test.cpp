@@ -181,6 +181,7 @@ TEST_F(ExtendPopupTest, ABoughtRoomABiggerPetHouseAndAnAvatarSlotShowTheirResult
     const char* what;
     std::function<void()> reply;
     std::function<bool(const CDInvenExpandResult&)> figures;
+    bool closesThePopup = false;  // bought from the capacity popup
   };
   const Case cases[] = {
       {"room",
@@ -200,7 +201,7 @@ TEST_F(ExtendPopupTest, ABoughtRoomABiggerPetHouseAndAnAvatarSlotShowTheirResult
          res.afterPetHouseId = 2;
          QmRequestPetCare::OnResExpendPetHouse_Orvik(Code::SUCCESS, res);
        },
-       [](const CDInvenExpandResult& r) { return r.IsPetHouse() && !r.IsRoom() && r.ExpandValue() == 2; }},
+       [](const CDInvenExpandResult& r) { return r.IsPetHouse() && !r.IsRoom() && r.ExpandValue() == 2; }, true},
       {"avatar slot",
        [] {
          AvatarSlotExpandRes res;
@@ -214,10 +215,18 @@ TEST_F(ExtendPopupTest, ABoughtRoomABiggerPetHouseAndAnAvatarSlotShowTheirResult
       QmUIWindow::CloseWindow(QmUIMode::WindowInventoryExpandResult());
     Settle();
     ASSERT_FALSE(Mgr()->IsShowWindow(eQmWindowType::Inventory_Expand_Result));
+    if (c.closesThePopup) {
+      ASSERT_TRUE(CDPopupExtend::Get()->Offer(CDPopupExtend::eOffer::Inventory, std::nullopt));
+      Settle();
+      ASSERT_TRUE(PopupShown());
+    }
     c.reply();
     Settle();
     EXPECT_TRUE(Mgr()->IsShowWindow(eQmWindowType::Inventory_Expand_Result));
     EXPECT_TRUE(c.figures(*CDInvenExpandResult::Get()));
+    if (c.closesThePopup) {
+      EXPECT_FALSE(PopupShown()) << "the popup it was bought from goes";
+    }
   }
 }
 
