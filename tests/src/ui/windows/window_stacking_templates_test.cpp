@@ -55,6 +55,23 @@ TEST(WindowStackingTemplates, AWindowOpenedOverAnotherIsDrawnAboveAllOfIt) {
       {"Pet_Taming_Success", "invenroty_popup_expand"}, {"Mine_MultiSlot", "invenroty_popup_expand"},
       {"invenroty_popup_expand", "Inventory_Expand_Result"}, {"Buy_Room_Main", "Inventory_Expand_Result"},
       {"Avatar_Preset", "Inventory_Expand_Result"}, {"Pet_Taming_Success", "Inventory_Expand_Result"},
+      {"Market_Info", "invenroty_popup_expand"},    {"Market_Sale_Info", "invenroty_popup_expand"},
+      {"Postbox_main", "invenroty_popup_expand"},
+      // An item's information from the windows that list items, and what it opens in turn.
+      {"Market_Sale_Info", "invenroty_popup_info"}, {"Market_Ready", "invenroty_popup_info"},
+      {"Market_Select", "invenroty_popup_info"},    {"Request_Info", "invenroty_popup_info"},
+      {"Request_Ready", "invenroty_popup_info"},    {"Postbox_main", "invenroty_popup_info"},
+      {"AirBalloon_Ranking", "invenroty_popup_info"}, {"Voyage_Ranking", "invenroty_popup_info"},
+      {"Request_Select", "invenroty_popup_info"},
+      {"invenroty_popup_info", "invenroty_popup_recipe"},
+      {"invenroty_popup_info", "popup_color_info"}, {"invenroty_popup_info", "Inventory_Info_Preview"},
+      {"invenroty_popup_recipe", "Tooltip_open_Condition"}, {"invenroty_popup_info", "Perfume_Change"},
+      {"invenroty_popup_info", "Dye_Preview"},      {"invenroty_popup_info", "Food_Password_Keypad"},
+      {"invenroty_popup_info", "Food_Password_Unlock"}, {"invenroty_popup_info", "TimeLine_Write"},
+      // A box from the bag and the expeditions' previews, its choice and its confirmation.
+      {"Inventory_main", "Treasurebox"},           {"AirBalloon_main", "Treasurebox"},
+      {"Voyage_main", "Treasurebox"},              {"Treasurebox", "Treasurebox_Select"},
+      {"Treasurebox_Select", "Popup_Treasurebox_Select"}, {"Treasurebox", "invenroty_popup_sell"},
   };
   for (const auto& [opener, opened] : stacked) {
     ASSERT_TRUE(windows.count(opener)) << opener;
