@@ -47,6 +47,9 @@ TEST(WindowStackingTemplates, AWindowOpenedOverAnotherIsDrawnAboveAllOfIt) {
       {"Request_Info", "TimeLine_Write"},          {"LuckyBox_Result", "TimeLine_Write"},
       {"Screenshot_main", "TimeLine_Write"},       {"Achievement_main", "TimeLine_Write"},
       {"Guild_Timeline_Main", "Guild_Timeline_Write"}, {"Friends_main", "Profile_Friend"},
+      // A photo opened from the profiles (their visitor lists drew over it) and the guild office.
+      {"Profile_Friend", "Profile_Photo_Preview"}, {"Profile_Main", "Profile_Photo_Preview"},
+      {"Guild_Office_Main", "Profile_Photo_Preview"}, {"Profile_ImageCrop", "Profile_Photo_Preview"},
       {"Inventory_main", "invenroty_popup_info"},  {"invenroty_popup_info", "invenroty_popup_sell"},
       // The capacity popup over each window that offers more room, and the result over those
       // whose purchase it shows.
