@@ -49,6 +49,9 @@ TEST(WindowStackingTemplates, AWindowOpenedOverAnotherIsDrawnAboveAllOfIt) {
       {"Guild_Timeline_Main", "Guild_Timeline_Write"}, {"Friends_main", "Profile_Friend"},
       // A photo opened from the profiles (their visitor lists drew over it) and the guild office.
       {"Profile_Friend", "Profile_Photo_Preview"}, {"Profile_Main", "Profile_Photo_Preview"},
+      // The text tooltip over every window that explains a figure with it.
+      {"AirBalloon_SeasonEnd_Result", "ToolTip_String"}, {"Voyage_SeasonEnd_Result", "ToolTip_String"},
+      {"LoginBonus_Monthly", "ToolTip_String"},    {"Pet_Evolution_Result", "ToolTip_String"},
       {"Guild_Office_Main", "Profile_Photo_Preview"}, {"Profile_ImageCrop", "Profile_Photo_Preview"},
       {"Inventory_main", "invenroty_popup_info"},  {"invenroty_popup_info", "invenroty_popup_sell"},
       // The capacity popup over each window that offers more room, and the result over those
