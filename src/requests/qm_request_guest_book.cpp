@@ -6,6 +6,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_guest_book.h"
 #include "context/user/cd_user.h"
+#include "context/timeline/cd_timeline.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/guestbook_messages.h"
@@ -90,7 +91,7 @@ rt::Routine QmRequestGuestBook::GetGuestBook_ActivityCount() {
         CDGuestBook* book = CDGuestBook::Get();
         if (!book) return;
         book->OnActivityCount(res.playerNoticeCount);
-        if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetSocialAlarmCount(book->UnreadCount() + menu->TimelineAlarmCount());
+        QmRecountSocialAlarm();
       });
 }
 

@@ -24,8 +24,7 @@ void SetTimelineAlarm(int32_t count) {
   CDMainMenu* menu = CDMainMenu::Get();
   if (!menu) return;
   menu->SetTimelineAlarmCount(count);
-  const CDGuestBook* guestBook = CDGuestBook::Get();
-  menu->SetSocialAlarmCount((guestBook ? guestBook->UnreadCount() : 0) + menu->TimelineAlarmCount());
+  QmRecountSocialAlarm();
 }
 
 bool GuestBookShown() {

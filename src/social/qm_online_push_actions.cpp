@@ -56,22 +56,15 @@ CDProfile* MyProfile() {
   return me ? me->Profile.get() : nullptr;
 }
 
-// The main menu's social badge: the guest book's unread entries and notices plus the timeline's.
-void RecountSocialAlarm() {
-  CDMainMenu* menu = CDMainMenu::Get();
-  CDGuestBook* book = CDGuestBook::Get();
-  if (menu && book) menu->SetSocialAlarmCount(book->UnreadCount() + menu->TimelineAlarmCount());
-}
-
 void GuestBookNotice() {
   if (CDGuestBook* book = CDGuestBook::Get()) book->OnNotice();
-  RecountSocialAlarm();
+  QmRecountSocialAlarm();
 }
 
 void TimelineNotice() {
   if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetTimelineAlarmCount(menu->TimelineAlarmCount() + 1);
   if (CDTimeline* timeline = CDTimeline::Get()) timeline->OnNoticePush();
-  RecountSocialAlarm();
+  QmRecountSocialAlarm();
 }
 
 // A food of the home was eaten: its eaters and what is left; eaten up, the placed food shows it
@@ -107,7 +100,7 @@ void PostArrived(const OVValue& data, const DBC_PushData&) {
 // A new entry in the own guest book: counted, and its writer comes to visit.
 void GuestBookEntry(const OVValue& data, const DBC_PushData&) {
   if (CDGuestBook* book = CDGuestBook::Get()) book->CountNewEntry();
-  RecountSocialAlarm();
+  QmRecountSocialAlarm();
   auto push = QmOnlinePush::GetPushData<QmOnlinePush_Guestbook>(data);
   if (push && QmFriendAvatarManager::IsInstancing())
     if (QmFriendAvatarManager* visitors = QmFriendAvatarManager::GET()) visitors->SpawnGuestBookAvatar(push->guestBook);

@@ -91,6 +91,12 @@ void CDTimelineSetting::SetByGuildBoardArticle(bool isOwn) {
   SetIsReport(false);
 }
 
+void QmRecountSocialAlarm() {
+  CDMainMenu* menu = CDMainMenu::Get();
+  const CDGuestBook* book = CDGuestBook::Get();
+  if (menu) menu->SetSocialAlarmCount((book ? book->UnreadCount() : 0) + menu->TimelineAlarmCount());
+}
+
 void QmTimelinePushes::Install() {
   QmGameServerMessage::Get()->SetHandler<TimelineInfoGsm>(&Recv_TimelineInfoGsm);
 }
@@ -103,5 +109,5 @@ void QmTimelinePushes::Recv_TimelineInfoGsm(const TimelineInfoGsm& message) {
   menu->SetTimelineAlarmCount(info.playerNoticeCount + info.timelineUnreadCount);
   CDGuestBook* book = CDGuestBook::Get();
   book->OnTimelineInfo(info.guestBookUnreadCount, info.guestBookNoticeCount, info.guildBoardUnreadCount);
-  menu->SetSocialAlarmCount(book->UnreadCount() + menu->TimelineAlarmCount());
+  QmRecountSocialAlarm();
 }

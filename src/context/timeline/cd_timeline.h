@@ -15,6 +15,10 @@
 
 enum class UIArticleType : int32_t { Main = 0, Tag = 1, Post = 2 };
 
+// The main menu's social badge, summed again: the guest book's unread entries and notices plus
+// the timeline's alarms.
+void QmRecountSocialAlarm();
+
 class CDTimeline : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDTimeline);

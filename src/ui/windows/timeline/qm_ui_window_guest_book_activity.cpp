@@ -16,6 +16,7 @@
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
 #include "context/social/cd_guest_book_replies.h"
+#include "context/timeline/cd_timeline.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/task/qm_task_group.h"
@@ -140,7 +141,7 @@ void QmUIWindowGuestBookActivity::OnShowAfter() {
   if (CDGuestBook* book = CDGuestBook::Get()) {
     book->SetNoticeCount(0);
     book->SetUnreadCount(0);
-    if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetSocialAlarmCount(book->UnreadCount() + menu->TimelineAlarmCount());
+    QmRecountSocialAlarm();
   }
 }
 

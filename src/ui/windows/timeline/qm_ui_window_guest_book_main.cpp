@@ -20,6 +20,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "context/timeline/cd_timeline.h"
 #include "field/placement/object_manager.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -194,7 +195,7 @@ void QmUIWindowGuestBookMain::OnShowAfter() {
   CDGuestBook* book = CDGuestBook::Get();
   book->SetUnreadArticleCount(0);
   book->SetUnreadCount(book->NoticeCount());
-  if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetSocialAlarmCount(book->UnreadCount() + menu->TimelineAlarmCount());
+  QmRecountSocialAlarm();
   if (hasInit) return;
   hasInit = true;
   if (!IsShowWindow()) ShowWindow();
