@@ -1,5 +1,6 @@
 #include "social/qm_online_push_actions.h"
 
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -91,8 +92,12 @@ void FoodEaten(const OVValue& data, const DBC_PushData& row) {
 
 void PostArrived(const OVValue& data, const DBC_PushData&) {
   if (auto push = QmOnlinePush::GetPushData<QmOnlinePush_Post>(data)) {
+    // The sending type arrives as text; 4 and 5 are the posts that could not be stored.
     const std::string type = push->mailboxSendingType.value_or("");
-    if (type == "4" || type == "5") SocialBox(kStore_Failed_SendTo_Mailbox);
+    int32_t kind = 0;
+    const auto [end, error] = std::from_chars(type.data(), type.data() + type.size(), kind);
+    if (error == std::errc() && end == type.data() + type.size() && (kind == 4 || kind == 5))
+      SocialBox(kStore_Failed_SendTo_Mailbox);
   }
   PostBoxStateSeam().Get().SetNewPostState(true);
 }
