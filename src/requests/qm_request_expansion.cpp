@@ -51,12 +51,6 @@ void ApplyWallet(const proto::Obj<UserMoney>& money) {
   if (CDEditMode* edit = EditMode(); edit && edit->EditProfile) edit->EditProfile->SetByDB(money.get());
 }
 
-void HideExpandPopup(eQmWindowType type) {
-  IQmUiPresenter& ui = QmUiServices::Presenter();
-  if (!ui.IsHaveWindow(type)) return;
-  if (rt::Component* popup = ui.GetWindow(type)) ui.CloseWindow(popup);
-}
-
 // One send on CheckOnce with no wait; the key goes with the reply.
 template <class TRes>
 rt::Routine Send(std::shared_ptr<Req_Orvik> message, eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
@@ -100,7 +94,7 @@ eCommonResponse QmRequestExpansion::Res_InventoryExtend_Orvik(Ref_CmdResult code
   ApplyWallet(res.money);
   const int32_t step = inventory ? inventory->InventorySlotExpandID() : res.stackItemInventoryId;
   if (CDPopupExtend* popup = CDPopupExtend::Get()) popup->SetInventoryExtendContext(step);
-  HideExpandPopup(eQmWindowType::invenroty_popup_expand);
+  QmUiServices::CloseWindow(eQmWindowType::invenroty_popup_expand);
   CDInvenExpandResult::Get()->ShowExpansion(true, step);
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
     QmHomeLifeReports::TPStashWarehouse_ExpandStackItemInventory(*analytics, slotsBefore, res, delta.get());
@@ -124,7 +118,7 @@ eCommonResponse QmRequestExpansion::Res_DressRoomInventoryExtend_Orvik(Ref_CmdRe
     edit->EditInventory->UpdateUniqueSlotCountInfo();
   }
   ApplyWallet(res.money);
-  HideExpandPopup(eQmWindowType::invenroty_popup_expand);
+  QmUiServices::CloseWindow(eQmWindowType::invenroty_popup_expand);
   if (CDUser* user = User()) user->LateUpdateInfo();
   CDInvenExpandResult::Get()->ShowExpansion(false, inventory ? inventory->DressRoomExpandDataID() : res.dressroomId);
   return eCommonResponse::PassThrough;

@@ -1,6 +1,5 @@
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -18,10 +17,8 @@
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/items/expand_tables.h"
-#include "gamedata/pets_shops/pet_house_expend.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/tables/ref_message_box.h"
-#include "gamedata/world/field_list.h"
 #include "requests/qm_request_expansion.h"
 #include "requests/qm_request_market.h"
 #include "requests/qm_request_pet_care.h"
@@ -34,9 +31,7 @@ RT_RECORD(QmUIWindowInvenExpandResult, QmUIWindow, RT_FIELD(ObtainDelay))
 QM_UI_WINDOW_REGISTER(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult)
 
 using Quenmar::GameData::DBC_DressroomExpandData;
-using Quenmar::GameData::DBC_FieldList;
 using Quenmar::GameData::DBC_InventoryExpandData;
-using Quenmar::GameData::DBC_PetHouseExpend;
 using Quenmar::GameData::DBC_PriceType;
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_MessageBox;
