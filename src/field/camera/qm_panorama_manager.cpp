@@ -53,8 +53,14 @@ void QmPanoramaManager::SetDisable() {
 }
 
 void QmPanoramaManager::Update() {
-  if (!StartPanorama || Constants::IsStartTutorial || !PanoramaHostSeam().Get().IsPlaying(true)) return;
+  if (!StartPanorama) return;
   const float now = rt::Time::Time();
+  if (Constants::IsStartTutorial || !PanoramaHostSeam().Get().IsPlaying(true)) {
+    // The idle time counts from the moment play begins: a tutorial's end (with the bag it opened
+    // still up) is not time the player left the screen untouched.
+    lastTouchTime = now;
+    return;
+  }
   if (!onPanorama) {
     if (Touching()) lastTouchTime = now;
     ObjectManager* registry = ObjectManager::instance();

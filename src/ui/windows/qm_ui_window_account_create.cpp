@@ -13,6 +13,7 @@
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/item_data.h"
 #include "characters/handler/qm_object_handler.h"
+#include "characters/qm_character_facing.h"
 #include "characters/qm_characters.h"
 #include "context/character/cd_char.h"
 #include "network/qm_net_random.h"
@@ -108,7 +109,7 @@ void QmUIWindowAccountCreate::OnShowAfter() {
   ApplyTreeLook();
   m_sendLog = false;
   UpdateCharEditItemList();
-  SelectPartType(CurListCharPartType, true);
+  SelectPartType(kOpeningPartType, true);
   if (SubState) SubState->SetState("CreateAccount_SelectStar", true);
 }
 
@@ -168,6 +169,8 @@ rt::Routine QmUIWindowAccountCreate::TreeChangeRoutine(int32_t treeID) {
   TreeChangeEffect->SetActive(true);
   rt::WaitForSeconds wait{TreeChangeWaitSeconds};
   co_await wait;
+  // The effect covers the change only: the new tree shows clear.
+  if (TreeChangeEffect) TreeChangeEffect->SetActive(false);
   ApplyTreeLook();
 }
 
@@ -214,25 +217,18 @@ void QmUIWindowAccountCreate::OnClickCreateComplete() {
   QmRequest::Do_CheckNickName(text);
 }
 
-void QmUIWindowAccountCreate::OnClickCharRotCW() {
-  // right front -> left front -> left back -> right back -> right front
-  if (!m_facing.back) {
-    if (m_facing.left) m_facing.back = true;
-    else m_facing.left = true;
-  } else {
-    if (m_facing.left) m_facing.left = false;
-    else m_facing.back = false;
-  }
+QmObjectChar* QmUIWindowAccountCreate::EditedBody() const {
+  QmObjectHandler* handler = HandlerOn(CharHandler);
+  return handler ? handler->CharObj() : nullptr;
 }
 
-void QmUIWindowAccountCreate::OnClickCharRotCCW() {
-  if (!m_facing.back) {
-    if (m_facing.left) m_facing.left = false;
-    else m_facing.back = true;
-  } else {
-    if (m_facing.left) m_facing.back = false;
-    else m_facing.left = true;
-  }
+void QmUIWindowAccountCreate::Turn(bool clockwise) {
+  QmObjectChar* body = EditedBody();
+  if (!body) return;
+  bool front = !m_facing.back;
+  QmStepFacing(m_facing.left, front, clockwise);
+  m_facing.back = !front;
+  QmSetFacing(body, m_facing.left, front);
 }
 
 // ---- The look's parts ----
@@ -351,4 +347,6 @@ void QmUIWindowAccountCreate::ApplyAvatarLook() {
   const QmCharLookOfChar look(std::shared_ptr<CDChar>(std::shared_ptr<void>(), &Look()));
   for (const rt::Ref<rt::GameObject>& handler : {CharHandler, CharHandlerComplete})
     if (handler) handlers.InitCustomObject(handler.Get(), look, "stand01");
+  // A rebuilt body keeps the facing the player turned it to.
+  QmSetFacing(EditedBody(), m_facing.left, !m_facing.back);
 }

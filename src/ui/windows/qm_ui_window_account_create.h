@@ -15,6 +15,7 @@
 #include "ui/slots/economy/qm_ui_layout_char_part_slot.h"
 
 class CDAccountCreate;
+class QmObjectChar;
 class QmUILayoutScrollView;
 class QmUILayoutMain;
 namespace rt::ui {
@@ -27,10 +28,12 @@ class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
   // The star trees are items; 3099 stands for none chosen yet.
   static constexpr int32_t kDefaultStarTree = 3099;
   static constexpr int32_t kTreeRed = 3000, kTreeYellow = 3001, kTreeBlue = 3002, kTreeGreen = 3003;
+  // The part list the window opens on: the body types.
+  static constexpr int32_t kOpeningPartType = 6;
 
-  // The avatar's facing: left or right, front or back.
+  // The avatar's facing: left or right, front or back; a new body faces left and front.
   struct Facing {
-    bool left = false;
+    bool left = true;
     bool back = false;
     bool operator==(const Facing&) const = default;
   };
@@ -63,8 +66,8 @@ class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
   // A tap on the tree: the trees play their touch animation, the finished avatar its own.
   void OnClickObjectSelect();
   void OnClickCreateComplete();
-  void OnClickCharRotCW();
-  void OnClickCharRotCCW();
+  void OnClickCharRotCW() { Turn(true); }
+  void OnClickCharRotCCW() { Turn(false); }
   void OnClickTreeRed() { TreeChange(kTreeRed); }
   void OnClickTreeYellow() { TreeChange(kTreeYellow); }
   void OnClickTreeBlue() { TreeChange(kTreeBlue); }
@@ -116,6 +119,9 @@ class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
  private:
   rt::Routine TreeChangeRoutine(int32_t treeID);
   void ApplyAvatarLook();
+  // The avatar being edited (the turning acts on it only), none while it is not built.
+  QmObjectChar* EditedBody() const;
+  void Turn(bool clockwise);
   void SetPartId(int32_t type, int32_t id);
   void ApplyTreeLook();
   void RebuildPartRows(const std::vector<int32_t>& ids);

@@ -11,6 +11,7 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "characters/control/qm_skel_anim_control.h"
 #include "characters/handler/qm_object_handler.h"
+#include "characters/qm_character_facing.h"
 #include "characters/qm_characters.h"
 #include "context/character/cd_avatar.h"
 #include "context/character/cd_dress_room.h"
@@ -711,33 +712,9 @@ void QmUIWindowDressRoom::UpdateButtonState(bool changed) {
 
 // ---- Turning the preview
 
-void QmUIWindowDressRoom::StepFacing(bool& left, bool& front, bool clockwise) {
-  // Clockwise: (L,F) -> (L,B) -> (R,B) -> (R,F) -> (L,F).
-  if (clockwise) {
-    if (left && front) front = false;
-    else if (left) left = false;
-    else if (!front) front = true;
-    else left = true;
-  } else {
-    if (left && front) left = false;
-    else if (front) front = false;
-    else if (!left) left = true;
-    else front = true;
-  }
-}
-
 QmObjectChar* QmUIWindowDressRoom::Character() { return ObjectHandler ? ObjectHandler->CharObj() : nullptr; }
 
-void QmUIWindowDressRoom::TurnCharacter(QmObjectChar* body, bool clockwise) {
-  QmSkelAnimControl* control = body ? body->GetSkelAnimControl() : nullptr;
-  if (!control) return;
-  bool left = control->IsDirLeft(), front = control->IsDirFront();
-  StepFacing(left, front, clockwise);
-  control->SetIsDirLeft(left);
-  control->SetIsDirFront(front);
-}
-
-void QmUIWindowDressRoom::RotatePreview(bool clockwise) { TurnCharacter(Character(), clockwise); }
+void QmUIWindowDressRoom::RotatePreview(bool clockwise) { QmTurnCharacter(Character(), clockwise); }
 
 void QmUIWindowDressRoom::OnSkinTab() {
   static constexpr SkinType kTabs[] = {SkinType::CLOTHES, SkinType::HAIR, SkinType::EYE, SkinType::ZACC, SkinType::ALL};

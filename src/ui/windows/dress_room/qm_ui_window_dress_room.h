@@ -143,10 +143,7 @@ class QmUIWindowDressRoom : public QmUIWindow {
   void UpdateButtonState();
   void UpdateButtonState(bool changed);
 
-  // ---- Turning the preview: (left, front) -> (left, back) -> (right, back) -> (right, front).
-  static void StepFacing(bool& left, bool& front, bool clockwise);
-  // One step of a preview character's facing (none: nothing turns); the preview windows share it.
-  static void TurnCharacter(QmObjectChar* body, bool clockwise);
+  // ---- Turning the preview (characters/qm_character_facing.h)
   void OnClickCharRotCW() { RotatePreview(true); }
   void OnClickCharRotCCW() { RotatePreview(false); }
   QmObjectChar* Character();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/qm_character_facing.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -605,5 +606,5 @@ void QmUIWindowDyeMain::OnClickExit() {
 QmObjectChar* QmUIWindowDyeMain::Character() { return ObjectHandler ? ObjectHandler->CharObj() : nullptr; }
 
 void QmUIWindowDyeMain::Rotate(bool clockwise) {
-  QmUIWindowDressRoom::TurnCharacter(Character(), clockwise);
+  QmTurnCharacter(Character(), clockwise);
 }

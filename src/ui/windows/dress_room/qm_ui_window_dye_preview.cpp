@@ -1,5 +1,6 @@
 #include "ui/windows/dress_room/qm_ui_window_dye_preview.h"
 
+#include "characters/qm_character_facing.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -290,5 +291,5 @@ void QmUIWindowDyePreview::OnButton_selectCloth02() {
 QmObjectChar* QmUIWindowDyePreview::Character() { return m_objMyCharHandler ? m_objMyCharHandler->CharObj() : nullptr; }
 
 void QmUIWindowDyePreview::Rotate(bool clockwise) {
-  QmUIWindowDressRoom::TurnCharacter(Character(), clockwise);
+  QmTurnCharacter(Character(), clockwise);
 }

@@ -1,5 +1,6 @@
 #include "ui/windows/dress_room/qm_ui_window_item_preview.h"
 
+#include "characters/qm_character_facing.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -104,5 +105,5 @@ QmObjectChar* QmUIWindowItemPreview::Character() {
 }
 
 void QmUIWindowItemPreview::Rotate(bool clockwise) {
-  QmUIWindowDressRoom::TurnCharacter(Character(), clockwise);
+  QmTurnCharacter(Character(), clockwise);
 }

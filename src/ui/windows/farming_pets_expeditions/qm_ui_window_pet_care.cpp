@@ -446,6 +446,12 @@ void QmUIWindowPetCare::OnButton_PetInfo() {
 }
 
 void QmUIWindowPetCare::OnButton_CloseUI() {
+  // The mode way's window belongs to its mode: hidden alone, it left the home with no HUD and
+  // nothing that could end the mode.
+  if (!m_isShowPopupWindow && IsPetCareMode()) {
+    EndMode();
+    return;
+  }
   CloseWindow();
   if (m_isShowPopupWindow) {
     GiveFoodItemId = 0;

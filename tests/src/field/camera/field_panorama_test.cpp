@@ -104,6 +104,20 @@ TEST_F(FieldPanoramaTest, NeverInThePlazaOrGuildSquareNorWhileNotPlaying) {
   EXPECT_FALSE(panorama_->onPanorama);
 }
 
+// A tutorial's end arms the timer while its last window (the bag) is still up and the status is
+// not yet playing: that time is not the player's idle time.
+TEST_F(FieldPanoramaTest, TheIdleTimeCountsFromThePlayStartNotFromTheArming) {
+  host_->playing = false;
+  panorama_->SetStartPanorama();
+  harness_.Step(40, 0.1);  // four delays in the bag, never a touch the timer saw
+  host_->playing = true;
+  harness_.Step(5, 0.1);
+  EXPECT_FALSE(panorama_->onPanorama);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room);
+  harness_.Step(8, 0.1);  // a whole delay after the play began
+  EXPECT_TRUE(panorama_->onPanorama);
+}
+
 TEST_F(FieldPanoramaTest, TheSecondTapsFingerDoesNotEndADoubleTapPanorama) {
   rt::InputDevice::TouchDown(0, {10, 10});
   panorama_->PanoramaOn_DoubleClick();

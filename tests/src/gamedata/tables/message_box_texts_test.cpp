@@ -295,8 +295,6 @@ TEST_P(MessageBoxTexts, EveryPreDownloadBoxTheCodeOpensHasItsText) {
   ASSERT_EQ(ids.freeBundle.count(7000), 1u) << "the sign-out box, a constant of the platform's";
   ASSERT_TRUE(QmSqliteDBMgr::Instance()->ResisterDBFile("FreeBundleString", ReadSampleImage("FreeBundleString.bytes")));
   for (const auto& [id, where] : ids.freeBundle) {
-    // The info desk's notice is its own text; without a row of the notice the box is not shown.
-    if (id == static_cast<int32_t>(Ref_FreeBundleString::Login_Notice)) continue;
     const DBC_FreeBundleString* row = DBC_FreeBundleString::GetData(static_cast<Ref_FreeBundleString>(id), false);
     ASSERT_NE(row, nullptr) << "pre-download text " << id << " (named in " << where << ") has no row";
     EXPECT_FALSE(OnlyNamesTheBox(row->Name(), id)) << id;

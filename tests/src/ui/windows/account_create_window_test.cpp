@@ -140,20 +140,7 @@ TEST(AccountCreateNameRules, SpacesLettersAndLengthByUtf16Units) {
     EXPECT_EQ(QmUIWindowAccountCreate::CheckNickName(c.text, kTemplateLetters), c.refused) << c.text;
 }
 
-TEST_F(AccountCreateWindowTest, TurningAndTheTreeChange) {
-  using Facing = QmUIWindowAccountCreate::Facing;
-  // The turning table, clockwise and back.
-  const Facing order[] = {{false, false}, {true, false}, {true, true}, {false, true}};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(window->CurrentFacing(), order[i]) << i;
-    window->OnClickCharRotCW();
-  }
-  EXPECT_EQ(window->CurrentFacing(), order[0]) << "four clockwise turns come round";
-  for (int i = 3; i >= 0; --i) {
-    window->OnClickCharRotCCW();
-    EXPECT_EQ(window->CurrentFacing(), order[i]) << i;
-  }
-
+TEST_F(AccountCreateWindowTest, TheTreeChange) {
   // Another tree: the effect plays at once, the look follows after the wait.
   EXPECT_EQ(window->TreeLookAnimation(), "farm_stand01");
   Tap("SelectStar/TreeGreen");
@@ -161,6 +148,8 @@ TEST_F(AccountCreateWindowTest, TurningAndTheTreeChange) {
   EXPECT_TRUE(window->Look().IsTreeSelectOk());
   EXPECT_TRUE(Child("SelectStar/TreeEffect")->ActiveSelf());
   EXPECT_EQ(window->TreeLookAnimation(), "farm_selecting03");
+  Frames(70);  // the template's wait of a second
+  EXPECT_FALSE(Child("SelectStar/TreeEffect")->ActiveSelf()) << "the effect covers the change only";
   // The same tree again plays no effect.
   Child("SelectStar/TreeEffect")->SetActive(false);
   Tap("SelectStar/TreeGreen");
@@ -243,6 +232,7 @@ TEST_F(AccountCreateWindowTest, PartListsFollowTheBodyABodyTypeBringsItsDefaults
   auto handlers = std::make_shared<RecordingHandlers>();
   CharacterHandlersSeam().Install(std::shared_ptr<IQmCharacterHandlers>(handlers));
   window->CharHandler = rt::Ref<rt::GameObject>(Child("InputName"));
+  EXPECT_EQ(window->CurListCharPartType, QmUIWindowAccountCreate::kOpeningPartType) << "it opens on the body types";
   CDAccountCreate& look = window->Look();
   look.SetChar_ID(100);
   window->UpdateCharEditItemList();
@@ -251,7 +241,7 @@ TEST_F(AccountCreateWindowTest, PartListsFollowTheBodyABodyTypeBringsItsDefaults
   EXPECT_EQ(window->CharPartBodyColorList, (std::vector<int32_t>{31, 32}));
 
   // Choosing the other body brings its default parts and its own lists.
-  window->SelectPartType(6, false);
+  window->SelectPartType(6, true);
   EXPECT_EQ(window->nSelectCharPartId, 100);
   window->SelectPartItem(200);
   EXPECT_EQ(look.Char_ID(), 200);
@@ -333,3 +323,4 @@ TEST_F(AccountCreateWindowTest, PartRowsListTheTypeAndATappedRowPicksItsPart) {
 }
 
 }  // namespace
+

@@ -12,6 +12,7 @@
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
 #include "build_paths.h"
+#include "characters/control/qm_skel_anim_control.h"
 #include "characters/handler/qm_object_handler.h"
 #include "field/objects/qm_field_object.h"
 #include "field/placement/qm_prefab_pool.h"
@@ -188,6 +189,46 @@ TEST_F(WindowBodiesTest, TheAccountCreationAvatarIsARealBodyThatWearsThePickedPa
   EXPECT_GE(Skeleton(again, "Front")->RenderQueue(), 3000);
   EXPECT_EQ(Worn(again, Parts::clothes), "cloth_girl01");
   EXPECT_EQ(BodyColour(again), lightSkin);
+}
+
+// The turn buttons turn the avatar being edited by the window's table, and a body rebuilt for
+// another part keeps the facing it was turned to.
+TEST_F(WindowBodiesTest, TheAccountCreationTurnButtonsTurnTheAvatarAndARebuiltBodyKeepsItsFacing) {
+  auto* w = stage->Make<QmUIWindowAccountCreate>("UI/Account_Create");
+  ASSERT_NE(w, nullptr);
+  QmUIWindow::ShowWindow(w);
+  h.Step(40);
+  w->SubState->SetState("CreateAccount_InputName", true);
+  h.Step(2);
+  QmObjectChar* body = BodyOf(w->CharHandler.Get());
+  ASSERT_NE(body, nullptr);
+  QmSkelAnimControl* control = body->GetSkelAnimControl();
+  ASSERT_NE(control, nullptr);
+  auto facing = [&] { return std::pair{control->IsDirLeft(), control->IsDirFront()}; };
+  auto tap = [&](const char* button) { stage->TapObject(h, w->GetGameObject()->FindChild(button)); };
+  // Clockwise from a new body's left front, then back the other way.
+  const std::pair<bool, bool> clockwise[] = {{true, true}, {true, false}, {false, false}, {false, true}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(facing(), clockwise[i]) << i;
+    tap("InputName/Btn_RotCW");
+  }
+  EXPECT_EQ(facing(), clockwise[0]) << "four clockwise turns come round";
+  for (int i = 3; i >= 0; --i) {
+    tap("InputName/Btn_RotCCW");
+    EXPECT_EQ(facing(), clockwise[i]) << i;
+  }
+  tap("InputName/Btn_RotCW");
+  tap("InputName/Btn_RotCW");
+  // The window opens on the body types: another body is a new one, turned as the old was.
+  ASSERT_EQ(w->CurListCharPartType, QmUIWindowAccountCreate::kOpeningPartType);
+  ASSERT_GE(w->CharPartBodyTypeList.size(), 2u);
+  w->SelectPartItem(w->CharPartBodyTypeList[1]);
+  h.Step(2);
+  QmObjectChar* rebuilt = BodyOf(w->CharHandler.Get());
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_NE(rebuilt->Char_ID, 100);
+  EXPECT_FALSE(rebuilt->GetSkelAnimControl()->IsDirLeft());
+  EXPECT_FALSE(rebuilt->GetSkelAnimControl()->IsDirFront());
 }
 
 #if QM_DEVELOPMENT_BUILD

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "characters/qm_character_facing.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
@@ -488,14 +489,14 @@ TEST(DressRoomFacing, FourTurnsComeBackAndTheTwoDirectionsUndoEachOther) {
   const Step clockwise[] = {{true, false}, {false, false}, {false, true}, {true, true}};
   bool left = true, front = true;
   for (const Step& s : clockwise) {
-    QmUIWindowDressRoom::StepFacing(left, front, true);
+    QmStepFacing(left, front, true);
     EXPECT_EQ(left, s.left);
     EXPECT_EQ(front, s.front);
   }
   for (int i = 0; i < 4; ++i) {
     bool l = clockwise[i].left, f = clockwise[i].front;
-    QmUIWindowDressRoom::StepFacing(l, f, true);
-    QmUIWindowDressRoom::StepFacing(l, f, false);
+    QmStepFacing(l, f, true);
+    QmStepFacing(l, f, false);
     EXPECT_EQ(l, clockwise[i].left);
     EXPECT_EQ(f, clockwise[i].front);
   }

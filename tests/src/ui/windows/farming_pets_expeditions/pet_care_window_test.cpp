@@ -169,6 +169,29 @@ TEST_F(PetCareWindowTest, AFoodDroppedOnTheOwnPetFeedsItOnceAndTheGroundLeavesTh
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::Pet_Care);
 }
 
+// The close button (the back key presses it) of the mode way leaves the mode, so the home's HUD
+// comes back; in the popup way it only closes the window over its opener.
+TEST_F(PetCareWindowTest, TheCloseButtonLeavesTheModeWayAndClosesThePopupWay) {
+  const eQmUIMode before = QmUIMode::Current();
+  QmUIWindowPetCare* w = BeginCare(79);
+  ASSERT_TRUE(w->IsShowWindow());
+  ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Pet_Care);
+  w->OnButton_CloseUI();
+  RunBatches();
+  h.Step(20);
+  EXPECT_EQ(QmUIMode::Current(), before);
+  EXPECT_FALSE(w->IsShowWindow());
+
+  QmUIWindowPetCare* popup = ShowPopup(Pet(80));
+  ASSERT_TRUE(popup->IsShowWindow());
+  const eQmUIMode opener = QmUIMode::Current();
+  popup->OnButton_CloseUI();
+  RunBatches();
+  h.Step(20);
+  EXPECT_FALSE(popup->IsShowWindow());
+  EXPECT_EQ(QmUIMode::Current(), opener);
+}
+
 TEST_F(PetCareWindowTest, UsingAFoodFromTheBagOpensTheModeFocusedOnThatFoodOnce) {
   ItemInfoNeighboursSeam().Install(MakeQmItemInfoNeighbours());
   std::shared_ptr<CDPet> pet = Pet(78);
