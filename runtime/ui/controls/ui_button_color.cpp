@@ -28,8 +28,11 @@ void UIButtonColor::Start() {
   if (!isEnabled()) SetState(State::Disabled, true);
 }
 
+// A button switched off while hidden shows so again when it comes back.
 void UIButtonColor::OnEnable() {
-  if (mInitDone) SetState(UICamera::hoveredObject.Get() == GetGameObject() ? State::Hover : State::Normal, true);
+  if (!mInitDone) return;
+  if (!isEnabled()) SetState(State::Disabled, true);
+  else SetState(UICamera::hoveredObject.Get() == GetGameObject() ? State::Hover : State::Normal, true);
 }
 
 // A switched-off button shows its default colour at once, so it never comes back half tweened.

@@ -104,6 +104,12 @@ int32_t QmUIWindowGuildChat::FieldListId() const { return QmGuildMgr::mGuild_ID(
 
 // ---- The emoji panel ----
 
+void QmUIWindowGuildChatEmoji::OnAwakeUI() {
+  // The back key closes the picker, not the guild square behind it.
+  RegisterMessage("OnButton_Close", [this](const std::any&) { CloseWindow(); });
+  ResetLoc();
+}
+
 void QmUIWindowGuildChatEmoji::ResetLoc() {
   QmUIWindowGuildChat* chat = Made(eQmWindowType::Guild_Chat, &QmUIMode::WindowGuildChat);
   rt::GameObject* anchor = chat ? chat->Emoji.Get() : nullptr;

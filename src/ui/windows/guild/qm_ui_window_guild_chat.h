@@ -59,6 +59,6 @@ class QmUIWindowGuildChatEmoji : public QmUIWindow {
   void ResetLoc();
 
  protected:
-  void OnAwakeUI() override { ResetLoc(); }
+  void OnAwakeUI() override;
   void OnShowAfter() override { ResetLoc(); }
 };

@@ -17,6 +17,8 @@ QmUIWindowSquareChatEmoji* QmUIWindowSquareChatEmoji::Get() { return QmUIMode::W
 
 void QmUIWindowSquareChatEmoji::OnAwakeUI() {
   QmUIWindow::OnAwakeUI();
+  // The back key closes the picker, not the plaza behind it.
+  RegisterMessage("OnButton_Close", [this](const std::any&) { CloseWindow(); });
   // The plaza chat panel, by its type: the picker reads only the panel's emotion point.
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   auto* chat = mgr ? mgr->GetWindow<QmUIWindowChatList>(eQmWindowType::Square_chat_List, "QmUIWindowChatList") : nullptr;

@@ -92,6 +92,24 @@ TEST_F(ButtonTest, ADisabledButtonShowsItsColourAndTakesNoClicks) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A window that switches its button off while it is hidden (a send button with no text yet)
+// shows it switched off when it comes back.
+TEST_F(ButtonTest, AButtonSwitchedOffWhileHiddenComesBackLookingSwitchedOff) {
+  widget->GetGameObject()->SetActive(false);
+  button->SetIsEnabled(false);
+  widget->GetGameObject()->SetActive(true);
+  Settle();
+  EXPECT_EQ(button->state(), State::Disabled);
+  EXPECT_TRUE(Near(widget->color(), button->disabledColor));
+  // Hidden and shown again while on: its normal colour.
+  button->SetIsEnabled(true);
+  widget->GetGameObject()->SetActive(false);
+  widget->GetGameObject()->SetActive(true);
+  Settle();
+  EXPECT_EQ(button->state(), State::Normal);
+  EXPECT_TRUE(Near(widget->color(), kWhite));
+}
+
 TEST_F(ButtonTest, SwitchedOffMidTweenTheButtonReturnsToItsDefaultColourAtOnce) {
   Down(0, 0);
   h.Step(2);  // the tween to the pressed colour is under way

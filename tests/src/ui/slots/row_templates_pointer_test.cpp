@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../windows/template_scan.h"
@@ -36,6 +37,28 @@ TEST(RowTemplates, EveryRowTakesThePointerAtItsRootWithAColliderOfItsSize) {
     EXPECT_TRUE(follows || matches) << name << ": the collider is not the row's size";
   });
   EXPECT_GT(rows, 100);
+}
+
+// The row takes the pointer at its root, and a collider with no widget of its own ranks below
+// every widget: a button inside the row without one is never reached (the lucky box's card
+// opened nothing).
+TEST(RowTemplates, AButtonInsideARowHasAWidgetATapReaches) {
+  int buttons = 0;
+  template_scan::ForEachTemplate("slots", true, [&](const std::string& name, const json& root) {
+    if (!IsRow(root)) return;
+    std::function<void(const json&, const std::string&)> walk = [&](const json& node, const std::string& path) {
+      if (&node != &root && template_scan::Component(node, "BoxCollider")) {
+        ++buttons;
+        const bool widget = template_scan::Component(node, "UISprite") || template_scan::Component(node, "UILabel") ||
+                            template_scan::Component(node, "UITexture") || template_scan::Component(node, "UIWidget");
+        EXPECT_TRUE(widget) << name << ": " << path << " lies under the row";
+      }
+      for (const json& child : template_scan::Array(node, "children"))
+        walk(child, path + "/" + template_scan::Text(child, "name"));
+    };
+    walk(root, template_scan::Text(root, "name"));
+  });
+  EXPECT_GT(buttons, 50);
 }
 
 }  // namespace
