@@ -97,3 +97,37 @@ TEST(ChatChannelsTest, APlazaSectionSizesTheChannelsAndStandsItsCrowdOnTheTilesI
     EXPECT_EQ(chat.MaxMembers(), 80);
   }
 }
+
+TEST(ChatChannelsTest, ALateLeaveOfTheChannelAJoinMovedThePlayerFromIsDoneAndChangesNothing) {
+  ChatChannels chat;
+  constexpr const char* kLeave = "dovrel_chat2://v1/chat/channel/leave";
+  constexpr const char* kSync = "dovrel_chat2://v1/chat/player/syncLocation";
+  ASSERT_EQ(chat.Handle(2, "b", kJoin, JoinBody(3), 0).status, 200);
+  ASSERT_EQ(chat.Handle(1, "a", kJoin, JoinBody(1), 0).status, 200);
+  ASSERT_EQ(chat.Handle(1, "a", kJoin, JoinBody(3), 0).status, 200);
+
+  ChatChannels::Outcome late = chat.Handle(1, "a", kLeave, {{"channelId", 1}}, 0);
+  EXPECT_EQ(late.status, 200);
+  EXPECT_TRUE(late.pushes.empty()) << "nobody is told of a leave that changes nothing";
+  EXPECT_EQ(chat.ChannelOf("a"), 3);
+  EXPECT_EQ(chat.Handle(1, "a", kSync, {{"channelId", 3}}, 0).status, 200);
+
+  struct Case {
+    const char* what;
+    const char* uri;
+    int64_t channel;
+  };
+  for (const Case& c : {Case{"a leave of a channel never joined", kLeave, 2},
+                        Case{"another request naming the old channel", kSync, 1}})
+    EXPECT_EQ(chat.Handle(1, "a", c.uri, {{"channelId", c.channel}}, 0).status, ChatChannels::kNotJoinedPlayer) << c.what;
+
+  ChatChannels::Outcome left = chat.Handle(1, "a", kLeave, {{"channelId", 3}}, 0);
+  EXPECT_EQ(left.status, 200);
+  EXPECT_EQ(left.pushes.size(), 1u) << "the member left behind hears of a real leave";
+  EXPECT_FALSE(chat.ChannelOf("a"));
+  EXPECT_EQ(chat.Handle(1, "a", kLeave, {{"channelId", 0}}, 0).status, ChatChannels::kNotJoinedPlayer)
+      << "a leave outside any channel that names none";
+  ASSERT_EQ(chat.Handle(1, "a", kJoin, JoinBody(1), 0).status, 200);
+  EXPECT_EQ(chat.Handle(1, "a", kLeave, {{"channelId", 3}}, 0).status, 200);
+  EXPECT_EQ(chat.ChannelOf("a"), 1) << "a late leave does not take the player out of where it is now";
+}

@@ -310,3 +310,110 @@ TEST(PlayerRecordsConfigureTest, AMalformedSectionChangesNothingAndAPlayerNeverL
 }
 
 }  // namespace
+
+// A purchase names its goods alone (no item, no count): the goods table says what goes into the
+// bag, and the NPC shop's goods are answered sold out from now.
+TEST(PlayerRecordsGoodsTest, APurchaseByGoodsAloneAddsTheGoodsItemAndCount) {
+  PlayerRecords records;
+  records.Configure(Json::parse(R"({"priceTypes": {"11": 2},
+                                    "goods": {"4": {"itemId": 1, "count": 5}, "5": {"itemId": 11, "count": 2}}})"));
+  Json login = Login();
+  records.FillLogin("p", login);
+  struct Case {
+    const char* what;
+    const char* body;
+    int32_t itemId;
+    int64_t bagAfter;
+    const char* walletKey;
+    int64_t walletAfter;
+    bool npcShop;
+  };
+  for (const Case& c : {
+           Case{"the shop's inventory buy", R"({"shopId": 4, "itemId": 0, "itemValue": 0, "totalItemPrice": 50, "buyPlaceType": 1})",
+                1, 9, "gold", 4950, false},
+           Case{"the NPC shop's, in its goods' currency",
+                R"({"shopId": 5, "itemId": 0, "itemValue": 0, "totalItemPrice": 4, "buyPlaceType": 3})", 11, 2, "heart", 26, true},
+       }) {
+    std::optional<PlayerRecords::Outcome> answer = records.Answer("p", PlayerRecords::kBuyUri, Json::parse(c.body), 777);
+    ASSERT_TRUE(answer) << c.what;
+    ASSERT_EQ(answer->status, 200) << c.what;
+    EXPECT_EQ(answer->data["stackItemInventory"]["itemId"], c.itemId) << c.what;
+    EXPECT_EQ(answer->data["stackItemInventory"]["count"], c.bagAfter) << c.what;
+    EXPECT_EQ(records.BagCount("p", c.itemId), c.bagAfter) << c.what;
+    EXPECT_EQ(answer->data["money"][c.walletKey], c.walletAfter) << c.what;
+    EXPECT_EQ(answer->data.contains("npcShopItem"), c.npcShop) << c.what;
+    if (c.npcShop) {
+      EXPECT_EQ(answer->data["npcShopItem"]["shopId"], 5) << "the bought goods, sold out";
+      EXPECT_EQ(answer->data["npcShopItem"]["prevBuyTime"], 777);
+    }
+  }
+  EXPECT_EQ(records.BagCount("p", 0), 0) << "nothing is put in the bag under item 0";
+}
+
+// The scripted replies the records follow are written against the login: what they differ from
+// it by is applied to what the player holds now, so several actions add up.
+TEST(PlayerRecordsFollowTest, AFollowedReplyPaysItsDifferenceFromTheLoginFromTheKeptWalletAndBag) {
+  constexpr const char* kCraft = "dovrel_game://v1/field/object/craft";
+  constexpr const char* kHeart = "dovrel_game://v1/field/heart/harvest";
+  PlayerRecords records;
+  records.Configure(Json::parse(R"({"follow": ["dovrel_game://v1/field/object/craft",
+                                               "dovrel_game://v1/field/heart/harvest"]})"));
+  Json login = Login();
+  records.FillLogin("p", login);
+  // One craft: 100 gold and 2 of item 1 (4 at the login), one item 3 made.
+  const Json craft = Json::parse(R"({"craftingId": 1, "money": {"gold": 4900, "heart": 30, "cashFree": 10, "cashPay": 0},
+    "modifiedStackItems": {"updated": {"601": {"id": 601, "itemId": 1, "grade": 0, "count": 2},
+                                       "603": {"id": 603, "itemId": 3, "grade": 0, "count": 1}}, "removed": []}})");
+  std::optional<PlayerRecords::Outcome> first = records.Follow("p", kCraft, craft);
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->status, 200);
+  EXPECT_EQ(first->data["money"]["gold"], 4900);
+  EXPECT_EQ(first->data["craftingId"], 1) << "the rest of the reply stays";
+  std::optional<PlayerRecords::Outcome> second = records.Follow("p", kCraft, craft);
+  ASSERT_TRUE(second);
+  ASSERT_EQ(second->status, 200);
+  EXPECT_EQ(second->data["money"]["gold"], 4800) << "the second craft pays again";
+  EXPECT_EQ(second->data["modifiedStackItems"]["updated"]["601"]["count"], 0) << "a material only goes down";
+  EXPECT_EQ(records.BagCount("p", 1), 0);
+  EXPECT_EQ(records.BagCount("p", 3), 2);
+
+  std::optional<PlayerRecords::Outcome> third = records.Follow("p", kCraft, craft);
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->status, 304002) << "no material left";
+  EXPECT_EQ(records.Wallet("p")->at("gold"), 4800) << "a refused reply takes nothing";
+  EXPECT_EQ(records.BagCount("p", 3), 2);
+
+  std::optional<PlayerRecords::Outcome> heart =
+      records.Follow("p", kHeart, Json::parse(R"({"money": {"gold": 5000, "heart": 31, "cashFree": 10, "cashPay": 0}})"));
+  ASSERT_TRUE(heart);
+  EXPECT_EQ(heart->data["money"]["gold"], 4800) << "the wallet after the crafts";
+  EXPECT_EQ(heart->data["money"]["heart"], 31);
+  EXPECT_EQ(records.Follow("p", kHeart, Json::parse(R"({"money": {"gold": 5000, "heart": 30, "cashFree": -5}})"))->status,
+            302004)
+      << "more cash than the wallet holds";
+  EXPECT_FALSE(records.Follow("p", "dovrel_game://v1/pet/evolve", craft)) << "a reply not listed stays the script's";
+  EXPECT_FALSE(records.Follow("q", kCraft, craft)) << "a player never logged in";
+  Json next = Login();
+  records.FillLogin("p", next);
+  EXPECT_EQ(next["data"]["userInfo"]["gameData"]["gold"], 4800);
+  EXPECT_EQ(next["data"]["userInfo"]["gameData"]["heart"], 31);
+}
+
+// The gift policy the player chose stays for the server's run: later logins' profiles carry it.
+TEST_F(PlayerRecordsTest, TheGiftPolicyThePlayerSetIsInEveryLaterLoginsProfile) {
+  auto withProfile = [] {
+    Json login = Login();
+    login["data"]["userInfo"]["profile"] = {{"nickname", "Mira"}, {"presentAllowType", 0}};
+    return login;
+  };
+  Json before = withProfile();
+  records_.FillLogin("p", before);
+  EXPECT_EQ(before["data"]["userInfo"]["profile"]["presentAllowType"], 0) << "the script's until the player sets one";
+  Ask(PlayerRecords::kGiftPolicyUri, R"({"presentAllowType": 1})");
+  for (int login = 0; login < 2; ++login) {
+    Json after = withProfile();
+    records_.FillLogin("p", after);
+    EXPECT_EQ(after["data"]["userInfo"]["profile"]["presentAllowType"], 1) << login;
+    EXPECT_EQ(after["data"]["userInfo"]["profile"]["nickname"], "Mira");
+  }
+}

@@ -96,6 +96,7 @@ std::vector<ChatChannels::Delivery> ChatChannels::Leave(const std::string& playe
   if (!at) return {};
   Channel& channel = channels_[*at];
   std::vector<Delivery> out = Fan(*at, playerId, kLeave, {{"leavePlayerId", playerId}}, nowMs, false);
+  left_[playerId].insert(*at);
   channel.members.erase(playerId);
   channel.order.erase(std::remove(channel.order.begin(), channel.order.end(), playerId), channel.order.end());
   for (auto it = channel.seats.begin(); it != channel.seats.end();)
@@ -114,6 +115,7 @@ std::vector<ChatChannels::Delivery> ChatChannels::Join(SessionId session, int64_
     return out;
   }
   Member& member = c.members[playerId];
+  left_[playerId].erase(channel);
   if (std::find(c.order.begin(), c.order.end(), playerId) == c.order.end()) c.order.push_back(playerId);
   member.session = session;
   member.playerId = playerId;
@@ -144,6 +146,10 @@ ChatChannels::Outcome ChatChannels::Handle(SessionId session, const std::string&
     if (channels_.count(channel)) outcome.data = ChannelReply(channel, nullptr);
     else outcome.status = kNotJoinedPlayer;
     return outcome;
+  }
+  if (path == "channel/leave" && channel != 0 && (!at || *at != channel)) {
+    auto left = left_.find(playerId);
+    if (left != left_.end() && left->second.count(channel)) return outcome;
   }
   if (!at || (channel != 0 && *at != channel)) {
     outcome.status = kNotJoinedPlayer;

@@ -10,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ class ChatChannels {
 
   std::map<int64_t, Channel> channels_;
   std::map<std::string, std::vector<Json>> inbox_;
+  // The channels each player has left and not joined again: a client leaves its old channel after
+  // its join of the new one has already moved it, and that late leave is answered as done.
+  std::map<std::string, std::set<int64_t>> left_;
   int64_t nextMessageId_ = 1;
   int32_t maxMembers_ = kMaxMembers;
 };

@@ -885,7 +885,21 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
           } else if (!fromQueue) {
             // A queued reply (a test's refusal) goes first; otherwise the records answer what
             // they keep.
-            if (std::optional<PlayerRecords::Outcome> outcome = records.Answer(who, uri, frame[2], NowMs())) {
+            std::optional<PlayerRecords::Outcome> outcome = records.Answer(who, uri, frame[2], NowMs());
+            if (!outcome && answer.status == 200 && answer.content) {
+              // A scripted success the records follow: its wallet and stacks become the player's,
+              // the rest of the reply stays as scripted.
+              Json content = Json::parse(*answer.content, nullptr, false);
+              if (!content.is_discarded() && content.contains("data")) {
+                outcome = records.Follow(who, uri, content["data"]);
+                if (outcome && outcome->status == 200) {
+                  content["data"] = std::move(outcome->data);
+                  answer.content = content.dump();
+                  outcome.reset();
+                }
+              }
+            }
+            if (outcome) {
               Answer kept;
               kept.status = outcome->status;
               kept.desc = outcome->status == 200 ? "Success" : "Fail";

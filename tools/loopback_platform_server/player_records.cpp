@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <vector>
 
 namespace loopback {
 
@@ -67,6 +68,18 @@ void PlayerRecords::Configure(const Json& section) {
   std::map<int32_t, Farm> farms = farms_;
   std::map<int32_t, Json> currencyGoods = currencyGoods_;
   std::map<int32_t, SellPrice> sellPrices = sellPrices_;
+  std::map<int32_t, Goods> goods = goods_;
+  std::set<std::string> follow = follow_;
+  if (const Json* rows = Member(section, "goods"))
+    for (const auto& [id, row] : rows->items()) {
+      Goods one{row.at("itemId").get<int32_t>(), row.value("count", int64_t{1})};
+      if (one.count < 1) throw std::invalid_argument("\"records\": a goods of no items");
+      goods[KeyNumber(id, "shop id")] = one;
+    }
+  if (const Json* uris = Member(section, "follow")) {
+    if (!uris->is_array()) throw std::invalid_argument("\"records\": \"follow\" lists uris");
+    for (const Json& uri : *uris) follow.insert(uri.get<std::string>());
+  }
   if (const Json* prices = Member(section, "sellPrices"))
     for (const auto& [item, row] : prices->items()) {
       SellPrice price{row.value("priceType", 0), row.at("price").get<int64_t>()};
@@ -97,6 +110,8 @@ void PlayerRecords::Configure(const Json& section) {
   farms_ = std::move(farms);
   currencyGoods_ = std::move(currencyGoods);
   sellPrices_ = std::move(sellPrices);
+  goods_ = std::move(goods);
+  follow_ = std::move(follow);
   hosting_ = true;
 }
 
@@ -113,17 +128,23 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
       const Json& game = (*info)["gameData"];
       for (const char* key : {"gold", "heart", "cashFree", "cashPay", "mPoint", "dBadge"})
         player.wallet[key] = Int(game, key);
+      player.startWallet = player.wallet;
       player.level = Int(game, "level");
       player.exp = Int(game, "exp");
     }
     if (info && info->contains("stackItemInventory") && (*info)["stackItemInventory"].is_object())
-      for (const auto& [key, stack] : (*info)["stackItemInventory"].items()) player.bag[Int(stack, "id")] = stack;
+      for (const auto& [key, stack] : (*info)["stackItemInventory"].items()) {
+        player.bag[Int(stack, "id")] = stack;
+        player.startBag[static_cast<int32_t>(Int(stack, "itemId"))] += Int(stack, "count");
+      }
     if (fields && fields->contains("dovrelFieldObjects") && (*fields)["dovrelFieldObjects"].is_array())
       for (const Json& object : (*fields)["dovrelFieldObjects"]) player.objects[Int(object, "id")] = object;
     if (fields && fields->contains("zones") && (*fields)["zones"].is_array()) player.zones = (*fields)["zones"];
     return;
   }
   Player& player = found->second;
+  if (info && player.giftPolicy && info->contains("profile") && (*info)["profile"].is_object())
+    (*info)["profile"]["presentAllowType"] = *player.giftPolicy;
   if (info && info->contains("gameData") && (*info)["gameData"].is_object())
     for (const auto& [key, value] : player.wallet.items()) (*info)["gameData"][key] = value;
   if (info) {
@@ -148,7 +169,7 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
   if (uri == kBuyUri) {
     const int64_t place = Int(body, "buyPlaceType");
     if (place != kNormalShopInven && place != kNpcShopInven) return std::nullopt;
-    return Outcome{200, Buy(player, body)};
+    return Outcome{200, Buy(player, body, nowMs)};
   }
   if (uri == kCashGoodsUri) return BuyCurrency(player, body);
   if (uri == kSellUri) return Sell(player, body);
@@ -157,6 +178,10 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
   if (uri == kHarvestUri) return Outcome{200, Harvest(player, body)};
   if (uri == kCompleteUri) return Complete(player, body, nowMs);
   if (uri == kAmpouleUri) return UseAmpoule(player, body, nowMs);
+  if (uri == kGiftPolicyUri) {
+    player.giftPolicy = Int(body, "presentAllowType");
+    return Outcome{200, Json::object()};
+  }
   return std::nullopt;
 }
 
@@ -193,11 +218,76 @@ void PlayerRecords::PayIn(Player& player, int32_t currency, int64_t price) {
   }
 }
 
-Json PlayerRecords::Buy(Player& player, const Json& body) {
-  const int32_t itemId = static_cast<int32_t>(Int(body, "itemId"));
+Json PlayerRecords::Buy(Player& player, const Json& body, int64_t nowMs) {
+  const int32_t shopId = static_cast<int32_t>(Int(body, "shopId"));
+  // The client names the goods alone; what they hold is the shop table's.
+  int32_t itemId = static_cast<int32_t>(Int(body, "itemId"));
+  int64_t count = Int(body, "itemValue", 1);
+  if (auto goods = goods_.find(shopId); goods != goods_.end()) {
+    itemId = goods->second.itemId;
+    count = goods->second.count;
+  }
   Pay(player, itemId, Int(body, "totalItemPrice"));
-  Json stack = AddToBag(player, itemId, Int(body, "itemValue", 1));
-  return {{"shopId", Int(body, "shopId")}, {"money", player.wallet}, {"stackItemInventory", std::move(stack)}};
+  Json stack = AddToBag(player, itemId, count);
+  Json data = {{"shopId", shopId}, {"money", player.wallet}, {"stackItemInventory", std::move(stack)}};
+  // The NPC shop's goods are sold out from now until they stock again.
+  if (Int(body, "buyPlaceType") == kNpcShopInven) data["npcShopItem"] = {{"shopId", shopId}, {"prevBuyTime", nowMs}};
+  return data;
+}
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& id, const std::string& uri,
+                                                            const Json& scripted) {
+  if (!hosting_ || !follow_.count(uri) || !scripted.is_object()) return std::nullopt;
+  auto found = players_.find(id);
+  if (found == players_.end()) return std::nullopt;
+  Player& player = found->second;
+  Json data = scripted;
+  // Judged whole before anything changes: a reply the records cannot pay changes nothing.
+  const char* walletKey = data.contains("money") ? "money" : data.contains("userMoney") ? "userMoney" : nullptr;
+  std::map<std::string, int64_t> change;
+  if (walletKey && data[walletKey].is_object())
+    for (const auto& [key, value] : data[walletKey].items())
+      if (value.is_number_integer()) change[key] = value.get<int64_t>() - Int(player.startWallet, key.c_str());
+  const int64_t freeChange = change["cashFree"], paidChange = change["cashPay"];
+  const int64_t cashChange = freeChange + paidChange;
+  change.erase("cashFree");
+  change.erase("cashPay");
+  for (const auto& [key, by] : change)
+    if (Int(player.wallet, key.c_str()) + by < 0) return Outcome{kNotEnoughMoney};
+  if (Int(player.wallet, "cashFree") + Int(player.wallet, "cashPay") + cashChange < 0) return Outcome{kNotEnoughMoney};
+  // The stacks it gives, alone or in a change's "updated" map.
+  std::vector<Json*> stacks;
+  auto isStack = [](const Json& j) { return j.is_object() && j.contains("itemId") && j.contains("count") && j.contains("id"); };
+  for (auto& [key, member] : data.items()) {
+    if (key == "money" || key == "userMoney") continue;
+    if (isStack(member)) stacks.push_back(&member);
+    else if (member.is_object() && member.contains("updated") && member["updated"].is_object())
+      for (auto& [stackKey, stack] : member["updated"].items())
+        if (isStack(stack)) stacks.push_back(&stack);
+  }
+  std::map<int32_t, int64_t> bagChange;
+  for (const Json* stack : stacks) {
+    const int32_t itemId = static_cast<int32_t>(Int(*stack, "itemId"));
+    auto start = player.startBag.find(itemId);
+    bagChange[itemId] = Int(*stack, "count") - (start == player.startBag.end() ? 0 : start->second);
+  }
+  for (const auto& [itemId, by] : bagChange)
+    if (BagCount(player, itemId) + by < 0) return Outcome{kNotEnoughItems};
+
+  for (const auto& [key, by] : change) player.wallet[key] = Int(player.wallet, key.c_str()) + by;
+  if (freeChange >= 0 && paidChange >= 0) {
+    player.wallet["cashFree"] = Int(player.wallet, "cashFree") + freeChange;
+    player.wallet["cashPay"] = Int(player.wallet, "cashPay") + paidChange;
+  } else if (cashChange < 0) {
+    PayIn(player, kCash, -cashChange);  // spent cash, free first
+  } else {
+    player.wallet["cashFree"] = Int(player.wallet, "cashFree") + cashChange;
+  }
+  if (walletKey) data[walletKey] = player.wallet;
+  std::map<int32_t, Json> after;
+  for (const auto& [itemId, by] : bagChange) after[itemId] = AddToBag(player, itemId, by);
+  for (Json* stack : stacks) *stack = after[static_cast<int32_t>(Int(*stack, "itemId"))];
+  return Outcome{200, std::move(data)};
 }
 
 std::optional<PlayerRecords::Outcome> PlayerRecords::BuyCurrency(Player& player, const Json& body) {

@@ -17,6 +17,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace loopback {
@@ -34,6 +35,7 @@ class PlayerRecords {
   static constexpr const char* kHarvestUri = "dovrel_game://v1/field/farming/harvest";
   static constexpr const char* kCompleteUri = "dovrel_game://v1/field/farming/complete";
   static constexpr const char* kAmpouleUri = "dovrel_game://v1/field/farming/useAmpoule";
+  static constexpr const char* kGiftPolicyUri = "dovrel_game://v1/user/setPresentAllowType";
 
   // What the records answer: a result code and, for 200, the reply's "data".
   struct Outcome {
@@ -42,6 +44,8 @@ class PlayerRecords {
   };
 
   // {"priceTypes": {"ITEM": PRICE TYPE}, "sellPrices": {"ITEM": {"price": N, "priceType": TYPE}},
+  //  "goods": {"SHOP ID": {"itemId": N, "count": N}} (the shop table's goods, which a purchase
+  //  names by its shop id alone), "follow": [URI, ...] (see Follow),
   //  "farms": {"FARM DATA": {"growthSeconds": N,
   //  "crop": {"ITEM": COUNT}, "passPriceType": TYPE, "passPrice": N}}}: price types are the
   // game's (0 gold, 1 cash, 2 hearts; gold without one); a sale price is one item's, as the item
@@ -58,6 +62,12 @@ class PlayerRecords {
   // A request the records answer; none for a request they leave to the scripted replies (another
   // uri, a purchase placed in the edit mode, a player never logged in).
   std::optional<Outcome> Answer(const std::string& player, const std::string& uri, const Json& body, int64_t nowMs);
+  // The scripted success of a request the "follow" list names: its wallet ("money" or
+  // "userMoney") and the stacks it gives are written against the login's, so what they differ
+  // from the login by is the request's price or gain. That difference is applied to the records
+  // and the reply answers what they hold after; a reply the wallet or the bag cannot pay is
+  // refused whole. None for another request or a player never logged in.
+  std::optional<Outcome> Follow(const std::string& player, const std::string& uri, const Json& data);
 
   // What a player's records hold now (tests): the wallet, the count of an item in the bag, a
   // placed object's record.
@@ -72,16 +82,23 @@ class PlayerRecords {
     int32_t passPriceType = 0;
     int64_t passPrice = 0;
   };
+  struct Goods {
+    int32_t itemId = 0;
+    int64_t count = 1;
+  };
   struct SellPrice {
     int32_t priceType = 0;
     int64_t price = 0;
   };
   struct Player {
     Json wallet = Json::object();
+    Json startWallet = Json::object();    // the login's, which followed replies are written against
+    std::map<int32_t, int64_t> startBag;  // item id -> count, the same
     int64_t level = 0, exp = 0;       // what a harvest reply gives back
     std::map<int64_t, Json> bag;      // stack id -> UserStackItem
     std::map<int64_t, Json> objects;  // object id -> UserFieldObject
     Json zones = Json::array();       // the home's UserZone records, their wall and floor skins
+    std::optional<int64_t> giftPolicy;  // the profile's presentAllowType once the player set it
     int64_t nextId = 900000;          // for stacks and objects the server makes
   };
 
@@ -91,7 +108,7 @@ class PlayerRecords {
   static int64_t BagCount(const Player& player, int32_t itemId);
   void Pay(Player& player, int32_t itemId, int64_t price);
   void PayIn(Player& player, int32_t currency, int64_t price);
-  Json Buy(Player& player, const Json& body);
+  Json Buy(Player& player, const Json& body, int64_t nowMs);
   // A currency shop purchase: its cash paid, the wallet's members it buys added.
   std::optional<Outcome> BuyCurrency(Player& player, const Json& body);
   // A sale of bag stacks: refused whole when the bag holds fewer than it names; none for items
@@ -106,6 +123,8 @@ class PlayerRecords {
   bool hosting_ = false;
   std::map<int32_t, int32_t> priceTypes_;
   std::map<int32_t, SellPrice> sellPrices_;
+  std::map<int32_t, Goods> goods_;  // by shop id: what a purchase of it puts into the bag
+  std::set<std::string> follow_;    // the uris of the followed scripted replies
   std::map<int32_t, Farm> farms_;
   // By the currency shop's goods: the item it names and the wallet's members it adds.
   std::map<int32_t, Json> currencyGoods_;

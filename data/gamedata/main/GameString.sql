@@ -14,6 +14,7 @@ INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VAL
   (1094, '{0}시간 전', '{0}h ago', '{0}時間前', 0),
   (1122, '가방이 거의 가득 찼어요.', 'Your bag is nearly full.', 'バッグがいっぱいになりそうです。', 0),
   (1123, '가방이 가득 찼어요!', 'Your bag is full!', 'バッグがいっぱいです！', 0),
+  (1125, '염색할 수 있는 부분이 없는 아이템이에요.', 'This item has no part that can be dyed.', 'このアイテムには染められる部分がありません。', 0),
   (1227, '{0}님이 획득한 공헌도는 {1}Pt입니다.', '{0} earned {1}Pt of contribution.', '{0}さんが獲得したこうけん度は、{1}Ptです。', 0),
   (1228, '없음', 'None', 'なし', 0);
 
@@ -90,6 +91,7 @@ INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VAL
   (1193, 'Avatar name', 'Avatar name', 'Avatar name', 0),
   (1195, '{0} points for ten boxes, {1} for one', '{0} points for ten boxes, {1} for one', '{0} points for ten boxes, {1} for one', 0),
   (1197, 'Change {0} points for an item?', 'Change {0} points for an item?', 'Change {0} points for an item?', 0),
+  (1199, '이 염료로는 이 종류의 아이템을 염색할 수 없어요.', 'This dye cannot colour this kind of item.', 'この染料ではこの種類のアイテムは染められません。', 0),
   (1200, 'Nothing matches your search.', 'Nothing matches your search.', 'Nothing matches your search.', 0),
   (1201, 'Your bag has nothing to place.', 'Your bag has nothing to place.', 'Your bag has nothing to place.', 0),
   (1203, 'Lock', 'Lock', 'Lock', 0),

@@ -365,6 +365,33 @@ TEST_F(SampleTables, EverySellableStackOfTheSampleBagHasItsSalePriceInTheServers
   DBC_ItemData::Clear();
 }
 
+// A purchase names its goods alone and the sample server's records put the goods' item and count
+// into the bag: every goods outside the currency shop has its row there, as the shop table has it.
+TEST_F(SampleTables, EveryGoodsOutsideTheCurrencyShopHasItsItemAndCountInTheServersRecords) {
+  OpenSample();
+  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
+    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
+    return dictionary ? dictionary->Find(key) : nullptr;
+  };
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/player_records.json");
+  ASSERT_TRUE(text);
+  const OVValue records = testing_support::ParseJson(*text);
+  const OVValue* goods = field(field(&records, "records"), "goods");
+  ASSERT_TRUE(goods && goods->AsDictionary());
+  int checked = 0;
+  for (const DBC_ShopGoods* row : *DBC_ShopGoods::GetAll()) {
+    if (row->ShopType == Type_ShopType::MONEYSHOP) continue;
+    ++checked;
+    const OVValue* kept = field(goods, std::to_string(row->ShopID()).c_str());
+    ASSERT_TRUE(kept) << "goods " << row->ShopID() << " is not in the records";
+    const OVValue* item = field(kept, "itemId");
+    const OVValue* count = field(kept, "count");
+    EXPECT_EQ(item ? item->AsWholeInt32() : std::nullopt, std::optional<int32_t>(row->ItemId())) << row->ShopID();
+    EXPECT_EQ(count ? count->AsWholeInt32() : std::nullopt, std::optional<int32_t>(row->ItemValue())) << row->ShopID();
+  }
+  EXPECT_GT(checked, 0);
+}
+
 // The gift shop lists only its tab's goods of the present sale group the login names (none
 // without one): every sample login names a group that has goods to send.
 TEST_F(SampleTables, EverySampleLoginsPresentSaleGroupHasGiftGoods) {
