@@ -6,6 +6,7 @@
 #include "context/field/qm_field_world.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
+#include "field/placement/object_manager.h"
 #include "field_overlay/qm_field_balloon_features.h"
 #include "foundation/debug/qm_layers.h"
 #include "foundation/util/qm_util_crash.h"
@@ -75,6 +76,8 @@ void QmUIPanelFieldBalloon::SetFieldBalloonActive(bool active) {
 
 void QmUIPanelFieldBalloon::Awake() {
   gInstance = this;
+  viewModes_ = ObjectManager::OnViewModeSwitched().Connect(
+      [this](ViewModeType mode) { GetGameObject()->SetActive(mode == ViewModeType::NORMAL); });
   MyPanel = GetComponent<rt::ui::UIPanel>();
   BalloonPool.SetUseAttachNode(ChildNode(GetGameObject(), "UseNode"));
   rt::Transform* spare = ChildNode(GetGameObject(), "UnUseNode");

@@ -10,6 +10,7 @@
 
 #include "field_overlay/qm_ui_field_balloon.h"
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/rect.h"
 #include "runtime/engine/math/vector3.h"
@@ -117,6 +118,9 @@ class QmUIPanelFieldBalloon : public rt::Component {
  private:
   void Despawn(QmUIFieldBalloonInfo& info);
   void RouteDefaultTap(QmBalloonKind kind, int64_t uniqueKey);
+
+  // The carpet and flat views hide the whole panel, the normal view shows it again.
+  rt::ScopedConnection viewModes_;
 };
 
 // The scripted talkers' dialogue lines on the panel (none while the home has no panel).

@@ -154,11 +154,25 @@ wt_click() {
 
 wt_key() { xdotool key --window "$wid" "$1"; }
 
+# Answers the info desk's notice (shown once for a data root, before the login window offers its
+# buttons) by its OK, until the login window's guest button is offered.
+wt_answer_notice() {
+  local since=$SECONDS
+  while wt_left && (( SECONDS - since < 60 )); do
+    grep -q '^login input: guest button at ' "$work/client.out" 2>/dev/null && return 0
+    if wt_widget "MessageBox/Frame/ButtonOk1" >/dev/null; then wt_click "MessageBox/Frame/ButtonOk1"; sleep 0.5; fi
+    kill -0 "$client_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # Signs in as a guest by clicking the login window's guest button (again after a pause while the
 # button's tween may still have held it), answers the download box the version check shows and
 # waits for Playing.
 wt_sign_in() {
   local button wx wy attempt signed_in=""
+  wt_answer_notice || wt_fail "the login window never offered the guest button"
   button=$(wt_wait_line '^login input: guest button at ') || wt_fail "the login window never offered the guest button"
   read -r wx wy <<<"$(sed -E 's/.* at ([0-9]+),([0-9]+)$/\1 \2/' <<<"$button")"
   grep -q '^status VersionCheck' "$work/client.out" && wt_fail "signed in before any click"

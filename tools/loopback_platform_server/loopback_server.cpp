@@ -253,7 +253,7 @@ Json InfodeskContent(const std::string& sessionUrl) {
           {"marketUrl", ""},
           {"isWhitelist", false},
           {"notices", Json::array({Json{{"noticeId", "loopback-welcome"},
-                                        {"msg", "Welcome to the loopback service."},
+                                        {"msg", "Welcome! This sample server keeps your home until the game closes."},
                                         {"link", ""},
                                         {"displayRule", "once"},
                                         {"actionOnClose", "none"}}})},

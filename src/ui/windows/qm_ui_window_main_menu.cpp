@@ -124,7 +124,7 @@ IQmMainMenuGuild& GuildRequests() { return MainMenuGuildSeam().Get(); }
 
 #define QM_UI_MAIN_MENU_METHODS(X) X(OnButton_OpenInventory) X(OnButton_FriendNewsSummaryLog) \
   X(OnButton_Square) X(OnButton_Collection) X(OnButton_TempPet) X(OnButton_Guild)             \
-  X(OnButton_AirBalloon) X(OnButton_RobinShop) X(OnButton_OpenReview) X(OnButton_HideFriendShortcut)
+  X(OnButton_AirBalloon) X(OnButton_RobinShop) X(OnButton_OpenReview)
 RT_MESSAGE_NAMES(QmUIMainMenuMessages, QM_UI_MAIN_MENU_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_MAIN_MENU_METHODS)
 
@@ -236,10 +236,6 @@ void QmUIWindowMainMenu::OnButton_FriendNewsSummaryLog() {
   // The button's own tween opens the shortcut: the next touch on the field closes it again.
   m_lastSocial = eQmUISubState::Friends_Shortcut_Show;
   if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_SummaryLog(kSummary_clickFriendNews, "");
-}
-// The back key closes the open shortcut as a touch on the field does.
-void QmUIWindowMainMenu::OnButton_HideFriendShortcut() {
-  Apply(SocialSubState.Get(), eQmUISubState::Friends_Shortcut_Hide, m_lastSocial);
 }
 void QmUIWindowMainMenu::OnButton_Square() { JoinSquare(); }
 

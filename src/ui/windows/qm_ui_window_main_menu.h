@@ -72,7 +72,6 @@ class QmUIWindowMainMenu : public QmUIWindow {
 
   void OnButton_OpenInventory();
   void OnButton_FriendNewsSummaryLog();
-  void OnButton_HideFriendShortcut();
   void OnButton_Square();
   // The plaza button's channel join; false without a plaza manager.
   static bool JoinSquare();

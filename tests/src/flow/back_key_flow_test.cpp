@@ -57,11 +57,14 @@ class BackKeyFlowTest : public FlowTest {
   }
   void PlayToTheHome() {
     Begin();
-    // The version check's download box waits for its OK, as the player gives it.
-    ASSERT_TRUE(RunUntil([] { return Status() == S::Playing || Spot("MessageBox/Frame/ButtonOk1"); }))
-        << testing::PrintToString(Statuses());
-    if (Status() != S::Playing) {
-      ASSERT_TRUE(Tap("MessageBox/Frame/ButtonOk1"));
+    // The info desk's notice and the version check's download box wait for their OK, as the
+    // player gives it.
+    for (int box = 0; box < 2 && Status() != S::Playing; ++box) {
+      ASSERT_TRUE(RunUntil([] { return Status() == S::Playing || Spot("MessageBox/Frame/ButtonOk1"); }))
+          << testing::PrintToString(Statuses());
+      if (Status() != S::Playing) {
+        ASSERT_TRUE(Tap("MessageBox/Frame/ButtonOk1"));
+      }
     }
     ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
     ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); }));

@@ -90,10 +90,13 @@ TEST_F(FlowTest, AVisitRepliesMealsAndHeartsOfTodayOfferNoBalloonAgain) {
   auto script = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/social_replies.json");
   ASSERT_TRUE(script);
   std::string text = *script;
+  // The visit's default reply, Juno's, comes first; the other friends' cases follow it.
+  const size_t juno = text.find("\"dovrel_game://v1/social/visit\"");
+  ASSERT_NE(juno, std::string::npos);
   const auto replace = [&](const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
+    const size_t at = text.find(from, juno);
     ASSERT_NE(at, std::string::npos) << from;
-    ASSERT_EQ(text.find(from, at + 1), std::string::npos) << "one visit reply only: " << from;
+    ASSERT_LT(at, text.find("npc.baker", juno)) << "outside Juno's reply: " << from;
     text.replace(at, from.size(), to);
   };
   replace("\"foodTable\": []", "\"foodTable\": [{\"eaterId\": \"{player}\", \"userFieldObjectId\": 7102}]");

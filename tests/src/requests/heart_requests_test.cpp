@@ -72,14 +72,14 @@ class HeartRequestsTest : public SocialRequestsTest {
 };
 
 TEST_F(HeartRequestsTest, ATappedHeartIsTakenOnceAndItsRewardShowsAfterTheReply) {
-  // The player holds 30 hearts: the reply's wallet of 31 is one heart gained.
+  // The player holds the login's 30 hearts: the reply's wallet of 31 is one heart gained.
   UserMoney wallet;
-  wallet.gold = 1200;
+  wallet.gold = 5000;
   wallet.heart = 30;
-  wallet.cashFree = 50;
+  wallet.cashFree = 10;
   ClientData::MyUser()->Profile->SetByDB(&wallet);
-  rt::GameObject* first = Place(5001, 1);
-  rt::GameObject* second = Place(5002, 2);
+  rt::GameObject* first = Place(7101, 1);
+  rt::GameObject* second = Place(7102, 2);
   ASSERT_TRUE(QmRequestHeart::Do_Visiting_Heart(first));
   EXPECT_TRUE(QmRequest::Harvest_Heart_Lock);
   EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::_HeartAcquire_One));
@@ -95,10 +95,11 @@ TEST_F(HeartRequestsTest, ATappedHeartIsTakenOnceAndItsRewardShowsAfterTheReply)
   auto sent = Bodies(kHeart);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Text(sent[0], "ownerId"), "loopback-friend-1");
-  EXPECT_EQ(Int64(sent[0], "fieldObjectId"), 5001);
+  EXPECT_EQ(Int64(sent[0], "fieldObjectId"), 7101);
   CDProfile* profile = ClientData::MyUser()->Profile.get();
   EXPECT_EQ(profile->TodayHeartCount(), 1);
-  EXPECT_EQ(profile->Gold(), 1200);
+  EXPECT_EQ(profile->Gold(), 5000);
+  EXPECT_EQ(profile->Heart(), 31);
   EXPECT_EQ(CDVisitInfo::Get()->GetAcquireObjectCount(), 1);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_HeartAcquire_One));
   // Once per visit: the taken heart stays refused; the other one may go now.

@@ -215,11 +215,12 @@ TEST_F(ProgressRequestsTest, MarketMoneyStays64BitAndAKeywordWithTheSeparatorIsR
   // A unit price the sale message cannot carry is not cut to another price.
   ASSERT_TRUE(RunBeside(QmRequestMarket::_Market_SignUp(1, 2, int64_t{5000000000}, 0)));
   EXPECT_TRUE(Bodies("dovrel_game://v1/market/registerSale").empty());
-  // Collecting a sold sale worth five billion: the wallet and the fly-out keep every digit.
-  SetWallet(1000, 10, 5);
+  // Collecting a sold sale worth five billion, less the market's tenth, from the login's wallet:
+  // the wallet and the fly-out keep every digit.
+  SetWallet(5000, 30, 10);
   ASSERT_TRUE(RunBeside(QmRequestMarket::_Orvik_Market_Receive_Reward("sale-own-1")));
-  EXPECT_EQ(Gold(), 5000001000LL);
-  EXPECT_EQ(market_->goldFlyOuts, (std::vector<int64_t>{5000000000LL}));
+  EXPECT_EQ(Gold(), 4500005000LL);
+  EXPECT_EQ(market_->goldFlyOuts, (std::vector<int64_t>{4500000000LL}));
 
   constexpr const char* kSearch = "dovrel_game://v1/market/searchSaleSummarys";
   constexpr const char* kEtc = "dovrel_game://v1/user/setEtcDatum";
@@ -312,7 +313,7 @@ TEST_F(ProgressRequestsTest, MarketEventsNameOtherPlayersOnlyByAKeyedHash) {
     settings.analyticsIdKey = key;
     settings.Apply();
     rt::sdk::PlayerAnalytics::Reset();
-    SetWallet(1000, 10, 5);
+    SetWallet(5000, 30, 10);  // the login's: the sample purchase spends from it
     ASSERT_TRUE(RunBeside(QmRequestMarket::_Orvik_Market_Purchase("sale-juno-1")));
     ASSERT_FALSE(Events().empty());
     EXPECT_FALSE(AnyEventMentions(kFriendId));

@@ -4,6 +4,7 @@
 #include "context/guild/cd_guild_chat.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
@@ -104,10 +105,12 @@ int32_t QmUIWindowGuildChat::FieldListId() const { return QmGuildMgr::mGuild_ID(
 
 // ---- The emoji panel ----
 
-void QmUIWindowGuildChatEmoji::OnAwakeUI() {
-  // The back key closes the picker, not the guild square behind it.
-  RegisterMessage("OnButton_Close", [this](const std::any&) { CloseWindow(); });
-  ResetLoc();
+#define QM_UI_GUILD_CHAT_EMOJI_METHODS(X) X(OnButton_Close)
+RT_MESSAGE_NAMES(QmUIGuildChatEmojiMessages, QM_UI_GUILD_CHAT_EMOJI_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_GUILD_CHAT_EMOJI_METHODS)
+
+QmUIWindowGuildChatEmoji::QmUIWindowGuildChatEmoji() {
+  RT_MESSAGE_METHODS(QmUIGuildChatEmojiMessages, QM_UI_GUILD_CHAT_EMOJI_METHODS);
 }
 
 void QmUIWindowGuildChatEmoji::ResetLoc() {

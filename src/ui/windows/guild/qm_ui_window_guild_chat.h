@@ -55,10 +55,13 @@ class QmUIWindowGuildChat : public QmUIWindowChatList {
 class QmUIWindowGuildChatEmoji : public QmUIWindow {
  public:
   RT_DESCRIBED(QmUIWindowGuildChatEmoji);
+  QmUIWindowGuildChatEmoji();
   rt::Ref<rt::ui::UIWidget> m_List, m_Bg;
   void ResetLoc();
+  // Its close button, which the back key presses: the picker goes, the guild square stays.
+  void OnButton_Close() { CloseWindow(); }
 
  protected:
-  void OnAwakeUI() override;
+  void OnAwakeUI() override { ResetLoc(); }
   void OnShowAfter() override { ResetLoc(); }
 };

@@ -10,6 +10,7 @@
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field_object.h"
+#include "ui/windows/home_edit/qm_edit_object_gates.h"
 #include "context/home/cd_food_password.h"
 #include "context/home/cd_home.h"
 #include "context/trade/cd_request.h"
@@ -104,6 +105,7 @@ void QmUIRoomEditHandler::OnClick() {
     case RoomEditButtonType::ItemInfo: showInfoOrSell(false); break;
     case RoomEditButtonType::Sell: showInfoOrSell(true); break;
     case RoomEditButtonType::Keep:
+      if (QmPlacementObject* held = registry->attachObject(); held && !QmEditMayKeep(*held)) break;
       if (bar) bar->IsSettingSameFieldObject = false;
       registry->ItemKeep();
       break;

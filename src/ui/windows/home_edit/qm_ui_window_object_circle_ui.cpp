@@ -17,6 +17,7 @@
 #include "field/placement/qm_edit_menu_point.h"
 #include "foundation/debug/qm_debug.h"
 #include "gamedata/items/item_data.h"
+#include "ui/windows/home_edit/qm_edit_object_gates.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -41,11 +42,6 @@ void Enable(const rt::Ref<rt::ui::UIButton>& button, bool on) {
 
 void Show(rt::Component* widget, bool on) {
   if (widget) widget->GetGameObject()->SetActive(on);
-}
-
-bool UnderUpgrade(const QmPlacementObject& object) {
-  const Quenmar::GameData::DBC_ItemData* row = object.dbcItemData();
-  return row && row->Upgradeable() && object.CheckUpgradeStatus();
 }
 
 }  // namespace
@@ -79,9 +75,8 @@ void QmUIWindowObjectCircleUI::ShowCircleUI() {
   QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
   if (!held) return;
   Enable(FlipButton, held->ObjectKind != eQmFieldObjectKind::Furniture_Wall);
-  const bool upgrading = UnderUpgrade(*held);
-  Enable(SellButton, held->isSell() && !upgrading);
-  Enable(KeepButton, held->isKeep() && !upgrading);
+  Enable(SellButton, QmEditMaySell(*held));
+  Enable(KeepButton, QmEditMayKeep(*held));
 }
 
 void QmUIWindowObjectCircleUI::UpdateFoodPasswordState() {

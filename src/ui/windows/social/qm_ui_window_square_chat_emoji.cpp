@@ -1,6 +1,7 @@
 #include "ui/windows/social/qm_ui_window_square_chat_emoji.h"
 
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
@@ -13,12 +14,18 @@
 RT_RECORD(QmUIWindowSquareChatEmoji, QmUIWindow, RT_FIELD(EmojiList), RT_FIELD(EmojiBg), RT_FIELD(go))
 QM_UI_WINDOW_REGISTER(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji)
 
+#define QM_UI_SQUARE_CHAT_EMOJI_METHODS(X) X(OnButton_Close)
+RT_MESSAGE_NAMES(QmUISquareChatEmojiMessages, QM_UI_SQUARE_CHAT_EMOJI_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_SQUARE_CHAT_EMOJI_METHODS)
+
+QmUIWindowSquareChatEmoji::QmUIWindowSquareChatEmoji() {
+  RT_MESSAGE_METHODS(QmUISquareChatEmojiMessages, QM_UI_SQUARE_CHAT_EMOJI_METHODS);
+}
+
 QmUIWindowSquareChatEmoji* QmUIWindowSquareChatEmoji::Get() { return QmUIMode::WindowSquareChatEmoji(); }
 
 void QmUIWindowSquareChatEmoji::OnAwakeUI() {
   QmUIWindow::OnAwakeUI();
-  // The back key closes the picker, not the plaza behind it.
-  RegisterMessage("OnButton_Close", [this](const std::any&) { CloseWindow(); });
   // The plaza chat panel, by its type: the picker reads only the panel's emotion point.
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   auto* chat = mgr ? mgr->GetWindow<QmUIWindowChatList>(eQmWindowType::Square_chat_List, "QmUIWindowChatList") : nullptr;

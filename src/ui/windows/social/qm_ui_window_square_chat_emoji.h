@@ -19,7 +19,10 @@ class QmUIWindowSquareChatEmoji : public QmUIWindow {
   rt::Ref<rt::ui::UIWidget> EmojiList, EmojiBg;
   rt::Ref<rt::GameObject> go;
 
+  QmUIWindowSquareChatEmoji();
   static QmUIWindowSquareChatEmoji* Get();
+  // Its close button, which the back key presses: the picker goes, the plaza stays.
+  void OnButton_Close() { CloseWindow(); }
 
   // The two widgets follow the chat panel's emotion point again (after a size change).
   void ResetLoc();

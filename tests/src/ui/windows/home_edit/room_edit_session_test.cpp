@@ -110,6 +110,20 @@ TEST_F(RoomEditTest, ConfirmOnATileThatCannotTakeTheObjectDoesNothingAndCancelPu
   EXPECT_EQ(bar_->GetCurrentSubState(), eQmUISubState::Window_Show);
 }
 
+// The edit bar's own Store asks what the ring around the object asks: an object that may not be
+// put away (a ripe farm, an upgrade under way) stays on the field.
+TEST_F(RoomEditTest, TheBarsStoreLeavesAnObjectThatMayNotBeKeptOnTheField) {
+  BeginEdit(harness_);
+  ASSERT_TRUE(Working(11));
+  Working(11)->SetUpgradeState(UpgradeProgress);
+  Placed(11)->EditModeOn();
+  ASSERT_EQ(registry_->attachObject(), Placed(11));
+  Click(RoomEditButtonType::Keep);
+  EXPECT_TRUE(Working(11)) << "the sofa was put away";
+  EXPECT_EQ(WorkingCount(101), 0);
+  EXPECT_EQ(registry_->attachObject(), Placed(11)) << "still held";
+}
+
 TEST_F(RoomEditTest, KeepingAnObjectFreesWhatStoodOnItAtItsAbsoluteTileAndFlipped) {
   BeginEdit(harness_);
   auto sofa = Working(11);
