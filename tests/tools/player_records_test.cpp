@@ -32,7 +32,8 @@ class PlayerRecordsTest : public ::testing::Test {
   void SetUp() override {
     records_.Configure(Json::parse(R"({"priceTypes": {"14": 1, "15": 2},
                                        "farms": {"1": {"growthSeconds": 60, "crop": {"6": 2}},
-                                                 "2": {"growthSeconds": 600, "crop": {"7": 1, "8": 3}}}})"));
+                                                 "2": {"growthSeconds": 600, "crop": {"7": 1, "8": 3},
+                                                       "buyPriceType": 0, "buyPrice": 20}}})"));
     Json first = Login();
     records_.FillLogin("p", first);
   }
@@ -195,6 +196,7 @@ TEST_F(PlayerRecordsTest, APlantingSetsTheFarmForItsGrowthTimeAndAHarvestClearsI
   EXPECT_EQ(farm["seedTime"], 95000) << "the offset the client sent";
   EXPECT_EQ(farm["harvestTime"], 695000);
   EXPECT_EQ(farm["posX"], 6) << "the rest of the object as it was";
+  EXPECT_EQ(planted["money"]["gold"], 4980) << "sowing pays the farm's price";
   Json login = NextLogin();
   EXPECT_EQ(login["userFieldData"]["dovrelFieldObjects"][1]["farmingDataId"], 2);
   Json crop = Ask(PlayerRecords::kHarvestUri, R"({"harvestFarmObjects": [{"fieldObjectId": 5031}]})");

@@ -103,6 +103,9 @@ void PlayerRecords::Configure(const Json& section) {
       farm.passPriceType = row.value("passPriceType", 0);
       farm.passPrice = row.value("passPrice", int64_t{0});
       if (farm.passPrice < 0) throw std::invalid_argument("\"records\": a pass price below 0");
+      farm.buyPriceType = row.value("buyPriceType", 0);
+      farm.buyPrice = row.value("buyPrice", int64_t{0});
+      if (farm.buyPrice < 0) throw std::invalid_argument("\"records\": a sowing price below 0");
       farms[KeyNumber(id, "farm data id")] = std::move(farm);
     }
   }
@@ -409,6 +412,7 @@ Json PlayerRecords::Plant(Player& player, const Json& body, int64_t nowMs) {
       const int32_t farmId = static_cast<int32_t>(Int(one, "selectedFarmDataId"));
       auto farm = farms_.find(farmId);
       const int64_t seeded = nowMs - Int(one, "offsetSecond") * 1000;
+      if (farm != farms_.end()) PayIn(player, farm->second.buyPriceType, farm->second.buyPrice);
       object->second["farmingDataId"] = farmId;
       object->second["seedTime"] = seeded;
       object->second["harvestTime"] = seeded + (farm == farms_.end() ? 0 : farm->second.growthSeconds * 1000);

@@ -47,7 +47,8 @@ class PlayerRecords {
   //  "goods": {"SHOP ID": {"itemId": N, "count": N}} (the shop table's goods, which a purchase
   //  names by its shop id alone), "follow": [URI, ...] (see Follow),
   //  "farms": {"FARM DATA": {"growthSeconds": N,
-  //  "crop": {"ITEM": COUNT}, "passPriceType": TYPE, "passPrice": N}}}: price types are the
+  //  "crop": {"ITEM": COUNT}, "passPriceType": TYPE, "passPrice": N, "buyPriceType": TYPE,
+  //  "buyPrice": N}}}: sowing one pays its buy price; price types are the
   // game's (0 gold, 1 cash, 2 hearts; gold without one); a sale price is one item's, as the item
   // table prices it; a crop finished early pays its pass
   // price for the share of its growth still to come (at least 1), as the farm table prices it;
@@ -81,6 +82,8 @@ class PlayerRecords {
     std::map<int32_t, int32_t> crop;
     int32_t passPriceType = 0;
     int64_t passPrice = 0;
+    int32_t buyPriceType = 0;  // what sowing one costs
+    int64_t buyPrice = 0;
   };
   struct Goods {
     int32_t itemId = 0;

@@ -38,6 +38,7 @@
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::Type_FarmType;
 using Quenmar::GameData::Type_ItemPlaceType;
+using Quenmar::GameData::Ref_ItemType;
 using DepthOption = QmFieldDepthChecker::eSettingDepthOption;
 
 rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam() {
@@ -567,6 +568,28 @@ void ObjectManager::SetViewMode(ViewModeType button) {
     ApplyViewModeTo(object, next);
   }
   QmFieldDepthChecker::SettingDepth(DepthOption::Field);
+}
+
+// ---- Skin edit
+
+namespace {
+void SetFurnitureAlpha(const std::vector<QmPlacementObject*>& objects, float alpha) {
+  for (QmPlacementObject* object : objects) {
+    const DBC_ItemData* item = object->dbcItemData();
+    if (item && item->ItemType == Ref_ItemType::PLACEITEM && item->PlaceType != Type_ItemPlaceType::SKINTYPE)
+      object->SetAlpha(alpha);
+  }
+}
+}  // namespace
+
+void ObjectManager::SetEditSkinMode() {
+  isSkinEditMode = true;
+  SetFurnitureAlpha(furnitures(), 0.5f);
+}
+
+void ObjectManager::EndEditSkinMode() {
+  isSkinEditMode = false;
+  SetFurnitureAlpha(furnitures(), 1.0f);
 }
 
 void ObjectManager::SetViewMode_Normal() { SetViewMode(ViewModeType::FLAT); }

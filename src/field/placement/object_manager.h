@@ -65,6 +65,9 @@ class ObjectManager : public rt::Component {
   bool IgnoreTimer = false;
   bool isShowTimer = false;
   bool isSkinEditMode = false;
+  // The skin edit: placed furniture fades to half so walls and floors show through, and back.
+  void SetEditSkinMode();
+  void EndEditSkinMode();
   rt::Vector3 mouseDownScreenPoint;
   std::string attachedObjectName;
   rt::Color SystemColor_Possible = rt::Color::Black();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "context/field/qm_field_balloons.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field_object.h"
 #include "context/qm_context_tutorial.h"
@@ -147,6 +148,8 @@ bool QmPlacementObject::ReleaseObject(bool isCancel) {
   touch_.Release();
   const bool timerShown = registry && registry->isShowTimer;
   if (registry) registry->closeTimer();
+  // A shortcut's balloons point the player at objects; any tapped object ends the pointing.
+  FieldBalloonsSeam().Get().RemoveBalloon(Quenmar::GameData::Ref_BalloonIconType::SHORTCUT);
   const bool edit = registry && registry->isEditMode;
   if (edit && (PlaceOption() & static_cast<int32_t>(eQmPlaceOption::IsCanMove)) && !isCancel) {
     CDEditMode* edit = CDEditMode::Get();

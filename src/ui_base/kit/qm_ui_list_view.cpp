@@ -88,6 +88,8 @@ void QmUIListViewItem::OnListViewItemStateChanged() {
 }
 
 bool QmUIListViewItem::OnMessage(std::string_view name, const std::any& arg) {
+  // A subclass's own handlers (its template's buttons name them) answer first.
+  if (rt::binding::DataContext::HandlesMessage(name)) return rt::binding::DataContext::OnMessage(name, arg);
   QmUIListView* l = ListView();
   if (name == rt::ui::UIEvent::OnClick) {
     OnListViewItemClick();
@@ -98,7 +100,7 @@ bool QmUIListViewItem::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool QmUIListViewItem::HandlesMessage(std::string_view name) const {
-  return name == rt::ui::UIEvent::OnClick || name == rt::ui::UIEvent::OnPress || name == rt::ui::UIEvent::OnDrag || name == rt::ui::UIEvent::OnScroll;
+  return rt::binding::DataContext::HandlesMessage(name) || name == rt::ui::UIEvent::OnClick || name == rt::ui::UIEvent::OnPress || name == rt::ui::UIEvent::OnDrag || name == rt::ui::UIEvent::OnScroll;
 }
 
 // --- the list

@@ -17,6 +17,7 @@
 #include "context/home/cd_field_object.h"
 #include "engine_harness.h"
 #include "field/grid/constants.h"
+#include "field/placement/object_manager.h"
 #include "field_overlay/qm_field_balloon_features.h"
 #include "field_overlay/qm_ui_outer_pos_balloon.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
@@ -322,6 +323,24 @@ TEST_F(FieldBalloonPanelTest, BalloonsFollowTheirFieldPointOnlyWhileTheGamePlays
     EXPECT_NEAR(info->Balloon->GetTransform()->LocalPosition().x, -180, 0.1f);
     EXPECT_NEAR(info->Balloon->GetTransform()->Position().x, 0, 1e-3f) << "follows the camera";
   }
+}
+
+// The carpet and flat views hide every balloon at once, keeping their records; the normal view
+// shows them again.
+TEST_F(FieldBalloonPanelTest, TheCarpetAndFlatViewsHideThePanelAndTheNormalViewShowsIt) {
+  ASSERT_NE(panel, nullptr);
+  rt::GameObject* home = rt::GameObject::Create("ObjectManager");
+  ObjectManager* registry = home->AddComponent<ObjectManager>();
+  Add(K::SHORTCUT, 7);
+  const std::pair<ViewModeType, bool> steps[] = {
+      {ViewModeType::CARPET, false}, {ViewModeType::FLAT, false}, {ViewModeType::NORMAL, true}};
+  for (const auto& [mode, shown] : steps) {
+    registry->SetViewMode(registry->CurrentViewMode);
+    ASSERT_EQ(registry->CurrentViewMode, mode);
+    EXPECT_EQ(panel->GetGameObject()->ActiveSelf(), shown) << static_cast<int>(mode);
+    EXPECT_EQ(Count(K::SHORTCUT), 1);
+  }
+  rt::Object::DestroyImmediate(home);
 }
 
 TEST_F(FieldBalloonPanelTest, TapsRouteToTheFeatureOfTheirKind) {

@@ -4,6 +4,7 @@
 // closes on a second back key or its Cancel, and quits on its OK. Touches land where the widget
 // map says the buttons are.
 
+#include "flow/scenes/qm_start_base.h"
 #include "../flow_fixture.h"
 #include "runtime/engine/input/input.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
@@ -57,13 +58,20 @@ class BackKeyFlowTest : public FlowTest {
   }
   void PlayToTheHome() {
     Begin();
-    // The info desk's notice and the version check's download box wait for their OK, as the
-    // player gives it.
-    for (int box = 0; box < 2 && Status() != S::Playing; ++box) {
-      ASSERT_TRUE(RunUntil([] { return Status() == S::Playing || Spot("MessageBox/Frame/ButtonOk1"); }))
+    // The info desk's notice, the guest button and the version check's download box, each
+    // touched as the player touches it once it is on the screen.
+    QmStartLogin::AutoChooseGuest = false;
+    constexpr const char* kOk = "MessageBox/Frame/ButtonOk1";
+    constexpr const char* kGuest = "LoginMain/Buttons/Btn_Guest";
+    bool guest = false;
+    for (int step = 0; step < 12 && Status() != S::Playing; ++step) {  // a fading box may take a touch too
+      ASSERT_TRUE(RunUntil([&] { return Status() == S::Playing || Spot(kOk) || (!guest && Spot(kGuest)); }))
           << testing::PrintToString(Statuses());
-      if (Status() != S::Playing) {
-        ASSERT_TRUE(Tap("MessageBox/Frame/ButtonOk1"));
+      if (Spot(kOk)) {
+        ASSERT_TRUE(Tap(kOk));
+      } else if (!guest && Spot(kGuest)) {
+        ASSERT_TRUE(Tap(kGuest));
+        guest = true;
       }
     }
     ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());

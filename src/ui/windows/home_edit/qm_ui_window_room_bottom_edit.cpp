@@ -13,6 +13,7 @@
 #include "context/postbox/cd_post_box.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "field/camera/camera_ctrl.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/grid/constants.h"
 #include "field_overlay/qm_home_balloons.h"
@@ -294,7 +295,8 @@ void QmUIWindowRoomBottomEdit::SetSubState(eQmUISubState state) {
   if (currentSubstate == eQmUISubState::SkinEdit && state != eQmUISubState::SkinEdit) {
     PlayShow(NoticeBar_Edit);
     PlayShow(NoticeBar_BG);
-    if (registry) registry->isSkinEditMode = false;
+    if (registry) registry->EndEditSkinMode();
+    if (CameraCtrl* camera = CameraCtrl::instance()) camera->RollBackZoom();
   }
   if (state != currentSubstate) {
     currentSubstate = state;
@@ -305,7 +307,8 @@ void QmUIWindowRoomBottomEdit::SetSubState(eQmUISubState state) {
     // A drag of the object in hand faded the list out; no release of that drag brings it back.
     showEditUI(false);
   } else if (state == eQmUISubState::SkinEdit) {
-    if (registry) registry->isSkinEditMode = true;
+    if (registry) registry->SetEditSkinMode();
+    if (CameraCtrl* camera = CameraCtrl::instance()) camera->SetCameraZoomMax(CameraCtrl::ZoomMaxType::EDIT_SKIN);
   }
   QmUIWindowRoomEditDecoPenalty* penalty = QmUIWindowRoomEditDecoPenalty::Current();
   if (!penalty) return;

@@ -167,6 +167,7 @@ void QmUIWindowQuestMain::OnShowAfter() {
 }
 
 void QmUIWindowQuestMain::OnHideBefore() {
+  readRequestedFor_ = 0;
   MinusItemID.fill(0);
   MinusItemCount.fill(0);
 }
@@ -256,9 +257,10 @@ void QmUIWindowQuestMain::SetQuestInfo(const std::shared_ptr<CDQuestInfo>& quest
   }
   QuestShortCut();
   EventExecuteUpdateInfo();
-  if (quest->IsNew) {
-    const int32_t id = quest->m_QuestId;
-    QmRequest::Request("QmRequest._ReadQuestReq", QmRequestQuest::_ReadQuestReq(id));
+  // Filled again in the same showing (the cut scene's end, then the show), a new quest is read once.
+  if (quest->IsNew && readRequestedFor_ != quest->m_QuestId) {
+    readRequestedFor_ = quest->m_QuestId;
+    QmRequest::Request("QmRequest._ReadQuestReq", QmRequestQuest::_ReadQuestReq(readRequestedFor_));
   }
 }
 

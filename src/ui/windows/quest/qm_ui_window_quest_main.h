@@ -110,5 +110,6 @@ class QmUIWindowQuestMain : public QmUIWindow {
   std::shared_ptr<PendingFinish> pending_;
   // A new quest's cut scene plays first; the window is filled when it hides.
   bool waitsForCutScene_ = false;
+  int32_t readRequestedFor_ = 0;  // the new quest whose read this showing asked for
 };
 

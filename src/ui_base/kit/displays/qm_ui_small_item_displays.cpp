@@ -16,6 +16,7 @@
 #include "gamedata/items/colour_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/price_reward_type.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 #include "runtime/binding/property.h"
@@ -124,6 +125,15 @@ void QmUIInventoryItemSlot::EmptySlot() {
 }
 
 // ---- QmUIItemMaterialSlot, QmUICommonItemInfo
+
+// A tap on a material slot asks where the material is got (its template's button).
+#define QM_UI_ITEM_MATERIAL_SLOT_METHODS(X) X(OnClick_ItemMaterialSlot) X(OnClick_ShowItemInfo)
+RT_MESSAGE_NAMES(QmUIItemMaterialSlotMessages, QM_UI_ITEM_MATERIAL_SLOT_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_ITEM_MATERIAL_SLOT_METHODS)
+
+QmUIItemMaterialSlot::QmUIItemMaterialSlot() {
+  RT_MESSAGE_METHODS(QmUIItemMaterialSlotMessages, QM_UI_ITEM_MATERIAL_SLOT_METHODS);
+}
 
 void QmUIItemMaterialSlot::Open(int32_t itemState) {
   const auto slot = GetContextAs<CDItemMaterialSlot>();

@@ -57,6 +57,7 @@ class QmUIInventoryItemSlot : public QmUIListViewItem {
 class QmUIItemMaterialSlot : public QmUIListViewItem {
  public:
   RT_DESCRIBED_VIRTUAL(QmUIItemMaterialSlot);
+  QmUIItemMaterialSlot();
   rt::Ref<rt::Component> m_ObjectHandler;
   rt::Ref<rt::ui::UISprite> m_ItemIconSprite;
   rt::Ref<QmUIBaseItemInfo> m_BaseItemInfo;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "context/field/qm_field_balloons.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/placement/qm_room_edit_windows.h"
@@ -133,6 +134,21 @@ TEST_F(FieldTapsTest, TapsOnFarmPlotsOpenTheWindowOfTheirStatus) {
     EXPECT_EQ(taps_->walks, 0);
     ++key;
   }
+}
+
+// A shortcut's balloons point at objects until the player taps one: any released object ends them.
+TEST_F(FieldTapsTest, ATappedObjectTakesTheShortcutsBalloonsDown) {
+  struct Balloons : QmNoFieldBalloons {
+    std::vector<Quenmar::GameData::Ref_BalloonIconType> removed;
+    void RemoveBalloon(Quenmar::GameData::Ref_BalloonIconType kind) override { removed.push_back(kind); }
+  };
+  auto balloons = std::make_shared<Balloons>();
+  FieldBalloonsSeam().Install(balloons);
+  QmPlacementObject* plot = Add(200, 30, 30, {4, 4});
+  EXPECT_TRUE(plot->OnDownObject());
+  EXPECT_TRUE(plot->OnReleaseObject(false));
+  EXPECT_EQ(balloons->removed, std::vector<Quenmar::GameData::Ref_BalloonIconType>{
+                                   Quenmar::GameData::Ref_BalloonIconType::SHORTCUT});
 }
 
 TEST_F(FieldTapsTest, TheViewModesDecideWhichObjectsReact) {

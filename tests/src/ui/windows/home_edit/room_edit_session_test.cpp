@@ -222,6 +222,13 @@ TEST_F(RoomEditTest, ButtonsIgnoreATwoFingerClickAndSkinEditWhileAnObjectIsHeld)
   Click(RoomEditButtonType::Cancel);
   Click(RoomEditButtonType::EDITSKIN);
   EXPECT_EQ(bar_->GetCurrentSubState(), eQmUISubState::SkinEdit);
+  // The furniture fades so the walls and floors being reskinned show, and comes back after.
+  EXPECT_TRUE(registry_->isSkinEditMode);
+  ASSERT_FALSE(registry_->furnitures().empty());
+  for (QmPlacementObject* object : registry_->furnitures()) EXPECT_FLOAT_EQ(object->Alpha, 0.5f);
+  bar_->SetSubState(eQmUISubState::Window_Show);
+  EXPECT_FALSE(registry_->isSkinEditMode);
+  for (QmPlacementObject* object : registry_->furnitures()) EXPECT_FLOAT_EQ(object->Alpha, 1.0f);
 }
 
 TEST_F(RoomEditTest, FinishingAfterAZoneFilledTheInventoryPastItsRoomAsksFirst) {
