@@ -167,4 +167,27 @@ TEST(WindowStackingTemplates, AButtonOnAWindowsGroundHasAWidgetATapReaches) {
   EXPECT_GT(colliders, buttons);
 }
 
+// A tab of a group shows which one is on: without a picture for the on state the bag's five tabs
+// looked the same whichever was chosen. Toggles with no picture of their own are the windows'
+// hidden switches.
+TEST(WindowStackingTemplates, EveryTabOfAGroupShowsWhenItIsOn) {
+  int tabs = 0;
+  template_scan::ForEachTemplate("windows/UI", false, [&](const std::string& name, const json& root) {
+    std::function<void(const json&, const std::string&)> walk = [&](const json& node, const std::string& path) {
+      if (const json* toggle = template_scan::Component(node, "UIToggle")) {
+        const json& fields = template_scan::Fields(toggle);
+        const bool drawn = template_scan::Component(node, "UISprite") || template_scan::Component(node, "UIWidget");
+        if (drawn && fields.value("group", 0) != 0) {
+          ++tabs;
+          EXPECT_TRUE(fields.contains("activeSprite")) << name << ": " << path << " looks the same on and off";
+        }
+      }
+      for (const json& child : template_scan::Array(node, "children"))
+        walk(child, path + "/" + template_scan::Text(child, "name"));
+    };
+    walk(root, template_scan::Text(root, "name"));
+  });
+  EXPECT_GT(tabs, 20);
+}
+
 }  // namespace
