@@ -70,8 +70,12 @@ RT_SEAM_AT_START(FieldBalloonFeaturesSeam);
 
 QmUIPanelFieldBalloon* QmUIPanelFieldBalloon::Get() { return gInstance; }
 
+// Whoever shows the panel again (the panorama's end, the screenshot window) shows it only in the
+// normal view: the carpet and flat views keep it hidden.
 void QmUIPanelFieldBalloon::SetFieldBalloonActive(bool active) {
-  if (gInstance) gInstance->GetGameObject()->SetActive(active);
+  ObjectManager* registry = ObjectManager::instance();
+  const bool normalView = !registry || registry->CurrentViewMode == ViewModeType::NORMAL;
+  if (gInstance) gInstance->GetGameObject()->SetActive(active && normalView);
 }
 
 void QmUIPanelFieldBalloon::Awake() {

@@ -35,7 +35,6 @@ class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
   struct Facing {
     bool left = true;
     bool back = false;
-    bool operator==(const Facing&) const = default;
   };
 
   QmUIWindowAccountCreate();
@@ -56,7 +55,6 @@ class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
   // The look the request sends (the nickname, the star tree and the parts).
   CDAccountCreate& Look() const;
   bool ValidNickName() const { return m_validNickName; }
-  Facing CurrentFacing() const { return m_facing; }
   // The animation the tree components play for the current tree.
   std::string TreeLookAnimation() const;
 

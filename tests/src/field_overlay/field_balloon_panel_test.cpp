@@ -340,6 +340,11 @@ TEST_F(FieldBalloonPanelTest, TheCarpetAndFlatViewsHideThePanelAndTheNormalViewS
     EXPECT_EQ(panel->GetGameObject()->ActiveSelf(), shown) << static_cast<int>(mode);
     EXPECT_EQ(Count(K::SHORTCUT), 1);
   }
+  // The panorama's end shows the panel again only in the normal view.
+  registry->SetViewMode(registry->CurrentViewMode);
+  ASSERT_EQ(registry->CurrentViewMode, ViewModeType::CARPET);
+  QmUIPanelFieldBalloon::SetFieldBalloonActive(true);
+  EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
   rt::Object::DestroyImmediate(home);
 }
 
