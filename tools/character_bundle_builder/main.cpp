@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 
 #include "characters/look/qm_char_color_table.h"
 #include "characters/look/qm_skeleton_dyeing.h"
@@ -232,7 +233,16 @@ nlohmann::json ColorTable() {
 
 // One body template from its entry of bodies.json: {"template", "front", "back" (optional),
 // "kind": "Character" or "Pet", "startAnim", "baseSkin" (worn under the look's part skins)}.
-std::string BodyTemplate(const nlohmann::json& body) {
+// A touch finds a body only through its colliders (the plaza's others open their menu, an NPC
+// its talk, the own pet its care): a box over the figure standing on its feet, as large as the
+// front skeleton's drawing in texels (100 to a world unit).
+nlohmann::json TouchBox(const nlohmann::json& skeletonSize) {
+  const double width = skeletonSize.value("width", 0.0) / 100.0, height = skeletonSize.value("height", 0.0) / 100.0;
+  if (width <= 0 || height <= 0) throw std::runtime_error("the front skeleton names no width and height");
+  return {{"type", "BoxCollider"}, {"fields", {{"Center", {0, height / 2, 0}}, {"Size", {width, height, 4}}}}};
+}
+
+std::string BodyTemplate(const nlohmann::json& body, const nlohmann::json& frontSize) {
   constexpr int kCharacterLayer = 10;
   const std::string kind = body.value("kind", "Character");
   const std::string baseSkin = body.value("baseSkin", "");
@@ -246,13 +256,8 @@ std::string BodyTemplate(const nlohmann::json& body) {
        nlohmann::json::array({{{"type", "QmObjectChar"},
                                {"fields", {{"StartAniState", body.value("startAnim", "stand01")}}}}})},
       {"children", children}};
-  if (kind == "Character") {
-    root["components"].push_back(ColorTable());
-    // A touch finds a body only through its colliders (the plaza's others open their menu, an
-    // NPC its talk): a box over the figure, 48 x 120 texels standing on its feet.
-    root["components"].push_back(
-        {{"type", "BoxCollider"}, {"fields", {{"Center", {0, 0.6, 0}}, {"Size", {0.5, 1.2, 4}}}}});
-  }
+  if (kind == "Character") root["components"].push_back(ColorTable());
+  root["components"].push_back(TouchBox(frontSize));
   return root.dump(1);
 }
 
@@ -291,7 +296,13 @@ bool CharacterEntries(const std::string& dataDir, std::vector<rt::BundleEntry>* 
     std::string name, templateText, error;
     try {
       name = body.at("template").get<std::string>();
-      templateText = BodyTemplate(body);
+      const std::string front = body.at("front").get<std::string>();
+      const std::string file = bodies["assets"].at(front).at("skeleton").get<std::string>();
+      const auto skeletonText = rt::ReadAllText(dataDir + "/" + file, &readError);
+      if (!skeletonText) return Fail(readError.message);
+      const nlohmann::json skeleton = nlohmann::json::parse(*skeletonText, nullptr, false);
+      templateText = BodyTemplate(body, skeleton.is_object() ? skeleton.value("skeleton", nlohmann::json::object())
+                                                             : nlohmann::json::object());
     } catch (const std::exception& e) {
       return Fail(std::string("bodies.json: ") + e.what());
     }

@@ -444,6 +444,36 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
   return hits;
 }
 
+namespace {
+
+// Where a sphere of `radius` swept along `ray` first meets the entry's collider.
+bool SweptSphereHit(const Entry& e, const Ray& ray, float radius, RaycastHit* hit) {
+  float d;
+  Vector3 normal;
+  if (auto* sphere = dynamic_cast<const SphereCollider*>(e.collider)) {
+    Vector3 c = sphere->WorldCenter();
+    float r = sphere->WorldRadius() + radius;
+    Vector3 oc = ray.origin - c;
+    if (!RayEntersSphere(Vector3::Dot(oc, ray.direction), oc.SqrMagnitude() - r * r, d)) return false;
+    normal = (ray.GetPoint(d) - c).Normalized();
+  } else {
+    rt::Bounds grown;
+    grown.SetMinMax(e.lo - Vector3(radius, radius, radius), e.hi + Vector3(radius, radius, radius));
+    if (grown.Contains(ray.origin) || !grown.IntersectRay(ray, d)) return false;
+    Vector3 p = ray.GetPoint(d);
+    Vector3 q = rt::Bounds(e.lo + (e.hi - e.lo) * 0.5f, e.hi - e.lo).ClosestPoint(p);
+    normal = (p - q).Normalized();
+  }
+  *hit = {};
+  hit->collider = e.collider;
+  hit->distance = d;
+  hit->normal = normal;
+  hit->point = ray.GetPoint(d) - normal * radius;
+  return true;
+}
+
+}  // namespace
+
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,
                          int layerMask) {
   Index& ix = FreshIndex();
@@ -451,33 +481,29 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
   float best = maxDistance;
   bool found = false;
   WalkRay(ix, ray, radius, &best, [&](const Entry& e) {
-    if (!Selectable(e.collider, layerMask, hitTriggers)) return;
-    float d;
-    Vector3 normal;
-    if (auto* sphere = dynamic_cast<const SphereCollider*>(e.collider)) {
-      Vector3 c = sphere->WorldCenter();
-      float r = sphere->WorldRadius() + radius;
-      Vector3 oc = ray.origin - c;
-      if (!RayEntersSphere(Vector3::Dot(oc, ray.direction), oc.SqrMagnitude() - r * r, d)) return;
-      normal = (ray.GetPoint(d) - c).Normalized();
-    } else {
-      rt::Bounds grown;
-      grown.SetMinMax(e.lo - Vector3(radius, radius, radius), e.hi + Vector3(radius, radius, radius));
-      if (grown.Contains(ray.origin) || !grown.IntersectRay(ray, d)) return;
-      Vector3 p = ray.GetPoint(d);
-      Vector3 q = rt::Bounds(e.lo + (e.hi - e.lo) * 0.5f, e.hi - e.lo).ClosestPoint(p);
-      normal = (p - q).Normalized();
-    }
-    if (d > best) return;
-    best = d;
-    hit = {};
-    hit.collider = e.collider;
-    hit.distance = d;
-    hit.normal = normal;
-    hit.point = ray.GetPoint(d) - normal * radius;
+    RaycastHit h;
+    if (!Selectable(e.collider, layerMask, hitTriggers) || !SweptSphereHit(e, ray, radius, &h) || h.distance > best)
+      return;
+    best = h.distance;
+    hit = h;
     found = true;
   });
   return found;
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask) {
+  Index& ix = FreshIndex();
+  bool hitTriggers = S().hitTriggers;
+  std::vector<RaycastHit> hits;
+  float limit = maxDistance;
+  WalkRay(ix, ray, radius, &limit, [&](const Entry& e) {
+    RaycastHit h;
+    if (Selectable(e.collider, layerMask, hitTriggers) && SweptSphereHit(e, ray, radius, &h) && h.distance <= maxDistance)
+      hits.push_back(h);
+  });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask) {

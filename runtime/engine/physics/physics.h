@@ -43,6 +43,9 @@ class Physics {
   // little early).
   static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit,
                          float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers);
+  // Every collider the swept sphere meets, nearest first.
+  static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = kInfinity,
+                                               int layerMask = kDefaultRaycastLayers);
   // Colliders whose world bounds meet the sphere, in the order they were made.
   static std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
                                               int layerMask = kAllLayers);

@@ -100,6 +100,21 @@ class CharacterBundleTest : public ::testing::Test {
     }
   }
 
+  // A touch finds the body over its drawn figure, head to feet, and not beside it (the plaza's
+  // others answer it with their menu, the own pet with its care).
+  static void ExpectTouchedOverItsFigure(QmObjectChar* body, SkeletonAnimation* front) {
+    body->OnClickPlayer = [] {};
+    const rt::Bounds drawn = front->GetGameObject()->GetComponent<rt::MeshRenderer>()->GetBounds();
+    const auto touched = [body](float x, float y) {
+      rt::RaycastHit hit;
+      return body->RayCast(QmFieldDepthChecker::eQmRayCastKind::Normal, rt::Ray({x, y, -10}, {0, 0, 1}), hit);
+    };
+    const rt::Vector3 mid = drawn.center, half = drawn.Size() * 0.5f;
+    for (float k : {-0.85f, 0.0f, 0.85f}) EXPECT_TRUE(touched(mid.x, mid.y + half.y * k)) << "at " << k << " of the figure";
+    EXPECT_FALSE(touched(mid.x + half.x * 4, mid.y)) << "beside it";
+    body->OnClickPlayer = nullptr;
+  }
+
   testing_support::EngineHarness h;
   std::shared_ptr<rt::AssetBundle> bundle;
   std::shared_ptr<rt::sprites::SpriteCollectionData> collection;
@@ -226,17 +241,7 @@ TEST_F(CharacterBundleTest, APlayerBodyTemplateMakesABodyWhoseSkeletonsWearTheLo
   ASSERT_NE(filter, nullptr);
   ASSERT_NE(filter->SharedMesh(), nullptr);
   EXPECT_FALSE(filter->SharedMesh()->Vertices().empty());
-  // A touch finds the body over its drawn figure, head to feet, and not beside it (the plaza's
-  // others answer it with their menu).
-  body->OnClickPlayer = [] {};
-  const rt::Bounds drawn = front->GetGameObject()->GetComponent<rt::MeshRenderer>()->GetBounds();
-  const auto touched = [body](float x, float y) {
-    rt::RaycastHit hit;
-    return body->RayCast(QmFieldDepthChecker::eQmRayCastKind::Normal, rt::Ray({x, y, -10}, {0, 0, 1}), hit);
-  };
-  const rt::Vector3 mid = drawn.center, half = drawn.Size() * 0.5f;
-  for (float k : {-0.85f, 0.0f, 0.85f}) EXPECT_TRUE(touched(mid.x, mid.y + half.y * k)) << "at " << k << " of the figure";
-  EXPECT_FALSE(touched(mid.x + half.x * 4, mid.y)) << "beside it";
+  ExpectTouchedOverItsFigure(body, front);
   // Turned away, the back skeleton wears the same parts (it has no face).
   body->GetSkelAnimControl()->SetIsDirFront(false);
   h.Step(2);
@@ -264,6 +269,7 @@ TEST_F(CharacterBundleTest, EveryBodyOfThePetAndPlayerTablesHasATemplateWithPosi
     h.Step(2);
     EXPECT_TRUE(front->valid());
     EXPECT_GT(Built(front), 0);
+    ExpectTouchedOverItsFigure(go->GetComponent<QmObjectChar>(), front);
     // NPCs name no part skins: they wear their body's own base skin.
     if (std::string(name).rfind("npcdata_", 0) == 0) {
       EXPECT_EQ(front->initialSkinName, "npc_01");

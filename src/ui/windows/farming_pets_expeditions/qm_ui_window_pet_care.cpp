@@ -284,12 +284,12 @@ void QmUIWindowPetCare::OnSlotDragging(QmUILayoutDrawItem* drawItem, ItemSlotDat
   rt::Camera* camera = QmCamera::FieldCamera();
   if (!camera) camera = rt::Camera::Main();
   if (!camera) return;
-  rt::RaycastHit hit;
-  // Only what that camera shows: the UI's colliders share the world with the field here.
-  if (!rt::Physics::SphereCast(camera->ScreenPointToRay(PointerPosition()), kPetCastRadius, hit, rt::kInfinity,
-                               camera->CullingMask()))
-    return;
-  QmPetAICtrl* pet = hit.collider ? PetOf(hit.collider->GetGameObject()) : nullptr;
+  // Only what that camera shows: the UI's colliders share the world with the field here. The
+  // wide sphere meets the floor and furniture too, so the pet is the first hit that is one.
+  QmPetAICtrl* pet = nullptr;
+  for (const rt::RaycastHit& hit : rt::Physics::SphereCastAll(camera->ScreenPointToRay(PointerPosition()),
+                                                              kPetCastRadius, rt::kInfinity, camera->CullingMask()))
+    if (hit.collider && (pet = PetOf(hit.collider->GetGameObject()))) break;
   const int32_t foodId = itemSlotData->itemData()->ItemId();
   if (!pet || !pet->isMyPet || foodId <= 0) return;
   SelectElapsedSeconds = 0;

@@ -313,6 +313,21 @@ TEST_F(PhysicsTest, SpheresMeshesAndSphereCasts) {
   EXPECT_GT(hit.distance, 8.0f);
   EXPECT_LT(hit.distance, 10.0f);
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 13}, 1.5f).size(), 1u);
+
+  // The sweep that reports every collider it meets, nearest first: a box in front of the
+  // sphere hides nothing behind it, and a cut-off distance ends the list.
+  GameObject* b = GameObject::Create("box");
+  b->GetTransform()->SetPosition({2.5f, 0, 4});
+  b->AddComponent<rt::BoxCollider>()->SetSize({1, 1, 1});
+  const std::vector<RaycastHit> all = Physics::SphereCastAll(beside, 1.0f, 100, 1);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].collider, b->GetComponent<rt::BoxCollider>());
+  EXPECT_EQ(all[1].collider, sphere);
+  EXPECT_LT(all[0].distance, all[1].distance);
+  ASSERT_TRUE(Physics::SphereCast(beside, 1.0f, hit, 100, 1));
+  EXPECT_EQ(hit.collider, all[0].collider) << "the single sweep answers the nearest";
+  EXPECT_EQ(Physics::SphereCastAll(beside, 1.0f, 5, 1).size(), 1u) << "past the cut-off";
+  EXPECT_TRUE(Physics::SphereCastAll(beside, 1.0f, 100, 0).empty()) << "no layer asked";
 }
 
 TEST_F(PhysicsTest, PlaneRaycast) {

@@ -146,6 +146,11 @@ TEST_F(PetCareWindowTest, TheListHoldsTheFeedingFoodsInSortOrderAndAnEmptyBagSho
 
 TEST_F(PetCareWindowTest, AFoodDroppedOnTheOwnPetFeedsItOnceAndTheGroundLeavesTheMode) {
   OwnPetOnField(1, 0);
+  // The home's floor: the wide sphere meets it before the pet behind it.
+  rt::GameObject* floor = rt::GameObject::Create("floor");
+  floor->SetLayer(rt::LayerMask::NameToLayer("Field"));
+  floor->GetTransform()->SetPosition({0, 0, -2});
+  floor->AddComponent<rt::BoxCollider>()->SetSize({20, 20, 0.1f});
   QmUIWindowPetCare* w = BeginCare(71);
   ASSERT_TRUE(w->IsShowWindow());
   ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Pet_Care);

@@ -18,7 +18,9 @@
 #include "network/messages/pet_messages.h"
 #include "network/qm_net_random.h"
 #include "requests/qm_request_pet_care.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/text/markup.h"
@@ -523,6 +525,11 @@ TEST_F(PetTamingWindowTest, TheProgressBubbleShowsTheEquippedPet) {
   h.Step(20);
   ASSERT_TRUE(bubble->IsShowWindow());
   EXPECT_EQ(CDPetProgress::Get()->Pet(), User().PetHouse->GetPet(70));
+  // A pet with nothing to tell shows no bubble: the background comes with the cool-time line.
+  rt::Transform* background = bubble->GetTransform()->Find("CoolTime/Bubble");
+  ASSERT_NE(background, nullptr);
+  EXPECT_FALSE(CDPetProgress::Get()->IsShowCoolTime());
+  EXPECT_FALSE(background->GetGameObject()->ActiveInHierarchy()) << "an empty box over the pet";
   QmUIWindow::ForceCloseWindow(bubble);
   User().PetHouse->SetEquipPetUid(0);
   QmUIWindow::ShowWindow(bubble);
