@@ -56,6 +56,10 @@ void CameraCtrl::Awake() {
   fieldDrag_ = QmInputManager::OnFieldDrag().Connect([this](rt::Vector2 delta) {
     if (sInstance == this) OnDragCamera(delta);
   });
+  // ... and glides to a tapped farm.
+  objectFocus_ = QmPlacementObject::OnCameraFocus().Connect([this](rt::Transform* target, float seconds) {
+    if (sInstance == this) MoveTweenToTarget(target, seconds);
+  });
 }
 
 void CameraCtrl::OnDestroy() {

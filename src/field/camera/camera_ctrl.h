@@ -171,7 +171,7 @@ class CameraCtrl : public rt::Component {
 
  private:
   void initZoomScale();
-  rt::ScopedConnection editAreaScroll_, fieldDrag_;
+  rt::ScopedConnection editAreaScroll_, fieldDrag_, objectFocus_;
   void CheckCameraFollowObject();
   // Starts or stops the edge follow against the followed point's screen position; false when
   // no step is to be taken this frame.

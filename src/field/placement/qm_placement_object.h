@@ -36,6 +36,7 @@
 #include "field/placement/qm_placement_farm.h"
 #include "field/placement/qm_placement_touch.h"
 #include "foundation/util/qm_bundle_name_type.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/routine.h"
 
 class CDFieldObject;
@@ -142,6 +143,9 @@ class QmPlacementObject : public QmFieldObject {
   // Every object's kept zones found again at its next record write (the field's zones changed
   // in a way their facts do not show, or a check wants the full walk).
   static void ForgetKeptZones();
+  // A tapped farm asks the field's camera to glide to it (the node to centre, the seconds) before
+  // its window shows.
+  static rt::Sink<void(rt::Transform* target, float seconds)> OnCameraFocus();
 
   // ---- Pool life (_binding.cpp; objects with more of their own extend both)
   virtual void OnSpawned();

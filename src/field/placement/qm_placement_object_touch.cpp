@@ -27,10 +27,14 @@ using Status = CDFarm::eStatus;
 
 namespace {
 constexpr int32_t kAlwaysFloorItem = 8008;  // never reacts to a tap in the carpet view
+constexpr float kFarmFocusSeconds = 0.4f;
+rt::Signal<void(rt::Transform*, float)> g_CameraFocus;
 bool IsCarpetItem(const DBC_ItemData& item) {
   return item.PlaceLocate == Type_ItemPlaceLocateType::FLOORTYPE && item.FloorType == Type_ItemFloorType::CARPET;
 }
 }  // namespace
+
+rt::Sink<void(rt::Transform*, float)> QmPlacementObject::OnCameraFocus() { return g_CameraFocus.GetSink(); }
 
 bool QmPlacementObject::ShownInView() const {
   const DBC_ItemData* item = dbcItemData();
@@ -179,6 +183,8 @@ bool QmPlacementObject::DispatchTap() {
   const Status status = farm ? farm->CurrentStatus() : Status::Ready;
   const bool reserve = item && (item->FarmType == Type_FarmType::RESERVETYPE || item->FarmType == Type_FarmType::RESERVEUSEITEMTYPE);
   if (kind == eFarmingKind::BaseFarming) {
+    rt::Transform* target = CameraTargetTrans.Get();
+    g_CameraFocus.Raise(target ? target : GetTransform(), kFarmFocusSeconds);
     if (field == FieldType::FriendHome) {
       taps.VisitingHeart(this);
       return true;

@@ -122,18 +122,35 @@ TEST_F(FieldTapsTest, TapsOnFarmPlotsOpenTheWindowOfTheirStatus) {
       {201, CDFarm::eStatus::Complete, FieldType::Dovrel, "select"},  // a reserve farm
       {200, CDFarm::eStatus::Complete, FieldType::FriendHome, "heart"},
   };
+  // Every farm tap first asks the camera to glide to the plot, before its window opens.
+  std::vector<std::pair<rt::Transform*, float>> glides;
+  rt::ScopedConnection focus = QmPlacementObject::OnCameraFocus().Connect([&](rt::Transform* target, float seconds) {
+    glides.emplace_back(target, seconds);
+    EXPECT_TRUE(taps_->opened.empty()) << "the glide comes first";
+  });
   int64_t key = 10;
   for (const Case& c : cases) {
     registry_->SetCurFieldType(c.field);
     QmPlacementObject* plot = Add(c.item, key, key, {static_cast<int32_t>(key % 10), 5});
     plot->contextData()->CurrentFarm()->SetCurrentStatus(c.status);
     taps_->opened.clear();
+    glides.clear();
     EXPECT_TRUE(plot->OnDownObject());
     EXPECT_TRUE(plot->OnReleaseObject(false));
     EXPECT_EQ(taps_->opened, std::vector<std::string>{c.opened}) << c.opened;
     EXPECT_EQ(taps_->walks, 0);
+    ASSERT_EQ(glides.size(), 1u) << c.opened;
+    EXPECT_EQ(glides[0].first, plot->GetTransform()) << "a plot without a camera node is its own target";
+    EXPECT_FLOAT_EQ(glides[0].second, 0.4f);
     ++key;
   }
+  // Not a farm: no glide.
+  registry_->SetCurFieldType(FieldType::Dovrel);
+  QmPlacementObject* chair = Add(100, 99, 99, {2, 8});
+  glides.clear();
+  EXPECT_TRUE(chair->OnDownObject());
+  chair->OnReleaseObject(false);
+  EXPECT_TRUE(glides.empty());
 }
 
 // A shortcut's balloons point at objects until the player taps one: any released object ends them.
