@@ -61,6 +61,7 @@ RT_RECORD(QmUIWindowGuildOffice, QmUIWindow, RT_FIELD(m_CharacterObjectHandler),
           RT_FIELD(m_UserPositionSprite), RT_FIELD(m_GuildLevel), RT_FIELD(m_GuildName), RT_FIELD(m_GuildDesc),
           RT_FIELD(m_GuildMasterName), RT_FIELD(m_GuildRemainExp), RT_FIELD(m_GuildMainUrlLoader),
           RT_FIELD(m_GuildManagerButton), RT_FIELD(m_NormarGuildButton), RT_FIELD(m_DonationGuildButton),
+          RT_FIELD(m_GuildMessageButton),
           RT_FIELD(m_Guild_Buff_Value1), RT_FIELD(m_Guild_Buff_Value2), RT_FIELD(m_Guild_Buff_Desc1),
           RT_FIELD(m_Guild_Buff_Desc2), RT_FIELD(m_GuildManagement_Master), RT_FIELD(m_GuildDonation_Machine),
           RT_FIELD(m_Profile_Collider))
@@ -353,6 +354,7 @@ void QmUIWindowGuildOffice::UpdateGuildOfficeUI() {
   if (!markUrl.empty() && m_GuildMainUrlLoader)
     QmUtil::SetProfileImage(markUrl, m_GuildMainUrlLoader.Get(), nullptr, false, false, nullptr, false);
   if (rt::BoxCollider* collider = m_Profile_Collider.Get()) collider->SetEnabled(IsMaster());
+  SetActive(m_GuildMessageButton.Get(), IsMaster());
 }
 
 void QmUIWindowGuildOffice::OnClick_GuildMaster_Manager() {

@@ -96,6 +96,8 @@ class QmUIWindowGuildOffice : public QmUIWindow {
   rt::Ref<QmUIWindowGuildMangerPopup> m_GuildManagement_Master;
   rt::Ref<QmUIWindowDonationItem> m_GuildDonation_Machine;
   rt::Ref<rt::BoxCollider> m_Profile_Collider;
+  // The introduction's edit button: only the master edits it.
+  rt::Ref<rt::GameObject> m_GuildMessageButton;
   std::shared_ptr<QmMsgBox> m_msgdisbandbox, m_msgrecovercontribox;
   // False while the donation panel is the one to show on the next switch.
   bool m_PrevWinType = false;

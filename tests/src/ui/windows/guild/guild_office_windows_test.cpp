@@ -226,6 +226,8 @@ TEST_F(GuildOfficeWindowsTest, TheButtonsFollowTheMemberType) {
     EXPECT_FALSE(ActiveComponent(office_->m_GuildManagement_Master));
     office_->UpdateGuildOfficeUI();
     EXPECT_EQ(office_->m_Profile_Collider->Enabled(), c.master);
+    ASSERT_TRUE(office_->m_GuildMessageButton);
+    EXPECT_EQ(office_->m_GuildMessageButton->ActiveSelf(), c.master) << "the introduction's Edit";
     office_->OnClick_SelectProfile();
     EXPECT_EQ(CDPopupProfile::Get()->CurrentSlotIdx(), c.master ? 6 : 1);
     office_->OnClick_OpenGuildMsg();
