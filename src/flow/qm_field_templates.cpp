@@ -20,6 +20,11 @@
 rt::Routine QmFieldTemplates::_FieldPrefabLoading(int32_t fieldId, int32_t option,
                                                  std::shared_ptr<QmProgressPrint> print, int32_t memoryKind) {
   using Quenmar::GameData::DBC_FieldList;
+  // A scene change (a new login) destroys the shown field with the scene: then it is loaded again.
+  if (ShownFieldId != 0 && fieldMade_ && !shownField_.Get()) {
+    ShownFieldId = 0;
+    fieldMade_ = false;
+  }
   if (ShownFieldId != 0 && ShownFieldId == fieldId) co_return;
   float shown = 0;
   // The bar only moves forward, also across the paced wait and the step after it.
@@ -31,6 +36,7 @@ rt::Routine QmFieldTemplates::_FieldPrefabLoading(int32_t fieldId, int32_t optio
     const int32_t oldId = ShownFieldId;
     if (rt::GameObject* old = shownField_.Get()) rt::Object::Destroy(old);
     ShownFieldId = 0;
+    fieldMade_ = false;
     output(0.1f);
     if (DBC_FieldList::GetData(oldId, true)) {
       QmLoadAsset::UnloadAssetBundle("Field", true);
@@ -55,6 +61,7 @@ rt::Routine QmFieldTemplates::_FieldPrefabLoading(int32_t fieldId, int32_t optio
     auto asset = QmUtil::ResourcesLoad(row->FieldPrefabName(), eBundleNameType::Field, false, false);
     if (auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(asset)) {
       shownField_ = prefab->Instantiate();
+      fieldMade_ = shownField_.Get() != nullptr;
     } else {
       rt::Debug::Log("QmGlobalGameStatusMgr: field " + std::to_string(fieldId) +
                      " has no scenery template yet; the field world draws it");

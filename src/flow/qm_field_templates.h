@@ -24,4 +24,5 @@ class QmFieldTemplates {
 
  private:
   rt::Ref<rt::GameObject> shownField_;
+  bool fieldMade_ = false;  // the shown field has a scenery object (which a scene change destroys)
 };

@@ -170,7 +170,12 @@ Transform* SpawnPool::Spawn(GameObject* prefab, Vector3 position, Quaternion rot
 bool SpawnPool::Despawn(Transform* copy) {
   GameObject* g = copy ? copy->GetGameObject() : nullptr;
   auto it = g ? copies_.find(g->GetInstanceID()) : copies_.end();
-  if (it == copies_.end() || !it->second.object) {
+  // A copy destroyed with its scene (its owner putting it back as it goes) only leaves the pool.
+  if (it != copies_.end() && !it->second.object) {
+    copies_.erase(it);
+    return false;
+  }
+  if (it == copies_.end()) {
     Debug::LogError("SpawnPool " + poolName_ + ": " + (g ? g->Name() : std::string("none")) +
                         " was not spawned by this pool",
                     this);
@@ -221,6 +226,12 @@ bool SpawnPool::IsSpawned(const Transform* copy) const {
   if (!copy || !copy->GetGameObject()) return false;
   auto it = copies_.find(copy->GetGameObject()->GetInstanceID());
   return it != copies_.end() && it->second.spawned && it->second.object;
+}
+
+bool SpawnPool::Owns(const Transform* copy) const {
+  if (!copy || !copy->GetGameObject()) return false;
+  auto it = copies_.find(copy->GetGameObject()->GetInstanceID());
+  return it != copies_.end() && it->second.object;
 }
 
 int SpawnPool::SpawnedCount() const {

@@ -71,6 +71,8 @@ class SpawnPool : public Cloneable<SpawnPool> {
   int DestroyDespawned(std::string_view name = {});
 
   bool IsSpawned(const Transform* copy) const;
+  // The copy was made by this pool (spawned or put back).
+  bool Owns(const Transform* copy) const;
   int SpawnedCount() const;
   int DespawnedCount() const;
 

@@ -181,7 +181,9 @@ QmObjectChar* QmGlobalUserMgr::SpawnCharacter(const ICharLook& look, bool usePoo
 void QmGlobalUserMgr::DespawnCharacter(QmObjectChar* body) {
   if (!body) return;
   rt::GameObject* go = body->GetGameObject();
-  if (body->CreateType == QmObjectChar::eCreateType::UsePool && mObjectPool) {
+  // A body of an earlier login's pool (a window kept over the new login still shows it) is not
+  // this pool's: it is destroyed as a made one is.
+  if (body->CreateType == QmObjectChar::eCreateType::UsePool && mObjectPool && mObjectPool->Owns(go->GetTransform())) {
     mObjectPool->Despawn(go->GetTransform());
     return;
   }

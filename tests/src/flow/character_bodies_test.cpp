@@ -20,6 +20,7 @@
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
 #include "runtime/engine/pool/spawn_pool.h"
 #include "runtime/engine/routine.h"
 
@@ -119,6 +120,37 @@ TEST_F(CharacterBodiesTest, AMadeBodyIsToldItsSpawnAndDespawnOnceAndAPooledOneGo
   EXPECT_EQ(users_->ObjectPool()->DespawnedCount(), 1);
   // The next spawn of that look takes the same body from the pool.
   EXPECT_EQ(users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Pet, 1, 0, 4), true), pooled);
+}
+
+// A pooled body of an earlier login's pool (a window kept over the new login still shows it) is
+// not the new pool's: putting it back destroys it, with no error and nothing added to the pool.
+TEST_F(CharacterBodiesTest, APooledBodyOfAnotherPoolIsDestroyedWhenPutBack) {
+  BodyTemplate("pet_1_e4");
+  rt::SpawnPool* pool = users_->ObjectPool();
+  QmObjectChar* foreign = users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Pet, 1, 0, 4), false);
+  ASSERT_NE(foreign, nullptr);
+  foreign->CreateType = QmObjectChar::eCreateType::UsePool;  // pooled, by a pool gone by
+  ASSERT_FALSE(pool->Owns(foreign->GetTransform()));
+  rt::Ref<QmObjectChar> foreignRef(foreign);
+  int errors = 0;
+  {
+    rt::Debug::LogListener listen([&](const std::string&, const std::string&, rt::LogType t) {
+      if (t == rt::LogType::Error) ++errors;
+    });
+    users_->DespawnCharacter(foreign);
+    harness_.Step();
+  }
+  EXPECT_EQ(errors, 0);
+  EXPECT_FALSE(foreignRef) << "destroyed";
+  EXPECT_EQ(pool->DespawnedCount(), 0) << "nothing put into this pool";
+  // Its own body still goes back into it.
+  QmObjectChar* own = users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Pet, 1, 0, 4), true);
+  ASSERT_NE(own, nullptr);
+  rt::Ref<QmObjectChar> ownRef(own);
+  users_->DespawnCharacter(own);
+  harness_.Step();
+  EXPECT_TRUE(ownRef);
+  EXPECT_EQ(pool->DespawnedCount(), 1);
 }
 
 TEST_F(CharacterBodiesTest, ATemplateWithoutABodyIsPutAwayAndGivesNone) {

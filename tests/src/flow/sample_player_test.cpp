@@ -39,6 +39,7 @@
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
+#include "runtime/engine/scene_queries.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_atlas.h"
@@ -508,3 +509,36 @@ TEST_F(SamplePlayerTest, ATapOnTheEmptyPatchOffersItsSeeds) {
 }
 
 }  // namespace
+
+// A new login (the texture switch asks for one) brings the player back into a home drawn as the
+// first one was: its field, its placed objects and the camera that shows them.
+TEST_F(SamplePlayerTest, ANewLoginBringsTheHomeBackOnTheScreen) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  const auto seen = [] {
+    struct Seen {
+      int32_t field = 0;
+      size_t placed = 0, drawn = 0;
+      bool camera = false;
+    } s;
+    s.field = TileField();
+    if (ObjectManager* registry = ObjectManager::instance()) s.placed = registry->furnitures().size();
+    rt::Camera* camera = QmCamera::FieldCamera();
+    s.camera = camera && camera->IsActiveAndEnabled();
+    if (camera)
+      for (rt::Renderer* r : rt::FindObjectsOfType<rt::Renderer>())
+        if (r->IsActiveAndEnabled() && (camera->CullingMask() & (1 << r->GetGameObject()->Layer()))) ++s.drawn;
+    return s;
+  };
+  const auto first = seen();
+  ASSERT_GT(first.placed, 0u);
+  QmGlobalGameStatusMgr::Get()->SetCurrentStatus(eQmGameStatus::ReLogin);
+  ASSERT_TRUE(RunUntil([&] { return Status() == eQmGameStatus::Playing && LoadingDone(); }, 200000));
+  RunFrames(30);
+  const auto second = seen();
+  EXPECT_EQ(second.field, first.field);
+  EXPECT_EQ(second.placed, first.placed);
+  EXPECT_TRUE(second.camera);
+  EXPECT_GE(second.drawn, first.drawn / 2);
+}

@@ -29,6 +29,16 @@ struct PoolEar : rt::Cloneable<PoolEar> {
   }
 };
 
+// Puts a copy back into its pool as its object goes, as an owner of a pooled body does.
+struct PutsBack : rt::Cloneable<PutsBack> {
+  SpawnPool* pool = nullptr;
+  rt::Transform* copy = nullptr;
+  bool* answer = nullptr;
+  void OnDestroy() override {
+    if (pool && copy) *answer = pool->Despawn(copy);
+  }
+};
+
 class SpawnPoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -103,6 +113,31 @@ TEST_F(SpawnPoolTest, DespawnTwiceOrFromAnotherPoolIsRefusedWithAnError) {
   EXPECT_EQ(pool->DespawnedCount(), 1) << "not listed twice";
   EXPECT_EQ(CountErrors([&] { EXPECT_EQ(pool->Spawn("Unknown"), nullptr); }), 1);
   EXPECT_EQ(CountErrors([&] { EXPECT_FALSE(pool->Despawn(nullptr)); }), 1);
+}
+
+// A copy that went with the object it was put under (a scene that closed, its owner going in the
+// same close) is no misuse: the owner's putting it back only makes the pool forget it.
+TEST_F(SpawnPoolTest, ACopyDestroyedWithItsSceneIsForgottenWithoutAnError) {
+  GameObject* room = GameObject::Create("Room");
+  GameObject* owner = GameObject::Create("Manager");
+  rt::Transform* a = pool->Spawn("Balloon", {0, 0, 0}, rt::Quaternion::Identity(), room->GetTransform());
+  ASSERT_TRUE(a);
+  bool answer = true;
+  auto* back = owner->AddComponent<PutsBack>();
+  back->pool = pool;
+  back->copy = a;
+  back->answer = &answer;
+  EXPECT_EQ(CountErrors([&] {
+    rt::Object::Destroy(room);
+    rt::Object::Destroy(owner);
+    h.Step();
+  }), 0);
+  EXPECT_FALSE(answer) << "nothing went back to the pool";
+  EXPECT_EQ(pool->SpawnedCount(), 0);
+  EXPECT_EQ(pool->DespawnedCount(), 0);
+  rt::Transform* b = pool->Spawn("Balloon");
+  ASSERT_TRUE(b) << "the pool makes a new copy";
+  EXPECT_EQ(pool->SpawnedCount(), 1);
 }
 
 TEST_F(SpawnPoolTest, PrewarmDespawnAllAndDestroyDespawned) {
