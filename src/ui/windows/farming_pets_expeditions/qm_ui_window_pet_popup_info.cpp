@@ -11,6 +11,7 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/util/qm_util_widgets.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_pet.h"
 #include "runtime/base/members.h"
@@ -29,7 +30,7 @@
 using namespace Quenmar::GameData;
 
 RT_RECORD(QmUIWindowPetPopupInfo, QmUIWindow, RT_FIELD(PetObjectHandler), RT_FIELD(BuffItemListLayout),
-          RT_FIELD(PetEvolutionBtn))
+          RT_FIELD(PetEvolutionBtn), RT_FIELD(PetNameLabel), RT_FIELD(PetLevelLabel), RT_FIELD(PetAffinityLabel))
 QM_UI_WINDOW_REGISTER(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo)
 
 #define QM_UI_PET_POPUP_INFO_METHODS(X) X(OnEvolution) X(OnEquip) X(OnStorage) X(OnRenamePet) X(OnButton_Close)
@@ -75,7 +76,20 @@ std::shared_ptr<CDPet> QmUIWindowPetPopupInfo::ShownPet() const {
   return pet && pet == m_askedPet.lock() ? pet : nullptr;
 }
 
-void QmUIWindowPetPopupInfo::OnEndRenamePet(const std::string&) { EventExecuteUpdateInfo(); }
+void QmUIWindowPetPopupInfo::OnEndRenamePet(const std::string&) {
+  ShowPetTexts();
+  EventExecuteUpdateInfo();
+}
+
+void QmUIWindowPetPopupInfo::ShowPetTexts() {
+  const std::shared_ptr<CDPet> pet = ShownPet();
+  QmUtil::SetLabelText(PetNameLabel.Get(), pet ? pet->PetName().value_or("") : std::string());
+  QmUtil::SetLabelText(PetLevelLabel.Get(), pet ? "Lv. " + pet->PetLvText().value_or("") : std::string());
+  QmUtil::SetLabelText(PetAffinityLabel.Get(),
+                       pet ? pet->PetGFName().value_or("") + " " + std::to_string(pet->PetGFPointCur()) + "/" +
+                                 std::to_string(pet->PetGFPointMax())
+                           : std::string());
+}
 
 void QmUIWindowPetPopupInfo::OnShowBefore() {
   QmUIWindow::OnShowBefore();
@@ -105,6 +119,7 @@ void QmUIWindowPetPopupInfo::OnShowAfter() {
         records.push_back(std::make_shared<QmUILayoutPetBuffSlot::SlotData>(buff.ItemId, buff.ItemCnt, 0, false));
     list->AutoSettingLayout(false, static_cast<int>(records.size()), &records);
   }
+  ShowPetTexts();
   EventExecuteUpdateInfo();
 }
 

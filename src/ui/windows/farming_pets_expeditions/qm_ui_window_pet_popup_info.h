@@ -17,6 +17,7 @@ class QmObjectHandler;
 class QmUILayoutScrollView;
 namespace rt::ui {
 class UIButton;
+class UILabel;
 }
 
 class QmUIWindowPetPopupInfo : public QmUIWindow {
@@ -30,6 +31,8 @@ class QmUIWindowPetPopupInfo : public QmUIWindow {
   rt::Ref<QmObjectHandler> PetObjectHandler;
   rt::Ref<QmUILayoutScrollView> BuffItemListLayout;
   rt::Ref<rt::ui::UIButton> PetEvolutionBtn;
+  // Which pet it is and how far it has grown.
+  rt::Ref<rt::ui::UILabel> PetNameLabel, PetLevelLabel, PetAffinityLabel;
 
   void SetInfo(const std::shared_ptr<CDPet>& cdPet);
   void SetInfoByEvolution(const std::shared_ptr<CDPet>& cdPet, int32_t addEvolutionStep);
@@ -57,6 +60,7 @@ class QmUIWindowPetPopupInfo : public QmUIWindow {
   void OnShowAfter() override;
   void OnHideAfter() override;
   void OnUpdateUI() override;
+  void ShowPetTexts();
 
  private:
   void Open(const std::shared_ptr<CDPet>& cdPet, int32_t addEvolutionStep);

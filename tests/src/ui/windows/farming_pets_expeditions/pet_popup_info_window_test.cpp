@@ -19,6 +19,7 @@
 #include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/widgets/ui_label.h"
 
 namespace farming_windows_test {
 namespace {
@@ -91,10 +92,16 @@ TEST_F(PetPopupInfoWindowTest, APetWithoutATableRowShowsAnEmptyStageAndItsButton
   ASSERT_TRUE(w);
   QmUIWindow::ForceCloseWindow(w);
   h.Step(5);
+  // It says which pet it is and how far it has grown.
+  ASSERT_TRUE(w->PetNameLabel && w->PetLevelLabel && w->PetAffinityLabel);
+  EXPECT_EQ(w->PetNameLabel->text(), "mochi");
+  EXPECT_EQ(w->PetLevelLabel->text(), "Lv. " + known->PetLvText().value_or(""));
+  EXPECT_NE(w->PetAffinityLabel->text().find(std::to_string(known->PetGFPointCur()) + "/"), std::string::npos);
   std::shared_ptr<CDPet> stray = Keep(2, 99);
   w = Show(stray);
   ASSERT_TRUE(w->IsShowWindow());
   EXPECT_EQ(w->ShownPet(), nullptr);
+  EXPECT_EQ(w->PetNameLabel->text(), "") << "no other pet's name";
   EXPECT_EQ(w->PetObjectHandler->DisplayPetID, 0);
   w->SetStorage(w->ShownPet());
   w->OnRenamePet();
