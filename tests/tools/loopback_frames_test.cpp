@@ -238,6 +238,38 @@ TEST_F(LoopbackFramesTest, AReplyChoosesItsCaseByATextANumberOrAFlagOfTheRequest
   }
 }
 
+// Where the player records are configured, a followed reply is applied as often as the request
+// asks, and a heart taken in a friend's home is listed by the next visit there.
+TEST_F(LoopbackFramesTest, TheRecordsSeeTheRequestOfAFollowedReplyAndAVisitListsTheHeartsTaken) {
+  ASSERT_TRUE(server_.LoadGameReplies(R"({"records": {"follow": ["dovrel_game://v1/field/object/craft"],
+                                                      "times": {"dovrel_game://v1/field/object/craft": "count"}},
+      "replies": {
+        "dovrel_game://v1/session/login2": {"data": {"userInfo": {"gameData": {"level": 3, "exp": 40, "gold": 500},
+                                                                  "stackItemInventory": {}}}},
+        "dovrel_game://v1/field/object/craft": {"data": {"userExp": 45, "money": {"gold": 450}}},
+        "dovrel_game://v1/field/heart/harvest": {"data": {"harvestHeartInfo": {"friendId": "juno",
+                                                 "friendFieldObjectId": 7101, "heartCnt": 1}}},
+        "dovrel_game://v1/social/visit": {"data": {"todayVisitCount": 1, "harvestedFriendHeart": []}}}})"));
+  int tx = 0;
+  auto ask = [&](const char* uri, const nlohmann::json& body) {
+    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
+    nlohmann::ordered_json reply = NextReply();
+    return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
+  };
+  ask("dovrel_game://v1/session/login2", nlohmann::json::object());
+  const nlohmann::ordered_json crafted = ask("dovrel_game://v1/field/object/craft", {{"craftingId", 1}, {"count", 3}});
+  EXPECT_EQ(crafted["money"]["gold"], 350) << crafted.dump();
+  EXPECT_EQ(crafted["userExp"], 55);
+  EXPECT_EQ(ask("dovrel_game://v1/social/visit", {{"targetUserId", "juno"}})["harvestedFriendHeart"],
+            nlohmann::ordered_json::array());
+  ask("dovrel_game://v1/field/heart/harvest", {{"ownerId", "juno"}, {"fieldObjectId", 7102}});
+  const nlohmann::ordered_json hearts = ask("dovrel_game://v1/social/visit", {{"targetUserId", "juno"}})["harvestedFriendHeart"];
+  ASSERT_EQ(hearts.size(), 1u) << hearts.dump();
+  EXPECT_EQ(hearts[0]["friendFieldObjectId"], 7102) << "the object the request named";
+  EXPECT_EQ(ask("dovrel_game://v1/social/visit", {{"targetUserId", "tove"}})["harvestedFriendHeart"],
+            nlohmann::ordered_json::array());
+}
+
 // A length no payload can reach (2^64 - 1 bytes) is waited for like any partial frame: the
 // frames before it are answered, nothing after it is taken as a frame, and other sessions go on.
 TEST_F(LoopbackFramesTest, AFrameLongerThanAnyInputIsNeverTakenWhole) {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
+#include "build_paths.h"
 #include "tools/loopback_platform_server/player_records.h"
 
 using loopback::PlayerRecords;
@@ -298,7 +301,8 @@ TEST(PlayerRecordsConfigureTest, AMalformedSectionChangesNothingAndAPlayerNeverL
   EXPECT_FALSE(records.Hosting());
   for (const char* bad : {R"([])", R"({"priceTypes": {"x": 1}})", R"({"farms": {"1": {"crop": {}}}})",
                           R"({"farms": {"1": {"growthSeconds": -1, "crop": {}}}})", R"({"sellPrices": {"1": {}}})",
-                          R"({"sellPrices": {"1": {"price": -5}}})"}) {
+                          R"({"sellPrices": {"1": {"price": -5}}})", R"({"times": []})",
+                          R"({"dyeColors": {"x": 1}})"}) {
     EXPECT_THROW(records.Configure(Json::parse(bad)), std::exception) << bad;
     EXPECT_FALSE(records.Hosting()) << bad;
   }
@@ -418,4 +422,234 @@ TEST_F(PlayerRecordsTest, TheGiftPolicyThePlayerSetIsInEveryLaterLoginsProfile) 
     EXPECT_EQ(after["data"]["userInfo"]["profile"]["presentAllowType"], 1) << login;
     EXPECT_EQ(after["data"]["userInfo"]["profile"]["nickname"], "Mira");
   }
+}
+
+namespace {
+
+constexpr const char* kCraftUri = "dovrel_game://v1/field/object/craft";
+
+// A craft's reply as the sample writes it, one craft's worth against Login(): 100 gold, 1 of
+// item 1 and 5 experience.
+const Json& OneCraft() {
+  static const Json craft = Json::parse(R"({"craftingId": 1, "userLevel": 12, "userExp": 905,
+    "money": {"gold": 4900, "heart": 30, "cashFree": 10, "cashPay": 0},
+    "modifiedStackItems": {"updated": {"601": {"id": 601, "itemId": 1, "grade": 0, "count": 3}}, "removed": []}})");
+  return craft;
+}
+
+Json Ask(PlayerRecords& records, const std::string& uri, const std::string& body) {
+  std::optional<PlayerRecords::Outcome> answer = records.Answer("p", uri, Json::parse(body), 0);
+  EXPECT_TRUE(answer) << uri;
+  EXPECT_EQ(answer ? answer->status : 0, 200) << uri;
+  return answer ? answer->data : Json::object();
+}
+
+}  // namespace
+
+// A craft of several pays and gains each one's share, and the experience grows from the login's
+// by each craft's gain, later logins included; a count the bag cannot pay is refused whole.
+TEST(PlayerRecordsFollowTest, AFollowedCraftIsAppliedAsOftenAsTheRequestsCountSays) {
+  PlayerRecords records;
+  records.Configure(Json::parse(R"({"follow": ["dovrel_game://v1/field/object/craft"],
+                                    "times": {"dovrel_game://v1/field/object/craft": "count"}})"));
+  Json login = Login();
+  records.FillLogin("p", login);
+  struct Case {
+    const char* request;
+    int64_t status;
+    int64_t gold, timber, exp;  // held after
+  };
+  for (const Case& c : {Case{R"({"craftingId": 1, "count": 3})", 200, 4700, 1, 915},
+                        Case{R"({"craftingId": 1, "count": 2})", 304002, 4700, 1, 915},
+                        Case{R"({"craftingId": 1})", 200, 4600, 0, 920},
+                        Case{R"({"craftingId": 1, "count": 0})", 304002, 4600, 0, 920}}) {
+    SCOPED_TRACE(c.request);
+    std::optional<PlayerRecords::Outcome> answer = records.Follow("p", kCraftUri, OneCraft(), Json::parse(c.request));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, c.status);
+    EXPECT_EQ(records.Wallet("p")->at("gold"), c.gold);
+    EXPECT_EQ(records.BagCount("p", 1), c.timber);
+    if (c.status != 200) continue;
+    EXPECT_EQ(answer->data["money"]["gold"], c.gold);
+    EXPECT_EQ(answer->data["modifiedStackItems"]["updated"]["601"]["count"], c.timber);
+    EXPECT_EQ(answer->data["userExp"], c.exp) << "5 a craft, from the login's 900";
+  }
+  Json next = Login();
+  records.FillLogin("p", next);
+  EXPECT_EQ(next["data"]["userInfo"]["gameData"]["exp"], 920) << "the next login has the experience the crafts gave";
+  EXPECT_EQ(next["data"]["userInfo"]["gameData"]["level"], 12);
+}
+
+// The dress room's save is answered with what it sent and the kept wallet; a dye takes one potion
+// from the bag and gives its item's colour, and without a potion it is refused and takes nothing.
+TEST(PlayerRecordsDressRoomTest, TheDressRoomsSaveEchoesItsChangesAndADyeTakesItsPotion) {
+  PlayerRecords records;
+  records.Configure(Json::parse(R"({"dyeColors": {"103": 1, "104": 2}})"));
+  Json login = Login();
+  login["data"]["userInfo"]["stackItemInventory"]["640"] = {{"id", 640}, {"itemId", 103}, {"grade", 0}, {"count", 1}};
+  records.FillLogin("p", login);
+  Ask(records, PlayerRecords::kBuyUri, R"({"shopId": 3, "itemId": 1, "itemValue": 1, "totalItemPrice": 30, "buyPlaceType": 1})");
+
+  const Json saved = Ask(records, PlayerRecords::kEquipUri, R"({"chagedEquipments": [
+      {"oldItemId": 701, "newItemId": 702, "newSlot": 0}, {"oldItemId": 0, "newItemId": 708, "newSlot": 2}],
+      "sellDressroomItemIds": [709]})");
+  EXPECT_EQ(saved["chagedEquipments"], Json::parse(R"([{"oldItemId": 701, "newItemId": 702, "newSlot": 0},
+                                                       {"oldItemId": 0, "newItemId": 708, "newSlot": 2}])"));
+  EXPECT_EQ(saved["sellDressroomItemIds"], Json::array({709}));
+  EXPECT_EQ(saved["money"]["gold"], 4970) << "the wallet the records keep";
+  EXPECT_EQ(Ask(records, PlayerRecords::kEquipUri, "{}")["chagedEquipments"], Json::array());
+
+  struct Case {
+    const char* request;
+    int64_t status;  // 0: left to the scripts
+    int32_t colorId;
+    int64_t potionsAfter;
+  };
+  for (const Case& c : {Case{R"({"dyeItemId": 103, "dressroomItemId": 705, "dyeColorA": true})", 200, 1, 0},
+                        Case{R"({"dyeItemId": 103, "dressroomItemId": 705, "dyeColorA": false})", 304002, 0, 0},
+                        Case{R"({"dyeItemId": 104, "dressroomItemId": 705, "dyeColorA": false})", 304002, 0, 0},
+                        Case{R"({"dyeItemId": 1, "dressroomItemId": 705, "dyeColorA": true})", 0, 0, 0}}) {
+    SCOPED_TRACE(c.request);
+    std::optional<PlayerRecords::Outcome> answer = records.Answer("p", PlayerRecords::kDyeUri, Json::parse(c.request), 0);
+    EXPECT_EQ(answer ? answer->status : 0, c.status);
+    EXPECT_EQ(records.BagCount("p", 103), c.potionsAfter);
+    EXPECT_EQ(records.BagCount("p", 1), 5) << "a dye takes nothing else";
+    if (c.status != 200) continue;
+    EXPECT_EQ(answer->data["colorId"], c.colorId);
+    EXPECT_EQ(answer->data["dyeItemId"], 103);
+    EXPECT_EQ(answer->data["dressroomItemId"], 705);
+    EXPECT_EQ(answer->data["dyeColorA"], true);
+  }
+}
+
+// A heart taken in a friend's home is remembered under the object the request named, and every
+// later visit of that friend lists it as harvested (once), so its balloon does not come back.
+TEST(PlayerRecordsHeartTest, AHeartTakenInAFriendsHomeIsListedByEveryLaterVisitThere) {
+  PlayerRecords records;
+  records.Configure(Json::object());
+  Json login = Login();
+  records.FillLogin("p", login);
+  const Json scriptedHeart = Json::parse(R"({"heartCountOnToday": 1, "harvestHeartInfo": {"friendId": "juno",
+      "friendFieldObjectId": 7101, "heartCnt": 1, "itemIdList": [], "itemCountList": []}})");
+  auto harvest = [&](const char* owner, int64_t object) {
+    Json data = scriptedHeart;
+    records.FillReply("p", PlayerRecords::kHeartUri, {{"ownerId", owner}, {"fieldObjectId", object}}, data);
+    EXPECT_EQ(data, scriptedHeart) << "the harvest's own reply stays as scripted";
+  };
+  auto visit = [&](const char* who, const char* player = "p") {
+    Json data = Json::parse(R"({"todayVisitCount": 3, "harvestedFriendHeart": []})");
+    records.FillReply(player, PlayerRecords::kVisitUri, {{"targetUserId", who}}, data);
+    return data["harvestedFriendHeart"];
+  };
+  EXPECT_EQ(visit("juno"), Json::array()) << "nothing taken yet";
+  harvest("juno", 7102);
+  harvest("juno", 7102);
+  harvest("tove", 8001);
+  struct Case {
+    const char* friendId;
+    std::vector<int64_t> listed;
+  };
+  for (const Case& c : {Case{"juno", {7102}}, Case{"juno", {7102}}, Case{"tove", {8001}}, Case{"rook", {}}}) {
+    SCOPED_TRACE(c.friendId);
+    const Json hearts = visit(c.friendId);
+    ASSERT_EQ(hearts.size(), c.listed.size());
+    for (size_t i = 0; i < hearts.size(); ++i) {
+      EXPECT_EQ(hearts[i]["friendId"], c.friendId);
+      EXPECT_EQ(hearts[i]["friendFieldObjectId"], c.listed[i]);
+      EXPECT_EQ(hearts[i]["heartCnt"], 1);
+    }
+  }
+  Json listed = Json::parse(R"({"harvestedFriendHeart": [{"friendId": "juno", "friendFieldObjectId": 7102, "heartCnt": 1}]})");
+  records.FillReply("p", PlayerRecords::kVisitUri, {{"targetUserId", "juno"}}, listed);
+  EXPECT_EQ(listed["harvestedFriendHeart"].size(), 1u) << "a heart the script lists already is not listed twice";
+  EXPECT_TRUE(visit("juno", "nobody").empty()) << "another player took nothing";
+  EXPECT_TRUE(PlayerRecords::Fills(PlayerRecords::kVisitUri));
+  EXPECT_FALSE(PlayerRecords::Fills(PlayerRecords::kLoginUri));
+}
+
+namespace {
+
+Json ReadSample(const std::string& path) {
+  std::ifstream in(std::string(QM_SOURCE_DIR) + "/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return Json::parse(text.str());
+}
+
+// A reply of a sample script: its "data", or a case's.
+Json SampleReply(const char* file, const std::string& uri, const char* caseKey = nullptr) {
+  const Json reply = ReadSample(std::string("data/loopback/") + file).at("replies").at(uri);
+  return caseKey ? reply.at("cases").at(caseKey).at("data") : reply.at("data");
+}
+
+}  // namespace
+
+// The sample replies against the sample login and records: each is one action's worth, written
+// against the login, so it pays or gains exactly that action from what the player holds.
+TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) {
+  constexpr const char* kEvolve = "dovrel_game://v1/pet/evolve";
+  constexpr const char* kStepReward = "dovrel_game://v1/mission/receiveEachReward";
+  struct Case {
+    const char* what;
+    const char* uri;
+    Json reply;
+    const char* request;
+    Json wallet;       // gold, hearts, free cash after
+    int32_t itemId;    // an item the action changes
+    int64_t itemAfter;
+    int64_t expAfter;  // -1: the reply names none
+  };
+  const std::vector<Case> cases = {
+      {"an evolution pays its 100 gold", kEvolve, SampleReply("homelife_replies.json", kEvolve),
+       R"({"petUid": 9001, "nextEvId": 2})", Json::array({4900, 30, 10}), 1, 12, -1},
+      {"a step's reward brings its items", kStepReward, SampleReply("commerce_replies.json", kStepReward, "2"),
+       R"({"missionId": 2, "missionTime": 1700000000000})", Json::array({5000, 30, 10}), 2, 28, 5210},
+      {"three crafts of recipe 1", kCraftUri, SampleReply("homelife_replies.json", kCraftUri),
+       R"({"fieldObjectId": 5006, "craftingId": 1, "count": 3})", Json::array({4700, 30, 10}), 3, 8, 5215},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerRecords records;
+    records.Configure(ReadSample("data/loopback/player_records.json").at("records"));
+    Json login = ReadSample("data/loopback/login_chain.json").at("replies").at(PlayerRecords::kLoginUri);
+    records.FillLogin("p", login);
+    std::optional<PlayerRecords::Outcome> answer = records.Follow("p", c.uri, c.reply, Json::parse(c.request));
+    ASSERT_TRUE(answer) << "the uri is followed";
+    ASSERT_EQ(answer->status, 200);
+    const Json wallet = *records.Wallet("p");
+    EXPECT_EQ(Json::array({wallet["gold"], wallet["heart"], wallet["cashFree"]}), c.wallet);
+    EXPECT_EQ(records.BagCount("p", c.itemId), c.itemAfter);
+    if (c.expAfter >= 0) {
+      EXPECT_EQ(answer->data["userExp"], c.expAfter);
+    }
+    if (answer->data.contains("givenRewards")) {
+      const Json& item = answer->data["givenRewards"][1];
+      EXPECT_EQ(item["reward"]["itemCnt"], 20);
+      EXPECT_EQ(item["addingUserItemResult"]["itemCnt"], 20) << "what the reward adds, as the client adds it";
+      EXPECT_EQ(item["addingUserItemResult"]["ids"], Json::array({602})) << "the login's stack of item 2";
+    }
+  }
+}
+
+// A claim of every mail when the box holds none is answered with nothing claimed and no wallet,
+// which would replace the player's.
+TEST(PlayerRecordsSampleTest, AnEmptyMailClaimIsAnsweredWithNothingAndNoWallet) {
+  const Json claim = SampleReply("commerce_replies.json", "dovrel_game://v1/messageBox/getAttachedBenefits");
+  EXPECT_EQ(claim["attachedBenefits"], Json::array());
+  EXPECT_EQ(claim["failedMessageIds"], Json::array());
+  EXPECT_FALSE(claim.contains("userMoney"));
+}
+
+// The texture switch asks before it restarts the game: both of its boxes are OK/Cancel questions.
+TEST(PlayerRecordsSampleTest, TheTextureSwitchsBoxesAreQuestions) {
+  std::ifstream in(std::string(QM_SOURCE_DIR) + "/data/gamedata/main/MessageBox.sql");
+  std::string line;
+  int found = 0;
+  while (std::getline(in, line)) {
+    if (line.rfind("  (7230,", 0) != 0 && line.rfind("  (7231,", 0) != 0) continue;
+    ++found;
+    EXPECT_NE(line.find("restart.', 3, 0,"), std::string::npos) << line;
+    EXPECT_NE(line.find("? The game will restart."), std::string::npos) << line;
+  }
+  EXPECT_EQ(found, 2);
 }

@@ -891,7 +891,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
               // the rest of the reply stays as scripted.
               Json content = Json::parse(*answer.content, nullptr, false);
               if (!content.is_discarded() && content.contains("data")) {
-                outcome = records.Follow(who, uri, content["data"]);
+                outcome = records.Follow(who, uri, content["data"], frame[2]);
                 if (outcome && outcome->status == 200) {
                   content["data"] = std::move(outcome->data);
                   answer.content = content.dump();
@@ -907,6 +907,14 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
               kept.stampUtcNow = outcome->status == 200;
               if (outcome->status == 200) kept.pushes = std::move(answer.pushes);
               answer = std::move(kept);
+            }
+          }
+          if (PlayerRecords::Fills(uri) && answer.status == 200 && answer.content) {
+            // What the records add to a scripted success (the hearts a visit lists as taken).
+            Json content = Json::parse(*answer.content, nullptr, false);
+            if (!content.is_discarded() && content.contains("data")) {
+              records.FillReply(who, uri, frame[2], content["data"]);
+              answer.content = content.dump();
             }
           }
         }

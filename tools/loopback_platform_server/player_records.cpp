@@ -12,6 +12,7 @@ namespace {
 using Json = PlayerRecords::Json;
 
 constexpr int32_t kCash = 1, kHeart = 2;
+constexpr int64_t kRewardItem = 5;  // a reward's type for an item
 // The game's result codes the records answer with.
 constexpr int64_t kNotEnoughMoney = 302004, kNotEnoughItems = 304002, kUnknownObject = 303101,
                   kNoCrop = 303102, kAlreadyFullGrown = 303207;
@@ -70,6 +71,8 @@ void PlayerRecords::Configure(const Json& section) {
   std::map<int32_t, SellPrice> sellPrices = sellPrices_;
   std::map<int32_t, Goods> goods = goods_;
   std::set<std::string> follow = follow_;
+  std::map<std::string, std::string> times = times_;
+  std::map<int32_t, int32_t> dyeColors = dyeColors_;
   if (const Json* rows = Member(section, "goods"))
     for (const auto& [id, row] : rows->items()) {
       Goods one{row.at("itemId").get<int32_t>(), row.value("count", int64_t{1})};
@@ -80,6 +83,12 @@ void PlayerRecords::Configure(const Json& section) {
     if (!uris->is_array()) throw std::invalid_argument("\"records\": \"follow\" lists uris");
     for (const Json& uri : *uris) follow.insert(uri.get<std::string>());
   }
+  if (const Json* members = Member(section, "times")) {
+    if (!members->is_object()) throw std::invalid_argument("\"records\": \"times\" names a member per uri");
+    for (const auto& [uri, member] : members->items()) times[uri] = member.get<std::string>();
+  }
+  if (const Json* colors = Member(section, "dyeColors"))
+    for (const auto& [item, color] : colors->items()) dyeColors[KeyNumber(item, "item id")] = color.get<int32_t>();
   if (const Json* prices = Member(section, "sellPrices"))
     for (const auto& [item, row] : prices->items()) {
       SellPrice price{row.value("priceType", 0), row.at("price").get<int64_t>()};
@@ -115,6 +124,8 @@ void PlayerRecords::Configure(const Json& section) {
   sellPrices_ = std::move(sellPrices);
   goods_ = std::move(goods);
   follow_ = std::move(follow);
+  times_ = std::move(times);
+  dyeColors_ = std::move(dyeColors);
   hosting_ = true;
 }
 
@@ -134,6 +145,7 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
       player.startWallet = player.wallet;
       player.level = Int(game, "level");
       player.exp = Int(game, "exp");
+      player.startExp = player.exp;
     }
     if (info && info->contains("stackItemInventory") && (*info)["stackItemInventory"].is_object())
       for (const auto& [key, stack] : (*info)["stackItemInventory"].items()) {
@@ -148,8 +160,10 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
   Player& player = found->second;
   if (info && player.giftPolicy && info->contains("profile") && (*info)["profile"].is_object())
     (*info)["profile"]["presentAllowType"] = *player.giftPolicy;
-  if (info && info->contains("gameData") && (*info)["gameData"].is_object())
+  if (info && info->contains("gameData") && (*info)["gameData"].is_object()) {
     for (const auto& [key, value] : player.wallet.items()) (*info)["gameData"][key] = value;
+    (*info)["gameData"]["exp"] = player.exp;
+  }
   if (info) {
     Json bag = Json::object();
     for (const auto& [stackId, stack] : player.bag) bag[std::to_string(stackId)] = stack;
@@ -185,7 +199,62 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
     player.giftPolicy = Int(body, "presentAllowType");
     return Outcome{200, Json::object()};
   }
+  if (uri == kEquipUri) {
+    // The dress room's save: the client applies what the reply names, so it names what was sent.
+    const Json* changed = Member(body, "chagedEquipments");
+    const Json* sold = Member(body, "sellDressroomItemIds");
+    return Outcome{200,
+                   {{"money", player.wallet},
+                    {"chagedEquipments", changed && changed->is_array() ? *changed : Json::array()},
+                    {"sellDressroomItemIds", sold && sold->is_array() ? *sold : Json::array()}}};
+  }
+  if (uri == kDyeUri) return Dye(player, body);
   return std::nullopt;
+}
+
+void PlayerRecords::FillReply(const std::string& id, const std::string& uri, const Json& request, Json& data) {
+  if (!hosting_ || !data.is_object()) return;
+  auto found = players_.find(id);
+  if (found == players_.end()) return;
+  Player& player = found->second;
+  if (uri == kHeartUri) {
+    // Kept under the object the request named: the scripted heart record may name another.
+    const Json* owner = Member(request, "ownerId");
+    if (!owner || !owner->is_string()) return;
+    const int64_t objectId = Int(request, "fieldObjectId");
+    const Json* info = Member(data, "harvestHeartInfo");
+    Json heart = info && info->is_object() ? *info : Json::object();
+    heart["friendId"] = *owner;
+    heart["friendFieldObjectId"] = objectId;
+    player.hearts[{owner->get<std::string>(), objectId}] = std::move(heart);
+  } else if (uri == kVisitUri) {
+    const Json* target = Member(request, "targetUserId");
+    if (!target || !target->is_string()) return;
+    for (const auto& [key, heart] : player.hearts) {
+      if (key.first != target->get<std::string>()) continue;
+      Json& listed = data["harvestedFriendHeart"];
+      if (!listed.is_array()) listed = Json::array();
+      const bool already = std::any_of(listed.begin(), listed.end(), [&](const Json& one) {
+        return one.is_object() && one.contains("friendId") && one["friendId"] == key.first &&
+               Int(one, "friendFieldObjectId") == key.second;
+      });
+      if (!already) listed.push_back(heart);
+    }
+  }
+}
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::Dye(Player& player, const Json& body) {
+  const int32_t dyeItemId = static_cast<int32_t>(Int(body, "dyeItemId"));
+  auto color = dyeColors_.find(dyeItemId);
+  if (color == dyeColors_.end()) return std::nullopt;
+  if (BagCount(player, dyeItemId) < 1) return Outcome{kNotEnoughItems};
+  AddToBag(player, dyeItemId, -1);
+  const Json* partA = Member(body, "dyeColorA");
+  return Outcome{200,
+                 {{"dyeItemId", dyeItemId},
+                  {"dressroomItemId", Int(body, "dressroomItemId")},
+                  {"dyeColorA", partA && partA->is_boolean() && partA->get<bool>()},
+                  {"colorId", color->second}}};
 }
 
 Json PlayerRecords::AddToBag(Player& player, int32_t itemId, int64_t count) {
@@ -239,18 +308,23 @@ Json PlayerRecords::Buy(Player& player, const Json& body, int64_t nowMs) {
 }
 
 std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& id, const std::string& uri,
-                                                            const Json& scripted) {
+                                                            const Json& scripted, const Json& request) {
   if (!hosting_ || !follow_.count(uri) || !scripted.is_object()) return std::nullopt;
   auto found = players_.find(id);
   if (found == players_.end()) return std::nullopt;
   Player& player = found->second;
   Json data = scripted;
+  // The reply is one action's; a request that asks for several (a craft's count) pays each.
+  int64_t times = 1;
+  if (auto member = times_.find(uri); member != times_.end())
+    times = std::max<int64_t>(1, Int(request, member->second.c_str(), 1));
   // Judged whole before anything changes: a reply the records cannot pay changes nothing.
   const char* walletKey = data.contains("money") ? "money" : data.contains("userMoney") ? "userMoney" : nullptr;
   std::map<std::string, int64_t> change;
   if (walletKey && data[walletKey].is_object())
     for (const auto& [key, value] : data[walletKey].items())
-      if (value.is_number_integer()) change[key] = value.get<int64_t>() - Int(player.startWallet, key.c_str());
+      if (value.is_number_integer())
+        change[key] = (value.get<int64_t>() - Int(player.startWallet, key.c_str())) * times;
   const int64_t freeChange = change["cashFree"], paidChange = change["cashPay"];
   const int64_t cashChange = freeChange + paidChange;
   change.erase("cashFree");
@@ -272,8 +346,21 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& i
   for (const Json* stack : stacks) {
     const int32_t itemId = static_cast<int32_t>(Int(*stack, "itemId"));
     auto start = player.startBag.find(itemId);
-    bagChange[itemId] = Int(*stack, "count") - (start == player.startBag.end() ? 0 : start->second);
+    bagChange[itemId] = (Int(*stack, "count") - (start == player.startBag.end() ? 0 : start->second)) * times;
   }
+  // An item reward names what it adds, not the stack after: its count is the gain itself.
+  std::vector<Json*> rewards;
+  if (data.contains("givenRewards") && data["givenRewards"].is_array())
+    for (Json& given : data["givenRewards"]) {
+      const Json* reward = Member(given, "reward");
+      if (!reward || Int(*reward, "rewardType") != kRewardItem || !Member(given, "addingUserItemResult")) continue;
+      Json& result = given["addingUserItemResult"];
+      const int32_t itemId = static_cast<int32_t>(Int(result, "itemId"));
+      if (itemId == 0 || bagChange.count(itemId)) continue;  // a stack the reply carries says it already
+      result["itemCnt"] = Int(result, "itemCnt") * times;
+      bagChange[itemId] = Int(result, "itemCnt");
+      rewards.push_back(&result);
+    }
   for (const auto& [itemId, by] : bagChange)
     if (BagCount(player, itemId) + by < 0) return Outcome{kNotEnoughItems};
 
@@ -290,6 +377,12 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& i
   std::map<int32_t, Json> after;
   for (const auto& [itemId, by] : bagChange) after[itemId] = AddToBag(player, itemId, by);
   for (Json* stack : stacks) *stack = after[static_cast<int32_t>(Int(*stack, "itemId"))];
+  for (Json* result : rewards)
+    (*result)["ids"] = Json::array({Int(after[static_cast<int32_t>(Int(*result, "itemId"))], "id")});
+  if (data.contains("userExp") && data["userExp"].is_number_integer()) {
+    player.exp += (data["userExp"].get<int64_t>() - player.startExp) * times;
+    data["userExp"] = player.exp;
+  }
   return Outcome{200, std::move(data)};
 }
 

@@ -8,7 +8,9 @@
 // takes the sold stacks and pays their sale price in, a field edit moves,
 // stores, places and sells objects and puts, stores and sells skins, a planting and a harvest set and clear an object's farm and
 // the harvest adds its crop, finishing a crop pays its pass price and ripens it, and an ampoule
-// taken from the bag ripens the crops it names. What the game leaves to the server beyond that
+// taken from the bag ripens the crops it names, a dress-room save and a dye are answered from the
+// request (a dye takes its potion from the bag), and the hearts taken in a friend's home are listed
+// by the next visit there. What the game leaves to the server beyond that
 // (which currency an item costs, what it sells for, a farm's growth time, crop and pass price) comes from the
 // "records" member of a reply script (data/loopback/README.md). Not thread-safe: the server calls
 // it under its own lock.
@@ -19,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace loopback {
 
@@ -36,6 +39,10 @@ class PlayerRecords {
   static constexpr const char* kCompleteUri = "dovrel_game://v1/field/farming/complete";
   static constexpr const char* kAmpouleUri = "dovrel_game://v1/field/farming/useAmpoule";
   static constexpr const char* kGiftPolicyUri = "dovrel_game://v1/user/setPresentAllowType";
+  static constexpr const char* kEquipUri = "dovrel_game://v1/character/change/equipment";
+  static constexpr const char* kDyeUri = "dovrel_game://v1/item/change/color";
+  static constexpr const char* kHeartUri = "dovrel_game://v1/field/heart/harvest";
+  static constexpr const char* kVisitUri = "dovrel_game://v1/social/visit";
 
   // What the records answer: a result code and, for 200, the reply's "data".
   struct Outcome {
@@ -45,7 +52,9 @@ class PlayerRecords {
 
   // {"priceTypes": {"ITEM": PRICE TYPE}, "sellPrices": {"ITEM": {"price": N, "priceType": TYPE}},
   //  "goods": {"SHOP ID": {"itemId": N, "count": N}} (the shop table's goods, which a purchase
-  //  names by its shop id alone), "follow": [URI, ...] (see Follow),
+  //  names by its shop id alone), "follow": [URI, ...] (see Follow), "times": {"URI": "MEMBER"}
+  //  (a followed reply applied as often as the request's member says, at least once),
+  //  "dyeColors": {"ITEM": COLOR ID} (the colour a dye potion gives, the first of its item row's),
   //  "farms": {"FARM DATA": {"growthSeconds": N,
   //  "crop": {"ITEM": COUNT}, "passPriceType": TYPE, "passPrice": N, "buyPriceType": TYPE,
   //  "buyPrice": N}}}: sowing one pays its buy price; price types are the
@@ -64,11 +73,20 @@ class PlayerRecords {
   // uri, a purchase placed in the edit mode, a player never logged in).
   std::optional<Outcome> Answer(const std::string& player, const std::string& uri, const Json& body, int64_t nowMs);
   // The scripted success of a request the "follow" list names: its wallet ("money" or
-  // "userMoney") and the stacks it gives are written against the login's, so what they differ
-  // from the login by is the request's price or gain. That difference is applied to the records
-  // and the reply answers what they hold after; a reply the wallet or the bag cannot pay is
-  // refused whole. None for another request or a player never logged in.
-  std::optional<Outcome> Follow(const std::string& player, const std::string& uri, const Json& data);
+  // "userMoney"), the stacks it gives and its "userExp" are written against the login's, so what
+  // they differ from the login by is the request's price or gain; an item reward of its
+  // "givenRewards" gains its addingUserItemResult's count. That difference (times the request's
+  // member "times" names) is applied to the records and the reply answers what they hold after;
+  // a reply the wallet or the bag cannot pay is refused whole. None for another request or a
+  // player never logged in.
+  std::optional<Outcome> Follow(const std::string& player, const std::string& uri, const Json& data,
+                                const Json& request = Json::object());
+  // Whether FillReply completes the scripted successes of a uri.
+  static bool Fills(const std::string& uri) { return uri == kHeartUri || uri == kVisitUri; }
+  // A scripted success's "data", completed as FillLogin completes the login: a heart taken in a
+  // friend's home is remembered, and a later visit there lists it as harvested, so its balloon
+  // stays away.
+  void FillReply(const std::string& player, const std::string& uri, const Json& request, Json& data);
 
   // What a player's records hold now (tests): the wallet, the count of an item in the bag, a
   // placed object's record.
@@ -98,10 +116,13 @@ class PlayerRecords {
     Json startWallet = Json::object();    // the login's, which followed replies are written against
     std::map<int32_t, int64_t> startBag;  // item id -> count, the same
     int64_t level = 0, exp = 0;       // what a harvest reply gives back
+    int64_t startExp = 0;             // the login's, which a followed reply's userExp is written against
     std::map<int64_t, Json> bag;      // stack id -> UserStackItem
     std::map<int64_t, Json> objects;  // object id -> UserFieldObject
     Json zones = Json::array();       // the home's UserZone records, their wall and floor skins
     std::optional<int64_t> giftPolicy;  // the profile's presentAllowType once the player set it
+    // The hearts taken in friends' homes, by friend and object: their UserHarvestFriendHeart.
+    std::map<std::pair<std::string, int64_t>, Json> hearts;
     int64_t nextId = 900000;          // for stacks and objects the server makes
   };
 
@@ -122,12 +143,17 @@ class PlayerRecords {
   Json Harvest(Player& player, const Json& body);
   Outcome Complete(Player& player, const Json& body, int64_t nowMs);
   Outcome UseAmpoule(Player& player, const Json& body, int64_t nowMs);
+  // A dye: its potion taken from the bag, the colour its item gives; none for a dye the records
+  // have no colour of.
+  std::optional<Outcome> Dye(Player& player, const Json& body);
 
   bool hosting_ = false;
   std::map<int32_t, int32_t> priceTypes_;
   std::map<int32_t, SellPrice> sellPrices_;
   std::map<int32_t, Goods> goods_;  // by shop id: what a purchase of it puts into the bag
   std::set<std::string> follow_;    // the uris of the followed scripted replies
+  std::map<std::string, std::string> times_;  // by followed uri: the request member counting its repeats
+  std::map<int32_t, int32_t> dyeColors_;      // by dye item: the colour it gives
   std::map<int32_t, Farm> farms_;
   // By the currency shop's goods: the item it names and the wallet's members it adds.
   std::map<int32_t, Json> currencyGoods_;
