@@ -123,6 +123,23 @@ TEST_F(BalloonTest, SpeechShowsReplacesWithoutRestartAndHidesAfterItsDuration) {
   EXPECT_EQ(b->CurrentDialogStatus(), Status::Show) << "the largest float never hides";
 }
 
+// A line longer than a word or two stays on the balloon's board: it wraps inside it.
+TEST_F(BalloonTest, ALongLineStaysOnTheBoard) {
+  QmUIWindowBalloonDialog* b = At(0, 0);
+  ASSERT_NE(b, nullptr);
+  b->SetDialogText("", "Welcome to the plaza! Sit on a bench and say hello.", 3, nullptr, false, false);
+  h.Step(12);
+  rt::Transform* board = b->GetTransform()->Find("Dialog/Body/Board");
+  ASSERT_NE(board, nullptr);
+  auto* sprite = board->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+  ASSERT_NE(sprite, nullptr);
+  const rt::Vector2 printed = b->Label_Dialog->printedSize();
+  EXPECT_GT(printed.x, 0);
+  EXPECT_LE(printed.x, static_cast<float>(sprite->width())) << "the text runs out of the board";
+  EXPECT_GT(printed.y, 20.0f) << "wrapped onto more than one line";
+  EXPECT_LE(printed.y, static_cast<float>(sprite->height()));
+}
+
 TEST_F(BalloonTest, TapsReachTheBalloonOnlyWithACallbackAndTitlesFollowTheOption) {
   QmUIWindowBalloonDialog* b = At(0, 0);
   ASSERT_NE(b, nullptr);
