@@ -1,6 +1,8 @@
 #include "flow/managers/qm_global_user_mgr.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,20 +202,25 @@ void PlayStand(QmObjectHandler& handler) {
   handler.SettingStartAnimInfo("stand01", "", static_cast<int32_t>(QmSkelAnimControl::ePlayType::AutoSetting), true, "Max");
 }
 
-// A door tile of the field chosen at random; the avatar walks out of the room when there is none.
-void PlaceAtDoor(QmObjectHandler& handler, QmObjectChar& body, QmFieldTileMgr& mgr) {
+// A door tile of the field chosen at random, other than `taken` (where another character of the
+// room already stands) while the door has another; the avatar walks out of the room when there is
+// none.
+void PlaceAtDoor(QmObjectHandler& handler, QmObjectChar& body, QmFieldTileMgr& mgr, std::optional<TileCoord> taken) {
   std::vector<QmFieldArea*> doors = mgr.GetAreaList(false, {eQmFieldAreaKind::Door});
-  const std::vector<TileCoord>* tiles = doors.empty() ? nullptr : &doors.front()->Info.GetTileCoords(false, false);
-  if (!tiles || tiles->empty()) {
+  std::vector<TileCoord> tiles;
+  if (!doors.empty()) tiles = doors.front()->Info.GetTileCoords(false, false);
+  if (tiles.empty()) {
     handler.Actions().SetRoomOut(IQmRoomOutSpots::eActionType::RoomOut_Host);
   } else {
-    const int32_t pick = Quenmar::Network::QmNetRandom::CreateRandomNumber(0, static_cast<int32_t>(tiles->size()));
-    body.SetPositionByTileCoord((*tiles)[static_cast<size_t>(pick)], false);
+    if (taken && tiles.size() > 1) tiles.erase(std::remove(tiles.begin(), tiles.end(), *taken), tiles.end());
+    const int32_t pick = Quenmar::Network::QmNetRandom::CreateRandomNumber(0, static_cast<int32_t>(tiles.size()));
+    body.SetPositionByTileCoord(tiles[static_cast<size_t>(pick)], false);
   }
   PlayStand(handler);
 }
 
-void PlaceRoomChar(QmObjectHandler* handler, int32_t options, TileCoord prevCoord) {
+void PlaceRoomChar(QmObjectHandler* handler, int32_t options, TileCoord prevCoord,
+                   std::optional<TileCoord> taken = std::nullopt) {
   QmObjectChar* body = handler ? handler->CharObj() : nullptr;
   if (!body) return;
   handler->GetGameObject()->SetActive(HasOption(options, Opt::CharIsShow));
@@ -226,12 +233,12 @@ void PlaceRoomChar(QmObjectHandler* handler, int32_t options, TileCoord prevCoor
     const QmFieldTileInfo* prev = mgr->GetTileInfo(prevCoord);
     if (!(prev && prev->IsWalkable(eQmWalkableKind::CharObject)) &&
         !mgr->GetNearWalkableTileCoord(eQmWalkableKind::CharObject, prevCoord, prevCoord, 0, 10, tile, 0)) {
-      PlaceAtDoor(*handler, *body, *mgr);
+      PlaceAtDoor(*handler, *body, *mgr, taken);
       return;
     }
     body->SetPositionByTileCoord(tile, false);
   } else if (HasOption(options, Opt::CharIsFirstSet)) {
-    PlaceAtDoor(*handler, *body, *mgr);
+    PlaceAtDoor(*handler, *body, *mgr, taken);
     return;
   }
   if (HasOption(options, Opt::CharSetStandAni)) PlayStand(*handler);
@@ -270,7 +277,11 @@ void QmGlobalUserMgr::SettingRoomCharPosition(int32_t options, TileCoord prevCoo
     friendHandler->DespawnObject(false);
     friendOptions &= ~static_cast<int32_t>(Opt::CharIsShow);
   }
-  PlaceRoomChar(friendHandler, friendOptions, prevCoord);
+  // Not on the player's own tile.
+  QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler();
+  std::optional<TileCoord> taken;
+  if (QmObjectChar* body = mine && mine->GetGameObject()->ActiveSelf() ? mine->CharObj() : nullptr) taken = body->MyCoord();
+  PlaceRoomChar(friendHandler, friendOptions, prevCoord, taken);
 }
 
 void QmGlobalUserMgr::Update() {

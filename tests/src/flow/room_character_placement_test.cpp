@@ -162,6 +162,15 @@ TEST_F(RoomCharacterPlacementTest, TheFriendsHandlerFromItsTemplateStandsInTheHo
     EXPECT_TRUE(host->GetGameObject()->ActiveSelf());
     const TileCoord at = host->CharObj()->MyCoord();
     EXPECT_TRUE(at == (TileCoord{4, 0}) || at == (TileCoord{5, 0})) << at.x << "," << at.y;
+    // Both arrive at the door: the friend on the tile the player does not stand on, every time.
+    for (int again = 0; again < 8; ++again) {
+      QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet, Opt::FriendVisit}), {0, 0});
+      ASSERT_NE(host->CharObj(), nullptr);
+      const TileCoord player = mine->CharObj()->MyCoord(), friendAt = host->CharObj()->MyCoord();
+      EXPECT_TRUE(player == (TileCoord{4, 0}) || player == (TileCoord{5, 0}));
+      EXPECT_TRUE(friendAt == (TileCoord{4, 0}) || friendAt == (TileCoord{5, 0}));
+      EXPECT_NE(friendAt, player) << "on the player's tile";
+    }
 
     QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet}), {0, 0});
     EXPECT_EQ(host->CharObj(), nullptr) << "at home the friend has no body";
