@@ -9,6 +9,7 @@
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/engine/pool/spawn_pool.h"
 #include "runtime/engine/time.h"
 #include "assets/qm_reset_stage.h"
@@ -28,6 +29,9 @@ rt::Seam<IQmSoundOptions>& SoundOptionsSeam() {
   return seam;
 }
 RT_SEAM_AT_START(SoundOptionsSeam);
+
+RT_ROOT_RECORD(QmSoundMgr, RT_FIELD(m_FixedTimeLimit))
+RT_COMPONENT(QmSoundMgr)
 
 QmSoundMgr* QmSoundMgr::Get() {
   if (m_Instance || !rt::Application::IsPlaying() || !m_IsAllowMake) return m_Instance.Get();

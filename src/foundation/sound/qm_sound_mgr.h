@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/util/qm_singleton_instance.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/base/ordered_map.h"
 #include "runtime/base/seam.h"
 #include "foundation/util/qm_mono_singleton.h"
@@ -44,6 +45,7 @@ rt::Seam<IQmSoundOptions>& SoundOptionsSeam();
 
 class QmSoundMgr : public QmMonoSingleton, public QmSingletonInstance<QmSoundMgr> {
  public:
+  RT_DESCRIBED(QmSoundMgr);
   enum class PlayLimitType { None = 0, FixedTimeLimit = 1, SkipPrevSound = 2 };
 
   struct QmSound {

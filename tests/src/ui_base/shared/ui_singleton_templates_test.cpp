@@ -59,7 +59,7 @@ class SingletonTemplatesTest : public ::testing::Test {
   // Built-in mode: each kind is its folder of data/ui/windows.
   static void UseSourceFolders() {
     BuildInfo info;
-    for (const char* kind : {"Singleton_UIAtlas", "Singleton_UISound", "Singleton_UITweenAnim", "AudioClip"})
+    for (const char* kind : {"Singleton_UIAtlas", "Singleton_UISound", "Singleton_SoundMgr", "Singleton_UITweenAnim", "AudioClip"})
       info.BundlePaths[kind] = kind;
     QmLoadAsset::SetBuildInfo(info);
     rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/ui/windows");
@@ -181,6 +181,29 @@ TEST_F(SingletonTemplatesTest, TheAtlasManagerFindsItsAtlasesInThePackedBundles)
   QmLoadAsset::ClearCache();
   h.Step();
   EXPECT_EQ(mgr->GetAtlas(Type_AtlasType::UIATLAS), ui);
+}
+
+// The effects' manager comes from its own template, packed or in its source folder, with no
+// error for a missing bundle.
+TEST_F(SingletonTemplatesTest, TheSoundManagerComesFromItsTemplate) {
+  for (bool packed : {true, false}) {
+    SCOPED_TRACE(packed ? "packed" : "source folder");
+    QmSoundMgr::ResetStatics();
+    QmTemplateAssets::ClearCache();
+    QmLoadAsset::Reset();
+    if (packed) {
+      ASSERT_TRUE(UsePackedBundles());
+    } else {
+      QmAssetBundlesMgr::Reset();
+      UseSourceFolders();
+    }
+    testing_support::EngineLogCapture log;
+    QmSoundMgr* mgr = QmSoundMgr::Get();
+    ASSERT_NE(mgr, nullptr);
+    EXPECT_TRUE(mgr->Pool);
+    EXPECT_TRUE(log.Texts(rt::LogType::Error).empty()) << testing::PrintToString(log.Texts(rt::LogType::Error));
+    rt::Object::DestroyImmediate(mgr->GetGameObject());
+  }
 }
 
 TEST_F(SingletonTemplatesTest, UiSoundsPlayTheirClipsFromThePackedBundles) {
