@@ -174,8 +174,14 @@ void QmUIWindowDyeResult::OpenDyeMain() {
   if (!user || !main || !mgr) return;
   CDInventoryStackItemPtr stack =
       user->Inventory ? user->Inventory->GetStackItemByClientKey(main->SelectDyeItem_ClientKey()) : nullptr;
-  if (stack && main->SelectDyeItem_ClientKey() != 0) {
+  // Back to dyeing: the dye mode is already the current one, so its window table hides nothing;
+  // the result goes itself.
+  const auto backToDyeing = [&] {
+    CloseWindow();
     mgr->ShowWindow(eQmWindowType::Dye_Main, true);
+  };
+  if (stack && main->SelectDyeItem_ClientKey() != 0) {
+    backToDyeing();
     main->OpenDyeItemUI(nullptr, mUniqItem, false);
     main->FocusDyeItem(stack);
     return;
@@ -185,7 +191,7 @@ void QmUIWindowDyeResult::OpenDyeMain() {
     QmUIMode::End(eQmUIMode::Dye, QmUIMode::useWindowTask);
     return;
   }
-  mgr->ShowWindow(eQmWindowType::Dye_Main, true);
+  backToDyeing();
   main->OpenDyeItemUI(nullptr, mUniqItem, true);
 }
 

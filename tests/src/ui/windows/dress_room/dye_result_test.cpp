@@ -91,6 +91,23 @@ TEST_F(DyeResultTest, OkWithoutAPotionLeftSaysSoAndLeavesTheDyeMode) {
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::Dye);
 }
 
+// With a potion left, OK goes back to dyeing: the result goes, the dye main window shows.
+TEST_F(DyeResultTest, OkWithAPotionLeftGoesBackToDyeingAndTheResultCloses) {
+  CDInventoryUniqItemPtr gown = Own(1, 15);
+  Stack(5, 80, 1);  // a colour potion
+  QmUIMode::Begin(eQmUIMode::Dye, QmUIMode::useWindowTask);
+  RunBatches();
+  QmUIWindowDyeResult* w = Result(gown);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->IsShowWindow());
+  w->OnClickOk();
+  RunBatches();
+  h.Step(10);
+  EXPECT_FALSE(w->IsShowWindow()) << "the result stays over the dye window";
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Dye);
+  EXPECT_TRUE(presenter->boxes.empty());
+}
+
 }  // namespace
 }  // namespace dress_room_test
 }  // namespace framework_test
