@@ -65,6 +65,17 @@ class SingletonTemplatesTest : public ::testing::Test {
     rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/ui/windows");
   }
 
+  // The templates again from the packed bundles or from the source folders, with nothing of an
+  // earlier load cached; false when the bundles cannot be set up.
+  static bool LoadAfresh(bool packed) {
+    QmTemplateAssets::ClearCache();
+    QmLoadAsset::Reset();
+    if (packed) return UsePackedBundles();
+    QmAssetBundlesMgr::Reset();
+    UseSourceFolders();
+    return true;
+  }
+
   // The UI sound of the key plays a pooled copy of its source; the copy that plays now.
   static rt::AudioSource* Played(const std::string& key) {
     QmSoundMgr* fx = QmSoundMgr::Get();
@@ -140,14 +151,7 @@ TEST_F(SingletonTemplatesTest, TheTweenLibraryComesFromThePackedBundleAndTheSour
     SCOPED_TRACE(packed ? "packed" : "source folder");
     QmUITweenAnimManager::Reset();
     UIGameStatusSeam().Reset();  // before the asset-bundle set-up again
-    QmTemplateAssets::ClearCache();
-    QmLoadAsset::Reset();
-    if (packed) {
-      ASSERT_TRUE(UsePackedBundles());
-    } else {
-      QmAssetBundlesMgr::Reset();
-      UseSourceFolders();
-    }
+    ASSERT_TRUE(LoadAfresh(packed));
     CheckTweenLibrary();
   }
 }
@@ -189,14 +193,7 @@ TEST_F(SingletonTemplatesTest, TheSoundManagerComesFromItsTemplate) {
   for (bool packed : {true, false}) {
     SCOPED_TRACE(packed ? "packed" : "source folder");
     QmSoundMgr::ResetStatics();
-    QmTemplateAssets::ClearCache();
-    QmLoadAsset::Reset();
-    if (packed) {
-      ASSERT_TRUE(UsePackedBundles());
-    } else {
-      QmAssetBundlesMgr::Reset();
-      UseSourceFolders();
-    }
+    ASSERT_TRUE(LoadAfresh(packed));
     testing_support::EngineLogCapture log;
     QmSoundMgr* mgr = QmSoundMgr::Get();
     ASSERT_NE(mgr, nullptr);
