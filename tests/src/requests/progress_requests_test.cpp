@@ -102,7 +102,7 @@ TEST_F(ProgressRequestsTest, DrawsPickTheirMessageAndCountAndAnExpiredBoxIsAnswe
     }
   }
   ASSERT_EQ(boxes_->results.size(), 3u);
-  EXPECT_EQ(boxes_->results[1], (std::vector<int32_t>{1}));
+  EXPECT_EQ(boxes_->results[1], (std::vector<int32_t>{4})) << "the sample's free draw: one of the free box's goods";
 
   // The box went off sale: message 7034, no wallet change, no draw shown, no event.
   Replies(R"({"replies": {"dovrel_game://v1/luckyBox/buyWithMoney": {"result": 319005}}})");
