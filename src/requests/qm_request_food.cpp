@@ -6,6 +6,7 @@
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field_object.h"
+#include "context/home/cd_food_password.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
@@ -39,13 +40,6 @@ class NoFoodField final : public IQmFoodField {
   void RedrawEmpty(int64_t) override {}
 };
 
-class NoFoodKeypad final : public IQmFoodKeypad {
- public:
-  bool IsShown() const override { return false; }
-  void Close() override {}
-  void ClearPassword() override {}
-};
-
 using Self = QmRequestFood;
 
 std::shared_ptr<CDFieldObject> FieldObjectOf(rt::Object* placed) {
@@ -54,7 +48,7 @@ std::shared_ptr<CDFieldObject> FieldObjectOf(rt::Object* placed) {
 
 void CloseBalloonAndKeypad() {
   FoodFieldSeam().Get().CloseBalloon(Self::ResEatFood_BalloonIconType, Self::ResEatFood_FieldObject_ClientKey);
-  if (FoodKeypadSeam().Get().IsShown()) FoodKeypadSeam().Get().Close();
+  QmUiServices::CloseWindow(eQmWindowType::Food_Password_Keypad);
 }
 
 QmDisplayResultInfo RewardOf(const EatFoodRes& res) {
@@ -72,14 +66,6 @@ rt::Seam<IQmFoodField>& FoodFieldSeam() {
   return seam;
 }
 RT_SEAM_AT_START(FoodFieldSeam);
-
-rt::Seam<IQmFoodKeypad>& FoodKeypadSeam() {
-  static rt::Seam<IQmFoodKeypad> seam("IQmFoodKeypad", "windows", [] {
-    return std::shared_ptr<IQmFoodKeypad>(std::make_shared<NoFoodKeypad>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(FoodKeypadSeam);
 
 void QmRequestFood::Reset() {
   ResEatFood_FieldObject_UniqueKey = 0;
@@ -180,7 +166,7 @@ eCommonResponse QmRequestFood::Res_EatFood_Orvik(Ref_CmdResult cmdResult, EatFoo
     case Ref_CmdResult::UNCORRECT_FOOD_PASSWORD:
       SocialBox(kFoodPassword_Wrong);
       QmRequest::ClearRequestUniqueKey(ResEatFood_FieldObject_UniqueKey);
-      FoodKeypadSeam().Get().ClearPassword();
+      CDFoodPassword::Get()->ClearPassword();
       return eCommonResponse::PassThrough;
     case Ref_CmdResult::SUCCESS:
       break;
@@ -205,10 +191,10 @@ eCommonResponse QmRequestFood::Res_EatFood_Orvik(Ref_CmdResult cmdResult, EatFoo
   if (visit)
     if (CDFriend* friends = CDFriend::Get()) friends->AddUserEatFood(visit->UserID());
   if (visit) visit->FoodEaten();
-  if (FoodKeypadSeam().Get().IsShown()) {
+  if (QmUiServices::IsWindowShown(eQmWindowType::Food_Password_Keypad)) {
     FoodFieldSeam().Get().CloseBalloon(ResEatFood_BalloonIconType, ResEatFood_FieldObject_ClientKey);
     SocialBox(kFoodPassword_Correct);
-    FoodKeypadSeam().Get().Close();
+    QmUiServices::CloseWindow(eQmWindowType::Food_Password_Keypad);
   }
   return eCommonResponse::PassThrough;
 }

@@ -38,17 +38,6 @@ class IQmFoodField {
 };
 rt::Seam<IQmFoodField>& FoodFieldSeam();
 
-// The food password keypad. The fallback is never shown.
-class IQmFoodKeypad {
- public:
-  virtual ~IQmFoodKeypad() = default;
-  virtual bool IsShown() const = 0;
-  virtual void Close() = 0;
-  // The entered digits are cleared for a new entry.
-  virtual void ClearPassword() = 0;
-};
-rt::Seam<IQmFoodKeypad>& FoodKeypadSeam();
-
 class QmRequestFood {
  public:
   static constexpr int32_t kBlocked_User_Visit_Failed = 7139;

@@ -20,20 +20,7 @@
 
 namespace {
 
-class NoGuildOffice final : public IQmGuildOffice {
- public:
-  bool IsManagerPopupActive() const override { return false; }
-  void SetRequestGuildList(const std::vector<std::shared_ptr<GuildMember>>&, bool) override {}
-  void UpdateTransferMemberLayoutScroll() override {}
-  void UpdateKickOutMemberLayoutScroll() override {}
-  void HideGuildMessagePopup() override {}
-  void UpdateMyBaseInfo() override {}
-  void SelectRecoverContribution() override { QmRequestGuildManagement::AskRecoverContribution(true); }
-};
-
 using Self = QmRequestGuildManagement;
-
-IQmGuildOffice& Office() { return GuildOfficeSeam().Get(); }
 
 CDProfile* OwnProfile() {
   CDUser* user = ClientData::MyUser();
@@ -60,7 +47,7 @@ void AfterJoinRequestAnswered(const std::string& playerId) {
     before = office->RequestJoinGuildMeberList.size();
     office->UpdateRequestJoinList(playerId);
   }
-  if (Office().IsManagerPopupActive()) Office().SetRequestGuildList(office->RequestJoinGuildMeberList, false);
+  office->JoinRequestsChanged(false);
   CDProfile* profile = OwnProfile();
   if (!profile) return;
   if (office->RequestJoinGuildMeberList.empty()) {
@@ -81,7 +68,9 @@ void ReloadJoinRequestsBox() {
 void ContributionStep() {
   const CDProfile* profile = OwnProfile();
   if (profile && profile->UserGuildContribution() != 0) {
-    Office().SelectRecoverContribution();
+    bool taken = false;
+    if (CDGuildOffince* office = CDGuildOffince::Get()) office->RecoverContributionAsked(taken);
+    if (!taken) Self::AskRecoverContribution(true);
     return;
   }
   GuildLoungeSeam().Get().ChannelLeaveTowardsHome();
@@ -99,7 +88,7 @@ eCommonResponse OnRes_RequestGuildMember_Orvik(Ref_CmdResult code, GetJoinGuildU
   CDGuildOffince* office = CDGuildOffince::Get();
   if (!office) return Handled();
   office->SetGuildRequestJoinList(res.requestJoinGuildMemberList);
-  if (Office().IsManagerPopupActive()) Office().SetRequestGuildList(office->RequestJoinGuildMeberList, true);
+  office->JoinRequestsChanged(true);
   return Handled();
 }
 
@@ -141,7 +130,8 @@ eCommonResponse Res_RequestTransGuildMaster(Ref_CmdResult code, TransferGuildMas
                           QmRequestGuild::_RequestGuildProfile(profile ? profile->GuildID().value_or(std::string())
                                                                        : std::string()));
     SocialBox(Self::kAlready_DropOut_Guild, {}, [](QmMsgBox&, QmMsgBoxAnswer answer) {
-      if (answer == QmMsgBoxAnswer::OkYes) Office().UpdateTransferMemberLayoutScroll();
+      if (answer != QmMsgBoxAnswer::OkYes) return;
+      if (CDGuildOffince* office = CDGuildOffince::Get()) office->TransferListChanged();
     });
     return Handled();
   }
@@ -162,8 +152,10 @@ eCommonResponse Res_RequestKickoutGuildMember(Ref_CmdResult code, KickOutGuildMe
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (!res.guildMember) return Handled();
-  if (CDGuildOffince* office = CDGuildOffince::Get()) office->UpdateKickoutGuildList(Text(res.guildMember->playerId));
-  if (Office().IsManagerPopupActive()) Office().UpdateKickOutMemberLayoutScroll();
+  if (CDGuildOffince* office = CDGuildOffince::Get()) {
+    office->UpdateKickoutGuildList(Text(res.guildMember->playerId));
+    office->KickOutListChanged();
+  }
   return Handled();
 }
 
@@ -202,7 +194,7 @@ eCommonResponse Res_RequestRecoverContribution(Ref_CmdResult code, RecoverContri
     if (res.userMoney) profile->SetByDB(res.userMoney.get());
   }
   if (GuildLoungeSeam().Get().IsChatServerConnecting()) GuildLoungeSeam().Get().ChannelLeaveTowardsHome();
-  if (QmUiServices::IsWindowShown(eQmWindowType::Guild_Join)) Office().UpdateMyBaseInfo();
+  if (CDGuildOffince* office = CDGuildOffince::Get()) office->ContributionRecovered();
   return Handled();
 }
 
@@ -210,8 +202,10 @@ eCommonResponse OnRes_GuildMessege_Orvik(Ref_CmdResult code, ChangeGuildInfoRes&
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (res.guildProfile)
     if (CDGuildOffince* office = CDGuildOffince::Get()) office->SetGuildOfficeInfo(*res.guildProfile);
-  Office().HideGuildMessagePopup();
-  if (CDGuildOffince* office = CDGuildOffince::Get()) office->OfficeChanged();
+  if (CDGuildOffince* office = CDGuildOffince::Get()) {
+    office->IntroductionSaved();
+    office->OfficeChanged();
+  }
   return Handled();
 }
 
@@ -233,14 +227,6 @@ eCommonResponse Res_RequestConfirmChangeMasterOrvik(Ref_CmdResult code, ConfirmC
 }
 
 }  // namespace
-
-rt::Seam<IQmGuildOffice>& GuildOfficeSeam() {
-  static rt::Seam<IQmGuildOffice> seam("IQmGuildOffice", "windows", [] {
-    return std::shared_ptr<IQmGuildOffice>(std::make_shared<NoGuildOffice>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(GuildOfficeSeam);
 
 bool QmRequestGuildManagement::Queue(const std::string& name, rt::Routine routine) {
   return QmTask::Get()->Request(QmNamedRoutine{name, std::move(routine)}, false, {}, 100, 0);

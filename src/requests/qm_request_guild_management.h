@@ -5,36 +5,10 @@
 // changes only by what a reply carries. Main thread only.
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "network/qm_network.h"
-#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
-
-struct GuildMember;
-
-// The guild office window and its manager popup, as the replies reach them. The fallback has
-// no popup and refreshes nothing.
-class IQmGuildOffice {
- public:
-  virtual ~IQmGuildOffice() = default;
-  // The manager popup exists and is active.
-  virtual bool IsManagerPopupActive() const = 0;
-  // Lays out the join requests again; switchTab goes to the join-request tab.
-  virtual void SetRequestGuildList(const std::vector<std::shared_ptr<GuildMember>>& list, bool switchTab) = 0;
-  virtual void UpdateTransferMemberLayoutScroll() = 0;
-  virtual void UpdateKickOutMemberLayoutScroll() = 0;
-  virtual void HideGuildMessagePopup() = 0;
-  // The guild-join window shows the player's level, nickname, contribution and look again
-  // (only while it shows).
-  virtual void UpdateMyBaseInfo() = 0;
-  // After leaving or disbanding with contribution left: the buy-back question. The fallback
-  // asks it here (AskRecoverContribution).
-  virtual void SelectRecoverContribution() = 0;
-};
-rt::Seam<IQmGuildOffice>& GuildOfficeSeam();
 
 class QmRequestGuildManagement {
  public:

@@ -67,8 +67,30 @@ class CDGuildOffince : public rt::binding::Context {
   void UpdateKickoutGuildList(const std::string& playerId);
   void ResortingByContribution();
 
+  // Told to the master's panel while it is up: the join requests changed (switchTab: the
+  // request tab becomes the current one); the transfer or the kick-out list lost a member.
+  void JoinRequestsChanged(bool switchTab) { m_JoinRequests.Raise(switchTab); }
+  rt::Sink<void(bool)> OnJoinRequestsChanged() { return m_JoinRequests.GetSink(); }
+  void TransferListChanged() { m_TransferList.Raise(); }
+  rt::Sink<void()> OnTransferListChanged() { return m_TransferList.GetSink(); }
+  void KickOutListChanged() { m_KickOutList.Raise(); }
+  rt::Sink<void()> OnKickOutListChanged() { return m_KickOutList.GetSink(); }
+  // The introduction was saved: its editor closes.
+  void IntroductionSaved() { m_IntroductionSaved.Raise(); }
+  rt::Sink<void()> OnIntroductionSaved() { return m_IntroductionSaved.GetSink(); }
+  // The contribution came back: the shown join window draws the player's standing again.
+  void ContributionRecovered() { m_ContributionRecovered.Raise(); }
+  rt::Sink<void()> OnContributionRecovered() { return m_ContributionRecovered.GetSink(); }
+  // The contribution question after leaving: the office asks it while it exists and sets
+  // `taken`; otherwise the caller asks it itself.
+  void RecoverContributionAsked(bool& taken) { m_RecoverAsked.Raise(taken); }
+  rt::Sink<void(bool&)> OnRecoverContributionAsked() { return m_RecoverAsked.GetSink(); }
+
  private:
   rt::Signal<void()> m_OfficeChanged;
+  rt::Signal<void(bool)> m_JoinRequests;
+  rt::Signal<void()> m_TransferList, m_KickOutList, m_IntroductionSaved, m_ContributionRecovered;
+  rt::Signal<void(bool&)> m_RecoverAsked;
 };
 
 class CDGuildJoin : public rt::binding::Context {

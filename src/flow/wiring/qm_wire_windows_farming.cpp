@@ -12,7 +12,6 @@
 
 void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
-  FoodKeypadSeam().Install(MakeFoodKeypadPort());
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
   // The taming scene: the spot's background.
   InstallPetTamingCutScene();

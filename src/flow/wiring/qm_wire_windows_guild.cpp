@@ -19,7 +19,6 @@ void QmWireWindowsGuild() {
   UIForbiddenWordSeam().Install(
       QmUIForbiddenWordCheck([](const std::string& text) { return QmNGWordMgr::Get().IsContainNGWord(text); }));
   UIOpenHashTagResultSeam().Install(MakeQmOpenHashTagResult());
-  GuildOfficeSeam().Install(std::make_shared<QmGuildOfficePort>());
   GuildFriendDataReadySeam().Install(
       QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));
   PhotoImageCropSeam().Install(MakeQmPhotoShowImageCrop());

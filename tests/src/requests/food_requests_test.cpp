@@ -6,9 +6,11 @@
 
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field_object.h"
+#include "context/home/cd_food_password.h"
 #include "requests/qm_request_food.h"
 #include "runtime/engine/game_object.h"
 #include "../social_requests_fixture.h"
+#include "shown_windows_presenter.h"
 
 namespace {
 
@@ -36,12 +38,15 @@ struct RecordingFoodField : IQmFoodField {
   void RedrawEmpty(int64_t) override {}
 };
 
-struct RecordingKeypad : IQmFoodKeypad {
+// The keypad as the presenter has it: made and shown until a close by type.
+struct KeypadWindows : ShownWindowsPresenter {
+  KeypadWindows() : ShownWindowsPresenter({eQmWindowType::Food_Password_Keypad}) {}
   bool shown = true;
-  int cleared = 0;
-  bool IsShown() const override { return shown; }
-  void Close() override { shown = false; }
-  void ClearPassword() override { ++cleared; }
+  bool IsHaveWindow(eQmWindowType type) override { return shown && ShownWindowsPresenter::IsHaveWindow(type); }
+  void CloseWindow(rt::Component* window) override {
+    ShownWindowsPresenter::CloseWindow(window);
+    shown = false;
+  }
 };
 
 }  // namespace
@@ -52,7 +57,7 @@ class FoodRequestsTest : public SocialRequestsTest {
     SocialRequestsTest::SetUp();
     FieldWorldSeam().Install(world_);
     FoodFieldSeam().Install(food_);
-    FoodKeypadSeam().Install(keypad_);
+    UiPresenterSeam().Install(keypad_);
     field_->type = FieldType::FriendHome;
     field_->friendHome = true;
     CDVisitInfo::Get()->EatFoodUniqueKeyList.reset();
@@ -71,7 +76,7 @@ class FoodRequestsTest : public SocialRequestsTest {
   }
   std::shared_ptr<FoodWorld> world_ = std::make_shared<FoodWorld>();
   std::shared_ptr<RecordingFoodField> food_ = std::make_shared<RecordingFoodField>();
-  std::shared_ptr<RecordingKeypad> keypad_ = std::make_shared<RecordingKeypad>();
+  std::shared_ptr<KeypadWindows> keypad_ = std::make_shared<KeypadWindows>();
 };
 
 TEST_F(FoodRequestsTest, ALockedFoodIsEatenOnlyOnTheServersWord) {
@@ -82,6 +87,8 @@ TEST_F(FoodRequestsTest, ALockedFoodIsEatenOnlyOnTheServersWord) {
   // A code the server refuses: the notice, the guard let go, the keypad cleared for a new entry.
   Replies(std::string(R"({"replies": {")") + kEat + R"(": [{"result": 303508}, {"data": {"foodCountOnToday": 1, "remainCount": 0,
     "money": {"gold": 1300, "heart": 31, "cashFree": 0, "cashPay": 0}}}]}})");
+  for (int32_t symbol : {3, 1, 4, 1}) CDFoodPassword::Get()->SetPasswordNumber(symbol, true);
+  ASSERT_FALSE(CDFoodPassword::Get()->EnteredSymbols().empty());
   ASSERT_TRUE(QmRequestFood::Do_Eat_Food(locked, QmFoodBalloon::FRIENDFOOD, false, std::vector<int32_t>{3, 1, 4, 1}));
   ASSERT_TRUE(Eaten());
   ASSERT_TRUE(QueueIdle());
@@ -94,7 +101,8 @@ TEST_F(FoodRequestsTest, ALockedFoodIsEatenOnlyOnTheServersWord) {
   EXPECT_EQ(Text(sent[0], "ownerId"), CDVisitInfo::Get()->UserID());
   EXPECT_EQ(MessageIds().back(), QmRequestFood::kFoodPassword_Wrong);
   EXPECT_FALSE(QmRequest::IsHaveRequestUniqueKey(7001)) << "a new entry may go";
-  EXPECT_EQ(keypad_->cleared, 1);
+  EXPECT_TRUE(CDFoodPassword::Get()->EnteredSymbols().empty()) << "the keypad's entry is cleared";
+  EXPECT_TRUE(keypad_->shown) << "the keypad stays for another try";
   EXPECT_EQ(food_->meals, 0);
   EXPECT_NE(ClientData::MyUser()->Profile->Gold(), 1300);
   // The right code: eaten, the wallet from the reply, the keypad closed.
@@ -103,7 +111,7 @@ TEST_F(FoodRequestsTest, ALockedFoodIsEatenOnlyOnTheServersWord) {
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 1300);
   EXPECT_EQ(MessageIds().back(), QmRequestFood::kFoodPassword_Correct);
-  EXPECT_FALSE(keypad_->shown);
+  EXPECT_EQ(keypad_->closed, std::vector<eQmWindowType>{eQmWindowType::Food_Password_Keypad});
   EXPECT_EQ(food_->meals, 1);
   EXPECT_EQ(CDVisitInfo::Get()->EatFoodCount(), 1);
 }

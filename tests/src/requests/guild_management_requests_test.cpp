@@ -28,18 +28,19 @@ struct RecordingLounge : IQmGuildLounge {
   void ChannelLeaveTowardsHome() override { ++homes; }
 };
 
-struct RecordingOffice : IQmGuildOffice {
-  bool popup = true;
+// What the office context tells its windows, in order.
+struct RecordingOffice {
   std::vector<std::string> calls;
-  bool IsManagerPopupActive() const override { return popup; }
-  void SetRequestGuildList(const std::vector<std::shared_ptr<GuildMember>>& list, bool tab) override {
-    calls.push_back("Requests:" + std::to_string(list.size()) + (tab ? ":tab" : ""));
+  std::vector<rt::ScopedConnection> listening;
+  void Listen(CDGuildOffince& office) {
+    listening.emplace_back(office.OnJoinRequestsChanged().Connect([this, &office](bool tab) {
+      calls.push_back("Requests:" + std::to_string(office.RequestJoinGuildMeberList.size()) + (tab ? ":tab" : ""));
+    }));
+    listening.emplace_back(office.OnTransferListChanged().Connect([this] { calls.push_back("Transfer"); }));
+    listening.emplace_back(office.OnKickOutListChanged().Connect([this] { calls.push_back("Kick"); }));
+    listening.emplace_back(office.OnIntroductionSaved().Connect([this] { calls.push_back("HideMessage"); }));
+    listening.emplace_back(office.OnContributionRecovered().Connect([this] { calls.push_back("BaseInfo"); }));
   }
-  void UpdateTransferMemberLayoutScroll() override { calls.push_back("Transfer"); }
-  void UpdateKickOutMemberLayoutScroll() override { calls.push_back("Kick"); }
-  void HideGuildMessagePopup() override { calls.push_back("HideMessage"); }
-  void UpdateMyBaseInfo() override { calls.push_back("BaseInfo"); }
-  void SelectRecoverContribution() override { Mgmt::AskRecoverContribution(true); }
 };
 
 std::shared_ptr<GuildMember> Requester(const char* id) {
@@ -57,7 +58,7 @@ class GuildManagementRequestsTest : public SocialRequestsTest {
   void SetUp() override {
     SocialRequestsTest::SetUp();
     GuildLoungeSeam().Install(lounge_);
-    GuildOfficeSeam().Install(office_);
+    office_->Listen(*CDGuildOffince::Get());
     Profile().SetGuildID(std::string("guild-2"));
   }
   CDProfile& Profile() { return *ClientData::MyUser()->Profile; }
@@ -159,6 +160,8 @@ TEST_F(GuildManagementRequestsTest, LeavingAsksAboutTheContributionOrGivesItUpAn
   ASSERT_TRUE(Pump([&] { return Sent("recoverContribution") == 2; }));
   ASSERT_TRUE(QueueIdle());
   EXPECT_TRUE(Flag(Bodies(Uri("recoverContribution")).back(), "yesOrNo"));
+  ASSERT_FALSE(office_->calls.empty());
+  EXPECT_EQ(office_->calls.back(), "BaseInfo") << "the join window hears the recovery";
   EXPECT_EQ(Profile().Gold(), 5000);
   EXPECT_EQ(Profile().Cash(), 0);
   (void)gold;

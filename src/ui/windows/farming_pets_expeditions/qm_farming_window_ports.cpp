@@ -54,25 +54,8 @@ class FarmingPlacedObjectTaps final : public IQmPlacedObjectTaps {
   void GetFoodInfoOne(int64_t fieldObjectUniqueKey) override { QmRequestPlates::Do_GetFoodInfoOne(fieldObjectUniqueKey); }
 };
 
-QmUIWindowFoodPasswordKeypad* ExistingKeypad() {
-  return QmExistingWindow(eQmWindowType::Food_Password_Keypad, &QmUIMode::WindowFoodPasswordKeypad);
-}
-
-class FoodKeypadPort final : public IQmFoodKeypad {
- public:
-  bool IsShown() const override {
-    QmUIWindowFoodPasswordKeypad* w = ExistingKeypad();
-    return w && w->IsShowWindow();
-  }
-  void Close() override {
-    if (QmUIWindowFoodPasswordKeypad* w = ExistingKeypad()) QmUIWindow::CloseWindow(w);
-  }
-  void ClearPassword() override { CDFoodPassword::Get()->ClearPassword(); }
-};
-
 }  // namespace
 
-std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort() { return std::make_shared<FoodKeypadPort>(); }
 namespace {
 QmPlacementObject* Food(int64_t clientKey) {
   ObjectManager* registry = ObjectManager::instance();

@@ -10,10 +10,8 @@
 #include "ui/windows/farming_pets_expeditions/qm_farming_row_tips_of_windows.h"
 
 class IQmPlacedObjectTaps;
-class IQmFoodKeypad;
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps();
-std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();
 // The friend-home food balloons: whether a food is locked and the keypad a locked one opens.
 bool QmFoodHasPassword(int64_t clientKey);
 void QmOpenFoodKeypad(int64_t clientKey, QmBalloonKind kind);

@@ -7,17 +7,10 @@
 #include "ui/windows/guild/qm_ui_window_donation_item.h"
 #include "ui/windows/guild/qm_ui_window_guild_channel_info.h"
 #include "ui/windows/social/qm_ui_window_channel.h"
-#include "ui/windows/guild/qm_ui_window_guild_join.h"
 #include "ui/windows/guild/qm_ui_window_guild_office.h"
 #include "ui/windows/guild/qm_ui_window_guild_office_popups.h"
 
 namespace {
-
-// The join window while it is shown; none otherwise.
-QmUIWindowGuildJoin* ShownJoin() {
-  QmUIWindowGuildJoin* join = QmUIMode::WindowGuildJoin();
-  return join && join->IsShowWindow() ? join : nullptr;
-}
 
 // A window of the screen: made on demand, or none until it was made.
 template <class T>
@@ -32,48 +25,6 @@ T* Screen(eQmWindowType type, T* (*getter)(), bool make) {
 QmGuildMemberWindowFinder QmGuildMemberWindowFinder::Screen() {
   return {[](bool make) { return ::Screen(eQmWindowType::Guild_Office_Main, &QmUIMode::WindowGuildOffice, make); },
           [](bool make) { return ::Screen(eQmWindowType::Guild_Message, &QmUIMode::WindowGuildMsgPopup, make); }};
-}
-
-namespace {
-template <class T>
-T* Find(const std::function<T*(bool)>& finder, bool make) {
-  return finder ? finder(make) : nullptr;
-}
-}  // namespace
-
-// ---- The office ----
-
-QmUIWindowGuildMangerPopup* QmGuildOfficePort::ActivePanel() const {
-  QmUIWindowGuildOffice* office = Find(find_.office, false);
-  QmUIWindowGuildMangerPopup* panel = office ? office->m_GuildManagement_Master.Get() : nullptr;
-  return panel && panel->GetGameObject()->ActiveInHierarchy() ? panel : nullptr;
-}
-
-bool QmGuildOfficePort::IsManagerPopupActive() const { return ActivePanel() != nullptr; }
-
-void QmGuildOfficePort::SetRequestGuildList(const std::vector<std::shared_ptr<GuildMember>>&, bool switchTab) {
-  if (QmUIWindowGuildMangerPopup* panel = ActivePanel()) panel->SetRequestGuildList(switchTab);
-}
-
-void QmGuildOfficePort::UpdateTransferMemberLayoutScroll() {
-  if (QmUIWindowGuildMangerPopup* panel = ActivePanel()) panel->UpdateTransferMemberLayoutScroll(true, true);
-}
-
-void QmGuildOfficePort::UpdateKickOutMemberLayoutScroll() {
-  if (QmUIWindowGuildMangerPopup* panel = ActivePanel()) panel->UpdateKickOutMemberLayoutScroll(true, true);
-}
-
-void QmGuildOfficePort::HideGuildMessagePopup() {
-  if (QmUIWindowPopupGuildmessage* popup = Find(find_.message, false)) QmUIWindow::CloseWindow(popup);
-}
-
-void QmGuildOfficePort::UpdateMyBaseInfo() {
-  if (QmUIWindowGuildJoin* join = ShownJoin()) join->UpdateMyBaseInfo();
-}
-
-void QmGuildOfficePort::SelectRecoverContribution() {
-  if (QmUIWindowGuildOffice* office = Find(find_.office, false)) return office->SelectRecoverContribution(0);
-  QmRequestGuildManagement::AskRecoverContribution(true);
 }
 
 // ---- The guild square's channel window ----

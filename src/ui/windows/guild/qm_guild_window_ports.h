@@ -19,7 +19,6 @@
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 
 class QmUIWindow;
-class QmUIWindowGuildMangerPopup;
 class QmUIWindowGuildOffice;
 class QmUIWindowPopupGuildmessage;
 
@@ -31,26 +30,6 @@ struct QmGuildMemberWindowFinder {
   std::function<QmUIWindowPopupGuildmessage*(bool make)> message;
   static QmGuildMemberWindowFinder Screen();
 };
-
-// The management replies reach the office and its panel; without an office the contribution
-// question is asked by the requests' own box.
-class QmGuildOfficePort final : public IQmGuildOffice {
- public:
-  explicit QmGuildOfficePort(QmGuildMemberWindowFinder find = QmGuildMemberWindowFinder::Screen())
-      : find_(std::move(find)) {}
-  bool IsManagerPopupActive() const override;
-  void SetRequestGuildList(const std::vector<std::shared_ptr<GuildMember>>& list, bool switchTab) override;
-  void UpdateTransferMemberLayoutScroll() override;
-  void UpdateKickOutMemberLayoutScroll() override;
-  void HideGuildMessagePopup() override;
-  void UpdateMyBaseInfo() override;
-  void SelectRecoverContribution() override;
-
- private:
-  QmUIWindowGuildMangerPopup* ActivePanel() const;
-  QmGuildMemberWindowFinder find_;
-};
-
 
 class QmUIGuildChannelInfo;
 

@@ -106,6 +106,7 @@ void QmUIWindowGuildJoin::OnShowBefore() {
   ListenWhileShown(join->OnGuildListReplied().Connect([this] { UpdateLayoutScrollView(); }));
   ListenWhileShown(join->OnJoinStateChanged().Connect([this](const std::string& id) { UpdateSlotState(id); }));
   ListenWhileShown(join->OnGuildFull().Connect([this](const std::string& id) { SetMaxMemberGuild(id); }));
+  ListenWhileShown(CDGuildOffince::Get()->OnContributionRecovered().Connect([this] { UpdateMyBaseInfo(); }));
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDGuildJoin::Get()));
   UpdateMyBaseInfo();
   CDGuildJoin::Get()->RecommendGuild();

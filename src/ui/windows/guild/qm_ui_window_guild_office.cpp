@@ -161,9 +161,17 @@ bool QmUIWindowGuildMangerPopup::OnMessage(std::string_view name, const std::any
 void QmUIWindowGuildMangerPopup::OnEnable() {
   ItemDatas.clear();
   Refresh();
+  CDGuildOffince* office = CDGuildOffince::Get();
+  listening_.clear();
+  listening_.emplace_back(office->OnJoinRequestsChanged().Connect([this](bool switchTab) { SetRequestGuildList(switchTab); }));
+  listening_.emplace_back(office->OnTransferListChanged().Connect([this] { UpdateTransferMemberLayoutScroll(true, true); }));
+  listening_.emplace_back(office->OnKickOutListChanged().Connect([this] { UpdateKickOutMemberLayoutScroll(true, true); }));
 }
 
-void QmUIWindowGuildMangerPopup::OnDisable() { ClearRows(); }
+void QmUIWindowGuildMangerPopup::OnDisable() {
+  listening_.clear();
+  ClearRows();
+}
 
 void QmUIWindowGuildMangerPopup::ClearRows() {
   ItemDatas.clear();
@@ -276,6 +284,14 @@ void QmUIWindowGuildOffice::OnAwakeUI() {
   SetContext(QmBorrowedContext(CDGuildOffince::Get()));
   m_msgdisbandbox.reset();
   m_msgrecovercontribox.reset();
+  recoverAsked_ = CDGuildOffince::Get()->OnRecoverContributionAsked().Connect([this](bool& taken) {
+    IQmUiPresenter& presenter = QmUiServices::Presenter();
+    if (taken || !presenter.IsHaveWindow(eQmWindowType::Guild_Office_Main) ||
+        presenter.GetWindow(eQmWindowType::Guild_Office_Main) != this)
+      return;
+    taken = true;
+    SelectRecoverContribution(0);
+  });
 }
 
 void QmUIWindowGuildOffice::SetButtonsByMemberType() {
@@ -479,6 +495,7 @@ void QmUIWindowPopupGuildmessage::ShowPopupGuildMessage() {
 }
 
 void QmUIWindowPopupGuildmessage::OnShowBefore() {
+  ListenWhileShown(CDGuildOffince::Get()->OnIntroductionSaved().Connect([this] { CloseWindow(this); }));
   rt::ui::UIInput* input = m_Input.Get();
   if (!input) return;
   input->characterLimit = MaxLength();

@@ -72,6 +72,8 @@ class QmUIWindowGuildMangerPopup : public rt::Component {
  private:
   void SwitchTab(Type_TabLayout tab);
   void UpdateLayoutType();
+  // The office's lists, heard while the panel is up.
+  std::vector<rt::ScopedConnection> listening_;
   void List(QmUILayoutScrollView* view, const std::vector<std::shared_ptr<GuildMember>>& members, bool save,
             bool fill);
 };
@@ -134,6 +136,8 @@ class QmUIWindowGuildOffice : public QmUIWindow {
   void OpenRecoverBox();
   void OnMsgBoxRecoverContribution(int32_t answer);
   QmUIWindowGuildMangerPopup* Manager() const { return m_GuildManagement_Master.Get(); }
+  // The contribution question is the office's while it exists, hidden or shown.
+  rt::ScopedConnection recoverAsked_;
 };
 
 // The guild introduction editor (window type Guild_Message): the office opens it in its first

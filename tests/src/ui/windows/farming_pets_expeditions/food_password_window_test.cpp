@@ -30,7 +30,6 @@ class FoodPasswordTest : public FarmingWindowsTest {
  protected:
   FoodPasswordTest() {
     HomeRequestsSeam().Install(requests);
-    FoodKeypadSeam().Install(MakeFoodKeypadPort());
     keypad = QmUIMode::WindowFoodPasswordKeypad();
     EXPECT_NE(keypad, nullptr);
     h.Step(2);
@@ -109,14 +108,13 @@ TEST_F(FoodPasswordTest, AVisitorsTypedCodeGoesToTheServerAndTheKeypadWaitsForIt
   h.Step(20);
   EXPECT_TRUE(keypad->IsShowWindow()) << "waiting for the server";
   // A wrong-code verdict clears the entries for another try; a final answer closes the keypad.
-  IQmFoodKeypad& port = FoodKeypadSeam().Get();
-  ASSERT_TRUE(port.IsShown());
-  port.ClearPassword();
+  CDFoodPassword::Get()->ClearPassword();
   EXPECT_TRUE(Entered().empty());
-  port.Close();
+  EXPECT_TRUE(keypad->IsShowWindow());
+  QmUiServices::CloseWindow(eQmWindowType::Food_Password_Keypad);
   h.Step(20);
   EXPECT_FALSE(keypad->IsShowWindow());
-  EXPECT_FALSE(port.IsShown());
+  EXPECT_FALSE(QmUiServices::IsWindowShown(eQmWindowType::Food_Password_Keypad));
 }
 
 // The home edit's password button on the held food: an open food gets the keypad in its edit

@@ -150,11 +150,9 @@ class GuildOfficeWindowsTest : public SocialRequestsTest {
     ASSERT_TRUE(office_ && message_ && donations_ && levels_ && positions_);
     office_->findMessagePopup = [this] { return message_; };
     office_->findLevelPopup = [this] { return levels_; };
-    QmGuildMemberWindowFinder find{[this](bool) { return office_; }, [this](bool) { return message_; }};
     // The donation reply opens its record by type; the office is asked about by type.
     UiPresenterSeam().Install(std::make_shared<StageWindowsPresenter>(std::map<eQmWindowType, QmUIWindow*>{
         {eQmWindowType::Guild_Office_Main, office_}, {eQmWindowType::Popup_guild_donation, donations_}}));
-    GuildOfficeSeam().Install(std::make_shared<QmGuildOfficePort>(find));
     GuildLoungeSeam().Install(lounge_);
     UIForbiddenWordSeam().Install(QmUIForbiddenWordCheck([](const std::string& text) { return text.find("badword") != std::string::npos; }));
     Frames(2);
@@ -427,6 +425,32 @@ TEST_F(GuildOfficeWindowsTest, KickOutTabOffersDisbandingOnlyWhenNoMemberIsLeft)
       << "one question at a time";
   Ui().AnswerOpen(QmMsgBoxAnswer::OkYes);
   ASSERT_TRUE(Arrived("disband", 1));
+}
+
+// The management panel hears the office's lists while it is up: a kick-out that went through
+// redraws the tab without the member; once the donation panel took its place, nothing it hears
+// fills its rows again.
+TEST_F(GuildOfficeWindowsTest, TheManagementPanelFollowsTheOfficeOnlyWhileItIsUp) {
+  OpenOffice();
+  office_->OnClick_GuildMaster_Manager();
+  ASSERT_TRUE(Arrived("member/join/get", 1));
+  CDGuildOffince::Get()->GuildMeberList = {Member("p-low", 5, 9), Member("p-high", 50, 1), Member("p-mid", 5, 20)};
+  Manager().OnToggle_KickOutGuildMember();
+  ASSERT_EQ(ManagerRowIds(), (std::vector<std::string>{"p-high", "p-mid", "p-low"}));
+  Replies(R"({"replies": {")" + Uri("member/kickOut") + R"(": {"data": {"guildMember": {"playerId": "p-mid"}}}}})");
+  ASSERT_TRUE(QmRequestGuildManagement::Queue("_RequestKickoutGuildMember",
+                                               QmRequestGuildManagement::_RequestKickoutGuildMember("p-mid")));
+  ASSERT_TRUE(Arrived("member/kickOut", 1));
+  Frames(2);
+  EXPECT_EQ(ManagerRowIds(), (std::vector<std::string>{"p-high", "p-low"}));
+
+  office_->OnClick_GuildMaster_Manager();
+  ASSERT_TRUE(Arrived("member/join/get", 2));
+  ASSERT_FALSE(ActiveComponent(office_->m_GuildManagement_Master));
+  CDGuildOffince::Get()->RequestJoinGuildMeberList = {Member("p-new", 3, 1)};
+  CDGuildOffince::Get()->JoinRequestsChanged(true);
+  CDGuildOffince::Get()->KickOutListChanged();
+  EXPECT_TRUE(Manager().ItemDatas.empty()) << "a hidden panel hears nothing";
 }
 
 // Leaving asks 7407; with contribution left the reply asks 7408. Exactly the recovery price in
