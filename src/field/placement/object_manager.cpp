@@ -26,7 +26,9 @@
 #include "field/placement/qm_view_mode_window.h"
 #include "gamedata/items/avatar_rules.h"
 #include "gamedata/items/colour_tables.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/tables/ref_message_box.h"
 #include "network/qm_network.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/game_object.h"
@@ -47,6 +49,16 @@ rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam() {
   return seam;
 }
 RT_SEAM_AT_START(RoomEditWindowsSeam);
+
+QmWindowAsk<void(bool)>& EditRingAsk() {
+  static QmWindowAsk<void(bool)> ask(eQmWindowType::Room_Menu_Focus_Edit);
+  return ask;
+}
+
+QmWindowAsk<void(const QmHoldGaugeAsk&)>& HoldGaugeAsk() {
+  static QmWindowAsk<void(const QmHoldGaugeAsk&)> ask(eQmWindowType::Room_Timer_Hold);
+  return ask;
+}
 
 namespace {
 rt::Signal<void(ViewModeType)> g_ViewModeSwitched;
@@ -409,21 +421,21 @@ void ObjectManager::showTimer(QmPlacementObject* object) {
   showTimer(object->GetGameObject()->Layer(), QmEditMenuPoint(*object), 0.0f, Constants::FIELD_OBJECT_LONG_TOUCH_DURATION);
 }
 
-void ObjectManager::showTimer(int layer, rt::Vector3 worldPoint, float showSeconds, float coolSeconds) {
+void ObjectManager::showTimer(int /*layer*/, rt::Vector3 worldPoint, float showSeconds, float coolSeconds) {
   isShowTimer = true;
-  RoomEditWindowsSeam().Get().ShowHoldTimer(layer, worldPoint, showSeconds, coolSeconds);
+  HoldGaugeAsk().Raise({true, worldPoint, showSeconds, coolSeconds});
 }
 
 void ObjectManager::closeTimer() {
   if (!isShowTimer) return;
   isShowTimer = false;
-  RoomEditWindowsSeam().Get().CloseHoldTimer();
+  HoldGaugeAsk().Raise({});
 }
 
 bool ObjectManager::CheckShowline(int32_t a, int32_t b) { return (a & b & kSurfaceBits) != 0; }
 
 bool ObjectManager::EditCancel() {
-  RoomEditWindowsSeam().Get().ShowCircleUI(false);
+  EditRingAsk().Raise(false);
   QmPlacementObject* object = attachObject();
   if (!object) return true;
   object->RevertPosition();
@@ -443,7 +455,7 @@ bool ObjectManager::ItemKeep() {
     rt::Debug::LogWarning("ItemKeep : TargetKey is 0 .", this);
     return false;
   }
-  windows.ShowCircleUI(false);
+  EditRingAsk().Raise(false);
   const bool moved = windows.FieldObjectToInven(key, key == tempObjectClientKey);
   // A refused move leaves the object on the field where it stood: the keep did not happen.
   if (!moved && attachObject()) attachObject()->RevertPosition();
@@ -470,7 +482,7 @@ bool ObjectManager::SaveEditPosition(bool attachObjectClear) {
     }
   }
   if (isItemOnImpossible) return false;
-  RoomEditWindowsSeam().Get().ShowCircleUI(false);
+  EditRingAsk().Raise(false);
   if (!object) return true;
   object->SetMyCoordByPosition();
   object->SetAlpha(1.0f);
@@ -649,10 +661,13 @@ rt::Routine ObjectManager::CheckPostionEveryObject(rt::Ref<ObjectManager> self, 
   }
   rt::Debug::LogWarning("CheckPositionCorrect " + std::to_string(wrong) + " FURNITURE");
   auto answered = std::make_shared<bool>(false);
-  RoomEditWindowsSeam().Get().AskWrongPositions(wrong, [result, answered](bool ok) {
-    *result = ok;
-    *answered = true;
-  });
+  Quenmar::GameData::QmString::MsgBox(
+      Quenmar::GameData::Ref_MessageBox::Room_Edit_Pos_Failed_Deco,
+      [result, answered](QmMsgBox&, QmMsgBoxAnswer reply) {
+        *result = reply == QmMsgBoxAnswer::OkYes;
+        *answered = true;
+      },
+      {std::to_string(wrong)});
   while (!*answered) {
     rt::NextFrame next;
     co_await next;

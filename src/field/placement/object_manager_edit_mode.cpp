@@ -31,7 +31,7 @@ void ObjectManager::SetEditMode(const std::shared_ptr<CDInventoryItem>& item, co
       area->SetArrowAngle(attachObject()->placeLocate, attachObject()->RealFlip());
     }
     QmFieldDepthChecker::SettingDepth(DepthOption::Field);
-    RoomEditWindowsSeam().Get().ShowCircleUI(true);
+    EditRingAsk().Raise(true);
     if (QmRoomGridMaker* grids = QmRoomGridMaker::instance()) {
       const bool wall = attachObject()->ObjectKind == eQmFieldObjectKind::Furniture_Wall;
       grids->SetGrid_Floor(!wall);

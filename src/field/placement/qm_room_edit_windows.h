@@ -1,13 +1,14 @@
 #pragma once
-// What the edit session asks of the edit windows (the room edit window, its circle menu, the
-// inventory and the message boxes), which stand above the field. Until they are built the
-// fallback lets an edit start, refuses every move into the inventory and answers a question as
-// not confirmed.
+// What the edit session asks of the edit windows, which stand above the field. The ring of
+// buttons around the held object and the hold gauge are asked by type (the presenter makes them
+// on first need and they answer for their life); the edit bar, which holds the edit's focus and
+// its moves into the inventory, answers the two calls that need its verdict. Until it is built
+// the fallback lets an edit start and refuses every move into the inventory.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
+#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
 
@@ -23,12 +24,6 @@ class IQmRoomEditWindows {
                                 bool callFocusEdit) = 0;
   // The object goes into the inventory; false when the window refuses.
   virtual bool FieldObjectToInven(int64_t clientKey, bool isTempObject) = 0;
-  virtual void ShowCircleUI(bool show) = 0;
-  // "n objects stand where they may not": answered true for OK, false otherwise.
-  virtual void AskWrongPositions(int32_t count, std::function<void(bool ok)> answer) = 0;
-  // The hold-timer window at a world point, shown after showSeconds and running coolSeconds.
-  virtual void ShowHoldTimer(int layer, rt::Vector3 worldPoint, float showSeconds, float coolSeconds) = 0;
-  virtual void CloseHoldTimer() = 0;
 };
 
 class QmNoRoomEditWindows : public IQmRoomEditWindows, public rt::SeamFallback {
@@ -37,12 +32,19 @@ class QmNoRoomEditWindows : public IQmRoomEditWindows, public rt::SeamFallback {
     return true;
   }
   bool FieldObjectToInven(int64_t, bool) override { return false; }
-  void ShowCircleUI(bool) override {}
-  void AskWrongPositions(int32_t, std::function<void(bool)> answer) override {
-    if (answer) answer(false);
-  }
-  void ShowHoldTimer(int, rt::Vector3, float, float) override {}
-  void CloseHoldTimer() override {}
 };
 
 rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam();
+
+// The ring around the held object: shown (true) or hidden.
+QmWindowAsk<void(bool shown)>& EditRingAsk();
+
+// The gauge over a pressed object: started at a world point (after showSeconds, running
+// coolSeconds; showSeconds 0 starts from the gauge's own first step) or stopped.
+struct QmHoldGaugeAsk {
+  bool start = false;
+  rt::Vector3 worldPoint{};
+  float showSeconds = 0;
+  float coolSeconds = 0;
+};
+QmWindowAsk<void(const QmHoldGaugeAsk&)>& HoldGaugeAsk();

@@ -15,6 +15,7 @@
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_edit_menu_point.h"
+#include "field/placement/qm_room_edit_windows.h"
 #include "foundation/debug/qm_debug.h"
 #include "gamedata/items/item_data.h"
 #include "ui/windows/home_edit/qm_edit_object_gates.h"
@@ -22,6 +23,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
+#include "ui/windows/home_edit/qm_ui_window_shop_edit_circle.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_edit.h"
 
 RT_RECORD(QmUIWindowObjectCircleUI, QmUIWindow, RT_FIELD(FlipButton), RT_FIELD(SellButton), RT_FIELD(KeepButton),
@@ -46,7 +48,17 @@ void Show(rt::Component* widget, bool on) {
 
 }  // namespace
 
-QmUIWindowObjectCircleUI::QmUIWindowObjectCircleUI() { CurrentRing() = this; }
+QmUIWindowObjectCircleUI::QmUIWindowObjectCircleUI() {
+  CurrentRing() = this;
+  // The field's edit asks for the ring by type; the buy-and-place ring is held by its own window.
+  ringAsked_ = EditRingAsk().OnAsked().Connect([this](bool shown) {
+    if (Current() != this || QmUIWindowShopEditCircle::IsShopEdit) return;
+    if (shown)
+      ShowCircleUI();
+    else
+      HideCircleUI();
+  });
+}
 QmUIWindowObjectCircleUI::~QmUIWindowObjectCircleUI() {
   if (CurrentRing().Get() == this) CurrentRing() = nullptr;
 }

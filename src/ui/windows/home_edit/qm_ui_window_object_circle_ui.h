@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
@@ -40,4 +41,7 @@ class QmUIWindowObjectCircleUI : public QmUIWindow {
   void OnShowBefore() override;
   void OnHideAfter() override;
   void OnUpdateUI() override;
+
+ private:
+  rt::ScopedConnection ringAsked_;
 };

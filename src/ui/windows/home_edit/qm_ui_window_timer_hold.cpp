@@ -4,7 +4,10 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
+#include "characters/qm_camera.h"
+#include "field/placement/qm_room_edit_windows.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -19,7 +22,22 @@ rt::Ref<QmUIWindowTimerHold>& CurrentTimer() {
 }
 }  // namespace
 
-QmUIWindowTimerHold::QmUIWindowTimerHold() { CurrentTimer() = this; }
+QmUIWindowTimerHold::QmUIWindowTimerHold() {
+  CurrentTimer() = this;
+  gaugeAsked_ = HoldGaugeAsk().OnAsked().Connect([this](const QmHoldGaugeAsk& ask) {
+    if (Current() != this) return;
+    if (!ask.start) return StopTimer();
+    if (rt::Transform* t = MyTransform()) {
+      const rt::Vector3 ui = QmCamera::FieldPos_To_UIPos(ask.worldPoint, true);
+      t->SetPosition({ui.x, ui.y, t->Position().z});
+    }
+    // A press on a placed object starts from the gauge's own first step.
+    if (ask.showSeconds <= 0)
+      StartTimer();
+    else
+      StartTimer(ask.showSeconds, ask.coolSeconds);
+  });
+}
 QmUIWindowTimerHold::~QmUIWindowTimerHold() {
   if (CurrentTimer().Get() == this) CurrentTimer() = nullptr;
 }

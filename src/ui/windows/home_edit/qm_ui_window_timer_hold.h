@@ -2,6 +2,7 @@
 // The gauge over an object the player keeps pressing (window type Room_Timer_Hold): it fills
 // from the press time so far to the time at which the long press counts.
 
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 
 namespace rt::ui {
@@ -32,4 +33,7 @@ class QmUIWindowTimerHold : public QmUIWindow {
 
  protected:
   void OnUpdateUI() override;
+
+ private:
+  rt::ScopedConnection gaugeAsked_;
 };

@@ -12,6 +12,7 @@
 #include "field/placement/qm_room_edit_windows.h"
 #include "../../field_placement_fixture.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/tables/ref_message_box.h"
 #include "runtime/engine/physics/collider.h"
 
 namespace field_placement_test {
@@ -22,8 +23,6 @@ class Windows : public IQmRoomEditWindows {
   bool acceptFocus = true;
   bool acceptInven = true;
   std::vector<int64_t> toInven;
-  std::function<void(bool)> pending;
-  int asked = 0;
   bool SetEditModeValue(const std::shared_ptr<CDInventoryItem>&, const std::shared_ptr<CDFieldObject>&, bool) override {
     return acceptFocus;
   }
@@ -31,13 +30,6 @@ class Windows : public IQmRoomEditWindows {
     toInven.push_back(key);
     return acceptInven;
   }
-  void ShowCircleUI(bool) override {}
-  void AskWrongPositions(int32_t count, std::function<void(bool)> answer) override {
-    asked = count;
-    pending = std::move(answer);
-  }
-  void ShowHoldTimer(int, rt::Vector3, float, float) override {}
-  void CloseHoldTimer() override {}
   // What the edit context tells the windows that show it, and the boxes the field opens.
   std::vector<int32_t> releasedZones;
   int controlsShown = 0, controlsHidden = 0;
@@ -50,7 +42,11 @@ class Windows : public IQmRoomEditWindows {
 
 struct Boxes : IQmUiPresenter {
   std::vector<int32_t> messages;
-  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { messages.push_back(box->Spec().textId); }
+  std::vector<std::shared_ptr<QmMsgBox>> shown;
+  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override {
+    messages.push_back(box->Spec().textId);
+    shown.push_back(box);
+  }
   void SetPacketWaitShown(bool) override {}
   void SetInputLocked(bool) override {}
 };
@@ -213,9 +209,12 @@ TEST_F(FieldEditSessionTest, TheWholeFieldCheckWaitsForThePlayersAnswer) {
     auto result = std::make_shared<bool>(true);
     registry_->StartRoutine(ObjectManager::CheckPostionEveryObject(rt::Ref<ObjectManager>(registry_), result));
     harness_.Step(3);
-    EXPECT_EQ(windows_->asked, 2);
+    ASSERT_FALSE(boxes_->shown.empty());
+    const std::shared_ptr<QmMsgBox> box = boxes_->shown.back();
+    EXPECT_EQ(box->Spec().textId, static_cast<int32_t>(Quenmar::GameData::Ref_MessageBox::Room_Edit_Pos_Failed_Deco));
+    EXPECT_EQ(box->Spec().inserts, std::vector<std::string>{"2"}) << "the count of misplaced objects";
     EXPECT_FALSE(*result);  // not answered yet
-    windows_->pending(c.answer);
+    box->Close(c.answer ? QmMsgBoxAnswer::OkYes : QmMsgBoxAnswer::Cancel);
     harness_.Step(1);
     EXPECT_EQ(*result, c.answer);
     registry_->ResetField();

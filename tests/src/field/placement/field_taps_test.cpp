@@ -36,11 +36,12 @@ class Taps : public IQmPlacedObjectTaps, public IQmPlacedObjectCharacters {
   void DespawnSummonNpc(int32_t id) override { out.erase(std::remove(out.begin(), out.end(), id), out.end()); }
 };
 
-class Timer : public QmNoRoomEditWindows {
- public:
+// The hold gauge's asks, as the gauge window would hear them.
+struct Timer {
   int shows = 0, closes = 0;
-  void ShowHoldTimer(int, rt::Vector3, float, float) override { ++shows; }
-  void CloseHoldTimer() override { ++closes; }
+  rt::ScopedConnection heard = HoldGaugeAsk().OnAsked().Connect([this](const QmHoldGaugeAsk& ask) {
+    ++(ask.start ? shows : closes);
+  });
 };
 
 class FieldTapsTest : public FieldPlacementTest {
@@ -53,7 +54,6 @@ class FieldTapsTest : public FieldPlacementTest {
     PlacedObjectTapsSeam().Install(std::shared_ptr<IQmPlacedObjectTaps>(taps_));
     PlacedObjectCharactersSeam().Install(std::shared_ptr<IQmPlacedObjectCharacters>(taps_));
     timer_ = std::make_shared<Timer>();
-    RoomEditWindowsSeam().Install(timer_);
     rt::ui::UICamera::selectedObject = camera_;
     AddItem({200, "plot", Type_ItemPlaceType::PRODUCETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
              Type_ItemFloorType::FUNITURE, 1, 1, true, eQmFieldObjectKind::Produce_Static, Type_FarmType::ONETOONETYPE});
