@@ -8,7 +8,6 @@ class NoPetField final : public IQmPetField, public rt::SeamFallback {
   void DespawnMyPet() override {}
   void SpawnMyPet() override {}
   void RemovePetBuffBalloons() override {}
-  void RefreshPetWindows() override {}
 };
 }  // namespace
 

@@ -12,7 +12,5 @@ class IQmPetField {
   // Spawns the pet only when one is equipped.
   virtual void SpawnMyPet() = 0;
   virtual void RemovePetBuffBalloons() = 0;
-  // The pet house window, else the catch-success window, shows the changed pets.
-  virtual void RefreshPetWindows() = 0;
 };
 rt::Seam<IQmPetField>& PetFieldSeam();

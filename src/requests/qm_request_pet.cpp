@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "context/client_data.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_evolution.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
@@ -36,7 +37,7 @@ eCommonResponse QmRequestPet::OnResEquipPet_Orvik(Ref_CmdResult code, EquipPetRe
   CDUser* user = ClientData::MyUser();
   if (user && user->PetHouse) user->PetHouse->ChangePetByList(res.changedUserPetInfoMap);
   IQmPetField& pets = PetFieldSeam().Get();
-  pets.RefreshPetWindows();
+  CDPetCare::Get()->PetHouseChanged();
   pets.DespawnMyPet();
   pets.SpawnMyPet();
   if (user) user->LateUpdateEffectBuff();

@@ -321,7 +321,7 @@ eCommonResponse QmRequestPetCare::OnResExpendPetHouse_Orvik(Ref_CmdResult code, 
   LateUpdateInfo();
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) QmHomeLifeReports::TPStashPet_ExpandPetHouse(*analytics, res);
   QmUiServices::CloseWindow(eQmWindowType::invenroty_popup_expand);
-  PetFieldSeam().Get().RefreshPetWindows();
+  CDPetCare::Get()->PetHouseChanged();
   CDInvenExpandResult::Get()->ShowPetHouseExpansion(res.beforePetHouseId, res.afterPetHouseId);
   return eCommonResponse::PassThrough;
 }
@@ -389,7 +389,7 @@ eCommonResponse QmRequestPetCare::OnResSendToStarPetCenter(Ref_CmdResult code, R
       if (CDUser* user = User()) user->LateUpdateEffectBuff();
     }
   }
-  PetFieldSeam().Get().RefreshPetWindows();
+  CDPetCare::Get()->PetHouseChanged();
   QmUiServices::Notice(Quenmar::GameData::QmString::Get(static_cast<Quenmar::GameData::Ref_MessageBox>(kPet_Mail_Noti))
                            .value_or(""));
   return eCommonResponse::PassThrough;

@@ -30,7 +30,9 @@ struct RecordingPetField : IQmPetField {
   void DespawnMyPet() override { calls.push_back("Despawn"); }
   void SpawnMyPet() override { calls.push_back("Spawn"); }
   void RemovePetBuffBalloons() override { calls.push_back("Balloons"); }
-  void RefreshPetWindows() override { calls.push_back("Lists"); }
+  // The pet windows hear the pet house change (connected after the contexts' reset).
+  rt::ScopedConnection lists;
+  void Listen() { lists = CDPetCare::Get()->OnPetHouseChanged().Connect([this] { calls.push_back("Lists"); }); }
 };
 
 // What the pet replies tell the pet windows through the pet contexts, in order (made after the
@@ -72,6 +74,7 @@ class PetCareRequestsTest : public SocialRequestsTest {
   void SetUp() override {
     SocialRequestsTest::SetUp();
     PetFieldSeam().Install(field_);
+    field_->Listen();
     windows_ = std::make_shared<RecordingPetHouseWindows>();
     FieldWorldSeam().Install(world_);
     PlazaPetChangeSeam().Install(QmPlazaPetChange([this](int32_t petId, int32_t step, bool equip) {
@@ -326,5 +329,7 @@ TEST_F(PetCareRequestsTest, ASecondExpansionCarriesTheStepTheFirstOneReached) {
   EXPECT_EQ(Int64(sent[0], "nextPetHouseId"), 2);
   EXPECT_EQ(Int64(sent[1], "nextPetHouseId"), 3);
   EXPECT_EQ(House().petHouseId(), 3);
-  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Expanded pet house", "Expanded pet house"}));
+  // The pet windows redraw the larger house before its result shows.
+  EXPECT_EQ(windows_->calls,
+            (std::vector<std::string>{"PetHouse", "Expanded pet house", "PetHouse", "Expanded pet house"}));
 }

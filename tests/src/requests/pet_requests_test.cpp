@@ -1,5 +1,6 @@
 // Storing a pet over the wire: the pet leaves the field only on the server's word.
 
+#include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_house.h"
 #include "network/messages/home_records.h"
 #include "requests/qm_request_pet.h"
@@ -11,7 +12,9 @@ struct RecordingPets : IQmPetField {
   void DespawnMyPet() override { calls.push_back("Despawn"); }
   void SpawnMyPet() override { calls.push_back("Spawn"); }
   void RemovePetBuffBalloons() override { calls.push_back("Balloons"); }
-  void RefreshPetWindows() override { calls.push_back("Windows"); }
+  // The pet windows hear the pet house change (connected after the contexts' reset).
+  rt::ScopedConnection windows;
+  void Listen() { windows = CDPetCare::Get()->OnPetHouseChanged().Connect([this] { calls.push_back("Windows"); }); }
 };
 }  // namespace
 
@@ -20,6 +23,7 @@ class PetRequestsTest : public SocialRequestsTest {
   void SetUp() override {
     SocialRequestsTest::SetUp();
     PetFieldSeam().Install(pets_);
+    pets_->Listen();
     UserPetInfo pet;
     pet.petUid = 9001;
     pet.petId = 1;

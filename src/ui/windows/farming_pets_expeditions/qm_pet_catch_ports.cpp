@@ -25,13 +25,7 @@
 
 namespace {
 
-QmUIWindowPetCatchSuccess* ShownCatchSuccess() {
-  QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess();
-  return w && w->IsShowWindow() ? w : nullptr;
-}
-
-// Equipping and storing a pet respawn the own pet through the pet manager; the pet house
-// window, else the catch-success window, shows the changed pets.
+// Equipping and storing a pet respawn the own pet through the pet manager.
 class PetField final : public IQmPetField {
  public:
   void DespawnMyPet() override {
@@ -41,12 +35,6 @@ class PetField final : public IQmPetField {
     if (QmPetManager* pets = QmPetManager::Get()) pets->SpawnMyPet();
   }
   void RemovePetBuffBalloons() override { PetBalloonsSeam().Get().RemoveExploreBalloons(); }
-  void RefreshPetWindows() override {
-    if (QmUIWindowPetHouse* house = QmShownPetHouse())
-      house->UpdateInfo();
-    else if (QmUIWindowPetCatchSuccess* w = ShownCatchSuccess())
-      w->UpdateScrollView();
-  }
 };
 
 }  // namespace

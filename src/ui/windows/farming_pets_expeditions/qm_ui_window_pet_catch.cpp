@@ -97,6 +97,10 @@ void QmUIWindowPetCatchSuccess::ShowPetCatch() {
 void QmUIWindowPetCatchSuccess::OnShowBefore() {
   ListenWhileShown(
       CDPetCare::Get()->OnPetChanged().Connect([this](const std::shared_ptr<CDPet>& pet) { UpdatePetInfo(pet); }));
+  // The pets changed: the pet house redraws them when it shows, else this list does.
+  ListenWhileShown(CDPetCare::Get()->OnPetHouseChanged().Connect([this] {
+    if (!QmUiServices::IsWindowShown(eQmWindowType::Pet_House)) UpdateScrollView();
+  }));
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDPetTaming::Get()));
   if (QmObjectHandler* stage = m_petObjHandler.Get()) {
     if (const std::shared_ptr<CDPet> pet = TempPet()) {

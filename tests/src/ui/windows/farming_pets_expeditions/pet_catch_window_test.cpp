@@ -238,9 +238,8 @@ TEST_F(PetCatchWindowTest, TheRepliesShowTheCaughtPetAndRedrawItsRows) {
   Fill(1, 2, false);
   QmUIWindowPetCatchSuccess* w = QmUIMode::WindowPetCatchSuccess();
   ASSERT_TRUE(w);
-  const auto field = MakeQmPetField();
   // Not shown: the redraws do nothing.
-  field->RefreshPetWindows();
+  CDPetCare::Get()->PetHouseChanged();
   EXPECT_FALSE(w->IsShowWindow());
 
   Catch();
@@ -261,7 +260,7 @@ TEST_F(PetCatchWindowTest, TheRepliesShowTheCaughtPetAndRedrawItsRows) {
 
   // The house changed (a pet kept): the list is built again.
   Keep(102, false);
-  field->RefreshPetWindows();
+  CDPetCare::Get()->PetHouseChanged();
   EXPECT_EQ(Rows(w).size(), 5u);
   EXPECT_EQ(PetOf(Rows(w)[2])->PetUid, 102);
   EXPECT_EQ(CDPetTaming::Get()->PetSlotCount(), 3);
