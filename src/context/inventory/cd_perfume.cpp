@@ -28,13 +28,10 @@ rt::Seam<QmRequestExpiredPerfume>& ExpiredPerfumeRequestSeam() {
 }
 RT_SEAM_AT_START(ExpiredPerfumeRequestSeam);
 
-rt::Seam<IQmPerfumeNotices>& PerfumeNoticesSeam() {
-  static rt::Seam<IQmPerfumeNotices> seam(
-      "PerfumeNoticesSeam", "windows",
-      [] { return std::shared_ptr<IQmPerfumeNotices>(std::make_shared<QmNoPerfumeNotices>()); });
-  return seam;
+QmWindowAsk<void(int32_t, int32_t)>& PerfumeNoticeAsk() {
+  static QmWindowAsk<void(int32_t, int32_t)> ask(eQmWindowType::Room_Hud_Top);
+  return ask;
 }
-RT_SEAM_AT_START(PerfumeNoticesSeam);
 
 namespace {
 constexpr int kUnlimitedText = 1170;  // Buff_Time_Unlimit
@@ -200,7 +197,7 @@ void CDPerfume::Init() {
 void CDPerfume::CheckExpired() {
   if (EnableCheckExpired && !ExpiredPerfumeItems.empty())
     if (const QmRequestExpiredPerfume& request = ExpiredPerfumeRequestSeam().Get()) request();
-  if (PerfumeNoticesSeam().Get().IsUpdatePerfumeNotice())
+  if (NoticeRunning)
     UpdateShowPerfume(true);
   else
     UpdateShowPerfume(!ExpiredPerfumeItems.empty());
@@ -209,7 +206,7 @@ void CDPerfume::CheckExpired() {
 void CDPerfume::NoticeExpired() {
   if (!EnableCheckExpired || ExpiredPerfumeItems.empty()) return;
   for (const ExpiredItem& item : ExpiredPerfumeItems)
-    PerfumeNoticesSeam().Get().AddPerfumeNotice(item.ItemId, item.SlotIndex);
+    PerfumeNoticeAsk().Raise(item.ItemId, item.SlotIndex);
   ExpiredPerfumeItems.clear();
 }
 

@@ -15,6 +15,7 @@
 #include "context/timer/cd_timer.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/base/date_time.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 
@@ -31,23 +32,8 @@ enum class Ref_BuffDesc : int32_t;
 using QmRequestExpiredPerfume = std::function<void()>;
 rt::Seam<QmRequestExpiredPerfume>& ExpiredPerfumeRequestSeam();
 
-// The home's top window and its expired-perfume notices; until it lands none runs.
-class IQmPerfumeNotices {
- public:
-  virtual ~IQmPerfumeNotices() = default;
-  // The home's perfume notice is still running.
-  virtual bool IsUpdatePerfumeNotice() const = 0;
-  // Queues one home notice for an expired perfume.
-  virtual void AddPerfumeNotice(int32_t itemId, int32_t slotIndex) = 0;
-};
-
-class QmNoPerfumeNotices : public IQmPerfumeNotices, public rt::SeamFallback {
- public:
-  bool IsUpdatePerfumeNotice() const override { return false; }
-  void AddPerfumeNotice(int32_t, int32_t) override {}
-};
-
-rt::Seam<IQmPerfumeNotices>& PerfumeNoticesSeam();
+// One home notice for an expired perfume, asked of the home's top bar by type.
+QmWindowAsk<void(int32_t itemId, int32_t slotIndex)>& PerfumeNoticeAsk();
 
 class CDPerfumeSlot : public CDTimer {
  public:
@@ -92,6 +78,8 @@ class CDPerfumeSlot : public CDTimer {
 
 class CDPerfume : public rt::binding::Context {
  public:
+  // The home's expired-perfume notices are still running (the top bar keeps it current).
+  bool NoticeRunning = false;
   RT_DESCRIBED_VIRTUAL(CDPerfume);
   static constexpr int32_t PERFUME_SLOT_MAX = 3;
   struct ExpiredItem {

@@ -19,6 +19,5 @@ void QmWireWindowsHomeEdit() {
   HomeEditItemWindowsSeam().Install(MakeQmHomeEditItemWindows());
   SlotSkinEditSeam().Install(MakeQmSlotSkinEdit());
   PlacementSearchFieldSeam().Install(MakeQmPlacementSearchField());
-  PerfumeNoticesSeam().Install(MakeQmPerfumeNotices());
   RoomTopPerfumeWindowsSeam().Install(MakeQmRoomTopPerfumeWindows());
 }

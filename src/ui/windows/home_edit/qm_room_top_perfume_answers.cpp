@@ -22,22 +22,9 @@ class RoomTopPerfumeWindows final : public IQmRoomTopPerfumeWindows {
   }
 };
 
-// The perfume context's notices go to the home's top bar.
-class PerfumeNotices final : public IQmPerfumeNotices {
- public:
-  bool IsUpdatePerfumeNotice() const override {
-    QmUIWindowRoomTop* top = QmUIWindowRoomTop::Current();
-    return top && top->IsUpdatePerfumeNotice();
-  }
-  void AddPerfumeNotice(int32_t itemId, int32_t slotIndex) override {
-    if (QmUIWindowRoomTop* top = QmUIWindowRoomTop::Current()) top->AddPerfumeNotice(itemId, slotIndex);
-  }
-};
-
 }  // namespace
 
 std::shared_ptr<IQmRoomTopPerfumeWindows> MakeQmRoomTopPerfumeWindows() {
   return std::make_shared<RoomTopPerfumeWindows>();
 }
 
-std::shared_ptr<IQmPerfumeNotices> MakeQmPerfumeNotices() { return std::make_shared<PerfumeNotices>(); }

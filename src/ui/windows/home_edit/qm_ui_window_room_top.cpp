@@ -78,6 +78,9 @@ FieldType CurrentFieldType() {
 QmUIWindowRoomTop::QmUIWindowRoomTop() {
   CurrentBar() = this;
   RT_MESSAGE_METHODS(QmUIWindowRoomTopMessages, QM_UI_WINDOW_ROOM_TOP_MESSAGES);
+  perfumeNoticeAsked_ = PerfumeNoticeAsk().OnAsked().Connect([this](int32_t itemId, int32_t slotIndex) {
+    if (Current() == this) AddPerfumeNotice(itemId, slotIndex);
+  });
 }
 
 QmUIWindowRoomTop::~QmUIWindowRoomTop() {
@@ -165,6 +168,11 @@ void QmUIWindowRoomTop::OnUpdateUI() {
   QmUIWindow::OnUpdateUI();
   if (m_PerfumeNoticeCtrl)
     m_PerfumeNoticeCtrl->UpdateCtrl(rt::Time::Time(), UIGameStatusSeam().Get().CurrentStatusIsAssetBundleAfter());
+  KeepPerfumeNoticeState();
+}
+
+void QmUIWindowRoomTop::KeepPerfumeNoticeState() {
+  if (CDUser* user = ClientData::MyUser(); user && user->Perfume) user->Perfume->NoticeRunning = IsUpdatePerfumeNotice();
 }
 
 rt::Vector3 QmUIWindowRoomTop::StartOf(const rt::Ref<rt::GameObject>& marker) {
@@ -194,6 +202,7 @@ void QmUIWindowRoomTop::SetSubState(eQmUISubState mState) {
 void QmUIWindowRoomTop::AddPerfumeNotice(int32_t itemId, int32_t slotIndex) {
   if (!m_PerfumeNoticeCtrl) m_PerfumeNoticeCtrl = std::make_unique<PerfumeNoticeCtrl>();
   m_PerfumeNoticeCtrl->Add(itemId, slotIndex);
+  KeepPerfumeNoticeState();
   RoomTopPerfumeWindowsSeam().Get().ClosePerfumeRemove();
 }
 

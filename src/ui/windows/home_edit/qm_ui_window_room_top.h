@@ -95,6 +95,9 @@ class QmUIWindowRoomTop : public QmUIWindow {
   void CopyProfile();
   rt::Vector3 StartOf(const rt::Ref<rt::GameObject>& marker);
   void MoveToCashShop(int32_t tab);
+  // The perfume context knows whether the notices still run.
+  void KeepPerfumeNoticeState();
 
   std::vector<rt::ScopedConnection> profileWatch_;
+  rt::ScopedConnection perfumeNoticeAsked_;
 };

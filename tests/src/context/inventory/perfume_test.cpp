@@ -112,16 +112,22 @@ TEST_F(PerfumeTest, EndedPerfumesAreReportedOnceAfterInitAndNeverCount) {
   EXPECT_EQ(perfume_->ExpiredPerfumeItems[1].SlotIndex, 2);
   perfume_->Init();
   EXPECT_EQ(requests_, 1);
-  struct HomeNotices : QmNoPerfumeNotices {
-    std::vector<int32_t> notices;
-    void AddPerfumeNotice(int32_t id, int32_t) override { notices.push_back(id); }
-  };
-  auto home = std::make_shared<HomeNotices>();
-  PerfumeNoticesSeam().Install(home);
-  std::vector<int32_t>& notices = home->notices;
+  std::vector<int32_t> notices;
+  rt::ScopedConnection home = PerfumeNoticeAsk().OnAsked().Connect([&](int32_t id, int32_t) { notices.push_back(id); });
   perfume_->NoticeExpired();
   EXPECT_EQ(notices, (std::vector<int32_t>{1, 2}));
   EXPECT_TRUE(perfume_->ExpiredPerfumeItems.empty());
+}
+
+// With nothing worn the perfume button stays up only while the home's notices still run.
+TEST_F(PerfumeTest, ARunningNoticeKeepsThePerfumeButtonWithNothingWorn) {
+  Fill();
+  ASSERT_TRUE(perfume_->IsEmptyPerfume());
+  for (bool running : {true, false}) {
+    perfume_->NoticeRunning = running;
+    perfume_->CheckExpired();
+    EXPECT_EQ(perfume_->IsShowPerfume(), running);
+  }
 }
 
 TEST_F(PerfumeTest, AnExpiredRecordBeyondTheFreeSlotsNamesNoSlot) {

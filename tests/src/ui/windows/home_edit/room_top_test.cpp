@@ -108,10 +108,12 @@ TEST_F(RoomTopTest, SlotButtonsNameTheirSlotAndANoticeClosesTheRemovalWindow) {
   top_->OnButton_PerfumeSlot(nullptr);
   top_->OnButton_PerfumeSlot(top_->GetGameObject());  // not a slot button
   EXPECT_EQ(perfume_->shown, std::vector<int32_t>{2});
-  // The perfume context reaches the bar through the wiring.
-  PerfumeNoticesSeam().Get().AddPerfumeNotice(501, 1);
+  // The perfume context's notice reaches the bar, which keeps the context told that it runs.
+  PerfumeNoticeAsk().Raise(501, 1);
   EXPECT_EQ(perfume_->closed, 1);
-  EXPECT_TRUE(PerfumeNoticesSeam().Get().IsUpdatePerfumeNotice());
+  EXPECT_TRUE(top_->IsUpdatePerfumeNotice());
+  ASSERT_TRUE(ClientData::MyUser()->Perfume);
+  EXPECT_TRUE(ClientData::MyUser()->Perfume->NoticeRunning);
   // The fly-outs start at the wallet's own buttons.
   EXPECT_EQ(top_->EditGoldWorldPos().x, top_->m_EditGoldStart->GetTransform()->Position().x);
   EXPECT_NE(top_->EditGoldWorldPos().x, top_->EditCashWorldPos().x);
