@@ -3,6 +3,7 @@
 #include "context/client_data.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/profile/cd_profile.h"
+#include "context/social/cd_popup_profile.h"
 #include "context/user/cd_user.h"
 #include "context/shop/qm_util_shop_pay.h"
 #include "foundation/task/qm_task.h"
@@ -213,7 +214,7 @@ eCommonResponse OnRes_SetGuildProfileUrl(Ref_CmdResult code, SetMarkImageRes& re
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   const std::string uri = Text(res.imageUri);
   ImageUploadSeam().Get().SaveTextureToImageLoader(uri);
-  PhotoPreviewSeam().Get().UpdateByChangeUrl(Self::kGuildMarkSlot, uri, false);
+  CDPopupProfile::Get()->PhotoUrlChanged(Self::kGuildMarkSlot, uri, false);
   return Handled();
 }
 

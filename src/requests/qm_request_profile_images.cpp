@@ -1,5 +1,7 @@
 #include "requests/qm_request_profile_images.h"
 
+#include "context/social/cd_popup_profile.h"
+
 #include "assets/qm_reset_stage.h"
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
@@ -19,13 +21,6 @@ class NoImageUpload final : public IQmImageUpload {
  public:
   void SetUploadUrls(const std::string&, const std::string&) override {}
   void SaveTextureToImageLoader(const std::string&) override {}
-};
-
-class NoPhotoPreview final : public IQmPhotoPreview {
- public:
-  void UpdateByChangeUrl(int32_t, const std::string&, bool) override {}
-  void UpdateBySetMainProfileUrlByOrvik(const std::string&) override {}
-  void UpdateByDeleteUrlByOrvik(int32_t) override {}
 };
 
 template <class TRes, class TArgs>
@@ -73,13 +68,13 @@ eCommonResponse OnRes_GetImageUploadUrl(Ref_CmdResult code, GetImageUploadUrlRes
 
 eCommonResponse OnRes_SetMainProfileUrl(Ref_CmdResult code, ChangeMainProfileImageRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  PhotoPreviewSeam().Get().UpdateBySetMainProfileUrlByOrvik(res.mainProfileImageUri.value_or(std::string()));
+  CDPopupProfile::Get()->MainPhotoSet(res.mainProfileImageUri.value_or(std::string()));
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse OnRes_DeleteProfileUrl(Ref_CmdResult code, DeleteProfileImageRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  PhotoPreviewSeam().Get().UpdateByDeleteUrlByOrvik(res.mainProfileIndex);
+  CDPopupProfile::Get()->PhotoDeleted(res.mainProfileIndex);
   return eCommonResponse::PassThrough;
 }
 
@@ -93,13 +88,6 @@ rt::Seam<IQmImageUpload>& ImageUploadSeam() {
 }
 RT_SEAM_AT_START(ImageUploadSeam);
 
-rt::Seam<IQmPhotoPreview>& PhotoPreviewSeam() {
-  static rt::Seam<IQmPhotoPreview> seam("IQmPhotoPreview", "windows", [] {
-    return std::shared_ptr<IQmPhotoPreview>(std::make_shared<NoPhotoPreview>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(PhotoPreviewSeam);
 
 bool QmRequestProfileImages::IsExpectedUploadUrl(const std::string& url) {
   if (url.empty() || !rt::ParseUrlEndpoint(url)) return false;
@@ -128,7 +116,7 @@ rt::Routine QmRequestProfileImages::_SetProfileUrl(int32_t Idx, bool IsMain, std
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
     const std::string uri = res.profileImageUri.value_or(std::string());
     ImageUploadSeam().Get().SaveTextureToImageLoader(uri);
-    PhotoPreviewSeam().Get().UpdateByChangeUrl(to.slot, uri, to.main);
+    CDPopupProfile::Get()->PhotoUrlChanged(to.slot, uri, to.main);
     return eCommonResponse::PassThrough;
   };
   return Send<SetProfileImageRes, PhotoSlot>(ImageMessage(Idx, IsMain, FileName, ThumbnailFileName), std::move(event),

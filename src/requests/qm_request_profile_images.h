@@ -29,22 +29,6 @@ class IQmImageUpload {
 };
 rt::Seam<IQmImageUpload>& ImageUploadSeam();
 
-// The photo preview popup, as the replies reach it. The fallback keeps nothing.
-class IQmPhotoPreview {
- public:
-  virtual ~IQmPhotoPreview() = default;
-  // Stores the address in the slot of the own profile; the main photo too when asked or when
-  // the slot is the main one.
-  virtual void UpdateByChangeUrl(int32_t slot, const std::string& url, bool isMain) = 0;
-  // The main photo and its slot; the room top bar, the own balloon and the timeline follow;
-  // box 7104.
-  virtual void UpdateBySetMainProfileUrlByOrvik(const std::string& mainUrl) = 0;
-  // Empties the selected slot; mainProfileIndex 0 clears the main photo and closes the popup;
-  // box 7105.
-  virtual void UpdateByDeleteUrlByOrvik(int32_t mainProfileIndex) = 0;
-};
-rt::Seam<IQmPhotoPreview>& PhotoPreviewSeam();
-
 class QmRequestProfileImages {
  public:
   static constexpr int32_t kFirstSlot = 1;

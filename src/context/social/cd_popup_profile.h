@@ -97,12 +97,23 @@ class CDPopupProfile : public rt::binding::Context {
   std::string PreviewUrl() const { return m_PreviewUrl.Last().value_or(std::string()); }
   void SetPreviewUrl(const std::string& url) { m_PreviewUrl.Raise(url); }
   rt::Sink<void(const std::string&)> OnPreviewUrl() { return m_PreviewUrl.OnAsked(); }
+  // The photo replies, told to the preview (made when it is not yet), which files them: a slot's
+  // new address (the main photo too when asked), the main photo chosen, a slot emptied.
+  void PhotoUrlChanged(int32_t slot, const std::string& url, bool isMain) { m_UrlChanged.Raise(slot, url, isMain); }
+  rt::Sink<void(int32_t, const std::string&, bool)> OnPhotoUrlChanged() { return m_UrlChanged.OnAsked(); }
+  void MainPhotoSet(const std::string& mainUrl) { m_MainPhotoSet.Raise(mainUrl); }
+  rt::Sink<void(const std::string&)> OnMainPhotoSet() { return m_MainPhotoSet.OnAsked(); }
+  void PhotoDeleted(int32_t mainProfileIndex) { m_PhotoDeleted.Raise(mainProfileIndex); }
+  rt::Sink<void(int32_t)> OnPhotoDeleted() { return m_PhotoDeleted.OnAsked(); }
 
  private:
   bool* ExistFlag(int32_t slot);
   rt::Signal<void()> m_MyProfile;
   rt::Signal<void(const QmVisitorsPage&)> m_VisitorsPage;
   QmWindowAsk<std::string> m_PreviewUrl{eQmWindowType::Profile_Photo_Preview};
+  QmWindowAsk<void(int32_t, const std::string&, bool)> m_UrlChanged{eQmWindowType::Profile_Photo_Preview};
+  QmWindowAsk<void(const std::string&)> m_MainPhotoSet{eQmWindowType::Profile_Photo_Preview};
+  QmWindowAsk<void(int32_t)> m_PhotoDeleted{eQmWindowType::Profile_Photo_Preview};
 };
 
 class CDPopupFriendProfile : public rt::binding::Context {

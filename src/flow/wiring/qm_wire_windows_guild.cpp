@@ -9,7 +9,6 @@
 #include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_ui_window_guild_members.h"
 #include "ui/windows/photo/qm_photo_image_crop_open.h"
-#include "ui/windows/photo/qm_photo_window_ports.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
 #include "ui_base/kit/qm_ui_list_view.h"
 #include "ui/windows/timeline/qm_hash_tag_result_open.h"
@@ -22,6 +21,5 @@ void QmWireWindowsGuild() {
   GuildFriendDataReadySeam().Install(
       QmGuildFriendDataReady([] { return PublisherFriendsSeam()->IsPublisherFriendInfoDone(); }));
   PhotoImageCropSeam().Install(MakeQmPhotoShowImageCrop());
-  PhotoPreviewSeam().Install(std::make_shared<QmPhotoPreviewPort>());
   PhotoMemoryKindSeam().Install(MakeQmPhotoMemoryKind());
 }

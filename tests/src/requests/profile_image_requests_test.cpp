@@ -16,13 +16,18 @@ struct RecordingUpload : IQmImageUpload {
   void SaveTextureToImageLoader(const std::string& uri) override { cached.push_back(uri); }
 };
 
-struct RecordingPreview : IQmPhotoPreview {
+// What the photo replies tell the preview through the profile context.
+struct RecordingPreview {
   std::vector<std::string> calls;
-  void UpdateByChangeUrl(int32_t slot, const std::string& url, bool isMain) override {
-    calls.push_back("Slot:" + std::to_string(slot) + ":" + url + (isMain ? ":main" : ""));
+  std::vector<rt::ScopedConnection> heard;
+  void Listen(CDPopupProfile& profile) {
+    heard.emplace_back(profile.OnPhotoUrlChanged().Connect([this](int32_t slot, const std::string& url, bool isMain) {
+      calls.push_back("Slot:" + std::to_string(slot) + ":" + url + (isMain ? ":main" : ""));
+    }));
+    heard.emplace_back(profile.OnMainPhotoSet().Connect([this](const std::string& url) { calls.push_back("Main:" + url); }));
+    heard.emplace_back(
+        profile.OnPhotoDeleted().Connect([this](int32_t main) { calls.push_back("Deleted:" + std::to_string(main)); }));
   }
-  void UpdateBySetMainProfileUrlByOrvik(const std::string& url) override { calls.push_back("Main:" + url); }
-  void UpdateByDeleteUrlByOrvik(int32_t main) override { calls.push_back("Deleted:" + std::to_string(main)); }
 };
 
 constexpr const char* kSetImage = "dovrel_game://v1/user/profile/setProfileImage";
@@ -34,7 +39,7 @@ class ProfileImageRequestsTest : public SocialRequestsTest {
   void SetUp() override {
     SocialRequestsTest::SetUp();
     ImageUploadSeam().Install(upload_);
-    PhotoPreviewSeam().Install(preview_);
+    preview_->Listen(*CDPopupProfile::Get());
     QmImageUrlSettings::SetAllowedHosts({"images.loopback.invalid"});
   }
   std::shared_ptr<RecordingUpload> upload_ = std::make_shared<RecordingUpload>();

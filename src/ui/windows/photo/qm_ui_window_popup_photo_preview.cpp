@@ -69,6 +69,14 @@ RT_SEAM_AT_START(PhotoPreviewNeighboursSeam);
 
 QmUIWindowPopupPhotoPreview::QmUIWindowPopupPhotoPreview() {
   RT_MESSAGE_METHODS(QmUIPhotoPreviewMessages, QM_UI_PHOTO_PREVIEW_METHODS);
+  // The photo replies reach the preview made for them, hidden or shown.
+  CDPopupProfile* profile = CDPopupProfile::Get();
+  m_PhotoReplies.emplace_back(profile->OnPhotoUrlChanged().Connect(
+      [this](int32_t slot, const std::string& url, bool isMain) { UpdateByChangeUrl(slot, url, isMain); }));
+  m_PhotoReplies.emplace_back(
+      profile->OnMainPhotoSet().Connect([this](const std::string& url) { UpdateBySetMainProfileUrlByOrvik(url); }));
+  m_PhotoReplies.emplace_back(
+      profile->OnPhotoDeleted().Connect([this](int32_t index) { UpdateByDeleteUrlByOrvik(index); }));
 }
 
 void QmUIWindowPopupPhotoPreview::OnAwakeUI() {

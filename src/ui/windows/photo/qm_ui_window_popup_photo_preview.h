@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/base/seam.h"
 #include "runtime/base/signal.h"
@@ -93,4 +94,5 @@ class QmUIWindowPopupPhotoPreview : public QmUIWindow {
   void ShowOwnMainPhoto(const std::string& url);
   void BindProfile();
   rt::ScopedConnection m_PreviewUrl;
+  std::vector<rt::ScopedConnection> m_PhotoReplies;
 };

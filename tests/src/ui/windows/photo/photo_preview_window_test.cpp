@@ -42,16 +42,6 @@ struct Neighbours final : IQmPhotoPreviewNeighbours {
   void MoveProfileFriendButton(bool next) override { calls.push_back(next ? "friend:next" : "friend:prev"); }
 };
 
-// The replies reach the window as the client's port hands them on.
-struct ToWindow final : IQmPhotoPreview {
-  QmUIWindowPopupPhotoPreview* w = nullptr;
-  void UpdateByChangeUrl(int32_t slot, const std::string& url, bool isMain) override {
-    w->UpdateByChangeUrl(slot, url, isMain);
-  }
-  void UpdateBySetMainProfileUrlByOrvik(const std::string& url) override { w->UpdateBySetMainProfileUrlByOrvik(url); }
-  void UpdateByDeleteUrlByOrvik(int32_t main) override { w->UpdateByDeleteUrlByOrvik(main); }
-};
-
 }  // namespace
 
 class PhotoPreviewWindowTest : public CommerceRequestsTest {
@@ -70,9 +60,6 @@ class PhotoPreviewWindowTest : public CommerceRequestsTest {
     w_ = stage_->Make<QmUIWindowPopupPhotoPreview>("UI/Profile_Photo_Preview");
     ASSERT_NE(w_, nullptr);
     ASSERT_NE(w_->image.Get(), nullptr);
-    auto port = std::make_shared<ToWindow>();
-    port->w = w_;
-    PhotoPreviewSeam().Install(port);
   }
   void TearDown() override {
     stage_.reset();
