@@ -6,7 +6,9 @@
 #include "characters/movement/qm_move_services.h"
 #include "field_ai/qm_pet_ai_ctrl.h"
 #include "field_ai/qm_pet_manager.h"
+#include "field_ai/qm_pet_neighbours.h"
 #include "gamedata/items/animation_rules.h"
+#include "requests/qm_pet_field.h"
 #include "requests/qm_request_pet_feeding.h"
 
 namespace {
@@ -46,3 +48,20 @@ QmObjectHandler* QmMyPetHandler() {
 
 std::shared_ptr<IQmPetFollower> MakeQmMyPetFollower() { return std::make_shared<MyPetFollower>(); }
 std::shared_ptr<IQmMyPetSquareMoves> MakeQmMyPetSquareMoves() { return std::make_shared<PetSquareMoves>(); }
+
+namespace {
+
+class PetField final : public IQmPetField {
+ public:
+  void DespawnMyPet() override {
+    if (QmPetManager* pets = QmPetManager::Get()) pets->DespawnMyPet();
+  }
+  void SpawnMyPet() override {
+    if (QmPetManager* pets = QmPetManager::Get()) pets->SpawnMyPet();
+  }
+  void RemovePetBuffBalloons() override { PetBalloonsSeam().Get().RemoveExploreBalloons(); }
+};
+
+}  // namespace
+
+std::shared_ptr<IQmPetField> MakeQmPetField() { return std::make_shared<PetField>(); }

@@ -34,7 +34,6 @@
 #include "requests/qm_request_pet.h"
 #include "requests/qm_request_pet_feeding.h"
 #include "context/option/cd_game_option.h"
-#include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui/windows/quest/qm_ui_window_quest_main.h"
 #include "ui/windows/timeline/qm_guest_book_visitor_open.h"

@@ -22,7 +22,6 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
-#include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"

@@ -12,7 +12,6 @@
 #include "characters/handler/qm_object_handler.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "context/extend/cd_popup_extend.h"
-#include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_popup_info.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"

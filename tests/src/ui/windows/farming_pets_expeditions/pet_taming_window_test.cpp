@@ -33,7 +33,6 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_pet_food_list_slot.h"
 #include "ui/slots/social/qm_ui_layout_chat_slot.h"
-#include "ui/windows/farming_pets_expeditions/qm_pet_catch_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_taming_ports.h"
 #include "ui/windows/qm_action_spot_answers.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
