@@ -32,7 +32,7 @@
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"
-#include "ui/windows/shop/qm_result_display_player.h"
+#include "field_overlay/qm_result_display_player.h"
 #include "ui/windows/shop/qm_ui_window_shop.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"
 #include "ui/windows/market/qm_market_sale_push.h"
-#include "ui/windows/shop/qm_result_display_player.h"
+#include "field_overlay/qm_result_display_player.h"
 #include "ui/windows/shop/qm_shop_answers.h"
 
 void QmWireWindowsShop() {

@@ -1,4 +1,4 @@
-#include "ui/windows/shop/qm_result_display_player.h"
+#include "field_overlay/qm_result_display_player.h"
 
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"

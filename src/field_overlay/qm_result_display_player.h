@@ -1,7 +1,7 @@
 #pragma once
 // Plays a result display record through the HUD's fly-out manager: one staggered sequence of
 // gold, hearts, cash and then items (the manager gives each fly-out the next start slot).
-// Installed by the shop windows' wiring.
+// Installed by the wiring; it stands beside the fly-out manager it drives.
 
 #include <cstdint>
 #include <vector>

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../../gamedata_support.h"
+#include "../gamedata_support.h"
 #include "build_paths.h"
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
@@ -37,7 +37,7 @@
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "ui_base/framework/util/qm_util_tween_players.h"
-#include "ui/windows/shop/qm_result_display_player.h"
+#include "field_overlay/qm_result_display_player.h"
 
 namespace result_display_test {
 namespace {
