@@ -33,6 +33,11 @@ RT_RECORD(CDPetProgress, rt::binding::Context, QM_BIND_FIELD(IsShowCoolTime), QM
 
 CDPetCare* CDPetCare::Get() { return QmContextSingleton<CDPetCare>::Get(); }
 
+QmWindowAsk<void()>& CDPetCare::CareAsk() {
+  static QmWindowAsk<void()> ask{eQmWindowType::Pet_Care};
+  return ask;
+}
+
 QmWindowAsk<void(const ConfirmExplorePetRes&)>& CDPetCare::ExploreRewardAsk() {
   static QmWindowAsk<void(const ConfirmExplorePetRes&)> ask{eQmWindowType::Tutorial_Result};
   return ask;

@@ -82,10 +82,14 @@ class CDPetCare : public rt::binding::Context {
   // before the reply applies its inventory change.
   static void ExploreRewarded(const ConfirmExplorePetRes& res) { ExploreRewardAsk().Raise(res); }
   static rt::Sink<void(const ConfirmExplorePetRes&)> OnExploreRewarded() { return ExploreRewardAsk().OnAsked(); }
+  // A tap on the own pet asks for its care: the care window, made if need be, begins its mode.
+  static void CareAsked() { CareAsk().Raise(); }
+  static rt::Sink<void()> OnCareAsked() { return CareAsk().OnAsked(); }
 
  private:
   bool IsInCare(const CDPet& pet) const;
   static QmWindowAsk<void(const ConfirmExplorePetRes&)>& ExploreRewardAsk();
+  static QmWindowAsk<void()>& CareAsk();
 
   std::weak_ptr<CDPet> mPet;
   rt::Signal<void()> m_EndDefaultAction;

@@ -20,7 +20,7 @@
 #include "flow/qm_game_option_field.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_chat.h"
-#include "ui/windows/farming_pets_expeditions/qm_pet_characters.h"
+#include "field_ai/qm_pet_characters.h"
 #include "ui/windows/qm_ui_window_game_option.h"
 
 void QmWireCharacterLinks() {

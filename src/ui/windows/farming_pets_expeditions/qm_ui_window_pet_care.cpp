@@ -9,6 +9,7 @@
 #include "context/inventory/cd_inventory_item.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_care.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -111,7 +112,15 @@ QmPetAICtrl* PetOf(rt::GameObject* go) {
 
 }  // namespace
 
-QmUIWindowPetCare::QmUIWindowPetCare() { RT_MESSAGE_METHODS(QmUIPetCareMessages, QM_UI_PET_CARE_METHODS); }
+QmUIWindowPetCare::QmUIWindowPetCare() {
+  RT_MESSAGE_METHODS(QmUIPetCareMessages, QM_UI_PET_CARE_METHODS);
+  // The own pet's tap asks for the care by type; only the window the presenter holds answers.
+  careAsked_ = CDPetCare::OnCareAsked().Connect([this] {
+    IQmUiPresenter& presenter = QmUiServices::Presenter();
+    if (presenter.IsHaveWindow(eQmWindowType::Pet_Care) && presenter.GetWindow(eQmWindowType::Pet_Care) == this)
+      BeginMode();
+  });
+}
 QmUIWindowPetCare::~QmUIWindowPetCare() = default;
 
 void QmUIWindowPetCare::OnAwakeUI() {

@@ -98,4 +98,5 @@ class QmUIWindowPetCare : public QmUIWindow {
 
   std::shared_ptr<QmMsgBox> m_confirmBox;
   rt::Connection input_, zoom_;
+  rt::ScopedConnection careAsked_;
 };

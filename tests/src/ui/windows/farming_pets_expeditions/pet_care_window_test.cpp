@@ -197,6 +197,20 @@ TEST_F(PetCareWindowTest, TheCloseButtonLeavesTheModeWayAndClosesThePopupWay) {
   EXPECT_EQ(QmUIMode::Current(), opener);
 }
 
+// A tap on the own pet asks for its care by type: the care window the window manager holds
+// begins the mode.
+TEST_F(PetCareWindowTest, TheOwnPetsTapAsksTheHeldCareWindowToBeginItsMode) {
+  Pet(81);
+  User().PetHouse->SetEquipPetUid(81);
+  ASSERT_NE(QmUIMode::Current(), eQmUIMode::Pet_Care);
+  CDPetCare::CareAsked();
+  RunBatches();
+  h.Step(20);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Pet_Care);
+  ASSERT_TRUE(Window());
+  EXPECT_TRUE(Window()->IsShowWindow());
+}
+
 TEST_F(PetCareWindowTest, UsingAFoodFromTheBagOpensTheModeFocusedOnThatFoodOnce) {
   ItemInfoNeighboursSeam().Install(MakeQmItemInfoNeighbours());
   std::shared_ptr<CDPet> pet = Pet(78);

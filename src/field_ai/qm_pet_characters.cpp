@@ -1,4 +1,4 @@
-#include "ui/windows/farming_pets_expeditions/qm_pet_characters.h"
+#include "field_ai/qm_pet_characters.h"
 
 #include "characters/handler/qm_object_handler.h"
 #include "characters/titles/qm_character_titles.h"
@@ -7,9 +7,8 @@
 #include "field_ai/qm_pet_ai_ctrl.h"
 #include "field_ai/qm_pet_neighbours.h"
 #include "runtime/base/signal.h"
+#include "context/pet/cd_pet_care.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
-#include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
-#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ class CharacterPets final : public IQmPetCharacters {
     if (QmUIMode::Current() == eQmUIMode::Pet_Care) return;
     if (CameraCtrl* camera = CameraCtrl::instance(); camera && pet.PetHandler)
       camera->MoveTweenToTarget(pet.PetHandler->GetTransform(), 0.4f);
-    if (QmUIWindowPetCare* care = QmUIMode::WindowPetCare()) care->BeginMode();
+    CDPetCare::CareAsked();
   }
 };
 

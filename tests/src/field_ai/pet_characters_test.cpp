@@ -12,7 +12,7 @@
 #include "field_ai/qm_pet_neighbours.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
-#include "ui/windows/farming_pets_expeditions/qm_pet_characters.h"
+#include "field_ai/qm_pet_characters.h"
 
 namespace {
 
