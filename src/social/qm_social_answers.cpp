@@ -3,6 +3,7 @@
 #include "context/chat/cd_space_chat.h"
 #include "context/chat/cd_square_chat.h"
 #include "context/chat/qm_shared_spaces.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/chat_messages.h"
 #include "network/qm_game_server_message.h"
 #include "requests/qm_request_chat.h"
@@ -57,8 +58,14 @@ class SocialChatSpaces final : public IQmChatSpaces {
       if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->AddMessage(messages);
     }
   }
-  // The channel-info window is bare: its counts are kept and the members reconciled at once.
+  // The space's channel window files the information once it is there (the plaza's is made for
+  // it); without one the counts are kept and the members reconciled at once.
   void ShowChannelInfo(FieldType space, const GetChannelInfo2Res& info) override {
+    if (space == FieldType::Association && QmUiServices::Presenter().IsHaveWindow(eQmWindowType::Guild_Chat_Channel_Info)) {
+      CDChannelInfo::GuildSquareInfoAsk().Raise(info);
+      return;
+    }
+    if (space == FieldType::Square && CDChannelInfo::PlazaInfoAsk().RaiseIfMade(info)) return;
     if (CDChannelInfo* channel = CDChannelInfo::Get()) {
       channel->SetChannelID(info.channelId);
       channel->SetPlayerCount(info.playerInfos ? static_cast<int32_t>(info.playerInfos->size()) : 0);

@@ -20,6 +20,16 @@ CDSquareChat* CDSquareChat::Get() { return QmContextSingleton<CDSquareChat>::Get
 CDSquareMenuFocusChar* CDSquareMenuFocusChar::Get() { return QmContextSingleton<CDSquareMenuFocusChar>::Get(); }
 CDChannelInfo* CDChannelInfo::Get() { return QmContextSingleton<CDChannelInfo>::Get(); }
 
+QmWindowAsk<void(const GetChannelInfo2Res&)>& CDChannelInfo::PlazaInfoAsk() {
+  static QmWindowAsk<void(const GetChannelInfo2Res&)> ask{eQmWindowType::Channel_Popup_info};
+  return ask;
+}
+
+QmWindowAsk<void(const GetChannelInfo2Res&)>& CDChannelInfo::GuildSquareInfoAsk() {
+  static QmWindowAsk<void(const GetChannelInfo2Res&)> ask{eQmWindowType::Guild_Chat_Channel_Info};
+  return ask;
+}
+
 void CDSquareMenuFocusChar::SetMenuPlayer(eQmWindowType menu, std::string playerId) {
   (menu == eQmWindowType::Square_Menu_Focus_Char_4B ? objectPlayer_ : charPlayer_) = std::move(playerId);
 }

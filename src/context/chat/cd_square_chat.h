@@ -11,6 +11,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "foundation/ui_services/qm_ui_enums.h"
+#include "foundation/ui_services/qm_window_ask.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/binding/context.h"
 
@@ -48,10 +49,16 @@ class CDSquareMenuFocusChar : public rt::binding::Context {
   std::string charPlayer_, objectPlayer_;
 };
 
+struct GetChannelInfo2Res;
+
 class CDChannelInfo : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDChannelInfo);
   static CDChannelInfo* Get();
+  // A channel's information for its space's channel window, which files it: the plaza's (made
+  // if need be) and the guild square's (only once made).
+  static QmWindowAsk<void(const GetChannelInfo2Res&)>& PlazaInfoAsk();
+  static QmWindowAsk<void(const GetChannelInfo2Res&)>& GuildSquareInfoAsk();
   QM_BINDABLE(PropertyInt64, int64_t, ChannelID)
   QM_BINDABLE(PropertyInt, int32_t, PlayerCount)
   QM_BINDABLE(PropertyInt, int32_t, PlayerMaxCount)

@@ -30,7 +30,7 @@ void QmWireSocial() {
   SpaceAvatarsSeam().Install(avatars);
   SpacePetsSeam().Install(std::make_shared<QmSpacePets>(avatars));
   // The chat replies, the lounge replies and a visit from a shared space reach the managers.
-  ChatSpacesSeam().Install(std::make_shared<QmChatSpaceAnswers>());
+  ChatSpacesSeam().Install(MakeSocialChatSpaces());
   GuildLoungeSeam().Install(MakeSocialGuildLounge());
   SpaceLeaveSeam().Install(MakeSocialSpaceLeave());
   SharedSpacesSeam().Install(MakeSocialSharedSpaces());

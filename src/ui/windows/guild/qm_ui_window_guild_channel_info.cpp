@@ -1,5 +1,7 @@
 #include "ui/windows/guild/qm_ui_window_guild_channel_info.h"
 
+#include "context/chat/cd_square_chat.h"
+
 #include "context/guild/cd_guild_chat.h"
 #include "context/hud/cd_hud_display.h"
 #include "network/messages/chat_messages.h"
@@ -25,6 +27,8 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_GUILD_CHANNEL_INFO_METHODS)
 
 QmUIGuildChannelInfo::QmUIGuildChannelInfo() {
   RT_MESSAGE_METHODS(QmUIGuildChannelInfoMessages, QM_UI_GUILD_CHANNEL_INFO_METHODS);
+  infoAsked_ = CDChannelInfo::GuildSquareInfoAsk().OnAsked().Connect(
+      [this](const GetChannelInfo2Res& info) { SetChannelInfo_New(info); });
 }
 
 void QmUIGuildChannelInfo::OnAwakeUI() {

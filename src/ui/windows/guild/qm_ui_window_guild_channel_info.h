@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/signal.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 
@@ -30,6 +31,10 @@ class QmUIGuildChannelInfo : public QmUIWindow {
   void OnAwakeUI() override;
   void OnShowAfter() override;
   void OnHideAfter() override;
+
+ private:
+  // The square's channel information, heard for the window's life.
+  rt::ScopedConnection infoAsked_;
 };
 
 class QmUIGuildCheckinResult : public QmUIWindow {

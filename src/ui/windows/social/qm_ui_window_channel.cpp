@@ -46,7 +46,11 @@ void CloseFriendProfile() {
 
 }  // namespace
 
-QmUIWindowChannelInfo::QmUIWindowChannelInfo() { RT_MESSAGE_METHODS(QmUIChannelInfoMessages, QM_UI_CHANNEL_INFO_METHODS); }
+QmUIWindowChannelInfo::QmUIWindowChannelInfo() {
+  RT_MESSAGE_METHODS(QmUIChannelInfoMessages, QM_UI_CHANNEL_INFO_METHODS);
+  infoAsked_ = CDChannelInfo::PlazaInfoAsk().OnAsked().Connect(
+      [this](const GetChannelInfo2Res& info) { SetChannelInfo_New(info); });
+}
 
 QmUIWindowChannelInfo* QmUIWindowChannelInfo::Get() { return QmUIMode::WindowChannelInfo(); }
 

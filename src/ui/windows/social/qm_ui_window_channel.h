@@ -41,6 +41,8 @@ class QmUIWindowChannelInfo : public QmUIWindow {
 
  private:
   void RebuildList();
+  // The plaza's channel information, heard for the window's life.
+  rt::ScopedConnection infoAsked_;
 };
 
 class QmUIWindowChannelChange : public QmUIWindow {

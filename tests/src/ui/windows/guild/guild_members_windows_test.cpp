@@ -40,6 +40,8 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_guild_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_visit_slot.h"
+#include "context/chat/cd_square_chat.h"
+#include "social/qm_social_answers.h"
 #include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_ui_window_guild_channel_info.h"
 #include "ui/windows/guild/qm_ui_window_guild_main_menu.h"
@@ -117,7 +119,8 @@ class GuildMembersWindowsTest : public SocialRequestsTest {
     ASSERT_TRUE(members_ && result_ && reward_ && channel_ && menu_);
     // The attendance reply opens its result by type.
     UiPresenterSeam().Install(std::make_shared<StageWindowsPresenter>(std::map<eQmWindowType, QmUIWindow*>{
-        {eQmWindowType::Guild_Member_Main, members_}, {eQmWindowType::Guild_Attend_Result, result_}}));
+        {eQmWindowType::Guild_Member_Main, members_}, {eQmWindowType::Guild_Attend_Result, result_},
+        {eQmWindowType::Guild_Chat_Channel_Info, channel_}}));
     Frames(2);
   }
   void TearDown() override {
@@ -358,9 +361,10 @@ TEST_F(GuildMembersWindowsTest, TheRewardTableFillsItsRowsAndCountsDownToThePeri
 // ---- The channel window ----
 
 // Without the chat connection the window closes at once and asks nothing; with it, the reply
-// lists the other players present and the counts. Another space's reply passes to the layer below.
+// lists the other players present and the counts. The plaza's reply, with no plaza window, keeps
+// the plaza's counts and leaves the square's window as it was.
 TEST_F(GuildMembersWindowsTest, TheChannelWindowNeedsTheConnectionAndListsTheOthersPresent) {
-  ChatSpacesSeam().Install(std::make_shared<QmChatSpaceAnswers>(spaces_, [this] { return channel_; }));
+  ChatSpacesSeam().Install(MakeSocialChatSpaces());
   QmGuildMgr* guild = QmGuildMgr::Get();
   ASSERT_NE(guild, nullptr);
   guild->IsChatServerConnecting = false;
@@ -389,11 +393,14 @@ TEST_F(GuildMembersWindowsTest, TheChannelWindowNeedsTheConnectionAndListsTheOth
   EXPECT_EQ(info->ChannelGuildID(), 42);
   EXPECT_EQ(info->PlayerGuildCount(), 3);
   EXPECT_EQ(info->PlayerGuildMaxCount(), 30);
-  EXPECT_TRUE(spaces_->infos.empty()) << "the guild square's reply went to its window";
+  EXPECT_NE(CDChannelInfo::Get()->ChannelID(), 42) << "the guild square's reply went to its window";
 
   GetChannelInfo2Res plaza;
+  plaza.channelId = 7;
+  plaza.maxChannelMemberSize = 50;
   ChatSpacesSeam()->ShowChannelInfo(FieldType::Square, plaza);
-  EXPECT_EQ(spaces_->infos, (std::vector<FieldType>{FieldType::Square}));
+  EXPECT_EQ(CDChannelInfo::Get()->ChannelID(), 7);
+  EXPECT_EQ(CDChannelInfo::Get()->PlayerMaxCount(), 50);
   EXPECT_EQ(channel_->m_ItemDatas.size(), 2u);
   channel_->OnButton_Close_Window();
   Frames(2);

@@ -1,5 +1,5 @@
-// The chat spaces' one answer hands every reply to the managers while no channel window was
-// made, the plaza's and the guild square's alike, after the social family's wiring.
+// The chat spaces' one answer is left as installed by the social family's wiring: every reply
+// reaches it, the plaza's and the guild square's alike.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include "network/messages/chat_messages.h"
 #include "requests/qm_request_chat.h"
 #include "runtime/base/global_reset.h"
-#include "ui/windows/guild/qm_guild_window_ports.h"
 
 namespace {
 
@@ -42,14 +41,12 @@ class SocialWiringLayersTest : public testing::Test {
 };
 
 TEST_F(SocialWiringLayersTest, TheFamilysLayersPassOtherWindowsCallsOnToWhatWasBelow) {
-  // The chat spaces' one answer over the managers; no channel window was made.
-  ChatSpacesSeam().Install(std::make_shared<QmChatSpaceAnswers>(std::make_shared<RecordingSpaces>(calls_),
-                                                                []() -> QmUIGuildChannelInfo* { return nullptr; }));
+  ChatSpacesSeam().Install(std::make_shared<RecordingSpaces>(calls_));
   QmWireWindowsSocial();
   GetChannelInfo2Res info;
   info.channelId = 9;
   ChatSpacesSeam()->ShowChannelInfo(FieldType::Association, info);
-  ChatSpacesSeam()->ShowChannelInfo(FieldType::Square, info);  // no window manager: no window
+  ChatSpacesSeam()->ShowChannelInfo(FieldType::Square, info);
   ChatSpacesSeam()->SetChatNotice("hi");
   ChatSpacesSeam()->UpdateFriendInfo(FieldType::Square, "p1");
   EXPECT_EQ(*calls_, (Calls{"lounge info 9", "plaza info 9", "notice hi", "friend p1"}));
