@@ -567,6 +567,125 @@ TEST(PlayerRecordsHeartTest, AHeartTakenInAFriendsHomeIsListedByEveryLaterVisitT
   EXPECT_FALSE(PlayerRecords::Fills(PlayerRecords::kLoginUri));
 }
 
+// The own stall is kept by the records: a sale put up is the request's item, price and count and
+// takes them from the bag, a cancelled one gives them back for its fee, a sold one pays its total
+// less the commission once and is gone, and the stall's list and every later login say so.
+class PlayerRecordsMarketTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    records_.Configure(Json::parse(R"({"market": {"commissionRate": 0.1, "cancelRate": 0.05}})"));
+    Json login = Login();
+    records_.FillLogin("p", login);
+    Json push = LoginSales();
+    records_.FillLoginPush("p", PlayerRecords::kSalesPush, push);
+    EXPECT_EQ(push, LoginSales()) << "the first login's sales are the script's own";
+  }
+  static Json LoginSales() {
+    return Json::parse(R"({"sales": [
+        {"saleId": "sale-1", "sellerId": "p", "state": 1, "itemId": 37, "itemPrice": 30, "itemCount": 1},
+        {"saleId": "sale-2", "sellerId": "p", "state": 2, "itemId": 18, "itemPrice": 70, "itemCount": 1, "buyerId": "juno"}]})");
+  }
+  std::optional<PlayerRecords::Outcome> Ask(const char* uri, const Json& body) { return records_.Answer("p", uri, body, 0); }
+  // The sale ids the stall lists now, and those the next login pushes.
+  std::vector<std::string> Listed() {
+    Json data = Json::parse(R"({"userMarketId": 1, "sales": []})");
+    records_.FillReply("p", PlayerRecords::kMySalesUri, Json::object(), data);
+    std::vector<std::string> ids;
+    for (const Json& sale : data["sales"]) ids.push_back(sale["saleId"].get<std::string>());
+    Json push = Json::parse(R"({"sales": []})");
+    Json login = Login();
+    records_.FillLogin("p", login);
+    records_.FillLoginPush("p", PlayerRecords::kSalesPush, push);
+    EXPECT_EQ(push["sales"], data["sales"]) << "the next login pushes what the stall lists";
+    return ids;
+  }
+  PlayerRecords records_;
+};
+
+TEST_F(PlayerRecordsMarketTest, ASalePutUpIsTheRequestsAndTakesItsItemsFromTheBag) {
+  std::optional<PlayerRecords::Outcome> put =
+      Ask(PlayerRecords::kRegisterSaleUri, Json::parse(R"({"itemId": 1, "itemPrice": 40, "itemCount": 3, "dressroomItemId": 0})"));
+  ASSERT_TRUE(put);
+  ASSERT_EQ(put->status, 200);
+  const Json& sale = put->data["sale"];
+  EXPECT_EQ(sale["itemId"], 1);
+  EXPECT_EQ(sale["itemPrice"], 40) << "the unit price asked, not the script's";
+  EXPECT_EQ(sale["itemCount"], 3);
+  EXPECT_EQ(sale["state"], 1);
+  EXPECT_EQ(sale["sellerId"], "p");
+  EXPECT_EQ(records_.BagCount("p", 1), 1);
+  const std::string id = sale["saleId"].get<std::string>();
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"sale-1", "sale-2", id}));
+
+  Ask(PlayerRecords::kRegisterSaleUri, Json::parse(R"({"itemId": 1, "itemPrice": 40, "itemCount": 1})"));
+  EXPECT_NE(Listed().back(), id) << "each sale an id of its own";
+  struct Refused {
+    const char* body;
+  };
+  for (Refused r : {Refused{R"({"itemId": 1, "itemPrice": 40, "itemCount": 1})"},
+                    Refused{R"({"itemId": 2, "itemPrice": 40, "itemCount": 1})"},
+                    Refused{R"({"itemId": 37, "itemPrice": 40, "itemCount": 0})"}}) {
+    std::optional<PlayerRecords::Outcome> answer = Ask(PlayerRecords::kRegisterSaleUri, Json::parse(r.body));
+    EXPECT_EQ(answer ? answer->status : 0, 304002) << r.body;
+  }
+  EXPECT_EQ(records_.BagCount("p", 37), 1) << "a refused sale takes nothing";
+  EXPECT_EQ(Listed().size(), 4u);
+}
+
+TEST_F(PlayerRecordsMarketTest, ACancelReturnsTheItemsForItsFeeAndACollectionPaysOnce) {
+  struct Step {
+    const char* what;
+    const char* uri;
+    const char* saleId;
+    int64_t status;
+    int64_t goldAfter;
+    std::vector<std::string> listed;
+  };
+  const std::vector<Step> steps = {
+      {"a sold sale cannot be cancelled", PlayerRecords::kCancelSaleUri, "sale-2", 590014, 5000, {"sale-1", "sale-2"}},
+      {"a sale still on sale has nothing to collect", PlayerRecords::kCompleteSaleUri, "sale-1", 590014, 5000,
+       {"sale-1", "sale-2"}},
+      {"cancelled: 5 % of 30 is 1.5, so 2 gold", PlayerRecords::kCancelSaleUri, "sale-1", 200, 4998, {"sale-2"}},
+      {"cancelled once", PlayerRecords::kCancelSaleUri, "sale-1", 590014, 4998, {"sale-2"}},
+      {"collected: 70 less 10 % (7, not 8)", PlayerRecords::kCompleteSaleUri, "sale-2", 200, 5061, {}},
+      {"collected once", PlayerRecords::kCompleteSaleUri, "sale-2", 590014, 5061, {}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    std::optional<PlayerRecords::Outcome> answer = Ask(s.uri, {{"saleId", s.saleId}});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, s.status);
+    EXPECT_EQ((*records_.Wallet("p"))["gold"], s.goldAfter);
+    EXPECT_EQ(Listed(), s.listed);
+    if (s.status != 200) continue;
+    EXPECT_EQ(answer->data["money"]["gold"], s.goldAfter);
+    if (std::string(s.uri) == PlayerRecords::kCancelSaleUri) {
+      EXPECT_EQ(answer->data["addedStackItem"]["itemId"], 37);
+      EXPECT_EQ(answer->data["addedStackItem"]["count"], 2) << "the stack as it stands after: one kept, one back";
+      EXPECT_EQ(answer->data["sendPost"], false);
+      EXPECT_EQ(records_.BagCount("p", 37), 2);
+    } else {
+      EXPECT_EQ(answer->data["sale"]["saleId"], s.saleId);
+    }
+  }
+}
+
+TEST(PlayerRecordsMarketScriptTest, WithoutKnownSalesTheStallIsLeftToTheScripts) {
+  PlayerRecords records;
+  records.Configure(Json::object());
+  Json login = Login();
+  records.FillLogin("p", login);
+  for (const char* uri : {PlayerRecords::kRegisterSaleUri, PlayerRecords::kCancelSaleUri, PlayerRecords::kCompleteSaleUri})
+    EXPECT_FALSE(records.Answer("p", uri, Json::parse(R"({"saleId": "sale-2", "itemId": 1, "itemCount": 1})"), 0)) << uri;
+  // The stall's first list gives the sales when no login push did.
+  Json list = Json::parse(R"({"sales": [{"saleId": "sale-2", "state": 2, "itemId": 18, "itemPrice": 100, "itemCount": 1}]})");
+  records.FillReply("p", PlayerRecords::kMySalesUri, Json::object(), list);
+  std::optional<PlayerRecords::Outcome> collected =
+      records.Answer("p", PlayerRecords::kCompleteSaleUri, Json::parse(R"({"saleId": "sale-2"})"), 0);
+  ASSERT_TRUE(collected);
+  EXPECT_EQ(collected->data["money"]["gold"], 5090) << "the game's default commission, 10 %";
+}
+
 namespace {
 
 Json ReadSample(const std::string& path) {

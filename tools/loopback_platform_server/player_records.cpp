@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -73,6 +74,13 @@ void PlayerRecords::Configure(const Json& section) {
   std::set<std::string> follow = follow_;
   std::map<std::string, std::string> times = times_;
   std::map<int32_t, int32_t> dyeColors = dyeColors_;
+  double commissionRate = commissionRate_, cancelRate = cancelRate_;
+  if (const Json* market = Member(section, "market")) {
+    commissionRate = market->value("commissionRate", commissionRate);
+    cancelRate = market->value("cancelRate", cancelRate);
+    if (commissionRate < 0 || commissionRate > 1 || cancelRate < 0 || cancelRate > 1)
+      throw std::invalid_argument("\"records\": a market share outside 0 to 1");
+  }
   if (const Json* rows = Member(section, "goods"))
     for (const auto& [id, row] : rows->items()) {
       Goods one{row.at("itemId").get<int32_t>(), row.value("count", int64_t{1})};
@@ -126,6 +134,8 @@ void PlayerRecords::Configure(const Json& section) {
   follow_ = std::move(follow);
   times_ = std::move(times);
   dyeColors_ = std::move(dyeColors);
+  commissionRate_ = commissionRate;
+  cancelRate_ = cancelRate;
   hosting_ = true;
 }
 
@@ -209,7 +219,22 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
                     {"sellDressroomItemIds", sold && sold->is_array() ? *sold : Json::array()}}};
   }
   if (uri == kDyeUri) return Dye(player, body);
+  if (uri == kRegisterSaleUri) return RegisterSale(id, player, body);
+  if (uri == kCancelSaleUri) return CancelSale(player, body);
+  if (uri == kCompleteSaleUri) return CompleteSale(player, body);
   return std::nullopt;
+}
+
+void PlayerRecords::FillLoginPush(const std::string& id, const std::string& uri, Json& body) {
+  if (!hosting_ || uri != kSalesPush || !body.is_object()) return;
+  auto found = players_.find(id);
+  if (found == players_.end()) return;
+  Player& player = found->second;
+  if (!player.sales) {
+    if (body.contains("sales") && body["sales"].is_array()) player.sales = body["sales"];
+    return;
+  }
+  body["sales"] = *player.sales;
 }
 
 void PlayerRecords::FillReply(const std::string& id, const std::string& uri, const Json& request, Json& data) {
@@ -227,6 +252,12 @@ void PlayerRecords::FillReply(const std::string& id, const std::string& uri, con
     heart["friendId"] = *owner;
     heart["friendFieldObjectId"] = objectId;
     player.hearts[{owner->get<std::string>(), objectId}] = std::move(heart);
+  } else if (uri == kMySalesUri) {
+    if (!player.sales) {
+      if (data.contains("sales") && data["sales"].is_array()) player.sales = data["sales"];
+      return;
+    }
+    data["sales"] = *player.sales;
   } else if (uri == kVisitUri) {
     const Json* target = Member(request, "targetUserId");
     if (!target || !target->is_string()) return;
@@ -255,6 +286,81 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Dye(Player& player, const J
                   {"dressroomItemId", Int(body, "dressroomItemId")},
                   {"dyeColorA", partA && partA->is_boolean() && partA->get<bool>()},
                   {"colorId", color->second}}};
+}
+
+namespace {
+
+// The own sale a request names, or the end of the list.
+Json::iterator FindSale(Json& sales, const Json& body) {
+  const Json* saleId = Member(body, "saleId");
+  return std::find_if(sales.begin(), sales.end(), [&](const Json& sale) {
+    return saleId && saleId->is_string() && sale.is_object() && sale.contains("saleId") && sale["saleId"] == *saleId;
+  });
+}
+
+constexpr int64_t kOnSale = 1, kSold = 2;
+constexpr int64_t kAlreadyCompleteSale = 590014;
+
+// A share of a sale's total, rounded up in the server's favour; in millionths, so that a rate
+// like 0.1 does not round 70 × 0.1 up to 8.
+int64_t Share(int64_t total, double rate) {
+  const int64_t millionths = std::llround(rate * 1000000.0);
+  return (total * millionths + 999999) / 1000000;
+}
+
+}  // namespace
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::RegisterSale(const std::string& id, Player& player, const Json& body) {
+  if (!player.sales) return std::nullopt;
+  const int32_t itemId = static_cast<int32_t>(Int(body, "itemId"));
+  const int64_t count = Int(body, "itemCount"), price = Int(body, "itemPrice");
+  const int64_t dressroomItemId = Int(body, "dressroomItemId");
+  if (itemId == 0 || count < 1 || price < 0) return Outcome{kNotEnoughItems};
+  // A dress-room item is the client's to take: the records keep no dress room.
+  if (dressroomItemId == 0) {
+    if (BagCount(player, itemId) < count) return Outcome{kNotEnoughItems};
+    AddToBag(player, itemId, -count);
+  }
+  Json sale = {{"saleId", "sale-" + std::to_string(player.nextId++)},
+               {"sellerId", id},
+               {"state", kOnSale},
+               {"itemId", itemId},
+               {"itemPrice", price},
+               {"itemCount", count}};
+  if (dressroomItemId != 0) sale["dressroomItemId"] = dressroomItemId;
+  player.sales->push_back(sale);
+  return Outcome{200, {{"sale", std::move(sale)}}};
+}
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::CancelSale(Player& player, const Json& body) {
+  if (!player.sales) return std::nullopt;
+  auto sale = FindSale(*player.sales, body);
+  // A sale sold meanwhile (or gone) is the one refusal the stall answers by listing it afresh.
+  if (sale == player.sales->end() || Int(*sale, "state") != kOnSale) return Outcome{kAlreadyCompleteSale};
+  const int64_t total = Int(*sale, "itemPrice") * Int(*sale, "itemCount");
+  const int64_t fee = Share(total, cancelRate_);
+  if (Int(player.wallet, "gold") < fee) return Outcome{kNotEnoughMoney};
+  PayIn(player, 0, fee);
+  Json data = {{"money", player.wallet}, {"sendPost", false}};
+  const int32_t itemId = static_cast<int32_t>(Int(*sale, "itemId"));
+  if (const int64_t unique = Int(*sale, "dressroomItemId"); unique != 0)
+    data["addedDressroomItem"] = {{"id", unique}, {"itemId", itemId}};
+  else
+    data["addedStackItem"] = AddToBag(player, itemId, Int(*sale, "itemCount"));
+  player.sales->erase(sale);
+  return Outcome{200, std::move(data)};
+}
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::CompleteSale(Player& player, const Json& body) {
+  if (!player.sales) return std::nullopt;
+  auto sale = FindSale(*player.sales, body);
+  if (sale == player.sales->end() || Int(*sale, "state") != kSold) return Outcome{kAlreadyCompleteSale};
+  const int64_t total = Int(*sale, "itemPrice") * Int(*sale, "itemCount");
+  const int64_t fee = Share(total, commissionRate_);
+  PayIn(player, 0, -(total - fee));
+  Json data = {{"money", player.wallet}, {"sale", *sale}};
+  player.sales->erase(sale);
+  return Outcome{200, std::move(data)};
 }
 
 Json PlayerRecords::AddToBag(Player& player, int32_t itemId, int64_t count) {
