@@ -522,9 +522,10 @@ TEST(PlayerRecordsDressRoomTest, TheDressRoomsSaveEchoesItsChangesAndADyeTakesIt
   }
 }
 
-// A heart taken in a friend's home is remembered under the object the request named, and every
-// later visit of that friend lists it as harvested (once), so its balloon does not come back.
-TEST(PlayerRecordsHeartTest, AHeartTakenInAFriendsHomeIsListedByEveryLaterVisitThere) {
+// A heart taken in a friend's home is remembered under the object the request named: asking for
+// it again is refused, and every later visit of that friend lists it as harvested (once), so its
+// balloon does not come back.
+TEST(PlayerRecordsHeartTest, AHeartTakenInAFriendsHomeIsTakenOnceAndListedByEveryLaterVisitThere) {
   PlayerRecords records;
   records.Configure(Json::object());
   Json login = Login();
@@ -543,8 +544,20 @@ TEST(PlayerRecordsHeartTest, AHeartTakenInAFriendsHomeIsListedByEveryLaterVisitT
   };
   EXPECT_EQ(visit("juno"), Json::array()) << "nothing taken yet";
   harvest("juno", 7102);
-  harvest("juno", 7102);
   harvest("tove", 8001);
+  // A heart taken is refused when asked for again, with the code the client shows as "no more
+  // hearts"; another object or another friend's is the scripts' to answer.
+  struct Again {
+    const char* owner;
+    int64_t object;
+    int64_t status;  // 0: left to the scripts
+  };
+  for (Again a : {Again{"juno", 7102, 303702}, Again{"tove", 8001, 303702}, Again{"juno", 7103, 0}, Again{"tove", 7102, 0}}) {
+    std::optional<PlayerRecords::Outcome> answer =
+        records.Answer("p", PlayerRecords::kHeartUri, {{"ownerId", a.owner}, {"fieldObjectId", a.object}}, 0);
+    EXPECT_EQ(answer ? answer->status : 0, a.status) << a.owner << " " << a.object;
+  }
+  harvest("juno", 7102);
   struct Case {
     const char* friendId;
     std::vector<int64_t> listed;

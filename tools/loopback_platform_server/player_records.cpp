@@ -16,7 +16,7 @@ constexpr int32_t kCash = 1, kHeart = 2;
 constexpr int64_t kRewardItem = 5;  // a reward's type for an item
 // The game's result codes the records answer with.
 constexpr int64_t kNotEnoughMoney = 302004, kNotEnoughItems = 304002, kUnknownObject = 303101,
-                  kNoCrop = 303102, kAlreadyFullGrown = 303207;
+                  kNoCrop = 303102, kAlreadyFullGrown = 303207, kFriendNoMoreHeart = 303702;
 // The purchases that put the goods into the bag (the shop's and the NPC shop's inventory buys);
 // the others place them in the edit mode or are promotions, left to the scripted replies.
 constexpr int32_t kNormalShopInven = 1, kNpcShopInven = 3;
@@ -219,6 +219,14 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
                     {"sellDressroomItemIds", sold && sold->is_array() ? *sold : Json::array()}}};
   }
   if (uri == kDyeUri) return Dye(player, body);
+  if (uri == kHeartUri) {
+    // A heart already taken is refused with the code the client answers with its "no more
+    // hearts" box; the first harvest is the scripts' (FillReply remembers it).
+    const Json* owner = Member(body, "ownerId");
+    if (owner && owner->is_string() && player.hearts.count({owner->get<std::string>(), Int(body, "fieldObjectId")}))
+      return Outcome{kFriendNoMoreHeart};
+    return std::nullopt;
+  }
   if (uri == kRegisterSaleUri) return RegisterSale(id, player, body);
   if (uri == kCancelSaleUri) return CancelSale(player, body);
   if (uri == kCompleteSaleUri) return CompleteSale(player, body);

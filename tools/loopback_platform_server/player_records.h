@@ -95,8 +95,8 @@ class PlayerRecords {
   // Whether FillReply completes the scripted successes of a uri.
   static bool Fills(const std::string& uri) { return uri == kHeartUri || uri == kVisitUri || uri == kMySalesUri; }
   // A scripted success's "data", completed as FillLogin completes the login: a heart taken in a
-  // friend's home is remembered, and a later visit there lists it as harvested, so its balloon
-  // stays away; the stall's list is the records' sales.
+  // friend's home is remembered (Answer refuses it from then on), and a later visit there lists
+  // it as harvested, so its balloon stays away; the stall's list is the records' sales.
   void FillReply(const std::string& player, const std::string& uri, const Json& request, Json& data);
 
   // What a player's records hold now (tests): the wallet, the count of an item in the bag, a
