@@ -405,6 +405,55 @@ TEST(PlayerRecordsFollowTest, AFollowedReplyPaysItsDifferenceFromTheLoginFromThe
   EXPECT_EQ(next["data"]["userInfo"]["gameData"]["heart"], 31);
 }
 
+// A currency reward of a followed reply (gold, hearts, cash) is the gain itself, as the client adds
+// it, so the kept wallet gains it too and the next reply with a wallet does not take it back; a
+// reply that carries its wallet has the reward counted there already.
+TEST(PlayerRecordsFollowTest, ACurrencyRewardIsAddedToTheKeptWalletOnce) {
+  constexpr const char* kStep = "dovrel_game://v1/mission/receiveEachReward";
+  constexpr const char* kBox = "dovrel_game://v1/item/openRandomBox";
+  struct Case {
+    const char* what;
+    const char* uri;
+    const char* reply;
+    const char* request;
+    Json wallet;  // gold, hearts, free cash after
+  };
+  const std::vector<Case> cases = {
+      {"gold, with its buff", kStep,
+       R"({"givenRewards": [{"reward": {"rewardType": 2, "statusValue": 20, "buffedValue": 5}}]})", "{}",
+       Json::array({5025, 30, 10})},
+      {"hearts and cash", kStep,
+       R"({"givenRewards": [{"reward": {"rewardType": 3, "statusValue": 4}}, {"reward": {"rewardType": 4, "statusValue": 2}}]})",
+       "{}", Json::array({5000, 34, 12})},
+      {"as often as the request asks", kBox, R"({"givenRewards": [{"reward": {"rewardType": 2, "statusValue": 20}}]})",
+       R"({"count": 3})", Json::array({5060, 30, 10})},
+      {"a wallet in the reply counts it already", kStep,
+       R"({"money": {"gold": 5020, "heart": 30, "cashFree": 10, "cashPay": 0},
+           "givenRewards": [{"reward": {"rewardType": 2, "statusValue": 20}}]})", "{}", Json::array({5020, 30, 10})},
+      {"experience is not money", kStep, R"({"givenRewards": [{"reward": {"rewardType": 1, "statusValue": 20}}]})", "{}",
+       Json::array({5000, 30, 10})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerRecords records;
+    records.Configure(Json::parse(R"({"follow": ["dovrel_game://v1/mission/receiveEachReward",
+        "dovrel_game://v1/item/openRandomBox", "dovrel_game://v1/pet/evolve"],
+        "times": {"dovrel_game://v1/item/openRandomBox": "count"}})"));
+    Json login = Login();
+    records.FillLogin("p", login);
+    std::optional<PlayerRecords::Outcome> answer = records.Follow("p", c.uri, Json::parse(c.reply), Json::parse(c.request));
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->status, 200);
+    const Json wallet = *records.Wallet("p");
+    EXPECT_EQ(Json::array({wallet["gold"], wallet["heart"], wallet["cashFree"]}), c.wallet);
+    // The next action with a wallet pays from the rewarded one.
+    std::optional<PlayerRecords::Outcome> evolve = records.Follow(
+        "p", "dovrel_game://v1/pet/evolve", Json::parse(R"({"userMoney": {"gold": 4900, "heart": 30, "cashFree": 10}})"));
+    ASSERT_TRUE(evolve);
+    EXPECT_EQ(evolve->data["userMoney"]["gold"], c.wallet[0].get<int64_t>() - 100);
+  }
+}
+
 // The gift policy the player chose stays for the server's run: later logins' profiles carry it.
 TEST_F(PlayerRecordsTest, TheGiftPolicyThePlayerSetIsInEveryLaterLoginsProfile) {
   auto withProfile = [] {
@@ -721,6 +770,7 @@ Json SampleReply(const char* file, const std::string& uri, const char* caseKey =
 TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) {
   constexpr const char* kEvolve = "dovrel_game://v1/pet/evolve";
   constexpr const char* kStepReward = "dovrel_game://v1/mission/receiveEachReward";
+  constexpr const char* kQuestFinish = "dovrel_game://v1/quest/finish";
   struct Case {
     const char* what;
     const char* uri;
@@ -730,14 +780,17 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
     int32_t itemId;    // an item the action changes
     int64_t itemAfter;
     int64_t expAfter;  // -1: the reply names none
+    int64_t rewardStack;  // the stack an item reward names, 0 for none
   };
   const std::vector<Case> cases = {
       {"an evolution pays its 100 gold", kEvolve, SampleReply("homelife_replies.json", kEvolve),
-       R"({"petUid": 9001, "nextEvId": 2})", Json::array({4900, 30, 10}), 1, 12, -1},
-      {"a step's reward brings its items", kStepReward, SampleReply("commerce_replies.json", kStepReward, "2"),
-       R"({"missionId": 2, "missionTime": 1700000000000})", Json::array({5000, 30, 10}), 2, 28, 5210},
+       R"({"petUid": 9001, "nextEvId": 2})", Json::array({4900, 30, 10}), 1, 12, -1, 0},
+      {"a step's reward brings its gold and items", kStepReward, SampleReply("commerce_replies.json", kStepReward, "2"),
+       R"({"missionId": 2, "missionTime": 1700000000000})", Json::array({5020, 30, 10}), 2, 28, 5210, 602},
+      {"a quest's reward brings its gold and Timber", kQuestFinish, SampleReply("commerce_replies.json", kQuestFinish, "1"),
+       R"({"questId": 1})", Json::array({5100, 30, 10}), 1, 14, 5230, 601},
       {"three crafts of recipe 1", kCraftUri, SampleReply("homelife_replies.json", kCraftUri),
-       R"({"fieldObjectId": 5006, "craftingId": 1, "count": 3})", Json::array({4700, 30, 10}), 3, 8, 5215},
+       R"({"fieldObjectId": 5006, "craftingId": 1, "count": 3})", Json::array({4700, 30, 10}), 3, 8, 5215, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -754,11 +807,10 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
     if (c.expAfter >= 0) {
       EXPECT_EQ(answer->data["userExp"], c.expAfter);
     }
-    if (answer->data.contains("givenRewards")) {
+    if (c.rewardStack != 0) {
       const Json& item = answer->data["givenRewards"][1];
-      EXPECT_EQ(item["reward"]["itemCnt"], 20);
-      EXPECT_EQ(item["addingUserItemResult"]["itemCnt"], 20) << "what the reward adds, as the client adds it";
-      EXPECT_EQ(item["addingUserItemResult"]["ids"], Json::array({602})) << "the login's stack of item 2";
+      EXPECT_EQ(item["addingUserItemResult"]["itemCnt"], item["reward"]["itemCnt"]) << "what the reward adds, as the client adds it";
+      EXPECT_EQ(item["addingUserItemResult"]["ids"], Json::array({c.rewardStack})) << "the login's stack of the item";
     }
   }
 }

@@ -13,7 +13,13 @@ namespace {
 using Json = PlayerRecords::Json;
 
 constexpr int32_t kCash = 1, kHeart = 2;
-constexpr int64_t kRewardItem = 5;  // a reward's type for an item
+constexpr int64_t kRewardGold = 2, kRewardHeart = 3, kRewardCash = 4, kRewardItem = 5;  // a reward's types
+
+// The wallet member a currency reward adds to (cash as free cash, as the client adds it); none
+// for another reward.
+const char* RewardWalletKey(int64_t type) {
+  return type == kRewardGold ? "gold" : type == kRewardHeart ? "heart" : type == kRewardCash ? "cashFree" : nullptr;
+}
 // The game's result codes the records answer with.
 constexpr int64_t kNotEnoughMoney = 302004, kNotEnoughItems = 304002, kUnknownObject = 303101,
                   kNoCrop = 303102, kAlreadyFullGrown = 303207, kFriendNoMoreHeart = 303702;
@@ -462,12 +468,22 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& i
     auto start = player.startBag.find(itemId);
     bagChange[itemId] = (Int(*stack, "count") - (start == player.startBag.end() ? 0 : start->second)) * times;
   }
-  // An item reward names what it adds, not the stack after: its count is the gain itself.
+  // An item reward names what it adds, not the stack after: its count is the gain itself. So does
+  // a currency reward, which the client adds to its wallet itself; a reply that carries a wallet
+  // has it counted there already.
   std::vector<Json*> rewards;
+  std::map<std::string, int64_t> rewardGains;
   if (data.contains("givenRewards") && data["givenRewards"].is_array())
     for (Json& given : data["givenRewards"]) {
       const Json* reward = Member(given, "reward");
-      if (!reward || Int(*reward, "rewardType") != kRewardItem || !Member(given, "addingUserItemResult")) continue;
+      if (!reward) continue;
+      const int64_t type = Int(*reward, "rewardType");
+      if (const char* key = RewardWalletKey(type); key && !walletKey) {
+        const int64_t value = Int(*reward, "statusValue") + (type == kRewardGold ? Int(*reward, "buffedValue") : 0);
+        rewardGains[key] += value * times;
+        continue;
+      }
+      if (type != kRewardItem || !Member(given, "addingUserItemResult")) continue;
       Json& result = given["addingUserItemResult"];
       const int32_t itemId = static_cast<int32_t>(Int(result, "itemId"));
       if (itemId == 0 || bagChange.count(itemId)) continue;  // a stack the reply carries says it already
@@ -479,6 +495,7 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& i
     if (BagCount(player, itemId) + by < 0) return Outcome{kNotEnoughItems};
 
   for (const auto& [key, by] : change) player.wallet[key] = Int(player.wallet, key.c_str()) + by;
+  for (const auto& [key, by] : rewardGains) player.wallet[key] = Int(player.wallet, key.c_str()) + by;
   if (freeChange >= 0 && paidChange >= 0) {
     player.wallet["cashFree"] = Int(player.wallet, "cashFree") + freeChange;
     player.wallet["cashPay"] = Int(player.wallet, "cashPay") + paidChange;

@@ -86,7 +86,8 @@ class PlayerRecords {
   // The scripted success of a request the "follow" list names: its wallet ("money" or
   // "userMoney"), the stacks it gives and its "userExp" are written against the login's, so what
   // they differ from the login by is the request's price or gain; an item reward of its
-  // "givenRewards" gains its addingUserItemResult's count. That difference (times the request's
+  // "givenRewards" gains its addingUserItemResult's count, and a currency reward its value (unless
+  // the reply carries a wallet, which counts it already). That difference (times the request's
   // member "times" names) is applied to the records and the reply answers what they hold after;
   // a reply the wallet or the bag cannot pay is refused whole. None for another request or a
   // player never logged in.
