@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -813,6 +814,47 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
       EXPECT_EQ(item["addingUserItemResult"]["ids"], Json::array({c.rewardStack})) << "the login's stack of the item";
     }
   }
+}
+
+// A pet's evolution step is kept: every later pet reply (a feeding, the list of a feeding of
+// several, an equip's map) and every later login names the step it reached, where the scripted
+// replies name the login's step 1 and the client took it back to 1.
+TEST(PlayerRecordsSampleTest, APetKeepsTheEvolutionStepItReached) {
+  constexpr const char* kFeed = "dovrel_game://v1/pet/giveFood";
+  constexpr const char* kFeedAll = "dovrel_game://v1/pet/giveFoods";
+  constexpr const char* kEquip = "dovrel_game://v1/pet/equip";
+  PlayerRecords records;
+  records.Configure(ReadSample("data/loopback/player_records.json").at("records"));
+  const Json sampleLogin = ReadSample("data/loopback/login_chain.json").at("replies").at(PlayerRecords::kLoginUri);
+  Json login = sampleLogin;
+  records.FillLogin("p", login);
+  auto reply = [&](const char* uri, const char* request) {
+    Json data = SampleReply("homelife_replies.json", uri);
+    EXPECT_TRUE(PlayerRecords::Fills(uri)) << uri;
+    records.FillReply("p", uri, Json::parse(request), data);
+    return data;
+  };
+  EXPECT_EQ(reply(kFeed, R"({"petUid": 9001})")["changedUserPetInfo"]["evolutionStep"], 1) << "the login's step";
+  reply(PlayerRecords::kEvolveUri, R"({"petUid": 9001, "nextEvId": 2})");
+  struct Case {
+    const char* what;
+    std::function<int64_t()> step;
+  };
+  const std::vector<Case> cases = {
+      {"a feeding", [&] { return reply(kFeed, R"({"petUid": 9001})")["changedUserPetInfo"]["evolutionStep"].get<int64_t>(); }},
+      {"a feeding of several",
+       [&] { return reply(kFeedAll, R"({"petUids": [9001]})")["changedUserPetInfo"][0]["evolutionStep"].get<int64_t>(); }},
+      {"an equip", [&] { return reply(kEquip, R"({"petUid": 9001})")["changedUserPetInfoMap"]["9001"]["evolutionStep"].get<int64_t>(); }},
+      {"the next login", [&] {
+         Json next = sampleLogin;
+         records.FillLogin("p", next);
+         EXPECT_EQ(next["data"]["userInfo"]["userPetInfo"]["9003"]["evolutionStep"], 1) << "another pet keeps its own";
+         return next["data"]["userInfo"]["userPetInfo"]["9001"]["evolutionStep"].get<int64_t>();
+       }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.step(), 2) << c.what;
+  reply(PlayerRecords::kEvolveUri, R"({"petUid": 9001, "nextEvId": 3})");
+  EXPECT_EQ(reply(kFeed, R"({"petUid": 9001})")["changedUserPetInfo"]["evolutionStep"], 3) << "the step asked for, not the script's 2";
 }
 
 // A claim of every mail when the box holds none is answered with nothing claimed and no wallet,

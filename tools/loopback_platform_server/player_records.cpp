@@ -171,6 +171,9 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
     if (fields && fields->contains("dovrelFieldObjects") && (*fields)["dovrelFieldObjects"].is_array())
       for (const Json& object : (*fields)["dovrelFieldObjects"]) player.objects[Int(object, "id")] = object;
     if (fields && fields->contains("zones") && (*fields)["zones"].is_array()) player.zones = (*fields)["zones"];
+    if (info && info->contains("userPetInfo") && (*info)["userPetInfo"].is_object())
+      for (const auto& [key, pet] : (*info)["userPetInfo"].items())
+        if (pet.is_object() && pet.contains("evolutionStep")) player.petSteps[Int(pet, "petUid")] = Int(pet, "evolutionStep");
     return;
   }
   Player& player = found->second;
@@ -180,6 +183,7 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
     for (const auto& [key, value] : player.wallet.items()) (*info)["gameData"][key] = value;
     (*info)["gameData"]["exp"] = player.exp;
   }
+  if (info && info->contains("userPetInfo")) WritePetSteps(player, (*info)["userPetInfo"]);
   if (info) {
     Json bag = Json::object();
     for (const auto& [stackId, stack] : player.bag) bag[std::to_string(stackId)] = stack;
@@ -266,6 +270,14 @@ void PlayerRecords::FillReply(const std::string& id, const std::string& uri, con
     heart["friendId"] = *owner;
     heart["friendFieldObjectId"] = objectId;
     player.hearts[{owner->get<std::string>(), objectId}] = std::move(heart);
+  } else if (uri.rfind(kPetUris, 0) == 0) {
+    if (uri == kEvolveUri) {
+      // The step the request asked for, which the scripted reply (one evolution's) may not name.
+      const int64_t petUid = Int(request, "petUid"), step = Int(request, "nextEvId");
+      if (petUid != 0 && step > 0) player.petSteps[petUid] = step;
+    }
+    for (const char* key : {"changedUserPetInfo", "changedUserPetInfoMap"})
+      if (data.contains(key)) WritePetSteps(player, data[key]);
   } else if (uri == kMySalesUri) {
     if (!player.sales) {
       if (data.contains("sales") && data["sales"].is_array()) player.sales = data["sales"];
@@ -300,6 +312,19 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Dye(Player& player, const J
                   {"dressroomItemId", Int(body, "dressroomItemId")},
                   {"dyeColorA", partA && partA->is_boolean() && partA->get<bool>()},
                   {"colorId", color->second}}};
+}
+
+void PlayerRecords::WritePetSteps(const Player& player, Json& pets) {
+  auto write = [&](Json& pet) {
+    if (!pet.is_object()) return;
+    auto kept = player.petSteps.find(Int(pet, "petUid"));
+    if (kept != player.petSteps.end()) pet["evolutionStep"] = kept->second;
+  };
+  if (pets.is_array() || (pets.is_object() && !pets.contains("petUid"))) {
+    for (Json& pet : pets) write(pet);
+  } else {
+    write(pets);
+  }
 }
 
 namespace {

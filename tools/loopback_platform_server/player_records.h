@@ -94,10 +94,15 @@ class PlayerRecords {
   std::optional<Outcome> Follow(const std::string& player, const std::string& uri, const Json& data,
                                 const Json& request = Json::object());
   // Whether FillReply completes the scripted successes of a uri.
-  static bool Fills(const std::string& uri) { return uri == kHeartUri || uri == kVisitUri || uri == kMySalesUri; }
+  static constexpr const char* kPetUris = "dovrel_game://v1/pet/";  // every pet request's start
+  static constexpr const char* kEvolveUri = "dovrel_game://v1/pet/evolve";
+  static bool Fills(const std::string& uri) {
+    return uri == kHeartUri || uri == kVisitUri || uri == kMySalesUri || uri.rfind(kPetUris, 0) == 0;
+  }
   // A scripted success's "data", completed as FillLogin completes the login: a heart taken in a
   // friend's home is remembered (Answer refuses it from then on), and a later visit there lists
-  // it as harvested, so its balloon stays away; the stall's list is the records' sales.
+  // it as harvested, so its balloon stays away; the stall's list is the records' sales; a pet's
+  // evolution step is kept, and every pet a pet reply names has the step it reached.
   void FillReply(const std::string& player, const std::string& uri, const Json& request, Json& data);
 
   // What a player's records hold now (tests): the wallet, the count of an item in the bag, a
@@ -138,6 +143,7 @@ class PlayerRecords {
     // The own market sales (UserMarketSale records), none until a login push or a stall list
     // gave them.
     std::optional<Json> sales;
+    std::map<int64_t, int64_t> petSteps;  // pet uid -> evolution step, the login's until an evolution
     int64_t nextId = 900000;          // for stacks, objects and sales the server makes
   };
 
@@ -161,6 +167,8 @@ class PlayerRecords {
   // A dye: its potion taken from the bag, the colour its item gives; none for a dye the records
   // have no colour of.
   std::optional<Outcome> Dye(Player& player, const Json& body);
+  // Writes the kept evolution steps into one pet record, a list of them or a map by uid.
+  static void WritePetSteps(const Player& player, Json& pets);
   // The own stall: a sale put up takes its items from the bag, a cancelled one gives them back
   // for its fee, and a sold one's gold is collected once; none while the records know no sales.
   std::optional<Outcome> RegisterSale(const std::string& id, Player& player, const Json& body);
