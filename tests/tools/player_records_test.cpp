@@ -6,7 +6,9 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -855,6 +857,127 @@ TEST(PlayerRecordsSampleTest, APetKeepsTheEvolutionStepItReached) {
   for (const Case& c : cases) EXPECT_EQ(c.step(), 2) << c.what;
   reply(PlayerRecords::kEvolveUri, R"({"petUid": 9001, "nextEvId": 3})");
   EXPECT_EQ(reply(kFeed, R"({"petUid": 9001})")["changedUserPetInfo"]["evolutionStep"], 3) << "the step asked for, not the script's 2";
+}
+
+namespace {
+
+// The rows of a sample game-data table, each by column name, as its SQL source inserts them.
+std::vector<std::map<std::string, std::string>> SampleRows(const std::string& table) {
+  std::ifstream in(std::string(QM_SOURCE_DIR) + "/data/gamedata/main/" + table + ".sql");
+  std::vector<std::map<std::string, std::string>> rows;
+  std::vector<std::string> columns;
+  auto split = [](const std::string& list) {
+    std::vector<std::string> parts;
+    std::string part;
+    bool quoted = false;
+    for (char ch : list) {
+      if (ch == '\'') quoted = !quoted;
+      if (ch == ',' && !quoted) {
+        parts.push_back(part);
+        part.clear();
+      } else if (ch != '\'' && (quoted || ch != ' ')) {
+        part += ch;
+      }
+    }
+    parts.push_back(part);
+    return parts;
+  };
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("INSERT INTO", 0) == 0) {
+      const size_t open = line.find('('), close = line.find(')');
+      columns = split(line.substr(open + 1, close - open - 1));
+    } else if (line.rfind("  (", 0) == 0) {
+      std::vector<std::string> values = split(line.substr(3, line.rfind(')') - 3));
+      std::map<std::string, std::string> row;
+      for (size_t i = 0; i < columns.size() && i < values.size(); ++i) row[columns[i]] = values[i];
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
+}
+
+int64_t Number(const std::string& text) { return text.empty() || text == "NULL" ? 0 : std::stoll(text); }
+
+}  // namespace
+
+// The sample lucky boxes' draws give the drawn box's own goods (its LBGoods rows), and the goods
+// reach the bag (a stack item, in the stack delta the client applies) or the dress room (a unique
+// item); a ticket draw takes the box's own ticket, one per draw, and a paid draw its cash price.
+TEST(PlayerRecordsSampleTest, ALuckyBoxDrawGivesTheBoxsOwnGoodsAndTakesItsOwnPrice) {
+  std::map<int64_t, std::map<std::string, std::string>> goods, boxes;
+  std::set<int64_t> unique;
+  for (auto& row : SampleRows("LBGoods")) goods[Number(row["LBRewardId"])] = row;
+  for (auto& row : SampleRows("LuckyBoxInfo")) boxes[Number(row["LBId"])] = row;
+  for (auto& row : SampleRows("ItemData"))
+    if (row["IsUnique"] == "1") unique.insert(Number(row["ItemId"]));
+  ASSERT_FALSE(goods.empty());
+  ASSERT_FALSE(boxes.empty());
+  constexpr const char* kTicket = "dovrel_game://v1/luckyBox/buyWithTicket";
+  constexpr const char* kMoney = "dovrel_game://v1/luckyBox/buyWithMoney";
+  constexpr const char* kFree = "dovrel_game://v1/luckyBox/buyFree";
+  struct Case {
+    const char* uri;
+    int64_t box;
+    int64_t count;
+    const char* caseKey;  // the script's case for the count, none for one draw
+  };
+  for (const Case& c : {Case{kFree, 2, 1, nullptr}, Case{kTicket, 1, 1, nullptr}, Case{kTicket, 1, 2, "2"},
+                        Case{kTicket, 1, 3, "3"}, Case{kMoney, 1, 1, nullptr}, Case{kMoney, 1, 10, "10"}}) {
+    SCOPED_TRACE(std::string(c.uri) + " x" + std::to_string(c.count));
+    PlayerRecords records;
+    Json section = ReadSample("data/loopback/player_records.json").at("records");
+    section["follow"].push_back("test://cash");
+    records.Configure(section);
+    Json login = ReadSample("data/loopback/login_chain.json").at("replies").at(PlayerRecords::kLoginUri);
+    records.FillLogin("p", login);
+    // Cash enough for ten paid draws.
+    ASSERT_TRUE(records.Follow("p", "test://cash", Json::parse(R"({"money": {"gold": 5000, "heart": 30, "cashFree": 10, "cashPay": 300}})")));
+    const Json before = *records.Wallet("p");
+    std::map<int32_t, int64_t> bagBefore;
+    for (int32_t item = 1; item <= 104; ++item) bagBefore[item] = records.BagCount("p", item);
+
+    const Json reply = SampleReply("commerce_replies.json", c.uri, c.caseKey);
+    const Json request = {{"luckyBoxId", c.box}, {"count", c.count}};
+    std::optional<PlayerRecords::Outcome> answer = records.Follow("p", c.uri, reply, request);
+    ASSERT_TRUE(answer) << "followed";
+    ASSERT_EQ(answer->status, 200);
+    const Json& data = answer->data;
+    const Json prizes = data.contains("rewardIds") ? data["rewardIds"] : Json::array({data["rewardId"]});
+    ASSERT_EQ(prizes.size(), static_cast<size_t>(c.count));
+    std::map<int32_t, int64_t> gained;
+    int64_t dressed = 0;
+    for (const Json& id : prizes) {
+      ASSERT_TRUE(goods.count(id.get<int64_t>())) << id;
+      auto& row = goods[id.get<int64_t>()];
+      EXPECT_EQ(Number(row["LBId"]), c.box) << "reward " << id << " is another box's";
+      const int32_t item = static_cast<int32_t>(Number(row["ItemId"]));
+      if (unique.count(item)) ++dressed;
+      else gained[item] += Number(row["ItemValue"]);
+    }
+    auto& box = boxes[c.box];
+    const int32_t ticket = static_cast<int32_t>(Number(box["LBTicketItemId"]));
+    if (std::string(c.uri) == kTicket) {
+      ASSERT_NE(ticket, 0);
+      EXPECT_NE(ticket, 15) << "the pet treat is the pet's food, not a ticket";
+      gained[ticket] -= Number(box["LBTicketItemCnt"]) * c.count;
+    }
+    ASSERT_TRUE(data.contains("stackItemInventory") && data["stackItemInventory"].contains("updated"))
+        << "a stack delta the client applies";
+    for (const auto& [item, by] : gained) {
+      EXPECT_EQ(records.BagCount("p", item), bagBefore[item] + by) << "item " << item;
+      EXPECT_EQ(data["stackItemInventory"]["updated"][std::to_string(item)]["count"], bagBefore[item] + by) << "item " << item;
+    }
+    const size_t added = data.contains("dressroomItem") ? data["dressroomItem"]["added"].size() : 0;
+    EXPECT_EQ(added, static_cast<size_t>(dressed)) << "a unique prize reaches the dress room";
+    const Json after = *records.Wallet("p");
+    const int64_t cashSpent = before["cashFree"].get<int64_t>() + before["cashPay"].get<int64_t>() -
+                              after["cashFree"].get<int64_t>() - after["cashPay"].get<int64_t>();
+    const int64_t price = std::string(c.uri) != kMoney ? 0
+                          : Number(box[c.count == 10 ? "LBBuyPriceValue_10" : "LBBuyPriceValue_1"]);
+    EXPECT_EQ(cashSpent, price);
+    EXPECT_EQ(after["gold"], before["gold"]);
+  }
 }
 
 // A claim of every mail when the box holds none is answered with nothing claimed and no wallet,
