@@ -534,11 +534,21 @@ TEST(PlayerRecordsFollowTest, AFollowedCraftIsAppliedAsOftenAsTheRequestsCountSa
 
 // The dress room's save is answered with what it sent and the kept wallet; a dye takes one potion
 // from the bag and gives its item's colour, and without a potion it is refused and takes nothing.
+// The dress room's save answers the changes it sent and a dye the colour of its potion; both are
+// kept, so a later login wears and colours what the player saved, without the sold items.
 TEST(PlayerRecordsDressRoomTest, TheDressRoomsSaveEchoesItsChangesAndADyeTakesItsPotion) {
   PlayerRecords records;
   records.Configure(Json::parse(R"({"dyeColors": {"103": 1, "104": 2}})"));
-  Json login = Login();
-  login["data"]["userInfo"]["stackItemInventory"]["640"] = {{"id", 640}, {"itemId", 103}, {"grade", 0}, {"count", 1}};
+  auto withDressRoom = [] {
+    Json login = Login();
+    login["data"]["userInfo"]["stackItemInventory"]["640"] = {{"id", 640}, {"itemId", 103}, {"grade", 0}, {"count", 1}};
+    Json& items = login["data"]["userInfo"]["dressroomItems"];
+    for (int64_t id : {701, 702, 705, 708, 709})
+      items[std::to_string(id)] = {{"id", id}, {"itemId", id - 660}, {"skinColorIdA", 0}, {"skinColorIdB", 0},
+                                   {"isEquip", id == 701}, {"avatarId", id == 701 ? 1 : 0}, {"equipType", 0}, {"slot", 0}};
+    return login;
+  };
+  Json login = withDressRoom();
   records.FillLogin("p", login);
   Ask(records, PlayerRecords::kBuyUri, R"({"shopId": 3, "itemId": 1, "itemValue": 1, "totalItemPrice": 30, "buyPlaceType": 1})");
 
@@ -572,6 +582,26 @@ TEST(PlayerRecordsDressRoomTest, TheDressRoomsSaveEchoesItsChangesAndADyeTakesIt
     EXPECT_EQ(answer->data["dressroomItemId"], 705);
     EXPECT_EQ(answer->data["dyeColorA"], true);
   }
+
+  Json next = withDressRoom();
+  records.FillLogin("p", next);
+  const Json& kept = next["data"]["userInfo"]["dressroomItems"];
+  struct Kept {
+    const char* key;
+    int64_t avatarId;
+    int64_t slot;
+    int64_t colorA;
+  };
+  for (Kept k : {Kept{"701", 0, 0, 0}, Kept{"702", 1, 0, 0}, Kept{"705", 0, 0, 1}, Kept{"708", 1, 2, 0}}) {
+    SCOPED_TRACE(k.key);
+    ASSERT_TRUE(kept.contains(k.key));
+    EXPECT_EQ(kept[k.key]["avatarId"], k.avatarId) << "worn by the avatar, or taken off";
+    EXPECT_EQ(kept[k.key]["isEquip"], k.avatarId != 0);
+    EXPECT_EQ(kept[k.key]["slot"], k.slot);
+    EXPECT_EQ(kept[k.key]["skinColorIdA"], k.colorA) << "the dye's colour";
+  }
+  EXPECT_FALSE(kept.contains("709")) << "sold";
+  EXPECT_EQ(kept.size(), 4u);
 }
 
 // A heart taken in a friend's home is remembered under the object the request named: asking for

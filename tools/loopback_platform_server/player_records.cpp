@@ -171,6 +171,11 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
     if (fields && fields->contains("dovrelFieldObjects") && (*fields)["dovrelFieldObjects"].is_array())
       for (const Json& object : (*fields)["dovrelFieldObjects"]) player.objects[Int(object, "id")] = object;
     if (fields && fields->contains("zones") && (*fields)["zones"].is_array()) player.zones = (*fields)["zones"];
+    if (info && info->contains("dressroomItems") && (*info)["dressroomItems"].is_object()) {
+      player.dressroom.emplace();
+      for (const auto& [key, item] : (*info)["dressroomItems"].items())
+        if (item.is_object()) (*player.dressroom)[Int(item, "id")] = item;
+    }
     if (info && info->contains("userPetInfo") && (*info)["userPetInfo"].is_object())
       for (const auto& [key, pet] : (*info)["userPetInfo"].items())
         if (pet.is_object() && pet.contains("evolutionStep")) player.petSteps[Int(pet, "petUid")] = Int(pet, "evolutionStep");
@@ -184,6 +189,15 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
     (*info)["gameData"]["exp"] = player.exp;
   }
   if (info && info->contains("userPetInfo")) WritePetSteps(player, (*info)["userPetInfo"]);
+  if (info && player.dressroom) {
+    Json items = Json::object(), worn = Json::object();
+    for (const auto& [key, item] : *player.dressroom) {
+      items[std::to_string(key)] = item;
+      if (Int(item, "avatarId") != 0) worn[std::to_string(key)] = item;
+    }
+    if (info->contains("dressroomItems")) (*info)["dressroomItems"] = std::move(items);
+    if (info->contains("equipedDressroomItems")) (*info)["equipedDressroomItems"] = std::move(worn);
+  }
   if (info) {
     Json bag = Json::object();
     for (const auto& [stackId, stack] : player.bag) bag[std::to_string(stackId)] = stack;
@@ -223,6 +237,7 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
     // The dress room's save: the client applies what the reply names, so it names what was sent.
     const Json* changed = Member(body, "chagedEquipments");
     const Json* sold = Member(body, "sellDressroomItemIds");
+    Equip(player, changed ? *changed : Json::array(), sold ? *sold : Json::array());
     return Outcome{200,
                    {{"money", player.wallet},
                     {"chagedEquipments", changed && changed->is_array() ? *changed : Json::array()},
@@ -307,11 +322,43 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Dye(Player& player, const J
   if (BagCount(player, dyeItemId) < 1) return Outcome{kNotEnoughItems};
   AddToBag(player, dyeItemId, -1);
   const Json* partA = Member(body, "dyeColorA");
+  if (player.dressroom) {
+    auto item = player.dressroom->find(Int(body, "dressroomItemId"));
+    if (item != player.dressroom->end())
+      item->second[partA && partA->is_boolean() && partA->get<bool>() ? "skinColorIdA" : "skinColorIdB"] = color->second;
+  }
   return Outcome{200,
                  {{"dyeItemId", dyeItemId},
                   {"dressroomItemId", Int(body, "dressroomItemId")},
                   {"dyeColorA", partA && partA->is_boolean() && partA->get<bool>()},
                   {"colorId", color->second}}};
+}
+
+void PlayerRecords::Equip(Player& player, const Json& changes, const Json& sold) {
+  if (!player.dressroom || !changes.is_array()) return;
+  std::map<int64_t, Json>& items = *player.dressroom;
+  // What goes on is worn by the avatar of what it replaces, or of what is worn already (the
+  // first avatar when nothing is).
+  int64_t avatarId = 0;
+  for (const auto& [key, item] : items)
+    if (Int(item, "avatarId") != 0) avatarId = Int(item, "avatarId");
+  for (const Json& change : changes) {
+    auto old = items.find(Int(change, "oldItemId"));
+    if (old == items.end()) continue;
+    if (Int(old->second, "avatarId") != 0) avatarId = Int(old->second, "avatarId");
+    old->second["avatarId"] = 0;
+    old->second["isEquip"] = false;
+  }
+  for (const Json& change : changes) {
+    auto put = items.find(Int(change, "newItemId"));
+    if (put == items.end()) continue;
+    put->second["avatarId"] = avatarId == 0 ? 1 : avatarId;
+    put->second["isEquip"] = true;
+    put->second["slot"] = Int(change, "newSlot");
+  }
+  if (sold.is_array())
+    for (const Json& key : sold)
+      if (key.is_number_integer()) items.erase(key.get<int64_t>());
 }
 
 void PlayerRecords::WritePetSteps(const Player& player, Json& pets) {
@@ -355,10 +402,15 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::RegisterSale(const std::str
   const int64_t count = Int(body, "itemCount"), price = Int(body, "itemPrice");
   const int64_t dressroomItemId = Int(body, "dressroomItemId");
   if (itemId == 0 || count < 1 || price < 0) return Outcome{kNotEnoughItems};
-  // A dress-room item is the client's to take: the records keep no dress room.
+  Json sold;  // the dress-room item the sale takes, when it is one
   if (dressroomItemId == 0) {
     if (BagCount(player, itemId) < count) return Outcome{kNotEnoughItems};
     AddToBag(player, itemId, -count);
+  } else if (player.dressroom) {
+    auto item = player.dressroom->find(dressroomItemId);
+    if (item == player.dressroom->end()) return Outcome{kNotEnoughItems};
+    sold = item->second;
+    player.dressroom->erase(item);
   }
   Json sale = {{"saleId", "sale-" + std::to_string(player.nextId++)},
                {"sellerId", id},
@@ -366,7 +418,11 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::RegisterSale(const std::str
                {"itemId", itemId},
                {"itemPrice", price},
                {"itemCount", count}};
-  if (dressroomItemId != 0) sale["dressroomItemId"] = dressroomItemId;
+  if (dressroomItemId != 0) {
+    sale["dressroomItemId"] = dressroomItemId;
+    sale["skinColorIdA"] = Int(sold, "skinColorIdA");
+    sale["skinColorIdB"] = Int(sold, "skinColorIdB");
+  }
   player.sales->push_back(sale);
   return Outcome{200, {{"sale", std::move(sale)}}};
 }
@@ -382,9 +438,13 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::CancelSale(Player& player, 
   PayIn(player, 0, fee);
   Json data = {{"money", player.wallet}, {"sendPost", false}};
   const int32_t itemId = static_cast<int32_t>(Int(*sale, "itemId"));
-  if (const int64_t unique = Int(*sale, "dressroomItemId"); unique != 0)
-    data["addedDressroomItem"] = {{"id", unique}, {"itemId", itemId}};
-  else
+  if (const int64_t unique = Int(*sale, "dressroomItemId"); unique != 0) {
+    Json item = {{"id", unique}, {"itemId", itemId}, {"skinColorIdA", Int(*sale, "skinColorIdA")},
+                 {"skinColorIdB", Int(*sale, "skinColorIdB")}, {"isEquip", false}, {"avatarId", 0},
+                 {"equipType", 0}, {"slot", 0}};
+    if (player.dressroom) (*player.dressroom)[unique] = item;
+    data["addedDressroomItem"] = std::move(item);
+  } else
     data["addedStackItem"] = AddToBag(player, itemId, Int(*sale, "itemCount"));
   player.sales->erase(sale);
   return Outcome{200, std::move(data)};

@@ -9,7 +9,7 @@
 // stores, places and sells objects and puts, stores and sells skins, a planting and a harvest set and clear an object's farm and
 // the harvest adds its crop, finishing a crop pays its pass price and ripens it, and an ampoule
 // taken from the bag ripens the crops it names, a dress-room save and a dye are answered from the
-// request (a dye takes its potion from the bag), the hearts taken in a friend's home are listed
+// request (a dye takes its potion from the bag) and kept for later logins, the hearts taken in a friend's home are listed
 // by the next visit there, and the own market stall's sales are kept: put up from the bag,
 // cancelled back into it, collected once. What the game leaves to the server beyond that
 // (which currency an item costs, what it sells for, a farm's growth time, crop and pass price) comes from the
@@ -143,6 +143,9 @@ class PlayerRecords {
     // The own market sales (UserMarketSale records), none until a login push or a stall list
     // gave them.
     std::optional<Json> sales;
+    // The dress room's items by unique key (UserDressroomItem records), none until a login gave
+    // them: what a save wears, takes off and sells and what a dye colours.
+    std::optional<std::map<int64_t, Json>> dressroom;
     std::map<int64_t, int64_t> petSteps;  // pet uid -> evolution step, the login's until an evolution
     int64_t nextId = 900000;          // for stacks, objects and sales the server makes
   };
@@ -167,6 +170,8 @@ class PlayerRecords {
   // A dye: its potion taken from the bag, the colour its item gives; none for a dye the records
   // have no colour of.
   std::optional<Outcome> Dye(Player& player, const Json& body);
+  // The dress room's save applied to the kept dress room.
+  static void Equip(Player& player, const Json& changes, const Json& sold);
   // Writes the kept evolution steps into one pet record, a list of them or a map by uid.
   static void WritePetSteps(const Player& player, Json& pets);
   // The own stall: a sale put up takes its items from the bag, a cancelled one gives them back
