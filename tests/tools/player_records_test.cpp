@@ -936,11 +936,13 @@ int64_t Number(const std::string& text) { return text.empty() || text == "NULL" 
 // item); a ticket draw takes the box's own ticket, one per draw, and a paid draw its cash price.
 TEST(PlayerRecordsSampleTest, ALuckyBoxDrawGivesTheBoxsOwnGoodsAndTakesItsOwnPrice) {
   std::map<int64_t, std::map<std::string, std::string>> goods, boxes;
-  std::set<int64_t> unique;
+  std::set<int64_t> unique, items;
   for (auto& row : SampleRows("LBGoods")) goods[Number(row["LBRewardId"])] = row;
   for (auto& row : SampleRows("LuckyBoxInfo")) boxes[Number(row["LBId"])] = row;
-  for (auto& row : SampleRows("ItemData"))
+  for (auto& row : SampleRows("ItemData")) {
+    items.insert(Number(row["ItemId"]));
     if (row["IsUnique"] == "1") unique.insert(Number(row["ItemId"]));
+  }
   ASSERT_FALSE(goods.empty());
   ASSERT_FALSE(boxes.empty());
   constexpr const char* kTicket = "dovrel_game://v1/luckyBox/buyWithTicket";
@@ -965,7 +967,7 @@ TEST(PlayerRecordsSampleTest, ALuckyBoxDrawGivesTheBoxsOwnGoodsAndTakesItsOwnPri
     ASSERT_TRUE(records.Follow("p", "test://cash", Json::parse(R"({"money": {"gold": 5000, "heart": 30, "cashFree": 10, "cashPay": 300}})")));
     const Json before = *records.Wallet("p");
     std::map<int32_t, int64_t> bagBefore;
-    for (int32_t item = 1; item <= 104; ++item) bagBefore[item] = records.BagCount("p", item);
+    for (int64_t item : items) bagBefore[static_cast<int32_t>(item)] = records.BagCount("p", static_cast<int32_t>(item));
 
     const Json reply = SampleReply("commerce_replies.json", c.uri, c.caseKey);
     const Json request = {{"luckyBoxId", c.box}, {"count", c.count}};
@@ -989,6 +991,7 @@ TEST(PlayerRecordsSampleTest, ALuckyBoxDrawGivesTheBoxsOwnGoodsAndTakesItsOwnPri
     const int32_t ticket = static_cast<int32_t>(Number(box["LBTicketItemId"]));
     if (std::string(c.uri) == kTicket) {
       ASSERT_NE(ticket, 0);
+      EXPECT_TRUE(items.count(ticket)) << "the ticket is an item of the catalogue";
       EXPECT_NE(ticket, 15) << "the pet treat is the pet's food, not a ticket";
       gained[ticket] -= Number(box["LBTicketItemCnt"]) * c.count;
     }
