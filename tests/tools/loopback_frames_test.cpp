@@ -270,6 +270,41 @@ TEST_F(LoopbackFramesTest, TheRecordsSeeTheRequestOfAFollowedReplyAndAVisitLists
             nlohmann::ordered_json::array());
 }
 
+// The own stall follows the player over a new login: the login's push of the own sales and the
+// stall's list both say what the records keep, so a collected sale does not come back.
+TEST_F(LoopbackFramesTest, TheLoginsSalesPushAndTheStallsListAreTheKeptSales) {
+  ASSERT_TRUE(server_.LoadGameReplies(R"({"records": {},
+      "replies": {
+        "dovrel_game://v1/session/login2": {"data": {"userInfo": {"gameData": {"gold": 500}, "stackItemInventory": {
+                                              "601": {"id": 601, "itemId": 1, "grade": 0, "count": 4}}}},
+          "pushes": [{"uri": "login/UserMarketSalesGsm", "body": {"sales": [
+            {"saleId": "sale-2", "sellerId": "{player}", "state": 2, "itemId": 18, "itemPrice": 100, "itemCount": 1}]}}]},
+        "dovrel_game://v1/market/getMySales": {"data": {"userMarketId": 1, "sales": [
+            {"saleId": "sale-2", "sellerId": "{player}", "state": 2, "itemId": 18, "itemPrice": 100, "itemCount": 1}]}}}})"));
+  int tx = 0;
+  auto send = [&](const char* uri, const nlohmann::json& body) {
+    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
+    nlohmann::ordered_json reply = NextReply();
+    return reply.is_array() ? reply[2] : nlohmann::ordered_json();
+  };
+  auto pushedSales = [&] {
+    send("dovrel_game://v1/session/login2", nlohmann::json::object());
+    nlohmann::ordered_json push = NextReply();
+    EXPECT_TRUE(push.is_array() && push[0] == "login/UserMarketSalesGsm") << push.dump();
+    return push.is_array() ? push[2]["sales"] : nlohmann::ordered_json();
+  };
+  ASSERT_EQ(pushedSales().size(), 1u);
+  EXPECT_EQ(send("dovrel_game://v1/market/completeSale", {{"saleId", "sale-2"}})["content"]["data"]["money"]["gold"], 590);
+  EXPECT_EQ(send("dovrel_game://v1/market/completeSale", {{"saleId", "sale-2"}})["status"], 590014) << "collected once";
+  const nlohmann::ordered_json put = send("dovrel_game://v1/market/registerSale",
+                                          {{"itemId", 1}, {"itemPrice", 30}, {"itemCount", 2}, {"dressroomItemId", 0}});
+  const nlohmann::ordered_json sale = put["content"]["data"]["sale"];
+  EXPECT_EQ(sale["itemPrice"], 30) << put.dump();
+  const nlohmann::ordered_json listed = send("dovrel_game://v1/market/getMySales", nlohmann::json::object())["content"]["data"]["sales"];
+  EXPECT_EQ(listed, nlohmann::ordered_json::array({sale}));
+  EXPECT_EQ(pushedSales(), nlohmann::ordered_json::array({sale})) << "the next login's push";
+}
+
 // A length no payload can reach (2^64 - 1 bytes) is waited for like any partial frame: the
 // frames before it are answered, nothing after it is taken as a frame, and other sessions go on.
 TEST_F(LoopbackFramesTest, AFrameLongerThanAnyInputIsNeverTakenWhole) {

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -405,6 +408,55 @@ TEST(PlayerRecordsFollowTest, AFollowedReplyPaysItsDifferenceFromTheLoginFromThe
   EXPECT_EQ(next["data"]["userInfo"]["gameData"]["heart"], 31);
 }
 
+// A currency reward of a followed reply (gold, hearts, cash) is the gain itself, as the client adds
+// it, so the kept wallet gains it too and the next reply with a wallet does not take it back; a
+// reply that carries its wallet has the reward counted there already.
+TEST(PlayerRecordsFollowTest, ACurrencyRewardIsAddedToTheKeptWalletOnce) {
+  constexpr const char* kStep = "dovrel_game://v1/mission/receiveEachReward";
+  constexpr const char* kBox = "dovrel_game://v1/item/openRandomBox";
+  struct Case {
+    const char* what;
+    const char* uri;
+    const char* reply;
+    const char* request;
+    Json wallet;  // gold, hearts, free cash after
+  };
+  const std::vector<Case> cases = {
+      {"gold, with its buff", kStep,
+       R"({"givenRewards": [{"reward": {"rewardType": 2, "statusValue": 20, "buffedValue": 5}}]})", "{}",
+       Json::array({5025, 30, 10})},
+      {"hearts and cash", kStep,
+       R"({"givenRewards": [{"reward": {"rewardType": 3, "statusValue": 4}}, {"reward": {"rewardType": 4, "statusValue": 2}}]})",
+       "{}", Json::array({5000, 34, 12})},
+      {"as often as the request asks", kBox, R"({"givenRewards": [{"reward": {"rewardType": 2, "statusValue": 20}}]})",
+       R"({"count": 3})", Json::array({5060, 30, 10})},
+      {"a wallet in the reply counts it already", kStep,
+       R"({"money": {"gold": 5020, "heart": 30, "cashFree": 10, "cashPay": 0},
+           "givenRewards": [{"reward": {"rewardType": 2, "statusValue": 20}}]})", "{}", Json::array({5020, 30, 10})},
+      {"experience is not money", kStep, R"({"givenRewards": [{"reward": {"rewardType": 1, "statusValue": 20}}]})", "{}",
+       Json::array({5000, 30, 10})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerRecords records;
+    records.Configure(Json::parse(R"({"follow": ["dovrel_game://v1/mission/receiveEachReward",
+        "dovrel_game://v1/item/openRandomBox", "dovrel_game://v1/pet/evolve"],
+        "times": {"dovrel_game://v1/item/openRandomBox": "count"}})"));
+    Json login = Login();
+    records.FillLogin("p", login);
+    std::optional<PlayerRecords::Outcome> answer = records.Follow("p", c.uri, Json::parse(c.reply), Json::parse(c.request));
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->status, 200);
+    const Json wallet = *records.Wallet("p");
+    EXPECT_EQ(Json::array({wallet["gold"], wallet["heart"], wallet["cashFree"]}), c.wallet);
+    // The next action with a wallet pays from the rewarded one.
+    std::optional<PlayerRecords::Outcome> evolve = records.Follow(
+        "p", "dovrel_game://v1/pet/evolve", Json::parse(R"({"userMoney": {"gold": 4900, "heart": 30, "cashFree": 10}})"));
+    ASSERT_TRUE(evolve);
+    EXPECT_EQ(evolve->data["userMoney"]["gold"], c.wallet[0].get<int64_t>() - 100);
+  }
+}
+
 // The gift policy the player chose stays for the server's run: later logins' profiles carry it.
 TEST_F(PlayerRecordsTest, TheGiftPolicyThePlayerSetIsInEveryLaterLoginsProfile) {
   auto withProfile = [] {
@@ -482,11 +534,21 @@ TEST(PlayerRecordsFollowTest, AFollowedCraftIsAppliedAsOftenAsTheRequestsCountSa
 
 // The dress room's save is answered with what it sent and the kept wallet; a dye takes one potion
 // from the bag and gives its item's colour, and without a potion it is refused and takes nothing.
+// The dress room's save answers the changes it sent and a dye the colour of its potion; both are
+// kept, so a later login wears and colours what the player saved, without the sold items.
 TEST(PlayerRecordsDressRoomTest, TheDressRoomsSaveEchoesItsChangesAndADyeTakesItsPotion) {
   PlayerRecords records;
   records.Configure(Json::parse(R"({"dyeColors": {"103": 1, "104": 2}})"));
-  Json login = Login();
-  login["data"]["userInfo"]["stackItemInventory"]["640"] = {{"id", 640}, {"itemId", 103}, {"grade", 0}, {"count", 1}};
+  auto withDressRoom = [] {
+    Json login = Login();
+    login["data"]["userInfo"]["stackItemInventory"]["640"] = {{"id", 640}, {"itemId", 103}, {"grade", 0}, {"count", 1}};
+    Json& items = login["data"]["userInfo"]["dressroomItems"];
+    for (int64_t id : {701, 702, 705, 708, 709})
+      items[std::to_string(id)] = {{"id", id}, {"itemId", id - 660}, {"skinColorIdA", 0}, {"skinColorIdB", 0},
+                                   {"isEquip", id == 701}, {"avatarId", id == 701 ? 1 : 0}, {"equipType", 0}, {"slot", 0}};
+    return login;
+  };
+  Json login = withDressRoom();
   records.FillLogin("p", login);
   Ask(records, PlayerRecords::kBuyUri, R"({"shopId": 3, "itemId": 1, "itemValue": 1, "totalItemPrice": 30, "buyPlaceType": 1})");
 
@@ -520,11 +582,32 @@ TEST(PlayerRecordsDressRoomTest, TheDressRoomsSaveEchoesItsChangesAndADyeTakesIt
     EXPECT_EQ(answer->data["dressroomItemId"], 705);
     EXPECT_EQ(answer->data["dyeColorA"], true);
   }
+
+  Json next = withDressRoom();
+  records.FillLogin("p", next);
+  const Json& kept = next["data"]["userInfo"]["dressroomItems"];
+  struct Kept {
+    const char* key;
+    int64_t avatarId;
+    int64_t slot;
+    int64_t colorA;
+  };
+  for (Kept k : {Kept{"701", 0, 0, 0}, Kept{"702", 1, 0, 0}, Kept{"705", 0, 0, 1}, Kept{"708", 1, 2, 0}}) {
+    SCOPED_TRACE(k.key);
+    ASSERT_TRUE(kept.contains(k.key));
+    EXPECT_EQ(kept[k.key]["avatarId"], k.avatarId) << "worn by the avatar, or taken off";
+    EXPECT_EQ(kept[k.key]["isEquip"], k.avatarId != 0);
+    EXPECT_EQ(kept[k.key]["slot"], k.slot);
+    EXPECT_EQ(kept[k.key]["skinColorIdA"], k.colorA) << "the dye's colour";
+  }
+  EXPECT_FALSE(kept.contains("709")) << "sold";
+  EXPECT_EQ(kept.size(), 4u);
 }
 
-// A heart taken in a friend's home is remembered under the object the request named, and every
-// later visit of that friend lists it as harvested (once), so its balloon does not come back.
-TEST(PlayerRecordsHeartTest, AHeartTakenInAFriendsHomeIsListedByEveryLaterVisitThere) {
+// A heart taken in a friend's home is remembered under the object the request named: asking for
+// it again is refused, and every later visit of that friend lists it as harvested (once), so its
+// balloon does not come back.
+TEST(PlayerRecordsHeartTest, AHeartTakenInAFriendsHomeIsTakenOnceAndListedByEveryLaterVisitThere) {
   PlayerRecords records;
   records.Configure(Json::object());
   Json login = Login();
@@ -543,8 +626,20 @@ TEST(PlayerRecordsHeartTest, AHeartTakenInAFriendsHomeIsListedByEveryLaterVisitT
   };
   EXPECT_EQ(visit("juno"), Json::array()) << "nothing taken yet";
   harvest("juno", 7102);
-  harvest("juno", 7102);
   harvest("tove", 8001);
+  // A heart taken is refused when asked for again, with the code the client shows as "no more
+  // hearts"; another object or another friend's is the scripts' to answer.
+  struct Again {
+    const char* owner;
+    int64_t object;
+    int64_t status;  // 0: left to the scripts
+  };
+  for (Again a : {Again{"juno", 7102, 303702}, Again{"tove", 8001, 303702}, Again{"juno", 7103, 0}, Again{"tove", 7102, 0}}) {
+    std::optional<PlayerRecords::Outcome> answer =
+        records.Answer("p", PlayerRecords::kHeartUri, {{"ownerId", a.owner}, {"fieldObjectId", a.object}}, 0);
+    EXPECT_EQ(answer ? answer->status : 0, a.status) << a.owner << " " << a.object;
+  }
+  harvest("juno", 7102);
   struct Case {
     const char* friendId;
     std::vector<int64_t> listed;
@@ -565,6 +660,125 @@ TEST(PlayerRecordsHeartTest, AHeartTakenInAFriendsHomeIsListedByEveryLaterVisitT
   EXPECT_TRUE(visit("juno", "nobody").empty()) << "another player took nothing";
   EXPECT_TRUE(PlayerRecords::Fills(PlayerRecords::kVisitUri));
   EXPECT_FALSE(PlayerRecords::Fills(PlayerRecords::kLoginUri));
+}
+
+// The own stall is kept by the records: a sale put up is the request's item, price and count and
+// takes them from the bag, a cancelled one gives them back for its fee, a sold one pays its total
+// less the commission once and is gone, and the stall's list and every later login say so.
+class PlayerRecordsMarketTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    records_.Configure(Json::parse(R"({"market": {"commissionRate": 0.1, "cancelRate": 0.05}})"));
+    Json login = Login();
+    records_.FillLogin("p", login);
+    Json push = LoginSales();
+    records_.FillLoginPush("p", PlayerRecords::kSalesPush, push);
+    EXPECT_EQ(push, LoginSales()) << "the first login's sales are the script's own";
+  }
+  static Json LoginSales() {
+    return Json::parse(R"({"sales": [
+        {"saleId": "sale-1", "sellerId": "p", "state": 1, "itemId": 37, "itemPrice": 30, "itemCount": 1},
+        {"saleId": "sale-2", "sellerId": "p", "state": 2, "itemId": 18, "itemPrice": 70, "itemCount": 1, "buyerId": "juno"}]})");
+  }
+  std::optional<PlayerRecords::Outcome> Ask(const char* uri, const Json& body) { return records_.Answer("p", uri, body, 0); }
+  // The sale ids the stall lists now, and those the next login pushes.
+  std::vector<std::string> Listed() {
+    Json data = Json::parse(R"({"userMarketId": 1, "sales": []})");
+    records_.FillReply("p", PlayerRecords::kMySalesUri, Json::object(), data);
+    std::vector<std::string> ids;
+    for (const Json& sale : data["sales"]) ids.push_back(sale["saleId"].get<std::string>());
+    Json push = Json::parse(R"({"sales": []})");
+    Json login = Login();
+    records_.FillLogin("p", login);
+    records_.FillLoginPush("p", PlayerRecords::kSalesPush, push);
+    EXPECT_EQ(push["sales"], data["sales"]) << "the next login pushes what the stall lists";
+    return ids;
+  }
+  PlayerRecords records_;
+};
+
+TEST_F(PlayerRecordsMarketTest, ASalePutUpIsTheRequestsAndTakesItsItemsFromTheBag) {
+  std::optional<PlayerRecords::Outcome> put =
+      Ask(PlayerRecords::kRegisterSaleUri, Json::parse(R"({"itemId": 1, "itemPrice": 40, "itemCount": 3, "dressroomItemId": 0})"));
+  ASSERT_TRUE(put);
+  ASSERT_EQ(put->status, 200);
+  const Json& sale = put->data["sale"];
+  EXPECT_EQ(sale["itemId"], 1);
+  EXPECT_EQ(sale["itemPrice"], 40) << "the unit price asked, not the script's";
+  EXPECT_EQ(sale["itemCount"], 3);
+  EXPECT_EQ(sale["state"], 1);
+  EXPECT_EQ(sale["sellerId"], "p");
+  EXPECT_EQ(records_.BagCount("p", 1), 1);
+  const std::string id = sale["saleId"].get<std::string>();
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"sale-1", "sale-2", id}));
+
+  Ask(PlayerRecords::kRegisterSaleUri, Json::parse(R"({"itemId": 1, "itemPrice": 40, "itemCount": 1})"));
+  EXPECT_NE(Listed().back(), id) << "each sale an id of its own";
+  struct Refused {
+    const char* body;
+  };
+  for (Refused r : {Refused{R"({"itemId": 1, "itemPrice": 40, "itemCount": 1})"},
+                    Refused{R"({"itemId": 2, "itemPrice": 40, "itemCount": 1})"},
+                    Refused{R"({"itemId": 37, "itemPrice": 40, "itemCount": 0})"}}) {
+    std::optional<PlayerRecords::Outcome> answer = Ask(PlayerRecords::kRegisterSaleUri, Json::parse(r.body));
+    EXPECT_EQ(answer ? answer->status : 0, 304002) << r.body;
+  }
+  EXPECT_EQ(records_.BagCount("p", 37), 1) << "a refused sale takes nothing";
+  EXPECT_EQ(Listed().size(), 4u);
+}
+
+TEST_F(PlayerRecordsMarketTest, ACancelReturnsTheItemsForItsFeeAndACollectionPaysOnce) {
+  struct Step {
+    const char* what;
+    const char* uri;
+    const char* saleId;
+    int64_t status;
+    int64_t goldAfter;
+    std::vector<std::string> listed;
+  };
+  const std::vector<Step> steps = {
+      {"a sold sale cannot be cancelled", PlayerRecords::kCancelSaleUri, "sale-2", 590014, 5000, {"sale-1", "sale-2"}},
+      {"a sale still on sale has nothing to collect", PlayerRecords::kCompleteSaleUri, "sale-1", 590014, 5000,
+       {"sale-1", "sale-2"}},
+      {"cancelled: 5 % of 30 is 1.5, so 2 gold", PlayerRecords::kCancelSaleUri, "sale-1", 200, 4998, {"sale-2"}},
+      {"cancelled once", PlayerRecords::kCancelSaleUri, "sale-1", 590014, 4998, {"sale-2"}},
+      {"collected: 70 less 10 % (7, not 8)", PlayerRecords::kCompleteSaleUri, "sale-2", 200, 5061, {}},
+      {"collected once", PlayerRecords::kCompleteSaleUri, "sale-2", 590014, 5061, {}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    std::optional<PlayerRecords::Outcome> answer = Ask(s.uri, {{"saleId", s.saleId}});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, s.status);
+    EXPECT_EQ((*records_.Wallet("p"))["gold"], s.goldAfter);
+    EXPECT_EQ(Listed(), s.listed);
+    if (s.status != 200) continue;
+    EXPECT_EQ(answer->data["money"]["gold"], s.goldAfter);
+    if (std::string(s.uri) == PlayerRecords::kCancelSaleUri) {
+      EXPECT_EQ(answer->data["addedStackItem"]["itemId"], 37);
+      EXPECT_EQ(answer->data["addedStackItem"]["count"], 2) << "the stack as it stands after: one kept, one back";
+      EXPECT_EQ(answer->data["sendPost"], false);
+      EXPECT_EQ(records_.BagCount("p", 37), 2);
+    } else {
+      EXPECT_EQ(answer->data["sale"]["saleId"], s.saleId);
+    }
+  }
+}
+
+TEST(PlayerRecordsMarketScriptTest, WithoutKnownSalesTheStallIsLeftToTheScripts) {
+  PlayerRecords records;
+  records.Configure(Json::object());
+  Json login = Login();
+  records.FillLogin("p", login);
+  for (const char* uri : {PlayerRecords::kRegisterSaleUri, PlayerRecords::kCancelSaleUri, PlayerRecords::kCompleteSaleUri})
+    EXPECT_FALSE(records.Answer("p", uri, Json::parse(R"({"saleId": "sale-2", "itemId": 1, "itemCount": 1})"), 0)) << uri;
+  // The stall's first list gives the sales when no login push did.
+  Json list = Json::parse(R"({"sales": [{"saleId": "sale-2", "state": 2, "itemId": 18, "itemPrice": 100, "itemCount": 1}]})");
+  records.FillReply("p", PlayerRecords::kMySalesUri, Json::object(), list);
+  std::optional<PlayerRecords::Outcome> collected =
+      records.Answer("p", PlayerRecords::kCompleteSaleUri, Json::parse(R"({"saleId": "sale-2"})"), 0);
+  ASSERT_TRUE(collected);
+  EXPECT_EQ(collected->data["money"]["gold"], 5090) << "the game's default commission, 10 %";
 }
 
 namespace {
@@ -589,6 +803,7 @@ Json SampleReply(const char* file, const std::string& uri, const char* caseKey =
 TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) {
   constexpr const char* kEvolve = "dovrel_game://v1/pet/evolve";
   constexpr const char* kStepReward = "dovrel_game://v1/mission/receiveEachReward";
+  constexpr const char* kQuestFinish = "dovrel_game://v1/quest/finish";
   struct Case {
     const char* what;
     const char* uri;
@@ -598,14 +813,17 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
     int32_t itemId;    // an item the action changes
     int64_t itemAfter;
     int64_t expAfter;  // -1: the reply names none
+    int64_t rewardStack;  // the stack an item reward names, 0 for none
   };
   const std::vector<Case> cases = {
       {"an evolution pays its 100 gold", kEvolve, SampleReply("homelife_replies.json", kEvolve),
-       R"({"petUid": 9001, "nextEvId": 2})", Json::array({4900, 30, 10}), 1, 12, -1},
-      {"a step's reward brings its items", kStepReward, SampleReply("commerce_replies.json", kStepReward, "2"),
-       R"({"missionId": 2, "missionTime": 1700000000000})", Json::array({5000, 30, 10}), 2, 28, 5210},
+       R"({"petUid": 9001, "nextEvId": 2})", Json::array({4900, 30, 10}), 1, 12, -1, 0},
+      {"a step's reward brings its gold and items", kStepReward, SampleReply("commerce_replies.json", kStepReward, "2"),
+       R"({"missionId": 2, "missionTime": 1700000000000})", Json::array({5020, 30, 10}), 2, 28, 5210, 602},
+      {"a quest's reward brings its gold and Timber", kQuestFinish, SampleReply("commerce_replies.json", kQuestFinish, "1"),
+       R"({"questId": 1})", Json::array({5100, 30, 10}), 1, 14, 5230, 601},
       {"three crafts of recipe 1", kCraftUri, SampleReply("homelife_replies.json", kCraftUri),
-       R"({"fieldObjectId": 5006, "craftingId": 1, "count": 3})", Json::array({4700, 30, 10}), 3, 8, 5215},
+       R"({"fieldObjectId": 5006, "craftingId": 1, "count": 3})", Json::array({4700, 30, 10}), 3, 8, 5215, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -622,12 +840,176 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
     if (c.expAfter >= 0) {
       EXPECT_EQ(answer->data["userExp"], c.expAfter);
     }
-    if (answer->data.contains("givenRewards")) {
+    if (c.rewardStack != 0) {
       const Json& item = answer->data["givenRewards"][1];
-      EXPECT_EQ(item["reward"]["itemCnt"], 20);
-      EXPECT_EQ(item["addingUserItemResult"]["itemCnt"], 20) << "what the reward adds, as the client adds it";
-      EXPECT_EQ(item["addingUserItemResult"]["ids"], Json::array({602})) << "the login's stack of item 2";
+      EXPECT_EQ(item["addingUserItemResult"]["itemCnt"], item["reward"]["itemCnt"]) << "what the reward adds, as the client adds it";
+      EXPECT_EQ(item["addingUserItemResult"]["ids"], Json::array({c.rewardStack})) << "the login's stack of the item";
     }
+  }
+}
+
+// A pet's evolution step is kept: every later pet reply (a feeding, the list of a feeding of
+// several, an equip's map) and every later login names the step it reached, where the scripted
+// replies name the login's step 1 and the client took it back to 1.
+TEST(PlayerRecordsSampleTest, APetKeepsTheEvolutionStepItReached) {
+  constexpr const char* kFeed = "dovrel_game://v1/pet/giveFood";
+  constexpr const char* kFeedAll = "dovrel_game://v1/pet/giveFoods";
+  constexpr const char* kEquip = "dovrel_game://v1/pet/equip";
+  PlayerRecords records;
+  records.Configure(ReadSample("data/loopback/player_records.json").at("records"));
+  const Json sampleLogin = ReadSample("data/loopback/login_chain.json").at("replies").at(PlayerRecords::kLoginUri);
+  Json login = sampleLogin;
+  records.FillLogin("p", login);
+  auto reply = [&](const char* uri, const char* request) {
+    Json data = SampleReply("homelife_replies.json", uri);
+    EXPECT_TRUE(PlayerRecords::Fills(uri)) << uri;
+    records.FillReply("p", uri, Json::parse(request), data);
+    return data;
+  };
+  EXPECT_EQ(reply(kFeed, R"({"petUid": 9001})")["changedUserPetInfo"]["evolutionStep"], 1) << "the login's step";
+  reply(PlayerRecords::kEvolveUri, R"({"petUid": 9001, "nextEvId": 2})");
+  struct Case {
+    const char* what;
+    std::function<int64_t()> step;
+  };
+  const std::vector<Case> cases = {
+      {"a feeding", [&] { return reply(kFeed, R"({"petUid": 9001})")["changedUserPetInfo"]["evolutionStep"].get<int64_t>(); }},
+      {"a feeding of several",
+       [&] { return reply(kFeedAll, R"({"petUids": [9001]})")["changedUserPetInfo"][0]["evolutionStep"].get<int64_t>(); }},
+      {"an equip", [&] { return reply(kEquip, R"({"petUid": 9001})")["changedUserPetInfoMap"]["9001"]["evolutionStep"].get<int64_t>(); }},
+      {"the next login", [&] {
+         Json next = sampleLogin;
+         records.FillLogin("p", next);
+         EXPECT_EQ(next["data"]["userInfo"]["userPetInfo"]["9003"]["evolutionStep"], 1) << "another pet keeps its own";
+         return next["data"]["userInfo"]["userPetInfo"]["9001"]["evolutionStep"].get<int64_t>();
+       }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.step(), 2) << c.what;
+  reply(PlayerRecords::kEvolveUri, R"({"petUid": 9001, "nextEvId": 3})");
+  EXPECT_EQ(reply(kFeed, R"({"petUid": 9001})")["changedUserPetInfo"]["evolutionStep"], 3) << "the step asked for, not the script's 2";
+}
+
+namespace {
+
+// The rows of a sample game-data table, each by column name, as its SQL source inserts them.
+std::vector<std::map<std::string, std::string>> SampleRows(const std::string& table) {
+  std::ifstream in(std::string(QM_SOURCE_DIR) + "/data/gamedata/main/" + table + ".sql");
+  std::vector<std::map<std::string, std::string>> rows;
+  std::vector<std::string> columns;
+  auto split = [](const std::string& list) {
+    std::vector<std::string> parts;
+    std::string part;
+    bool quoted = false;
+    for (char ch : list) {
+      if (ch == '\'') quoted = !quoted;
+      if (ch == ',' && !quoted) {
+        parts.push_back(part);
+        part.clear();
+      } else if (ch != '\'' && (quoted || ch != ' ')) {
+        part += ch;
+      }
+    }
+    parts.push_back(part);
+    return parts;
+  };
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("INSERT INTO", 0) == 0) {
+      const size_t open = line.find('('), close = line.find(')');
+      columns = split(line.substr(open + 1, close - open - 1));
+    } else if (line.rfind("  (", 0) == 0) {
+      std::vector<std::string> values = split(line.substr(3, line.rfind(')') - 3));
+      std::map<std::string, std::string> row;
+      for (size_t i = 0; i < columns.size() && i < values.size(); ++i) row[columns[i]] = values[i];
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
+}
+
+int64_t Number(const std::string& text) { return text.empty() || text == "NULL" ? 0 : std::stoll(text); }
+
+}  // namespace
+
+// The sample lucky boxes' draws give the drawn box's own goods (its LBGoods rows), and the goods
+// reach the bag (a stack item, in the stack delta the client applies) or the dress room (a unique
+// item); a ticket draw takes the box's own ticket, one per draw, and a paid draw its cash price.
+TEST(PlayerRecordsSampleTest, ALuckyBoxDrawGivesTheBoxsOwnGoodsAndTakesItsOwnPrice) {
+  std::map<int64_t, std::map<std::string, std::string>> goods, boxes;
+  std::set<int64_t> unique, items;
+  for (auto& row : SampleRows("LBGoods")) goods[Number(row["LBRewardId"])] = row;
+  for (auto& row : SampleRows("LuckyBoxInfo")) boxes[Number(row["LBId"])] = row;
+  for (auto& row : SampleRows("ItemData")) {
+    items.insert(Number(row["ItemId"]));
+    if (row["IsUnique"] == "1") unique.insert(Number(row["ItemId"]));
+  }
+  ASSERT_FALSE(goods.empty());
+  ASSERT_FALSE(boxes.empty());
+  constexpr const char* kTicket = "dovrel_game://v1/luckyBox/buyWithTicket";
+  constexpr const char* kMoney = "dovrel_game://v1/luckyBox/buyWithMoney";
+  constexpr const char* kFree = "dovrel_game://v1/luckyBox/buyFree";
+  struct Case {
+    const char* uri;
+    int64_t box;
+    int64_t count;
+    const char* caseKey;  // the script's case for the count, none for one draw
+  };
+  for (const Case& c : {Case{kFree, 2, 1, nullptr}, Case{kTicket, 1, 1, nullptr}, Case{kTicket, 1, 2, "2"},
+                        Case{kTicket, 1, 3, "3"}, Case{kMoney, 1, 1, nullptr}, Case{kMoney, 1, 10, "10"}}) {
+    SCOPED_TRACE(std::string(c.uri) + " x" + std::to_string(c.count));
+    PlayerRecords records;
+    Json section = ReadSample("data/loopback/player_records.json").at("records");
+    section["follow"].push_back("test://cash");
+    records.Configure(section);
+    Json login = ReadSample("data/loopback/login_chain.json").at("replies").at(PlayerRecords::kLoginUri);
+    records.FillLogin("p", login);
+    // Cash enough for ten paid draws.
+    ASSERT_TRUE(records.Follow("p", "test://cash", Json::parse(R"({"money": {"gold": 5000, "heart": 30, "cashFree": 10, "cashPay": 300}})")));
+    const Json before = *records.Wallet("p");
+    std::map<int32_t, int64_t> bagBefore;
+    for (int64_t item : items) bagBefore[static_cast<int32_t>(item)] = records.BagCount("p", static_cast<int32_t>(item));
+
+    const Json reply = SampleReply("commerce_replies.json", c.uri, c.caseKey);
+    const Json request = {{"luckyBoxId", c.box}, {"count", c.count}};
+    std::optional<PlayerRecords::Outcome> answer = records.Follow("p", c.uri, reply, request);
+    ASSERT_TRUE(answer) << "followed";
+    ASSERT_EQ(answer->status, 200);
+    const Json& data = answer->data;
+    const Json prizes = data.contains("rewardIds") ? data["rewardIds"] : Json::array({data["rewardId"]});
+    ASSERT_EQ(prizes.size(), static_cast<size_t>(c.count));
+    std::map<int32_t, int64_t> gained;
+    int64_t dressed = 0;
+    for (const Json& id : prizes) {
+      ASSERT_TRUE(goods.count(id.get<int64_t>())) << id;
+      auto& row = goods[id.get<int64_t>()];
+      EXPECT_EQ(Number(row["LBId"]), c.box) << "reward " << id << " is another box's";
+      const int32_t item = static_cast<int32_t>(Number(row["ItemId"]));
+      if (unique.count(item)) ++dressed;
+      else gained[item] += Number(row["ItemValue"]);
+    }
+    auto& box = boxes[c.box];
+    const int32_t ticket = static_cast<int32_t>(Number(box["LBTicketItemId"]));
+    if (std::string(c.uri) == kTicket) {
+      ASSERT_NE(ticket, 0);
+      EXPECT_TRUE(items.count(ticket)) << "the ticket is an item of the catalogue";
+      EXPECT_NE(ticket, 15) << "the pet treat is the pet's food, not a ticket";
+      gained[ticket] -= Number(box["LBTicketItemCnt"]) * c.count;
+    }
+    ASSERT_TRUE(data.contains("stackItemInventory") && data["stackItemInventory"].contains("updated"))
+        << "a stack delta the client applies";
+    for (const auto& [item, by] : gained) {
+      EXPECT_EQ(records.BagCount("p", item), bagBefore[item] + by) << "item " << item;
+      EXPECT_EQ(data["stackItemInventory"]["updated"][std::to_string(item)]["count"], bagBefore[item] + by) << "item " << item;
+    }
+    const size_t added = data.contains("dressroomItem") ? data["dressroomItem"]["added"].size() : 0;
+    EXPECT_EQ(added, static_cast<size_t>(dressed)) << "a unique prize reaches the dress room";
+    const Json after = *records.Wallet("p");
+    const int64_t cashSpent = before["cashFree"].get<int64_t>() + before["cashPay"].get<int64_t>() -
+                              after["cashFree"].get<int64_t>() - after["cashPay"].get<int64_t>();
+    const int64_t price = std::string(c.uri) != kMoney ? 0
+                          : Number(box[c.count == 10 ? "LBBuyPriceValue_10" : "LBBuyPriceValue_1"]);
+    EXPECT_EQ(cashSpent, price);
+    EXPECT_EQ(after["gold"], before["gold"]);
   }
 }
 

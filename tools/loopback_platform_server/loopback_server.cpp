@@ -882,6 +882,12 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
               records.FillLogin(who, content);
               answer.content = content.dump();
             }
+            for (auto& [pushUri, pushBody] : answer.pushes) {
+              Json body = Json::parse(pushBody, nullptr, false);
+              if (body.is_discarded()) continue;
+              records.FillLoginPush(who, pushUri, body);
+              pushBody = body.dump();
+            }
           } else if (!fromQueue) {
             // A queued reply (a test's refusal) goes first; otherwise the records answer what
             // they keep.

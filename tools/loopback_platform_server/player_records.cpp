@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -12,10 +13,16 @@ namespace {
 using Json = PlayerRecords::Json;
 
 constexpr int32_t kCash = 1, kHeart = 2;
-constexpr int64_t kRewardItem = 5;  // a reward's type for an item
+constexpr int64_t kRewardGold = 2, kRewardHeart = 3, kRewardCash = 4, kRewardItem = 5;  // a reward's types
+
+// The wallet member a currency reward adds to (cash as free cash, as the client adds it); none
+// for another reward.
+const char* RewardWalletKey(int64_t type) {
+  return type == kRewardGold ? "gold" : type == kRewardHeart ? "heart" : type == kRewardCash ? "cashFree" : nullptr;
+}
 // The game's result codes the records answer with.
 constexpr int64_t kNotEnoughMoney = 302004, kNotEnoughItems = 304002, kUnknownObject = 303101,
-                  kNoCrop = 303102, kAlreadyFullGrown = 303207;
+                  kNoCrop = 303102, kAlreadyFullGrown = 303207, kFriendNoMoreHeart = 303702;
 // The purchases that put the goods into the bag (the shop's and the NPC shop's inventory buys);
 // the others place them in the edit mode or are promotions, left to the scripted replies.
 constexpr int32_t kNormalShopInven = 1, kNpcShopInven = 3;
@@ -73,6 +80,13 @@ void PlayerRecords::Configure(const Json& section) {
   std::set<std::string> follow = follow_;
   std::map<std::string, std::string> times = times_;
   std::map<int32_t, int32_t> dyeColors = dyeColors_;
+  double commissionRate = commissionRate_, cancelRate = cancelRate_;
+  if (const Json* market = Member(section, "market")) {
+    commissionRate = market->value("commissionRate", commissionRate);
+    cancelRate = market->value("cancelRate", cancelRate);
+    if (commissionRate < 0 || commissionRate > 1 || cancelRate < 0 || cancelRate > 1)
+      throw std::invalid_argument("\"records\": a market share outside 0 to 1");
+  }
   if (const Json* rows = Member(section, "goods"))
     for (const auto& [id, row] : rows->items()) {
       Goods one{row.at("itemId").get<int32_t>(), row.value("count", int64_t{1})};
@@ -126,6 +140,8 @@ void PlayerRecords::Configure(const Json& section) {
   follow_ = std::move(follow);
   times_ = std::move(times);
   dyeColors_ = std::move(dyeColors);
+  commissionRate_ = commissionRate;
+  cancelRate_ = cancelRate;
   hosting_ = true;
 }
 
@@ -155,6 +171,14 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
     if (fields && fields->contains("dovrelFieldObjects") && (*fields)["dovrelFieldObjects"].is_array())
       for (const Json& object : (*fields)["dovrelFieldObjects"]) player.objects[Int(object, "id")] = object;
     if (fields && fields->contains("zones") && (*fields)["zones"].is_array()) player.zones = (*fields)["zones"];
+    if (info && info->contains("dressroomItems") && (*info)["dressroomItems"].is_object()) {
+      player.dressroom.emplace();
+      for (const auto& [key, item] : (*info)["dressroomItems"].items())
+        if (item.is_object()) (*player.dressroom)[Int(item, "id")] = item;
+    }
+    if (info && info->contains("userPetInfo") && (*info)["userPetInfo"].is_object())
+      for (const auto& [key, pet] : (*info)["userPetInfo"].items())
+        if (pet.is_object() && pet.contains("evolutionStep")) player.petSteps[Int(pet, "petUid")] = Int(pet, "evolutionStep");
     return;
   }
   Player& player = found->second;
@@ -163,6 +187,16 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
   if (info && info->contains("gameData") && (*info)["gameData"].is_object()) {
     for (const auto& [key, value] : player.wallet.items()) (*info)["gameData"][key] = value;
     (*info)["gameData"]["exp"] = player.exp;
+  }
+  if (info && info->contains("userPetInfo")) WritePetSteps(player, (*info)["userPetInfo"]);
+  if (info && player.dressroom) {
+    Json items = Json::object(), worn = Json::object();
+    for (const auto& [key, item] : *player.dressroom) {
+      items[std::to_string(key)] = item;
+      if (Int(item, "avatarId") != 0) worn[std::to_string(key)] = item;
+    }
+    if (info->contains("dressroomItems")) (*info)["dressroomItems"] = std::move(items);
+    if (info->contains("equipedDressroomItems")) (*info)["equipedDressroomItems"] = std::move(worn);
   }
   if (info) {
     Json bag = Json::object();
@@ -203,13 +237,37 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
     // The dress room's save: the client applies what the reply names, so it names what was sent.
     const Json* changed = Member(body, "chagedEquipments");
     const Json* sold = Member(body, "sellDressroomItemIds");
+    Equip(player, changed ? *changed : Json::array(), sold ? *sold : Json::array());
     return Outcome{200,
                    {{"money", player.wallet},
                     {"chagedEquipments", changed && changed->is_array() ? *changed : Json::array()},
                     {"sellDressroomItemIds", sold && sold->is_array() ? *sold : Json::array()}}};
   }
   if (uri == kDyeUri) return Dye(player, body);
+  if (uri == kHeartUri) {
+    // A heart already taken is refused with the code the client answers with its "no more
+    // hearts" box; the first harvest is the scripts' (FillReply remembers it).
+    const Json* owner = Member(body, "ownerId");
+    if (owner && owner->is_string() && player.hearts.count({owner->get<std::string>(), Int(body, "fieldObjectId")}))
+      return Outcome{kFriendNoMoreHeart};
+    return std::nullopt;
+  }
+  if (uri == kRegisterSaleUri) return RegisterSale(id, player, body);
+  if (uri == kCancelSaleUri) return CancelSale(player, body);
+  if (uri == kCompleteSaleUri) return CompleteSale(player, body);
   return std::nullopt;
+}
+
+void PlayerRecords::FillLoginPush(const std::string& id, const std::string& uri, Json& body) {
+  if (!hosting_ || uri != kSalesPush || !body.is_object()) return;
+  auto found = players_.find(id);
+  if (found == players_.end()) return;
+  Player& player = found->second;
+  if (!player.sales) {
+    if (body.contains("sales") && body["sales"].is_array()) player.sales = body["sales"];
+    return;
+  }
+  body["sales"] = *player.sales;
 }
 
 void PlayerRecords::FillReply(const std::string& id, const std::string& uri, const Json& request, Json& data) {
@@ -227,6 +285,20 @@ void PlayerRecords::FillReply(const std::string& id, const std::string& uri, con
     heart["friendId"] = *owner;
     heart["friendFieldObjectId"] = objectId;
     player.hearts[{owner->get<std::string>(), objectId}] = std::move(heart);
+  } else if (uri.rfind(kPetUris, 0) == 0) {
+    if (uri == kEvolveUri) {
+      // The step the request asked for, which the scripted reply (one evolution's) may not name.
+      const int64_t petUid = Int(request, "petUid"), step = Int(request, "nextEvId");
+      if (petUid != 0 && step > 0) player.petSteps[petUid] = step;
+    }
+    for (const char* key : {"changedUserPetInfo", "changedUserPetInfoMap"})
+      if (data.contains(key)) WritePetSteps(player, data[key]);
+  } else if (uri == kMySalesUri) {
+    if (!player.sales) {
+      if (data.contains("sales") && data["sales"].is_array()) player.sales = data["sales"];
+      return;
+    }
+    data["sales"] = *player.sales;
   } else if (uri == kVisitUri) {
     const Json* target = Member(request, "targetUserId");
     if (!target || !target->is_string()) return;
@@ -250,11 +322,144 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Dye(Player& player, const J
   if (BagCount(player, dyeItemId) < 1) return Outcome{kNotEnoughItems};
   AddToBag(player, dyeItemId, -1);
   const Json* partA = Member(body, "dyeColorA");
+  if (player.dressroom) {
+    auto item = player.dressroom->find(Int(body, "dressroomItemId"));
+    if (item != player.dressroom->end())
+      item->second[partA && partA->is_boolean() && partA->get<bool>() ? "skinColorIdA" : "skinColorIdB"] = color->second;
+  }
   return Outcome{200,
                  {{"dyeItemId", dyeItemId},
                   {"dressroomItemId", Int(body, "dressroomItemId")},
                   {"dyeColorA", partA && partA->is_boolean() && partA->get<bool>()},
                   {"colorId", color->second}}};
+}
+
+void PlayerRecords::Equip(Player& player, const Json& changes, const Json& sold) {
+  if (!player.dressroom || !changes.is_array()) return;
+  std::map<int64_t, Json>& items = *player.dressroom;
+  // What goes on is worn by the avatar of what it replaces, or of what is worn already (the
+  // first avatar when nothing is).
+  int64_t avatarId = 0;
+  for (const auto& [key, item] : items)
+    if (Int(item, "avatarId") != 0) avatarId = Int(item, "avatarId");
+  for (const Json& change : changes) {
+    auto old = items.find(Int(change, "oldItemId"));
+    if (old == items.end()) continue;
+    if (Int(old->second, "avatarId") != 0) avatarId = Int(old->second, "avatarId");
+    old->second["avatarId"] = 0;
+    old->second["isEquip"] = false;
+  }
+  for (const Json& change : changes) {
+    auto put = items.find(Int(change, "newItemId"));
+    if (put == items.end()) continue;
+    put->second["avatarId"] = avatarId == 0 ? 1 : avatarId;
+    put->second["isEquip"] = true;
+    put->second["slot"] = Int(change, "newSlot");
+  }
+  if (sold.is_array())
+    for (const Json& key : sold)
+      if (key.is_number_integer()) items.erase(key.get<int64_t>());
+}
+
+void PlayerRecords::WritePetSteps(const Player& player, Json& pets) {
+  auto write = [&](Json& pet) {
+    if (!pet.is_object()) return;
+    auto kept = player.petSteps.find(Int(pet, "petUid"));
+    if (kept != player.petSteps.end()) pet["evolutionStep"] = kept->second;
+  };
+  if (pets.is_array() || (pets.is_object() && !pets.contains("petUid"))) {
+    for (Json& pet : pets) write(pet);
+  } else {
+    write(pets);
+  }
+}
+
+namespace {
+
+// The own sale a request names, or the end of the list.
+Json::iterator FindSale(Json& sales, const Json& body) {
+  const Json* saleId = Member(body, "saleId");
+  return std::find_if(sales.begin(), sales.end(), [&](const Json& sale) {
+    return saleId && saleId->is_string() && sale.is_object() && sale.contains("saleId") && sale["saleId"] == *saleId;
+  });
+}
+
+constexpr int64_t kOnSale = 1, kSold = 2;
+constexpr int64_t kAlreadyCompleteSale = 590014;
+
+// A share of a sale's total, rounded up in the server's favour; in millionths, so that a rate
+// like 0.1 does not round 70 × 0.1 up to 8.
+int64_t Share(int64_t total, double rate) {
+  const int64_t millionths = std::llround(rate * 1000000.0);
+  return (total * millionths + 999999) / 1000000;
+}
+
+}  // namespace
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::RegisterSale(const std::string& id, Player& player, const Json& body) {
+  if (!player.sales) return std::nullopt;
+  const int32_t itemId = static_cast<int32_t>(Int(body, "itemId"));
+  const int64_t count = Int(body, "itemCount"), price = Int(body, "itemPrice");
+  const int64_t dressroomItemId = Int(body, "dressroomItemId");
+  if (itemId == 0 || count < 1 || price < 0) return Outcome{kNotEnoughItems};
+  Json sold;  // the dress-room item the sale takes, when it is one
+  if (dressroomItemId == 0) {
+    if (BagCount(player, itemId) < count) return Outcome{kNotEnoughItems};
+    AddToBag(player, itemId, -count);
+  } else if (player.dressroom) {
+    auto item = player.dressroom->find(dressroomItemId);
+    if (item == player.dressroom->end()) return Outcome{kNotEnoughItems};
+    sold = item->second;
+    player.dressroom->erase(item);
+  }
+  Json sale = {{"saleId", "sale-" + std::to_string(player.nextId++)},
+               {"sellerId", id},
+               {"state", kOnSale},
+               {"itemId", itemId},
+               {"itemPrice", price},
+               {"itemCount", count}};
+  if (dressroomItemId != 0) {
+    sale["dressroomItemId"] = dressroomItemId;
+    sale["skinColorIdA"] = Int(sold, "skinColorIdA");
+    sale["skinColorIdB"] = Int(sold, "skinColorIdB");
+  }
+  player.sales->push_back(sale);
+  return Outcome{200, {{"sale", std::move(sale)}}};
+}
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::CancelSale(Player& player, const Json& body) {
+  if (!player.sales) return std::nullopt;
+  auto sale = FindSale(*player.sales, body);
+  // A sale sold meanwhile (or gone) is the one refusal the stall answers by listing it afresh.
+  if (sale == player.sales->end() || Int(*sale, "state") != kOnSale) return Outcome{kAlreadyCompleteSale};
+  const int64_t total = Int(*sale, "itemPrice") * Int(*sale, "itemCount");
+  const int64_t fee = Share(total, cancelRate_);
+  if (Int(player.wallet, "gold") < fee) return Outcome{kNotEnoughMoney};
+  PayIn(player, 0, fee);
+  Json data = {{"money", player.wallet}, {"sendPost", false}};
+  const int32_t itemId = static_cast<int32_t>(Int(*sale, "itemId"));
+  if (const int64_t unique = Int(*sale, "dressroomItemId"); unique != 0) {
+    Json item = {{"id", unique}, {"itemId", itemId}, {"skinColorIdA", Int(*sale, "skinColorIdA")},
+                 {"skinColorIdB", Int(*sale, "skinColorIdB")}, {"isEquip", false}, {"avatarId", 0},
+                 {"equipType", 0}, {"slot", 0}};
+    if (player.dressroom) (*player.dressroom)[unique] = item;
+    data["addedDressroomItem"] = std::move(item);
+  } else
+    data["addedStackItem"] = AddToBag(player, itemId, Int(*sale, "itemCount"));
+  player.sales->erase(sale);
+  return Outcome{200, std::move(data)};
+}
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::CompleteSale(Player& player, const Json& body) {
+  if (!player.sales) return std::nullopt;
+  auto sale = FindSale(*player.sales, body);
+  if (sale == player.sales->end() || Int(*sale, "state") != kSold) return Outcome{kAlreadyCompleteSale};
+  const int64_t total = Int(*sale, "itemPrice") * Int(*sale, "itemCount");
+  const int64_t fee = Share(total, commissionRate_);
+  PayIn(player, 0, -(total - fee));
+  Json data = {{"money", player.wallet}, {"sale", *sale}};
+  player.sales->erase(sale);
+  return Outcome{200, std::move(data)};
 }
 
 Json PlayerRecords::AddToBag(Player& player, int32_t itemId, int64_t count) {
@@ -348,12 +553,22 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& i
     auto start = player.startBag.find(itemId);
     bagChange[itemId] = (Int(*stack, "count") - (start == player.startBag.end() ? 0 : start->second)) * times;
   }
-  // An item reward names what it adds, not the stack after: its count is the gain itself.
+  // An item reward names what it adds, not the stack after: its count is the gain itself. So does
+  // a currency reward, which the client adds to its wallet itself; a reply that carries a wallet
+  // has it counted there already.
   std::vector<Json*> rewards;
+  std::map<std::string, int64_t> rewardGains;
   if (data.contains("givenRewards") && data["givenRewards"].is_array())
     for (Json& given : data["givenRewards"]) {
       const Json* reward = Member(given, "reward");
-      if (!reward || Int(*reward, "rewardType") != kRewardItem || !Member(given, "addingUserItemResult")) continue;
+      if (!reward) continue;
+      const int64_t type = Int(*reward, "rewardType");
+      if (const char* key = RewardWalletKey(type); key && !walletKey) {
+        const int64_t value = Int(*reward, "statusValue") + (type == kRewardGold ? Int(*reward, "buffedValue") : 0);
+        rewardGains[key] += value * times;
+        continue;
+      }
+      if (type != kRewardItem || !Member(given, "addingUserItemResult")) continue;
       Json& result = given["addingUserItemResult"];
       const int32_t itemId = static_cast<int32_t>(Int(result, "itemId"));
       if (itemId == 0 || bagChange.count(itemId)) continue;  // a stack the reply carries says it already
@@ -365,6 +580,7 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& i
     if (BagCount(player, itemId) + by < 0) return Outcome{kNotEnoughItems};
 
   for (const auto& [key, by] : change) player.wallet[key] = Int(player.wallet, key.c_str()) + by;
+  for (const auto& [key, by] : rewardGains) player.wallet[key] = Int(player.wallet, key.c_str()) + by;
   if (freeChange >= 0 && paidChange >= 0) {
     player.wallet["cashFree"] = Int(player.wallet, "cashFree") + freeChange;
     player.wallet["cashPay"] = Int(player.wallet, "cashPay") + paidChange;

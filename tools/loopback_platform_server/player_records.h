@@ -9,8 +9,9 @@
 // stores, places and sells objects and puts, stores and sells skins, a planting and a harvest set and clear an object's farm and
 // the harvest adds its crop, finishing a crop pays its pass price and ripens it, and an ampoule
 // taken from the bag ripens the crops it names, a dress-room save and a dye are answered from the
-// request (a dye takes its potion from the bag), and the hearts taken in a friend's home are listed
-// by the next visit there. What the game leaves to the server beyond that
+// request (a dye takes its potion from the bag) and kept for later logins, the hearts taken in a friend's home are listed
+// by the next visit there, and the own market stall's sales are kept: put up from the bag,
+// cancelled back into it, collected once. What the game leaves to the server beyond that
 // (which currency an item costs, what it sells for, a farm's growth time, crop and pass price) comes from the
 // "records" member of a reply script (data/loopback/README.md). Not thread-safe: the server calls
 // it under its own lock.
@@ -43,6 +44,11 @@ class PlayerRecords {
   static constexpr const char* kDyeUri = "dovrel_game://v1/item/change/color";
   static constexpr const char* kHeartUri = "dovrel_game://v1/field/heart/harvest";
   static constexpr const char* kVisitUri = "dovrel_game://v1/social/visit";
+  static constexpr const char* kRegisterSaleUri = "dovrel_game://v1/market/registerSale";
+  static constexpr const char* kCancelSaleUri = "dovrel_game://v1/market/cancelmySale";
+  static constexpr const char* kCompleteSaleUri = "dovrel_game://v1/market/completeSale";
+  static constexpr const char* kMySalesUri = "dovrel_game://v1/market/getMySales";
+  static constexpr const char* kSalesPush = "login/UserMarketSalesGsm";
 
   // What the records answer: a result code and, for 200, the reply's "data".
   struct Outcome {
@@ -55,6 +61,8 @@ class PlayerRecords {
   //  names by its shop id alone), "follow": [URI, ...] (see Follow), "times": {"URI": "MEMBER"}
   //  (a followed reply applied as often as the request's member says, at least once),
   //  "dyeColors": {"ITEM": COLOR ID} (the colour a dye potion gives, the first of its item row's),
+  //  "market": {"commissionRate": F, "cancelRate": F} (the shares of a sale's total that
+  //  collecting it keeps back and that cancelling it costs, the login's server constants),
   //  "farms": {"FARM DATA": {"growthSeconds": N,
   //  "crop": {"ITEM": COUNT}, "passPriceType": TYPE, "passPrice": N, "buyPriceType": TYPE,
   //  "buyPrice": N}}}: sowing one pays its buy price; price types are the
@@ -69,23 +77,32 @@ class PlayerRecords {
   // The login reply's content ({"data": {"userInfo": ..., "userFieldData": ...}}): the first
   // login of a player keeps what it gives; every later one is given the records.
   void FillLogin(const std::string& player, Json& content);
+  // A push of the login reply: the own sales' push is the records' sales (the first login's
+  // gives them).
+  void FillLoginPush(const std::string& player, const std::string& uri, Json& body);
   // A request the records answer; none for a request they leave to the scripted replies (another
   // uri, a purchase placed in the edit mode, a player never logged in).
   std::optional<Outcome> Answer(const std::string& player, const std::string& uri, const Json& body, int64_t nowMs);
   // The scripted success of a request the "follow" list names: its wallet ("money" or
   // "userMoney"), the stacks it gives and its "userExp" are written against the login's, so what
   // they differ from the login by is the request's price or gain; an item reward of its
-  // "givenRewards" gains its addingUserItemResult's count. That difference (times the request's
+  // "givenRewards" gains its addingUserItemResult's count, and a currency reward its value (unless
+  // the reply carries a wallet, which counts it already). That difference (times the request's
   // member "times" names) is applied to the records and the reply answers what they hold after;
   // a reply the wallet or the bag cannot pay is refused whole. None for another request or a
   // player never logged in.
   std::optional<Outcome> Follow(const std::string& player, const std::string& uri, const Json& data,
                                 const Json& request = Json::object());
   // Whether FillReply completes the scripted successes of a uri.
-  static bool Fills(const std::string& uri) { return uri == kHeartUri || uri == kVisitUri; }
+  static constexpr const char* kPetUris = "dovrel_game://v1/pet/";  // every pet request's start
+  static constexpr const char* kEvolveUri = "dovrel_game://v1/pet/evolve";
+  static bool Fills(const std::string& uri) {
+    return uri == kHeartUri || uri == kVisitUri || uri == kMySalesUri || uri.rfind(kPetUris, 0) == 0;
+  }
   // A scripted success's "data", completed as FillLogin completes the login: a heart taken in a
-  // friend's home is remembered, and a later visit there lists it as harvested, so its balloon
-  // stays away.
+  // friend's home is remembered (Answer refuses it from then on), and a later visit there lists
+  // it as harvested, so its balloon stays away; the stall's list is the records' sales; a pet's
+  // evolution step is kept, and every pet a pet reply names has the step it reached.
   void FillReply(const std::string& player, const std::string& uri, const Json& request, Json& data);
 
   // What a player's records hold now (tests): the wallet, the count of an item in the bag, a
@@ -123,7 +140,14 @@ class PlayerRecords {
     std::optional<int64_t> giftPolicy;  // the profile's presentAllowType once the player set it
     // The hearts taken in friends' homes, by friend and object: their UserHarvestFriendHeart.
     std::map<std::pair<std::string, int64_t>, Json> hearts;
-    int64_t nextId = 900000;          // for stacks and objects the server makes
+    // The own market sales (UserMarketSale records), none until a login push or a stall list
+    // gave them.
+    std::optional<Json> sales;
+    // The dress room's items by unique key (UserDressroomItem records), none until a login gave
+    // them: what a save wears, takes off and sells and what a dye colours.
+    std::optional<std::map<int64_t, Json>> dressroom;
+    std::map<int64_t, int64_t> petSteps;  // pet uid -> evolution step, the login's until an evolution
+    int64_t nextId = 900000;          // for stacks, objects and sales the server makes
   };
 
   // Adds count of an item to the bag (taking it when negative); the stack as it stands after,
@@ -146,6 +170,15 @@ class PlayerRecords {
   // A dye: its potion taken from the bag, the colour its item gives; none for a dye the records
   // have no colour of.
   std::optional<Outcome> Dye(Player& player, const Json& body);
+  // The dress room's save applied to the kept dress room.
+  static void Equip(Player& player, const Json& changes, const Json& sold);
+  // Writes the kept evolution steps into one pet record, a list of them or a map by uid.
+  static void WritePetSteps(const Player& player, Json& pets);
+  // The own stall: a sale put up takes its items from the bag, a cancelled one gives them back
+  // for its fee, and a sold one's gold is collected once; none while the records know no sales.
+  std::optional<Outcome> RegisterSale(const std::string& id, Player& player, const Json& body);
+  std::optional<Outcome> CancelSale(Player& player, const Json& body);
+  std::optional<Outcome> CompleteSale(Player& player, const Json& body);
 
   bool hosting_ = false;
   std::map<int32_t, int32_t> priceTypes_;
@@ -154,6 +187,7 @@ class PlayerRecords {
   std::set<std::string> follow_;    // the uris of the followed scripted replies
   std::map<std::string, std::string> times_;  // by followed uri: the request member counting its repeats
   std::map<int32_t, int32_t> dyeColors_;      // by dye item: the colour it gives
+  double commissionRate_ = 0.1, cancelRate_ = 0.05;
   std::map<int32_t, Farm> farms_;
   // By the currency shop's goods: the item it names and the wallet's members it adds.
   std::map<int32_t, Json> currencyGoods_;
