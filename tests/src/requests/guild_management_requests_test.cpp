@@ -132,6 +132,7 @@ TEST_F(GuildManagementRequestsTest, StaleAnswersShowTheirBoxAndReloadWhatChanged
 
 TEST_F(GuildManagementRequestsTest, LeavingAsksAboutTheContributionOrGivesItUpAndGoesHome) {
   // The reply's member record has no contribution left.
+  Replies(R"({"replies": {"dovrel_game://v1/guild/leave": {"data": {"userGuildMember": {"playerId": "{player}", "userContribution": 0}}}}})");
   ASSERT_TRUE(Mgmt::Queue("QmRequest._RequestLeaveoutGuild", Mgmt::_RequestLeaveoutGuild(kOwnId)));
   ASSERT_TRUE(Pump([&] { return Sent("recoverContribution") == 1; }));
   ASSERT_TRUE(QueueIdle());
@@ -163,7 +164,7 @@ TEST_F(GuildManagementRequestsTest, LeavingAsksAboutTheContributionOrGivesItUpAn
   ASSERT_FALSE(office_->calls.empty());
   EXPECT_EQ(office_->calls.back(), "BaseInfo") << "the join window hears the recovery";
   EXPECT_EQ(Profile().Gold(), 5000);
-  EXPECT_EQ(Profile().Cash(), 0);
+  EXPECT_EQ(Profile().Cash(), 10) << "the sample reply's wallet, not the 80 held before";
   (void)gold;
 }
 
