@@ -2,12 +2,41 @@
 
 #include <memory>
 
-rt::Seam<IQmPlacedObjectTaps>& PlacedObjectTapsSeam() {
-  static rt::Seam<IQmPlacedObjectTaps> seam("IQmPlacedObjectTaps", "windows",
-                                            [] { return std::shared_ptr<IQmPlacedObjectTaps>(std::make_shared<QmNoPlacedObjectTaps>()); });
-  return seam;
+void QmFarmTaps::ShowFarmingInfo(QmPlacementObject* object) {
+  bool shown = false;
+  AmpouleSelectAsk().Raise(object, shown);
+  if (!shown) FarmingProgressAsk().Raise(object);
 }
-RT_SEAM_AT_START(PlacedObjectTapsSeam);
+
+QmWindowAsk<void(QmPlacementObject*)>& QmFarmTaps::FarmSelectListAsk() {
+  static QmWindowAsk<void(QmPlacementObject*)> ask(eQmWindowType::Farming_Bottom_List);
+  return ask;
+}
+
+QmWindowAsk<void(QmPlacementObject*)>& QmFarmTaps::ItemFarmSelectAsk() {
+  static QmWindowAsk<void(QmPlacementObject*)> ask(eQmWindowType::Farming_S_Bottom_List);
+  return ask;
+}
+
+QmWindowAsk<void(QmPlacementObject*, bool&)>& QmFarmTaps::AmpouleSelectAsk() {
+  static QmWindowAsk<void(QmPlacementObject*, bool&)> ask(eQmWindowType::Ampoule_Bottom_List);
+  return ask;
+}
+
+QmWindowAsk<void(QmPlacementObject*)>& QmFarmTaps::FarmingProgressAsk() {
+  static QmWindowAsk<void(QmPlacementObject*)> ask(eQmWindowType::Farming_Progress);
+  return ask;
+}
+
+QmWindowAsk<void(QmPlacementObject*)>& QmFarmTaps::GatherToolAsk() {
+  static QmWindowAsk<void(QmPlacementObject*)> ask(eQmWindowType::Farming_GatherTool);
+  return ask;
+}
+
+rt::Signal<void(QmPlacementObject*)>& QmFarmTaps::FarmFinishedSignal() {
+  static rt::Signal<void(QmPlacementObject*)> signal;
+  return signal;
+}
 
 rt::Seam<IQmPlacedObjectCharacters>& PlacedObjectCharactersSeam() {
   static rt::Seam<IQmPlacedObjectCharacters> seam("IQmPlacedObjectCharacters", "field AI", [] {

@@ -1,31 +1,39 @@
 #pragma once
-// What a tap on a placed object asks above the field: of the windows and requests, the farming
-// windows by farm status, a visitor's heart, food information; of the characters and field AI,
-// the player's character walking to the object and the summoned NPCs. Until they are built the
-// fallbacks open nothing, send nothing and have no character (a tap then falls through to the
-// ground).
+// What a tap on a placed object asks above the field: the farming windows by farm status, asked
+// for by type (each, made if need be, shows the object's farm, and hears its asks for its life);
+// of the characters and field AI, the player's character walking to the object and the summoned
+// NPCs. Until they are built the characters' fallback has no character (a tap then falls through
+// to the ground).
 
 #include <cstdint>
 #include <memory>
 
+#include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
 
 class QmPlacementObject;
 
-class IQmPlacedObjectTaps {
+class QmFarmTaps {
  public:
-  virtual ~IQmPlacedObjectTaps() = default;
-  // ---- Windows
-  virtual void ShowFarmSelectList(QmPlacementObject* object) = 0;
-  virtual void ShowItemFarmSelect(QmPlacementObject* object) = 0;
-  virtual void ShowFarmingInfo(QmPlacementObject* object) = 0;
-  virtual void ShowFarmGatherTool(QmPlacementObject* object) = 0;
-  // The farm progress window closes when it shows this object's farm.
-  virtual void CloseFarmingProgress(QmPlacementObject* object) = 0;
-  // ---- Requests
-  // The heart of a friend's crop (the request takes the placed object).
-  virtual void VisitingHeart(QmPlacementObject* object) = 0;
-  virtual void GetFoodInfoOne(int64_t fieldObjectUniqueKey) = 0;
+  static void ShowFarmSelectList(QmPlacementObject* object) { FarmSelectListAsk().Raise(object); }
+  static void ShowItemFarmSelect(QmPlacementObject* object) { ItemFarmSelectAsk().Raise(object); }
+  // A growing crop: the ampoules that suit it, else its progress.
+  static void ShowFarmingInfo(QmPlacementObject* object);
+  static void ShowFarmGatherTool(QmPlacementObject* object) { GatherToolAsk().Raise(object); }
+  // The object's farm finished: the progress window closes when it shows that farm.
+  static void FarmFinished(QmPlacementObject* object) { FarmFinishedSignal().Raise(object); }
+
+  static QmWindowAsk<void(QmPlacementObject*)>& FarmSelectListAsk();
+  static QmWindowAsk<void(QmPlacementObject*)>& ItemFarmSelectAsk();
+  // The ampoule list sets `shown` when it showed ampoules for the crop.
+  static QmWindowAsk<void(QmPlacementObject*, bool& shown)>& AmpouleSelectAsk();
+  static QmWindowAsk<void(QmPlacementObject*)>& FarmingProgressAsk();
+  static QmWindowAsk<void(QmPlacementObject*)>& GatherToolAsk();
+  static rt::Sink<void(QmPlacementObject*)> OnFarmFinished() { return FarmFinishedSignal().GetSink(); }
+
+ private:
+  static rt::Signal<void(QmPlacementObject*)>& FarmFinishedSignal();
 };
 
 class IQmPlacedObjectCharacters {
@@ -40,17 +48,6 @@ class IQmPlacedObjectCharacters {
   virtual void DespawnSummonNpc(int32_t npcId) = 0;
 };
 
-class QmNoPlacedObjectTaps : public IQmPlacedObjectTaps, public rt::SeamFallback {
- public:
-  void ShowFarmSelectList(QmPlacementObject*) override {}
-  void ShowItemFarmSelect(QmPlacementObject*) override {}
-  void ShowFarmingInfo(QmPlacementObject*) override {}
-  void ShowFarmGatherTool(QmPlacementObject*) override {}
-  void CloseFarmingProgress(QmPlacementObject*) override {}
-  void VisitingHeart(QmPlacementObject*) override {}
-  void GetFoodInfoOne(int64_t) override {}
-};
-
 class QmNoPlacedObjectCharacters : public IQmPlacedObjectCharacters, public rt::SeamFallback {
  public:
   bool WalkToObject(QmPlacementObject*) override { return false; }
@@ -60,5 +57,4 @@ class QmNoPlacedObjectCharacters : public IQmPlacedObjectCharacters, public rt::
   void DespawnSummonNpc(int32_t) override {}
 };
 
-rt::Seam<IQmPlacedObjectTaps>& PlacedObjectTapsSeam();
 rt::Seam<IQmPlacedObjectCharacters>& PlacedObjectCharactersSeam();

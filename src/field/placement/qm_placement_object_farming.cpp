@@ -62,7 +62,7 @@ void QmPlacementObject::OnFarmStatusChanged(CDFarm::eStatus prev, CDFarm::eStatu
   const std::shared_ptr<CDFarm>& farm = data->HeldFarm();
   IQmPlacedObjectBalloons& balloons = PlacedObjectBalloonsSeam().Get();
   if (cur == Status::Complete && prev != Status::Complete && CurrentLockZoneID < 1) {
-    PlacedObjectTapsSeam().Get().CloseFarmingProgress(this);
+    QmFarmTaps::FarmFinished(this);
     if (balloons.HasPanel()) {
       if (farm && farm->AmpouleItem_ID() > 0) balloons.RemoveAmpouleBalloon(*this);
       AddFarmingBalloon(true);

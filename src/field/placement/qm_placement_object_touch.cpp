@@ -18,6 +18,8 @@
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "gamedata/items/item_data.h"
+#include "requests/qm_request_heart.h"
+#include "requests/qm_request_plates.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::Type_FarmType;
@@ -174,7 +176,6 @@ bool QmPlacementObject::ReleaseObject(bool isCancel) {
 }
 
 bool QmPlacementObject::DispatchTap() {
-  IQmPlacedObjectTaps& taps = PlacedObjectTapsSeam().Get();
   ObjectManager* registry = ObjectManager::instance();
   const FieldType field = registry ? registry->CurFieldType() : FieldType::None;
   const DBC_ItemData* item = dbcItemData();
@@ -186,22 +187,22 @@ bool QmPlacementObject::DispatchTap() {
     rt::Transform* target = CameraTargetTrans.Get();
     g_CameraFocus.Raise(target ? target : GetTransform(), kFarmFocusSeconds);
     if (field == FieldType::FriendHome) {
-      taps.VisitingHeart(this);
+      QmRequestHeart::Do_Visiting_Heart(GetGameObject());
       return true;
     }
     switch (status) {
       case Status::Ready:
-        if (item && item->FarmType == Type_FarmType::USEITEMTYPE) taps.ShowItemFarmSelect(this);
-        else taps.ShowFarmSelectList(this);
+        if (item && item->FarmType == Type_FarmType::USEITEMTYPE) QmFarmTaps::ShowItemFarmSelect(this);
+        else QmFarmTaps::ShowFarmSelectList(this);
         return true;
       case Status::Produce1:
       case Status::Produce2:
-        if (reserve) taps.ShowFarmSelectList(this);
-        else taps.ShowFarmingInfo(this);
+        if (reserve) QmFarmTaps::ShowFarmSelectList(this);
+        else QmFarmTaps::ShowFarmingInfo(this);
         return true;
       case Status::Complete:
-        if (reserve) taps.ShowFarmSelectList(this);
-        else taps.ShowFarmGatherTool(this);
+        if (reserve) QmFarmTaps::ShowFarmSelectList(this);
+        else QmFarmTaps::ShowFarmGatherTool(this);
         return true;
       default: return false;
     }
@@ -209,13 +210,13 @@ bool QmPlacementObject::DispatchTap() {
   if (kind == eFarmingKind::CollectFarming && field != FieldType::FriendHome) {
     if (field == FieldType::Square) return false;
     if (status == Status::Complete) {
-      taps.ShowFarmGatherTool(this);
+      QmFarmTaps::ShowFarmGatherTool(this);
       return true;
     }
     return false;
   }
   if (item && item->Eatable() && field != FieldType::FriendHome) {
-    taps.GetFoodInfoOne(contextData_->FieldObject_UniqueKey);
+    QmRequestPlates::Do_GetFoodInfoOne(contextData_->FieldObject_UniqueKey);
     return true;
   }
   return false;
@@ -260,7 +261,7 @@ rt::Routine QmPlacementObject::SummonSettle(rt::Ref<QmPlacementObject> self, boo
 void QmPlacementObject::OnClicked_UIBalloon() {
   if (!contextData_) return;
   const std::shared_ptr<CDFarm>& farm = contextData_->HeldFarm();
-  if (farm && farm->CurrentStatus() == Status::Complete) PlacedObjectTapsSeam().Get().ShowFarmGatherTool(this);
+  if (farm && farm->CurrentStatus() == Status::Complete) QmFarmTaps::ShowFarmGatherTool(this);
 }
 
 // ---- Ray casts

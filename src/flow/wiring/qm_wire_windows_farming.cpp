@@ -11,7 +11,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_pet_taming_ports.h"
 
 void QmWireWindowsFarming() {
-  PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   // The catch results: the caught pet shown, its rows redrawn, the main menu's waiting pet.
   // The taming scene: the spot's background.
   InstallPetTamingCutScene();

@@ -12,6 +12,7 @@
 #include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/geometry/ui_rect.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "ui_base/framework/qm_ui_framework_neighbours.h"
 #include "ui_base/framework/qm_ui_window_auto_anchor.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
@@ -533,4 +534,9 @@ void QmUIWindow::ClearShowHideBatchProcessing() {
   StopShowHideBatchProcessing();
   mShowBatchWindows.clear();
   mHideBatchWindows.clear();
+}
+
+bool QmUIWindow::IsPresentedAs(eQmWindowType type) const {
+  IQmUiPresenter& presenter = QmUiServices::Presenter();
+  return presenter.IsHaveWindow(type) && presenter.GetWindow(type) == this;
 }

@@ -88,6 +88,9 @@ class QmUIWindow : public rt::binding::DataContext {
   // again at its next show.
   void ListenWhileShown(rt::Connection connection) { mWhileShown.emplace_back(std::move(connection)); }
   bool IsListeningWhileShown() const { return !mWhileShown.empty(); }
+  // The window the presenter holds for the type is this one: an ask by type is its to answer,
+  // not a copy's a test made beside it.
+  bool IsPresentedAs(eQmWindowType type) const;
   // Hidden with no notification, hook, batch or limit check.
   void HideForAccess();
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "farm_tap_recorder.h"
 #include "context/field/qm_field_balloons.h"
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placed_object_taps.h"
@@ -90,12 +91,6 @@ class Balloons : public IQmPlacedObjectBalloons {
   }
 };
 
-class ProgressWindow : public QmNoPlacedObjectTaps {
- public:
-  int closes = 0;
-  void CloseFarmingProgress(QmPlacementObject*) override { ++closes; }
-};
-
 class Farmer : public IQmFarmingActionChar {
  public:
   QmPlacementObject* target = nullptr;
@@ -156,8 +151,7 @@ class FieldFarmingTest : public FieldPlacementTest {
              Type_ItemFloorType::FUNITURE, 1, 1, true, eQmFieldObjectKind::CollectFarm, Type_FarmType::COLLECTTYPE});
     balloons_ = std::make_shared<Balloons>();
     PlacedObjectBalloonsSeam().Install(balloons_);
-    progress_ = std::make_shared<ProgressWindow>();
-    PlacedObjectTapsSeam().Install(progress_);
+    progress_ = std::make_shared<FarmTapRecorder>();
   }
 
   // A placed produce object on its farm, with the animation names and a recording skeleton.
@@ -179,7 +173,7 @@ class FieldFarmingTest : public FieldPlacementTest {
 
   std::shared_ptr<Skeleton> skeleton_;
   std::shared_ptr<Balloons> balloons_;
-  std::shared_ptr<ProgressWindow> progress_;
+  std::shared_ptr<FarmTapRecorder> progress_;
 };
 
 TEST_F(FieldFarmingTest, EachFarmStatusPlaysItsPlacementState) {

@@ -26,37 +26,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 
 namespace {
-
-class FarmingPlacedObjectTaps final : public IQmPlacedObjectTaps {
- public:
-  void ShowFarmSelectList(QmPlacementObject* object) override {
-    if (QmUIWindowFarmingBottomList* w = QmUIMode::WindowFarmingBottomList()) w->ShowFarmSelectList(object, false);
-  }
-  // A growing crop: the ampoules that suit it, else its progress balloon.
-  void ShowFarmingInfo(QmPlacementObject* object) override {
-    if (QmUIWindowAmpouleBottomList* list = QmUIMode::WindowAmpouleBottomList(); list && list->ShowAmpouleSelect(object))
-      return;
-    if (QmUIWindowFarmingProgress* w = QmUIMode::WindowFarmingProgress()) w->ShowFarmInfo(object);
-  }
-  void ShowItemFarmSelect(QmPlacementObject* object) override {
-    if (QmUIWindowItemFarmingBottomList* w = QmUIMode::WindowItemFarmingBottomList()) w->ShowFarmSelect(object);
-  }
-  void ShowFarmGatherTool(QmPlacementObject* object) override {
-    if (QmUIWindowMenuGatherTool* w = QmUIMode::WindowMenuGatherTool()) w->ShowFarmGatherTool(object);
-  }
-  void CloseFarmingProgress(QmPlacementObject* object) override {
-    if (QmUIWindowFarmingProgress* w = QmShownFarmingProgress(); w && w->IsMyOwnerObject(object)) w->CloseFarmInfo();
-  }
-  // A friend's crop gives its heart; a food asks the server what is left of it.
-  void VisitingHeart(QmPlacementObject* object) override {
-    if (object) QmRequestHeart::Do_Visiting_Heart(object->GetGameObject());
-  }
-  void GetFoodInfoOne(int64_t fieldObjectUniqueKey) override { QmRequestPlates::Do_GetFoodInfoOne(fieldObjectUniqueKey); }
-};
-
-}  // namespace
-
-namespace {
 QmPlacementObject* Food(int64_t clientKey) {
   ObjectManager* registry = ObjectManager::instance();
   return registry ? registry->GetFurnitureByClientKey(clientKey) : nullptr;
@@ -74,4 +43,3 @@ void QmOpenFoodKeypad(int64_t clientKey, QmBalloonKind kind) {
     w->ShowPasswordkeypadFriendHome(food, static_cast<int32_t>(kind));
 }
 
-std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps() { return std::make_shared<FarmingPlacedObjectTaps>(); }

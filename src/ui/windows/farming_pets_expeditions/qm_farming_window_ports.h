@@ -9,9 +9,6 @@
 #include "field_overlay/qm_ui_field_balloon.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_row_tips_of_windows.h"
 
-class IQmPlacedObjectTaps;
-
-std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps();
 // The friend-home food balloons: whether a food is locked and the keypad a locked one opens.
 bool QmFoodHasPassword(int64_t clientKey);
 void QmOpenFoodKeypad(int64_t clientKey, QmBalloonKind kind);

@@ -1,5 +1,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
 
+#include "field/placement/qm_placed_object_taps.h"
 #include <algorithm>
 #include <any>
 
@@ -60,7 +61,11 @@ bool CanTakeAnAmpoule(const QmPlacementObject* object) {
 
 }  // namespace
 
-QmUIWindowAmpouleBottomList::QmUIWindowAmpouleBottomList() = default;
+QmUIWindowAmpouleBottomList::QmUIWindowAmpouleBottomList() {
+  tapAsked_ = QmFarmTaps::AmpouleSelectAsk().OnAsked().Connect([this](QmPlacementObject* crop, bool& shown) {
+    if (!shown && IsPresentedAs(eQmWindowType::Ampoule_Bottom_List)) shown = ShowAmpouleSelect(crop);
+  });
+}
 QmUIWindowAmpouleBottomList::~QmUIWindowAmpouleBottomList() = default;
 
 QmPlacementObject* QmUIWindowAmpouleBottomList::SelectedPlacementObject() const { return mSelectedPlacementObject.Get(); }

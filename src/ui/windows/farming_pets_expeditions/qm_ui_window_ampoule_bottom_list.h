@@ -61,4 +61,5 @@ class QmUIWindowAmpouleBottomList : public QmFarmingBottomListWindow {
 
   int32_t mFocusItemId = 0;
   rt::Ref<QmPlacementObject> mSelectedPlacementObject;
+  rt::ScopedConnection tapAsked_;
 };

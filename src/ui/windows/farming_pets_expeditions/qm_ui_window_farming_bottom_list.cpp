@@ -1,5 +1,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
 
+#include "field/placement/qm_placed_object_taps.h"
 #include <algorithm>
 #include <any>
 
@@ -99,7 +100,13 @@ rt::Vector3 PointerPosition() {
 
 }  // namespace
 
-QmUIWindowFarmingBottomList::QmUIWindowFarmingBottomList() { PacketSendWaitSeconds = 105.0f; }
+QmUIWindowFarmingBottomList::QmUIWindowFarmingBottomList() {
+  PacketSendWaitSeconds = 105.0f;
+  // A tapped plot asks for its seeds by type.
+  tapAsked_ = QmFarmTaps::FarmSelectListAsk().OnAsked().Connect([this](QmPlacementObject* plot) {
+    if (IsPresentedAs(eQmWindowType::Farming_Bottom_List)) ShowFarmSelectList(plot, false);
+  });
+}
 QmUIWindowFarmingBottomList::~QmUIWindowFarmingBottomList() = default;
 
 bool QmUIWindowFarmingBottomList::IsFarmingMode() const { return QmUIMode::Current() == eQmUIMode::Farming; }

@@ -90,6 +90,7 @@ class QmUIWindowFarmingBottomList : public QmFarmingBottomListWindow, public QmM
   void OnDraggingStart(QmUILayoutDrawItem* drawItem);
   void OnDraggingEnd(QmUILayoutDrawItem* drawItem);
 
+  rt::ScopedConnection tapAsked_;
 };
 
 // The step that brings the field back to the player's last view mode, queued next when the

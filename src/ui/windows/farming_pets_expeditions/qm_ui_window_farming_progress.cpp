@@ -1,5 +1,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
 
+#include "field/placement/qm_placed_object_taps.h"
 #include "context/home/cd_field_object.h"
 #include "context/util/qm_util_price.h"
 #include "gamedata/access/qm_string.h"
@@ -24,6 +25,13 @@ using Status = CDFarm::eStatus;
 
 QmUIWindowFarmingProgress::QmUIWindowFarmingProgress() {
   RT_MESSAGE_METHODS(QmUIFarmingProgressMessages, QM_UI_FARMING_PROGRESS_METHODS);
+  tapAsked_ = QmFarmTaps::FarmingProgressAsk().OnAsked().Connect([this](QmPlacementObject* crop) {
+    if (IsPresentedAs(eQmWindowType::Farming_Progress)) ShowFarmInfo(crop);
+  });
+  // A finished farm closes the progress that shows it.
+  finished_ = QmFarmTaps::OnFarmFinished().Connect([this](QmPlacementObject* crop) {
+    if (IsShowWindow() && IsMyOwnerObject(crop)) CloseFarmInfo();
+  });
 }
 
 QmUIWindowFarmingProgress::~QmUIWindowFarmingProgress() = default;

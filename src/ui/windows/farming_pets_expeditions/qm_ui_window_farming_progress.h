@@ -38,4 +38,5 @@ class QmUIWindowFarmingProgress : public QmUIWindowFieldPos {
   std::shared_ptr<CDFarm> OwnerFarm() const;
   void OnImmediateHarvestOk();
   QmUIFieldProgressCloser closer_;
+  rt::ScopedConnection tapAsked_, finished_;
 };

@@ -1,5 +1,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
 
+#include "field/placement/qm_placed_object_taps.h"
 #include <any>
 
 #include "context/home/cd_farming_drag.h"
@@ -63,7 +64,11 @@ constexpr int32_t kClickTooltip = QmSlotTooltipOption::TouchHider | QmSlotToolti
 
 }  // namespace
 
-QmUIWindowItemFarmingBottomList::QmUIWindowItemFarmingBottomList() = default;
+QmUIWindowItemFarmingBottomList::QmUIWindowItemFarmingBottomList() {
+  tapAsked_ = QmFarmTaps::ItemFarmSelectAsk().OnAsked().Connect([this](QmPlacementObject* plot) {
+    if (IsPresentedAs(eQmWindowType::Farming_S_Bottom_List)) ShowFarmSelect(plot);
+  });
+}
 QmUIWindowItemFarmingBottomList::~QmUIWindowItemFarmingBottomList() = default;
 
 bool QmUIWindowItemFarmingBottomList::IsMode() const { return QmUIMode::Current() == eQmUIMode::Farming_Select_type; }

@@ -49,6 +49,7 @@ class QmUIWindowItemFarmingBottomList : public QmFarmingBottomListWindow {
   void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) override;
   bool IsPickSent() const override;
   void OnRowClick(QmUILayoutDrawItem* drawItem);
+  rt::ScopedConnection tapAsked_;
 };
 
 // Where to get a use item the player has none of: the item info window in its get-item state;

@@ -1,5 +1,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
 
+#include "field/placement/qm_placed_object_taps.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
 #include "foundation/task/qm_task_group.h"
@@ -58,7 +59,11 @@ void Report(const std::string& what) { QmCrashLog::SaveException("QmUIWindowMenu
 
 }  // namespace
 
-QmUIWindowMenuGatherTool::QmUIWindowMenuGatherTool() = default;
+QmUIWindowMenuGatherTool::QmUIWindowMenuGatherTool() {
+  tapAsked_ = QmFarmTaps::GatherToolAsk().OnAsked().Connect([this](QmPlacementObject* crop) {
+    if (IsPresentedAs(eQmWindowType::Farming_GatherTool)) ShowFarmGatherTool(crop);
+  });
+}
 QmUIWindowMenuGatherTool::~QmUIWindowMenuGatherTool() = default;
 
 void QmUIWindowMenuGatherTool::ShowFarmGatherTool(QmPlacementObject* crop) {

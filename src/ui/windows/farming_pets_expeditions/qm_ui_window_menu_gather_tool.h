@@ -60,6 +60,7 @@ class QmUIWindowMenuGatherTool : public QmUIWindow, public QmUIGatherToolWindow 
   void FollowTarget();
   rt::Ref<QmUIFarmGatherDragDropItem> mWeakDragDropItem;
   rt::Connection input_;
+  rt::ScopedConnection tapAsked_;
 };
 
 // The field camera's edge-follow mode while the tool is dragged; the client's field wiring

@@ -116,9 +116,7 @@ QmUIWindowPetCare::QmUIWindowPetCare() {
   RT_MESSAGE_METHODS(QmUIPetCareMessages, QM_UI_PET_CARE_METHODS);
   // The own pet's tap asks for the care by type; only the window the presenter holds answers.
   careAsked_ = CDPetCare::OnCareAsked().Connect([this] {
-    IQmUiPresenter& presenter = QmUiServices::Presenter();
-    if (presenter.IsHaveWindow(eQmWindowType::Pet_Care) && presenter.GetWindow(eQmWindowType::Pet_Care) == this)
-      BeginMode();
+    if (IsPresentedAs(eQmWindowType::Pet_Care)) BeginMode();
   });
 }
 QmUIWindowPetCare::~QmUIWindowPetCare() = default;

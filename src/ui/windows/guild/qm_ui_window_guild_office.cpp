@@ -285,10 +285,7 @@ void QmUIWindowGuildOffice::OnAwakeUI() {
   m_msgdisbandbox.reset();
   m_msgrecovercontribox.reset();
   recoverAsked_ = CDGuildOffince::Get()->OnRecoverContributionAsked().Connect([this](bool& taken) {
-    IQmUiPresenter& presenter = QmUiServices::Presenter();
-    if (taken || !presenter.IsHaveWindow(eQmWindowType::Guild_Office_Main) ||
-        presenter.GetWindow(eQmWindowType::Guild_Office_Main) != this)
-      return;
+    if (taken || !IsPresentedAs(eQmWindowType::Guild_Office_Main)) return;
     taken = true;
     SelectRecoverContribution(0);
   });

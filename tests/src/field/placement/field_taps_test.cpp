@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../farm_tap_recorder.h"
 #include "context/field/qm_field_balloons.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/placement/qm_placed_object_taps.h"
@@ -14,18 +15,11 @@
 namespace field_placement_test {
 namespace {
 
-class Taps : public IQmPlacedObjectTaps, public IQmPlacedObjectCharacters {
+// The farming windows' asks, and the characters a tap walks.
+class Taps : public FarmTapRecorder, public IQmPlacedObjectCharacters {
  public:
-  std::vector<std::string> opened;
   std::vector<int32_t> out;
   int walks = 0;
-  void ShowFarmSelectList(QmPlacementObject*) override { opened.push_back("select"); }
-  void ShowItemFarmSelect(QmPlacementObject*) override { opened.push_back("itemselect"); }
-  void ShowFarmingInfo(QmPlacementObject*) override { opened.push_back("info"); }
-  void ShowFarmGatherTool(QmPlacementObject*) override { opened.push_back("gather"); }
-  void CloseFarmingProgress(QmPlacementObject*) override { opened.push_back("closeprogress"); }
-  void VisitingHeart(QmPlacementObject*) override { opened.push_back("heart"); }
-  void GetFoodInfoOne(int64_t) override { opened.push_back("food"); }
   bool WalkToObject(QmPlacementObject*) override {
     ++walks;
     return true;
@@ -51,7 +45,6 @@ class FieldTapsTest : public FieldPlacementTest {
     rt::InputDevice::Reset();
     input_ = scene_->AddComponent<QmInputManager>();
     taps_ = std::make_shared<Taps>();
-    PlacedObjectTapsSeam().Install(std::shared_ptr<IQmPlacedObjectTaps>(taps_));
     PlacedObjectCharactersSeam().Install(std::shared_ptr<IQmPlacedObjectCharacters>(taps_));
     timer_ = std::make_shared<Timer>();
     rt::ui::UICamera::selectedObject = camera_;
@@ -120,7 +113,8 @@ TEST_F(FieldTapsTest, TapsOnFarmPlotsOpenTheWindowOfTheirStatus) {
       {200, CDFarm::eStatus::Produce1, FieldType::Dovrel, "info"},
       {200, CDFarm::eStatus::Complete, FieldType::Dovrel, "gather"},
       {201, CDFarm::eStatus::Complete, FieldType::Dovrel, "select"},  // a reserve farm
-      {200, CDFarm::eStatus::Complete, FieldType::FriendHome, "heart"},
+      // A friend's plot gives its heart through the heart request and opens no farming window.
+      {200, CDFarm::eStatus::Complete, FieldType::FriendHome, nullptr},
   };
   // Every farm tap first asks the camera to glide to the plot, before its window opens.
   std::vector<std::pair<rt::Transform*, float>> glides;
@@ -137,9 +131,10 @@ TEST_F(FieldTapsTest, TapsOnFarmPlotsOpenTheWindowOfTheirStatus) {
     glides.clear();
     EXPECT_TRUE(plot->OnDownObject());
     EXPECT_TRUE(plot->OnReleaseObject(false));
-    EXPECT_EQ(taps_->opened, std::vector<std::string>{c.opened}) << c.opened;
+    EXPECT_EQ(taps_->opened, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{})
+        << (c.opened ? c.opened : "friend home");
     EXPECT_EQ(taps_->walks, 0);
-    ASSERT_EQ(glides.size(), 1u) << c.opened;
+    ASSERT_EQ(glides.size(), 1u);
     EXPECT_EQ(glides[0].first, plot->GetTransform()) << "a plot without a camera node is its own target";
     EXPECT_FLOAT_EQ(glides[0].second, 0.4f);
     ++key;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../field/farm_tap_recorder.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field_overlay/qm_field_balloon_features.h"
 #include "ui/windows/qm_field_balloon_answers.h"
@@ -15,23 +16,14 @@
 namespace field_placement_test {
 namespace {
 
-class OpenedTaps : public QmNoPlacedObjectTaps {
- public:
-  std::vector<std::string> opened;
-  void ShowFarmSelectList(QmPlacementObject*) override { opened.push_back("select"); }
-  void ShowFarmingInfo(QmPlacementObject*) override { opened.push_back("info"); }
-  void ShowFarmGatherTool(QmPlacementObject*) override { opened.push_back("gather"); }
-};
-
 class FieldBalloonOwnTapTest : public FieldPlacementTest {
  protected:
   void SetUp() override {
     FieldPlacementTest::SetUp();
-    PlacedObjectTapsSeam().Install(std::shared_ptr<IQmPlacedObjectTaps>(taps_));
     AddItem({200, "plot", Type_ItemPlaceType::PRODUCETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
              Type_ItemFloorType::FUNITURE, 1, 1, true, eQmFieldObjectKind::Produce_Static, Type_FarmType::ONETOONETYPE});
   }
-  std::shared_ptr<OpenedTaps> taps_ = std::make_shared<OpenedTaps>();
+  std::shared_ptr<FarmTapRecorder> taps_ = std::make_shared<FarmTapRecorder>();
   std::shared_ptr<IQmFieldBalloonFeatures> features_ = MakeQmFieldBalloonFeatures();
 };
 

@@ -28,7 +28,6 @@ class AmpouleListTest : public FarmingWindowsTest {
   explicit AmpouleListTest(const char* moreTables = "") : FarmingWindowsTest(true, moreTables) {
     rt::GameObject* go = rt::GameObject::Create("ObjectManager");
     go->AddComponent<QmInputManager>();
-    PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
     h.Step();
   }
   ~AmpouleListTest() override { QmRequestFarmingSelect::Reset(); }
@@ -77,7 +76,7 @@ TEST_F(AmpouleListTest, ADragBoostsTheGrowingCropsOfTheSameFarmAndSendsOneBatch)
   QmPlacementObject* otherFarm = Plot(3, {0, 0, 0}, Status::Produce1, 50, 20, 2);
   QmPlacementObject* ripe = Plot(4, {1, 0, 0}, Status::Complete);
   QmPlacementObject* third = Plot(5, {2, 0, 0}, Status::Produce1);
-  PlacedObjectTapsSeam().Get().ShowFarmingInfo(tapped);
+  QmFarmTaps::ShowFarmingInfo(tapped);
   RunBatches();
   QmUIWindowAmpouleBottomList* w = List();
   ASSERT_TRUE(w && w->IsShowWindow());
@@ -107,7 +106,7 @@ TEST_F(AmpouleNamesTest, RowsSortByNameInThePlayersLanguage) {
   Own(61, 5);
   Own(60, 5);
   QmPlacementObject* crop = Plot(1, {0, 0, 0}, Status::Produce1);
-  PlacedObjectTapsSeam().Get().ShowFarmingInfo(crop);
+  QmFarmTaps::ShowFarmingInfo(crop);
   RunBatches();
   QmUIWindowAmpouleBottomList* w = List();
   ASSERT_TRUE(w && w->IsShowWindow());
@@ -116,7 +115,7 @@ TEST_F(AmpouleNamesTest, RowsSortByNameInThePlayersLanguage) {
 
 TEST_F(AmpouleListTest, ACropThatCanTakeNoAmpouleOpensItsBalloonInstead) {
   QmPlacementObject* crop = Plot(1, {0, 0, 0}, Status::Produce1);
-  PlacedObjectTapsSeam().Get().ShowFarmingInfo(crop);  // no ampoule owned
+  QmFarmTaps::ShowFarmingInfo(crop);  // no ampoule owned
   RunBatches();
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::Farming_Ampoule);
   QmUIWindowFarmingProgress* balloon = QmUIMode::WindowFarmingProgress();

@@ -198,10 +198,9 @@ TEST_F(FarmingProgressTest, DuringTheTutorialTheCropFinishesLocally) {
 }
 
 TEST_F(FarmingProgressTest, TheFieldClosesOnlyTheBalloonOfTheCropThatRipened) {
-  PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   QmPlacementObject* shown = Plot(1, {0, 0, 0}, Status::Produce1);
   QmPlacementObject* other = Plot(2, {1, 0, 0}, Status::Produce1);
-  PlacedObjectTapsSeam().Get().ShowFarmingInfo(shown);
+  QmFarmTaps::ShowFarmingInfo(shown);
   h.Step(30);
   QmUIWindowFarmingProgress* w = Balloon();
   ASSERT_TRUE(w->IsShowWindow());

@@ -26,7 +26,6 @@ class ItemFarmingListTest : public FarmingWindowsTest {
   ItemFarmingListTest() : FarmingWindowsTest(true) {
     rt::GameObject* go = rt::GameObject::Create("ObjectManager");
     go->AddComponent<QmInputManager>();
-    PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
     h.Step();
   }
   ~ItemFarmingListTest() override { QmRequestFarmingSelect::Reset(); }
@@ -51,7 +50,7 @@ TEST_F(ItemFarmingListTest, ADragPlantsUntilTheUseItemsRunOutThenStopsAndEndsThe
   Own(80, 3);
   std::vector<QmPlacementObject*> plots;
   for (float x : {-2.f, -1.f, 0.f, 1.f}) plots.push_back(Plot(static_cast<int64_t>(x * 10 + 50), {x, 0, 0}, Status::Ready, 50, 70));
-  PlacedObjectTapsSeam().Get().ShowItemFarmSelect(plots[0]);
+  QmFarmTaps::ShowItemFarmSelect(plots[0]);
   RunBatches();
   QmUIWindowItemFarmingBottomList* w = List();
   ASSERT_TRUE(w && w->IsShowWindow());
@@ -82,7 +81,7 @@ TEST_F(ItemFarmingListTest, ARowWithoutItsUseItemSaysSoAndShowsWhereToGetIt) {
   std::vector<int32_t> asked;
   ShowWhereToGetItemSeam().Install([&asked](int32_t id) { asked.push_back(id); });
   QmPlacementObject* plot = Plot(1, {0, 0, 0}, Status::Ready, 50, 70);
-  PlacedObjectTapsSeam().Get().ShowItemFarmSelect(plot);
+  QmFarmTaps::ShowItemFarmSelect(plot);
   RunBatches();
   QmUIWindowItemFarmingBottomList* w = List();
   ASSERT_TRUE(w && w->IsShowWindow());
@@ -100,7 +99,7 @@ TEST_F(ItemFarmingListTest, ARowWithoutItsUseItemSaysSoAndShowsWhereToGetIt) {
 TEST_F(ItemFarmingListTest, TheRowFollowsTheDragsSeedsLeftOnlyWhileTheListShows) {
   Own(80, 3);
   QmPlacementObject* plot = Plot(1, {0, 0, 0}, Status::Ready, 50, 70);
-  PlacedObjectTapsSeam().Get().ShowItemFarmSelect(plot);
+  QmFarmTaps::ShowItemFarmSelect(plot);
   RunBatches();
   QmUIWindowItemFarmingBottomList* w = List();
   ASSERT_TRUE(w && w->IsShowWindow());
