@@ -18,7 +18,6 @@ void QmWireClient(QmClientScreen screen) {
   QmWireWindowsSocial();
   QmWireWindowsShop();
   QmWireWindowsProgress();
-  QmWireWindowsDressRoom();
   QmWireWindowsItems();
   QmWireWindowsHomeEdit();
   QmWireWindowsGuild();

@@ -34,8 +34,6 @@ void QmWireWindowsFocusMenu();
 // The social and quest windows and the tutorial manager.
 void QmWireWindowsSocial();
 void QmWireFlow();
-// The dress room and dye windows.
-void QmWireWindowsDressRoom();
 // The item and crafting windows.
 void QmWireWindowsItems();
 // The home edit windows (the edit bar and its buttons).

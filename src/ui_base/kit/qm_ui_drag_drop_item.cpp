@@ -1,5 +1,6 @@
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 
+#include "context/edit/cd_edit_mode.h"
 #include "context/character/cd_dress_room.h"
 #include "runtime/binding/text_binding.h"
 #include "runtime/engine/game_object.h"
@@ -55,12 +56,10 @@ void QmUIDragDropItem::OnDragDropEnd() {
 
 // ---- dress-room equip slots
 
-rt::Seam<IQmUIDressRoom>& UIDressRoomSeam() {
-  static rt::Seam<IQmUIDressRoom> seam("IQmUIDressRoom", "windows",
-                                       []() -> std::shared_ptr<IQmUIDressRoom> { return std::make_shared<QmUINoDressRoom>(); });
-  return seam;
+QmWindowAsk<void(QmUIEquipSlotDragDropItem::eEquip, bool&)>& QmUIEquipSlotDragDropItem::ClearSlotAsk() {
+  static QmWindowAsk<void(eEquip, bool&)> ask(eQmWindowType::Dressroom_main);
+  return ask;
 }
-RT_SEAM_AT_START(UIDressRoomSeam);
 
 bool QmUIEquipSlotDragDropItem::IsCanDrag() {
   IQmUITutorial& tutorial = UITutorialSeam().Get();
@@ -68,7 +67,8 @@ bool QmUIEquipSlotDragDropItem::IsCanDrag() {
 }
 
 void QmUIEquipSlotDragDropItem::SetEquipFlag(bool equipped) const {
-  CDEditModeCharacterEquip* equip = UIDressRoomSeam()->EditCharactrEquip();
+  CDEditMode* mode = CDEditMode::Get();
+  CDEditModeCharacterEquip* equip = mode ? mode->EditCharactrEquip.get() : nullptr;
   if (!equip) return;
   switch (EquipType) {
     case eEquip::Hair: equip->SetIsEquipHair(equipped); break;
@@ -109,7 +109,9 @@ void QmUIEquipSlotDragDropItem::OnDragDropRelease(rt::GameObject* surface) {
     SetEquipFlag(true);  // dropped back where it came from
     return;
   }
-  SetEquipFlag(!UIDressRoomSeam()->EquipItemClear(EquipType));
+  bool cleared = false;
+  ClearSlotAsk().Raise(EquipType, cleared);
+  SetEquipFlag(!cleared);
 }
 
 // ---- gather tool

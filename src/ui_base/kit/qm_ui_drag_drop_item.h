@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "foundation/ui_services/qm_window_ask.h"
 #include "context/util/qm_util_item.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/base/seam.h"
@@ -38,24 +39,6 @@ class QmUIDragDropItem : public rt::Cloneable<QmUIDragDropItem, rt::ui::UIDragDr
 // What the equip slots ask of the dress room, in one seam the dress room installs when it lands:
 // the working copy of the look whose slot flags the slots switch, and taking a slot's item off
 // the preview avatar. Without it there is no copy and nothing is taken off.
-class IQmUIDressRoom {
- public:
-  using eEquip = QmDBChar::eEquip;
-  virtual ~IQmUIDressRoom() = default;
-  virtual CDEditModeCharacterEquip* EditCharactrEquip() = 0;
-  // True when an item was taken off; false when the slot was empty or the dress-room
-  // inventory is full (the window tells the player itself).
-  virtual bool EquipItemClear(eEquip slot) = 0;
-};
-
-class QmUINoDressRoom : public IQmUIDressRoom, public rt::SeamFallback {
- public:
-  CDEditModeCharacterEquip* EditCharactrEquip() override { return nullptr; }
-  bool EquipItemClear(eEquip) override { return false; }
-};
-
-rt::Seam<IQmUIDressRoom>& UIDressRoomSeam();
-
 // An equipped item's slot in the dress room. Its template drags a copy (cloneOnDrag): the
 // release compares the surface with the slot the copy came from.
 class QmUIEquipSlotDragDropItem : public rt::Cloneable<QmUIEquipSlotDragDropItem, rt::ui::UIDragDropItem> {
@@ -72,6 +55,9 @@ class QmUIEquipSlotDragDropItem : public rt::Cloneable<QmUIEquipSlotDragDropItem
 
   // Always, but during a tutorial only in a step that waits for a dropped cloth.
   static bool IsCanDrag();
+  // A slot's item dropped outside its slot is taken off by the dress room, asked by type; it
+  // sets `cleared` when it took the item off (not for an empty slot or a full dress-room bag).
+  static QmWindowAsk<void(eEquip slot, bool& cleared)>& ClearSlotAsk();
 
   void StartDragging() override;
   void OnClone(rt::GameObject* original) override;

@@ -10,6 +10,7 @@
 #include "runtime/ui/controls/ui_drag_drop_item.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "context/character/cd_char.h"
+#include "context/edit/cd_edit_mode.h"
 #include "context/character/cd_dress_room.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory_item.h"
@@ -41,6 +42,12 @@ RT_MESSAGE_NAMES(QmUILayoutDressRoomSlotMessages, QM_DRESS_ROOM_SLOT_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_DRESS_ROOM_SLOT_MESSAGES)
 
 namespace {
+
+// The dress room's working look (none outside an edit).
+CDEditModeCharacterEquip* EditLook() {
+  CDEditMode* mode = CDEditMode::Get();
+  return mode ? mode->EditCharactrEquip.get() : nullptr;
+}
 
 // The dress room's avatar: the drop never lands on the grid itself.
 constexpr const char* kGridObjectName = "Dress_inven_LayoutItem";
@@ -226,7 +233,7 @@ void QmUILayoutDressRoomSlot::OnDragDropRelease(rt::GameObject* surface, bool cl
   const rt::Vector3 drop = GetTransform()->Position();
   QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
   UIDisplayFrameworkSeam()->CloseStringTooltip();
-  if (CDEditModeCharacterEquip* look = UIDressRoomSeam()->EditCharactrEquip()) look->IndicatorClose();
+  if (CDEditModeCharacterEquip* look = EditLook()) look->IndicatorClose();
   auto data = GetDrawData<ItemSlotData>();
   if (!data) return;
   if (!data->IsDragDrop()) {
@@ -240,7 +247,7 @@ void QmUILayoutDressRoomSlot::OnDragDropRelease(rt::GameObject* surface, bool cl
 }
 
 int32_t QmUILayoutDressRoomSlot::AccessorySlotAt(rt::Vector3 drop) {
-  const CDChar* look = UIDressRoomSeam()->EditCharactrEquip();
+  const CDChar* look = EditLook();
   const bool left = drop.x < 0;
   const eEquip first = left ? eEquip::Accessory1 : eEquip::Accessory2;
   const eEquip second = left ? eEquip::Accessory3 : eEquip::Accessory4;

@@ -1,5 +1,7 @@
 #include "ui/windows/dress_room/qm_ui_window_dress_room.h"
 
+#include "ui_base/kit/qm_ui_drag_drop_item.h"
+
 #include <algorithm>
 
 #include "runtime/base/members.h"
@@ -119,6 +121,10 @@ QmUIWindowDressRoom::QmUIWindowDressRoom() {
   RT_MESSAGE_METHODS(QmUIDressRoomMessages, QM_UI_DRESS_ROOM_METHODS);
   RegisterMessage(std::string(QmUIDressRoomMessages::OnCharPreviewItemEquip),
                   [this](const std::any&) { OnCharPreviewItemEquip(nullptr); });
+  // A worn item dragged out of its slot is taken off here.
+  clearSlotAsked_ = QmUIEquipSlotDragDropItem::ClearSlotAsk().OnAsked().Connect([this](eEquip slot, bool& cleared) {
+    if (!cleared && IsPresentedAs(eQmWindowType::Dressroom_main)) cleared = EquipItemClear(slot);
+  });
 }
 
 QmUIWindowDressRoom* QmUIWindowDressRoom::Current() {

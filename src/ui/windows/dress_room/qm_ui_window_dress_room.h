@@ -252,4 +252,5 @@ class QmUIWindowDressRoom : public QmUIWindow {
   // The response's effect on the window itself (lists, buttons, buffs).
   void AfterCommit();
   bool accTargetOpen_ = false;
+  rt::ScopedConnection clearSlotAsked_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "context/edit/cd_edit_mode.h"
 #include "context/character/cd_dress_room.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/control_fixture.h"
@@ -24,16 +25,17 @@ class StepTutorial : public QmUINoTutorial {
   bool IsDropClothStep() override { return dropCloth; }
 };
 
-class FakeDressRoom : public QmUINoDressRoom {
+// The dress room as the slots reach it: the edit's working look, and the window's answer to a
+// slot dragged out.
+class FakeDressRoom {
  public:
   std::shared_ptr<CDEditModeCharacterEquip> equip = std::make_shared<CDEditModeCharacterEquip>();
   bool clearSucceeds = true;
   std::vector<eEquip> cleared;
-  CDEditModeCharacterEquip* EditCharactrEquip() override { return equip.get(); }
-  bool EquipItemClear(eEquip slot) override {
+  rt::ScopedConnection asked = QmUIEquipSlotDragDropItem::ClearSlotAsk().OnAsked().Connect([this](eEquip slot, bool& done) {
     cleared.push_back(slot);
-    return clearSucceeds;
-  }
+    done = clearSucceeds;
+  });
 };
 
 // The dress room's clothes slot: a background that takes drops, the slot's item on it.
@@ -54,7 +56,7 @@ class EquipSlotTest : public KitDragTest {
  protected:
   EquipSlotTest() {
     UITutorialSeam().Install(tutorial);
-    UIDressRoomSeam().Install(dressRoom);
+    CDEditMode::Get()->EditCharactrEquip = dressRoom->equip;
     dressRoom->equip->SetIsEquipDress(true);
     background = Hit("SlotBg", 0, 0, 200, 200)->GetGameObject();
     slot = CopyableHit("Slot", 60, background);
@@ -66,7 +68,7 @@ class EquipSlotTest : public KitDragTest {
   }
   ~EquipSlotTest() override {
     UITutorialSeam().Reset();
-    UIDressRoomSeam().Reset();
+    CDEditMode::Get()->EditCharactrEquip.reset();
   }
   // The copy being dragged, or none.
   rt::GameObject* Copy() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "context/edit/cd_edit_mode.h"
 #include "context/character/cd_dress_room.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/user/cd_user.h"
@@ -52,10 +53,9 @@ struct RecordingDressRoom {
       [this](const std::shared_ptr<CDInventoryUniqItem>& item) { infos.push_back(item->Item_ID()); });
 };
 
-class EditLook : public QmUINoDressRoom {
- public:
-  CDEditModeCharacterEquip look;
-  CDEditModeCharacterEquip* EditCharactrEquip() override { return &look; }
+// The edit's working look the rows read.
+struct EditLook {
+  std::shared_ptr<CDEditModeCharacterEquip> look = std::make_shared<CDEditModeCharacterEquip>();
 };
 
 class ClothTutorial : public QmUINoTutorial {
@@ -69,7 +69,7 @@ class DressRoomSlotTest : public SlotListTest {
   DressRoomSlotTest() {
     OpenFixture(DBC_CreateTableSql(DBC_CharPartData::TableInfo()) + kItems);
     UiPresenterSeam().Install(presenter);
-    UIDressRoomSeam().Install(edit);
+    CDEditMode::Get()->EditCharactrEquip = edit->look;
     UITutorialSeam().Install(tutorial);
     User().Char->SetChar_ID(200);
     row = LoadRow<Row>("DressRoomSlot");
@@ -154,8 +154,8 @@ TEST_F(DressRoomSlotTest, TheAccessorySlotFollowsTheDropPositionAndTheSlotsTaken
       {{0, 0, 0}, {eEquip::Accessory2}, eEquip::Accessory4},
   };
   for (const Case& c : cases) {
-    edit->look.EquipItems.clear();
-    for (eEquip e : c.taken) edit->look.EquipItems[e] = std::make_shared<CDEquipItem>();
+    edit->look->EquipItems.clear();
+    for (eEquip e : c.taken) edit->look->EquipItems[e] = std::make_shared<CDEquipItem>();
     EXPECT_EQ(Row::AccessorySlotAt(c.drop), static_cast<int32_t>(c.slot)) << c.drop.x << "," << c.drop.y;
   }
 }

@@ -154,7 +154,6 @@ class DressRoomWindowTest : public FrameworkTest {
                                     DBC_CreateTableSql(DBC_ColorListData::TableInfo()),
                                     DBC_CreateTableSql(DBC_AvatarInventoryExpandData::TableInfo()), kDressItems};
     gamedata_test::UseTextImage(sql);
-    QmWireWindowsDressRoom();  // the dress room's answers as the client wires them
     UiPresenterSeam().Install(presenter);
     DressRoomNeighboursSeam().Install(neighbours);
     QmNetwork::Kind = eQmNetworkKind::None;
