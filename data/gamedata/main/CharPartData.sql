@@ -1,8 +1,8 @@
 -- Avatar parts: the body types, the girl's and the boy's default parts and colours, a second
 -- clothes for the girl and a second skin colour for each.
 INSERT INTO CharPartData (CharPartId, CharPartType, Name_Kor, Name_Eng, Name_Jpn, IconId, IconId_ColorA, IconId_ColorB, ReqBodyType, DefaultCharId, DefaultEyeColorId, DefaultHairSkin, DefaultHairColorId, DefaultClothSkin, DefaultClothSkinColorAMeterialType, DefaultClothSkinColorAId, DefaultClothSkinColorBMeterialType, DefaultClothSkinColorBId, DefaultBodyColorId, DefaultFaceSkin, IconTagType, IsCreate, IsDressroom, SortIndex, IsTestData) VALUES
-  (100, 6, '파츠 100', 'Look 100', 'パーツ 100', 'icon_girl', '', '', 0, 100, 0, '', 0, '', 0, 0, 0, 0, 0, '', 0, 1, 1, 1, 0),
-  (200, 6, '파츠 200', 'Look 200', 'パーツ 200', 'icon_boy', '', '', 0, 200, 0, '', 0, '', 0, 0, 0, 0, 0, '', 0, 1, 1, 2, 0),
+  (100, 6, '여자아이', 'Girl', '女の子', 'icon_girl', '', '', 0, 100, 0, '', 0, '', 0, 0, 0, 0, 0, '', 0, 1, 1, 1, 0),
+  (200, 6, '남자아이', 'Boy', '男の子', 'icon_boy', '', '', 0, 200, 0, '', 0, '', 0, 0, 0, 0, 0, '', 0, 1, 1, 2, 0),
   (1, 0, '파츠 1', 'Look 1', 'パーツ 1', 'icon_part_001', '', '', 100, 0, 1, '', 0, '', 0, 0, 0, 0, 0, '', 0, 0, 0, 5, 0),
   (2, 1, '파츠 2', 'Look 2', 'パーツ 2', 'icon_part_002', '', '', 100, 0, 0, 'hair_girl01', 0, '', 1, 0, 0, 0, 0, '', 0, 0, 0, 4, 0),
   (3, 2, '파츠 3', 'Look 3', 'パーツ 3', 'icon_part_003', '', '', 100, 0, 0, '', 2, '', 0, 0, 0, 0, 0, '', 0, 1, 0, 3, 0),
