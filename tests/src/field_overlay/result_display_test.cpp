@@ -19,6 +19,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "engine_harness.h"
+#include "fly_out_stage.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/items/item_data.h"
@@ -81,36 +82,10 @@ INSERT INTO ItemData (ItemId, Name_Kor, Name_Eng, Name_Jpn, IconId) VALUES
 
   // The HUD's fly-out panel from its template, with one target for every kind.
   void MakeFlyOutPanel() {
-    rt::Screen::SetResolution(1280, 720);
-    rt::GameObject* root = rt::GameObject::Create("UI Root");
-    root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-    rt::GameObject* uiCameraObject = rt::GameObject::Create("UI Camera");
-    uiCameraObject->GetTransform()->SetPosition({0, 0, -1});
-    auto* ui = uiCameraObject->AddComponent<rt::Camera>();
-    ui->SetOrthographic(true);
-    ui->SetOrthographicSize(1);
-    rt::GameObject* fieldCameraObject = rt::GameObject::Create("Field Camera");
-    fieldCameraObject->GetTransform()->SetPosition({0, 0, -10});
-    auto* field = fieldCameraObject->AddComponent<rt::Camera>();
-    field->SetOrthographic(true);
-    field->SetOrthographicSize(10);
-    QmUtil::FieldCamera = [camera = rt::Ref<rt::Camera>(field)] { return camera.Get(); };
-    UIResultObjectTargetsSeam().Install(std::make_shared<QmResultObjectTargets>());
-    const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_ResultObj.template");
-    std::string error;
-    auto tpl = rt::TemplateData::Compile("UI_ResultObj.template", text ? *text : "", nullptr, &error);
-    ASSERT_TRUE(tpl) << error;
-    rt::GameObject* go = tpl->Instantiate(root);
-    mgr = go ? go->GetComponent<QmUIPanelResultObjMgr>() : nullptr;
-    ASSERT_NE(mgr, nullptr);
-    rt::GameObject* hudObject = rt::GameObject::Create("HUD");
-    hudObject->GetTransform()->SetParent(root->GetTransform(), false);
-    hudObject->AddComponent<rt::ui::UIPanel>()->SetDepth(10);
-    rt::GameObject* target = rt::GameObject::Create("Counters");
-    target->SetActive(false);
-    target->GetTransform()->SetParent(hudObject->GetTransform(), false);
-    target->GetTransform()->SetLocalPosition({500, 300, 0});
-    target->AddComponent<QmUIResultTargetHandler>()->TargetKind = 31;
+    stage = std::make_unique<FlyOutStage>();
+    mgr = stage->mgr;
+    ASSERT_NE(mgr, nullptr) << stage->error;
+    rt::GameObject* target = stage->target;
     target->SetActive(true);
     h.Step();
   }
@@ -160,6 +135,7 @@ INSERT INTO ItemData (ItemId, Name_Kor, Name_Eng, Name_Jpn, IconId) VALUES
   testing_support::EngineHarness h;
   std::shared_ptr<CDHudDisplay> hud = std::make_shared<CDHudDisplay>();
   QmUIPanelResultObjMgr* mgr = nullptr;
+  std::unique_ptr<FlyOutStage> stage;
 };
 
 TEST_F(ResultDisplayTest, DeltasComeFromTheModelBeforeTheReplyIsApplied) {

@@ -12,6 +12,7 @@
 #include "build_paths.h"
 #include "context/hud/cd_hud_display.h"
 #include "engine_harness.h"
+#include "fly_out_stage.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/debug/qm_layers.h"
 #include "runtime/base/file_io.h"
@@ -40,43 +41,10 @@ using TK = eQmUIResultTargetKind;
 class FlyOutTest : public ::testing::Test {
  protected:
   FlyOutTest() {
-    rt::Debug::SetEcho(false);
-    rt::Screen::SetResolution(1280, 720);
-    root = rt::GameObject::Create("UI Root");
-    root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-    rt::GameObject* uiCameraObject = rt::GameObject::Create("UI Camera");
-    uiCameraObject->GetTransform()->SetPosition({0, 0, -1});
-    auto* ui = uiCameraObject->AddComponent<rt::Camera>();
-    ui->SetOrthographic(true);
-    ui->SetOrthographicSize(1);
-    rt::GameObject* fieldCameraObject = rt::GameObject::Create("Field Camera");
-    fieldCameraObject->GetTransform()->SetPosition({0, 0, -10});
-    auto* field = fieldCameraObject->AddComponent<rt::Camera>();
-    field->SetOrthographic(true);
-    field->SetOrthographicSize(10);
-    field->SetCullingMask(~(1 << QmGameLayer::UI()));
-    QmUtil::FieldCamera = [camera = rt::Ref<rt::Camera>(field)] { return camera.Get(); };
-    UIResultObjectTargetsSeam().Install(std::make_shared<QmResultObjectTargets>());
     CDHudDisplay::SetGet(hud);
-
-    const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_ResultObj.template");
-    std::string error;
-    auto data = rt::TemplateData::Compile("UI_ResultObj.template", text ? *text : "", nullptr, &error);
-    EXPECT_TRUE(data) << error;
-    rt::GameObject* go = data ? data->Instantiate(root) : nullptr;
-    mgr = go ? go->GetComponent<QmUIPanelResultObjMgr>() : nullptr;
-    // The HUD: one target for every kind at the top right.
-    rt::GameObject* hudObject = rt::GameObject::Create("HUD");
-    hudObject->GetTransform()->SetParent(root->GetTransform(), false);
-    hudObject->AddComponent<rt::ui::UIPanel>()->SetDepth(10);
-    target = rt::GameObject::Create("Counters");
-    target->SetActive(false);
-    target->GetTransform()->SetParent(hudObject->GetTransform(), false);
-    target->GetTransform()->SetLocalPosition({500, 300, 0});
-    target->AddComponent<QmUIResultTargetHandler>()->TargetKind = 31;
+    EXPECT_NE(mgr, nullptr) << stage.error;
   }
   ~FlyOutTest() override {
-    QmUtil::FieldCamera = nullptr;
     rt::Screen::Reset();
     rt::Debug::SetEcho(true);
   }
@@ -93,9 +61,11 @@ class FlyOutTest : public ::testing::Test {
 
   testing_support::EngineHarness h;
   std::shared_ptr<CDHudDisplay> hud = std::make_shared<CDHudDisplay>();
-  rt::GameObject* root = nullptr;
-  rt::GameObject* target = nullptr;
-  QmUIPanelResultObjMgr* mgr = nullptr;
+  bool quiet = (rt::Debug::SetEcho(false), true);  // the template's warnings stay out of the log
+  FlyOutStage stage;
+  rt::GameObject* root = stage.root;
+  rt::GameObject* target = stage.target;
+  QmUIPanelResultObjMgr* mgr = stage.mgr;
 };
 
 TEST_F(FlyOutTest, MarkersSplitByCountAndStartAndShowTheirNumber) {
