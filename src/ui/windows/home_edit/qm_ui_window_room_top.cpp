@@ -96,8 +96,12 @@ void QmUIWindowRoomTop::OnAwakeUI() {
   QmUIWindow::OnAwakeUI();
   if (!m_PerfumeNoticeCtrl) m_PerfumeNoticeCtrl = std::make_unique<PerfumeNoticeCtrl>();
   if (m_UIPerfumeNotice) m_PerfumeNoticeCtrl->Init(m_UIPerfumeNotice.Get(), m_PerfumeNoticeTime);
+  // The notices stop running only here, once the last one has closed.
   m_PerfumeNoticeCtrl->OnIdle = [](bool running) {
-    if (CDUser* user = ClientData::MyUser(); user && user->Perfume) user->Perfume->UpdateShowPerfume(running);
+    if (CDUser* user = ClientData::MyUser(); user && user->Perfume) {
+      user->Perfume->NoticeRunning = running;
+      user->Perfume->UpdateShowPerfume(running);
+    }
   };
 }
 
@@ -168,7 +172,6 @@ void QmUIWindowRoomTop::OnUpdateUI() {
   QmUIWindow::OnUpdateUI();
   if (m_PerfumeNoticeCtrl)
     m_PerfumeNoticeCtrl->UpdateCtrl(rt::Time::Time(), UIGameStatusSeam().Get().CurrentStatusIsAssetBundleAfter());
-  KeepPerfumeNoticeState();
 }
 
 void QmUIWindowRoomTop::KeepPerfumeNoticeState() {

@@ -95,7 +95,8 @@ class QmUIWindowRoomTop : public QmUIWindow {
   void CopyProfile();
   rt::Vector3 StartOf(const rt::Ref<rt::GameObject>& marker);
   void MoveToCashShop(int32_t tab);
-  // The perfume context knows whether the notices still run.
+  // After a notice is queued, the perfume context knows the notices run (the idle callback
+  // tells it when they stop).
   void KeepPerfumeNoticeState();
 
   std::vector<rt::ScopedConnection> profileWatch_;

@@ -12,6 +12,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/windows/home_edit/qm_perfume_notice_ctrl.h"
 #include "ui/windows/home_edit/qm_ui_window_room_top.h"
+#include "ui_base/shared/qm_ui_game_status.h"
 
 namespace home_edit_test {
 namespace {
@@ -117,6 +118,27 @@ TEST_F(RoomTopTest, SlotButtonsNameTheirSlotAndANoticeClosesTheRemovalWindow) {
   // The fly-outs start at the wallet's own buttons.
   EXPECT_EQ(top_->EditGoldWorldPos().x, top_->m_EditGoldStart->GetTransform()->Position().x);
   EXPECT_NE(top_->EditGoldWorldPos().x, top_->EditCashWorldPos().x);
+}
+
+// A notice runs while the bar shows it and stops once it has closed: the perfume context hears
+// both, and with nothing worn the perfume button goes with the last notice.
+TEST_F(RoomTopTest, ThePerfumeContextHearsWhenTheLastNoticeHasClosed) {
+  struct BundlesReady : QmUINoGameStatus {
+    bool CurrentStatusIsAssetBundleAfter() override { return true; }
+  };
+  UIGameStatusSeam().Install(std::make_shared<BundlesReady>());
+  QmUIWindow::ShowWindow(top_);
+  harness_.Step(3);
+  CDPerfume& perfume = *ClientData::MyUser()->Perfume;
+  PerfumeNoticeAsk().Raise(501, 1);
+  EXPECT_TRUE(perfume.NoticeRunning);
+  harness_.Step(3);
+  EXPECT_TRUE(perfume.NoticeRunning) << "shown, not yet closed";
+  harness_.Step(10, 1.0);
+  EXPECT_FALSE(top_->IsUpdatePerfumeNotice());
+  EXPECT_FALSE(perfume.NoticeRunning);
+  EXPECT_EQ(perfume.IsShowPerfume(), !perfume.IsEmptyPerfume());
+  UIGameStatusSeam().Reset();
 }
 
 TEST_F(RoomTopTest, TheGuildSquareShowsTheGuildsNameAsWrittenInsteadOfTheDeco) {
