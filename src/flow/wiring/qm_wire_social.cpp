@@ -18,7 +18,6 @@
 #include "social/qm_social_answers.h"
 #include "social/qm_space_characters.h"
 #include "social/qm_space_field_adapter.h"
-#include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_main_menu_guild.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 

@@ -6,7 +6,6 @@
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_status_window_answers.h"
 #include "flow/wiring/qm_client_wiring.h"
-#include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_ui_window_guild_members.h"
 #include "ui/windows/photo/qm_photo_image_crop_open.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_select.h"

@@ -12,11 +12,6 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "runtime/engine/transform.h"
 
-QmUIWindowPetHouse* QmShownPetHouse() {
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
-  QmUIWindowPetHouse* w = mgr && mgr->IsHaveWindow(eQmWindowType::Pet_House) ? QmUIMode::WindowPetHouse() : nullptr;
-  return w && w->IsShowWindow() ? w : nullptr;
-}
 
 bool QmIsMyPetInField() { return QmPetManager::MyPetAICtrl() != nullptr; }
 

@@ -4,10 +4,6 @@
 #include <cstdint>
 #include <memory>
 
-class QmUIWindowPetHouse;
-
-// The pet house window when it was made and shows, else none (a reply opens nothing).
-QmUIWindowPetHouse* QmShownPetHouse();
 // The item info window's pet food: whether the player's pet stands in the field, and the care
 // mode opened on it (camera to the pet, the window focused on the food).
 bool QmIsMyPetInField();

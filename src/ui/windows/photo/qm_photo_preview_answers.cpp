@@ -6,7 +6,6 @@
 #include "characters/titles/qm_character_titles.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
-#include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_ui_window_guild_office.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
@@ -39,7 +38,7 @@ class PhotoPreviewAnswers final : public IQmPhotoPreviewNeighbours {
   }
   void UpdateGuildOfficeUI() override {
     // Only an office already made redraws; none is made for it.
-    if (QmUIWindowGuildOffice* office = find_.office ? find_.office(false) : nullptr) office->UpdateGuildOfficeUI();
+    if (QmUIWindowGuildOffice* office = QmUIWindowGuildOffice::Get()) office->UpdateGuildOfficeUI();
   }
   void UpdateProfilePopup() override {
     if (QmUIWindowPopupProfile* w = QmUIWindowPopupProfile::Get()) w->SetProfileUrl();
@@ -47,9 +46,6 @@ class PhotoPreviewAnswers final : public IQmPhotoPreviewNeighbours {
   void MoveProfileFriendButton(bool next) override {
     if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->MoveProfileFriendButton(next);
   }
-
- private:
-  QmGuildMemberWindowFinder find_ = QmGuildMemberWindowFinder::Screen();
 };
 
 }  // namespace

@@ -32,7 +32,6 @@
 #include "field/placement/object_manager.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_chat_slot.h"
-#include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_ui_window_guild_chat.h"
 #include "ui/windows/guild/qm_ui_window_guild_main_menu.h"
 #include "ui/windows/social/qm_ui_window_square_chat.h"

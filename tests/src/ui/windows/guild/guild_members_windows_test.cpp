@@ -42,7 +42,6 @@
 #include "ui/slots/social/qm_ui_layout_guild_visit_slot.h"
 #include "context/chat/cd_square_chat.h"
 #include "social/qm_social_answers.h"
-#include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_ui_window_guild_channel_info.h"
 #include "ui/windows/guild/qm_ui_window_guild_main_menu.h"
 #include "ui/windows/guild/qm_ui_window_guild_members.h"

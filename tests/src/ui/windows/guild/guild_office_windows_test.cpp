@@ -43,7 +43,6 @@
 #include "ui/slots/social/qm_ui_layout_guild_level_benefits_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_mgr_list_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_position_board.h"
-#include "ui/windows/guild/qm_guild_window_ports.h"
 #include "ui/windows/guild/qm_ui_window_donation_item.h"
 #include "ui/windows/guild/qm_ui_window_guild_main_menu.h"
 #include "ui/windows/guild/qm_ui_window_guild_office.h"
