@@ -160,6 +160,14 @@ class SocialSharedSpaces final : public IQmSharedSpaces {
     QmGuildMgr* guild = QmGuildMgr::Get();
     return square->JoinFromOutside(channelText, guild && guild->GuildInfo ? guild->GuildInfo->ccId : 0);
   }
+  void ChannelLeave(FieldType space, int32_t leaveAction) override {
+    const auto action = static_cast<eQmSpaceLeaveAction>(leaveAction);
+    if (space == FieldType::Square) {
+      if (QmSquareMgr* square = QmSquareMgr::Get()) square->_ChannelLeave(square->m_CurChannelID, "", action);
+    } else if (space == FieldType::Association && action == eQmSpaceLeaveAction::GoHome) {
+      if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->_ChannelLeave(guild->m_CurChannelID, "");
+    }
+  }
   void SendActionMove(FieldType space, QmSpaceTile target, const QmPathSegments& segments,
                       const QmPathSegments& petSegments) override {
     OnSpace(space, [&](auto& mgr) { mgr._SendActionMove(target, segments, &petSegments); });

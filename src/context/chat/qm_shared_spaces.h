@@ -1,8 +1,8 @@
 #pragma once
 // The port through which the field, the characters and the windows reach the plaza and guild
-// square managers (src/social) without including them: the own avatar's walks, seats and look
-// or pet changes told to the channel, a tapped avatar's player, a drag over the space, the
-// resume rejoin. Calls name the space (FieldType Square or Association); a space that is not
+// square managers (src/social) without including them: a sign's way out, the own avatar's walks,
+// seats and look or pet changes told to the channel, a tapped avatar's player, a drag over the
+// space, the resume rejoin. Calls name the space (FieldType Square or Association); a space that is not
 // joined does nothing with them. The fallback is a client without shared spaces.
 
 #include <cstdint>
@@ -28,6 +28,9 @@ class IQmSharedSpaces {
   // The plaza channel named by another player's article; refused (false) unless it is a plaza
   // channel number.
   virtual bool JoinPlazaFromOutside(const std::string& channelText) = 0;
+  // A sign's way out of the space, as the space's own buttons leave it: leaveAction 10 leads home,
+  // 13 to the guild square (from the plaza only; the guild square's sign leads home).
+  virtual void ChannelLeave(FieldType space, int32_t leaveAction) = 0;
   // The own walk towards target: its route and the own pet's planned route (empty without one).
   virtual void SendActionMove(FieldType space, QmSpaceTile target, const QmPathSegments& segments,
                               const QmPathSegments& petSegments) = 0;
@@ -49,6 +52,7 @@ class QmNoSharedSpaces : public IQmSharedSpaces, public rt::SeamFallback {
   bool IsChatServerConnecting(FieldType) const override { return false; }
   void ChannelJoin(FieldType, int64_t, bool) override {}
   bool JoinPlazaFromOutside(const std::string&) override { return false; }
+  void ChannelLeave(FieldType, int32_t) override {}
   void SendActionMove(FieldType, QmSpaceTile, const QmPathSegments&, const QmPathSegments&) override {}
   void SendActionCheck(FieldType, int32_t, bool) override {}
   void DressChange_ModifyPlayer2Req(FieldType) override {}

@@ -17,6 +17,9 @@ class DBC_ItemData;
 class CDCraftingDetailSlot;
 class CDReformDetailSlot;
 class CDFieldObject;
+namespace rt {
+class GameObject;
+}
 
 class CDCraftingWindowAsks {
  public:
@@ -74,6 +77,20 @@ class CDCraftingWindowAsks {
   // ---- The make window: a recipe made at an object.
   QmWindowAsk<void(const std::shared_ptr<CDCraftingDetailSlot>& recipe, const std::shared_ptr<CDFieldObject>& object)>
       MakeRecipe{eQmWindowType::Craft_Ready};
+
+  // ---- A crafting spot in the field
+  // The tool the make window crafts at (none before a spot names it, and for a shared spot), of
+  // the crafting and of the reform kind.
+  QmWindowAsk<void(const std::shared_ptr<CDFieldObject>& tool)> SetCraftingTool{eQmWindowType::Craft_Ready};
+  QmWindowAsk<void(const std::shared_ptr<CDFieldObject>& tool)> SetReformTool{eQmWindowType::Guild_Craft_Ready};
+  // The list opens afresh on the item's recipes; a shared spot's scene object comes along (none
+  // at a tool).
+  QmWindowAsk<void(int32_t craftType, int32_t itemId, const std::shared_ptr<CDFieldObject>& record,
+                   rt::GameObject* sharedSpotObject)>
+      OpenAtSpot{eQmWindowType::Craft_Select};
+  // A tool whose upgrade finished shows the upgrade's result.
+  QmWindowAsk<void(const std::shared_ptr<CDFieldObject>& tool, int32_t craftType)> ShowUpgradeResult{
+      eQmWindowType::Item_Upgrade_Result_popup};
 
   // ---- The multi-step crafting guide
   void SettingStep(const std::shared_ptr<CDCraftingDetailSlot>& recipe, const std::shared_ptr<CDFieldObject>& object,

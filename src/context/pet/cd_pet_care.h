@@ -137,6 +137,9 @@ class CDPetTaming : public rt::binding::Context {
   rt::Sink<void(int32_t, bool, int32_t, int32_t)> OnCatchGameStarted() { return m_CatchGameStarted.GetSink(); }
   void PetCaught() { m_PetCaught.Raise(); }
   rt::Sink<void()> OnPetCaught() { return m_PetCaught.OnAsked(); }
+  // A taming spot with no caught pet waiting: the ready window, made if need be, shows.
+  void ReadyAsked() { m_ReadyAsked.Raise(); }
+  rt::Sink<void()> OnReadyAsked() { return m_ReadyAsked.OnAsked(); }
 
  private:
   std::weak_ptr<CDPet> m_tempPet;
@@ -144,6 +147,7 @@ class CDPetTaming : public rt::binding::Context {
   rt::Signal<void(int32_t, int32_t)> m_TamingPetCame;
   rt::Signal<void(int32_t, bool, int32_t, int32_t)> m_CatchGameStarted;
   QmWindowAsk<void()> m_PetCaught{eQmWindowType::Pet_Taming_Success};
+  QmWindowAsk<void()> m_ReadyAsked{eQmWindowType::Pet_Ready};
 };
 
 // The catch mini-game's countdown; it has no completion action of its own.

@@ -9,6 +9,7 @@
 #include "field/depth/qm_field_depth_trigger.h"
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
+#include "field/spots/qm_spot_world.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/described.h"
@@ -30,15 +31,6 @@ RT_ROOT_RECORD(QmFieldActionCtrl, RT_FIELD(MoveType), RT_FIELD(ActionType), RT_F
 RT_COMPONENT(QmFieldActionCtrl)
 RT_RECORD(QmFieldSharedActionCtrl, QmFieldActionCtrl, RT_FIELD(Index))
 RT_COMPONENT(QmFieldSharedActionCtrl)
-
-FieldType QmNoActionSpotWorld::CurrentFieldType() const { return FieldType::None; }
-
-rt::Seam<IQmActionSpotWorld>& ActionSpotWorldSeam() {
-  static rt::Seam<IQmActionSpotWorld> seam("IQmActionSpotWorld", "windows",
-                                           []() -> std::shared_ptr<IQmActionSpotWorld> { return std::make_shared<QmNoActionSpotWorld>(); });
-  return seam;
-}
-RT_SEAM_AT_START(ActionSpotWorldSeam);
 
 rt::Seam<std::function<void(const CDFieldObject&)>>& UpgradeFinishedBalloonSeam() {
   static rt::Seam<std::function<void(const CDFieldObject&)>> seam("UpgradeFinishedBalloon", "");
@@ -75,8 +67,6 @@ void ResetSpots() {
   IndexToObjectDic().clear();
 }
 RT_GLOBAL_RESET(kQmResetStageField, "QmFieldActionCtrl", &ResetSpots)
-
-IQmActionSpotWorld& World() { return ActionSpotWorldSeam().Get(); }
 
 }  // namespace
 
@@ -170,14 +160,13 @@ void QmFieldActionCtrl::DoActionStart(const std::shared_ptr<IQmSpotCharacter>& h
 }
 
 bool QmFieldActionCtrl::DoActionByFieldType(IQmSpotCharacter* handler) const {
-  IQmActionSpotWorld& world = World();
-  const FieldType field = world.CurrentFieldType();
-  const bool publicCraft = CraftObjItemId != 0 && world.IsPublicCraftObject(CraftObjItemId);
+  const FieldType field = QmSpotWorld::ShownField();
+  const bool publicCraft = CraftObjItemId != 0 && QmSpotWorld::IsPublicCraftObject(CraftObjItemId);
   if (field == FieldType::FriendHome) {
     if (ActionType == eActionType::Play_Crafting) return !publicCraft;
     if (ActionType == eActionType::UI_BeginMode) {
-      if (UIMode == "Request") return !world.IsFriendOfVisitedOwner();
-      if (UIMode == "Market") return !world.IsFriendDataLoaded();
+      if (UIMode == "Request") return !QmSpotWorld::IsFriendOfVisitedOwner();
+      if (UIMode == "Market") return !QmSpotWorld::IsFriendDataLoaded();
     }
     return true;
   }
@@ -198,42 +187,42 @@ void QmFieldActionCtrl::DoAction(const std::shared_ptr<IQmSpotCharacter>& handle
   if (handler)
     if (QmFieldDepthTrigger* body = handler->Body()) body->StopByPath();
   if (Constants::IsStartTutorial && UIMode == "Post_main") return;
-  IQmActionSpotWorld& world = World();
-  const FieldType field = world.CurrentFieldType();
+  namespace world = QmSpotWorld;
+  const FieldType field = world::ShownField();
   switch (ActionType) {
     case eActionType::Only_Animation: DoAnimation(handler); return;
     case eActionType::Play_Crafting: DoCrafting(handler); return;
     case eActionType::UI_BeginMode:
-      if (UIMode == "ExchangeMachine" || UIMode == "HotAirBalloon_Main" || UIMode == "Voyage_Main") world.OnModeTouched(UIMode);
+      if (UIMode == "ExchangeMachine" || UIMode == "HotAirBalloon_Main" || UIMode == "Voyage_Main") world::TouchMode(UIMode);
       if (field == FieldType::Square && handler && handler->IsMyCharacter())
         handler->PlayAnimation(kStand, ePlayType::AutoSetting);
       if (field == FieldType::FriendHome) {
         if (UIMode == "Inventory" || UIMode == "RoomEdit" || UIMode == "Voyage_Main") return;
-        world.BeginUIMode(UIMode == "Market" ? "Market_Friend" : UIMode);
+        world::BeginMode(UIMode == "Market" ? "Market_Friend" : UIMode);
       } else {
-        world.BeginUIMode(UIMode);
+        world::BeginMode(UIMode);
       }
       break;
-    case eActionType::UI_EndMode: world.EndUIMode(UIMode); break;
-    case eActionType::UI_ShowWindow: world.ShowWindow(UIWindowType); break;
-    case eActionType::UI_HideWindow: world.HideWindow(UIWindowType); break;
-    case eActionType::GoHome: world.ChannelLeave(static_cast<int32_t>(ActionType)); return;
+    case eActionType::UI_EndMode: world::EndMode(UIMode); break;
+    case eActionType::UI_ShowWindow: world::ShowWindow(UIWindowType, true); break;
+    case eActionType::UI_HideWindow: world::ShowWindow(UIWindowType, false); break;
+    case eActionType::GoHome: world::LeaveSpace(static_cast<int32_t>(ActionType)); return;
     case eActionType::ShowLuckyBox:
-      world.ShowLuckyBox(LuckyBoxGroupId);
-      world.BeginUIMode("LuckyBox_Main");
+      world::SetLuckyBoxGroup(LuckyBoxGroupId);
+      world::BeginMode("LuckyBox_Main");
       return;
     case eActionType::PetTaming:
       if (handler) handler->PlayAnimation("search_down", ePlayType::Normal);
-      world.ShowPetTamingWindow();
+      world::AskTamingWindow();
       if (handler) handler->OnArrival();
       return;
     case eActionType::GoAssociation:
-      if (world.PlayerLevel() > 9 && world.HasGuild()) {
-        world.ChannelLeave(static_cast<int32_t>(ActionType));
-      } else if (world.PlayerLevel() > 9) {
-        world.ShowMessage(eQmSpotMessage::DontHaveGuild, [] { World().OpenGuildJoin(); });
+      if (world::PlayerLevel() > 9 && world::HasGuild()) {
+        world::LeaveSpace(static_cast<int32_t>(ActionType));
+      } else if (world::PlayerLevel() > 9) {
+        world::ShowMessage(eQmSpotMessage::DontHaveGuild, [] { world::AskGuildJoin(); });
       } else {
-        world.ShowMessage(eQmSpotMessage::GuildPermissionDenied, nullptr);
+        world::ShowMessage(eQmSpotMessage::GuildPermissionDenied, nullptr);
       }
       return;
     case eActionType::TargetToAttach:
@@ -250,13 +239,6 @@ void QmFieldActionCtrl::DoAction(const std::shared_ptr<IQmSpotCharacter>& handle
 void QmFieldActionCtrl::DoAnimation(const std::shared_ptr<IQmSpotCharacter>& handler) {
   if (handler) PlayStartAnimation(*handler);
   QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::DynamicObject);
-}
-
-void QmFieldActionCtrl::DoCrafting(const std::shared_ptr<IQmSpotCharacter>& handler) {
-  if (CraftingType == kNoCrafting) return;
-  // The windows do the rest: the tool's record comes from the placed object (none for a
-  // public object of the plaza), and they call the result function once.
-  World().StartCrafting(*this, handler.get(), CraftingType, nullptr);
 }
 
 void QmFieldActionCtrl::CallResultFunc(std::shared_ptr<CDFieldObject> record) {
@@ -322,10 +304,10 @@ QmFieldSharedActionCtrl* QmFieldSharedActionCtrl::GetActionCtrl(int32_t index) {
 }
 
 bool QmFieldSharedActionCtrl::IsAttachImmediate(const std::shared_ptr<IQmSpotCharacter>& handler) {
-  const FieldType field = World().CurrentFieldType();
+  const FieldType field = QmSpotWorld::ShownField();
   if (!handler || !handler->IsMyCharacter() || (field != FieldType::Square && field != FieldType::Association))
     return true;
-  World().SendCheckIn(Index);
+  QmSpotWorld::SendCheckIn(Index);
   handler->PlayAnimation(kStand, ePlayType::AutoSetting);
   return false;
 }

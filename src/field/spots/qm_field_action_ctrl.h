@@ -5,9 +5,9 @@
 // loaded field; in the plaza and the guild square the own character sits only after the server
 // has checked it in.
 //
-// The characters and what an action opens (UI modes, windows, the plaza's channel, the lucky
-// box, pet taming, the guild checks, NPC summons) are reached through IQmSpotCharacter and the
-// ActionSpotWorldSeam, filled by the characters and the windows.
+// The characters are reached through IQmSpotCharacter, which the characters fill; what an
+// action reads and opens beyond the field (modes, windows, the shared spaces, NPC summons) is in
+// qm_spot_world.h, and the crafting action in qm_field_action_ctrl_crafting.cpp.
 //
 // What reads the owning field object (its record, side, footprint and spots) is defined in
 // qm_field_action_ctrl_owner.cpp.
@@ -60,70 +60,6 @@ class IQmSpotCharacter {
   virtual bool OnMoveDirectly(TileCoord tile) = 0;
   virtual void OnArrival() = 0;
 };
-
-enum class eQmSpotMessage : int32_t { DontHaveGuild = 7427, GuildPermissionDenied = 7384 };
-
-// What the actions open and ask beyond the field (waits for "windows"; the plaza's parts for
-// "plaza", the NPC summons for "field AI").
-class IQmActionSpotWorld {
- public:
-  virtual ~IQmActionSpotWorld() = default;
-  virtual FieldType CurrentFieldType() const = 0;
-  virtual bool IsFriendOfVisitedOwner() const = 0;
-  virtual bool IsFriendDataLoaded() const = 0;
-  // Whether the item is a public crafting object.
-  virtual bool IsPublicCraftObject(int32_t itemId) const = 0;
-  // Touch reactions of the modes that have one ("ExchangeMachine", "HotAirBalloon_Main", ...).
-  virtual void OnModeTouched(const std::string& mode) = 0;
-  virtual void BeginUIMode(const std::string& mode) = 0;
-  virtual void EndUIMode(const std::string& mode) = 0;
-  virtual void ShowWindow(const std::string& window) = 0;
-  virtual void HideWindow(const std::string& window) = 0;
-  // The plaza's channel leave; `actionType` tells where the player goes.
-  virtual void ChannelLeave(int32_t actionType) = 0;
-  virtual void ShowLuckyBox(int32_t groupId) = 0;
-  // The pet-catch success window when the pet house holds a caught temporary pet, else the
-  // pet-ready window.
-  virtual void ShowPetTamingWindow() = 0;
-  virtual void OpenGuildJoin() = 0;
-  virtual int32_t PlayerLevel() const = 0;
-  virtual bool HasGuild() const = 0;
-  // A message box; onOk runs when it is answered OK (may be empty).
-  virtual void ShowMessage(eQmSpotMessage message, std::function<void()> onOk) = 0;
-  // Crafting at a tool or a public object; the record is the tool's (or none).
-  virtual void StartCrafting(QmFieldActionCtrl& spot, IQmSpotCharacter* character, int32_t craftType,
-                             std::shared_ptr<CDFieldObject> record) = 0;
-  // Gives a random summoned NPC of the own home a summon action (sit 8, lie 9).
-  virtual void GiveSummonedNpcAction(int32_t summonAction) = 0;
-  // The server's check-in of a shared spot (plaza or guild square).
-  virtual void SendCheckIn(int32_t spotIndex) = 0;
-};
-
-// Until the windows land: no field type, nothing opens, nothing is sent.
-class QmNoActionSpotWorld : public IQmActionSpotWorld, public rt::SeamFallback {
- public:
-  FieldType CurrentFieldType() const override;
-  bool IsFriendOfVisitedOwner() const override { return false; }
-  bool IsFriendDataLoaded() const override { return false; }
-  bool IsPublicCraftObject(int32_t) const override { return false; }
-  void OnModeTouched(const std::string&) override {}
-  void BeginUIMode(const std::string&) override {}
-  void EndUIMode(const std::string&) override {}
-  void ShowWindow(const std::string&) override {}
-  void HideWindow(const std::string&) override {}
-  void ChannelLeave(int32_t) override {}
-  void ShowLuckyBox(int32_t) override {}
-  void ShowPetTamingWindow() override {}
-  void OpenGuildJoin() override {}
-  int32_t PlayerLevel() const override { return 0; }
-  bool HasGuild() const override { return false; }
-  void ShowMessage(eQmSpotMessage, std::function<void()>) override {}
-  void StartCrafting(QmFieldActionCtrl&, IQmSpotCharacter*, int32_t, std::shared_ptr<CDFieldObject>) override {}
-  void GiveSummonedNpcAction(int32_t) override {}
-  void SendCheckIn(int32_t) override {}
-};
-
-rt::Seam<IQmActionSpotWorld>& ActionSpotWorldSeam();
 
 // A crafting tool's upgrade came to its end: its progress balloon becomes its crafting balloon
 // (the field's balloon panel answers it).

@@ -13,6 +13,7 @@
 #include "field/depth/qm_field_depth_trigger.h"
 #include "field/objects/qm_field_object.h"
 #include "field/spots/qm_field_action_ctrl.h"
+#include "field/spots/qm_spot_world.h"
 #include "network/qm_time_system.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr const char* kStand = "stand01";
 constexpr int32_t kSummonSit = 8;
 constexpr int32_t kSummonLie = 9;
-
-IQmActionSpotWorld& World() { return ActionSpotWorldSeam().Get(); }
 
 }  // namespace
 
@@ -111,11 +110,10 @@ void QmFieldActionCtrl::DoAttachAction(const std::shared_ptr<IQmSpotCharacter>& 
 }
 
 void QmFieldActionCtrl::DoSummonNPCAction(const std::string& animName, QmFieldObject* parent) {
-  IQmActionSpotWorld& world = World();
-  if (world.CurrentFieldType() != FieldType::Dovrel) return;
+  if (QmSpotWorld::ShownField() != FieldType::Dovrel) return;
   if (animName == "sitchairstart01") {
-    if (!parent || parent->ActionCtrls().size() <= 1) world.GiveSummonedNpcAction(kSummonSit);
+    if (!parent || parent->ActionCtrls().size() <= 1) QmSpotWorld::GiveSummonedNpcAction(kSummonSit);
   } else if (animName == "liebedstart01") {
-    world.GiveSummonedNpcAction(kSummonLie);
+    QmSpotWorld::GiveSummonedNpcAction(kSummonLie);
   }
 }

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "flow/wiring/qm_client_wiring.h"
-#include "field/spots/qm_field_action_ctrl.h"
 #include "requests/qm_request_food_password.h"
 #include "requests/qm_tutorial_farming.h"
 #include "tutorial/qm_local_farming.h"
@@ -20,7 +19,6 @@
 #include "ui/windows/guild/qm_ui_window_donation_item.h"
 #include "ui/windows/item/qm_item_info_window_answers.h"
 #include "ui/windows/item/qm_treasure_box_answers.h"
-#include "ui/windows/qm_action_spot_answers.h"
 
 void QmWireWindowsItems() {
   QmInstallTreasureBoxAnswers();
@@ -28,7 +26,6 @@ void QmWireWindowsItems() {
   CraftingResultNeighboursSeam().Install(MakeQmCraftingResultNeighbours());
   TutorialFarmingSeam().Install(std::make_shared<QmLocalFarmingAnswers>());
   GuildDonationPickerSeam().Install(MakeQmGuildDonationPicker());
-  ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());
   // The tutorial's lock of the make window's count slider, for a window already made.
   TutorialCraftSliderSeam().Install(MakeQmTutorialCraftSliderActive());
   ShowWhereToGetItemSeam().Install(MakeQmShowWhereToGetItem());

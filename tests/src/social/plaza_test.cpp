@@ -491,6 +491,15 @@ TEST_F(PlazaTest, LeavingHomeLoadsTheHomeAfterTheChannelLeaveReply) {
   EXPECT_FALSE(CDHudDisplay::Get() && CDHudDisplay::Get()->IsSquare());
 }
 
+// A sign in the plaza leads home through the shared-space port as the plaza's own button does.
+TEST_F(PlazaTest, ASignsWayHomeThroughThePortLeavesTheChannelAndLoadsTheHome) {
+  EnterPlaza({});
+  SharedSpacesSeam().Get().ChannelLeave(FieldType::Square, static_cast<int32_t>(eQmSpaceLeaveAction::GoHome));
+  ASSERT_TRUE(Pump([&] { return field_->type == FieldType::Dovrel; }));
+  EXPECT_EQ(Bodies(kLeave).size(), 1u);
+  EXPECT_EQ(Square().m_CurChannelID, 0);
+}
+
 TEST_F(PlazaTest, AJoinFromOutsideTakesOnlyAPlazaChannelNumber) {
   GuildProfile profile;
   profile.ccId = 700;

@@ -158,6 +158,13 @@ void QmUIWindowCraftingDetail::ListenToAsks() {
         if (QmUIMode::WindowCraftingDetail() == this)
           SetCraftingDetail(static_cast<Ref_CraftType>(craftType), itemId, object, onlyUpdate, onlyFocus);
       }));
+  asked_.push_back(asks.OpenAtSpot.OnAsked().Connect(
+      [this](int32_t craftType, int32_t itemId, const std::shared_ptr<CDFieldObject>& record, rt::GameObject* shared) {
+        if (QmUIMode::WindowCraftingDetail() != this) return;
+        ClearCraftDetail();
+        if (shared) SetPublicObject(shared);
+        SetCraftingDetail(static_cast<Ref_CraftType>(craftType), itemId, record, false, false);
+      }));
 }
 QmUIWindowCraftingDetail::~QmUIWindowCraftingDetail() = default;
 

@@ -111,6 +111,10 @@ QmUIWindowCraftingMake::QmUIWindowCraftingMake() : QmCraftMakeWindow(eQmUIMode::
       [this](const std::shared_ptr<CDCraftingDetailSlot>& recipe, const std::shared_ptr<CDFieldObject>& object) {
         if (QmUIMode::WindowCraftingMake() == this) SetCraftingMakeWindow(recipe, object, false, false, false, false, false);
       });
+  toolAsked_ = CDCraftingWindowAsks::Get().SetCraftingTool.OnAsked().Connect(
+      [this](const std::shared_ptr<CDFieldObject>& tool) {
+        if (QmUIMode::WindowCraftingMake() == this) CraftingObject = tool;
+      });
   itemsChanged_ = QmUtil::OnItemWindowRefresh().Connect([this](eQmUIMode mode) {
     if (mode == eQmUIMode::Craft_Ready) UpdateCraftingMakeWindow();
   });

@@ -76,6 +76,7 @@ class QmUIWindowCraftingMake : public QmCraftMakeWindow {
  private:
   rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
   rt::ScopedConnection makeAsked_;
+  rt::ScopedConnection toolAsked_;  // a crafting spot names its tool
   const Quenmar::GameData::DBC_CraftingData* Recipe() const;
   int32_t Steps() const;
   void QueueMake();

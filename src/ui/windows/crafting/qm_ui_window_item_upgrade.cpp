@@ -13,6 +13,7 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "characters/handler/qm_object_handler.h"
 #include "context/client_data.h"
+#include "context/crafting/cd_crafting_window_asks.h"
 #include "context/crafting/cd_item_upgrade.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
@@ -265,6 +266,11 @@ void QmUIWindowItemUpgrade::OnHideAfter() {
 
 QmUIWindowItemUpgradeResult::QmUIWindowItemUpgradeResult() : currentCraftingType(Ref_CraftType::Max) {
   RT_MESSAGE_METHODS(QmUIItemUpgradeResultMessages, QM_UI_ITEM_UPGRADE_RESULT_METHODS);
+  resultAsked_ = CDCraftingWindowAsks::Get().ShowUpgradeResult.OnAsked().Connect(
+      [this](const std::shared_ptr<CDFieldObject>& tool, int32_t craftType) {
+        if (IsPresentedAs(eQmWindowType::Item_Upgrade_Result_popup))
+          Request_ItemUpgradeResult(tool, static_cast<Ref_CraftType>(craftType), false);
+      });
 }
 QmUIWindowItemUpgradeResult::~QmUIWindowItemUpgradeResult() = default;
 

@@ -107,4 +107,5 @@ class QmUIWindowItemUpgradeResult : public QmUIWindow {
   static rt::Routine _Request_ItemUpgradeResult(std::shared_ptr<CDFieldObject> object, int32_t targetItemId,
                                                 bool isPass);
   std::unique_ptr<QmCraftingItemSlotWidget> m_mainWidget;
+  rt::ScopedConnection resultAsked_;  // a crafting spot at a finished upgrade
 };

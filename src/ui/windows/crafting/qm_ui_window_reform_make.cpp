@@ -87,6 +87,10 @@ QmUIWindowReformMake::QmUIWindowReformMake() : QmCraftMakeWindow(kMode) {
   itemsChanged_ = QmUtil::OnItemWindowRefresh().Connect([this](eQmUIMode mode) {
     if (mode == eQmUIMode::Guild_Craft_Ready) UpdateCraftingMakeWindow();
   });
+  toolAsked_ = CDCraftingWindowAsks::Get().SetReformTool.OnAsked().Connect(
+      [this](const std::shared_ptr<CDFieldObject>& tool) {
+        if (QmUIMode::WindowReformMake() == this) CraftingObject = tool;
+      });
 }
 QmUIWindowReformMake::~QmUIWindowReformMake() = default;
 

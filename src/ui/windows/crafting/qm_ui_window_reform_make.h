@@ -54,6 +54,7 @@ class QmUIWindowReformMake : public QmCraftMakeWindow {
 
  private:
   rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
+  rt::ScopedConnection toolAsked_;     // a crafting spot names its tool
   void QueueMake();
   static rt::Routine _MakeItem();
 };

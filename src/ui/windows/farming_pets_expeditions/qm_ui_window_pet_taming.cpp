@@ -212,7 +212,11 @@ void QmUIWindowPetTamBg::OnHideAfter() {
 
 // ---- The food list
 
-QmUIWindowPetReady::QmUIWindowPetReady() = default;
+QmUIWindowPetReady::QmUIWindowPetReady() {
+  readyAsked_ = CDPetTaming::Get()->OnReadyAsked().Connect([this] {
+    if (IsPresentedAs(eQmWindowType::Pet_Ready)) ShowPetReady();
+  });
+}
 QmUIWindowPetReady::~QmUIWindowPetReady() = default;
 
 void QmUIWindowPetReady::OnAwakeUI() {

@@ -111,6 +111,7 @@ class QmUIWindowPetReady : public QmUIWindow {
 
  private:
   void OnDraggingEnd(QmUILayoutDrawItem* drawItem);
+  rt::ScopedConnection readyAsked_;  // a taming spot in the field
 };
 
 // The cut scene when it shows (the window is not made just to be asked).

@@ -15,6 +15,7 @@
 #include "context/character/cd_dress_room.h"
 #include "context/character/game_feed_avatar.h"
 #include "context/client_data.h"
+#include "context/guild/cd_guild_join_ask.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
@@ -71,7 +72,12 @@ void Forget(std::shared_ptr<QmMsgBox>& box) {
 
 // ---- The search window ----
 
-QmUIWindowGuildJoin::QmUIWindowGuildJoin() { RT_MESSAGE_METHODS(QmUIGuildJoinMessages, QM_UI_GUILD_JOIN_METHODS); }
+QmUIWindowGuildJoin::QmUIWindowGuildJoin() {
+  RT_MESSAGE_METHODS(QmUIGuildJoinMessages, QM_UI_GUILD_JOIN_METHODS);
+  joinAsked_ = GuildJoinAsk().OnAsked().Connect([this] {
+    if (IsPresentedAs(eQmWindowType::Guild_Join)) OnShowWindow();
+  });
+}
 
 void QmUIWindowGuildJoin::Remember(std::shared_ptr<QmMsgBox> box) {
   if (box) m_msgBox = std::move(box);

@@ -58,6 +58,7 @@ class QmUIWindowGuildJoin : public QmUIWindow {
  private:
   IQmUIObjectHandler* CharHandler();
   void Remember(std::shared_ptr<QmMsgBox> box);
+  rt::ScopedConnection joinAsked_;  // the plaza's sign to the guild square
 };
 
 class QmUIWindowGuildBuildPopup : public QmUIWindow {

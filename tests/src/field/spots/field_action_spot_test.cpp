@@ -7,7 +7,20 @@
 #include <optional>
 #include <type_traits>
 
+#include "context/chat/qm_shared_spaces.h"
+#include "context/client_data.h"
 #include "context/field/qm_field_world.h"
+#include "context/guild/cd_guild_join_ask.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_home.h"
+#include "context/level/cd_level_info.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
+#include "context/pet/cd_pet_house.h"
+#include "context/profile/cd_profile.h"
+#include "context/shop/cd_lucky_box.h"
+#include "context/user/cd_user.h"
+#include "context/visit/cd_friend_home.h"
 #include "engine_harness.h"
 #include "field/depth/qm_field_depth_trigger.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -20,6 +33,9 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/modes/qm_ui_mode_stack.h"
+#include "ui_base/framework/qm_ui_utils.h"
 
 namespace {
 
@@ -72,37 +88,87 @@ class FakeCharacter : public IQmSpotCharacter {
   QmFieldActionCtrl* link_ = nullptr;
 };
 
-class FakeWorld : public QmNoActionSpotWorld {
+// What a spot reached beyond the field, one line per call: the shared spaces' way out and
+// check-in, the summoned NPCs, the message boxes (answered OK at once), the taming and guild join
+// windows asked; the shown field, the visited home and the player's level and guild are set by
+// each case.
+class SpotWorld {
  public:
-  FieldType CurrentFieldType() const override { return field; }
-  bool IsFriendOfVisitedOwner() const override { return friendOwner; }
-  bool IsFriendDataLoaded() const override { return friendData; }
-  void BeginUIMode(const std::string& mode) override { calls.push_back("begin " + mode); }
-  void EndUIMode(const std::string& mode) override { calls.push_back("end " + mode); }
-  void ShowWindow(const std::string& window) override { calls.push_back("show " + window); }
-  void ChannelLeave(int32_t type) override { calls.push_back("leave " + std::to_string(type)); }
-  void ShowLuckyBox(int32_t group) override { calls.push_back("lucky " + std::to_string(group)); }
-  int32_t PlayerLevel() const override { return level; }
-  bool HasGuild() const override { return guild; }
-  void ShowMessage(eQmSpotMessage message, std::function<void()> onOk) override {
-    calls.push_back("message " + std::to_string(static_cast<int>(message)));
-    if (onOk) onOk();
+  SpotWorld() {
+    auto field = std::make_shared<Field>();
+    field->world = this;
+    FieldWorldSeam().Install(field);
+    field_ = field.get();
+    auto spaces = std::make_shared<Spaces>();
+    spaces->world = this;
+    SharedSpacesSeam().Install(spaces);
+    auto presenter = std::make_shared<Boxes>();
+    presenter->world = this;
+    UiPresenterSeam().Install(presenter);
+    ClientData::SetCurrent(std::make_shared<ClientData>());
+    SetLevel(20);
+    asked_.push_back(CDPetTaming::Get()->OnReadyAsked().Connect([this] { calls.push_back("pet ready"); }));
+    asked_.push_back(CDPetTaming::Get()->OnPetCaught().Connect([this] { calls.push_back("pet caught"); }));
+    asked_.push_back(GuildJoinAsk().OnAsked().Connect([this] { calls.push_back("guild join"); }));
   }
-  void OpenGuildJoin() override { calls.push_back("guild join"); }
-  void GiveSummonedNpcAction(int32_t action) override { calls.push_back("npc " + std::to_string(action)); }
-  void SendCheckIn(int32_t index) override { calls.push_back("check-in " + std::to_string(index)); }
+  ~SpotWorld() { ClientData::SetCurrent(nullptr); }
 
-  FieldType field = FieldType::Dovrel;
-  bool friendOwner = false, friendData = false, guild = false;
-  int32_t level = 20;
+  void SetField(FieldType type) { field_->field = type; }
+  void SetLevel(int32_t level) { ClientData::MyUser()->LevelInfo->SetUserLevel(level); }
+  void SetGuild(bool joined) { ClientData::MyUser()->Profile->SetGuildState(joined ? kJoined : 0); }
+  // The visited friend's home, with its field loaded or not yet.
+  void VisitFriend(bool loaded) {
+    auto home = std::make_shared<CDFriendHome>();
+    if (loaded) home->Home->SetCurrentField(std::make_shared<CDField>());
+    ClientData::Current()->FriendData = home;
+  }
+  // The calls since the last take, then the lucky-box group a spot set and the modes it began
+  // (bottom first); all three start afresh.
+  std::vector<std::string> Take() {
+    std::vector<std::string> taken = std::move(calls);
+    calls.clear();
+    if (int32_t& group = CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup; group != 0) {
+      taken.push_back("lucky " + std::to_string(group));
+      group = 0;
+    }
+    for (eQmUIMode mode : QmUIModeStack::Get().stack) taken.push_back("begin " + QmUIUtils::eQmUIMode_GetName(mode));
+    QmUIModeStack::Get().stack.clear();
+    return taken;
+  }
   std::vector<std::string> calls;
+
+ private:
+  static constexpr int32_t kJoined = 2;
+  struct Field final : QmNoFieldWorld {
+    FieldType CurFieldType() const override { return field; }
+    void SetRandomSummonNPCAction(int32_t action, float) override {
+      world->calls.push_back("npc " + std::to_string(action));
+    }
+    FieldType field = FieldType::Dovrel;
+    SpotWorld* world = nullptr;
+  };
+  struct Spaces final : QmNoSharedSpaces {
+    void ChannelLeave(FieldType, int32_t action) override { world->calls.push_back("leave " + std::to_string(action)); }
+    void SendActionCheck(FieldType, int32_t index, bool) override {
+      world->calls.push_back("check-in " + std::to_string(index));
+    }
+    SpotWorld* world = nullptr;
+  };
+  struct Boxes final : QmHeadlessUiPresenter {
+    void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override {
+      world->calls.push_back("message " + std::to_string(box->Spec().textId));
+      box->Close(QmMsgBoxAnswer::OkYes);
+    }
+    SpotWorld* world = nullptr;
+  };
+  Field* field_ = nullptr;
+  std::vector<rt::ScopedConnection> asked_;
 };
 
 class FieldActionSpotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world_ = std::make_shared<FakeWorld>();
-    ActionSpotWorldSeam().Install(world_);
+    world_ = std::make_unique<SpotWorld>();
     field_ = rt::GameObject::Create("Field");
     field_->SetActive(false);
     auto* mgr = field_->AddComponent<QmFieldTileMgr>();
@@ -113,6 +179,7 @@ class FieldActionSpotTest : public ::testing::Test {
   void TearDown() override {
     for (rt::GameObject* go : objects_) rt::Object::DestroyImmediate(go);
     rt::Object::DestroyImmediate(field_);
+    world_.reset();
     rt::ResetGlobalState();
   }
   // A chair (a field object) with `spots` spots, woken once they are in place.
@@ -137,7 +204,7 @@ class FieldActionSpotTest : public ::testing::Test {
   }
 
   testing_support::EngineHarness harness_;
-  std::shared_ptr<FakeWorld> world_;
+  std::unique_ptr<SpotWorld> world_;
   rt::GameObject* field_ = nullptr;
   QmFieldObject* chair_ = nullptr;
   std::vector<rt::GameObject*> objects_;
@@ -169,7 +236,7 @@ TEST_F(FieldActionSpotTest, ASpotHoldsOneCharacterLinkedBothWays) {
   EXPECT_EQ(spots[0]->AttachedHandler(), nullptr);
   EXPECT_EQ(spots[1]->AttachedHandler(), mira);
   EXPECT_EQ(mira->AttachTargetCtrl(), spots[1]);
-  EXPECT_TRUE(world_->calls.empty());
+  EXPECT_TRUE(world_->Take().empty());
   // As the end of a walk the spot acts for its character, and not for one gone by then.
   auto walkTarget = spots[0]->AsWalkTarget(juno);
   EXPECT_EQ(walkTarget->MarkerPosition(), chair_->BalloonPosition());
@@ -206,21 +273,21 @@ TEST_F(FieldActionSpotTest, MoveTypesAndTheFriendHomeRuleOfInstantSpots) {
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {"walk there", eMove::Walk, FieldType::Dovrel, "Shop", false, {4, 4}, true, 1, true, {}},
-      {"walk, already there", eMove::Walk, FieldType::Dovrel, "Shop", false, {0, 0}, true, 0, false, {"begin Shop"}},
-      {"walk, no target", eMove::Walk, FieldType::Dovrel, "Shop", false, {4, 4}, false, 0, false, {"begin Shop"}},
-      {"walk in a friend's home", eMove::Walk, FieldType::FriendHome, "Shop", false, {0, 0}, true, 0, false, {"begin Shop"}},
-      {"instant at home", eMove::Instant, FieldType::Dovrel, "Shop", false, {4, 4}, true, 0, false, {"begin Shop"}},
-      {"instant shop, friend", eMove::Instant, FieldType::FriendHome, "Shop", true, {4, 4}, true, 1, false, {}},
+      {"walk there", eMove::Walk, FieldType::Dovrel, "Shop_NPC", false, {4, 4}, true, 1, true, {}},
+      {"walk, already there", eMove::Walk, FieldType::Dovrel, "Shop_NPC", false, {0, 0}, true, 0, false, {"begin Shop_NPC"}},
+      {"walk, no target", eMove::Walk, FieldType::Dovrel, "Shop_NPC", false, {4, 4}, false, 0, false, {"begin Shop_NPC"}},
+      {"walk in a friend's home", eMove::Walk, FieldType::FriendHome, "Shop_NPC", false, {0, 0}, true, 0, false, {"begin Shop_NPC"}},
+      {"instant at home", eMove::Instant, FieldType::Dovrel, "Shop_NPC", false, {4, 4}, true, 0, false, {"begin Shop_NPC"}},
+      {"instant shop, friend", eMove::Instant, FieldType::FriendHome, "Shop_NPC", true, {4, 4}, true, 1, false, {}},
       {"instant market, friend data", eMove::Instant, FieldType::FriendHome, "Market", true, {4, 4}, true, 0, false,
        {"begin Market_Friend"}},
       {"instant market, no data", eMove::Instant, FieldType::FriendHome, "Market", false, {4, 4}, true, 1, false, {}},
-      {"in place", eMove::None, FieldType::Dovrel, "Shop", false, {4, 4}, true, 0, false, {"begin Shop"}},
+      {"in place", eMove::None, FieldType::Dovrel, "Shop_NPC", false, {4, 4}, true, 0, false, {"begin Shop_NPC"}},
   };
   for (const Case& c : cases) {
-    world_->calls.clear();
-    world_->field = c.field;
-    world_->friendData = c.friendData;
+    world_->Take();
+    world_->SetField(c.field);
+    world_->VisitFriend(c.friendData);
     auto spot = Chair(1, [&](QmFieldActionCtrl& s) {
                   s.MoveType = c.move;
                   s.ActionType = eAction::UI_BeginMode;
@@ -230,7 +297,7 @@ TEST_F(FieldActionSpotTest, MoveTypesAndTheFriendHomeRuleOfInstantSpots) {
     spot->DoActionStart(mira, c.target, c.valid, nullptr);
     EXPECT_EQ(mira->walks, c.walks) << c.name;
     EXPECT_EQ(mira->walkSpot, c.walkRunsTheSpot ? spot : nullptr) << c.name;
-    EXPECT_EQ(world_->calls, c.calls) << c.name;
+    EXPECT_EQ(world_->Take(), c.calls) << c.name;
     // Every mode that began plays the spot's animation after it.
     EXPECT_EQ(mira->startAnimation, c.calls.empty() ? "" : "sitchairstart01") << c.name;
     if (c.move == eMove::Instant && !c.calls.empty()) {
@@ -252,19 +319,26 @@ TEST_F(FieldActionSpotTest, WhatEachActionOpens) {
   };
   const Case cases[] = {
       {"friend's inventory", eAction::UI_BeginMode, FieldType::FriendHome, "Inventory", 20, false, {}, false},
-      {"end mode", eAction::UI_EndMode, FieldType::Dovrel, "Shop", 20, false, {"end Shop"}, true},
+      {"end mode", eAction::UI_EndMode, FieldType::Dovrel, "Shop_NPC", 20, false, {}, true},  // shown before
       {"lucky box", eAction::ShowLuckyBox, FieldType::Square, "", 20, false, {"lucky 3", "begin LuckyBox_Main"}, false},
       {"go home", eAction::GoHome, FieldType::Square, "", 20, false, {"leave 10"}, false},
       {"guild square at 9", eAction::GoAssociation, FieldType::Square, "", 9, true, {"message 7384"}, false},
       {"no guild at 10", eAction::GoAssociation, FieldType::Square, "", 10, false, {"message 7427", "guild join"}, false},
       {"guild at 10", eAction::GoAssociation, FieldType::Square, "", 10, true, {"leave 13"}, false},
       {"lie in bed at home", eAction::TargetToAttach, FieldType::Dovrel, "", 20, false, {"npc 9"}, false},
+      {"taming, no pet caught", eAction::PetTaming, FieldType::Dovrel, "", 20, false, {"pet ready"}, false},
+      {"taming, a pet caught", eAction::PetTaming, FieldType::Dovrel, "caught", 20, false, {"pet caught"}, false},
   };
   for (const Case& c : cases) {
-    world_->calls.clear();
-    world_->field = c.field;
-    world_->level = c.level;
-    world_->guild = c.guild;
+    world_->Take();
+    world_->SetField(c.field);
+    world_->SetLevel(c.level);
+    world_->SetGuild(c.guild);
+    ClientData::MyUser()->PetHouse->SetTempPet(c.mode == "caught" ? std::make_shared<CDPet>() : nullptr);
+    if (c.action == eAction::UI_EndMode) {
+      QmUIMode::Begin(QmUIUtils::eQmUIMode_GetValue(c.mode), QmUIMode::useWindowTask);
+      ASSERT_EQ(QmUIUtils::eQmUIMode_GetName(QmUIMode::Current()), c.mode) << c.name;
+    }
     auto spot = Chair(1, [&](QmFieldActionCtrl& s) {
                   s.ActionType = c.action;
                   s.UIMode = c.mode;
@@ -273,7 +347,7 @@ TEST_F(FieldActionSpotTest, WhatEachActionOpens) {
                 })[0];
     auto juno = std::make_shared<FakeCharacter>(false);
     spot->DoAction(juno);
-    EXPECT_EQ(world_->calls, c.calls) << c.name;
+    EXPECT_EQ(world_->Take(), c.calls) << c.name;
     EXPECT_EQ(!juno->startAnimation.empty(), c.animates || c.action == eAction::TargetToAttach) << c.name;
   }
 }
@@ -285,11 +359,11 @@ TEST_F(FieldActionSpotTest, SharedSpotsTakeTheirIndexOnceAndWaitForTheCheckIn) {
   EXPECT_TRUE(first->Enabled());
   EXPECT_FALSE(second->Enabled());
   // In the plaza the own character waits for the server; another player's sits at once.
-  world_->field = FieldType::Square;
+  world_->SetField(FieldType::Square);
   auto mira = std::make_shared<FakeCharacter>(true);
   first->DoAction(mira);
   EXPECT_EQ(first->AttachedHandler(), nullptr);
-  EXPECT_EQ(world_->calls, std::vector<std::string>{"check-in 7"});
+  EXPECT_EQ(world_->Take(), std::vector<std::string>{"check-in 7"});
   EXPECT_EQ(mira->played, std::vector<std::string>{"stand01"});
   auto juno = std::make_shared<FakeCharacter>(false);
   first->DoAction(juno);
@@ -381,7 +455,7 @@ TEST_F(FieldActionSpotTest, ATouchTriggerRunsItsSpotForTheOwnCharacter) {
   auto me = std::make_shared<FakeCharacter>(true);
   MySpotCharacterSeam().Install(QmMySpotCharacter([me]() -> std::shared_ptr<IQmSpotCharacter> { return me; }));
   EXPECT_FALSE(trigger->OnReleaseObject(true)) << "a cancelled tap";
-  EXPECT_TRUE(world_->calls.empty());
+  EXPECT_TRUE(world_->Take().empty());
 
   auto* registryObject = rt::GameObject::Create("Objects");
   objects_.push_back(registryObject);
@@ -392,10 +466,10 @@ TEST_F(FieldActionSpotTest, ATouchTriggerRunsItsSpotForTheOwnCharacter) {
   registry->isShowTimer = true;
   EXPECT_FALSE(trigger->OnReleaseObject(false)) << "the hold timer shows";
   registry->isShowTimer = false;
-  EXPECT_TRUE(world_->calls.empty());
+  EXPECT_TRUE(world_->Take().empty());
 
   ASSERT_TRUE(trigger->OnReleaseObject(false));
-  EXPECT_EQ(world_->calls, std::vector<std::string>{"begin Inventory"});
+  EXPECT_EQ(world_->Take(), std::vector<std::string>{"begin Inventory"});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "context/crafting/cd_crafting_detail.h"
+#include "context/crafting/cd_crafting_window_asks.h"
 #include "context/home/cd_field_object.h"
 #include "context/itemslot/cd_crafting_detail_slot.h"
 #include "field/camera/camera_ctrl.h"
@@ -171,6 +172,35 @@ TEST_F(CraftingListTest, ASecondObjectReplacesTheFirstAndTheCharactersReturnOnly
   EXPECT_EQ(field_->calls, std::vector<std::string>{"npcs on"});
   EXPECT_TRUE(w->ItemDatas.empty());
   EXPECT_EQ(w->CurrentCraftingObject(), nullptr) << "the object is forgotten at the end";
+}
+
+// A crafting spot in the field asks by type: the list opens afresh on the spot's item, keeping
+// a shared spot's scene object and dropping the last one's; the make window keeps the tool named.
+TEST_F(CraftingListTest, ACraftingSpotsAsksOpenTheListAfreshAndNameTheMakeWindowsTool) {
+  ASSERT_NE(Open(51, Ref_CraftType::METALWORKING), nullptr);
+  CDCraftingWindowAsks& asks = CDCraftingWindowAsks::Get();
+  auto* bench = rt::GameObject::Create("SharedBench");
+  asks.OpenAtSpot.Raise(static_cast<int32_t>(Ref_CraftType::WOODENCRAFTING), 50, Object(50), bench);
+  Settle();
+  QmUIWindowCraftingDetail* w = List();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(ListShown());
+  EXPECT_EQ(Rows(*w), (std::vector<int32_t>{801, 800, 803})) << "the workbench's recipes alone";
+  ASSERT_NE(w->CurrentCraftingObject(), nullptr);
+  EXPECT_EQ(w->CurrentCraftingObject()->Item_ID, 50);
+  EXPECT_EQ(w->currentPublicObject.Get(), bench);
+  asks.OpenAtSpot.Raise(static_cast<int32_t>(Ref_CraftType::WOODENCRAFTING), 50, Object(50), nullptr);
+  Settle();
+  EXPECT_EQ(w->currentPublicObject.Get(), nullptr) << "a tool's spot has no scene object";
+
+  QmUIWindowCraftingMake* make = QmUIMode::WindowCraftingMake();
+  ASSERT_NE(make, nullptr);
+  asks.SetCraftingTool.Raise(Object(50));
+  ASSERT_NE(make->CraftingObject, nullptr);
+  EXPECT_EQ(make->CraftingObject->Item_ID, 50);
+  asks.SetCraftingTool.Raise(nullptr);
+  EXPECT_EQ(make->CraftingObject, nullptr);
+  rt::Object::DestroyImmediate(bench);
 }
 
 TEST_F(CraftingListTest, ARowTapOpensTheMakeWindowForTheListsObjectAndTheGroundThenDoesNotClose) {

@@ -17,7 +17,7 @@
 #include "ui/windows/item/qm_ui_window_item_info.h"
 #include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
-#include "ui/windows/qm_action_spot_answers.h"
+#include "field/spots/qm_spot_world.h"
 #include "ui/windows/qm_item_info_answers.h"
 
 #include "dress_room_fixture.h"
@@ -30,8 +30,7 @@ namespace {
 TEST_F(DressRoomWindowTest, TheWardrobeSpotOfTheFieldOpensTheDressRoom) {
   UseModes({Mode(eQmUIMode::Room_Dress, {eQmWindowType::Dressroom_main})});
   ASSERT_NE(QmUIMode::WindowDressRoom(), nullptr) << rt::TemplateData::LastError();
-  ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());
-  ActionSpotWorldSeam()->BeginUIMode("Room_Dress");
+  QmSpotWorld::BeginMode("Room_Dress");
   RunBatches();
   h.Step(10);
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room_Dress);

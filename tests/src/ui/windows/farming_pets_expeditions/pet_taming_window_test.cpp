@@ -34,7 +34,7 @@
 #include "ui/slots/activity/qm_ui_layout_pet_food_list_slot.h"
 #include "ui/slots/social/qm_ui_layout_chat_slot.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_taming_ports.h"
-#include "ui/windows/qm_action_spot_answers.h"
+#include "field/spots/qm_spot_world.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_action.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_catch.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
@@ -64,7 +64,6 @@ constexpr const char* kTamingTables =
 class PetTamingWindowTest : public FarmingWindowsTest {
  protected:
   PetTamingWindowTest() : FarmingWindowsTest(true, kTamingTables) {
-    ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());
     Quenmar::Network::QmNetRandom::Seed(7);
   }
 
@@ -78,7 +77,7 @@ class PetTamingWindowTest : public FarmingWindowsTest {
 
   // The taming spot's action, as the field runs it.
   QmUIWindowPetReady* OpenScene() {
-    ActionSpotWorldSeam().Get().ShowPetTamingWindow();
+    QmSpotWorld::AskTamingWindow();
     RunBatches();
     h.Step(20);
     return Ready();
@@ -214,7 +213,7 @@ TEST_F(PetTamingWindowTest, TheSpotOpensTheSceneOrTheWaitingCatchResult) {
   caught->PetId = 6;
   caught->IsTemp = true;
   User().PetHouse->SetTempPet(caught);
-  ActionSpotWorldSeam().Get().ShowPetTamingWindow();
+  QmSpotWorld::AskTamingWindow();
   RunBatches();
   h.Step(20);
   EXPECT_TRUE(Shown(eQmWindowType::Pet_Taming_Success));
@@ -498,7 +497,7 @@ TEST_F(PetTamingWindowTest, ThePlazaLinesReachTheGameWhileItShows) {
 }
 
 TEST_F(PetTamingWindowTest, ThePetModeOpensThePetHouseAndItsCloseEndsTheMode) {
-  ActionSpotWorldSeam().Get().BeginUIMode("Pet");
+  QmSpotWorld::BeginMode("Pet");
   RunBatches();
   h.Step(20);
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Pet);

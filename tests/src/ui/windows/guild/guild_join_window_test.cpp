@@ -7,6 +7,7 @@
 #include "../../../gamedata_support.h"
 #include "../../../social_requests_fixture.h"
 #include "../windows_stage.h"
+#include "context/guild/cd_guild_join_ask.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/level/cd_level_info.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
@@ -18,6 +19,7 @@
 #include "gamedata/tables/ui_string.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_guild_join_slot.h"
 #include "ui/windows/guild/qm_ui_window_guild_join.h"
@@ -237,6 +239,27 @@ TEST_F(GuildJoinWindowTest, TheSearchFollowsItsContextWhileShownAndHearsNothingH
   CDGuildJoin::Get()->GuildListReplied();
   Frames(3);
   EXPECT_TRUE(Rows().empty()) << "hidden, the search builds no rows";
+}
+
+// The plaza's sign to the guild square asks for the join window by type: the window the presenter
+// holds begins its mode and shows; one made beside it hears nothing.
+TEST_F(GuildJoinWindowTest, TheJoinAskShowsTheWindowThePresenterHolds) {
+  struct Holding final : QmHeadlessUiPresenter {
+    bool IsHaveWindow(eQmWindowType type) override { return type == eQmWindowType::Guild_Join && held; }
+    rt::Component* GetWindow(eQmWindowType type) override { return type == eQmWindowType::Guild_Join ? held : nullptr; }
+    QmUIWindow* held = nullptr;
+  };
+  auto presenter = std::make_shared<Holding>();
+  UiPresenterSeam().Install(presenter);
+  GuildJoinAsk().Raise();
+  Frames(2);
+  EXPECT_FALSE(join_->IsShowWindow()) << "not the presenter's window";
+
+  presenter->held = join_;
+  GuildJoinAsk().Raise();
+  Frames(2);
+  EXPECT_TRUE(join_->IsShowWindow());
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Guild_Unentered);
 }
 
 }  // namespace

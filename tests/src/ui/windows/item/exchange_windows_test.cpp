@@ -17,6 +17,7 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "context/exchange/cd_exchange_item.h"
 #include "field/spots/qm_field_action_ctrl.h"
+#include "field/spots/qm_spot_world.h"
 #include "ui/windows/guild/qm_ui_window_donation_item.h"
 #include "gamedata/items/ref_item_kinds.h"
 #include "network/messages/field_messages.h"
@@ -431,7 +432,7 @@ TEST_F(ExchangeWindowsTest, TheMachinesSpotOpensItEmptyAndTheGuildOfficeOpensThe
   Stack(1, 5);
   Exchange().SetItem(Row(1));
   ASSERT_TRUE(Exchange().IsSelectedItem());
-  ActionSpotWorldSeam().Get().OnModeTouched("ExchangeMachine");
+  QmSpotWorld::TouchMode("ExchangeMachine");
   EXPECT_FALSE(Exchange().IsSelectedItem());
   EXPECT_FALSE(Exchange().SelectedExchangeData());
   EXPECT_EQ(Exchange().MaxItemCount(), 0);

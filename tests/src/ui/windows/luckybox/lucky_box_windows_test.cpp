@@ -34,7 +34,6 @@
 #include "ui/slots/economy/qm_ui_layout_lucky_box_prize_slots.h"
 #include "ui/slots/economy/qm_ui_layout_lucky_box_slot.h"
 #include "ui/windows/luckybox/qm_lucky_box_btn_ctrl.h"
-#include "ui/windows/qm_action_spot_answers.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box_mpoint.h"
@@ -180,7 +179,6 @@ TEST_F(LuckyBoxWindowsTest, TheListShowsTheGroupsBoxesInSortOrderAndMarksAFocuse
 }
 
 TEST_F(LuckyBoxWindowsTest, AFieldSpotsLuckyBoxActionOpensTheListOnTheSpotsGroup) {
-  ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());  // the spots' one answer
   auto* booth = rt::GameObject::Create("Booth");
   auto* spot = booth->AddComponent<QmFieldActionCtrl>();
   spot->ActionType = QmFieldActionCtrl::eActionType::ShowLuckyBox;

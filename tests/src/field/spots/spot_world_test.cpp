@@ -1,4 +1,4 @@
-// The field's action spots as the client answers them: each mode a home object's spot names
+// What the field's action spots reach beyond the field: each mode a home object's spot names
 // (the pet house, the wardrobe, the mailbox, the request board, the market stall, a friend's
 // stall and the NPC's shop stand) begins that mode, so a tap on the object opens its windows;
 // the spots read the shown field and the visited home; a shared seat checks in with the space.
@@ -14,9 +14,9 @@
 #include "field/build/qm_field_world_adapter.h"
 #include "field/placement/object_manager.h"
 #include "field/spots/qm_field_action_ctrl.h"
+#include "field/spots/qm_spot_world.h"
 #include "field/tasks/qm_field_tasks.h"
 #include "runtime/engine/game_object.h"
-#include "ui/windows/qm_action_spot_answers.h"
 
 namespace framework_test {
 namespace {
@@ -32,13 +32,12 @@ const SpotModeCase kSpotModes[] = {
     {"Shop_NPC", eQmUIMode::Shop_NPC},
 };
 
-class ActionSpotAnswersTest : public FrameworkTest {
+class SpotWorldTest : public FrameworkTest {
  protected:
-  ActionSpotAnswersTest() {
+  SpotWorldTest() {
     std::vector<QmUIModeData> modes = {Mode(eQmUIMode::Room, {})};
     for (const SpotModeCase& c : kSpotModes) modes.push_back(Mode(c.mode, {}));
     UseModes(std::move(modes));
-    ActionSpotWorldSeam().Install(MakeQmActionSpotAnswers());
     FieldWorldSeam().Install(std::make_shared<QmFieldWorldAdapter>());
   }
 };
@@ -61,13 +60,13 @@ struct SummonRecorder final : QmNoFieldTaskNpcs {
   std::vector<std::pair<int32_t, float>> actions;
 };
 
-TEST_F(ActionSpotAnswersTest, EachHomeObjectsSpotModeBeginsItsMode) {
+TEST_F(SpotWorldTest, EachHomeObjectsSpotModeBeginsItsMode) {
   for (const SpotModeCase& c : kSpotModes) {
     SCOPED_TRACE(c.spotMode);
     QmUIMode::Begin(eQmUIMode::Room, QmUIMode::useWindowTask);
     RunBatches();
     ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Room);
-    ActionSpotWorldSeam()->BeginUIMode(c.spotMode);
+    QmSpotWorld::BeginMode(c.spotMode);
     RunBatches();
     EXPECT_EQ(QmUIMode::Current(), c.mode);
   }
@@ -75,23 +74,22 @@ TEST_F(ActionSpotAnswersTest, EachHomeObjectsSpotModeBeginsItsMode) {
 
 // The spots follow the shown field: a friend's stall opens the friend's market, and the
 // friend-home rules read whether the friend's home is loaded.
-TEST_F(ActionSpotAnswersTest, TheSpotsReadTheShownFieldAndTheVisitedHome) {
+TEST_F(SpotWorldTest, TheSpotsReadTheShownFieldAndTheVisitedHome) {
   ClientData::SetCurrent(std::make_shared<ClientData>());
-  IQmActionSpotWorld& world = ActionSpotWorldSeam().Get();
-  EXPECT_EQ(world.CurrentFieldType(), FieldType::None) << "no field loaded";
-  EXPECT_FALSE(world.IsFriendDataLoaded());
+  EXPECT_EQ(QmSpotWorld::ShownField(), FieldType::None) << "no field loaded";
+  EXPECT_FALSE(QmSpotWorld::IsFriendDataLoaded());
   auto* scene = rt::GameObject::Create("Objects");
   ObjectManager* registry = scene->AddComponent<ObjectManager>();
   for (FieldType type : {FieldType::Dovrel, FieldType::FriendHome, FieldType::Square}) {
     registry->SetCurFieldType(type);
-    EXPECT_EQ(world.CurrentFieldType(), type);
+    EXPECT_EQ(QmSpotWorld::ShownField(), type);
   }
 
   auto friendHome = std::make_shared<CDFriendHome>();
   ClientData::Current()->FriendData = friendHome;
-  EXPECT_FALSE(world.IsFriendDataLoaded()) << "the visit has not loaded the home yet";
+  EXPECT_FALSE(QmSpotWorld::IsFriendDataLoaded()) << "the visit has not loaded the home yet";
   friendHome->Home->SetCurrentField(std::make_shared<CDField>());
-  EXPECT_TRUE(world.IsFriendDataLoaded());
+  EXPECT_TRUE(QmSpotWorld::IsFriendDataLoaded());
 
   auto* stall = rt::GameObject::Create("Stall");
   auto* spot = stall->AddComponent<QmFieldActionCtrl>();
@@ -110,38 +108,36 @@ TEST_F(ActionSpotAnswersTest, TheSpotsReadTheShownFieldAndTheVisitedHome) {
 
 // A seat of the plaza or the guild square asks the space for its check-in (the avatar sits when
 // it comes back); a chair in the own home lets a summoned NPC sit at once.
-TEST_F(ActionSpotAnswersTest, ASharedSeatChecksInWithItsSpaceAndAHomeChairSeatsASummonedNpc) {
+TEST_F(SpotWorldTest, ASharedSeatChecksInWithItsSpaceAndAHomeChairSeatsASummonedNpc) {
   auto spaces = std::make_shared<CheckInRecorder>();
   SharedSpacesSeam().Install(spaces);
   auto npcs = std::make_shared<SummonRecorder>();
   FieldTaskNpcsSeam().Install(npcs);
   auto* scene = rt::GameObject::Create("Objects");
   ObjectManager* registry = scene->AddComponent<ObjectManager>();
-  IQmActionSpotWorld& world = ActionSpotWorldSeam().Get();
   registry->SetCurFieldType(FieldType::Square);
-  world.SendCheckIn(4);
+  QmSpotWorld::SendCheckIn(4);
   registry->SetCurFieldType(FieldType::Association);
-  world.SendCheckIn(2);
+  QmSpotWorld::SendCheckIn(2);
   EXPECT_EQ(spaces->sent, (std::vector<CheckInRecorder::Sent>{{FieldType::Square, 4, true},
                                                                {FieldType::Association, 2, true}}));
 
-  world.GiveSummonedNpcAction(8);
+  QmSpotWorld::GiveSummonedNpcAction(8);
   EXPECT_EQ(npcs->actions, (std::vector<std::pair<int32_t, float>>{{8, 0.0f}}));
   rt::Object::DestroyImmediate(scene);
 }
 
 // A spot begins and ends any mode by its name; a name that is no mode changes nothing.
-TEST_F(ActionSpotAnswersTest, ASpotEndsTheModeItNamesAndIgnoresUnknownNames) {
-  IQmActionSpotWorld& world = ActionSpotWorldSeam().Get();
+TEST_F(SpotWorldTest, ASpotEndsTheModeItNamesAndIgnoresUnknownNames) {
   QmUIMode::Begin(eQmUIMode::Room, QmUIMode::useWindowTask);
   RunBatches();
-  world.BeginUIMode("Room_Dress");
+  QmSpotWorld::BeginMode("Room_Dress");
   RunBatches();
   ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Room_Dress);
-  world.BeginUIMode("NoSuchMode");
+  QmSpotWorld::BeginMode("NoSuchMode");
   RunBatches();
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room_Dress);
-  world.EndUIMode("Room_Dress");
+  QmSpotWorld::EndMode("Room_Dress");
   RunBatches();
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room);
 }
