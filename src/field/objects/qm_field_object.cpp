@@ -26,6 +26,11 @@ constexpr int32_t Opt(std::initializer_list<P> bits) {
 }
 }  // namespace
 
+const std::shared_ptr<CDFieldObject>& QmFieldObject::PlacedRecord() const {
+  static const std::shared_ptr<CDFieldObject> none;
+  return none;
+}
+
 int32_t QmFieldObject::PlaceOption() const {
   switch (ObjectKind) {
     case eQmFieldObjectKind::Carpet: return Opt({P::IsFloor, P::IsGround, P::IsCanMove, P::IsCarpet});

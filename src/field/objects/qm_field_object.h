@@ -4,6 +4,7 @@
 // flip; objects put on its surface are its children and follow its flip and sorting.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,7 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   virtual bool IsStaticObject() const { return false; }
   // A placed object of the home, as opposed to the template's scenery; its record, once bound.
   virtual bool IsPlacedObject() const { return false; }
-  virtual const CDFieldObject* PlacedRecord() const { return nullptr; }
+  virtual const std::shared_ptr<CDFieldObject>& PlacedRecord() const;
   virtual eQmFrontSide FrontSide() const { return mFrontSide; }
   virtual void SetFrontSide(eQmFrontSide side) { mFrontSide = side; }
 

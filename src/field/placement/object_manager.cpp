@@ -43,12 +43,30 @@ using Quenmar::GameData::Type_ItemPlaceType;
 using Quenmar::GameData::Ref_ItemType;
 using DepthOption = QmFieldDepthChecker::eSettingDepthOption;
 
-rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam() {
-  static rt::Seam<IQmRoomEditWindows> seam("IQmRoomEditWindows", "windows",
-                                           [] { return std::shared_ptr<IQmRoomEditWindows>(std::make_shared<QmNoRoomEditWindows>()); });
-  return seam;
+QmWindowAsk<void(const std::shared_ptr<CDInventoryItem>&, const std::shared_ptr<CDFieldObject>&, bool, bool&)>&
+EditFocusAsk() {
+  static QmWindowAsk<void(const std::shared_ptr<CDInventoryItem>&, const std::shared_ptr<CDFieldObject>&, bool, bool&)>
+      ask(eQmWindowType::Room_Hud_BottomEdit);
+  return ask;
 }
-RT_SEAM_AT_START(RoomEditWindowsSeam);
+
+QmWindowAsk<void(int64_t, bool, bool&)>& ToInventoryAsk() {
+  static QmWindowAsk<void(int64_t, bool, bool&)> ask(eQmWindowType::Room_Hud_BottomEdit);
+  return ask;
+}
+
+bool QmAskEditFocus(const std::shared_ptr<CDInventoryItem>& item, const std::shared_ptr<CDFieldObject>& record,
+                    bool callFocusEdit) {
+  bool accepted = true;
+  EditFocusAsk().Raise(item, record, callFocusEdit, accepted);
+  return accepted;
+}
+
+bool QmAskToInventory(int64_t clientKey, bool isTempObject) {
+  bool moved = false;
+  ToInventoryAsk().Raise(clientKey, isTempObject, moved);
+  return moved;
+}
 
 QmWindowAsk<void(bool)>& EditRingAsk() {
   static QmWindowAsk<void(bool)> ask(eQmWindowType::Room_Menu_Focus_Edit);
@@ -441,14 +459,13 @@ bool ObjectManager::EditCancel() {
   object->RevertPosition();
   object->SetAlpha(1.0f);
   const int64_t key = object->FieldObject_ClientKey();
-  if (key != 0 && key == tempObjectClientKey) RoomEditWindowsSeam().Get().FieldObjectToInven(key, true);
+  if (key != 0 && key == tempObjectClientKey) QmAskToInventory(key, true);
   ClearAttatchObject();
   QmFieldDepthChecker::SettingDepth(DepthOption::Field);
   return true;
 }
 
 bool ObjectManager::ItemKeep() {
-  IQmRoomEditWindows& windows = RoomEditWindowsSeam().Get();
   int64_t key = CDEditMode::Get()->FocusedFieldObjectClientKey;
   if (key == 0 && attachObject()) key = attachObject()->FieldObject_ClientKey();
   if (key == 0) {
@@ -456,7 +473,7 @@ bool ObjectManager::ItemKeep() {
     return false;
   }
   EditRingAsk().Raise(false);
-  const bool moved = windows.FieldObjectToInven(key, key == tempObjectClientKey);
+  const bool moved = QmAskToInventory(key, key == tempObjectClientKey);
   // A refused move leaves the object on the field where it stood: the keep did not happen.
   if (!moved && attachObject()) attachObject()->RevertPosition();
   ClearAttatchObject();

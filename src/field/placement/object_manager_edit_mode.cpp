@@ -22,7 +22,7 @@ void ObjectManager::SetEditMode(const std::shared_ptr<CDInventoryItem>& item, co
   bool ok = true;
   if (on) {
     EditModeStart();
-    ok = RoomEditWindowsSeam().Get().SetEditModeValue(item, record, callFocusEdit);
+    ok = QmAskEditFocus(item, record, callFocusEdit);
   }
   if (on && ok && attachObject()) {
     if (EditAreaCtrl* area = EditAreaCtrl::instance()) {

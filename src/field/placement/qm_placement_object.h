@@ -110,7 +110,7 @@ class QmPlacementObject : public QmFieldObject {
   // ---- Keys, item and capabilities (_binding.cpp)
   const std::shared_ptr<CDFieldObject>& contextData() const { return contextData_; }
   bool IsPlacedObject() const override { return true; }
-  const CDFieldObject* PlacedRecord() const override { return contextData_.get(); }
+  const std::shared_ptr<CDFieldObject>& PlacedRecord() const override { return contextData_; }
   int64_t FieldObject_UniqueKey() const;
   int64_t FieldObject_ClientKey() const;
   const Quenmar::GameData::DBC_ItemData* dbcItemData() const;

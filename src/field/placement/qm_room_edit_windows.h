@@ -1,40 +1,29 @@
 #pragma once
-// What the edit session asks of the edit windows, which stand above the field. The ring of
-// buttons around the held object and the hold gauge are asked by type (the presenter makes them
-// on first need and they answer for their life); the edit bar, which holds the edit's focus and
-// its moves into the inventory, answers the two calls that need its verdict. Until it is built
-// the fallback lets an edit start and refuses every move into the inventory.
+// What the edit session asks of the edit windows, which stand above the field, by type: the ring
+// of buttons around the held object, the hold gauge, and the edit bar, which holds the edit's
+// focus and its moves into the inventory and gives its verdict on both. The presenter makes each
+// on first need and each answers for its life.
 
 #include <cstdint>
 #include <memory>
 
 #include "foundation/ui_services/qm_window_ask.h"
-#include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
 
 class CDFieldObject;
 class CDInventoryItem;
 
-class IQmRoomEditWindows {
- public:
-  virtual ~IQmRoomEditWindows() = default;
-  // The room edit window takes the inventory item (one to place) or the record as its focus;
-  // false when it refuses.
-  virtual bool SetEditModeValue(const std::shared_ptr<CDInventoryItem>& item, const std::shared_ptr<CDFieldObject>& record,
-                                bool callFocusEdit) = 0;
-  // The object goes into the inventory; false when the window refuses.
-  virtual bool FieldObjectToInven(int64_t clientKey, bool isTempObject) = 0;
-};
-
-class QmNoRoomEditWindows : public IQmRoomEditWindows, public rt::SeamFallback {
- public:
-  bool SetEditModeValue(const std::shared_ptr<CDInventoryItem>&, const std::shared_ptr<CDFieldObject>&, bool) override {
-    return true;
-  }
-  bool FieldObjectToInven(int64_t, bool) override { return false; }
-};
-
-rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam();
+// The edit bar's verdicts, asked of the bar by type: it takes the inventory item (one to place)
+// or the record as the edit's focus, and moves an object into the inventory. A client without
+// the bar lets an edit start and refuses every move into the inventory.
+QmWindowAsk<void(const std::shared_ptr<CDInventoryItem>& item, const std::shared_ptr<CDFieldObject>& record,
+                 bool callFocusEdit, bool& accepted)>&
+EditFocusAsk();
+QmWindowAsk<void(int64_t clientKey, bool isTempObject, bool& moved)>& ToInventoryAsk();
+// False when the bar refuses.
+bool QmAskEditFocus(const std::shared_ptr<CDInventoryItem>& item, const std::shared_ptr<CDFieldObject>& record,
+                    bool callFocusEdit);
+bool QmAskToInventory(int64_t clientKey, bool isTempObject);
 
 // The ring around the held object: shown (true) or hidden.
 QmWindowAsk<void(bool shown)>& EditRingAsk();

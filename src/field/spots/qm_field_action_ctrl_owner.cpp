@@ -34,7 +34,7 @@ QmFieldObject* QmFieldActionCtrl::ParentFieldObject() const { return dynamic_cas
 void QmFieldActionCtrl::CheckFinishUpgrade() {
   QmFieldDepthChecker* owner = mParentOwner.Get();
   const QmFieldObject* object = dynamic_cast<QmFieldObject*>(owner);
-  const CDFieldObject* record = object ? object->PlacedRecord() : nullptr;
+  const CDFieldObject* record = object ? object->PlacedRecord().get() : nullptr;
   if (record && record->UpgradeState() == UpgradeProgress &&
       record->UpgradeTime <= QmTimeSystem::UtcNow()) {
     // The player's own record of the tool is the one finished (a visited home's is not).

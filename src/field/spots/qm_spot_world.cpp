@@ -31,7 +31,7 @@ namespace QmSpotWorld {
 namespace {
 
 // The visited friend's home as the client holds it, when one is visited.
-const CDFriendHome *VisitedHome() {
+const CDFriendHome* VisitedHome() {
   const std::shared_ptr<ClientData> data = ClientData::Current();
   return data ? data->FriendData.get() : nullptr;
 }
@@ -41,31 +41,31 @@ const CDFriendHome *VisitedHome() {
 FieldType ShownField() { return FieldWorldSeam().Get().CurFieldType(); }
 
 bool IsFriendOfVisitedOwner() {
-  const CDFriendHome *host = VisitedHome();
+  const CDFriendHome* host = VisitedHome();
   return host && host->IsFriend();
 }
 
 bool IsFriendDataLoaded() {
-  const CDFriendHome *host = VisitedHome();
+  const CDFriendHome* host = VisitedHome();
   return host && host->Home && host->Home->CurrentField();
 }
 
 bool IsPublicCraftObject(int32_t itemId) {
-  const Quenmar::GameData::DBC_ItemData *row = Quenmar::GameData::DBC_ItemData::GetData(itemId, false);
+  const Quenmar::GameData::DBC_ItemData* row = Quenmar::GameData::DBC_ItemData::GetData(itemId, false);
   return row && row->PublicCraftObj();
 }
 
 int32_t PlayerLevel() {
-  CDUser *user = ClientData::MyUser();
+  CDUser* user = ClientData::MyUser();
   return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
 }
 
 bool HasGuild() {
-  CDUser *user = ClientData::MyUser();
+  CDUser* user = ClientData::MyUser();
   return user && user->Profile && user->Profile->isJoinedGuild();
 }
 
-void TouchMode(const std::string &mode) {
+void TouchMode(const std::string& mode) {
   if (mode == "ExchangeMachine") {
     CDExchangeItem::Get()->SetEmpty();  // the machine opens with nothing chosen
   } else if (mode == "HotAirBalloon_Main") {
@@ -75,27 +75,27 @@ void TouchMode(const std::string &mode) {
   }
 }
 
-void BeginMode(const std::string &mode) {
+void BeginMode(const std::string& mode) {
   const eQmUIMode value = QmUIUtils::eQmUIMode_GetValue(mode);
   if (value != eQmUIMode::None) QmUIMode::Begin(value, QmUIMode::useWindowTask);
 }
 
-void EndMode(const std::string &mode) {
+void EndMode(const std::string& mode) {
   const eQmUIMode value = QmUIUtils::eQmUIMode_GetValue(mode);
   if (value != eQmUIMode::None) QmUIMode::End(value, QmUIMode::useWindowTask);
 }
 
-void ShowWindow(const std::string &window, bool show) {
+void ShowWindow(const std::string& window, bool show) {
   const eQmWindowType type = QmUIUtils::eQmWindowType_GetValue(window);
   if (type == eQmWindowType::None) return;
-  if (QmUIGlobalWindowMgr *windows = QmUIGlobalWindowMgr::Get()) windows->ShowWindow(type, show);
+  if (QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::Get()) windows->ShowWindow(type, show);
 }
 
 // The spot begins the lucky-box mode itself once the group is set.
 void SetLuckyBoxGroup(int32_t groupId) { CDLuckyBoxInfo::Get()->ShowLuckyBoxGroup = groupId; }
 
 void AskTamingWindow() {
-  CDUser *user = ClientData::MyUser();
+  CDUser* user = ClientData::MyUser();
   if (user && user->PetHouse && user->PetHouse->TempPet()) {
     CDPetTaming::Get()->PetCaught();
   } else {
@@ -108,7 +108,7 @@ void AskGuildJoin() { GuildJoinAsk().Raise(); }
 void ShowMessage(eQmSpotMessage message, std::function<void()> onOk) {
   using Quenmar::GameData::QmString;
   using Quenmar::GameData::Ref_MessageBox;
-  QmString::MsgBox(static_cast<Ref_MessageBox>(message), [onOk = std::move(onOk)](QmMsgBox &, QmMsgBoxAnswer answer) {
+  QmString::MsgBox(static_cast<Ref_MessageBox>(message), [onOk = std::move(onOk)](QmMsgBox&, QmMsgBoxAnswer answer) {
     if (answer == QmMsgBoxAnswer::OkYes && onOk) onOk();
   });
 }

@@ -1,9 +1,8 @@
 #pragma once
-// What the action spots read and open beyond the field: the shown field and the
-// visited home, the player's level and guild, the modes and windows a spot
-// names by name, the touch reactions of some modes, the lucky-box group, the
-// taming and guild join windows (asked by type), the shared spaces' check-in
-// and way out, the summoned NPCs' sit and lie, and the spots' messages.
+// What the action spots read and open beyond the field: the shown field and the visited home,
+// the player's level and guild, the modes and windows a spot names by name, the touch reactions
+// of some modes, the lucky-box group, the taming and guild join windows (asked by type), the
+// shared spaces' check-in and way out, the summoned NPCs' sit and lie, and the spots' messages.
 
 #include <cstdint>
 #include <functional>
@@ -23,17 +22,15 @@ bool IsPublicCraftObject(int32_t itemId);
 int32_t PlayerLevel();
 bool HasGuild();
 
-// Touch reactions of the modes that have one ("ExchangeMachine",
-// "HotAirBalloon_Main", "Voyage_Main").
-void TouchMode(const std::string &mode);
+// Touch reactions of the modes that have one ("ExchangeMachine", "HotAirBalloon_Main", "Voyage_Main").
+void TouchMode(const std::string& mode);
 // A name that is no mode, or no window, does nothing.
-void BeginMode(const std::string &mode);
-void EndMode(const std::string &mode);
-void ShowWindow(const std::string &window, bool show);
+void BeginMode(const std::string& mode);
+void EndMode(const std::string& mode);
+void ShowWindow(const std::string& window, bool show);
 // The lucky-box mode opens on this group.
 void SetLuckyBoxGroup(int32_t groupId);
-// The catch-success window when the pet house holds a caught pet, else the
-// ready window.
+// The catch-success window when the pet house holds a caught pet, else the ready window.
 void AskTamingWindow();
 void AskGuildJoin();
 // onOk runs when the box is answered OK (may be empty).

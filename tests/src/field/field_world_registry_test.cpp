@@ -38,7 +38,6 @@ TEST_F(FieldPlacementTest, TheFieldWorldAnswersFromTheRegistry) {
   ASSERT_EQ(furnitures.size(), 1u);
   EXPECT_EQ(furnitures[0].fieldObjectUniqueKey, 70);
 
-  RoomEditWindowsSeam().Install(std::make_shared<QmNoRoomEditWindows>());
   world.EditModeOn(found.Get());
   EXPECT_TRUE(world.IsEditMode());
   chair->SetMyCoord({6, 6});

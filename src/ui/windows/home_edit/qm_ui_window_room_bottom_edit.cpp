@@ -77,6 +77,7 @@ RT_GLOBAL_RESET(kQmResetStageFeatures, "QmUIWindowRoomBottomEdit::ResetStatics",
 QmUIWindowRoomBottomEdit::QmUIWindowRoomBottomEdit() {
   CurrentBar() = this;
   RegisterListMessages();
+  ListenToEditSession();
 }
 
 QmUIWindowRoomBottomEdit::~QmUIWindowRoomBottomEdit() {

@@ -246,11 +246,15 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   // Abandons a commit that failed while it was built.
   void AbandonCommit(const std::string& stage);
   void RegisterListMessages();
+  // The bar's verdicts the field's edit session asks for (qm_room_edit_windows_answers.cpp).
+  void ListenToEditSession();
   // The list state put back on a rollback, with its toggles.
   void RestoreListState();
 
   int64_t focusedItemClientKey_ = 0;
   rt::ScopedConnection inputListener_;
+  // The field's edit session asks for the bar's verdicts.
+  rt::ScopedConnection focusAsked_, toInventoryAsked_;
 };
 
 // The packet-wait hold of the running commit: raised when the request is built, and let go by

@@ -30,7 +30,6 @@ class FieldEditControlsTest : public FieldPlacementTest {
  protected:
   void SetUp() override {
     FieldPlacementTest::SetUp();
-    RoomEditWindowsSeam().Install(std::make_shared<QmNoRoomEditWindows>());
     areaGo_ = MakeEditArea();
     area_ = areaGo_->GetComponent<EditAreaCtrl>();
   }

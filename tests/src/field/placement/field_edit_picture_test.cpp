@@ -147,7 +147,6 @@ TEST_F(FieldEditPictureTest, AnObjectMovedOntoAnotherShowsItsWrongPlace) {
   registry_->CheckWorngPosition(false);
 
   // The chair at (2, 2) is attached and dragged onto the sofa at (5, 5).
-  RoomEditWindowsSeam().Install(std::make_shared<QmNoRoomEditWindows>());
   QmPlacementObject* moved = objects[2];
   moved->EditModeOn();
   registry_->OnMouseDown();

@@ -18,23 +18,25 @@
 namespace field_placement_test {
 namespace {
 
-class Windows : public IQmRoomEditWindows {
+// The edit bar as the field's edit session asks it: its verdicts on a focus and on a move into
+// the inventory, and what the edit context tells the windows that show it.
+class Windows {
  public:
   bool acceptFocus = true;
   bool acceptInven = true;
   std::vector<int64_t> toInven;
-  bool SetEditModeValue(const std::shared_ptr<CDInventoryItem>&, const std::shared_ptr<CDFieldObject>&, bool) override {
-    return acceptFocus;
-  }
-  bool FieldObjectToInven(int64_t key, bool) override {
-    toInven.push_back(key);
-    return acceptInven;
-  }
-  // What the edit context tells the windows that show it, and the boxes the field opens.
   std::vector<int32_t> releasedZones;
   int controlsShown = 0, controlsHidden = 0;
   std::vector<rt::ScopedConnection> listening;
   void Listen(CDEditMode& edit) {
+    listening.emplace_back(EditFocusAsk().OnAsked().Connect(
+        [this](const std::shared_ptr<CDInventoryItem>&, const std::shared_ptr<CDFieldObject>&, bool, bool& accepted) {
+          accepted = acceptFocus;
+        }));
+    listening.emplace_back(ToInventoryAsk().OnAsked().Connect([this](int64_t key, bool, bool& moved) {
+      toInven.push_back(key);
+      moved = acceptInven;
+    }));
     listening.emplace_back(edit.OnObjectReleasedForEdit().Connect([this](int32_t key) { releasedZones.push_back(key); }));
     listening.emplace_back(edit.OnEditControls().Connect([this](bool shown) { ++(shown ? controlsShown : controlsHidden); }));
   }
@@ -56,7 +58,6 @@ class FieldEditSessionTest : public FieldPlacementTest {
   void SetUp() override {
     FieldPlacementTest::SetUp();
     windows_ = std::make_shared<Windows>();
-    RoomEditWindowsSeam().Install(windows_);
     windows_->Listen(*CDEditMode::Get());
     boxes_ = std::make_shared<Boxes>();
     UiPresenterSeam().Install(boxes_);

@@ -1,8 +1,7 @@
-// The crafting action of a tool's spot: the make window's tool is cleared
-// first, a ready tool becomes the make window's tool and opens the list on its
-// own item, a finished upgrade shows its result, one still upgrading opens
-// nothing; a shared spot opens the list on its object's item with the spot's
-// scene object. The result function runs once with the tool's record.
+// The crafting action of a tool's spot: the make window's tool is cleared first, a ready tool
+// becomes the make window's tool and opens the list on its own item, a finished upgrade shows
+// its result, one still upgrading opens nothing; a shared spot opens the list on its object's
+// item with the spot's scene object. The result function runs once with the tool's record.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "../../field_placement_fixture.h"
-#include "../field_player_home.h"
 #include "context/crafting/cd_crafting_window_asks.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "gamedata/items/ref_item_kinds.h"
+#include "../../field_placement_fixture.h"
+#include "../field_player_home.h"
 
 namespace field_placement_test {
 namespace {
@@ -28,49 +27,44 @@ class FieldCraftingSpotTest : public FieldPlacementTest {
     data_ = UseAsPlayersHome(field_record_);
     AddItem({200, "workbench"});
     QmPlacementTemplates::Register("workbench", [] {
-      auto *go = rt::GameObject::Create("workbench");
+      auto* go = rt::GameObject::Create("workbench");
       go->SetActive(false);
       go->AddComponent<QmPlacementObject>();
       go->AddComponent<rt::BoxCollider>()->SetSize({0.5f, 0.5f, 4.0f});
-      auto *node = rt::GameObject::Create("Spot");
+      auto* node = rt::GameObject::Create("Spot");
       node->GetTransform()->SetParent(go->GetTransform(), false);
-      auto *spot = node->AddComponent<QmFieldActionCtrl>();
+      auto* spot = node->AddComponent<QmFieldActionCtrl>();
       spot->ActionType = QmFieldActionCtrl::eActionType::Play_Crafting;
       spot->animStateName = "craft01";
       return go;
     });
-    CDCraftingWindowAsks &asks = CDCraftingWindowAsks::Get();
-    auto key = [](const std::shared_ptr<CDFieldObject> &o) {
-      return o ? std::to_string(o->FieldObject_ClientKey) : "-";
-    };
+    CDCraftingWindowAsks& asks = CDCraftingWindowAsks::Get();
+    auto key = [](const std::shared_ptr<CDFieldObject>& o) { return o ? std::to_string(o->FieldObject_ClientKey) : "-"; };
     asked_.push_back(asks.SetCraftingTool.OnAsked().Connect(
-        [this, key](const std::shared_ptr<CDFieldObject> &tool) { asks_.push_back("crafting tool " + key(tool)); }));
+        [this, key](const std::shared_ptr<CDFieldObject>& tool) { asks_.push_back("crafting tool " + key(tool)); }));
     asked_.push_back(asks.SetReformTool.OnAsked().Connect(
-        [this, key](const std::shared_ptr<CDFieldObject> &tool) { asks_.push_back("reform tool " + key(tool)); }));
+        [this, key](const std::shared_ptr<CDFieldObject>& tool) { asks_.push_back("reform tool " + key(tool)); }));
     asked_.push_back(asks.OpenAtSpot.OnAsked().Connect(
-        [this, key](int32_t type, int32_t item, const std::shared_ptr<CDFieldObject> &record, rt::GameObject *shared) {
+        [this, key](int32_t type, int32_t item, const std::shared_ptr<CDFieldObject>& record, rt::GameObject* shared) {
           asks_.push_back("list " + std::to_string(type) + " " + std::to_string(item) + " " + key(record) +
-                          (shared == nullptr         ? ""
-                           : shared == sharedObject_ ? " shared"
-                                                     : " another"));
+                          (shared == nullptr ? "" : shared == sharedObject_ ? " shared" : " another"));
         }));
-    asked_.push_back(
-        asks.ShowUpgradeResult.OnAsked().Connect([this, key](const std::shared_ptr<CDFieldObject> &tool, int32_t type) {
+    asked_.push_back(asks.ShowUpgradeResult.OnAsked().Connect(
+        [this, key](const std::shared_ptr<CDFieldObject>& tool, int32_t type) {
           asks_.push_back("upgrade result " + key(tool) + " " + std::to_string(type));
         }));
   }
   // The spot of a workbench placed with that key, of the crafting kind.
-  QmFieldActionCtrl *Spot(Ref_CraftType type, int64_t key = 1) {
+  QmFieldActionCtrl* Spot(Ref_CraftType type, int64_t key = 1) {
     record_ = Record(200, key, key + 10, {static_cast<int32_t>(2 * key), 2});
     field_record_->FieldObjectDic.Set(key, record_);
     registry_->AddFurniture(record_, false, true);
-    auto *spot = registry_->GetFurnitureByClientKey(key)->GetComponentInChildren<QmFieldActionCtrl>(true);
+    auto* spot = registry_->GetFurnitureByClientKey(key)->GetComponentInChildren<QmFieldActionCtrl>(true);
     spot->CraftingType = static_cast<int32_t>(type);
     return spot;
   }
-  // Runs the spot's action without a character; the result function's records
-  // are kept.
-  void Act(QmFieldActionCtrl &spot) {
+  // Runs the spot's action without a character; the result function's records are kept.
+  void Act(QmFieldActionCtrl& spot) {
     spot.DoActionStart(nullptr, {}, false, [this](std::shared_ptr<CDFieldObject> r) { results_.push_back(r); });
     spot.DoAction(nullptr);
   }
@@ -78,7 +72,7 @@ class FieldCraftingSpotTest : public FieldPlacementTest {
   std::shared_ptr<ClientData> data_;
   std::shared_ptr<CDField> field_record_ = std::make_shared<CDField>();
   std::shared_ptr<CDFieldObject> record_;
-  rt::GameObject *sharedObject_ = nullptr;
+  rt::GameObject* sharedObject_ = nullptr;
   std::vector<std::string> asks_;
   std::vector<std::shared_ptr<CDFieldObject>> results_;
   std::vector<rt::ScopedConnection> asked_;
@@ -86,7 +80,7 @@ class FieldCraftingSpotTest : public FieldPlacementTest {
 
 TEST_F(FieldCraftingSpotTest, AToolsSpotAsksTheCraftingWindowsByItsUpgradeState) {
   struct Case {
-    const char *name;
+    const char* name;
     Ref_CraftType type;
     int32_t upgrade;
     std::vector<std::string> asks;
@@ -98,11 +92,11 @@ TEST_F(FieldCraftingSpotTest, AToolsSpotAsksTheCraftingWindowsByItsUpgradeState)
       {"an upgrade running", Ref_CraftType::WOODENCRAFTING, UpgradeProgress, {"crafting tool -"}},
   };
   int64_t key = 0;
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     asks_.clear();
     results_.clear();
-    QmFieldActionCtrl *spot = Spot(c.type, ++key);
+    QmFieldActionCtrl* spot = Spot(c.type, ++key);
     record_->SetUpgradeState(c.upgrade);
     Act(*spot);
     EXPECT_EQ(asks_, c.asks);
@@ -112,7 +106,7 @@ TEST_F(FieldCraftingSpotTest, AToolsSpotAsksTheCraftingWindowsByItsUpgradeState)
 }
 
 TEST_F(FieldCraftingSpotTest, ASharedSpotOpensTheListOnItsObjectsItemWithItsSceneObject) {
-  QmFieldActionCtrl *spot = Spot(Ref_CraftType::WOODENCRAFTING);
+  QmFieldActionCtrl* spot = Spot(Ref_CraftType::WOODENCRAFTING);
   spot->CraftObjItemId = 52;
   sharedObject_ = spot->GetGameObject();
   record_->SetUpgradeState(UpgradeProgress);  // a shared spot reads no upgrade
