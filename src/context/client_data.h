@@ -2,6 +2,7 @@
 // The root of the player state model for one login: the player, the HUD counters and the home
 // being visited. Every widget binding without a window context resolves its path from here.
 
+#include <cstdint>
 #include <memory>
 
 #include "runtime/binding/context.h"
@@ -30,6 +31,9 @@ class ClientData : public rt::binding::Context {
   static std::shared_ptr<ClientData> Current() { return current_; }
   static void SetCurrent(std::shared_ptr<ClientData> data) { current_ = std::move(data); }
   static CDUser* MyUser();
+  // The player's level and whether they are in a guild: 0 and false without a player.
+  static int32_t MyLevel();
+  static bool IsMyGuildJoined();
 
  private:
   static inline std::shared_ptr<ClientData> current_;

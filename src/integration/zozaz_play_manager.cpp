@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "context/client_data.h"
-#include "context/level/cd_level_info.h"
 #include "context/social/cd_social.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/expand_tables.h"
@@ -51,10 +50,7 @@ std::string ZozazPlayManager::app_version() const {
   return config->appVersion().value_or("");
 }
 
-int32_t ZozazPlayManager::character_level() const {
-  CDUser* user = ClientData::MyUser();
-  return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
-}
+int32_t ZozazPlayManager::character_level() const { return ClientData::MyLevel(); }
 
 void ZozazPlayManager::Record(const char* kind,
                               std::vector<std::pair<std::string, std::string>> parameters) {

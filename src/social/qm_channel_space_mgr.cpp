@@ -12,7 +12,6 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
-#include "context/level/cd_level_info.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
@@ -920,8 +919,7 @@ int32_t QmChannelSpaceMgr<TData>::CachedFirstFieldId(int32_t& cache, int32_t fie
 
 template <class TData>
 bool QmChannelSpaceMgr<TData>::PassesEnterLevel(int32_t reqUserLv) {
-  CDUser* user = ClientData::MyUser();
-  int32_t level = user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
+  const int32_t level = ClientData::MyLevel();
   // Kept as the game has it: a level equal to ReqUserLv is refused too.
   if (reqUserLv != 0 && reqUserLv >= level) {
     SocialBox(kMsgNotEnterLevel);

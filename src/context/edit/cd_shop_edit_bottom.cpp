@@ -6,7 +6,6 @@
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
-#include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
 #include "context/shop/qm_util_shop_pay.h"
 #include "context/util/qm_util_price.h"
@@ -135,9 +134,7 @@ void CDShopEditBottom::ClearHarvestItem(int32_t itemId) {
 }
 
 std::optional<std::string> CDShopEditBottom::CountText() const {
-  CDUser* user = ClientData::MyUser();
-  const int32_t level = user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
-  return CDEditMode::Get()->GetItemCountText(level, m_CurrentItemData, 0);
+  return CDEditMode::Get()->GetItemCountText(ClientData::MyLevel(), m_CurrentItemData, 0);
 }
 
 void CDShopEditBottom::SetByShopGoods(const DBC_ShopGoods* goods, int32_t maxBuyCount, int32_t currentBuyCount) {

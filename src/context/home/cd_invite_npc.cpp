@@ -5,7 +5,6 @@
 #include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"
 #include "context/context_singleton.h"
-#include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_price.h"
 #include "foundation/util/qm_util_time.h"
@@ -51,8 +50,7 @@ std::vector<std::shared_ptr<CDInviteNPCSlot>> CDInviteNPC::GetInviteNpcList() {
     if (const DBC_NpcInviteRewTable::List* rows = DBC_NpcInviteRewTable::GetAll())
       for (const DBC_NpcInviteRewTable* row : QmInvitationRows(*rows)) m_BaseRewardIds.push_back(row->NpcRewId());
   std::vector<std::shared_ptr<CDInviteNPCSlot>> list;
-  CDUser* user = ClientData::MyUser();
-  const int32_t userLevel = user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
+  const int32_t userLevel = ClientData::MyLevel();
   for (int32_t rewardId : m_BaseRewardIds) {
     const DBC_NpcInviteRewTable* reward = DBC_NpcInviteRewTable::GetData(rewardId, false);
     if (!reward) continue;

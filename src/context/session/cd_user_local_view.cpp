@@ -5,7 +5,6 @@
 
 #include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"
-#include "context/level/cd_level_info.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
@@ -16,10 +15,7 @@
 
 QmLocalPlayerView MakeLocalPlayerView() {
   QmLocalPlayerView view;
-  view.userLevel = []() -> int32_t {
-    CDUser* user = ClientData::MyUser();
-    return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
-  };
+  view.userLevel = [] { return ClientData::MyLevel(); };
   view.npcGFLevel = [](int32_t npcId) -> int32_t {
     CDUser* user = ClientData::MyUser();
     return user && user->GFInfo ? user->GFInfo->GetGFLevelByNPCId(npcId) : 0;

@@ -1,3 +1,5 @@
+#include "context/profile/cd_profile.h"
+#include "context/level/cd_level_info.h"
 #include "context/client_data.h"
 
 #include "context/hud/cd_hud_display.h"
@@ -35,4 +37,14 @@ void ClientData::Clear() {
 void ClientData::UpdateForce() { MyHudDisplay->UpdateForce(); }
 
 CDUser* ClientData::MyUser() { return current_ ? current_->MyData.get() : nullptr; }
+
+int32_t ClientData::MyLevel() {
+  CDUser* user = MyUser();
+  return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
+}
+
+bool ClientData::IsMyGuildJoined() {
+  CDUser* user = MyUser();
+  return user && user->Profile && user->Profile->isJoinedGuild();
+}
 RT_GLOBAL_RESET(kQmResetStageContext, "ClientData::Current", [] { ClientData::SetCurrent(nullptr); })

@@ -36,11 +36,6 @@ namespace {
 
 constexpr int32_t Tab(Type_ShopTapType tab) { return static_cast<int32_t>(tab); }
 
-int32_t PlayerLevel() {
-  const CDUser* user = ClientData::MyUser();
-  return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
-}
-
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -140,7 +135,7 @@ void CDShop::CheckShopItemInfo() {
 }
 
 void CDShop::SetShopItemInfo() {
-  const int32_t level = PlayerLevel();
+  const int32_t level = ClientData::MyLevel();
   if (level == 0) return;
   m_ShopTabList.clear();
   m_ShopItemDict.clear();
@@ -170,7 +165,7 @@ void CDShop::SetShopItemInfoByLevelUp() {
   SetShopItemInfo();
   CDMainMenu* menu = CDMainMenu::Get();
   if (menu && menu->IsNewShopTab()) return;
-  const int32_t level = PlayerLevel();
+  const int32_t level = ClientData::MyLevel();
   bool marked = false;
   for (const auto& [tabId, goods] : m_ShopItemDict) {
     const bool hit = std::any_of(goods.begin(), goods.end(), [&](const DBC_ShopGoods* g) {

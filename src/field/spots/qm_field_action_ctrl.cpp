@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
@@ -217,9 +218,9 @@ void QmFieldActionCtrl::DoAction(const std::shared_ptr<IQmSpotCharacter>& handle
       if (handler) handler->OnArrival();
       return;
     case eActionType::GoAssociation:
-      if (world::PlayerLevel() > 9 && world::HasGuild()) {
+      if (ClientData::MyLevel() > 9 && ClientData::IsMyGuildJoined()) {
         world::LeaveSpace(static_cast<int32_t>(ActionType));
-      } else if (world::PlayerLevel() > 9) {
+      } else if (ClientData::MyLevel() > 9) {
         world::ShowMessage(eQmSpotMessage::DontHaveGuild, [] { world::AskGuildJoin(); });
       } else {
         world::ShowMessage(eQmSpotMessage::GuildPermissionDenied, nullptr);

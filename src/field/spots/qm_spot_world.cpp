@@ -12,10 +12,8 @@
 #include "context/guild/cd_guild_join_ask.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
-#include "context/level/cd_level_info.h"
 #include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_house.h"
-#include "context/profile/cd_profile.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
@@ -53,16 +51,6 @@ bool IsFriendDataLoaded() {
 bool IsPublicCraftObject(int32_t itemId) {
   const Quenmar::GameData::DBC_ItemData* row = Quenmar::GameData::DBC_ItemData::GetData(itemId, false);
   return row && row->PublicCraftObj();
-}
-
-int32_t PlayerLevel() {
-  CDUser* user = ClientData::MyUser();
-  return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
-}
-
-bool HasGuild() {
-  CDUser* user = ClientData::MyUser();
-  return user && user->Profile && user->Profile->isJoinedGuild();
 }
 
 void TouchMode(const std::string& mode) {

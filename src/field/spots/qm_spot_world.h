@@ -1,6 +1,6 @@
 #pragma once
 // What the action spots read and open beyond the field: the shown field and the visited home,
-// the player's level and guild, the modes and windows a spot names by name, the touch reactions
+// the modes and windows a spot names by name, the touch reactions
 // of some modes, the lucky-box group, the taming and guild join windows (asked by type), the
 // shared spaces' check-in and way out, the summoned NPCs' sit and lie, and the spots' messages.
 
@@ -19,8 +19,6 @@ bool IsFriendOfVisitedOwner();
 // The visited friend's home has its field.
 bool IsFriendDataLoaded();
 bool IsPublicCraftObject(int32_t itemId);
-int32_t PlayerLevel();
-bool HasGuild();
 
 // Touch reactions of the modes that have one ("ExchangeMachine", "HotAirBalloon_Main", "Voyage_Main").
 void TouchMode(const std::string& mode);

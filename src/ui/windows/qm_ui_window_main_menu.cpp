@@ -9,7 +9,6 @@
 #include "context/client_data.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/home/cd_home.h"
-#include "context/level/cd_level_info.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
@@ -82,10 +81,6 @@ void Run(const std::function<void()>& f) {
 CDProfile* Profile() {
   CDUser* user = ClientData::MyUser();
   return user ? user->Profile.get() : nullptr;
-}
-int32_t UserLevel() {
-  CDUser* user = ClientData::MyUser();
-  return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
 }
 GuildState Guild() {
   CDProfile* profile = Profile();
@@ -175,7 +170,7 @@ void QmUIWindowMainMenu::ListenToInventoryGauge() {
 
 void QmUIWindowMainMenu::OnStartUI() {
   CDMainMenu* menu = CDMainMenu::Get();
-  menu->SetIsOpenGuild(UserLevel() > 9);
+  menu->SetIsOpenGuild(ClientData::MyLevel() > 9);
   // Opened once, never closed here.
   if (IsShopZoneOpened()) menu->SetIsOpenShopNpc(true);
   if (CDAirBalloon::IsCDAirBalloonExist()) menu->SetIsNewAirBalloon(CDAirBalloon::Get()->isShowNoticeMainMenu());
@@ -267,7 +262,7 @@ void QmUIWindowMainMenu::OnButton_Guild() {
     GuildWaitOpenTooltip->SetActive(!GuildWaitOpenTooltip->ActiveSelf());
     return;
   }
-  if (UserLevel() < kGuildLevel) {
+  if (ClientData::MyLevel() < kGuildLevel) {
     QmString::MsgBox(Ref_MessageBox::Guild_Permission_Denied);
     return;
   }

@@ -207,7 +207,7 @@ QmQuestStepItem QmFillQuestStep(CDQuestStep& step, const CDQuestStepInfo& info, 
       step.SetIsGoFindItem(quickMove && quickMove(info));
     }
     switch (type) {
-      case Ref_StepType::LEVELUP: step.SetProgressValue(user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0); break;
+      case Ref_StepType::LEVELUP: step.SetProgressValue(ClientData::MyLevel()); break;
       case Ref_StepType::DECOPOINT:
         step.SetProgressValue(user && user->Profile ? user->Profile->DisplayDecoPoint() : 0);
         break;

@@ -67,10 +67,6 @@ CDProfile* OwnProfile() {
   return user ? user->Profile.get() : nullptr;
 }
 
-int32_t OwnLevel() {
-  CDUser* user = ClientData::MyUser();
-  return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
-}
 
 }  // namespace
 
@@ -173,7 +169,7 @@ QmUILayoutGuestBookSlot::Writer QmUILayoutGuestBookSlot::ReplyWriter(const Guest
   w.npc = IsNpcPlayerId(w.id);
   if (CDProfile* own = OwnProfile(); own && QmSlotPhoto::IsOwnPlayer(w.id)) {
     w.name = own->NickName().value_or("");
-    w.level = OwnLevel();
+    w.level = ClientData::MyLevel();
     return w;
   }
   const std::shared_ptr<ClientData> client = ClientData::Current();

@@ -8,10 +8,7 @@
 #include "runtime/engine/templates/described.h"
 #include "social/qm_square_mgr.h"
 #include "context/client_data.h"
-#include "context/level/cd_level_info.h"
 #include "context/menu/cd_main_menu.h"
-#include "context/profile/cd_profile.h"
-#include "context/user/cd_user.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -27,14 +24,6 @@ using Quenmar::GameData::Ref_MessageBox;
 
 namespace {
 
-int32_t UserLevel() {
-  CDUser* user = ClientData::MyUser();
-  return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
-}
-bool IsJoinedGuild() {
-  CDUser* user = ClientData::MyUser();
-  return user && user->Profile && user->Profile->isJoinedGuild();
-}
 void LeaveSquare(eQmSpaceLeaveAction action) {
   QmSquareMgr* square = QmSquareMgr::Get();
   if (square) square->_ChannelLeave(square->m_CurChannelID, "", action);
@@ -72,11 +61,11 @@ void QmUIWindowSquarehudGroupRT::OnFieldSelectAnswer(QmMsgBoxAnswer answer) {
     return;
   }
   if (answer != QmMsgBoxAnswer::OkYes) return;
-  if (UserLevel() < kGuildLevel) {
+  if (ClientData::MyLevel() < kGuildLevel) {
     QmString::MsgBox(Ref_MessageBox::Guild_Permission_Denied);
     return;
   }
-  if (!IsJoinedGuild()) {
+  if (!ClientData::IsMyGuildJoined()) {
     QmString::MsgBox(Ref_MessageBox::Dont_Have_Guild, [](QmMsgBox&, QmMsgBoxAnswer a) {
       if (a != QmMsgBoxAnswer::OkYes) return;
       if (QmUIWindowGuildJoin* join = QmUIMode::WindowGuildJoin()) join->OnShowWindow();

@@ -10,34 +10,19 @@
 #include <vector>
 
 #include "context/crafting/cd_crafting_window_asks.h"
-#include "field/spots/qm_field_action_ctrl.h"
 #include "gamedata/items/ref_item_kinds.h"
-#include "../../field_placement_fixture.h"
-#include "../field_player_home.h"
+#include "workbench_fixture.h"
 
 namespace field_placement_test {
 namespace {
 
 using Quenmar::GameData::Ref_CraftType;
 
-class FieldCraftingSpotTest : public FieldPlacementTest {
+class FieldCraftingSpotTest : public WorkbenchTest {
  protected:
   void SetUp() override {
     FieldPlacementTest::SetUp();
-    data_ = UseAsPlayersHome(field_record_);
-    AddItem({200, "workbench"});
-    QmPlacementTemplates::Register("workbench", [] {
-      auto* go = rt::GameObject::Create("workbench");
-      go->SetActive(false);
-      go->AddComponent<QmPlacementObject>();
-      go->AddComponent<rt::BoxCollider>()->SetSize({0.5f, 0.5f, 4.0f});
-      auto* node = rt::GameObject::Create("Spot");
-      node->GetTransform()->SetParent(go->GetTransform(), false);
-      auto* spot = node->AddComponent<QmFieldActionCtrl>();
-      spot->ActionType = QmFieldActionCtrl::eActionType::Play_Crafting;
-      spot->animStateName = "craft01";
-      return go;
-    });
+    SetUpWorkbench([](rt::GameObject&, QmPlacementObject&, QmFieldActionCtrl& spot) { spot.animStateName = "craft01"; });
     CDCraftingWindowAsks& asks = CDCraftingWindowAsks::Get();
     auto key = [](const std::shared_ptr<CDFieldObject>& o) { return o ? std::to_string(o->FieldObject_ClientKey) : "-"; };
     asked_.push_back(asks.SetCraftingTool.OnAsked().Connect(
@@ -69,8 +54,6 @@ class FieldCraftingSpotTest : public FieldPlacementTest {
     spot.DoAction(nullptr);
   }
 
-  std::shared_ptr<ClientData> data_;
-  std::shared_ptr<CDField> field_record_ = std::make_shared<CDField>();
   std::shared_ptr<CDFieldObject> record_;
   rt::GameObject* sharedObject_ = nullptr;
   std::vector<std::string> asks_;

@@ -7,9 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "field/spots/qm_field_action_ctrl.h"
-#include "../../field_placement_fixture.h"
-#include "../field_player_home.h"
+#include "workbench_fixture.h"
 #include "network/qm_time_system.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 
@@ -27,25 +25,15 @@ class TooltipFramework final : public QmUIDisplayNoFramework {
   int closes = 0;
 };
 
-class FieldUpgradeCheckTest : public FieldPlacementTest {
+class FieldUpgradeCheckTest : public WorkbenchTest {
  protected:
   void SetUp() override {
     FieldPlacementTest::SetUp();
-    data_ = UseAsPlayersHome(field_record_);
-    AddItem({200, "workbench"});
-    // The tool: a placed object with a crafting spot and an upgrade effect authored shown.
-    QmPlacementTemplates::Register("workbench", [] {
-      auto* go = rt::GameObject::Create("workbench");
-      go->SetActive(false);
-      auto* placed = go->AddComponent<QmPlacementObject>();
-      go->AddComponent<rt::BoxCollider>()->SetSize({0.5f, 0.5f, 4.0f});
-      auto* spot = rt::GameObject::Create("Spot");
-      spot->GetTransform()->SetParent(go->GetTransform(), false);
-      spot->AddComponent<QmFieldActionCtrl>()->ActionType = QmFieldActionCtrl::eActionType::Play_Crafting;
+    // The tool with an upgrade effect authored shown.
+    SetUpWorkbench([](rt::GameObject& go, QmPlacementObject& placed, QmFieldActionCtrl&) {
       auto* effect = rt::GameObject::Create("UpgradeEffect");
-      effect->GetTransform()->SetParent(go->GetTransform(), false);
-      placed->UpgradeEffectObject = effect;
-      return go;
+      effect->GetTransform()->SetParent(go.GetTransform(), false);
+      placed.UpgradeEffectObject = effect;
     });
     UpgradeFinishedBalloonSeam().Install(std::function<void(const CDFieldObject&)>(
         [this](const CDFieldObject& record) { balloons_.push_back(record.FieldObject_ClientKey); }));
@@ -63,8 +51,6 @@ class FieldUpgradeCheckTest : public FieldPlacementTest {
     return registry_->GetFurnitureByClientKey(key)->UpgradeEffectObject.Get();
   }
 
-  std::shared_ptr<ClientData> data_;
-  std::shared_ptr<CDField> field_record_ = std::make_shared<CDField>();
   std::shared_ptr<TooltipFramework> framework_ = std::make_shared<TooltipFramework>();
   std::vector<int64_t> balloons_;
 };
