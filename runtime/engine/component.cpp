@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/engine/component_deaths.h"
 #include "runtime/engine/engine_state.h"
 #include "runtime/engine/log.h"
 
@@ -117,7 +118,10 @@ void ComponentCalls::CallDestroy(Component* c) {
   c->StopAllRoutines();  // OnDestroy cannot start one (the component is inactive), but be sure
   CancelInvokes(c);
   c->MarkDead();
+  ++deaths;
 }
+
+uint64_t ComponentDeaths() { return ComponentCalls::deaths; }
 
 void ComponentCalls::CallPause(Component* c, bool paused) {
   Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
@@ -155,7 +159,11 @@ void Component::SetExecutionOrder(int order) {
 }
 
 Component::Component() = default;
-Component::~Component() = default;
+// A component freed while its handles still read it as live (an engine torn down with it) dies
+// here, for the count as well.
+Component::~Component() {
+  if (IsAlive()) ++ComponentCalls::deaths;
+}
 
 Transform* Component::GetTransform() const {
   return gameObject_ ? gameObject_->GetTransform() : nullptr;

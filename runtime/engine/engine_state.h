@@ -149,7 +149,10 @@ struct ComponentCalls {
   static void Kill(Component* c) {
     c->destroying_ = true;  // dead only once this is set (see the activation walk)
     c->MarkDead();
+    ++deaths;
   }
+  // Every component's death goes through CallDestroy or Kill (component_deaths.h).
+  static inline uint64_t deaths = 0;
 };
 
 }  // namespace rt

@@ -129,6 +129,16 @@ void PrefetchRefiled(const std::vector<QmDrawableRegistry<QmFieldDepthChecker>::
 void QmDepthSortRun::Refile(int32_t sortedGroups) {
   const uint32_t filed = ++QmFieldDepthChecker::sVisitEpoch, placed = ++QmFieldDepthChecker::sVisitEpoch;
   const auto& registered = QmFieldDepthChecker::sRegistryDic.Entries();
+  const auto sorted = [sortedGroups](eLayerKind kind) {
+    const BucketLayer layer = LayerOf(kind);
+    return layer.layer && (sortedGroups & layer.group) != 0;
+  };
+  // Those filed under a kind whose list is filed anew, in registry order, and how many were
+  // filed under the others: when every one of those is found in its list already, the last walk
+  // of the registry would add these alone.
+  static std::vector<QmFieldDepthChecker*> unsortedFiled;
+  unsortedFiled.clear();
+  size_t sortedFiled = 0;
   for (size_t k = 0; k < registered.size(); ++k) {
     PrefetchRefiled(registered, k);
     QmFieldDepthChecker* d = registered[k].item;
@@ -140,16 +150,18 @@ void QmDepthSortRun::Refile(int32_t sortedGroups) {
       d->m_CurrentRoomLayerKind = kind;
       d->LastApplyRoomLayerKind = d->m_CurrentRoomLayerKind;
       d->visitMark_ = filed;
+      if (sorted(kind)) {
+        ++sortedFiled;
+      } else {
+        unsortedFiled.push_back(d);
+      }
     } else {
       d->LastApplyRoomLayerKind = eLayerKind::NoSetting;
       d->visitMark_ = 0;
     }
   }
-  const auto sorted = [sortedGroups](eLayerKind kind) {
-    const BucketLayer layer = LayerOf(kind);
-    return layer.layer && (sortedGroups & layer.group) != 0;
-  };
   bool changed = false;
+  size_t sortedKept = 0;
   // The lists filed anew, as they stood, to tell whether they came out the same.
   static std::vector<std::pair<eLayerKind, std::vector<rt::Ref<QmFieldDepthChecker>>>> before;
   before.clear();
@@ -167,13 +179,18 @@ void QmDepthSortRun::Refile(int32_t sortedGroups) {
       return false;
     });
     changed = changed || list.size() != was;
+    sortedKept += list.size();
   }
-  for (size_t k = 0; k < registered.size(); ++k) {
-    PrefetchRefiled(registered, k);
-    QmFieldDepthChecker* d = registered[k].item;
-    if (!IsLive(d) || d->visitMark_ != filed) continue;
-    QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
-    changed = changed || sorted(d->m_CurrentRoomLayerKind);
+  if (sortedKept == sortedFiled) {
+    for (QmFieldDepthChecker* d : unsortedFiled) QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
+  } else {
+    for (size_t k = 0; k < registered.size(); ++k) {
+      PrefetchRefiled(registered, k);
+      QmFieldDepthChecker* d = registered[k].item;
+      if (!IsLive(d) || d->visitMark_ != filed) continue;
+      QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
+      changed = changed || sorted(d->m_CurrentRoomLayerKind);
+    }
   }
   if (!changed) {
     size_t b = 0;  // `before` is in the map's order

@@ -30,6 +30,7 @@
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "network/qm_network.h"
+#include "runtime/engine/component_deaths.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
@@ -200,6 +201,7 @@ void ObjectManager::ReportAddFurnitureFailure(const CDFieldObject& record, const
 bool ObjectManager::AddFurnitureToDic(int64_t clientKey, QmPlacementObject* object, bool immediateUpdateStatus) {
   if (furnitureDic.ContainsKey(clientKey)) return false;
   furnitureDic.Add(clientKey, rt::Ref<QmPlacementObject>(object));
+  liveKeptHolds_ = false;
   // The kind decides whether the footprint counts in the tile status; the next sort keeps it.
   if (object) object->ResetRoomLayerKind();
   if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) mgr->RegistFieldObject(object, immediateUpdateStatus);
@@ -220,6 +222,7 @@ bool ObjectManager::RemoveFurniture(int64_t clientKey, bool immediateUpdateStatu
     if (ObjectPoolManager* pool = ObjectPoolManager::instance()) pool->Despawn(object);
   }
   furnitureDic.Remove(clientKey);
+  liveKeptHolds_ = false;
   return true;
 }
 
@@ -230,6 +233,7 @@ bool ObjectManager::RemoveFurniture(QmPlacementObject* object, bool immediateUpd
   object->SetOutLineActive(false);
   if (mAttachObject == object) mAttachObject = nullptr;
   if (ObjectPoolManager* pool = ObjectPoolManager::instance()) pool->Despawn(object);
+  liveKeptHolds_ = false;
   return furnitureDic.Remove(key);
 }
 
@@ -293,7 +297,9 @@ QmPlacementObject* ObjectManager::GetCraftObject(int32_t craftKind) const {
 }
 
 std::vector<QmPlacementObject*> ObjectManager::furnitures() const {
-  std::vector<QmPlacementObject*> out;
+  if (liveKeptHolds_ && liveKeptDeaths_ == rt::ComponentDeaths()) return liveKept_;
+  std::vector<QmPlacementObject*>& out = liveKept_;
+  out.clear();
   out.reserve(static_cast<size_t>(furnitureDic.Count()));
   // Each handle reads its life record, a miss each: asked for some entries ahead.
   constexpr int kAhead = 8;
@@ -307,6 +313,8 @@ std::vector<QmPlacementObject*> ObjectManager::furnitures() const {
     }
     if (ref) out.push_back(ref.Get());
   }
+  liveKeptDeaths_ = rt::ComponentDeaths();
+  liveKeptHolds_ = true;
   return out;
 }
 
@@ -314,6 +322,7 @@ bool ObjectManager::ChangeClientKey(int64_t currentKey, int64_t newKey) {
   rt::Ref<QmPlacementObject> found;
   if (!furnitureDic.Remove(currentKey, found)) return false;
   furnitureDic.Set(newKey, found);
+  liveKeptHolds_ = false;
   return true;
 }
 
@@ -355,6 +364,7 @@ void ObjectManager::ClearAllObject() {
   }
   mAttachObject = nullptr;
   furnitureDic.Clear();
+  liveKeptHolds_ = false;
 }
 
 void ObjectManager::ResetField() {
@@ -366,6 +376,7 @@ void ObjectManager::ResetField() {
   }
   mAttachObject = nullptr;
   furnitureDic.Clear();
+  liveKeptHolds_ = false;
 }
 
 void ObjectManager::SetObjectActiveAll(bool active) {

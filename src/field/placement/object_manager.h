@@ -194,4 +194,10 @@ class ObjectManager : public rt::Component {
   int32_t m_WanderingLock = 0;
   rt::Ref<QmPlacementObject> mAttachObject;
   rt::OrderedMap<int64_t, rt::Ref<QmPlacementObject>> furnitureDic;
+  // The live objects of furnitureDic in its order, kept while the dictionary is unchanged and no
+  // component died since (rt::ComponentDeaths): the save and the edit ask for the list several
+  // times, and each handle's life record is a miss.
+  mutable std::vector<QmPlacementObject*> liveKept_;
+  mutable uint64_t liveKeptDeaths_ = 0;
+  mutable bool liveKeptHolds_ = false;
 };

@@ -61,6 +61,33 @@ class FieldRefileOrderTest : public ::testing::Test {
     made_.push_back(go);
     return p;
   }
+  // What filing everything from the registry gives: the registered pieces by kind, in instance
+  // id order; a sorted bucket in the sorted order, written in turn.
+  void ExpectFiled(const std::vector<Piece*>& pieces, int32_t groups) {
+    std::map<Kind, std::vector<QmFieldDepthChecker*>> expected;
+    std::vector<Piece*> byId;
+    for (Piece* p : pieces)
+      if (rt::IsAlive(p) && p->IsRegistered) byId.push_back(p);
+    std::sort(byId.begin(), byId.end(), [](Piece* a, Piece* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    for (Piece* p : byId) expected[p->kind].push_back(p);
+    for (Kind kind : kKinds) {
+      SCOPED_TRACE(static_cast<int>(kind));
+      std::vector<QmFieldDepthChecker*>& want = expected[kind];
+      if (SortedHere(kind, groups))
+        std::sort(want.begin(), want.end(), [](auto* a, auto* b) { return QmFieldDepthChecker::CompareLive(a, b) < 0; });
+      std::vector<QmFieldDepthChecker*> got;
+      for (const auto& r : QmFieldDepthChecker::Bucket(kind)) got.push_back(r.Get());
+      ASSERT_EQ(got, want);
+      if (!SortedHere(kind, groups)) continue;
+      // Written in that order, each piece taking two orders; the floor's layer starts with it.
+      int32_t order = kind == Kind::Furniture_Floor || want.empty() ? Constants::FIELD_DEPTH_START
+                                                                    : static_cast<Piece*>(want[0])->order;
+      for (QmFieldDepthChecker* d : want) {
+        EXPECT_EQ(static_cast<Piece*>(d)->order, order);
+        order += 2;
+      }
+    }
+  }
   void TearDown() override {
     for (rt::GameObject* go : made_)
       if (rt::IsAlive(go)) rt::Object::DestroyImmediate(go);
@@ -99,32 +126,45 @@ TEST_F(FieldRefileOrderTest, EachBucketHoldsItsKindInTheSortedOrRegistryOrder) {
                                         : static_cast<int32_t>(Opt::Field) | static_cast<int32_t>(Opt::Background);
       QmFieldDepthChecker::SettingDepth(static_cast<int32_t>(Opt::CalculateLayerKind) | groups);
       QmFieldDepthChecker::UpdateSettingDepth();
+      ExpectFiled(pieces, groups);
+    }
+    for (rt::GameObject* go : made_)
+      if (rt::IsAlive(go)) rt::Object::DestroyImmediate(go);
+    made_.clear();
+  }
+}
 
-      // What filing everything from the registry gives: the registered pieces by kind, in
-      // instance id order.
-      std::map<Kind, std::vector<QmFieldDepthChecker*>> expected;
-      std::vector<Piece*> byId;
-      for (Piece* p : pieces)
-        if (rt::IsAlive(p) && p->IsRegistered) byId.push_back(p);
-      std::sort(byId.begin(), byId.end(), [](Piece* a, Piece* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-      for (Piece* p : byId) expected[p->kind].push_back(p);
-      for (Kind kind : kKinds) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        std::vector<QmFieldDepthChecker*>& want = expected[kind];
-        if (SortedHere(kind, groups))
-          std::sort(want.begin(), want.end(), [](auto* a, auto* b) { return QmFieldDepthChecker::CompareLive(a, b) < 0; });
-        std::vector<QmFieldDepthChecker*> got;
-        for (const auto& r : QmFieldDepthChecker::Bucket(kind)) got.push_back(r.Get());
-        ASSERT_EQ(got, want);
-        if (!SortedHere(kind, groups)) continue;
-        // Written in that order, each piece taking two orders; the floor's layer starts with it.
-        int32_t order = kind == Kind::Furniture_Floor || want.empty() ? Constants::FIELD_DEPTH_START
-                                                                      : static_cast<Piece*>(want[0])->order;
-        for (QmFieldDepthChecker* d : want) {
-          EXPECT_EQ(static_cast<Piece*>(d)->order, order);
-          order += 2;
+// Rounds whose changes touch only kinds the run does not sort: every sorted drawable is found in
+// its list already, and the others are filed again without a second walk of the registry.
+TEST_F(FieldRefileOrderTest, OnlyUnsortedKindsChangedKeepsTheSameFiling) {
+  constexpr Kind kUnsorted[] = {Kind::Image_YDepth, Kind::TouchTrigger};
+  const int32_t groups = static_cast<int32_t>(Opt::Field);
+  for (uint32_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+    std::vector<Piece*> pieces;
+    for (int i = 0; i < 60; ++i) pieces.push_back(Make(kKinds[pick(6)], random));
+    QmFieldDepthChecker::SettingDepth(static_cast<int32_t>(Opt::CalculateLayerKind) | groups);
+    QmFieldDepthChecker::UpdateSettingDepth();
+    ExpectFiled(pieces, groups);
+    for (int round = 0; round < 4; ++round) {
+      SCOPED_TRACE(round);
+      for (Piece* p : pieces) {
+        if (!rt::IsAlive(p) || SortedHere(p->kind, groups)) continue;
+        switch (pick(6)) {
+          case 0: p->kind = kUnsorted[pick(2)]; p->ResetRoomLayerKind(); break;
+          case 1: p->kind = kUnsorted[pick(2)]; break;
+          case 2: rt::Object::DestroyImmediate(p->GetGameObject()); break;
+          case 3: p->GetGameObject()->SetActive(false); break;
+          case 4: p->GetGameObject()->SetActive(true); break;
+          default: break;
         }
       }
+      for (int i = 0; i < 3; ++i) pieces.push_back(Make(kUnsorted[pick(2)], random));
+      QmFieldDepthChecker::SettingDepth(static_cast<int32_t>(Opt::CalculateLayerKind) | groups);
+      QmFieldDepthChecker::UpdateSettingDepth();
+      ExpectFiled(pieces, groups);
     }
     for (rt::GameObject* go : made_)
       if (rt::IsAlive(go)) rt::Object::DestroyImmediate(go);
