@@ -1,8 +1,8 @@
 #pragma once
 // What the action spots read and open beyond the field: the shown field and the visited home,
-// the modes and windows a spot names by name, the touch reactions
-// of some modes, the lucky-box group, the taming and guild join windows (asked by type), the
-// shared spaces' check-in and way out, the summoned NPCs' sit and lie, and the spots' messages.
+// the modes and windows a spot names by name, the touch reactions of some modes, the lucky-box
+// group, the taming and guild join windows (asked by type), the shared spaces' check-in and way
+// out, the summoned NPCs' sit and lie, and the spots' messages.
 
 #include <cstdint>
 #include <functional>

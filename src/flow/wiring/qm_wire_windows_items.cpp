@@ -1,7 +1,5 @@
 // The item and crafting windows' installs: the rows' and displays' ports to the item info
-// window, and the requests' and contexts' questions about it. Where one interface also serves
-// another family's windows, the other methods go to whatever that family installed before
-// (nothing until it lands).
+// window, and the requests' and contexts' questions about it.
 
 #include <memory>
 
