@@ -8,6 +8,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 #include <nlohmann/json.hpp>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -236,6 +237,45 @@ TEST_F(LoopbackFramesTest, AReplyChoosesItsCaseByATextANumberOrAFlagOfTheRequest
     ASSERT_TRUE(reply.is_array()) << reply.dump();
     EXPECT_EQ(reply[2]["content"]["data"]["id"], c.answered);
   }
+}
+
+// A reply's "{player}" and "{now+S}" texts are filled wherever they stand among the reply's many
+// other texts, next to each other and at its very end; look-alikes stay as written.
+TEST_F(LoopbackFramesTest, ThePlayerAndClockTextsAreFilledAmongManyOthers) {
+  ASSERT_TRUE(server_.LoadGameReplies(R"({"replies": {"test://filled": {"data": {
+      "a": ["x", "y", "{player}", "z"], "b": ["{player}", "{player}"], "c": "x{player}", "d": "{player",
+      "e": "{now+5}", "f": ["{now-2}", "{now+3}"], "g": "{now+}", "h": "{now+1x}", "i": "{now+1234567890123}",
+      "j": "{now", "last": "{player}"}}}})"));
+  const auto clock = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const int64_t before = clock();
+  Write(ClientFrame(0x1, Request("test://filled", 1)));
+  nlohmann::ordered_json reply = NextReply();
+  const int64_t after = clock();
+  ASSERT_TRUE(reply.is_array()) << reply.dump();
+  const nlohmann::ordered_json& data = reply[2]["content"]["data"];
+  const std::string player = "loopback-player-1";
+  EXPECT_EQ(data["a"], nlohmann::ordered_json::array({"x", "y", player, "z"}));
+  EXPECT_EQ(data["b"], nlohmann::ordered_json::array({player, player}));
+  EXPECT_EQ(data["last"], player);
+  EXPECT_EQ(data["c"], "x{player}");
+  EXPECT_EQ(data["d"], "{player");
+  const struct {
+    const nlohmann::ordered_json& value;
+    int64_t seconds;
+  } stamps[] = {{data["e"], 5}, {data["f"][0], -2}, {data["f"][1], 3}};
+  for (const auto& stamp : stamps) {
+    ASSERT_TRUE(stamp.value.is_number_integer()) << data.dump();
+    EXPECT_GE(stamp.value.get<int64_t>(), before + stamp.seconds * 1000);
+    EXPECT_LE(stamp.value.get<int64_t>(), after + stamp.seconds * 1000);
+  }
+  EXPECT_EQ(data["g"], "{now+}");
+  EXPECT_EQ(data["h"], "{now+1x}");
+  EXPECT_EQ(data["i"], "{now+1234567890123}");
+  EXPECT_EQ(data["j"], "{now");
 }
 
 // Where the player records are configured, a followed reply is applied as often as the request

@@ -13,6 +13,7 @@
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
 #include <cctype>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -125,11 +126,20 @@ std::string StampUtcNow(const std::string& content, StampableContents& known) {
 // the login reply answers for the player who signed in.
 constexpr const char* kDefaultPlayerId = "loopback-player-1";
 
+// Where `needle` first stands in `text` from `from` on, as std::string::find answers. The C
+// library's search is used: the string's own stops at every quote, the first character of the
+// placeholders, and a reply is mostly quotes.
+size_t FindText(const std::string& text, const std::string& needle, size_t from) {
+  if (from > text.size()) return std::string::npos;
+  const void* at = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+  return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string::npos;
+}
+
 std::string FillPlayer(std::string text, const std::string& player) {
   static const std::string placeholder = "\"{player}\"";
   const std::string quoted = Json(player).dump();
-  for (size_t at = text.find(placeholder); at != std::string::npos;
-       at = text.find(placeholder, at + quoted.size()))
+  for (size_t at = FindText(text, placeholder, 0); at != std::string::npos;
+       at = FindText(text, placeholder, at + quoted.size()))
     text.replace(at, placeholder.size(), quoted);
   return text;
 }
@@ -138,7 +148,7 @@ std::string FillPlayer(std::string text, const std::string& player) {
 // on or back, as milliseconds since 1970: a reply's farms and timers start where the run starts.
 std::string FillNow(std::string text, int64_t nowMs) {
   static const std::string open = "\"{now";
-  for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+  for (size_t at = FindText(text, open, 0); at != std::string::npos; at = FindText(text, open, at + 1)) {
     size_t p = at + open.size();
     if (p >= text.size() || (text[p] != '+' && text[p] != '-')) continue;
     const bool back = text[p] == '-';
