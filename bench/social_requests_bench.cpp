@@ -11,6 +11,8 @@
 #include <string>
 
 #include "request_round_trips.h"
+#include "gamedata/framework/qm_image_bytes.h"
+#include "gamedata/world/field_list.h"
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -54,6 +56,19 @@ void BM_SocialFollowEdit(benchmark::State& state) {
 }
 void BM_SocialVisitRequest(benchmark::State& state) {
   RunRoundTrips(state, [] { return QmRequestVisit::QueueUserVisit("loopback-friend-1", false); });
+}
+// The same visit with the sample game data's field list open: the friend's home built from the
+// reply then has its current field and the visit loads it. Without the list (above) every visit
+// ends in the "cannot visit" box.
+void BM_SocialVisitRequestLoaded(benchmark::State& state) {
+  auto image = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/GameData.bytes");
+  if (!image) {
+    state.SkipWithError("the sample game data is not built");
+    return;
+  }
+  Quenmar::GameData::DBC_FieldList::LoadByEditor(Quenmar::GameData::MakeImageBytes(*image));
+  RunRoundTrips(state, [] { return QmRequestVisit::QueueUserVisit("loopback-friend-1", false); });
+  Quenmar::GameData::DBC_FieldList::Clear();
 }
 
 // Home-life requests without a send delay, against the home-life replies as well.
@@ -99,5 +114,6 @@ BENCHMARK(BM_SocialChatMessage)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK(BM_SocialFriendSearch)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_SocialFollowEdit)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_SocialVisitRequest)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_SocialVisitRequestLoaded)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_HomeLifeFoodInfos)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_HomeLifeInventoryExtend)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
