@@ -136,7 +136,7 @@ class Transform final : public Object {
   void DestroyNow() override;
   void Kill() { MarkDead(); }
 
-  // Bit for bit, so -0 against 0 or a NaN still counts as a change, as any difference would.
+  // Bit for bit: -0 against 0 is a change (the world values would carry the other sign).
   template <class T>
   static bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
