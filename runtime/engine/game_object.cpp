@@ -509,6 +509,16 @@ bool Matches(GameObject::ComponentMatch match, const Component* c) {
   return answers.Matches(match, c);
 }
 
+// The order of Preorder, a node's components before its children's, without listing the
+// objects first: a match only reads, so nothing changes the tree while it is walked.
+void CollectInTree(const GameObject* g, GameObject::ComponentMatch match, bool includeInactive,
+                   std::vector<Component*>& out) {
+  if (!includeInactive && !g->ActiveInHierarchy()) return;
+  for (const auto& c : g->Components())
+    if (c->IsAlive() && Matches(match, c.get())) out.push_back(c.get());
+  for (const GameObject* child : g->ChildrenView()) CollectInTree(child, match, includeInactive, out);
+}
+
 }  // namespace
 
 Component* GameObject::FindComponent(ComponentMatch match) const {
@@ -536,15 +546,12 @@ Component* GameObject::FindComponentInParent(ComponentMatch match, bool includeI
 std::vector<Component*> GameObject::CollectComponents(ComponentMatch match, bool children,
                                                       bool includeInactive) const {
   std::vector<Component*> out;
-  std::vector<GameObject*> objects;
   if (children) {
-    Preorder(const_cast<GameObject*>(this), includeInactive, objects);
+    CollectInTree(this, match, includeInactive, out);
   } else {
-    objects.push_back(const_cast<GameObject*>(this));
-  }
-  for (GameObject* g : objects)
-    for (const auto& c : g->components_)
+    for (const auto& c : components_)
       if (c->IsAlive() && Matches(match, c.get())) out.push_back(c.get());
+  }
   return out;
 }
 

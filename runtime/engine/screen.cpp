@@ -2,6 +2,7 @@
 #include "runtime/base/global_reset.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace rt {
@@ -9,8 +10,9 @@ namespace {
 
 struct ScreenState {
   std::mutex mutex;
-  int width = 1280;
-  int height = 720;
+  // Read without the lock (the frame asks the size tens of times); written under it.
+  std::atomic<int> width = 1280;
+  std::atomic<int> height = 720;
   bool ownSafeArea = false;
   ScreenRect safeArea{0, 0, 1280, 720};
   int sleepTimeout = SleepTimeout::SystemSetting;
@@ -24,22 +26,16 @@ ScreenState& State() {
 
 }  // namespace
 
-int Screen::Width() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  return State().width;
-}
+int Screen::Width() { return State().width.load(); }
 
-int Screen::Height() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  return State().height;
-}
+int Screen::Height() { return State().height.load(); }
 
 void Screen::SetResolution(int width, int height) {
   ScreenState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.width = std::max(1, width);
   s.height = std::max(1, height);
-  if (!s.ownSafeArea) s.safeArea = ScreenRect{0, 0, float(s.width), float(s.height)};
+  if (!s.ownSafeArea) s.safeArea = ScreenRect{0, 0, float(s.width.load()), float(s.height.load())};
 }
 
 ScreenRect Screen::SafeArea() {

@@ -13,6 +13,7 @@
 // joining or leaving the subtree), so a reader of a whole subtree needs one comparison.
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "runtime/engine/math/matrix4x4.h"
@@ -30,19 +31,25 @@ class Transform final : public Object {
   void SetName(std::string name) override;
 
   Vector3 LocalPosition() const { return localPosition_; }
+  // A set to the bits already held changes nothing, so it marks nothing: the subtree's world
+  // values, HasChanged and the stamps stay as they are.
   void SetLocalPosition(Vector3 p) {
+    if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
     MarkChanged();
   }
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) {
-    localRotation_ = q.Normalized();
+    const Quaternion n = q.Normalized();
+    if (SameBits(n, localRotation_)) return;
+    localRotation_ = n;
     MarkChanged();
   }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
   Vector3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
+    if (SameBits(s, localScale_)) return;
     localScale_ = s;
     MarkChanged();
   }
@@ -128,6 +135,12 @@ class Transform final : public Object {
   Transform(GameObject* owner, const Transform& other);
   void DestroyNow() override;
   void Kill() { MarkDead(); }
+
+  // Bit for bit: -0 against 0 is a change (the world values would carry the other sign).
+  template <class T>
+  static bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
 
   const WorldCache& World() const {
     if (worldDirty_) Recompute();

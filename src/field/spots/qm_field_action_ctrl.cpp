@@ -75,7 +75,7 @@ RT_GLOBAL_RESET(kQmResetStageField, "QmFieldActionCtrl", &ResetSpots)
 
 void QmFieldActionCtrl::Awake() {
   // The owner is the nearest depth-sorted drawable at or above the spot's node.
-  mParentOwner = GetComponentInParent<QmFieldDepthChecker>(true);
+  SetParentOwner(GetComponentInParent<QmFieldDepthChecker>(true));
   const int slot = RoomOutSlot(ActionType);
   if (slot >= 0) RoomOutSpots()[static_cast<size_t>(slot)] = this;
 }

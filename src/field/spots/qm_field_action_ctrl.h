@@ -154,7 +154,12 @@ class QmFieldActionCtrl : public rt::Component {
  private:
   void PlayStartAnimation(IQmSpotCharacter& handler);
 
+  // The owner, with what it is besides a depth checker found once: the upgrade check asks every
+  // frame, and an object's kind does not change while it lives (all three share its life).
+  void SetParentOwner(QmFieldDepthChecker* owner);
   rt::Ref<QmFieldDepthChecker> mParentOwner;
+  rt::Ref<QmFieldObject> mParentFieldObject;
+  rt::Ref<QmFieldDepthTrigger> mParentBody;
   std::weak_ptr<IQmSpotCharacter> mWeakAttachedHandler;
   DoActionResultFunc m_ResultFunc;
 };

@@ -29,11 +29,17 @@ constexpr int32_t kSummonLie = 9;
 
 }  // namespace
 
-QmFieldObject* QmFieldActionCtrl::ParentFieldObject() const { return dynamic_cast<QmFieldObject*>(mParentOwner.Get()); }
+void QmFieldActionCtrl::SetParentOwner(QmFieldDepthChecker* owner) {
+  mParentOwner = owner;
+  mParentFieldObject = dynamic_cast<QmFieldObject*>(owner);
+  mParentBody = dynamic_cast<QmFieldDepthTrigger*>(owner);
+}
+
+QmFieldObject* QmFieldActionCtrl::ParentFieldObject() const { return mParentFieldObject.Get(); }
 
 void QmFieldActionCtrl::CheckFinishUpgrade() {
-  QmFieldDepthChecker* owner = mParentOwner.Get();
-  const QmFieldObject* object = dynamic_cast<QmFieldObject*>(owner);
+  const QmFieldObject* object = mParentFieldObject.Get();
+  QmFieldDepthTrigger* body = mParentBody.Get();
   const CDFieldObject* record = object ? object->PlacedRecord().get() : nullptr;
   if (record && record->UpgradeState() == UpgradeProgress &&
       record->UpgradeTime <= QmTimeSystem::UtcNow()) {
@@ -47,7 +53,6 @@ void QmFieldActionCtrl::CheckFinishUpgrade() {
       if (framework.IsShowWindow(eQmWindowType::ToolTip_String)) framework.CloseStringTooltip();
     }
   }
-  auto* body = dynamic_cast<QmFieldDepthTrigger*>(owner);
   rt::GameObject* effect = body ? body->UpgradeEffectObject.Get() : nullptr;
   if (effect && record) {
     const bool upgrading = record->UpgradeState() == UpgradeProgress;

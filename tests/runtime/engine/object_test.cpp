@@ -169,6 +169,56 @@ TEST_F(ObjectTest, ComponentSearchesAnswerByKindAndAskAMatchOncePerType) {
   EXPECT_LE(askedOfRound, 3) << "the answer for a type is kept";
 }
 
+// The walk of the tree by a list search, against the same search written out node by node: a
+// tree of a few levels with several components a node, some switched off, some destroyed.
+void ListBySteps(const GameObject* g, bool includeInactive, std::vector<const rt::Component*>& out) {
+  if (!includeInactive && !g->ActiveInHierarchy()) return;
+  for (const auto& c : g->Components())
+    if (c->IsAlive() && dynamic_cast<const Shape*>(c.get())) out.push_back(c.get());
+  for (const GameObject* child : g->Children()) ListBySteps(child, includeInactive, out);
+}
+
+TEST_F(ObjectTest, AListSearchFindsWhatANodeByNodeWalkFindsInItsOrder) {
+  std::vector<GameObject*> nodes{root};
+  for (int i = 0; i < 40; ++i) {
+    GameObject* g = GameObject::Create("node");
+    g->SetParent(nodes[static_cast<size_t>(i * 7 % (i + 1))], false);
+    for (int k = 0; k < i % 4; ++k) {
+      if ((i + k) % 3) {
+        g->AddComponent<Round>();
+      } else {
+        g->AddComponent<Square>();
+      }
+    }
+    if (i % 5 == 0) g->AddComponent<Marker>(i);
+    nodes.push_back(g);
+  }
+  for (size_t i = 3; i < nodes.size(); i += 6) nodes[i]->SetActive(false);
+  for (size_t i = 2; i < nodes.size(); i += 9)
+    if (auto* shape = nodes[i]->GetComponent<Shape>()) rt::Object::DestroyImmediate(shape);
+
+  size_t searched = 0, found = 0;
+  for (GameObject* from : nodes) {
+    for (bool includeInactive : {false, true}) {
+      std::vector<const rt::Component*> want;
+      ListBySteps(from, includeInactive, want);
+      const std::vector<Shape*> got = from->GetComponentsInChildren<Shape>(includeInactive);
+      ASSERT_EQ(std::vector<const rt::Component*>(got.begin(), got.end()), want)
+          << from->Name() << " at " << from->GetSiblingIndex() << (includeInactive ? ", inactive too" : "");
+      ++searched;
+      found += want.size();
+    }
+    // One object alone: its own live components, switched off or not.
+    std::vector<const rt::Component*> own;
+    for (const auto& c : from->Components())
+      if (c->IsAlive() && dynamic_cast<const Shape*>(c.get())) own.push_back(c.get());
+    const std::vector<Shape*> got = from->GetComponents<Shape>();
+    EXPECT_EQ(std::vector<const rt::Component*>(got.begin(), got.end()), own);
+  }
+  EXPECT_EQ(searched, 2 * nodes.size());
+  EXPECT_GT(found, 60u) << "the tree holds enough to compare";
+}
+
 TEST_F(ObjectTest, InstanceIdsAreUniqueMapKeys) {
   std::unordered_map<int, GameObject*> byId;
   for (GameObject* g : {root, a, a1, a2, b}) byId[g->GetInstanceID()] = g;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_harness.h"
@@ -362,6 +365,84 @@ TEST(TransformTest, SubtreeStampMovesOnAnyChangeBelowAndOnlyThere) {
   const uint64_t own = a->GetTransform()->SubtreeStamp();
   a->GetTransform()->SetLocalPosition({0, 1, 0});
   EXPECT_NE(a->GetTransform()->SubtreeStamp(), own);
+}
+
+TEST(TransformTest, ASetToTheValueHeldMarksNothingAndAnyOtherBitsMarkAsBefore) {
+  testing_support::EngineHarness h;
+  rt::GameObject* top = rt::GameObject::Create("top");
+  rt::GameObject* mid = rt::GameObject::Create("mid");
+  rt::GameObject* leaf = rt::GameObject::Create("leaf");
+  mid->SetParent(top, false);
+  leaf->SetParent(mid, false);
+  rt::Transform* tt = top->GetTransform();
+  rt::Transform* mt = mid->GetTransform();
+  rt::Transform* lt = leaf->GetTransform();
+  tt->SetLocalPosition({4, -2, 1});
+  tt->SetLocalEulerAngles({0, 0, 45});
+  mt->SetLocalPosition({1, 2, 3});
+  mt->SetLocalEulerAngles({10, 20, 30});
+  mt->SetLocalScale({2, 0.5f, 1});
+  lt->SetLocalPosition({0, 1, 0});
+
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    bool marks;
+  } cases[] = {
+      {"the same local position", [&] { mt->SetLocalPosition(mt->LocalPosition()); }, false},
+      {"the same local rotation", [&] { mt->SetLocalRotation(mt->LocalRotation()); }, false},
+      {"the same local scale", [&] { mt->SetLocalScale(mt->LocalScale()); }, false},
+      {"the same Euler angles as set before", [&] { mt->SetLocalEulerAngles({10, 20, 30}); }, false},
+      {"a new world position", [&] { mt->SetPosition({7, 1, 2}); }, true},
+      {"the same world position again, the parent still", [&] { mt->SetPosition({7, 1, 2}); }, false},
+      {"a position one step away", [&] {
+         Vector3 p = mt->LocalPosition();
+         p.x = std::nextafter(p.x, 100.0f);
+         mt->SetLocalPosition(p);
+       }, true},
+      {"-0 for 0", [&] {
+         Vector3 p = mt->LocalPosition();
+         p.z = std::signbit(p.z) ? 0.0f : -0.0f;
+         mt->SetLocalPosition(p);
+       }, true},
+      {"a new rotation", [&] { mt->SetLocalEulerAngles({10, 20, 31}); }, true},
+      {"a new scale", [&] { mt->SetLocalScale({2, 0.5f, 2}); }, true},
+  };
+  for (const Case& c : cases) {
+    (void)lt->Position();  // caught up: the short cut of repeated marks is over
+    for (rt::Transform* t : {tt, mt, lt}) t->SetHasChanged(false);
+    const uint64_t own = mt->ChangeStamp(), below = lt->ChangeStamp(), above = tt->SubtreeStamp();
+    c.set();
+    EXPECT_EQ(mt->HasChanged(), c.marks) << c.what;
+    EXPECT_EQ(lt->HasChanged(), c.marks) << c.what;
+    EXPECT_EQ(mt->ChangeStamp() != own, c.marks) << c.what;
+    EXPECT_EQ(lt->ChangeStamp() != below, c.marks) << c.what;
+    EXPECT_EQ(tt->SubtreeStamp() != above, c.marks) << c.what;
+    EXPECT_FALSE(tt->HasChanged()) << c.what;
+
+    // The kept world values are those of the same chain built afresh, bit for bit.
+    rt::GameObject* freshTop = rt::GameObject::Create("fresh top");
+    rt::GameObject* freshMid = rt::GameObject::Create("fresh mid");
+    rt::GameObject* freshLeaf = rt::GameObject::Create("fresh leaf");
+    freshMid->SetParent(freshTop, false);
+    freshLeaf->SetParent(freshMid, false);
+    const std::pair<rt::Transform*, rt::Transform*> pairs[] = {
+        {tt, freshTop->GetTransform()}, {mt, freshMid->GetTransform()}, {lt, freshLeaf->GetTransform()}};
+    for (auto [kept, fresh] : pairs) {
+      fresh->SetLocalPosition(kept->LocalPosition());
+      fresh->SetLocalRotation(kept->LocalRotation());
+      fresh->SetLocalScale(kept->LocalScale());
+    }
+    for (auto [kept, fresh] : pairs) {
+      const rt::Matrix4x4& a = kept->LocalToWorldMatrix();
+      const rt::Matrix4x4& b = fresh->LocalToWorldMatrix();
+      EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << c.what << ": " << kept->GetGameObject()->Name();
+      const rt::Matrix4x4& ai = kept->WorldToLocalMatrix();
+      const rt::Matrix4x4& bi = fresh->WorldToLocalMatrix();
+      EXPECT_EQ(std::memcmp(&ai, &bi, sizeof ai), 0) << c.what << ": " << kept->GetGameObject()->Name();
+    }
+    rt::Object::DestroyImmediate(freshTop);
+  }
 }
 
 }  // namespace
