@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/ov_debug.h"
+#include "platform/ov_json_internal.h"
 #include "runtime/base/json_string.h"
 
 namespace {
@@ -16,7 +17,9 @@ constexpr int kMaxDepth = 512;
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  // wholeRuns: a string's characters up to its first quote, backslash or control character are
+  // taken in one piece; off, every character is appended alone (the reference for the tests).
+  Reader(std::string_view text, bool wholeRuns) : text_(text), wholeRuns_(wholeRuns) {}
 
   OVJsonParseResult Run() {
     OVJsonParseResult result;
@@ -162,6 +165,19 @@ class Reader {
   std::optional<std::string> ReadString() {
     ++pos_;
     std::string out;
+    if (wholeRuns_) {
+      size_t start = pos_;
+      while (pos_ < text_.size()) {
+        unsigned char c = static_cast<unsigned char>(text_[pos_]);
+        if (c == '"' || c == '\\' || c < 0x20) break;
+        ++pos_;
+      }
+      if (pos_ < text_.size() && text_[pos_] == '"') {
+        ++pos_;
+        return std::string(text_.substr(start, pos_ - 1 - start));
+      }
+      out.assign(text_.substr(start, pos_ - start));
+    }
     while (pos_ < text_.size()) {
       char c = text_[pos_++];
       if (c == '"') return out;
@@ -278,6 +294,7 @@ class Reader {
   }
 
   std::string_view text_;
+  bool wholeRuns_ = true;
   size_t pos_ = 0;
   std::string error_;
   size_t errorPos_ = 0;
@@ -356,7 +373,9 @@ bool WriteValue(std::string& out, const OVValue& value, int depth) {
 
 }  // namespace
 
-OVJsonParseResult OVJson::Parse(std::string_view json) { return Reader(json).Run(); }
+OVJsonParseResult OVJson::Parse(std::string_view json) { return Reader(json, true).Run(); }
+
+OVJsonParseResult OVJsonParseCharByChar(std::string_view json) { return Reader(json, false).Run(); }
 
 std::optional<std::string> OVJson::Write(const OVValue& value) {
   std::string out;
