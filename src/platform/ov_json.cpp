@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/ov_debug.h"
+#include "platform/ov_json_internal.h"
 #include "runtime/base/json_string.h"
 
 namespace {
@@ -16,12 +17,15 @@ constexpr int kMaxDepth = 512;
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  // wholeRuns: a string's characters up to its first quote, backslash or control character are
+  // taken in one piece; off, every character is appended alone (the reference for the tests).
+  Reader(std::string_view text, bool wholeRuns) : text_(text), wholeRuns_(wholeRuns) {}
 
   OVJsonParseResult Run() {
     OVJsonParseResult result;
     SkipSpaces();
-    std::optional<OVValue> value = ReadValue(0);
+    std::optional<OVValue> value;
+    if (!ReadValue(0, value.emplace())) value.reset();
     if (value) {
       SkipSpaces();
       if (pos_ != text_.size()) Fail("unexpected text after the value");
@@ -43,6 +47,11 @@ class Reader {
     return std::nullopt;
   }
 
+  bool Refuse(std::string_view why) {
+    Fail(why);
+    return false;
+  }
+
   void SkipSpaces() {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
                                    text_[pos_] == '\n' || text_[pos_] == '\r'))
@@ -55,44 +64,56 @@ class Reader {
     return true;
   }
 
-  std::optional<OVValue> ReadValue(int depth) {
-    if (depth > kMaxDepth) return Fail("nesting too deep");
-    if (pos_ >= text_.size()) return Fail("unexpected end of text");
+  // Each value is read straight into the place that keeps it (the dictionary's entry, the list's
+  // element): no value is moved through the levels above it.
+  bool ReadValue(int depth, OVValue& out) {
+    if (depth > kMaxDepth) return Refuse("nesting too deep");
+    if (pos_ >= text_.size()) return Refuse("unexpected end of text");
     char c = text_[pos_];
-    if (c == '{') return ReadObject(depth);
-    if (c == '[') return ReadArray(depth);
+    if (c == '{') return ReadObject(depth, out);
+    if (c == '[') return ReadArray(depth, out);
     if (c == '"') {
       std::optional<std::string> text = ReadString();
-      if (!text) return std::nullopt;
-      return OVValue(std::move(*text));
+      if (!text) return false;
+      out = OVValue(std::move(*text));
+      return true;
     }
-    if (c == '-' || (c >= '0' && c <= '9')) return ReadNumber();
-    if (Literal("true")) return OVValue(true);
-    if (Literal("false")) return OVValue(false);
-    if (Literal("null")) return OVValue();
-    return Fail("unexpected character");
+    if (c == '-' || (c >= '0' && c <= '9')) return ReadNumber(out);
+    if (Literal("true")) {
+      out = OVValue(true);
+      return true;
+    }
+    if (Literal("false")) {
+      out = OVValue(false);
+      return true;
+    }
+    if (Literal("null")) {
+      out = OVValue();
+      return true;
+    }
+    return Refuse("unexpected character");
   }
 
-  std::optional<OVValue> ReadObject(int depth) {
+  bool ReadObject(int depth, OVValue& out) {
     ++pos_;
     OVDictionaryPtr dictionary = MakeOVDictionary();
+    out = OVValue(dictionary);
     SkipSpaces();
     if (pos_ < text_.size() && text_[pos_] == '}') {
       ++pos_;
-      return OVValue(dictionary);
+      return true;
     }
     while (true) {
       SkipSpaces();
-      if (pos_ >= text_.size() || text_[pos_] != '"') return Fail("member name expected");
+      if (pos_ >= text_.size() || text_[pos_] != '"') return Refuse("member name expected");
       std::optional<std::string> name = ReadString();
-      if (!name) return std::nullopt;
+      if (!name) return false;
       SkipSpaces();
-      if (pos_ >= text_.size() || text_[pos_] != ':') return Fail("':' expected");
+      if (pos_ >= text_.size() || text_[pos_] != ':') return Refuse("':' expected");
       ++pos_;
       SkipSpaces();
-      std::optional<OVValue> value = ReadValue(depth + 1);
-      if (!value) return std::nullopt;
-      dictionary->Set(*name, std::move(*value));
+      // A repeated name keeps its first place and takes the last value.
+      if (!ReadValue(depth + 1, (*dictionary)[*name])) return false;
       SkipSpaces();
       if (pos_ < text_.size() && text_[pos_] == ',') {
         ++pos_;
@@ -100,25 +121,25 @@ class Reader {
       }
       if (pos_ < text_.size() && text_[pos_] == '}') {
         ++pos_;
-        return OVValue(dictionary);
+        return true;
       }
-      return Fail("',' or '}' expected");
+      return Refuse("',' or '}' expected");
     }
   }
 
-  std::optional<OVValue> ReadArray(int depth) {
+  bool ReadArray(int depth, OVValue& out) {
     ++pos_;
     OVListPtr list = MakeOVList();
+    out = OVValue(list);
     SkipSpaces();
     if (pos_ < text_.size() && text_[pos_] == ']') {
       ++pos_;
-      return OVValue(list);
+      return true;
     }
     while (true) {
       SkipSpaces();
-      std::optional<OVValue> value = ReadValue(depth + 1);
-      if (!value) return std::nullopt;
-      list->push_back(std::move(*value));
+      list->emplace_back();
+      if (!ReadValue(depth + 1, list->back())) return false;
       SkipSpaces();
       if (pos_ < text_.size() && text_[pos_] == ',') {
         ++pos_;
@@ -126,9 +147,9 @@ class Reader {
       }
       if (pos_ < text_.size() && text_[pos_] == ']') {
         ++pos_;
-        return OVValue(list);
+        return true;
       }
-      return Fail("',' or ']' expected");
+      return Refuse("',' or ']' expected");
     }
   }
 
@@ -162,6 +183,19 @@ class Reader {
   std::optional<std::string> ReadString() {
     ++pos_;
     std::string out;
+    if (wholeRuns_) {
+      size_t start = pos_;
+      while (pos_ < text_.size()) {
+        unsigned char c = static_cast<unsigned char>(text_[pos_]);
+        if (c == '"' || c == '\\' || c < 0x20) break;
+        ++pos_;
+      }
+      if (pos_ < text_.size() && text_[pos_] == '"') {
+        ++pos_;
+        return std::string(text_.substr(start, pos_ - 1 - start));
+      }
+      out.assign(text_.substr(start, pos_ - start));
+    }
     while (pos_ < text_.size()) {
       char c = text_[pos_++];
       if (c == '"') return out;
@@ -230,7 +264,7 @@ class Reader {
     return std::nullopt;
   }
 
-  std::optional<OVValue> ReadNumber() {
+  bool ReadNumber(OVValue& out) {
     size_t start = pos_;
     if (text_[pos_] == '-') ++pos_;
     auto digits = [&] {
@@ -239,20 +273,20 @@ class Reader {
       return pos_ - from;
     };
     size_t intDigits = digits();
-    if (intDigits == 0) return Fail("digit expected");
-    if (intDigits > 1 && text_[pos_ - intDigits] == '0') return Fail("leading zero");
+    if (intDigits == 0) return Refuse("digit expected");
+    if (intDigits > 1 && text_[pos_ - intDigits] == '0') return Refuse("leading zero");
     bool fraction = false;
     bool exponent = false;
     if (pos_ < text_.size() && text_[pos_] == '.') {
       fraction = true;
       ++pos_;
-      if (digits() == 0) return Fail("digit expected after '.'");
+      if (digits() == 0) return Refuse("digit expected after '.'");
     }
     if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
       exponent = true;
       ++pos_;
       if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-      if (digits() == 0) return Fail("digit expected in the exponent");
+      if (digits() == 0) return Refuse("digit expected in the exponent");
     }
     std::string_view number = text_.substr(start, pos_ - start);
     if (fraction) {
@@ -260,24 +294,27 @@ class Reader {
       auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
       if (ec != std::errc() || end != number.data() + number.size()) {
         pos_ = start;
-        return Fail("unreadable number");
+        return Refuse("unreadable number");
       }
-      return OVValue(value);
+      out = OVValue(value);
+      return true;
     }
     if (exponent) {
       pos_ = start;
-      return Fail("unreadable number (an exponent without '.')");
+      return Refuse("unreadable number (an exponent without '.')");
     }
     int64_t value = 0;
     auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec != std::errc() || end != number.data() + number.size()) {
       pos_ = start;
-      return Fail("unreadable number (beyond 64 bits)");
+      return Refuse("unreadable number (beyond 64 bits)");
     }
-    return OVValue(value);
+    out = OVValue(value);
+    return true;
   }
 
   std::string_view text_;
+  bool wholeRuns_ = true;
   size_t pos_ = 0;
   std::string error_;
   size_t errorPos_ = 0;
@@ -356,7 +393,9 @@ bool WriteValue(std::string& out, const OVValue& value, int depth) {
 
 }  // namespace
 
-OVJsonParseResult OVJson::Parse(std::string_view json) { return Reader(json).Run(); }
+OVJsonParseResult OVJson::Parse(std::string_view json) { return Reader(json, true).Run(); }
+
+OVJsonParseResult OVJsonParseCharByChar(std::string_view json) { return Reader(json, false).Run(); }
 
 std::optional<std::string> OVJson::Write(const OVValue& value) {
   std::string out;

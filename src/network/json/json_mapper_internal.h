@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string>
 
-namespace rt {
-class TypeInfo;
-}
+#include "platform/ov_value.h"
+#include "runtime/base/members.h"
 
 namespace LitJsonDovrel {
 
@@ -19,3 +18,12 @@ bool JsonKeyFromText(const rt::TypeInfo& keyType, const std::string& text, void*
                      std::string& error);
 
 }  // namespace LitJsonDovrel
+
+namespace Quenmar::Network {
+
+// QmNetFunction::ToObjectByDic with every member looked up by its name in the dictionary, the
+// walk the per-type member tables replace: what the tests hold them against.
+rt::Boxed ToObjectByDicLookingUpEachMember(const rt::TypeInfo& type, const OVValue& value,
+                                           std::string* why = nullptr);
+
+}  // namespace Quenmar::Network

@@ -1,7 +1,11 @@
 #include "network/json/qm_net_function.h"
 
+#include <algorithm>
 #include <charconv>
+#include <memory>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 #include "network/json/json_date_time.h"
 #include "network/json/json_mapper_internal.h"
@@ -103,6 +107,7 @@ std::string TreeJson(const OVValue& v) {
 // met: what a log may say of a reply, which can hold other players' data (`text` may quote the
 // value, and a map's keys may be player ids).
 struct Failure {
+  bool lookUpEachMember = false;  // the reference walk the member tables are tested against
   bool failed = false;
   bool reported = false;
   std::string text;
@@ -285,6 +290,61 @@ void ReportFailure(Failure& f, const std::string& reason) {
   QmNetFunction::CrashReport("QmNetFunction.ToObjectByDic Exception", reason);
 }
 
+// A record type's writable members in the order the mapping fills them (fields in table order,
+// then properties with a setter) and where each name stands in that order (a name that two members
+// share, a base's and a derived record's, chains through nextSameName). Built once per type and
+// thread: member tables never change once described.
+struct MemberTable {
+  std::vector<const rt::MemberInfo*> order;
+  std::size_t firstProperty = 0;
+  std::unordered_map<std::string_view, int> byName;
+  std::vector<int> nextSameName;
+};
+
+const MemberTable& MemberTableOf(const TypeInfo& type) {
+  thread_local std::unordered_map<const TypeInfo*, std::unique_ptr<MemberTable>> tables;
+  std::unique_ptr<MemberTable>& table = tables[&type];
+  if (table) return *table;
+  table = std::make_unique<MemberTable>();
+  for (int pass = 0; pass < 2; pass++) {
+    if (pass == 1) table->firstProperty = table->order.size();
+    for (const rt::MemberInfo* m : type.Members()) {
+      if (m->IsField() != (pass == 0) || !m->CanWrite()) continue;
+      table->order.push_back(m);
+    }
+  }
+  table->nextSameName.assign(table->order.size(), -1);
+  for (std::size_t i = table->order.size(); i-- > 0;) {
+    auto [at, added] = table->byName.try_emplace(std::string_view(table->order[i]->Name()),
+                                                 static_cast<int>(i));
+    if (!added) {
+      table->nextSameName[i] = at->second;
+      at->second = static_cast<int>(i);
+    }
+  }
+  return *table;
+}
+
+// One member of a record filled from its dictionary entry; a failure is reported here.
+bool ReadMember(const TypeInfo& type, const rt::MemberInfo& m, bool property,
+                const OVValue& entry, void* out, Failure& f) {
+  void* owner = type.UpcastTo(out, m.Owner());
+  bool ok;
+  if (void* field = m.FieldAddress(owner)) {
+    ok = ReadValueImpl(m.Type(), m.Name(), entry, field, f);
+  } else {
+    auto temp = m.Type().New();
+    ok = ReadValueImpl(m.Type(), m.Name(), entry, temp.get(), f) && m.Write(owner, temp.get());
+  }
+  if (ok) return true;
+  f.failed = true;
+  AtMember(f, m);
+  ReportFailure(f, Fmt(!property ? "classType = {0}, fieldName = {1}, fieldType = {2}"
+                                 : "classType = {0}, propertyName = {1}, propertyType = {2}",
+                       type.Name(), m.Name(), m.Type().Name()));
+  return false;
+}
+
 bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Failure& f) {
   OVDictionaryPtr dict = value.AsDictionary();
   if (!dict) {
@@ -343,30 +403,40 @@ bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Fa
       ReportFailure(f, Fmt("classType = {0}", type.Name()));
       return false;
   }
-  // Fields in table order, then properties with a setter.
-  for (int pass = 0; pass < 2; pass++) {
-    for (const rt::MemberInfo* m : type.Members()) {
-      if (m->IsField() != (pass == 0) || !m->CanWrite()) continue;
-      const OVValue* entry = dict->Find(m->Name());
-      if (!entry) continue;
-      void* owner = type.UpcastTo(out, m->Owner());
-      bool ok;
-      if (void* field = m->FieldAddress(owner)) {
-        ok = ReadValueImpl(m->Type(), m->Name(), *entry, field, f);
-      } else {
-        auto temp = m->Type().New();
-        ok = ReadValueImpl(m->Type(), m->Name(), *entry, temp.get(), f) &&
-             m->Write(owner, temp.get());
-      }
-      if (!ok) {
-        f.failed = true;
-        AtMember(f, *m);
-        ReportFailure(f, Fmt(pass == 0 ? "classType = {0}, fieldName = {1}, fieldType = {2}"
-                                       : "classType = {0}, propertyName = {1}, propertyType = {2}",
-                             type.Name(), m->Name(), m->Type().Name()));
-        return false;
+  if (f.lookUpEachMember) {
+    // Fields in table order, then properties with a setter.
+    for (int pass = 0; pass < 2; pass++) {
+      for (const rt::MemberInfo* m : type.Members()) {
+        if (m->IsField() != (pass == 0) || !m->CanWrite()) continue;
+        const OVValue* entry = dict->Find(m->Name());
+        if (!entry) continue;
+        if (!ReadMember(type, *m, pass == 1, *entry, out, f)) return false;
       }
     }
+    return true;
+  }
+  // The same members in the same order, each met through the dictionary's own keys: one hash
+  // per key present instead of a text made and hashed for every member of the type.
+  const MemberTable& table = MemberTableOf(type);
+  const std::size_t count = table.order.size();
+  const OVValue* onStack[64];
+  std::unique_ptr<const OVValue*[]> onHeap;
+  const OVValue** entries = onStack;
+  if (count > std::size(onStack)) {
+    onHeap = std::make_unique<const OVValue*[]>(count);
+    entries = onHeap.get();
+  }
+  std::fill(entries, entries + count, nullptr);
+  for (const auto& [key, entry] : *dict) {
+    auto at = table.byName.find(std::string_view(key));
+    if (at == table.byName.end()) continue;
+    for (int i = at->second; i >= 0; i = table.nextSameName[static_cast<std::size_t>(i)])
+      entries[i] = &entry;
+  }
+  for (std::size_t i = 0; i < count; i++) {
+    if (!entries[i]) continue;
+    if (!ReadMember(type, *table.order[i], i >= table.firstProperty, *entries[i], out, f))
+      return false;
   }
   return true;
 }
@@ -606,18 +676,33 @@ OVDictionaryPtr QmNetFunction::MakeChildObjectDic(rt::ConstRef src) {
   return RecordTree(*src.type, src.ptr);
 }
 
-rt::Boxed QmNetFunction::ToObjectByDic(const rt::TypeInfo& type, const OVValue& value, std::string* why) {
+namespace {
+
+rt::Boxed ToObjectByDicWith(const rt::TypeInfo& type, const OVValue& value, std::string* why,
+                            bool lookUpEachMember) {
   rt::Boxed boxed = rt::CreateInstance(type);
   if (!boxed) {
     if (why) *why = type.Name() + " cannot be made";
     return {};
   }
   Failure f;
+  f.lookUpEachMember = lookUpEachMember;
   if (!ToObjectByDicInto(type, value, boxed.object.get(), f)) {
     if (why) *why = Why(type, f);
     return {};
   }
   return boxed;
+}
+
+}  // namespace
+
+rt::Boxed QmNetFunction::ToObjectByDic(const rt::TypeInfo& type, const OVValue& value, std::string* why) {
+  return ToObjectByDicWith(type, value, why, false);
+}
+
+rt::Boxed ToObjectByDicLookingUpEachMember(const rt::TypeInfo& type, const OVValue& value,
+                                           std::string* why) {
+  return ToObjectByDicWith(type, value, why, true);
 }
 
 std::string QmNetFunction::WhyNotMapped(const rt::TypeInfo& type, std::string_view text) {

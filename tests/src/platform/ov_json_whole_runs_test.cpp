@@ -1,0 +1,70 @@
+// The reader's strings taken in whole runs give what appending each character alone gives: the
+// same values (kinds, member order, texts) and the same errors at the same offsets.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ov_json.h"
+#include "platform/ov_json_internal.h"
+
+namespace {
+
+TEST(OVJsonWholeRuns, SameValuesAndErrorsAsCharacterByCharacter) {
+  const std::vector<std::string> texts = {
+      // Well formed.
+      R"({})",
+      R"([])",
+      R"("")",
+      R"("plain")",
+      R"("a run longer than the short-string buffer of the library")",
+      R"({"a":{"b":[1,{"c":null},[true,false]],"d":"x"},"e":[]})",
+      R"({"b":1,"a":2,"b":3})",
+      R"("\"quoted\" \\ \/ \b\f\n\r\t")",
+      R"("before\u00e9after\u4e2d")",
+      R"("\ud83d\ude00 pair, \ud800 lone high, \udc00 lone low")",
+      R"("tail escape\n")",
+      R"("\nhead escape")",
+      R"({"k\u0041y":"v","key with spaces":" v "})",
+      "\"utf-8 \xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80\"",
+      R"([0,-0,9223372036854775807,-9223372036854775808,2147483647,-2147483649])",
+      R"([0.0,-0.5,1.5e3,2.5E-3,1.7976931348623157e308,4.9e-324])",
+      R"({"unknown":{"deep":[[[["x"]]]]},"n":null})",
+      " \t\r\n[ 1 , \"s\" , { \"k\" : \"v\" } ] \n",
+      // Not well formed.
+      R"("unterminated)",
+      R"("unterminated with escape\n)",
+      "\"control \x01 inside\"",
+      "\"control after escape \\n\x1f\"",
+      R"("bad escape \q")",
+      R"("bad unicode \u12G4")",
+      R"("short unicode \u12")",
+      R"({"a":"b" "c":1})",
+      R"({"a":})",
+      R"({"a" 1})",
+      R"({1:2})",
+      R"([1,2,])",
+      R"([01])",
+      R"([1e5])",
+      R"([9223372036854775808])",
+      R"([-])",
+      R"([1.])",
+      R"("a" "b")",
+      R"(tru)",
+      "",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    OVJsonParseResult whole = OVJson::Parse(text);
+    OVJsonParseResult alone = OVJsonParseCharByChar(text);
+    EXPECT_EQ(whole.error, alone.error);
+    ASSERT_EQ(whole.value.has_value(), alone.value.has_value());
+    if (whole.value) {
+      EXPECT_TRUE(*whole.value == *alone.value);
+      EXPECT_EQ(OVJson::Write(*whole.value), OVJson::Write(*alone.value));
+    }
+  }
+}
+
+}  // namespace
