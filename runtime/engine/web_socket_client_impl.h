@@ -144,14 +144,15 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
   bool IsAlive() const override { return open_.load(); }
 
   void Send(std::string text) override {
+    // On the I/O thread, with nothing of ours still waiting in its queue, the write starts at
+    // once: a request sent from a pong's handler then leaves before the read is started again
+    // and before the sender's own work after the send, not after both.
+    if (posted_.load(std::memory_order_acquire) == 0 && io_.get_executor().running_in_this_thread()) {
+      SendNow(std::move(text));
+      return;
+    }
     auto self = this->shared_from_this();
-    asio::post(io_, [self, text = std::move(text)]() mutable {
-      if (!self->open_) {
-        self->ReportError("send on a socket that is not open");
-        return;
-      }
-      self->Enqueue(Outgoing{std::move(text)});
-    });
+    Post([self, text = std::move(text)]() mutable { self->SendNow(std::move(text)); });
   }
 
   bool Ping(std::chrono::milliseconds wait) override {
@@ -176,7 +177,7 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
       pingsInFlight.fetch_add(1);
     }
     auto self = this->shared_from_this();
-    asio::post(io_, [self, id, wait] {
+    Post([self, id, wait] {
       if (!self->open_) {
         self->AnswerPing(id, false);
         return;
@@ -200,13 +201,13 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> finished = done->get_future();
     auto self = this->shared_from_this();
-    asio::post(io_, [self, done] { self->StartClose(done); });
+    Post([self, done] { self->StartClose(done); });
     if (ioThread_ != std::this_thread::get_id()) finished.wait_for(std::chrono::seconds(2));
   }
 
   void ForceClose() override {
     auto self = this->shared_from_this();
-    asio::post(io_, [self] {
+    Post([self] {
       self->closed_ = true;
       self->open_ = false;
       self->resolver_.cancel();
@@ -221,6 +222,25 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
   void SetIoThread(std::thread::id id) { ioThread_ = id; }
 
  private:
+  // Work that writes, pings or closes goes through here, counted until it has run: a send made
+  // on the I/O thread meanwhile must queue behind it, not overtake it.
+  template <typename F>
+  void Post(F&& work) {
+    posted_.fetch_add(1, std::memory_order_acq_rel);
+    asio::post(io_, [this, work = std::forward<F>(work)]() mutable {
+      work();
+      posted_.fetch_sub(1, std::memory_order_acq_rel);
+    });
+  }
+
+  void SendNow(std::string text) {
+    if (!open_) {
+      ReportError("send on a socket that is not open");
+      return;
+    }
+    Enqueue(Outgoing{std::move(text)});
+  }
+
   void StartResolve(std::shared_ptr<std::promise<bool>> done) {
     connectDone_ = std::move(done);
     auto self = this->shared_from_this();
@@ -468,6 +488,7 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
   std::optional<Outgoing> inFlight_;  // I/O thread only: being written
   std::atomic<bool> open_{false};
   std::atomic<bool> closed_{false};
+  std::atomic<int> posted_{0};  // posted by Post and not yet run
   struct PendingPing {
     std::function<void(bool)> answer;
     // Set on the I/O thread when the ping is queued.

@@ -1,6 +1,8 @@
-// The WebSocket client against a small server of the test's own, which can hold its reads back:
-// a client closed while one of its writes is still going out ends that write before its text is
-// freed, frees the text once, and closes politely.
+// The WebSocket client against small servers of the test's own. One can hold its reads back: a
+// client closed while one of its writes is still going out ends that write before its text is
+// freed, frees the text once, and closes politely. The other records what arrives: sends made on
+// the I/O thread (from a pong's answer) and from other threads leave once each, in the order
+// asked, pings included.
 
 #include "runtime/engine/web_socket_client.h"
 
@@ -80,6 +82,50 @@ class HeldReadServer {
   std::promise<std::vector<size_t>> received_;
 };
 
+// Serves one client on 127.0.0.1 and lists, in the order read, its text messages and a "ping"
+// for each ping, until the client's close.
+class RecordingServer {
+ public:
+  RecordingServer() : acceptor_(io_, {asio::ip::address_v4::loopback(), 0}) {
+    thread_ = std::thread([this] {
+      std::vector<std::string> events;
+      try {
+        websocket::stream<tcp::socket> ws(acceptor_.accept());
+        ws.accept();
+        ws.control_callback([&events](websocket::frame_type kind, beast::string_view) {
+          if (kind == websocket::frame_type::ping) events.emplace_back("ping");
+        });
+        for (;;) {
+          beast::flat_buffer buffer;
+          ws.read(buffer);
+          events.push_back(beast::buffers_to_string(buffer.data()));
+        }
+      } catch (const beast::system_error& e) {
+        if (e.code() != websocket::error::closed) events.emplace_back("(not a close)");
+      }
+      received_.set_value(events);
+    });
+  }
+  ~RecordingServer() {
+    if (thread_.joinable()) thread_.join();
+  }
+  std::string Url() const {
+    return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/";
+  }
+  std::vector<std::string> Received() {
+    auto events = received_.get_future();
+    EXPECT_EQ(events.wait_for(10s), std::future_status::ready) << "the client never closed";
+    thread_.join();
+    return events.get();
+  }
+
+ private:
+  asio::io_context io_;
+  tcp::acceptor acceptor_;
+  std::thread thread_;
+  std::promise<std::vector<std::string>> received_;
+};
+
 std::shared_ptr<rt::WebSocketClient> Open(const std::string& url, std::vector<std::string>* errors) {
   rt::WebSocketHandlers handlers;
   handlers.onError = [errors](const std::string& message) { errors->push_back(message); };
@@ -152,6 +198,49 @@ TEST(WebSocketClientTest, ACloseRightAfterASendNeverFreesTheTextTwice) {
     client.reset();
     EXPECT_TRUE(errors.empty()) << errors.front();
   }
+}
+
+// Each round: a send and a ping from the test's thread; on the pong (the client's I/O thread) a
+// send, a second ping and a send asked after it; on the second pong a last send. The sends made
+// on the I/O thread start their writes there when nothing of the client's is still queued; the
+// send asked after the second ping must still leave after it, and nothing may be lost, doubled
+// or reordered.
+TEST(WebSocketClientTest, SendsFromAPongsAnswerLeaveOnceEachInTheOrderAsked) {
+  RecordingServer server;
+  std::vector<std::string> errors;
+  auto client = Open(server.Url(), &errors);
+  ASSERT_TRUE(client);
+  constexpr int kRounds = 50;
+  std::vector<std::string> expected;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    const std::string n = std::to_string(round);
+    std::promise<std::vector<bool>> done;
+    auto answers = std::make_shared<std::vector<bool>>();
+    client->Send("asked " + n);
+    client->PingThen(10s, [&, n, answers](bool alive) {
+      answers->push_back(alive);
+      client->Send("on the pong " + n);
+      client->PingThen(10s, [&, n, answers](bool again) {
+        answers->push_back(again);
+        client->Send("on the second pong " + n);
+        done.set_value(*answers);
+      });
+      client->Send("after the second ping " + n);
+    });
+    auto finished = done.get_future();
+    ASSERT_EQ(finished.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(finished.get(), (std::vector<bool>{true, true}));
+    for (const char* each : {"asked ", "ping", "on the pong ", "ping", "after the second ping ",
+                             "on the second pong "}) {
+      expected.push_back(std::string(each) == "ping" ? "ping" : each + n);
+    }
+  }
+  client->Close();
+  EXPECT_EQ(server.Received(), expected);
+  client.reset();
+  EXPECT_EQ(rt::WebSocketClient::PingsInFlight(), 0u);
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace
