@@ -19,28 +19,31 @@ int32_t WrapAdd(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
+// The original's "if (v < 0) v += MBIG", in unchecked arithmetic.
+int32_t FoldBelowZero(int32_t v) { return WrapAdd(v, (v >> 31) & kMBig); }
+
 }  // namespace
 
 Random::Random() : Random(CryptoRandom::NextInt32()) {}
 
 Random::Random(int32_t seed) {
+  // The original's loops, with its index arithmetic taken apart (21 * i mod 55 stepped by 21;
+  // 1 + (i + 30) mod 55 is i + 31 up to 24 and i - 24 after) and the fold below 0 done without a
+  // branch: the values are the same, without the divisions and the mispredicted branches.
+  int32_t* const s = seedArray_;
   int32_t subtraction = seed == std::numeric_limits<int32_t>::min() ? kMBig : std::abs(seed);
   int32_t mj = WrapSub(kMSeed, subtraction);
-  seedArray_[0] = 0;
-  seedArray_[55] = mj;
+  s[0] = 0;
+  s[55] = mj;
   int32_t mk = 1;
-  for (int i = 1; i < 55; i++) {
-    int ii = (21 * i) % 55;
-    seedArray_[ii] = mk;
-    mk = WrapSub(mj, mk);
-    if (mk < 0) mk = WrapAdd(mk, kMBig);
-    mj = seedArray_[ii];
+  for (int i = 1, ii = 21; i < 55; i++, ii = ii + 21 >= 55 ? ii + 21 - 55 : ii + 21) {
+    s[ii] = mk;
+    mk = FoldBelowZero(WrapSub(mj, mk));
+    mj = s[ii];
   }
   for (int k = 1; k < 5; k++) {
-    for (int i = 1; i < 56; i++) {
-      seedArray_[i] = WrapSub(seedArray_[i], seedArray_[1 + (i + 30) % 55]);
-      if (seedArray_[i] < 0) seedArray_[i] = WrapAdd(seedArray_[i], kMBig);
-    }
+    for (int i = 1; i < 25; i++) s[i] = FoldBelowZero(WrapSub(s[i], s[i + 31]));
+    for (int i = 25; i < 56; i++) s[i] = FoldBelowZero(WrapSub(s[i], s[i - 24]));
   }
   inext_ = 0;
   inextp_ = 21;

@@ -86,6 +86,30 @@ TEST(Random, MatchesTheReferenceForManySeeds) {
   }
 }
 
+// The seeding's loops are written without divisions or branches; this compares the whole seeded
+// state (the first 56 draws read every entry once) over seeds spread across the whole range and
+// around each edge the arithmetic has: zero, the sign, the generator's own constant (where the
+// first value turns negative) and both ends.
+TEST(Random, SeedingMatchesTheReferenceAcrossTheRange) {
+  std::vector<int32_t> seeds;
+  for (uint32_t n = 0; n < 20000; n++) seeds.push_back(static_cast<int32_t>(n * 2654435761u));
+  for (int64_t edge : {int64_t{0}, int64_t{161803398}, int64_t{-161803398}, int64_t{kIntMax},
+                       int64_t{kIntMin}}) {
+    for (int64_t d = -64; d <= 64; d++) {
+      int64_t seed = edge + d;
+      if (seed >= kIntMin && seed <= kIntMax) seeds.push_back(static_cast<int32_t>(seed));
+    }
+  }
+  for (int32_t seed : seeds) {
+    rt::Random r(seed);
+    ReferenceRandom ref(seed);
+    for (int n = 0; n < 60; n++) {
+      int64_t s = ref.Sample();
+      ASSERT_EQ(r.Next(), s) << "seed " << seed << " draw " << n;
+    }
+  }
+}
+
 TEST(Random, DerivedDrawsFollowTheSampleFormulas) {
   rt::Random r(12345);
   ReferenceRandom ref(12345);
