@@ -153,6 +153,25 @@ QmRendererClippingByNGUI::RectInputs QmRendererClippingByNGUI::ReadRect(KnownKin
   return in;
 }
 
+void QmRendererClippingByNGUI::WriteClipping(rt::MaterialPropertyBlock& block) {
+  if (written_.valid) {
+    Inputs in;
+    in.first = ReadRect(written_.firstKind, FirstRect.Get(), FirstSoftness);
+    in.second = ReadRect(written_.secondKind, SecondRect.Get(), SecondSoftness);
+    in.renderer = written_.inputs.renderer;  // the values do not depend on the renderer
+    if (in == written_.inputs) {
+      // Own block: cleared, then filled by SettingClipping, so it holds exactly what that writes.
+      for (int i = 0; i < MaxClippingCount; ++i) {
+        if (!MyMatPropBlock.HasVector(ClipRange(i))) break;
+        block.SetVector(ClipRange(i), MyMatPropBlock.GetVector(ClipRange(i)));
+        block.SetVector(ClipArgs(i), MyMatPropBlock.GetVector(ClipArgs(i)));
+      }
+      return;
+    }
+  }
+  SettingClipping(&block);
+}
+
 void QmRendererClippingByNGUI::ApplyToRenderer() {
   rt::Renderer* r = MyRenderer.Get();
   Inputs in;

@@ -45,6 +45,9 @@ class QmRendererClippingByNGUI : public rt::Cloneable<QmRendererClippingByNGUI> 
   void OnDespawned() {}
   // Writes both rectangles into the block, or into each material.
   void SettingClipping(rt::MaterialPropertyBlock* block);
+  // The same values as SettingClipping(&block); taken from this clip's own block when nothing
+  // they are made of changed since ApplyToRenderer made it (a skeleton copies them every frame).
+  void WriteClipping(rt::MaterialPropertyBlock& block);
   void SettingClipping(const std::vector<std::shared_ptr<rt::Material>>& materials);
   // Writes the renderer's own block now (the users call it after every frame's updates). When
   // nothing the values are made of changed since the last call (each rectangle, its kind, its

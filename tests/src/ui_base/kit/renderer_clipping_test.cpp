@@ -91,8 +91,9 @@ TEST_F(RendererClippingTest, ASoftClippedPanelAndARotatedWidgetFillTheSlotsInOrd
   EXPECT_NEAR(Args(1).z, -1, 1e-5f);
 }
 
-// ApplyToRenderer writes nothing when its inputs are as they were: after each change below (and
-// after none) the renderer must hold what the values made from scratch are.
+// ApplyToRenderer writes nothing, and WriteClipping copies the clip's own block, when their
+// inputs are as they were: after each change below (and after none) both must give what the
+// values made from scratch are.
 // Same: the values stay; Values: they change; Rewrite: they stay, but the renderer lost them.
 enum class Outcome { Same, Values, Rewrite };
 struct ClipChange {
@@ -192,9 +193,16 @@ TEST_F(RendererClippingTest, AnUnchangedClipWritesNothingAndEveryChangedInputIsW
     s.clip->SettingClipping(&before);
 
     c.change(s);
-    s.clip->ApplyToRenderer();
     rt::MaterialPropertyBlock fresh;
     s.clip->SettingClipping(&fresh);
+    // A skeleton may copy the values before the clip's own block is made again.
+    rt::MaterialPropertyBlock copiedFirst;
+    s.clip->WriteClipping(copiedFirst);
+    ExpectSameBlock(copiedFirst, fresh, c.name);
+    s.clip->ApplyToRenderer();
+    rt::MaterialPropertyBlock copiedAfter;
+    s.clip->WriteClipping(copiedAfter);
+    ExpectSameBlock(copiedAfter, fresh, c.name);
     ExpectSameBlock(s.clip->PropertyBlock(), fresh, c.name);
     rt::Renderer* renderer = s.clip->MyRenderer.Get();
     ASSERT_NE(renderer, nullptr) << c.name;
