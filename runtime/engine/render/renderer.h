@@ -8,6 +8,8 @@
 // other renderer; later calls give the same instance.
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,11 +50,17 @@ class Renderer : public Component, public Listed<Renderer> {
   std::shared_ptr<rt::Material> Material();
   std::vector<std::shared_ptr<rt::Material>> Materials();
 
-  void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+  void SetPropertyBlock(const MaterialPropertyBlock& block) {
+    block_ = block;
+    blockStamp_.value = BlockStamp::Next();
+  }
   void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
   // The block itself, read without a copy (the drawing reads it every frame).
   const MaterialPropertyBlock& PropertyBlock() const { return block_; }
   bool HasPropertyBlock() const { return !block_.IsEmpty(); }
+  // Moves (never back, and unlike any other renderer's) on every SetPropertyBlock: a writer that
+  // kept the stamp of its own set knows the block is still the one it set.
+  uint64_t PropertyBlockStamp() const { return blockStamp_.value; }
 
  protected:
   Renderer() = default;
@@ -67,6 +75,19 @@ class Renderer : public Component, public Listed<Renderer> {
   std::vector<std::shared_ptr<rt::Material>> materials_;
   std::vector<bool> instanced_;
   MaterialPropertyBlock block_;
+  // A fresh number when made, copied or assigned: a copy's block is its own.
+  struct BlockStamp {
+    BlockStamp() = default;
+    BlockStamp(const BlockStamp&) {}
+    BlockStamp& operator=(const BlockStamp&) {
+      value = Next();
+      return *this;
+    }
+    static uint64_t Next() { return sNext.fetch_add(1, std::memory_order_relaxed) + 1; }
+    uint64_t value = Next();
+    static inline std::atomic<uint64_t> sNext{0};
+  };
+  BlockStamp blockStamp_;
 };
 
 class MeshFilter final : public Cloneable<MeshFilter> {

@@ -663,7 +663,7 @@ class HandlerSkeletonClipping final : public QmSpine::ISkeletonClipping {
     return material;
   }
   void WriteClipping(rt::MaterialPropertyBlock& block) override {
-    if (QmRendererClippingByNGUI* clip = clip_.Get()) clip->SettingClipping(&block);
+    if (QmRendererClippingByNGUI* clip = clip_.Get()) clip->WriteClipping(block);
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "ui_base/kit/qm_renderer_clipping.h"
 
+#include <bit>
 #include <cmath>
 
 #include "runtime/base/format.h"
@@ -114,12 +115,82 @@ void QmRendererClippingByNGUI::SettingClipping(const std::vector<std::shared_ptr
   }
 }
 
+namespace {
+enum RectKind : uint32_t { kNoRect, kOtherRect, kPanel, kWidget };
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+}  // namespace
+
+QmRendererClippingByNGUI::RectInputs QmRendererClippingByNGUI::ReadRect(KnownKind& known, rt::ui::UIRect* rect,
+                                                                        rt::Vector2 soft) {
+  RectInputs in;
+  in.rect = rect;
+  if (!rect) return in;
+  if (known.rect.Get() != rect) {
+    known.rect = rt::Ref<rt::ui::UIRect>(rect);
+    known.kind = dynamic_cast<rt::ui::UIPanel*>(rect)    ? kPanel
+                 : dynamic_cast<rt::ui::UIWidget*>(rect) ? kWidget
+                                                         : kOtherRect;
+  }
+  in.kind = known.kind;
+  // SetClipping reads these and the rectangle's world placement, nothing else.
+  if (known.kind == kPanel) {
+    const auto* p = static_cast<const rt::ui::UIPanel*>(rect);
+    const rt::ui::UIPanel::Clipping mode = p->clipping();
+    in.kind |= static_cast<uint32_t>(mode) << 8;
+    if (mode == rt::ui::UIPanel::Clipping::None) return in;
+    const rt::Vector4 r = p->finalClipRegion();
+    const rt::Vector2 s = p->clipSoftness();
+    in.bits = {Bits(r.x), Bits(r.y), Bits(r.z), Bits(r.w), Bits(s.x), Bits(s.y)};
+  } else if (known.kind == kWidget) {
+    const auto* w = static_cast<const rt::ui::UIWidget*>(rect);
+    const rt::Vector2 o = w->pivotOffset();
+    in.bits = {static_cast<uint32_t>(w->width()), static_cast<uint32_t>(w->height()), Bits(o.x), Bits(o.y),
+               Bits(soft.x), Bits(soft.y)};
+  } else {
+    return in;
+  }
+  in.placed = rect->GetTransform()->ChangeStamp();
+  return in;
+}
+
+void QmRendererClippingByNGUI::WriteClipping(rt::MaterialPropertyBlock& block) {
+  if (written_.valid) {
+    Inputs in;
+    in.first = ReadRect(written_.firstKind, FirstRect.Get(), FirstSoftness);
+    in.second = ReadRect(written_.secondKind, SecondRect.Get(), SecondSoftness);
+    in.renderer = written_.inputs.renderer;  // the values do not depend on the renderer
+    if (in == written_.inputs) {
+      // Own block: cleared, then filled by SettingClipping, so it holds exactly what that writes.
+      for (int i = 0; i < MaxClippingCount; ++i) {
+        if (!MyMatPropBlock.HasVector(ClipRange(i))) break;
+        block.SetVector(ClipRange(i), MyMatPropBlock.GetVector(ClipRange(i)));
+        block.SetVector(ClipArgs(i), MyMatPropBlock.GetVector(ClipArgs(i)));
+      }
+      return;
+    }
+  }
+  SettingClipping(&block);
+}
+
 void QmRendererClippingByNGUI::ApplyToRenderer() {
+  rt::Renderer* r = MyRenderer.Get();
+  Inputs in;
+  in.first = ReadRect(written_.firstKind, FirstRect.Get(), FirstSoftness);
+  in.second = ReadRect(written_.secondKind, SecondRect.Get(), SecondSoftness);
+  in.renderer = r;
+  // A list's rows call this every frame under a still panel: the same inputs make the same block,
+  // which the renderer still holds unless someone set another since.
+  if (written_.valid && in == written_.inputs && (!r || r->PropertyBlockStamp() == written_.blockStamp)) return;
   // The renderer clips by every rectangle its values hold: a rectangle no longer clipping (a
   // model moved from a clipped list to an unclipped panel) must leave them, not stay behind.
   MyMatPropBlock.Clear();
   SettingClipping(&MyMatPropBlock);
-  if (rt::Renderer* r = MyRenderer.Get()) r->SetPropertyBlock(MyMatPropBlock);
+  if (r) {
+    r->SetPropertyBlock(MyMatPropBlock);
+    written_.blockStamp = r->PropertyBlockStamp();
+  }
+  written_.inputs = in;
+  written_.valid = true;
 }
 
 int QmRendererClippingByNGUI::GetShaderNameNumber(const std::string& text) {

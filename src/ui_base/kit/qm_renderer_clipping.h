@@ -4,6 +4,8 @@
 // rotation in world space go into the renderer's property block (or into materials), and shared
 // copies of materials with the clipping shader variant for one or two rectangles are handed out.
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,8 +45,14 @@ class QmRendererClippingByNGUI : public rt::Cloneable<QmRendererClippingByNGUI> 
   void OnDespawned() {}
   // Writes both rectangles into the block, or into each material.
   void SettingClipping(rt::MaterialPropertyBlock* block);
+  // The same values as SettingClipping(&block); taken from this clip's own block when nothing
+  // they are made of changed since ApplyToRenderer made it (a skeleton copies them every frame).
+  void WriteClipping(rt::MaterialPropertyBlock& block);
   void SettingClipping(const std::vector<std::shared_ptr<rt::Material>>& materials);
-  // Writes the renderer's own block now (the users call it after every frame's updates).
+  // Writes the renderer's own block now (the users call it after every frame's updates). When
+  // nothing the values are made of changed since the last call (each rectangle, its kind, its
+  // region, size, softness and placement stamp, the renderer and its block's stamp), the block
+  // already holds them and nothing is written.
   void ApplyToRenderer();
   const rt::MaterialPropertyBlock& PropertyBlock() const { return MyMatPropBlock; }
 
@@ -69,7 +77,43 @@ class QmRendererClippingByNGUI : public rt::Cloneable<QmRendererClippingByNGUI> 
   template <class Target>
   void SetClipping(int& index, Target* target, rt::ui::UIRect* rect, rt::Vector2 soft);
 
+  // What one rectangle's values are made of, read without making them; the floats as bits.
+  struct RectInputs {
+    const rt::ui::UIRect* rect = nullptr;
+    uint64_t placed = 0;
+    uint32_t kind = 0;
+    std::array<uint32_t, 6> bits{};
+    bool operator==(const RectInputs&) const = default;
+  };
+  struct Inputs {
+    RectInputs first, second;
+    const rt::Renderer* renderer = nullptr;
+    bool operator==(const Inputs&) const = default;
+  };
+  // The kind of a rectangle (a panel or a widget) asked once per rectangle; the handle tells a
+  // new rectangle at a destroyed one's address from it.
+  struct KnownKind {
+    rt::Ref<rt::ui::UIRect> rect;
+    uint32_t kind = 0;
+  };
+  RectInputs ReadRect(KnownKind& known, rt::ui::UIRect* rect, rt::Vector2 soft);
+
+  // What the last ApplyToRenderer wrote from. A copy (a cloned object) has written nothing.
+  struct Written {
+    Written() = default;
+    Written(const Written&) {}
+    Written& operator=(const Written&) {
+      valid = false;
+      return *this;
+    }
+    bool valid = false;
+    Inputs inputs;
+    uint64_t blockStamp = 0;
+    KnownKind firstKind, secondKind;
+  };
+
   rt::MaterialPropertyBlock MyMatPropBlock;
+  Written written_;
 };
 
 // Gives the sprite renderer on its object the shader named by the template when it is made (a

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "engine_harness.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/renderer.h"
@@ -85,6 +89,143 @@ TEST_F(RendererClippingTest, ASoftClippedPanelAndARotatedWidgetFillTheSlotsInOrd
   EXPECT_NEAR(Args(0).x, dc.z / 10, 1e-3f);
   EXPECT_NEAR(Args(0).y, dc.w / 5, 1e-3f);
   EXPECT_NEAR(Args(1).z, -1, 1e-5f);
+}
+
+// ApplyToRenderer writes nothing, and WriteClipping copies the clip's own block, when their
+// inputs are as they were: after each change below (and after none) both must give what the
+// values made from scratch are.
+// Same: the values stay; Values: they change; Rewrite: they stay, but the renderer lost them.
+enum class Outcome { Same, Values, Rewrite };
+struct ClipChange {
+  const char* name;
+  Outcome outcome;
+  std::function<void(struct ClipScene&)> change;
+};
+
+struct ClipScene {
+  rt::GameObject* parent = nullptr;
+  rt::ui::UIPanel* panel = nullptr;
+  rt::ui::UIWidget* widget = nullptr;
+  rt::ui::UIPanel* other = nullptr;
+  rt::GameObject* model = nullptr;
+  Clip* clip = nullptr;
+};
+
+void ExpectSameBlock(const rt::MaterialPropertyBlock& got, const rt::MaterialPropertyBlock& want, const char* name) {
+  for (const char* id : {"_ClipRange0", "_ClipArgs0", "_ClipRange1", "_ClipArgs1"}) {
+    const int key = rt::Shader::PropertyToID(id);
+    ASSERT_EQ(got.HasVector(key), want.HasVector(key)) << name << " " << id;
+    if (!want.HasVector(key)) continue;
+    const rt::Vector4 g = got.GetVector(key), w = want.GetVector(key);
+    EXPECT_EQ(g.x, w.x) << name << " " << id;
+    EXPECT_EQ(g.y, w.y) << name << " " << id;
+    EXPECT_EQ(g.z, w.z) << name << " " << id;
+    EXPECT_EQ(g.w, w.w) << name << " " << id;
+  }
+}
+
+TEST_F(RendererClippingTest, AnUnchangedClipWritesNothingAndEveryChangedInputIsWritten) {
+  using Clipping = rt::ui::UIPanel::Clipping;
+  const std::vector<ClipChange> cases = {
+      {"nothing", Outcome::Same, [](ClipScene&) {}},
+      {"a set to the same values", Outcome::Same,
+       [](ClipScene& s) {
+         s.panel->SetBaseClipRegion(s.panel->baseClipRegion());
+         s.widget->SetDimensions(s.widget->width(), s.widget->height());
+         s.clip->FirstRect = s.panel;
+       }},
+      {"the panel moves", Outcome::Values, [](ClipScene& s) { s.panel->GetTransform()->SetPosition({7, -3, 0}); }},
+      {"the panel's parent moves", Outcome::Values, [](ClipScene& s) { s.parent->GetTransform()->SetPosition({40, 10, 0}); }},
+      {"the panel's parent scales", Outcome::Values, [](ClipScene& s) { s.parent->GetTransform()->SetLocalScale({2, 1, 1}); }},
+      {"the panel turns", Outcome::Values,
+       [](ClipScene& s) { s.panel->GetTransform()->SetRotation(rt::Quaternion::Euler(0, 0, 30)); }},
+      {"the panel's region", Outcome::Values, [](ClipScene& s) { s.panel->SetBaseClipRegion({10, 20, 320, 200}); }},
+      {"the panel's offset", Outcome::Values, [](ClipScene& s) { s.panel->SetClipOffset({0, 15}); }},
+      {"the panel's softness", Outcome::Values, [](ClipScene& s) { s.panel->SetClipSoftness({2, 8}); }},
+      {"the panel stops clipping", Outcome::Values, [](ClipScene& s) { s.panel->SetClipping(Clipping::None); }},
+      {"the panel only constrains", Outcome::Same,
+       [](ClipScene& s) { s.panel->SetClipping(Clipping::ConstrainButDontClip); }},
+      {"the widget's size", Outcome::Values, [](ClipScene& s) { s.widget->SetDimensions(120, 90); }},
+      {"the widget's pivot (its corners stay)", Outcome::Same, [](ClipScene& s) { s.widget->SetPivot(rt::ui::UIWidget::Pivot::TopLeft); }},
+      {"the widget moves", Outcome::Values, [](ClipScene& s) { s.widget->GetTransform()->SetPosition({-5, 9, 0}); }},
+      {"the widget's softness", Outcome::Values, [](ClipScene& s) { s.clip->SecondSoftness = {6, 3}; }},
+      {"the rectangles swap", Outcome::Values,
+       [](ClipScene& s) {
+         s.clip->FirstRect = s.widget;
+         s.clip->SecondRect = s.panel;
+       }},
+      {"another panel, elsewhere", Outcome::Values, [](ClipScene& s) { s.clip->FirstRect = s.other; }},
+      {"the widget goes", Outcome::Values, [](ClipScene& s) { s.clip->SecondRect.Reset(); }},
+      {"the widget is destroyed", Outcome::Values, [](ClipScene& s) { rt::Object::DestroyImmediate(s.widget->GetGameObject()); }},
+      {"someone else sets the block", Outcome::Rewrite,
+       [](ClipScene& s) { s.model->GetComponent<rt::MeshRenderer>()->SetPropertyBlock(rt::MaterialPropertyBlock{}); }},
+      {"switched off and on", Outcome::Rewrite,
+       [](ClipScene& s) {
+         s.clip->SetEnabled(false);
+         s.clip->SetEnabled(true);
+       }},
+      {"another renderer", Outcome::Rewrite,
+       [](ClipScene& s) { s.clip->MyRenderer = rt::GameObject::Create("second")->AddComponent<rt::MeshRenderer>(); }},
+  };
+  for (const ClipChange& c : cases) {
+    ClipScene s;
+    s.parent = rt::GameObject::Create("parent");
+    auto* panelGo = rt::GameObject::Create("panel");
+    panelGo->GetTransform()->SetParent(s.parent->GetTransform(), false);
+    s.panel = panelGo->AddComponent<rt::ui::UIPanel>();
+    s.panel->SetClipping(Clipping::SoftClip);
+    s.panel->SetBaseClipRegion({0, 0, 300, 200});
+    s.panel->SetClipSoftness({4, 4});
+    s.other = rt::GameObject::Create("other")->AddComponent<rt::ui::UIPanel>();
+    s.other->SetClipping(Clipping::SoftClip);
+    s.other->SetBaseClipRegion({0, 0, 300, 200});
+    s.other->SetClipSoftness({4, 4});
+    s.other->GetTransform()->SetPosition({1, 1, 0});
+    s.widget = Widget({3, 4, 0}, 100, 60);
+    s.model = rt::GameObject::Create("model");
+    s.model->AddComponent<rt::MeshRenderer>();
+    s.clip = s.model->AddComponent<Clip>();
+    s.clip->FirstRect = s.panel;
+    s.clip->SecondRect = s.widget;
+    s.clip->SecondSoftness = {2, 2};
+    s.clip->ApplyToRenderer();
+    rt::MaterialPropertyBlock before;
+    s.clip->SettingClipping(&before);
+
+    c.change(s);
+    rt::MaterialPropertyBlock fresh;
+    s.clip->SettingClipping(&fresh);
+    // A skeleton may copy the values before the clip's own block is made again.
+    rt::MaterialPropertyBlock copiedFirst;
+    s.clip->WriteClipping(copiedFirst);
+    ExpectSameBlock(copiedFirst, fresh, c.name);
+    s.clip->ApplyToRenderer();
+    rt::MaterialPropertyBlock copiedAfter;
+    s.clip->WriteClipping(copiedAfter);
+    ExpectSameBlock(copiedAfter, fresh, c.name);
+    ExpectSameBlock(s.clip->PropertyBlock(), fresh, c.name);
+    rt::Renderer* renderer = s.clip->MyRenderer.Get();
+    ASSERT_NE(renderer, nullptr) << c.name;
+    ExpectSameBlock(renderer->PropertyBlock(), fresh, c.name);
+    // The case does what its name says.
+    bool differs = false;
+    for (const char* id : {"_ClipRange0", "_ClipArgs0", "_ClipRange1", "_ClipArgs1"}) {
+      const int key = rt::Shader::PropertyToID(id);
+      if (before.HasVector(key) != fresh.HasVector(key)) {
+        differs = true;
+      } else if (fresh.HasVector(key)) {
+        const rt::Vector4 a = before.GetVector(key), b = fresh.GetVector(key);
+        if (a.x != b.x || a.y != b.y || a.z != b.z || a.w != b.w) differs = true;
+      }
+    }
+    EXPECT_EQ(differs, c.outcome == Outcome::Values) << c.name;
+    EXPECT_FALSE(fresh.IsEmpty()) << c.name;
+    // Asked again with nothing changed, the renderer keeps the block it was given.
+    const uint64_t stamp = renderer->PropertyBlockStamp();
+    s.clip->ApplyToRenderer();
+    EXPECT_EQ(renderer->PropertyBlockStamp(), stamp) << c.name;
+    ExpectSameBlock(renderer->PropertyBlock(), fresh, c.name);
+  }
 }
 
 TEST_F(RendererClippingTest, SharedVariantMaterialsAreMadeOncePerCount) {
