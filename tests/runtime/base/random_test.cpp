@@ -73,17 +73,20 @@ TEST(Random, SeedZeroNextDoubleIsTheKnownValue) {
   EXPECT_DOUBLE_EQ(r.NextDouble(), 0.72624326996796);
 }
 
+// The first draws of a generator seeded with seed, each against the reference's.
+void ExpectReferenceDraws(int32_t seed, int draws) {
+  rt::Random r(seed);
+  ReferenceRandom ref(seed);
+  for (int n = 0; n < draws; n++) {
+    int64_t s = ref.Sample();
+    ASSERT_EQ(r.Next(), s) << "seed " << seed << " draw " << n;
+  }
+}
+
 TEST(Random, MatchesTheReferenceForManySeeds) {
   const int32_t seeds[] = {0,   1,          2,       42,      161803398,   161803399,  -1,
                            -42, 1000000007, kIntMax, kIntMin, kIntMin + 1, 2000000000, -2000000000};
-  for (int32_t seed : seeds) {
-    rt::Random r(seed);
-    ReferenceRandom ref(seed);
-    for (int n = 0; n < 2000; n++) {
-      int64_t s = ref.Sample();
-      ASSERT_EQ(r.Next(), s) << "seed " << seed << " draw " << n;
-    }
-  }
+  for (int32_t seed : seeds) ASSERT_NO_FATAL_FAILURE(ExpectReferenceDraws(seed, 2000));
 }
 
 // The seeding's loops are written without divisions or branches; this compares the whole seeded
@@ -100,14 +103,7 @@ TEST(Random, SeedingMatchesTheReferenceAcrossTheRange) {
       if (seed >= kIntMin && seed <= kIntMax) seeds.push_back(static_cast<int32_t>(seed));
     }
   }
-  for (int32_t seed : seeds) {
-    rt::Random r(seed);
-    ReferenceRandom ref(seed);
-    for (int n = 0; n < 60; n++) {
-      int64_t s = ref.Sample();
-      ASSERT_EQ(r.Next(), s) << "seed " << seed << " draw " << n;
-    }
-  }
+  for (int32_t seed : seeds) ASSERT_NO_FATAL_FAILURE(ExpectReferenceDraws(seed, 60));
 }
 
 TEST(Random, DerivedDrawsFollowTheSampleFormulas) {
