@@ -8,8 +8,10 @@
 
 #include "build_paths.h"
 #include "engine_harness.h"
+#include "temp_dir.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/base/file_io.h"
+#include "runtime/engine/application.h"
 #include "foundation/debug/qm_debug.h"
 #include "foundation/util/qm_util_resources.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
@@ -26,6 +28,21 @@
 
 namespace {
 
+// On the desktop the documents folder is the data folder's parent, which every test program run
+// beside this one shares: while this stands, the blocked-word file is looked for in a folder of
+// this test's own, so another program's copy of it cannot answer.
+class OwnDocumentsFolder {
+ public:
+  OwnDocumentsFolder() : data_(rt::Application::DataPath()) { rt::Application::SetDataPath(dir_.File("Assets")); }
+  ~OwnDocumentsFolder() { rt::Application::SetDataPath(data_); }
+  OwnDocumentsFolder(const OwnDocumentsFolder&) = delete;
+  OwnDocumentsFolder& operator=(const OwnDocumentsFolder&) = delete;
+
+ private:
+  testing_support::TempDir dir_;
+  std::string data_;
+};
+
 // In every build, developer features or not: both templates load (each handler they name is
 // answered), and the console's blocked-word button adds its line.
 TEST(DeveloperWindowTemplatesTest, LoadInEveryBuildAndTheConsoleButtonChecksTheBlockedWords) {
@@ -37,12 +54,12 @@ TEST(DeveloperWindowTemplatesTest, LoadInEveryBuildAndTheConsoleButtonChecksTheB
   QmUIWindow::ShowWindow(console);
   h.Step(30);
   UINGWordCountSeam().Install(std::function<size_t()>([] { return size_t{7}; }));
-  const std::string ngWords = QmUtil::pathForDocumentsFile("NGwords.txt");
-  std::error_code ignored;
-  std::filesystem::remove(ngWords, ignored);
   rt::GameObject* button = console->GetGameObject()->FindChild("Btn_CheckNGWord");
   ASSERT_NE(button, nullptr);
-  stage.TapObject(h, button);
+  {
+    OwnDocumentsFolder documents;
+    stage.TapObject(h, button);
+  }
   h.Step(2);
   ASSERT_FALSE(console->m_ConsoleList.empty()) << "the tap reached the console";
   EXPECT_EQ(console->m_ConsoleList.back(), "NGWord file is null. Count : 7");
@@ -75,10 +92,8 @@ TEST_F(DeveloperWindowsTest, TheConsoleShowsItsLinesInItsRowsAndEmptiesTheRowsPa
   h.Step(30);
   for (int i = 0; i < 3; ++i) console->AddConsole("line " + std::to_string(i));
   UINGWordCountSeam().Install(std::function<size_t()>([] { return size_t{42}; }));
-  // The documents folder is shared by the whole run: another case may have stored the file.
+  OwnDocumentsFolder documents;
   const std::string ngWords = QmUtil::pathForDocumentsFile("NGwords.txt");
-  std::error_code ignored;
-  std::filesystem::remove(ngWords, ignored);
   console->CheckNGWord();
   console->UpdateScrollView();
   h.Step(2);
@@ -92,7 +107,6 @@ TEST_F(DeveloperWindowsTest, TheConsoleShowsItsLinesInItsRowsAndEmptiesTheRowsPa
   ASSERT_FALSE(written) << written.message;
   console->CheckNGWord();
   EXPECT_EQ(console->m_ConsoleList.back(), "NGWord file is Exist. Count : 42");
-  std::filesystem::remove(ngWords, ignored);
 }
 
 TEST_F(DeveloperWindowsTest, TheLogShowsTheHistoryAndAddsLinesOnlyWhileShown) {
