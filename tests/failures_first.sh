@@ -15,6 +15,14 @@ fi
 echo "$(basename "$1") ended with status $status; the whole output is in $log"
 grep -E '^\*\*\* the test program died|^\[  FAILED  \]' "$log" | head -n 40
 echo "the last case begun: $(grep -E '^\[ RUN      \]' "$log" | tail -n 1)"
+# The fault report's frames in the program itself, as functions and lines.
+offsets=$(sed -n '/^\*\*\* the test program died/,$p' "$log" | grep -oE "^[^ ]*$(basename "$1")\(\+0x[0-9a-f]+\)" |
+  grep -oE '0x[0-9a-f]+' | head -n 40)
+if [ -n "$offsets" ] && command -v addr2line >/dev/null; then
+  echo "--- the faulting thread's calls:"
+  # shellcheck disable=SC2086
+  addr2line -f -C -i -p -e "$1" $offsets 2>/dev/null
+fi
 echo "--- the output's last lines:"
 tail -n 80 "$log"
 exit "$status"
