@@ -182,21 +182,34 @@ QmUIFieldBalloon* QmUIPanelFieldBalloon::SpawnBalloon(QmBalloonKind kind, int64_
 }
 
 void QmUIPanelFieldBalloon::UpdateBalloonTransform(QmUIFieldBalloonInfo& info) {
-  const rt::Vector3 ui = QmUtil::CalcWorldToNgui(info.SrcWorldPos);
+  PlaceBalloon(info, QmUtil::CalcWorldToNgui(info.SrcWorldPos));
+}
+
+void QmUIPanelFieldBalloon::UpdateBalloonTransform(QmUIFieldBalloonInfo& info, QmUtil::FieldToUiMapping& toUi) {
+  // A new widget's own code ran; it may have touched the cameras.
+  if (PlaceBalloon(info, toUi.Map(info.SrcWorldPos))) toUi.Refind();
+}
+
+bool QmUIPanelFieldBalloon::PlaceBalloon(QmUIFieldBalloonInfo& info, rt::Vector3 ui) {
   const rt::Vector3 local = GetTransform()->WorldToLocalMatrix().MultiplyPoint3x4(ui);
-  if (!info.Balloon)
+  const bool spawn = !info.Balloon;
+  if (spawn)
     info.Balloon = SpawnBalloon(info.Kind, info.UniqueKey, {local.x, local.y, 0}, info.OnClick, info.OnTweenEnabled,
                                 info.OnTweenDisabled, info.IsEffectOn);
   if (info.Balloon) info.Balloon->GetTransform()->SetLocalPosition(local);
+  return spawn;
 }
 
 void QmUIPanelFieldBalloon::UpdateAllBalloonTransforms() {
-  const rt::Vector3 origin = QmUtil::CalcWorldToNgui(rt::Vector3::Zero());
+  // Between the points only placements change (this panel's and the widgets'), which the
+  // mapping compares; a spawn asks it to look for the cameras again.
+  QmUtil::FieldToUiMapping toUi;
+  const rt::Vector3 origin = toUi.Map(rt::Vector3::Zero());
   rt::Transform* t = GetTransform();
   t->SetPosition({origin.x, origin.y, t->Position().z});
   for (auto& [kind, keys] : KindDic)
     for (auto& [key, info] : keys)
-      if (info) UpdateBalloonTransform(*info);
+      if (info) UpdateBalloonTransform(*info, toUi);
 }
 
 void QmUIPanelFieldBalloon::LateUpdate() {

@@ -17,6 +17,9 @@
 #include "ui_base/framework/balloons/qm_ui_balloons.h"
 #include "ui_base/framework/pools/qm_ui_pool.h"
 
+namespace QmUtil {
+class FieldToUiMapping;
+}  // namespace QmUtil
 namespace rt::ui {
 class UIPanel;
 }
@@ -75,6 +78,10 @@ class QmUIPanelFieldBalloon : public rt::Component {
                     QmUIFieldBalloon::_OnTweenDisableComplete onTweenDisabled, bool effectOn);
   // Spawns a missing widget and moves the widget over the record's field point.
   void UpdateBalloonTransform(QmUIFieldBalloonInfo& info);
+  // The same within a pass over many records, mapping through the pass's cameras.
+  void UpdateBalloonTransform(QmUIFieldBalloonInfo& info, QmUtil::FieldToUiMapping& toUi);
+  // Both: the widget (spawned when missing, which it returns) set over the UI point.
+  bool PlaceBalloon(QmUIFieldBalloonInfo& info, rt::Vector3 ui);
   QmUIFieldBalloon* SpawnBalloon(QmBalloonKind kind, int64_t uniqueKey, rt::Vector3 localPos,
                                  QmUIFieldBalloon::_OnClick onClick,
                                  QmUIFieldBalloon::_OnTweenEnableComplete onTweenEnabled,

@@ -6,6 +6,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/camera_shader_globals.h"
+#include "runtime/engine/render/camera_maths.h"
 #include "runtime/engine/render/render_bands.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/screen.h"
@@ -15,8 +16,6 @@ namespace rt {
 RT_ENUM_NAMES(CameraClearFlags, RT_CAMERA_CLEAR_FLAGS)
 
 namespace {
-
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 Signal<Camera::DrawHook>& DrawHooks() {
   static Signal<Camera::DrawHook> hooks;
@@ -53,35 +52,20 @@ void Camera::SetPixelRect(const Rect& p) {
 int Camera::PixelWidth() const { return static_cast<int>(std::lround(PixelRect().width)); }
 int Camera::PixelHeight() const { return static_cast<int>(std::lround(PixelRect().height)); }
 
-float Camera::Aspect() const {
-  Rect r = PixelRect();
-  return r.height > 0 ? r.width / r.height : 1.0f;
-}
+float Camera::Aspect() const { return camera_maths::AspectOf(rect_, TargetWidth(), TargetHeight()); }
 
+// The arithmetic is camera_maths', which the views kept of a camera share (camera_view.h).
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Transform* t = GetTransform();
-  Vector3 local = Quaternion::Inverse(t->Rotation()) * (world - t->Position());
-  float aspect = Aspect();
-  if (orthographic_) {
-    return {local.x / (2 * orthographicSize_ * aspect) + 0.5f,
-            local.y / (2 * orthographicSize_) + 0.5f, local.z};
-  }
-  float tanHalf = std::tan(fieldOfView_ * 0.5f * kDegToRad);
-  return {0.5f + SafeDivide(local.x, 2 * local.z * tanHalf * aspect),
-          0.5f + SafeDivide(local.y, 2 * local.z * tanHalf), local.z};
+  const Vector3 local = Quaternion::Inverse(t->Rotation()) * (world - t->Position());
+  return camera_maths::LocalToViewport(local, orthographic_, orthographicSize_, Aspect(),
+                                       orthographic_ ? 0.f : camera_maths::TanHalf(fieldOfView_));
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
   const Transform* t = GetTransform();
-  float aspect = Aspect();
-  Vector3 local;
-  if (orthographic_) {
-    local = {(v.x - 0.5f) * 2 * orthographicSize_ * aspect, (v.y - 0.5f) * 2 * orthographicSize_,
-             v.z};
-  } else {
-    float tanHalf = std::tan(fieldOfView_ * 0.5f * kDegToRad);
-    local = {(v.x - 0.5f) * 2 * v.z * tanHalf * aspect, (v.y - 0.5f) * 2 * v.z * tanHalf, v.z};
-  }
+  const Vector3 local = camera_maths::ViewportToLocal(v, orthographic_, orthographicSize_, Aspect(),
+                                                      orthographic_ ? 0.f : camera_maths::TanHalf(fieldOfView_));
   return t->Position() + t->Rotation() * local;
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -322,6 +324,61 @@ TEST_F(FieldBalloonPanelTest, BalloonsFollowTheirFieldPointOnlyWhileTheGamePlays
     EXPECT_NEAR(panel->GetTransform()->Position().x, 0.5f, 1e-3f);
     EXPECT_NEAR(info->Balloon->GetTransform()->LocalPosition().x, -180, 0.1f);
     EXPECT_NEAR(info->Balloon->GetTransform()->Position().x, 0, 1e-3f) << "follows the camera";
+  }
+}
+
+// The per-frame pass maps every balloon through one kept mapping: after each change below, every
+// widget stands exactly (bit for bit) where a mapping from scratch puts it.
+TEST_F(FieldBalloonPanelTest, EveryFramesBalloonPointsAreTheOnesMadeFromScratch) {
+  ASSERT_NE(panel, nullptr);
+  const int uiLayer = QmGameLayer::UI();
+  const auto sameBits = [](rt::Vector3 a, rt::Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  std::vector<QmUIPanelFieldBalloon::Record> infos;
+  for (int64_t key = 1; key <= 4; ++key)
+    infos.push_back(Add(K::CLEANFOOD, key, {2.5f * static_cast<float>(key), -1.25f * static_cast<float>(key), 0}));
+  infos.push_back(Add(K::MAILBOXNEW, 9, {-6, 3.5f, 0}));
+  rt::Camera* ui = rt::Camera::FindCameraForLayer(uiLayer);
+  ASSERT_NE(ui, nullptr);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}},
+      {"the field camera moved", [&] { field->GetTransform()->SetPosition({3, -2, -10}); }},
+      {"the field camera's orthographic size", [&] { field->SetOrthographicSize(6.5f); }},
+      {"the UI camera moved", [&] { ui->GetTransform()->SetPosition({0.125f, 0.5f, -1}); }},
+      {"the UI camera's orthographic size", [&] { ui->SetOrthographicSize(1.25f); }},
+      {"the screen's size", [] { rt::Screen::SetResolution(1000, 720); }},
+      {"a balloon's field point moved", [&] { infos[2]->SrcWorldPos = {-4, -4, 0}; }},
+      {"a widget spawns again in the middle of the pass", [&] { panel->DespawnBalloon(K::CLEANFOOD, 3); }},
+      {"the UI camera destroyed and another made",
+       [&] {
+         rt::GameObject* next = rt::GameObject::Create("UI Camera 2");
+         next->GetTransform()->SetPosition({-0.5f, 0.25f, -1});
+         rt::Camera* made = next->AddComponent<rt::Camera>();
+         made->SetOrthographic(true);
+         made->SetOrthographicSize(0.75f);
+         made->SetCullingMask(1 << uiLayer);
+         rt::Object::DestroyImmediate(ui->GetGameObject());
+         ui = made;
+       }},
+      {"nothing changed after all that", [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    h.Step();
+    const rt::Vector3 origin = QmUtil::CalcWorldToNgui(rt::Vector3::Zero());
+    // (Through the parent and back, so not to the bit.)
+    EXPECT_NEAR(panel->GetTransform()->Position().x, origin.x, 1e-5f);
+    EXPECT_NEAR(panel->GetTransform()->Position().y, origin.y, 1e-5f);
+    const rt::Matrix4x4& toPanel = panel->GetTransform()->WorldToLocalMatrix();
+    for (const auto& info : infos) {
+      ASSERT_TRUE(info->Balloon);
+      const rt::Vector3 fresh = toPanel.MultiplyPoint3x4(QmUtil::CalcWorldToNgui(info->SrcWorldPos));
+      EXPECT_TRUE(sameBits(info->Balloon->GetTransform()->LocalPosition(), fresh)) << info->UniqueKey;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/debug/qm_layers.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/camera_view.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
@@ -48,6 +49,33 @@ rt::Vector3 CalcWorldToNgui(rt::Vector3 pos) {
   if (!field || !ui) return rt::Vector3::Zero();
   const rt::Vector3 viewport = field->WorldToViewportPoint(pos);
   const rt::Vector3 world = ui->ViewportToWorldPoint(viewport);
+  return {world.x, world.y, 0};
+}
+
+rt::Vector3 FieldToUiMapping::Map(rt::Vector3 pos) {
+  rt::Camera* field = FieldCamera ? FieldCamera() : nullptr;
+  const int uiLayer = QmGameLayer::UI();
+  if (found_ && uiLayer != uiLayer_) found_ = false;
+  rt::Camera* ui = found_ ? ui_.Get() : nullptr;
+  // A kept camera that is gone is looked for again, as a fresh look would.
+  if (!found_ || (!ui && foundOne_)) {
+    ui = uiLayer >= 0 ? rt::Camera::FindCameraForLayer(uiLayer) : nullptr;
+    ui_ = ui;
+    uiLayer_ = uiLayer;
+    found_ = true;
+    foundOne_ = ui != nullptr;
+  }
+  if (!field || !ui) return rt::Vector3::Zero();
+  if (!haveFieldView_ || !fieldView_.Sees(*field)) {
+    fieldView_ = rt::CameraView::Of(*field);
+    haveFieldView_ = true;
+  }
+  if (!haveUiView_ || !uiView_.Sees(*ui)) {
+    uiView_ = rt::CameraView::Of(*ui);
+    haveUiView_ = true;
+  }
+  const rt::Vector3 viewport = fieldView_.WorldToViewportPoint(pos);
+  const rt::Vector3 world = uiView_.ViewportToWorldPoint(viewport);
   return {world.x, world.y, 0};
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "engine_harness.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/camera_view.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/screen.h"
 
@@ -82,6 +86,57 @@ TEST_F(CameraTest, KnownProjectionsAndViewportRect) {
   EXPECT_EQ(cam->PixelWidth(), 64);
   EXPECT_EQ(cam->PixelHeight(), 32);
   EXPECT_FLOAT_EQ(cam->Aspect(), 2.0f);
+}
+
+// A view kept of a camera is only as good as its comparison: every input the mappings read,
+// changed alone, must make Sees() fail, and a view taken again must map to the camera's bits.
+TEST_F(CameraTest, AViewMapsAsItsCameraAndSeesEveryChangeOfItsInputs) {
+  const auto sameBits = [](Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  struct Case {
+    const char* what;
+    std::function<void(Camera&)> change;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"nothing", [](Camera&) {}, false},
+      {"a set to the same place",
+       [](Camera& c) { c.GetTransform()->SetPosition(c.GetTransform()->Position()); }, false},
+      {"moved", [](Camera& c) { c.GetTransform()->SetPosition({3.5f, 4, -10}); }, true},
+      {"turned", [](Camera& c) { c.GetTransform()->SetEulerAngles({10, 31, 0}); }, true},
+      {"its parent moved", [](Camera& c) { c.GetTransform()->Parent()->SetPosition({0, 0.25f, 0}); }, true},
+      {"orthographic size", [](Camera& c) { c.SetOrthographicSize(3.5f); }, true},
+      {"projection", [](Camera& c) { c.SetOrthographic(!c.Orthographic()); }, true},
+      {"field of view", [](Camera& c) { c.SetFieldOfView(45); }, true},
+      {"viewport rect", [](Camera& c) { c.SetRect(rt::Rect(0.5f, 0, 0.5f, 1)); }, true},
+      {"screen size", [](Camera&) { rt::Screen::SetResolution(1024, 600); }, true},
+      {"target texture",
+       [](Camera& c) { c.SetTargetTexture(std::make_shared<rt::RenderTexture>(64, 32, 24)); }, true},
+  };
+  const Vector3 worlds[] = {{3, 4, 0}, {5, 2, 7}, {-1, 6, 3}, {0, 0, 0}};
+  const Vector3 viewports[] = {{0, 0, 1}, {0.25f, 0.75f, 4}, {1.5f, -0.5f, 0.3f}};
+  for (bool ortho : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (ortho ? " (orthographic)" : " (perspective)"));
+      rt::Screen::SetResolution(800, 600);
+      GameObject* parent = GameObject::Create("rig");
+      Camera* cam = Make("cam");
+      cam->GetTransform()->SetParent(parent->GetTransform());
+      cam->GetTransform()->SetPosition({3, 4, -10});
+      cam->GetTransform()->SetEulerAngles({10, 30, 0});
+      cam->SetOrthographic(ortho);
+      cam->SetOrthographicSize(3);
+      const rt::CameraView kept = rt::CameraView::Of(*cam);
+      ASSERT_TRUE(kept.Sees(*cam));
+      c.change(*cam);
+      EXPECT_EQ(kept.Sees(*cam), !c.changes);
+      const rt::CameraView view = kept.Sees(*cam) ? kept : rt::CameraView::Of(*cam);
+      EXPECT_TRUE(view.Sees(*cam));
+      for (Vector3 w : worlds) EXPECT_TRUE(sameBits(view.WorldToViewportPoint(w), cam->WorldToViewportPoint(w)));
+      for (Vector3 v : viewports) EXPECT_TRUE(sameBits(view.ViewportToWorldPoint(v), cam->ViewportToWorldPoint(v)));
+      EXPECT_EQ(rt::camera_maths::AspectOf(cam->GetRect(), cam->TargetWidth(), cam->TargetHeight()), cam->Aspect());
+      rt::Object::DestroyImmediate(parent);
+    }
+  }
 }
 
 TEST_F(CameraTest, MainCurrentAndTheCameraOfALayer) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine_harness.h"
 #include "foundation/util/qm_curve_param.h"
@@ -12,6 +15,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/screen.h"
 #include "foundation/debug/qm_layers.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
 #include "ui_base/framework/util/qm_util_tween_players.h"
@@ -166,6 +170,76 @@ TEST_F(WidgetKitTest, AFieldPositionMapsToTheSamePlaceOfTheUICamera) {
   EXPECT_NEAR(p.y, -0.5f, 1e-4f);
   EXPECT_EQ(p.z, 0);
   QmUtil::FieldCamera = nullptr;
+}
+
+// One mapping kept over a run of points gives every point the bits CalcWorldToNgui gives it
+// from scratch, whatever changed between two points: each step changes one input and keeps it.
+TEST_F(WidgetKitTest, AKeptMappingGivesEveryPointTheBitsOfAFreshOne) {
+  rt::Screen::SetResolution(1280, 720);
+  const int uiLayer = QmGameLayer::UI();
+  ASSERT_GE(uiLayer, 0);
+  const auto makeCamera = [&](const char* name, bool drawsUi, rt::Vector3 at, float size) {
+    auto* c = rt::GameObject::Create(name)->AddComponent<rt::Camera>();
+    c->SetOrthographic(true);
+    c->SetOrthographicSize(size);
+    c->SetCullingMask(drawsUi ? 1 << uiLayer : ~(1 << uiLayer));
+    c->GetTransform()->SetPosition(at);
+    return c;
+  };
+  rt::Ref<rt::Camera> field = makeCamera("FieldCamera", false, {0, 0, -10}, 10);
+  rt::Ref<rt::Camera> ui = makeCamera("UICamera", true, {0, 0, -1}, 1);
+  QmUtil::FieldCamera = [&field] { return field.Get(); };
+  const auto sameBits = [](rt::Vector3 a, rt::Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool refind = false;  // the caller says cameras were made or switched
+  };
+  std::vector<rt::Vector3> points = {{0, 0, 0}, {5, -5, 3}, {-7.25f, 2.5f, 0}, {123.5f, -0.001f, -4}};
+  const Step steps[] = {
+      {"first points", [] {}},
+      {"nothing changed", [] {}},
+      {"the points moved", [&] { points = {{0.5f, 0.5f, 0}, {-3, 9, 1}, {1e-3f, 40, 0}, {6, 6, 6}}; }},
+      {"the field camera moved", [&] { field->GetTransform()->SetPosition({2.5f, -1, -10}); }},
+      {"the field camera turned", [&] { field->GetTransform()->SetEulerAngles({30, 45, 0}); }},
+      {"the field camera's orthographic size", [&] { field->SetOrthographicSize(7.5f); }},
+      {"the field camera became a perspective one", [&] { field->SetOrthographic(false); }},
+      {"the field camera's field of view", [&] { field->SetFieldOfView(35); }},
+      {"the UI camera moved", [&] { ui->GetTransform()->SetPosition({0.25f, 0, -1}); }},
+      {"the UI camera's orthographic size", [&] { ui->SetOrthographicSize(1.5f); }},
+      {"the screen's size", [] { rt::Screen::SetResolution(1024, 768); }},
+      {"the UI camera's viewport", [&] { ui->SetRect(rt::Rect(0, 0.1f, 1, 0.8f)); }},
+      {"the UI camera destroyed and another made",
+       [&] {
+         rt::Object::DestroyImmediate(ui->GetGameObject());
+         ui = makeCamera("UICamera2", true, {1, 2, -1}, 2);
+       }},
+      {"the field camera destroyed and another made",
+       [&] {
+         rt::Object::DestroyImmediate(field->GetGameObject());
+         field = makeCamera("FieldCamera2", false, {-3, 4, -10}, 12);
+       }},
+      {"no camera draws the UI layer", [&] { ui->SetCullingMask(0); }, true},
+      {"one draws it again", [&] { ui->SetCullingMask(1 << uiLayer); }, true},
+      {"a main camera drawing it",
+       [&] { makeCamera("Main", true, {4, 0, -1}, 3)->GetGameObject()->SetTag("MainCamera"); }, true},
+      {"nothing changed after all that", [] {}},
+  };
+  QmUtil::FieldToUiMapping kept;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    if (step.refind) kept.Refind();
+    for (rt::Vector3 p : points) {
+      const rt::Vector3 fresh = QmUtil::CalcWorldToNgui(p);
+      const rt::Vector3 mapped = kept.Map(p);
+      EXPECT_TRUE(sameBits(mapped, fresh)) << p.x << "," << p.y << ": " << mapped.x << "," << mapped.y << " against "
+                                          << fresh.x << "," << fresh.y;
+    }
+  }
+  QmUtil::FieldCamera = nullptr;
+  rt::Screen::Reset();
 }
 
 TEST(CurveParamTest, TheDefaultCurveRisesFromZeroToOneOverOneUnit) {
