@@ -21,6 +21,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/util/qm_field_to_ui_mapping.h"
 #include "ui_base/framework/util/qm_util_tween_players.h"
 
 RT_ROOT_RECORD(QmUIPanelFieldBalloon, RT_FIELD(Button_OpenZone), RT_FIELD(Button_EditZone), RT_FIELD(UI_UpgradeProgress),

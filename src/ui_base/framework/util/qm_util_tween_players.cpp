@@ -3,7 +3,7 @@
 #include "foundation/debug/qm_layers.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
-#include "runtime/engine/render/camera_view.h"
+#include "ui_base/framework/util/qm_field_to_ui_mapping.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"

@@ -18,6 +18,7 @@
 #include "runtime/engine/screen.h"
 #include "foundation/debug/qm_layers.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
+#include "ui_base/framework/util/qm_field_to_ui_mapping.h"
 #include "ui_base/framework/util/qm_util_tween_players.h"
 
 namespace widget_kit_test {

@@ -1,0 +1,33 @@
+#pragma once
+// The field-to-UI mapping of qm_util_tween_players.h for a run of points, with what it keeps of
+// the two cameras between them.
+
+#include "runtime/engine/math/vector3.h"
+#include "runtime/engine/object.h"
+#include "runtime/engine/render/camera_view.h"
+
+namespace QmUtil {
+
+// CalcWorldToNgui for a run of points, each mapped to the bits CalcWorldToNgui gives it. The UI
+// camera is looked for on the first point and kept (by handle) until Refind: call it after
+// anything that may have made, destroyed, enabled or retagged a camera or changed its layers
+// (the caller knows what ran between its points; placements may move freely). The field camera
+// is asked for on every point. Each camera's view is taken again only when its inputs differ
+// from the ones it was taken of.
+class FieldToUiMapping {
+ public:
+  rt::Vector3 Map(rt::Vector3 pos);
+  void Refind() { found_ = false; }
+
+ private:
+  bool found_ = false;
+  bool foundOne_ = false;  // the kept handle was not none when kept
+  int uiLayer_ = -1;
+  rt::Ref<rt::Camera> ui_;
+  bool haveFieldView_ = false;
+  bool haveUiView_ = false;
+  rt::CameraView fieldView_;
+  rt::CameraView uiView_;
+};
+
+}  // namespace QmUtil
