@@ -6,16 +6,14 @@
 // view maps to the same bits as the camera while Sees() holds; Sees() compares every input
 // again, bit for bit.
 
-#include <cstring>
-
 #include "runtime/engine/math/quaternion.h"
 #include "runtime/engine/math/rect.h"
 #include "runtime/engine/math/vector3.h"
-#include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/camera_maths.h"
-#include "runtime/engine/transform.h"
 
 namespace rt {
+
+class Camera;
 
 struct CameraView {
   // The inputs.
@@ -45,35 +43,5 @@ struct CameraView {
            rotation * camera_maths::ViewportToLocal(viewport, orthographic, orthographicSize, aspect, tanHalf);
   }
 };
-
-inline CameraView CameraView::Of(const Camera& camera) {
-  CameraView v;
-  const Transform* t = camera.GetTransform();
-  v.position = t->Position();
-  v.rotation = t->Rotation();
-  v.rect = camera.GetRect();
-  v.targetWidth = camera.TargetWidth();
-  v.targetHeight = camera.TargetHeight();
-  v.orthographic = camera.Orthographic();
-  v.orthographicSize = camera.OrthographicSize();
-  v.fieldOfView = camera.FieldOfView();
-  v.inverseRotation = Quaternion::Inverse(v.rotation);
-  v.aspect = camera_maths::AspectOf(v.rect, v.targetWidth, v.targetHeight);
-  v.tanHalf = v.orthographic ? 0.f : camera_maths::TanHalf(v.fieldOfView);
-  return v;
-}
-
-inline bool CameraView::Sees(const Camera& camera) const {
-  // Bits, not ==: -0 against 0 or a NaN would map otherwise.
-  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
-  const Transform* t = camera.GetTransform();
-  const Vector3 p = t->Position();
-  const Quaternion r = t->Rotation();
-  const Rect rc = camera.GetRect();
-  const float size = camera.OrthographicSize(), fov = camera.FieldOfView();
-  return same(p, position) && same(r, rotation) && same(rc, rect) && camera.TargetWidth() == targetWidth &&
-         camera.TargetHeight() == targetHeight && camera.Orthographic() == orthographic &&
-         same(size, orthographicSize) && same(fov, fieldOfView);
-}
 
 }  // namespace rt

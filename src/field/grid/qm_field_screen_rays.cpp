@@ -3,34 +3,19 @@
 #include <algorithm>
 
 #include "runtime/engine/render/camera.h"
-#include "runtime/engine/transform.h"
 
 QmFieldScreenRays::CameraState QmFieldScreenRays::StateOf(const rt::Camera& camera) {
-  const rt::Transform* t = camera.GetTransform();
   CameraState s;
   s.camera = &camera;
-  s.position = t->Position();
-  s.rotation = t->Rotation();
+  s.view = rt::CameraView::Of(camera);
   s.pixelRect = camera.PixelRect();
-  s.orthographic = camera.Orthographic();
-  s.orthographicSize = camera.OrthographicSize();
-  s.fieldOfView = camera.FieldOfView();
   s.nearClip = camera.NearClipPlane();
   return s;
 }
 
-namespace {
-// Exact: the vector's own == forgives small moves, which would keep a stale mapping.
-bool Exactly(rt::Vector3 a, rt::Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-}  // namespace
-
-bool QmFieldScreenRays::Same(const CameraState& a, const CameraState& b) {
-  return a.camera == b.camera && Exactly(a.position, b.position) && a.rotation.x == b.rotation.x &&
-         a.rotation.y == b.rotation.y && a.rotation.z == b.rotation.z && a.rotation.w == b.rotation.w &&
-         a.pixelRect.x == b.pixelRect.x && a.pixelRect.y == b.pixelRect.y &&
-         a.pixelRect.width == b.pixelRect.width && a.pixelRect.height == b.pixelRect.height &&
-         a.orthographic == b.orthographic && a.orthographicSize == b.orthographicSize &&
-         a.fieldOfView == b.fieldOfView && a.nearClip == b.nearClip;
+// Exact: the view compares its inputs bit for bit, so no small move keeps a stale mapping.
+bool QmFieldScreenRays::Holds(const CameraState& state, const rt::Camera& camera) {
+  return state.camera == &camera && state.view.Sees(camera) && state.nearClip == camera.NearClipPlane();
 }
 
 void QmFieldScreenRays::Refresh(const rt::Camera& camera, const CameraState& state) {
@@ -49,11 +34,10 @@ void QmFieldScreenRays::Refresh(const rt::Camera& camera, const CameraState& sta
 }
 
 rt::Ray QmFieldScreenRays::RayAt(const rt::Camera& camera, rt::Vector3 screen) {
-  const CameraState state = StateOf(camera);
-  if (!mValid || !Same(state, mState)) Refresh(camera, state);
+  if (!mValid || !Holds(mState, camera)) Refresh(camera, StateOf(camera));
   const rt::Vector3 origin = mOriginAtRectCorner + mOriginPerPixelX * (screen.x - mState.pixelRect.x) +
                              mOriginPerPixelY * (screen.y - mState.pixelRect.y);
-  if (!mState.orthographic) return rt::Ray(origin, origin - mState.position);
+  if (!mState.view.orthographic) return rt::Ray(origin, origin - mState.view.position);
   rt::Ray ray;
   ray.origin = origin;
   ray.direction = mOrthographicDirection;

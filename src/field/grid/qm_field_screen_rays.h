@@ -4,9 +4,9 @@
 // runs once per camera state and each ray after that is a few multiply-adds.
 
 #include "runtime/engine/math/geometry.h"
-#include "runtime/engine/math/quaternion.h"
 #include "runtime/engine/math/rect.h"
 #include "runtime/engine/math/vector3.h"
+#include "runtime/engine/render/camera_view.h"
 
 namespace rt {
 class Camera;
@@ -18,17 +18,16 @@ class QmFieldScreenRays {
   rt::Ray RayAt(const rt::Camera& camera, rt::Vector3 screen);
 
  private:
-  // Everything the camera's screen-to-ray mapping reads.
+  // Everything the camera's screen-to-ray mapping reads: the view's inputs and the near plane.
   struct CameraState {
     const rt::Camera* camera = nullptr;
-    rt::Vector3 position;
-    rt::Quaternion rotation;
-    rt::Rect pixelRect;
-    bool orthographic = false;
-    float orthographicSize = 0, fieldOfView = 0, nearClip = 0;
+    rt::CameraView view;
+    rt::Rect pixelRect;  // derived from the view's rect and target size
+    float nearClip = 0;
   };
   static CameraState StateOf(const rt::Camera& camera);
-  static bool Same(const CameraState& a, const CameraState& b);
+  // Whether `state` was taken of the camera as it stands.
+  static bool Holds(const CameraState& state, const rt::Camera& camera);
   void Refresh(const rt::Camera& camera, const CameraState& state);
 
   bool mValid = false;
