@@ -286,7 +286,9 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
   // latter leave a timer behind after a failed handshake, which keeps the I/O thread busy.
   void StartHandshake() {
     auto self = this->shared_from_this();
-    ws_->control_callback([self](websocket::frame_type kind, beast::string_view payload) {
+    // The stream keeps its callback, so the callback must not keep the client: it runs only
+    // inside a read of ours, whose handler holds the client meanwhile.
+    ws_->control_callback([this](websocket::frame_type kind, beast::string_view payload) {
       if (kind != websocket::frame_type::pong) return;
       uint64_t id = 0;
       try {
@@ -294,7 +296,7 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
       } catch (...) {
         return;
       }
-      self->AnswerPing(id, true);
+      AnswerPing(id, true);
     });
     const bool v6 = url_.host.find(':') != std::string::npos;
     std::string hostHeader = (v6 ? "[" + url_.host + "]" : url_.host) + ":" + url_.port;

@@ -2,7 +2,8 @@
 // client closed while one of its writes is still going out ends that write before its text is
 // freed, frees the text once, and closes politely. The other records what arrives: sends made on
 // the I/O thread (from a pong's answer) and from other threads leave once each, in the order
-// asked, pings included.
+// asked, pings included. A client dropped, however its connection ended, leaves nothing of
+// itself behind.
 
 #include "runtime/engine/web_socket_client.h"
 
@@ -241,6 +242,51 @@ TEST(WebSocketClientTest, SendsFromAPongsAnswerLeaveOnceEachInTheOrderAsked) {
   client.reset();
   EXPECT_EQ(rt::WebSocketClient::PingsInFlight(), 0u);
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Each way a connection can end, then the client dropped: its handlers, and with them everything
+// it held (its stream, its I/O context and that context's resolver thread), are freed by the time
+// the drop returns. Before, the stream's callback for pongs held the client itself, so every
+// client that had connected stayed for good, with a thread of its own.
+TEST(WebSocketClientTest, AClientDroppedFreesItselfHoweverItsConnectionEnded) {
+  enum class End { ClosedFirst, DroppedOpen, PingedThenDropped, NeverConnected };
+  for (End end : {End::ClosedFirst, End::DroppedOpen, End::PingedThenDropped, End::NeverConnected}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    HeldReadServer server;
+    std::string url = server.Url();
+    if (end == End::NeverConnected) {
+      // A port nobody listens on: the one a closed acceptor had.
+      asio::io_context io;
+      tcp::acceptor closed(io, {asio::ip::address_v4::loopback(), 0});
+      url = "ws://127.0.0.1:" + std::to_string(closed.local_endpoint().port()) + "/";
+    } else {
+      server.ServeOne();
+      server.Release();
+    }
+    std::vector<std::string> errors;
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    rt::WebSocketHandlers handlers;
+    handlers.onError = [&errors, held](const std::string& message) { errors.push_back(message); };
+    held.reset();
+    rt::WebSocketOptions options;
+    options.allowPlain = true;
+    std::string error;
+    auto client = rt::WebSocketClient::Create(url, std::move(handlers), options, &error);
+    ASSERT_TRUE(client) << error;
+    ASSERT_EQ(client->Connect(), end != End::NeverConnected);
+    if (end == End::PingedThenDropped) {
+      EXPECT_TRUE(client->Ping(10s));
+    }
+    if (end == End::ClosedFirst) client->Close();
+    client.reset();
+    EXPECT_TRUE(watch.expired()) << "the client outlived its last handle";
+    EXPECT_EQ(rt::WebSocketClient::PingsInFlight(), 0u);
+    if (end != End::NeverConnected) {
+      EXPECT_TRUE(server.Received().empty()) << "only the close";
+      EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+  }
 }
 
 }  // namespace
