@@ -126,7 +126,8 @@ for file in "${step_files[@]}"; do
       click)
         # The click waits for the box's button, so it answers a box even one that opens later.
         [[ "$where" == MessageBox/* ]] && answers_a_box=yes
-        wt_click "$where" || wt_fail "$name: $where is not on the screen"
+        wt_click "$where" || { wt_left || wt_fail "$name: the walk's $limit_seconds s ran out"
+                               wt_fail "$name: $where is not on the screen"; }
         ;;
       key)
         [[ "$box_open" == yes && "$where" == Escape ]] && answers_a_box=yes
@@ -171,7 +172,8 @@ for file in "${step_files[@]}"; do
     [[ "$answers_a_box" == yes ]] && answered=$((answered + 1))
     waited=$SECONDS
     until check_holds "$check" "${what:-}" "$from"; do
-      (( SECONDS - waited < check_seconds )) && wt_left || wt_fail "$name: did not happen"
+      wt_left || wt_fail "$name: the walk's $limit_seconds s ran out"
+      (( SECONDS - waited < check_seconds )) || wt_fail "$name: did not happen"
       # A first click on the guest button may land while its tween still holds it.
       [[ "$action" == click && "$check" == status ]] && wt_widget "$where" >/dev/null && (( (SECONDS - waited) % 3 == 2 )) &&
         { wt_click "$where"; sleep 1; }
