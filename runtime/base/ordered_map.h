@@ -6,12 +6,17 @@
 // removed entry was. Clear() empties the slots, so order starts afresh.
 //
 // Adding or removing keys while iterating is not supported; replacing a value is.
+//
+// The index is one array of bucket heads holding slot numbers; a slot keeps its key's hash and
+// the next slot of its bucket, so a key is hashed once per call and stored once, and an insert
+// allocates nothing but the two arrays' growth.
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,7 +30,18 @@ class OrderedMap {
  private:
   struct Slot {
     std::optional<value_type> item;  // empty while the slot is on the free list
-    int nextFree = -1;
+    size_t hash = 0;
+    int next = -1;  // the next slot of the same bucket while used, the next free slot while free
+
+    Slot() = default;
+    template <typename KK>
+    Slot(size_t h, KK&& key, V&& value)
+        : item(std::in_place, std::forward<KK>(key), std::move(value)), hash(h) {}
+    Slot(const Slot&) = default;
+    // The vector moves slots when it grows. The pair's key is const, so it is copied; the value
+    // is moved. Without noexcept here the vector would copy every value instead.
+    Slot(Slot&& other) noexcept(std::is_nothrow_move_constructible_v<V>)
+        : item(std::move(other.item)), hash(other.hash), next(other.next) {}
   };
 
   template <bool Const>
@@ -78,7 +94,12 @@ class OrderedMap {
     for (const auto& item : items) Set(item.first, item.second);
   }
   OrderedMap(const OrderedMap&) = default;
-  OrderedMap(OrderedMap&&) noexcept = default;
+  OrderedMap(OrderedMap&& other) noexcept
+      : slots_(std::move(other.slots_)),
+        buckets_(std::move(other.buckets_)),
+        shift_(std::exchange(other.shift_, 64)),
+        freeList_(std::exchange(other.freeList_, -1)),
+        freeCount_(std::exchange(other.freeCount_, 0)) {}
   // Slots hold const keys and cannot be assigned in place, so assignment rebuilds.
   OrderedMap& operator=(const OrderedMap& other) {
     if (this != &other) {
@@ -94,44 +115,46 @@ class OrderedMap {
 
   void Swap(OrderedMap& other) noexcept {
     slots_.swap(other.slots_);
-    index_.swap(other.index_);
+    buckets_.swap(other.buckets_);
+    std::swap(shift_, other.shift_);
     std::swap(freeList_, other.freeList_);
     std::swap(freeCount_, other.freeCount_);
   }
 
-  int Count() const { return static_cast<int>(index_.size()); }
-  bool Empty() const { return index_.empty(); }
+  int Count() const { return static_cast<int>(slots_.size()) - freeCount_; }
+  bool Empty() const { return Count() == 0; }
 
   // False (and no change) when the key is already present.
   bool Add(const K& key, V value) {
-    if (index_.count(key) != 0) return false;
-    Insert(key, std::move(value));
+    size_t hash = HashOf(key);
+    if (SlotOf(key, hash) >= 0) return false;
+    Insert(hash, key, std::move(value));
     return true;
   }
   bool TryAdd(const K& key, V value) { return Add(key, std::move(value)); }
 
   // The indexer's set: replaces the value in place, or adds the key.
   void Set(const K& key, V value) {
-    if (V* existing = Find(key)) {
-      *existing = std::move(value);
+    size_t hash = HashOf(key);
+    int slot = SlotOf(key, hash);
+    if (slot >= 0) {
+      ValueAt(slot) = std::move(value);
     } else {
-      Insert(key, std::move(value));
+      Insert(hash, key, std::move(value));
     }
   }
 
   // The stored value, adding a default-constructed one for an absent key.
-  V& operator[](const K& key) {
-    if (V* existing = Find(key)) return *existing;
-    return Insert(key, V{});
-  }
+  V& operator[](const K& key) { return ValueOrInsert(key); }
+  V& operator[](K&& key) { return ValueOrInsert(std::move(key)); }
 
   V* Find(const K& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &slots_[static_cast<size_t>(it->second)].item->second;
+    int slot = SlotOf(key, HashOf(key));
+    return slot < 0 ? nullptr : &ValueAt(slot);
   }
   const V* Find(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &slots_[static_cast<size_t>(it->second)].item->second;
+    int slot = SlotOf(key, HashOf(key));
+    return slot < 0 ? nullptr : &slots_[static_cast<size_t>(slot)].item->second;
   }
 
   bool TryGetValue(const K& key, V& value) const {
@@ -143,43 +166,39 @@ class OrderedMap {
     const V* found = Find(key);
     return found ? *found : fallback;
   }
-  bool ContainsKey(const K& key) const { return index_.count(key) != 0; }
+  bool ContainsKey(const K& key) const { return SlotOf(key, HashOf(key)) >= 0; }
 
   bool Remove(const K& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    int slot = it->second;
-    index_.erase(it);
-    slots_[static_cast<size_t>(slot)].item.reset();
-    slots_[static_cast<size_t>(slot)].nextFree = freeList_;
-    freeList_ = slot;
-    ++freeCount_;
+    int slot = Unlink(key);
+    if (slot < 0) return false;
+    Free(slot);
     return true;
   }
   // Removes the key and hands back its value.
   bool Remove(const K& key, V& value) {
-    V* found = Find(key);
-    if (!found) return false;
-    value = std::move(*found);
-    return Remove(key);
+    int slot = Unlink(key);
+    if (slot < 0) return false;
+    value = std::move(ValueAt(slot));
+    Free(slot);
+    return true;
   }
 
   void Clear() {
     slots_.clear();
-    index_.clear();
+    buckets_.assign(buckets_.size(), -1);
     freeList_ = -1;
     freeCount_ = 0;
   }
 
   std::vector<K> Keys() const {
     std::vector<K> keys;
-    keys.reserve(index_.size());
+    keys.reserve(static_cast<size_t>(Count()));
     for (const auto& item : *this) keys.push_back(item.first);
     return keys;
   }
   std::vector<V> Values() const {
     std::vector<V> values;
-    values.reserve(index_.size());
+    values.reserve(static_cast<size_t>(Count()));
     for (const auto& item : *this) values.push_back(item.second);
     return values;
   }
@@ -190,25 +209,99 @@ class OrderedMap {
   const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
 
  private:
-  V& Insert(const K& key, V value) {
+  static size_t HashOf(const K& key) { return static_cast<size_t>(Hash{}(key)); }
+  // Fibonacci hashing: the top bits of the product, so hashes that differ only in their low or
+  // only in their high bits (small integers, identity hashes) still spread over the buckets.
+  size_t BucketOf(size_t hash) const {
+    return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+  V& ValueAt(int slot) { return slots_[static_cast<size_t>(slot)].item->second; }
+
+  int SlotOf(const K& key, size_t hash) const {
+    if (buckets_.empty()) return -1;
+    for (int i = buckets_[BucketOf(hash)]; i >= 0;) {
+      const Slot& s = slots_[static_cast<size_t>(i)];
+      if (s.hash == hash && KeyEqual{}(s.item->first, key)) return i;
+      i = s.next;
+    }
+    return -1;
+  }
+
+  template <typename KK>
+  V& ValueOrInsert(KK&& key) {
+    size_t hash = HashOf(key);
+    int slot = SlotOf(key, hash);
+    if (slot >= 0) return ValueAt(slot);
+    return Insert(hash, std::forward<KK>(key), V{});
+  }
+
+  // The key must be absent.
+  template <typename KK>
+  V& Insert(size_t hash, KK&& key, V&& value) {
     int slot;
     if (freeCount_ > 0) {
       slot = freeList_;
-      freeList_ = slots_[static_cast<size_t>(slot)].nextFree;
+      Slot& s = slots_[static_cast<size_t>(slot)];
+      s.item.emplace(std::forward<KK>(key), std::move(value));
+      freeList_ = s.next;
       --freeCount_;
     } else {
+      if (slots_.size() >= buckets_.size()) Rehash(buckets_.empty() ? 8 : buckets_.size() * 2);
+      // Most dictionaries of a reply hold a handful of keys: skip the vector's first doublings.
+      if (slots_.capacity() == 0) slots_.reserve(4);
       slot = static_cast<int>(slots_.size());
-      slots_.emplace_back();
+      slots_.emplace_back(hash, std::forward<KK>(key), std::move(value));
     }
     Slot& s = slots_[static_cast<size_t>(slot)];
-    s.item.emplace(key, std::move(value));
-    s.nextFree = -1;
-    index_.emplace(key, slot);
+    s.hash = hash;
+    int& head = buckets_[BucketOf(hash)];
+    s.next = head;
+    head = slot;
     return s.item->second;
   }
 
+  // Takes the key's slot out of its bucket and returns it, its entry still in place; -1 if absent.
+  int Unlink(const K& key) {
+    if (buckets_.empty()) return -1;
+    size_t hash = HashOf(key);
+    int* link = &buckets_[BucketOf(hash)];
+    while (*link >= 0) {
+      Slot& s = slots_[static_cast<size_t>(*link)];
+      if (s.hash == hash && KeyEqual{}(s.item->first, key)) {
+        int slot = *link;
+        *link = s.next;
+        return slot;
+      }
+      link = &s.next;
+    }
+    return -1;
+  }
+  void Free(int slot) {
+    Slot& s = slots_[static_cast<size_t>(slot)];
+    s.item.reset();
+    s.next = freeList_;
+    freeList_ = slot;
+    ++freeCount_;
+  }
+
+  // Bucket counts are powers of two, at least as many as the slots.
+  void Rehash(size_t count) {
+    int bits = 0;
+    while ((size_t{1} << bits) < count) ++bits;
+    buckets_.assign(size_t{1} << bits, -1);
+    shift_ = 64 - bits;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      Slot& s = slots_[i];
+      if (!s.item) continue;  // free slots keep their free-list link
+      int& head = buckets_[BucketOf(s.hash)];
+      s.next = head;
+      head = static_cast<int>(i);
+    }
+  }
+
   std::vector<Slot> slots_;
-  std::unordered_map<K, int, Hash, KeyEqual> index_;
+  std::vector<int> buckets_;
+  int shift_ = 64;
   int freeList_ = -1;
   int freeCount_ = 0;
 };

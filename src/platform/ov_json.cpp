@@ -113,7 +113,7 @@ class Reader {
       ++pos_;
       SkipSpaces();
       // A repeated name keeps its first place and takes the last value.
-      if (!ReadValue(depth + 1, (*dictionary)[*name])) return false;
+      if (!ReadValue(depth + 1, (*dictionary)[std::move(*name)])) return false;
       SkipSpaces();
       if (pos_ < text_.size() && text_[pos_] == ',') {
         ++pos_;
