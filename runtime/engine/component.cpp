@@ -118,6 +118,7 @@ void ComponentCalls::CallDestroy(Component* c) {
   c->StopAllRoutines();  // OnDestroy cannot start one (the component is inactive), but be sure
   CancelInvokes(c);
   c->MarkDead();
+  if (c->gameObject_) c->gameObject_->StampComponents();
   ++deaths;
 }
 
@@ -179,6 +180,7 @@ bool Component::CompareTag(std::string_view tag) const { return Tag() == tag; }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (gameObject_) gameObject_->StampComponents();
   if (!IsAlive() || destroying_ || !awoken_ || !gameObject_ || !gameObject_->activeInHierarchy_) return;
   if (enabled) {
     ComponentCalls::Enable(this);
@@ -201,6 +203,7 @@ void Component::DestroyNow() {
   if (it == list.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   list.erase(it);
+  go->StampComponents();
   if (s) s->Bury(std::move(owned));
   // Without an engine the memory goes with `owned` here; nothing can still be walking.
 }

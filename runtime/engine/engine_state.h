@@ -149,6 +149,7 @@ struct ComponentCalls {
   static void Kill(Component* c) {
     c->destroying_ = true;  // dead only once this is set (see the activation walk)
     c->MarkDead();
+    if (c->gameObject_) c->gameObject_->StampComponents();
     ++deaths;
   }
   // Every component's death goes through CallDestroy or Kill (component_deaths.h).

@@ -333,6 +333,7 @@ void GameObject::UpdateActiveInHierarchy() {
   bool now = activeSelf_ && !destroying_ && (parent_ ? parent_->activeInHierarchy_ : true);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  StampComponents();
   auto live = [](const auto& item) {
     if constexpr (std::is_pointer_v<std::decay_t<decltype(item)>>) {
       return item->destroying_ && !item->IsAlive() ? nullptr : item;
@@ -405,9 +406,17 @@ Scene GameObject::GetScene() const {
   return Scene(g->sceneHandle_);
 }
 
+void GameObject::StampComponents() {
+  for (GameObject* g = this; g && g->componentsStampedAt_ != sComponentsEpoch; g = g->parent_) {
+    g->componentsStamp_ = ++sComponentsStamps;
+    g->componentsStampedAt_ = sComponentsEpoch;
+  }
+}
+
 void GameObject::DetachFromParent() {
   if (parent_) {
     Transform::StampUpwards(&parent_->transform_);  // the old parent's subtree lost this one
+    parent_->StampComponents();
     parent_->children_.Remove(this);
     parent_ = nullptr;
   } else if (EngineState* s = engine_detail::Current()) {
@@ -433,6 +442,7 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent) {
     parent->children_.Add(this);
     parent_ = parent;
+    parent->StampComponents();
   } else {
     EngineState* s = engine_detail::Current();
     engine_detail::SceneData* scene = s ? s->FindScene(sceneHandle) : nullptr;
@@ -466,6 +476,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  StampComponents();
   if (activeInHierarchy_) ComponentCalls::Activate(raw);
   return raw;
 }
@@ -578,6 +589,7 @@ void GameObject::DestroyNow() {
   for (GameObject* g : tree) {
     if (!g->activeInHierarchy_) continue;
     g->activeInHierarchy_ = false;
+    g->StampComponents();
     std::vector<Ref<Component>> comps = Snapshot(g);
     for (auto& ref : comps)
       if (Component* c = ref.Get()) ComponentCalls::Deactivate(c);

@@ -9,6 +9,7 @@
 // are not visited, objects removed are skipped.
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -109,6 +110,14 @@ class GameObject final : public Object {
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   int ComponentCount() const { return static_cast<int>(components_.size()); }
+  // Moves (never back) whenever a component walk of this subtree could find another list: a
+  // component added to, destroyed on, enabled or disabled on an object of the subtree, an object
+  // of it activated or deactivated, an object joining or leaving it. Stamps are never shared, so
+  // a new object at a destroyed one's address does not show the stamp kept for the old one.
+  uint64_t ComponentsStamp() const {
+    ++sComponentsEpoch;
+    return componentsStamp_;
+  }
 
   // Calls OnMessage(name, arg) on every component of this object (active objects only).
   void SendMessage(std::string_view name, const std::any& arg = {}) const;
@@ -140,6 +149,8 @@ class GameObject final : public Object {
   void UpdateActiveInHierarchy();
   void DetachFromParent();
   void KillTree();
+  // Moves the components stamp of this object and of every object above it.
+  void StampComponents();
   template <class T>
   static std::vector<T*> Cast(const std::vector<Component*>& in) {
     std::vector<T*> out;
@@ -161,6 +172,68 @@ class GameObject final : public Object {
   int sceneHandle_ = 0;  // meaningful on roots; children take their root's
   int slot_ = -1;        // index in the engine's object table
   int listIndex_ = -1;   // index in its parent's children or its scene's roots
+  uint64_t componentsStamp_ = ++sComponentsStamps;
+  // The epoch in which the stamp last moved. While it stays (nobody read a stamp since), every
+  // object above moved its stamp in the same epoch, so stamping upwards can stop here.
+  uint64_t componentsStampedAt_ = ~uint64_t{0};
+  // Counts the stamps' reads.
+  static inline uint64_t sComponentsEpoch = 0;
+  static inline uint64_t sComponentsStamps = 0;
+};
+
+// An object's GetComponent<T>() (null for no object), kept and looked for again only when
+// another object is asked for or the object's ComponentsStamp moved.
+template <class T>
+class KeptComponent {
+ public:
+  T* Of(const GameObject* object) {
+    if (!object) return nullptr;
+    const uint64_t stamp = object->ComponentsStamp();
+    if (!kept_ || object != object_ || stamp != stamp_) {
+      found_ = object->GetComponent<T>();
+      object_ = object;
+      stamp_ = stamp;
+      kept_ = true;
+    }
+    return found_;
+  }
+
+ private:
+  const GameObject* object_ = nullptr;
+  uint64_t stamp_ = 0;
+  bool kept_ = false;
+  T* found_ = nullptr;
+};
+
+// An object's GetComponentsInChildren<T>(includeInactive), kept and gathered again only when
+// another object is asked for or the object's ComponentsStamp moved. The list stays as it is
+// until the next call of Of or Refresh, whatever the caller changes while it walks it.
+template <class T>
+class KeptComponentsInChildren {
+ public:
+  const std::vector<T*>& Of(const GameObject* object, bool includeInactive) {
+    Refresh(object, includeInactive);
+    return items_;
+  }
+  // Gathers the list again if it may differ; true when it did.
+  bool Refresh(const GameObject* object, bool includeInactive) {
+    const uint64_t stamp = object->ComponentsStamp();
+    if (kept_ && object == object_ && stamp == stamp_ && includeInactive == includeInactive_) return false;
+    items_ = object->GetComponentsInChildren<T>(includeInactive);
+    object_ = object;
+    stamp_ = stamp;
+    includeInactive_ = includeInactive;
+    kept_ = true;
+    return true;
+  }
+  const std::vector<T*>& Items() const { return items_; }
+
+ private:
+  const GameObject* object_ = nullptr;
+  uint64_t stamp_ = 0;
+  bool includeInactive_ = false;
+  bool kept_ = false;
+  std::vector<T*> items_;
 };
 
 // The first component of type T on an active object among all loaded objects (scenes in load

@@ -261,8 +261,16 @@ void QmObjectHandler::ApplyUIRenderQueue() {
   QmObjectChar* body = CharObj();
   if (!sorting || !body || sorting->Current_RenderQueue() < 0) return;
   // The skeletons rebuild their materials: the queue the window's order asks for is theirs to keep.
-  for (QmSpine::SkeletonRenderer* skeleton : body->GetGameObject()->GetComponentsInChildren<QmSpine::SkeletonRenderer>(true))
+  for (QmSpine::SkeletonRenderer* skeleton : BodySkeletons(*body))
     skeleton->SetRenderQueue(sorting->Current_RenderQueue());
+}
+
+const std::vector<QmSpine::SkeletonRenderer*>& QmObjectHandler::BodySkeletons(QmObjectChar& body) {
+  if (bodySkeletons_.Refresh(body.GetGameObject(), true)) {
+    bodySkeletonClipsKept_ = false;
+    bodySkeletonClippings_.clear();
+  }
+  return bodySkeletons_.Items();
 }
 
 void QmObjectHandler::ApplyZValueList() {
@@ -670,13 +678,24 @@ class HandlerSkeletonClipping final : public QmSpine::ISkeletonClipping {
   rt::Ref<QmRendererClippingByNGUI> clip_;
 };
 
-void SetSkeletonClipping(QmSpine::SkeletonRenderer& skeleton, QmRendererClippingByNGUI* clip) {
+// The skeleton's clipping as the handler's own, or null; `left` is one of the handler's own or null.
+HandlerSkeletonClipping* HandlerClippingOf(const QmSpine::SkeletonRenderer& skeleton,
+                                           const std::shared_ptr<QmSpine::ISkeletonClipping>& left) {
+  if (left && skeleton.clipping == left) return static_cast<HandlerSkeletonClipping*>(left.get());
+  return dynamic_cast<HandlerSkeletonClipping*>(skeleton.clipping.get());
+}
+
+// `left`: the handler's own clipping this skeleton was last left with, or null; kept up to date.
+void SetSkeletonClipping(QmSpine::SkeletonRenderer& skeleton, QmRendererClippingByNGUI* clip,
+                         std::shared_ptr<QmSpine::ISkeletonClipping>& left) {
+  HandlerSkeletonClipping* current = HandlerClippingOf(skeleton, left);
   if (!clip) {
-    if (dynamic_cast<HandlerSkeletonClipping*>(skeleton.clipping.get())) skeleton.clipping.reset();
+    if (current) skeleton.clipping.reset();
+    left.reset();
     return;
   }
-  auto* current = dynamic_cast<HandlerSkeletonClipping*>(skeleton.clipping.get());
   if (!current || !current->IsFor(clip)) skeleton.clipping = std::make_shared<HandlerSkeletonClipping>(clip);
+  left = skeleton.clipping;
 }
 
 }  // namespace
@@ -704,9 +723,25 @@ void QmObjectHandler::ApplyClipping() {
       clip->SetEnabled(false);
     }
   }
-  if (QmObjectChar* body = CharObj())
-    for (QmSpine::SkeletonRenderer* skeleton : body->GetGameObject()->GetComponentsInChildren<QmSpine::SkeletonRenderer>(true))
-      SetSkeletonClipping(*skeleton, clipped ? skeleton->GetGameObject()->GetComponent<QmRendererClippingByNGUI>() : nullptr);
+  QmObjectChar* body = CharObj();
+  if (!body) return;
+  const std::vector<QmSpine::SkeletonRenderer*>& skeletons = BodySkeletons(*body);
+  bodySkeletonClippings_.resize(skeletons.size());
+  if (!clipped) {
+    for (size_t i = 0; i < skeletons.size(); ++i)
+      SetSkeletonClipping(*skeletons[i], nullptr, bodySkeletonClippings_[i]);
+    return;
+  }
+  // Setting a skeleton's clipping changes no component, so the clips found stay the ones a
+  // search would find now.
+  if (!bodySkeletonClipsKept_) {
+    bodySkeletonClips_.clear();
+    for (QmSpine::SkeletonRenderer* skeleton : skeletons)
+      bodySkeletonClips_.push_back(skeleton->GetGameObject()->GetComponent<QmRendererClippingByNGUI>());
+    bodySkeletonClipsKept_ = true;
+  }
+  for (size_t i = 0; i < skeletons.size(); ++i)
+    SetSkeletonClipping(*skeletons[i], bodySkeletonClips_[i], bodySkeletonClippings_[i]);
 }
 
 void QmObjectHandler::SetEnable_RendererClippingByNGUI(bool enable) {

@@ -33,6 +33,11 @@ class IQmFieldOwnerHandler;
 class QmUISortingOrderSetting;
 class QmFieldDepthChecker;
 class QmFieldObject;
+class QmRendererClippingByNGUI;
+namespace QmSpine {
+class ISkeletonClipping;
+class SkeletonRenderer;
+}
 namespace rt::ui {
 class UIRect;
 }
@@ -226,6 +231,9 @@ class QmObjectHandler : public rt::Component, public IQmUIObjectHandler {
   // Placement in a window: fitted into TransformRect, clipped by the clipping rectangles.
   void FitToTransformRect();
   void ApplyClipping();
+  // The body's skeletons, inactive ones too, gathered again only when the body's components
+  // changed (its ComponentsStamp moved).
+  const std::vector<QmSpine::SkeletonRenderer*>& BodySkeletons(QmObjectChar& body);
   // A body made for the handler is put under it at its origin (true: the caller scales it), or
   // follows the handler's world placement.
   bool PlaceBody(rt::Transform* body);
@@ -242,6 +250,14 @@ class QmObjectHandler : public rt::Component, public IQmUIObjectHandler {
   rt::Ref<QmObjectChar> mCharObject;
   rt::Ref<QmFieldObject> mFieldObject;
   rt::Ref<QmUISortingOrderSetting> mySortingOrderSetting_;
+  rt::KeptComponentsInChildren<QmSpine::SkeletonRenderer> bodySkeletons_;
+  // The clip on each of bodySkeletons_' objects, as GetComponent finds it; found again whenever
+  // that list was gathered again.
+  std::vector<QmRendererClippingByNGUI*> bodySkeletonClips_;
+  // The handler's own clipping last left on each of them (held, so no other takes its address):
+  // while a skeleton still holds it, it needs no cast to be known.
+  std::vector<std::shared_ptr<QmSpine::ISkeletonClipping>> bodySkeletonClippings_;
+  bool bodySkeletonClipsKept_ = false;
   std::shared_ptr<ICharLook> playerLook_;
   eAnimSettingState settingState_ = eAnimSettingState::None;
   // A spawn asked while hidden, made when the handler shows.

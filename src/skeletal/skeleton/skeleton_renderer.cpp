@@ -209,7 +209,7 @@ void SkeletonRenderer::LateUpdate() {
     mIsResetBeforeUpdate = false;
   }
   if (!valid()) return;
-  auto* renderer = GetComponent<rt::MeshRenderer>();
+  auto* renderer = keptRenderer_.Of(GetGameObject());
   if (MaterialNull_Is_DrawSkip) {
     bool missing = false;
     for (Slot* slot : skeleton_->DrawOrder())
@@ -225,7 +225,7 @@ void SkeletonRenderer::LateUpdate() {
     return;
   // The mesh is made when it is read: a body nothing draws (headless, or on a layer no camera
   // shows) is never built.
-  if (auto* filter = GetComponent<rt::MeshFilter>()) filter->SetMeshDue(this);
+  if (auto* filter = keptFilter_.Of(GetGameObject())) filter->SetMeshDue(this);
   else MakeMesh();
 }
 

@@ -182,6 +182,9 @@ class SkeletonRenderer : public rt::Component, private rt::MeshMaker {
   SkeletonMeshBuild build_;
   std::shared_ptr<MaterialUser> user_;
   int buildCount_ = 0;
+  // The object's renderer and filter, looked for again only when its components change.
+  rt::KeptComponent<rt::MeshRenderer> keptRenderer_;
+  rt::KeptComponent<rt::MeshFilter> keptFilter_;
 };
 
 class SkeletonAnimation : public SkeletonRenderer {

@@ -179,8 +179,15 @@ void QmRendererClippingByNGUI::ApplyToRenderer() {
   in.second = ReadRect(written_.secondKind, SecondRect.Get(), SecondSoftness);
   in.renderer = r;
   // A list's rows call this every frame under a still panel: the same inputs make the same block,
-  // which the renderer still holds unless someone set another since.
-  if (written_.valid && in == written_.inputs && (!r || r->PropertyBlockStamp() == written_.blockStamp)) return;
+  // which the renderer still holds unless someone set another since. If someone did (a clipped
+  // skeleton sets its renderer's values every frame), the block made of these inputs is set again
+  // as it is.
+  if (written_.valid && in == written_.inputs) {
+    if (!r || r->PropertyBlockStamp() == written_.blockStamp) return;
+    r->SetPropertyBlock(MyMatPropBlock);
+    written_.blockStamp = r->PropertyBlockStamp();
+    return;
+  }
   // The renderer clips by every rectangle its values hold: a rectangle no longer clipping (a
   // model moved from a clipped list to an unclipped panel) must leave them, not stay behind.
   MyMatPropBlock.Clear();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -217,6 +218,112 @@ TEST_F(ObjectTest, AListSearchFindsWhatANodeByNodeWalkFindsInItsOrder) {
   }
   EXPECT_EQ(searched, 2 * nodes.size());
   EXPECT_GT(found, 60u) << "the tree holds enough to compare";
+}
+
+// Kept lists of a's subtree against lists gathered from scratch after each kind of change in
+// turn, and a's stamp moving exactly on the changes that concern its subtree (the root's with
+// it: a is below it).
+TEST_F(ObjectTest, AKeptSubtreeListIsTheOneGatheredFromScratchAfterEveryChange) {
+  GameObject* outside = GameObject::Create("outside");
+  Marker* onA2 = a2->GetComponent<Marker>();
+  GameObject* spare = nullptr;
+  GameObject* deep = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool moves;
+  };
+  const std::vector<Step> steps = {
+      {"nothing", [] {}, false},
+      {"a component added", [&] { a2->AddComponent<Marker>(5); }, true},
+      {"a component of another kind added", [&] { a1->AddComponent<Other>(); }, true},
+      {"a component disabled", [&] { onA2->SetEnabled(false); }, true},
+      {"the same component disabled again", [&] { onA2->SetEnabled(false); }, false},
+      {"a component enabled", [&] { onA2->SetEnabled(true); }, true},
+      {"a component destroyed at once",
+       [&] { rt::Object::DestroyImmediate(a2->GetComponents<Marker>().back()); }, true},
+      {"a component destroyed at the frame's end",
+       [&] {
+         rt::Object::Destroy(onA2);
+         h.Step();
+       },
+       true},
+      {"an object made below", [&] { spare = Child(a2, "spare", 6); }, true},
+      {"an object made below the new one", [&] { deep = Child(spare, "deep", 7); }, true},
+      {"a placement below moved", [&] { deep->GetTransform()->SetLocalPosition({1, 2, 3}); }, false},
+      {"an object below deactivated", [&] { spare->SetActive(false); }, true},
+      {"an object below activated", [&] { spare->SetActive(true); }, true},
+      {"an inactive object below activated", [&] { a1->SetActive(true); }, true},
+      {"an object moved out", [&] { spare->SetParent(outside, false); }, true},
+      {"changes outside the subtree",
+       [&] {
+         deep->AddComponent<Marker>(8);
+         b->AddComponent<Marker>(9);
+         b->SetActive(false);
+         outside->SetActive(false);
+       },
+       false},
+      {"an object moved in", [&] { spare->SetParent(a1, false); }, true},
+      {"two changes deep below before a read",
+       [&] {
+         deep->AddComponent<Other>();
+         Child(deep, "deeper", 10);
+       },
+       true},
+      {"a component added deep below after a read", [&] { deep->AddComponent<Marker>(11); }, true},
+      {"an object below destroyed at once",
+       [&] {
+         GameObject::DestroyImmediate(deep);
+         deep = nullptr;
+       },
+       true},
+      {"an object below destroyed at the frame's end",
+       [&] {
+         rt::Object::Destroy(spare);
+         h.Step();
+       },
+       true},
+      {"the subtree's top deactivated", [&] { a->SetActive(false); }, true},
+      {"the top's parent deactivated and activated",
+       [&] {
+         a->SetActive(true);
+         root->SetActive(false);
+       },
+       true},
+      {"the top's parent activated", [&] { root->SetActive(true); }, true},
+      {"a frame with nothing changed", [&] { h.Step(); }, false},
+  };
+  rt::KeptComponentsInChildren<Marker> active, all;
+  rt::KeptComponentsInChildren<rt::Component> anyKind;
+  rt::KeptComponent<Marker> onA2Kept, onDeepKept;
+  rt::KeptComponent<Other> otherOnA1Kept;
+  auto compare = [&](const char* what) {
+    EXPECT_EQ(active.Of(a, false), a->GetComponentsInChildren<Marker>(false)) << what;
+    EXPECT_EQ(all.Of(a, true), a->GetComponentsInChildren<Marker>(true)) << what;
+    EXPECT_EQ(anyKind.Of(a, true), a->GetComponentsInChildren<rt::Component>(true)) << what;
+    EXPECT_EQ(onA2Kept.Of(a2), a2->GetComponent<Marker>()) << what;
+    EXPECT_EQ(otherOnA1Kept.Of(a1), a1->GetComponent<Other>()) << what;
+    if (rt::IsAlive(deep)) EXPECT_EQ(onDeepKept.Of(deep), deep->GetComponent<Marker>()) << what;
+  };
+  compare("at the start");
+  size_t gatheredAgain = 0;
+  for (const Step& step : steps) {
+    const uint64_t before = a->ComponentsStamp(), rootBefore = root->ComponentsStamp();
+    step.change();
+    EXPECT_EQ(a->ComponentsStamp() != before, step.moves) << step.what;
+    if (step.moves) EXPECT_NE(root->ComponentsStamp(), rootBefore) << step.what;
+    if (!step.moves) gatheredAgain += all.Refresh(a, true);
+    compare(step.what);
+  }
+  EXPECT_EQ(gatheredAgain, 0u) << "the list is kept while nothing below changes";
+  // The outside object saw its own changes only.
+  const uint64_t outsideNow = outside->ComponentsStamp();
+  a2->AddComponent<Marker>(12);
+  EXPECT_EQ(outside->ComponentsStamp(), outsideNow);
+  compare("after the table");
+  // Another object asked of a kept list is gathered for.
+  EXPECT_EQ(all.Of(b, true), b->GetComponentsInChildren<Marker>(true));
+  EXPECT_EQ(all.Of(a, true), a->GetComponentsInChildren<Marker>(true));
 }
 
 TEST_F(ObjectTest, InstanceIdsAreUniqueMapKeys) {

@@ -159,6 +159,18 @@ TEST_F(RendererClippingTest, AnUnchangedClipWritesNothingAndEveryChangedInputIsW
       {"the widget is destroyed", Outcome::Values, [](ClipScene& s) { rt::Object::DestroyImmediate(s.widget->GetGameObject()); }},
       {"someone else sets the block", Outcome::Rewrite,
        [](ClipScene& s) { s.model->GetComponent<rt::MeshRenderer>()->SetPropertyBlock(rt::MaterialPropertyBlock{}); }},
+      {"a skeleton sets a copy of the values", Outcome::Rewrite,
+       [](ClipScene& s) {
+         rt::MaterialPropertyBlock copy;
+         s.clip->WriteClipping(copy);
+         copy.SetFloat(rt::Shader::PropertyToID("_Tint"), 0.5f);
+         s.model->GetComponent<rt::MeshRenderer>()->SetPropertyBlock(copy);
+       }},
+      {"someone else sets the block, then the panel moves", Outcome::Values,
+       [](ClipScene& s) {
+         s.model->GetComponent<rt::MeshRenderer>()->SetPropertyBlock(rt::MaterialPropertyBlock{});
+         s.panel->GetTransform()->SetPosition({7, -3, 0});
+       }},
       {"switched off and on", Outcome::Rewrite,
        [](ClipScene& s) {
          s.clip->SetEnabled(false);

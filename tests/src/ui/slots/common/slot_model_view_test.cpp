@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/engine/game_object.h"
@@ -302,6 +304,83 @@ TEST_F(SlotModelViewTest, APetShowsInARowThroughTheSameHandlerAndLeavesWithTheRe
   handler->GetGameObject()->SetActive(true);
   EXPECT_EQ(handler->CharObj(), nullptr);
   EXPECT_EQ(bodies->kinds.size(), 1u);
+}
+
+// The handler keeps its body's skeletons and their clips between frames. After each change of
+// the body's components in turn, every skeleton's clipping must be the one a search from scratch
+// gives: the clip on the skeleton's object when there is one, none otherwise.
+TEST_F(SlotModelViewTest, APetsSkeletonsTakeTheClipsASearchFromScratchFindsAfterEveryChange) {
+  ASSERT_TRUE(row);
+  auto bodies = std::make_shared<CountedBodies>();
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
+  Show(row, {Item(1)}, 1);
+  QmObjectHandler* handler = HandlerOf(RowAt<Slot>(0));
+  ASSERT_TRUE(handler);
+  IQmUIObjectHandler* port = IQmUIObjectHandler::Of(handler);
+  port->SetClippingRectFirst(list);
+  port->SetDisplayType(IQmUIObjectHandler::eDisplayType::Pet);
+  port->SpawnPetObjectInUI(3, 2);
+  QmObjectChar* pet = handler->CharObj();
+  ASSERT_TRUE(pet);
+  rt::GameObject* body = pet->GetGameObject();
+  auto* first = body->GetComponentInChildren<QmSpine::SkeletonRenderer>(true);
+  ASSERT_TRUE(first);
+  rt::GameObject* added = nullptr;
+  QmRendererClippingByNGUI* addedClip = nullptr;
+  // Someone else's clipping: the handler replaces it while the skeleton's object has a clip.
+  class OtherClipping final : public QmSpine::ISkeletonClipping {
+   public:
+    bool IsDrawRectMode() const override { return false; }
+    int ClipCount() const override { return 0; }
+    std::shared_ptr<rt::Material> FindSharedMaterial(const std::shared_ptr<rt::Material>& m, int) override { return m; }
+    void WriteClipping(rt::MaterialPropertyBlock&) override {}
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"nothing", [] {}},
+      {"a skeleton added below the body",
+       [&] {
+         added = rt::GameObject::Create("added");
+         added->SetParent(body, false);
+         added->AddComponent<QmSpine::SkeletonRenderer>();
+       }},
+      {"a clip added on its object",
+       [&] {
+         addedClip = added->AddComponent<QmRendererClippingByNGUI>();
+         addedClip->FirstRect = rt::Ref<rt::ui::UIRect>(list);
+         addedClip->SecondRect = rt::Ref<rt::ui::UIRect>(list);
+       }},
+      {"the first skeleton's clipping replaced by another's",
+       [&] { first->clipping = std::make_shared<OtherClipping>(); }},
+      {"the added clip disabled", [&] { addedClip->SetEnabled(false); }},
+      {"the added object deactivated", [&] { added->SetActive(false); }},
+      {"the added clip destroyed", [&] { rt::Object::DestroyImmediate(addedClip); }},
+      {"the added skeleton's object moved out of the body", [&] { added->SetParent(nullptr, false); }},
+      {"moved in again", [&] { added->SetParent(body, false); }},
+      {"a clip added on the first skeleton's object after its own",
+       [&] { first->GetGameObject()->AddComponent<QmRendererClippingByNGUI>(); }},
+      {"the first skeleton's own clip disabled",
+       [&] { first->GetGameObject()->GetComponent<QmRendererClippingByNGUI>()->SetEnabled(false); }},
+      {"the added skeleton destroyed", [&] { rt::Object::DestroyImmediate(added); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    h.Step();
+    for (QmSpine::SkeletonRenderer* skeleton : body->GetComponentsInChildren<QmSpine::SkeletonRenderer>(true)) {
+      SCOPED_TRACE(std::string(step.what) + ", " + skeleton->GetGameObject()->Name());
+      QmRendererClippingByNGUI* clip = skeleton->GetGameObject()->GetComponent<QmRendererClippingByNGUI>();
+      if (!clip) {
+        EXPECT_EQ(skeleton->clipping, nullptr);
+        continue;
+      }
+      ASSERT_NE(skeleton->clipping, nullptr);
+      EXPECT_EQ(skeleton->clipping->ClipCount(), clip->ClipCount());
+      if (clip->Enabled()) EXPECT_GT(skeleton->clipping->ClipCount(), 0) << "the clip's own rectangles";
+    }
+  }
 }
 
 }  // namespace
