@@ -303,7 +303,9 @@ TEST_F(ObjectTest, AKeptSubtreeListIsTheOneGatheredFromScratchAfterEveryChange) 
     EXPECT_EQ(anyKind.Of(a, true), a->GetComponentsInChildren<rt::Component>(true)) << what;
     EXPECT_EQ(onA2Kept.Of(a2), a2->GetComponent<Marker>()) << what;
     EXPECT_EQ(otherOnA1Kept.Of(a1), a1->GetComponent<Other>()) << what;
-    if (rt::IsAlive(deep)) EXPECT_EQ(onDeepKept.Of(deep), deep->GetComponent<Marker>()) << what;
+    if (rt::IsAlive(deep)) {
+      EXPECT_EQ(onDeepKept.Of(deep), deep->GetComponent<Marker>()) << what;
+    }
   };
   compare("at the start");
   size_t gatheredAgain = 0;
@@ -311,7 +313,9 @@ TEST_F(ObjectTest, AKeptSubtreeListIsTheOneGatheredFromScratchAfterEveryChange) 
     const uint64_t before = a->ComponentsStamp(), rootBefore = root->ComponentsStamp();
     step.change();
     EXPECT_EQ(a->ComponentsStamp() != before, step.moves) << step.what;
-    if (step.moves) EXPECT_NE(root->ComponentsStamp(), rootBefore) << step.what;
+    if (step.moves) {
+      EXPECT_NE(root->ComponentsStamp(), rootBefore) << step.what;
+    }
     if (!step.moves) gatheredAgain += all.Refresh(a, true);
     compare(step.what);
   }

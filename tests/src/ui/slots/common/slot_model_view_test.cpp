@@ -378,7 +378,9 @@ TEST_F(SlotModelViewTest, APetsSkeletonsTakeTheClipsASearchFromScratchFindsAfter
       }
       ASSERT_NE(skeleton->clipping, nullptr);
       EXPECT_EQ(skeleton->clipping->ClipCount(), clip->ClipCount());
-      if (clip->Enabled()) EXPECT_GT(skeleton->clipping->ClipCount(), 0) << "the clip's own rectangles";
+      if (clip->Enabled()) {
+        EXPECT_GT(skeleton->clipping->ClipCount(), 0) << "the clip's own rectangles";
+      }
     }
   }
 }
