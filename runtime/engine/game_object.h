@@ -159,11 +159,16 @@ class GameObject final : public Object {
     return out;
   }
 
-  // What switching the object on or off reads comes first, side by side.
+  // What switching the object on or off reads and writes comes first, side by side: the
+  // switch stamps the object and asks its parent, so the stamps share the flags' cache line.
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   GameObject* parent_ = nullptr;
+  uint64_t componentsStamp_ = ++sComponentsStamps;
+  // The epoch in which the stamp last moved. While it stays (nobody read a stamp since), every
+  // object above moved its stamp in the same epoch, so stamping upwards can stop here.
+  uint64_t componentsStampedAt_ = ~uint64_t{0};
   std::vector<std::unique_ptr<Component>> components_;
   ObjectList children_;
   Transform transform_;
@@ -172,10 +177,6 @@ class GameObject final : public Object {
   int sceneHandle_ = 0;  // meaningful on roots; children take their root's
   int slot_ = -1;        // index in the engine's object table
   int listIndex_ = -1;   // index in its parent's children or its scene's roots
-  uint64_t componentsStamp_ = ++sComponentsStamps;
-  // The epoch in which the stamp last moved. While it stays (nobody read a stamp since), every
-  // object above moved its stamp in the same epoch, so stamping upwards can stop here.
-  uint64_t componentsStampedAt_ = ~uint64_t{0};
   // Counts the stamps' reads.
   static inline uint64_t sComponentsEpoch = 0;
   static inline uint64_t sComponentsStamps = 0;
