@@ -42,7 +42,11 @@ Sinks& GetSinks() {
   return *sinks;
 }
 
-const TypeInfo& TreeType() { return rt::TypeOf<OVValue>(); }
+// Asked for every value read: looked up once.
+const TypeInfo& TreeType() {
+  static const TypeInfo& type = rt::TypeOf<OVValue>();
+  return type;
+}
 const TypeInfo& DateType() { return rt::TypeOf<rt::DateTime>(); }
 
 bool IsValueType(const TypeInfo& t) {
@@ -343,6 +347,7 @@ void ReportFailure(Failure& f, const std::string& reason) {
 // thread: member tables never change once described.
 struct MemberTable {
   std::vector<const rt::MemberInfo*> order;
+  std::vector<std::string_view> names;  // of the members in `order`
   std::size_t firstProperty = 0;
   std::unordered_map<std::string_view, int> byName;
   std::vector<int> nextSameName;
@@ -378,12 +383,12 @@ MemberTable& MemberTableOf(const TypeInfo& type) {
     for (const rt::MemberInfo* m : type.Members()) {
       if (m->IsField() != (pass == 0) || !m->CanWrite()) continue;
       table->order.push_back(m);
+      table->names.emplace_back(m->Name());
     }
   }
   table->nextSameName.assign(table->order.size(), -1);
   for (std::size_t i = table->order.size(); i-- > 0;) {
-    auto [at, added] = table->byName.try_emplace(std::string_view(table->order[i]->Name()),
-                                                 static_cast<int>(i));
+    auto [at, added] = table->byName.try_emplace(table->names[i], static_cast<int>(i));
     if (!added) {
       table->nextSameName[i] = at->second;
       at->second = static_cast<int>(i);
@@ -393,15 +398,15 @@ MemberTable& MemberTableOf(const TypeInfo& type) {
 }
 
 // One member of a record filled from its dictionary entry; a failure is reported here.
-bool ReadMember(const TypeInfo& type, const rt::MemberInfo& m, bool property,
+bool ReadMember(const TypeInfo& type, const rt::MemberInfo& m, std::string_view name, bool property,
                 const OVValue& entry, void* out, Failure& f) {
   void* owner = type.UpcastTo(out, m.Owner());
   bool ok;
   if (void* field = m.FieldAddress(owner)) {
-    ok = ReadValueImpl(m.Type(), m.Name(), entry, field, f);
+    ok = ReadValueImpl(m.Type(), name, entry, field, f);
   } else {
     auto temp = m.Type().New();
-    ok = ReadValueImpl(m.Type(), m.Name(), entry, temp.get(), f) && m.Write(owner, temp.get());
+    ok = ReadValueImpl(m.Type(), name, entry, temp.get(), f) && m.Write(owner, temp.get());
   }
   if (ok) return true;
   f.failed = true;
@@ -477,7 +482,7 @@ bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Fa
         if (m->IsField() != (pass == 0) || !m->CanWrite()) continue;
         const OVValue* entry = dict->Find(m->Name());
         if (!entry) continue;
-        if (!ReadMember(type, *m, pass == 1, *entry, out, f)) return false;
+        if (!ReadMember(type, *m, m->Name(), pass == 1, *entry, out, f)) return false;
       }
     }
     return true;
@@ -501,7 +506,7 @@ bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Fa
   }
   for (std::size_t i = 0; i < count; i++) {
     if (!entries[i]) continue;
-    if (!ReadMember(type, *table.order[i], i >= table.firstProperty, *entries[i], out, f))
+    if (!ReadMember(type, *table.order[i], table.names[i], i >= table.firstProperty, *entries[i], out, f))
       return false;
   }
   return true;
