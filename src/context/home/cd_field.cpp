@@ -111,6 +111,12 @@ class KeyTable {
   int64_t emptyKeyValue_ = 0;
 };
 
+// A record's zone sequence, in signed order, over its place in the record list: sorting these
+// groups the records by zone and keeps each zone's in the list's order.
+uint64_t ZonePlace(int32_t zoneSeq, size_t place) {
+  return (uint64_t{static_cast<uint32_t>(zoneSeq) ^ 0x80000000u} << 32) | static_cast<uint32_t>(place);
+}
+
 bool Ignored(const std::vector<int64_t>* list, int64_t key) {
   return list && std::find(list->begin(), list->end(), key) != list->end();
 }
@@ -229,18 +235,27 @@ std::vector<std::shared_ptr<UserFieldObject>> CDField::FilterRecords(const Field
   std::vector<std::shared_ptr<UserFieldObject>> out;
   if (!objects || objects->empty()) return out;
   out.reserve(objects->size());
-  std::unordered_map<int32_t, std::vector<std::shared_ptr<UserFieldObject>>> byZone;
+  // The records that go by zone, as their zone sequence over their place in the list: sorted,
+  // each zone's records are one run in the list's order. One array instead of a node and a
+  // list per zone.
+  std::vector<uint64_t> byZone;
+  byZone.reserve(objects->size());
   const bool isMain = Field_ID == kDovrelFieldID;
-  for (const auto& vo : *objects) {
+  for (size_t i = 0; i < objects->size(); ++i) {
+    const auto& vo = (*objects)[i];
     if (!vo) continue;
     if (isMain && vo->zoneSeq < 1)
       out.push_back(vo);
     else
-      byZone[vo->zoneSeq].push_back(vo);
+      byZone.push_back(ZonePlace(vo->zoneSeq, i));
   }
+  if (byZone.empty()) return out;
+  std::sort(byZone.begin(), byZone.end());
   for (const auto& [zoneId, zone] : ZoneDic) {
-    auto it = byZone.find(zone->Zone_UniqueKey);
-    if (it != byZone.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+    const uint64_t first = ZonePlace(zone->Zone_UniqueKey, 0);
+    for (auto at = std::lower_bound(byZone.begin(), byZone.end(), first);
+         at != byZone.end() && (*at >> 32) == (first >> 32); ++at)
+      out.push_back((*objects)[static_cast<uint32_t>(*at)]);
   }
   return out;
 }

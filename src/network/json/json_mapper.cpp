@@ -943,6 +943,19 @@ void JsonMapper::RegisterExporter(const rt::TypeInfo& type, ExporterFunc exporte
   t.exporters.push_back({&type, std::move(exporter)});
 }
 
+bool HasCustomImporter(JsonToken from, const rt::TypeInfo& to) {
+  for (const CustomImporter& imp : GetTables().importers) {
+    if (imp.from == from && imp.to == &to) return true;
+  }
+  return false;
+}
+
+void RemoveCustomImporter(JsonToken from, const rt::TypeInfo& to) {
+  Tables& t = GetTables();
+  std::lock_guard lock(t.mutex);
+  std::erase_if(t.importers, [&](const CustomImporter& imp) { return imp.from == from && imp.to == &to; });
+}
+
 void JsonMapper::UnregisterImporters() {
   Tables& t = GetTables();
   std::lock_guard lock(t.mutex);

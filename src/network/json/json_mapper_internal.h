@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "network/json/json_lexer.h"
 #include "platform/ov_value.h"
 #include "runtime/base/members.h"
 
@@ -16,13 +17,19 @@ int64_t LoadEnumValue(const rt::TypeInfo& t, const void* in);
 // case matters), string keys as they are; false with error for anything else.
 bool JsonKeyFromText(const rt::TypeInfo& keyType, const std::string& text, void* out,
                      std::string& error);
+// Whether the conversion chain has a custom importer for values of `from` into `to` (it asks
+// them before its base conversions).
+bool HasCustomImporter(JsonToken from, const rt::TypeInfo& to);
+// Takes out the importer RegisterImporter put in for the pair, if any (a test's own importer).
+void RemoveCustomImporter(JsonToken from, const rt::TypeInfo& to);
 
 }  // namespace LitJsonDovrel
 
 namespace Quenmar::Network {
 
-// QmNetFunction::ToObjectByDic with every member looked up by its name in the dictionary, the
-// walk the per-type member tables replace: what the tests hold them against.
+// QmNetFunction::ToObjectByDic with every member looked up by its name in the dictionary and
+// every number and boolean taken through the whole conversion chain, the walk the per-type member
+// tables and the direct scalar stores replace: what the tests hold them against.
 rt::Boxed ToObjectByDicLookingUpEachMember(const rt::TypeInfo& type, const OVValue& value,
                                            std::string* why = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -41,7 +42,11 @@ Sinks& GetSinks() {
   return *sinks;
 }
 
-const TypeInfo& TreeType() { return rt::TypeOf<OVValue>(); }
+// Asked for every value read: looked up once.
+const TypeInfo& TreeType() {
+  static const TypeInfo& type = rt::TypeOf<OVValue>();
+  return type;
+}
 const TypeInfo& DateType() { return rt::TypeOf<rt::DateTime>(); }
 
 bool IsValueType(const TypeInfo& t) {
@@ -107,7 +112,9 @@ std::string TreeJson(const OVValue& v) {
 // met: what a log may say of a reply, which can hold other players' data (`text` may quote the
 // value, and a map's keys may be player ids).
 struct Failure {
-  bool lookUpEachMember = false;  // the reference walk the member tables are tested against
+  // The reference walk the fast paths are tested against: every member looked up by name and
+  // every scalar taken through the whole conversion chain.
+  bool lookUpEachMember = false;
   bool failed = false;
   bool reported = false;
   std::string text;
@@ -160,6 +167,49 @@ void ResetToNone(const TypeInfo& t, void* out) {
 
 bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Failure& f);
 
+// What the conversion chain stores for a number or a boolean whose store cannot fail: one of the
+// member's own kind (the chain's first step, asked before any importer), or a whole number that
+// fits an int member no importer claims (the base importer's range-checked store). False leaves
+// the value to the chain, which gives the refusals and their texts. Most of a reply's members are
+// these, and the chain would build its scalar and two error texts for each.
+bool StoreScalarDirectly(const TypeInfo& type, const OVValue& value, void* out) {
+  const TypeKind kind = type.Kind();
+  switch (value.Kind()) {
+    case OVValueKind::Int64: {
+      const int64_t n = *value.AsInt64();
+      if (kind == TypeKind::Int64) {
+        *static_cast<int64_t*>(out) = n;
+        return true;
+      }
+      if (kind == TypeKind::Int32 && n >= std::numeric_limits<int32_t>::min() &&
+          n <= std::numeric_limits<int32_t>::max() &&
+          !LitJsonDovrel::HasCustomImporter(JsonToken::Long, type)) {
+        *static_cast<int32_t*>(out) = static_cast<int32_t>(n);
+        return true;
+      }
+      return false;
+    }
+    case OVValueKind::Int32:
+      if (kind != TypeKind::Int32) return false;
+      *static_cast<int32_t*>(out) = *value.AsInt32();
+      return true;
+    case OVValueKind::Double:
+      if (kind != TypeKind::Double) return false;
+      *static_cast<double*>(out) = *value.AsDouble();
+      return true;
+    case OVValueKind::Float:
+      if (kind != TypeKind::Float) return false;
+      *static_cast<float*>(out) = *value.AsFloat();
+      return true;
+    case OVValueKind::Bool:
+      if (kind != TypeKind::Bool) return false;
+      *static_cast<bool*>(out) = *value.AsBool();
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool ReadValueImpl(const TypeInfo& type, std::string_view name, const OVValue& value, void* out,
                    Failure& f) {
   // 1. None.
@@ -195,6 +245,7 @@ bool ReadValueImpl(const TypeInfo& type, std::string_view name, const OVValue& v
   }
   // 4. Other value types: the object mapper's conversion chain.
   if (IsValueType(type)) {
+    if (!f.lookUpEachMember && StoreScalarDirectly(type, value, out)) return true;
     std::optional<JsonScalar> scalar = ScalarOf(value);
     if (!scalar)
       return Refuse(f, Fmt("Can't assign [ name '{0}'] [value '{1}'] to type {2}", name,
@@ -230,7 +281,7 @@ bool ReadValueImpl(const TypeInfo& type, std::string_view name, const OVValue& v
                                Fmt("instType = {0}, value = {1}", type.Name(), ValueText(value)));
   }
   // 7. A dictionary: mapped by member name.
-  if (value.AsDictionary()) return ToObjectByDicInto(type, value, out, f);
+  if (value.Kind() == OVValueKind::Dictionary) return ToObjectByDicInto(type, value, out, f);
   // 8. The value's text read as JSON.
   QmNetFunction::CrashReport(
       "QmNetFunction.ReadValueByObject [ Use ToObject(instType, value.ToString()) ]",
@@ -296,12 +347,33 @@ void ReportFailure(Failure& f, const std::string& reason) {
 // thread: member tables never change once described.
 struct MemberTable {
   std::vector<const rt::MemberInfo*> order;
+  std::vector<std::string_view> names;  // of the members in `order`
   std::size_t firstProperty = 0;
   std::unordered_map<std::string_view, int> byName;
   std::vector<int> nextSameName;
+  // The keys of the last dictionaries walked for the type, by their place in the dictionary, and
+  // where each stands in `order` (-1: no member). A type's replies mostly repeat their keys in
+  // the same order, and a key equal to the one last met at its place needs no hash.
+  static constexpr std::size_t kKeptPlaces = 64;
+  std::vector<std::string> lastKeys;
+  std::vector<int> lastAt;
+
+  int Find(const std::string& key, std::size_t place) {
+    if (place < lastKeys.size() && lastKeys[place] == key) return lastAt[place];
+    auto found = byName.find(std::string_view(key));
+    const int at = found == byName.end() ? -1 : found->second;
+    if (place < lastKeys.size()) {
+      lastKeys[place] = key;
+      lastAt[place] = at;
+    } else if (place == lastKeys.size() && place < kKeptPlaces) {
+      lastKeys.push_back(key);
+      lastAt.push_back(at);
+    }
+    return at;
+  }
 };
 
-const MemberTable& MemberTableOf(const TypeInfo& type) {
+MemberTable& MemberTableOf(const TypeInfo& type) {
   thread_local std::unordered_map<const TypeInfo*, std::unique_ptr<MemberTable>> tables;
   std::unique_ptr<MemberTable>& table = tables[&type];
   if (table) return *table;
@@ -311,12 +383,12 @@ const MemberTable& MemberTableOf(const TypeInfo& type) {
     for (const rt::MemberInfo* m : type.Members()) {
       if (m->IsField() != (pass == 0) || !m->CanWrite()) continue;
       table->order.push_back(m);
+      table->names.emplace_back(m->Name());
     }
   }
   table->nextSameName.assign(table->order.size(), -1);
   for (std::size_t i = table->order.size(); i-- > 0;) {
-    auto [at, added] = table->byName.try_emplace(std::string_view(table->order[i]->Name()),
-                                                 static_cast<int>(i));
+    auto [at, added] = table->byName.try_emplace(table->names[i], static_cast<int>(i));
     if (!added) {
       table->nextSameName[i] = at->second;
       at->second = static_cast<int>(i);
@@ -326,15 +398,15 @@ const MemberTable& MemberTableOf(const TypeInfo& type) {
 }
 
 // One member of a record filled from its dictionary entry; a failure is reported here.
-bool ReadMember(const TypeInfo& type, const rt::MemberInfo& m, bool property,
+bool ReadMember(const TypeInfo& type, const rt::MemberInfo& m, std::string_view name, bool property,
                 const OVValue& entry, void* out, Failure& f) {
   void* owner = type.UpcastTo(out, m.Owner());
   bool ok;
   if (void* field = m.FieldAddress(owner)) {
-    ok = ReadValueImpl(m.Type(), m.Name(), entry, field, f);
+    ok = ReadValueImpl(m.Type(), name, entry, field, f);
   } else {
     auto temp = m.Type().New();
-    ok = ReadValueImpl(m.Type(), m.Name(), entry, temp.get(), f) && m.Write(owner, temp.get());
+    ok = ReadValueImpl(m.Type(), name, entry, temp.get(), f) && m.Write(owner, temp.get());
   }
   if (ok) return true;
   f.failed = true;
@@ -410,14 +482,14 @@ bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Fa
         if (m->IsField() != (pass == 0) || !m->CanWrite()) continue;
         const OVValue* entry = dict->Find(m->Name());
         if (!entry) continue;
-        if (!ReadMember(type, *m, pass == 1, *entry, out, f)) return false;
+        if (!ReadMember(type, *m, m->Name(), pass == 1, *entry, out, f)) return false;
       }
     }
     return true;
   }
   // The same members in the same order, each met through the dictionary's own keys: one hash
   // per key present instead of a text made and hashed for every member of the type.
-  const MemberTable& table = MemberTableOf(type);
+  MemberTable& table = MemberTableOf(type);
   const std::size_t count = table.order.size();
   const OVValue* onStack[64];
   std::unique_ptr<const OVValue*[]> onHeap;
@@ -427,15 +499,14 @@ bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Fa
     entries = onHeap.get();
   }
   std::fill(entries, entries + count, nullptr);
+  std::size_t place = 0;
   for (const auto& [key, entry] : *dict) {
-    auto at = table.byName.find(std::string_view(key));
-    if (at == table.byName.end()) continue;
-    for (int i = at->second; i >= 0; i = table.nextSameName[static_cast<std::size_t>(i)])
+    for (int i = table.Find(key, place++); i >= 0; i = table.nextSameName[static_cast<std::size_t>(i)])
       entries[i] = &entry;
   }
   for (std::size_t i = 0; i < count; i++) {
     if (!entries[i]) continue;
-    if (!ReadMember(type, *table.order[i], i >= table.firstProperty, *entries[i], out, f))
+    if (!ReadMember(type, *table.order[i], table.names[i], i >= table.firstProperty, *entries[i], out, f))
       return false;
   }
   return true;

@@ -389,5 +389,72 @@ TEST_F(HomeTest, GuildSquaresAreKeyedByTheirFieldIdAndReplacedByTheNextFill) {
   EXPECT_FALSE(user_->Home->GetFieldByUniqueKey(4)->GetZone(41, false)->IsOpened()) << "known only to the table";
 }
 
+// The records a field is filled from: the home field's records without a zone first, then zone
+// by zone in the field's zone order, each zone's in the list's order; a zone key two zones share
+// takes its records twice, a record of no zone of the field is left out.
+struct FieldRecordsProbe : CDField {
+  using CDField::FilterRecords;
+};
+
+std::vector<int64_t> IdsOf(const std::vector<std::shared_ptr<UserFieldObject>>& records) {
+  std::vector<int64_t> ids;
+  for (const auto& r : records) ids.push_back(r ? r->id : -1);
+  return ids;
+}
+
+TEST_F(HomeTest, AFieldTakesItsRecordsZoneByZoneInItsZoneOrder) {
+  constexpr int32_t kNoRecord = INT32_MIN;
+  struct Case {
+    int32_t fieldId;
+    std::vector<int32_t> zoneKeys;     // in the field's zone order
+    std::vector<int32_t> recordZones;  // record i + 1 of each zone sequence; kNoRecord: a null record
+  };
+  const std::vector<Case> cases = {
+      {1, {2, 1}, {1, 0, 2, 1, -3, 7}},
+      {2, {2, 1}, {1, 0, 2, 1, -3, 7}},
+      {1, {}, {0, -1, 5}},
+      {1, {0, 3}, {0, 3, 0, kNoRecord, 3}},
+      {4, {0, 3, 0}, {0, 3, 0, kNoRecord, 3}},
+      {2, {5, 5, 6}, {6, 5, 6, 5}},
+      {1, {INT32_MAX, INT32_MIN + 1, -1}, {INT32_MAX, -1, INT32_MIN + 1, INT32_MAX, 0, -1}},
+      {3, {7}, {kNoRecord, kNoRecord}},
+      {3, {1, 2, 3, 4, 5, 6, 7, 8}, {8, 7, 6, 5, 4, 3, 2, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("field " + std::to_string(c.fieldId) + ", case of " + std::to_string(c.recordZones.size()));
+    FieldRecordsProbe field;
+    field.Field_ID = c.fieldId;
+    for (size_t z = 0; z < c.zoneKeys.size(); ++z) {
+      auto zone = std::make_shared<CDZone>();
+      zone->Zone_UniqueKey = c.zoneKeys[z];
+      field.ZoneDic.Set(static_cast<int32_t>(100 + z), zone);
+    }
+    FieldObjectRecords records;
+    for (size_t i = 0; i < c.recordZones.size(); ++i)
+      records.push_back(c.recordZones[i] == kNoRecord ? nullptr : Obj(static_cast<int64_t>(i + 1), 5, c.recordZones[i]));
+    // The rule, record by record.
+    std::vector<int64_t> expected;
+    const bool home = c.fieldId == 1;
+    for (const auto& r : records)
+      if (r && home && r->zoneSeq < 1) expected.push_back(r->id);
+    for (int32_t key : c.zoneKeys)
+      for (const auto& r : records)
+        if (r && !(home && r->zoneSeq < 1) && r->zoneSeq == key) expected.push_back(r->id);
+    EXPECT_EQ(IdsOf(field.FilterRecords(&records)), expected);
+  }
+  FieldRecordsProbe home;
+  home.Field_ID = 1;
+  for (int32_t key : {2, 1}) {
+    auto zone = std::make_shared<CDZone>();
+    zone->Zone_UniqueKey = key;
+    home.ZoneDic.Set(key + 10, zone);
+  }
+  const FieldObjectRecords records = {Obj(1, 5, 1), Obj(2, 5, 0), Obj(3, 5, 2), Obj(4, 5, 1), Obj(5, 5, -3), Obj(6, 5, 7)};
+  EXPECT_EQ(IdsOf(home.FilterRecords(&records)), (std::vector<int64_t>{2, 5, 3, 1, 4}));
+  EXPECT_TRUE(home.FilterRecords(nullptr).empty());
+  const FieldObjectRecords none;
+  EXPECT_TRUE(home.FilterRecords(&none).empty());
+}
+
 }  // namespace
 }  // namespace player_test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../mapper_fixture.h"
+#include "network/json/json_mapper.h"
 #include "network/json/json_mapper_internal.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/social_messages.h"
@@ -114,6 +115,26 @@ TEST(DicMemberTables, SameRecordsAndRefusalsAsLookingUpEachMember) {
            "visiteeMarketId":0})"},
       {&rt::TypeOf<VisitToOtherHomeRes>(),
        R"({"userFieldData":{"dovrelFieldObjects":[{"id":7001},{"id":"7002"}]},"todayVisitCount":3})"},
+      // Records of one type whose keys come in another order, or another key of the same length
+      // where the last record had one: the keys remembered by place must not be trusted blindly.
+      {&rt::TypeOf<Derived>(),
+       R"({"items":[{"n":1,"s":"a"},{"s":"b","n":2},{"n":3,"x":"c"},{"m":4,"s":"d"},{"n":5,"s":"e"},
+           {"s":"f"},{"n":6,"s":"g","t":"h","n":7}]})"},
+      {&rt::TypeOf<Node>(), R"({"v":1,"child":{"child":{"v":3},"v":2}})"},
+      {&rt::TypeOf<Node>(), R"({"child":{"v":2,"child":{"child":null,"v":"x"}},"v":1})"},
+      // Numbers and booleans at and past the edges of each member kind.
+      {&rt::TypeOf<Sample>(), R"({"i":-2147483649})"},
+      {&rt::TypeOf<Sample>(), R"({"ints":[2147483647,-2147483648,0,-1]})"},
+      {&rt::TypeOf<Sample>(), R"({"ints":[1,2147483648]})"},
+      {&rt::TypeOf<Sample>(), R"({"i":true})"},
+      {&rt::TypeOf<Sample>(), R"({"b":1})"},
+      {&rt::TypeOf<Sample>(), R"({"b":false,"d":-0.0,"f":1.25,"l":0})"},
+      {&rt::TypeOf<Sample>(), R"({"d":3,"f":-7,"l":5})"},
+      {&rt::TypeOf<Sample>(), R"({"l":1.0})"},
+      {&rt::TypeOf<Sample>(), R"({"d":true})"},
+      {&rt::TypeOf<Sample>(), R"({"byLong":{"1":2147483647,"2":-2147483648},"byInt":{"3":{"a":-1}}})"},
+      {&rt::TypeOf<Sample>(), R"({"byLong":{"1":9223372036854775807}})"},
+      {&rt::TypeOf<Sample>(), R"({"color":1,"i":1.0e3})"},
   };
   QmNetFunction::InitLitJson();
   for (const Case& c : cases) {
@@ -130,6 +151,76 @@ TEST(DicMemberTables, SameRecordsAndRefusalsAsLookingUpEachMember) {
     EXPECT_EQ(tables.reports, each.reports);
     EXPECT_EQ(tables.crashLog, each.crashLog);
   }
+}
+
+// Values that no reply text gives (32-bit integers and floats are put in by records), read by
+// both walks.
+TEST(DicMemberTables, ValuesOfEveryKindPutInByRecords) {
+  QmNetFunction::InitLitJson();
+  struct TreeCase {
+    const char* key;
+    OVValue value;
+  };
+  const std::vector<TreeCase> cases = {
+      {"i", OVValue(int32_t{-5})},         {"i", OVValue(int32_t{2147483647})},
+      {"l", OVValue(int32_t{-7})},         {"d", OVValue(int32_t{3})},
+      {"f", OVValue(int32_t{4})},          {"f", OVValue(1.5f)},
+      {"d", OVValue(2.25f)},               {"i", OVValue(1.5f)},
+      {"b", OVValue(true)},                {"b", OVValue(int32_t{1})},
+      {"i", OVValue(int64_t{-2147483648})}, {"l", OVValue(-0.5)},
+      {"s", OVValue(int32_t{9})},          {"color", OVValue(int32_t{1})},
+  };
+  for (const TreeCase& c : cases) {
+    OVDictionaryPtr dict = MakeOVDictionary();
+    (*dict)[c.key] = c.value;
+    (*dict)["ints"] = OVValue(MakeOVList());
+    (*dict)["ints"].AsList()->push_back(c.value);
+    const OVValue tree(dict);
+    const Case named{&rt::TypeOf<mapper_fixture::Sample>(), std::string(c.key)};
+    SCOPED_TRACE(named.json + " of kind " + std::to_string(static_cast<int>(c.value.Kind())));
+    Outcome tables = MapCase(named, tree, [](const rt::TypeInfo& t, const OVValue& v, std::string* why) {
+      return QmNetFunction::ToObjectByDic(t, v, why);
+    });
+    Outcome each = MapCase(named, tree, ToObjectByDicLookingUpEachMember);
+    EXPECT_EQ(tables.mapped, each.mapped);
+    EXPECT_EQ(tables.why, each.why);
+    EXPECT_EQ(tables.written, each.written);
+    EXPECT_EQ(tables.reports, each.reports);
+    EXPECT_EQ(tables.crashLog, each.crashLog);
+  }
+}
+
+// A whole number for an int member goes to an importer registered for the pair, not straight in.
+TEST(DicMemberTables, AnImporterForIntMembersIsStillAsked) {
+  using LitJsonDovrel::JsonMapper;
+  using LitJsonDovrel::JsonScalar;
+  using LitJsonDovrel::JsonToken;
+  QmNetFunction::InitLitJson();
+  JsonMapper::RegisterImporter(JsonToken::Long, rt::TypeOf<int32_t>(),
+                               [](const JsonScalar& in, void* out, std::string&) {
+                                 *static_cast<int32_t*>(out) = static_cast<int32_t>(in.integer * 10 + 1);
+                                 return true;
+                               });
+  const OVValue tree = *OVJson::Parse(R"({"i":4,"l":4,"ints":[1,2],"inner":{"a":3}})").value;
+  std::string why;
+  rt::Boxed tables = QmNetFunction::ToObjectByDic(rt::TypeOf<mapper_fixture::Sample>(), tree, &why);
+  rt::Boxed each = ToObjectByDicLookingUpEachMember(rt::TypeOf<mapper_fixture::Sample>(), tree, &why);
+  LitJsonDovrel::RemoveCustomImporter(JsonToken::Long, rt::TypeOf<int32_t>());
+  ASSERT_TRUE(tables);
+  ASSERT_TRUE(each);
+  const auto& a = *static_cast<const mapper_fixture::Sample*>(tables.object.get());
+  const auto& b = *static_cast<const mapper_fixture::Sample*>(each.object.get());
+  EXPECT_EQ(a.i, 41);
+  EXPECT_EQ(a.l, 4);
+  EXPECT_EQ(*a.ints, (std::vector<int32_t>{11, 21}));
+  EXPECT_EQ(a.inner->a, 31);
+  EXPECT_EQ(a.i, b.i);
+  EXPECT_EQ(*a.ints, *b.ints);
+  EXPECT_EQ(a.inner->a, b.inner->a);
+  EXPECT_FALSE(LitJsonDovrel::HasCustomImporter(JsonToken::Long, rt::TypeOf<int32_t>()));
+  rt::Boxed after = QmNetFunction::ToObjectByDic(rt::TypeOf<mapper_fixture::Sample>(), tree, &why);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(static_cast<const mapper_fixture::Sample*>(after.object.get())->i, 4);
 }
 
 // The cases above are not all alike: some map and some are refused, so the comparison is not
