@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "runtime/engine/component.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/math/color.h"
+#include "runtime/engine/math/geometry.h"
 #include "runtime/engine/math/matrix4x4.h"
 #include "runtime/engine/math/vector2.h"
 #include "runtime/engine/math/vector3.h"
@@ -24,6 +26,7 @@
 namespace rt {
 class Material;
 class Mesh;
+class MeshFilter;
 class MeshRenderer;
 }  // namespace rt
 
@@ -102,6 +105,18 @@ class Line final : public rt::Component {
   bool dynamic_ = false;
   std::shared_ptr<rt::Mesh> mesh_;  // the line's own, shared with its MeshFilter
   std::vector<rt::Vector3> world_;  // scratch of Draw
+  mutable rt::KeptComponent<rt::MeshRenderer> keptRenderer_;
+  rt::KeptComponent<rt::MeshFilter> keptFilter_;
+  // The visibility pass's last answer and what it was made of: the pass's view (its stamp, 0 for
+  // none), the filter's mesh's bounds and the placement, which are all the renderer's world
+  // bounds are made of.
+  struct Seen {
+    uint64_t view = 0;
+    rt::Bounds local;
+    rt::Matrix4x4 toWorld;
+    bool shown = false;
+  };
+  Seen seen_;
 };
 
 }  // namespace rt::lines
