@@ -102,7 +102,7 @@ class LineVisibility {
   // same bits; those reads come first, as in GetBounds, so a mesh that is due is made either way.
   static bool Shown(Line& line, const rt::MeshRenderer& r, const ViewMapping& view, uint64_t viewStamp) {
     if (!viewStamp) return BoundsInView(r.GetBounds(), view);
-    const rt::MeshFilter* filter = line.keptFilter_.Of(r.GetGameObject());
+    const rt::MeshFilter* filter = r.GetComponent<rt::MeshFilter>();
     const rt::Mesh* mesh = filter ? filter->SharedMesh().get() : nullptr;
     Line::Seen& seen = line.seen_;
     if (!mesh) {
@@ -219,7 +219,7 @@ void Line::SetSortingOrder(int order) {
 
 rt::Transform* Line::DrawTransform() const { return drawTransform_.Get(); }
 
-rt::MeshRenderer* Line::Renderer() const { return keptRenderer_.Of(GetGameObject()); }
+rt::MeshRenderer* Line::Renderer() const { return GetComponent<rt::MeshRenderer>(); }
 
 std::shared_ptr<rt::Mesh> Line::GetMesh() const { return mesh_; }
 

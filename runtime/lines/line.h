@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "runtime/engine/component.h"
-#include "runtime/engine/game_object.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/geometry.h"
 #include "runtime/engine/math/matrix4x4.h"
@@ -26,7 +25,6 @@
 namespace rt {
 class Material;
 class Mesh;
-class MeshFilter;
 class MeshRenderer;
 }  // namespace rt
 
@@ -105,8 +103,6 @@ class Line final : public rt::Component {
   bool dynamic_ = false;
   std::shared_ptr<rt::Mesh> mesh_;  // the line's own, shared with its MeshFilter
   std::vector<rt::Vector3> world_;  // scratch of Draw
-  mutable rt::KeptComponent<rt::MeshRenderer> keptRenderer_;
-  rt::KeptComponent<rt::MeshFilter> keptFilter_;
   // The visibility pass's last answer and what it was made of: the pass's view (its stamp, 0 for
   // none), the filter's mesh's bounds and the placement, which are all the renderer's world
   // bounds are made of.
