@@ -19,6 +19,7 @@
 // (installed by value). Without an install, Get answers the fallback: the least behaviour the
 // asker needs until the subsystem lands (a default-made T when no fallback is given).
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -81,6 +82,7 @@ class Seam final : public SeamBase {
 
   void Install(std::shared_ptr<T> impl) {
     std::lock_guard<std::mutex> lock(mutex_);
+    answer_.store(nullptr, std::memory_order_release);
     installed_ = std::move(impl);
     ++installCount_;
   }
@@ -110,13 +112,16 @@ class Seam final : public SeamBase {
   }
 
   // The installed implementation, else the fallback (made once, on first use). The reference
-  // stays good until the next Install or Reset.
+  // stays good until the next Install or Reset. The answer is kept until then, so only the
+  // first Get after one of them takes the lock (seams are asked every frame, installed once).
   T& Get() {
+    if (T* answer = answer_.load(std::memory_order_acquire)) return *answer;
     std::lock_guard<std::mutex> lock(mutex_);
-    if (installed_) return *installed_;
-    if (!fallback_made_) fallback_made_ = fallback_ ? fallback_() : MakeDefault();
-    if (!fallback_made_) MissingInstall(Name());
-    return *fallback_made_;
+    if (!installed_ && !fallback_made_) fallback_made_ = fallback_ ? fallback_() : MakeDefault();
+    T* answer = installed_ ? installed_.get() : fallback_made_.get();
+    if (!answer) MissingInstall(Name());
+    answer_.store(answer, std::memory_order_release);
+    return *answer;
   }
   T* operator->() { return &Get(); }
 
@@ -129,6 +134,7 @@ class Seam final : public SeamBase {
 
   void Reset() override {
     std::lock_guard<std::mutex> lock(mutex_);
+    answer_.store(nullptr, std::memory_order_release);
     installed_.reset();
     fallback_made_.reset();
     installCount_ = 0;
@@ -147,6 +153,8 @@ class Seam final : public SeamBase {
   std::shared_ptr<T> installed_;
   std::shared_ptr<T> fallback_made_;
   int installCount_ = 0;
+  // What Get answers, until the next Install or Reset (null: not asked since).
+  std::atomic<T*> answer_{nullptr};
 };
 
 }  // namespace rt

@@ -1,6 +1,8 @@
 #include "runtime/lines/line.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -64,10 +66,11 @@ class LineVisibility {
     if (std::find(List().begin(), List().end(), line) == List().end()) List().push_back(line);
   }
   static void Remove(Line* line) { std::erase(List(), line); }
-  static void Apply(Line& line, const ViewMapping* view) {
+  // viewStamp: the pass's stamp of `view`, under which the answer is kept; 0 asks from scratch.
+  static void Apply(Line& line, const ViewMapping* view, uint64_t viewStamp = 0) {
     rt::MeshRenderer* r = line.Renderer();
     if (!r) return;
-    const bool show = view && InView(r->GetBounds(), *view);
+    const bool show = view && Shown(line, *r, *view, viewStamp);
     if (r->Enabled() != show) r->SetEnabled(show);
   }
 
@@ -81,33 +84,61 @@ class LineVisibility {
     rt::Camera* camera = Lines::GetCamera();
     std::optional<ViewMapping> view;
     if (camera) view.emplace(*camera);
+    uint64_t stamp = 0;
+    if (view) {
+      KeptView& kept = Kept();
+      if (!kept.view || !kept.view->SameScreenMapping(*view)) {
+        kept.view = view;
+        ++kept.stamp;
+      }
+      stamp = kept.stamp;
+    }
     const std::vector<Line*> snapshot = List();
     for (Line* line : snapshot)
-      if (line->IsAlive() && line->drawn_) Apply(*line, view ? &*view : nullptr);
+      if (line->IsAlive() && line->drawn_) Apply(*line, view ? &*view : nullptr, stamp);
   }
-  static bool InView(const rt::Bounds& b, const ViewMapping& view) {
-    const rt::Vector3 lo = b.center - b.extents, hi = b.center + b.extents;
-    float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
-    bool any = false;
-    for (int i = 0; i < 8; ++i) {
-      const rt::Vector3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
-      const rt::Vector3 s = view.ToScreen(corner);
-      if (!view.Orthographic() && s.z <= 0) continue;  // behind a perspective camera
-      if (!any) {
-        minX = maxX = s.x;
-        minY = maxY = s.y;
-        minZ = maxZ = s.z;
-        any = true;
-        continue;
-      }
-      minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
-      minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
-      minZ = std::min(minZ, s.z), maxZ = std::max(maxZ, s.z);
+  // The renderer's world bounds in view. Under the same view the answer is taken again while
+  // what MeshRenderer::GetBounds reads (the filter's mesh's bounds, the placement) holds the
+  // same bits; those reads come first, as in GetBounds, so a mesh that is due is made either way.
+  static bool Shown(Line& line, const rt::MeshRenderer& r, const ViewMapping& view, uint64_t viewStamp) {
+    if (!viewStamp) return BoundsInView(r.GetBounds(), view);
+    const rt::MeshFilter* filter = r.GetComponent<rt::MeshFilter>();
+    const rt::Mesh* mesh = filter ? filter->SharedMesh().get() : nullptr;
+    Line::Seen& seen = line.seen_;
+    if (!mesh) {
+      seen.view = 0;
+      return BoundsInView(r.GetBounds(), view);
     }
-    if (!any) return false;
-    const rt::Rect& r = view.PixelRect();
-    return maxX >= r.x && minX <= r.x + r.width && maxY >= r.y && minY <= r.y + r.height &&
-           maxZ >= view.NearClip() && minZ <= view.FarClip();
+    const rt::Bounds& local = mesh->GetBounds();
+    const rt::Matrix4x4& toWorld = r.GetTransform()->LocalToWorldMatrix();
+    if (seen.view == viewStamp && SameBits(seen.local, local) && SameBits(seen.toWorld, toWorld)) return seen.shown;
+    seen.view = viewStamp;
+    seen.local = local;
+    seen.toWorld = toWorld;
+    seen.shown = BoundsInView(r.GetBounds(), view);
+    return seen.shown;
+  }
+  static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+  static bool SameBits(rt::Vector3 a, rt::Vector3 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+  }
+  static bool SameBits(const rt::Bounds& a, const rt::Bounds& b) {
+    return SameBits(a.center, b.center) && SameBits(a.extents, b.extents);
+  }
+  static bool SameBits(const rt::Matrix4x4& a, const rt::Matrix4x4& b) {
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c)
+        if (!SameBits(a.m[r][c], b.m[r][c])) return false;
+    return true;
+  }
+  // The last pass's view; its stamp moves when a pass's view maps otherwise.
+  struct KeptView {
+    std::optional<ViewMapping> view;
+    uint64_t stamp = 0;
+  };
+  static KeptView& Kept() {
+    static KeptView kept;
+    return kept;
   }
 };
 

@@ -16,6 +16,7 @@
 
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
+#include "runtime/engine/math/geometry.h"
 #include "runtime/engine/math/matrix4x4.h"
 #include "runtime/engine/math/vector2.h"
 #include "runtime/engine/math/vector3.h"
@@ -102,6 +103,16 @@ class Line final : public rt::Component {
   bool dynamic_ = false;
   std::shared_ptr<rt::Mesh> mesh_;  // the line's own, shared with its MeshFilter
   std::vector<rt::Vector3> world_;  // scratch of Draw
+  // The visibility pass's last answer and what it was made of: the pass's view (its stamp, 0 for
+  // none), the filter's mesh's bounds and the placement, which are all the renderer's world
+  // bounds are made of.
+  struct Seen {
+    uint64_t view = 0;
+    rt::Bounds local;
+    rt::Matrix4x4 toWorld;
+    bool shown = false;
+  };
+  Seen seen_;
 };
 
 }  // namespace rt::lines

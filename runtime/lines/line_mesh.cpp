@@ -1,9 +1,12 @@
 #include "runtime/lines/line_mesh.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/math/geometry.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/transform.h"
@@ -28,6 +31,22 @@ ViewMapping::ViewMapping(const rt::Camera& camera)
                               : std::tan(camera.FieldOfView() * 0.5f * 3.14159265f / 180.0f);
 }
 
+namespace {
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+}  // namespace
+
+bool ViewMapping::SameScreenMapping(const ViewMapping& other) const {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (!SameBits(toView_.m[r][c], other.toView_.m[r][c])) return false;
+  return orthographic_ == other.orthographic_ && SameBits(rect_.x, other.rect_.x) &&
+         SameBits(rect_.y, other.rect_.y) && SameBits(rect_.width, other.rect_.width) &&
+         SameBits(rect_.height, other.rect_.height) && SameBits(halfHeight_, other.halfHeight_) &&
+         SameBits(aspect_, other.aspect_) && SameBits(near_, other.near_) && SameBits(far_, other.far_);
+}
+
 rt::Vector3 ViewMapping::ToScreen(rt::Vector3 world) const {
   const rt::Vector3 v = toView_.MultiplyPoint3x4(world);
   float scale = halfHeight_;
@@ -35,6 +54,31 @@ rt::Vector3 ViewMapping::ToScreen(rt::Vector3 world) const {
   const float vx = v.x / (2 * scale * aspect_) + 0.5f;
   const float vy = v.y / (2 * scale) + 0.5f;
   return {rect_.x + vx * rect_.width, rect_.y + vy * rect_.height, v.z};
+}
+
+bool BoundsInView(const rt::Bounds& b, const ViewMapping& view) {
+  const rt::Vector3 lo = b.center - b.extents, hi = b.center + b.extents;
+  float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+  bool any = false;
+  for (int i = 0; i < 8; ++i) {
+    const rt::Vector3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+    const rt::Vector3 s = view.ToScreen(corner);
+    if (!view.Orthographic() && s.z <= 0) continue;  // behind a perspective camera
+    if (!any) {
+      minX = maxX = s.x;
+      minY = maxY = s.y;
+      minZ = maxZ = s.z;
+      any = true;
+      continue;
+    }
+    minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
+    minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+    minZ = std::min(minZ, s.z), maxZ = std::max(maxZ, s.z);
+  }
+  if (!any) return false;
+  const rt::Rect& r = view.PixelRect();
+  return maxX >= r.x && minX <= r.x + r.width && maxY >= r.y && minY <= r.y + r.height &&
+         maxZ >= view.NearClip() && minZ <= view.FarClip();
 }
 
 rt::Vector3 ViewMapping::ToWorld(rt::Vector3 screen) const {

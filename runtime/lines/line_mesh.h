@@ -14,6 +14,7 @@
 namespace rt {
 class Camera;
 class Mesh;
+struct Bounds;
 }  // namespace rt
 
 namespace rt::lines {
@@ -40,6 +41,9 @@ class ViewMapping {
   const rt::Matrix4x4& ToWorldMatrix() const { return toWorld_; }
   // View units one pixel spans at distance 1 (perspective) or anywhere (orthographic).
   float UnitsPerPixel() const { return rect_.height > 0 ? 2 * halfHeight_ / rect_.height : 0; }
+  // True when ToScreen maps every point of `other` to the same bits: the values it reads match
+  // bit for bit (the inverse, toWorld, is not compared).
+  bool SameScreenMapping(const ViewMapping& other) const;
 
  private:
   rt::Matrix4x4 toView_, toWorld_;
@@ -49,6 +53,10 @@ class ViewMapping {
   float aspect_;
   float near_, far_;
 };
+
+// Whether any of the box's corners maps inside the view's target and depth range (corners behind a
+// perspective camera do not count).
+bool BoundsInView(const rt::Bounds& bounds, const ViewMapping& view);
 
 struct LineMeshInput {
   const std::vector<rt::Vector3>* worldPoints = nullptr;

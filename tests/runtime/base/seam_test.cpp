@@ -63,6 +63,75 @@ TEST(SeamTest, AValueSeamTakesItsValueDirectlyAndDefaultsToAnEmptyValue) {
   seam.Reset();
 }
 
+class NumberedGreeter : public IGreeter, public rt::SeamFallback {
+ public:
+  explicit NumberedGreeter(int number) : number_(number) {}
+  std::string Greet() override { return "fallback " + std::to_string(number_); }
+
+ private:
+  int number_;
+};
+
+int sFallbacksMade = 0;
+
+rt::Seam<IGreeter>& CountedSeam() {
+  static rt::Seam<IGreeter> seam("CountedGreeter", "greeting", [] {
+    return std::shared_ptr<IGreeter>(std::make_shared<NumberedGreeter>(++sFallbacksMade));
+  });
+  return seam;
+}
+
+// Get keeps its answer between an Install or Reset and the next; after every change, twice in a
+// row, it must answer what the locked lookup finds: the installed object, else the fallback,
+// made once after each reset.
+TEST(SeamTest, GetAnswersTheInstalledObjectOrTheFallbackAfterEveryChange) {
+  rt::Seam<IGreeter>& seam = CountedSeam();
+  seam.Reset();
+  sFallbacksMade = 0;
+  const auto a = std::make_shared<LoudGreeter>();
+  const auto b = std::make_shared<LoudGreeter>();
+  const auto c = std::make_shared<LoudGreeter>();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int fallback;  // the fallback expected when nothing is installed
+  };
+  const Step steps[] = {
+      {"nothing installed", [] {}, 1},
+      {"nothing changed", [] {}, 1},
+      {"installed", [&] { seam.Install(a); }, 0},
+      {"nothing changed after the install", [] {}, 0},
+      {"another installed", [&] { seam.Install(b); }, 0},
+      {"the same installed again", [&] { seam.Install(b); }, 0},
+      {"none installed", [&] { seam.Install(std::shared_ptr<IGreeter>()); }, 1},
+      {"installed after none", [&] { seam.Install(c); }, 0},
+      {"reset", [&] { seam.Reset(); }, 2},
+      {"installed, then reset before any read", [&] {
+         seam.Install(a);
+         seam.Reset();
+       }, 3},
+      {"reset by the global reset", [&] {
+         seam.Install(b);
+         EXPECT_EQ(&seam.Get(), b.get());
+         rt::ResetGlobalState();
+       }, 4},
+      {"installed at the end", [&] { seam.Install(c); }, 0},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    for (int read = 0; read < 2; ++read) {
+      IGreeter& answer = seam.Get();
+      if (std::shared_ptr<IGreeter> installed = seam.Installed()) {
+        EXPECT_EQ(&answer, installed.get()) << step.what << ", read " << read;
+      } else {
+        EXPECT_EQ(answer.Greet(), "fallback " + std::to_string(step.fallback)) << step.what << ", read " << read;
+      }
+    }
+  }
+  EXPECT_EQ(sFallbacksMade, 4);
+  seam.Reset();
+}
+
 TEST(SeamTest, TheRegistryListsEverySeamWithWhatItWaitsForAndTheGlobalResetEmptiesThem) {
   GreeterSeam().Install(std::make_shared<LoudGreeter>());
   DoublerSeam().Install([](int v) { return v; });

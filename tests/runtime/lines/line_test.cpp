@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine_harness.h"
 #include "engine_log_capture.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/math/quaternion.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/screen.h"
 #include "runtime/lines/line.h"
+#include "runtime/lines/line_mesh.h"
 #include "runtime/lines/lines.h"
 
 namespace lines_test {
@@ -189,6 +193,127 @@ TEST_F(LineTest, DynamicVisibilityHidesALineOutOfViewWithoutTouchingItsColours) 
   fixed->Draw();
   h.Step();
   EXPECT_TRUE(fixed->Renderer()->Enabled());
+}
+
+// The pass keeps each line's answer while its view and the line's bounds hold the same bits.
+// Every input of the answer changes in turn (most steps flip it, so a kept answer that missed
+// the change would show); after each frame the renderer must be on exactly when a check from
+// scratch finds its bounds in the package camera's view.
+TEST_F(LineTest, DynamicVisibilityAfterEveryChangeIsTheAnswerFromScratch) {
+  Lines::SetUseMeshLines(true);
+  rt::GameObject* holder = rt::GameObject::Create("holder");
+  // Drawn at world x 30..32, then carried to 7..9 (the view shows -10..10): turned half round
+  // its object's origin, it lies far outside.
+  Line* line = Line::Make("v", std::vector<Vector2>{{30, 0}, {32, 0}}, nullptr, 2);
+  line->GetTransform()->SetParent(holder->GetTransform(), true);
+  line->SetDynamicVisibility(true);
+  line->Draw();
+  line->GetTransform()->SetLocalPosition({-23, 0, 0});
+  rt::MeshFilter* filter = line->GetGameObject()->GetComponent<rt::MeshFilter>();
+  const std::shared_ptr<rt::Mesh> own = line->GetMesh();
+  auto elsewhere = std::make_shared<rt::Mesh>("elsewhere");
+  elsewhere->SetVertices({{40, 0, 0}, {42, 1, 0}});  // world x 17..19
+  elsewhere->RecalculateBounds();
+  const float nearClip = camera->NearClipPlane(), farClip = camera->FarClipPlane();
+  rt::Camera* other = nullptr;
+  auto fromScratch = [&] {
+    rt::Camera* c = Lines::GetCamera();
+    rt::MeshRenderer* r = line->GetGameObject()->GetComponent<rt::MeshRenderer>();
+    return c && rt::lines::BoundsInView(r->GetBounds(), rt::lines::ViewMapping(*c));
+  };
+  auto placeCamera = [&](Vector3 at) {
+    rt::GameObject* g = rt::GameObject::Create("cam");
+    g->GetTransform()->SetPosition(at);
+    rt::Camera* c = g->AddComponent<rt::Camera>();
+    c->SetOrthographic(true);
+    c->SetOrthographicSize(5);
+    return c;
+  };
+  struct Step {
+    const char* what;
+    bool flips;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"nothing changed", false, [] {}},
+      {"the line moved out", true, [&] { line->GetTransform()->SetLocalPosition({40, 0, 0}); }},
+      {"the line moved back", true, [&] { line->GetTransform()->SetLocalPosition({-23, 0, 0}); }},
+      {"the parent moved out", true, [&] { holder->GetTransform()->SetPosition({0, 40, 0}); }},
+      {"the parent moved back", true, [&] { holder->GetTransform()->SetPosition({0, 0, 0}); }},
+      {"set to the same place", false, [&] { holder->GetTransform()->SetPosition({0, 0, 0}); }},
+      {"the line turned half round its origin", true,
+       [&] { line->GetTransform()->SetLocalRotation(rt::Quaternion::Euler({0, 0, 180})); }},
+      {"the line turned back", true, [&] { line->GetTransform()->SetLocalRotation(rt::Quaternion::Identity()); }},
+      {"the camera moved", true, [&] { camera->GetTransform()->SetPosition({40, 0, -10}); }},
+      {"the camera moved back", true, [&] { camera->GetTransform()->SetPosition({0, 0, -10}); }},
+      {"the camera turned away", true,
+       [&] { camera->GetTransform()->SetRotation(rt::Quaternion::Euler({0, 180, 0})); }},
+      {"the camera turned back", true, [&] { camera->GetTransform()->SetRotation(rt::Quaternion::Identity()); }},
+      {"a smaller orthographic size", true, [&] { camera->SetOrthographicSize(3); }},
+      {"the orthographic size again", true, [&] { camera->SetOrthographicSize(5); }},
+      {"the near plane beyond the line", true, [&] { camera->SetNearClipPlane(20); }},
+      {"the near plane again", true, [&] { camera->SetNearClipPlane(nearClip); }},
+      {"the far plane before the line", true, [&] { camera->SetFarClipPlane(5); }},
+      {"the far plane again", true, [&] { camera->SetFarClipPlane(farClip); }},
+      {"half the viewport", true, [&] { camera->SetRect({0, 0, 0.5f, 1}); }},
+      {"the whole viewport", true, [&] { camera->SetRect({0, 0, 1, 1}); }},
+      {"a square screen", true, [&] { rt::Screen::SetResolution(100, 100); }},
+      {"the wide screen again", true, [&] { rt::Screen::SetResolution(200, 100); }},
+      {"perspective, narrow", true,
+       [&] {
+         camera->SetOrthographic(false);
+         camera->SetFieldOfView(10);
+       }},
+      {"a wide field of view", true, [&] { camera->SetFieldOfView(90); }},
+      {"orthographic again", false, [&] { camera->SetOrthographic(true); }},
+      {"drawn elsewhere", true,
+       [&] {
+         line->Points2() = {{60, 0}, {62, 0}};
+         line->Draw();
+       }},
+      {"drawn back", true,
+       [&] {
+         line->Points2() = {{7, 0}, {9, 0}};
+         line->Draw();
+       }},
+      {"someone else switched the renderer off", false, [&] { line->Renderer()->SetEnabled(false); }},
+      {"another mesh, elsewhere", true, [&] { filter->SetSharedMesh(elsewhere); }},
+      {"the line's own mesh again", true, [&] { filter->SetSharedMesh(own); }},
+      {"the other mesh moved", false,
+       [&] {
+         elsewhere->SetVertices({{30, 0, 0}, {31, 1, 0}});
+         elsewhere->RecalculateBounds();
+       }},
+      {"that mesh, now in view", false, [&] { filter->SetSharedMesh(elsewhere); }},
+      {"that mesh moved out", true,
+       [&] {
+         elsewhere->SetVertices({{60, 0, 0}, {62, 1, 0}});
+         elsewhere->RecalculateBounds();
+       }},
+      {"no mesh", false, [&] { filter->SetSharedMesh(nullptr); }},
+      {"the line's own mesh after none", false, [&] { filter->SetSharedMesh(own); }},
+      {"another camera, elsewhere", true, [&] { Lines::SetCamera(other = placeCamera({40, 0, -10})); }},
+      {"the first camera again", true, [&] { Lines::SetCamera(camera); }},
+      {"no camera", true,
+       [&] {
+         rt::Object::DestroyImmediate(other->GetGameObject());
+         rt::Object::DestroyImmediate(camera->GetGameObject());
+       }},
+      {"a camera where the first was", true, [&] { Lines::SetCamera(camera = placeCamera({0, 0, -10})); }},
+      {"nothing changed at the end", false, [] {}},
+  };
+  h.Step();
+  bool before = fromScratch();
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(line->Renderer()->Enabled());
+  for (const Step& step : steps) {
+    step.change();
+    h.Step();
+    const bool expected = fromScratch();
+    EXPECT_EQ(line->Renderer()->Enabled(), expected) << step.what;
+    if (step.flips) EXPECT_NE(expected, before) << step.what << ": the step was meant to change the answer";
+    before = expected;
+  }
 }
 
 TEST_F(LineTest, DestroyEndsTheLineAndItsRegistration) {
