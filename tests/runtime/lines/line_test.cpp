@@ -311,7 +311,9 @@ TEST_F(LineTest, DynamicVisibilityAfterEveryChangeIsTheAnswerFromScratch) {
     h.Step();
     const bool expected = fromScratch();
     EXPECT_EQ(line->Renderer()->Enabled(), expected) << step.what;
-    if (step.flips) EXPECT_NE(expected, before) << step.what << ": the step was meant to change the answer";
+    if (step.flips) {
+      EXPECT_NE(expected, before) << step.what << ": the step was meant to change the answer";
+    }
     before = expected;
   }
 }
