@@ -167,6 +167,14 @@ void ResetToNone(const TypeInfo& t, void* out) {
 
 bool ToObjectByDicInto(const TypeInfo& type, const OVValue& value, void* out, Failure& f);
 
+// `v` stored when the member is of its own kind.
+template <class T>
+bool StoreOfKind(TypeKind kind, TypeKind own, T v, void* out) {
+  if (kind != own) return false;
+  *static_cast<T*>(out) = v;
+  return true;
+}
+
 // What the conversion chain stores for a number or a boolean whose store cannot fail: one of the
 // member's own kind (the chain's first step, asked before any importer), or a whole number that
 // fits an int member no importer claims (the base importer's range-checked store). False leaves
@@ -177,10 +185,7 @@ bool StoreScalarDirectly(const TypeInfo& type, const OVValue& value, void* out) 
   switch (value.Kind()) {
     case OVValueKind::Int64: {
       const int64_t n = *value.AsInt64();
-      if (kind == TypeKind::Int64) {
-        *static_cast<int64_t*>(out) = n;
-        return true;
-      }
+      if (StoreOfKind(kind, TypeKind::Int64, n, out)) return true;
       if (kind == TypeKind::Int32 && n >= std::numeric_limits<int32_t>::min() &&
           n <= std::numeric_limits<int32_t>::max() &&
           !LitJsonDovrel::HasCustomImporter(JsonToken::Long, type)) {
@@ -190,21 +195,13 @@ bool StoreScalarDirectly(const TypeInfo& type, const OVValue& value, void* out) 
       return false;
     }
     case OVValueKind::Int32:
-      if (kind != TypeKind::Int32) return false;
-      *static_cast<int32_t*>(out) = *value.AsInt32();
-      return true;
+      return StoreOfKind(kind, TypeKind::Int32, *value.AsInt32(), out);
     case OVValueKind::Double:
-      if (kind != TypeKind::Double) return false;
-      *static_cast<double*>(out) = *value.AsDouble();
-      return true;
+      return StoreOfKind(kind, TypeKind::Double, *value.AsDouble(), out);
     case OVValueKind::Float:
-      if (kind != TypeKind::Float) return false;
-      *static_cast<float*>(out) = *value.AsFloat();
-      return true;
+      return StoreOfKind(kind, TypeKind::Float, *value.AsFloat(), out);
     case OVValueKind::Bool:
-      if (kind != TypeKind::Bool) return false;
-      *static_cast<bool*>(out) = *value.AsBool();
-      return true;
+      return StoreOfKind(kind, TypeKind::Bool, *value.AsBool(), out);
     default:
       return false;
   }

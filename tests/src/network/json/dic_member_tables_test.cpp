@@ -70,6 +70,19 @@ Outcome MapCase(const Case& c, const OVValue& value, Map map) {
   return out;
 }
 
+// The member tables' walk and the reference walk give the same record, refusal and reports.
+void ExpectBothWalksAgree(const Case& c, const OVValue& value) {
+  Outcome tables = MapCase(c, value, [](const rt::TypeInfo& t, const OVValue& v, std::string* why) {
+    return QmNetFunction::ToObjectByDic(t, v, why);
+  });
+  Outcome each = MapCase(c, value, ToObjectByDicLookingUpEachMember);
+  EXPECT_EQ(tables.mapped, each.mapped);
+  EXPECT_EQ(tables.why, each.why);
+  EXPECT_EQ(tables.written, each.written);
+  EXPECT_EQ(tables.reports, each.reports);
+  EXPECT_EQ(tables.crashLog, each.crashLog);
+}
+
 TEST(DicMemberTables, SameRecordsAndRefusalsAsLookingUpEachMember) {
   using mapper_fixture::Node;
   using mapper_fixture::Sample;
@@ -141,15 +154,7 @@ TEST(DicMemberTables, SameRecordsAndRefusalsAsLookingUpEachMember) {
     SCOPED_TRACE(c.type->Name() + " " + c.json);
     OVJsonParseResult parsed = OVJson::Parse(c.json);
     ASSERT_TRUE(parsed.value) << parsed.error;
-    Outcome tables = MapCase(c, *parsed.value, [](const rt::TypeInfo& t, const OVValue& v, std::string* why) {
-      return QmNetFunction::ToObjectByDic(t, v, why);
-    });
-    Outcome each = MapCase(c, *parsed.value, ToObjectByDicLookingUpEachMember);
-    EXPECT_EQ(tables.mapped, each.mapped);
-    EXPECT_EQ(tables.why, each.why);
-    EXPECT_EQ(tables.written, each.written);
-    EXPECT_EQ(tables.reports, each.reports);
-    EXPECT_EQ(tables.crashLog, each.crashLog);
+    ExpectBothWalksAgree(c, *parsed.value);
   }
 }
 
@@ -178,15 +183,7 @@ TEST(DicMemberTables, ValuesOfEveryKindPutInByRecords) {
     const OVValue tree(dict);
     const Case named{&rt::TypeOf<mapper_fixture::Sample>(), std::string(c.key)};
     SCOPED_TRACE(named.json + " of kind " + std::to_string(static_cast<int>(c.value.Kind())));
-    Outcome tables = MapCase(named, tree, [](const rt::TypeInfo& t, const OVValue& v, std::string* why) {
-      return QmNetFunction::ToObjectByDic(t, v, why);
-    });
-    Outcome each = MapCase(named, tree, ToObjectByDicLookingUpEachMember);
-    EXPECT_EQ(tables.mapped, each.mapped);
-    EXPECT_EQ(tables.why, each.why);
-    EXPECT_EQ(tables.written, each.written);
-    EXPECT_EQ(tables.reports, each.reports);
-    EXPECT_EQ(tables.crashLog, each.crashLog);
+    ExpectBothWalksAgree(named, tree);
   }
 }
 
