@@ -1,7 +1,6 @@
 #include "runtime/lines/line.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "runtime/engine/engine_hook.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/math/same_bits.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/mesh.h"
@@ -111,25 +111,12 @@ class LineVisibility {
     }
     const rt::Bounds& local = mesh->GetBounds();
     const rt::Matrix4x4& toWorld = r.GetTransform()->LocalToWorldMatrix();
-    if (seen.view == viewStamp && SameBits(seen.local, local) && SameBits(seen.toWorld, toWorld)) return seen.shown;
+    if (seen.view == viewStamp && rt::SameBits(seen.local, local) && rt::SameBits(seen.toWorld, toWorld)) return seen.shown;
     seen.view = viewStamp;
     seen.local = local;
     seen.toWorld = toWorld;
     seen.shown = BoundsInView(r.GetBounds(), view);
     return seen.shown;
-  }
-  static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-  static bool SameBits(rt::Vector3 a, rt::Vector3 b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
-  }
-  static bool SameBits(const rt::Bounds& a, const rt::Bounds& b) {
-    return SameBits(a.center, b.center) && SameBits(a.extents, b.extents);
-  }
-  static bool SameBits(const rt::Matrix4x4& a, const rt::Matrix4x4& b) {
-    for (int r = 0; r < 4; ++r)
-      for (int c = 0; c < 4; ++c)
-        if (!SameBits(a.m[r][c], b.m[r][c])) return false;
-    return true;
   }
   // The last pass's view; its stamp moves when a pass's view maps otherwise.
   struct KeptView {

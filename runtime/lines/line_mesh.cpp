@@ -1,12 +1,11 @@
 #include "runtime/lines/line_mesh.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/math/geometry.h"
+#include "runtime/engine/math/same_bits.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/transform.h"
@@ -31,20 +30,11 @@ ViewMapping::ViewMapping(const rt::Camera& camera)
                               : std::tan(camera.FieldOfView() * 0.5f * 3.14159265f / 180.0f);
 }
 
-namespace {
-
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-
-}  // namespace
-
 bool ViewMapping::SameScreenMapping(const ViewMapping& other) const {
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (!SameBits(toView_.m[r][c], other.toView_.m[r][c])) return false;
-  return orthographic_ == other.orthographic_ && SameBits(rect_.x, other.rect_.x) &&
-         SameBits(rect_.y, other.rect_.y) && SameBits(rect_.width, other.rect_.width) &&
-         SameBits(rect_.height, other.rect_.height) && SameBits(halfHeight_, other.halfHeight_) &&
-         SameBits(aspect_, other.aspect_) && SameBits(near_, other.near_) && SameBits(far_, other.far_);
+  using rt::SameBits;
+  return SameBits(toView_, other.toView_) && orthographic_ == other.orthographic_ && SameBits(rect_, other.rect_) &&
+         SameBits(halfHeight_, other.halfHeight_) && SameBits(aspect_, other.aspect_) && SameBits(near_, other.near_) &&
+         SameBits(far_, other.far_);
 }
 
 rt::Vector3 ViewMapping::ToScreen(rt::Vector3 world) const {

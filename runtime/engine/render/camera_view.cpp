@@ -1,7 +1,6 @@
 #include "runtime/engine/render/camera_view.h"
 
-#include <cstring>
-
+#include "runtime/engine/math/same_bits.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 
@@ -25,16 +24,14 @@ CameraView CameraView::Of(const Camera& camera) {
 }
 
 bool CameraView::Sees(const Camera& camera) const {
-  // Bits, not ==: -0 against 0 or a NaN would map otherwise.
-  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
   const Transform* t = camera.GetTransform();
   const Vector3 p = t->Position();
   const Quaternion r = t->Rotation();
   const Rect rc = camera.GetRect();
   const float size = camera.OrthographicSize(), fov = camera.FieldOfView();
-  return same(p, position) && same(r, rotation) && same(rc, rect) && camera.TargetWidth() == targetWidth &&
+  return SameBits(p, position) && SameBits(r, rotation) && SameBits(rc, rect) && camera.TargetWidth() == targetWidth &&
          camera.TargetHeight() == targetHeight && camera.Orthographic() == orthographic &&
-         same(size, orthographicSize) && same(fov, fieldOfView);
+         SameBits(size, orthographicSize) && SameBits(fov, fieldOfView);
 }
 
 }  // namespace rt
