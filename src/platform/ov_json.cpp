@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/ov_debug.h"
 #include "platform/ov_json_internal.h"
@@ -180,16 +183,47 @@ class Reader {
     return code;
   }
 
+  // The place of the first quote, backslash or control character in the eight bytes read in
+  // memory order, or 8 when there is none. Each of the three tests flags the lowest byte it
+  // matches exactly (its borrows only run towards higher bytes), so the lowest flag of the three
+  // is the first stop.
+  static unsigned FirstStopByte(uint64_t word) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    const uint64_t quote = word ^ (kOnes * '"');
+    const uint64_t backslash = word ^ (kOnes * '\\');
+    const uint64_t flags = (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) |
+                            ((word - kOnes * 0x20) & ~word)) &
+                           kHigh;
+    return flags == 0 ? 8u : static_cast<unsigned>(std::countr_zero(flags)) / 8;
+  }
+
+  // Moves pos_ to the end of the plain run it stands at: the first quote, backslash or control
+  // character, or the end of the text. Eight bytes at a time where the byte order allows.
+  void SkipPlainRun() {
+    const size_t size = text_.size();
+    if constexpr (std::endian::native == std::endian::little) {
+      while (pos_ + 8 <= size) {
+        uint64_t word;
+        std::memcpy(&word, text_.data() + pos_, sizeof word);
+        const unsigned stop = FirstStopByte(word);
+        pos_ += stop;
+        if (stop < 8) return;
+      }
+    }
+    while (pos_ < size) {
+      unsigned char c = static_cast<unsigned char>(text_[pos_]);
+      if (c == '"' || c == '\\' || c < 0x20) break;
+      ++pos_;
+    }
+  }
+
   std::optional<std::string> ReadString() {
     ++pos_;
     std::string out;
     if (wholeRuns_) {
       size_t start = pos_;
-      while (pos_ < text_.size()) {
-        unsigned char c = static_cast<unsigned char>(text_[pos_]);
-        if (c == '"' || c == '\\' || c < 0x20) break;
-        ++pos_;
-      }
+      SkipPlainRun();
       if (pos_ < text_.size() && text_[pos_] == '"') {
         ++pos_;
         return std::string(text_.substr(start, pos_ - 1 - start));

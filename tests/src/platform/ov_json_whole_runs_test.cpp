@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -67,4 +68,46 @@ TEST(OVJsonWholeRuns, SameValuesAndErrorsAsCharacterByCharacter) {
   }
 }
 
+// The plain run is scanned eight bytes at a time: a stop (quote, backslash, control character)
+// at every place of a word and of the bytes after the last whole word, beside bytes that are
+// near a stop in value (0x1f, 0x20, 0x21, 0x5b, 0x5d, 0x7f, 0x80, 0xa2, 0xdc, 0xff), must end the
+// run where reading one character at a time ends it. The runs are read alone, as a member's
+// name and value, and cut short at the end of the text.
+TEST(OVJsonWholeRuns, EveryPlaceOfAStopInAWordEndsTheRunWhereTheCharacterByCharacterReadDoes) {
+  const std::string stops[] = {"\"", "\\n", "\\u0041", "\x01", "\x1f", std::string(1, '\0')};
+  const char fillers[] = {'a', '\x20', '\x21', '\x5b', '\x5d', '\x7f', '\x80', '\xa2', '\xdc', '\xff'};
+  for (char filler : fillers) {
+    for (size_t length = 0; length <= 19; ++length) {
+      for (size_t at = 0; at <= length; ++at) {
+        for (const std::string& stop : stops) {
+          std::string run(length, filler);
+          run.insert(at, stop);
+          for (const std::string& text : {"\"" + run + "\"", "{\"" + run + "\":\"" + run + "x\"}",
+                                          "[\"" + run + "\",1]", "\"" + run}) {
+            SCOPED_TRACE(testing::Message() << "filler " << static_cast<int>(static_cast<unsigned char>(filler))
+                                            << ", length " << length << ", stop at " << at << ": " << text);
+            OVJsonParseResult whole = OVJson::Parse(text);
+            OVJsonParseResult alone = OVJsonParseCharByChar(text);
+            ASSERT_EQ(whole.error, alone.error);
+            ASSERT_EQ(whole.value.has_value(), alone.value.has_value());
+            if (whole.value) {
+              ASSERT_TRUE(*whole.value == *alone.value);
+              ASSERT_EQ(OVJson::Write(*whole.value), OVJson::Write(*alone.value));
+            }
+          }
+        }
+      }
+    }
+  }
+  // A run with no stop at all, of every length across two words, is taken whole.
+  for (size_t length = 0; length <= 17; ++length) {
+    const std::string run(length, '\xc3');
+    OVJsonParseResult whole = OVJson::Parse("\"" + run + "\"");
+    ASSERT_TRUE(whole.value.has_value()) << length;
+    ASSERT_NE(whole.value->AsString(), nullptr);
+    EXPECT_EQ(*whole.value->AsString(), run) << length;
+  }
+}
+
 }  // namespace
+
