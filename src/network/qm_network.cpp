@@ -22,6 +22,7 @@
 #include "runtime/base/text.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/next_frame_release.h"
 #include "runtime/engine/time.h"
 #include "assets/qm_reset_stage.h"
 
@@ -496,6 +497,12 @@ rt::Routine QmNetwork::_RequestOrvik(std::shared_ptr<Req_Orvik> message,
 
   const float start = Now();
   auto state = std::make_shared<CallbackState>();
+  // Nothing reads the reply's tree once its handler ran, and freeing a large one takes a while:
+  // it is freed at the next frame, out of the way of what follows the reply within this one.
+  struct FreeReplyAtNextFrame {
+    CallbackState& state;
+    ~FreeReplyAtNextFrame() { rt::ReleaseAtNextFrame(std::move(state.content)); }
+  } freeReply{*state};
   // Kept for the call: a reply may install another sender.
   const QmSessionSender sender = SessionSenderSeam().Get();
   auto callback = [state](int32_t code, OVDictionaryPtr content) {

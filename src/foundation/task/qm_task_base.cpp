@@ -4,11 +4,10 @@
 
 #include <cstdlib>
 #include <typeinfo>
-#include <vector>
 
 #include "runtime/base/format.h"
-#include "runtime/engine/engine.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/next_frame_release.h"
 #include "runtime/engine/time.h"
 
 void QmTask_Base::DoTaskBefore() { doStartTime = rt::Time::RealtimeSinceStartup(); }
@@ -29,40 +28,12 @@ std::string QmTask_Base::DebugString() const {
 
 namespace {
 
-// Steps whose wrapper ended, released at the start of the next frame. A wrapper may be stopped
-// while the step's own routine is still executing (a step that stops its own group): the step
-// must outlive that routine until its next wait.
-struct DeferredRelease {
-  std::vector<std::shared_ptr<QmTask_Base>> steps;
-  rt::Connection hook;
-};
-
-DeferredRelease& Deferred() {
-  static DeferredRelease deferred;
-  return deferred;
-}
-
-void ReleaseLater(std::shared_ptr<QmTask_Base> step) {
-  DeferredRelease& d = Deferred();
-  d.steps.push_back(std::move(step));
-  if (!d.hook.Connected()) {
-    rt::Engine* engine = rt::Engine::Current();
-    if (!engine) {
-      d.steps.clear();  // no frames any more: nothing can be executing
-      return;
-    }
-    d.hook = engine->AddFrameHook(rt::FramePhase::FrameStart, [] {
-      std::vector<std::shared_ptr<QmTask_Base>> steps = std::move(Deferred().steps);
-      Deferred().steps.clear();
-    });
-  }
-}
-
+// A step whose wrapper ended is released at the start of the next frame. A wrapper may be
+// stopped while the step's own routine is still executing (a step that stops its own group): the
+// step must outlive that routine until its next wait.
 struct KeepUntilNextFrame {
   std::shared_ptr<QmTask_Base> step;
-  ~KeepUntilNextFrame() {
-    if (step) ReleaseLater(std::move(step));
-  }
+  ~KeepUntilNextFrame() { rt::ReleaseAtNextFrame(std::move(step)); }
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "network/messages/social_records.h"
 #include "engine_log_capture.h"
 #include "network/qm_command_function.h"
+#include "platform/ov_json.h"
 #include "../network_loopback_fixture.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
@@ -318,6 +319,35 @@ TEST_F(RequestEngineTest, RetryActionWithoutATransactionNumberIsNotResent) {
   EXPECT_TRUE(handle.IsDone());
   EXPECT_EQ(sends, 1);
   EXPECT_EQ(order_.back(), "post 300100");
+}
+
+// The reply's tree outlives its handler until the next frame begins, and no longer: it is freed
+// out of the way of what follows the reply, and never kept.
+TEST_F(RequestEngineTest, TheReplysTreeIsFreedAtTheNextFrameAfterItsHandler) {
+  LoadCmdResults("(300100, 'k', 2, 'e', 'j', 0)");
+  struct Case {
+    int32_t code;
+    const char* content;
+  };
+  for (const Case& c : {Case{200, R"({"data": {"notices": []}})"}, Case{300100, R"({"note": 1})"}}) {
+    SCOPED_TRACE(c.code);
+    std::weak_ptr<OVDictionary> tree;
+    SessionSenderSeam().Install(QmSessionSender([&](const std::string&, OVDictionaryPtr, OVDictionaryPtr, uint64_t,
+                                    std::function<void(int32_t, OVDictionaryPtr)> done) {
+      OVDictionaryPtr content = OVJson::JsonToObject(c.content)->AsDictionary();
+      tree = content;
+      done(c.code, std::move(content));
+    }));
+    std::vector<Call> calls;
+    rt::RoutineHandle handle = Send<GetSimpleNoticeReq>(&calls);
+    for (int frame = 0; frame < 8 && !handle.IsDone(); ++frame) harness_.Step(1, 0.0);
+    ASSERT_TRUE(handle.IsDone());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(static_cast<int32_t>(calls[0].code), c.code);
+    EXPECT_FALSE(tree.expired());
+    harness_.Step(1, 0.0);
+    EXPECT_TRUE(tree.expired());
+  }
 }
 
 TEST_F(RequestEngineTest, RetryQuestionAnsweredOtherwiseQuitsAndLeavesNothingInProgress) {
