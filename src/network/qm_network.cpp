@@ -325,7 +325,12 @@ rt::RoutineHandle QmNetwork::StartRequest(std::shared_ptr<Req_Orvik> message,
   QmNetwork* self = Get();
   if (!self || !message) return {};
   const rt::TypeInfo& type = *spec->responseType;
-  self->ResponseDic.erase(&type);
+  // The last answer of this type goes; freeing it (its mapped reply) waits for the next frame,
+  // out of the way of this request's send.
+  if (auto last = self->ResponseDic.find(&type); last != self->ResponseDic.end()) {
+    rt::ReleaseAtNextFrame(std::move(last->second.MyFunc));
+    self->ResponseDic.erase(last);
+  }
   if (Kind != eQmNetworkKind::Orvik) {
     self->ResponseDic[&type] = ResponseInfo{};
     return {};

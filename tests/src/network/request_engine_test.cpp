@@ -350,6 +350,30 @@ TEST_F(RequestEngineTest, TheReplysTreeIsFreedAtTheNextFrameAfterItsHandler) {
   }
 }
 
+// A new request of a type replaces the last answer recorded for it; the old one is freed at the
+// next frame, and no longer kept.
+TEST_F(RequestEngineTest, TheLastAnswerOfATypeIsFreedAtTheNextFrameAfterANewRequestOfIt) {
+  SessionSenderSeam().Install(QmSessionSender([&](const std::string&, OVDictionaryPtr, OVDictionaryPtr, uint64_t,
+                                  std::function<void(int32_t, OVDictionaryPtr)> done) {
+    done(200, OVJson::JsonToObject(R"({"data": {"notices": []}})")->AsDictionary());
+  }));
+  std::vector<Call> calls;
+  rt::RoutineHandle first = Send<GetSimpleNoticeReq>(&calls);
+  for (int frame = 0; frame < 8 && !first.IsDone(); ++frame) harness_.Step(1, 0.0);
+  ASSERT_TRUE(first.IsDone());
+  std::weak_ptr<IQmFunction> last = QmNetwork::Get()->GetRecvResponseFunc(GetSimpleNoticeRes::StaticTypeInfo());
+  ASSERT_FALSE(last.expired());
+  harness_.Step(2, 0.0);
+  EXPECT_FALSE(last.expired());  // recorded until a new request of its type
+  rt::RoutineHandle second = Send<GetSimpleNoticeReq>(&calls);
+  EXPECT_NE(QmNetwork::Get()->GetRecvResponseFunc(GetSimpleNoticeRes::StaticTypeInfo()), last.lock());
+  EXPECT_FALSE(last.expired());  // no longer recorded, freed when the next frame begins
+  for (int frame = 0; frame < 8 && !second.IsDone(); ++frame) harness_.Step(1, 0.0);
+  harness_.Step(1, 0.0);
+  EXPECT_TRUE(last.expired());
+  EXPECT_EQ(calls.size(), 2u);
+}
+
 TEST_F(RequestEngineTest, RetryQuestionAnsweredOtherwiseQuitsAndLeavesNothingInProgress) {
   LoadCmdResults("(1001, 'k', 2, 'e', 'j', 0)");
   QmNetwork::RetryCount = 0;
