@@ -12,6 +12,18 @@
 
 namespace {
 
+// The same value (kinds, member order, texts) or the same error at the same offset.
+void ExpectSameAsCharacterByCharacter(const std::string& text) {
+  OVJsonParseResult whole = OVJson::Parse(text);
+  OVJsonParseResult alone = OVJsonParseCharByChar(text);
+  EXPECT_EQ(whole.error, alone.error);
+  ASSERT_EQ(whole.value.has_value(), alone.value.has_value());
+  if (whole.value) {
+    EXPECT_TRUE(*whole.value == *alone.value);
+    EXPECT_EQ(OVJson::Write(*whole.value), OVJson::Write(*alone.value));
+  }
+}
+
 TEST(OVJsonWholeRuns, SameValuesAndErrorsAsCharacterByCharacter) {
   const std::vector<std::string> texts = {
       // Well formed.
@@ -57,14 +69,7 @@ TEST(OVJsonWholeRuns, SameValuesAndErrorsAsCharacterByCharacter) {
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
-    OVJsonParseResult whole = OVJson::Parse(text);
-    OVJsonParseResult alone = OVJsonParseCharByChar(text);
-    EXPECT_EQ(whole.error, alone.error);
-    ASSERT_EQ(whole.value.has_value(), alone.value.has_value());
-    if (whole.value) {
-      EXPECT_TRUE(*whole.value == *alone.value);
-      EXPECT_EQ(OVJson::Write(*whole.value), OVJson::Write(*alone.value));
-    }
+    ExpectSameAsCharacterByCharacter(text);
   }
 }
 
@@ -86,14 +91,8 @@ TEST(OVJsonWholeRuns, EveryPlaceOfAStopInAWordEndsTheRunWhereTheCharacterByChara
                                           "[\"" + run + "\",1]", "\"" + run}) {
             SCOPED_TRACE(testing::Message() << "filler " << static_cast<int>(static_cast<unsigned char>(filler))
                                             << ", length " << length << ", stop at " << at << ": " << text);
-            OVJsonParseResult whole = OVJson::Parse(text);
-            OVJsonParseResult alone = OVJsonParseCharByChar(text);
-            ASSERT_EQ(whole.error, alone.error);
-            ASSERT_EQ(whole.value.has_value(), alone.value.has_value());
-            if (whole.value) {
-              ASSERT_TRUE(*whole.value == *alone.value);
-              ASSERT_EQ(OVJson::Write(*whole.value), OVJson::Write(*alone.value));
-            }
+            ExpectSameAsCharacterByCharacter(text);
+            if (HasFailure()) return;  // one case's trace is enough
           }
         }
       }
