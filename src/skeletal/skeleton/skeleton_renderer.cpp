@@ -219,7 +219,13 @@ void SkeletonRenderer::LateUpdate() {
   }
   const bool clipped = clipping && clipping->IsDrawRectMode();
   if (clipped) clipping->WriteClipping(MyMatPropBlock);
-  if (renderer) renderer->SetPropertyBlock(clipped ? MyMatPropBlock : rt::MaterialPropertyBlock());
+  // Not through a conditional, which would copy the block into a temporary first. An empty
+  // block over an empty one changes no value, and whoever kept the stamp of its own set still
+  // finds the values it set.
+  if (renderer) {
+    if (clipped) renderer->SetPropertyBlock(MyMatPropBlock);
+    else if (renderer->HasPropertyBlock()) renderer->SetPropertyBlock(rt::MaterialPropertyBlock());
+  }
   const bool tintChanged = TintColor != LastTintColor;
   if (UseLateUpdateLimit && LateUpdateLimitCount > 0 && !tintChanged && LateUpdateCheckCount >= LateUpdateLimitCount)
     return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -222,6 +224,58 @@ TEST_F(SkeletonRendererTest, MissingMaterialsHideTheBodyWhenAsked) {
   StepDrawn(1);
   EXPECT_TRUE(renderer->Enabled());
   EXPECT_GE(body->MeshBuild().SubmeshCount(), 1);
+}
+
+// The renderer's values after each frame are the skeleton's: the clipping's while it clips, none
+// while it does not, whatever someone else set on the renderer in between.
+TEST_F(SkeletonRendererTest, TheRenderersValuesAreTheClippingsOrNoneAfterEveryChange) {
+  class Clipping final : public ISkeletonClipping {
+   public:
+    bool IsDrawRectMode() const override { return clips; }
+    int ClipCount() const override { return clips ? 1 : 0; }
+    std::shared_ptr<rt::Material> FindSharedMaterial(const std::shared_ptr<rt::Material>& m, int) override { return m; }
+    void WriteClipping(rt::MaterialPropertyBlock& block) override { block.SetVector("_ClipRange0", range); }
+    bool clips = true;
+    rt::Vector4 range{1, 2, 0.5f, 0.25f};
+  };
+  auto* body = Spawn(0, "walk01", {0, 0, 0});
+  auto* renderer = body->GetComponent<rt::MeshRenderer>();
+  auto clipping = std::make_shared<Clipping>();
+  rt::MaterialPropertyBlock other;
+  other.SetFloat("_Flash", 0.5f);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool clipped;
+  };
+  const Step steps[] = {
+      {"not clipped", [] {}, false},
+      {"someone else's values set on the renderer", [&] { renderer->SetPropertyBlock(other); }, false},
+      {"nothing changed", [] {}, false},
+      {"clipped", [&] { body->clipping = clipping; }, true},
+      {"the rectangle moved", [&] { clipping->range = {-3, 2, 0.5f, 0.25f}; }, true},
+      {"someone else's values set on the renderer", [&] { renderer->SetPropertyBlock(other); }, true},
+      {"the clipping stopped clipping", [&] { clipping->clips = false; }, false},
+      {"someone else's values again", [&] { renderer->SetPropertyBlock(other); }, false},
+      {"clipping again", [&] { clipping->clips = true; }, true},
+      {"no clipping", [&] { body->clipping.reset(); }, false},
+      {"nothing changed", [] {}, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    h.Step(1);
+    const rt::MaterialPropertyBlock& on = renderer->PropertyBlock();
+    if (!step.clipped) {
+      EXPECT_FALSE(renderer->HasPropertyBlock());
+      continue;
+    }
+    const int range = rt::Shader::PropertyToID("_ClipRange0");
+    ASSERT_TRUE(on.HasVector(range));
+    const rt::Vector4 want = clipping->range, got = on.GetVector(range);
+    EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0);
+    EXPECT_FALSE(on.HasFloat(rt::Shader::PropertyToID("_Flash")));
+  }
 }
 
 TEST_F(SkeletonRendererTest, SlotCentresFollowTheAttachment) {
