@@ -191,5 +191,7 @@ class BoundingBoxAttachment final : public Attachment {
 
 // Single-precision cosine and sine of degrees, computed the way bones compute theirs.
 void CosSinDegrees(float degrees, float& c, float& s);
+// The same, always computed (CosSinDegrees keeps the answers for whole right angles).
+void CosSinDegreesComputed(float degrees, float& c, float& s);
 
 }  // namespace QmSpine
