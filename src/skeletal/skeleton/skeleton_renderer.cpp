@@ -225,7 +225,7 @@ void SkeletonRenderer::LateUpdate() {
     if (missing_) return;
   }
   const bool clipped = clipping && clipping->IsDrawRectMode();
-  if (clipped) clipping->WriteClipping(MyMatPropBlock);
+  if (clipped) clipping->WriteClippingInto(MyMatPropBlock, clipKept_);
   // Not through a conditional, which would copy the block into a temporary first. An empty
   // block over an empty one changes no value, and whoever kept the stamp of its own set still
   // finds the values it set.

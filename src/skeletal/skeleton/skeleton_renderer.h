@@ -180,6 +180,7 @@ class SkeletonRenderer : public rt::Component, private rt::MeshMaker {
   // The materials the renderer is given: the shared ones, or their copies at RenderQueue().
   std::vector<std::shared_ptr<rt::Material>> DrawMaterials();
   rt::MaterialPropertyBlock MyMatPropBlock;
+  uint64_t clipKept_ = 0;  // what the clipping last left in MyMatPropBlock
   SkeletonMeshBuild build_;
   std::shared_ptr<MaterialUser> user_;
   int buildCount_ = 0;
