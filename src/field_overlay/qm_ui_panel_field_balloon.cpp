@@ -188,7 +188,7 @@ void QmUIPanelFieldBalloon::UpdateBalloonTransform(QmUIFieldBalloonInfo& info) {
 
 void QmUIPanelFieldBalloon::UpdateBalloonTransform(QmUIFieldBalloonInfo& info, QmUtil::FieldToUiMapping& toUi) {
   // A new widget's own code ran; it may have touched the cameras.
-  if (PlaceBalloon(info, toUi.Map(info.SrcWorldPos))) toUi.Refind();
+  if (PlaceBalloon(info, toUi.MapAfterMoves(info.SrcWorldPos))) toUi.Refind();
 }
 
 bool QmUIPanelFieldBalloon::PlaceBalloon(QmUIFieldBalloonInfo& info, rt::Vector3 ui) {
@@ -203,7 +203,7 @@ bool QmUIPanelFieldBalloon::PlaceBalloon(QmUIFieldBalloonInfo& info, rt::Vector3
 
 void QmUIPanelFieldBalloon::UpdateAllBalloonTransforms() {
   // Between the points only placements change (this panel's and the widgets'), which the
-  // mapping compares; a spawn asks it to look for the cameras again.
+  // mapping compares by stamp; a spawn asks it to look for the cameras again.
   QmUtil::FieldToUiMapping toUi;
   const rt::Vector3 origin = toUi.Map(rt::Vector3::Zero());
   rt::Transform* t = GetTransform();

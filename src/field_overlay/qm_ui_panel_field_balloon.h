@@ -78,7 +78,7 @@ class QmUIPanelFieldBalloon : public rt::Component {
                     QmUIFieldBalloon::_OnTweenDisableComplete onTweenDisabled, bool effectOn);
   // Spawns a missing widget and moves the widget over the record's field point.
   void UpdateBalloonTransform(QmUIFieldBalloonInfo& info);
-  // The same within a pass over many records, mapping through the pass's cameras.
+  // The same within a pass over many records, after its first point: only placements moved since.
   void UpdateBalloonTransform(QmUIFieldBalloonInfo& info, QmUtil::FieldToUiMapping& toUi);
   // Both: the widget (spawned when missing, which it returns) set over the UI point.
   bool PlaceBalloon(QmUIFieldBalloonInfo& info, rt::Vector3 ui);

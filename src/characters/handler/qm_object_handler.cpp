@@ -673,6 +673,10 @@ class HandlerSkeletonClipping final : public QmSpine::ISkeletonClipping {
   void WriteClipping(rt::MaterialPropertyBlock& block) override {
     if (QmRendererClippingByNGUI* clip = clip_.Get()) clip->WriteClipping(block);
   }
+  void WriteClippingInto(rt::MaterialPropertyBlock& block, uint64_t& kept) override {
+    if (QmRendererClippingByNGUI* clip = clip_.Get()) clip->WriteClippingInto(block, kept);
+    else kept = 0;
+  }
 
  private:
   rt::Ref<QmRendererClippingByNGUI> clip_;

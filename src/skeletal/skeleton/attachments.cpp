@@ -38,10 +38,42 @@ void RegionToUVs(std::vector<float>& uvs, const std::vector<float>& regionUVs, f
 
 }  // namespace
 
-void CosSinDegrees(float degrees, float& c, float& s) {
+namespace {
+
+inline void Compute(float degrees, float& c, float& s) {
   const float r = degrees * 3.1415927f / 180.0f;
   c = static_cast<float>(std::cos(static_cast<double>(r)));
   s = static_cast<float>(std::sin(static_cast<double>(r)));
+}
+
+// Most bones rest at whole right angles (-360 to 360 degrees): their answers, computed once.
+// Out of line, so the bones' own loop keeps the computation inline for every other angle.
+[[gnu::noinline]] void RightAngle(int quarters, float& c, float& s) {
+  struct Kept {
+    Kept() {
+      for (int k = -4; k <= 4; ++k) Compute(90.0f * static_cast<float>(k), c[k + 4], s[k + 4]);
+    }
+    float c[9], s[9];
+  };
+  static const Kept kept;
+  c = kept.c[quarters + 4];
+  s = kept.s[quarters + 4];
+}
+
+}  // namespace
+
+void CosSinDegreesComputed(float degrees, float& c, float& s) { Compute(degrees, c, s); }
+
+void CosSinDegrees(float degrees, float& c, float& s) {
+  // Whole degrees first (cheap to rule out for a turning bone); -0, NaN and the rest are computed.
+  if (degrees >= -360.0f && degrees <= 360.0f) {
+    const int whole = static_cast<int>(degrees);
+    if (static_cast<float>(whole) == degrees && whole % 90 == 0 && !(whole == 0 && std::signbit(degrees))) {
+      RightAngle(whole / 90, c, s);
+      return;
+    }
+  }
+  Compute(degrees, c, s);
 }
 
 Attachment::Attachment(std::string name) : Name(std::move(name)) { RequireName(Name, "name"); }

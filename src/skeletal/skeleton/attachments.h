@@ -5,6 +5,8 @@
 // extra colour layers drawn over the base. The world vertices over posed bones are computed in
 // attachment_world_vertices.cpp, beside the skeleton they read.
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +46,39 @@ struct QmSpriteCollectionLayerData {
   float regionOffsetX = 0, regionOffsetY = 0;
 };
 
+// An attachment's material as a shared pointer whose every write moves one stamp shared by all
+// attachments, so a reader of many attachments (a skeleton looking for a missing material)
+// tells by one number that none changed.
+class StampedMaterial {
+ public:
+  StampedMaterial() = default;
+  StampedMaterial(const StampedMaterial& other) : material_(other.material_) { Moved(); }
+  StampedMaterial& operator=(const StampedMaterial& other) {
+    material_ = other.material_;
+    Moved();
+    return *this;
+  }
+  StampedMaterial& operator=(std::shared_ptr<rt::Material> material) {
+    material_ = std::move(material);
+    Moved();
+    return *this;
+  }
+  void reset() {
+    material_.reset();
+    Moved();
+  }
+  explicit operator bool() const { return material_ != nullptr; }
+  operator const std::shared_ptr<rt::Material>&() const { return material_; }
+  rt::Material* get() const { return material_.get(); }
+  // Moves (never back) on every write of any attachment's material.
+  static uint64_t Stamp() { return sStamp.load(std::memory_order_relaxed); }
+
+ private:
+  static void Moved() { sStamp.fetch_add(1, std::memory_order_relaxed); }
+  std::shared_ptr<rt::Material> material_;
+  static inline std::atomic<uint64_t> sStamp{0};
+};
+
 class Attachment {
  public:
   enum class eDyeingType { Eye = 0, Hair = 1, Body = 2, CA = 3, CB = 4, Zacca = 5, Zaccb = 6, Hacc = 7, Max = 8 };
@@ -64,7 +99,7 @@ class Attachment {
   std::string SpriteName;
   int MaterialId = -1;
   std::shared_ptr<rt::Material> RendererObject;
-  std::shared_ptr<rt::Material> RendererMaterial;
+  StampedMaterial RendererMaterial;
   std::shared_ptr<rt::Material> CurrentMaterial;
   eDyeingType layerDyeingType = eDyeingType::Max;
   std::map<int, QmCharLayerRenderData> layerRenderInfoDic;
@@ -156,5 +191,7 @@ class BoundingBoxAttachment final : public Attachment {
 
 // Single-precision cosine and sine of degrees, computed the way bones compute theirs.
 void CosSinDegrees(float degrees, float& c, float& s);
+// The same, always computed (CosSinDegrees keeps the answers for whole right angles).
+void CosSinDegreesComputed(float degrees, float& c, float& s);
 
 }  // namespace QmSpine

@@ -101,6 +101,7 @@ Slot::Slot(std::shared_ptr<SlotData> d, Bone* b) : data(std::move(d)), bone(b) {
 }
 
 void Slot::SetAttachment(std::shared_ptr<Attachment> attachment) {
+  if (attachment != attachment_) bone->skeleton->SlotsChanged();
   attachment_ = std::move(attachment);
   attachmentTime_ = bone->skeleton->time;
   attachmentVerticesCount = 0;
@@ -306,6 +307,7 @@ void Skeleton::SetBonesToSetupPose() {
 }
 
 void Skeleton::SetSlotsToSetupPose() {
+  SlotsChanged();
   drawOrder_.clear();
   for (auto& slot : slots_) drawOrder_.push_back(slot.get());
   for (size_t i = 0; i < slots_.size(); ++i) slots_[i]->SetToSetupPose(static_cast<int>(i));

@@ -4,6 +4,8 @@
 // it wears (several at once, the last added winning). It registers its renderer as a user of
 // the linked sprite-collection materials its attachments draw with.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,7 +97,16 @@ class Skeleton {
   const std::shared_ptr<SkeletonData>& Data() const { return data_; }
   std::vector<std::unique_ptr<Bone>>& Bones() { return bones_; }
   std::vector<std::unique_ptr<Slot>>& Slots() { return slots_; }
-  std::vector<Slot*>& DrawOrder() { return drawOrder_; }
+  // The mutable draw order counts as changed (SlotsStamp moves); readers take the const one.
+  std::vector<Slot*>& DrawOrder() {
+    SlotsChanged();
+    return drawOrder_;
+  }
+  const std::vector<Slot*>& DrawOrder() const { return drawOrder_; }
+  // Moves (never back, and unlike any other skeleton's) whenever a slot shows another
+  // attachment or the draw order may have changed.
+  uint64_t SlotsStamp() const { return slotsStamp_; }
+  void SlotsChanged() { slotsStamp_ = NextSlotsStamp(); }
   std::vector<std::unique_ptr<IkConstraint>>& IkConstraints() { return ikConstraints_; }
   const std::vector<std::shared_ptr<Skin>>& CurrentSkinList() const { return currentSkinList_; }
   Bone* RootBone() const { return bones_.empty() ? nullptr : bones_.front().get(); }
@@ -155,6 +166,9 @@ class Skeleton {
   std::vector<std::shared_ptr<Skin>> currentSkinList_;
   bool isValid_ = false;
   std::weak_ptr<rt::sprites::SpriteMaterialUser> user_;
+  static uint64_t NextSlotsStamp() { return sSlotsStamps.fetch_add(1, std::memory_order_relaxed) + 1; }
+  static inline std::atomic<uint64_t> sSlotsStamps{0};
+  uint64_t slotsStamp_ = NextSlotsStamp();
 };
 
 }  // namespace QmSpine

@@ -1,6 +1,7 @@
 #include "skeletal/skeleton/skeleton_mesh_build.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "skeletal/skeleton/skeleton.h"
 
@@ -56,7 +57,7 @@ void SkeletonMeshBuild::Clear() {
 void SkeletonMeshBuild::Build(Skeleton& skeleton, ISkeletonDyeing* dyeing, ISkeletonClipping* clipping) {
   const bool clipped = clipping && clipping->IsDrawRectMode();
   const int clipCount = clipped ? clipping->ClipCount() : 0;
-  std::vector<Slot*>& drawOrder = skeleton.DrawOrder();
+  const std::vector<Slot*>& drawOrder = std::as_const(skeleton).DrawOrder();
   const int drawCount = static_cast<int>(drawOrder.size());
   materialMissing = false;
 
@@ -206,7 +207,7 @@ void SkeletonMeshBuild::AddSubmesh(Skeleton& skeleton, std::shared_ptr<rt::Mater
     submesh.triangleCount = 0;
   }
 
-  auto& drawOrder = skeleton.DrawOrder();
+  const std::vector<Slot*>& drawOrder = std::as_const(skeleton).DrawOrder();
   if (!renderMeshes) {
     if (submesh.firstVertex == firstVertex && submesh.triangleCount >= triangleCount) return;
     submesh.firstVertex = firstVertex;

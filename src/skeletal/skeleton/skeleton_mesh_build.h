@@ -5,6 +5,7 @@
 // colour layers. Dye colours and UI-panel clipping are asked of the owner through the interfaces
 // below; the renderer component hands the result to its meshes.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,12 @@ class ISkeletonClipping {
   virtual std::shared_ptr<rt::Material> FindSharedMaterial(const std::shared_ptr<rt::Material>& material, int clipCount) = 0;
   // The panel's rectangles as this renderer's own values (shared materials cannot hold them).
   virtual void WriteClipping(rt::MaterialPropertyBlock& /*block*/) {}
+  // The same into a block nothing else writes: `kept` is what the last call left in it (0: not
+  // known). A clipping that can tell its values are still the ones kept there writes nothing.
+  virtual void WriteClippingInto(rt::MaterialPropertyBlock& block, uint64_t& kept) {
+    WriteClipping(block);
+    kept = 0;
+  }
 };
 
 struct Submesh {

@@ -1,6 +1,7 @@
 #include "skeletal/skeleton/skeleton_renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "skeletal/skeleton/animation_state.h"
 #include "skeletal/skeleton/skeleton.h"
@@ -211,15 +212,27 @@ void SkeletonRenderer::LateUpdate() {
   if (!valid()) return;
   auto* renderer = keptRenderer_.Of(GetGameObject());
   if (MaterialNull_Is_DrawSkip) {
-    bool missing = false;
-    for (Slot* slot : skeleton_->DrawOrder())
-      if (slot->GetAttachment() && !slot->GetAttachment()->RendererMaterial) missing = true;
-    if (renderer) renderer->SetEnabled(!missing);
-    if (missing) return;
+    // The answer holds while the skeleton's slots and every attachment's material hold.
+    const MissingKey key{skeleton_->SlotsStamp(), StampedMaterial::Stamp()};
+    if (!missingKept_ || key != missingKey_) {
+      missing_ = false;
+      for (const Slot* slot : std::as_const(*skeleton_).DrawOrder())
+        if (slot->GetAttachment() && !slot->GetAttachment()->RendererMaterial) missing_ = true;
+      missingKey_ = key;
+      missingKept_ = true;
+    }
+    if (renderer) renderer->SetEnabled(!missing_);
+    if (missing_) return;
   }
   const bool clipped = clipping && clipping->IsDrawRectMode();
-  if (clipped) clipping->WriteClipping(MyMatPropBlock);
-  if (renderer) renderer->SetPropertyBlock(clipped ? MyMatPropBlock : rt::MaterialPropertyBlock());
+  if (clipped) clipping->WriteClippingInto(MyMatPropBlock, clipKept_);
+  // Not through a conditional, which would copy the block into a temporary first. An empty
+  // block over an empty one changes no value, and whoever kept the stamp of its own set still
+  // finds the values it set.
+  if (renderer) {
+    if (clipped) renderer->SetPropertyBlock(MyMatPropBlock);
+    else if (renderer->HasPropertyBlock()) renderer->SetPropertyBlock(rt::MaterialPropertyBlock());
+  }
   const bool tintChanged = TintColor != LastTintColor;
   if (UseLateUpdateLimit && LateUpdateLimitCount > 0 && !tintChanged && LateUpdateCheckCount >= LateUpdateLimitCount)
     return;
@@ -374,7 +387,7 @@ rt::Vector3 SkeletonRenderer::GetSlotCenter(const std::string& slotName) {
   if (!target || !target->bone) return result;
   int before = 0;
   bool found = false;
-  for (Slot* slot : skeleton_->DrawOrder()) {
+  for (const Slot* slot : std::as_const(*skeleton_).DrawOrder()) {
     if (slot == target) {
       found = true;
       break;

@@ -6,6 +6,7 @@
 // under the late-update limit; a changed tint, a loaded material or a reset allow one more build.
 // SkeletonAnimation adds an animation state that poses the skeleton every frame.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -179,9 +180,19 @@ class SkeletonRenderer : public rt::Component, private rt::MeshMaker {
   // The materials the renderer is given: the shared ones, or their copies at RenderQueue().
   std::vector<std::shared_ptr<rt::Material>> DrawMaterials();
   rt::MaterialPropertyBlock MyMatPropBlock;
+  uint64_t clipKept_ = 0;  // what the clipping last left in MyMatPropBlock
   SkeletonMeshBuild build_;
   std::shared_ptr<MaterialUser> user_;
   int buildCount_ = 0;
+  // Whether a drawn slot's attachment has no material, as last looked for, and the stamps it held
+  // under.
+  struct MissingKey {
+    uint64_t slots = 0, materials = 0;
+    bool operator==(const MissingKey&) const = default;
+  };
+  MissingKey missingKey_;
+  bool missingKept_ = false;
+  bool missing_ = false;
   // The object's renderer and filter, looked for again only when its components change.
   rt::KeptComponent<rt::MeshRenderer> keptRenderer_;
   rt::KeptComponent<rt::MeshFilter> keptFilter_;

@@ -118,6 +118,8 @@ void QmRendererClippingByNGUI::SettingClipping(const std::vector<std::shared_ptr
 namespace {
 enum RectKind : uint32_t { kNoRect, kOtherRect, kPanel, kWidget };
 uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+// Main thread only, like the components that make their blocks.
+uint64_t sValueStamps = 0;
 }  // namespace
 
 QmRendererClippingByNGUI::RectInputs QmRendererClippingByNGUI::ReadRect(KnownKind& known, rt::ui::UIRect* rect,
@@ -154,12 +156,19 @@ QmRendererClippingByNGUI::RectInputs QmRendererClippingByNGUI::ReadRect(KnownKin
 }
 
 void QmRendererClippingByNGUI::WriteClipping(rt::MaterialPropertyBlock& block) {
+  uint64_t unknown = 0;
+  WriteClippingInto(block, unknown);
+}
+
+void QmRendererClippingByNGUI::WriteClippingInto(rt::MaterialPropertyBlock& block, uint64_t& kept) {
   if (written_.valid) {
     Inputs in;
     in.first = ReadRect(written_.firstKind, FirstRect.Get(), FirstSoftness);
     in.second = ReadRect(written_.secondKind, SecondRect.Get(), SecondSoftness);
     in.renderer = written_.inputs.renderer;  // the values do not depend on the renderer
     if (in == written_.inputs) {
+      if (kept == written_.values) return;  // the block holds these values already
+      kept = written_.values;
       // Own block: cleared, then filled by SettingClipping, so it holds exactly what that writes.
       for (int i = 0; i < MaxClippingCount; ++i) {
         if (!MyMatPropBlock.HasVector(ClipRange(i))) break;
@@ -170,6 +179,7 @@ void QmRendererClippingByNGUI::WriteClipping(rt::MaterialPropertyBlock& block) {
     }
   }
   SettingClipping(&block);
+  kept = 0;
 }
 
 void QmRendererClippingByNGUI::ApplyToRenderer() {
@@ -192,6 +202,7 @@ void QmRendererClippingByNGUI::ApplyToRenderer() {
   // model moved from a clipped list to an unclipped panel) must leave them, not stay behind.
   MyMatPropBlock.Clear();
   SettingClipping(&MyMatPropBlock);
+  written_.values = ++sValueStamps;
   if (r) {
     r->SetPropertyBlock(MyMatPropBlock);
     written_.blockStamp = r->PropertyBlockStamp();

@@ -48,6 +48,9 @@ class QmRendererClippingByNGUI : public rt::Cloneable<QmRendererClippingByNGUI> 
   // The same values as SettingClipping(&block); taken from this clip's own block when nothing
   // they are made of changed since ApplyToRenderer made it (a skeleton copies them every frame).
   void WriteClipping(rt::MaterialPropertyBlock& block);
+  // The same into a block only these calls write: `kept` is what the last one left in it (0: not
+  // known). Values still the ones kept there are not copied again.
+  void WriteClippingInto(rt::MaterialPropertyBlock& block, uint64_t& kept);
   void SettingClipping(const std::vector<std::shared_ptr<rt::Material>>& materials);
   // Writes the renderer's own block now (the users call it after every frame's updates). When
   // nothing the values are made of changed since the last call (each rectangle, its kind, its
@@ -109,6 +112,8 @@ class QmRendererClippingByNGUI : public rt::Cloneable<QmRendererClippingByNGUI> 
     bool valid = false;
     Inputs inputs;
     uint64_t blockStamp = 0;
+    // Moves (never back, and unlike any other clip's) whenever the own block is made again.
+    uint64_t values = 0;
     KnownKind firstKind, secondKind;
   };
 

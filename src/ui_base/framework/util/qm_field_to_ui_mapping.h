@@ -2,6 +2,8 @@
 // The field-to-UI mapping of qm_util_tween_players.h for a run of points, with what it keeps of
 // the two cameras between them.
 
+#include <cstdint>
+
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
 #include "runtime/engine/render/camera_view.h"
@@ -17,17 +19,31 @@ namespace QmUtil {
 class FieldToUiMapping {
  public:
   rt::Vector3 Map(rt::Vector3 pos);
-  void Refind() { found_ = false; }
+  // Map for a point after another when nothing ran between them but sets of placements: the
+  // cameras' settings and the screen are as the last point found them, so a camera whose
+  // placement stamp holds is not compared again.
+  rt::Vector3 MapAfterMoves(rt::Vector3 pos);
+  void Refind() {
+    found_ = false;
+    fieldView_.of = uiView_.of = nullptr;
+  }
 
  private:
+  struct KeptView {
+    bool have = false;
+    const rt::Camera* of = nullptr;  // the camera last compared, with its placement stamp then
+    uint64_t placed = 0;
+    rt::CameraView view;
+    void Follow(const rt::Camera& camera, bool afterMoves);
+  };
+  rt::Vector3 MapPoint(rt::Vector3 pos, bool afterMoves);
+
   bool found_ = false;
   bool foundOne_ = false;  // the kept handle was not none when kept
   int uiLayer_ = -1;
   rt::Ref<rt::Camera> ui_;
-  bool haveFieldView_ = false;
-  bool haveUiView_ = false;
-  rt::CameraView fieldView_;
-  rt::CameraView uiView_;
+  KeptView fieldView_;
+  KeptView uiView_;
 };
 
 }  // namespace QmUtil

@@ -52,7 +52,22 @@ rt::Vector3 CalcWorldToNgui(rt::Vector3 pos) {
   return {world.x, world.y, 0};
 }
 
-rt::Vector3 FieldToUiMapping::Map(rt::Vector3 pos) {
+void FieldToUiMapping::KeptView::Follow(const rt::Camera& camera, bool afterMoves) {
+  const uint64_t stamp = camera.GetTransform()->ChangeStamp();
+  if (afterMoves && of == &camera && stamp == placed) return;
+  if (!have || !view.Sees(camera)) {
+    view = rt::CameraView::Of(camera);
+    have = true;
+  }
+  of = &camera;
+  placed = stamp;
+}
+
+rt::Vector3 FieldToUiMapping::Map(rt::Vector3 pos) { return MapPoint(pos, false); }
+
+rt::Vector3 FieldToUiMapping::MapAfterMoves(rt::Vector3 pos) { return MapPoint(pos, true); }
+
+rt::Vector3 FieldToUiMapping::MapPoint(rt::Vector3 pos, bool afterMoves) {
   rt::Camera* field = FieldCamera ? FieldCamera() : nullptr;
   const int uiLayer = QmGameLayer::UI();
   if (found_ && uiLayer != uiLayer_) found_ = false;
@@ -66,16 +81,10 @@ rt::Vector3 FieldToUiMapping::Map(rt::Vector3 pos) {
     foundOne_ = ui != nullptr;
   }
   if (!field || !ui) return rt::Vector3::Zero();
-  if (!haveFieldView_ || !fieldView_.Sees(*field)) {
-    fieldView_ = rt::CameraView::Of(*field);
-    haveFieldView_ = true;
-  }
-  if (!haveUiView_ || !uiView_.Sees(*ui)) {
-    uiView_ = rt::CameraView::Of(*ui);
-    haveUiView_ = true;
-  }
-  const rt::Vector3 viewport = fieldView_.WorldToViewportPoint(pos);
-  const rt::Vector3 world = uiView_.ViewportToWorldPoint(viewport);
+  fieldView_.Follow(*field, afterMoves);
+  uiView_.Follow(*ui, afterMoves);
+  const rt::Vector3 viewport = fieldView_.view.WorldToViewportPoint(pos);
+  const rt::Vector3 world = uiView_.view.ViewportToWorldPoint(viewport);
   return {world.x, world.y, 0};
 }
 

@@ -243,6 +243,74 @@ TEST_F(WidgetKitTest, AKeptMappingGivesEveryPointTheBitsOfAFreshOne) {
   rt::Screen::Reset();
 }
 
+// Points mapped after moves only (the balloons' pass) compare the cameras by their placement
+// stamps: after each move below, and after each other change the caller reports with Refind,
+// every point gets the bits CalcWorldToNgui gives it from scratch.
+TEST_F(WidgetKitTest, PointsMappedAfterMovesGetTheBitsOfAFreshMappingWhateverMoved) {
+  rt::Screen::SetResolution(1280, 720);
+  const int uiLayer = QmGameLayer::UI();
+  ASSERT_GE(uiLayer, 0);
+  const auto makeCamera = [&](const char* name, bool drawsUi, rt::Vector3 at, float size) {
+    auto* c = rt::GameObject::Create(name)->AddComponent<rt::Camera>();
+    c->SetOrthographic(true);
+    c->SetOrthographicSize(size);
+    c->SetCullingMask(drawsUi ? 1 << uiLayer : ~(1 << uiLayer));
+    c->GetTransform()->SetPosition(at);
+    return c;
+  };
+  rt::Camera* field = makeCamera("FieldCamera", false, {0, 0, -10}, 10);
+  rt::Camera* ui = makeCamera("UICamera", true, {0, 0, -1}, 1);
+  rt::Transform* holder = rt::GameObject::Create("Holder")->GetTransform();
+  rt::Transform* other = rt::GameObject::Create("Other")->GetTransform();
+  QmUtil::FieldCamera = [&field] { return field; };
+  const auto sameBits = [](rt::Vector3 a, rt::Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool refind = false;  // not a move: the caller says so
+  };
+  const std::vector<rt::Vector3> points = {{0, 0, 0}, {5, -5, 3}, {-7.25f, 2.5f, 0}, {123.5f, -0.001f, -4}};
+  const Step steps[] = {
+      {"nothing moved", [] {}},
+      {"the field camera moved", [&] { field->GetTransform()->SetPosition({2.5f, -1, -10}); }},
+      {"the field camera turned", [&] { field->GetTransform()->SetEulerAngles({0, 0, 30}); }},
+      {"the field camera put under a holder", [&] { field->GetTransform()->SetParent(holder, false); }},
+      {"the holder moved", [&] { holder->SetPosition({-4, 3, 0}); }},
+      {"the holder turned", [&] { holder->SetEulerAngles({0, 0, -15}); }},
+      {"the holder scaled", [&] { holder->SetLocalScale({2, 2, 1}); }},
+      {"the holder put under another that moved",
+       [&] {
+         holder->SetParent(other, false);
+         other->SetPosition({1, 1, 0});
+       }},
+      {"the UI camera moved", [&] { ui->GetTransform()->SetPosition({0.25f, 0, -1}); }},
+      {"the UI camera put under the holder", [&] { ui->GetTransform()->SetParent(holder, true); }},
+      {"the other moved again, both cameras with it", [&] { other->SetPosition({-2, 0.5f, 0}); }},
+      {"the field camera back at the root", [&] { field->GetTransform()->SetParent(nullptr, true); }},
+      {"the UI camera's orthographic size", [&] { ui->SetOrthographicSize(1.5f); }, true},
+      {"the field camera's orthographic size", [&] { field->SetOrthographicSize(7.5f); }, true},
+      {"the screen's size", [] { rt::Screen::SetResolution(1024, 768); }, true},
+      {"another field camera", [&] { field = makeCamera("FieldCamera2", false, {-3, 4, -10}, 12); }, true},
+      {"nothing moved after all that", [] {}},
+  };
+  QmUtil::FieldToUiMapping kept;
+  (void)kept.Map(points[0]);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    if (step.refind) kept.Refind();
+    for (rt::Vector3 p : points) {
+      const rt::Vector3 fresh = QmUtil::CalcWorldToNgui(p);
+      const rt::Vector3 mapped = kept.MapAfterMoves(p);
+      EXPECT_TRUE(sameBits(mapped, fresh)) << p.x << "," << p.y << ": " << mapped.x << "," << mapped.y << " against "
+                                          << fresh.x << "," << fresh.y;
+    }
+  }
+  QmUtil::FieldCamera = nullptr;
+  rt::Screen::Reset();
+}
+
 TEST(CurveParamTest, TheDefaultCurveRisesFromZeroToOneOverOneUnit) {
   const QmCurveParam p(2.5f);
   EXPECT_FLOAT_EQ(p.Seconds, 2.5f);

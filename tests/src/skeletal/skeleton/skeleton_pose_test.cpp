@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,25 @@ class SkeletonPoseTest : public ::testing::Test {
   std::shared_ptr<SkeletonData> data;
   std::unique_ptr<Skeleton> skeleton;
 };
+
+// The kept answers for whole right angles are the computed ones, bit for bit, and nothing next
+// to a right angle (the float on either side, -0, other angles, NaN) is taken for one.
+TEST(CosSinDegreesTest, EveryAngleGetsTheComputedBits) {
+  std::vector<float> angles = {-0.0f, 0.0f, 45, -30, 359.5f, 1e-40f, -1e-40f, 1e6f, -450, 450, 720, -720,
+                               std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  for (int k = -8; k <= 8; ++k) {
+    const float right = 90.0f * static_cast<float>(k);
+    angles.insert(angles.end(), {right, std::nextafter(right, -1e9f), std::nextafter(right, 1e9f)});
+  }
+  for (float degrees : angles) {
+    SCOPED_TRACE(degrees);
+    float c = 0, s = 0, wantC = 0, wantS = 0;
+    QmSpine::CosSinDegrees(degrees, c, s);
+    QmSpine::CosSinDegreesComputed(degrees, wantC, wantS);
+    EXPECT_EQ(std::memcmp(&c, &wantC, sizeof c), 0) << c << " against " << wantC;
+    EXPECT_EQ(std::memcmp(&s, &wantS, sizeof s), 0) << s << " against " << wantS;
+  }
+}
 
 TEST_F(SkeletonPoseTest, SetupPoseChainsParentTransforms) {
   Bone* lower = skeleton->FindBone("lower");

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build_paths.h"
@@ -222,6 +226,119 @@ TEST_F(SkeletonRendererTest, MissingMaterialsHideTheBodyWhenAsked) {
   StepDrawn(1);
   EXPECT_TRUE(renderer->Enabled());
   EXPECT_GE(body->MeshBuild().SubmeshCount(), 1);
+}
+
+// The look for a missing material is kept while nothing it reads changed: after each change
+// below (a frame after each), the renderer is off exactly when a look from scratch finds a drawn
+// slot whose attachment has no material.
+TEST_F(SkeletonRendererTest, ABodyMissingAMaterialIsHiddenAfterEveryChangeAsAFreshLookFinds) {
+  auto* body = Spawn(0, "", {0, 0, 0});
+  body->MaterialNull_Is_DrawSkip = true;
+  auto* renderer = body->GetComponent<rt::MeshRenderer>();
+  Slot* slot = body->skeleton()->FindSlot("body");
+  Slot* head = body->skeleton()->FindSlot("head");
+  ASSERT_TRUE(slot && head && slot->GetAttachment());
+  const std::shared_ptr<Attachment> own = slot->GetAttachment();
+  const std::shared_ptr<rt::Material> material = own->RendererMaterial;
+  ASSERT_TRUE(material);
+  const std::shared_ptr<Attachment> bare = own->MakeClone();
+  bare->RendererMaterial.reset();
+  const auto place = [&](const Slot* s) {
+    const std::vector<Slot*>& order = std::as_const(*body->skeleton()).DrawOrder();
+    return static_cast<size_t>(std::find(order.begin(), order.end(), s) - order.begin());
+  };
+  const size_t at = place(slot);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool hidden;
+  };
+  const Step steps[] = {
+      {"every attachment has its material", [] {}, false},
+      {"nothing changed", [] {}, false},
+      {"the shown attachment's material taken away", [&] { own->RendererMaterial.reset(); }, true},
+      {"nothing changed", [] {}, true},
+      {"the renderer switched on by someone else", [&] { renderer->SetEnabled(true); }, true},
+      {"the material put back", [&] { own->RendererMaterial = material; }, false},
+      {"the slot shows an attachment without a material", [&] { slot->SetAttachment(bare); }, true},
+      {"the slot shows nothing", [&] { slot->SetAttachment(nullptr); }, false},
+      {"the slot shows its own again", [&] { slot->SetAttachment(own); }, false},
+      {"the one without a material again", [&] { slot->SetAttachment(bare); }, true},
+      {"the draw order leaves the slot out", [&] { body->skeleton()->DrawOrder()[at] = head; }, false},
+      {"the draw order takes it back", [&] { body->skeleton()->DrawOrder()[at] = slot; }, true},
+      {"that attachment given a material", [&] { bare->RendererMaterial = material; }, false},
+      {"a copy of a material-less pointer", [&] { bare->RendererMaterial = StampedMaterial(); }, true},
+      {"the slots set to the setup pose", [&] { body->skeleton()->SetSlotsToSetupPose(); }, false},
+      {"the material taken away and the body reset",
+       [&] {
+         own->RendererMaterial.reset();
+         body->RequestReset();
+       },
+       true},
+      {"the material put back", [&] { own->RendererMaterial = material; }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    h.Step(1);
+    bool missing = false;
+    for (const Slot* s : std::as_const(*body->skeleton()).DrawOrder())
+      if (s->GetAttachment() && !s->GetAttachment()->RendererMaterial) missing = true;
+    ASSERT_EQ(missing, step.hidden) << "the step does not do what it says";
+    EXPECT_EQ(renderer->Enabled(), !missing);
+  }
+}
+
+// The renderer's values after each frame are the skeleton's: the clipping's while it clips, none
+// while it does not, whatever someone else set on the renderer in between.
+TEST_F(SkeletonRendererTest, TheRenderersValuesAreTheClippingsOrNoneAfterEveryChange) {
+  class Clipping final : public ISkeletonClipping {
+   public:
+    bool IsDrawRectMode() const override { return clips; }
+    int ClipCount() const override { return clips ? 1 : 0; }
+    std::shared_ptr<rt::Material> FindSharedMaterial(const std::shared_ptr<rt::Material>& m, int) override { return m; }
+    void WriteClipping(rt::MaterialPropertyBlock& block) override { block.SetVector("_ClipRange0", range); }
+    bool clips = true;
+    rt::Vector4 range{1, 2, 0.5f, 0.25f};
+  };
+  auto* body = Spawn(0, "walk01", {0, 0, 0});
+  auto* renderer = body->GetComponent<rt::MeshRenderer>();
+  auto clipping = std::make_shared<Clipping>();
+  rt::MaterialPropertyBlock other;
+  other.SetFloat("_Flash", 0.5f);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool clipped;
+  };
+  const Step steps[] = {
+      {"not clipped", [] {}, false},
+      {"someone else's values set on the renderer", [&] { renderer->SetPropertyBlock(other); }, false},
+      {"nothing changed", [] {}, false},
+      {"clipped", [&] { body->clipping = clipping; }, true},
+      {"the rectangle moved", [&] { clipping->range = {-3, 2, 0.5f, 0.25f}; }, true},
+      {"someone else's values set on the renderer", [&] { renderer->SetPropertyBlock(other); }, true},
+      {"the clipping stopped clipping", [&] { clipping->clips = false; }, false},
+      {"someone else's values again", [&] { renderer->SetPropertyBlock(other); }, false},
+      {"clipping again", [&] { clipping->clips = true; }, true},
+      {"no clipping", [&] { body->clipping.reset(); }, false},
+      {"nothing changed", [] {}, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    h.Step(1);
+    const rt::MaterialPropertyBlock& on = renderer->PropertyBlock();
+    if (!step.clipped) {
+      EXPECT_FALSE(renderer->HasPropertyBlock());
+      continue;
+    }
+    const int range = rt::Shader::PropertyToID("_ClipRange0");
+    ASSERT_TRUE(on.HasVector(range));
+    const rt::Vector4 want = clipping->range, got = on.GetVector(range);
+    EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0);
+    EXPECT_FALSE(on.HasFloat(rt::Shader::PropertyToID("_Flash")));
+  }
 }
 
 TEST_F(SkeletonRendererTest, SlotCentresFollowTheAttachment) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -203,6 +204,17 @@ TEST_F(RendererClippingTest, AnUnchangedClipWritesNothingAndEveryChangedInputIsW
     s.clip->ApplyToRenderer();
     rt::MaterialPropertyBlock before;
     s.clip->SettingClipping(&before);
+    // A skeleton's own block, written only through WriteClippingInto: after each call it must
+    // hold what WriteClipping writes over its previous values.
+    rt::MaterialPropertyBlock own;
+    uint64_t kept = 0;
+    s.clip->WriteClippingInto(own, kept);
+    const auto expectOwn = [&](const char* when) {
+      rt::MaterialPropertyBlock want = own;
+      s.clip->WriteClipping(want);
+      s.clip->WriteClippingInto(own, kept);
+      ExpectSameBlock(own, want, when);
+    };
 
     c.change(s);
     rt::MaterialPropertyBlock fresh;
@@ -211,10 +223,13 @@ TEST_F(RendererClippingTest, AnUnchangedClipWritesNothingAndEveryChangedInputIsW
     rt::MaterialPropertyBlock copiedFirst;
     s.clip->WriteClipping(copiedFirst);
     ExpectSameBlock(copiedFirst, fresh, c.name);
+    expectOwn(c.name);
     s.clip->ApplyToRenderer();
     rt::MaterialPropertyBlock copiedAfter;
     s.clip->WriteClipping(copiedAfter);
     ExpectSameBlock(copiedAfter, fresh, c.name);
+    expectOwn(c.name);
+    expectOwn(c.name);
     ExpectSameBlock(s.clip->PropertyBlock(), fresh, c.name);
     rt::Renderer* renderer = s.clip->MyRenderer.Get();
     ASSERT_NE(renderer, nullptr) << c.name;
