@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine_harness.h"
@@ -48,6 +49,42 @@ class WidgetKitTest : public ::testing::Test {
     s->SetAtlas(atlas);
     s->SetSpriteName("apple");
     return s;
+  }
+
+  // An orthographic camera drawing the UI layer or everything else.
+  static rt::Camera* MakeCamera(const char* name, bool drawsUi, rt::Vector3 at, float size) {
+    const int uiLayer = QmGameLayer::UI();
+    auto* c = rt::GameObject::Create(name)->AddComponent<rt::Camera>();
+    c->SetOrthographic(true);
+    c->SetOrthographicSize(size);
+    c->SetCullingMask(drawsUi ? 1 << uiLayer : ~(1 << uiLayer));
+    c->GetTransform()->SetPosition(at);
+    return c;
+  }
+
+  // One input of the mapping changed and kept; refind: the caller says so (not a move).
+  struct MappingStep {
+    const char* what;
+    std::function<void()> change;
+    bool refind = false;
+  };
+
+  // After each step every point mapped through `kept` (by `map`) has the bits CalcWorldToNgui
+  // gives it from scratch.
+  static void ExpectFreshBitsAfterEveryStep(QmUtil::FieldToUiMapping& kept, std::span<const MappingStep> steps,
+                                            const std::vector<rt::Vector3>& points,
+                                            rt::Vector3 (QmUtil::FieldToUiMapping::*map)(rt::Vector3)) {
+    for (const MappingStep& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.change();
+      if (step.refind) kept.Refind();
+      for (rt::Vector3 p : points) {
+        const rt::Vector3 fresh = QmUtil::CalcWorldToNgui(p);
+        const rt::Vector3 mapped = (kept.*map)(p);
+        EXPECT_EQ(std::memcmp(&mapped, &fresh, sizeof mapped), 0)
+            << p.x << "," << p.y << ": " << mapped.x << "," << mapped.y << " against " << fresh.x << "," << fresh.y;
+      }
+    }
   }
 
   testing_support::EngineHarness h;
@@ -179,26 +216,12 @@ TEST_F(WidgetKitTest, AKeptMappingGivesEveryPointTheBitsOfAFreshOne) {
   rt::Screen::SetResolution(1280, 720);
   const int uiLayer = QmGameLayer::UI();
   ASSERT_GE(uiLayer, 0);
-  const auto makeCamera = [&](const char* name, bool drawsUi, rt::Vector3 at, float size) {
-    auto* c = rt::GameObject::Create(name)->AddComponent<rt::Camera>();
-    c->SetOrthographic(true);
-    c->SetOrthographicSize(size);
-    c->SetCullingMask(drawsUi ? 1 << uiLayer : ~(1 << uiLayer));
-    c->GetTransform()->SetPosition(at);
-    return c;
-  };
-  rt::Ref<rt::Camera> field = makeCamera("FieldCamera", false, {0, 0, -10}, 10);
-  rt::Ref<rt::Camera> ui = makeCamera("UICamera", true, {0, 0, -1}, 1);
+  rt::Ref<rt::Camera> field = MakeCamera("FieldCamera", false, {0, 0, -10}, 10);
+  rt::Ref<rt::Camera> ui = MakeCamera("UICamera", true, {0, 0, -1}, 1);
   QmUtil::FieldCamera = [&field] { return field.Get(); };
-  const auto sameBits = [](rt::Vector3 a, rt::Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
 
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    bool refind = false;  // the caller says cameras were made or switched
-  };
   std::vector<rt::Vector3> points = {{0, 0, 0}, {5, -5, 3}, {-7.25f, 2.5f, 0}, {123.5f, -0.001f, -4}};
-  const Step steps[] = {
+  const MappingStep steps[] = {
       {"first points", [] {}},
       {"nothing changed", [] {}},
       {"the points moved", [&] { points = {{0.5f, 0.5f, 0}, {-3, 9, 1}, {1e-3f, 40, 0}, {6, 6, 6}}; }},
@@ -214,31 +237,21 @@ TEST_F(WidgetKitTest, AKeptMappingGivesEveryPointTheBitsOfAFreshOne) {
       {"the UI camera destroyed and another made",
        [&] {
          rt::Object::DestroyImmediate(ui->GetGameObject());
-         ui = makeCamera("UICamera2", true, {1, 2, -1}, 2);
+         ui = MakeCamera("UICamera2", true, {1, 2, -1}, 2);
        }},
       {"the field camera destroyed and another made",
        [&] {
          rt::Object::DestroyImmediate(field->GetGameObject());
-         field = makeCamera("FieldCamera2", false, {-3, 4, -10}, 12);
+         field = MakeCamera("FieldCamera2", false, {-3, 4, -10}, 12);
        }},
       {"no camera draws the UI layer", [&] { ui->SetCullingMask(0); }, true},
       {"one draws it again", [&] { ui->SetCullingMask(1 << uiLayer); }, true},
       {"a main camera drawing it",
-       [&] { makeCamera("Main", true, {4, 0, -1}, 3)->GetGameObject()->SetTag("MainCamera"); }, true},
+       [&] { MakeCamera("Main", true, {4, 0, -1}, 3)->GetGameObject()->SetTag("MainCamera"); }, true},
       {"nothing changed after all that", [] {}},
   };
   QmUtil::FieldToUiMapping kept;
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.what);
-    step.change();
-    if (step.refind) kept.Refind();
-    for (rt::Vector3 p : points) {
-      const rt::Vector3 fresh = QmUtil::CalcWorldToNgui(p);
-      const rt::Vector3 mapped = kept.Map(p);
-      EXPECT_TRUE(sameBits(mapped, fresh)) << p.x << "," << p.y << ": " << mapped.x << "," << mapped.y << " against "
-                                          << fresh.x << "," << fresh.y;
-    }
-  }
+  ExpectFreshBitsAfterEveryStep(kept, steps, points, &QmUtil::FieldToUiMapping::Map);
   QmUtil::FieldCamera = nullptr;
   rt::Screen::Reset();
 }
@@ -250,28 +263,14 @@ TEST_F(WidgetKitTest, PointsMappedAfterMovesGetTheBitsOfAFreshMappingWhateverMov
   rt::Screen::SetResolution(1280, 720);
   const int uiLayer = QmGameLayer::UI();
   ASSERT_GE(uiLayer, 0);
-  const auto makeCamera = [&](const char* name, bool drawsUi, rt::Vector3 at, float size) {
-    auto* c = rt::GameObject::Create(name)->AddComponent<rt::Camera>();
-    c->SetOrthographic(true);
-    c->SetOrthographicSize(size);
-    c->SetCullingMask(drawsUi ? 1 << uiLayer : ~(1 << uiLayer));
-    c->GetTransform()->SetPosition(at);
-    return c;
-  };
-  rt::Camera* field = makeCamera("FieldCamera", false, {0, 0, -10}, 10);
-  rt::Camera* ui = makeCamera("UICamera", true, {0, 0, -1}, 1);
+  rt::Camera* field = MakeCamera("FieldCamera", false, {0, 0, -10}, 10);
+  rt::Camera* ui = MakeCamera("UICamera", true, {0, 0, -1}, 1);
   rt::Transform* holder = rt::GameObject::Create("Holder")->GetTransform();
   rt::Transform* other = rt::GameObject::Create("Other")->GetTransform();
   QmUtil::FieldCamera = [&field] { return field; };
-  const auto sameBits = [](rt::Vector3 a, rt::Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
 
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    bool refind = false;  // not a move: the caller says so
-  };
   const std::vector<rt::Vector3> points = {{0, 0, 0}, {5, -5, 3}, {-7.25f, 2.5f, 0}, {123.5f, -0.001f, -4}};
-  const Step steps[] = {
+  const MappingStep steps[] = {
       {"nothing moved", [] {}},
       {"the field camera moved", [&] { field->GetTransform()->SetPosition({2.5f, -1, -10}); }},
       {"the field camera turned", [&] { field->GetTransform()->SetEulerAngles({0, 0, 30}); }},
@@ -291,22 +290,12 @@ TEST_F(WidgetKitTest, PointsMappedAfterMovesGetTheBitsOfAFreshMappingWhateverMov
       {"the UI camera's orthographic size", [&] { ui->SetOrthographicSize(1.5f); }, true},
       {"the field camera's orthographic size", [&] { field->SetOrthographicSize(7.5f); }, true},
       {"the screen's size", [] { rt::Screen::SetResolution(1024, 768); }, true},
-      {"another field camera", [&] { field = makeCamera("FieldCamera2", false, {-3, 4, -10}, 12); }, true},
+      {"another field camera", [&] { field = MakeCamera("FieldCamera2", false, {-3, 4, -10}, 12); }, true},
       {"nothing moved after all that", [] {}},
   };
   QmUtil::FieldToUiMapping kept;
   (void)kept.Map(points[0]);
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.what);
-    step.change();
-    if (step.refind) kept.Refind();
-    for (rt::Vector3 p : points) {
-      const rt::Vector3 fresh = QmUtil::CalcWorldToNgui(p);
-      const rt::Vector3 mapped = kept.MapAfterMoves(p);
-      EXPECT_TRUE(sameBits(mapped, fresh)) << p.x << "," << p.y << ": " << mapped.x << "," << mapped.y << " against "
-                                          << fresh.x << "," << fresh.y;
-    }
-  }
+  ExpectFreshBitsAfterEveryStep(kept, steps, points, &QmUtil::FieldToUiMapping::MapAfterMoves);
   QmUtil::FieldCamera = nullptr;
   rt::Screen::Reset();
 }

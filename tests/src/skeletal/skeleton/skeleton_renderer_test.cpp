@@ -138,6 +138,13 @@ class SkeletonRendererTest : public ::testing::Test {
   std::vector<std::shared_ptr<SkeletonDataAsset>> assets;
 };
 
+// One change and what the body should then show (hidden, clipped) as a fresh look finds it.
+struct Step {
+  const char* what;
+  std::function<void()> change;
+  bool expected;
+};
+
 TEST_F(SkeletonRendererTest, ACharacterSheetIsDrawnFromTheMeshes) {
   const std::vector<std::string> dressed = {"eye_01", "hair_01", "cloth_01"};
   Dye brown({0.45f, 0.28f, 0.15f, 1}, {0.85f, 0.45f, 0.2f, 1});
@@ -248,11 +255,6 @@ TEST_F(SkeletonRendererTest, ABodyMissingAMaterialIsHiddenAfterEveryChangeAsAFre
     return static_cast<size_t>(std::find(order.begin(), order.end(), s) - order.begin());
   };
   const size_t at = place(slot);
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    bool hidden;
-  };
   const Step steps[] = {
       {"every attachment has its material", [] {}, false},
       {"nothing changed", [] {}, false},
@@ -284,7 +286,7 @@ TEST_F(SkeletonRendererTest, ABodyMissingAMaterialIsHiddenAfterEveryChangeAsAFre
     bool missing = false;
     for (const Slot* s : std::as_const(*body->skeleton()).DrawOrder())
       if (s->GetAttachment() && !s->GetAttachment()->RendererMaterial) missing = true;
-    ASSERT_EQ(missing, step.hidden) << "the step does not do what it says";
+    ASSERT_EQ(missing, step.expected) << "the step does not do what it says";
     EXPECT_EQ(renderer->Enabled(), !missing);
   }
 }
@@ -306,11 +308,6 @@ TEST_F(SkeletonRendererTest, TheRenderersValuesAreTheClippingsOrNoneAfterEveryCh
   auto clipping = std::make_shared<Clipping>();
   rt::MaterialPropertyBlock other;
   other.SetFloat("_Flash", 0.5f);
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    bool clipped;
-  };
   const Step steps[] = {
       {"not clipped", [] {}, false},
       {"someone else's values set on the renderer", [&] { renderer->SetPropertyBlock(other); }, false},
@@ -329,7 +326,7 @@ TEST_F(SkeletonRendererTest, TheRenderersValuesAreTheClippingsOrNoneAfterEveryCh
     step.change();
     h.Step(1);
     const rt::MaterialPropertyBlock& on = renderer->PropertyBlock();
-    if (!step.clipped) {
+    if (!step.expected) {
       EXPECT_FALSE(renderer->HasPropertyBlock());
       continue;
     }
