@@ -79,6 +79,7 @@ class MaterialPropertyBlock {
   bool HasVector(int id) const { return vectors_.count(id) > 0; }
   bool HasTexture(int id) const { return textures_.count(id) > 0; }
   bool IsEmpty() const { return floats_.empty() && vectors_.empty() && textures_.empty(); }
+  void RemoveVector(int id) { vectors_.erase(id); }
   void Clear();
 
  private:

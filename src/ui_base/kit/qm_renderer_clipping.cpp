@@ -31,6 +31,13 @@ int ClipArgs(int i) {
                              rt::Shader::PropertyToID(rt::Format("{0}{1}", {"_ClipArgs", 1}))};
   return ids[i];
 }
+// A rectangle no longer clipping must not stay behind in a block that held it.
+void DropClipSlotsFrom(rt::MaterialPropertyBlock& block, int from) {
+  for (int i = from; i < QmRendererClippingByNGUI::MaxClippingCount; ++i) {
+    block.RemoveVector(ClipRange(i));
+    block.RemoveVector(ClipArgs(i));
+  }
+}
 std::shared_ptr<rt::Shader> FindByName(const std::string& name) {
   auto& dic = C().NameToShaderDic;
   auto it = dic.find(name);
@@ -105,6 +112,7 @@ void QmRendererClippingByNGUI::SettingClipping(rt::MaterialPropertyBlock* block)
   int index = 0;
   SetClipping(index, block, FirstRect.Get(), FirstSoftness);
   SetClipping(index, block, SecondRect.Get(), SecondSoftness);
+  DropClipSlotsFrom(*block, index);
 }
 
 void QmRendererClippingByNGUI::SettingClipping(const std::vector<std::shared_ptr<rt::Material>>& materials) {
@@ -170,11 +178,12 @@ void QmRendererClippingByNGUI::WriteClippingInto(rt::MaterialPropertyBlock& bloc
       if (kept == written_.values) return;  // the block holds these values already
       kept = written_.values;
       // Own block: cleared, then filled by SettingClipping, so it holds exactly what that writes.
-      for (int i = 0; i < MaxClippingCount; ++i) {
-        if (!MyMatPropBlock.HasVector(ClipRange(i))) break;
+      int i = 0;
+      for (; i < MaxClippingCount && MyMatPropBlock.HasVector(ClipRange(i)); ++i) {
         block.SetVector(ClipRange(i), MyMatPropBlock.GetVector(ClipRange(i)));
         block.SetVector(ClipArgs(i), MyMatPropBlock.GetVector(ClipArgs(i)));
       }
+      DropClipSlotsFrom(block, i);
       return;
     }
   }

@@ -43,7 +43,8 @@ class QmRendererClippingByNGUI : public rt::Cloneable<QmRendererClippingByNGUI> 
   void InitRenderer();
   void UpdateMaterial() {}
   void OnDespawned() {}
-  // Writes both rectangles into the block, or into each material.
+  // Writes both rectangles into the block, or into each material. A block is left with no
+  // rectangle past the ones written (the renderer clips by every one it holds).
   void SettingClipping(rt::MaterialPropertyBlock* block);
   // The same values as SettingClipping(&block); taken from this clip's own block when nothing
   // they are made of changed since ApplyToRenderer made it (a skeleton copies them every frame).

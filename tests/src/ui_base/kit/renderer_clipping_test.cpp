@@ -205,16 +205,20 @@ TEST_F(RendererClippingTest, AnUnchangedClipWritesNothingAndEveryChangedInputIsW
     rt::MaterialPropertyBlock before;
     s.clip->SettingClipping(&before);
     // A skeleton's own block, written only through WriteClippingInto: after each call it must
-    // hold what WriteClipping writes over its previous values.
+    // hold exactly the values made from scratch, no rectangle left from before.
     rt::MaterialPropertyBlock own;
     uint64_t kept = 0;
     s.clip->WriteClippingInto(own, kept);
     const auto expectOwn = [&](const char* when) {
-      rt::MaterialPropertyBlock want = own;
-      s.clip->WriteClipping(want);
+      rt::MaterialPropertyBlock want;
+      s.clip->SettingClipping(&want);
       s.clip->WriteClippingInto(own, kept);
       ExpectSameBlock(own, want, when);
     };
+    // A block that held the old values and one of someone else's.
+    rt::MaterialPropertyBlock reused = before;
+    const int tint = rt::Shader::PropertyToID("_Tint");
+    reused.SetFloat(tint, 0.5f);
 
     c.change(s);
     rt::MaterialPropertyBlock fresh;
@@ -223,6 +227,9 @@ TEST_F(RendererClippingTest, AnUnchangedClipWritesNothingAndEveryChangedInputIsW
     rt::MaterialPropertyBlock copiedFirst;
     s.clip->WriteClipping(copiedFirst);
     ExpectSameBlock(copiedFirst, fresh, c.name);
+    s.clip->WriteClipping(reused);
+    ExpectSameBlock(reused, fresh, c.name);
+    EXPECT_EQ(reused.GetFloat(tint), 0.5f) << c.name;
     expectOwn(c.name);
     s.clip->ApplyToRenderer();
     rt::MaterialPropertyBlock copiedAfter;
