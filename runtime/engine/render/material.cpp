@@ -1,6 +1,8 @@
 #include "runtime/engine/render/material.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <unordered_map>
 
 #include "runtime/engine/render/texture.h"
@@ -71,6 +73,23 @@ void MaterialPropertyBlock::Clear() {
   floats_.clear();
   vectors_.clear();
   textures_.clear();
+}
+
+namespace {
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(const Vector4& a, const Vector4& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+template <class Map>
+bool SameEntries(const Map& a, const Map& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.first == y.first && SameBits(x.second, y.second);
+  });
+}
+}  // namespace
+
+bool MaterialPropertyBlock::SameValues(const MaterialPropertyBlock& other) const {
+  return SameEntries(floats_, other.floats_) && SameEntries(vectors_, other.vectors_) && textures_ == other.textures_;
 }
 
 Material::Material(std::shared_ptr<Shader> shader)

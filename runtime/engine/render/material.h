@@ -81,6 +81,8 @@ class MaterialPropertyBlock {
   bool IsEmpty() const { return floats_.empty() && vectors_.empty() && textures_.empty(); }
   void RemoveVector(int id) { vectors_.erase(id); }
   void Clear();
+  // The same properties with the same bits (a texture by identity).
+  bool SameValues(const MaterialPropertyBlock& other) const;
 
  private:
   std::map<int, float> floats_;

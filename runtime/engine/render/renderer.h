@@ -50,7 +50,10 @@ class Renderer : public Component, public Listed<Renderer> {
   std::shared_ptr<rt::Material> Material();
   std::vector<std::shared_ptr<rt::Material>> Materials();
 
+  // Values it holds already are not copied again: skeletons and their clips set the same values
+  // every frame.
   void SetPropertyBlock(const MaterialPropertyBlock& block) {
+    if (block_.SameValues(block)) return;
     block_ = block;
     blockStamp_.value = BlockStamp::Next();
   }
@@ -58,8 +61,8 @@ class Renderer : public Component, public Listed<Renderer> {
   // The block itself, read without a copy (the drawing reads it every frame).
   const MaterialPropertyBlock& PropertyBlock() const { return block_; }
   bool HasPropertyBlock() const { return !block_.IsEmpty(); }
-  // Moves (never back, and unlike any other renderer's) on every SetPropertyBlock: a writer that
-  // kept the stamp of its own set knows the block is still the one it set.
+  // Moves (never back, and unlike any other renderer's) on every SetPropertyBlock that changes a
+  // value: a writer that kept the stamp of its own set knows the block still holds what it set.
   uint64_t PropertyBlockStamp() const { return blockStamp_.value; }
 
  protected:

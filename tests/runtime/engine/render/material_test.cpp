@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
 #include "engine_harness.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
@@ -127,6 +132,54 @@ TEST_F(MaterialTest, RenderersSortBoundsAndPropertyBlocks) {
   EXPECT_EQ(rt::KindRegistry<rt::Renderer>::Count(), before - 1);
   rt::LayerMask::Reset();
   rt::SortingLayer::Reset();
+}
+
+// A renderer copies a block only when a value changes; its stamp tells a writer whether the block
+// still holds what it set. Each case changes the held block one way (or not at all).
+TEST_F(MaterialTest, ABlockIsTakenWhenAnyValueDiffersInItsBitsAndKeptWhenNone) {
+  const int tint = Shader::PropertyToID("_Tint");
+  const int range = Shader::PropertyToID("_ClipRange0");
+  const int args = Shader::PropertyToID("_ClipArgs0");
+  const int tex = Shader::PropertyToID("_MainTex");
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  auto texture = std::make_shared<rt::Texture2D>(2, 2);
+  const auto held = [&] {
+    rt::MaterialPropertyBlock b;
+    b.SetFloat(tint, 0.5f);
+    b.SetVector(range, {0.f, 1.f, nan, 3.f});
+    b.SetVector(args, {1, 2, 3, 4});
+    b.SetTexture(tex, texture);
+    return b;
+  };
+  struct Case {
+    const char* name;
+    bool differs;
+    std::function<void(rt::MaterialPropertyBlock&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"made again alike", false, [](rt::MaterialPropertyBlock&) {}},
+      {"a value set to itself", false, [&](rt::MaterialPropertyBlock& b) { b.SetFloat(tint, 0.5f); }},
+      {"a float", true, [&](rt::MaterialPropertyBlock& b) { b.SetFloat(tint, 0.25f); }},
+      {"zero's sign", true, [&](rt::MaterialPropertyBlock& b) { b.SetVector(range, {-0.f, 1.f, nan, 3.f}); }},
+      {"a vector's last part", true, [&](rt::MaterialPropertyBlock& b) { b.SetVector(args, {1, 2, 3, 5}); }},
+      {"a vector removed", true, [&](rt::MaterialPropertyBlock& b) { b.RemoveVector(args); }},
+      {"a vector added", true, [&](rt::MaterialPropertyBlock& b) { b.SetVector("_ClipRange1", {1, 1, 1, 1}); }},
+      {"a float under a vector's name", true, [&](rt::MaterialPropertyBlock& b) { b.SetFloat(range, 0.f); }},
+      {"another texture", true,
+       [&](rt::MaterialPropertyBlock& b) { b.SetTexture(tex, std::make_shared<rt::Texture2D>(2, 2)); }},
+      {"emptied", true, [](rt::MaterialPropertyBlock& b) { b.Clear(); }},
+  };
+  for (const Case& c : cases) {
+    auto* r = rt::GameObject::Create(c.name)->AddComponent<rt::MeshRenderer>();
+    r->SetPropertyBlock(held());
+    const uint64_t stamp = r->PropertyBlockStamp();
+    rt::MaterialPropertyBlock next = held();
+    c.change(next);
+    EXPECT_EQ(next.SameValues(held()), !c.differs) << c.name;
+    r->SetPropertyBlock(next);
+    EXPECT_EQ(r->PropertyBlockStamp() != stamp, c.differs) << c.name;
+    EXPECT_TRUE(r->PropertyBlock().SameValues(next)) << c.name;
+  }
 }
 
 }  // namespace
