@@ -162,9 +162,7 @@ RunShape& GatherLiveShaped(eLayerKind kind, std::vector<rt::Ref<QmFieldDepthChec
 
 bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
   const size_t n = sLive.size();
-  sRunNodes.clear();
   sRunBack.clear();
-  sKeys.clear();
   // The partners' numbers hold with the shape's list while no partner list changed.
   const bool numbered = shape.partners && shape.partnerEpoch == sPartnerEpoch;
   if (!numbered) {
@@ -196,6 +194,8 @@ bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
   // already, its partners' ids (then in bucket order, which numbers them).
   const bool swept = numbered && shape.visit.size() == n;
   auto place = [&](size_t k) -> size_t { return swept ? shape.visit[k] : k; };
+  // Every place is written below: the arrays keep their old entries rather than being cleared
+  // and zeroed first (some 700 KB a pass over 5 000 drawables).
   sRunNodes.resize(n);
   sKeys.resize(n);
   for (size_t k = 0; k < n; ++k) {
@@ -396,10 +396,7 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       }
     }
     SortKeys(bucket);
-    if (kind == eLayerKind::Furniture_Floor) {
-      KeepStatics(sKeys, &watchedBefore);
-      floorKept = true;
-    }
+    const KeptEpochs sorted = CurrentEpochs();
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
         // A write that follows a chain of handles (a part, its life record, the part's renderer
@@ -433,6 +430,11 @@ void QmDepthSortRun::RunFull(int32_t pending) {
         rt::Vector3 zPos{};
         for (const SortKey& k : sKeys) k.drawable->SetSpriteZPos(current, order, zPos);
       }
+    }
+    // After the writes, which read the keys: the kept floor takes them.
+    if (kind == eLayerKind::Furniture_Floor) {
+      KeepStatics(sKeys, &watchedBefore, &sorted);
+      floorKept = true;
     }
     order += 1;
   }
