@@ -162,7 +162,9 @@ RunShape& GatherLiveShaped(eLayerKind kind, std::vector<rt::Ref<QmFieldDepthChec
 
 bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
   const size_t n = sLive.size();
+  sRunNodes.clear();
   sRunBack.clear();
+  sKeys.clear();
   // The partners' numbers hold with the shape's list while no partner list changed.
   const bool numbered = shape.partners && shape.partnerEpoch == sPartnerEpoch;
   if (!numbered) {
@@ -194,8 +196,6 @@ bool QmDepthSortRun::BackObjectsOverNumbered(RunShape& shape) {
   // already, its partners' ids (then in bucket order, which numbers them).
   const bool swept = numbered && shape.visit.size() == n;
   auto place = [&](size_t k) -> size_t { return swept ? shape.visit[k] : k; };
-  // Every place is written below: the arrays keep their old entries rather than being cleared
-  // and zeroed first (some 700 KB a pass over 5 000 drawables).
   sRunNodes.resize(n);
   sKeys.resize(n);
   for (size_t k = 0; k < n; ++k) {
