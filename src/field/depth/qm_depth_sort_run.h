@@ -180,9 +180,17 @@ void GatherLive(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
 void SortKeys(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
 
 // qm_field_depth_sort_dynamic.cpp: the floor bucket kept for the dynamic pass (`keys` in the
-// bucket's order; `watchedBefore`, when given, is the shared stamp of watched transforms read
-// before the keys' stamps were), whether the kept state still holds, and forgetting it.
-void KeepStatics(const std::vector<SortKey>& keys, const uint64_t* watchedBefore = nullptr);
+// bucket's order, taken: left holding anything; `watchedBefore`, when given, is the shared stamp
+// of watched transforms read before the keys' stamps were), whether the kept state still holds,
+// and forgetting it.
+// `before`, when given, holds the counters as they stood when the keys were read (the kept state
+// then answers for any change made since, the writes' included).
+struct KeptEpochs {
+  uint64_t key, destroy, bucket, balloon;
+};
+inline KeptEpochs CurrentEpochs() { return {sKeyEpoch, sDestroyEpoch, sBucketEpoch, sBalloonEpoch}; }
+void KeepStatics(std::vector<SortKey>& keys, const uint64_t* watchedBefore = nullptr,
+                 const KeptEpochs* before = nullptr);
 bool KeptStillHolds();
 void ForgetKept();
 

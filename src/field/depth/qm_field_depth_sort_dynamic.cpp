@@ -23,11 +23,7 @@ namespace {
 // (the counters of qm_depth_sort_run.h), only a move of a static's transform could change its key, and that is
 // read from the transform's change stamp. So the dynamic pass need not touch the statics. (A
 // drawable turns wandering or static only with a new spawn, which files the buckets again.)
-struct KeptStatic {
-  SortKey key;
-  const rt::Transform* transform;
-  uint64_t stamp;
-};
+// A static is kept as its key, which holds its transform and the stamp read with it.
 struct KeptStamp {
   const rt::Transform* transform;
   uint64_t stamp;
@@ -61,7 +57,7 @@ struct KeptFloor {
   // sDestroyEpoch when the kept transforms were last asked to be watched.
   uint64_t watchedDestroyEpoch = UINT64_MAX;
   uint64_t keyEpoch = 0, destroyEpoch = 0, bucketEpoch = 0, balloonEpoch = 0;
-  std::vector<KeptStatic> statics;
+  std::vector<SortKey> statics;
   std::vector<KeptTiles> tiles;  // of the statics, in their order, read with the places
   // Every kept drawable by instance id (open addressing) and the statics' tiles, made on the
   // first dynamic pass that needs them; partners note what they found for this generation.
@@ -80,16 +76,17 @@ struct KeptFloor {
 };
 KeptFloor sKept;
 
-void KeepEpochs() {
-  sKept.keyEpoch = sKeyEpoch;
-  sKept.destroyEpoch = sDestroyEpoch;
-  sKept.bucketEpoch = sBucketEpoch;
-  sKept.balloonEpoch = sBalloonEpoch;
+void KeepEpochs(const KeptEpochs& e) {
+  sKept.keyEpoch = e.key;
+  sKept.destroyEpoch = e.destroy;
+  sKept.bucketEpoch = e.bucket;
+  sKept.balloonEpoch = e.balloon;
 }
 
 }  // namespace
 
-void QmDepthSort::KeepStatics(const std::vector<SortKey>& keys, const uint64_t* watchedBefore) {
+void QmDepthSort::KeepStatics(std::vector<SortKey>& keys, const uint64_t* watchedBefore, const KeptEpochs* before) {
+  const KeptEpochs epochs = before ? *before : CurrentEpochs();
   sKept.statics.clear();
   sKept.tiles.clear();
   sKept.placesMade = false;
@@ -105,7 +102,14 @@ void QmDepthSort::KeepStatics(const std::vector<SortKey>& keys, const uint64_t* 
       continue;
     }
     if (k.balloon) sKept.balloonStatics.push_back(sKept.statics.size());
-    sKept.statics.push_back({k, k.transform, k.stamp});
+  }
+  // A bucket without wanderers is kept as it is: its keys are taken, not copied (a floor of
+  // thousands is half a megabyte of keys written again on every full pass otherwise).
+  if (sKept.wanderers.empty()) {
+    sKept.statics.swap(keys);
+  } else {
+    for (const SortKey& k : keys)
+      if (!k.dynamic) sKept.statics.push_back(k);
   }
   // The last keep's transforms were all watched, and watching lasts a transform's life: while
   // nothing was destroyed, the same transforms in the same order need not be asked again.
@@ -115,7 +119,7 @@ void QmDepthSort::KeepStatics(const std::vector<SortKey>& keys, const uint64_t* 
   // Keys' stamps read before their transforms were watched are trusted to the shared stamp only
   // once they are seen to hold (on the first check).
   sKept.watchedHolds = false;
-  for (const KeptStatic& k : sKept.statics)
+  for (const SortKey& k : sKept.statics)
     if (k.transform) sKept.stamps.push_back({k.transform, k.stamp});
   const bool watched = sKept.watchedDestroyEpoch == sDestroyEpoch &&
                        std::equal(last.begin(), last.end(), sKept.stamps.begin(), sKept.stamps.end(),
@@ -130,7 +134,7 @@ void QmDepthSort::KeepStatics(const std::vector<SortKey>& keys, const uint64_t* 
     sKept.watchedStamp = *watchedBefore;
     sKept.watchedHolds = true;
   }
-  KeepEpochs();
+  KeepEpochs(epochs);
   sKept.valid = true;
 }
 
@@ -138,9 +142,9 @@ namespace {
 
 // The number of statics that sort before `key`, counting from `from` on (all before `from` do),
 // searched outwards from `hint` in doubling steps, then by halves.
-size_t PlaceAmongStatics(const std::vector<KeptStatic>& statics, size_t from, size_t hint, const SortKey& key) {
+size_t PlaceAmongStatics(const std::vector<SortKey>& statics, size_t from, size_t hint, const SortKey& key) {
   const size_t n = statics.size();
-  const auto before = [&](const KeptStatic& k) { return KeyLess(k.key, key); };
+  const auto before = [&](const SortKey& k) { return KeyLess(k, key); };
   const auto at = [&](size_t i) { return statics.begin() + static_cast<std::ptrdiff_t>(i); };
   hint = std::clamp(hint, from, n);
   size_t lo = from, hi = hint;
@@ -181,8 +185,8 @@ void MakeKeptPlaces() {
   };
   sKept.tiles.clear();
   for (size_t i = 0; i < sKept.statics.size(); ++i) {
-    put(sKept.statics[i].key.id, static_cast<int32_t>(i), sKept.statics[i].key.drawable);
-    sKept.tiles.push_back(TilesOf(sKept.statics[i].key.drawable));
+    put(sKept.statics[i].id, static_cast<int32_t>(i), sKept.statics[i].drawable);
+    sKept.tiles.push_back(TilesOf(sKept.statics[i].drawable));
   }
   sKept.wandererSlots = sKept.wanderers;
   for (size_t s = 0; s < sKept.wandererSlots.size(); ++s)
@@ -283,7 +287,7 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
     for (size_t i = first; i <= last; ++i) {
       QmFieldDepthChecker* want = nullptr;
       if (j < wanderers.size() && wanderers[j].after + j == i) want = wanderers[j++].key.drawable;
-      else want = statics[st++].key.drawable;
+      else want = statics[st++].drawable;
       if (bucket[i].Get() != want) bucket[i] = rt::Ref<QmFieldDepthChecker>(want);
     }
     ++sListEpoch;
@@ -299,7 +303,7 @@ bool QmDepthSortRun::RunDynamicOverKeptStatics(std::vector<rt::Ref<QmFieldDepthC
   size_t group = SIZE_MAX;
   for (Wanderer& w : wanderers) {
     const int32_t latestStatic =
-        w.after == 0 ? Constants::FIELD_DEPTH_START : statics[w.after - 1].key.drawable->MyLastSortingOrder;
+        w.after == 0 ? Constants::FIELD_DEPTH_START : statics[w.after - 1].drawable->MyLastSortingOrder;
     if (w.after != group) {
       group = w.after;
       running = latestStatic;
@@ -381,10 +385,10 @@ void QmDepthSortRun::SettingBalloonDepthKept() {
       for (size_t j = 0; j < sKept.wanderers.size(); ++j) {
         const size_t after = sKept.wandererAt[j] - j;
         for (; b < sKept.balloonStatics.size() && sKept.balloonStatics[b] < after; ++b)
-          write(sKept.statics[sKept.balloonStatics[b]].key.drawable);
+          write(sKept.statics[sKept.balloonStatics[b]].drawable);
         if (sKept.wanderers[j]->IsHaveBalloon()) write(sKept.wanderers[j]);
       }
-      for (; b < sKept.balloonStatics.size(); ++b) write(sKept.statics[sKept.balloonStatics[b]].key.drawable);
+      for (; b < sKept.balloonStatics.size(); ++b) write(sKept.statics[sKept.balloonStatics[b]].drawable);
     } else if (kind == eLayerKind::Furniture_Flat || kind == eLayerKind::Furniture_Puton) {
       for (auto& r : bucket)
         if (QmFieldDepthChecker* d = r.Get()) write(d);

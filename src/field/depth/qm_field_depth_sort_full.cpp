@@ -396,10 +396,7 @@ void QmDepthSortRun::RunFull(int32_t pending) {
       }
     }
     SortKeys(bucket);
-    if (kind == eLayerKind::Furniture_Floor) {
-      KeepStatics(sKeys, &watchedBefore);
-      floorKept = true;
-    }
+    const KeptEpochs sorted = CurrentEpochs();
     if (kind != eLayerKind::Furniture_Puton) {
       if (Constants::UseSortingOrder) {
         // A write that follows a chain of handles (a part, its life record, the part's renderer
@@ -433,6 +430,11 @@ void QmDepthSortRun::RunFull(int32_t pending) {
         rt::Vector3 zPos{};
         for (const SortKey& k : sKeys) k.drawable->SetSpriteZPos(current, order, zPos);
       }
+    }
+    // After the writes, which read the keys: the kept floor takes them.
+    if (kind == eLayerKind::Furniture_Floor) {
+      KeepStatics(sKeys, &watchedBefore, &sorted);
+      floorKept = true;
     }
     order += 1;
   }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "field/depth/qm_field_depth_checker.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
@@ -104,6 +108,50 @@ TEST_F(FieldDepthTest, DynamicPassSeesEveryMoveOfAKeptStaticsTransform) {
     const auto afterDynamic = floorOrder();
     Run(Opt::Background | Opt::Field);
     EXPECT_EQ(floorOrder(), afterDynamic);
+  }
+}
+
+// The kept floor is taken after the full pass's writes, but answers for the counters as they
+// stood when the keys were read: a change a write makes to a static (here its tile, which its key's
+// priority follows) sends the next dynamic pass the plain way, as a pass over freshly filed
+// buckets goes. W and B tie on their arrays, so only B's priority places W.
+TEST_F(FieldDepthTest, DynamicPassAfterAFullPassAgreesWithAFreshOneWhateverTheWritesChanged) {
+  struct Case {
+    const char* what;
+    std::function<void(Drawable* b)> duringWrites;
+  } cases[] = {
+      {"nothing", [](Drawable*) {}},
+      {"another static's tile", [](Drawable* b) { b->SetMyCoord({1, 0}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Drawable* a = Make(Kind::Furniture_Floor, {2, 2});
+    Drawable* b = Make(Kind::Furniture_Floor, {10, 10});
+    Drawable* w = Make(Kind::Furniture_Floor, {10, 10}, true);
+    auto floorOrder = [] {
+      std::vector<QmFieldDepthChecker*> order;
+      for (const auto& r : QmFieldDepthChecker::Bucket(Kind::Furniture_Floor)) order.push_back(r.Get());
+      return order;
+    };
+    Run(Opt::CalculateLayerKind | Opt::Field);
+    ASSERT_EQ(floorOrder(), (std::vector<QmFieldDepthChecker*>{b, w, a}));
+    bool done = false;
+    a->onWrite = [&] {
+      if (!done) c.duringWrites(b);
+      done = true;
+    };
+    Run(Opt::Background | Opt::Field);
+    a->onWrite = nullptr;
+    ASSERT_TRUE(done);
+    Run(static_cast<int32_t>(Opt::DynamicObject));
+    const auto kept = floorOrder();
+    // Filed anew in registry order, the bucket is sorted from its drawables' own keys.
+    Run(Opt::CalculateLayerKind | Opt::DynamicObject);
+    EXPECT_EQ(kept, floorOrder());
+    for (Drawable* d : {a, b, w}) {
+      made_.erase(std::find(made_.begin(), made_.end(), d->GetGameObject()));
+      rt::Object::DestroyImmediate(d->GetGameObject());
+    }
   }
 }
 
