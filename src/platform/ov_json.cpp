@@ -145,6 +145,8 @@ class Reader {
       ++pos_;
       return true;
     }
+    // Room for a few elements at once rather than growing through one and two.
+    list->reserve(4);
     int hint = 0;
     while (true) {
       SkipSpaces();
@@ -337,6 +339,7 @@ class Reader {
       while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
       return pos_ - from;
     };
+    const size_t digitsFrom = pos_;
     size_t intDigits = digits();
     if (intDigits == 0) return Refuse("digit expected");
     if (intDigits > 1 && text_[pos_ - intDigits] == '0') return Refuse("leading zero");
@@ -367,6 +370,13 @@ class Reader {
     if (exponent) {
       pos_ = start;
       return Refuse("unreadable number (an exponent without '.')");
+    }
+    // Up to 18 digits always fit 64 bits: summed here, without a second pass over the text.
+    if (intDigits <= 18) {
+      int64_t whole = 0;
+      for (size_t i = digitsFrom; i < pos_; ++i) whole = whole * 10 + (text_[i] - '0');
+      out = OVValue(digitsFrom > start ? -whole : whole);
+      return true;
     }
     int64_t value = 0;
     auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);

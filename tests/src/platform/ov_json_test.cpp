@@ -110,6 +110,13 @@ TEST(OVJsonRead, TreesEqualTheOnesBuiltEntryByEntry) {
                    {"h", I(8)}, {"i", I(9)}, {"j", I(10)}, {"k", I(11)}, {"l", I(12)}}),
              Dict({{"x", Dict({{"y", I(1)}, {"z", I(2)}})}}), Dict({}), Dict({{"a", I(2)}}),
              Dict({{"n", OVValue()}})})},
+      // Whole numbers of every width up to 64 bits, either side of where the digits are summed
+      // directly (18) and where the library reads them (19).
+      {R"([0,-0,7,-7,10,123456789012345678,-123456789012345678,999999999999999999,)"
+       R"(1000000000000000000,-1000000000000000000,9223372036854775807,-9223372036854775808])",
+       List({I(0), I(0), I(7), I(-7), I(10), I(123456789012345678), I(-123456789012345678),
+             I(999999999999999999), I(1000000000000000000), I(-1000000000000000000),
+             I(std::numeric_limits<int64_t>::max()), I(std::numeric_limits<int64_t>::min())})},
       {R"([[{"a":1,"b":2}],{"c":3},[],[[{"d":4}]],{"e":[{"f":{}}]}])",
        List({List({Dict({{"a", I(1)}, {"b", I(2)}})}), Dict({{"c", I(3)}}), List({}),
              List({List({Dict({{"d", I(4)}})})}), Dict({{"e", List({Dict({{"f", Dict({})}})})}})})},
@@ -172,7 +179,8 @@ TEST(OVJsonRead, BadTextGivesNoneAndOneExceptionLog) {
                          "\"abc",     "tru",
                          "01",        "[1.]",
                          "{\"a\" 1}", "\"a\x01\"",
-                         "-"};
+                         "-",         "9223372036854775808",
+                         "-9223372036854775809"};
   for (const char* text : cases) {
     LogCapture capture;
     EXPECT_FALSE(OVJson::JsonToObject(text)) << text;
