@@ -9,7 +9,12 @@
 //
 // The index is one array of bucket heads holding slot numbers; a slot keeps its key's hash and
 // the next slot of its bucket, so a key is hashed once per call and stored once, and an insert
-// allocates nothing but the two arrays' growth.
+// allocates nothing but the two arrays' growth. A map of up to eight slots has no bucket array:
+// a lookup walks the slots' stored hashes, as quick for a handful of keys and one allocation
+// fewer for each of the many small maps of a reply.
+//
+// With a transparent hash and comparer (both with is_transparent), FindOrAdd takes a key-like
+// value such as a string_view and builds the key only when it adds one.
 
 #include <cstdint>
 #include <functional>
@@ -183,6 +188,25 @@ class OrderedMap {
     return true;
   }
 
+  // Room for count slots without growing either array. The order is not touched.
+  void Reserve(int count) {
+    if (count <= 0) return;
+    const size_t wanted = static_cast<size_t>(count);
+    slots_.reserve(wanted);
+    if (buckets_.empty() ? wanted > kLinearSlots : wanted > buckets_.size()) Rehash(wanted);
+  }
+
+  // The stored value for a key-like value, adding a default-constructed one under the key made
+  // from it when absent.
+  template <typename Q, typename H = Hash, typename E = KeyEqual, typename = typename H::is_transparent,
+            typename = typename E::is_transparent>
+  V& FindOrAdd(const Q& key) {
+    size_t hash = static_cast<size_t>(Hash{}(key));
+    int slot = SlotOf(key, hash);
+    if (slot >= 0) return ValueAt(slot);
+    return Insert(hash, key, V{});
+  }
+
   void Clear() {
     slots_.clear();
     buckets_.assign(buckets_.size(), -1);
@@ -217,8 +241,17 @@ class OrderedMap {
   }
   V& ValueAt(int slot) { return slots_[static_cast<size_t>(slot)].item->second; }
 
-  int SlotOf(const K& key, size_t hash) const {
-    if (buckets_.empty()) return -1;
+  static constexpr size_t kLinearSlots = 8;
+
+  template <typename Q>
+  int SlotOf(const Q& key, size_t hash) const {
+    if (buckets_.empty()) {
+      for (size_t i = 0; i < slots_.size(); ++i) {
+        const Slot& s = slots_[i];
+        if (s.hash == hash && s.item && KeyEqual{}(s.item->first, key)) return static_cast<int>(i);
+      }
+      return -1;
+    }
     for (int i = buckets_[BucketOf(hash)]; i >= 0;) {
       const Slot& s = slots_[static_cast<size_t>(i)];
       if (s.hash == hash && KeyEqual{}(s.item->first, key)) return i;
@@ -246,7 +279,11 @@ class OrderedMap {
       freeList_ = s.next;
       --freeCount_;
     } else {
-      if (slots_.size() >= buckets_.size()) Rehash(buckets_.empty() ? 8 : buckets_.size() * 2);
+      if (buckets_.empty()) {
+        if (slots_.size() >= kLinearSlots) Rehash(kLinearSlots * 2);
+      } else if (slots_.size() >= buckets_.size()) {
+        Rehash(buckets_.size() * 2);
+      }
       // Most dictionaries of a reply hold a handful of keys: skip the vector's first doublings.
       if (slots_.capacity() == 0) slots_.reserve(4);
       slot = static_cast<int>(slots_.size());
@@ -254,16 +291,18 @@ class OrderedMap {
     }
     Slot& s = slots_[static_cast<size_t>(slot)];
     s.hash = hash;
-    int& head = buckets_[BucketOf(hash)];
-    s.next = head;
-    head = slot;
+    if (!buckets_.empty()) {
+      int& head = buckets_[BucketOf(hash)];
+      s.next = head;
+      head = slot;
+    }
     return s.item->second;
   }
 
   // Takes the key's slot out of its bucket and returns it, its entry still in place; -1 if absent.
   int Unlink(const K& key) {
-    if (buckets_.empty()) return -1;
     size_t hash = HashOf(key);
+    if (buckets_.empty()) return SlotOf(key, hash);
     int* link = &buckets_[BucketOf(hash)];
     while (*link >= 0) {
       Slot& s = slots_[static_cast<size_t>(*link)];
@@ -284,7 +323,7 @@ class OrderedMap {
     ++freeCount_;
   }
 
-  // Bucket counts are powers of two, at least as many as the slots.
+  // Bucket counts are powers of two, at least as many as the slots (or none up to kLinearSlots).
   void Rehash(size_t count) {
     int bits = 0;
     while ((size_t{1} << bits) < count) ++bits;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/ov_debug.h"
 #include "platform/ov_json_internal.h"
@@ -99,24 +100,28 @@ class Reader {
 
   bool ReadObject(int depth, OVValue& out) {
     ++pos_;
+    const int hint = std::exchange(siblingHint_, 0);
     OVDictionaryPtr dictionary = MakeOVDictionary();
     out = OVValue(dictionary);
     SkipSpaces();
     if (pos_ < text_.size() && text_[pos_] == '}') {
       ++pos_;
+      lastObjectCount_ = 0;
       return true;
     }
+    // The objects of a list mostly share one shape: room for as many members as the one before.
+    if (hint > 0) dictionary->Reserve(hint);
     while (true) {
       SkipSpaces();
       if (pos_ >= text_.size() || text_[pos_] != '"') return Refuse("member name expected");
-      std::optional<std::string> name = ReadString();
-      if (!name) return false;
+      std::string_view name;
+      if (!ReadName(name)) return false;
       SkipSpaces();
       if (pos_ >= text_.size() || text_[pos_] != ':') return Refuse("':' expected");
       ++pos_;
       SkipSpaces();
       // A repeated name keeps its first place and takes the last value.
-      if (!ReadValue(depth + 1, (*dictionary)[std::move(*name)])) return false;
+      if (!ReadValue(depth + 1, dictionary->FindOrAdd(name))) return false;
       SkipSpaces();
       if (pos_ < text_.size() && text_[pos_] == ',') {
         ++pos_;
@@ -124,6 +129,7 @@ class Reader {
       }
       if (pos_ < text_.size() && text_[pos_] == '}') {
         ++pos_;
+        lastObjectCount_ = dictionary->Count();
         return true;
       }
       return Refuse("',' or '}' expected");
@@ -139,10 +145,16 @@ class Reader {
       ++pos_;
       return true;
     }
+    // Room for a few elements at once rather than growing through one and two.
+    list->reserve(4);
+    int hint = 0;
     while (true) {
       SkipSpaces();
       list->emplace_back();
+      const bool object = pos_ < text_.size() && text_[pos_] == '{';
+      if (object) siblingHint_ = hint;
       if (!ReadValue(depth + 1, list->back())) return false;
+      hint = object ? lastObjectCount_ : 0;
       SkipSpaces();
       if (pos_ < text_.size() && text_[pos_] == ',') {
         ++pos_;
@@ -216,6 +228,27 @@ class Reader {
       if (c == '"' || c == '\\' || c < 0x20) break;
       ++pos_;
     }
+  }
+
+  // A member's name: a view of the text when it has no escape (the dictionary builds its key
+  // from the view only when it adds one), else of the name unescaped into nameBuffer_.
+  bool ReadName(std::string_view& name) {
+    if (wholeRuns_) {
+      const size_t start = pos_ + 1;
+      pos_ = start;
+      SkipPlainRun();
+      if (pos_ < text_.size() && text_[pos_] == '"') {
+        name = text_.substr(start, pos_ - start);
+        ++pos_;
+        return true;
+      }
+      pos_ = start - 1;
+    }
+    std::optional<std::string> text = ReadString();
+    if (!text) return false;
+    nameBuffer_ = std::move(*text);
+    name = nameBuffer_;
+    return true;
   }
 
   std::optional<std::string> ReadString() {
@@ -306,6 +339,7 @@ class Reader {
       while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
       return pos_ - from;
     };
+    const size_t digitsFrom = pos_;
     size_t intDigits = digits();
     if (intDigits == 0) return Refuse("digit expected");
     if (intDigits > 1 && text_[pos_ - intDigits] == '0') return Refuse("leading zero");
@@ -337,6 +371,13 @@ class Reader {
       pos_ = start;
       return Refuse("unreadable number (an exponent without '.')");
     }
+    // Up to 18 digits always fit 64 bits: summed here, without a second pass over the text.
+    if (intDigits <= 18) {
+      int64_t whole = 0;
+      for (size_t i = digitsFrom; i < pos_; ++i) whole = whole * 10 + (text_[i] - '0');
+      out = OVValue(digitsFrom > start ? -whole : whole);
+      return true;
+    }
     int64_t value = 0;
     auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec != std::errc() || end != number.data() + number.size()) {
@@ -348,6 +389,11 @@ class Reader {
   }
 
   std::string_view text_;
+  std::string nameBuffer_;
+  // The member count of the object before in the same list, for the next object read; and the
+  // member count of the last object read.
+  int siblingHint_ = 0;
+  int lastObjectCount_ = 0;
   bool wholeRuns_ = true;
   size_t pos_ = 0;
   std::string error_;

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/string_key_hash.h"
 
 class OVValue;
-using OVDictionary = rt::OrderedMap<std::string, OVValue>;
+// The keys are members' names, mostly short: the quick transparent hash, and the JSON reader
+// adds them from views of the text.
+using OVDictionary = rt::OrderedMap<std::string, OVValue, rt::StringKeyHash, std::equal_to<>>;
 using OVList = std::vector<OVValue>;
 using OVDictionaryPtr = std::shared_ptr<OVDictionary>;
 using OVListPtr = std::shared_ptr<OVList>;

@@ -5,9 +5,11 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/string_key_hash.h"
 #include "runtime/base/text.h"
 
 namespace {
@@ -56,6 +58,12 @@ TEST(OrderedMap, EnumeratesLikeTheClassLibraryDictionary) {
       {"a b -a =c", "c b"},                   // set of a new key also reuses the slot
       {"a b c -b clear d a", "d a"},          // clear starts the order afresh
       {"a -a", ""},
+      // Past eight slots the map takes a bucket array: the slots, free ones included, stay put.
+      {"a b c d e f g h -c -f i j k", "a b j d e i g h k"},
+      {"a b c d e f g h i -a -i -e j k l", "l b c d j f g h k"},
+      {"a b c d e f g h i j -b -h clear x y", "x y"},
+      {"a b c d e f g h i j k l m n o p q -p -a -h r s t u", "s b c d e f g r i j k l m n o t q u"},
+      {"a b c d e f g h -h -g -f -e -d -c -b -a i j", "i j"},
   };
   for (const auto& c : cases) {
     Map map = RunScript(c.script);
@@ -258,8 +266,9 @@ std::vector<std::pair<std::string, int>> EntriesOf(const M& map) {
 
 // Runs a long random sequence of every write and read against the model, checking every result,
 // the enumeration after each step, and copies, moves and swaps along the way.
+// extraOps: Reserve now and then, and FindOrAdd from a string_view when the hash is transparent.
 template <typename Hash, typename Equal>
-void RunAgainstModel(unsigned seed, int keyCount, bool mixCase) {
+void RunAgainstModel(unsigned seed, int keyCount, bool mixCase, bool extraOps = false) {
   using Real = rt::OrderedMap<std::string, int, Hash, Equal>;
   std::mt19937 random(seed);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -277,7 +286,16 @@ void RunAgainstModel(unsigned seed, int keyCount, bool mixCase) {
     int op = pick(100);
     SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(step) + " op " + std::to_string(op) +
                  " key " + key);
-    if (op < 22) {
+    int extra = extraOps ? pick(10) : -1;
+    if (extra == 0) {
+      map.Reserve(pick(3 * keyCount) - 2);
+    } else if (extra == 1) {
+      if constexpr (requires { typename Hash::is_transparent; }) {
+        std::string text = "(" + key + ")";
+        map.FindOrAdd(std::string_view(text).substr(1, key.size())) += step;
+        model.Index(key) += step;
+      }
+    } else if (op < 22) {
       ASSERT_EQ(map.Add(key, step), model.Add(key, step));
     } else if (op < 27) {
       ASSERT_EQ(map.TryAdd(key, step), model.Add(key, step));
@@ -376,6 +394,12 @@ TEST(OrderedMap, AgreesWithASimpleModelOverLongRandomSequences) {
     // Many keys: the index grows past several sizes.
     RunAgainstModel<std::hash<std::string>, std::equal_to<std::string>>(seed, 400, false);
     RunAgainstModel<FirstLetterIgnoreCaseHash, CaseBlindEqual>(seed, 40, true);
+    // The platform dictionary's hash and comparer, with reservations and adds from views: about
+    // eight keys keep the map near the size where the bucket array comes in.
+    RunAgainstModel<rt::StringKeyHash, std::equal_to<>>(seed, 9, false, true);
+    RunAgainstModel<rt::StringKeyHash, std::equal_to<>>(seed, 14, false, true);
+    RunAgainstModel<rt::StringKeyHash, std::equal_to<>>(seed, 400, false, true);
+    RunAgainstModel<OneHash, std::equal_to<std::string>>(seed, 10, false, true);
   }
 }
 

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "../log_capture.h"
+#include "platform/ov_json_internal.h"
 
 namespace {
 
@@ -36,6 +39,129 @@ TEST(OVJsonRead, MembersInTextOrderAndTheLastRepeatWins) {
   EXPECT_TRUE((*list)[2].IsNull());
 }
 
+// Builders of the expected trees, entry by entry as a record would add them.
+struct Member {
+  std::string name;
+  OVValue value;
+};
+OVValue Dict(const std::vector<Member>& members) {
+  OVDictionaryPtr dictionary = MakeOVDictionary();
+  for (const Member& member : members) dictionary->Set(member.name, member.value);
+  return OVValue(dictionary);
+}
+OVValue List(const std::vector<OVValue>& items) {
+  OVListPtr list = MakeOVList();
+  for (const OVValue& item : items) list->push_back(item);
+  return OVValue(list);
+}
+OVValue I(int64_t value) { return OVValue(value); }
+
+// The same kinds, values and member order, and every member found again by its name (a copy of
+// it, as readers look members up) at the place it was enumerated.
+void ExpectSameTree(const OVValue& parsed, const OVValue& built, const std::string& path) {
+  ASSERT_EQ(parsed.Kind(), built.Kind()) << path;
+  if (OVDictionaryPtr dictionary = parsed.AsDictionary()) {
+    const OVDictionary& expected = *built.AsDictionary();
+    ASSERT_EQ(dictionary->Count(), expected.Count()) << path;
+    auto want = expected.begin();
+    for (const auto& [name, value] : *dictionary) {
+      EXPECT_EQ(name, want->first) << path;
+      const std::string copy(name);
+      EXPECT_EQ(dictionary->Find(copy), &value) << path << "/" << name;
+      EXPECT_TRUE(dictionary->ContainsKey(copy)) << path << "/" << name;
+      ExpectSameTree(value, want->second, path + "/" + name);
+      ++want;
+    }
+  } else if (OVListPtr list = parsed.AsList()) {
+    const OVList& expected = *built.AsList();
+    ASSERT_EQ(list->size(), expected.size()) << path;
+    for (size_t i = 0; i < list->size(); ++i) {
+      ExpectSameTree((*list)[i], expected[i], path + "[" + std::to_string(i) + "]");
+    }
+  } else {
+    EXPECT_TRUE(parsed == built) << path;
+  }
+}
+
+TEST(OVJsonRead, TreesEqualTheOnesBuiltEntryByEntry) {
+  struct Case {
+    std::string text;
+    OVValue expected;
+  };
+  std::vector<Case> cases = {
+      {R"({})", Dict({})},
+      {R"({"a":{},"b":{"c":{},"d":[]},"e":[{}]})",
+       Dict({{"a", Dict({})}, {"b", Dict({{"c", Dict({})}, {"d", List({})}})}, {"e", List({Dict({})})}})},
+      // A repeated name keeps its first place and takes the last value, also when it is spelt
+      // with an escape.
+      {R"({"b":1,"a":2,"b":3})", Dict({{"b", I(3)}, {"a", I(2)}})},
+      {R"({"ab":1,"a\u0062":2,"c":3,"\u0063":4})", Dict({{"ab", I(2)}, {"c", I(4)}})},
+      {std::string(R"({"\u00e9t\u00e9":"\u4e2d","\ud83d\ude00":1,")") + "\xc3\xa9" + R"(":2,"\u00e9":3})",
+       Dict({{"\xc3\xa9t\xc3\xa9", OVValue("\xe4\xb8\xad")}, {"\xf0\x9f\x98\x80", I(1)}, {"\xc3\xa9", I(3)}})},
+      {R"({"q\"uote":1,"back\\slash":2,"tab\t":3,"q\"uote":4})",
+       Dict({{"q\"uote", I(4)}, {"back\\slash", I(2)}, {"tab\t", I(3)}})},
+      // The objects of a list in changing shapes: more members than the one before, fewer, none.
+      {R"([{"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7},{"a":1},)"
+       R"({"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8,"i":9,"j":10,"k":11,"l":12},)"
+       R"({"x":{"y":1,"z":2}},{},{"a":1,"a":2},{"n":null}])",
+       List({Dict({{"a", I(1)}, {"b", I(2)}, {"c", I(3)}, {"d", I(4)}, {"e", I(5)}, {"f", I(6)}, {"g", I(7)}}),
+             Dict({{"a", I(1)}}),
+             Dict({{"a", I(1)}, {"b", I(2)}, {"c", I(3)}, {"d", I(4)}, {"e", I(5)}, {"f", I(6)}, {"g", I(7)},
+                   {"h", I(8)}, {"i", I(9)}, {"j", I(10)}, {"k", I(11)}, {"l", I(12)}}),
+             Dict({{"x", Dict({{"y", I(1)}, {"z", I(2)}})}}), Dict({}), Dict({{"a", I(2)}}),
+             Dict({{"n", OVValue()}})})},
+      // Whole numbers of every width up to 64 bits, either side of where the digits are summed
+      // directly (18) and where the library reads them (19).
+      {R"([0,-0,7,-7,10,123456789012345678,-123456789012345678,999999999999999999,)"
+       R"(1000000000000000000,-1000000000000000000,9223372036854775807,-9223372036854775808])",
+       List({I(0), I(0), I(7), I(-7), I(10), I(123456789012345678), I(-123456789012345678),
+             I(999999999999999999), I(1000000000000000000), I(-1000000000000000000),
+             I(std::numeric_limits<int64_t>::max()), I(std::numeric_limits<int64_t>::min())})},
+      {R"([[{"a":1,"b":2}],{"c":3},[],[[{"d":4}]],{"e":[{"f":{}}]}])",
+       List({List({Dict({{"a", I(1)}, {"b", I(2)}})}), Dict({{"c", I(3)}}), List({}),
+             List({List({Dict({{"d", I(4)}})})}), Dict({{"e", List({Dict({{"f", Dict({})}})})}})})},
+  };
+  // Names of every length up to 40 bytes, the empty one included (the hash reads short names in
+  // words), and one that differs from each only in its last byte.
+  {
+    std::string text = "{";
+    std::vector<Member> members;
+    for (size_t length = 0; length <= 40; ++length) {
+      std::string name;
+      for (size_t i = 0; i < length; ++i) name += static_cast<char>('a' + (i * 7 + length) % 26);
+      std::string twin = length == 0 ? "~" : name.substr(0, length - 1) + "~";
+      for (const std::string& key : {name, twin}) {
+        text += (text.size() > 1 ? ",\"" : "\"") + key + "\":" + std::to_string(members.size());
+        members.push_back({key, I(static_cast<int64_t>(members.size()))});
+      }
+    }
+    cases.push_back({text + "}", Dict(members)});
+  }
+  // Enough members for the dictionary to grow several times, then repeats of some of them.
+  {
+    std::string text = "{";
+    std::vector<Member> members;
+    for (int i = 0; i < 70; ++i) {
+      text += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":\"v" + std::to_string(i) + "\"";
+      members.push_back({"m" + std::to_string(i), OVValue("v" + std::to_string(i))});
+    }
+    for (int i : {3, 64, 9, 0}) {
+      text += ",\"m" + std::to_string(i) + "\":" + std::to_string(-i);
+      members.push_back({"m" + std::to_string(i), I(-i)});
+    }
+    cases.push_back({text + "}", Dict(members)});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (auto parse : {&OVJson::Parse, &OVJsonParseCharByChar}) {
+      OVJsonParseResult parsed = parse(c.text);
+      ASSERT_TRUE(parsed.value) << parsed.error;
+      ExpectSameTree(*parsed.value, c.expected, "");
+      EXPECT_TRUE(*parsed.value == c.expected);
+    }
+  }
+}
+
 TEST(OVJsonRead, StringEscapes) {
   OVListPtr list = OVJson::JsonToList(R"(["a\"b\\c\/\n\t", "\u00e9\u4e2d", "\ud83d\ude00", "é"])");
   ASSERT_TRUE(list);
@@ -53,7 +179,8 @@ TEST(OVJsonRead, BadTextGivesNoneAndOneExceptionLog) {
                          "\"abc",     "tru",
                          "01",        "[1.]",
                          "{\"a\" 1}", "\"a\x01\"",
-                         "-"};
+                         "-",         "9223372036854775808",
+                         "-9223372036854775809"};
   for (const char* text : cases) {
     LogCapture capture;
     EXPECT_FALSE(OVJson::JsonToObject(text)) << text;
