@@ -177,7 +177,7 @@ void QmRendererClippingByNGUI::WriteClippingInto(rt::MaterialPropertyBlock& bloc
     if (in == written_.inputs) {
       if (kept == written_.values) return;  // the block holds these values already
       kept = written_.values;
-      // Own block: cleared, then filled by SettingClipping, so it holds exactly what that writes.
+      // The own block is written by SettingClipping alone, so it holds exactly what that writes.
       int i = 0;
       for (; i < MaxClippingCount && MyMatPropBlock.HasVector(ClipRange(i)); ++i) {
         block.SetVector(ClipRange(i), MyMatPropBlock.GetVector(ClipRange(i)));
@@ -207,9 +207,8 @@ void QmRendererClippingByNGUI::ApplyToRenderer() {
     written_.blockStamp = r->PropertyBlockStamp();
     return;
   }
-  // The renderer clips by every rectangle its values hold: a rectangle no longer clipping (a
-  // model moved from a clipped list to an unclipped panel) must leave them, not stay behind.
-  MyMatPropBlock.Clear();
+  // SettingClipping drops a rectangle no longer clipping (a model moved from a clipped list to
+  // an unclipped panel), so the own block needs no clearing first.
   SettingClipping(&MyMatPropBlock);
   written_.values = ++sValueStamps;
   if (r) {
