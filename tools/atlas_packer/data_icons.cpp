@@ -10,7 +10,9 @@
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/lb_capsule_type.h"
+#include "gamedata/pets_shops/leader_position.h"
 #include "gamedata/pets_shops/lucky_box_info.h"
+#include "gamedata/pets_shops/member_position.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/tables/icon_tag_ui_link.h"
 #include "gamedata/tables/price_reward_type.h"
@@ -207,6 +209,11 @@ std::vector<DataIcon> CollectDataIcons() {
       std::snprintf(grade, sizeof grade, "icon_pet_grade_%02d", row->PetGrade());
       Add(icons, seen, grade, Shape::Grade);
     }
+  // The guild positions' marks, the master's and the members'.
+  if (const auto* leaders = DBC_LeaderPosition::GetAll())
+    for (const DBC_LeaderPosition* row : *leaders) Add(icons, seen, row->Icon(), Shape::Grade);
+  if (const auto* members = DBC_MemberPosition::GetAll())
+    for (const DBC_MemberPosition* row : *members) Add(icons, seen, row->Icon(), Shape::Grade);
   // A pet's liking for its owner: glad or sad.
   Add(icons, seen, "icon_property_NPClike", Shape::Heart);
   Add(icons, seen, "icon_property_NPClike_01", Shape::Heart);
