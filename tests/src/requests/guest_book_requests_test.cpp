@@ -164,6 +164,12 @@ TEST_F(GuestBookRequestsTest, APlayerWhoLeftIsAnsweredByTheBoxOfEachRoutine) {
 }
 
 TEST_F(GuestBookRequestsTest, PagesAndEntryMenuRepliesReachTheirWindow) {
+  // The sample server answers a later page with none: the pages at 20 and 50 are given here.
+  Replies(R"({"replies": {
+    "dovrel_social://v1/guestbook/getGuestBooks": {"data": {"guestBooks": [
+      {"guestBookId": "gb-1", "hostId": "{player}", "guestId": "loopback-friend-1", "content": "Lovely garden!"}]}},
+    "dovrel_social://v1/guestbook/getGuestBookPlayerNotices": {"data": {"playerNotices": [
+      {"noticeSeq": 21, "playerId": "{player}", "noticeGroup": 1, "noticeType": 1, "contentId": "gb-1"}]}}}})");
   ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBookNotice(kOwnId)));
   ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBook(kOwnId, 20, 20)));
   ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBookActivity(50)));

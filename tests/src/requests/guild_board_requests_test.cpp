@@ -55,6 +55,9 @@ TEST_F(GuildBoardRequestsTest, PagesGoToTheBoardsOwnListAndTheOwnTabKeepsOnlyThe
   // The player's hashtag window left the shared timeline type at Tag: guild pages are kept anyway.
   CDTimeline::Get()->UIType = UIArticleType::Tag;
   CDGuestBook::Get()->SetGuildUnreadCount(4);
+  // The sample server answers a later page with none: the page at 50 is given here.
+  Replies(R"({"replies": {"dovrel_game://v1/guildboard/getGuildBoards": {"data": {"guildBoards": [
+    {"guildBoardId": "gb-board-1", "authorId": "loopback-friend-1"}, {"guildBoardId": "gb-board-2", "authorId": "loopback-player-1"}]}}}})");
   ASSERT_TRUE(RunBeside(Board::_GuildTimeline_GetArticleIds(50)));
   EXPECT_EQ(CDGuestBook::Get()->GuildUnreadCount(), 0);
   auto sent = Bodies(Uri("getGuildBoards")).back();
@@ -62,8 +65,6 @@ TEST_F(GuildBoardRequestsTest, PagesGoToTheBoardsOwnListAndTheOwnTabKeepsOnlyThe
   EXPECT_EQ(Int64(sent, "offset"), 50);
   EXPECT_EQ(Int64(sent, "limit"), 50);
   CDGuestBook::Get()->SetGuildUnreadCount(2);
-  Replies(R"({"replies": {"dovrel_game://v1/guildboard/getGuildBoards": {"data": {"guildBoards": [
-    {"guildBoardId": "gb-board-1", "authorId": "loopback-friend-1"}, {"guildBoardId": "gb-board-2", "authorId": "loopback-player-1"}]}}}})");
   ASSERT_TRUE(RunBeside(Board::_Timeline_GetGuildArticleIdsOfAuthor(0)));
   EXPECT_EQ(CDGuestBook::Get()->GuildUnreadCount(), 2) << "the own tab leaves the unread count";
   // A page with none of the player's articles hands an empty list on; an empty page ends the list.

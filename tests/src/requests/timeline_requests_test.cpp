@@ -26,6 +26,9 @@ class TimelineRequestsTest : public SocialRequestsTest {
 
 // All articles: the id page's wait goes on through the bodies until the window's step is done.
 TEST_F(TimelineRequestsTest, AnIdPageKeepsTheWaitThroughItsBodiesAndHandsNoticesFirst) {
+  // The sample server answers a later page with none: the page at 50 is given here.
+  Replies(R"({"replies": {"dovrel_social://v1/timeline/article/getArticleIds":
+    {"data": {"articleIds": ["art-2", "art-1"], "noticeIds": ["notice-1"]}}}})");
   ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetArticleIds(50)));
   auto sent = Bodies("dovrel_social://v1/timeline/article/getArticleIds").back();
   EXPECT_EQ(Text(sent, "readerId"), kOwnId);
@@ -195,7 +198,9 @@ TEST_F(TimelineRequestsTest, CommentPagesWritesAndRemovalsFollowTheServerAndTheS
   ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetTimeLineComments("art-1", 0)));
   EXPECT_TRUE(QmTimelineMgr::Get()->Comments().empty()) << "emptied even though the request failed";
   EXPECT_TRUE(timeline_->calls.empty());
-  ReplyFile("social_replies.json");
+  Replies(R"({"replies": {"dovrel_social://v1/timeline/comment/getComments": {"data": {"comments": [
+    {"articleId": "art-1", "commentNo": 1, "commenterId": "loopback-friend-1", "content": "Lovely!"},
+    {"articleId": "art-1", "commentNo": 2, "commenterId": "loopback-player-2", "content": "So orange"}], "commentCount": 2}}}})");
   ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetTimeLineComments("art-1", 20)));
   EXPECT_EQ(Int64(Bodies("dovrel_social://v1/timeline/comment/getComments").back(), "limit"), 20);
   EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"Comments:2", "CommentCount:2"}));

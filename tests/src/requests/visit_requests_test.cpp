@@ -391,6 +391,10 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
 }
 
 TEST_F(VisitRequestsTest, VisitorPagesGoToTheWindowThatAskedAndTheTopBarAlwaysAsksForItsOwnCount) {
+  // The sample server answers a later page with none: every page is given here.
+  Replies(R"({"replies": {"dovrel_game://v1/social/visit/historys/get": {"data": {"historys": [
+    {"playerId": "loopback-friend-1", "nickname": "Juno", "visitTime": 1700000000000},
+    {"playerId": "loopback-player-2", "nickname": "Tove", "visitTime": 1699990000000}]}}}})");
   ASSERT_TRUE(RunBeside(QmRequestVisit::_GetMyRoomVisitHistory(50, 50)));
   ASSERT_TRUE(RunBeside(QmRequestVisit::_GetFriendRoomVisitHistory("loopback-friend-1", 0, 50)));
   ASSERT_TRUE(RunBeside(QmRequestVisit::_GetVisitHistoryReq(0)));
