@@ -109,6 +109,12 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
     }
     if (!made->server->LoadGameReplies(*text, error)) return nullptr;
   }
+  // The platform's own services the sample answers: the message box, empty.
+  auto platform = rt::ReadAllText(dataFolder + "/loopback/platform_answers.json");
+  if (!platform || !made->server->LoadScript(*platform, error)) {
+    if (error && !platform) *error = "cannot read " + dataFolder + "/loopback/platform_answers.json";
+    return nullptr;
+  }
   // The plaza's chat channels are hosted here, with one resident the player meets on entering.
   made->server->HostChatChannels(true);
   made->server->ChatAddScripted(
