@@ -76,6 +76,14 @@ TEST_F(GuildBoardRequestsTest, PagesGoToTheBoardsOwnListAndTheOwnTabKeepsOnlyThe
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 
+// The sample server lists its posts on the first page only: a board scrolled past them ends
+// instead of listing them again.
+TEST_F(GuildBoardRequestsTest, TheSampleBoardListsItsPostsOnceAndEndsAfterThem) {
+  ASSERT_TRUE(RunBeside(Board::_GuildTimeline_GetArticleIds(0)));
+  ASSERT_TRUE(RunBeside(Board::_GuildTimeline_GetArticleIds(2)));
+  EXPECT_EQ(board_->calls, (std::vector<std::string>{"Kept:gb-board-1,gb-board-2,", "End"}));
+}
+
 TEST_F(GuildBoardRequestsTest, CommentsReloadAfterAWriteAndARemovalDropsTheSettingWindowsComment) {
   ASSERT_TRUE(Board::Queue("QmRequest._Guild_Timeline_WriteComment", Board::_Guild_Timeline_WriteComment(
                                                                           WriteComment{"", "gb-board-1", "Count me in", "", 0, {}})));
