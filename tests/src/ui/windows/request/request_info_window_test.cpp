@@ -3,6 +3,7 @@
 // on OK, the share button that is off, the fill sequences under the request-accept lock
 // (a table row's thanks wait, none without a row), and the replies heard for the window's life.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,36 @@ TEST_F(RequestInfoTest, AnNpcRequestShowsItsBaseRewardsAndTheHotTimesBonus) {
   EXPECT_EQ(Label(*w, QmUIWindowRequestInfo::kGold), "500");
   EXPECT_EQ(Label(*w, QmUIWindowRequestInfo::kFirstItem), "2");
   EXPECT_FALSE(w->m_NpcRewardWidgets[QmUIWindowRequestInfo::kAffinity]->GetGameObject()->ActiveSelf());
+}
+
+// The window is one for every kind of request: each shows only its own rewards and buttons,
+// whatever was shown before it.
+TEST_F(RequestInfoTest, EachKindOfRequestShowsOnlyItsOwnRewardsAndButtons) {
+  QmUIWindowRequestInfo* w = Info();
+  ASSERT_NE(w, nullptr);
+  auto shown = [w](const char* path) {
+    rt::GameObject* o = w->GetGameObject()->FindChild(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o && o->ActiveInHierarchy();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> open;
+    bool npcRewards, friendReward, profileButton;
+  };
+  const std::vector<Step> steps = {
+      {"an NPC's request", [&] { w->SetRequestInfoByNpc(Npc(10, 2)); }, true, false, false},
+      {"a friend's after it", [&] { w->SetRequestInfoByFriend(Friend("f1", 2, 1), nullptr, {}); }, false, true, true},
+      {"an NPC's after the friend's", [&] { w->SetRequestInfoByNpc(Npc(11, 1)); }, true, false, false},
+      {"the player's own", [&] { w->SetRequestInfoByUser(Own("m1")); }, false, false, false},
+  };
+  for (const Step& step : steps) {
+    step.open();
+    h.Step(10);
+    EXPECT_EQ(shown("Panel/Rewards"), step.npcRewards) << step.what;
+    EXPECT_EQ(shown("Panel/FriendReward/Gold"), step.friendReward) << step.what;
+    EXPECT_EQ(shown("Panel/Friend/ProfileButton/Btn"), step.profileButton) << step.what;
+  }
 }
 
 TEST_F(RequestInfoTest, TheCountTextColoursHeldAndRequired) {
