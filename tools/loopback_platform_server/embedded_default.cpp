@@ -1,6 +1,7 @@
 #include "embedded_default.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "runtime/base/file_io.h"
 #include "runtime/engine/render/texture.h"
@@ -98,23 +99,21 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
   made->server->SetIdTokenKey(rt::sdk::MobileBackend::TokenKey());
   // A store purchase is delivered only with a receipt the device's store issued.
   made->server->SetStoreReceiptKey(rt::sdk::AppStore::ReceiptKey());
+  auto read = [&](const char* script) {
+    std::optional<std::string> text = rt::ReadAllText(dataFolder + script);
+    if (!text && error) *error = "cannot read " + dataFolder + script;
+    return text;
+  };
   for (const char* script : {"/loopback/login_chain.json", "/loopback/flow_replies.json",
                              "/loopback/social_replies.json", "/loopback/commerce_replies.json",
                              "/loopback/homelife_replies.json", "/loopback/player_records.json",
                              "/loopback/tutorial_replies.json"}) {
-    auto text = rt::ReadAllText(dataFolder + script);
-    if (!text) {
-      if (error) *error = "cannot read " + dataFolder + script;
-      return nullptr;
-    }
-    if (!made->server->LoadGameReplies(*text, error)) return nullptr;
+    auto text = read(script);
+    if (!text || !made->server->LoadGameReplies(*text, error)) return nullptr;
   }
   // The platform's own services the sample answers: the message box, empty.
-  auto platform = rt::ReadAllText(dataFolder + "/loopback/platform_answers.json");
-  if (!platform || !made->server->LoadScript(*platform, error)) {
-    if (error && !platform) *error = "cannot read " + dataFolder + "/loopback/platform_answers.json";
-    return nullptr;
-  }
+  auto platform = read("/loopback/platform_answers.json");
+  if (!platform || !made->server->LoadScript(*platform, error)) return nullptr;
   // The plaza's chat channels are hosted here, with one resident the player meets on entering.
   made->server->HostChatChannels(true);
   made->server->ChatAddScripted(
