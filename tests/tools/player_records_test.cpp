@@ -804,6 +804,8 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
   constexpr const char* kEvolve = "dovrel_game://v1/pet/evolve";
   constexpr const char* kStepReward = "dovrel_game://v1/mission/receiveEachReward";
   constexpr const char* kQuestFinish = "dovrel_game://v1/quest/finish";
+  constexpr const char* kNpcFill = "dovrel_game://v1/request/accomplishUserNpcRequest";
+  constexpr const char* kFriendFill = "dovrel_game://v1/request/accomplishUserPlayerRequest";
   struct Case {
     const char* what;
     const char* uri;
@@ -822,6 +824,11 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
        R"({"missionId": 2, "missionTime": 1700000000000})", Json::array({5020, 30, 10}), 2, 28, 5210, 602},
       {"a quest's reward brings its gold and Timber", kQuestFinish, SampleReply("commerce_replies.json", kQuestFinish, "1"),
        R"({"questId": 1})", Json::array({5100, 30, 10}), 1, 14, 5230, 601},
+      {"Robin's request filled pays its 50 gold for ten Timber", kNpcFill, SampleReply("commerce_replies.json", kNpcFill),
+       R"({"requestId": 31})", Json::array({5050, 30, 10}), 1, 2, 5220, 0},
+      {"Juno's request filled pays its 100 gold for two Timber", kFriendFill,
+       SampleReply("commerce_replies.json", kFriendFill), R"({"requestId": "req-juno-1"})", Json::array({5100, 30, 10}), 1,
+       10, -1, 0},
       {"three crafts of recipe 1", kCraftUri, SampleReply("homelife_replies.json", kCraftUri),
        R"({"fieldObjectId": 5006, "craftingId": 1, "count": 3})", Json::array({4700, 30, 10}), 3, 8, 5215, 0},
   };
