@@ -806,6 +806,7 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
   constexpr const char* kQuestFinish = "dovrel_game://v1/quest/finish";
   constexpr const char* kNpcFill = "dovrel_game://v1/request/accomplishUserNpcRequest";
   constexpr const char* kFriendFill = "dovrel_game://v1/request/accomplishUserPlayerRequest";
+  constexpr const char* kPost = "dovrel_game://v1/request/registerUserPlayerRequest";
   struct Case {
     const char* what;
     const char* uri;
@@ -829,6 +830,9 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
       {"Juno's request filled pays its 100 gold for two Timber", kFriendFill,
        SampleReply("commerce_replies.json", kFriendFill), R"({"requestId": "req-juno-1"})", Json::array({5100, 30, 10}), 1,
        10, -1, 0},
+      {"an own request for three Timber at 30 pays its 90 gold and the fee of 10", kPost,
+       SampleReply("commerce_replies.json", kPost), R"({"itemId": 1, "itemCount": 3, "unitPrice": 30})",
+       Json::array({4900, 30, 10}), 1, 12, -1, 0},
       {"three crafts of recipe 1", kCraftUri, SampleReply("homelife_replies.json", kCraftUri),
        R"({"fieldObjectId": 5006, "craftingId": 1, "count": 3})", Json::array({4700, 30, 10}), 3, 8, 5215, 0},
   };
