@@ -610,7 +610,7 @@ TEST_F(ProgressRequestsTest, ATitleChoiceSendsTheWholeProfileAndTitleZeroClearsT
 namespace {
 
 TEST_F(ProgressRequestsTest, AnOwnRequestSendsTheConfirmedUnitPriceAndNoCommission) {
-  SetWallet(1000, 10, 5);
+  SetWallet(5000, 30, 10);  // the login's, which the sample answer is written against
   rt::sdk::PlayerAnalytics::Reset();
   ASSERT_TRUE(RunBeside(QmRequestBoard::_Signup_Request(1, 3, 30)));
   auto sent = Bodies("dovrel_game://v1/request/registerUserPlayerRequest");
@@ -618,7 +618,7 @@ TEST_F(ProgressRequestsTest, AnOwnRequestSendsTheConfirmedUnitPriceAndNoCommissi
   EXPECT_EQ(Int64(sent[0], "itemPrice"), 30);
   EXPECT_EQ(Int64(sent[0], "itemCount"), 3);
   EXPECT_EQ(sent[0]->Find("fee"), nullptr);
-  EXPECT_EQ(Gold(), 900) << "the wallet from the reply";
+  EXPECT_EQ(Gold(), 4900) << "the wallet from the reply, not the one the client held";
   bool reported = false;
   for (const auto& event : Events())
     reported = reported || (event.Kind == "UseCurrency" && event.Find("where_to_slug") && *event.Find("where_to_slug") == "Wool");
