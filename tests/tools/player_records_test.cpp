@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -798,6 +799,43 @@ Json SampleReply(const char* file, const std::string& uri, const char* caseKey =
 
 }  // namespace
 
+// A reply whose wallet the records neither answer nor follow would set the player's wallet back to
+// the login's figures, whatever was spent since.
+TEST(PlayerRecordsSampleTest, EveryWalletASampleReplyCarriesIsTheRecordsOrFollowsThem) {
+  const Json section = ReadSample("data/loopback/player_records.json").at("records");
+  std::set<std::string> kept(section.at("follow").begin(), section.at("follow").end());
+  for (const char* answered : {PlayerRecords::kBuyUri, PlayerRecords::kCashGoodsUri, PlayerRecords::kSellUri,
+                               PlayerRecords::kFieldEditUri, PlayerRecords::kPlantUri, PlayerRecords::kHarvestUri,
+                               PlayerRecords::kCompleteUri, PlayerRecords::kAmpouleUri, PlayerRecords::kEquipUri,
+                               PlayerRecords::kDyeUri, PlayerRecords::kHeartUri, PlayerRecords::kRegisterSaleUri,
+                               PlayerRecords::kCancelSaleUri, PlayerRecords::kCompleteSaleUri})
+    kept.insert(answered);
+  std::function<void(const Json&, std::vector<std::string>&)> wallets = [&](const Json& j, std::vector<std::string>& found) {
+    if (j.is_object()) {
+      for (const auto& [key, member] : j.items()) {
+        if ((key == "money" || key == "userMoney") && member.is_object()) found.push_back(key);
+        else wallets(member, found);
+      }
+    } else if (j.is_array()) {
+      for (const Json& member : j) wallets(member, found);
+    }
+  };
+  size_t carried = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/data/loopback")) {
+    if (entry.path().extension() != ".json") continue;
+    const Json script = ReadSample("data/loopback/" + entry.path().filename().string());
+    if (!script.contains("replies")) continue;
+    for (const auto& [uri, reply] : script.at("replies").items()) {
+      std::vector<std::string> found;
+      wallets(reply, found);
+      if (found.empty()) continue;
+      ++carried;
+      EXPECT_TRUE(kept.count(uri)) << entry.path().filename().string() << ": " << uri << " carries a wallet nobody keeps";
+    }
+  }
+  EXPECT_GT(carried, 40u) << "the scripts were read";
+}
+
 // The sample replies against the sample login and records: each is one action's worth, written
 // against the login, so it pays or gains exactly that action from what the player holds.
 TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) {
@@ -817,7 +855,12 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
     int64_t itemAfter;
     int64_t expAfter;  // -1: the reply names none
     int64_t rewardStack;  // the stack an item reward names, 0 for none
+    int64_t status = 200;  // 302004: more than the login holds, so the wallet stays the login's
   };
+  auto reply = [](const char* file, const char* uri, const char* caseKey = nullptr) {
+    return SampleReply(file, std::string("dovrel_game://v1/") + uri, caseKey);
+  };
+  const Json unchanged = Json::array({5000, 30, 10});  // the login's
   const std::vector<Case> cases = {
       {"an evolution pays its 100 gold", kEvolve, SampleReply("homelife_replies.json", kEvolve),
        R"({"petUid": 9001, "nextEvId": 2})", Json::array({4900, 30, 10}), 1, 12, -1, 0},
@@ -835,6 +878,63 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
        Json::array({4900, 30, 10}), 1, 12, -1, 0},
       {"three crafts of recipe 1", kCraftUri, SampleReply("homelife_replies.json", kCraftUri),
        R"({"fieldObjectId": 5006, "craftingId": 1, "count": 3})", Json::array({4700, 30, 10}), 3, 8, 5215, 0},
+      {"a pet's first rename is free", "dovrel_game://v1/pet/changeName", reply("homelife_replies.json", "pet/changeName"),
+       R"({"petUid": 9001, "isFree": true, "petName": "Mochi"})", unchanged, 1, 12, -1, 0},
+      {"the pet house's second step pays 1 000 gold", "dovrel_game://v1/pet/expendPetHouse",
+       reply("homelife_replies.json", "pet/expendPetHouse"), R"({"nextPetHouseId": 2})", Json::array({4000, 30, 10}), 1,
+       12, -1, 0},
+      {"a pet's food wait passed for 1 cash", "dovrel_game://v1/pet/passFoodCoolTime",
+       reply("homelife_replies.json", "pet/passFoodCoolTime"), R"({"petUid": 9001})", Json::array({5000, 30, 9}), 1, 12,
+       -1, 0},
+      {"a zone opened for 10 hearts takes its three Timber and a Stone", "dovrel_game://v1/field/zone/open",
+       reply("homelife_replies.json", "field/zone/open"), R"({"fieldSeq": 1, "zoneId": 2, "priceType": 2})",
+       Json::array({5000, 20, 10}), 1, 9, -1, 0},
+      {"a zone opened for 500 gold", "dovrel_game://v1/field/zone/open",
+       reply("homelife_replies.json", "field/zone/open", "0"), R"({"fieldSeq": 1, "zoneId": 2, "priceType": 0})",
+       Json::array({4500, 30, 10}), 2, 7, -1, 0},
+      {"an empty plate pays its bonus gold, hearts and Timber", "dovrel_game://v1/field/food/putAwayEmptyPlate",
+       reply("homelife_replies.json", "field/food/putAwayEmptyPlate"), R"({"fieldObjectId": 7001})",
+       Json::array({5050, 33, 10}), 1, 14, -1, 0},
+      {"a mine's third slot pays 300 gold", "dovrel_game://v1/field/farmingWithReservation/slot/size/expand",
+       reply("homelife_replies.json", "field/farmingWithReservation/slot/size/expand"),
+       R"({"userFieldObjectId": 5002, "farmSlotIndex": 3, "priceType": 0})", Json::array({4700, 30, 10}), 1, 12, -1, 0},
+      {"a room bought pays 1 000 gold", "dovrel_game://v1/shop/buy/field", reply("homelife_replies.json", "shop/buy/field"),
+       R"({"shopId": 70, "fieldId": 7, "totalFieldPrice": 1000})", Json::array({4000, 30, 10}), 1, 12, -1, 0},
+      {"the garden set pays its 150 gold and brings its table", "dovrel_game://v1/shop/buy/setgoods",
+       reply("commerce_replies.json", "shop/buy/setgoods"), R"({"shopSetId": 1})", Json::array({4850, 30, 10}), 21, 1, -1,
+       0},
+      {"an own request cancelled gives its reward back and keeps the fee",
+       "dovrel_game://v1/request/cancelUserPlayerRequest", reply("commerce_replies.json", "request/cancelUserPlayerRequest"),
+       R"({"requestId": "req-own-1"})", Json::array({5090, 30, 10}), 1, 12, -1, 0},
+      {"a waiting NPC request renewed for 1 cash", "dovrel_game://v1/request/resetUserNpcRequest",
+       reply("commerce_replies.json", "request/resetUserNpcRequest"), R"({"requestId": 31})", Json::array({5000, 30, 9}),
+       1, 12, -1, 0},
+      {"a balloon expedition ended early pays 1 cash and brings its three Timber",
+       "dovrel_game://v1/hab/expedition/complete", reply("commerce_replies.json", "hab/expedition/complete", "true"),
+       R"({"forced": true})", Json::array({5000, 30, 9}), 1, 15, -1, 0},
+      {"a voyage's season reward brings a Timber and a Stone", "dovrel_game://v1/voy/season/reward/give",
+       reply("commerce_replies.json", "voy/season/reward/give"), R"({"criteriaType": 2})", unchanged, 2, 9, -1, 0},
+      {"a teddy bear sent to Juno pays its 10 cash", "dovrel_game://v1/shop/buy/present",
+       reply("commerce_replies.json", "shop/buy/present", "2"),
+       R"({"presentShopId": 2, "receiverId": "loopback-friend-1", "presentMessage": "For you"})",
+       Json::array({5000, 30, 0}), 1, 12, -1, 0},
+      {"declining the guild contribution's recovery costs nothing", "dovrel_game://v1/guild/recoverContribution",
+       reply("social_replies.json", "guild/recoverContribution"), R"({"yesOrNo": false})", unchanged, 1, 12, -1, 0},
+      // Prices above what the login holds: refused until the player has more.
+      {"a nickname change's 400 cash", "dovrel_game://v1/user/change/nickname",
+       reply("account_replies.json", "user/change/nickname"), R"({"nickname": "Nova"})", unchanged, 1, 12, -1, 0, 302004},
+      {"a guild's founding price of 5 000 000 gold", "dovrel_game://v1/guild/create",
+       reply("social_replies.json", "guild/create"), R"({"name": "Mira's Garden"})", unchanged, 1, 12, -1, 0, 302004},
+      {"the guild contribution recovered for 50 cash", "dovrel_game://v1/guild/recoverContribution",
+       reply("social_replies.json", "guild/recoverContribution", "true"), R"({"yesOrNo": true})", unchanged, 1, 12, -1, 0,
+       302004},
+      {"the dress room's next step for 20 cash", "dovrel_game://v1/user/dressroomItemInventory/expand",
+       reply("homelife_replies.json", "user/dressroomItemInventory/expand"), R"({"dressroomId": 2})", unchanged, 1, 12, -1, 0,
+       302004},
+      {"a bouquet for Juno at 40 hearts", "dovrel_game://v1/shop/buy/present",
+       reply("commerce_replies.json", "shop/buy/present"),
+       R"({"presentShopId": 1, "receiverId": "loopback-friend-1", "presentMessage": "For you"})", unchanged, 1, 12, -1, 0,
+       302004},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -844,7 +944,7 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
     records.FillLogin("p", login);
     std::optional<PlayerRecords::Outcome> answer = records.Follow("p", c.uri, c.reply, Json::parse(c.request));
     ASSERT_TRUE(answer) << "the uri is followed";
-    ASSERT_EQ(answer->status, 200);
+    ASSERT_EQ(answer->status, c.status);
     const Json wallet = *records.Wallet("p");
     EXPECT_EQ(Json::array({wallet["gold"], wallet["heart"], wallet["cashFree"]}), c.wallet);
     EXPECT_EQ(records.BagCount("p", c.itemId), c.itemAfter);

@@ -537,15 +537,20 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& i
   for (const auto& [key, by] : change)
     if (Int(player.wallet, key.c_str()) + by < 0) return Outcome{kNotEnoughMoney};
   if (Int(player.wallet, "cashFree") + Int(player.wallet, "cashPay") + cashChange < 0) return Outcome{kNotEnoughMoney};
-  // The stacks it gives, alone or in a change's "updated" map.
+  // The stacks it gives, alone, in a list (a set's items) or in a change's "updated" map.
   std::vector<Json*> stacks;
   auto isStack = [](const Json& j) { return j.is_object() && j.contains("itemId") && j.contains("count") && j.contains("id"); };
   for (auto& [key, member] : data.items()) {
     if (key == "money" || key == "userMoney") continue;
-    if (isStack(member)) stacks.push_back(&member);
-    else if (member.is_object() && member.contains("updated") && member["updated"].is_object())
+    if (isStack(member)) {
+      stacks.push_back(&member);
+    } else if (member.is_array()) {
+      for (Json& stack : member)
+        if (isStack(stack)) stacks.push_back(&stack);
+    } else if (member.is_object() && member.contains("updated") && member["updated"].is_object()) {
       for (auto& [stackKey, stack] : member["updated"].items())
         if (isStack(stack)) stacks.push_back(&stack);
+    }
   }
   std::map<int32_t, int64_t> bagChange;
   for (const Json* stack : stacks) {

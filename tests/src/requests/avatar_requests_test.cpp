@@ -98,11 +98,13 @@ TEST_F(AvatarRequestsTest, AListReplacesThePresetsAndARenameReachesThePlayerOnly
 TEST_F(AvatarRequestsTest, AnAddedAvatarPaysFromBothWalletsAndEndsTheDressRoomOnlyAwayFromHome) {
   Replies(R"({"replies": {"dovrel_game://v1/character/avatar/expand/slot": {"result": 600003}}})");
   ClientData::MyUser()->Profile->SetGold(5000);
+  ClientData::MyUser()->Profile->SetCash_Free(300);
   auto look = std::make_shared<CDAvatar>();
   look->SetAvatarName(std::string("Mira in the garden"));
   Run("QmRequest._AvatarSlotExpand", QmRequestAvatar::_AvatarSlotExpand(look));
   EXPECT_EQ(PresetName(3), std::nullopt);
   EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 5000);
+  EXPECT_EQ(ClientData::MyUser()->Profile->Cash_Free(), 300);
   EXPECT_TRUE(windows_->calls.empty());
 
   ReplyFile("homelife_replies.json");
@@ -111,8 +113,9 @@ TEST_F(AvatarRequestsTest, AnAddedAvatarPaysFromBothWalletsAndEndsTheDressRoomOn
     Run("QmRequest._AvatarSlotExpand", QmRequestAvatar::_AvatarSlotExpand(look));
   }
   EXPECT_EQ(PresetName(3), std::optional<std::string>("Mira in the garden"));
-  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 3900);
-  EXPECT_EQ(CDEditMode::Get()->EditProfile->Gold(), 3900);
+  // The reply's wallet: the login's 10 cash less the third slot's 200.
+  EXPECT_EQ(ClientData::MyUser()->Profile->Cash_Free(), -190);
+  EXPECT_EQ(CDEditMode::Get()->EditProfile->Cash_Free(), -190);
   EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Added at home", "Added away"}));
   EXPECT_EQ(MessageIds().back(), 7321);
   const auto sent = Bodies("dovrel_game://v1/character/avatar/expand/slot");

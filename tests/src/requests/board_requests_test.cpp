@@ -284,8 +284,12 @@ TEST_F(BoardRequestsTest, AReplaceSendsTheCashFlagOnlyForAPlayerRequestAndNamesI
   constexpr const char* kNpc = "dovrel_game://v1/request/resetUserNpcRequest";
   constexpr const char* kPlayer = "dovrel_game://v1/request/resetUserPlayerRequest";
   auto npc = std::make_shared<CDRequestItem>(NpcRequest(31, 9));
+  // The wallet is each reply's: the login's, and 1 cash less where the wait was paid off.
+  auto cash = [] { return ClientData::MyUser()->Profile->Cash(); };
   ASSERT_TRUE(RunBeside(QmRequestBoard::_Reset_Request(FriendRow("req-1", kFriendId), false)));
+  EXPECT_EQ(cash(), 10) << "a request filled by someone else is renewed for nothing";
   ASSERT_TRUE(RunBeside(QmRequestBoard::_Reset_Request(FriendRow("req-2", kFriendId), true)));
+  EXPECT_EQ(cash(), 9);
   ASSERT_TRUE(RunBeside(QmRequestBoard::_Reset_Request(npc, true)));
   auto players = Bodies(kPlayer);
   ASSERT_EQ(players.size(), 2u);
@@ -297,7 +301,8 @@ TEST_F(BoardRequestsTest, AReplaceSendsTheCashFlagOnlyForAPlayerRequestAndNamesI
   ASSERT_EQ(npcs.size(), 1u);
   EXPECT_EQ(Int64(npcs[0], "requestId"), 31);
   EXPECT_EQ(npcs[0]->Find("useCash"), nullptr);
-  EXPECT_EQ(Gold(), 900) << "the wallet of the reply";
+  EXPECT_EQ(Gold(), 5000) << "the wallet of the reply";
+  EXPECT_EQ(cash(), 9);
   EXPECT_EQ(told_->calls.back(), "List:keep");
 
   Replies(R"({"replies": {")" + std::string(kNpc) + R"(": {"result": 590012}}})");

@@ -164,7 +164,7 @@ TEST_F(GuildManagementRequestsTest, LeavingAsksAboutTheContributionOrGivesItUpAn
   ASSERT_FALSE(office_->calls.empty());
   EXPECT_EQ(office_->calls.back(), "BaseInfo") << "the join window hears the recovery";
   EXPECT_EQ(Profile().Gold(), 5000);
-  EXPECT_EQ(Profile().Cash(), 10) << "the sample reply's wallet, not the 80 held before";
+  EXPECT_EQ(Profile().Cash(), 10 - 50) << "the sample reply's wallet (the login's less the price), not the 80 held before";
   (void)gold;
 }
 

@@ -101,7 +101,7 @@ TEST_F(GuildRequestsTest, AFoundingChangesTheWalletOnlyWhenTheServerAcceptsIt) {
   ReplyFile("social_replies.json");
   ASSERT_TRUE(RunBeside(QmRequestGuild::_CreateGuild("Mira's Garden")));
   EXPECT_EQ(Text(Bodies("dovrel_game://v1/guild/create").back(), "name"), "Mira's Garden");
-  EXPECT_EQ(Profile().Gold(), 5000);
+  EXPECT_EQ(Profile().Gold(), 5000 - 5000000) << "the sample answer is the login's wallet less the founding price";
   EXPECT_EQ(Profile().GuildID().value_or(""), "guild-2");
   EXPECT_EQ(MessageIds().back(), QmRequestGuild::kCreate_Guild_Success);
   EXPECT_EQ(LastInserts(), std::vector<std::string>{"Mira's Garden"});

@@ -102,7 +102,7 @@ TEST_F(NpcInviteRequestsTest, AnAcceptedInvitationAppliesItsCoolTimeAffinityAndM
   EXPECT_EQ(Int64(sent[0], "npcId"), 101);
   EXPECT_EQ(Int64(sent[0], "fieldObjectId"), 7001);
   EXPECT_EQ(CDInviteNPC::Get()->ReleaseCoolTime(), 1900000000000);
-  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 4100) << "the wallet the fly-outs show is kept";
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 5000) << "the wallet the fly-outs show is kept";
   EXPECT_EQ(ClientData::MyUser()->GFInfo->GF_Dic[101], 55);
   EXPECT_EQ(foods_->calls, (std::vector<std::string>{"Redraw 7001", "Balloons"}));
   EXPECT_EQ(npcs_->spawned, 0) << "no invitation line for the NPC's level: nobody shows";
@@ -111,7 +111,8 @@ TEST_F(NpcInviteRequestsTest, AnAcceptedInvitationAppliesItsCoolTimeAffinityAndM
   ClientData::MyUser()->Profile->SetGold(10);
   Run("QmRequest._BuyInviteNpcFoodCoolTime", QmRequestNpcInvite::_BuyInviteNpcFoodCoolTime());
   EXPECT_GT(Int64(Bodies("dovrel_game://v1/field/food/buyinvitenpcfoodcooltime").back(), "clientCurrentTime"), 0);
-  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 4100);
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 5000);
+  EXPECT_EQ(ClientData::MyUser()->Profile->Cash_Free(), 9) << "the cool time's 1 cash";
   EXPECT_FALSE(CDInviteNPC::Get()->isRemainCoolTime());
   EXPECT_EQ(itemInfo_->subStates, 1);
 }

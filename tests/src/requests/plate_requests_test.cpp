@@ -131,8 +131,8 @@ TEST_F(PlateRequestsTest, AFoodEatenUpMeanwhileIsClearedAsAnEmptyPlate) {
   EXPECT_TRUE(Ui().Shown().empty()) << "303505 is taken silently";
   EXPECT_FALSE(InHome(7001));
   EXPECT_EQ(steps_->removed, (std::vector<std::vector<int64_t>>{{7001}}));
-  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 4000);
-  EXPECT_EQ(plates_->calls, std::vector<std::string>{"Result gold 1000"});
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 5050);
+  EXPECT_EQ(plates_->calls, std::vector<std::string>{"Result gold 2050"});
   EXPECT_EQ(QmUiServices::HoldCount(), 0);
 }
 
@@ -159,7 +159,7 @@ TEST_F(PlateRequestsTest, ClearingTheListRemovesWhatIsStillInTheHomeWithOneField
   EXPECT_EQ(steps_->removed, (std::vector<std::vector<int64_t>>{{7001, 7002}}));
   EXPECT_EQ(windows_->calls, std::vector<std::string>{"Cleared 0"});
   EXPECT_EQ(windows_->goldWhenCleared, std::vector<int64_t>{3000}) << "the list sees the wallet before the answer";
-  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 4000);
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 5050);
   Food(7003, 0);
   ASSERT_TRUE(QmRequestPlates::_PutAwayEmptyPlate(7003));
   ASSERT_TRUE(QueueIdle());

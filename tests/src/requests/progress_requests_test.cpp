@@ -154,11 +154,13 @@ TEST_F(ProgressRequestsTest, ACompleteReplyEndsTheExpeditionWithNoWindowShownAnd
   ASSERT_TRUE(CDVoyage::Get()->isHaveVoyExpedtion());
   SetWallet(1000, 10, 5);
   ASSERT_TRUE(RunBeside(QmRequestExpedition::_CompleteHabExpedition(true)));
+  EXPECT_EQ(ClientData::MyUser()->Profile->Cash(), 9)
+      << "the cash the reply holds: the login's less the early completion's 1, charged once by the server";
   ASSERT_TRUE(RunBeside(QmRequestExpedition::_CompleteVoyExpedition(false)));
   EXPECT_FALSE(CDAirBalloon::Get()->isHaveHabExpedtion()) << "no balloon stays exploring";
   EXPECT_FALSE(CDVoyage::Get()->isHaveVoyExpedtion());
   EXPECT_EQ(CDAirBalloon::Get()->habSeasonDevelopPoint(), 40);
-  EXPECT_EQ(ClientData::MyUser()->Profile->Cash(), 0) << "the cash the reply holds, charged once by the server";
+  EXPECT_EQ(ClientData::MyUser()->Profile->Cash(), 10) << "a completion on time costs nothing";
 
   // A refused completion changes nothing.
   ASSERT_TRUE(RunBeside(QmRequestExpedition::_GoHabExpedition({7001})));

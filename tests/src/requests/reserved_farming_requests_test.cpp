@@ -190,6 +190,7 @@ class ReservedFarmingRequestsTest : public SocialRequestsTest {
 
 TEST_F(ReservedFarmingRequestsTest, SeedsQueueWithinTheSlotsAndTheReplyFillsTheFarms) {
   rt::GameObject* plot = Object(5003, 23);
+  ClientData::MyUser()->Profile->SetGold(700);  // not the reply's, so taking it shows
   ASSERT_TRUE(QmRequestFarmingSelect::Start_Farming_Select());
   EXPECT_FALSE(QmRequestReservedFarming::Do_Reserve_Farming_Select_One(plot, 6, 22)) << "another kind";
   EXPECT_TRUE(QmRequestReservedFarming::Do_Reserve_Farming_Select_One(mine_, 6, 22));
@@ -209,7 +210,7 @@ TEST_F(ReservedFarmingRequestsTest, SeedsQueueWithinTheSlotsAndTheReplyFillsTheF
   EXPECT_TRUE(Queued(200));
   EXPECT_TRUE(QmRequestReservedFarming::m_reservedFarmingIds.empty());
   EXPECT_GE(windows_->mineUpdates, 1);
-  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 2900);
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 5000) << "free seeds: the reply's wallet is the login's";
 
   // Item seeds owned twice: the third drop is refused.
   SetSlots(5);
@@ -328,7 +329,8 @@ TEST_F(ReservedFarmingRequestsTest, AFarmFinishedAtOnceAndABoughtSlot) {
   EXPECT_EQ(Int64(sent[0], "reservedFarmRegTime"), 200);
   ASSERT_TRUE(Queued(200));
   EXPECT_EQ(Mine().CurrentFarm()->userFarmData()->regTime, 100) << "the current farm is another";
-  EXPECT_EQ(CDEditMode::Get()->EditProfile->Gold(), 2900) << "both wallets";
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 4999) << "the pass price of 1 gold";
+  EXPECT_EQ(CDEditMode::Get()->EditProfile->Gold(), 4999) << "both wallets";
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_ImmediateFarming));
 
   ASSERT_TRUE(RunBeside(QmRequestReservedFarming::_ExpandFarmSlotSize(kMine, 3, 0)));

@@ -202,7 +202,7 @@ TEST_F(RoomRequestsTest, AnUpgradeIsAppliedOnlyOnceItsAnimationCompletedAndARefu
   EXPECT_EQ(Int64(Bodies(kUpgradeUri).back(), "fieldSeq"), 21);
   ASSERT_EQ(goldWhileLoading.size(), 2u);
   for (int64_t gold : goldWhileLoading) EXPECT_EQ(gold, 5000);
-  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 2900);
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 3000);
   EXPECT_EQ(UpgradeCalls(), (std::vector<std::string>{"Upgrade loading 7", "ProcessEnd", "Result"}));
   EXPECT_EQ(QmRequestRoom::mFieldUpgradeRes_Orvik, nullptr);
 }
