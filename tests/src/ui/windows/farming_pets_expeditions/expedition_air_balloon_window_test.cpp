@@ -12,6 +12,7 @@
 #include "context/pet/cd_pet_house.h"
 #include "context/timer/cd_timer.h"
 #include "context/expedition/qm_expedition_records.h"
+#include "runtime/ui/events/ui_camera.h"
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/quest_messages.h"
 #include "network/qm_network.h"
@@ -301,6 +302,43 @@ TEST_F(AirBalloonWindowTest, OneStateButtonShowsForEachPartOfTheSeason) {
     if (c.exploring) {
       EXPECT_FALSE(w->m_exploringTime->text().empty()) << "the time left";
     }
+    Close();
+  }
+}
+
+// While the balloon is out or back, its state veils the party, so no card can be picked, and
+// leaves the state's button clear to take the touch (the veil once sat on the button itself).
+TEST_F(AirBalloonWindowTest, TheTripsStateVeilsThePartyAndLeavesItsButtonClear) {
+  Pet(1, 1);
+  Pet(2, 2);
+  Pet(3, 3);
+  struct Case {
+    const char* what;
+    double expeditionEndIn;
+    rt::Ref<rt::ui::UISprite> Balloon::*veil;
+    rt::Ref<rt::GameObject> Balloon::*button;
+  };
+  for (const Case& c : {Case{"exploring", 600, &Balloon::m_exploring, &Balloon::m_btnExploring},
+                        Case{"back home", -1, &Balloon::m_exploreComplete, &Balloon::m_btnExplorComplete}}) {
+    SCOPED_TRACE(c.what);
+    User().Profile->SetByDB(Expedition(c.expeditionEndIn, 300));
+    Balloon* w = Open();
+    ASSERT_TRUE(w);
+    rt::Transform* root = w->GetGameObject()->GetTransform();
+    auto hitAt = [&](rt::GameObject* go) {
+      const rt::Vector3 p = root->InverseTransformPoint(go->GetTransform()->Position());
+      return rt::ui::UICamera::Raycast({640 + p.x, 360 + p.y});
+    };
+    for (int64_t uid : {1, 2, 3}) {
+      PetRow* row = RowOf(w, uid);
+      ASSERT_NE(row, nullptr);
+      rt::GameObject* hit = hitAt(row->GetGameObject());
+      EXPECT_EQ(hit, (w->*c.veil)->GetGameObject()) << "pet " << uid << ": " << (hit ? hit->Name() : "nothing") << " takes the touch";
+    }
+    rt::GameObject* button = (w->*c.button).Get();
+    ASSERT_NE(button, nullptr);
+    rt::GameObject* hit = hitAt(button);
+    EXPECT_EQ(hit, button) << (hit ? hit->Name() : "nothing") << " takes the touch on the state's button";
     Close();
   }
 }
