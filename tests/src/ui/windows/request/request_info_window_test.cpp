@@ -92,7 +92,7 @@ TEST_F(RequestInfoTest, EachKindOfRequestShowsOnlyItsOwnRewardsAndButtons) {
   struct Step {
     const char* what;
     std::function<void()> open;
-    bool npcRewards, friendReward, profileButton;
+    bool npcRewards, friendReward, profileButton;  // the friend's photo shows with the friend's reward
   };
   const std::vector<Step> steps = {
       {"an NPC's request", [&] { w->SetRequestInfoByNpc(Npc(10, 2)); }, true, false, false},
@@ -106,6 +106,7 @@ TEST_F(RequestInfoTest, EachKindOfRequestShowsOnlyItsOwnRewardsAndButtons) {
     EXPECT_EQ(shown("Panel/Rewards"), step.npcRewards) << step.what;
     EXPECT_EQ(shown("Panel/FriendReward/Gold"), step.friendReward) << step.what;
     EXPECT_EQ(shown("Panel/Friend/ProfileButton/Btn"), step.profileButton) << step.what;
+    EXPECT_EQ(shown("Panel/Profile/Default"), step.friendReward) << step.what << ": the requester's photo";
   }
 }
 
