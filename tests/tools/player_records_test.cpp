@@ -803,22 +803,25 @@ Json SampleReply(const char* file, const std::string& uri, const char* caseKey =
 // the login's figures, whatever was spent since.
 TEST(PlayerRecordsSampleTest, EveryWalletASampleReplyCarriesIsTheRecordsOrFollowsThem) {
   const Json section = ReadSample("data/loopback/player_records.json").at("records");
-  std::set<std::string> kept(section.at("follow").begin(), section.at("follow").end());
-  for (const char* answered : {PlayerRecords::kBuyUri, PlayerRecords::kCashGoodsUri, PlayerRecords::kSellUri,
-                               PlayerRecords::kFieldEditUri, PlayerRecords::kPlantUri, PlayerRecords::kHarvestUri,
-                               PlayerRecords::kCompleteUri, PlayerRecords::kAmpouleUri, PlayerRecords::kEquipUri,
-                               PlayerRecords::kDyeUri, PlayerRecords::kHeartUri, PlayerRecords::kRegisterSaleUri,
-                               PlayerRecords::kCancelSaleUri, PlayerRecords::kCompleteSaleUri})
-    kept.insert(answered);
-  std::function<void(const Json&, std::vector<std::string>&)> wallets = [&](const Json& j, std::vector<std::string>& found) {
+  PlayerRecords records;
+  records.Configure(section);
+  Json login = ReadSample("data/loopback/login_chain.json").at("replies").at(PlayerRecords::kLoginUri);
+  records.FillLogin("p", login);
+  for (Json& push : login.at("pushes")) records.FillLoginPush("p", push.at("uri").get<std::string>(), push.at("body"));
+  const std::set<std::string> followed(section.at("follow").begin(), section.at("follow").end());
+  // Kept: followed, or answered by the records themselves (an empty request is enough to tell).
+  auto kept = [&](const std::string& uri) {
+    return followed.count(uri) > 0 || records.Answer("p", uri, Json::object(), 0).has_value();
+  };
+  std::function<bool(const Json&)> carriesWallet = [&](const Json& j) {
     if (j.is_object()) {
-      for (const auto& [key, member] : j.items()) {
-        if ((key == "money" || key == "userMoney") && member.is_object()) found.push_back(key);
-        else wallets(member, found);
-      }
+      for (const auto& [key, member] : j.items())
+        if (((key == "money" || key == "userMoney") && member.is_object()) || carriesWallet(member)) return true;
     } else if (j.is_array()) {
-      for (const Json& member : j) wallets(member, found);
+      for (const Json& member : j)
+        if (carriesWallet(member)) return true;
     }
+    return false;
   };
   size_t carried = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/data/loopback")) {
@@ -826,11 +829,9 @@ TEST(PlayerRecordsSampleTest, EveryWalletASampleReplyCarriesIsTheRecordsOrFollow
     const Json script = ReadSample("data/loopback/" + entry.path().filename().string());
     if (!script.contains("replies")) continue;
     for (const auto& [uri, reply] : script.at("replies").items()) {
-      std::vector<std::string> found;
-      wallets(reply, found);
-      if (found.empty()) continue;
+      if (!carriesWallet(reply)) continue;
       ++carried;
-      EXPECT_TRUE(kept.count(uri)) << entry.path().filename().string() << ": " << uri << " carries a wallet nobody keeps";
+      EXPECT_TRUE(kept(uri)) << entry.path().filename().string() << ": " << uri << " carries a wallet nobody keeps";
     }
   }
   EXPECT_GT(carried, 40u) << "the scripts were read";
