@@ -121,6 +121,7 @@ void UIInput::Replace(std::u16string v, int caret) {
     rt::sdk::TouchKeyboard::SetText(mValue);
     mKeyboardVersion = rt::sdk::TouchKeyboard::textVersion();
   }
+  ShowSelectionOnKeyboard();
   UpdateLabel();
   if (changed && !current) {
     current = this;
@@ -133,6 +134,12 @@ void UIInput::SetSelection(int start, int end) {
   const int n = static_cast<int>(mValue.size());
   mSelStart = Step(std::clamp(start, 0, n), 0);
   mSelEnd = Step(std::clamp(end, 0, n), 0);
+  ShowSelectionOnKeyboard();
+}
+
+// The keyboard types where the input's caret is, so it holds the same selection.
+void UIInput::ShowSelectionOnKeyboard() const {
+  if (isSelected() && rt::sdk::TouchKeyboard::visible()) rt::sdk::TouchKeyboard::SetSelection(selectionStart(), selectionEnd());
 }
 
 // Moves by one character (a surrogate pair is one); dir 0 only keeps off a pair's middle.
@@ -187,6 +194,7 @@ void UIInput::OnKey(rt::KeyCode key) {
       break;
     default: break;
   }
+  ShowSelectionOnKeyboard();
 }
 
 void UIInput::Submit() {
@@ -219,6 +227,8 @@ void UIInput::OnSelect(bool selected) {
     r.secure = inputType == InputType::Password;
     r.placeholder = rt::ToUtf16(defaultText);
     r.characterLimit = characterLimit;
+    r.selectionStart = mSelStart;
+    r.selectionEnd = mSelEnd;
     rt::sdk::TouchKeyboard::Open(std::move(r));
     mKeyboardVersion = rt::sdk::TouchKeyboard::textVersion();
   } else if (selection == this) {
@@ -234,8 +244,11 @@ void UIInput::Update() {
   using rt::sdk::TouchKeyboard;
   if (TouchKeyboard::textVersion() != mKeyboardVersion) {
     mKeyboardVersion = TouchKeyboard::textVersion();
-    // The keyboard holds the whole text: it replaces the value, through the validator.
-    Replace(Validated({}, {}, TouchKeyboard::text()), -1);
+    // The keyboard holds the whole text: it replaces the value, through the validator, and
+    // the caret stays after what the keyboard's caret follows.
+    const std::u16string& typed = TouchKeyboard::text();
+    const int caret = static_cast<int>(Validated({}, {}, std::u16string_view(typed).substr(0, TouchKeyboard::selectionEnd())).size());
+    Replace(Validated({}, {}, typed), caret);
   }
   const TouchKeyboard::Status s = TouchKeyboard::status();
   if (s == TouchKeyboard::Status::Done) {

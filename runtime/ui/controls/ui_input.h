@@ -1,10 +1,12 @@
 #pragma once
 // A text input: a value shown on a label (the default text while empty and not selected, stars
 // for passwords), typed through the on-screen keyboard (rt::sdk::TouchKeyboard) while selected,
-// and edited by keys at a caret with a selection. The character limit counts UTF-16 units and
-// never splits a surrogate pair. Every character that enters passes the validator (the custom
-// one, else the built-in validation); lone surrogates never enter (a pair enters whole or not at
-// all), so the value is always well-formed. Submit runs once per Done or Return and deselects.
+// and edited by keys at a caret with a selection, which the keyboard holds too, so typing
+// replaces the selection (after a focus that selects all, the whole text). The character limit
+// counts UTF-16 units and never splits a surrogate pair. Every character that enters passes the
+// validator (the custom one, else the built-in validation); lone surrogates never enter (a pair
+// enters whole or not at all), so the value is always well-formed. Submit runs once per Done or
+// Return and deselects.
 
 #include <functional>
 #include <string>
@@ -93,6 +95,7 @@ class UIInput : public rt::Cloneable<UIInput> {
   // follows) and the validator.
   std::u16string Validated(std::u16string text, const std::u16string& tail, std::u16string_view add) const;
   void Replace(std::u16string value, int caret);
+  void ShowSelectionOnKeyboard() const;
   void UpdateLabel();
   void DeleteRange(bool forward);
   int Step(int pos, int dir) const;

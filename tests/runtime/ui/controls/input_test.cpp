@@ -191,6 +191,47 @@ TEST_F(InputTest, KeysEditAtTheCaretAndTreatAPairAsOneCharacter) {
   EXPECT_EQ(input->selectionEnd(), 2);
 }
 
+// The keyboard types where the input's caret is: a focus that selects the whole text lets the
+// first letters replace it, even a text already at the limit, and arrows move where typing goes.
+TEST_F(InputTest, TypingReplacesTheSelectionAndGoesInAtTheCaretWithinTheLimit) {
+  struct Row {
+    const char* name;
+    std::string value;
+    int limit;
+    bool selectAll;
+    std::vector<rt::KeyCode> keys;
+    std::u16string typed;
+    bool backspace;  // the keyboard's own delete after the typing
+    std::string result;
+    int caret;
+  };
+  using K = rt::KeyCode;
+  const std::vector<Row> rows = {
+      {"a full text selected on focus", "Enter an item's name", 20, true, {}, u"ab", false, "ab", 2},
+      {"typed after a focus that keeps the text", "abc", 0, false, {}, u"d", false, "abcd", 4},
+      {"at a caret moved by the arrows", "abcd", 0, true, {K::LeftArrow, K::RightArrow}, u"X", false, "aXbcd", 2},
+      {"only what fits the limit", "abcd", 5, false, {}, u"xyz", false, "abcdx", 5},
+      {"a pair that does not fit stays out", "abcd", 5, false, {}, u"\U0001F600", false, "abcd", 4},
+      {"the keyboard's delete takes the selection", "abc", 0, true, {}, u"", true, "", 0},
+      {"and then the character before the caret", "ab\U0001F600", 0, false, {}, u"", true, "ab", 2},
+  };
+  for (const Row& r : rows) {
+    input->RemoveFocus();
+    input->characterLimit = r.limit;
+    input->selectAllTextOnFocus = r.selectAll;
+    input->SetValue(r.value);
+    Select();
+    ASSERT_TRUE(input->isSelected()) << r.name;
+    for (rt::KeyCode k : r.keys) Key(k);
+    if (!r.typed.empty()) TouchKeyboard::Type(r.typed);
+    if (r.backspace) TouchKeyboard::Backspace();
+    h.Step();
+    EXPECT_EQ(input->value(), r.result) << r.name;
+    EXPECT_EQ(input->cursorPosition(), r.caret) << r.name;
+    EXPECT_EQ(TouchKeyboard::text(), input->value16()) << r.name;
+  }
+}
+
 TEST_F(InputTest, TheLabelShowsTheDefaultTextWhenEmptyAndTypedMarkupAsText) {
   label->SetSupportEncoding(true);
   input->SetValue("[ff0000]red");
