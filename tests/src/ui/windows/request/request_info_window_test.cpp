@@ -11,9 +11,9 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/shared_records.h"
 #include "offline/qm_db_friend.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/common/qm_ui_headless_presenter.h"
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
-#include "runtime/ui/widgets/ui_label.h"
 #include "ui/windows/request/qm_ui_window_request.h"
 #include "ui/windows/request/qm_ui_window_request_info.h"
 #include "request_windows_fixture.h"
@@ -93,18 +93,39 @@ TEST_F(RequestInfoTest, EachKindOfRequestShowsOnlyItsOwnRewardsAndButtons) {
     const char* what;
     std::function<void()> open;
     bool npcRewards, friendReward, profileButton;  // the friend's photo shows with the friend's reward
+    bool ownReward;
   };
   const std::vector<Step> steps = {
-      {"an NPC's request", [&] { w->SetRequestInfoByNpc(Npc(10, 2)); }, true, false, false},
-      {"a friend's after it", [&] { w->SetRequestInfoByFriend(Friend("f1", 2, 1), nullptr, {}); }, false, true, true},
-      {"an NPC's after the friend's", [&] { w->SetRequestInfoByNpc(Npc(11, 1)); }, true, false, false},
-      {"the player's own", [&] { w->SetRequestInfoByUser(Own("m1")); }, false, false, false},
+      {"an NPC's request", [&] { w->SetRequestInfoByNpc(Npc(10, 2)); }, true, false, false, false},
+      {"a friend's after it", [&] { w->SetRequestInfoByFriend(Friend("f1", 2, 1), nullptr, {}); }, false, true, true,
+       false},
+      {"an NPC's after the friend's", [&] { w->SetRequestInfoByNpc(Npc(11, 1)); }, true, false, false, false},
+      // The own request's window shows from the board only.
+      {"the player's own",
+       [&] {
+         ASSERT_TRUE(QmUIMode::Begin(eQmUIMode::Request, QmUIMode::useWindowTask));
+         RunBatches();
+         w->SetRequestInfoByUser(Own("m1"));
+       },
+       false, false, false, true},
+      {"a friend's after the own", [&] { w->SetRequestInfoByFriend(Friend("f2", 2, 1), nullptr, {}); }, false, true,
+       true, false},
   };
   for (const Step& step : steps) {
     step.open();
     h.Step(10);
     EXPECT_EQ(shown("Panel/Rewards"), step.npcRewards) << step.what;
     EXPECT_EQ(shown("Panel/FriendReward/Gold"), step.friendReward) << step.what;
+    EXPECT_EQ(shown("Panel/MeReward/Values"), step.ownReward) << step.what;
+    if (step.ownReward) {
+      // Two pieces at 30 pay 60; cancelling costs the fee of 12.
+      auto text = [w](const char* path) {
+        auto* label = w->GetGameObject()->FindChild(path)->GetComponent<rt::ui::UILabel>();
+        return label ? label->text() : std::string("no label");
+      };
+      EXPECT_EQ(text("Panel/MeReward/Values/Gold"), "60");
+      EXPECT_EQ(text("Panel/MeReward/Values/Fee"), "12");
+    }
     EXPECT_EQ(shown("Panel/Friend/ProfileButton/Btn"), step.profileButton) << step.what;
     EXPECT_EQ(shown("Panel/Profile/Default"), step.friendReward) << step.what << ": the requester's photo";
   }
