@@ -782,6 +782,98 @@ TEST(PlayerRecordsMarketScriptTest, WithoutKnownSalesTheStallIsLeftToTheScripts)
   EXPECT_EQ(collected->data["money"]["gold"], 5090) << "the game's default commission, 10 %";
 }
 
+// The own requests on the board: a request posted is the one the player asked for and pays its
+// reward and fee, every list and the next login's push name the kept ones, and a cancel gives
+// the reward back and keeps the fee.
+TEST(PlayerRecordsRequestTest, AnOwnRequestIsTheOnePostedAndACancelGivesItsRewardBack) {
+  constexpr const char* kPost = PlayerRecords::kRegisterRequestUri;
+  constexpr const char* kCancel = PlayerRecords::kCancelRequestUri;
+  PlayerRecords records;
+  records.Configure(Json::parse(R"({"sellPrices": {"1": {"price": 5}}, "requests": {"commissionRate": 2}})"));
+  Json login = Login();
+  records.FillLogin("p", login);
+  for (const char* uri : {kPost, kCancel})
+    EXPECT_FALSE(records.Answer("p", uri, Json::parse(R"({"itemId": 1, "itemCount": 1, "itemPrice": 10})"), 0))
+        << uri << ": left to the scripts until a push or a list names the own requests";
+  const Json pushed = Json::parse(R"({"userRequestResult": {"myRequests": [], "friendRequests": [{"id": "req-juno-1"}]}})");
+  Json push = pushed;
+  records.FillLoginPush("p", PlayerRecords::kRequestsPush, push);
+  EXPECT_EQ(push, pushed) << "the first login's requests are the script's own";
+  // The ids the board lists now; the next login pushes the same.
+  auto listed = [&records] {
+    std::vector<std::string> ids;
+    for (const char* uri : {PlayerRecords::kMyRequestsUri, PlayerRecords::kSquareRequestsUri}) {
+      Json data = Json::parse(R"({"myRequests": [{"id": "scripted"}], "npcRequests": []})");
+      EXPECT_TRUE(PlayerRecords::Fills(uri));
+      records.FillReply("p", uri, Json::object(), data);
+      std::vector<std::string> these;
+      for (const Json& one : data["myRequests"]) these.push_back(one["id"].get<std::string>());
+      if (!ids.empty()) {
+        EXPECT_EQ(these, ids) << "the plaza's board lists the same";
+      }
+      ids = these;
+    }
+    Json next = Json::parse(R"({"userRequestResult": {"myRequests": []}})");
+    records.FillLoginPush("p", PlayerRecords::kRequestsPush, next);
+    std::vector<std::string> pushedIds;
+    for (const Json& one : next["userRequestResult"]["myRequests"]) pushedIds.push_back(one["id"].get<std::string>());
+    EXPECT_EQ(pushedIds, ids) << "the next login pushes what the board lists";
+    return ids;
+  };
+  EXPECT_TRUE(listed().empty());
+
+  // One Timber at 10: the reward 10 and the fee ceil(1 x (10 - 5) / 2) = 3.
+  std::optional<PlayerRecords::Outcome> post =
+      records.Answer("p", kPost, Json::parse(R"({"itemId": 1, "itemCount": 1, "itemPrice": 10})"), 1700000000000);
+  ASSERT_TRUE(post);
+  ASSERT_EQ(post->status, 200);
+  const Json& posted = post->data["playerRequest"];
+  EXPECT_EQ(posted["itemId"], 1);
+  EXPECT_EQ(posted["itemCount"], 1) << "the count asked, not the script's";
+  EXPECT_EQ(posted["unitPrice"], 10);
+  EXPECT_EQ(posted["fee"], 3);
+  EXPECT_EQ(posted["state"], 0);
+  EXPECT_EQ(posted["requester"], "p");
+  EXPECT_EQ(posted["regTime"], 1700000000000);
+  EXPECT_EQ(post->data["money"]["gold"], 4987);
+  const std::string first = posted["id"].get<std::string>();
+  // Four at 12: 48 and ceil(4 x 7 / 2) = 14.
+  std::optional<PlayerRecords::Outcome> second =
+      records.Answer("p", kPost, Json::parse(R"({"itemId": 1, "itemCount": 4, "itemPrice": 12})"), 0);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->data["playerRequest"]["fee"], 14);
+  EXPECT_EQ((*records.Wallet("p"))["gold"], 4925);
+  const std::string other = second->data["playerRequest"]["id"].get<std::string>();
+  EXPECT_NE(other, first) << "each request an id of its own";
+  EXPECT_EQ(listed(), (std::vector<std::string>{first, other}));
+
+  struct Step {
+    const char* what;
+    const char* uri;
+    Json body;
+    int64_t status;
+    int64_t goldAfter;
+  };
+  const std::vector<Step> steps = {
+      {"a request dearer than the wallet", kPost, {{"itemId", 1}, {"itemCount", 1}, {"itemPrice", 5000}}, 302004, 4925},
+      {"a request of nothing", kPost, {{"itemId", 1}, {"itemCount", 0}, {"itemPrice", 10}}, 304002, 4925},
+      {"the first cancelled: its 10 back, the fee of 3 kept", kCancel, {{"requestId", first}}, 200, 4935},
+      {"cancelled once", kCancel, {{"requestId", first}}, 590010, 4935},
+      {"a request never posted", kCancel, {{"requestId", "req-juno-1"}}, 590010, 4935},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    std::optional<PlayerRecords::Outcome> answer = records.Answer("p", step.uri, step.body, 0);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, step.status);
+    EXPECT_EQ((*records.Wallet("p"))["gold"], step.goldAfter);
+    if (step.status == 200) {
+      EXPECT_EQ(answer->data["money"]["gold"], step.goldAfter);
+    }
+  }
+  EXPECT_EQ(listed(), std::vector<std::string>{other});
+}
+
 namespace {
 
 Json ReadSample(const std::string& path) {
@@ -845,7 +937,6 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
   constexpr const char* kQuestFinish = "dovrel_game://v1/quest/finish";
   constexpr const char* kNpcFill = "dovrel_game://v1/request/accomplishUserNpcRequest";
   constexpr const char* kFriendFill = "dovrel_game://v1/request/accomplishUserPlayerRequest";
-  constexpr const char* kPost = "dovrel_game://v1/request/registerUserPlayerRequest";
   struct Case {
     const char* what;
     const char* uri;
@@ -874,9 +965,6 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
       {"Juno's request filled pays its 100 gold for two Timber", kFriendFill,
        SampleReply("commerce_replies.json", kFriendFill), R"({"requestId": "req-juno-1"})", Json::array({5100, 30, 10}), 1,
        10, -1, 0},
-      {"an own request for three Timber at 30 pays its 90 gold and the fee of 10", kPost,
-       SampleReply("commerce_replies.json", kPost), R"({"itemId": 1, "itemCount": 3, "unitPrice": 30})",
-       Json::array({4900, 30, 10}), 1, 12, -1, 0},
       {"three crafts of recipe 1", kCraftUri, SampleReply("homelife_replies.json", kCraftUri),
        R"({"fieldObjectId": 5006, "craftingId": 1, "count": 3})", Json::array({4700, 30, 10}), 3, 8, 5215, 0},
       {"a pet's first rename is free", "dovrel_game://v1/pet/changeName", reply("homelife_replies.json", "pet/changeName"),
@@ -904,9 +992,6 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
       {"the garden set pays its 150 gold and brings its table", "dovrel_game://v1/shop/buy/setgoods",
        reply("commerce_replies.json", "shop/buy/setgoods"), R"({"shopSetId": 1})", Json::array({4850, 30, 10}), 21, 1, -1,
        0},
-      {"an own request cancelled gives its reward back and keeps the fee",
-       "dovrel_game://v1/request/cancelUserPlayerRequest", reply("commerce_replies.json", "request/cancelUserPlayerRequest"),
-       R"({"requestId": "req-own-1"})", Json::array({5090, 30, 10}), 1, 12, -1, 0},
       {"a waiting NPC request renewed for 1 cash", "dovrel_game://v1/request/resetUserNpcRequest",
        reply("commerce_replies.json", "request/resetUserNpcRequest"), R"({"requestId": 31})", Json::array({5000, 30, 9}),
        1, 12, -1, 0},

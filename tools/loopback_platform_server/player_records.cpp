@@ -81,6 +81,11 @@ void PlayerRecords::Configure(const Json& section) {
   std::map<std::string, std::string> times = times_;
   std::map<int32_t, int32_t> dyeColors = dyeColors_;
   double commissionRate = commissionRate_, cancelRate = cancelRate_;
+  double requestCommissionRate = requestCommissionRate_;
+  if (const Json* requests = Member(section, "requests")) {
+    requestCommissionRate = requests->value("commissionRate", requestCommissionRate);
+    if (!(requestCommissionRate > 0)) throw std::invalid_argument("\"records\": a request commission rate not above 0");
+  }
   if (const Json* market = Member(section, "market")) {
     commissionRate = market->value("commissionRate", commissionRate);
     cancelRate = market->value("cancelRate", cancelRate);
@@ -142,6 +147,7 @@ void PlayerRecords::Configure(const Json& section) {
   dyeColors_ = std::move(dyeColors);
   commissionRate_ = commissionRate;
   cancelRate_ = cancelRate;
+  requestCommissionRate_ = requestCommissionRate;
   hosting_ = true;
 }
 
@@ -255,19 +261,32 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
   if (uri == kRegisterSaleUri) return RegisterSale(id, player, body);
   if (uri == kCancelSaleUri) return CancelSale(player, body);
   if (uri == kCompleteSaleUri) return CompleteSale(player, body);
+  if (uri == kRegisterRequestUri) return RegisterRequest(id, player, body, nowMs);
+  if (uri == kCancelRequestUri) return CancelRequest(player, body);
   return std::nullopt;
 }
 
+namespace {
+
+// Keeps a list a reply or push gives the first time, and answers the kept one from then on.
+void KeepOrList(std::optional<Json>& kept, Json& holder, const char* key) {
+  if (!holder.is_object()) return;
+  if (!kept) {
+    if (holder.contains(key) && holder[key].is_array()) kept = holder[key];
+    return;
+  }
+  holder[key] = *kept;
+}
+
+}  // namespace
+
 void PlayerRecords::FillLoginPush(const std::string& id, const std::string& uri, Json& body) {
-  if (!hosting_ || uri != kSalesPush || !body.is_object()) return;
+  if (!hosting_ || (uri != kSalesPush && uri != kRequestsPush) || !body.is_object()) return;
   auto found = players_.find(id);
   if (found == players_.end()) return;
   Player& player = found->second;
-  if (!player.sales) {
-    if (body.contains("sales") && body["sales"].is_array()) player.sales = body["sales"];
-    return;
-  }
-  body["sales"] = *player.sales;
+  if (uri == kSalesPush) KeepOrList(player.sales, body, "sales");
+  else if (body.contains("userRequestResult")) KeepOrList(player.requests, body["userRequestResult"], "myRequests");
 }
 
 void PlayerRecords::FillReply(const std::string& id, const std::string& uri, const Json& request, Json& data) {
@@ -294,11 +313,9 @@ void PlayerRecords::FillReply(const std::string& id, const std::string& uri, con
     for (const char* key : {"changedUserPetInfo", "changedUserPetInfoMap"})
       if (data.contains(key)) WritePetSteps(player, data[key]);
   } else if (uri == kMySalesUri) {
-    if (!player.sales) {
-      if (data.contains("sales") && data["sales"].is_array()) player.sales = data["sales"];
-      return;
-    }
-    data["sales"] = *player.sales;
+    KeepOrList(player.sales, data, "sales");
+  } else if (uri == kMyRequestsUri || uri == kSquareRequestsUri) {
+    KeepOrList(player.requests, data, "myRequests");
   } else if (uri == kVisitUri) {
     const Json* target = Member(request, "targetUserId");
     if (!target || !target->is_string()) return;
@@ -460,6 +477,49 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::CompleteSale(Player& player
   Json data = {{"money", player.wallet}, {"sale", *sale}};
   player.sales->erase(sale);
   return Outcome{200, std::move(data)};
+}
+
+// The board's refusal of a request that is gone (the client lists the board afresh).
+constexpr int64_t kAlreadyCompleteRequest = 590010;
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::RegisterRequest(const std::string& id, Player& player,
+                                                                     const Json& body, int64_t nowMs) {
+  if (!player.requests) return std::nullopt;
+  const int32_t itemId = static_cast<int32_t>(Int(body, "itemId"));
+  const int64_t count = Int(body, "itemCount"), price = Int(body, "itemPrice");
+  if (itemId == 0 || count < 1 || price < 0) return Outcome{kNotEnoughItems};
+  // The fee is the margin over the item's sale price divided by the rate, rounded up, as the
+  // posting window shows it; the reward and the fee are paid now.
+  auto sale = sellPrices_.find(itemId);
+  const int64_t margin = count * (price - (sale == sellPrices_.end() ? 0 : sale->second.price));
+  const int64_t fee = margin > 0 ? static_cast<int64_t>(std::ceil(static_cast<double>(margin) / requestCommissionRate_)) : 0;
+  const int64_t reward = count * price;
+  if (Int(player.wallet, "gold") < reward + fee) return Outcome{kNotEnoughMoney};
+  PayIn(player, 0, reward + fee);
+  Json request = {{"id", "req-own-" + std::to_string(player.nextId++)},
+                  {"playerId", id},
+                  {"requester", id},
+                  {"state", 0},
+                  {"regTime", nowMs},
+                  {"modTime", nowMs},
+                  {"itemId", itemId},
+                  {"itemCount", count},
+                  {"unitPrice", price},
+                  {"fee", fee}};
+  player.requests->push_back(request);
+  return Outcome{200, {{"money", player.wallet}, {"playerRequest", std::move(request)}}};
+}
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::CancelRequest(Player& player, const Json& body) {
+  if (!player.requests) return std::nullopt;
+  const Json* wanted = Member(body, "requestId");
+  auto request = std::find_if(player.requests->begin(), player.requests->end(), [&](const Json& one) {
+    return wanted && one.is_object() && one.contains("id") && one["id"] == *wanted;
+  });
+  if (request == player.requests->end()) return Outcome{kAlreadyCompleteRequest};
+  PayIn(player, 0, -Int(*request, "itemCount") * Int(*request, "unitPrice"));
+  player.requests->erase(request);
+  return Outcome{200, {{"money", player.wallet}}};
 }
 
 Json PlayerRecords::AddToBag(Player& player, int32_t itemId, int64_t count) {

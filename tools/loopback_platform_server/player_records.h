@@ -49,6 +49,11 @@ class PlayerRecords {
   static constexpr const char* kCompleteSaleUri = "dovrel_game://v1/market/completeSale";
   static constexpr const char* kMySalesUri = "dovrel_game://v1/market/getMySales";
   static constexpr const char* kSalesPush = "login/UserMarketSalesGsm";
+  static constexpr const char* kRegisterRequestUri = "dovrel_game://v1/request/registerUserPlayerRequest";
+  static constexpr const char* kCancelRequestUri = "dovrel_game://v1/request/cancelUserPlayerRequest";
+  static constexpr const char* kMyRequestsUri = "dovrel_game://v1/request/getMyRequests";
+  static constexpr const char* kSquareRequestsUri = "dovrel_game://v1/request/getSquareRequests";
+  static constexpr const char* kRequestsPush = "login/UserRequestResultGsm";
 
   // What the records answer: a result code and, for 200, the reply's "data".
   struct Outcome {
@@ -63,6 +68,8 @@ class PlayerRecords {
   //  "dyeColors": {"ITEM": COLOR ID} (the colour a dye potion gives, the first of its item row's),
   //  "market": {"commissionRate": F, "cancelRate": F} (the shares of a sale's total that
   //  collecting it keeps back and that cancelling it costs, the login's server constants),
+  //  "requests": {"commissionRate": F} (what an own request's fee divides its margin over the
+  //  item's sale price by, the login's server constant; above 0),
   //  "farms": {"FARM DATA": {"growthSeconds": N,
   //  "crop": {"ITEM": COUNT}, "passPriceType": TYPE, "passPrice": N, "buyPriceType": TYPE,
   //  "buyPrice": N}}}: sowing one pays its buy price; price types are the
@@ -77,8 +84,8 @@ class PlayerRecords {
   // The login reply's content ({"data": {"userInfo": ..., "userFieldData": ...}}): the first
   // login of a player keeps what it gives; every later one is given the records.
   void FillLogin(const std::string& player, Json& content);
-  // A push of the login reply: the own sales' push is the records' sales (the first login's
-  // gives them).
+  // A push of the login reply: the own sales' push is the records' sales, and the request
+  // board's push lists the records' own requests (the first login's gives them).
   void FillLoginPush(const std::string& player, const std::string& uri, Json& body);
   // A request the records answer; none for a request they leave to the scripted replies (another
   // uri, a purchase placed in the edit mode, a player never logged in).
@@ -97,11 +104,13 @@ class PlayerRecords {
   static constexpr const char* kPetUris = "dovrel_game://v1/pet/";  // every pet request's start
   static constexpr const char* kEvolveUri = "dovrel_game://v1/pet/evolve";
   static bool Fills(const std::string& uri) {
-    return uri == kHeartUri || uri == kVisitUri || uri == kMySalesUri || uri.rfind(kPetUris, 0) == 0;
+    return uri == kHeartUri || uri == kVisitUri || uri == kMySalesUri || uri == kMyRequestsUri ||
+           uri == kSquareRequestsUri || uri.rfind(kPetUris, 0) == 0;
   }
   // A scripted success's "data", completed as FillLogin completes the login: a heart taken in a
   // friend's home is remembered (Answer refuses it from then on), and a later visit there lists
-  // it as harvested, so its balloon stays away; the stall's list is the records' sales; a pet's
+  // it as harvested, so its balloon stays away; the stall's list is the records' sales, the
+  // board's lists name the records' own requests; a pet's
   // evolution step is kept, and every pet a pet reply names has the step it reached.
   void FillReply(const std::string& player, const std::string& uri, const Json& request, Json& data);
 
@@ -143,6 +152,9 @@ class PlayerRecords {
     // The own market sales (UserMarketSale records), none until a login push or a stall list
     // gave them.
     std::optional<Json> sales;
+    // The own requests on the board (UserPlayerRequest records), none until a login push or a
+    // board list gave them.
+    std::optional<Json> requests;
     // The dress room's items by unique key (UserDressroomItem records), none until a login gave
     // them: what a save wears, takes off and sells and what a dye colours.
     std::optional<std::map<int64_t, Json>> dressroom;
@@ -179,6 +191,10 @@ class PlayerRecords {
   std::optional<Outcome> RegisterSale(const std::string& id, Player& player, const Json& body);
   std::optional<Outcome> CancelSale(Player& player, const Json& body);
   std::optional<Outcome> CompleteSale(Player& player, const Json& body);
+  // The own requests: one posted pays its reward and fee, one cancelled gives the reward back and
+  // keeps the fee; none while the records know no requests.
+  std::optional<Outcome> RegisterRequest(const std::string& id, Player& player, const Json& body, int64_t nowMs);
+  std::optional<Outcome> CancelRequest(Player& player, const Json& body);
 
   bool hosting_ = false;
   std::map<int32_t, int32_t> priceTypes_;
@@ -188,6 +204,7 @@ class PlayerRecords {
   std::map<std::string, std::string> times_;  // by followed uri: the request member counting its repeats
   std::map<int32_t, int32_t> dyeColors_;      // by dye item: the colour it gives
   double commissionRate_ = 0.1, cancelRate_ = 0.05;
+  double requestCommissionRate_ = 2;
   std::map<int32_t, Farm> farms_;
   // By the currency shop's goods: the item it names and the wallet's members it adds.
   std::map<int32_t, Json> currencyGoods_;
