@@ -17,6 +17,8 @@
 #include "gamedata/tables/message_box.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "gamedata/tables/ui_string.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/sdk/touch_keyboard.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -163,6 +165,21 @@ TEST_F(GuildJoinWindowTest, ASearchNeedsTwoUnits) {
   ASSERT_TRUE(Sent(kSearch, 1));
   EXPECT_EQ(Text(Bodies(kSearch).back(), "searchString"), "Me");
   EXPECT_EQ(CDGuildJoin::Get()->searchString(), "Me");
+}
+
+TEST_F(GuildJoinWindowTest, ReturnInTheSearchFieldSearchesTheTypedName) {
+  QmUIWindow::ShowWindow(join_);
+  ASSERT_TRUE(Pump([&] { return !CDGuildJoin::Get()->GetGuildList().empty(); }));
+  ASSERT_TRUE(QueueIdle());
+  ASSERT_TRUE(Bodies(kSearch).empty());
+  join_->m_inputGuildSearch->SetSelected(true);
+  ASSERT_TRUE(join_->m_inputGuildSearch->isSelected());
+  rt::sdk::TouchKeyboard::Type(u"Me");
+  Frames(1);
+  rt::InputDevice::KeyTap(rt::KeyCode::Return);
+  Frames(2);
+  ASSERT_TRUE(Sent(kSearch, 1));
+  EXPECT_EQ(Text(Bodies(kSearch).back(), "searchString"), "Me");
 }
 
 // The recommended guilds become rows; a join and a withdrawal reach the server, the withdrawal

@@ -35,6 +35,8 @@
 #include "requests/qm_request_market.h"
 #include "runtime/base/utf16.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/sdk/touch_keyboard.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/controls/ui_toggle.h"
@@ -338,6 +340,25 @@ TEST_F(MarketWindowsTest, ASearchSendsOnlyAMatchingSpaceFreeTextAndItsAnswerList
   EXPECT_EQ(market->SearchItems.size(), 2u);
   market->SetCountSearchSlotByItemId(31, 0);
   EXPECT_EQ(ProductRows(market), (std::vector<std::pair<int32_t, int32_t>>{{31, 0}, {34, 0}}));
+}
+
+// Return in the search field searches as the search button does.
+TEST_F(MarketWindowsTest, ReturnInTheSearchFieldSearchesTheTypedName) {
+  HoldRequestQueue();
+  QmUIWindowMarket* market = OpenMarket();
+  ASSERT_NE(market, nullptr);
+  SwitchTab(market, eMarketTabType::ProductPurchase);
+  h.Step();
+  rt::ui::UIInput* input = market->m_SearchInput.Get();
+  ASSERT_NE(input, nullptr);
+  input->SetSelected(true);
+  rt::sdk::TouchKeyboard::Type(u"Apple");
+  h.Step();
+  rt::InputDevice::KeyTap(rt::KeyCode::Return);
+  h.Step(2);
+  EXPECT_EQ(Requested("QmRequest._Market_Product_List"), 1);
+  EXPECT_EQ(market->CurrentSearchValue, "Apple");
+  EXPECT_FALSE(input->isSelected()) << "the keyboard closes";
 }
 
 TEST_F(MarketWindowsTest, TheRecentKeywordsFillTheirButtonsAndATapSearchesTheWord) {

@@ -13,6 +13,8 @@
 #include "network/messages/social_messages.h"
 #include "requests/qm_request_friends.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/sdk/touch_keyboard.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -80,6 +82,18 @@ TEST_F(FriendAddWindowTest, ASearchShorterThanTwoCharactersNeverReachesTheServer
   Search(*w, " b");
   EXPECT_TRUE(presenter->boxes.empty());
   EXPECT_TRUE(Queued("QmRequest._Friend_Search")) << "two characters are sent as typed";
+}
+
+TEST_F(FriendAddWindowTest, ReturnInTheSearchFieldSearchesTheTypedName) {
+  QmUIWindowFriendAdd* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->m_SearchInput->SetSelected(true);
+  rt::sdk::TouchKeyboard::Type(u"Juno");
+  h.Step();
+  rt::InputDevice::KeyTap(rt::KeyCode::Return);
+  h.Step(2);
+  EXPECT_TRUE(Queued("QmRequest._Friend_Search"));
+  EXPECT_EQ(w->m_SearchInput->value(), "Juno");
 }
 
 TEST_F(FriendAddWindowTest, TheSearchReplyDropsFriendsAndBlockedPlayersAndOrdersByLevelThenIdAsText) {
