@@ -141,4 +141,13 @@ void QmPlacedBlockBody::Rebuild() {
   }
   if (auto* renderer = GetComponent<rt::MeshRenderer>(); renderer && !renderer->SharedMaterial())
     renderer->SetSharedMaterial(BodyMaterial());
+  // Drawn art carries the rectangle a window frames its object by (the crafting list's close-up);
+  // the block's is its own bounds, kept with its footprint.
+  if (!inWindow) {
+    if (owner->GetNGUIDrawRectInfo(eNGUIRectKind::Large, false)) {
+      owner->SetNGUIDrawRectByBound(eNGUIRectKind::Large);
+    } else {
+      owner->GetNGUIDrawRectInfo(eNGUIRectKind::Large, true);
+    }
+  }
 }

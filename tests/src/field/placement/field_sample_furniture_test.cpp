@@ -13,6 +13,7 @@
 #include "assets/qm_load_asset.h"
 #include "build_paths.h"
 #include "engine_log_capture.h"
+#include "field/depth/qm_ngui_draw_rect_info.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "../../field_placement_fixture.h"
@@ -246,6 +247,49 @@ TEST_F(FieldSampleSpawnTest, ABodyMovedUnderAnotherObjectStandsOnThatObjectsFoot
   draw->SetParent(chair->GetGameObject(), false);
   harness_.Step(1);
   EXPECT_FLOAT_EQ(width(), onChair);
+}
+
+// A window that frames an object in the field (the crafting list's close-up) reads the drawn
+// rectangle drawn art carries; a body gives its object its own bounds as that rectangle, centred
+// on the body and as wide as its larger side, and keeps it with the footprint it stands on.
+TEST_F(FieldSampleSpawnTest, ABodyGivesItsObjectTheRectangleAWindowFramesItBy) {
+  RegisterGameLayers();
+  UseSampleBundles();
+  AddItem({22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 2, 2});
+  AddItem({23, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 1, 1});
+  QmPlacementTemplates::Unregister("obj_022");
+  QmPlacementObject* chair = Add(22, 1, 11, {2, 2});
+  QmPlacementObject* stool = Add(23, 2, 12, {8, 3});
+  ASSERT_NE(chair, nullptr);
+  ASSERT_NE(stool, nullptr);
+  harness_.Step(2);
+  rt::GameObject* draw = chair->GetTransform()->Find("Draw")->GetGameObject();
+  auto* renderer = draw->GetComponent<rt::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  auto expectFramed = [&](const char* what) -> float {
+    SCOPED_TRACE(what);
+    const QmNGUIDrawRectInfo* rect = chair->GetNGUIDrawRectInfo(eNGUIRectKind::Large, false);
+    EXPECT_NE(rect, nullptr);
+    if (!rect) return -1;
+    const rt::Bounds b = renderer->GetBounds();
+    const rt::Vector3 centre = chair->GetTransform()->InverseTransformPoint(b.center);
+    EXPECT_NEAR((rect->minPos.x + rect->maxPos.x) / 2, centre.x, 1e-3f);
+    EXPECT_NEAR((rect->minPos.y + rect->maxPos.y) / 2, centre.y, 1e-3f);
+    EXPECT_NEAR(rect->maxPos.x - rect->minPos.x, std::max(b.Size().x, b.Size().y), 1e-3f);
+    return rect->maxPos.x - rect->minPos.x;
+  };
+  const float onChair = expectFramed("on the chair's footprint");
+  draw->SetParent(stool->GetGameObject(), false);
+  harness_.Step(1);
+  const QmNGUIDrawRectInfo* rect = chair->GetNGUIDrawRectInfo(eNGUIRectKind::Large, false);
+  ASSERT_NE(rect, nullptr) << "the chair keeps the one it had";
+  EXPECT_NEAR(rect->maxPos.x - rect->minPos.x, onChair, 1e-3f);
+  draw->SetParent(chair->GetGameObject(), false);
+  harness_.Step(1);
+  EXPECT_NEAR(expectFramed("back on the chair"), onChair, 1e-3f);
+  EXPECT_NE(stool->GetNGUIDrawRectInfo(eNGUIRectKind::Large, false), nullptr) << "the stool's own body framed it";
 }
 
 // The views fade a body through its owner's in-game colour, as they fade a sprite: the carpet
