@@ -84,7 +84,8 @@ void PlayerRecords::Configure(const Json& section) {
   double requestCommissionRate = requestCommissionRate_;
   if (const Json* requests = Member(section, "requests")) {
     requestCommissionRate = requests->value("commissionRate", requestCommissionRate);
-    if (!(requestCommissionRate > 0)) throw std::invalid_argument("\"records\": a request commission rate not above 0");
+    if (!(requestCommissionRate > 0))
+      throw std::invalid_argument("\"records\": a request commission rate not above 0");
   }
   if (const Json* market = Member(section, "market")) {
     commissionRate = market->value("commissionRate", commissionRate);
@@ -492,7 +493,8 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::RegisterRequest(const std::
   // posting window shows it; the reward and the fee are paid now.
   auto sale = sellPrices_.find(itemId);
   const int64_t margin = count * (price - (sale == sellPrices_.end() ? 0 : sale->second.price));
-  const int64_t fee = margin > 0 ? static_cast<int64_t>(std::ceil(static_cast<double>(margin) / requestCommissionRate_)) : 0;
+  const int64_t fee =
+      margin > 0 ? static_cast<int64_t>(std::ceil(static_cast<double>(margin) / requestCommissionRate_)) : 0;
   const int64_t reward = count * price;
   if (Int(player.wallet, "gold") < reward + fee) return Outcome{kNotEnoughMoney};
   PayIn(player, 0, reward + fee);

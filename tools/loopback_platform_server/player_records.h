@@ -11,7 +11,8 @@
 // taken from the bag ripens the crops it names, a dress-room save and a dye are answered from the
 // request (a dye takes its potion from the bag) and kept for later logins, the hearts taken in a friend's home are listed
 // by the next visit there, and the own market stall's sales are kept: put up from the bag,
-// cancelled back into it, collected once. What the game leaves to the server beyond that
+// cancelled back into it, collected once. So are the own requests on the request board: posted
+// for their reward and fee, cancelled for the reward back. What the game leaves to the server beyond that
 // (which currency an item costs, what it sells for, a farm's growth time, crop and pass price) comes from the
 // "records" member of a reply script (data/loopback/README.md). Not thread-safe: the server calls
 // it under its own lock.

@@ -139,7 +139,8 @@ void UIInput::SetSelection(int start, int end) {
 
 // The keyboard types where the input's caret is, so it holds the same selection.
 void UIInput::ShowSelectionOnKeyboard() const {
-  if (isSelected() && rt::sdk::TouchKeyboard::visible()) rt::sdk::TouchKeyboard::SetSelection(selectionStart(), selectionEnd());
+  if (isSelected() && rt::sdk::TouchKeyboard::visible())
+    rt::sdk::TouchKeyboard::SetSelection(selectionStart(), selectionEnd());
 }
 
 // Moves by one character (a surrogate pair is one); dir 0 only keeps off a pair's middle.
@@ -247,7 +248,8 @@ void UIInput::Update() {
     // The keyboard holds the whole text: it replaces the value, through the validator, and
     // the caret stays after what the keyboard's caret follows.
     const std::u16string& typed = TouchKeyboard::text();
-    const int caret = static_cast<int>(Validated({}, {}, std::u16string_view(typed).substr(0, TouchKeyboard::selectionEnd())).size());
+    const std::u16string_view beforeCaret = std::u16string_view(typed).substr(0, TouchKeyboard::selectionEnd());
+    const int caret = static_cast<int>(Validated({}, {}, beforeCaret).size());
     Replace(Validated({}, {}, typed), caret);
   }
   const TouchKeyboard::Status s = TouchKeyboard::status();
