@@ -17,13 +17,16 @@ std::optional<PackedAtlas> PackAtlas(std::vector<SpriteImage> images, int paddin
   });
   for (int size = 64; size <= 4096; size *= 2) {
     std::vector<std::pair<int, int>> at(images.size());
+    // Each sprite keeps its own padding on every side: neighbours stand two paddings apart, so
+    // one's repeated edge never overwrites another's, whichever is written later.
+    const int gap = 2 * padding;
     int x = padding, y = padding, shelf = 0;
     bool fits = true;
     for (size_t i : order) {
       const int w = images[i].image.width, h = images[i].image.height;
       if (x + w + padding > size) {
         x = padding;
-        y += shelf + padding;
+        y += shelf + gap;
         shelf = 0;
       }
       if (x + w + padding > size || y + h + padding > size) {
@@ -31,7 +34,7 @@ std::optional<PackedAtlas> PackAtlas(std::vector<SpriteImage> images, int paddin
         break;
       }
       at[i] = {x, y};
-      x += w + padding;
+      x += w + gap;
       shelf = std::max(shelf, h);
     }
     if (!fits) continue;

@@ -29,8 +29,8 @@ struct PackedAtlas {
 };
 
 // Packs the images on shelves, tallest first, into the smallest power-of-two square that holds
-// them, `padding` pixels apart; each image's edge pixels are repeated into its padding so that
-// filtering at a sprite's edge never reads a neighbour. None when they do not fit in 4096.
+// them, each with `padding` pixels of its own on every side; each image's edge pixels are
+// repeated into its padding so that filtering at a sprite's edge never reads a neighbour. None when they do not fit in 4096.
 std::optional<PackedAtlas> PackAtlas(std::vector<SpriteImage> images, int padding = 2);
 
 std::string AtlasRecordsToJson(const std::vector<UISpriteData>& sprites);

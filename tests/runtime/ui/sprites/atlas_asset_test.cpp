@@ -41,9 +41,17 @@ TEST(AtlasPackingTest, SpritesDoNotOverlapAndTheirEdgesRepeatIntoThePadding) {
   EXPECT_EQ(s[0].borderRight, 2);
   EXPECT_EQ(s[0].borderTop, 4);
   auto at = [&](int x, int yTop) { return packed->texture.pixels[static_cast<size_t>(127 - yTop) * 128 + x]; };
-  // The pixel just left of "b" repeats b's edge.
-  EXPECT_EQ(at(s[1].x - 1, s[1].y), rt::Color32(0, 255, 0, 255));
   EXPECT_EQ(at(s[1].x + 5, s[1].y + 5), rt::Color32(0, 255, 0, 255));
+  // Every pixel of a sprite's padding repeats its own edge, whichever neighbour was written
+  // after it: a stretched sprite filtered at its edge blends with nothing else.
+  for (size_t i = 0; i < s.size(); ++i) {
+    const rt::Color32 own = in[i].image.pixels[0];
+    for (int yy = s[i].y - 2; yy < s[i].y + s[i].height + 2; ++yy)
+      for (int xx = s[i].x - 2; xx < s[i].x + s[i].width + 2; ++xx)
+        if (xx >= 0 && yy >= 0 && xx < 128 && yy < 128) {
+          ASSERT_EQ(at(xx, yy), own) << s[i].name << " at " << xx << "," << yy;
+        }
+  }
   // Too much for the largest atlas.
   std::vector<SpriteImage> huge;
   huge.push_back({"x", Solid(5000, 4, {0, 0, 0, 255})});
