@@ -173,7 +173,26 @@ TEST_F(FieldSampleFurnitureTest, WithoutBundlesNoTemplateIsMade) {
   EXPECT_EQ(Make("obj_021"), nullptr);
 }
 
-class FieldSampleSpawnTest : public FieldPlacementTest {};
+class FieldSampleSpawnTest : public FieldPlacementTest {
+ protected:
+  // A 2 x 2 chair and a one-tile stool of the sample data's template, placed and built.
+  void PlaceChairAndStool() {
+    RegisterGameLayers();
+    UseSampleBundles();
+    AddItem({22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+             Type_ItemFloorType::FUNITURE, 2, 2});
+    AddItem({23, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+             Type_ItemFloorType::FUNITURE, 1, 1});
+    QmPlacementTemplates::Unregister("obj_022");
+    chair_ = Add(22, 1, 11, {2, 2});
+    stool_ = Add(23, 2, 12, {8, 3});
+    ASSERT_NE(chair_, nullptr);
+    ASSERT_NE(stool_, nullptr);
+    harness_.Step(2);
+  }
+  QmPlacementObject* chair_ = nullptr;
+  QmPlacementObject* stool_ = nullptr;
+};
 
 TEST_F(FieldSampleSpawnTest, ARecordOfASampleItemSpawnsItsDataTemplateFromThePool) {
   RegisterGameLayers();
@@ -212,18 +231,9 @@ TEST_F(FieldSampleSpawnTest, ARecordOfASampleItemSpawnsItsDataTemplateFromThePoo
 // A body keeps its owner between frames, but one moved under another placed object stands on
 // the footprint of the one it is under now, also where the move is one link further up.
 TEST_F(FieldSampleSpawnTest, ABodyMovedUnderAnotherObjectStandsOnThatObjectsFootprint) {
-  RegisterGameLayers();
-  UseSampleBundles();
-  AddItem({22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
-           Type_ItemFloorType::FUNITURE, 2, 2});
-  AddItem({23, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
-           Type_ItemFloorType::FUNITURE, 1, 1});
-  QmPlacementTemplates::Unregister("obj_022");
-  QmPlacementObject* chair = Add(22, 1, 11, {2, 2});
-  QmPlacementObject* stool = Add(23, 2, 12, {8, 3});
-  ASSERT_NE(chair, nullptr);
-  ASSERT_NE(stool, nullptr);
-  harness_.Step(2);
+  ASSERT_NO_FATAL_FAILURE(PlaceChairAndStool());
+  QmPlacementObject* chair = chair_;
+  QmPlacementObject* stool = stool_;
   rt::GameObject* draw = chair->GetTransform()->Find("Draw")->GetGameObject();
   auto* filter = draw->GetComponent<rt::MeshFilter>();
   ASSERT_NE(filter->SharedMesh(), nullptr);
@@ -253,18 +263,9 @@ TEST_F(FieldSampleSpawnTest, ABodyMovedUnderAnotherObjectStandsOnThatObjectsFoot
 // rectangle drawn art carries; a body gives its object its own bounds as that rectangle, centred
 // on the body and as wide as its larger side, and keeps it with the footprint it stands on.
 TEST_F(FieldSampleSpawnTest, ABodyGivesItsObjectTheRectangleAWindowFramesItBy) {
-  RegisterGameLayers();
-  UseSampleBundles();
-  AddItem({22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
-           Type_ItemFloorType::FUNITURE, 2, 2});
-  AddItem({23, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
-           Type_ItemFloorType::FUNITURE, 1, 1});
-  QmPlacementTemplates::Unregister("obj_022");
-  QmPlacementObject* chair = Add(22, 1, 11, {2, 2});
-  QmPlacementObject* stool = Add(23, 2, 12, {8, 3});
-  ASSERT_NE(chair, nullptr);
-  ASSERT_NE(stool, nullptr);
-  harness_.Step(2);
+  ASSERT_NO_FATAL_FAILURE(PlaceChairAndStool());
+  QmPlacementObject* chair = chair_;
+  QmPlacementObject* stool = stool_;
   rt::GameObject* draw = chair->GetTransform()->Find("Draw")->GetGameObject();
   auto* renderer = draw->GetComponent<rt::MeshRenderer>();
   ASSERT_NE(renderer, nullptr);
