@@ -573,10 +573,11 @@ TEST_F(CoreSessionTest, HeartbeatIntervalComesFromTheInfodeskAndZeroStartsNoTime
     loopback::Answer infodesk;
     infodesk.content = std::string(c.sdk);
     server_.SetAnswer("infodesk://v2/getAppClient", infodesk);
-    int32_t code = 0;
-    ASSERT_TRUE(Connect(code));  // fetches the info desk
-    ASSERT_TRUE(Connect(code));  // starts the heartbeat with it
-    EXPECT_EQ(RunningTimers(), c.timers);
+    int32_t first = 0, code = 0;
+    ASSERT_TRUE(Connect(first));  // fetches the info desk
+    ASSERT_TRUE(Connect(code));   // starts the heartbeat with it
+    // A connect that fails stops both timers: its code tells that apart from a timer stopped.
+    EXPECT_EQ(RunningTimers(), c.timers) << "the connects answered " << first << " and " << code;
     if (c.beatMs == 0) continue;
     // A beat of the earlier connect may still be on its way: wait for one with this interval.
     auto beatWithInterval = [&] {
