@@ -17,6 +17,10 @@ inline constexpr char16_t kReplacementChar = 0xFFFD;
 constexpr bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 constexpr bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 constexpr bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+// Whether a cut at unit `pos` of `text` would fall between the two halves of a pair.
+constexpr bool SplitsPair(std::u16string_view text, size_t pos) {
+  return pos > 0 && pos < text.size() && IsHighSurrogate(text[pos - 1]) && IsLowSurrogate(text[pos]);
+}
 
 // Reads the code point at byte offset `pos` and moves `pos` past it; U+FFFD for an ill-formed
 // subpart. `pos` must be below text.size().

@@ -28,7 +28,7 @@ void Changed() { ++State().version; }
 // A place inside the text, kept off the middle of a surrogate pair; -1 is the end.
 size_t Place(const std::u16string& t, int at) {
   size_t p = at < 0 ? t.size() : std::min(static_cast<size_t>(at), t.size());
-  if (p > 0 && p < t.size() && rt::IsHighSurrogate(t[p - 1]) && rt::IsLowSurrogate(t[p])) --p;
+  if (rt::SplitsPair(t, p)) --p;
   return p;
 }
 
@@ -90,8 +90,7 @@ void TouchKeyboard::Type(std::u16string_view units) {
     const size_t kept = s.text.size() - (s.selEnd - s.selStart);
     const size_t room = kept < static_cast<size_t>(s.limit) ? s.limit - kept : 0;
     take = std::min(take, room);
-    if (take > 0 && take < units.size() && rt::IsHighSurrogate(units[take - 1]) && rt::IsLowSurrogate(units[take]))
-      --take;
+    if (rt::SplitsPair(units, take)) --take;
   }
   if (take == 0 && s.selStart == s.selEnd) return;
   ReplaceSelection(units.substr(0, take));
@@ -108,7 +107,7 @@ void TouchKeyboard::Backspace() {
     if (s.selStart == 0) return;
     const std::u16string& t = s.text;
     const size_t p = s.selStart;
-    const bool pair = p >= 2 && rt::IsLowSurrogate(t[p - 1]) && rt::IsHighSurrogate(t[p - 2]);
+    const bool pair = rt::SplitsPair(t, p - 1);
     s.selStart -= pair ? 2 : 1;
   }
   ReplaceSelection({});

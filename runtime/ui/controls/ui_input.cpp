@@ -146,9 +146,7 @@ void UIInput::ShowSelectionOnKeyboard() const {
 // Moves by one character (a surrogate pair is one); dir 0 only keeps off a pair's middle.
 int UIInput::Step(int pos, int dir) const {
   const int n = static_cast<int>(mValue.size());
-  auto insidePair = [&](int p) {
-    return p > 0 && p < n && rt::IsHighSurrogate(mValue[p - 1]) && rt::IsLowSurrogate(mValue[p]);
-  };
+  auto insidePair = [&](int p) { return p >= 0 && rt::SplitsPair(mValue, static_cast<size_t>(p)); };
   if (dir == 0) return insidePair(pos) ? pos - 1 : pos;
   pos = std::clamp(pos + dir, 0, n);
   if (insidePair(pos)) pos += dir;
