@@ -84,14 +84,19 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
     workDone.wait(guard, [this] { return working == 0; });
   }
 
-  // Pool thread: the ping and its wait.
-  bool PingNow() {
-    bool alive = connection.CheckAlive(wait);
+  // Pool thread: the ping of socket number `socket` and its wait.
+  bool PingNow(uint64_t socket) {
+    bool alive = connection.CheckAliveOn(socket, wait);
     if (alive) sawAlive.store(true);
     return alive;
   }
 
+  // The check of the socket current now.
   void Check(std::function<void(bool)> onMain) {
+    Check(connection.SocketGeneration(), std::move(onMain));
+  }
+
+  void Check(uint64_t socket, std::function<void(bool)> onMain) {
     std::weak_ptr<State> weak = weak_from_this();
     checks.fetch_add(1);
     auto answer = [weak, onMain](bool alive) {
@@ -100,12 +105,12 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
       self->checks.fetch_sub(1);
       if (onMain) onMain(alive);
     };
-    bool queued = pool.Submit([weak, answer] {
+    bool queued = pool.Submit([weak, answer, socket] {
       auto self = weak.lock();
       if (!self) return;
       Work work(*self);
       if (!work) return;
-      bool alive = self->PingNow();
+      bool alive = self->PingNow(socket);
       self->mainThread.QueueOnMainThread([answer, alive] { answer(alive); });
     });
     if (!queued) mainThread.QueueOnMainThread([answer] { answer(false); });
@@ -254,9 +259,13 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
     allowance = true;
     if (resuming) return;  // the reconnect under way answers for this tick too
     std::weak_ptr<State> weak = weak_from_this();
-    Check([weak](bool alive) {
+    const uint64_t socket = connection.SocketGeneration();
+    Check(socket, [weak, socket](bool alive) {
       auto self = weak.lock();
       if (!self || alive) return;
+      // Another open socket took the checked one's place meanwhile (a connect of the game's
+      // own): it is checked by its sends and the next tick, and a reconnect now would replace it.
+      if (self->connection.SocketGeneration() != socket && self->connection.IsOpen()) return;
       self->Reconnect([weak](const OVResult& result) {
         auto after = weak.lock();
         if (!after || !result.isSuccess()) return;

@@ -224,6 +224,27 @@ TEST_F(SessionKeeperTest, LivenessTickResumesADeadSocketAndReleasesTheGame) {
   EXPECT_EQ(revived_, 1);
 }
 
+TEST_F(SessionKeeperTest, ALivenessCheckOfASocketReplacedMeanwhileReconnectsNothing) {
+  // A connect of the game's own opens a new socket while the tick's ping waits on the old one:
+  // the old one's end is no dead session, and a reconnect would replace the connect's socket
+  // under its login.
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  server_.SetPongMode(loopback::PongMode::Silent);
+  keeper_->CheckLiveness();
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == 1; }, 5s));
+  server_.SetPongMode(loopback::PongMode::Answer);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  ASSERT_TRUE(main_.PumpUntil([&] { return !keeper_->IsBusy(); }));
+  EXPECT_EQ(resumes_, 0);
+  EXPECT_EQ(server_.AcceptedConnections(), 2);
+
+  // The new socket is checked by the next tick like any other.
+  keeper_->CheckLiveness();
+  ASSERT_TRUE(main_.PumpUntil([&] { return !keeper_->IsBusy(); }));
+  EXPECT_EQ(resumes_, 0);
+  EXPECT_EQ(server_.PingsReceived(), 2);
+}
+
 TEST_F(SessionKeeperTest, ASocketThatStopsAnsweringIsReconnectedABoundedNumberOfTimes) {
   keeper_ = std::make_unique<OVSessionKeeper>(*connection_, main_, pool_, hooks_, 200ms);
   ASSERT_TRUE(connection_->Open(server_.Url()));
