@@ -10,6 +10,7 @@
 #include "context/shop/cd_shop.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "network/qm_network_etc_data.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 
@@ -75,13 +76,22 @@ TEST_F(ItemInfoWindowTest, EntryPointsKeepOneThingAndClearTheOthers) {
   EXPECT_EQ(w->ItemState, eItemState_None) << "hiding forgets the post state";
 }
 
-TEST_F(ItemInfoWindowTest, GoodsArePricedWithTheShopDiscountRoundedUp) {
+TEST_F(ItemInfoWindowTest, GoodsArePricedWithTheShopDiscountRoundedUpBesideTheirCurrencysIcon) {
   QmUIWindowItemInfo* w = Window();
   ASSERT_NE(w, nullptr);
   CDShop::Get()->SetDisCountInfos({{20, 15}});
+  auto priceIcon = [w] {
+    auto* sprite = w->GetGameObject()->FindChild("Buying/PriceIcon")->GetComponent<rt::ui::UISprite>();
+    return sprite ? sprite->spriteName() : std::string("no sprite");
+  };
   w->SetShowItemInfo(20, 0, false, false, 3, 0, 501, 0, false, true, true, false);
+  Settle();
   EXPECT_TRUE(Info().IsShowBuyingWidget());
   EXPECT_EQ(Info().PriceValue(), 255);
+  EXPECT_EQ(priceIcon(), "gold_s");
+  w->SetShowItemInfo(21, 0, false, false, 1, 0, 502, 0, false, true, true, false);
+  Settle();
+  EXPECT_EQ(priceIcon(), "cash_s");
 }
 
 TEST_F(ItemInfoWindowTest, UseActsByKindOnlyAtHome) {
