@@ -35,6 +35,7 @@
 #include "../flow_fixture.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
+#include "runtime/base/clock.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/render/camera.h"
@@ -48,6 +49,7 @@
 #include "social/qm_square_mgr.h"
 #include "ui/slots/economy/qm_ui_layout_lucky_box_slot.h"
 #include "ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
@@ -430,6 +432,116 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonBringsTheToolThatHarvestsIt) {
   EXPECT_FALSE(Shown(eQmWindowType::Farming_GatherTool));
   EXPECT_EQ(embedded_->server->RecordsBagCount(embedded_->server->GamePlayerId(), 6), carrots + 2);
   EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
+}
+
+// The ready carrots of plot 5028 keep their balloon over an edit of the home left as it was,
+// whichever way it is left: the balloon is drawn again and a touch on it brings the hoe (not the
+// request board behind it).
+TEST_F(SamplePlayerTest, TheReadyPlotsBalloonIsBackAfterAnEditLeftAsItWas) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  QmPlacementObject* plot = Placed(5028);
+  ASSERT_NE(plot, nullptr);
+  const int64_t key = plot->contextData()->FieldObject_ClientKey;
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  ASSERT_NE(panel, nullptr);
+  const auto balloonDrawn = [&] {
+    QmUIFieldBalloon* balloon = panel->GetBallon(QmBalloonKind::FARMINGRESULT, key);
+    return balloon && balloon->GetGameObject()->ActiveInHierarchy() ? balloon : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return balloonDrawn() != nullptr; }, 100000)) << "the ready plot has its balloon";
+
+  struct Way {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const eQmWindowType bar = eQmWindowType::Room_Hud_BottomEdit;
+  const Way ways[] = {
+      {"put back where it was, then Done",
+       [&] {
+         ASSERT_TRUE(Ready(bar, "FocusButtons/Btn_Confirm"));
+         ASSERT_TRUE(Press(bar, "FocusButtons/Btn_Confirm"));
+         ASSERT_TRUE(Press(bar, "FocusButtons/Btn_Cancel"));
+         ASSERT_TRUE(Ready(bar, "EditButtons/Btn_EditComplete"));
+         ASSERT_TRUE(Press(bar, "EditButtons/Btn_EditComplete"));
+       }},
+      {"left for a recipe's workbench",
+       [] {
+         // As a crafting recipe leaves the edit mode for its workbench.
+         rt::GameObject* go = rt::GameObject::Create("RoomEditCancel");
+         go->AddComponent<QmUIRoomEditHandler>()->EditModeCancel(nullptr);
+         rt::Object::DestroyImmediate(go);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    QmPlacementObject* workbench = Placed(5001);
+    ASSERT_NE(workbench, nullptr);
+    workbench->EditModeOn();  // what a long touch does
+    ASSERT_TRUE(RunUntil([] { return InMode(eQmUIMode::RoomEdit); }, 1000));
+    RunFrames(30);
+    EXPECT_EQ(balloonDrawn(), nullptr) << "the edit hides the balloon";
+    way.leave();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunUntil([] { return !InMode(eQmUIMode::RoomEdit) && LoadingDone(); }, 100000));
+    RunFrames(30);
+    EXPECT_FALSE(ObjectManager::instance()->isEditMode);
+    QmUIFieldBalloon* balloon = balloonDrawn();
+    ASSERT_NE(balloon, nullptr) << "the balloon is back";
+    Touch(OnScreen(balloon->GetGameObject()));
+    EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::Farming_GatherTool); }, 200)) << "the tap brings the hoe";
+    EXPECT_FALSE(Shown(eQmWindowType::Request_main));
+    QmUIWindow::CloseWindow(QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Farming_GatherTool));
+    RunFrames(30);
+  }
+}
+
+// The apples of sapling 5013 ripen, name no tool and are taken by a tap on their balloon; the
+// sapling, empty again, offers its seeds to the next tap, as an empty patch does.
+TEST_F(SamplePlayerTest, TheApplesTakenByATapLeaveTheSaplingOfferingItsSeeds) {
+  // The calendar moves with the frames only while the apples grow.
+  auto calendar = std::make_shared<rt::ManualClock>(rt::Clock::System()->UtcNow());
+  rt::ScopedClock scoped(calendar);
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  CDUser* user = ClientData::MyUser();
+  ASSERT_TRUE(user && user->Inventory);
+  QmPlacementObject* sapling = Placed(5013);
+  ASSERT_NE(sapling, nullptr);
+  const std::shared_ptr<CDFieldObject> record = sapling->contextData();
+  ASSERT_TRUE(record->HeldFarm() && record->HeldFarm()->Farm_ID() == 2) << "apples grow on it";
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  ASSERT_NE(panel, nullptr);
+  QmUIFieldBalloon* balloon = nullptr;
+  const auto ripe = [&] {
+    balloon = panel->GetBallon(QmBalloonKind::FARMINGRESULT, record->FieldObject_ClientKey);
+    return balloon && balloon->GetGameObject()->ActiveInHierarchy();
+  };
+  for (int frame = 0; frame < 60 * 120 && !ripe(); ++frame) {
+    calendar->Advance(rt::TimeSpan::FromSeconds(1.0 / 60));
+    RunFrames(1);
+  }
+  ASSERT_TRUE(ripe()) << "the ripe apples have their balloon";
+
+  const int32_t apples = user->Inventory->GetStackItemCount(7);
+  Touch(OnScreen(balloon->GetGameObject()));
+  ASSERT_TRUE(RunUntil([&] { return user->Inventory->GetStackItemCount(7) == apples + 2; }, 100000))
+      << "the apples arrive in the bag";
+  EXPECT_FALSE(Shown(eQmWindowType::Farming_GatherTool)) << "apples need no tool";
+  RunFrames(120);  // the harvest's show
+  sapling = Placed(5013);
+  ASSERT_NE(sapling, nullptr);
+  const std::shared_ptr<CDFarm>& farm = sapling->contextData()->HeldFarm();
+  EXPECT_FALSE(farm && farm->Farm_ID() > 0) << "the sapling is empty";
+
+  ASSERT_TRUE(sapling->OnReleaseObject(false)) << "the sapling takes the tap";
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Farming_Bottom_List); }, 1000)) << "its seed list opens";
+  RunFrames(20);
+  QmUIWindow* list = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Farming_Bottom_List);
+  EXPECT_EQ(list->GetGameObject()->GetComponentsInChildren<QmUIDragDropItem>(false).size(), 1u) << "the apples";
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Farming);
 }
 
 // The signs of the plaza and the guild square, touched where they are drawn: the own avatar walks

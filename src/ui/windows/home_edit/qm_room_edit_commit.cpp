@@ -68,6 +68,13 @@ void EndEditOfRegistry() {
   if (QmFieldSkinManager* skins = QmFieldSkinManager::instance()) skins->HideAllSlots();
 }
 
+// The build of the saved home starts at once and reads the registry's edit state (a crop's
+// harvest balloon stays away in the edit): the registry leaves the edit first.
+void LeaveEditForSavedField() {
+  EndEditOfRegistry();
+  RebuildSavedField(false);
+}
+
 // Settles one entry against the objects new in this edit: a saved object needs no client key,
 // and a parent that is saved is named by its server key.
 void Settle(UserFieldObjectEx& entry, const std::set<int64_t>& newKeys, const CDField& field) {
@@ -208,10 +215,9 @@ bool QmUIWindowRoomBottomEdit::CheckInvalidDeco(const std::vector<std::shared_pt
 
 void QmUIWindowRoomBottomEdit::AbandonCommit(const std::string& stage) {
   QmUIMode::End(eQmUIMode::RoomEdit, QmUIMode::useWindowTask);
-  RebuildSavedField(false);
+  LeaveEditForSavedField();
   QmUtil::Fabric_Exception(rt::Format("QmUIWindowRoomBottomEdit.OnEdit_Complete_Orvik [ step = {0} ]", {stage}));
   ShowMessage(kRoom_Edit_Finish_Failed_Revert);
-  EndEditOfRegistry();
   RoomEditCommitHold().Release();
   IsDoing_OnEditComplete = false;
   UseCollectAll = false;
@@ -235,8 +241,7 @@ bool QmUIWindowRoomBottomEdit::OnEdit_Complete_Orvik() {
   stage = "Difference";
   if (!d.changed) {
     QmUIMode::End(eQmUIMode::RoomEdit, QmUIMode::useWindowTask);
-    RebuildSavedField(false);
-    EndEditOfRegistry();
+    LeaveEditForSavedField();
     RoomEditCommitHold().Release();
     IsDoing_OnEditComplete = false;
     return false;
