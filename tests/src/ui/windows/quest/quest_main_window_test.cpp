@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../../framework_fixture.h"
+#include "quest_currency_icons.h"
 #include "../../../windows_pictures.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/character/cd_char.h"
@@ -269,7 +270,7 @@ TEST_F(QuestMainWindowTest, TheFillShowsThreeStepsTheLaterCurrencyAndTheHomeList
 }
 
 // The window has no model view: a furniture reward shows its icon as any other item does.
-TEST_F(QuestMainWindowTest, TheRewardsShowTheIconOfEveryItemAFurnitureToo) {
+TEST_F(QuestMainWindowTest, TheRewardsShowTheIconOfEveryItemAFurnitureTooAndOfEachCurrency) {
   Hold(17, {});
   Quest* w = Open(17);
   ASSERT_NE(w, nullptr);
@@ -283,6 +284,7 @@ TEST_F(QuestMainWindowTest, TheRewardsShowTheIconOfEveryItemAFurnitureToo) {
     ASSERT_TRUE(slot->m_ItemIconSprite);
     EXPECT_TRUE(slot->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "the icon shows";
   }
+  ExpectCurrencyIcons(w->GetGameObject());
   w->OnClickExit();
   RunBatches();
   h.Step(20);

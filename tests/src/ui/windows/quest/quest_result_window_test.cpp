@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../../framework_fixture.h"
+#include "quest_currency_icons.h"
 #include "context/hud/cd_hud_display.h"
 #include "gamedata/world/npc_data.h"
 #include "gamedata/world/quest_info_table.h"
@@ -193,7 +194,7 @@ TEST_F(QuestResultWindowTest, AnExtraRewardShowsCurrenciesAndItemsAndFreezesEach
 
 // Neither result window has a model view: a furniture reward (46) shows its icon as the apple
 // (41) does.
-TEST_F(QuestResultWindowTest, BothResultsShowTheIconOfEveryItemRewardAFurnitureToo) {
+TEST_F(QuestResultWindowTest, BothResultsShowTheIconOfEveryItemRewardAFurnitureTooAndOfEachCurrency) {
   const std::vector<std::shared_ptr<GivenReward>> rewards = {Given(Ref_RewardType::ITEM, 0, 0, 46, 1),
                                                              Given(Ref_RewardType::ITEM, 0, 0, 41, 2)};
   struct Case {
@@ -228,6 +229,7 @@ TEST_F(QuestResultWindowTest, BothResultsShowTheIconOfEveryItemRewardAFurnitureT
       ASSERT_TRUE(slot->m_ItemIconSprite);
       EXPECT_TRUE(slot->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "the icon shows";
     }
+    ExpectCurrencyIcons(w->GetGameObject());
     QmUIWindow::CloseWindow(w);
     RunBatches();
     h.Step(30);
