@@ -6,6 +6,7 @@
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "context/extend/cd_popup_extend.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 
 namespace items_test {
@@ -44,6 +45,9 @@ TEST_F(ItemSellPopupTest, OpensOnlyWithAPriceKindAndPricesReformGrades) {
   EXPECT_TRUE(PopupShown());
   EXPECT_EQ(Sell().PriceValue(), 130);
   EXPECT_EQ(Sell().ItemCount(), 1);
+  // The currency's icon keeps its own colours: a tint would turn a blue gem brown.
+  ASSERT_TRUE(p->m_PriceTypeIconSprite);
+  EXPECT_EQ(p->m_PriceTypeIconSprite->color(), rt::Color(1, 1, 1, 1));
 }
 
 TEST_F(ItemSellPopupTest, TheCountStaysWithinOneAndWhatIsHeld) {

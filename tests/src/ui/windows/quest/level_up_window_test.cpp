@@ -90,6 +90,9 @@ TEST_F(LevelUpWindowTest, MoneyIsAppliedWhenPreparedAndCashOnlyWhenItClosesEvenW
   EXPECT_EQ(User().Profile->Cash_Free(), 0) << "the cash waits for the closing";
   EXPECT_EQ(w->m_txtLevel->text(), "9");
   EXPECT_EQ(w->m_txtReward->text(), "20");
+  ASSERT_TRUE(w->RewardIcon);
+  EXPECT_EQ(w->RewardIcon->spriteName(), "icon_cash_s") << "the cash it pays, beside its icon";
+  EXPECT_TRUE(w->RewardIcon->isValid());
   EXPECT_TRUE(CDLevelUpResult::Get()->IsBtnShare());
   EXPECT_FALSE(CDLevelUpResult::Get()->IsShowTolloShare());
   EXPECT_FALSE(CDMainMenu::Get()->IsOpenGuild()) << "only level 10 opens the guild";
