@@ -23,6 +23,7 @@
 #include "runtime/ui/sprites/atlas_packing.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "../src/gamedata_support.h"
+#include "../src/ui/windows/template_scan.h"
 
 namespace {
 
@@ -68,6 +69,32 @@ TEST(SampleAtlas, HoldsTheCapsulesAndTheVillagersPagesTheDataNames) {
   DBC_BalloonIconType::Clear();
   DBC_LBCapsuleType::Clear();
   DBC_NpcData::Clear();
+}
+
+// Every sprite a window or row template names in the UI atlas is drawn in it: a name the atlas
+// lacks draws nothing where the template meant a picture.
+TEST(SampleAtlas, HoldsEverySpriteTheTemplatesNameInIt) {
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui");
+  ASSERT_TRUE(bundle) << "atlas_packer runs at build time";
+  std::string error;
+  std::shared_ptr<rt::ui::UIAtlas> atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(atlas) << error;
+  using template_scan::json;
+  std::function<void(const std::string&, const json&)> walk = [&](const std::string& where, const json& node) {
+    if (!node.is_object()) return;
+    const std::string path = where + "/" + template_scan::Text(node, "name");
+    for (const json& component : template_scan::Array(node, "components")) {
+      if (template_scan::Text(component, "type") != "UISprite") continue;
+      const json& fields = component.value("fields", json::object());
+      const json& at = fields.value("atlas", json::object());
+      const std::string name = template_scan::Text(fields, "spriteName");
+      if (template_scan::Text(at, "bundle") != "sp_ui" || name.empty()) continue;
+      EXPECT_NE(atlas->GetSprite(name), nullptr) << path << " names " << name;
+    }
+    for (const json& child : template_scan::Array(node, "children")) walk(path, child);
+  };
+  const int read = template_scan::ForEachTemplate("", true, [&](const std::string& stem, const json& root) { walk(stem + ":", root); });
+  EXPECT_GT(read, 100);
 }
 
 }  // namespace

@@ -90,6 +90,32 @@ rt::PixelImage Leaf(int size) {
   });
 }
 
+// White, so that a window tints it: a rating's stars are gold when given and grey when not.
+rt::PixelImage Star(int size) {
+  std::vector<std::pair<float, float>> corners;
+  for (int i = 0; i < 10; ++i) {
+    const float r = size * (i % 2 == 0 ? 0.47f : 0.2f), a = 1.5708f + i * 0.6283f;
+    corners.emplace_back(size * 0.5f + r * std::cos(a), size * 0.53f - r * std::sin(a));
+  }
+  auto inside = [&](float x, float y) {
+    bool in = false;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+      const auto [xi, yi] = corners[i];
+      const auto [xj, yj] = corners[j];
+      if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+  };
+  return Paint(size, size, [=](float x, float y) {
+    int covered = 0;  // four by four samples smooth the edge
+    for (int sy = 0; sy < 4; ++sy)
+      for (int sx = 0; sx < 4; ++sx) covered += inside(x - 0.5f + (sx + 0.5f) / 4, y - 0.5f + (sy + 0.5f) / 4);
+    Color32 px(255, 255, 255, 255);
+    px.a = static_cast<uint8_t>(covered * 255 / 16);
+    return px;
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +148,7 @@ int main(int argc, char** argv) {
   add("icon_gem", Disc(40, {90, 200, 230, 255}, {40, 120, 170, 255}));
   add("icon_heart", Heart(40));
   add("icon_leaf", Leaf(40));
+  add("icon_star", Star(48));
   add("dummy_item_icon", Paint(40, 40, [](float x, float y) {
         const bool check = (static_cast<int>(x) / 8 + static_cast<int>(y) / 8) % 2 == 0;
         return check ? Color32(200, 200, 205, 255) : Color32(150, 150, 160, 255);
