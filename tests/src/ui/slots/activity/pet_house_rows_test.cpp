@@ -302,6 +302,14 @@ TEST_F(PetHouseRowsTest, TheMainRowAddsLevelAndFriendshipAndAPooledRowTakesTheNe
   EXPECT_FLOAT_EQ(row->m_progressBarGFGage->value(), 0.0f);
   EXPECT_EQ(row->m_invenNameLabel->text(), "Pip");
   EXPECT_EQ(row->m_invenEvolutionLabel->text(), "+3");
+  // A long friendship word stays on its line inside the row instead of running into the next.
+  grumpy->SetPetGFName(std::string("Distant and rather shy"));
+  row->SetPetInfo(grumpy.get());
+  rt::ui::UILabel* word = row->m_labelLikeState_Bad.Get();
+  const float left = row->GetTransform()->InverseTransformPoint(word->GetTransform()->Position()).x;
+  const float edge = row->GetGameObject()->GetComponent<rt::ui::UIWidget>()->width() * 0.5f;
+  EXPECT_LE(left + word->printedSize().x, edge) << "the word ends inside its row";
+  EXPECT_LE(word->printedSize().y, word->fontSize() * 1.5f) << "one line";
 
   // After a pet changed the window puts it into the record and redraws the row.
   // A name is shown as the player wrote it, never read as markup.
